@@ -9,11 +9,13 @@
 #include <cmath>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/contract_demands.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/league_lookup.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
@@ -157,13 +159,62 @@ void market_contract_of(PLAYER& player, const LEAGUE* league, bool own_league_on
     }
 }
 
+// Whether he is a prospect, kept for the open free-agency day with what his
+// two grades are kept for there: the grading league, his club and league,
+// position, role and the rating options. Every club's depth scan asks it of
+// every young free agent, and his grades stand still while the clubs shop.
+struct DAY_PROSPECT {
+    uint32_t day = 0;
+    int32_t league_id = 0;
+    int32_t team_id = 0;
+    int32_t own_league_id = 0;
+    uint8_t position = 0;
+    uint8_t role = 0;
+    uint8_t options = 0;
+    bool prospect = false;
+};
+
+std::vector<DAY_PROSPECT> day_prospects;  // by player id
+
+// The rating options the grades are asked under now (a club's scan may set
+// them for a while).
+uint8_t grade_options_now()
+{
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    if (!world)
+        return 0;
+    const WORLD_SETTINGS& settings = world->settings;
+    return uint8_t((settings.complete_scouting ? RATING_OPTION_COMPLETE_SCOUTING : 0) |
+                   (settings.overall_rating_all_players ? RATING_OPTION_ALL_PLAYERS : 0) |
+                   (settings.overall_rating_ai_based ? RATING_OPTION_AI_BASED : 0) |
+                   (settings.show_potential_below_actual ? RATING_OPTION_POTENTIAL_BELOW_ACTUAL : 0));
+}
+
 // A prospect asks a minor-league deal: his current grade is below half of
 // a potential grade of 50 or more.
 bool demands_as_prospect(PLAYER& player, const LEAGUE* league)
 {
+    const uint32_t day = open_free_agency_day_serial();
+    const bool keeps = day != 0 && player.id > 0;
+    const DAY_PROSPECT key{day,          league->league_id, player.team_id,        player.league_id,
+                           player.position, player.role,    grade_options_now(), false};
+    if (keeps && size_t(player.id) < day_prospects.size()) {
+        const DAY_PROSPECT& kept = day_prospects[size_t(player.id)];
+        if (kept.day == key.day && kept.league_id == key.league_id && kept.team_id == key.team_id &&
+            kept.own_league_id == key.own_league_id && kept.position == key.position && kept.role == key.role &&
+            kept.options == key.options)
+            return kept.prospect;
+    }
     const int32_t current_grade = player.get_rating_20_80(league->league_id, true);
     const int32_t potential_grade = player.get_rating_20_80(league->league_id, false);
-    return current_grade < potential_grade / 2.0 && potential_grade >= 50;
+    const bool prospect = current_grade < potential_grade / 2.0 && potential_grade >= 50;
+    if (keeps) {
+        if (size_t(player.id) >= day_prospects.size())
+            day_prospects.resize(size_t(player.id) + 1);
+        day_prospects[size_t(player.id)] = key;
+        day_prospects[size_t(player.id)].prospect = prospect;
+    }
+    return prospect;
 }
 
 }  // namespace

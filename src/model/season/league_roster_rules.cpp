@@ -31,15 +31,34 @@ bool meets_roster_ages(const LEAGUE& league, const PLAYER& player)
     return league.roster_age_maximum <= 0 || player.age <= league.roster_age_maximum;
 }
 
+// The association whose copy of the rules block holds for the league; null
+// when it belongs to none.
+const ASSOCIATION* association_of(const LEAGUE& league, const DATABASE* database)
+{
+    if (league.association_id > 0 && database && database->world)
+        return static_cast<const ASSOCIATION*>(database->world->associations.get(league.association_id - 1));
+    return nullptr;
+}
+
+int16_t foreigner_limit_in_force(const LEAGUE& league, const DATABASE* database)
+{
+    const ASSOCIATION* association = association_of(league, database);
+    return association ? association->rules_foreigner_limit : league.rules_foreigner_limit;
+}
+
 }  // namespace
+
+// Kept out of the common path, whose frame stays small.
+[[gnu::noinline]] static bool counted_foreigner_check(const LEAGUE& league, int32_t team_id, const PLAYER& player,
+                                                      bool count_team, bool international)
+{
+    return FOREIGNER_CHECK(league, team_id).allows(player, count_team, international);
+}
 
 FOREIGNER_CHECK::FOREIGNER_CHECK(const LEAGUE& league_in_force, int32_t club_id)
     : league(league_in_force), database(current_database), team_id(club_id)
 {
-    const ASSOCIATION* association = nullptr;
-    if (league.association_id > 0 && database && database->world)
-        association = static_cast<const ASSOCIATION*>(database->world->associations.get(league.association_id - 1));
-    if (association) {
+    if (const ASSOCIATION* association = association_of(league, database)) {
         limit = association->rules_foreigner_limit;
         pitcher_limit = association->rules_foreigner_pitcher_limit;
         hitter_limit = association->rules_foreigner_hitter_limit;
@@ -140,7 +159,16 @@ bool FOREIGNER_CHECK::allows(const PLAYER& player, bool count_team, bool interna
 
 bool LEAGUE::check_foreigner_rules(int32_t player_id, int32_t team_id, bool count_team, bool international) const
 {
-    return FOREIGNER_CHECK(*this, team_id).allows(player_id, count_team, international);
+    // Asked per free agent per club by every signing pass: the common case
+    // (no limit to count against) reads the limit in force and his age only.
+    DATABASE* database = current_database;
+    const PLAYER* player = database && player_id > 0 ? database->get_player(player_id) : nullptr;
+    if (!player)
+        return false;
+    const int16_t limit = foreigner_limit_in_force(*this, database);
+    if (limit != -1 && (limit <= 0 || !count_team || team_id <= 0))
+        return international || meets_roster_ages(*this, *player);
+    return counted_foreigner_check(*this, team_id, *player, count_team, international);
 }
 
 bool LEAGUE::active_roster_meets_foreigner_rules(int32_t team_id) const
