@@ -192,7 +192,9 @@ uint8_t grade_options_now()
 
 // A prospect asks a minor-league deal: his current grade is below half of
 // a potential grade of 50 or more.
-bool demands_as_prospect(PLAYER& player, const LEAGUE* league)
+// worked_out (optional) tells whether the grades were asked, which may
+// fill caches of his; an answer kept for the day asks nothing.
+bool demands_as_prospect(PLAYER& player, const LEAGUE* league, bool* worked_out = nullptr)
 {
     const uint32_t day = open_free_agency_day_serial();
     const bool keeps = day != 0 && player.id > 0;
@@ -205,6 +207,8 @@ bool demands_as_prospect(PLAYER& player, const LEAGUE* league)
             kept.options == key.options)
             return kept.prospect;
     }
+    if (worked_out)
+        *worked_out = true;
     const int32_t current_grade = player.get_rating_20_80(league->league_id, true);
     const int32_t potential_grade = player.get_rating_20_80(league->league_id, false);
     const bool prospect = current_grade < potential_grade / 2.0 && potential_grade >= 50;
@@ -545,7 +549,11 @@ int32_t PLAYER::get_expected_years(int32_t for_team_id)
     return demand.years;
 }
 
-bool demands_major_league_deal(PLAYER& player, int32_t for_team_id)
+namespace {
+
+// flagged_deal: the flagged deal type just asked of the same team with
+// nothing changed since, or -1 when not known.
+bool major_league_deal_asked(PLAYER& player, int32_t for_team_id, int32_t flagged_deal)
 {
     // The steps of calc_contract_demand that can clear is_major, in its
     // order; none of them sets it.
@@ -556,17 +564,44 @@ bool demands_major_league_deal(PLAYER& player, int32_t for_team_id)
     // His market contract is always a major-league one: it is worked out
     // only for the draws a reserve-clause league makes on the way, which
     // the demand makes too, an international amateur's as well.
+    bool touched = false;
     const LEAGUE* last = top_league(league_by_id(player.last_league_id));
     if (league->reserve_clause_era || (last && last->reserve_clause_era)) {
+        touched = true;
         PLAYER_CONTRACT market;
         market_contract_of(player, league, false, &market);
         if (!market.is_major)
             return false;
     }
-    if (player.international_free_agent || demands_as_prospect(player, league))
+    if (player.international_free_agent || demands_as_prospect(player, league, &touched))
         return false;
+    // The unflagged deal type differs from the flagged one only where the
+    // organisation has no affiliates (0 then); when nothing of his was
+    // worked out since the flagged one, asking again would only fill his
+    // totals as they already stand.
+    int32_t v = 0;
+    if (flagged_deal >= 0 && !touched) {
+        const TEAM* organisation = team;
+        if (team->parent_team_id > 0)
+            if (const TEAM* parent = team_by_id(team->parent_team_id))
+                organisation = parent;
+        v = flagged_deal != 0 && organisation->has_affiliates() ? flagged_deal : 0;
+    } else {
+        v = player.minor_league_deal_type(for_team_id, false);
+    }
     // Type 1 keeps a major-league deal only in the offseason (which is not
     // the regular season's late signing), types 2 and above never.
-    const int32_t v = player.minor_league_deal_type(for_team_id, false);
     return v == 0 || (v == 1 && league->league_state == LEAGUE_STATE_OFFSEASON);
+}
+
+}  // namespace
+
+bool demands_major_league_deal(PLAYER& player, int32_t for_team_id)
+{
+    return major_league_deal_asked(player, for_team_id, -1);
+}
+
+bool demands_major_league_deal_after(PLAYER& player, int32_t for_team_id, int32_t flagged_deal)
+{
+    return major_league_deal_asked(player, for_team_id, flagged_deal < 0 ? -1 : flagged_deal);
 }

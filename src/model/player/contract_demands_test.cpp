@@ -185,6 +185,20 @@ TEST_F(ContractDemands, TheMajorLeagueDealQuestionAnswersAsTheFullDemand)
                                         << " " << reference << " " << age << " " << affiliates << " "
                                         << international;
                                     (major ? majors : minors) += 1;
+                                    // The depth scan's form after the flagged deal type, in a
+                                    // free-agency day: the second time it finds the prospect
+                                    // answer kept and does not ask the deal type again.
+                                    FREE_AGENCY_DAY day;
+                                    for (int ask = 0; ask < 2; ++ask) {
+                                        duva_srand(7);
+                                        const int32_t flagged = player->minor_league_deal_type(other->team_id, true);
+                                        EXPECT_EQ(demands_major_league_deal_after(*player, other->team_id, flagged),
+                                                  major)
+                                            << ask << " " << int(batting) << " " << talent_gain << " " << int(state)
+                                            << " " << start_days << " " << reference << " " << age << " "
+                                            << affiliates << " " << international << " " << int(reserve_clause);
+                                        EXPECT_EQ(rand_1_to_n(1000000), next_after_demand) << ask;
+                                    }
                                 }
     // Both answers are among the cases.
     EXPECT_GT(majors, 50);

@@ -54,7 +54,8 @@ bool depth_candidate(const TEAM& team, const LEAGUE& league, const FOREIGNER_CHE
         p->injury_left >= DEPTH_INJURY_LIMIT || p->international_free_agent ||
         !foreigner_rules.allows(p->id, true, false))
         return false;
-    return p->minor_league_deal_type(team.team_id, true) == SIGNS_AT_ONCE || !asks_major_league_deal(p, team.team_id);
+    const int32_t deal = p->minor_league_deal_type(team.team_id, true);
+    return deal == SIGNS_AT_ONCE || !demands_major_league_deal_after(*p, team.team_id, deal);
 }
 
 // Signed on the spot to a one-year minor-league contract, with the
