@@ -1,7 +1,7 @@
 // The league's free-agent pools and the computer's daily free-agent and staff
 // passes over its teams.
 
-#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "model/database/database.h"
@@ -63,19 +63,37 @@ void prefetch_pool_flags(const PTRARRAY& players, int32_t i)
 // then the walk's order (as a stable sort of the list keeps it). Sorting the
 // keys spares the sort a pass over some 900 scattered players per step.
 struct BY_VALUE {
-    int16_t value;
-    int32_t id;
-    int32_t walked;
+    uint64_t key;  // ascending: value, then id, both descending (48 bits)
     PLAYER* player;
 };
 
-bool before_by_value(const BY_VALUE& x, const BY_VALUE& y)
+uint64_t by_value_key(const PLAYER& player)
 {
-    if (x.value != y.value)
-        return x.value > y.value;
-    if (x.id != y.id)
-        return x.id > y.id;
-    return x.walked < y.walked;
+    const uint64_t value = uint64_t(int32_t(INT16_MAX) - player.values.overall_value);  // 0..65535
+    const uint64_t id = uint64_t(int64_t(INT32_MAX) - player.id);                        // 0..2^32-1
+    return value << 32 | id;
+}
+
+// By key, a byte at a time from the lowest: each pass is stable, so equal
+// keys keep the walk's order. A byte that every key shares moves nothing.
+void sort_by_key(std::vector<BY_VALUE>* items, std::vector<BY_VALUE>* buffer)
+{
+    const size_t n = items->size();
+    if (n < 2)
+        return;
+    buffer->resize(n);
+    for (int shift = 0; shift < 48; shift += 8) {
+        size_t start[257] = {};
+        for (const BY_VALUE& item : *items)
+            ++start[((item.key >> shift) & 0xFF) + 1];
+        if (start[(((*items)[0].key >> shift) & 0xFF) + 1] == n)
+            continue;
+        for (int b = 0; b < 256; ++b)
+            start[b + 1] += start[b];
+        for (const BY_VALUE& item : *items)
+            (*buffer)[start[(item.key >> shift) & 0xFF]++] = item;
+        items->swap(*buffer);
+    }
 }
 
 }  // namespace
@@ -114,21 +132,24 @@ void LEAGUE::get_free_agents(PTRARRAY* list) const
         return;
     // Reused from call to call: the day's walks allocate nothing.
     static std::vector<BY_VALUE> members;
+    static std::vector<BY_VALUE> sorting;
     members.clear();
     const FOREIGNER_CHECK foreigner_rules(*this, 0);
     const PTRARRAY& players = current_database->players;
     for (int32_t i = 0; i < players.count; ++i) {
         prefetch_pool_flags(players, i + POOL_AHEAD);
         auto* player = static_cast<PLAYER*>(players.get(i));
+        if (!player || !player->free_agent)
+            continue;
         if (!may_enter_a_pool(player, league_id) || player->international_free_agent || player->hidden
             || player->exclusive_rights_days != 0)
             continue;
         if (!foreigner_rules.allows(player->id, false, false))
             continue;
         player->find_best_position(false);
-        members.push_back({player->values.overall_value, player->id, i, player});
+        members.push_back({by_value_key(*player), player});
     }
-    std::sort(members.begin(), members.end(), before_by_value);
+    sort_by_key(&members, &sorting);
     for (const BY_VALUE& member : members)
         list->add(member.player);
     members.clear();
@@ -146,6 +167,8 @@ void LEAGUE::get_international_free_agents(PTRARRAY* list) const
     for (int32_t i = 0; i < players.count; ++i) {
         prefetch_pool_flags(players, i + POOL_AHEAD);
         auto* player = static_cast<PLAYER*>(players.get(i));
+        if (!player || !player->free_agent)
+            continue;
         if (!may_enter_a_pool(player, league_id) || !player->international_free_agent)
             continue;
         if (!foreigner_rules.allows(player->id, false, true))

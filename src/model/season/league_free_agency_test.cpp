@@ -51,10 +51,12 @@ TEST_F(FreeAgentPools, OrdinaryPoolKeepsOnlySignableFreeAgentsByValue)
 
 TEST_F(FreeAgentPools, ManyEqualValuesKeepTheOrderOfAStableSortByValueThenId)
 {
-    // Values from a few levels, ids interleaved with players who stay out.
+    // Values from a few levels (one below zero, one at the top of the
+    // range), ids past 255 and interleaved with players who stay out.
     std::vector<PLAYER*> expected;
-    for (int i = 0; i < 60; ++i) {
-        PLAYER* player = add_free_agent(int16_t(40 + (i * 7) % 4 * 10));
+    for (int i = 0; i < 600; ++i) {
+        static const int16_t levels[] = {40, 50, 60, 70, -3, INT16_MAX, 300};
+        PLAYER* player = add_free_agent(levels[(i * 7 + i / 100) % 7]);
         if (i % 5 == 0)
             player->hidden = 1;
         else
