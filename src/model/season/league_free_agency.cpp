@@ -123,6 +123,67 @@ void* take_random_team(PTRARRAY* teams)
     return team;
 }
 
+namespace {
+
+// The walk both pools share: a free agent who may enter one joins the
+// international or the ordinary entrants (a null list is not collected), in
+// the walk's order. Their best positions are looked up afterwards, in that
+// order: a player's tests read only his own record and the league's, so
+// none sees another's lookup.
+void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, std::vector<PLAYER*>* ordinary)
+{
+    if (international)
+        international->clear();
+    if (ordinary)
+        ordinary->clear();
+    const FOREIGNER_CHECK foreigner_rules(league, 0);
+    const PTRARRAY& players = current_database->players;
+    for (int32_t i = 0; i < players.count; ++i) {
+        prefetch_pool_flags(players, i + POOL_AHEAD);
+        auto* player = static_cast<PLAYER*>(players.get(i));
+        if (!player || !player->free_agent || !may_enter_a_pool(player, league.league_id))
+            continue;
+        if (player->international_free_agent) {
+            if (international && foreigner_rules.allows(player->id, false, true))
+                international->push_back(player);
+        } else if (ordinary && !player->hidden && player->exclusive_rights_days == 0
+                   && foreigner_rules.allows(player->id, false, false)) {
+            ordinary->push_back(player);
+        }
+    }
+}
+
+// The ordinary pool of the entrants, best value first.
+void fill_ordinary_pool(const std::vector<PLAYER*>& entrants, PTRARRAY* list)
+{
+    // Reused from call to call: the day's walks allocate nothing.
+    static std::vector<BY_VALUE> members;
+    static std::vector<BY_VALUE> sorting;
+    members.clear();
+    for (PLAYER* player : entrants) {
+        player->find_best_position(false);
+        members.push_back({by_value_key(*player), player});
+    }
+    sort_by_key(&members, &sorting);
+    list->remove_all();
+    for (const BY_VALUE& member : members)
+        list->add(member.player);
+    members.clear();
+}
+
+// The international pool of the entrants, by name.
+void fill_international_pool(const std::vector<PLAYER*>& entrants, PTRARRAY* list)
+{
+    list->remove_all();
+    for (PLAYER* player : entrants) {
+        player->find_best_position(false);
+        list->add(player);
+    }
+    list->sort(compare_by_name);
+}
+
+}  // namespace
+
 void LEAGUE::get_free_agents(PTRARRAY* list) const
 {
     if (!list)
@@ -130,29 +191,10 @@ void LEAGUE::get_free_agents(PTRARRAY* list) const
     list->remove_all();
     if (!current_database)
         return;
-    // Reused from call to call: the day's walks allocate nothing.
-    static std::vector<BY_VALUE> members;
-    static std::vector<BY_VALUE> sorting;
-    members.clear();
-    const FOREIGNER_CHECK foreigner_rules(*this, 0);
-    const PTRARRAY& players = current_database->players;
-    for (int32_t i = 0; i < players.count; ++i) {
-        prefetch_pool_flags(players, i + POOL_AHEAD);
-        auto* player = static_cast<PLAYER*>(players.get(i));
-        if (!player || !player->free_agent)
-            continue;
-        if (!may_enter_a_pool(player, league_id) || player->international_free_agent || player->hidden
-            || player->exclusive_rights_days != 0)
-            continue;
-        if (!foreigner_rules.allows(player->id, false, false))
-            continue;
-        player->find_best_position(false);
-        members.push_back({by_value_key(*player), player});
-    }
-    sort_by_key(&members, &sorting);
-    for (const BY_VALUE& member : members)
-        list->add(member.player);
-    members.clear();
+    static std::vector<PLAYER*> entrants;
+    walk_pools(*this, nullptr, &entrants);
+    fill_ordinary_pool(entrants, list);
+    entrants.clear();
 }
 
 void LEAGUE::get_international_free_agents(PTRARRAY* list) const
@@ -162,21 +204,10 @@ void LEAGUE::get_international_free_agents(PTRARRAY* list) const
     list->remove_all();
     if (!current_database)
         return;
-    const FOREIGNER_CHECK foreigner_rules(*this, 0);
-    const PTRARRAY& players = current_database->players;
-    for (int32_t i = 0; i < players.count; ++i) {
-        prefetch_pool_flags(players, i + POOL_AHEAD);
-        auto* player = static_cast<PLAYER*>(players.get(i));
-        if (!player || !player->free_agent)
-            continue;
-        if (!may_enter_a_pool(player, league_id) || !player->international_free_agent)
-            continue;
-        if (!foreigner_rules.allows(player->id, false, true))
-            continue;
-        player->find_best_position(false);
-        list->add(player);
-    }
-    list->sort(compare_by_name);
+    static std::vector<PLAYER*> entrants;
+    walk_pools(*this, &entrants, nullptr);
+    fill_international_pool(entrants, list);
+    entrants.clear();
 }
 
 void LEAGUE::run_daily_free_agency()
@@ -190,16 +221,29 @@ void LEAGUE::run_daily_free_agency()
     // worked out once for the day's scans.
     FREE_AGENCY_DAY day;
     PTRARRAY teams(64);
-    get_international_free_agents(&free_agent_players);
+    // One walk collects both pools. Only the clubs' bids for amateurs come
+    // between them, so the ordinary one is walked again only when a club
+    // could have bid.
+    static std::vector<PLAYER*> international;
+    static std::vector<PLAYER*> ordinary;
+    walk_pools(*this, &international, &ordinary);
+    fill_international_pool(international, &free_agent_players);
+    bool bids = false;
     if (free_agent_players.count > 0) {
         get_teams(&teams, true);
         while (auto* team = static_cast<TEAM*>(take_random_team(&teams))) {
-            if (team->parent_team_id == 0)
+            if (team->parent_team_id == 0) {
+                bids = true;
                 team->ai_bid_for_international_amateurs();
+            }
         }
     }
-
-    get_free_agents(&free_agent_players);
+    if (bids)
+        get_free_agents(&free_agent_players);
+    else
+        fill_ordinary_pool(ordinary, &free_agent_players);
+    international.clear();
+    ordinary.clear();
     get_teams(&teams, true);
     const bool off_season = league_state == 0 || league_state == 1 || league_state == 4;
     while (auto* team = static_cast<TEAM*>(take_random_team(&teams))) {
