@@ -549,29 +549,45 @@ int32_t PLAYER::get_expected_years(int32_t for_team_id)
     return demand.years;
 }
 
-namespace {
+DEPTH_DEAL_QUESTION::DEPTH_DEAL_QUESTION(int32_t for_team_id) : team_id(for_team_id)
+{
+    team = team_by_id(for_team_id);
+    league = team ? top_league(league_by_id(team->league_id)) : nullptr;
+    if (!league)
+        return;
+    // A player's last league is one of the world's: where none draws for
+    // market contracts, his is never looked up.
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    draws_anywhere = league->reserve_clause_era != 0 || !world;
+    for (int32_t i = 0; world && i < world->leagues.count && !draws_anywhere; ++i)
+        if (const auto* other = static_cast<const LEAGUE*>(world->leagues.get(i)))
+            draws_anywhere = other->reserve_clause_era != 0;
+    const TEAM* organisation = team;
+    if (team->parent_team_id > 0)
+        if (const TEAM* parent = team_by_id(team->parent_team_id))
+            organisation = parent;
+    organisation_has_affiliates = organisation->has_affiliates();
+}
 
-// flagged_deal: the flagged deal type just asked of the same team with
-// nothing changed since, or -1 when not known.
-bool major_league_deal_asked(PLAYER& player, int32_t for_team_id, int32_t flagged_deal)
+bool DEPTH_DEAL_QUESTION::demands_major_league_deal(PLAYER& player, int32_t flagged_deal) const
 {
     // The steps of calc_contract_demand that can clear is_major, in its
     // order; none of them sets it.
-    TEAM* team = team_by_id(for_team_id);
-    LEAGUE* league = team ? top_league(league_by_id(team->league_id)) : nullptr;
     if (!league)
         return true;
     // His market contract is always a major-league one: it is worked out
     // only for the draws a reserve-clause league makes on the way, which
     // the demand makes too, an international amateur's as well.
     bool touched = false;
-    const LEAGUE* last = top_league(league_by_id(player.last_league_id));
-    if (league->reserve_clause_era || (last && last->reserve_clause_era)) {
-        touched = true;
-        PLAYER_CONTRACT market;
-        market_contract_of(player, league, false, &market);
-        if (!market.is_major)
-            return false;
+    if (draws_anywhere) {
+        const LEAGUE* last = top_league(league_by_id(player.last_league_id));
+        if (league->reserve_clause_era || (last && last->reserve_clause_era)) {
+            touched = true;
+            PLAYER_CONTRACT market;
+            market_contract_of(player, league, false, &market);
+            if (!market.is_major)
+                return false;
+        }
     }
     if (player.international_free_agent || demands_as_prospect(player, league, &touched))
         return false;
@@ -580,28 +596,17 @@ bool major_league_deal_asked(PLAYER& player, int32_t for_team_id, int32_t flagge
     // worked out since the flagged one, asking again would only fill his
     // totals as they already stand.
     int32_t v = 0;
-    if (flagged_deal >= 0 && !touched) {
-        const TEAM* organisation = team;
-        if (team->parent_team_id > 0)
-            if (const TEAM* parent = team_by_id(team->parent_team_id))
-                organisation = parent;
-        v = flagged_deal != 0 && organisation->has_affiliates() ? flagged_deal : 0;
-    } else {
-        v = player.minor_league_deal_type(for_team_id, false);
-    }
+    if (flagged_deal >= 0 && !touched)
+        v = flagged_deal != 0 && organisation_has_affiliates ? flagged_deal : 0;
+    else
+        v = player.minor_league_deal_type(team_id, false);
     // Type 1 keeps a major-league deal only in the offseason (which is not
     // the regular season's late signing), types 2 and above never.
     return v == 0 || (v == 1 && league->league_state == LEAGUE_STATE_OFFSEASON);
 }
 
-}  // namespace
-
 bool demands_major_league_deal(PLAYER& player, int32_t for_team_id)
 {
-    return major_league_deal_asked(player, for_team_id, -1);
+    return DEPTH_DEAL_QUESTION(for_team_id).demands_major_league_deal(player, -1);
 }
 
-bool demands_major_league_deal_after(PLAYER& player, int32_t for_team_id, int32_t flagged_deal)
-{
-    return major_league_deal_asked(player, for_team_id, flagged_deal < 0 ? -1 : flagged_deal);
-}

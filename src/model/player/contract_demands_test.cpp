@@ -192,7 +192,8 @@ TEST_F(ContractDemands, TheMajorLeagueDealQuestionAnswersAsTheFullDemand)
                                     for (int ask = 0; ask < 2; ++ask) {
                                         duva_srand(7);
                                         const int32_t flagged = player->minor_league_deal_type(other->team_id, true);
-                                        EXPECT_EQ(demands_major_league_deal_after(*player, other->team_id, flagged),
+                                        EXPECT_EQ(DEPTH_DEAL_QUESTION(other->team_id)
+                                                      .demands_major_league_deal(*player, flagged),
                                                   major)
                                             << ask << " " << int(batting) << " " << talent_gain << " " << int(state)
                                             << " " << start_days << " " << reference << " " << age << " "
