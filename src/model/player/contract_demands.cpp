@@ -9,11 +9,13 @@
 #include <cmath>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/contract_demands.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/league_lookup.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
@@ -157,13 +159,66 @@ void market_contract_of(PLAYER& player, const LEAGUE* league, bool own_league_on
     }
 }
 
+// Whether he is a prospect, kept for the open free-agency day with what his
+// two grades are kept for there: the grading league, his club and league,
+// position, role and the rating options. Every club's depth scan asks it of
+// every young free agent, and his grades stand still while the clubs shop.
+struct DAY_PROSPECT {
+    uint32_t day = 0;
+    int32_t league_id = 0;
+    int32_t team_id = 0;
+    int32_t own_league_id = 0;
+    uint8_t position = 0;
+    uint8_t role = 0;
+    uint8_t options = 0;
+    bool prospect = false;
+};
+
+std::vector<DAY_PROSPECT> day_prospects;  // by player id
+
+// The rating options the grades are asked under now (a club's scan may set
+// them for a while).
+uint8_t grade_options_now()
+{
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    if (!world)
+        return 0;
+    const WORLD_SETTINGS& settings = world->settings;
+    return uint8_t((settings.complete_scouting ? RATING_OPTION_COMPLETE_SCOUTING : 0) |
+                   (settings.overall_rating_all_players ? RATING_OPTION_ALL_PLAYERS : 0) |
+                   (settings.overall_rating_ai_based ? RATING_OPTION_AI_BASED : 0) |
+                   (settings.show_potential_below_actual ? RATING_OPTION_POTENTIAL_BELOW_ACTUAL : 0));
+}
+
 // A prospect asks a minor-league deal: his current grade is below half of
 // a potential grade of 50 or more.
-bool demands_as_prospect(PLAYER& player, const LEAGUE* league)
+// worked_out (optional) tells whether the grades were asked, which may
+// fill caches of his; an answer kept for the day asks nothing.
+bool demands_as_prospect(PLAYER& player, const LEAGUE* league, bool* worked_out = nullptr)
 {
+    const uint32_t day = open_free_agency_day_serial();
+    const bool keeps = day != 0 && player.id > 0;
+    const DAY_PROSPECT key{day,          league->league_id, player.team_id,        player.league_id,
+                           player.position, player.role,    grade_options_now(), false};
+    if (keeps && size_t(player.id) < day_prospects.size()) {
+        const DAY_PROSPECT& kept = day_prospects[size_t(player.id)];
+        if (kept.day == key.day && kept.league_id == key.league_id && kept.team_id == key.team_id &&
+            kept.own_league_id == key.own_league_id && kept.position == key.position && kept.role == key.role &&
+            kept.options == key.options)
+            return kept.prospect;
+    }
+    if (worked_out)
+        *worked_out = true;
     const int32_t current_grade = player.get_rating_20_80(league->league_id, true);
     const int32_t potential_grade = player.get_rating_20_80(league->league_id, false);
-    return current_grade < potential_grade / 2.0 && potential_grade >= 50;
+    const bool prospect = current_grade < potential_grade / 2.0 && potential_grade >= 50;
+    if (keeps) {
+        if (size_t(player.id) >= day_prospects.size())
+            day_prospects.resize(size_t(player.id) + 1);
+        day_prospects[size_t(player.id)] = key;
+        day_prospects[size_t(player.id)].prospect = prospect;
+    }
+    return prospect;
 }
 
 }  // namespace
@@ -494,28 +549,64 @@ int32_t PLAYER::get_expected_years(int32_t for_team_id)
     return demand.years;
 }
 
-bool demands_major_league_deal(PLAYER& player, int32_t for_team_id)
+DEPTH_DEAL_QUESTION::DEPTH_DEAL_QUESTION(int32_t for_team_id) : team_id(for_team_id)
+{
+    team = team_by_id(for_team_id);
+    league = team ? top_league(league_by_id(team->league_id)) : nullptr;
+    if (!league)
+        return;
+    // A player's last league is one of the world's: where none draws for
+    // market contracts, his is never looked up.
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    draws_anywhere = league->reserve_clause_era != 0 || !world;
+    for (int32_t i = 0; world && i < world->leagues.count && !draws_anywhere; ++i)
+        if (const auto* other = static_cast<const LEAGUE*>(world->leagues.get(i)))
+            draws_anywhere = other->reserve_clause_era != 0;
+    const TEAM* organisation = team;
+    if (team->parent_team_id > 0)
+        if (const TEAM* parent = team_by_id(team->parent_team_id))
+            organisation = parent;
+    organisation_has_affiliates = organisation->has_affiliates();
+}
+
+bool DEPTH_DEAL_QUESTION::demands_major_league_deal(PLAYER& player, int32_t flagged_deal) const
 {
     // The steps of calc_contract_demand that can clear is_major, in its
     // order; none of them sets it.
-    TEAM* team = team_by_id(for_team_id);
-    LEAGUE* league = team ? top_league(league_by_id(team->league_id)) : nullptr;
     if (!league)
         return true;
     // His market contract is always a major-league one: it is worked out
     // only for the draws a reserve-clause league makes on the way, which
     // the demand makes too, an international amateur's as well.
-    const LEAGUE* last = top_league(league_by_id(player.last_league_id));
-    if (league->reserve_clause_era || (last && last->reserve_clause_era)) {
-        PLAYER_CONTRACT market;
-        market_contract_of(player, league, false, &market);
-        if (!market.is_major)
-            return false;
+    bool touched = false;
+    if (draws_anywhere) {
+        const LEAGUE* last = top_league(league_by_id(player.last_league_id));
+        if (league->reserve_clause_era || (last && last->reserve_clause_era)) {
+            touched = true;
+            PLAYER_CONTRACT market;
+            market_contract_of(player, league, false, &market);
+            if (!market.is_major)
+                return false;
+        }
     }
-    if (player.international_free_agent || demands_as_prospect(player, league))
+    if (player.international_free_agent || demands_as_prospect(player, league, &touched))
         return false;
+    // The unflagged deal type differs from the flagged one only where the
+    // organisation has no affiliates (0 then); when nothing of his was
+    // worked out since the flagged one, asking again would only fill his
+    // totals as they already stand.
+    int32_t v = 0;
+    if (flagged_deal >= 0 && !touched)
+        v = flagged_deal != 0 && organisation_has_affiliates ? flagged_deal : 0;
+    else
+        v = player.minor_league_deal_type(team_id, false);
     // Type 1 keeps a major-league deal only in the offseason (which is not
     // the regular season's late signing), types 2 and above never.
-    const int32_t v = player.minor_league_deal_type(for_team_id, false);
     return v == 0 || (v == 1 && league->league_state == LEAGUE_STATE_OFFSEASON);
 }
+
+bool demands_major_league_deal(PLAYER& player, int32_t for_team_id)
+{
+    return DEPTH_DEAL_QUESTION(for_team_id).demands_major_league_deal(player, -1);
+}
+

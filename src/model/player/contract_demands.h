@@ -5,10 +5,33 @@
 
 #include <cstdint>
 
+class LEAGUE;
 class PLAYER;
+class TEAM;
 
 // The is_major of the free-agent demand the player makes of the team
 // (PLAYER::get_demanded_offer without personality, any league): the
 // demand's own reading of his market contract, prospect grades and
 // minor-league deal type, nothing else.
 bool demands_major_league_deal(PLAYER& player, int32_t for_team_id);
+
+// The same question with the team's side worked out once, for a scan that
+// asks it of the whole market: the team's top league, whether any league of
+// the world draws for market contracts, whether its organisation has
+// affiliates. Valid while no league, league rule or affiliation changes, as
+// in a scan that signs and moves nobody.
+class DEPTH_DEAL_QUESTION {
+public:
+    explicit DEPTH_DEAL_QUESTION(int32_t for_team_id);
+    // flagged_deal: player.minor_league_deal_type(for_team_id, true) when the
+    // caller has just asked it and changed nothing since, else -1. The deal
+    // type is then not asked again where nothing could have changed it.
+    bool demands_major_league_deal(PLAYER& player, int32_t flagged_deal) const;
+
+private:
+    int32_t team_id;
+    const TEAM* team = nullptr;
+    LEAGUE* league = nullptr;
+    bool draws_anywhere = true;
+    bool organisation_has_affiliates = false;
+};

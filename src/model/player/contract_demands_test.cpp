@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "model/player/contract_test_league.h"
 #include "model/player/contract_demands.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/test_player.h"
 #include "platform/game_random.h"
 #include "platform/number_texts.h"
@@ -182,6 +185,21 @@ TEST_F(ContractDemands, TheMajorLeagueDealQuestionAnswersAsTheFullDemand)
                                         << " " << reference << " " << age << " " << affiliates << " "
                                         << international;
                                     (major ? majors : minors) += 1;
+                                    // The depth scan's form after the flagged deal type, in a
+                                    // free-agency day: the second time it finds the prospect
+                                    // answer kept and does not ask the deal type again.
+                                    FREE_AGENCY_DAY day;
+                                    for (int ask = 0; ask < 2; ++ask) {
+                                        duva_srand(7);
+                                        const int32_t flagged = player->minor_league_deal_type(other->team_id, true);
+                                        EXPECT_EQ(DEPTH_DEAL_QUESTION(other->team_id)
+                                                      .demands_major_league_deal(*player, flagged),
+                                                  major)
+                                            << ask << " " << int(batting) << " " << talent_gain << " " << int(state)
+                                            << " " << start_days << " " << reference << " " << age << " "
+                                            << affiliates << " " << international << " " << int(reserve_clause);
+                                        EXPECT_EQ(rand_1_to_n(1000000), next_after_demand) << ask;
+                                    }
                                 }
     // Both answers are among the cases.
     EXPECT_GT(majors, 50);
@@ -191,6 +209,87 @@ TEST_F(ContractDemands, TheMajorLeagueDealQuestionAnswersAsTheFullDemand)
     player->get_demanded_offer(&empty, 99, OFFER_KIND_FREE_AGENT, false, false);
     EXPECT_EQ(empty.is_major, 1);
     EXPECT_TRUE(demands_major_league_deal(*player, 99));
+}
+
+// Every club's depth scan asks whether each young free agent is a prospect:
+// a free-agency day keeps the answer only for what his grades were worked
+// out for (a change of any of it gives the fresh answer), and the next day
+// works it out again.
+TEST_F(ContractDemands, AFreeAgencyDayKeepsTheProspectAnswerOnlyForWhatItWasWorkedOutFor)
+{
+    auto* other = static_cast<TEAM*>(database.teams.get(1));
+    other->affiliates[0] = 1;
+    league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    for (int16_t& avg : league->position_value_avg)
+        avg = 1000;
+    for (int16_t& ref : league->position_potential_ref)
+        ref = 300;
+    WORLD_SETTINGS& settings = database.world->settings;
+    settings.overall_rating_ai_based = 1;
+    // A 19-year-old of great talent whose ratings are poor (a prospect) or
+    // good (not one).
+    auto rate = [&](uint8_t batting) {
+        TEST_PLAYER_PROFILE profile;
+        profile.batting = {batting, batting, batting, batting, 5, batting, batting};
+        make_test_player(*player, profile);
+        player->internal_batting_ratings_talent.contact = 200;
+        player->internal_batting_ratings_talent.power = 200;
+        player->copy_ratings_to_listed();
+        player->calc_values();
+        player->age = 19;
+        player->free_agent = 1;
+        player->team_id = 0;
+        player->league_id = 0;
+        player->contract = PLAYER_CONTRACT();
+        player->position = 6;
+        player->role = 0;
+    };
+    auto prospect = [&]() { rate(40); };
+    auto rated = [&]() { rate(110); };
+    prospect();
+    const bool as_prospect = demands_major_league_deal(*player, other->team_id);
+    rated();
+    const bool as_rated = demands_major_league_deal(*player, other->team_id);
+    ASSERT_FALSE(as_prospect);
+    ASSERT_TRUE(as_rated);
+
+    struct {
+        const char* what;
+        std::function<void()> change;
+    } const changes[] = {
+        {"nothing", [] {}},
+        {"position", [&] { player->position = 4; }},
+        {"role", [&] { player->role = 12; }},
+        {"club", [&] { player->team_id = other->team_id; }},
+        {"league", [&] { player->league_id = LEAGUE_ID; }},
+        {"options", [&] { settings.overall_rating_ai_based = !settings.overall_rating_ai_based; }},
+    };
+    const WORLD_SETTINGS saved = settings;
+    for (const auto& change : changes) {
+        settings = saved;
+        prospect();
+        bool kept_answer = true;
+        {
+            FREE_AGENCY_DAY day;
+            EXPECT_FALSE(demands_major_league_deal(*player, other->team_id)) << change.what;
+            // His ratings stand still within a day: what they were judged for holds.
+            rated();
+            EXPECT_FALSE(demands_major_league_deal(*player, other->team_id)) << change.what;
+            change.change();
+            kept_answer = demands_major_league_deal(*player, other->team_id);
+        }
+        const bool fresh = demands_major_league_deal(*player, other->team_id);
+        if (std::string(change.what) == "nothing")
+            EXPECT_FALSE(kept_answer);
+        else
+            EXPECT_EQ(kept_answer, fresh) << change.what;
+        {
+            // The next day judges his new ratings.
+            FREE_AGENCY_DAY next_day;
+            EXPECT_EQ(demands_major_league_deal(*player, other->team_id), fresh) << change.what;
+        }
+    }
+    settings = saved;
 }
 
 TEST_F(ContractDemands, ADamagedLeagueGivesAnAnswerWithoutDividingByZero)

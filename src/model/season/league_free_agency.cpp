@@ -1,31 +1,24 @@
 // The league's free-agent pools and the computer's daily free-agent and staff
 // passes over its teams.
 
+#include <cstdint>
+#include <vector>
+
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
 #include "model/player/free_agency_day.h"
 #include "model/player/player.h"
+#include "model/season/foreigner_check.h"
 #include "model/season/league_daily_passes.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
 #include "platform/plain_letters.h"
+#include "platform/prefetch.h"
 #include "platform/ptrarray.h"
 
 namespace {
-
-// Highest overall value first; equal values put the higher id first.
-int compare_by_value(const void* a, const void* b, void*)
-{
-    const auto* x = static_cast<const PLAYER*>(a);
-    const auto* y = static_cast<const PLAYER*>(b);
-    if (x->values.overall_value != y->values.overall_value)
-        return x->values.overall_value > y->values.overall_value ? -1 : 1;
-    if (x->id != y->id)
-        return x->id > y->id ? -1 : 1;
-    return 0;
-}
 
 // Last name, then first name, without regard to case or accents; then the
 // higher id first.
@@ -43,11 +36,64 @@ int compare_by_name(const void* a, const void* b, void*)
     return 0;
 }
 
-// The part of both pools' tests that is the same.
+// The part of both pools' tests that is the same. Most players of the
+// database are under contract, retired or amateurs: the free-agent flag
+// shares its cache line with the retired flag and is asked first, so most
+// cost one line. The league test may mend a stale draft league: it is asked
+// of exactly those who pass the flags, as ever.
 bool may_enter_a_pool(PLAYER* player, int32_t league_id)
 {
-    return player && !player->retired && !player->deleted && !player->draft_eligible && player->free_agent
+    return player && player->free_agent && !player->retired && !player->deleted && !player->draft_eligible
            && !player->injury_career_ending && player->can_sign_in_league(league_id);
+}
+
+// The walk waits on memory: the flags of a player a few places ahead are
+// asked for while this one is tested.
+constexpr int32_t POOL_AHEAD = 8;
+
+void prefetch_pool_flags(const PTRARRAY& players, int32_t i)
+{
+    if (i < players.count)
+        if (const auto* player = static_cast<const PLAYER*>(players.data[i]))
+            prefetch_bytes(&player->retired, 1);
+}
+
+// A member of the ordinary pool with his sort key, read while the walk holds
+// him: the highest overall value first, equal values the higher id first,
+// then the walk's order (as a stable sort of the list keeps it). Sorting the
+// keys spares the sort a pass over some 900 scattered players per step.
+struct BY_VALUE {
+    uint64_t key;  // ascending: value, then id, both descending (48 bits)
+    PLAYER* player;
+};
+
+uint64_t by_value_key(const PLAYER& player)
+{
+    const uint64_t value = uint64_t(int32_t(INT16_MAX) - player.values.overall_value);  // 0..65535
+    const uint64_t id = uint64_t(int64_t(INT32_MAX) - player.id);                        // 0..2^32-1
+    return value << 32 | id;
+}
+
+// By key, a byte at a time from the lowest: each pass is stable, so equal
+// keys keep the walk's order. A byte that every key shares moves nothing.
+void sort_by_key(std::vector<BY_VALUE>* items, std::vector<BY_VALUE>* buffer)
+{
+    const size_t n = items->size();
+    if (n < 2)
+        return;
+    buffer->resize(n);
+    for (int shift = 0; shift < 48; shift += 8) {
+        size_t start[257] = {};
+        for (const BY_VALUE& item : *items)
+            ++start[((item.key >> shift) & 0xFF) + 1];
+        if (start[(((*items)[0].key >> shift) & 0xFF) + 1] == n)
+            continue;
+        for (int b = 0; b < 256; ++b)
+            start[b + 1] += start[b];
+        for (const BY_VALUE& item : *items)
+            (*buffer)[start[(item.key >> shift) & 0xFF]++] = item;
+        items->swap(*buffer);
+    }
 }
 
 }  // namespace
@@ -77,6 +123,67 @@ void* take_random_team(PTRARRAY* teams)
     return team;
 }
 
+namespace {
+
+// The walk both pools share: a free agent who may enter one joins the
+// international or the ordinary entrants (a null list is not collected), in
+// the walk's order. Their best positions are looked up afterwards, in that
+// order: a player's tests read only his own record and the league's, so
+// none sees another's lookup.
+void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, std::vector<PLAYER*>* ordinary)
+{
+    if (international)
+        international->clear();
+    if (ordinary)
+        ordinary->clear();
+    const FOREIGNER_CHECK foreigner_rules(league, 0);
+    const PTRARRAY& players = current_database->players;
+    for (int32_t i = 0; i < players.count; ++i) {
+        prefetch_pool_flags(players, i + POOL_AHEAD);
+        auto* player = static_cast<PLAYER*>(players.get(i));
+        if (!player || !player->free_agent || !may_enter_a_pool(player, league.league_id))
+            continue;
+        if (player->international_free_agent) {
+            if (international && foreigner_rules.allows(player->id, false, true))
+                international->push_back(player);
+        } else if (ordinary && !player->hidden && player->exclusive_rights_days == 0
+                   && foreigner_rules.allows(player->id, false, false)) {
+            ordinary->push_back(player);
+        }
+    }
+}
+
+// The ordinary pool of the entrants, best value first.
+void fill_ordinary_pool(const std::vector<PLAYER*>& entrants, PTRARRAY* list)
+{
+    // Reused from call to call: the day's walks allocate nothing.
+    static std::vector<BY_VALUE> members;
+    static std::vector<BY_VALUE> sorting;
+    members.clear();
+    for (PLAYER* player : entrants) {
+        player->find_best_position(false);
+        members.push_back({by_value_key(*player), player});
+    }
+    sort_by_key(&members, &sorting);
+    list->remove_all();
+    for (const BY_VALUE& member : members)
+        list->add(member.player);
+    members.clear();
+}
+
+// The international pool of the entrants, by name.
+void fill_international_pool(const std::vector<PLAYER*>& entrants, PTRARRAY* list)
+{
+    list->remove_all();
+    for (PLAYER* player : entrants) {
+        player->find_best_position(false);
+        list->add(player);
+    }
+    list->sort(compare_by_name);
+}
+
+}  // namespace
+
 void LEAGUE::get_free_agents(PTRARRAY* list) const
 {
     if (!list)
@@ -84,18 +191,10 @@ void LEAGUE::get_free_agents(PTRARRAY* list) const
     list->remove_all();
     if (!current_database)
         return;
-    const PTRARRAY& players = current_database->players;
-    for (int32_t i = 0; i < players.count; ++i) {
-        auto* player = static_cast<PLAYER*>(players.get(i));
-        if (!may_enter_a_pool(player, league_id) || player->international_free_agent || player->hidden
-            || player->exclusive_rights_days != 0)
-            continue;
-        if (!check_foreigner_rules(player->id, 0, false, false))
-            continue;
-        player->find_best_position(false);
-        list->add(player);
-    }
-    list->sort(compare_by_value);
+    static std::vector<PLAYER*> entrants;
+    walk_pools(*this, nullptr, &entrants);
+    fill_ordinary_pool(entrants, list);
+    entrants.clear();
 }
 
 void LEAGUE::get_international_free_agents(PTRARRAY* list) const
@@ -105,17 +204,10 @@ void LEAGUE::get_international_free_agents(PTRARRAY* list) const
     list->remove_all();
     if (!current_database)
         return;
-    const PTRARRAY& players = current_database->players;
-    for (int32_t i = 0; i < players.count; ++i) {
-        auto* player = static_cast<PLAYER*>(players.get(i));
-        if (!may_enter_a_pool(player, league_id) || !player->international_free_agent)
-            continue;
-        if (!check_foreigner_rules(player->id, 0, false, true))
-            continue;
-        player->find_best_position(false);
-        list->add(player);
-    }
-    list->sort(compare_by_name);
+    static std::vector<PLAYER*> entrants;
+    walk_pools(*this, &entrants, nullptr);
+    fill_international_pool(entrants, list);
+    entrants.clear();
 }
 
 void LEAGUE::run_daily_free_agency()
@@ -129,16 +221,29 @@ void LEAGUE::run_daily_free_agency()
     // worked out once for the day's scans.
     FREE_AGENCY_DAY day;
     PTRARRAY teams(64);
-    get_international_free_agents(&free_agent_players);
+    // One walk collects both pools. Only the clubs' bids for amateurs come
+    // between them, so the ordinary one is walked again only when a club
+    // could have bid.
+    static std::vector<PLAYER*> international;
+    static std::vector<PLAYER*> ordinary;
+    walk_pools(*this, &international, &ordinary);
+    fill_international_pool(international, &free_agent_players);
+    bool bids = false;
     if (free_agent_players.count > 0) {
         get_teams(&teams, true);
         while (auto* team = static_cast<TEAM*>(take_random_team(&teams))) {
-            if (team->parent_team_id == 0)
+            if (team->parent_team_id == 0) {
+                bids = true;
                 team->ai_bid_for_international_amateurs();
+            }
         }
     }
-
-    get_free_agents(&free_agent_players);
+    if (bids)
+        get_free_agents(&free_agent_players);
+    else
+        fill_ordinary_pool(ordinary, &free_agent_players);
+    international.clear();
+    ordinary.clear();
     get_teams(&teams, true);
     const bool off_season = league_state == 0 || league_state == 1 || league_state == 4;
     while (auto* team = static_cast<TEAM*>(take_random_team(&teams))) {

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 #include "model/season/daily_passes_test_world.h"
+#include "model/season/foreigner_check.h"
 #include "model/world/association.h"
 
 namespace {
@@ -42,6 +47,49 @@ TEST_F(FreeAgentPools, OrdinaryPoolKeepsOnlySignableFreeAgentsByValue)
     held->exclusive_rights_days = 0;
     league->get_free_agents(&pool);
     EXPECT_EQ(pool.get(0), held);
+}
+
+TEST_F(FreeAgentPools, ManyEqualValuesKeepTheOrderOfAStableSortByValueThenId)
+{
+    // Values from a few levels (one below zero, one at the top of the
+    // range), ids past 255 and interleaved with players who stay out.
+    std::vector<PLAYER*> expected;
+    for (int i = 0; i < 600; ++i) {
+        static const int16_t levels[] = {40, 50, 60, 70, -3, INT16_MAX, 300};
+        PLAYER* player = add_free_agent(levels[(i * 7 + i / 100) % 7]);
+        if (i % 5 == 0)
+            player->hidden = 1;
+        else
+            expected.push_back(player);
+    }
+    std::stable_sort(expected.begin(), expected.end(), [](const PLAYER* x, const PLAYER* y) {
+        return std::make_tuple(x->values.overall_value, x->id) > std::make_tuple(y->values.overall_value, y->id);
+    });
+    PTRARRAY pool;
+    league->get_free_agents(&pool);
+    ASSERT_EQ(pool.count, int32_t(expected.size()));
+    for (int32_t i = 0; i < pool.count; ++i)
+        EXPECT_EQ(pool.get(i), expected[size_t(i)]) << "place " << i;
+}
+
+TEST_F(FreeAgentPools, AStaleDraftLeagueIsMendedOnlyForThoseTheWalkAsksAbout)
+{
+    // League 77 does not exist: the league test forgets it of a free agent
+    // it is asked about, and is not asked about the others.
+    PLAYER* free_agent = add_free_agent(50);
+    PLAYER* under_contract = add_player();
+    PLAYER* retired = add_free_agent(50);
+    retired->retired = 1;
+    PLAYER* amateur = add_free_agent(50);
+    amateur->draft_eligible = 1;
+    for (PLAYER* player : {free_agent, under_contract, retired, amateur})
+        player->draft_league_id = 77;
+    PTRARRAY pool;
+    league->get_free_agents(&pool);
+    EXPECT_EQ(free_agent->draft_league_id, 0);
+    EXPECT_EQ(under_contract->draft_league_id, 77);
+    EXPECT_EQ(retired->draft_league_id, 77);
+    EXPECT_EQ(amateur->draft_league_id, 77);
 }
 
 TEST_F(FreeAgentPools, InternationalPoolIgnoresHoldAndHiddenAndSortsByName)
@@ -200,6 +248,59 @@ TEST_F(ForeignerRules, NoForeignersAgesAndTeamNationality)
     EXPECT_TRUE(league->check_foreigner_rules(young->id, 0, false, true));
     EXPECT_TRUE(league->check_foreigner_rules(old->id, 0, false, true));
     EXPECT_FALSE(league->check_foreigner_rules(9999, 0, false, false));
+}
+
+TEST_F(ForeignerRules, AKeptCheckAnswersAsAFreshOneUntilTheRosterChanges)
+{
+    // A club with two foreign hitters and a foreign pitcher on its list.
+    add_member(2);
+    add_member(2);
+    add_member(2, 1);
+    for (int i = 0; i < 5; ++i)
+        add_member(1);
+    std::vector<PLAYER*> players = {candidate(1), candidate(2), candidate(2, 1), candidate(3, 4)};
+    players.push_back(candidate(2));
+    players.back()->age = 15;
+    league->roster_age_minimum = 16;
+    const int32_t teams[] = {0, team->team_id, 999};
+    struct {
+        int16_t limit;
+        uint16_t pitchers;
+        uint16_t hitters;
+        uint8_t by_team_nation;
+    } const settings[] = {
+        {0, 0, 0, 0}, {-1, 0, 0, 0}, {-1, 0, 0, 1}, {3, 0, 0, 0}, {4, 0, 0, 0},
+        {5, 1, 0, 0}, {5, 0, 2, 0},  {4, 0, 0, 1},  {9, 2, 3, 1},
+    };
+    for (const auto& rules : settings) {
+        league->rules_foreigner_limit = rules.limit;
+        league->rules_foreigner_pitcher_limit = rules.pitchers;
+        league->rules_foreigner_hitter_limit = rules.hitters;
+        league->foreign_limit_by_team_nation = rules.by_team_nation;
+        for (int32_t team_id : teams) {
+            // One check kept over the whole market, as a pass keeps it.
+            const FOREIGNER_CHECK kept(*league, team_id);
+            for (PLAYER* player : players)
+                for (bool count : {true, false})
+                    for (bool international : {true, false})
+                        EXPECT_EQ(kept.allows(player->id, count, international),
+                                  league->check_foreigner_rules(player->id, team_id, count, international))
+                            << "limit " << rules.limit << " by team " << int(rules.by_team_nation) << " team "
+                            << team_id << " player " << player->id << " count " << count << " international "
+                            << international;
+            EXPECT_FALSE(kept.allows(9999, true, false));
+        }
+    }
+
+    // A check made after the club signs a foreigner counts him.
+    league->rules_foreigner_limit = 4;
+    league->rules_foreigner_pitcher_limit = 0;
+    league->rules_foreigner_hitter_limit = 0;
+    league->foreign_limit_by_team_nation = 0;
+    EXPECT_TRUE(FOREIGNER_CHECK(*league, team->team_id).allows(players[1]->id, true, false));
+    add_member(2);
+    EXPECT_FALSE(FOREIGNER_CHECK(*league, team->team_id).allows(players[1]->id, true, false));
+    EXPECT_FALSE(league->check_foreigner_rules(players[1]->id, team->team_id, true, false));
 }
 
 TEST_F(ForeignerRules, AnAssociationsRulesOverrideOnlyTheSigningCheck)

@@ -1,8 +1,11 @@
 // The league's roster rules as the day loop checks them for a team.
 
+#include <algorithm>
+
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/season/foreigner_check.h"
 #include "model/team/team.h"
 #include "model/world/association.h"
 #include "model/world/geography.h"
@@ -20,48 +23,6 @@ bool nation_in_list(const PTRARRAY& nations, int32_t nation_id)
     return false;
 }
 
-// The foreigner rules in force: the association's copy of the rules block
-// when the league belongs to one, else the league's own.
-struct FOREIGNER_RULES {
-    int16_t limit = 0;
-    uint16_t pitcher_limit = 0;
-    uint16_t hitter_limit = 0;
-    bool by_team_nation = false;
-};
-
-FOREIGNER_RULES rules_in_force(const LEAGUE& league, const DATABASE* database)
-{
-    FOREIGNER_RULES rules;
-    const ASSOCIATION* association = nullptr;
-    if (league.association_id > 0 && database && database->world)
-        association = static_cast<const ASSOCIATION*>(database->world->associations.get(league.association_id - 1));
-    if (association) {
-        rules.limit = association->rules_foreigner_limit;
-        rules.pitcher_limit = association->rules_foreigner_pitcher_limit;
-        rules.hitter_limit = association->rules_foreigner_hitter_limit;
-        rules.by_team_nation = association->foreign_limit_base != 0;
-    } else {
-        rules.limit = league.rules_foreigner_limit;
-        rules.pitcher_limit = league.rules_foreigner_pitcher_limit;
-        rules.hitter_limit = league.rules_foreigner_hitter_limit;
-        rules.by_team_nation = league.foreign_limit_by_team_nation != 0;
-    }
-    return rules;
-}
-
-// Whether the player counts as a foreigner: against his team's nation under
-// team nationality, else against the league's home nations (its region's, or
-// its own nation alone).
-bool is_foreign(const PLAYER& player, const TEAM* team, bool by_team_nation, const PTRARRAY& home_nations,
-                int32_t league_nation_id)
-{
-    if (by_team_nation)
-        return team ? player.nation_id != team->nation_id : player.nation_id != league_nation_id;
-    if (home_nations.count > 0)
-        return !nation_in_list(home_nations, player.nation_id);
-    return player.nation_id != league_nation_id;
-}
-
 // The league's age bounds on a roster place (0: none).
 bool meets_roster_ages(const LEAGUE& league, const PLAYER& player)
 {
@@ -70,64 +31,144 @@ bool meets_roster_ages(const LEAGUE& league, const PLAYER& player)
     return league.roster_age_maximum <= 0 || player.age <= league.roster_age_maximum;
 }
 
+// The association whose copy of the rules block holds for the league; null
+// when it belongs to none.
+const ASSOCIATION* association_of(const LEAGUE& league, const DATABASE* database)
+{
+    if (league.association_id > 0 && database && database->world)
+        return static_cast<const ASSOCIATION*>(database->world->associations.get(league.association_id - 1));
+    return nullptr;
+}
+
+int16_t foreigner_limit_in_force(const LEAGUE& league, const DATABASE* database)
+{
+    const ASSOCIATION* association = association_of(league, database);
+    return association ? association->rules_foreigner_limit : league.rules_foreigner_limit;
+}
+
 }  // namespace
+
+// Kept out of the common path, whose frame stays small.
+[[gnu::noinline]] static bool counted_foreigner_check(const LEAGUE& league, int32_t team_id, const PLAYER& player,
+                                                      bool count_team, bool international)
+{
+    return FOREIGNER_CHECK(league, team_id).allows(player, count_team, international);
+}
+
+FOREIGNER_CHECK::FOREIGNER_CHECK(const LEAGUE& league_in_force, int32_t club_id)
+    : league(league_in_force), database(current_database), team_id(club_id)
+{
+    if (const ASSOCIATION* association = association_of(league, database)) {
+        limit = association->rules_foreigner_limit;
+        pitcher_limit = association->rules_foreigner_pitcher_limit;
+        hitter_limit = association->rules_foreigner_hitter_limit;
+        by_team_nation = association->foreign_limit_base != 0;
+    } else {
+        limit = league.rules_foreigner_limit;
+        pitcher_limit = league.rules_foreigner_pitcher_limit;
+        hitter_limit = league.rules_foreigner_hitter_limit;
+        by_team_nation = league.foreign_limit_by_team_nation != 0;
+    }
+}
+
+const TEAM* FOREIGNER_CHECK::club() const
+{
+    if (!team_known) {
+        team = team_id > 0 && database ? database->get_team(team_id) : nullptr;
+        team_known = true;
+    }
+    return team;
+}
+
+// Whether the player counts as a foreigner: against the club's nation under
+// team nationality (the league's without a club), else against the league's
+// home nations (its region's, or its own nation alone).
+bool FOREIGNER_CHECK::is_foreign(const PLAYER& player) const
+{
+    if (by_team_nation)
+        return club() ? player.nation_id != club()->nation_id : player.nation_id != league.nation_id;
+    if (!nations_known) {
+        nations_known = true;
+        if (league.region_id > 0 && database && database->world) {
+            PTRARRAY nations;
+            database->world->get_nations_of_region(&nations, league.region_id);
+            for (int32_t i = 0; i < nations.count; ++i)
+                if (const NATION* nation = static_cast<const NATION*>(nations.get(i)))
+                    home_nation_ids.push_back(nation->id);
+        }
+    }
+    if (!home_nation_ids.empty())
+        return std::find(home_nation_ids.begin(), home_nation_ids.end(), player.nation_id) == home_nation_ids.end();
+    return player.nation_id != league.nation_id;
+}
+
+void FOREIGNER_CHECK::count_club_foreigners() const
+{
+    if (counted)
+        return;
+    counted = true;
+    for (int32_t id : club()->rosters[ROSTER_ALL]) {
+        const PLAYER* member = id > 0 ? database->get_player(id) : nullptr;
+        if (!member)
+            continue;
+        ++listed;
+        if (!is_foreign(*member))
+            continue;
+        ++foreigners;
+        if (member->position == 1)
+            ++foreign_pitchers;
+        else
+            ++foreign_hitters;
+    }
+}
+
+bool FOREIGNER_CHECK::allows(int32_t player_id, bool count_team, bool international) const
+{
+    const PLAYER* player = database && player_id > 0 ? database->get_player(player_id) : nullptr;
+    return player && allows(*player, count_team, international);
+}
+
+bool FOREIGNER_CHECK::allows(const PLAYER& player, bool count_team, bool international) const
+{
+    // Whether he is a foreigner matters only under a limit: without one
+    // (most leagues) neither the club nor the home nations are looked up.
+    if (limit != -1 && (limit <= 0 || !count_team || !club()))
+        return international || meets_roster_ages(league, player);
+    // From here either no foreigner is allowed, or the club's limits count.
+    const bool foreign = is_foreign(player);
+    if (limit > 0 && foreign) {
+        count_club_foreigners();
+        // A full roster list of 25 or more carries the limits twice over.
+        const int32_t scale = listed / 25 + 1;
+        const bool pitcher = player.position == 1;
+        if (hitter_limit > 0 && !pitcher && foreign_hitters >= hitter_limit * scale)
+            return false;
+        if (pitcher_limit > 0 && pitcher && foreign_pitchers >= pitcher_limit * scale)
+            return false;
+        if (foreigners >= limit * scale)
+            return false;
+    }
+    if (limit == -1) {
+        if (!by_team_nation && foreign)
+            return false;
+        if (by_team_nation && club() && player.nation_id != club()->nation_id)
+            return false;
+    }
+    return international || meets_roster_ages(league, player);
+}
 
 bool LEAGUE::check_foreigner_rules(int32_t player_id, int32_t team_id, bool count_team, bool international) const
 {
+    // Asked per free agent per club by every signing pass: the common case
+    // (no limit to count against) reads the limit in force and his age only.
     DATABASE* database = current_database;
     const PLAYER* player = database && player_id > 0 ? database->get_player(player_id) : nullptr;
     if (!player)
         return false;
-    const FOREIGNER_RULES rules = rules_in_force(*this, database);
-    // Whether he is a foreigner matters only under a limit: without one
-    // (most leagues) neither the club nor the home nations are looked up.
-    if (rules.limit != -1 && (rules.limit <= 0 || !count_team || team_id <= 0))
+    const int16_t limit = foreigner_limit_in_force(*this, database);
+    if (limit != -1 && (limit <= 0 || !count_team || team_id <= 0))
         return international || meets_roster_ages(*this, *player);
-    const TEAM* team = team_id > 0 ? database->get_team(team_id) : nullptr;
-    const bool counted = rules.limit > 0 && team && count_team;
-    if (!counted && rules.limit != -1)
-        return international || meets_roster_ages(*this, *player);
-    PTRARRAY home_nations;
-    if (!rules.by_team_nation && region_id > 0 && database->world)
-        database->world->get_nations_of_region(&home_nations, region_id);
-    const bool foreign = is_foreign(*player, team, rules.by_team_nation, home_nations, nation_id);
-
-    if (counted && foreign) {
-        int32_t listed = 0;
-        int32_t foreigners = 0;
-        int32_t foreign_pitchers = 0;
-        int32_t foreign_hitters = 0;
-        for (int32_t id : team->rosters[ROSTER_ALL]) {
-            const PLAYER* member = id > 0 ? database->get_player(id) : nullptr;
-            if (!member)
-                continue;
-            ++listed;
-            if (!is_foreign(*member, team, rules.by_team_nation, home_nations, nation_id))
-                continue;
-            ++foreigners;
-            if (member->position == 1)
-                ++foreign_pitchers;
-            else
-                ++foreign_hitters;
-        }
-        // A full roster list of 25 or more carries the limits twice over.
-        const int32_t scale = listed / 25 + 1;
-        const bool pitcher = player->position == 1;
-        if (rules.hitter_limit > 0 && !pitcher && foreign_hitters >= rules.hitter_limit * scale)
-            return false;
-        if (rules.pitcher_limit > 0 && pitcher && foreign_pitchers >= rules.pitcher_limit * scale)
-            return false;
-        if (foreigners >= rules.limit * scale)
-            return false;
-    }
-
-    if (rules.limit == -1) {
-        if (!rules.by_team_nation && foreign)
-            return false;
-        if (rules.by_team_nation && team && player->nation_id != team->nation_id)
-            return false;
-    }
-    return international || meets_roster_ages(*this, *player);
+    return counted_foreigner_check(*this, team_id, *player, count_team, international);
 }
 
 bool LEAGUE::active_roster_meets_foreigner_rules(int32_t team_id) const

@@ -13,6 +13,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/season/foreigner_check.h"
 #include "model/team/free_agent_pursuit.h"
 #include "model/team/market_offers.h"
 #include "model/team/team.h"
@@ -212,12 +213,14 @@ bool TEAM::ai_bid_for_international_amateurs()
         }
 
     // The daily step collects the league's international amateurs into its
-    // free-agent list before this pass.
+    // free-agent list before this pass. No bid is made until the market is
+    // walked: the club's foreigners are counted once for all of it.
+    const FOREIGNER_CHECK foreigner_rules(*league, team_id);
     const PTRARRAY& market = league->free_agent_players;
     for (int32_t i = 0; i < market.count; ++i) {
         auto* c = static_cast<PLAYER*>(market.get(i));
         if (!c || !c->free_agent || !c->international_free_agent || c->injury_left >= AMATEUR_INJURY_LIMIT ||
-            c->age >= AMATEUR_AGE_LIMIT || !league->check_foreigner_rules(c->id, team_id, true, true))
+            c->age >= AMATEUR_AGE_LIMIT || !foreigner_rules.allows(c->id, true, true))
             continue;
         // Stored for pitchers too (1), whom the lookup does not cache.
         const int32_t best_position = c->find_best_position(false);

@@ -14,6 +14,7 @@
 #include "model/player/contract_demands.h"
 #include "model/player/player.h"
 #include "model/player/position_label.h"
+#include "model/season/foreigner_check.h"
 #include "model/team/free_agent_pursuit.h"
 #include "model/team/market_offers.h"
 #include "model/team/team.h"
@@ -43,15 +44,19 @@ bool asks_major_league_deal(PLAYER* p, int32_t team_id)
     return demands_major_league_deal(*p, team_id);
 }
 
-// A free agent the organisation would look at for its depth.
-bool depth_candidate(const TEAM& team, const LEAGUE& league, PLAYER* p)
+// A free agent the organisation would look at for its depth. The tests
+// before the deal are plain reads, asked cheapest and most selective first:
+// the talent bar leaves out nearly all of the market.
+bool depth_candidate(const TEAM& team, const LEAGUE& league, const FOREIGNER_CHECK& foreigner_rules,
+                     const DEPTH_DEAL_QUESTION& deal_question, PLAYER* p)
 {
-    if (!p || !p->free_agent || p->international_free_agent || p->age >= DEPTH_AGE_LIMIT ||
-        p->injury_left >= DEPTH_INJURY_LIMIT ||
+    if (!p || !p->free_agent || p->age >= DEPTH_AGE_LIMIT ||
         p->values.talent_value < position_table_value(league.position_value_avg, *p) ||
-        !league.check_foreigner_rules(p->id, team.team_id, true, false))
+        p->injury_left >= DEPTH_INJURY_LIMIT || p->international_free_agent ||
+        !foreigner_rules.allows(p->id, true, false))
         return false;
-    return p->minor_league_deal_type(team.team_id, true) == SIGNS_AT_ONCE || !asks_major_league_deal(p, team.team_id);
+    const int32_t deal = p->minor_league_deal_type(team.team_id, true);
+    return deal == SIGNS_AT_ONCE || !deal_question.demands_major_league_deal(*p, deal);
 }
 
 // Signed on the spot to a one-year minor-league contract, with the
@@ -144,10 +149,15 @@ bool TEAM::ai_sign_minor_league_free_agents()
         return false;
 
     // The daily step collects the league's free agents before its passes.
+    // Nobody is signed or moved until the market is walked: the club's
+    // foreigners are counted, and its side of the deal question worked out,
+    // once for all of it.
+    const FOREIGNER_CHECK foreigner_rules(*league, team_id);
+    const DEPTH_DEAL_QUESTION deal_question(team_id);
     const PTRARRAY& market = league->free_agent_players;
     for (int32_t i = 0; i < market.count; ++i) {
         auto* p = static_cast<PLAYER*>(market.get(i));
-        if (!depth_candidate(*this, *league, p))
+        if (!depth_candidate(*this, *league, foreigner_rules, deal_question, p))
             continue;
         p->find_best_position(false);
         p->scouted_values = p->values;

@@ -1,0 +1,54 @@
+#pragma once
+// The league's foreigner rules for one club (or none), worked out once for a
+// run of checks: LEAGUE::check_foreigner_rules asks the same of one player.
+
+#include <cstdint>
+#include <vector>
+
+class DATABASE;
+class LEAGUE;
+class PLAYER;
+class TEAM;
+
+// The rules in force (the association's block when the league belongs to
+// one, else the league's own) are read when the check is made; the league's
+// home nations and the club's counts of foreigners are worked out the first
+// time a check needs them and kept. So a check is valid only while nothing it
+// read changes: no league, association or region setting, and neither the
+// club's full roster list nor its members' nations or positions. A pass makes
+// one for a walk over the market that signs and moves nobody.
+class FOREIGNER_CHECK {
+public:
+    // team_id 0 or naming no club: no club's limits apply.
+    FOREIGNER_CHECK(const LEAGUE& league, int32_t team_id);
+    FOREIGNER_CHECK(const FOREIGNER_CHECK&) = delete;
+    FOREIGNER_CHECK& operator=(const FOREIGNER_CHECK&) = delete;
+
+    // As LEAGUE::check_foreigner_rules for the player of that id (false for
+    // an id naming no player).
+    bool allows(int32_t player_id, bool count_team, bool international) const;
+    bool allows(const PLAYER& player, bool count_team, bool international) const;
+
+private:
+    const TEAM* club() const;
+    bool is_foreign(const PLAYER& player) const;
+    void count_club_foreigners() const;
+
+    const LEAGUE& league;
+    DATABASE* database;
+    int32_t team_id;
+    int16_t limit = 0;
+    uint16_t pitcher_limit = 0;
+    uint16_t hitter_limit = 0;
+    bool by_team_nation = false;
+
+    mutable const TEAM* team = nullptr;
+    mutable bool team_known = false;
+    mutable std::vector<int32_t> home_nation_ids;
+    mutable bool nations_known = false;
+    mutable bool counted = false;
+    mutable int32_t listed = 0;
+    mutable int32_t foreigners = 0;
+    mutable int32_t foreign_pitchers = 0;
+    mutable int32_t foreign_hitters = 0;
+};
