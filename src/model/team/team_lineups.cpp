@@ -616,18 +616,41 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         return talent_order ? e.work.talent_value
                             : value_vs(e.work, kind, &PLAYER_VALUES::overall_value_vsl, &PLAYER_VALUES::overall_value_vsr);
     };
-    auto sort_pool = [&](auto key) {
-        std::stable_sort(pool.begin(), pool.end(), [&](const POOL_ENTRY& a, const POOL_ENTRY& b) {
-            const int32_t ka = key(a), kb = key(b);
-            return ka != kb ? ka > kb : a.player->id < b.player->id;
-        });
+    // Highest key first, on a tie the lower id, then the order the pool
+    // had: the one order a stable sort gives. The keys and ids are read once
+    // and the order found among them; the entries are then rewritten in
+    // place, position by position, as a sort of the pool itself leaves them.
+    struct ORDER {
+        int32_t key;
+        int32_t id;
+        int32_t index;
     };
+    static std::vector<ORDER> order;
+    static std::vector<POOL_ENTRY> sorted;
+    auto sort_pool = [&](auto key) {
+        order.clear();
+        for (size_t i = 0; i < pool.size(); ++i)
+            order.push_back({key(pool[i]), pool[i].player->id, int32_t(i)});
+        std::sort(order.begin(), order.end(), [](const ORDER& a, const ORDER& b) {
+            if (a.key != b.key)
+                return a.key > b.key;
+            if (a.id != b.id)
+                return a.id < b.id;
+            return a.index < b.index;
+        });
+        sorted.clear();
+        for (const ORDER& o : order)
+            sorted.push_back(pool[size_t(o.index)]);
+        std::copy(sorted.begin(), sorted.end(), pool.begin());
+    };
+    // Both questions only read the chart and the pool, so the cheap parts
+    // of a condition are asked first: the chart walk is most of the setup.
     auto starting = [&](const POOL_ENTRY& e) { return is_starter_in_chart(chart, e.player->id); };
     auto last_catcher = [&](const POOL_ENTRY& e) {
         if (e.rating[2] < 25)
             return false;
         for (const POOL_ENTRY& o : pool)
-            if (&o != &e && !starting(o) && o.rating[2] > 25)
+            if (&o != &e && o.rating[2] > 25 && !starting(o))
                 return false;
         return true;
     };
@@ -683,11 +706,11 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             if (!position_open(p))
                 continue;
             for (POOL_ENTRY& e : pool) {
-                if (starting(e) || last_catcher(e))
-                    continue;
                 if (p != 6 && p != 8 && p != 2 && e.player->position == 2)
                     continue;
-                if ((e.target == p && e.rating[p] > 0) || e.rating[p] > 25 || assigned_position(e.player) == p) {
+                if (!((e.target == p && e.rating[p] > 0) || e.rating[p] > 25 || assigned_position(e.player) == p))
+                    continue;
+                if (!starting(e) && !last_catcher(e)) {
                     chart[p].starter = e.player->id;
                     break;
                 }
@@ -698,8 +721,8 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         if (!position_open(p))
             continue;
         for (POOL_ENTRY& e : pool)
-            if (!starting(e) && !last_catcher(e) &&
-                (e.player->position == p || assigned_position(e.player) == p || e.rating[p] >= 1)) {
+            if ((e.player->position == p || assigned_position(e.player) == p || e.rating[p] >= 1) && !starting(e) &&
+                !last_catcher(e)) {
                 chart[p].starter = e.player->id;
                 break;
             }
@@ -721,9 +744,10 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             for (POOL_ENTRY& e : pool) {
                 if (e.rank >= starter->rank)
                     break;
-                if (starting(e) || last_catcher(e))
+                if (!((e.player->position == p && e.rating[p] >= 1) || assigned_position(e.player) == p ||
+                      e.rating[p] > 25))
                     continue;
-                if ((e.player->position == p && e.rating[p] >= 1) || assigned_position(e.player) == p || e.rating[p] > 25) {
+                if (!starting(e) && !last_catcher(e)) {
                     chart[p].starter = e.player->id;
                     break;
                 }

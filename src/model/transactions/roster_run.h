@@ -15,6 +15,11 @@ struct ROSTER_CANDIDATE {
     PLAYER* player = nullptr;
     int32_t best_position = 0;
     bool taken = false;  // placed on the list the passes fill
+    // What the sort in hand orders by, read from the player when it begins:
+    // the comparisons then stay within the list instead of reaching into a
+    // scattered player record each time.
+    int32_t sort_value = 0;
+    int32_t sort_id = 0;
 };
 
 enum ROSTER_SORT_KEY { BY_OVERALL, BY_PITCHING, BY_PITCHING_VS_LEFT, BY_OFFENSIVE, BY_TALENT };
