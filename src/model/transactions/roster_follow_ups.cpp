@@ -61,7 +61,8 @@ bool top_99_prospect(const PLAYER& p)
 
 bool worth_fighting_for(PLAYER& p)
 {
-    return p.get_ability_tier() > 5 || top_99_prospect(p) || (p.get_potential_tier() > 3 && p.age < 25);
+    // The age is asked before the potential: grading him is the costly part.
+    return p.get_ability_tier() > 5 || top_99_prospect(p) || (p.age < 25 && p.get_potential_tier() > 3);
 }
 
 int32_t position_or_role(const PLAYER& p)
@@ -366,7 +367,7 @@ void TEAM::manage_40_man_roster()
             if (pass == 0 && !(protected_group(p) &&
                                ((p->prospect_rank >= 1 && p->prospect_rank <= ranked) || drafted_young(p))))
                 continue;
-            if (pass == 1 && !(protected_group(p) && p->get_potential_tier() > 4 && p->age < 26))
+            if (pass == 1 && !(protected_group(p) && p->age < 26 && p->get_potential_tier() > 4))
                 continue;
             if (put_in_roster_list(this, ROSTER_40_MAN, p->id) >= 0) {
                 ++count;
@@ -400,8 +401,8 @@ void TEAM::manage_40_man_roster()
             PLAYER* goes = p;
             const int32_t year = league->season_year;
             const bool keeper = worth_fighting_for(*p) ||
-                                ((p->draft_year == year || p->draft_year + 1 == year) && p->get_potential_tier() > 2 &&
-                                 p->age < 25);
+                                ((p->draft_year == year || p->draft_year + 1 == year) && p->age < 25 &&
+                                 p->get_potential_tier() > 2);
             // He is fought for only where he can take the active place of
             // the player he replaces. A swap that left that place empty
             // would never settle: the next run fills it from below with a
