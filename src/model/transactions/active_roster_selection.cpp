@@ -62,15 +62,10 @@ void ROSTER_RUN::sort(ROSTER_SORT_KEY key)
 {
     // Nothing changes a value or an id while the sort runs: read once, each
     // comparison answers as it would reading the players.
-    for (ROSTER_CANDIDATE& c : candidates) {
-        c.sort_value = roster_sort_value(*c.player, key);
-        c.sort_id = c.player->id;
-    }
-    std::sort(candidates.begin(), candidates.end(), [](const ROSTER_CANDIDATE& a, const ROSTER_CANDIDATE& b) {
-        if (a.sort_value != b.sort_value)
-            return a.sort_value > b.sort_value;
-        return a.sort_id > b.sort_id;
-    });
+    for (ROSTER_CANDIDATE& c : candidates)
+        c.sort_key = roster_sort_key(roster_sort_value(*c.player, key), c.player->id);
+    std::sort(candidates.begin(), candidates.end(),
+              [](const ROSTER_CANDIDATE& a, const ROSTER_CANDIDATE& b) { return a.sort_key > b.sort_key; });
 }
 
 bool ROSTER_RUN::foreign_ok(const PLAYER* p) const
@@ -582,7 +577,7 @@ void TEAM::select_active_roster(bool unrestricted)
             continue;
         if (p->rehab_days_left > 1)  // on a rehab assignment
             continue;
-        run.candidates.push_back({p, best, false, 0, 0});
+        run.candidates.push_back({p, best, false, 0});
     }
 
     run.set_quotas();

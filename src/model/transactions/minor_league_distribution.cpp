@@ -110,8 +110,7 @@ struct POOL_ENTRY {
     TEAM* placed_at = nullptr;
     ENTRY_STATE state = IN_POOL;
     // What the sort in hand orders by, read from the player as it begins.
-    int32_t sort_value = 0;
-    int32_t sort_id = 0;
+    int64_t sort_key = 0;
 };
 
 // Highest first; on a tie the higher player id first. Nothing changes a
@@ -119,15 +118,9 @@ struct POOL_ENTRY {
 // comparison answers as it would reading the scattered players.
 void sort_candidates(std::vector<POOL_ENTRY*>& list, ROSTER_SORT_KEY key)
 {
-    for (POOL_ENTRY* e : list) {
-        e->sort_value = roster_sort_value(*e->player, key);
-        e->sort_id = e->player->id;
-    }
-    std::sort(list.begin(), list.end(), [](const POOL_ENTRY* a, const POOL_ENTRY* b) {
-        if (a->sort_value != b->sort_value)
-            return a->sort_value > b->sort_value;
-        return a->sort_id > b->sort_id;
-    });
+    for (POOL_ENTRY* e : list)
+        e->sort_key = roster_sort_key(roster_sort_value(*e->player, key), e->player->id);
+    std::sort(list.begin(), list.end(), [](const POOL_ENTRY* a, const POOL_ENTRY* b) { return a->sort_key > b->sort_key; });
 }
 
 // The texts, morale event and membership of a player arriving at an

@@ -479,7 +479,7 @@ void TEAM::select_playoff_roster()
             continue;
         if (held_by_waivers(*p) || (block_fictional && p->historical_id.is_empty()))
             continue;
-        run.candidates.push_back({p, best, false, 0, 0});
+        run.candidates.push_back({p, best, false, 0});
     }
     run.set_quotas();
     run.fill_by_position();

@@ -18,9 +18,15 @@ struct ROSTER_CANDIDATE {
     // What the sort in hand orders by, read from the player when it begins:
     // the comparisons then stay within the list instead of reaching into a
     // scattered player record each time.
-    int32_t sort_value = 0;
-    int32_t sort_id = 0;
+    int64_t sort_key = 0;  // roster_sort_key of the value and the id
 };
+
+// A value and an id in one number that orders as the value, then the id:
+// one comparison instead of two in the sorts of the roster runs.
+inline int64_t roster_sort_key(int32_t value, int32_t id)
+{
+    return int64_t(value) * (int64_t(1) << 32) + (int64_t(id) - int64_t(INT32_MIN));
+}
 
 enum ROSTER_SORT_KEY { BY_OVERALL, BY_PITCHING, BY_PITCHING_VS_LEFT, BY_OFFENSIVE, BY_TALENT };
 
