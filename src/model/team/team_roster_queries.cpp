@@ -59,32 +59,20 @@ void append_roster_players(PTRARRAY* list, const int32_t (&slots)[TEAM_ROSTER_SL
     // The database's players by id, read as DATABASE::get_player reads them,
     // and the working list filled in place while it has room: the two calls
     // per slot were most of the cost of drawing a list.
-    // A list holds some thirty of its 200 slots: a block of empty slots is
-    // passed over by one test of the whole block.
     const PTRARRAY& players = current_database->players;
-    constexpr int32_t BLOCK = 8;
-    static_assert(TEAM_ROSTER_SLOTS % BLOCK == 0);
-    for (int32_t block = 0; block < TEAM_ROSTER_SLOTS; block += BLOCK) {
-        int32_t filled = 0;
-        for (int32_t k = 0; k < BLOCK; ++k)
-            filled |= slots[block + k];
-        if (filled == 0)
-            continue;
-        for (int32_t k = 0; k < BLOCK; ++k) {
-            const int32_t id = slots[block + k];
-            if (id < 1 || id > players.count)
-                continue;
-            auto* player = static_cast<PLAYER*>(players.data[id - 1]);
-            if (!player)
-                continue;
-            if (list->count < list->capacity)
-                list->data[list->count++] = player;
-            else
-                list->add(player);
-            if (clear_marks)
-                player->lineup_mark = 0;
-        }
-    }
+    for_each_listed_id(slots, [&](int32_t id) {
+        if (id < 1 || id > players.count)
+            return;
+        auto* player = static_cast<PLAYER*>(players.data[id - 1]);
+        if (!player)
+            return;
+        if (list->count < list->capacity)
+            list->data[list->count++] = player;
+        else
+            list->add(player);
+        if (clear_marks)
+            player->lineup_mark = 0;
+    });
 }
 
 LEAGUE* TEAM::get_rules_league() const

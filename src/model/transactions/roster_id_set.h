@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "model/database/database.h"
+#include "model/team/roster_list_append.h"
 #include "model/team/roster_slots.h"
 #include "model/team/team.h"
 
@@ -72,24 +73,12 @@ private:
     }
 
     // The list's ids are taken in one batch, sorted and merged in: most
-    // lists hold a few dozen ids in their 200 slots, and a block of empty
-    // slots is passed over by one test of the whole block.
+    // lists hold a few dozen ids in their 200 slots.
     void add_list(const int32_t (&slots)[TEAM_ROSTER_SLOTS])
     {
-        constexpr int32_t BLOCK = 8;
-        static_assert(TEAM_ROSTER_SLOTS % BLOCK == 0);
         int32_t batch[TEAM_ROSTER_SLOTS];
         int32_t n = 0;
-        for (int32_t block = 0; block < TEAM_ROSTER_SLOTS; block += BLOCK) {
-            int32_t filled = 0;
-            for (int32_t k = 0; k < BLOCK; ++k)
-                filled |= slots[block + k];
-            if (filled == 0)
-                continue;
-            for (int32_t k = 0; k < BLOCK; ++k)
-                if (slots[block + k] != 0)
-                    batch[n++] = slots[block + k];
-        }
+        for_each_listed_id(slots, [&](int32_t id) { batch[n++] = id; });
         if (n == 0)
             return;
         std::sort(batch, batch + n);
