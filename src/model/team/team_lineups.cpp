@@ -105,6 +105,7 @@ struct POOL_ENTRY {
     int32_t target = 0;
     int32_t rank = 0;
     bool claimed = false;
+    int32_t starts_at = 0;  // places of the chart he starts at
 };
 
 const double kWeights[11] = {0, 0, 1.4, 0.3, 1.0, 0.9, 1.3, 0.65, 1.3, 0.8, 0.0};
@@ -573,14 +574,13 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         POOL_ENTRY e;
         e.player = player;
         e.work = player->values;
-        for (int p = 1; p <= kDh; ++p) {
-            if (parent)
-                e.rating[p] = (p == kDh || player->fielding_experience[p] > 0)
-                                  ? player->calc_position_rating(false, false, p)
-                                  : 0;
-            else
-                e.rating[p] = player->calc_position_rating(false, true, p);
-        }
+        // The nine fielding positions at once (the designated hitter rates
+        // 0); an affiliate rates a position only where he has played it.
+        int16_t ratings[PLAYER_GAME_POSITIONS];
+        player->calc_position_ratings(false, !parent, ratings);
+        for (int p = 1; p < kDh; ++p)
+            e.rating[p] = (!parent || player->fielding_experience[p] > 0) ? ratings[p] : 0;
+        e.rating[kDh] = 0;
         // Least version: a historical league's computer team plays him where
         // he played most in the real season, once the season lines are read
         // here.
@@ -616,18 +616,57 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         return talent_order ? e.work.talent_value
                             : value_vs(e.work, kind, &PLAYER_VALUES::overall_value_vsl, &PLAYER_VALUES::overall_value_vsr);
     };
-    auto sort_pool = [&](auto key) {
-        std::stable_sort(pool.begin(), pool.end(), [&](const POOL_ENTRY& a, const POOL_ENTRY& b) {
-            const int32_t ka = key(a), kb = key(b);
-            return ka != kb ? ka > kb : a.player->id < b.player->id;
-        });
+    // Highest key first, on a tie the lower id, then the order the pool
+    // had: the one order a stable sort gives. The keys and ids are read once
+    // and the order found among them; the entries are then rewritten in
+    // place, position by position, as a sort of the pool itself leaves them.
+    struct ORDER {
+        int32_t key;
+        int32_t id;
+        int32_t index;
     };
-    auto starting = [&](const POOL_ENTRY& e) { return is_starter_in_chart(chart, e.player->id); };
+    static std::vector<ORDER> order;
+    static std::vector<POOL_ENTRY> sorted;
+    auto sort_pool = [&](auto key) {
+        order.clear();
+        for (size_t i = 0; i < pool.size(); ++i)
+            order.push_back({key(pool[i]), pool[i].player->id, int32_t(i)});
+        std::sort(order.begin(), order.end(), [](const ORDER& a, const ORDER& b) {
+            if (a.key != b.key)
+                return a.key > b.key;
+            if (a.id != b.id)
+                return a.id < b.id;
+            return a.index < b.index;
+        });
+        sorted.clear();
+        for (const ORDER& o : order)
+            sorted.push_back(pool[size_t(o.index)]);
+        std::copy(sorted.begin(), sorted.end(), pool.begin());
+    };
+    // Both questions only read the chart and the pool, so the cheap parts
+    // of a condition are asked first: the chart walk is most of the setup.
+    // Every place a starter is written goes through set_starter, which
+    // keeps each entry's count of the places he starts at (2 to the
+    // designated hitter, the places is_starter_in_chart looks at): asking an
+    // entry is then one read instead of a walk over the chart.
+    auto set_starter = [&](int p, int32_t id) {
+        const int32_t former = chart[p].starter;
+        chart[p].starter = id;
+        if (p < 2 || p > kDh || former == id)
+            return;
+        for (POOL_ENTRY& e : pool) {
+            if (former != 0 && e.player->id == former)
+                --e.starts_at;
+            if (id != 0 && e.player->id == id)
+                ++e.starts_at;
+        }
+    };
+    auto starting = [&](const POOL_ENTRY& e) { return e.starts_at > 0; };
     auto last_catcher = [&](const POOL_ENTRY& e) {
         if (e.rating[2] < 25)
             return false;
         for (const POOL_ENTRY& o : pool)
-            if (&o != &e && !starting(o) && o.rating[2] > 25)
+            if (&o != &e && o.rating[2] > 25 && !starting(o))
                 return false;
         return true;
     };
@@ -638,17 +677,17 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         for (const LINEUP_SPOT& spot : lineups[kind])
             if (spot.position >= 1 && spot.position <= kDh && spot.player_id != 0 &&
                 !is_starter_in_chart(chart, spot.player_id))
-                chart[spot.position].starter = spot.player_id;
+                set_starter(spot.position, spot.player_id);
     } else {
         for (POOL_ENTRY& e : pool) {
             const int a = assigned_position(e.player);
             if (a >= 2 && a <= last && position_open(a) && !starting(e))
-                chart[a].starter = e.player->id;
+                set_starter(a, e.player->id);
         }
         if (position_open(2))
             for (POOL_ENTRY& e : pool)
                 if (!starting(e) && e.target == 2) {
-                    chart[2].starter = e.player->id;
+                    set_starter(2, e.player->id);
                     break;
                 }
         // A player who can play only his own position claims it.
@@ -676,19 +715,19 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 place = keep < 2 || (has_dh(kind) && position_open(kDh) && e.target == kDh);
             }
             if (place)
-                chart[e.target].starter = e.player->id;
+                set_starter(e.target, e.player->id);
         }
         static const int kOpenOrder[8] = {6, 8, 2, 4, 5, 7, 9, 3};
         for (int p : kOpenOrder) {
             if (!position_open(p))
                 continue;
             for (POOL_ENTRY& e : pool) {
-                if (starting(e) || last_catcher(e))
-                    continue;
                 if (p != 6 && p != 8 && p != 2 && e.player->position == 2)
                     continue;
-                if ((e.target == p && e.rating[p] > 0) || e.rating[p] > 25 || assigned_position(e.player) == p) {
-                    chart[p].starter = e.player->id;
+                if (!((e.target == p && e.rating[p] > 0) || e.rating[p] > 25 || assigned_position(e.player) == p))
+                    continue;
+                if (!starting(e) && !last_catcher(e)) {
+                    set_starter(p, e.player->id);
                     break;
                 }
             }
@@ -698,15 +737,15 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         if (!position_open(p))
             continue;
         for (POOL_ENTRY& e : pool)
-            if (!starting(e) && !last_catcher(e) &&
-                (e.player->position == p || assigned_position(e.player) == p || e.rating[p] >= 1)) {
-                chart[p].starter = e.player->id;
+            if ((e.player->position == p || assigned_position(e.player) == p || e.rating[p] >= 1) && !starting(e) &&
+                !last_catcher(e)) {
+                set_starter(p, e.player->id);
                 break;
             }
         if (position_open(p) && !ghosts_allowed)
             for (POOL_ENTRY& e : pool)
                 if (!starting(e)) {
-                    chart[p].starter = e.player->id;
+                    set_starter(p, e.player->id);
                     break;
                 }
     }
@@ -721,10 +760,11 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             for (POOL_ENTRY& e : pool) {
                 if (e.rank >= starter->rank)
                     break;
-                if (starting(e) || last_catcher(e))
+                if (!((e.player->position == p && e.rating[p] >= 1) || assigned_position(e.player) == p ||
+                      e.rating[p] > 25))
                     continue;
-                if ((e.player->position == p && e.rating[p] >= 1) || assigned_position(e.player) == p || e.rating[p] > 25) {
-                    chart[p].starter = e.player->id;
+                if (!starting(e) && !last_catcher(e)) {
+                    set_starter(p, e.player->id);
                     break;
                 }
             }
@@ -741,7 +781,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 (!best || offense(e) > offense(*best) || (offense(e) == offense(*best) && e.player->id < best->player->id)))
                 best = &e;
         if (best)
-            chart[kDh].starter = best->player->id;
+            set_starter(kDh, best->player->id);
     }
     for (int p = 2; p <= last; ++p)
         if (position_open(p))
@@ -785,7 +825,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             search.run(0, 0);
             if (search.best_sum >= 0)
                 for (int k = 0; k < search.n; ++k)
-                    chart[search.positions[k]].starter = players[search.best[k]]->player->id;
+                    set_starter(search.positions[k], players[search.best[k]]->player->id);
         }
 
         sort_pool(pool_key);
@@ -800,7 +840,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 if (e.rank >= starter->rank)
                     break;
                 if (!starting(e) && ((e.player->position == p && e.rating[p] > 0) || e.rating[p] > 25)) {
-                    chart[p].starter = e.player->id;
+                    set_starter(p, e.player->id);
                     break;
                 }
             }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "model/player/test_player.h"
 #include "model/team/team_player_roles.h"
 #include "model/team/team_test_world.h"
@@ -137,6 +140,65 @@ TEST_F(TeamLineups, DhKindNamesADesignatedHitterAndPinchLists)
     team->auto_set_lineups(1, false, trial, add_player());
     EXPECT_TRUE(empty_chart(1));
     EXPECT_TRUE(TEAM::is_starter_in_chart(trial, team->depth_charts[2][6].starter));
+}
+
+// Whoever the setup moves in and out of the starting places, the chart it
+// leaves names every bench player it may: the pinch hitters are exactly the
+// best non-starters, never a starter, and no starter is his own backup. A
+// table of seeded pools where places change hands while the chart is built.
+TEST_F(TeamLineups, TheBenchListsNameExactlyThePlayersWhoDoNotStart)
+{
+    uint32_t state = 0;
+    auto draw = [&](uint32_t n) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % n;
+    };
+    for (uint32_t seed : {1u, 7u, 19u, 42u, 77u, 123u, 404u, 999u}) {
+        state = seed;
+        TEAM* club = add_team();
+        std::vector<PLAYER*> hitters;
+        const int count = 10 + int(draw(8));
+        for (int i = 0; i < count; ++i) {
+            PLAYER* p = add_player(int32_t(2 + draw(8)));
+            p->height = 185;
+            const uint8_t r = uint8_t(30 + draw(170));
+            p->internal_fielding_ratings = {r, uint8_t(20 + draw(180)), uint8_t(20 + draw(180)), r,
+                                            uint8_t(20 + draw(180)), uint8_t(20 + draw(180)), r,
+                                            uint8_t(20 + draw(180)), uint8_t(20 + draw(180))};
+            for (int pos = 1; pos <= 9; ++pos)
+                p->fielding_experience[pos] = uint8_t(draw(3) == 0 ? 0 : draw(200));
+            p->best_position_cache = 0;
+            PLAYER_VALUES& v = p->values;
+            v.overall_value = v.overall_value_vsl = v.overall_value_vsr = int16_t(60 + draw(80));
+            v.offensive_value = v.offensive_value_vsl = v.offensive_value_vsr = int16_t(60 + draw(80));
+            v.talent_value = int16_t(60 + draw(80));
+            v.running_value = int16_t(80 + draw(60));
+            put(club, ROSTER_ALL, p->id);
+            put(club, ROSTER_ACTIVE, p->id);
+            hitters.push_back(p);
+        }
+        for (int kind = 0; kind < TEAM_LINEUP_KINDS; ++kind) {
+            club->build_active_list(true);
+            club->auto_set_lineups(kind, false);
+            const DEPTH_CHART_ENTRY* chart = club->depth_charts[kind];
+            const int last = kind >= 2 ? 10 : 9;
+            int bench = 0;
+            for (PLAYER* p : hitters)
+                bench += TEAM::is_starter_in_chart(chart, p->id) ? 0 : 1;
+            int listed = 0;
+            for (const DEPTH_CHART_BACKUP& b : chart[11].backups) {
+                if (b.player_id == 0)
+                    continue;
+                ++listed;
+                EXPECT_FALSE(TEAM::is_starter_in_chart(chart, b.player_id)) << "seed " << seed << " kind " << kind;
+            }
+            EXPECT_EQ(listed, std::min(bench, TEAM_DEPTH_CHART_BACKUPS)) << "seed " << seed << " kind " << kind;
+            for (int p = 2; p <= last; ++p)
+                for (const DEPTH_CHART_BACKUP& b : chart[p].backups)
+                    EXPECT_TRUE(b.player_id == 0 || b.player_id != chart[p].starter)
+                        << "seed " << seed << " kind " << kind << " place " << p;
+        }
+    }
 }
 
 TEST_F(TeamLineups, UniformNumbersFindTheLowestFreeFromOne)

@@ -60,19 +60,19 @@ void append_roster_players(PTRARRAY* list, const int32_t (&slots)[TEAM_ROSTER_SL
     // and the working list filled in place while it has room: the two calls
     // per slot were most of the cost of drawing a list.
     const PTRARRAY& players = current_database->players;
-    for (int32_t id : slots) {
+    for_each_listed_id(slots, [&](int32_t id) {
         if (id < 1 || id > players.count)
-            continue;
+            return;
         auto* player = static_cast<PLAYER*>(players.data[id - 1]);
         if (!player)
-            continue;
+            return;
         if (list->count < list->capacity)
             list->data[list->count++] = player;
         else
             list->add(player);
         if (clear_marks)
             player->lineup_mark = 0;
-    }
+    });
 }
 
 LEAGUE* TEAM::get_rules_league() const

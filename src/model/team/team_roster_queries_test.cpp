@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "model/team/team_test_world.h"
@@ -130,6 +132,50 @@ TEST_F(TeamRosterLists, OrganisationListsTheComplexOnceAndLast)
     EXPECT_EQ(ids(top->player_list), (std::vector<int32_t>{own->id, b->id, a->id}));
     top->build_affiliates_list();
     EXPECT_EQ(ids(top->player_list), (std::vector<int32_t>{b->id, a->id}));
+}
+
+// A list is drawn in slot order whichever slots hold its players: the first
+// and last slot, both sides of every block of eight, lone ids far apart, ids
+// that name nobody (0, negative, beyond the database) and a repeated id.
+TEST_F(TeamRosterLists, AListIsDrawnInSlotOrderWhereverItsPlayersStand)
+{
+    TEAM* team = add_team();
+    std::vector<PLAYER*> players;
+    for (int i = 0; i < 12; ++i)
+        players.push_back(add_player());
+    struct CASE {
+        std::vector<int> slots;  // slot of each player in turn
+    };
+    const CASE cases[] = {
+        {{0, 1, 2, 3, 4, 5, 6, 7}},
+        {{7, 8, 15, 16, 23, 24, 191, 192, 199}},
+        {{199, 0, 100, 57}},
+        {{63, 64, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139}},
+        {{}},
+    };
+    for (const CASE& c : cases) {
+        std::fill(std::begin(team->rosters[ROSTER_ALL]), std::end(team->rosters[ROSTER_ALL]), 0);
+        std::vector<std::pair<int, int32_t>> placed;
+        for (size_t i = 0; i < c.slots.size(); ++i) {
+            team->rosters[ROSTER_ALL][c.slots[i]] = players[i]->id;
+            placed.push_back({c.slots[i], players[i]->id});
+        }
+        // Slots naming nobody are passed over.
+        for (int slot : {9, 101, 198})
+            if (team->rosters[ROSTER_ALL][slot] == 0)
+                team->rosters[ROSTER_ALL][slot] = slot == 9 ? -3 : slot == 101 ? 100000 : 0;
+        std::sort(placed.begin(), placed.end());
+        std::vector<int32_t> expected;
+        for (const auto& [slot, id] : placed)
+            expected.push_back(id);
+        team->build_roster_list();
+        EXPECT_EQ(ids(team->player_list), expected) << "first slot " << (c.slots.empty() ? -1 : c.slots[0]);
+    }
+    // A repeated id is drawn at each of its slots.
+    std::fill(std::begin(team->rosters[ROSTER_ALL]), std::end(team->rosters[ROSTER_ALL]), 0);
+    team->rosters[ROSTER_ALL][3] = team->rosters[ROSTER_ALL][150] = players[0]->id;
+    team->build_roster_list();
+    EXPECT_EQ(ids(team->player_list), (std::vector<int32_t>{players[0]->id, players[0]->id}));
 }
 
 TEST_F(TeamRosterLists, PositionCountsUseThePitchersRole)

@@ -60,13 +60,12 @@ ROSTER_RUN::ROSTER_RUN(TEAM* team_, LEAGUE* league_) : team(team_), league(leagu
 
 void ROSTER_RUN::sort(ROSTER_SORT_KEY key)
 {
-    std::sort(candidates.begin(), candidates.end(), [key](const ROSTER_CANDIDATE& a, const ROSTER_CANDIDATE& b) {
-        const int32_t va = roster_sort_value(*a.player, key);
-        const int32_t vb = roster_sort_value(*b.player, key);
-        if (va != vb)
-            return va > vb;
-        return a.player->id > b.player->id;
-    });
+    // Nothing changes a value or an id while the sort runs: read once, each
+    // comparison answers as it would reading the players.
+    for (ROSTER_CANDIDATE& c : candidates)
+        c.sort_key = roster_sort_key(roster_sort_value(*c.player, key), c.player->id);
+    std::sort(candidates.begin(), candidates.end(),
+              [](const ROSTER_CANDIDATE& a, const ROSTER_CANDIDATE& b) { return a.sort_key > b.sort_key; });
 }
 
 bool ROSTER_RUN::foreign_ok(const PLAYER* p) const
@@ -578,7 +577,7 @@ void TEAM::select_active_roster(bool unrestricted)
             continue;
         if (p->rehab_days_left > 1)  // on a rehab assignment
             continue;
-        run.candidates.push_back({p, best, false});
+        run.candidates.push_back({p, best, false, 0});
     }
 
     run.set_quotas();

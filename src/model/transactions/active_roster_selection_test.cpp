@@ -3,13 +3,31 @@
 // an affiliate's copy and the value multiplier; the running strategies.
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "model/staff/foreign_person.h"
 #include "model/transactions/organisation_test_world.h"
+#include "model/transactions/roster_run.h"
 #include "model/transactions/team_transactions.h"
 
 namespace {
+
+// The one number a roster sort compares orders every pair as the value,
+// then the id, would: across the whole range of both, signs included.
+TEST(RosterSortKey, OrdersAsTheValueThenTheId)
+{
+    const int32_t values[] = {INT16_MIN, -1, 0, 1, 250, INT16_MAX, INT32_MIN, INT32_MAX};
+    const int32_t ids[] = {INT32_MIN, -7, 0, 1, 2, 99999, INT32_MAX - 1, INT32_MAX};
+    for (int32_t va : values)
+        for (int32_t ia : ids)
+            for (int32_t vb : values)
+                for (int32_t ib : ids) {
+                    const bool after = va != vb ? va > vb : ia > ib;
+                    ASSERT_EQ(roster_sort_key(va, ia) > roster_sort_key(vb, ib), after)
+                        << va << "/" << ia << " against " << vb << "/" << ib;
+                }
+}
 
 class ActiveRosterSelection : public OrganisationTestWorld {
 protected:

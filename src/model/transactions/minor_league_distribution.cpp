@@ -10,6 +10,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "model/contracts/scouted_working_values.h"
@@ -108,18 +109,18 @@ struct POOL_ENTRY {
     int32_t best_position = 0;
     TEAM* placed_at = nullptr;
     ENTRY_STATE state = IN_POOL;
+    // What the sort in hand orders by, read from the player as it begins.
+    int64_t sort_key = 0;
 };
 
-// Highest first; on a tie the higher player id first.
+// Highest first; on a tie the higher player id first. Nothing changes a
+// value or an id while the sort runs: read once into the entries, each
+// comparison answers as it would reading the scattered players.
 void sort_candidates(std::vector<POOL_ENTRY*>& list, ROSTER_SORT_KEY key)
 {
-    std::sort(list.begin(), list.end(), [key](const POOL_ENTRY* a, const POOL_ENTRY* b) {
-        const int32_t va = roster_sort_value(*a->player, key);
-        const int32_t vb = roster_sort_value(*b->player, key);
-        if (va != vb)
-            return va > vb;
-        return a->player->id > b->player->id;
-    });
+    for (POOL_ENTRY* e : list)
+        e->sort_key = roster_sort_key(roster_sort_value(*e->player, key), e->player->id);
+    std::sort(list.begin(), list.end(), [](const POOL_ENTRY* a, const POOL_ENTRY* b) { return a->sort_key > b->sort_key; });
 }
 
 // The texts, morale event and membership of a player arriving at an
@@ -487,12 +488,18 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
     entries.reserve(size_t(pool->count));
     ROSTER_ID_SET active;
     active.gather(rosters[ROSTER_ACTIVE]);
+    // The players taken so far, in address order: a repeat is found by a
+    // search, not by a walk over every entry.
+    std::vector<const PLAYER*> seen;
+    seen.reserve(size_t(pool->count));
     for (int32_t i = 0; i < pool->count; ++i) {
         auto* p = static_cast<PLAYER*>(pool->get(i));
         if (!p || p->id <= 0)
             continue;
-        if (std::any_of(entries.begin(), entries.end(), [p](const POOL_ENTRY& e) { return e.player == p; }))
+        const auto at = std::lower_bound(seen.begin(), seen.end(), p, std::less<const PLAYER*>());
+        if (at != seen.end() && *at == p)
             continue;
+        seen.insert(at, p);
         POOL_ENTRY e;
         e.player = p;
         const TEAM* his_team = find_team(p->team_id);
@@ -540,15 +547,22 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
     // Every affiliate starts empty; its disabled players go straight back.
     // Players the run did not take into its pool keep their places: emptying
     // the lists must not lose them.
+    // The ids still in the pool, asked of every listed player of every level.
+    ROSTER_ID_SET pooled_ids;
+    for (const POOL_ENTRY& e : entries)
+        if (e.state == IN_POOL)
+            pooled_ids.insert(e.player->id);
     for (TEAM* affiliate : levels) {
         int32_t kept[TEAM_ROSTER_SLOTS] = {};
         int32_t kept_count = 0;
         for (int32_t id : affiliate->rosters[ROSTER_ALL]) {
             if (id <= 0)
                 continue;
-            const bool ours = std::any_of(entries.begin(), entries.end(), [id](const POOL_ENTRY& e) {
-                return e.player->id == id && e.state == IN_POOL;
-            });
+            const bool ours = pooled_ids.complete()
+                                  ? pooled_ids.contains(id)
+                                  : std::any_of(entries.begin(), entries.end(), [id](const POOL_ENTRY& e) {
+                                        return e.player->id == id && e.state == IN_POOL;
+                                    });
             if (!ours)
                 kept[kept_count++] = id;
         }

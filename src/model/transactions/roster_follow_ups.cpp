@@ -61,7 +61,8 @@ bool top_99_prospect(const PLAYER& p)
 
 bool worth_fighting_for(PLAYER& p)
 {
-    return p.get_ability_tier() > 5 || top_99_prospect(p) || (p.get_potential_tier() > 3 && p.age < 25);
+    // The age is asked before the potential: grading him is the costly part.
+    return p.get_ability_tier() > 5 || top_99_prospect(p) || (p.age < 25 && p.get_potential_tier() > 3);
 }
 
 int32_t position_or_role(const PLAYER& p)
@@ -118,8 +119,19 @@ void handle_dropped_players(ROSTER_RUN& run)
 {
     TEAM* team = run.team;
     const LEAGUE& league = *run.league;
+    // The two lists asked of every player, gathered again after each move:
+    // a move may change either.
+    ROSTER_ID_SET active, disabled;
+    auto gather = [&] {
+        active.gather(team->rosters[ROSTER_ACTIVE]);
+        disabled.gather(team->rosters[ROSTER_DL60]);
+    };
+    gather();
     for (PLAYER*& p : run.previous) {
-        if (!p || team->is_on_active_roster(p->id) || team->is_on_disabled_list(p->id, true))
+        if (!p)
+            continue;
+        const bool listed = active.complete() ? active.contains(p->id) : team->is_on_active_roster(p->id);
+        if (listed || (disabled.complete() ? disabled.contains(p->id) : team->is_on_disabled_list(p->id, true)))
             continue;
         if (!(p->was_on_active || p->was_on_dl) || p->rehab_days_left != 0 || held_by_waivers(*p))
             continue;
@@ -142,6 +154,7 @@ void handle_dropped_players(ROSTER_RUN& run)
             write_move_line(team, *p, IRREVOCABLE_TEXT, major);
             designate_and_place_on_waivers(team, p, true, false);
         }
+        gather();
     }
     run.previous.erase(std::remove(run.previous.begin(), run.previous.end(), nullptr), run.previous.end());
 }
@@ -354,7 +367,7 @@ void TEAM::manage_40_man_roster()
             if (pass == 0 && !(protected_group(p) &&
                                ((p->prospect_rank >= 1 && p->prospect_rank <= ranked) || drafted_young(p))))
                 continue;
-            if (pass == 1 && !(protected_group(p) && p->get_potential_tier() > 4 && p->age < 26))
+            if (pass == 1 && !(protected_group(p) && p->age < 26 && p->get_potential_tier() > 4))
                 continue;
             if (put_in_roster_list(this, ROSTER_40_MAN, p->id) >= 0) {
                 ++count;
@@ -367,10 +380,13 @@ void TEAM::manage_40_man_roster()
     if (database->bulk_setup_in_progress)
         return;
     std::vector<PLAYER*> gone;
+    // The list as it stands, gathered again after each move that may
+    // change it.
+    listed.gather(rosters[ROSTER_40_MAN]);
     for (PLAYER* p : organisation) {
         if (std::find(gone.begin(), gone.end(), p) != gone.end())
             continue;
-        const bool on_40 = is_on_40_man_roster(p->id);
+        const bool on_40 = listed.complete() ? listed.contains(p->id) : is_on_40_man_roster(p->id);
         p->is_on_secondary = on_40 ? 1 : 0;
         if (on_40) {
             if (!p->was_on_secondary)
@@ -385,8 +401,8 @@ void TEAM::manage_40_man_roster()
             PLAYER* goes = p;
             const int32_t year = league->season_year;
             const bool keeper = worth_fighting_for(*p) ||
-                                ((p->draft_year == year || p->draft_year + 1 == year) && p->get_potential_tier() > 2 &&
-                                 p->age < 25);
+                                ((p->draft_year == year || p->draft_year + 1 == year) && p->age < 25 &&
+                                 p->get_potential_tier() > 2);
             // He is fought for only where he can take the active place of
             // the player he replaces. A swap that left that place empty
             // would never settle: the next run fills it from below with a
@@ -405,6 +421,7 @@ void TEAM::manage_40_man_roster()
             write_move_line(this, *goes, goes->was_on_secondary ? OFF_40_MAN_TEXT : WAIVERS_TEXT,
                             goes->was_on_active != 0);
             designate_and_place_on_waivers(this, goes, true, false);
+            listed.gather(rosters[ROSTER_40_MAN]);
         } else if (p->was_on_secondary) {
             write_move_line(this, *p, REMOVED_TEXT, false);
         }
@@ -462,7 +479,7 @@ void TEAM::select_playoff_roster()
             continue;
         if (held_by_waivers(*p) || (block_fictional && p->historical_id.is_empty()))
             continue;
-        run.candidates.push_back({p, best, false});
+        run.candidates.push_back({p, best, false, 0});
     }
     run.set_quotas();
     run.fill_by_position();

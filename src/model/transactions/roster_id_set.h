@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "model/database/database.h"
+#include "model/team/roster_list_append.h"
 #include "model/team/roster_slots.h"
 #include "model/team/team.h"
 
@@ -71,11 +72,32 @@ private:
         complete_ = true;
     }
 
+    // The list's ids are taken in one batch, sorted and merged in: most
+    // lists hold a few dozen ids in their 200 slots.
     void add_list(const int32_t (&slots)[TEAM_ROSTER_SLOTS])
     {
-        for (int32_t id : slots)
-            if (id != 0)
-                insert(id);
+        int32_t batch[TEAM_ROSTER_SLOTS];
+        int32_t n = 0;
+        for_each_listed_id(slots, [&](int32_t id) { batch[n++] = id; });
+        if (n == 0)
+            return;
+        std::sort(batch, batch + n);
+        n = int32_t(std::unique(batch, batch + n) - batch);
+        if (count_ == 0 && n <= CAPACITY) {
+            std::copy(batch, batch + n, ids_);
+            count_ = n;
+            return;
+        }
+        int32_t merged[CAPACITY + TEAM_ROSTER_SLOTS];
+        int32_t m = int32_t(std::set_union(ids_, ids_ + count_, batch, batch + n, merged) - merged);
+        // A set that cannot hold them all is not complete: its owner then
+        // asks the lists themselves, whichever ids it kept.
+        if (m > CAPACITY) {
+            complete_ = false;
+            m = CAPACITY;
+        }
+        std::copy(merged, merged + m, ids_);
+        count_ = m;
     }
 
     void add_organisation_dl(const TEAM& team, int depth)

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "model/transactions/organisation_test_world.h"
 
 namespace {
@@ -30,6 +34,55 @@ TEST_F(RosterIdSet, TheGatheredDisabledListsAnswerAsTheOrganisationWalk)
         for (int32_t id : {0, 10, 11, 12, 13, 14})
             EXPECT_EQ(set.contains(id), team->is_on_60_day_dl(id, false)) << "team " << team->team_id << " id " << id;
     }
+}
+
+// A gathered list answers as the list's own question for every id, wherever
+// its ids stand among the slots and in whatever order; lists gathered on top
+// of each other (the organisation's disabled lists) answer for all of them,
+// and more ids than the set holds leave it incomplete.
+TEST_F(RosterIdSet, AGatheredListAnswersAsTheListForEveryId)
+{
+    struct CASE {
+        const char* name;
+        std::vector<std::pair<int, int32_t>> slots;  // slot, id
+    };
+    const CASE cases[] = {
+        {"empty", {}},
+        {"front", {{0, 5}, {1, 3}, {2, 9}, {3, 1}}},
+        {"block edges", {{7, 40}, {8, 2}, {15, 77}, {16, 6}, {199, 12}, {192, 300}}},
+        {"repeats and a negative id", {{4, 8}, {90, 8}, {91, -4}, {150, 8}}},
+        {"descending", {{10, 90}, {11, 80}, {12, 70}, {40, 60}, {41, 50}, {120, 40}}},
+    };
+    for (const CASE& c : cases) {
+        std::fill(std::begin(top->rosters[ROSTER_ACTIVE]), std::end(top->rosters[ROSTER_ACTIVE]), 0);
+        for (const auto& [slot, id] : c.slots)
+            top->rosters[ROSTER_ACTIVE][slot] = id;
+        ROSTER_ID_SET set;
+        set.insert(1000);  // a gather starts afresh
+        set.gather(top->rosters[ROSTER_ACTIVE]);
+        ASSERT_TRUE(set.complete()) << c.name;
+        for (int32_t id = -5; id <= 301; ++id)
+            EXPECT_EQ(set.contains(id), top->is_on_active_roster(id)) << c.name << " id " << id;
+        EXPECT_FALSE(set.contains(1000)) << c.name;
+    }
+
+    // Two full disabled lists hold more ids than the set: it says so, and
+    // one that fits stays complete.
+    TEAM* triple_a = add_affiliate(2);
+    for (int32_t slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot) {
+        top->rosters[ROSTER_DL60][slot] = 1 + 2 * slot;
+        triple_a->rosters[ROSTER_DL60][slot] = slot < 50 ? 2 + 2 * slot : 0;
+    }
+    ROSTER_ID_SET fits;
+    fits.gather_organisation_dl(*top);
+    ASSERT_TRUE(fits.complete());
+    for (int32_t id = 0; id <= 2 * TEAM_ROSTER_SLOTS + 1; ++id)
+        EXPECT_EQ(fits.contains(id), top->is_on_60_day_dl(id, false)) << "id " << id;
+    for (int32_t slot = 50; slot < TEAM_ROSTER_SLOTS; ++slot)
+        triple_a->rosters[ROSTER_DL60][slot] = 2 + 2 * slot;
+    ROSTER_ID_SET overflowing;
+    overflowing.gather_organisation_dl(*top);
+    EXPECT_FALSE(overflowing.complete());
 }
 
 // Kept in step by the walks that move players; more ids than it holds leave

@@ -15,7 +15,18 @@ struct ROSTER_CANDIDATE {
     PLAYER* player = nullptr;
     int32_t best_position = 0;
     bool taken = false;  // placed on the list the passes fill
+    // What the sort in hand orders by, read from the player when it begins:
+    // the comparisons then stay within the list instead of reaching into a
+    // scattered player record each time.
+    int64_t sort_key = 0;  // roster_sort_key of the value and the id
 };
+
+// A value and an id in one number that orders as the value, then the id:
+// one comparison instead of two in the sorts of the roster runs.
+inline int64_t roster_sort_key(int32_t value, int32_t id)
+{
+    return int64_t(value) * (int64_t(1) << 32) + (int64_t(id) - int64_t(INT32_MIN));
+}
 
 enum ROSTER_SORT_KEY { BY_OVERALL, BY_PITCHING, BY_PITCHING_VS_LEFT, BY_OFFENSIVE, BY_TALENT };
 
