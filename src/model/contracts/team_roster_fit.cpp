@@ -12,6 +12,7 @@
 #include "model/league/league_event.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
+#include "model/transactions/roster_id_set.h"
 #include "model/transactions/roster_value_adjustments.h"
 #include "model/world/world.h"
 
@@ -51,10 +52,23 @@ void mark_roster_places(const TEAM& team, const PTRARRAY& list)
             p->was_on_secondary = 1;
 }
 
-bool listed(const int32_t (&ids)[TEAM_ROSTER_SLOTS], int32_t id)
-{
-    return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
-}
+// One of the team's roster lists, its ids gathered once for the 40-man
+// test's walk over the organisation instead of a search of all its slots per
+// player.
+class LISTED {
+public:
+    explicit LISTED(const int32_t (&slots)[TEAM_ROSTER_SLOTS]) : slots_(slots) { ids_.gather(slots); }
+    bool operator()(int32_t id) const
+    {
+        if (ids_.complete())
+            return ids_.contains(id);
+        return std::find(std::begin(slots_), std::end(slots_), id) != std::end(slots_);
+    }
+
+private:
+    const int32_t (&slots_)[TEAM_ROSTER_SLOTS];
+    ROSTER_ID_SET ids_;
+};
 
 // Claimed off waivers, traded for or given an extension.
 bool recently_acquired(const PLAYER& p)
@@ -171,13 +185,15 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate)
     update_scouted_values_for_players(viewer, &player_list, this);
     update_scouted_values_for_player(viewer, candidate);
 
+    const LISTED active(rosters[ROSTER_ACTIVE]);
+    const LISTED disabled(rosters[ROSTER_DL60]);
+    const LISTED forty_man(rosters[ROSTER_40_MAN]);
     std::vector<PLAYER*> selection;
     std::vector<PLAYER*> rest;
     for (int32_t i = 0; i < player_list.count; ++i) {
         auto* p = static_cast<PLAYER*>(player_list.get(i));
         p->ideal_roster_mark = 0;
-        const bool locked = listed(rosters[ROSTER_ACTIVE], p->id) ||
-                            (listed(rosters[ROSTER_DL60], p->id) && !p->is_on_dl60);
+        const bool locked = active(p->id) || (disabled(p->id) && !p->is_on_dl60);
         if (locked && int32_t(selection.size()) < limit) {
             p->ideal_roster_mark = 1;
             selection.push_back(p);
@@ -228,7 +244,7 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate)
 
     const int32_t ranked = PROSPECT_RANKS_PER_TEAM * league->count_teams(-1);
     for (PLAYER* p : candidates)
-        if (int32_t(selection.size()) < limit && listed(rosters[ROSTER_40_MAN], p->id) && p->prospect_rank > 0 &&
+        if (int32_t(selection.size()) < limit && forty_man(p->id) && p->prospect_rank > 0 &&
             p->prospect_rank <= ranked) {
             p->ideal_roster_mark = 1;
             selection.push_back(p);
