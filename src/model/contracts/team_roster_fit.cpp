@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "model/contracts/ideal_roster.h"
 #include "model/contracts/scouted_working_values.h"
+#include "model/contracts/team_roster_fit.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
@@ -80,6 +82,112 @@ int32_t reference_talent(const LEAGUE& league, const PLAYER& p)
 {
     const int32_t code = p.position == 1 ? std::clamp<int32_t>(p.role, 11, 13) : p.position;
     return code >= 0 && code < LEAGUE_POSITION_CLASSES ? league.position_potential_avg[code] : 0;
+}
+
+// The 40-man test's factor for a player it ranks: a bonus for a place on
+// the list or a designation, another for a recent acquisition, and the
+// candidate's discount.
+double forty_man_factor(const PLAYER& p, bool is_candidate)
+{
+    double f = p.was_on_secondary || (p.designated_for_assignment && !p.is_on_waivers) ? FORTY_MAN_BONUS : 0.0;
+    if (recently_acquired(p))
+        f += FORTY_MAN_BONUS;
+    if (is_candidate)
+        f += FORTY_MAN_CANDIDATE_DISCOUNT;
+    return f;
+}
+
+// The 40-man ranking's order as sort_by_scouted sorts by talent: value and
+// id in one key, best and highest id first; no two players share a key.
+uint64_t talent_key(const PLAYER& p)
+{
+    const uint32_t value = uint32_t(int32_t(p.scouted_values.talent_value)) ^ 0x8000'0000u;
+    const uint32_t id = uint32_t(p.id) ^ 0x8000'0000u;
+    return (uint64_t(value) << 32) | id;
+}
+
+// Keeps the organisation's side of a 40-man test worked out in full: called
+// after the prospect pass, with the ranking (the candidate among it) in
+// order. A list holding a player twice (he would be scaled twice) is not
+// kept.
+void keep_forty_man_fit(FORTY_MAN_FIT* fit, const PTRARRAY& list, const std::vector<PLAYER*>& ranking,
+                        const PLAYER* candidate)
+{
+    fit->known = false;
+    const auto n = size_t(list.count);
+    std::vector<std::pair<PLAYER*, int32_t>> places;
+    places.reserve(n);
+    for (size_t i = 0; i < n; ++i)
+        places.emplace_back(static_cast<PLAYER*>(list.data[i]), int32_t(i));
+    std::sort(places.begin(), places.end());
+    for (size_t i = 1; i < n; ++i)
+        if (places[i].first == places[i - 1].first)
+            return;
+    fit->players.assign(n, nullptr);
+    fit->values.resize(n);
+    fit->overall_before.assign(n, 0);
+    fit->scaled.assign(n, 0);
+    fit->locked.assign(n, 0);
+    for (const auto& [p, i] : places) {
+        fit->players[size_t(i)] = p;
+        fit->values[size_t(i)] = p->scouted_values;
+        fit->locked[size_t(i)] = p->ideal_roster_mark;
+    }
+    fit->keys.clear();
+    fit->ranked.clear();
+    fit->prospect.clear();
+    fit->open_before.assign(1, 0);
+    for (PLAYER* p : ranking) {
+        if (p == candidate)
+            continue;
+        const auto at = std::lower_bound(places.begin(), places.end(), std::make_pair(p, int32_t(-1)));
+        const auto i = size_t(at->second);
+        fit->scaled[i] = 1;
+        fit->overall_before[i] = p->scouted_overall_before;
+        fit->locked[i] = 0;
+        fit->keys.push_back(talent_key(*p));
+        fit->ranked.push_back(int32_t(i));
+        fit->prospect.push_back(p->ideal_roster_mark);
+        fit->open_before.push_back(fit->open_before.back() + (p->ideal_roster_mark ? 0 : 1));
+    }
+    fit->known = true;
+}
+
+// The kept side's answer for a candidate from outside: his place in the
+// ranking decides whether the places left after the prospects reach him.
+// The organisation is left valued and marked as the full test leaves it.
+bool forty_man_fit_answer(const FORTY_MAN_FIT& fit, PLAYER* candidate)
+{
+    update_scouted_values_for_player(fit.viewer, candidate);
+    scale_scouted_values(candidate, forty_man_factor(*candidate, true), true);
+    const uint64_t key = talent_key(*candidate);
+    const auto place = size_t(
+        std::partition_point(fit.keys.begin(), fit.keys.end(), [key](uint64_t k) { return k > key; }) -
+        fit.keys.begin());
+    const bool taken = fit.after_prospects + fit.open_before[place] < fit.limit;
+    for (size_t i = 0; i < fit.players.size(); ++i) {
+        PLAYER* p = fit.players[i];
+        p->scouted_values = fit.values[i];
+        if (fit.scaled[i])
+            p->scouted_overall_before = fit.overall_before[i];
+        p->ideal_roster_mark = fit.locked[i];
+    }
+    int32_t filled = fit.after_prospects;
+    for (size_t k = 0; k <= fit.ranked.size(); ++k) {
+        if (k == place && taken)
+            ++filled;
+        if (k == fit.ranked.size())
+            break;
+        PLAYER* p = fit.players[size_t(fit.ranked[k])];
+        if (fit.prospect[k]) {
+            p->ideal_roster_mark = 1;
+        } else if (filled < fit.limit) {
+            p->ideal_roster_mark = 1;
+            ++filled;
+        }
+    }
+    candidate->ideal_roster_mark = taken ? 1 : 0;
+    return taken;
 }
 
 }  // namespace
@@ -171,7 +279,7 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
     return candidate->ideal_roster_mark != 0;
 }
 
-bool TEAM::would_make_40_man_roster(PLAYER* candidate)
+bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
 {
     DATABASE* database = current_database;
     const LEAGUE* league = database ? database->get_league(league_id) : nullptr;
@@ -182,12 +290,27 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate)
         return false;
     const int32_t limit = league->rules_secondary_roster_limit;
     const int32_t viewer = team_viewer_id(*this);
+    WORLD* world = database->world;
+    const bool rule_5_today = world && world->is_event_today(false, league_id, LEAGUE_EVENT_RULE_5_DRAFT);
+    const int32_t ranked = PROSPECT_RANKS_PER_TEAM * league->count_teams(-1);
+    const LISTED forty_man(rosters[ROSTER_40_MAN]);
+    void* const* listed_players = player_list.data;
+    void* const* listed_end = listed_players + player_list.count;
+    // Only a candidate from outside the organisation and off its 40-man list
+    // leaves the organisation's side as it is: the prospect pass never takes
+    // him.
+    const bool keepable = fit && std::find(listed_players, listed_end, candidate) == listed_end &&
+                          !forty_man(candidate->id);
+    if (keepable && fit->known && fit->viewer == viewer && fit->limit == limit &&
+        fit->ranked_prospects == ranked && fit->rule_5_today == rule_5_today &&
+        std::equal(listed_players, listed_end, fit->players.begin(), fit->players.end()))
+        return forty_man_fit_answer(*fit, candidate);
+
     update_scouted_values_for_players(viewer, &player_list, this);
     update_scouted_values_for_player(viewer, candidate);
 
     const LISTED active(rosters[ROSTER_ACTIVE]);
     const LISTED disabled(rosters[ROSTER_DL60]);
-    const LISTED forty_man(rosters[ROSTER_40_MAN]);
     std::vector<PLAYER*> selection;
     std::vector<PLAYER*> rest;
     for (int32_t i = 0; i < player_list.count; ++i) {
@@ -204,8 +327,6 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate)
     if (candidate->ideal_roster_mark && std::find(selection.begin(), selection.end(), candidate) != selection.end())
         return true;
 
-    WORLD* world = database->world;
-    const bool rule_5_today = world && world->is_event_today(false, league_id, LEAGUE_EVENT_RULE_5_DRAFT);
     const bool major_team = parent_team_id == 0;
     std::vector<PLAYER*> candidates;
     for (PLAYER* p : rest) {
@@ -232,27 +353,30 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate)
     candidates.push_back(candidate);
 
     for (PLAYER* p : candidates) {
-        double f = p->was_on_secondary || (p->designated_for_assignment && !p->is_on_waivers) ? FORTY_MAN_BONUS : 0.0;
-        if (recently_acquired(*p))
-            f += FORTY_MAN_BONUS;
-        if (p == candidate)
-            f += FORTY_MAN_CANDIDATE_DISCOUNT;
-        scale_scouted_values(p, f, true);
+        scale_scouted_values(p, forty_man_factor(*p, p == candidate), true);
         p->ideal_roster_mark = 0;
     }
     sort_by_scouted(&candidates, &PLAYER_VALUES::talent_value);
 
-    const int32_t ranked = PROSPECT_RANKS_PER_TEAM * league->count_teams(-1);
     for (PLAYER* p : candidates)
-        if (int32_t(selection.size()) < limit && forty_man(p->id) && p->prospect_rank > 0 &&
-            p->prospect_rank <= ranked) {
+        if (int32_t(selection.size()) < limit && forty_man(p->id) && p->prospect_rank > 0 && p->prospect_rank <= ranked) {
             p->ideal_roster_mark = 1;
             selection.push_back(p);
         }
+    const int32_t after_prospects = int32_t(selection.size());
+    if (keepable)
+        keep_forty_man_fit(fit, player_list, candidates, candidate);
     for (PLAYER* p : candidates)
         if (int32_t(selection.size()) < limit && !p->ideal_roster_mark) {
             p->ideal_roster_mark = 1;
             selection.push_back(p);
         }
+    if (keepable && fit->known) {
+        fit->viewer = viewer;
+        fit->limit = limit;
+        fit->ranked_prospects = ranked;
+        fit->rule_5_today = rule_5_today;
+        fit->after_prospects = after_prospects;
+    }
     return candidate->ideal_roster_mark != 0;
 }
