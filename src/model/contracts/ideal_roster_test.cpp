@@ -367,6 +367,11 @@ TEST_F(RosterFit, AKeptFortyManSideRanksARunOfCandidatesAsAFreshTestDoes)
     for (const CASE& c : cases)
         EXPECT_EQ(judged_alike(c.candidate, c.when), c.makes_it) << c.when;
     EXPECT_TRUE(fit.known);
+    // Another list left in the working list is not taken for the
+    // organisation: it is drawn again.
+    top->build_40_man_list();
+    EXPECT_TRUE(top->would_make_40_man_roster(good, &fit));
+    EXPECT_EQ(top->player_list.count, int32_t(organisation.size()));
 
     // What the kept side read changes: each is worked out afresh.
     league->rules_secondary_roster_limit = 4;

@@ -84,6 +84,12 @@ int32_t reference_talent(const LEAGUE& league, const PLAYER& p)
     return code >= 0 && code < LEAGUE_POSITION_CLASSES ? league.position_potential_avg[code] : 0;
 }
 
+// The working list holds the kept organisation list, in its order.
+bool holds_list(const PTRARRAY& list, const std::vector<PLAYER*>& kept)
+{
+    return !kept.empty() && std::equal(list.data, list.data + list.count, kept.begin(), kept.end());
+}
+
 // The 40-man test's factor for a player it ranks: a bonus for a place on
 // the list or a designation, another for a recent acquisition, and the
 // candidate's discount.
@@ -198,19 +204,26 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
     const LEAGUE* league = database ? database->get_league(league_id) : nullptr;
     if (!candidate || !league)
         return false;
-    if (rebuild_organization)
+    // A run changes nobody's roster place: while the working list is still
+    // the one the kept side was worked out for, a rebuild would draw it again.
+    bool same_list = fit && fit->known && holds_list(player_list, fit->players);
+    if (rebuild_organization && !same_list) {
         build_organization_list();
+        same_list = fit && fit->known && holds_list(player_list, fit->players);
+    }
     const int32_t viewer = team_viewer_id(*this);
     void* const* listed_players = player_list.data;
     void* const* listed_end = listed_players + player_list.count;
     // The organisation's side can be kept only for a candidate from outside it.
     const bool outsider = std::find(listed_players, listed_end, candidate) == listed_end;
-    const bool reuse = fit && fit->known && outsider && fit->viewer == viewer &&
-                       std::equal(listed_players, listed_end, fit->players.begin(), fit->players.end());
+    const bool reuse = fit && fit->known && outsider && fit->viewer == viewer && same_list;
     if (!reuse)
         update_scouted_values_for_players(viewer, &player_list, this);
     update_scouted_values_for_player(viewer, candidate);
-    mark_roster_places(*this, player_list);
+    // The roster places the kept side was worked out with still stand:
+    // nothing in a run marks them.
+    if (!reuse)
+        mark_roster_places(*this, player_list);
     const double season = season_bonus(*league);
 
     std::vector<PLAYER*> pool;
@@ -283,7 +296,10 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
 {
     DATABASE* database = current_database;
     const LEAGUE* league = database ? database->get_league(league_id) : nullptr;
-    build_organization_list();
+    // As in would_make_roster: the list the kept side holds is the one a
+    // rebuild would draw within a run.
+    if (!fit || !fit->known || !holds_list(player_list, fit->players))
+        build_organization_list();
     if (player_list.count == 0)
         return true;
     if (!candidate || !league)
@@ -303,7 +319,7 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
                           !forty_man(candidate->id);
     if (keepable && fit->known && fit->viewer == viewer && fit->limit == limit &&
         fit->ranked_prospects == ranked && fit->rule_5_today == rule_5_today &&
-        std::equal(listed_players, listed_end, fit->players.begin(), fit->players.end()))
+        holds_list(player_list, fit->players))
         return forty_man_fit_answer(*fit, candidate);
 
     update_scouted_values_for_players(viewer, &player_list, this);
