@@ -5,6 +5,7 @@
 
 #include "model/contracts/ideal_roster.h"
 #include "model/contracts/scouted_working_values.h"
+#include "model/contracts/team_roster_fit.h"
 #include "model/player/test_player.h"
 #include "model/transactions/organisation_test_world.h"
 
@@ -272,6 +273,119 @@ TEST_F(RosterFit, AKeptOrganisationSideJudgesARunOfCandidatesAsAFreshTestDoes)
         organisation.push_back(star);
     }
     EXPECT_FALSE(judged_alike(strong, "after the organisation changed"));
+}
+
+TEST_F(RosterFit, AKeptFortyManSideRanksARunOfCandidatesAsAFreshTestDoes)
+{
+    // Five places: two locked by the active roster, one ranked prospect on
+    // the 40-man list, and major-league contracts ranked by talent for the
+    // rest; one of them out on the 60-day list is not ranked.
+    league->rules_secondary_roster_limit = 5;
+    auto* sub_league = new SUB_LEAGUE;
+    auto* division = new DIVISION;
+    sub_league->divisions.add(division);
+    league->sub_leagues.add(sub_league);
+    division->add_team_id(top->team_id);
+    TEST_PLAYER_PROFILE strong{6};
+    strong.batting = {160, 160, 160, 160, 5, 160, 160};
+    TEST_PLAYER_PROFILE star{6};
+    star.batting = {250, 250, 250, 250, 5, 250, 250};
+    std::vector<PLAYER*> organisation;
+    const auto member = [&](bool active, const TEST_PLAYER_PROFILE& profile) {
+        PLAYER* p = player_of(top, active);
+        make_test_player(*p, profile);
+        p->contract.is_major = 1;
+        organisation.push_back(p);
+        return p;
+    };
+    member(true, TEST_PLAYER_PROFILE{6});
+    member(true, TEST_PLAYER_PROFILE{6});
+    PLAYER* prospect = member(false, TEST_PLAYER_PROFILE{6});
+    put(top, ROSTER_40_MAN, prospect->id);
+    prospect->prospect_rank = 2;
+    member(false, TEST_PLAYER_PROFILE{6});
+    member(false, strong);
+    member(false, TEST_PLAYER_PROFILE{4});
+    member(false, star)->is_on_dl60 = 1;
+
+    const auto outsider = [&](const TEST_PLAYER_PROFILE& profile) {
+        PLAYER* p = add_player(6);
+        make_test_player(*p, profile);
+        return p;
+    };
+    PLAYER* weak = rated(add_player(6), 6);
+    PLAYER* good = outsider(strong);
+    PLAYER* best = outsider(star);
+    PLAYER* twin = outsider(strong);
+    PLAYER* listed = outsider(star);  // on the club's 40-man list: worked out in full
+    put(top, ROSTER_40_MAN, listed->id);
+    PLAYER* insider = organisation[3];
+
+    SCOUTED_VALUES_STEP step;
+    FORTY_MAN_FIT fit;
+    struct STATE {
+        std::vector<int> marks;
+        std::vector<int> talents;
+        std::vector<int> before;
+        bool operator==(const STATE&) const = default;
+    };
+    const auto state_of = [&](PLAYER* candidate) {
+        STATE s;
+        std::vector<PLAYER*> all = organisation;
+        all.push_back(candidate);
+        for (PLAYER* p : all) {
+            s.marks.push_back(p->ideal_roster_mark);
+            s.talents.push_back(p->scouted_values.talent_value);
+            s.before.push_back(p->scouted_overall_before);
+        }
+        return s;
+    };
+    // Each answer, and how the organisation and the candidate are left
+    // valued and marked, as the test without the kept side gives them; a
+    // roster test and another candidate in between change the working values.
+    const auto disturb = [&](PLAYER* candidate) {
+        top->would_make_roster(best, true, true);
+        top->would_make_40_man_roster(weak == candidate ? best : weak);
+    };
+    const auto judged_alike = [&](PLAYER* candidate, const char* when) {
+        disturb(candidate);
+        const bool fresh = top->would_make_40_man_roster(candidate);
+        const STATE fresh_state = state_of(candidate);
+        disturb(candidate);
+        EXPECT_EQ(top->would_make_40_man_roster(candidate, &fit), fresh) << when;
+        EXPECT_TRUE(state_of(candidate) == fresh_state) << when;
+        return fresh;
+    };
+    struct CASE {
+        PLAYER* candidate;
+        bool makes_it;
+        const char* when;
+    } cases[] = {
+        {weak, false, "weak"},     {best, true, "best"},       {good, true, "good"},   {twin, true, "twin"},
+        {weak, false, "weak again"}, {listed, true, "listed"}, {insider, false, "insider"}, {best, true, "best again"},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(judged_alike(c.candidate, c.when), c.makes_it) << c.when;
+    EXPECT_TRUE(fit.known);
+    // Another list left in the working list is not taken for the
+    // organisation: it is drawn again.
+    top->build_40_man_list();
+    EXPECT_TRUE(top->would_make_40_man_roster(good, &fit));
+    EXPECT_EQ(top->player_list.count, int32_t(organisation.size()));
+
+    // What the kept side read changes: each is worked out afresh.
+    league->rules_secondary_roster_limit = 4;
+    EXPECT_FALSE(judged_alike(good, "one place fewer"));
+    EXPECT_FALSE(judged_alike(best, "one place fewer, a star"));
+    league->rules_secondary_roster_limit = 6;
+    EXPECT_FALSE(judged_alike(weak, "one place more: the organisation's three ranked ahead"));
+    league->rules_secondary_roster_limit = 7;
+    EXPECT_TRUE(judged_alike(weak, "two places more"));
+    league->rules_secondary_roster_limit = 5;
+    EXPECT_TRUE(judged_alike(best, "back to five places"));
+    member(false, star);
+    member(false, star);
+    EXPECT_FALSE(judged_alike(best, "two stars joined"));
 }
 
 TEST_F(RosterFit, FortyManSelection)

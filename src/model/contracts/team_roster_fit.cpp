@@ -3,15 +3,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "model/contracts/ideal_roster.h"
 #include "model/contracts/scouted_working_values.h"
+#include "model/contracts/team_roster_fit.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
+#include "model/transactions/roster_id_set.h"
 #include "model/transactions/roster_value_adjustments.h"
 #include "model/world/world.h"
 
@@ -51,10 +54,23 @@ void mark_roster_places(const TEAM& team, const PTRARRAY& list)
             p->was_on_secondary = 1;
 }
 
-bool listed(const int32_t (&ids)[TEAM_ROSTER_SLOTS], int32_t id)
-{
-    return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
-}
+// One of the team's roster lists, its ids gathered once for the 40-man
+// test's walk over the organisation instead of a search of all its slots per
+// player.
+class LISTED {
+public:
+    explicit LISTED(const int32_t (&slots)[TEAM_ROSTER_SLOTS]) : slots_(slots) { ids_.gather(slots); }
+    bool operator()(int32_t id) const
+    {
+        if (ids_.complete())
+            return ids_.contains(id);
+        return std::find(std::begin(slots_), std::end(slots_), id) != std::end(slots_);
+    }
+
+private:
+    const int32_t (&slots_)[TEAM_ROSTER_SLOTS];
+    ROSTER_ID_SET ids_;
+};
 
 // Claimed off waivers, traded for or given an extension.
 bool recently_acquired(const PLAYER& p)
@@ -68,6 +84,118 @@ int32_t reference_talent(const LEAGUE& league, const PLAYER& p)
     return code >= 0 && code < LEAGUE_POSITION_CLASSES ? league.position_potential_avg[code] : 0;
 }
 
+// The working list holds the kept organisation list, in its order.
+bool holds_list(const PTRARRAY& list, const std::vector<PLAYER*>& kept)
+{
+    return !kept.empty() && std::equal(list.data, list.data + list.count, kept.begin(), kept.end());
+}
+
+// The 40-man test's factor for a player it ranks: a bonus for a place on
+// the list or a designation, another for a recent acquisition, and the
+// candidate's discount.
+double forty_man_factor(const PLAYER& p, bool is_candidate)
+{
+    double f = p.was_on_secondary || (p.designated_for_assignment && !p.is_on_waivers) ? FORTY_MAN_BONUS : 0.0;
+    if (recently_acquired(p))
+        f += FORTY_MAN_BONUS;
+    if (is_candidate)
+        f += FORTY_MAN_CANDIDATE_DISCOUNT;
+    return f;
+}
+
+// The 40-man ranking's order as sort_by_scouted sorts by talent: value and
+// id in one key, best and highest id first; no two players share a key.
+uint64_t talent_key(const PLAYER& p)
+{
+    const uint32_t value = uint32_t(int32_t(p.scouted_values.talent_value)) ^ 0x8000'0000u;
+    const uint32_t id = uint32_t(p.id) ^ 0x8000'0000u;
+    return (uint64_t(value) << 32) | id;
+}
+
+// Keeps the organisation's side of a 40-man test worked out in full: called
+// after the prospect pass, with the ranking (the candidate among it) in
+// order. A list holding a player twice (he would be scaled twice) is not
+// kept.
+void keep_forty_man_fit(FORTY_MAN_FIT* fit, const PTRARRAY& list, const std::vector<PLAYER*>& ranking,
+                        const PLAYER* candidate)
+{
+    fit->known = false;
+    const auto n = size_t(list.count);
+    std::vector<std::pair<PLAYER*, int32_t>> places;
+    places.reserve(n);
+    for (size_t i = 0; i < n; ++i)
+        places.emplace_back(static_cast<PLAYER*>(list.data[i]), int32_t(i));
+    std::sort(places.begin(), places.end());
+    for (size_t i = 1; i < n; ++i)
+        if (places[i].first == places[i - 1].first)
+            return;
+    fit->players.assign(n, nullptr);
+    fit->values.resize(n);
+    fit->overall_before.assign(n, 0);
+    fit->scaled.assign(n, 0);
+    fit->locked.assign(n, 0);
+    for (const auto& [p, i] : places) {
+        fit->players[size_t(i)] = p;
+        fit->values[size_t(i)] = p->scouted_values;
+        fit->locked[size_t(i)] = p->ideal_roster_mark;
+    }
+    fit->keys.clear();
+    fit->ranked.clear();
+    fit->prospect.clear();
+    fit->open_before.assign(1, 0);
+    for (PLAYER* p : ranking) {
+        if (p == candidate)
+            continue;
+        const auto at = std::lower_bound(places.begin(), places.end(), std::make_pair(p, int32_t(-1)));
+        const auto i = size_t(at->second);
+        fit->scaled[i] = 1;
+        fit->overall_before[i] = p->scouted_overall_before;
+        fit->locked[i] = 0;
+        fit->keys.push_back(talent_key(*p));
+        fit->ranked.push_back(int32_t(i));
+        fit->prospect.push_back(p->ideal_roster_mark);
+        fit->open_before.push_back(fit->open_before.back() + (p->ideal_roster_mark ? 0 : 1));
+    }
+    fit->known = true;
+}
+
+// The kept side's answer for a candidate from outside: his place in the
+// ranking decides whether the places left after the prospects reach him.
+// The organisation is left valued and marked as the full test leaves it.
+bool forty_man_fit_answer(const FORTY_MAN_FIT& fit, PLAYER* candidate)
+{
+    update_scouted_values_for_player(fit.viewer, candidate);
+    scale_scouted_values(candidate, forty_man_factor(*candidate, true), true);
+    const uint64_t key = talent_key(*candidate);
+    const auto place = size_t(
+        std::partition_point(fit.keys.begin(), fit.keys.end(), [key](uint64_t k) { return k > key; }) -
+        fit.keys.begin());
+    const bool taken = fit.after_prospects + fit.open_before[place] < fit.limit;
+    for (size_t i = 0; i < fit.players.size(); ++i) {
+        PLAYER* p = fit.players[i];
+        p->scouted_values = fit.values[i];
+        if (fit.scaled[i])
+            p->scouted_overall_before = fit.overall_before[i];
+        p->ideal_roster_mark = fit.locked[i];
+    }
+    int32_t filled = fit.after_prospects;
+    for (size_t k = 0; k <= fit.ranked.size(); ++k) {
+        if (k == place && taken)
+            ++filled;
+        if (k == fit.ranked.size())
+            break;
+        PLAYER* p = fit.players[size_t(fit.ranked[k])];
+        if (fit.prospect[k]) {
+            p->ideal_roster_mark = 1;
+        } else if (filled < fit.limit) {
+            p->ideal_roster_mark = 1;
+            ++filled;
+        }
+    }
+    candidate->ideal_roster_mark = taken ? 1 : 0;
+    return taken;
+}
+
 }  // namespace
 
 bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool waiver_context, ORGANIZATION_FIT* fit)
@@ -76,19 +204,26 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
     const LEAGUE* league = database ? database->get_league(league_id) : nullptr;
     if (!candidate || !league)
         return false;
-    if (rebuild_organization)
+    // A run changes nobody's roster place: while the working list is still
+    // the one the kept side was worked out for, a rebuild would draw it again.
+    bool same_list = fit && fit->known && holds_list(player_list, fit->players);
+    if (rebuild_organization && !same_list) {
         build_organization_list();
+        same_list = fit && fit->known && holds_list(player_list, fit->players);
+    }
     const int32_t viewer = team_viewer_id(*this);
     void* const* listed_players = player_list.data;
     void* const* listed_end = listed_players + player_list.count;
     // The organisation's side can be kept only for a candidate from outside it.
     const bool outsider = std::find(listed_players, listed_end, candidate) == listed_end;
-    const bool reuse = fit && fit->known && outsider && fit->viewer == viewer &&
-                       std::equal(listed_players, listed_end, fit->players.begin(), fit->players.end());
+    const bool reuse = fit && fit->known && outsider && fit->viewer == viewer && same_list;
     if (!reuse)
         update_scouted_values_for_players(viewer, &player_list, this);
     update_scouted_values_for_player(viewer, candidate);
-    mark_roster_places(*this, player_list);
+    // The roster places the kept side was worked out with still stand:
+    // nothing in a run marks them.
+    if (!reuse)
+        mark_roster_places(*this, player_list);
     const double season = season_bonus(*league);
 
     std::vector<PLAYER*> pool;
@@ -157,27 +292,47 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
     return candidate->ideal_roster_mark != 0;
 }
 
-bool TEAM::would_make_40_man_roster(PLAYER* candidate)
+bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
 {
     DATABASE* database = current_database;
     const LEAGUE* league = database ? database->get_league(league_id) : nullptr;
-    build_organization_list();
+    // As in would_make_roster: the list the kept side holds is the one a
+    // rebuild would draw within a run.
+    if (!fit || !fit->known || !holds_list(player_list, fit->players))
+        build_organization_list();
     if (player_list.count == 0)
         return true;
     if (!candidate || !league)
         return false;
     const int32_t limit = league->rules_secondary_roster_limit;
     const int32_t viewer = team_viewer_id(*this);
+    WORLD* world = database->world;
+    const bool rule_5_today = world && world->is_event_today(false, league_id, LEAGUE_EVENT_RULE_5_DRAFT);
+    const int32_t ranked = PROSPECT_RANKS_PER_TEAM * league->count_teams(-1);
+    const LISTED forty_man(rosters[ROSTER_40_MAN]);
+    void* const* listed_players = player_list.data;
+    void* const* listed_end = listed_players + player_list.count;
+    // Only a candidate from outside the organisation and off its 40-man list
+    // leaves the organisation's side as it is: the prospect pass never takes
+    // him.
+    const bool keepable = fit && std::find(listed_players, listed_end, candidate) == listed_end &&
+                          !forty_man(candidate->id);
+    if (keepable && fit->known && fit->viewer == viewer && fit->limit == limit &&
+        fit->ranked_prospects == ranked && fit->rule_5_today == rule_5_today &&
+        holds_list(player_list, fit->players))
+        return forty_man_fit_answer(*fit, candidate);
+
     update_scouted_values_for_players(viewer, &player_list, this);
     update_scouted_values_for_player(viewer, candidate);
 
+    const LISTED active(rosters[ROSTER_ACTIVE]);
+    const LISTED disabled(rosters[ROSTER_DL60]);
     std::vector<PLAYER*> selection;
     std::vector<PLAYER*> rest;
     for (int32_t i = 0; i < player_list.count; ++i) {
         auto* p = static_cast<PLAYER*>(player_list.get(i));
         p->ideal_roster_mark = 0;
-        const bool locked = listed(rosters[ROSTER_ACTIVE], p->id) ||
-                            (listed(rosters[ROSTER_DL60], p->id) && !p->is_on_dl60);
+        const bool locked = active(p->id) || (disabled(p->id) && !p->is_on_dl60);
         if (locked && int32_t(selection.size()) < limit) {
             p->ideal_roster_mark = 1;
             selection.push_back(p);
@@ -188,8 +343,6 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate)
     if (candidate->ideal_roster_mark && std::find(selection.begin(), selection.end(), candidate) != selection.end())
         return true;
 
-    WORLD* world = database->world;
-    const bool rule_5_today = world && world->is_event_today(false, league_id, LEAGUE_EVENT_RULE_5_DRAFT);
     const bool major_team = parent_team_id == 0;
     std::vector<PLAYER*> candidates;
     for (PLAYER* p : rest) {
@@ -216,27 +369,30 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate)
     candidates.push_back(candidate);
 
     for (PLAYER* p : candidates) {
-        double f = p->was_on_secondary || (p->designated_for_assignment && !p->is_on_waivers) ? FORTY_MAN_BONUS : 0.0;
-        if (recently_acquired(*p))
-            f += FORTY_MAN_BONUS;
-        if (p == candidate)
-            f += FORTY_MAN_CANDIDATE_DISCOUNT;
-        scale_scouted_values(p, f, true);
+        scale_scouted_values(p, forty_man_factor(*p, p == candidate), true);
         p->ideal_roster_mark = 0;
     }
     sort_by_scouted(&candidates, &PLAYER_VALUES::talent_value);
 
-    const int32_t ranked = PROSPECT_RANKS_PER_TEAM * league->count_teams(-1);
     for (PLAYER* p : candidates)
-        if (int32_t(selection.size()) < limit && listed(rosters[ROSTER_40_MAN], p->id) && p->prospect_rank > 0 &&
-            p->prospect_rank <= ranked) {
+        if (int32_t(selection.size()) < limit && forty_man(p->id) && p->prospect_rank > 0 && p->prospect_rank <= ranked) {
             p->ideal_roster_mark = 1;
             selection.push_back(p);
         }
+    const int32_t after_prospects = int32_t(selection.size());
+    if (keepable)
+        keep_forty_man_fit(fit, player_list, candidates, candidate);
     for (PLAYER* p : candidates)
         if (int32_t(selection.size()) < limit && !p->ideal_roster_mark) {
             p->ideal_roster_mark = 1;
             selection.push_back(p);
         }
+    if (keepable && fit->known) {
+        fit->viewer = viewer;
+        fit->limit = limit;
+        fit->ranked_prospects = ranked;
+        fit->rule_5_today = rule_5_today;
+        fit->after_prospects = after_prospects;
+    }
     return candidate->ideal_roster_mark != 0;
 }

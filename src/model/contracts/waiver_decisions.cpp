@@ -3,6 +3,7 @@
 
 #include "model/contracts/ideal_roster.h"
 #include "model/contracts/scouted_working_values.h"
+#include "model/contracts/team_roster_fit.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/mail/roster_office_letters.h"
@@ -54,9 +55,11 @@ bool TEAM::ai_claim_waiver_players()
         return false;
 
     // The roster-fit tests price the organisation once for all candidates,
-    // and a claim moves nobody, so its scaled values and pool are kept too.
+    // and a claim moves nobody, so its scaled values and pool, and its side
+    // of the 40-man ranking, are kept too.
     SCOUTED_VALUES_STEP step;
     ORGANIZATION_FIT fit;
+    FORTY_MAN_FIT forty_man_fit;
     bool claimed = false;
     // A claim moves nobody: the league's waiver step carries it out later.
     for (int32_t i = 0; i < league->waiver_players.count; ++i) {
@@ -74,7 +77,7 @@ bool TEAM::ai_claim_waiver_players()
             wanted = p->values.talent_value > round_to_int(CLAIM_TALENT_FACTOR * reference) &&
                      p->last_organization_id != team_id && !p->can_refuse_assignment(team_id) &&
                      p->age < CLAIM_AGE_LIMIT &&
-                     (league->rules_secondary_roster_limit == 0 || would_make_40_man_roster(p));
+                     (league->rules_secondary_roster_limit == 0 || would_make_40_man_roster(p, &forty_man_fit));
         if (!wanted)
             continue;
         if (overpaid(*p, *league))

@@ -30,6 +30,7 @@ class PLAYER_CONTRACT;
 class PLAYER_FILTER;
 class PLAYER_INVOLVEMENT_LIST;
 struct ORGANIZATION_FIT;
+struct FORTY_MAN_FIT;
 struct CACHED_PICTURE;
 
 // The teams.dat layout written now.
@@ -662,7 +663,9 @@ public:
                            ORGANIZATION_FIT* fit = nullptr);
     // Would the candidate be among the organisation's 40-man selection; true
     // for an empty organisation. Leaves the organisation as player_list.
-    bool would_make_40_man_roster(PLAYER* candidate);
+    // For a run of candidates from outside the organisation, fit keeps the
+    // organisation's own side between them (see FORTY_MAN_FIT).
+    bool would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit = nullptr);
     // How strong the team would be with the pool (PLAYER references): mode
     // 0 now, 1 in the coming years, 2 its potential, scaled to a 25-man
     // roster. Mode 2 writes each pool player's potential score into his
