@@ -4,6 +4,7 @@
 // make it.
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "model/contracts/contract_offer.h"
@@ -14,6 +15,7 @@
 #include "model/player/player.h"
 #include "model/team/free_agent_pursuit.h"
 #include "model/team/team.h"
+#include "model/team/team_money.h"
 #include "model/transactions/roster_value_adjustments.h"
 #include "model/transactions/team_transactions.h"
 #include "model/world/world.h"
@@ -103,6 +105,7 @@ struct ROSTER_MARKET {
     int32_t starters = 0;
     int32_t pitchers = 0;
     int32_t hitters = 0;
+    PAYROLL_HOLD* money_hold = nullptr;  // while the offers are made
 
     static int32_t judged(const PLAYER* p)
     {
@@ -229,11 +232,22 @@ struct ROSTER_MARKET {
             p->submit_offer(offer);
     }
 
+    // The club's offer to him, found or created; a created one may take a
+    // withdrawn offer's place in the database's list.
+    CONTRACT_OFFER* own_offer_to(PLAYER* p)
+    {
+        bool created = false;
+        CONTRACT_OFFER* offer = p->find_or_create_offer(OFFER_KIND_FREE_AGENT, team.team_id, &created);
+        if (created && money_hold)
+            money_hold->offer_added();
+        return offer;
+    }
+
     void offer_from_template(PLAYER* p, CONTRACT_OFFER* model, int64_t money)
     {
         CONTRACT_OFFER* offer = model;
         if (model->contract_team_id != team.team_id) {
-            offer = p->find_or_create_offer(OFFER_KIND_FREE_AGENT, team.team_id, nullptr);
+            offer = own_offer_to(p);
             if (!offer)
                 return;
             const CONTRACT_OFFER terms = *model;
@@ -259,7 +273,7 @@ struct ROSTER_MARKET {
 
     void offer_demand(PLAYER* p, int64_t money)
     {
-        CONTRACT_OFFER* offer = p->find_or_create_offer(OFFER_KIND_FREE_AGENT, team.team_id, nullptr);
+        CONTRACT_OFFER* offer = own_offer_to(p);
         if (!offer)
             return;
         CONTRACT_OFFER demand;
@@ -296,6 +310,13 @@ struct ROSTER_MARKET {
 
     bool pursue()
     {
+        // Offers move no player and no contract: the club's payroll sums
+        // stand while they are made. Signings at once do move them.
+        std::optional<PAYROLL_HOLD> hold;
+        if (league.rules_financials) {
+            hold.emplace(team);
+            money_hold = &*hold;
+        }
         bool signed_any = false;
         for (PLAYER* p : selection) {
             if (!p->free_agent || best_offer_is_teams_binding_offer(*p, team.team_id))
@@ -305,6 +326,7 @@ struct ROSTER_MARKET {
             else
                 make_offer(p);
         }
+        money_hold = nullptr;
         return signed_any;
     }
 };
