@@ -156,6 +156,8 @@ struct ROSTER_MARKET {
 
     bool may_play_here(const PLAYER& p) const { return p.position != 10 || designated_hitter; }
 
+    // Few free agents are in talks with one club: that is asked before the
+    // foreigner rules (both only read).
     void free_agents_in_talks()
     {
         const LEAGUE* main = DATABASE::get_main_league(current_database);
@@ -163,7 +165,7 @@ struct ROSTER_MARKET {
             auto* p = static_cast<PLAYER*>(league.free_agent_players.get(i));
             if (!p || !p->free_agent || !may_play_here(*p) ||
                 (p->injury_is_injured && p->injury_left - days_to_start >= OUT_BEYOND_START_DAYS) ||
-                !league.check_foreigner_rules(p->id, team.team_id, false, false) || !in_talks_with_team(*p, team.team_id))
+                !in_talks_with_team(*p, team.team_id) || !league.check_foreigner_rules(p->id, team.team_id, false, false))
                 continue;
             if (p->age >= TOO_OLD_TO_REBUILD_WITH && team.team_focus == REBUILDING)
                 continue;
