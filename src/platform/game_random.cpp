@@ -8,6 +8,7 @@
 namespace {
 
 uint32_t next_value = 1;
+uint64_t draws = 0;
 
 std::vector<int32_t> script;
 size_t script_position = 0;
@@ -16,10 +17,16 @@ size_t script_position = 0;
 
 int32_t duva_rand()
 {
+    ++draws;
     if (script_position < script.size())
         return script[script_position++];
     next_value = next_value * 1103515245u + 12345u;
     return int32_t((next_value / 65536u) % 32768u);
+}
+
+uint64_t duva_draw_count()
+{
+    return draws;
 }
 
 void duva_srand(uint32_t seed)

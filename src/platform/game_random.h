@@ -11,6 +11,10 @@ constexpr int32_t DUVA_RAND_MAX = 32767;
 // The next value, 0 to 32767.
 int32_t duva_rand();
 void duva_srand(uint32_t seed);
+// How many values have been drawn so far (scripted ones included): a work
+// that draws nothing leaves it unchanged, so its answer may be kept without
+// changing the sequence of the later draws.
+uint64_t duva_draw_count();
 
 // The next count draws return these values in order (copied); afterwards the
 // generator goes on from where it stood, as if the scripted draws had not

@@ -166,6 +166,24 @@ TEST_F(GameRandom, OneToNOfNothingIsZeroAndTakesNoDraw)
     }
 }
 
+// The count of draws rises by one for every value drawn, scripted or not,
+// and not at all for a call that takes no draw.
+TEST_F(GameRandom, TheDrawCountCountsEveryValueDrawn)
+{
+    const int32_t scripted[] = {100, 200};
+    set_random_script(scripted, 2);
+    const uint64_t start = duva_draw_count();
+    rand_1_to_n(6);
+    EXPECT_EQ(duva_draw_count(), start + 1);
+    rand_1_to_n(0);
+    EXPECT_EQ(duva_draw_count(), start + 1);
+    double weights[RAND_TABLE_BANDS] = {1.0};
+    rand_pick_from_table(weights);  // the script's last value, then the generator's
+    EXPECT_EQ(duva_draw_count(), start + 3);
+    duva_srand(7);
+    EXPECT_EQ(duva_draw_count(), start + 3);
+}
+
 TEST_F(GameRandom, InRangeCoinFlipAndScaledCheck)
 {
     struct RANGE {

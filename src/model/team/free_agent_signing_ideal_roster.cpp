@@ -4,6 +4,7 @@
 // make it.
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "model/contracts/contract_offer.h"
@@ -14,6 +15,7 @@
 #include "model/player/player.h"
 #include "model/team/free_agent_pursuit.h"
 #include "model/team/team.h"
+#include "model/team/team_money.h"
 #include "model/transactions/roster_value_adjustments.h"
 #include "model/transactions/team_transactions.h"
 #include "model/world/world.h"
@@ -103,6 +105,7 @@ struct ROSTER_MARKET {
     int32_t starters = 0;
     int32_t pitchers = 0;
     int32_t hitters = 0;
+    PAYROLL_HOLD* money_hold = nullptr;  // while the offers are made
 
     static int32_t judged(const PLAYER* p)
     {
@@ -153,6 +156,8 @@ struct ROSTER_MARKET {
 
     bool may_play_here(const PLAYER& p) const { return p.position != 10 || designated_hitter; }
 
+    // Few free agents are in talks with one club: that is asked before the
+    // foreigner rules (both only read).
     void free_agents_in_talks()
     {
         const LEAGUE* main = DATABASE::get_main_league(current_database);
@@ -160,7 +165,7 @@ struct ROSTER_MARKET {
             auto* p = static_cast<PLAYER*>(league.free_agent_players.get(i));
             if (!p || !p->free_agent || !may_play_here(*p) ||
                 (p->injury_is_injured && p->injury_left - days_to_start >= OUT_BEYOND_START_DAYS) ||
-                !league.check_foreigner_rules(p->id, team.team_id, false, false) || !in_talks_with_team(*p, team.team_id))
+                !in_talks_with_team(*p, team.team_id) || !league.check_foreigner_rules(p->id, team.team_id, false, false))
                 continue;
             if (p->age >= TOO_OLD_TO_REBUILD_WITH && team.team_focus == REBUILDING)
                 continue;
@@ -229,11 +234,22 @@ struct ROSTER_MARKET {
             p->submit_offer(offer);
     }
 
+    // The club's offer to him, found or created; a created one may take a
+    // withdrawn offer's place in the database's list.
+    CONTRACT_OFFER* own_offer_to(PLAYER* p)
+    {
+        bool created = false;
+        CONTRACT_OFFER* offer = p->find_or_create_offer(OFFER_KIND_FREE_AGENT, team.team_id, &created);
+        if (created && money_hold)
+            money_hold->offer_added();
+        return offer;
+    }
+
     void offer_from_template(PLAYER* p, CONTRACT_OFFER* model, int64_t money)
     {
         CONTRACT_OFFER* offer = model;
         if (model->contract_team_id != team.team_id) {
-            offer = p->find_or_create_offer(OFFER_KIND_FREE_AGENT, team.team_id, nullptr);
+            offer = own_offer_to(p);
             if (!offer)
                 return;
             const CONTRACT_OFFER terms = *model;
@@ -259,7 +275,7 @@ struct ROSTER_MARKET {
 
     void offer_demand(PLAYER* p, int64_t money)
     {
-        CONTRACT_OFFER* offer = p->find_or_create_offer(OFFER_KIND_FREE_AGENT, team.team_id, nullptr);
+        CONTRACT_OFFER* offer = own_offer_to(p);
         if (!offer)
             return;
         CONTRACT_OFFER demand;
@@ -296,6 +312,13 @@ struct ROSTER_MARKET {
 
     bool pursue()
     {
+        // Offers move no player and no contract: the club's payroll sums
+        // stand while they are made. Signings at once do move them.
+        std::optional<PAYROLL_HOLD> hold;
+        if (league.rules_financials) {
+            hold.emplace(team);
+            money_hold = &*hold;
+        }
         bool signed_any = false;
         for (PLAYER* p : selection) {
             if (!p->free_agent || best_offer_is_teams_binding_offer(*p, team.team_id))
@@ -305,6 +328,7 @@ struct ROSTER_MARKET {
             else
                 make_offer(p);
         }
+        money_hold = nullptr;
         return signed_any;
     }
 };

@@ -29,3 +29,31 @@ OPEN_OFFER_SUMS sum_open_offers(const TEAM& team);
 const class PLAYER* open_offer_player(const class CONTRACT_OFFER& offer, int32_t team_id);
 // The player payroll without the offers (no list: the organisation).
 int64_t sum_player_salaries(const TEAM& team, bool minor_discount, const PTRARRAY* list);
+
+// While a club makes its free-agent offers of a day nothing moves its
+// players, their contracts or its staff, and the database's offers change
+// only through the offers it makes. A hold open for the club keeps what its
+// money questions walk the organisation for (the player payroll without the
+// offers, next season's committed salaries, the staff payroll) and where
+// its offers stand in the database's list; the offers themselves are read
+// afresh on every question. A sum is kept only when its walk drew no random
+// value and met no free agent among the club's players (whose offers the
+// club may be changing). What drops the kept sums: `forget`, the end of the
+// hold, and for the offers' places `offer_added` (an offer that joins the
+// list may take a withdrawn one's place) or a change in the list's length.
+// One hold at a time: a hold opened while another is open keeps nothing.
+class PAYROLL_HOLD {
+public:
+    explicit PAYROLL_HOLD(const TEAM& team);
+    ~PAYROLL_HOLD();
+    PAYROLL_HOLD(const PAYROLL_HOLD&) = delete;
+    PAYROLL_HOLD& operator=(const PAYROLL_HOLD&) = delete;
+
+    // The club's players, contracts or staff changed: everything afresh.
+    void forget();
+    // An offer joined the database's list: its places are looked up afresh.
+    void offer_added();
+
+private:
+    bool owner_ = false;
+};

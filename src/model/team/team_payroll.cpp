@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/player_contract.h"
@@ -16,6 +18,7 @@
 #include "model/team/team.h"
 #include "model/team/team_money.h"
 #include "model/world/world.h"
+#include "platform/game_random.h"
 #include "platform/number_texts.h"
 
 int32_t clamp_money(int64_t amount)
@@ -53,6 +56,75 @@ PLAYER* existing_player(int32_t id)
 bool listed(const int32_t* slots, int32_t id)
 {
     return std::find(slots, slots + TEAM_ROSTER_SLOTS, id) != slots + TEAM_ROSTER_SLOTS;
+}
+
+// What a PAYROLL_HOLD keeps for its club.
+struct HELD_MONEY {
+    const TEAM* team = nullptr;
+    int32_t team_id = 0;
+    std::optional<int64_t> salaries[2];  // by the minor-league discount
+    std::optional<int64_t> committed[2];  // by counting expiring contracts
+    std::optional<int64_t> staff;
+    bool places_known = false;
+    int32_t list_count = 0;
+    std::vector<int32_t> places;  // of the club's offers in the database's list
+};
+
+HELD_MONEY held_money;
+bool money_held = false;
+
+HELD_MONEY* hold_of(const TEAM& team)
+{
+    return money_held && held_money.team == &team && held_money.team_id == team.team_id ? &held_money : nullptr;
+}
+
+// The kept sum, or the walk's (kept when it drew nothing and met no free
+// agent). The walk raises its flag on meeting a free agent.
+template <typename WALK>
+int64_t kept_or_walked(std::optional<int64_t>* kept, WALK walk)
+{
+    bool met_free_agent = false;
+    if (!kept)
+        return walk(met_free_agent);
+    if (*kept)
+        return **kept;
+    const uint64_t draws = duva_draw_count();
+    const int64_t sum = walk(met_free_agent);
+    if (!met_free_agent && duva_draw_count() == draws)
+        *kept = sum;
+    return sum;
+}
+
+// Each offer of the database's list that the team made, in list order:
+// the whole list, or under a hold the places where the club's offers stand
+// (each read afresh and asked again whether it is still the club's).
+template <typename VISIT>
+void visit_team_offers(int32_t team_id, HELD_MONEY* held, VISIT visit)
+{
+    const PTRARRAY& offers = current_database->contract_offers;
+    if (held && (!held->places_known || held->list_count != offers.count)) {
+        held->places.clear();
+        for (int32_t i = 0; i < offers.count; ++i) {
+            const auto* offer = static_cast<const CONTRACT_OFFER*>(offers.get(i));
+            if (offer && offer->contract_team_id == team_id)
+                held->places.push_back(i);
+        }
+        held->list_count = offers.count;
+        held->places_known = true;
+    }
+    if (!held) {
+        for (int32_t i = 0; i < offers.count; ++i) {
+            const auto* offer = static_cast<const CONTRACT_OFFER*>(offers.get(i));
+            if (offer && offer->contract_team_id == team_id)
+                visit(*offer);
+        }
+        return;
+    }
+    for (int32_t i : held->places) {
+        const auto* offer = static_cast<const CONTRACT_OFFER*>(offers.get(i));
+        if (offer && offer->contract_team_id == team_id)
+            visit(*offer);
+    }
 }
 
 template <typename VISIT>
@@ -172,16 +244,12 @@ const PLAYER* open_offer_player(const CONTRACT_OFFER& offer, int32_t team_id)
 namespace {
 
 template <typename VISIT>
-void visit_open_offers(int32_t team_id, VISIT visit)
+void visit_open_offers(const TEAM& team, VISIT visit)
 {
-    const PTRARRAY& offers = current_database->contract_offers;
-    for (int32_t i = 0; i < offers.count; ++i) {
-        const auto* offer = static_cast<const CONTRACT_OFFER*>(offers.get(i));
-        if (!offer)
-            continue;
-        if (const PLAYER* player = open_offer_player(*offer, team_id))
-            visit(*offer, *player);
-    }
+    visit_team_offers(team.team_id, hold_of(team), [&](const CONTRACT_OFFER& offer) {
+        if (const PLAYER* player = open_offer_player(offer, team.team_id))
+            visit(offer, *player);
+    });
 }
 
 // The last year of a major-league contract is running.
@@ -236,27 +304,25 @@ int64_t committed_salary(const TEAM& team, LEAGUE* league, PLAYER& player, bool 
 }
 
 // The offers of the team that bind next season's money.
-int64_t offered_next_year(int32_t team_id)
+int64_t offered_next_year(const TEAM& team)
 {
+    const int32_t team_id = team.team_id;
     int64_t sum = 0;
-    const PTRARRAY& offers = current_database->contract_offers;
-    for (int32_t i = 0; i < offers.count; ++i) {
-        const auto* offer = static_cast<const CONTRACT_OFFER*>(offers.get(i));
-        if (!offer || offer->withdrawn || offer->contract_team_id != team_id || !offer->active || offer->is_inquiry
-            || !(offer->is_major || offer->major_league_option))
-            continue;
-        const PLAYER* player = existing_player(offer->player_id);
+    visit_team_offers(team_id, hold_of(team), [&](const CONTRACT_OFFER& offer) {
+        if (offer.withdrawn || !offer.active || offer.is_inquiry || !(offer.is_major || offer.major_league_option))
+            return;
+        const PLAYER* player = existing_player(offer.player_id);
         if (!player || player->contract.years - player->contract.current_year >= 2)
-            continue;
+            return;
         const CONTRACT_OFFER* best = DATABASE::get_contract_offer(player->best_contract_offer_id);
         const int32_t best_team = best ? best->contract_team_id : 0;
-        const bool extension = offer->offer_kind == OFFER_KIND_EXTENSION;
-        const bool still_open = !offer->answered || (extension && offer->response == 1);
+        const bool extension = offer.offer_kind == OFFER_KIND_EXTENSION;
+        const bool still_open = !offer.answered || (extension && offer.response == 1);
         if (best_team != team_id && still_open)
-            sum += extension ? offer->salary[0] : offer->salary[1];
-        else if (best == offer)
-            sum += offer->salary[1];
-    }
+            sum += extension ? offer.salary[0] : offer.salary[1];
+        else if (best == &offer)
+            sum += offer.salary[1];
+    });
     return sum;
 }
 
@@ -303,11 +369,16 @@ int64_t sum_player_salaries(const TEAM& team, bool minor_discount, const PTRARRA
         return 0;
     LEAGUE* league = payroll_league(team);
     const bool projecting = league && league->league_state == LEAGUE_STATE_OFFSEASON && !league->contracts_renewed;
-    int64_t sum = 0;
-    visit_players(team, list, [&](PLAYER& player) {
-        sum += projecting ? projected_salary(team, *league, player) : season_salary(team, league, player, minor_discount);
+    HELD_MONEY* held = list ? nullptr : hold_of(team);
+    return kept_or_walked(held ? &held->salaries[minor_discount ? 1 : 0] : nullptr, [&](bool& met_free_agent) {
+        int64_t sum = 0;
+        visit_players(team, list, [&](PLAYER& player) {
+            met_free_agent = met_free_agent || player.free_agent;
+            sum += projecting ? projected_salary(team, *league, player)
+                              : season_salary(team, league, player, minor_discount);
+        });
+        return sum;
     });
-    return sum;
 }
 
 OPEN_OFFER_SUMS sum_open_offers(const TEAM& team)
@@ -316,7 +387,7 @@ OPEN_OFFER_SUMS sum_open_offers(const TEAM& team)
     if (!current_database)
         return sums;
     int64_t international = 0;
-    visit_open_offers(team.team_id, [&](const CONTRACT_OFFER& offer, const PLAYER& player) {
+    visit_open_offers(team, [&](const CONTRACT_OFFER& offer, const PLAYER& player) {
         sums.salaries += offer.salary[0];
         if (offer.signing_bonus > 0)
             (player.international_free_agent ? international : sums.bonuses) += offer.signing_bonus;
@@ -341,9 +412,17 @@ int32_t TEAM::compute_next_year_payroll(bool count_expiring) const
     if (!current_database)
         return 0;
     LEAGUE* league = payroll_league(*this);
-    int64_t sum = 0;
-    visit_organization(*this, [&](PLAYER& player) { sum += committed_salary(*this, league, player, count_expiring); });
-    return clamp_money(sum + offered_next_year(team_id));
+    HELD_MONEY* held = hold_of(*this);
+    const int64_t sum =
+        kept_or_walked(held ? &held->committed[count_expiring ? 1 : 0] : nullptr, [&](bool& met_free_agent) {
+            int64_t committed = 0;
+            visit_organization(*this, [&](PLAYER& player) {
+                met_free_agent = met_free_agent || player.free_agent;
+                committed += committed_salary(*this, league, player, count_expiring);
+            });
+            return committed;
+        });
+    return clamp_money(sum + offered_next_year(*this));
 }
 
 int32_t TEAM::compute_offered_salaries() const
@@ -361,7 +440,7 @@ int32_t TEAM::compute_pending_international_bonuses() const
     if (!current_database)
         return 0;
     int64_t sum = 0;
-    visit_open_offers(team_id, [&](const CONTRACT_OFFER& offer, const PLAYER& player) {
+    visit_open_offers(*this, [&](const CONTRACT_OFFER& offer, const PLAYER& player) {
         if (offer.signing_bonus > 0 && player.international_free_agent)
             sum += offer.signing_bonus;
     });
@@ -387,5 +466,41 @@ int32_t TEAM::compute_staff_payroll() const
 {
     if (!current_database || (!coaches_are_paid() && !scouts_are_paid()))
         return 0;
-    return clamp_money(staff_payroll_of(*this, 0));
+    HELD_MONEY* held = hold_of(*this);
+    return clamp_money(kept_or_walked(held ? &held->staff : nullptr, [&](bool&) { return staff_payroll_of(*this, 0); }));
+}
+
+PAYROLL_HOLD::PAYROLL_HOLD(const TEAM& team)
+{
+    if (money_held)
+        return;
+    owner_ = true;
+    money_held = true;
+    held_money = HELD_MONEY();
+    held_money.team = &team;
+    held_money.team_id = team.team_id;
+}
+
+PAYROLL_HOLD::~PAYROLL_HOLD()
+{
+    if (!owner_)
+        return;
+    money_held = false;
+    held_money = HELD_MONEY();
+}
+
+void PAYROLL_HOLD::forget()
+{
+    if (!owner_)
+        return;
+    const TEAM* team = held_money.team;
+    held_money = HELD_MONEY();
+    held_money.team = team;
+    held_money.team_id = team ? team->team_id : 0;
+}
+
+void PAYROLL_HOLD::offer_added()
+{
+    if (owner_)
+        held_money.places_known = false;
 }

@@ -4,7 +4,9 @@
 
 #include "model/contracts/contract_offer.h"
 #include "model/staff/coach.h"
+#include "model/team/team_money.h"
 #include "model/team/team_test_world.h"
+#include "platform/game_random.h"
 #include "platform/number_texts.h"
 
 namespace {
@@ -288,6 +290,198 @@ TEST_F(TeamPayroll, SumsLeaveTheWorkingListAlone)
     ASSERT_EQ(team->player_list.count, 1);
     EXPECT_EQ(team->player_list.get(0), b);
     EXPECT_EQ(team->compute_average_salary(), 1500000);
+}
+
+// The money questions a club asks while it makes its offers.
+struct MONEY_ANSWERS {
+    int32_t payroll = 0;
+    int32_t discounted = 0;
+    int32_t free_budget = 0;
+    int32_t next_year = 0;
+    int32_t next_year_expiring = 0;
+    int32_t staff = 0;
+    int32_t offered = 0;
+
+    static MONEY_ANSWERS of(const TEAM& team)
+    {
+        return {team.compute_player_payroll(true),       team.compute_player_payroll(false, true),
+                team.compute_free_budget(nullptr, true), team.compute_next_year_payroll(false),
+                team.compute_next_year_payroll(true),    team.compute_staff_payroll(),
+                team.compute_offered_salaries()};
+    }
+    bool operator==(const MONEY_ANSWERS&) const = default;
+};
+
+class TeamPayrollHold : public TeamPayroll {
+protected:
+    void SetUp() override
+    {
+        TeamPayroll::SetUp();
+        league->rules_schedule_games_per_team = 162;
+        database->world->settings.complete_coaching = 1;
+        team->finances.budget = 90000000;
+        team->manager = add_coach(300000)->id;
+        veteran = signed_player({2000000, 2500000});
+        signed_player({MINIMUM});
+        courted = add_player();
+        open_offer = offer_to(courted, team, 700000, 0);
+        open_offer->is_major = 1;
+        open_offer->years = 2;
+        open_offer->salary[1] = 800000;
+        // Another club's withdrawn offer: its place is free for a new one.
+        withdrawn = offer_to(add_player(), add_team(), 400000, 0);
+        withdrawn->withdrawn = 1;
+    }
+
+public:
+    // The cases of a table change the world through these.
+    using TeamPayroll::offer_to;
+    using TeamPayroll::signed_player;
+    using TeamPayroll::team;
+    using TeamTestWorld::add_player;
+    using TeamTestWorld::add_team;
+    using TeamTestWorld::database;
+
+    PLAYER* veteran = nullptr;
+    PLAYER* courted = nullptr;
+    CONTRACT_OFFER* open_offer = nullptr;
+    CONTRACT_OFFER* withdrawn = nullptr;
+};
+
+void forget(PAYROLL_HOLD& hold)
+{
+    hold.forget();
+}
+
+void tell_nothing(PAYROLL_HOLD&) {}
+
+void tell_offer_added(PAYROLL_HOLD& hold)
+{
+    hold.offer_added();
+}
+
+// Whatever changes while a club's money is held, once the hold is told of
+// it (the offers themselves are always read afresh) every answer is the
+// one a fresh walk gives after the hold.
+TEST_F(TeamPayrollHold, EveryChangeItIsToldOfGivesTheFreshAnswers)
+{
+    struct CASE {
+        const char* change;
+        void (*make)(TeamPayrollHold&);
+        void (*tell)(PAYROLL_HOLD&);
+        bool moves = true;  // another club's offer is none of the club's business
+    };
+    const CASE cases[] = {
+        {"a raise", [](TeamPayrollHold& t) { t.veteran->contract.salary[0] = 3000000; }, forget},
+        {"next year's salary", [](TeamPayrollHold& t) { t.veteran->contract.salary[1] = 100000; }, forget},
+        {"a new player", [](TeamPayrollHold& t) { t.signed_player({1100000, 1200000}); }, forget},
+        {"a dearer manager",
+         [](TeamPayrollHold& t) { t.database->get_coach(t.team->manager)->contract_salary = 900000; }, forget},
+        {"an offer's terms", [](TeamPayrollHold& t) { t.open_offer->salary[0] = 1700000; }, tell_nothing},
+        {"an offer answered", [](TeamPayrollHold& t) { t.open_offer->answered = 1; }, tell_nothing},
+        {"the courted player signs elsewhere", [](TeamPayrollHold& t) { t.courted->free_agent = 0; }, tell_nothing},
+        {"a new offer at the end of the list",
+         [](TeamPayrollHold& t) {
+             t.withdrawn->withdrawn = 0;  // no free place left
+             const int32_t length = t.database->contract_offers.count;
+             t.offer_to(t.add_player(), t.team, 650000, 0)->is_major = 1;
+             EXPECT_EQ(t.database->contract_offers.count, length + 1);
+         },
+         tell_nothing},
+        {"a new offer in a withdrawn one's place",
+         [](TeamPayrollHold& t) {
+             // The list keeps its length: only the telling finds the new one.
+             const int32_t place = t.withdrawn->offer_id;
+             const int32_t length = t.database->contract_offers.count;
+             CONTRACT_OFFER* added = t.offer_to(t.add_player(), t.team, 650000, 0);
+             added->is_major = 1;
+             EXPECT_EQ(added->offer_id, place);
+             EXPECT_EQ(t.database->contract_offers.count, length);
+         },
+         tell_offer_added},
+        {"another club's new offer",
+         [](TeamPayrollHold& t) { t.offer_to(t.add_player(), t.add_team(), 650000, 0)->is_major = 1; }, tell_nothing,
+         false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.change);
+        SetUp();
+        const MONEY_ANSWERS before = MONEY_ANSWERS::of(*team);
+        MONEY_ANSWERS held;
+        {
+            PAYROLL_HOLD hold(*team);
+            EXPECT_EQ(MONEY_ANSWERS::of(*team), before);
+            c.make(*this);
+            c.tell(hold);
+            held = MONEY_ANSWERS::of(*team);
+        }
+        const MONEY_ANSWERS fresh = MONEY_ANSWERS::of(*team);
+        EXPECT_EQ(held, fresh);
+        EXPECT_EQ(fresh == before, !c.moves);
+    }
+}
+
+// What the hold keeps it keeps until told, for its club alone; a free
+// agent among the club's players keeps his walk from being kept, and a
+// second hold opened meanwhile keeps nothing.
+TEST_F(TeamPayrollHold, KeepsTheOrganisationsSumsOnlyWhereNothingCanMoveThem)
+{
+    TEAM* other = add_team();
+    PLAYER* others = add_player();
+    others->contract.is_major = 1;
+    others->contract.years = 1;
+    others->contract.salary[0] = 1000000;
+    put(other, ROSTER_ALL, others->id);
+    {
+        PAYROLL_HOLD hold(*team);
+        const int32_t payroll = team->compute_player_payroll(false);
+        const int32_t staff = team->compute_staff_payroll();
+        veteran->contract.salary[0] = 3000000;
+        database->get_coach(team->manager)->contract_salary = 900000;
+        others->contract.salary[0] = 1500000;
+        EXPECT_EQ(team->compute_player_payroll(false), payroll);
+        EXPECT_EQ(team->compute_staff_payroll(), staff);
+        EXPECT_EQ(other->compute_player_payroll(false), 1500000);
+        {
+            PAYROLL_HOLD second(*other);
+            EXPECT_EQ(other->compute_player_payroll(false), 1500000);
+            others->contract.salary[0] = 1600000;
+            EXPECT_EQ(other->compute_player_payroll(false), 1600000);
+        }
+        EXPECT_EQ(team->compute_player_payroll(false), payroll);
+    }
+    EXPECT_EQ(team->compute_player_payroll(false), 3000000 + MINIMUM);
+
+    PLAYER* loose = signed_player({600000});
+    loose->free_agent = 1;
+    PAYROLL_HOLD hold(*team);
+    EXPECT_EQ(team->compute_player_payroll(false), 3000000 + MINIMUM + 600000);
+    loose->contract.salary[0] = 650000;
+    EXPECT_EQ(team->compute_player_payroll(false), 3000000 + MINIMUM + 650000);
+}
+
+// In the offseason before the renewals an arbitration case is projected
+// at his renewal, which in a reserve-clause league draws: the hold walks
+// again every time, so the draws stay those of a game without it.
+TEST_F(TeamPayrollHold, AWalkThatDrawsIsWalkedEveryTime)
+{
+    league->league_state = LEAGUE_STATE_OFFSEASON;
+    league->contracts_renewed = 0;
+    league->reserve_clause_era = 1;
+    league->guaranteed_contracts = 2;
+    league->multi_year_contracts = 2;
+    league->season_year = 2020;
+    PLAYER* arbitration = signed_player({900000});
+    arbitration->mlb_service_years = 4;
+    const uint64_t start = duva_draw_count();
+    team->compute_player_payroll(false);
+    const uint64_t per_walk = duva_draw_count() - start;
+    ASSERT_GT(per_walk, 0u);
+    PAYROLL_HOLD hold(*team);
+    const uint64_t held_start = duva_draw_count();
+    team->compute_player_payroll(false);
+    team->compute_player_payroll(false);
+    EXPECT_EQ(duva_draw_count() - held_start, 2 * per_walk);
 }
 
 }  // namespace
