@@ -9,6 +9,7 @@
 #include "model/staff/foreign_person.h"
 #include "model/team/team.h"
 #include "model/transactions/roster_value_adjustments.h"
+#include "platform/prefetch.h"
 
 namespace {
 
@@ -386,6 +387,23 @@ namespace {
 // order, every pitcher would have been tried already and the later tries
 // fail again (marks stay, the foreigner counts only grow). The plain form
 // orders the whole pool by each value, fully sorted.
+// How many players ahead of the keying walk their records are asked for:
+// the pool is some hundreds of records spread over the heap, and keying
+// one is a few instructions once his lines are in.
+constexpr size_t KEYING_AHEAD = 16;
+
+// The cache lines of his record the keying reads (or writes: the mark).
+void prefetch_keying(const PLAYER* p)
+{
+    if (!p)
+        return;
+    prefetch_bytes(&p->id, sizeof p->id);
+    prefetch_bytes(&p->injury_is_injured, sizeof p->injury_is_injured);
+    prefetch_bytes(&p->position, sizeof p->position);
+    prefetch_bytes(&p->scouted_values, sizeof p->scouted_values);
+    prefetch_bytes(&p->ideal_roster_mark, sizeof p->ideal_roster_mark);
+}
+
 struct ORDERS {
     LAZY_ORDER overall;
     LAZY_ORDER pitching;
@@ -408,6 +426,8 @@ struct ORDERS {
         size_t others = 0;
         injured.clear();
         for (size_t i = 0; i < n; ++i) {
+            if (i + KEYING_AHEAD < n)
+                prefetch_keying(pool[i + KEYING_AHEAD]);
             PLAYER* const p = pool[i];
             const PLAYER_VALUES& v = p->scouted_values;
             const int32_t id = p->id;
