@@ -123,13 +123,10 @@ namespace {
 constexpr int32_t STAMPS_AHEAD = 8;
 constexpr int32_t PRICING_AHEAD = 4;
 
-// From the first member to the end of the last, as one span of the record.
-template <typename FIRST, typename LAST>
-void prefetch_members(const FIRST& first, const LAST& last)
+// The lines of the record from begin to end.
+void prefetch_span(const void* begin, const void* end)
 {
-    const char* begin = reinterpret_cast<const char*>(&first);
-    const char* end = reinterpret_cast<const char*>(&last) + sizeof(LAST);
-    prefetch_bytes(begin, size_t(end - begin));
+    prefetch_bytes(begin, size_t(static_cast<const char*>(end) - static_cast<const char*>(begin)));
 }
 
 // What the pricing of a player reads of his record: a list of an
@@ -139,14 +136,14 @@ void prefetch_members(const FIRST& first, const LAST& last)
 // afresh does; his stamps, asked for earlier, tell which it will be.
 void prefetch_pricing(const PLAYER* p, int32_t staff_id, uint32_t day)
 {
-    prefetch_members(p->league_id, p->age);
-    prefetch_members(p->position, p->scouted_values);
+    prefetch_span(&p->league_id, &p->age + 1);
+    prefetch_span(&p->position, &p->scouted_values + 1);
     prefetch_bytes(&p->stats_value_computed, sizeof p->stats_value_computed);
-    prefetch_members(p->scouted_memo_inputs, p->scouted_memo);
+    prefetch_span(&p->scouted_memo_inputs, &p->scouted_memo + 1);
     const bool kept = p->scouted_memo_viewer == staff_id &&
                       ((open_step != 0 && p->scouted_memo_step == open_step) || (day != 0 && p->scouted_memo_day == day));
     if (!kept)
-        prefetch_members(p->internal_batting_ratings_overall, p->value_price_cache);
+        prefetch_span(&p->internal_batting_ratings_overall, &p->value_price_cache + 1);
 }
 
 }  // namespace
