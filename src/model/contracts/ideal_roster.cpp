@@ -375,18 +375,6 @@ IDEAL_ROSTER_ORDERS talent_roster_orders()
 
 namespace {
 
-// The orders every pass reads, keyed in one walk over the pool (taking a
-// player changes no scouted value, so they serve every pass), with the
-// marks cleared and the injured gathered in the same walk. The quick form
-// keeps each order to the players its passes can take: the pitching orders
-// to pitchers, the offensive one to the others (a position of 0 that the
-// best-position lookup turns into 3 stays a non-pitcher). A pass over a
-// kept-out player only skips him, and the one decision taken between
-// players, the bullpen's turn to the order against left-handers, falls
-// after a take; were it reached only past the last pitcher of the whole
-// order, every pitcher would have been tried already and the later tries
-// fail again (marks stay, the foreigner counts only grow). The plain form
-// orders the whole pool by each value, fully sorted.
 // How many players ahead of the keying walk their records are asked for:
 // the pool is some hundreds of records spread over the heap, and keying
 // one is a few instructions once his lines are in.
@@ -404,6 +392,18 @@ void prefetch_keying(const PLAYER* p)
     prefetch_bytes(&p->ideal_roster_mark, sizeof p->ideal_roster_mark);
 }
 
+// The orders every pass reads, keyed in one walk over the pool (taking a
+// player changes no scouted value, so they serve every pass), with the
+// marks cleared and the injured gathered in the same walk. The quick form
+// keeps each order to the players its passes can take: the pitching orders
+// to pitchers, the offensive one to the others (a position of 0 that the
+// best-position lookup turns into 3 stays a non-pitcher). A pass over a
+// kept-out player only skips him, and the one decision taken between
+// players, the bullpen's turn to the order against left-handers, falls
+// after a take; were it reached only past the last pitcher of the whole
+// order, every pitcher would have been tried already and the later tries
+// fail again (marks stay, the foreigner counts only grow). The plain form
+// orders the whole pool by each value, fully sorted.
 struct ORDERS {
     LAZY_ORDER overall;
     LAZY_ORDER pitching;
