@@ -9,6 +9,7 @@
 #include "model/staff/foreign_person.h"
 #include "model/team/team.h"
 #include "model/transactions/roster_value_adjustments.h"
+#include "platform/prefetch.h"
 
 namespace {
 
@@ -16,24 +17,44 @@ constexpr int32_t CATCHERS = 2;
 constexpr int32_t ROLE_STARTER = 11;
 constexpr int32_t IDEAL_SHORT_INJURY_DAYS = 7;
 
+// Value and id pack into one key (both ordered as signed numbers): a
+// higher key is a better player, equal values by the higher id. The key is
+// unique, so any sort of the keys gives the one order.
+uint64_t scouted_key(int16_t value, int32_t id)
+{
+    const uint32_t v = uint32_t(int32_t(value)) ^ 0x8000'0000u;
+    return (uint64_t(v) << 32) | (uint32_t(id) ^ 0x8000'0000u);
+}
+
 // One scouted order of the pool, sorted only as far as a pass reads it:
 // most passes fill their quota from the first few dozen of a pool that holds
-// the whole market. Value and id pack into one key (both ordered as signed
-// numbers), best and highest id first; the key is unique, so every prefix
-// is the one a full sort would give.
+// the whole market. As the key is unique, every prefix is the one a full
+// sort would give. The buffer is kept between builds.
 class LAZY_ORDER {
 public:
-    void reset(const std::vector<PLAYER*>& pool, SCOUTED_FIELD field)
+    struct KEYED {
+        uint64_t key;
+        PLAYER* player;
+    };
+    // Empties the order and gives room for n entries, to be written
+    // through the pointer and closed by filled().
+    KEYED* start(size_t n)
     {
-        keyed.clear();
-        for (PLAYER* p : pool) {
-            const uint32_t value = uint32_t(int32_t(p->scouted_values.*field)) ^ 0x8000'0000u;
-            const uint32_t id = uint32_t(p->id) ^ 0x8000'0000u;
-            keyed.push_back({(uint64_t(value) << 32) | id, p});
-        }
+        if (keyed.size() < n)
+            keyed.resize(n);
+        count = 0;
         sorted = 0;
+        return keyed.data();
     }
-    size_t size() const { return keyed.size(); }
+    void filled(size_t n) { count = n; }
+    const KEYED* begin() const { return keyed.data(); }
+    // The plain form: the whole order at once.
+    void sort_all()
+    {
+        std::sort(keyed.begin(), keyed.begin() + std::ptrdiff_t(count), better);
+        sorted = count;
+    }
+    size_t size() const { return count; }
     PLAYER* operator[](size_t i)
     {
         if (i >= sorted)
@@ -42,24 +63,23 @@ public:
     }
 
 private:
-    struct KEYED {
-        uint64_t key;
-        PLAYER* player;
-    };
     static bool better(const KEYED& a, const KEYED& b) { return a.key > b.key; }
 
+    // The next stretch: a pass that reads on doubles it.
     void sort_through(size_t i)
     {
-        const size_t want = std::min(keyed.size(), std::max({i + 1, sorted * 2, size_t(32)}));
+        const size_t want = std::min(count, std::max({i + 1, sorted * 2, size_t(32)}));
         const auto from = keyed.begin() + std::ptrdiff_t(sorted);
         const auto to = keyed.begin() + std::ptrdiff_t(want);
-        if (to != keyed.end())
-            std::nth_element(from, to, keyed.end(), better);
+        const auto end = keyed.begin() + std::ptrdiff_t(count);
+        if (to != end)
+            std::nth_element(from, to, end, better);
         std::sort(from, to, better);
         sorted = want;
     }
 
     std::vector<KEYED> keyed;
+    size_t count = 0;
     size_t sorted = 0;
 };
 
@@ -77,6 +97,7 @@ struct BUILDER {
     int32_t foreign_pitchers = 0;
     int32_t foreign_hitters = 0;
     bool lefty_taken = false;
+    bool plain = false;
 
     bool free(const PLAYER* p) const { return !p->ideal_roster_mark; }
 
@@ -173,8 +194,9 @@ struct BUILDER {
             targets.relievers += targets.starters - starters;
     }
 
-    void bullpen(LAZY_ORDER& by_pitching, LAZY_ORDER& by_left_handers, const std::vector<PLAYER*>& pool,
-                 bool left_handed_reliever)
+    // The order against left-handers is keyed only when the bullpen turns
+    // to it, from the players of the pitching order.
+    void bullpen(LAZY_ORDER& by_pitching, LAZY_ORDER& by_left_handers, bool left_handed_reliever)
     {
         bool resorted = !left_handed_reliever;
         LAZY_ORDER* order = &by_pitching;
@@ -183,7 +205,16 @@ struct BUILDER {
                 // The last place goes to the best arm against left-handers
                 // when nobody left-handed was taken.
                 resorted = true;
-                by_left_handers.reset(pool, &PLAYER_VALUES::pitching_value_vsl);
+                const size_t n = by_pitching.size();
+                LAZY_ORDER::KEYED* out = by_left_handers.start(n);
+                const LAZY_ORDER::KEYED* in = by_pitching.begin();
+                for (size_t k = 0; k < n; ++k) {
+                    PLAYER* q = in[k].player;
+                    out[k] = {scouted_key(q->scouted_values.pitching_value_vsl, q->id), q};
+                }
+                by_left_handers.filled(n);
+                if (plain)
+                    by_left_handers.sort_all();
                 order = &by_left_handers;
                 i = 0;
             }
@@ -297,19 +328,15 @@ IDEAL_ROSTER_TARGETS ideal_roster_targets(const LEAGUE& league, bool designated_
 void sort_by_scouted(std::vector<PLAYER*>* players, SCOUTED_FIELD field)
 {
     // The keys are read once into a reused buffer: the pools hold the whole
-    // market, sorted several times a day for every club. Value and id pack
-    // into one key (both ordered as signed numbers), best and highest id first.
+    // market, sorted several times a day for every club.
     struct KEYED {
         uint64_t key;
         PLAYER* player;
     };
     static std::vector<KEYED> keyed;
     keyed.clear();
-    for (PLAYER* p : *players) {
-        const uint32_t value = uint32_t(int32_t(p->scouted_values.*field)) ^ 0x8000'0000u;
-        const uint32_t id = uint32_t(p->id) ^ 0x8000'0000u;
-        keyed.push_back({(uint64_t(value) << 32) | id, p});
-    }
+    for (PLAYER* p : *players)
+        keyed.push_back({scouted_key(p->scouted_values.*field, p->id), p});
     std::sort(keyed.begin(), keyed.end(), [](const KEYED& a, const KEYED& b) { return a.key > b.key; });
     for (size_t i = 0; i < keyed.size(); ++i)
         (*players)[i] = keyed[i].player;
@@ -346,44 +373,122 @@ IDEAL_ROSTER_ORDERS talent_roster_orders()
     return orders;
 }
 
-void build_ideal_roster(const std::vector<PLAYER*>& pool, const TEAM& team, const LEAGUE& league,
-                        bool designated_hitter, std::vector<PLAYER*>* roster, const IDEAL_ROSTER_OPTIONS& options)
+namespace {
+
+// How many players ahead of the keying walk their records are asked for:
+// the pool is some hundreds of records spread over the heap, and keying
+// one is a few instructions once his lines are in.
+constexpr size_t KEYING_AHEAD = 16;
+
+// The cache lines of his record the keying reads (or writes: the mark).
+void prefetch_keying(const PLAYER* p)
 {
-    const IDEAL_ROSTER_ORDERS& orders = options.orders;
+    if (!p)
+        return;
+    prefetch_bytes(&p->id, sizeof p->id);
+    prefetch_bytes(&p->injury_is_injured, sizeof p->injury_is_injured);
+    prefetch_bytes(&p->position, sizeof p->position);
+    prefetch_bytes(&p->scouted_values, sizeof p->scouted_values);
+    prefetch_bytes(&p->ideal_roster_mark, sizeof p->ideal_roster_mark);
+}
+
+// The orders every pass reads, keyed in one walk over the pool (taking a
+// player changes no scouted value, so they serve every pass), with the
+// marks cleared and the injured gathered in the same walk. The quick form
+// keeps each order to the players its passes can take: the pitching orders
+// to pitchers, the offensive one to the others (a position of 0 that the
+// best-position lookup turns into 3 stays a non-pitcher). A pass over a
+// kept-out player only skips him, and the one decision taken between
+// players, the bullpen's turn to the order against left-handers, falls
+// after a take; were it reached only past the last pitcher of the whole
+// order, every pitcher would have been tried already and the later tries
+// fail again (marks stay, the foreigner counts only grow). The plain form
+// orders the whole pool by each value, fully sorted.
+struct ORDERS {
+    LAZY_ORDER overall;
+    LAZY_ORDER pitching;
+    LAZY_ORDER left_handers;
+    LAZY_ORDER offensive;
+    std::vector<PLAYER*> injured;
+
+    void fill(const std::vector<PLAYER*>& pool, const IDEAL_ROSTER_ORDERS& by, bool plain)
+    {
+        const size_t n = pool.size();
+        // Locals only in the walk: the marks are bytes, and a byte written
+        // may alias anything the compiler would otherwise keep in registers.
+        LAZY_ORDER::KEYED* const by_overall = overall.start(n);
+        LAZY_ORDER::KEYED* const by_pitching = pitching.start(n);
+        LAZY_ORDER::KEYED* const by_offensive = offensive.start(n);
+        const SCOUTED_FIELD overall_field = by.overall;
+        const SCOUTED_FIELD pitching_field = by.pitching;
+        const SCOUTED_FIELD offensive_field = by.offensive;
+        size_t pitchers = 0;
+        size_t others = 0;
+        injured.clear();
+        for (size_t i = 0; i < n; ++i) {
+            if (i + KEYING_AHEAD < n)
+                prefetch_keying(pool[i + KEYING_AHEAD]);
+            PLAYER* const p = pool[i];
+            const PLAYER_VALUES& v = p->scouted_values;
+            const int32_t id = p->id;
+            const bool pitcher = p->position == 1;
+            by_overall[i] = {scouted_key(v.*overall_field, id), p};
+            if (plain || pitcher)
+                by_pitching[pitchers++] = {scouted_key(v.*pitching_field, id), p};
+            if (plain || !pitcher)
+                by_offensive[others++] = {scouted_key(v.*offensive_field, id), p};
+            if (p->injury_is_injured)
+                injured.push_back(p);
+            p->ideal_roster_mark = 0;
+        }
+        overall.filled(n);
+        pitching.filled(pitchers);
+        offensive.filled(others);
+        if (plain)
+            for (LAZY_ORDER* order : {&overall, &pitching, &offensive})
+                order->sort_all();
+        // The injured pass looks at the injured alone, in the overall order:
+        // the others are skipped whatever their place in it.
+        sort_by_scouted(&injured, by.overall);
+    }
+};
+
+void build(const std::vector<PLAYER*>& pool, const TEAM& team, const LEAGUE& league, bool designated_hitter,
+           std::vector<PLAYER*>* roster, const IDEAL_ROSTER_OPTIONS& options, bool plain)
+{
     roster->clear();
-    for (PLAYER* p : pool)
-        p->ideal_roster_mark = 0;
     BUILDER b{team, league, ideal_roster_targets(league, designated_hitter), roster};
+    b.plain = plain;
     if (options.size > 0)
         b.targets.size = options.size;
     b.targets.starters = std::max(0, b.targets.starters + options.starter_change);
     b.targets.relievers = std::max(0, b.targets.relievers + options.reliever_change);
-    // Reused between calls: the computer builds rosters every day. Taking a
-    // player changes no scouted value, so one order by each value serves
-    // every pass that reads it.
-    static LAZY_ORDER by_overall;
-    static LAZY_ORDER by_pitching;
-    static LAZY_ORDER by_left_handers;
-    static LAZY_ORDER by_offense;
-    static std::vector<PLAYER*> injured;
-    // The injured pass looks at the injured alone, in the overall order: the
-    // others are skipped whatever their place in it.
-    injured.clear();
-    for (PLAYER* p : pool)
-        if (p->injury_is_injured)
-            injured.push_back(p);
-    sort_by_scouted(&injured, orders.overall);
+    // Reused between calls: the computer builds rosters every day.
+    static ORDERS orders;
+    orders.fill(pool, options.orders, plain);
     if (options.injured_with_team)
-        b.injured_with_team(injured, options.injured_use_places);
+        b.injured_with_team(orders.injured, options.injured_use_places);
     else
-        b.injured_actives(injured);
-    by_pitching.reset(pool, orders.pitching);
-    by_overall.reset(pool, orders.overall);
-    b.rotation(by_pitching);
-    b.bullpen(by_pitching, by_left_handers, pool, orders.left_handed_reliever);
-    b.positions(by_overall);
-    by_offense.reset(pool, orders.offensive);
-    b.designated_hitter(by_offense);
-    b.bench(by_overall);
-    b.fill(by_overall);
+        b.injured_actives(orders.injured);
+    b.rotation(orders.pitching);
+    b.bullpen(orders.pitching, orders.left_handers, options.orders.left_handed_reliever);
+    b.positions(orders.overall);
+    b.designated_hitter(orders.offensive);
+    b.bench(orders.overall);
+    b.fill(orders.overall);
+}
+
+}  // namespace
+
+void build_ideal_roster(const std::vector<PLAYER*>& pool, const TEAM& team, const LEAGUE& league,
+                        bool designated_hitter, std::vector<PLAYER*>* roster, const IDEAL_ROSTER_OPTIONS& options)
+{
+    build(pool, team, league, designated_hitter, roster, options, false);
+}
+
+void build_ideal_roster_plainly(const std::vector<PLAYER*>& pool, const TEAM& team, const LEAGUE& league,
+                                bool designated_hitter, std::vector<PLAYER*>* roster,
+                                const IDEAL_ROSTER_OPTIONS& options)
+{
+    build(pool, team, league, designated_hitter, roster, options, true);
 }

@@ -76,6 +76,11 @@ struct IDEAL_ROSTER_OPTIONS {
 void build_ideal_roster(const std::vector<PLAYER*>& pool, const TEAM& team, const LEAGUE& league,
                         bool designated_hitter, std::vector<PLAYER*>* roster,
                         const IDEAL_ROSTER_OPTIONS& options = IDEAL_ROSTER_OPTIONS());
+// The same selection with every order of the whole pool fully sorted: the
+// plain form the quick one is checked against.
+void build_ideal_roster_plainly(const std::vector<PLAYER*>& pool, const TEAM& team, const LEAGUE& league,
+                                bool designated_hitter, std::vector<PLAYER*>* roster,
+                                const IDEAL_ROSTER_OPTIONS& options = IDEAL_ROSTER_OPTIONS());
 
 // The organisation's own side of TEAM::would_make_roster, kept for a run of
 // candidates from outside the organisation: its players' scaled scouted

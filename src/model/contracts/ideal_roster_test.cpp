@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "model/contracts/ideal_roster.h"
 #include "model/contracts/scouted_working_values.h"
@@ -172,6 +173,139 @@ TEST_F(IdealRoster, ForeignersTakeThePlacesTheLimitLeavesAndStillFillTheRoster)
                   c.foreigners);
         EXPECT_EQ(roster.back() == foreign_catcher, c.filled_by_foreign_catcher);
     }
+}
+
+// The builder keys its orders once per pool, keeps the pitching orders to
+// pitchers and the offensive one to the others, and sorts each only as far
+// as a pass reads. On pools of every shape (few distinct values, so ties by
+// id everywhere; left- and right-handers; the injured; foreigners under
+// limits; a position of 0 left to the best-position lookup) and under every
+// option it must take the same players in the same order as the plain form,
+// which sorts the whole pool by each value.
+TEST_F(IdealRoster, TheQuickOrdersSelectAsFullSortsOfTheWholePool)
+{
+    struct SHAPE {
+        const char* what;
+        int players;
+        int pitcher_share;  // percent
+        int distinct_values;
+        int relievers;  // the league's bullpen
+        int foreigner_limit;
+        int pitcher_limit;
+        int left_share = 50;  // percent of left-handers
+    };
+    const SHAPE shapes[] = {
+        {"a small pool, mostly hitters", 20, 30, 3, 7, 0, 0},
+        {"a market of arms", 300, 85, 6, 7, 0, 0},
+        {"a deep even pool", 120, 50, 400, 8, 0, 0},
+        {"one value for all", 80, 50, 1, 7, 0, 0},
+        {"foreigners under a limit", 150, 60, 5, 7, 3, 0},
+        {"foreign pitchers under their own limit", 150, 70, 5, 7, 4, 1},
+        {"no bullpen but its last place", 60, 60, 4, 1, 0, 0},
+        {"no pitchers", 40, 0, 4, 7, 0, 0},
+        {"only pitchers", 50, 100, 4, 7, 0, 0},
+        {"hardly a left-hander", 200, 70, 5, 7, 0, 0, 2},
+        {"a left-hander or two among foreigners", 150, 70, 5, 6, 3, 1, 3},
+    };
+    struct OPTIONS_CASE {
+        const char* what;
+        IDEAL_ROSTER_OPTIONS options;
+        bool designated_hitter;
+    };
+    std::vector<OPTIONS_CASE> option_cases;
+    option_cases.push_back({"the usual roster", IDEAL_ROSTER_OPTIONS(), false});
+    option_cases.push_back({"with a designated hitter", IDEAL_ROSTER_OPTIONS(), true});
+    {
+        IDEAL_ROSTER_OPTIONS o;
+        o.orders = talent_roster_orders();
+        option_cases.push_back({"by talent", o, true});
+    }
+    {
+        IDEAL_ROSTER_OPTIONS o;
+        o.injured_with_team = true;
+        o.size = 30;
+        option_cases.push_back({"the injured with a team, thirty places", o, false});
+    }
+    {
+        IDEAL_ROSTER_OPTIONS o;
+        o.injured_with_team = true;
+        o.injured_use_places = true;
+        o.starter_change = -1;
+        o.reliever_change = -2;
+        option_cases.push_back({"the injured use places, smaller staff", o, true});
+    }
+    {
+        IDEAL_ROSTER_OPTIONS o;
+        o.size = 9;
+        o.starter_change = 3;
+        o.reliever_change = 4;
+        option_cases.push_back({"nine places, a large staff", o, false});
+    }
+    for (const SHAPE& shape : shapes)
+        for (uint32_t seed = 1; seed <= 4; ++seed) {
+            SetUp();
+            std::mt19937 random(seed * 7919u + uint32_t(shape.players));
+            auto draw = [&](int n) { return int(random() % uint32_t(n)); };
+            league->rotation_size = 5;
+            league->relievers_non_dh = league->relievers_dh = shape.relievers;
+            league->position_players_non_dh = 13;
+            league->position_players_dh = 14;
+            league->nation_id = top->nation_id = 1;
+            league->rules_foreigner_limit = int16_t(shape.foreigner_limit);
+            league->rules_foreigner_pitcher_limit = uint16_t(shape.pitcher_limit);
+            for (int i = 0; i < shape.players; ++i) {
+                const bool is_pitcher = draw(100) < shape.pitcher_share;
+                TEST_PLAYER_PROFILE profile{is_pitcher ? 1 : 2 + draw(8)};
+                profile.throws = draw(100) < shape.left_share ? 2 : 1;
+                profile.fielding = uint8_t(20 + draw(120));
+                if (is_pitcher) {
+                    profile.stamina = uint8_t(draw(140));
+                    profile.pitches = {uint8_t(40 + draw(80)), uint8_t(draw(120)), uint8_t(draw(120))};
+                }
+                PLAYER* p = add_player(profile.position);
+                make_test_player(*p, profile);
+                if (!is_pitcher && draw(8) == 0)
+                    p->position = 0;  // left to the best-position lookup
+                else if (!is_pitcher && draw(2) == 0)
+                    p->best_position_cache = uint8_t(2 + draw(8));
+                auto value = [&] { return int16_t(400 + 100 * draw(shape.distinct_values)); };
+                PLAYER_VALUES& v = p->scouted_values;
+                v.overall_value = value();
+                v.pitching_value = value();
+                v.pitching_value_vsl = value();
+                v.offensive_value = value();
+                v.talent_value = value();
+                v.pitching_value_talent = value();
+                v.offensive_value_talent = value();
+                if (draw(6) == 0) {
+                    p->injury_is_injured = 1;
+                    p->injury_left = int16_t(draw(20));
+                    p->was_on_active = uint8_t(draw(2));
+                }
+                p->free_agent = uint8_t(draw(3) == 0);
+                if (shape.foreigner_limit && draw(3) == 0)
+                    p->nation_id = 7;
+                p->ideal_roster_mark = uint8_t(draw(2));  // what a caller's last pass left
+                pool.push_back(p);
+            }
+            std::shuffle(pool.begin(), pool.end(), random);
+            for (const OPTIONS_CASE& c : option_cases) {
+                SCOPED_TRACE(testing::Message() << shape.what << ", seed " << seed << ", " << c.what);
+                std::vector<PLAYER*> plain;
+                build_ideal_roster_plainly(pool, *top, *league, c.designated_hitter, &plain, c.options);
+                std::vector<uint8_t> plain_marks;
+                for (const PLAYER* p : pool)
+                    plain_marks.push_back(p->ideal_roster_mark);
+                std::vector<PLAYER*> quick;
+                build_ideal_roster(pool, *top, *league, c.designated_hitter, &quick, c.options);
+                std::vector<uint8_t> quick_marks;
+                for (const PLAYER* p : pool)
+                    quick_marks.push_back(p->ideal_roster_mark);
+                EXPECT_FALSE(quick.empty());
+                EXPECT_EQ(quick, plain);
+                EXPECT_EQ(quick_marks, plain_marks);
+            }
+        }
 }
 
 class RosterFit : public OrganisationTestWorld {

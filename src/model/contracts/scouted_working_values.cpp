@@ -10,6 +10,7 @@
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
+#include "platform/prefetch.h"
 #include "platform/ptrarray.h"
 
 namespace {
@@ -115,6 +116,38 @@ void update_scouted_values_for_player(int32_t staff_id, PLAYER* player, const LE
     }
 }
 
+namespace {
+
+// How many players ahead of the pricing their records are asked for: the
+// kept pricing's stamps first, then what the pricing will read.
+constexpr int32_t STAMPS_AHEAD = 8;
+constexpr int32_t PRICING_AHEAD = 4;
+
+// The lines of the record from begin to end.
+void prefetch_span(const void* begin, const void* end)
+{
+    prefetch_bytes(begin, size_t(static_cast<const char*>(end) - static_cast<const char*>(begin)));
+}
+
+// What the pricing of a player reads of his record: a list of an
+// organisation is some hundred records spread over the heap, a few dozen
+// cache lines of each read, and the walk waits on memory far more than it
+// computes. A pricing kept for the viewer reads a third of what a pricing
+// afresh does; his stamps, asked for earlier, tell which it will be.
+void prefetch_pricing(const PLAYER* p, int32_t staff_id, uint32_t day)
+{
+    prefetch_span(&p->league_id, &p->age + 1);
+    prefetch_span(&p->position, &p->scouted_values + 1);
+    prefetch_bytes(&p->stats_value_computed, sizeof p->stats_value_computed);
+    prefetch_span(&p->scouted_memo_inputs, &p->scouted_memo + 1);
+    const bool kept = p->scouted_memo_viewer == staff_id &&
+                      ((open_step != 0 && p->scouted_memo_step == open_step) || (day != 0 && p->scouted_memo_day == day));
+    if (!kept)
+        prefetch_span(&p->internal_batting_ratings_overall, &p->value_price_cache + 1);
+}
+
+}  // namespace
+
 void update_scouted_values_for_players(int32_t staff_id, const PTRARRAY* list, TEAM* team)
 {
     if (!list && team)
@@ -122,8 +155,26 @@ void update_scouted_values_for_players(int32_t staff_id, const PTRARRAY* list, T
     if (!list)
         return;
     const LEAGUE* main = DATABASE::get_main_league(current_database);
-    for (int32_t i = 0; i < list->count; ++i)
-        update_scouted_values_for_player(staff_id, static_cast<PLAYER*>(list->get(i)), main);
+    const uint32_t day = open_free_agency_day_serial();
+    void* const* players = list->data;
+    const int32_t count = list->count;
+    auto stamps = [&](int32_t k) {
+        if (k < count && players[k])
+            prefetch_bytes(&static_cast<const PLAYER*>(players[k])->scouted_memo_viewer, sizeof(int32_t));
+    };
+    auto pricing = [&](int32_t k) {
+        if (k < count && players[k])
+            prefetch_pricing(static_cast<const PLAYER*>(players[k]), staff_id, day);
+    };
+    for (int32_t k = 0; k < STAMPS_AHEAD; ++k)
+        stamps(k);
+    for (int32_t k = 0; k < PRICING_AHEAD; ++k)
+        pricing(k);
+    for (int32_t i = 0; i < count; ++i) {
+        stamps(i + STAMPS_AHEAD);
+        pricing(i + PRICING_AHEAD);
+        update_scouted_values_for_player(staff_id, static_cast<PLAYER*>(players[i]), main);
+    }
 }
 
 int32_t stats_position_code(PLAYER* player, int32_t league_id, const LEAGUE* main, const STARTER_BAR* talent_bar)
