@@ -47,9 +47,11 @@ private:
 // The pickers of TEAM (pick_player_at_position,
 // pick_depth_player_at_position, pick_random_prospect_by_band) on the
 // team's working list with the talks' kept grades (none: every grade
-// worked out afresh) (src/model/transactions/trading_block.cpp).
-PLAYER* pick_player_at_position(TEAM& team, int32_t code, TRADE_TALK_GRADES* kept);
-PLAYER* pick_depth_player_at_position(TEAM& team, int32_t code, TRADE_TALK_GRADES* kept);
+// worked out afresh) (src/model/transactions/trading_block.cpp). in_order:
+// the caller knows the list stands in the pickers' order by value, so it
+// is not looked over again.
+PLAYER* pick_player_at_position(TEAM& team, int32_t code, TRADE_TALK_GRADES* kept, bool in_order);
+PLAYER* pick_depth_player_at_position(TEAM& team, int32_t code, TRADE_TALK_GRADES* kept, bool in_order);
 PLAYER* pick_random_prospect_by_band(TEAM& team, int32_t band, TRADE_TALK_GRADES* kept);
 
 constexpr int32_t AI_TRADE_PATTERNS = 7;
@@ -94,7 +96,9 @@ public:
     // as TEAM::pick_player_at_position / pick_depth_player_at_position
     // answer on its organisation. The pickers sort the list by overall
     // value; a list rebuilt as it was last sorted from gets that order
-    // back without a sort.
+    // back without a sort, and a list in that order is not looked over
+    // again: no value changes while the clubs talk, and a trade makes the
+    // talks forget every order.
     PLAYER* pick_at_position(TEAM* team, int32_t code, bool depth);
     // A random prospect of the band (TEAM::pick_random_prospect_by_band)
     // from the team's organisation, graded with the talks' kept grades.

@@ -643,16 +643,18 @@ PLAYER* AI_TRADE_CONTEXT::pick_at_position(TEAM* team, int32_t code, bool depth)
         order->team_id = team->team_id;
     }
     // The same players as built before: the order they were sorted into
-    // then. Exact whatever happened since: the pickers check the order and
-    // sort again should a value have changed.
+    // then.
     PTRARRAY& list = team->player_list;
-    if (!order->built.empty() && list_holds(list, order->built))
+    bool in_order = !order->sorted.empty();
+    if (in_order && list_holds(list, order->built))
         std::copy(order->sorted.begin(), order->sorted.end(), list.data);
-    else if (!list_holds(list, order->sorted))
+    else if (!in_order || !list_holds(list, order->sorted)) {
         keep(list, &order->built);
-    PLAYER* p =
-        depth ? pick_depth_player_at_position(*team, code, &grades) : pick_player_at_position(*team, code, &grades);
-    if (!list_holds(list, order->sorted))
+        in_order = false;
+    }
+    PLAYER* p = depth ? pick_depth_player_at_position(*team, code, &grades, in_order)
+                      : pick_player_at_position(*team, code, &grades, in_order);
+    if (!in_order)
         keep(list, &order->sorted);
     return p;
 }

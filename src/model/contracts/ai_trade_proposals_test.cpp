@@ -223,11 +223,19 @@ TEST_F(AiTradeProposals, TheTalksKeepAnOrderOrAGradeOnlyForWhatItWasWorkedOutFro
         const char* change;
         bool depth;
     } cases[] = {
-        {"first asking", false}, {"the list rebuilt", true}, {"a value raised", false}, {"a player swapped", false}};
+        {"first asking", false},
+        {"the list rebuilt", true},
+        {"a value raised by a trade", false},
+        {"a player swapped", false},
+    };
     for (const CASE& c : cases) {
         const std::string change = c.change;
-        if (change == "a value raised")
+        if (change == "a value raised by a trade") {
+            // Values stand still while the clubs talk; a trade makes the
+            // talks forget the orders.
             second->values.overall_value = 950;
+            context.refresh_teams(top->team_id, partner->team_id);
+        }
         if (change == "a player swapped") {
             // As many players as before, one of them new.
             for (int list = 0; list < TEAM_ROSTER_LISTS; ++list)

@@ -103,10 +103,12 @@ void sort_by_overall(PTRARRAY& list)
 }
 
 // The n-th (from 1) player of the sorted working list who matches the code
-// and is old enough; none when fewer match.
-PLAYER* nth_at_position(TEAM& team, int32_t code, int32_t n, int32_t min_age, TRADE_TALK_GRADES* kept)
+// and is old enough; none when fewer match. in_order: the caller knows the
+// list stands in that order.
+PLAYER* nth_at_position(TEAM& team, int32_t code, int32_t n, int32_t min_age, TRADE_TALK_GRADES* kept, bool in_order)
 {
-    sort_by_overall(team.player_list);
+    if (!in_order)
+        sort_by_overall(team.player_list);
     int32_t found = 0;
     for (int32_t i = 0; i < team.player_list.count; ++i) {
         auto* p = static_cast<PLAYER*>(team.player_list.get(i));
@@ -184,26 +186,26 @@ void TEAM::clear_trading_block()
     }
 }
 
-PLAYER* pick_player_at_position(TEAM& team, int32_t code, TRADE_TALK_GRADES* kept)
+PLAYER* pick_player_at_position(TEAM& team, int32_t code, TRADE_TALK_GRADES* kept, bool in_order)
 {
     const int32_t n = (code == 11 || code == 12) ? rand_1_to_n(3) : 1;
-    return nth_at_position(team, code, n, 0, kept);
+    return nth_at_position(team, code, n, 0, kept, in_order);
 }
 
-PLAYER* pick_depth_player_at_position(TEAM& team, int32_t code, TRADE_TALK_GRADES* kept)
+PLAYER* pick_depth_player_at_position(TEAM& team, int32_t code, TRADE_TALK_GRADES* kept, bool in_order)
 {
     const int32_t n = (code == 11 || code == 12) ? 2 + rand_1_to_n(2) : 2;
-    return nth_at_position(team, code, n, DEPTH_AGE, kept);
+    return nth_at_position(team, code, n, DEPTH_AGE, kept, in_order);
 }
 
 PLAYER* TEAM::pick_player_at_position(int32_t code)
 {
-    return ::pick_player_at_position(*this, code, nullptr);
+    return ::pick_player_at_position(*this, code, nullptr, false);
 }
 
 PLAYER* TEAM::pick_depth_player_at_position(int32_t code)
 {
-    return ::pick_depth_player_at_position(*this, code, nullptr);
+    return ::pick_depth_player_at_position(*this, code, nullptr, false);
 }
 
 PLAYER* TEAM::pick_random_prospect_by_band(int32_t band)
