@@ -676,7 +676,6 @@ bool AI_TRADE_CONTEXT::prepare(LEAGUE* of)
     listed_teams.clear();
     orders.clear();
     grades.clear();
-    grades.open();
     strengths_before.clear();
     league = of;
     if (!database || !database->world || !league)
@@ -693,6 +692,7 @@ bool AI_TRADE_CONTEXT::prepare(LEAGUE* of)
     }
     if (proposers.count == 0)
         return false;
+    grades.open();
     for (int32_t i = 0; i < database->teams.count; ++i) {
         auto* team = static_cast<TEAM*>(database->teams.get(i));
         if (!team || team->deleted || team->allstar_team || team->parent_team_id != 0 ||
