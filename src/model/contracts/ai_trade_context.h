@@ -6,12 +6,53 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/contracts/trade.h"
 #include "platform/ptrarray.h"
 
 class LEAGUE;
 class PLAYER;
 class TEAM;
-class TRADE;
+
+// The grades one day's trade talks ask of a player again and again, worked
+// out once: his starter grade in a league (PLAYER::rate_as_starting_pitcher,
+// current and potential) and his prospect grade (his 20-80 grade in the
+// club's league, lower for a pitcher who would not start). The talks
+// change no ratings and no league's samples. An entry holds for the
+// grading league, his club, his own league, position and role it was
+// worked out for; the talks forget every entry after a trade.
+struct TRADE_TALK_GRADES {
+    struct KEPT {
+        int32_t grading_league_id = -1;
+        int32_t team_id = 0;
+        int32_t league_id = 0;
+        int32_t position = 0;
+        int32_t role = 0;
+        bool known[3] = {};  // starter grade current, potential; prospect grade
+        int32_t grade[3] = {};
+    };
+    std::vector<KEPT> by_player;  // by player id
+
+    // Room for every player of the database.
+    void open();
+    void clear() { by_player.clear(); }
+    int32_t starter_grade(const PLAYER* p, int32_t league_id, bool potential);
+    int32_t prospect_grade(PLAYER* p, int32_t league_id);
+
+private:
+    // The player's entry for the grading league; null for a player without
+    // a place (his grades are then worked out afresh).
+    KEPT* entry(const PLAYER* p, int32_t league_id);
+};
+
+// The pickers of TEAM (pick_player_at_position,
+// pick_depth_player_at_position, pick_random_prospect_by_band) on the
+// team's working list with the talks' kept grades (none: every grade
+// worked out afresh) (src/model/transactions/trading_block.cpp). in_order:
+// the caller knows the list stands in the pickers' order by value, so it
+// is not looked over again.
+PLAYER* pick_player_at_position(TEAM& team, int32_t code, TRADE_TALK_GRADES* kept, bool in_order);
+PLAYER* pick_depth_player_at_position(TEAM& team, int32_t code, TRADE_TALK_GRADES* kept, bool in_order);
+PLAYER* pick_random_prospect_by_band(TEAM& team, int32_t band, TRADE_TALK_GRADES* kept);
 
 constexpr int32_t AI_TRADE_PATTERNS = 7;
 constexpr int32_t AI_TRADE_POSITION_CODES = 14;
@@ -51,6 +92,24 @@ public:
     // until a trade or a refresh changes the lists (the trade checks and
     // evaluations rebuild the same organisation, the pickers sort it).
     void load_organisation(TEAM* team);
+    // The team's best (depth false) or depth player at the position code,
+    // as TEAM::pick_player_at_position / pick_depth_player_at_position
+    // answer on its organisation. The pickers sort the list by overall
+    // value; a list rebuilt as it was last sorted from gets that order
+    // back without a sort, and a list in that order is not looked over
+    // again: no value changes while the clubs talk, and a trade makes the
+    // talks forget every order.
+    PLAYER* pick_at_position(TEAM* team, int32_t code, bool depth);
+    // A random prospect of the band (TEAM::pick_random_prospect_by_band)
+    // from the team's organisation, graded with the talks' kept grades.
+    PLAYER* pick_prospect(TEAM* team, int32_t band);
+
+    // A team's organisation as built and as the pickers last sorted it.
+    struct KEPT_ORDER {
+        int32_t team_id = 0;
+        std::vector<void*> built;
+        std::vector<void*> sorted;
+    };
 
     PTRARRAY proposers;  // TEAM, view
     PTRARRAY partners;   // TEAM, view
@@ -58,6 +117,9 @@ public:
     int32_t attempts = 4;
     std::vector<AI_TRADE_NEED> needs;  // one per partner, in partner order
     std::vector<int32_t> listed_teams;  // whose player_list holds the organisation
+    std::vector<KEPT_ORDER> orders;
+    TRADE_TALK_GRADES grades;
+    TRADE_STRENGTHS_BEFORE strengths_before;
 };
 
 // Carries out an agreed trade (trade_execution.cpp): every other open

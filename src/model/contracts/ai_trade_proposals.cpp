@@ -100,10 +100,10 @@ bool spare_able(const PLAYER* p)
 
 // The player's 20-80 rating, 15 lower for a pitcher who would not start in
 // the league.
-int32_t trade_rating(PLAYER* p, const TEAM* team)
+int32_t trade_rating(AI_TRADE_CONTEXT& c, PLAYER* p, const TEAM* team)
 {
     int32_t n = p->get_rating_20_80(team->league_id, true);
-    if (p->position == 1 && p->rate_as_starting_pitcher(team->league_id, false) < STARTER_GRADE)
+    if (p->position == 1 && c.grades.starter_grade(p, team->league_id, false) < STARTER_GRADE)
         n -= 15;
     return n;
 }
@@ -111,8 +111,7 @@ int32_t trade_rating(PLAYER* p, const TEAM* team)
 // A prospect of the grade band (weaker bands when empty), not named yet.
 PLAYER* add_prospect(AI_TRADE_CONTEXT& c, TRADE* trade, int side, TEAM* team, int32_t band)
 {
-    c.load_organisation(team);
-    PLAYER* p = team->pick_random_prospect_by_band(band);
+    PLAYER* p = c.pick_prospect(team, band);
     if (!p || trade->has_player(p->id) || !spare_able(p))
         return nullptr;
     return trade->add_player(side, p->id) ? p : nullptr;
@@ -178,16 +177,8 @@ private:
             return rand_coin_flip() || c.team_wants_player(yp, x);
         return c.team_wants_player(yp, x);
     }
-    PLAYER* backup(TEAM* team, int32_t code)
-    {
-        c.load_organisation(team);
-        return team->pick_depth_player_at_position(code);
-    }
-    PLAYER* starter(TEAM* team, int32_t code)
-    {
-        c.load_organisation(team);
-        return team->pick_player_at_position(code);
-    }
+    PLAYER* backup(TEAM* team, int32_t code) { return c.pick_at_position(team, code, true); }
+    PLAYER* starter(TEAM* team, int32_t code) { return c.pick_at_position(team, code, false); }
     bool good_backup(const PLAYER* p, int32_t min_age) const
     {
         return spare_able(p) && p->values.overall_value >= rounded(0.8 * reference_value(c.league, *p)) &&
@@ -253,14 +244,14 @@ bool PROPOSALS::attempt(TEAM* x, TEAM* y, PLAYER* xp, PLAYER* yp, bool gap, cons
     bool made = false;
     if (trade->is_valid(true)) {
         const bool y_human = human(y);
-        const int32_t r0 = trade->evaluate_trade(0);
+        const int32_t r0 = trade->evaluate_trade(0, nullptr, &c.strengths_before);
         const int32_t r0_limit = y_human ? limits.r0_human : limits.r0;
         const int32_t r1_limit = y_human ? limits.r1_human : limits.r1;
         const bool early_sweetener = pattern == 1 || pattern == 2 || pattern == 7;
         if (r0 >= r0_limit) {
             if (early_sweetener && !y_human && r0 < 0 && one_in(3))
                 c.add_draft_pick_sweetener(trade, 1);
-            const int32_t r1 = trade->evaluate_trade(1);
+            const int32_t r1 = trade->evaluate_trade(1, nullptr, &c.strengths_before);
             const bool may_sweeten = pattern != 4 && (early_sweetener && pattern != 7 ? r0 >= 0 : r0 > 0);
             if (may_sweeten && r1 < 0 && r1 >= r1_limit && one_in(3))
                 c.add_draft_pick_sweetener(trade, 0);
@@ -332,9 +323,8 @@ bool PROPOSALS::veteran_for_prospects()
                 TEAM* y = random_partner();
                 if (!may_ask(x, y) || y->team_focus == FOCUS_REBUILDING || !c.team_wants_player(xp, y))
                     continue;
-                const int32_t n = trade_rating(xp, y);
-                c.load_organisation(y);
-                PLAYER* yp = y->pick_random_prospect_by_band(rand_coin_flip() || n > 60 ? 2 : 3);
+                const int32_t n = trade_rating(c, xp, y);
+                PLAYER* yp = c.pick_prospect(y, rand_coin_flip() || n > 60 ? 2 : 3);
                 if (!spare_able(yp) || yp->values.talent_value <= c.league->position_value_avg[0] ||
                     !partner_player_free(yp, x))
                     continue;
@@ -357,7 +347,7 @@ void PROPOSALS::add_reliever(TRADE* trade, int side, TEAM* team)
     std::vector<PLAYER*> relievers;
     for (int32_t i = 0; i < team->player_list.count; ++i) {
         auto* p = static_cast<PLAYER*>(team->player_list.get(i));
-        if (p && p->position == 1 && p->age > 24 && p->rate_as_starting_pitcher(team->league_id, false) < STARTER_GRADE)
+        if (p && p->position == 1 && p->age > 24 && c.grades.starter_grade(p, team->league_id, false) < STARTER_GRADE)
             relievers.push_back(p);
     }
     std::stable_sort(relievers.begin(), relievers.end(), [](const PLAYER* a, const PLAYER* b) {
@@ -442,9 +432,8 @@ bool PROPOSALS::expiring_veteran()
                 TEAM* y = random_partner();
                 if (!may_ask(x, y) || y->team_focus == FOCUS_REBUILDING || !c.team_wants_player(xp, y))
                     continue;
-                const int32_t n = trade_rating(xp, y);
-                c.load_organisation(y);
-                PLAYER* yp = y->pick_random_prospect_by_band(n > 64 ? 1 : n >= 50 ? 2 : n >= 40 ? 3 : 4);
+                const int32_t n = trade_rating(c, xp, y);
+                PLAYER* yp = c.pick_prospect(y, n > 64 ? 1 : n >= 50 ? 2 : n >= 40 ? 3 : 4);
                 if (!spare_able(yp) || !partner_player_free(yp, x))
                     continue;
                 const EXTRAS extras = [&](TRADE* trade) {
@@ -494,9 +483,8 @@ bool PROPOSALS::block_for_prospects()
                 TEAM* y = random_partner();
                 if (!may_ask(x, y) || y->team_focus == FOCUS_REBUILDING || !c.team_wants_player(xp, y))
                     continue;
-                const int32_t n = trade_rating(xp, y);
-                c.load_organisation(y);
-                PLAYER* yp = y->pick_random_prospect_by_band(n > 64 ? 1 : n >= 55 ? 2 : n >= 45 ? 3 : 4);
+                const int32_t n = trade_rating(c, xp, y);
+                PLAYER* yp = c.pick_prospect(y, n > 64 ? 1 : n >= 55 ? 2 : n >= 45 ? 3 : 4);
                 if (!spare_able(yp) || !partner_player_free(yp, x))
                     continue;
                 const EXTRAS extras = [&](TRADE* trade) {
@@ -627,6 +615,50 @@ void AI_TRADE_CONTEXT::load_organisation(TEAM* team)
     listed_teams.push_back(team->team_id);
 }
 
+namespace {
+
+void keep(const PTRARRAY& list, std::vector<void*>* items)
+{
+    items->assign(list.data, list.data + list.count);
+}
+
+}  // namespace
+
+PLAYER* AI_TRADE_CONTEXT::pick_prospect(TEAM* team, int32_t band)
+{
+    load_organisation(team);
+    return pick_random_prospect_by_band(*team, band, &grades);
+}
+
+PLAYER* AI_TRADE_CONTEXT::pick_at_position(TEAM* team, int32_t code, bool depth)
+{
+    load_organisation(team);
+    KEPT_ORDER* order = nullptr;
+    for (KEPT_ORDER& kept : orders)
+        if (kept.team_id == team->team_id)
+            order = &kept;
+    if (!order) {
+        orders.emplace_back();
+        order = &orders.back();
+        order->team_id = team->team_id;
+    }
+    // The same players as built before: the order they were sorted into
+    // then.
+    PTRARRAY& list = team->player_list;
+    bool in_order = !order->sorted.empty();
+    if (in_order && list_holds(list, order->built))
+        std::copy(order->sorted.begin(), order->sorted.end(), list.data);
+    else if (!in_order || !list_holds(list, order->sorted)) {
+        keep(list, &order->built);
+        in_order = false;
+    }
+    PLAYER* p = depth ? pick_depth_player_at_position(*team, code, &grades, in_order)
+                      : pick_player_at_position(*team, code, &grades, in_order);
+    if (!in_order)
+        keep(list, &order->sorted);
+    return p;
+}
+
 const AI_TRADE_NEED* AI_TRADE_CONTEXT::find_need(int32_t team_id) const
 {
     for (const AI_TRADE_NEED& need : needs)
@@ -642,6 +674,9 @@ bool AI_TRADE_CONTEXT::prepare(LEAGUE* of)
     partners.remove_all();
     needs.clear();
     listed_teams.clear();
+    orders.clear();
+    grades.clear();
+    strengths_before.clear();
     league = of;
     if (!database || !database->world || !league)
         return false;
@@ -657,6 +692,7 @@ bool AI_TRADE_CONTEXT::prepare(LEAGUE* of)
     }
     if (proposers.count == 0)
         return false;
+    grades.open();
     for (int32_t i = 0; i < database->teams.count; ++i) {
         auto* team = static_cast<TEAM*>(database->teams.get(i));
         if (!team || team->deleted || team->allstar_team || team->parent_team_id != 0 ||
@@ -673,6 +709,10 @@ void AI_TRADE_CONTEXT::refresh_teams(int32_t team_a, int32_t team_b)
 {
     // The trade's roster moves rebuilt every list of both organisations.
     listed_teams.clear();
+    orders.clear();
+    grades.clear();
+    grades.open();
+    strengths_before.clear();
     for (AI_TRADE_NEED& need : needs)
         if (need.team_id == team_a || need.team_id == team_b)
             if (TEAM* team = team_of(need.team_id))
@@ -698,9 +738,8 @@ bool AI_TRADE_CONTEXT::team_wants_player(PLAYER* p, TEAM* team)
     if (!p || !team)
         return false;
     if (p->position == 1) {
-        const int32_t role = p->rate_as_starting_pitcher(team->league_id, false) >= STARTER_GRADE ? 11 : 12;
-        load_organisation(team);
-        const PLAYER* backup = team->pick_depth_player_at_position(role);
+        const int32_t role = grades.starter_grade(p, team->league_id, false) >= STARTER_GRADE ? 11 : 12;
+        const PLAYER* backup = pick_at_position(team, role, true);
         return backup && backup->values.pitching_value < p->values.pitching_value;
     }
     const int32_t code = p->find_best_position(false);
@@ -711,8 +750,7 @@ bool AI_TRADE_CONTEXT::team_wants_player(PLAYER* p, TEAM* team)
     }
     if (!team_needs_position(team->team_id, code))
         return false;
-    load_organisation(team);
-    const PLAYER* starter = team->pick_player_at_position(code);
+    const PLAYER* starter = pick_at_position(team, code, false);
     if (!starter)
         return true;
     return starter->values.overall_value <= rounded(1.2 * reference_value(league, *p)) &&

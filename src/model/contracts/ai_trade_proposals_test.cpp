@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "model/contracts/ai_trade_context.h"
 #include "model/contracts/trade.h"
 #include "model/transactions/draft.h"
@@ -207,4 +210,74 @@ TEST_F(AiTradeProposals, OnlineLeaguesMakeNoOffersToHumanRunTeams)
     // Offline the human-run partner is asked: his interest is drawn too.
     database->world->settings.online_league_mode = 0;
     EXPECT_GT(draws_of([&] { context.propose(1); }), 3 * (1 + 3));
+}
+
+TEST_F(AiTradeProposals, TheTalksKeepAnOrderOrAGradeOnlyForWhatItWasWorkedOutFrom)
+{
+    // Shortstops of the organisation; the pickers order them by value.
+    PLAYER* first = aged(top, 30, 900);
+    PLAYER* second = aged(top, 28, 800);
+    aged(top, 27, 700);
+    PLAYER* newcomer = nullptr;
+    struct CASE {
+        const char* change;
+        bool depth;
+    } cases[] = {
+        {"first asking", false},
+        {"the list rebuilt", true},
+        {"a value raised by a trade", false},
+        {"a player swapped", false},
+    };
+    for (const CASE& c : cases) {
+        const std::string change = c.change;
+        if (change == "a value raised by a trade") {
+            // Values stand still while the clubs talk; a trade makes the
+            // talks forget the orders.
+            second->values.overall_value = 950;
+            context.refresh_teams(top->team_id, partner->team_id);
+        }
+        if (change == "a player swapped") {
+            // As many players as before, one of them new.
+            for (int list = 0; list < TEAM_ROSTER_LISTS; ++list)
+                std::replace(std::begin(top->rosters[list]), std::end(top->rosters[list]), first->id, 0);
+            newcomer = aged(top, 29, 1000);
+        }
+        // The talks' evaluations rebuild the list in roster order.
+        top->build_organization_list();
+        PLAYER* kept = context.pick_at_position(top, 6, c.depth);
+        top->build_organization_list();
+        PLAYER* fresh = c.depth ? top->pick_depth_player_at_position(6) : top->pick_player_at_position(6);
+        EXPECT_EQ(kept, fresh) << c.change;
+    }
+    EXPECT_EQ(context.pick_at_position(top, 6, false), newcomer);
+
+    // A pitcher prospect who would not start is graded lower; as a
+    // shortstop he is not, and his kept grade goes with his position.
+    PLAYER* arm = aged(top, 21, 300);
+    arm->position = 1;
+    arm->role = 12;
+    arm->internal_pitching_ratings_misc.stamina = 10;
+    context.grades.open();
+    const auto fresh_grade = [&](PLAYER* p) {
+        TRADE_TALK_GRADES fresh;
+        fresh.open();
+        return fresh.prospect_grade(p, top->league_id);
+    };
+    const int32_t as_pitcher = context.grades.prospect_grade(arm, top->league_id);
+    EXPECT_EQ(as_pitcher, fresh_grade(arm));
+    arm->position = 6;
+    EXPECT_EQ(context.grades.prospect_grade(arm, top->league_id), fresh_grade(arm));
+    EXPECT_EQ(fresh_grade(arm), as_pitcher + 10);
+    // His starter grade stands through the talks; a trade makes them
+    // forget every grade.
+    arm->position = 1;
+    const int32_t weak = context.grades.starter_grade(arm, top->league_id, false);
+    EXPECT_EQ(weak, arm->rate_as_starting_pitcher(top->league_id, false));
+    arm->internal_pitching_ratings_pitches.fastball = arm->internal_pitching_ratings_pitches.slider = 60;
+    arm->internal_pitching_ratings_misc.stamina = 30;
+    const int32_t stronger = arm->rate_as_starting_pitcher(top->league_id, false);
+    EXPECT_NE(stronger, weak);
+    EXPECT_EQ(context.grades.starter_grade(arm, top->league_id, false), weak);
+    context.refresh_teams(top->team_id, partner->team_id);
+    EXPECT_EQ(context.grades.starter_grade(arm, top->league_id, false), stronger);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/player/batting_stats.h"
 #include "model/player/pitching_stats.h"
@@ -14,6 +15,8 @@
 
 class ID_CHANGE_MAP;
 class SQLDB_TABLE;
+class TEAM;
+class PTRARRAY;
 
 // The version under which trades.dat is read; its header sets it. Writers
 // always write TRADES_FILE_VERSION.
@@ -24,6 +27,30 @@ extern int32_t trades_file_version;
 constexpr int TRADE_PLAYER_SLOTS = 10;
 constexpr int TRADE_PLAYERS_USED = 5;
 constexpr int TRADE_PICK_SLOTS = 5;
+
+// The clubs' strengths before a trade (current, future, potential: what
+// the evaluation weighs against the strengths after it) as a run of
+// evaluations on one day works them out once per club. Each holds for
+// the organisation it was worked out on (its players in list order);
+// nothing else it reads (ratings, values, injuries, the league's
+// references) changes while the clubs talk, and the talks forget them
+// all after a trade.
+struct TRADE_STRENGTHS_BEFORE {
+    struct KEPT {
+        int32_t team_id = 0;
+        std::vector<void*> organisation;
+        int32_t strengths[3] = {};
+    };
+    std::vector<KEPT> teams;
+
+    // The kept strengths of the team for the organisation; null when none.
+    const int32_t* find(const TEAM& team, const PTRARRAY& organisation) const;
+    void keep(const TEAM& team, const PTRARRAY& organisation, const int32_t (&strengths)[3]);
+    void clear() { teams.clear(); }
+};
+
+// The list holds exactly these items, in this order.
+bool list_holds(const PTRARRAY& list, const std::vector<void*>& items);
 
 class TRADE : public DATA_DEVICE_CLIENT {
 public:
@@ -100,8 +127,9 @@ public:
     // -8 an expiring contract coming in late in the season, -9 a player the
     // foreigner rules keep out; -3 without the team. With a report, the
     // account of the judgement is appended to it. Changes nothing in the
-    // world but the players' scouted working values.
-    int32_t evaluate_trade(int side, KELM_STRING* report = nullptr) const;
+    // world but the players' scouted working values. kept (none: worked out
+    // afresh): the strengths before, kept from earlier evaluations.
+    int32_t evaluate_trade(int side, KELM_STRING* report = nullptr, TRADE_STRENGTHS_BEFORE* kept = nullptr) const;
 
     int32_t team_id[2] = {};
     int32_t player_id[2][TRADE_PLAYER_SLOTS] = {};  // 0: empty slot

@@ -111,7 +111,36 @@ bool filing_ahead(WORLD* world, int32_t league_id)
 
 }  // namespace
 
-int32_t TRADE::evaluate_trade(int side, KELM_STRING* report) const
+bool list_holds(const PTRARRAY& list, const std::vector<void*>& items)
+{
+    return size_t(list.count) == items.size() &&
+           (items.empty() || std::equal(items.begin(), items.end(), list.data));
+}
+
+const int32_t* TRADE_STRENGTHS_BEFORE::find(const TEAM& team, const PTRARRAY& organisation) const
+{
+    for (const KEPT& k : teams)
+        if (k.team_id == team.team_id)
+            return list_holds(organisation, k.organisation) ? k.strengths : nullptr;
+    return nullptr;
+}
+
+void TRADE_STRENGTHS_BEFORE::keep(const TEAM& team, const PTRARRAY& organisation, const int32_t (&strengths)[3])
+{
+    KEPT* k = nullptr;
+    for (KEPT& kept : teams)
+        if (kept.team_id == team.team_id)
+            k = &kept;
+    if (!k) {
+        teams.emplace_back();
+        k = &teams.back();
+        k->team_id = team.team_id;
+    }
+    k->organisation.assign(organisation.data, organisation.data + organisation.count);
+    std::copy(std::begin(strengths), std::end(strengths), k->strengths);
+}
+
+int32_t TRADE::evaluate_trade(int side, KELM_STRING* report, TRADE_STRENGTHS_BEFORE* kept) const
 {
     DATABASE* database = current_database;
     if (!database || side < 0 || side > 1)
@@ -128,13 +157,34 @@ int32_t TRADE::evaluate_trade(int side, KELM_STRING* report) const
     PTRARRAY organization;
     for (int32_t i = 0; i < team->player_list.count; ++i)
         organization.add(team->player_list.get(i));
-    const int32_t ob = team->calc_team_strength(&organization, 0);
-    const int32_t cb = team->calc_team_strength(&organization, 1);
-    const int32_t tb = team->calc_team_strength(&organization, 2);
+    const int32_t* known = kept ? kept->find(*team, organization) : nullptr;
+    int32_t strengths[3];
+    if (known) {
+        std::copy(known, known + 3, strengths);
+    } else {
+        for (int32_t mode = 0; mode < 3; ++mode)
+            strengths[mode] = team->calc_team_strength(&organization, mode);
+        if (kept)
+            kept->keep(*team, organization, strengths);
+    }
+    const int32_t ob = strengths[0];
+    const int32_t cb = strengths[1];
+    const int32_t tb = strengths[2];
+    // The passes before leave each player's working values and active mark
+    // as the potential pass worked them out; the passes after do the same
+    // for everyone staying and coming. For those not staying (all, should
+    // the foreigner rules end the evaluation first) the kept strengths
+    // have that pass run on them alone: it marks and prices player by
+    // player.
+    const auto leave_as_before = [&](const PTRARRAY& players) {
+        if (known)
+            team->calc_team_strength(&players, 2);
+    };
 
     std::vector<MOVING_PLAYER> incoming;
     std::vector<MOVING_PLAYER> outgoing;
     PTRARRAY after;
+    PTRARRAY leaving;
     for (int32_t i = 0; i < organization.count; ++i) {
         auto* p = static_cast<PLAYER*>(organization.get(i));
         bool traded = false;
@@ -143,13 +193,17 @@ int32_t TRADE::evaluate_trade(int side, KELM_STRING* report) const
                 traded = player_id[s][slot] == p->id;
         if (!traded)
             after.add(p);
+        else
+            leaving.add(p);
     }
     for (int slot = 0; slot < TRADE_PLAYER_SLOTS; ++slot) {
         PLAYER* p = player_id[other][slot] ? database->get_player(player_id[other][slot]) : nullptr;
         if (!p)
             continue;
-        if (!league->check_foreigner_rules(p->id, team->team_id, true, false))
+        if (!league->check_foreigner_rules(p->id, team->team_id, true, false)) {
+            leave_as_before(organization);
             return -9;
+        }
         after.add(p);
         incoming.push_back({p, false});
     }
@@ -157,6 +211,7 @@ int32_t TRADE::evaluate_trade(int side, KELM_STRING* report) const
         if (PLAYER* p = player_id[side][slot] ? database->get_player(player_id[side][slot]) : nullptr)
             outgoing.push_back({p, false});
 
+    leave_as_before(leaving);
     int32_t oa = team->calc_team_strength(&after, 0);
     const int32_t ca = team->calc_team_strength(&after, 1);
     int32_t ta = team->calc_team_strength(&after, 2);

@@ -2,8 +2,10 @@
 // scales, the corrections for depth, picks and money, the weights and the
 // refusals.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "model/contracts/trade.h"
 #include "model/league/league_event.h"
@@ -228,5 +230,65 @@ TEST_F(TradeEvaluation, WithoutASalaryLevelMoneyAddsNoCurrentValue)
         const std::string text = report.c_str();
         const int32_t before = figure_after(text, "Team total current value = ");
         EXPECT_EQ(figure_after(text, CURRENT_AFTER) != before, c.moved) << c.salary4;
+    }
+}
+
+TEST_F(TradeEvaluation, KeptStrengthsBeforeServeOnlyTheirOrganisationAndLeaveThePlayersAsAFreshEvaluation)
+{
+    struct CASE {
+        const char* change;
+        bool moves_before;  // the change moves the strengths before
+    } cases[] = {{"nothing", false}, {"a player joined", true}, {"a player left", true}};
+    for (const CASE& c : cases) {
+        SetUp();
+        PLAYER* going = young(top, false);
+        PLAYER* reserve = young(top, false);
+        reserve->age = 27;
+        PLAYER* spare = player_of(top, false);  // not on the active roster
+        make_test_player(*spare, TEST_PLAYER_PROFILE{6});
+        PLAYER* coming = young(partner, false);
+        trade.add_player(0, going->id);
+        trade.add_player(0, spare->id);
+        trade.add_player(1, coming->id);
+        TRADE_STRENGTHS_BEFORE kept;
+        KELM_STRING first;
+        trade.evaluate_trade(0, &first, &kept);
+        const std::string change = c.change;
+        if (change == "a player joined")
+            make_test_player(*player_of(top, true), TEST_PLAYER_PROFILE{6});
+        if (change == "a player left")
+            for (int list = 0; list < TEAM_ROSTER_LISTS; ++list)
+                std::replace(std::begin(top->rosters[list]), std::end(top->rosters[list]), reserve->id, 0);
+        // What an earlier evaluation for another club left on the leaving
+        // players: the kept strengths must still leave them as priced here.
+        const auto stale = [&] {
+            for (PLAYER* p : {going, spare}) {
+                p->scouted_values.talent_value = -1;
+                p->was_on_active = 1;
+            }
+        };
+        const auto left = [&] {
+            std::vector<int32_t> seen;
+            for (PLAYER* p : {going, spare, reserve, coming})
+                for (int32_t v : {int32_t(p->scouted_values.talent_value), int32_t(p->scouted_values.overall_value),
+                                  int32_t(p->was_on_active)})
+                    seen.push_back(v);
+            return seen;
+        };
+        stale();
+        KELM_STRING with_kept;
+        const int32_t kept_code = trade.evaluate_trade(0, &with_kept, &kept);
+        const std::vector<int32_t> kept_left = left();
+        stale();
+        KELM_STRING fresh;
+        const int32_t fresh_code = trade.evaluate_trade(0, &fresh);
+        EXPECT_EQ(kept_code, fresh_code) << c.change;
+        EXPECT_STREQ(with_kept.c_str(), fresh.c_str()) << c.change;
+        EXPECT_EQ(kept_left, left()) << c.change;
+        const auto before = [](const KELM_STRING& report) {
+            const std::string text = report.c_str();
+            return text.substr(0, text.find(" values AFTER trade"));
+        };
+        EXPECT_EQ(before(first) != before(fresh), c.moves_before) << c.change;
     }
 }

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "model/contracts/ai_trade_context.h"
 #include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -43,19 +45,24 @@ std::string with_link(const char* text, const PLAYER& player)
     return line;
 }
 
+int32_t starter_grade_of(const PLAYER& p, int32_t league_id, bool potential, TRADE_TALK_GRADES* kept)
+{
+    return kept ? kept->starter_grade(&p, league_id, potential) : p.rate_as_starting_pitcher(league_id, potential);
+}
+
 // The player matches the position code of the pickers: 2..9 a fielding
 // position, 10 any non-pitcher, 11 a pitcher graded a starter, 12 and 13 a
 // pitcher who is not; any other code his position, or a pitcher's role.
-bool matches_code(const PLAYER& p, int32_t code, int32_t league_id)
+bool matches_code(const PLAYER& p, int32_t code, int32_t league_id, TRADE_TALK_GRADES* kept)
 {
     switch (code) {
     case 10:
         return p.position != 1;
     case 11:
-        return p.position == 1 && p.rate_as_starting_pitcher(league_id, false) >= STARTER_GRADE;
+        return p.position == 1 && starter_grade_of(p, league_id, false, kept) >= STARTER_GRADE;
     case 12:
     case 13:
-        return p.position == 1 && p.rate_as_starting_pitcher(league_id, false) < STARTER_GRADE;
+        return p.position == 1 && starter_grade_of(p, league_id, false, kept) < STARTER_GRADE;
     default:
         if (code >= 2 && code <= 9)
             return p.position == code;
@@ -63,28 +70,49 @@ bool matches_code(const PLAYER& p, int32_t code, int32_t league_id)
     }
 }
 
-// The working list by overall value, highest first; ties the higher id
-// first. The caller sees the new order.
-int compare_overall(const void* a, const void* b, void*)
+// The pickers' order of the working list: overall value, highest first;
+// ties the higher id first. As one number, so that the sort compares
+// numbers and reads no player: both halves shifted to unsigned, the
+// larger number first. Ids are unique, so the order is total: any sort
+// of the same players gives the same list.
+uint64_t overall_key(const void* item)
 {
-    const auto* pa = static_cast<const PLAYER*>(a);
-    const auto* pb = static_cast<const PLAYER*>(b);
-    if (pa->values.overall_value != pb->values.overall_value)
-        return pa->values.overall_value > pb->values.overall_value ? -1 : 1;
-    if (pa->id != pb->id)
-        return pa->id > pb->id ? -1 : 1;
-    return 0;
+    const auto* p = static_cast<const PLAYER*>(item);
+    if (!p)
+        return 0;
+    return uint64_t(uint16_t(p->values.overall_value) ^ 0x8000u) << 32 | (uint32_t(p->id) ^ 0x80000000u);
+}
+
+// The working list in that order; the caller sees the new order. The trade
+// talks ask one list many times between its rebuilds, so a list already in
+// order is left as it stands.
+void sort_by_overall(PTRARRAY& list)
+{
+    static std::vector<std::pair<uint64_t, void*>> keyed;
+    keyed.resize(size_t(std::max(list.count, 0)));
+    bool in_order = true;
+    for (int32_t i = 0; i < list.count; ++i) {
+        keyed[size_t(i)] = {overall_key(list.data[i]), list.data[i]};
+        in_order = in_order && (i == 0 || keyed[size_t(i - 1)].first >= keyed[size_t(i)].first);
+    }
+    if (in_order)
+        return;
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (int32_t i = 0; i < list.count; ++i)
+        list.data[i] = keyed[size_t(i)].second;
 }
 
 // The n-th (from 1) player of the sorted working list who matches the code
-// and is old enough; none when fewer match.
-PLAYER* nth_at_position(TEAM& team, int32_t code, int32_t n, int32_t min_age)
+// and is old enough; none when fewer match. in_order: the caller knows the
+// list stands in that order.
+PLAYER* nth_at_position(TEAM& team, int32_t code, int32_t n, int32_t min_age, TRADE_TALK_GRADES* kept, bool in_order)
 {
-    team.player_list.sort(compare_overall);
+    if (!in_order)
+        sort_by_overall(team.player_list);
     int32_t found = 0;
     for (int32_t i = 0; i < team.player_list.count; ++i) {
         auto* p = static_cast<PLAYER*>(team.player_list.get(i));
-        if (!p || p->age < min_age || !matches_code(*p, code, team.league_id))
+        if (!p || p->age < min_age || !matches_code(*p, code, team.league_id, kept))
             continue;
         if (++found == n)
             return p;
@@ -158,21 +186,97 @@ void TEAM::clear_trading_block()
     }
 }
 
-PLAYER* TEAM::pick_player_at_position(int32_t code)
+PLAYER* pick_player_at_position(TEAM& team, int32_t code, TRADE_TALK_GRADES* kept, bool in_order)
 {
     const int32_t n = (code == 11 || code == 12) ? rand_1_to_n(3) : 1;
-    return nth_at_position(*this, code, n, 0);
+    return nth_at_position(team, code, n, 0, kept, in_order);
+}
+
+PLAYER* pick_depth_player_at_position(TEAM& team, int32_t code, TRADE_TALK_GRADES* kept, bool in_order)
+{
+    const int32_t n = (code == 11 || code == 12) ? 2 + rand_1_to_n(2) : 2;
+    return nth_at_position(team, code, n, DEPTH_AGE, kept, in_order);
+}
+
+PLAYER* TEAM::pick_player_at_position(int32_t code)
+{
+    return ::pick_player_at_position(*this, code, nullptr, false);
 }
 
 PLAYER* TEAM::pick_depth_player_at_position(int32_t code)
 {
-    const int32_t n = (code == 11 || code == 12) ? 2 + rand_1_to_n(2) : 2;
-    return nth_at_position(*this, code, n, DEPTH_AGE);
+    return ::pick_depth_player_at_position(*this, code, nullptr, false);
 }
 
 PLAYER* TEAM::pick_random_prospect_by_band(int32_t band)
 {
-    const LEAGUE* league = league_of(*this);
+    return ::pick_random_prospect_by_band(*this, band, nullptr);
+}
+
+namespace {
+
+int32_t work_out_prospect_grade(PLAYER* p, int32_t league_id, TRADE_TALK_GRADES* kept)
+{
+    int32_t grade = p->get_rating_20_80(league_id, false);
+    if (p->position == 1 && starter_grade_of(*p, league_id, true, kept) < STARTER_GRADE)
+        grade -= PITCHER_NOT_STARTER_PENALTY;
+    return grade;
+}
+
+}  // namespace
+
+void TRADE_TALK_GRADES::open()
+{
+    by_player.assign(current_database ? size_t(std::max(current_database->players.count, 0)) + 1 : 0, KEPT());
+}
+
+TRADE_TALK_GRADES::KEPT* TRADE_TALK_GRADES::entry(const PLAYER* p, int32_t league_id)
+{
+    if (p->id <= 0 || size_t(p->id) >= by_player.size())
+        return nullptr;
+    KEPT& kept = by_player[size_t(p->id)];
+    if (kept.grading_league_id != league_id || kept.team_id != p->team_id || kept.league_id != p->league_id ||
+        kept.position != p->position || kept.role != p->role) {
+        kept = KEPT();
+        kept.grading_league_id = league_id;
+        kept.team_id = p->team_id;
+        kept.league_id = p->league_id;
+        kept.position = p->position;
+        kept.role = p->role;
+    }
+    return &kept;
+}
+
+int32_t TRADE_TALK_GRADES::starter_grade(const PLAYER* p, int32_t league_id, bool potential)
+{
+    KEPT* kept = entry(p, league_id);
+    if (!kept)
+        return p->rate_as_starting_pitcher(league_id, potential);
+    const int which = potential ? 1 : 0;
+    if (!kept->known[which]) {
+        kept->grade[which] = p->rate_as_starting_pitcher(league_id, potential);
+        kept->known[which] = true;
+    }
+    return kept->grade[which];
+}
+
+int32_t TRADE_TALK_GRADES::prospect_grade(PLAYER* p, int32_t league_id)
+{
+    KEPT* kept = entry(p, league_id);
+    if (!kept)
+        return work_out_prospect_grade(p, league_id, nullptr);
+    if (!kept->known[2]) {
+        kept->grade[2] = work_out_prospect_grade(p, league_id, this);
+        kept->known[2] = true;
+    }
+    return kept->grade[2];
+}
+
+PLAYER* pick_random_prospect_by_band(TEAM& team, int32_t band, TRADE_TALK_GRADES* kept)
+{
+    const LEAGUE* league = league_of(team);
+    const PTRARRAY& player_list = team.player_list;
+    const int32_t league_id = team.league_id;
     // No grade lies beyond the last band.
     if (band > LAST_BAND)
         return nullptr;
@@ -189,9 +293,8 @@ PLAYER* TEAM::pick_random_prospect_by_band(int32_t band)
                 continue;
             if (p->trade_status == TRADE_UNTOUCHABLE)
                 continue;
-            int32_t grade = p->get_rating_20_80(league_id, false);
-            if (p->position == 1 && p->rate_as_starting_pitcher(league_id, true) < STARTER_GRADE)
-                grade -= PITCHER_NOT_STARTER_PENALTY;
+            const int32_t grade =
+                kept ? kept->prospect_grade(p, league_id) : work_out_prospect_grade(p, league_id, nullptr);
             p->rank_value = grade;
             if (in_band(grade, band))
                 chosen.push_back(p);
