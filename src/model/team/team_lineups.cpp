@@ -857,12 +857,15 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     const DEPTH_CHART_ENTRY* twin = depth_charts[kind ^ 1];
     for (int p = 2; p <= last; ++p) {
         DEPTH_CHART_ENTRY& entry = chart[p];
-        const POOL_ENTRY* starter = entry_of(entry.starter);
-        const int16_t starter_rating = starter ? starter->rating[p] : 0;
+        // The designated hitter's bench goes by value; the pool is put in
+        // that order before the starter is found in it, since a sort moves
+        // the entries under any pointer taken into the pool.
         if (p == kDh)
             sort_pool([&](const POOL_ENTRY& e) -> int32_t {
                 return value_vs(e.work, kind, &PLAYER_VALUES::overall_value_vsl, &PLAYER_VALUES::overall_value_vsr);
             });
+        const POOL_ENTRY* starter = entry_of(entry.starter);
+        const int16_t starter_rating = starter ? starter->rating[p] : 0;
         int found = 0;
         for (const POOL_ENTRY& e : pool) {
             if (found == 2)

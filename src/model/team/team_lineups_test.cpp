@@ -142,6 +142,32 @@ TEST_F(TeamLineups, DhKindNamesADesignatedHitterAndPinchLists)
     EXPECT_TRUE(TEAM::is_starter_in_chart(trial, team->depth_charts[2][6].starter));
 }
 
+// An affiliate's pool stands in order of talent and its designated hitter's
+// bench is chosen in order of value: how often the backup starts is his
+// talent's share of the starter's, whoever the re-sort moved into the
+// starter's old place.
+TEST_F(TeamLineups, AnAffiliatesDesignatedHitterBackupIsMeasuredAgainstTheStarter)
+{
+    TEAM* parent = add_team();
+    team->parent_team_id = parent->team_id;
+    for (int p = 2; p <= 9; ++p)
+        hitter(p, 60, 100)->values.talent_value = 100;
+    // The starter by talent; the backup is worth more today and so takes
+    // the starter's place when the bench is put in order of value.
+    PLAYER* bat = hitter(3, 10, 88);
+    bat->values.talent_value = 60;
+    PLAYER* backup = hitter(3, 10, 90);
+    backup->values.talent_value = 50;
+    team->human_team = 1;
+    team->build_active_list(true);
+    team->auto_set_lineups(2, false);
+    ASSERT_EQ(team->depth_charts[2][10].starter, bat->id);
+    EXPECT_EQ(team->depth_charts[2][10].backups[0].player_id, backup->id);
+    // 50 / 60 of the starter's talent is too little for more than the one
+    // start every first backup gets; measured against himself he would get 3.
+    EXPECT_EQ(team->depth_charts[2][10].backups[0].starts, 1);
+}
+
 // Whoever the setup moves in and out of the starting places, the chart it
 // leaves names every bench player it may: the pinch hitters are exactly the
 // best non-starters, never a starter, and no starter is his own backup. A
