@@ -33,6 +33,7 @@
 #include "model/world/world.h"
 #include "platform/option_list.h"
 #include "platform/folder_tree.h"
+#include "platform/random.h"
 
 namespace {
 
@@ -51,6 +52,9 @@ protected:
         hooks.set_text = &note_text;
         set_progress_dialog_hooks(hooks);
         shown_texts.clear();
+        // The dump completes unset colours with a draw (the cap's visor): the
+        // same draw whatever ran before in this process.
+        seed_random_generator(&global_random_state, 2014);
         build_world();
     }
     void TearDown() override
