@@ -218,14 +218,17 @@ struct ROSTER_MARKET {
     void market()
     {
         const bool minor_league = league.parent_league_id > 0;
-        // The walk signs and moves nobody and changes no league setting.
+        // The walk signs and moves nobody and changes no league setting nor
+        // the club's leagues: the rules and the club the deal is judged for
+        // are looked up once for all of it.
         const FOREIGNER_CHECK foreigner_rules(league, team.team_id);
+        const MINOR_DEAL_CLUB deal_club = minor_league ? minor_deal_club(team.team_id, true) : MINOR_DEAL_CLUB{};
         for (int32_t i = 0; i < league.free_agent_players.count; ++i) {
             auto* p = static_cast<PLAYER*>(league.free_agent_players.get(i));
             if (!p || p->ideal_roster_mark || !p->free_agent || p->injury_left >= MARKET_INJURY_DAYS ||
                 !foreigner_rules.allows(p->id, false, false) || p->refuses_team(team.team_id))
                 continue;
-            if (minor_league && p->minor_league_deal_type(team.team_id, true) != MINOR_DEAL_AT_ONCE)
+            if (minor_league && p->minor_league_deal_type(deal_club) != MINOR_DEAL_AT_ONCE)
                 continue;
             p->scouted_values = p->values;
             p->ideal_roster_mark = 1;
