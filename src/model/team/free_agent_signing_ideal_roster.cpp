@@ -13,6 +13,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/season/foreigner_check.h"
 #include "model/team/free_agent_pursuit.h"
 #include "model/team/team.h"
 #include "model/team/team_money.h"
@@ -157,15 +158,17 @@ struct ROSTER_MARKET {
     bool may_play_here(const PLAYER& p) const { return p.position != 10 || designated_hitter; }
 
     // Few free agents are in talks with one club: that is asked before the
-    // foreigner rules (both only read).
+    // foreigner rules (both only read). The walk signs and moves nobody and
+    // changes no league setting: the rules are read once for all of it.
     void free_agents_in_talks()
     {
         const LEAGUE* main = DATABASE::get_main_league(current_database);
+        const FOREIGNER_CHECK foreigner_rules(league, team.team_id);
         for (int32_t i = 0; i < league.free_agent_players.count; ++i) {
             auto* p = static_cast<PLAYER*>(league.free_agent_players.get(i));
             if (!p || !p->free_agent || !may_play_here(*p) ||
                 (p->injury_is_injured && p->injury_left - days_to_start >= OUT_BEYOND_START_DAYS) ||
-                !in_talks_with_team(*p, team.team_id) || !league.check_foreigner_rules(p->id, team.team_id, false, false))
+                !in_talks_with_team(*p, team.team_id) || !foreigner_rules.allows(p->id, false, false))
                 continue;
             if (p->age >= TOO_OLD_TO_REBUILD_WITH && team.team_focus == REBUILDING)
                 continue;
@@ -190,6 +193,8 @@ struct ROSTER_MARKET {
             if (at_position[position] == 0)
                 return true;
         bool need = false;
+        // Only read in the walk: the foreigner rules are read once for it.
+        const FOREIGNER_CHECK foreigner_rules(league, team.team_id);
         for (int32_t i = 0; i < league.free_agent_players.count; ++i) {
             auto* p = static_cast<PLAYER*>(league.free_agent_players.get(i));
             if (!p)
@@ -200,7 +205,7 @@ struct ROSTER_MARKET {
                 need = need || may_play_here(*p);
                 continue;
             }
-            if (!p->free_agent || !league.check_foreigner_rules(p->id, team.team_id, false, false) ||
+            if (!p->free_agent || !foreigner_rules.allows(p->id, false, false) ||
                 p->refuses_team(team.team_id) || in_talks_with_team(*p, team.team_id))
                 continue;
             if (best == 1 ? p->values.pitching_value > w->scouted_values.pitching_value
@@ -213,12 +218,17 @@ struct ROSTER_MARKET {
     void market()
     {
         const bool minor_league = league.parent_league_id > 0;
+        // The walk signs and moves nobody and changes no league setting nor
+        // the club's leagues: the rules and the club the deal is judged for
+        // are looked up once for all of it.
+        const FOREIGNER_CHECK foreigner_rules(league, team.team_id);
+        const MINOR_DEAL_CLUB deal_club = minor_league ? minor_deal_club(team.team_id, true) : MINOR_DEAL_CLUB{};
         for (int32_t i = 0; i < league.free_agent_players.count; ++i) {
             auto* p = static_cast<PLAYER*>(league.free_agent_players.get(i));
             if (!p || p->ideal_roster_mark || !p->free_agent || p->injury_left >= MARKET_INJURY_DAYS ||
-                !league.check_foreigner_rules(p->id, team.team_id, false, false) || p->refuses_team(team.team_id))
+                !foreigner_rules.allows(p->id, false, false) || p->refuses_team(team.team_id))
                 continue;
-            if (minor_league && p->minor_league_deal_type(team.team_id, true) != MINOR_DEAL_AT_ONCE)
+            if (minor_league && p->minor_league_deal_type(deal_club) != MINOR_DEAL_AT_ONCE)
                 continue;
             p->scouted_values = p->values;
             p->ideal_roster_mark = 1;

@@ -16,6 +16,7 @@
 #include "model/player/league_lookup.h"
 #include "model/player/player.h"
 #include "model/player/position_label.h"
+#include "model/season/foreigner_check.h"
 #include "model/team/free_agent_pursuit.h"
 #include "model/team/team.h"
 #include "model/transactions/roster_id_set.h"
@@ -168,11 +169,14 @@ struct SEASON_MARKET {
     void free_agents_in_talks()
     {
         const LEAGUE* main = DATABASE::get_main_league(current_database);
+        // The walk signs and moves nobody and changes no league setting: the
+        // foreigner rules are read once for all of it.
+        const FOREIGNER_CHECK foreigner_rules(rules, team.team_id);
         for (int32_t i = 0; i < rules.free_agent_players.count; ++i) {
             auto* p = static_cast<PLAYER*>(rules.free_agent_players.get(i));
             // Few are in talks with the club: that is asked before the rules.
             if (!p || !p->free_agent || p->last_organization_id == organization.team_id || p->injury_left > 0 ||
-                !in_talks_with_team(*p, team.team_id) || !rules.check_foreigner_rules(p->id, team.team_id, false, false))
+                !in_talks_with_team(*p, team.team_id) || !foreigner_rules.allows(p->id, false, false))
                 continue;
             update_scouted_values_for_player(viewer, p, main);
             p->scouted_overall_before = p->scouted_values.overall_value;
@@ -203,6 +207,8 @@ struct SEASON_MARKET {
             return;
         const LEAGUE* main = DATABASE::get_main_league(current_database);
         const LEAGUE* team_top = team_top_league();
+        // Only read in the walk: the foreigner rules are read once for it.
+        const FOREIGNER_CHECK foreigner_rules(rules, team.team_id);
         for (int32_t i = 0; i < rules.free_agent_players.count; ++i) {
             auto* p = static_cast<PLAYER*>(rules.free_agent_players.get(i));
             if (!p)
@@ -213,7 +219,7 @@ struct SEASON_MARKET {
                 upgrade = true;
                 continue;
             }
-            if (!p->free_agent || !rules.check_foreigner_rules(p->id, team.team_id, false, false) ||
+            if (!p->free_agent || !foreigner_rules.allows(p->id, false, false) ||
                 p->refuses_team(team.team_id, team_top) || in_talks_with_team(*p, team.team_id))
                 continue;
             if (best == 1) {
@@ -238,14 +244,15 @@ struct SEASON_MARKET {
     void market(int64_t money)
     {
         const int64_t enough = team.finances.budget / 20;
-        // Nothing in the scan changes the club's leagues: they are looked
-        // up once for all the free agents.
+        // Nothing in the scan changes the club's leagues, their settings or
+        // its rosters: they are looked up once for all the free agents.
         const LEAGUE* team_top = team_top_league();
         const MINOR_DEAL_CLUB deal_club = minor_deal_club(organization.team_id, true);
+        const FOREIGNER_CHECK foreigner_rules(own, team.team_id);
         for (int32_t i = 0; i < rules.free_agent_players.count; ++i) {
             auto* p = static_cast<PLAYER*>(rules.free_agent_players.get(i));
             if (!p || p->ideal_roster_mark || !p->free_agent || p->injury_left > MARKET_INJURY_DAYS ||
-                !own.check_foreigner_rules(p->id, team.team_id, false, false) || p->refuses_team(team.team_id, team_top))
+                !foreigner_rules.allows(p->id, false, false) || p->refuses_team(team.team_id, team_top))
                 continue;
             // The deal he would take is asked only when the money does not
             // decide.

@@ -47,7 +47,7 @@ bool asks_major_league_deal(PLAYER* p, int32_t team_id)
 // A free agent the organisation would look at for its depth. The tests
 // before the deal are plain reads, asked cheapest and most selective first:
 // the talent bar leaves out nearly all of the market.
-bool depth_candidate(const TEAM& team, const LEAGUE& league, const FOREIGNER_CHECK& foreigner_rules,
+bool depth_candidate(const LEAGUE& league, const FOREIGNER_CHECK& foreigner_rules, const MINOR_DEAL_CLUB& deal_club,
                      const DEPTH_DEAL_QUESTION& deal_question, PLAYER* p)
 {
     if (!p || !p->free_agent || p->age >= DEPTH_AGE_LIMIT ||
@@ -55,7 +55,7 @@ bool depth_candidate(const TEAM& team, const LEAGUE& league, const FOREIGNER_CHE
         p->injury_left >= DEPTH_INJURY_LIMIT || p->international_free_agent ||
         !foreigner_rules.allows(p->id, true, false))
         return false;
-    const int32_t deal = p->minor_league_deal_type(team.team_id, true);
+    const int32_t deal = p->minor_league_deal_type(deal_club);
     return deal == SIGNS_AT_ONCE || !deal_question.demands_major_league_deal(*p, deal);
 }
 
@@ -151,13 +151,16 @@ bool TEAM::ai_sign_minor_league_free_agents()
     // The daily step collects the league's free agents before its passes.
     // Nobody is signed or moved until the market is walked: the club's
     // foreigners are counted, and its side of the deal question worked out,
-    // once for all of it.
+    // once for all of it. Signings change neither the club's league nor its
+    // parent: the club the minor-league deal is judged for is looked up once
+    // for the walk and the signings after it.
     const FOREIGNER_CHECK foreigner_rules(*league, team_id);
     const DEPTH_DEAL_QUESTION deal_question(team_id);
+    const MINOR_DEAL_CLUB deal_club = minor_deal_club(team_id, true);
     const PTRARRAY& market = league->free_agent_players;
     for (int32_t i = 0; i < market.count; ++i) {
         auto* p = static_cast<PLAYER*>(market.get(i));
-        if (!depth_candidate(*this, *league, foreigner_rules, deal_question, p))
+        if (!depth_candidate(*league, foreigner_rules, deal_club, deal_question, p))
             continue;
         p->find_best_position(false);
         p->scouted_values = p->values;
@@ -191,7 +194,7 @@ bool TEAM::ai_sign_minor_league_free_agents()
         const int32_t willingness = rand_1_to_n(WILLINGNESS_DRAWS);
         if (p->calc_team_preference(team_id, false) < willingness)
             continue;
-        if (p->minor_league_deal_type(team_id, true) != SIGNS_AT_ONCE) {
+        if (p->minor_league_deal_type(deal_club) != SIGNS_AT_ONCE) {
             if (!asks_major_league_deal(p, team_id))
                 bid_for_depth(*this, *league, p);
         } else if (!best_offer_of(*p)) {
