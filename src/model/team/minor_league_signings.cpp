@@ -39,11 +39,6 @@ constexpr MONEY_BAND DEMAND_BANDS[] = {
     {70'000'000, 1.2}, {55'000'000, 1.15}, {45'000'000, 1.1}, {35'000'000, 1.07}, {25'000'000, 1.05}, {-1, 1.0},
 };
 
-bool asks_major_league_deal(PLAYER* p, int32_t team_id)
-{
-    return demands_major_league_deal(*p, team_id);
-}
-
 // A free agent the organisation would look at for its depth. The tests
 // before the deal are plain reads, asked cheapest and most selective first:
 // the talent bar leaves out nearly all of the market.
@@ -195,7 +190,7 @@ bool TEAM::ai_sign_minor_league_free_agents()
         if (p->calc_team_preference(team_id, false) < willingness)
             continue;
         if (p->minor_league_deal_type(deal_club) != SIGNS_AT_ONCE) {
-            if (!asks_major_league_deal(p, team_id))
+            if (!demands_major_league_deal(*p, team_id))
                 bid_for_depth(*this, *league, p);
         } else if (!best_offer_of(*p)) {
             signed_any = sign_at_once(*this, p) || signed_any;
