@@ -159,36 +159,17 @@ void market_contract_of(PLAYER& player, const LEAGUE* league, bool own_league_on
     }
 }
 
-// Whether he is a prospect, kept for the open free-agency day with what his
-// two grades are kept for there: the grading league, his club and league,
-// position, role and the rating options. Every club's depth scan asks it of
-// every young free agent, and his grades stand still while the clubs shop.
+// Whether he is a prospect, kept for the open free-agency day for what his
+// two grades are kept for there and the rating options. Every club's depth
+// scan asks it of every young free agent, and his grades stand still while
+// the clubs shop.
 struct DAY_PROSPECT {
-    uint32_t day = 0;
-    int32_t league_id = 0;
-    int32_t team_id = 0;
-    int32_t own_league_id = 0;
-    uint8_t position = 0;
-    uint8_t role = 0;
-    uint8_t options = 0;
+    DAY_GRADE_KEY key;
+    uint32_t options = 0;
     bool prospect = false;
 };
 
 std::vector<DAY_PROSPECT> day_prospects;  // by player id
-
-// The rating options the grades are asked under now (a club's scan may set
-// them for a while).
-uint8_t grade_options_now()
-{
-    const WORLD* world = current_database ? current_database->world : nullptr;
-    if (!world)
-        return 0;
-    const WORLD_SETTINGS& settings = world->settings;
-    return uint8_t((settings.complete_scouting ? RATING_OPTION_COMPLETE_SCOUTING : 0) |
-                   (settings.overall_rating_all_players ? RATING_OPTION_ALL_PLAYERS : 0) |
-                   (settings.overall_rating_ai_based ? RATING_OPTION_AI_BASED : 0) |
-                   (settings.show_potential_below_actual ? RATING_OPTION_POTENTIAL_BELOW_ACTUAL : 0));
-}
 
 // A prospect asks a minor-league deal: his current grade is below half of
 // a potential grade of 50 or more.
@@ -198,13 +179,13 @@ bool demands_as_prospect(PLAYER& player, const LEAGUE* league, bool* worked_out 
 {
     const uint32_t day = open_free_agency_day_serial();
     const bool keeps = day != 0 && player.id > 0;
-    const DAY_PROSPECT key{day,          league->league_id, player.team_id,        player.league_id,
-                           player.position, player.role,    grade_options_now(), false};
+    // A club's scan may set the rating options for a while.
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    const DAY_PROSPECT key{DAY_GRADE_KEY::of(player, day, league->league_id),
+                           rating_options_of(world ? &world->settings : nullptr), false};
     if (keeps && size_t(player.id) < day_prospects.size()) {
         const DAY_PROSPECT& kept = day_prospects[size_t(player.id)];
-        if (kept.day == key.day && kept.league_id == key.league_id && kept.team_id == key.team_id &&
-            kept.own_league_id == key.own_league_id && kept.position == key.position && kept.role == key.role &&
-            kept.options == key.options)
+        if (kept.key == key.key && kept.options == key.options)
             return kept.prospect;
     }
     if (worked_out)

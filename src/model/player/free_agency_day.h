@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class PLAYER;
+class WORLD_SETTINGS;
 
 // While one lives, PLAYER::get_rating_20_80 keeps each player's grades for
 // what they were worked out for, the deals and pitcher roles below are kept
@@ -33,6 +34,25 @@ constexpr uint32_t RATING_OPTION_ALL_PLAYERS = 2;
 constexpr uint32_t RATING_OPTION_AI_BASED = 4;
 constexpr uint32_t RATING_OPTION_POTENTIAL_BELOW_ACTUAL = 8;
 constexpr uint32_t RATING_OPTION_ALL = 15;
+
+// The rating options the settings set now, a bit each (0 without settings).
+uint32_t rating_options_of(const WORLD_SETTINGS* settings);
+
+// What an answer built on a player's grades of the open day was worked out
+// for: the day, the league that grades him, his club and own league, his
+// position and role. A signing or a move changes his club and league, a
+// roster decision his position or role: any of them asks afresh.
+struct DAY_GRADE_KEY {
+    uint32_t day = 0;
+    int32_t league_id = 0;
+    int32_t team_id = 0;
+    int32_t own_league_id = 0;
+    uint8_t position = 0;
+    uint8_t role = 0;
+
+    static DAY_GRADE_KEY of(const PLAYER& player, uint32_t day, int32_t league_id);
+    bool operator==(const DAY_GRADE_KEY&) const = default;
+};
 
 // The grade of the player kept for the open day, the top league grading
 // him, the options and the kind: false when none is kept or no day is

@@ -295,17 +295,11 @@ struct DAY_PITCHER_ROLE {
     int32_t kept_role = 0;
 };
 
-// A player's 20-80 grades of the open day: for the league that grades him,
-// by the rating options they were asked under (a bit each) and current or
-// potential. A signing or a move changes his club and league, a roster
-// decision his position or role: any of them starts the grades afresh.
+// A player's 20-80 grades of the open day, for what its key holds, by the
+// rating options they were asked under (a bit each) and current or
+// potential.
 struct DAY_RATINGS {
-    uint32_t day = 0;
-    int32_t league_id = 0;
-    int32_t team_id = 0;
-    int32_t own_league_id = 0;
-    uint8_t position = 0;
-    uint8_t role = 0;
+    DAY_GRADE_KEY key;
     uint32_t known = 0;  // bit (options * 2 + overall)
     int32_t grade[2 * (RATING_OPTION_ALL + 1)] = {};
 };
@@ -460,20 +454,37 @@ DAY_RATINGS* day_ratings_of(const PLAYER& player, int32_t league_id, uint32_t op
     if (size_t(player.id) >= day_ratings.size())
         day_ratings.resize(size_t(player.id) + 1);
     DAY_RATINGS& memo = day_ratings[size_t(player.id)];
-    if (memo.day != open_free_agency_day || memo.league_id != league_id || memo.team_id != player.team_id ||
-        memo.own_league_id != player.league_id || memo.position != player.position || memo.role != player.role) {
-        memo.day = open_free_agency_day;
-        memo.league_id = league_id;
-        memo.team_id = player.team_id;
-        memo.own_league_id = player.league_id;
-        memo.position = player.position;
-        memo.role = player.role;
+    const DAY_GRADE_KEY key = DAY_GRADE_KEY::of(player, open_free_agency_day, league_id);
+    if (!(memo.key == key)) {
+        memo.key = key;
         memo.known = 0;
     }
     return &memo;
 }
 
 }  // namespace
+
+uint32_t rating_options_of(const WORLD_SETTINGS* settings)
+{
+    if (!settings)
+        return 0;
+    return (settings->complete_scouting ? RATING_OPTION_COMPLETE_SCOUTING : 0) |
+           (settings->overall_rating_all_players ? RATING_OPTION_ALL_PLAYERS : 0) |
+           (settings->overall_rating_ai_based ? RATING_OPTION_AI_BASED : 0) |
+           (settings->show_potential_below_actual ? RATING_OPTION_POTENTIAL_BELOW_ACTUAL : 0);
+}
+
+DAY_GRADE_KEY DAY_GRADE_KEY::of(const PLAYER& player, uint32_t day, int32_t league_id)
+{
+    DAY_GRADE_KEY key;
+    key.day = day;
+    key.league_id = league_id;
+    key.team_id = player.team_id;
+    key.own_league_id = player.league_id;
+    key.position = player.position;
+    key.role = player.role;
+    return key;
+}
 
 bool kept_rating_20_80_in_day(const PLAYER& player, int32_t league_id, uint32_t options, bool overall,
                               int32_t* grade)

@@ -547,9 +547,7 @@ int32_t PLAYER::get_rating_20_80(int32_t for_league_id, bool overall)
     const bool potential_below_actual = world && world->settings.show_potential_below_actual;
     // Within a free-agency day his ratings and the league's samples stand
     // still: the clubs' scans ask the same grades many times.
-    const uint32_t options = (complete_scouting ? RATING_OPTION_COMPLETE_SCOUTING : 0) |
-                             (all_players ? RATING_OPTION_ALL_PLAYERS : 0) | (ai_based ? RATING_OPTION_AI_BASED : 0) |
-                             (potential_below_actual ? RATING_OPTION_POTENTIAL_BELOW_ACTUAL : 0);
+    const uint32_t options = rating_options_of(world ? &world->settings : nullptr);
     int32_t kept = 0;
     if (kept_rating_20_80_in_day(*this, league->league_id, options, overall, &kept))
         return kept;
