@@ -29,13 +29,7 @@ protected:
 
     void make(PLAYER& p, bool pitcher)
     {
-        TEST_PLAYER_PROFILE profile;
-        if (pitcher) {
-            profile.position = 1;
-            profile.stamina = 80;
-            profile.pitches = {60, 60, 0, 0, 0, 60};
-            profile.velocity = 12;
-        }
+        const TEST_PLAYER_PROFILE profile = hitter_or_starter_profile(pitcher, 60);
         make_test_player(p, profile);
         p.id = 9;
         p.age = 30;

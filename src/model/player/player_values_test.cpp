@@ -216,13 +216,7 @@ TEST_F(PlayerValuePricing, AKeptPricingNeverOutlivesWhatItWasPricedFrom)
         minor->ml_equivalencies_k = 1.0;
         minor->league_level = 2;
         PLAYER p;
-        TEST_PLAYER_PROFILE profile;
-        if (c.pitcher) {
-            profile.position = 1;
-            profile.stamina = 80;
-            profile.pitches = {c.pitch, c.pitch, 0, 0, 0, c.pitch};
-            profile.velocity = 12;
-        }
+        const TEST_PLAYER_PROFILE profile = hitter_or_starter_profile(c.pitcher, c.pitch);
         make_test_player(p, profile);
         p.age = 27;
         p.league_id = MINOR_ID;
@@ -274,13 +268,7 @@ TEST_F(PlayerValuePricing, AStaffPricingIsKeptOnlyForTheSameJudgementAndAge)
     };
     for (const auto& c : cases) {
         PLAYER p;
-        TEST_PLAYER_PROFILE profile;
-        if (c.pitcher) {
-            profile.position = 1;
-            profile.stamina = 80;
-            profile.pitches = {80, 80, 0, 0, 0, 80};
-            profile.velocity = 12;
-        }
+        const TEST_PLAYER_PROFILE profile = hitter_or_starter_profile(c.pitcher, 80);
         make_test_player(p, profile);
         p.age = 31;  // past 27, where the tilt to veterans starts to count
         p.stats_value_computed = 1;
@@ -336,13 +324,7 @@ TEST_F(PlayerValuePricing, AListedPricingIsKeptApartAndNeverOutlivesWhatItWasPri
     };
     for (const auto& c : cases) {
         PLAYER p;
-        TEST_PLAYER_PROFILE profile;
-        if (c.pitcher) {
-            profile.position = 1;
-            profile.stamina = 80;
-            profile.pitches = {80, 80, 0, 0, 0, 80};
-            profile.velocity = 12;
-        }
+        const TEST_PLAYER_PROFILE profile = hitter_or_starter_profile(c.pitcher, 80);
         make_test_player(p, profile);
         p.age = 27;
         p.league_id = MINOR_ID;

@@ -58,6 +58,21 @@ struct TEST_PLAYER_PROFILE {
     uint8_t stealing = 100;
 };
 
+// The profile of a default hitter, or of a starting pitcher (stamina 80,
+// velocity 12) with three pitches rated `pitch`: the two kinds the value
+// tests price.
+inline TEST_PLAYER_PROFILE hitter_or_starter_profile(bool pitcher, uint8_t pitch)
+{
+    TEST_PLAYER_PROFILE profile;
+    if (pitcher) {
+        profile.position = 1;
+        profile.stamina = 80;
+        profile.pitches = {pitch, pitch, 0, 0, 0, pitch};
+        profile.velocity = 12;
+    }
+    return profile;
+}
+
 // Sets his internal ratings from the profile and runs the split, overall,
 // listed and value steps, so his rating sets and values are as the game
 // keeps them.

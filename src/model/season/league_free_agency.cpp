@@ -182,32 +182,33 @@ void fill_international_pool(const std::vector<PLAYER*>& entrants, PTRARRAY* lis
     list->sort(compare_by_name);
 }
 
+// One of the two pools alone, into the list.
+void collect_pool(const LEAGUE& league, PTRARRAY* list, bool international)
+{
+    if (!list)
+        return;
+    list->remove_all();
+    if (!current_database)
+        return;
+    static std::vector<PLAYER*> entrants;
+    walk_pools(league, international ? &entrants : nullptr, international ? nullptr : &entrants);
+    if (international)
+        fill_international_pool(entrants, list);
+    else
+        fill_ordinary_pool(entrants, list);
+    entrants.clear();
+}
+
 }  // namespace
 
 void LEAGUE::get_free_agents(PTRARRAY* list) const
 {
-    if (!list)
-        return;
-    list->remove_all();
-    if (!current_database)
-        return;
-    static std::vector<PLAYER*> entrants;
-    walk_pools(*this, nullptr, &entrants);
-    fill_ordinary_pool(entrants, list);
-    entrants.clear();
+    collect_pool(*this, list, false);
 }
 
 void LEAGUE::get_international_free_agents(PTRARRAY* list) const
 {
-    if (!list)
-        return;
-    list->remove_all();
-    if (!current_database)
-        return;
-    static std::vector<PLAYER*> entrants;
-    walk_pools(*this, &entrants, nullptr);
-    fill_international_pool(entrants, list);
-    entrants.clear();
+    collect_pool(*this, list, true);
 }
 
 void LEAGUE::run_daily_free_agency()
