@@ -32,9 +32,9 @@ class SEASON_TEST_WORLD {
 public:
     // A database with its world dated 1 January of the year, the folders of
     // a league under the given root.
-    SEASON_TEST_WORLD(const std::string& root, int32_t year)
+    SEASON_TEST_WORLD(const std::string& root, int32_t year) : root(root)
     {
-        std::filesystem::create_directories(root);
+        created_root = std::filesystem::create_directories(root);
         auto* folder = new FOLDER();
         folder->set_path_if_exists(root.c_str());
         add_path_macro("$MYCUSTDATA", folder);
@@ -54,6 +54,11 @@ public:
     {
         delete database;
         current_database = nullptr;
+        // A folder made here goes when nothing was left in it; what a test
+        // wrote there is the test's to remove.
+        std::error_code ignored;
+        if (created_root)
+            std::filesystem::remove(root, ignored);
     }
 
     SEASON_TEST_WORLD(const SEASON_TEST_WORLD&) = delete;
@@ -99,4 +104,8 @@ public:
 
     DATABASE* database = nullptr;
     WORLD* world = nullptr;
+
+private:
+    std::string root;
+    bool created_root = false;
 };

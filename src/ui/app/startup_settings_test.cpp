@@ -74,6 +74,9 @@ protected:
     {
         const char* tmp = std::getenv("TMPDIR");
         std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/duva_settings_XXXXXX";
+        // The table tests set up afresh for every row.
+        if (!root.empty())
+            fs::remove_all(root);
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         root = pattern;
         // Every row starts from the defaults of a fresh run.

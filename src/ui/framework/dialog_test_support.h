@@ -45,10 +45,16 @@ class SKINNED_BENCH : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // A death test's child runs SetUp again and dies before TearDown:
+        // its folder goes inside the parent's, which the parent removes.
+        const char* parent = std::getenv(PARENT_FOLDER);
         const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/duva_dialog_test_XXXXXX";
+        std::string pattern = std::string(parent && *parent ? parent : tmp && *tmp ? tmp : "/tmp") +
+                              "/duva_dialog_test_XXXXXX";
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         root = pattern;
+        if (!parent || !*parent)
+            setenv(PARENT_FOLDER, root.c_str(), 1);
         for (const char* sub : {"custom", "prefs"})
             fs::create_directories(root / sub);
         FOLDER fonts;
@@ -68,8 +74,11 @@ protected:
     void TearDown() override
     {
         shutdown_font_system();
+        if (const char* parent = std::getenv(PARENT_FOLDER); parent && root == parent)
+            unsetenv(PARENT_FOLDER);
         fs::remove_all(root);
     }
+    static constexpr const char* PARENT_FOLDER = "DUVA_DIALOG_TEST_FOLDER";
     static void set_macro(const char* name, const fs::path& path)
     {
         FOLDER folder;

@@ -40,12 +40,12 @@ protected:
     void SetUp() override
     {
         SKINNED_BENCH::SetUp();
-        root = fs::temp_directory_path() / ("browser_panel_" + std::to_string(getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root / "box_scores");
-        fs::create_directories(root / "help");
-        ASSERT_TRUE(box_scores.set_path_if_exists((root / "box_scores").c_str()));
-        ASSERT_TRUE(help.set_path_if_exists((root / "help").c_str()));
+        // Inside the bench's own folder, which the bench removes.
+        files = root / "browser";
+        fs::create_directories(files / "box_scores");
+        fs::create_directories(files / "help");
+        ASSERT_TRUE(box_scores.set_path_if_exists((files / "box_scores").c_str()));
+        ASSERT_TRUE(help.set_path_if_exists((files / "help").c_str()));
         browser_reload_requested = false;
         browser_history_step = false;
         pending_browser_file.set("");
@@ -60,7 +60,6 @@ protected:
         }
         browser_reload_requested = false;
         browser_history_step = false;
-        fs::remove_all(root);
         SKINNED_BENCH::TearDown();
     }
     BROWSER_PANEL* make(bool game_page, const char* file)
@@ -79,7 +78,7 @@ protected:
         panel->monitor();
     }
 
-    fs::path root;
+    fs::path files;
     FOLDER box_scores, help;
     BROWSER_PANEL* panel = nullptr;
     BROWSER_PANEL* first = nullptr;
@@ -298,7 +297,7 @@ TEST_F(BrowserPanel, KeysScrollThePageAndAskForHelp)
     std::string lines;
     for (int i = 0; i < 80; ++i)
         lines += "<p>Line " + std::to_string(i) + "</p>";
-    std::ofstream(root / "box_scores" / "long.html") << "<html><body>" << lines << "</body></html>";
+    std::ofstream(files / "box_scores" / "long.html") << "<html><body>" << lines << "</body></html>";
     panel = make(true, "long.html");
     ASSERT_NE(panel->browser, nullptr);
     WM_GRID* grid = panel->browser->grid;
