@@ -89,7 +89,12 @@ bool PLAYER::has_open_offer_of_kind(int32_t kind) const
 
 bool PLAYER::refuses_team(int32_t for_team_id)
 {
-    const TEAM* team = team_by_id(for_team_id);
+    // The club's league only decides for a free agent who may have played
+    // for it: without a line or a game log he has played for nobody in any
+    // season, and the clubs' market passes ask that of every free agent.
+    const bool may_have_played = free_agent && (batting_lines.count > 0 || pitching_lines.count > 0 ||
+                                                batting_game_logs.count > 0 || pitching_game_logs.count > 0);
+    const TEAM* team = may_have_played ? team_by_id(for_team_id) : nullptr;
     return refuses_team(for_team_id, team ? top_league(league_by_id(team->league_id)) : nullptr);
 }
 

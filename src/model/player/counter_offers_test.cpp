@@ -167,6 +167,26 @@ TEST_F(CounterOffers, ThisSeasonsLinesAndLowLoyaltyRefuseTheClubInTheRegularSeas
         EXPECT_EQ(player->refuses_team(1, league), c.refuses) << c.what << ", the league looked up";
         EXPECT_FALSE(player->refuses_team(1, nullptr)) << c.what << ", no league";
     }
+
+    // Whatever kind of line or log shows he played for it.
+    league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    player->free_agent = 1;
+    player->batting_lines.remove_all();
+    EXPECT_FALSE(player->refuses_team(1)) << "no line at all";
+    auto* pitching = new BASIC_PITCHING_STATS;
+    pitching->team_id = 1;
+    pitching->league_id = LEAGUE_ID;
+    pitching->split_id = 1;
+    pitching->year = int16_t(league->season_year);
+    player->pitching_lines.add(pitching);
+    EXPECT_TRUE(player->refuses_team(1)) << "a pitching line alone";
+    player->pitching_lines.remove_all();
+    auto* log = new BASIC_BATTING_STATS;
+    log->team_id = 1;
+    player->batting_game_logs.add(log);
+    league->season_year = 0;  // a season year of 0 reads the game logs
+    EXPECT_TRUE(player->refuses_team(1)) << "a game log alone";
+    EXPECT_TRUE(player->refuses_team(1, league)) << "a game log alone, the league looked up";
 }
 
 }  // namespace

@@ -400,7 +400,7 @@ DAY_DEAL* day_deal_of(const PLAYER& player, const LEAGUE& league)
 }
 
 // The answer kept for the open day, or null when none is.
-const DAY_DEAL* kept_day_deal(const PLAYER& player, const LEAGUE& league)
+[[gnu::always_inline]] inline const DAY_DEAL* kept_day_deal(const PLAYER& player, const LEAGUE& league)
 {
     if (open_free_agency_day == 0 || player.id <= 0 || size_t(player.id) >= day_deals.size())
         return nullptr;
@@ -590,16 +590,20 @@ int32_t PLAYER::minor_league_deal_type(int32_t for_team_id, bool flag)
     return minor_league_deal_type(minor_deal_club(for_team_id, flag));
 }
 
-int32_t PLAYER::minor_league_deal_type(const MINOR_DEAL_CLUB& club)
+namespace {
+
+// The whole deal question for the club; the kept answer's quick path
+// below hands every case it does not take to it.
+[[gnu::noinline]] int32_t deal_type_in_full(PLAYER& player, const MINOR_DEAL_CLUB& club)
 {
-    if (contract.is_major && salary_this_year(contract) > 0)
+    if (player.contract.is_major && salary_this_year(player.contract) > 0)
         return 0;
-    if (international_free_agent)
+    if (player.international_free_agent)
         return 2;
     if (!club.database || !current_database)
         return 0;
-    if (free_agent && best_contract_offer_id > 0) {
-        const CONTRACT_OFFER* best = DATABASE::get_contract_offer(best_contract_offer_id);
+    if (player.free_agent && player.best_contract_offer_id > 0) {
+        const CONTRACT_OFFER* best = DATABASE::get_contract_offer(player.best_contract_offer_id);
         if (best && best->is_major)
             return 0;
     }
@@ -608,12 +612,12 @@ int32_t PLAYER::minor_league_deal_type(const MINOR_DEAL_CLUB& club)
     if (!team || !league)
         return 0;
 
-    if (free_agent && league->league_state == LEAGUE_OFFSEASON) {
-        const TEAM* last = team_by_id(last_team_id);
+    if (player.free_agent && league->league_state == LEAGUE_OFFSEASON) {
+        const TEAM* last = team_by_id(player.last_team_id);
         const LEAGUE* last_league = last ? league_by_id(last->league_id) : nullptr;
         if (last && last->level == 1 && last_league &&
-            (has_line_for_year_and_team(last_league->season_year, last_team_id) ||
-             has_line_for_year_and_team(last_league->season_year - 1, last_team_id)))
+            (player.has_line_for_year_and_team(last_league->season_year, player.last_team_id) ||
+             player.has_line_for_year_and_team(last_league->season_year - 1, player.last_team_id)))
             return 0;
     }
     if (!club.flag && !team->has_affiliates())
@@ -622,12 +626,38 @@ int32_t PLAYER::minor_league_deal_type(const MINOR_DEAL_CLUB& club)
     // A free agent's answer from here on is the same for every club under
     // the league: the day keeps it, and refills his totals as the summary
     // behind it did.
-    if (const DAY_DEAL* kept = free_agent ? kept_day_deal(*this, *league) : nullptr) {
+    if (const DAY_DEAL* kept = player.free_agent ? kept_day_deal(player, *league) : nullptr) {
         if (kept->filled)
-            fill_current_stats_totals(*this, league->season_year);
+            fill_current_stats_totals(player, league->season_year);
         return kept->deal;
     }
-    return work_out_deal(*this, *league, *team);
+    return work_out_deal(player, *league, *team);
+}
+
+// The kept answer with his totals filled again as the summary behind it
+// filled them.
+[[gnu::noinline]] int32_t refilled_deal(PLAYER& player, int32_t season_year, int32_t deal)
+{
+    fill_current_stats_totals(player, season_year);
+    return deal;
+}
+
+}  // namespace
+
+int32_t PLAYER::minor_league_deal_type(const MINOR_DEAL_CLUB& club)
+{
+    // Every club's market scan asks each free agent for a flagged club. For
+    // a free agent without a contract for this year, a best offer or an
+    // international signing, asked outside the off-season, every test of
+    // the whole question passes him on to the answer kept for the day: he
+    // goes to it straight, without a frame. Any other case is asked in full.
+    const LEAGUE* league = club.league;
+    if (free_agent && club.flag && club.database && current_database && club.team && league &&
+        best_contract_offer_id <= 0 && !international_free_agent &&
+        !(contract.is_major && salary_this_year(contract) > 0) && league->league_state != LEAGUE_OFFSEASON)
+        if (const DAY_DEAL* kept = kept_day_deal(*this, *league))
+            return kept->filled ? refilled_deal(*this, league->season_year, kept->deal) : kept->deal;
+    return deal_type_in_full(*this, club);
 }
 
 // ---- Negotiation -----------------------------------------------------------------------------

@@ -652,6 +652,31 @@ TEST_F(PlayerMinorLeagueDeal, AClubLookedUpOnceGivesEachClubAndPlayerHisDeal)
     EXPECT_EQ(player.minor_league_deal_type(looked_up), 0);
     player.international_free_agent = 1;
     EXPECT_EQ(player.minor_league_deal_type(looked_up), 2);
+
+    // Each test the kept answer is reached past, changed after the answer
+    // was kept within the day, decides afresh, and changed back the kept
+    // answer stands again.
+    player.international_free_agent = 0;
+    player.values.overall_value = 600;
+    ASSERT_EQ(player.minor_league_deal_type(looked_up), 2);
+    player.contract.is_major = 1;
+    player.contract.salary[0] = 500000;
+    EXPECT_EQ(player.minor_league_deal_type(looked_up), 0) << "a paid major leaguer";
+    player.contract.is_major = 0;
+    player.contract.salary[0] = 0;
+    league->league_state = LEAGUE_STATE_OFFSEASON;
+    player.last_team_id = 1;
+    EXPECT_EQ(player.minor_league_deal_type(looked_up), 0) << "the off-season after a major-league club";
+    league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    player.last_team_id = 0;
+    team1->affiliates[0] = 0;
+    EXPECT_EQ(player.minor_league_deal_type(minor_deal_club(1, false)), 0) << "a club without affiliates";
+    EXPECT_EQ(player.minor_league_deal_type(looked_up), 2) << "the same club asked anyway";
+    player.free_agent = 0;
+    team1->affiliates[0] = 2;
+    EXPECT_EQ(player.minor_league_deal_type(looked_up), 2) << "no longer a free agent: worked out";
+    player.values.overall_value = 1100;
+    EXPECT_EQ(player.minor_league_deal_type(looked_up), 0) << "no longer a free agent: worked out again";
 }
 
 using PlayerNegotiation = PlayerFreeAgency;

@@ -262,15 +262,30 @@ bool PLAYER::has_line_for_year_and_team(int32_t year, int32_t for_team_id) const
     });
 }
 
+namespace {
+
+// played_for_team_in_year for the team's current season: its game logs or
+// its lines of the season year.
+[[gnu::noinline]] bool played_for_team_this_season(const PLAYER& player, int32_t for_team_id)
+{
+    const TEAM* team = find_team(for_team_id);
+    const int32_t year = get_league_season_year(team ? team->league_id : 0);
+    if (any_line(player.batting_game_logs, player.pitching_game_logs,
+                 [&](int32_t, int32_t team_of_line, int32_t, int32_t, int32_t) { return team_of_line == for_team_id; }))
+        return true;
+    return player.has_line_for_year_and_team(year, for_team_id);
+}
+
+}  // namespace
+
 bool PLAYER::played_for_team_in_year(int32_t year, int32_t for_team_id) const
 {
-    if (year == 0) {
-        const TEAM* team = find_team(for_team_id);
-        year = get_league_season_year(team ? team->league_id : 0);
-        if (any_line(batting_game_logs, pitching_game_logs,
-                     [&](int32_t, int32_t team_of_line, int32_t, int32_t, int32_t) { return team_of_line == for_team_id; }))
-            return true;
-    }
+    if (year == 0)
+        return played_for_team_this_season(*this, for_team_id);
+    // Every club's market scan asks each free agent, most of whom have no
+    // line at all: that answer needs no walk and no frame.
+    if (batting_lines.count == 0 && pitching_lines.count == 0)
+        return false;
     return has_line_for_year_and_team(year, for_team_id);
 }
 

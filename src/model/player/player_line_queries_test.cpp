@@ -287,6 +287,24 @@ TEST_F(PlayerQueries, MembershipTests)
     EXPECT_FALSE(player.played_spring_training_in_league(LEAGUE_ID));
 }
 
+// The market scans ask every free agent this for each club; a player
+// with lines of one kind only must still be found through them.
+TEST_F(PlayerQueries, PlayedForATeamInAYearReadsEitherKindOfLine)
+{
+    EXPECT_FALSE(player.played_for_team_in_year(HISTORY_YEAR, 1)) << "no lines";
+    pitch(HISTORY_YEAR, 10, 0, 2);
+    EXPECT_TRUE(player.played_for_team_in_year(HISTORY_YEAR, 2)) << "a pitching line alone";
+    EXPECT_FALSE(player.played_for_team_in_year(HISTORY_YEAR, 1)) << "another team";
+    EXPECT_FALSE(player.played_for_team_in_year(HISTORY_YEAR + 1, 2)) << "another year";
+
+    PLAYER batter;
+    auto* line = new BASIC_BATTING_STATS;
+    line->year = HISTORY_YEAR;
+    line->team_id = 3;
+    batter.batting_lines.add(line);
+    EXPECT_TRUE(batter.played_for_team_in_year(HISTORY_YEAR, 3)) << "a batting line alone";
+}
+
 TEST_F(PlayerQueries, CountsAndLookups)
 {
     // No lines: his team, else his last team.
