@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <tuple>
 #include <vector>
 
@@ -301,6 +302,55 @@ TEST_F(ForeignerRules, AKeptCheckAnswersAsAFreshOneUntilTheRosterChanges)
     add_member(2);
     EXPECT_FALSE(FOREIGNER_CHECK(*league, team->team_id).allows(players[1]->id, true, false));
     EXPECT_FALSE(league->check_foreigner_rules(players[1]->id, team->team_id, true, false));
+}
+
+TEST_F(ForeignerRules, AKeptCheckWithoutAnAgeBoundAnswersAsAFreshOneForEveryId)
+{
+    add_member(2);
+    add_member(2, 1);
+    std::vector<PLAYER*> players = {candidate(1), candidate(2), candidate(2, 1)};
+    players.push_back(candidate(2));
+    players.back()->age = 15;
+    players.push_back(candidate(1));
+    players.back()->age = 31;
+    std::vector<int32_t> ids;
+    for (PLAYER* player : players)
+        ids.push_back(player->id);
+    // Ids naming nobody: none, below the first, past the last, a free slot.
+    database->players.add(nullptr);
+    for (int32_t id : {0, -1, INT32_MIN, database->players.count, database->players.count + 1, INT32_MAX})
+        ids.push_back(id);
+    const int32_t teams[] = {0, team->team_id, 999};
+    struct {
+        int16_t minimum;
+        int16_t maximum;
+    } const ages[] = {{0, 0}, {-1, -2}, {16, 0}, {0, 30}, {16, 30}};
+    for (const auto& bounds : ages)
+        for (int16_t limit : {0, -1, -2, 1, 3}) {
+            league->roster_age_minimum = bounds.minimum;
+            league->roster_age_maximum = bounds.maximum;
+            league->rules_foreigner_limit = limit;
+            for (int32_t team_id : teams) {
+                const FOREIGNER_CHECK kept(*league, team_id);
+                for (int32_t id : ids)
+                    for (bool count : {true, false})
+                        for (bool international : {true, false})
+                            EXPECT_EQ(kept.allows(id, count, international),
+                                      league->check_foreigner_rules(id, team_id, count, international))
+                                << "ages " << bounds.minimum << "-" << bounds.maximum << " limit " << limit
+                                << " team " << team_id << " id " << id << " count " << count << " international "
+                                << international;
+            }
+        }
+
+    // A bound set after a check was made holds for the checks made after it.
+    league->rules_foreigner_limit = 0;
+    league->roster_age_minimum = 0;
+    league->roster_age_maximum = 0;
+    EXPECT_TRUE(FOREIGNER_CHECK(*league, 0).allows(players[3]->id, false, false));
+    league->roster_age_minimum = 16;
+    EXPECT_FALSE(FOREIGNER_CHECK(*league, 0).allows(players[3]->id, false, false));
+    EXPECT_TRUE(FOREIGNER_CHECK(*league, 0).allows(players[3]->id, false, true));
 }
 
 TEST_F(ForeignerRules, AnAssociationsRulesOverrideOnlyTheSigningCheck)
