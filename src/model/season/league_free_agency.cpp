@@ -246,6 +246,10 @@ void LEAGUE::run_daily_free_agency()
     international.clear();
     ordinary.clear();
     get_teams(&teams, true);
+    // A league without clubs (a feeder's level of its own, say) changes
+    // nobody between the pool just filled and the closing walk, which would
+    // find the same players in the same order: it is not walked again.
+    const bool any_team = teams.count > 0;
     const bool off_season = league_state == 0 || league_state == 1 || league_state == 4;
     while (auto* team = static_cast<TEAM*>(take_random_team(&teams))) {
         bool signed_any = false;
@@ -265,7 +269,8 @@ void LEAGUE::run_daily_free_agency()
         if (rand_1_to_n(5) == 1)
             team->ai_offer_contract_extensions(false, false);
     }
-    get_free_agents(&free_agent_players);
+    if (any_team)
+        get_free_agents(&free_agent_players);
 }
 
 void LEAGUE::run_daily_staff_moves()

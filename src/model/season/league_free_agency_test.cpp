@@ -132,6 +132,38 @@ TEST_F(FreeAgentPools, DailyPassRebuildsThePoolAndDrawsEachTeamOnce)
     EXPECT_EQ(duva_rand(), 4242);
 }
 
+TEST_F(FreeAgentPools, ADailyPassWithoutClubsLeavesTheOrdinaryPoolAsAFreshWalkFindsIt)
+{
+    // The international amateurs fill the list first; with no club to bid
+    // or sign, the pass must still end on the ordinary pool by value.
+    add_free_agent(10, "Zamora", "Luis")->international_free_agent = 1;
+    PLAYER* low = add_free_agent(40);
+    PLAYER* high = add_free_agent(70);
+    PLAYER* unplaced = add_free_agent(55);
+    unplaced->position = 0;
+    add_free_agent(90)->exclusive_rights_days = 3;
+    script_marker();
+    league->run_daily_free_agency();
+    EXPECT_EQ(duva_rand(), 4242);
+    ASSERT_EQ(league->free_agent_players.count, 3);
+    EXPECT_EQ(league->free_agent_players.get(0), high);
+    EXPECT_EQ(league->free_agent_players.get(1), unplaced);
+    EXPECT_EQ(league->free_agent_players.get(2), low);
+    EXPECT_EQ(unplaced->position, 3);
+
+    PTRARRAY fresh;
+    league->get_free_agents(&fresh);
+    ASSERT_EQ(fresh.count, league->free_agent_players.count);
+    for (int32_t i = 0; i < fresh.count; ++i)
+        EXPECT_EQ(fresh.get(i), league->free_agent_players.get(i));
+
+    // A free agent who signed since is gone from the next day's pool.
+    high->free_agent = 0;
+    league->run_daily_free_agency();
+    ASSERT_EQ(league->free_agent_players.count, 2);
+    EXPECT_EQ(league->free_agent_players.get(0), unplaced);
+}
+
 TEST_F(FreeAgentPools, NoPassInAFeederLeagueOrWhileAnExpansionDraftIsPending)
 {
     add_league_team();
