@@ -1,6 +1,8 @@
 // The league's free-agent pools and the computer's daily free-agent and staff
 // passes over its teams.
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -67,22 +69,25 @@ struct BY_VALUE {
     PLAYER* player;
 };
 
+constexpr int VALUE_SHIFT = 32;
+
 uint64_t by_value_key(const PLAYER& player)
 {
     const uint64_t value = uint64_t(int32_t(INT16_MAX) - player.values.overall_value);  // 0..65535
     const uint64_t id = uint64_t(int64_t(INT32_MAX) - player.id);                        // 0..2^32-1
-    return value << 32 | id;
+    return value << VALUE_SHIFT | id;
 }
 
-// By key, a byte at a time from the lowest: each pass is stable, so equal
-// keys keep the walk's order. A byte that every key shares moves nothing.
-void sort_by_key(std::vector<BY_VALUE>* items, std::vector<BY_VALUE>* buffer)
+// By key, a byte at a time from the lowest (from the byte at first_shift:
+// the lower ones are left as they stand): each pass is stable, so equal
+// keys keep the items' order. A byte that every key shares moves nothing.
+void sort_by_key(std::vector<BY_VALUE>* items, std::vector<BY_VALUE>* buffer, int first_shift)
 {
     const size_t n = items->size();
     if (n < 2)
         return;
     buffer->resize(n);
-    for (int shift = 0; shift < 48; shift += 8) {
+    for (int shift = first_shift; shift < 48; shift += 8) {
         size_t start[257] = {};
         for (const BY_VALUE& item : *items)
             ++start[((item.key >> shift) & 0xFF) + 1];
@@ -160,11 +165,23 @@ void fill_ordinary_pool(const std::vector<PLAYER*>& entrants, PTRARRAY* list)
     static std::vector<BY_VALUE> members;
     static std::vector<BY_VALUE> sorting;
     members.clear();
+    bool ids_ascending = true;
+    int32_t last_id = INT32_MIN;
     for (PLAYER* player : entrants) {
         player->find_best_position(false);
+        ids_ascending = ids_ascending && player->id > last_id;
+        last_id = player->id;
         members.push_back({by_value_key(*player), player});
     }
-    sort_by_key(&members, &sorting);
+    // The database lists its players by id: read from the last, equal
+    // values already stand the higher id first, so only the value's bytes
+    // are sorted. Any other order (or an id met twice) sorts the whole key.
+    if (ids_ascending) {
+        std::reverse(members.begin(), members.end());
+        sort_by_key(&members, &sorting, VALUE_SHIFT);
+    } else {
+        sort_by_key(&members, &sorting, 0);
+    }
     list->remove_all();
     for (const BY_VALUE& member : members)
         list->add(member.player);

@@ -73,6 +73,42 @@ TEST_F(FreeAgentPools, ManyEqualValuesKeepTheOrderOfAStableSortByValueThenId)
         EXPECT_EQ(pool.get(i), expected[size_t(i)]) << "place " << i;
 }
 
+TEST_F(FreeAgentPools, EqualValuesStandTheHigherIdFirstWhereverTheDatabaseListsThem)
+{
+    static const int16_t levels[] = {40, 50, 60, 70, -3, INT16_MAX, 300};
+    for (int i = 0; i < 400; ++i)
+        add_free_agent(levels[(i * 5 + i / 50) % 7]);
+    const auto expected_pool = [&] {
+        std::vector<PLAYER*> expected;
+        for (int32_t i = 0; i < database->players.count; ++i)
+            expected.push_back(static_cast<PLAYER*>(database->players.get(i)));
+        std::stable_sort(expected.begin(), expected.end(), [](const PLAYER* x, const PLAYER* y) {
+            return std::make_tuple(x->values.overall_value, x->id) > std::make_tuple(y->values.overall_value, y->id);
+        });
+        return expected;
+    };
+    const auto check = [&](const char* listing) {
+        const std::vector<PLAYER*> expected = expected_pool();
+        PTRARRAY pool;
+        league->get_free_agents(&pool);
+        ASSERT_EQ(pool.count, int32_t(expected.size())) << listing;
+        for (int32_t i = 0; i < pool.count; ++i)
+            EXPECT_EQ(pool.get(i), expected[size_t(i)]) << listing << ", place " << i;
+    };
+    check("by id");
+    // Two players change places in the list, a block of ids past 255 runs
+    // backwards, and at last an id stands twice (the walk's order then
+    // keeps the two apart).
+    std::swap(database->players.data[3], database->players.data[300]);
+    check("two exchanged");
+    std::reverse(database->players.data + 250, database->players.data + 290);
+    check("a block backwards");
+    std::swap(database->players.data[3], database->players.data[300]);
+    std::reverse(database->players.data + 250, database->players.data + 290);
+    static_cast<PLAYER*>(database->players.get(120))->id = static_cast<PLAYER*>(database->players.get(100))->id;
+    check("an id twice");
+}
+
 TEST_F(FreeAgentPools, AStaleDraftLeagueIsMendedOnlyForThoseTheWalkAsksAbout)
 {
     // League 77 does not exist: the league test forgets it of a free agent
