@@ -263,11 +263,19 @@ void LEAGUE::run_daily_free_agency()
     international.clear();
     ordinary.clear();
     get_teams(&teams, true);
-    // A league without clubs (a feeder's level of its own, say) changes
-    // nobody between the pool just filled and the closing walk, which would
-    // find the same players in the same order: it is not walked again.
-    const bool any_team = teams.count > 0;
     const bool off_season = league_state == 0 || league_state == 1 || league_state == 4;
+    // Outside the off-season an affiliate's turn draws its place and the
+    // one-in-five and signs, offers and moves nobody (its offers of
+    // extensions are its parent's to make). So a league of affiliates alone
+    // (a feeder level of its own) or of no clubs leaves the pool as it was
+    // just filled, and the closing walk, which would find the same players
+    // in the same order, is not made.
+    bool may_change_pool = false;
+    for (int32_t i = 0; i < teams.count; ++i) {
+        const auto* team = static_cast<const TEAM*>(teams.get(i));
+        if (off_season || !team || team->parent_team_id == 0)
+            may_change_pool = true;
+    }
     while (auto* team = static_cast<TEAM*>(take_random_team(&teams))) {
         bool signed_any = false;
         if (team->parent_team_id == 0)
@@ -286,7 +294,7 @@ void LEAGUE::run_daily_free_agency()
         if (rand_1_to_n(5) == 1)
             team->ai_offer_contract_extensions(false, false);
     }
-    if (any_team)
+    if (may_change_pool)
         get_free_agents(&free_agent_players);
 }
 
