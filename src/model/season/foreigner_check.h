@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/ptrarray.h"
+
 class DATABASE;
 class LEAGUE;
 class PLAYER;
@@ -14,9 +16,10 @@ class TEAM;
 // one, else the league's own) are read when the check is made; the league's
 // home nations and the club's counts of foreigners are worked out the first
 // time a check needs them and kept. So a check is valid only while nothing it
-// read changes: no league, association or region setting, and neither the
-// club's full roster list nor its members' nations or positions. A pass makes
-// one for a walk over the market that signs and moves nobody.
+// read changes: no league, association or region setting (the league's
+// roster ages among them), and neither the club's full roster list nor its
+// members' nations or positions. A pass makes one for a walk over the market
+// that signs and moves nobody.
 class FOREIGNER_CHECK {
 public:
     // team_id 0 or naming no club: no club's limits apply.
@@ -25,22 +28,32 @@ public:
     FOREIGNER_CHECK& operator=(const FOREIGNER_CHECK&) = delete;
 
     // As LEAGUE::check_foreigner_rules for the player of that id (false for
-    // an id naming no player).
-    bool allows(int32_t player_id, bool count_team, bool international) const;
+    // an id naming no player). Every scan asks it of every free agent for
+    // every club: where no limit counts and no age bound applies (most
+    // leagues) the answer is whether he exists, and his record is not read.
+    bool allows(int32_t player_id, bool count_team, bool international) const
+    {
+        if (limit != -1 && (limit <= 0 || !count_team) && (international || ages_free))
+            return players && player_id > 0 && players->get(player_id - 1) != nullptr;
+        return checked_allows(player_id, count_team, international);
+    }
     bool allows(const PLAYER& player, bool count_team, bool international) const;
 
 private:
+    bool checked_allows(int32_t player_id, bool count_team, bool international) const;
     const TEAM* club() const;
     bool is_foreign(const PLAYER& player) const;
     void count_club_foreigners() const;
 
     const LEAGUE& league;
     DATABASE* database;
+    const PTRARRAY* players = nullptr;  // the database's, read at each check
     int32_t team_id;
     int16_t limit = 0;
     uint16_t pitcher_limit = 0;
     uint16_t hitter_limit = 0;
     bool by_team_nation = false;
+    bool ages_free = false;  // the league bounds no roster place by age
 
     mutable const TEAM* team = nullptr;
     mutable bool team_known = false;

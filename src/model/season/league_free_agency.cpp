@@ -1,6 +1,8 @@
 // The league's free-agent pools and the computer's daily free-agent and staff
 // passes over its teams.
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -67,22 +69,25 @@ struct BY_VALUE {
     PLAYER* player;
 };
 
+constexpr int VALUE_SHIFT = 32;
+
 uint64_t by_value_key(const PLAYER& player)
 {
     const uint64_t value = uint64_t(int32_t(INT16_MAX) - player.values.overall_value);  // 0..65535
     const uint64_t id = uint64_t(int64_t(INT32_MAX) - player.id);                        // 0..2^32-1
-    return value << 32 | id;
+    return value << VALUE_SHIFT | id;
 }
 
-// By key, a byte at a time from the lowest: each pass is stable, so equal
-// keys keep the walk's order. A byte that every key shares moves nothing.
-void sort_by_key(std::vector<BY_VALUE>* items, std::vector<BY_VALUE>* buffer)
+// By key, a byte at a time from the lowest (from the byte at first_shift:
+// the lower ones are left as they stand): each pass is stable, so equal
+// keys keep the items' order. A byte that every key shares moves nothing.
+void sort_by_key(std::vector<BY_VALUE>* items, std::vector<BY_VALUE>* buffer, int first_shift)
 {
     const size_t n = items->size();
     if (n < 2)
         return;
     buffer->resize(n);
-    for (int shift = 0; shift < 48; shift += 8) {
+    for (int shift = first_shift; shift < 48; shift += 8) {
         size_t start[257] = {};
         for (const BY_VALUE& item : *items)
             ++start[((item.key >> shift) & 0xFF) + 1];
@@ -160,11 +165,23 @@ void fill_ordinary_pool(const std::vector<PLAYER*>& entrants, PTRARRAY* list)
     static std::vector<BY_VALUE> members;
     static std::vector<BY_VALUE> sorting;
     members.clear();
+    bool ids_ascending = true;
+    int32_t last_id = INT32_MIN;
     for (PLAYER* player : entrants) {
         player->find_best_position(false);
+        ids_ascending = ids_ascending && player->id > last_id;
+        last_id = player->id;
         members.push_back({by_value_key(*player), player});
     }
-    sort_by_key(&members, &sorting);
+    // The database lists its players by id: read from the last, equal
+    // values already stand the higher id first, so only the value's bytes
+    // are sorted. Any other order (or an id met twice) sorts the whole key.
+    if (ids_ascending) {
+        std::reverse(members.begin(), members.end());
+        sort_by_key(&members, &sorting, VALUE_SHIFT);
+    } else {
+        sort_by_key(&members, &sorting, 0);
+    }
     list->remove_all();
     for (const BY_VALUE& member : members)
         list->add(member.player);
@@ -247,6 +264,18 @@ void LEAGUE::run_daily_free_agency()
     ordinary.clear();
     get_teams(&teams, true);
     const bool off_season = league_state == 0 || league_state == 1 || league_state == 4;
+    // Outside the off-season an affiliate's turn draws its place and the
+    // one-in-five and signs, offers and moves nobody (its offers of
+    // extensions are its parent's to make). So a league of affiliates alone
+    // (a feeder level of its own) or of no clubs leaves the pool as it was
+    // just filled, and the closing walk, which would find the same players
+    // in the same order, is not made.
+    bool may_change_pool = false;
+    for (int32_t i = 0; i < teams.count; ++i) {
+        const auto* team = static_cast<const TEAM*>(teams.get(i));
+        if (off_season || !team || team->parent_team_id == 0)
+            may_change_pool = true;
+    }
     while (auto* team = static_cast<TEAM*>(take_random_team(&teams))) {
         bool signed_any = false;
         if (team->parent_team_id == 0)
@@ -265,7 +294,8 @@ void LEAGUE::run_daily_free_agency()
         if (rand_1_to_n(5) == 1)
             team->ai_offer_contract_extensions(false, false);
     }
-    get_free_agents(&free_agent_players);
+    if (may_change_pool)
+        get_free_agents(&free_agent_players);
 }
 
 void LEAGUE::run_daily_staff_moves()

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <tuple>
 #include <vector>
 
@@ -72,6 +73,42 @@ TEST_F(FreeAgentPools, ManyEqualValuesKeepTheOrderOfAStableSortByValueThenId)
         EXPECT_EQ(pool.get(i), expected[size_t(i)]) << "place " << i;
 }
 
+TEST_F(FreeAgentPools, EqualValuesStandTheHigherIdFirstWhereverTheDatabaseListsThem)
+{
+    static const int16_t levels[] = {40, 50, 60, 70, -3, INT16_MAX, 300};
+    for (int i = 0; i < 400; ++i)
+        add_free_agent(levels[(i * 5 + i / 50) % 7]);
+    const auto expected_pool = [&] {
+        std::vector<PLAYER*> expected;
+        for (int32_t i = 0; i < database->players.count; ++i)
+            expected.push_back(static_cast<PLAYER*>(database->players.get(i)));
+        std::stable_sort(expected.begin(), expected.end(), [](const PLAYER* x, const PLAYER* y) {
+            return std::make_tuple(x->values.overall_value, x->id) > std::make_tuple(y->values.overall_value, y->id);
+        });
+        return expected;
+    };
+    const auto check = [&](const char* listing) {
+        const std::vector<PLAYER*> expected = expected_pool();
+        PTRARRAY pool;
+        league->get_free_agents(&pool);
+        ASSERT_EQ(pool.count, int32_t(expected.size())) << listing;
+        for (int32_t i = 0; i < pool.count; ++i)
+            EXPECT_EQ(pool.get(i), expected[size_t(i)]) << listing << ", place " << i;
+    };
+    check("by id");
+    // Two players change places in the list, a block of ids past 255 runs
+    // backwards, and at last an id stands twice (the walk's order then
+    // keeps the two apart).
+    std::swap(database->players.data[3], database->players.data[300]);
+    check("two exchanged");
+    std::reverse(database->players.data + 250, database->players.data + 290);
+    check("a block backwards");
+    std::swap(database->players.data[3], database->players.data[300]);
+    std::reverse(database->players.data + 250, database->players.data + 290);
+    static_cast<PLAYER*>(database->players.get(120))->id = static_cast<PLAYER*>(database->players.get(100))->id;
+    check("an id twice");
+}
+
 TEST_F(FreeAgentPools, AStaleDraftLeagueIsMendedOnlyForThoseTheWalkAsksAbout)
 {
     // League 77 does not exist: the league test forgets it of a free agent
@@ -129,6 +166,71 @@ TEST_F(FreeAgentPools, DailyPassRebuildsThePoolAndDrawsEachTeamOnce)
     league->run_daily_free_agency();
     EXPECT_EQ(league->free_agent_players.count, 1);
     EXPECT_EQ(duva_rand(), 4242);
+}
+
+TEST_F(FreeAgentPools, ADailyPassWithoutClubsLeavesTheOrdinaryPoolAsAFreshWalkFindsIt)
+{
+    // The international amateurs fill the list first; with no club to bid
+    // or sign, the pass must still end on the ordinary pool by value.
+    add_free_agent(10, "Zamora", "Luis")->international_free_agent = 1;
+    PLAYER* low = add_free_agent(40);
+    PLAYER* high = add_free_agent(70);
+    PLAYER* unplaced = add_free_agent(55);
+    unplaced->position = 0;
+    add_free_agent(90)->exclusive_rights_days = 3;
+    script_marker();
+    league->run_daily_free_agency();
+    EXPECT_EQ(duva_rand(), 4242);
+    ASSERT_EQ(league->free_agent_players.count, 3);
+    EXPECT_EQ(league->free_agent_players.get(0), high);
+    EXPECT_EQ(league->free_agent_players.get(1), unplaced);
+    EXPECT_EQ(league->free_agent_players.get(2), low);
+    EXPECT_EQ(unplaced->position, 3);
+
+    PTRARRAY fresh;
+    league->get_free_agents(&fresh);
+    ASSERT_EQ(fresh.count, league->free_agent_players.count);
+    for (int32_t i = 0; i < fresh.count; ++i)
+        EXPECT_EQ(fresh.get(i), league->free_agent_players.get(i));
+
+    // A free agent who signed since is gone from the next day's pool.
+    high->free_agent = 0;
+    league->run_daily_free_agency();
+    ASSERT_EQ(league->free_agent_players.count, 2);
+    EXPECT_EQ(league->free_agent_players.get(0), unplaced);
+}
+
+TEST_F(FreeAgentPools, AnAffiliatesTurnInSeasonLeavesThePoolAsAFreshWalkFindsIt)
+{
+    // A feeder level of its own: its one club is another league's
+    // affiliate, in season.
+    TEAM* parent = add_team(2);
+    TEAM* affiliate = add_league_team();
+    affiliate->parent_team_id = parent->team_id;
+    league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    add_free_agent(10, "Zamora", "Luis")->international_free_agent = 1;
+    PLAYER* low = add_free_agent(40);
+    PLAYER* high = add_free_agent(70);
+    // Its turns in the bids and the signings, and a one-in-five that offers
+    // extensions: an affiliate leaves those to its parent.
+    static const int32_t draws[] = {0, 0, 0, 4242};
+    set_random_script(draws, 4);
+    league->run_daily_free_agency();
+    EXPECT_EQ(duva_rand(), 4242);
+    ASSERT_EQ(league->free_agent_players.count, 2);
+    EXPECT_EQ(league->free_agent_players.get(0), high);
+    EXPECT_EQ(league->free_agent_players.get(1), low);
+    PTRARRAY fresh;
+    league->get_free_agents(&fresh);
+    ASSERT_EQ(fresh.count, 2);
+    EXPECT_EQ(fresh.get(0), high);
+    EXPECT_EQ(fresh.get(1), low);
+
+    // The next day finds the player who left the market gone.
+    low->free_agent = 0;
+    league->run_daily_free_agency();
+    ASSERT_EQ(league->free_agent_players.count, 1);
+    EXPECT_EQ(league->free_agent_players.get(0), high);
 }
 
 TEST_F(FreeAgentPools, NoPassInAFeederLeagueOrWhileAnExpansionDraftIsPending)
@@ -301,6 +403,55 @@ TEST_F(ForeignerRules, AKeptCheckAnswersAsAFreshOneUntilTheRosterChanges)
     add_member(2);
     EXPECT_FALSE(FOREIGNER_CHECK(*league, team->team_id).allows(players[1]->id, true, false));
     EXPECT_FALSE(league->check_foreigner_rules(players[1]->id, team->team_id, true, false));
+}
+
+TEST_F(ForeignerRules, AKeptCheckWithoutAnAgeBoundAnswersAsAFreshOneForEveryId)
+{
+    add_member(2);
+    add_member(2, 1);
+    std::vector<PLAYER*> players = {candidate(1), candidate(2), candidate(2, 1)};
+    players.push_back(candidate(2));
+    players.back()->age = 15;
+    players.push_back(candidate(1));
+    players.back()->age = 31;
+    std::vector<int32_t> ids;
+    for (PLAYER* player : players)
+        ids.push_back(player->id);
+    // Ids naming nobody: none, below the first, past the last, a free slot.
+    database->players.add(nullptr);
+    for (int32_t id : {0, -1, INT32_MIN, database->players.count, database->players.count + 1, INT32_MAX})
+        ids.push_back(id);
+    const int32_t teams[] = {0, team->team_id, 999};
+    struct {
+        int16_t minimum;
+        int16_t maximum;
+    } const ages[] = {{0, 0}, {-1, -2}, {16, 0}, {0, 30}, {16, 30}};
+    for (const auto& bounds : ages)
+        for (int16_t limit : {0, -1, -2, 1, 3}) {
+            league->roster_age_minimum = bounds.minimum;
+            league->roster_age_maximum = bounds.maximum;
+            league->rules_foreigner_limit = limit;
+            for (int32_t team_id : teams) {
+                const FOREIGNER_CHECK kept(*league, team_id);
+                for (int32_t id : ids)
+                    for (bool count : {true, false})
+                        for (bool international : {true, false})
+                            EXPECT_EQ(kept.allows(id, count, international),
+                                      league->check_foreigner_rules(id, team_id, count, international))
+                                << "ages " << bounds.minimum << "-" << bounds.maximum << " limit " << limit
+                                << " team " << team_id << " id " << id << " count " << count << " international "
+                                << international;
+            }
+        }
+
+    // A bound set after a check was made holds for the checks made after it.
+    league->rules_foreigner_limit = 0;
+    league->roster_age_minimum = 0;
+    league->roster_age_maximum = 0;
+    EXPECT_TRUE(FOREIGNER_CHECK(*league, 0).allows(players[3]->id, false, false));
+    league->roster_age_minimum = 16;
+    EXPECT_FALSE(FOREIGNER_CHECK(*league, 0).allows(players[3]->id, false, false));
+    EXPECT_TRUE(FOREIGNER_CHECK(*league, 0).allows(players[3]->id, false, true));
 }
 
 TEST_F(ForeignerRules, AnAssociationsRulesOverrideOnlyTheSigningCheck)

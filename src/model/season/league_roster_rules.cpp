@@ -58,6 +58,9 @@ int16_t foreigner_limit_in_force(const LEAGUE& league, const DATABASE* database)
 FOREIGNER_CHECK::FOREIGNER_CHECK(const LEAGUE& league_in_force, int32_t club_id)
     : league(league_in_force), database(current_database), team_id(club_id)
 {
+    if (database)
+        players = &database->players;
+    ages_free = league.roster_age_minimum <= 0 && league.roster_age_maximum <= 0;
     if (const ASSOCIATION* association = association_of(league, database)) {
         limit = association->rules_foreigner_limit;
         pitcher_limit = association->rules_foreigner_pitcher_limit;
@@ -122,7 +125,7 @@ void FOREIGNER_CHECK::count_club_foreigners() const
     }
 }
 
-bool FOREIGNER_CHECK::allows(int32_t player_id, bool count_team, bool international) const
+bool FOREIGNER_CHECK::checked_allows(int32_t player_id, bool count_team, bool international) const
 {
     const PLAYER* player = database && player_id > 0 ? database->get_player(player_id) : nullptr;
     return player && allows(*player, count_team, international);
