@@ -77,16 +77,21 @@ public:
     size_t size() const { return count; }
     uint32_t operator[](size_t i)
     {
-        if (i >= sorted) {
-            if (merged_from)
-                merge_through(i);
-            else
-                sort_through(i);
-        }
+        if (i >= sorted)
+            extend(i);
         return keyed[i].slot;
     }
 
 private:
+    // Out of line: the passes read mostly what is in order already.
+    [[gnu::noinline]] void extend(size_t i)
+    {
+        if (merged_from)
+            merge_through(i);
+        else
+            sort_through(i);
+    }
+
     size_t next_stretch(size_t i) const { return std::min(count, std::max({i + 1, sorted * 2, size_t(32)})); }
 
     // The next stretch: a pass that reads on doubles it.

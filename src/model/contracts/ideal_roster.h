@@ -147,6 +147,7 @@ struct ORGANIZATION_FIT {
     IDEAL_ROSTER_BASE base;
     bool claims_known = false;
     std::vector<PLAYER*> claimed;  // the waiver players claimed by the team, in list order
+    std::vector<PLAYER*> roster;   // each candidate's roster, its room kept
 
     void forget_claims() { claims_known = false; }
 };

@@ -323,7 +323,7 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
     const bool designated_hitter = uses_dh();
     if (fit && fit->known && organization_pool == &fit->pool && fit->base.known && fit->base.team == this &&
         fit->base.league == league && fit->base.designated_hitter == designated_hitter) {
-        build_ideal_roster_on(fit->base, added, &roster);
+        build_ideal_roster_on(fit->base, added, &fit->roster);
     } else {
         std::vector<PLAYER*> whole(added.begin(), added.begin() + 1);
         whole.insert(whole.end(), organization_pool->begin(), organization_pool->end());
