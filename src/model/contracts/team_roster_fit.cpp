@@ -339,8 +339,11 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
     const LEAGUE* league = database ? database->get_league(league_id) : nullptr;
     // As in would_make_roster: the list the kept side holds is the one a
     // rebuild would draw within a run.
-    if (!fit || !fit->known || !holds_list(player_list, fit->players))
+    bool same_list = fit && fit->known && holds_list(player_list, fit->players);
+    if (!same_list) {
         build_organization_list();
+        same_list = fit && fit->known && holds_list(player_list, fit->players);
+    }
     if (player_list.count == 0)
         return true;
     if (!candidate || !league)
@@ -350,18 +353,21 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
     WORLD* world = database->world;
     const bool rule_5_today = world && world->is_event_today(false, league_id, LEAGUE_EVENT_RULE_5_DRAFT);
     const int32_t ranked = PROSPECT_RANKS_PER_TEAM * league->count_teams(-1);
-    const LISTED forty_man(rosters[ROSTER_40_MAN]);
     void* const* listed_players = player_list.data;
     void* const* listed_end = listed_players + player_list.count;
     // Only a candidate from outside the organisation and off its 40-man list
     // leaves the organisation's side as it is: the prospect pass never takes
-    // him.
-    const bool keepable = fit && std::find(listed_players, listed_end, candidate) == listed_end &&
-                          !forty_man(candidate->id);
-    if (keepable && fit->known && fit->viewer == viewer && fit->limit == limit &&
-        fit->ranked_prospects == ranked && fit->rule_5_today == rule_5_today &&
-        holds_list(player_list, fit->players))
+    // him. One id is looked for in the list's slots; the whole list is
+    // gathered only for the full test.
+    const auto& forty_man_slots = rosters[ROSTER_40_MAN];
+    const bool keepable =
+        fit && std::find(listed_players, listed_end, candidate) == listed_end &&
+        !(candidate->id != 0 &&
+          std::find(std::begin(forty_man_slots), std::end(forty_man_slots), candidate->id) != std::end(forty_man_slots));
+    if (keepable && same_list && fit->viewer == viewer && fit->limit == limit && fit->ranked_prospects == ranked &&
+        fit->rule_5_today == rule_5_today)
         return forty_man_fit_answer(*fit, candidate);
+    const LISTED forty_man(forty_man_slots);
 
     update_scouted_values_for_players(viewer, &player_list, this);
     update_scouted_values_for_player(viewer, candidate);
