@@ -28,10 +28,11 @@ uint64_t scouted_key(int16_t value, int32_t id)
 
 using KEYED = IDEAL_ROSTER_KEYED;
 
-bool better(const KEYED& a, const KEYED& b)
-{
-    return a.key > b.key;
-}
+// A function object, so that the sorts compare inline.
+struct BETTER {
+    bool operator()(const KEYED& a, const KEYED& b) const { return a.key > b.key; }
+};
+constexpr BETTER better;
 
 // One scouted order of the pool, sorted only as far as a pass reads it:
 // most passes fill their quota from the first few dozen of a pool that holds
