@@ -141,10 +141,24 @@ struct SLOTS {
     PLAYER* const* added = nullptr;
     IDEAL_ROSTER_FACTS* added_facts = nullptr;
 
+    // Above 0: the base's answers are started the first time a build asks
+    // (a pool of the whole market is mostly never asked about); a kept
+    // base's are all started when it is kept.
+    uint32_t build = 0;
+
     PLAYER* player(uint32_t s) const { return s < base_count ? base[s] : added[s - base_count]; }
     IDEAL_ROSTER_FACTS& facts(uint32_t s) const
     {
-        return s < base_count ? base_facts[s] : added_facts[s - base_count];
+        if (s >= base_count)
+            return added_facts[s - base_count];
+        IDEAL_ROSTER_FACTS& f = base_facts[s];
+        if (build != 0 && f.build != build) {
+            f = IDEAL_ROSTER_FACTS();
+            f.build = build;
+            // A position of 0 may turn into 3 during a build, never into 1.
+            f.pitcher = base[s]->position == 1;
+        }
+        return f;
     }
 };
 
@@ -539,6 +553,7 @@ public:
     LAZY_ORDER offensive;
     std::vector<KEYED> injured;
     std::vector<IDEAL_ROSTER_FACTS> facts;
+    uint32_t build = 0;  // the count of plain and quick builds
 
     void fill(const std::vector<PLAYER*>& pool, const IDEAL_ROSTER_ORDERS& by, bool is_plain)
     {
@@ -546,24 +561,47 @@ public:
         plain = is_plain;
         base = nullptr;
         vsl_field = &PLAYER_VALUES::pitching_value_vsl;
-        facts.resize(n);
+        if (facts.size() < n)
+            facts.resize(n);
+        if (++build == 0) {
+            // Counted round: no answer left may pass for this build's.
+            for (IDEAL_ROSTER_FACTS& f : facts)
+                f.build = 0;
+            build = 1;
+        }
         // Locals only in the walk: the marks are bytes, and a byte written
         // may alias anything the compiler would otherwise keep in registers.
-        KEYING keying{overall.start(n), pitching.start(n), offensive.start(n), by.overall, by.pitching,
-                      by.offensive, plain};
-        IDEAL_ROSTER_FACTS* const fact = facts.data();
+        KEYED* const by_overall = overall.start(n);
+        KEYED* const by_pitching = pitching.start(n);
+        KEYED* const by_offensive = offensive.start(n);
+        const SCOUTED_FIELD overall_field = by.overall;
+        const SCOUTED_FIELD pitching_field = by.pitching;
+        const SCOUTED_FIELD offensive_field = by.offensive;
+        const bool all = is_plain;
+        size_t pitchers = 0;
+        size_t others = 0;
         injured.clear();
         for (size_t i = 0; i < n; ++i) {
             if (i + KEYING_AHEAD < n)
                 prefetch_keying(pool[i + KEYING_AHEAD]);
             PLAYER* const p = pool[i];
-            if (keying.key(p, uint32_t(i), &fact[i]))
-                injured.push_back({scouted_key(p->scouted_values.*by.overall, p->id), uint32_t(i)});
+            const PLAYER_VALUES& v = p->scouted_values;
+            const int32_t id = p->id;
+            const bool pitcher = p->position == 1;
+            const auto slot = uint32_t(i);
+            const uint64_t overall_key = scouted_key(v.*overall_field, id);
+            by_overall[i] = {overall_key, slot};
+            if (all || pitcher)
+                by_pitching[pitchers++] = {scouted_key(v.*pitching_field, id), slot};
+            if (all || !pitcher)
+                by_offensive[others++] = {scouted_key(v.*offensive_field, id), slot};
+            if (p->injury_is_injured)
+                injured.push_back({overall_key, slot});
             p->ideal_roster_mark = 0;
         }
         overall.filled(n);
-        pitching.filled(keying.pitchers);
-        offensive.filled(keying.others);
+        pitching.filled(pitchers);
+        offensive.filled(others);
         if (plain)
             for (LAZY_ORDER* order : {&overall, &pitching, &offensive})
                 order->sort_all();
@@ -706,6 +744,7 @@ void build(const std::vector<PLAYER*>& pool, const TEAM& team, const LEAGUE& lea
     b.slots.base = pool.data();
     b.slots.base_facts = orders.facts.data();
     b.slots.base_count = pool.size();
+    b.slots.build = orders.build;
     run_passes(b, orders, options);
 }
 

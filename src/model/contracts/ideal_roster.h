@@ -91,6 +91,7 @@ struct IDEAL_ROSTER_KEYED {
 
 // What the builder asks of a player, worked out the first time it asks.
 struct IDEAL_ROSTER_FACTS {
+    uint32_t build = 0;       // the build they were asked in (a kept base's: always good)
     bool pitcher = false;
     int8_t foreign = -1;      // a foreigner for the team: 1 or 0, -1 not asked yet
     int8_t starter = -1;      // starter grade reaches a starter's: 1 or 0, -1 not asked yet
