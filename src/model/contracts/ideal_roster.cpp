@@ -26,16 +26,22 @@ uint64_t scouted_key(int16_t value, int32_t id)
     return (uint64_t(v) << 32) | (uint32_t(id) ^ 0x8000'0000u);
 }
 
+using KEYED = IDEAL_ROSTER_KEYED;
+
+// A function object, so that the sorts compare inline.
+struct BETTER {
+    bool operator()(const KEYED& a, const KEYED& b) const { return a.key > b.key; }
+};
+constexpr BETTER better;
+
 // One scouted order of the pool, sorted only as far as a pass reads it:
 // most passes fill their quota from the first few dozen of a pool that holds
 // the whole market. As the key is unique, every prefix is the one a full
-// sort would give. The buffer is kept between builds.
+// sort would give. An order of a kept base is its sorted order with the
+// added players' entries merged in, again only as far as a pass reads. The
+// buffer is kept between builds.
 class LAZY_ORDER {
 public:
-    struct KEYED {
-        uint64_t key;
-        PLAYER* player;
-    };
     // Empties the order and gives room for n entries, to be written
     // through the pointer and closed by filled().
     KEYED* start(size_t n)
@@ -44,6 +50,7 @@ public:
             keyed.resize(n);
         count = 0;
         sorted = 0;
+        merged_from = nullptr;
         return keyed.data();
     }
     void filled(size_t n) { count = n; }
@@ -54,21 +61,44 @@ public:
         std::sort(keyed.begin(), keyed.begin() + std::ptrdiff_t(count), better);
         sorted = count;
     }
+    // The sorted base order with the added entries (sorted too) merged in.
+    void merge(const std::vector<KEYED>& base, const KEYED* added, size_t k)
+    {
+        const size_t n = base.size() + k;
+        if (keyed.size() < n)
+            keyed.resize(n);
+        count = n;
+        sorted = 0;
+        merged_from = &base;
+        base_next = 0;
+        added_entries = added;
+        added_count = k;
+        added_next = 0;
+    }
     size_t size() const { return count; }
-    PLAYER* operator[](size_t i)
+    uint32_t operator[](size_t i)
     {
         if (i >= sorted)
-            sort_through(i);
-        return keyed[i].player;
+            extend(i);
+        return keyed[i].slot;
     }
 
 private:
-    static bool better(const KEYED& a, const KEYED& b) { return a.key > b.key; }
+    // Out of line: the passes read mostly what is in order already.
+    [[gnu::noinline]] void extend(size_t i)
+    {
+        if (merged_from)
+            merge_through(i);
+        else
+            sort_through(i);
+    }
+
+    size_t next_stretch(size_t i) const { return std::min(count, std::max({i + 1, sorted * 2, size_t(32)})); }
 
     // The next stretch: a pass that reads on doubles it.
     void sort_through(size_t i)
     {
-        const size_t want = std::min(count, std::max({i + 1, sorted * 2, size_t(32)}));
+        const size_t want = next_stretch(i);
         const auto from = keyed.begin() + std::ptrdiff_t(sorted);
         const auto to = keyed.begin() + std::ptrdiff_t(want);
         const auto end = keyed.begin() + std::ptrdiff_t(count);
@@ -78,16 +108,69 @@ private:
         sorted = want;
     }
 
+    void merge_through(size_t i)
+    {
+        const size_t want = next_stretch(i);
+        const KEYED* base = merged_from->data();
+        const size_t base_count = merged_from->size();
+        while (sorted < want) {
+            if (added_next < added_count &&
+                (base_next == base_count || added_entries[added_next].key > base[base_next].key))
+                keyed[sorted++] = added_entries[added_next++];
+            else
+                keyed[sorted++] = base[base_next++];
+        }
+    }
+
     std::vector<KEYED> keyed;
     size_t count = 0;
     size_t sorted = 0;
+    const std::vector<KEYED>* merged_from = nullptr;
+    size_t base_next = 0;
+    const KEYED* added_entries = nullptr;
+    size_t added_count = 0;
+    size_t added_next = 0;
 };
+
+// The pool's players by slot: a kept base's first, then the added ones,
+// with the answers the builder has had from each.
+struct SLOTS {
+    PLAYER* const* base = nullptr;
+    IDEAL_ROSTER_FACTS* base_facts = nullptr;
+    size_t base_count = 0;
+    PLAYER* const* added = nullptr;
+    IDEAL_ROSTER_FACTS* added_facts = nullptr;
+
+    // Above 0: the base's answers are started the first time a build asks
+    // (a pool of the whole market is mostly never asked about); a kept
+    // base's are all started when it is kept.
+    uint32_t build = 0;
+
+    PLAYER* player(uint32_t s) const { return s < base_count ? base[s] : added[s - base_count]; }
+    IDEAL_ROSTER_FACTS& facts(uint32_t s) const
+    {
+        if (s >= base_count)
+            return added_facts[s - base_count];
+        IDEAL_ROSTER_FACTS& f = base_facts[s];
+        if (build != 0 && f.build != build) {
+            f = IDEAL_ROSTER_FACTS();
+            f.build = build;
+            // A position of 0 may turn into 3 during a build, never into 1.
+            f.pitcher = base[s]->position == 1;
+        }
+        return f;
+    }
+};
+
+class ORDERS;
 
 struct BUILDER {
     const TEAM& team;
     const LEAGUE& league;
     IDEAL_ROSTER_TARGETS targets;
     std::vector<PLAYER*>* roster;
+    SLOTS slots;
+    ORDERS* orders = nullptr;
     int32_t at_position[10] = {};
     int32_t designated = 0;
     int32_t starters = 0;
@@ -97,53 +180,93 @@ struct BUILDER {
     int32_t foreign_pitchers = 0;
     int32_t foreign_hitters = 0;
     bool lefty_taken = false;
-    bool plain = false;
 
     bool free(const PLAYER* p) const { return !p->ideal_roster_mark; }
 
+    // The builder's questions of a player, each asked of him once: a
+    // player's ratings, position and nation stand while a roster is built.
+    bool starts(IDEAL_ROSTER_FACTS& f, const PLAYER* p) const
+    {
+        if (f.starter < 0)
+            f.starter = p->rate_as_starting_pitcher(team.league_id, false) >= IDEAL_STARTER_GRADE ? 1 : 0;
+        return f.starter != 0;
+    }
+    static int32_t best(IDEAL_ROSTER_FACTS& f, PLAYER* p)
+    {
+        if (!f.best_known) {
+            f.best = int16_t(p->find_best_position(false));
+            f.best_known = true;
+        }
+        return f.best;
+    }
+    static bool plays(IDEAL_ROSTER_FACTS& f, const PLAYER* p, int32_t position)
+    {
+        const auto bit = uint16_t(1u << position);
+        if (!(f.rated & bit)) {
+            f.rated |= bit;
+            if (p->calc_position_rating(false, true, position) > IDEAL_FIELDING_RATING)
+                f.plays |= bit;
+        }
+        return (f.plays & bit) != 0;
+    }
+
+    bool foreign(IDEAL_ROSTER_FACTS& f, const PLAYER* p) const
+    {
+        if (f.foreign < 0)
+            f.foreign = is_foreign_player(team.team_id, league.league_id, p) ? 1 : 0;
+        return f.foreign != 0;
+    }
+
     // Takes the player, when room_test is set only while the foreigner
     // limits leave him room; every foreigner taken counts.
-    bool take(PLAYER* p, bool room_test = true)
+    bool take(uint32_t s, bool room_test = true)
     {
-        if (room_test && !has_foreigner_room(&team, &league, p, foreign_pitchers, foreign_hitters))
+        PLAYER* p = slots.player(s);
+        IDEAL_ROSTER_FACTS& f = slots.facts(s);
+        const bool from_abroad = foreign(f, p);
+        // A player from home always has room.
+        if (room_test && from_abroad && !has_foreigner_room(&team, &league, p, foreign_pitchers, foreign_hitters))
             return false;
         p->ideal_roster_mark = 1;
         roster->push_back(p);
-        if (p->position == 1 && throws_left(*p))
+        if (f.pitcher && throws_left(*p))
             lefty_taken = true;
-        if (is_foreign_player(team.team_id, league.league_id, p))
-            ++(p->position == 1 ? foreign_pitchers : foreign_hitters);
+        if (from_abroad)
+            ++(f.pitcher ? foreign_pitchers : foreign_hitters);
         return true;
     }
 
-    void injured_actives(const std::vector<PLAYER*>& pool)
+    void injured_actives(const std::vector<KEYED>& injured)
     {
-        for (PLAYER* p : pool) {
+        for (const KEYED& e : injured) {
+            const uint32_t s = e.slot;
+            PLAYER* p = slots.player(s);
+            IDEAL_ROSTER_FACTS& f = slots.facts(s);
             if (!free(p) || !p->injury_is_injured || !p->was_on_active)
                 continue;
-            if (p->position == 1) {
-                const int32_t grade = p->rate_as_starting_pitcher(team.league_id, false);
-                if ((grade >= IDEAL_STARTER_GRADE || p->role == ROLE_STARTER) && starters < targets.starters) {
-                    if (take(p, false))
+            if (f.pitcher) {
+                const bool starter = starts(f, p);
+                if ((starter || p->role == ROLE_STARTER) && starters < targets.starters) {
+                    if (take(s, false))
                         ++starters;
-                } else if (grade < IDEAL_STARTER_GRADE && relievers < targets.relievers) {
-                    if (take(p, false))
+                } else if (!starter && relievers < targets.relievers) {
+                    if (take(s, false))
                         ++relievers;
                 }
                 continue;
             }
-            const int32_t best = p->find_best_position(false);
-            if (best >= 2 && best <= 9 && at_position[best] < targets.at_position[best]) {
-                if (take(p, false))
-                    ++at_position[best];
+            const int32_t at = best(f, p);
+            if (at >= 2 && at <= 9 && at_position[at] < targets.at_position[at]) {
+                if (take(s, false))
+                    ++at_position[at];
             } else if (designated < targets.designated_hitters) {
-                if (take(p, false))
+                if (take(s, false))
                     ++designated;
-            } else if (best < 7 && infield < targets.infield_bench) {
-                if (take(p, false))
+            } else if (at < 7 && infield < targets.infield_bench) {
+                if (take(s, false))
                     ++infield;
-            } else if (best >= 7 && outfield < targets.outfield_bench) {
-                if (take(p, false))
+            } else if (at >= 7 && outfield < targets.outfield_bench) {
+                if (take(s, false))
                     ++outfield;
             }
         }
@@ -152,30 +275,33 @@ struct BUILDER {
     // Every injured player with a team keeps a place while its quota has
     // room; a short injury, or a league that counts its active players,
     // uses it up.
-    void injured_with_team(const std::vector<PLAYER*>& pool, bool use_places)
+    void injured_with_team(const std::vector<KEYED>& injured, bool use_places)
     {
-        for (PLAYER* p : pool) {
+        for (const KEYED& e : injured) {
+            const uint32_t s = e.slot;
+            PLAYER* p = slots.player(s);
+            IDEAL_ROSTER_FACTS& f = slots.facts(s);
             if (!free(p) || !p->injury_is_injured || p->free_agent)
                 continue;
             const bool uses = use_places || p->injury_left < IDEAL_SHORT_INJURY_DAYS;
             int32_t* count = nullptr;
-            if (p->position == 1) {
-                if (p->rate_as_starting_pitcher(team.league_id, false) >= IDEAL_STARTER_GRADE)
+            if (f.pitcher) {
+                if (starts(f, p))
                     count = starters < targets.starters ? &starters : nullptr;
                 else
                     count = relievers < targets.relievers ? &relievers : nullptr;
             } else {
-                const int32_t best = p->find_best_position(false);
-                if (best >= 2 && best <= 9 && at_position[best] < targets.at_position[best])
-                    count = &at_position[best];
+                const int32_t at = best(f, p);
+                if (at >= 2 && at <= 9 && at_position[at] < targets.at_position[at])
+                    count = &at_position[at];
                 else if (designated < targets.designated_hitters)
                     count = &designated;
-                else if (best < 7 && infield < targets.infield_bench)
+                else if (at < 7 && infield < targets.infield_bench)
                     count = &infield;
-                else if (best >= 7 && outfield < targets.outfield_bench)
+                else if (at >= 7 && outfield < targets.outfield_bench)
                     count = &outfield;
             }
-            if (count && take(p, false) && uses)
+            if (count && take(s, false) && uses)
                 ++*count;
         }
     }
@@ -185,44 +311,17 @@ struct BUILDER {
         for (size_t i = 0; i < pool.size(); ++i) {
             if (starters >= targets.starters)
                 break;
-            PLAYER* p = pool[i];
-            if (free(p) && p->position == 1 && p->rate_as_starting_pitcher(team.league_id, false) >= IDEAL_STARTER_GRADE &&
-                take(p))
+            const uint32_t s = pool[i];
+            PLAYER* p = slots.player(s);
+            IDEAL_ROSTER_FACTS& f = slots.facts(s);
+            if (free(p) && f.pitcher && starts(f, p) && take(s))
                 ++starters;
         }
         if (starters < targets.starters)
             targets.relievers += targets.starters - starters;
     }
 
-    // The order against left-handers is keyed only when the bullpen turns
-    // to it, from the players of the pitching order.
-    void bullpen(LAZY_ORDER& by_pitching, LAZY_ORDER& by_left_handers, bool left_handed_reliever)
-    {
-        bool resorted = !left_handed_reliever;
-        LAZY_ORDER* order = &by_pitching;
-        for (size_t i = 0; i < order->size() && relievers < targets.relievers; ++i) {
-            if (!resorted && !lefty_taken && relievers == targets.relievers - 1) {
-                // The last place goes to the best arm against left-handers
-                // when nobody left-handed was taken.
-                resorted = true;
-                const size_t n = by_pitching.size();
-                LAZY_ORDER::KEYED* out = by_left_handers.start(n);
-                const LAZY_ORDER::KEYED* in = by_pitching.begin();
-                for (size_t k = 0; k < n; ++k) {
-                    PLAYER* q = in[k].player;
-                    out[k] = {scouted_key(q->scouted_values.pitching_value_vsl, q->id), q};
-                }
-                by_left_handers.filled(n);
-                if (plain)
-                    by_left_handers.sort_all();
-                order = &by_left_handers;
-                i = 0;
-            }
-            PLAYER* p = (*order)[i];
-            if (free(p) && p->position == 1 && take(p))
-                ++relievers;
-        }
-    }
+    void bullpen(LAZY_ORDER& by_pitching, bool left_handed_reliever);
 
     void positions(LAZY_ORDER& pool)
     {
@@ -230,12 +329,12 @@ struct BUILDER {
             for (size_t i = 0; i < pool.size(); ++i) {
                 if (at_position[position] >= targets.at_position[position])
                     break;
-                PLAYER* p = pool[i];
-                if (!free(p) || p->position == 1)
+                const uint32_t s = pool[i];
+                PLAYER* p = slots.player(s);
+                IDEAL_ROSTER_FACTS& f = slots.facts(s);
+                if (!free(p) || f.pitcher)
                     continue;
-                if ((p->find_best_position(false) == position ||
-                     p->calc_position_rating(false, true, position) > IDEAL_FIELDING_RATING) &&
-                    take(p))
+                if ((best(f, p) == position || plays(f, p, position)) && take(s))
                     ++at_position[position];
             }
     }
@@ -246,11 +345,13 @@ struct BUILDER {
         for (size_t i = 0; i < pool.size(); ++i) {
             if (designated >= targets.designated_hitters)
                 break;
-            PLAYER* p = pool[i];
-            if (!free(p) || p->position == 1 || !take(p))
+            const uint32_t s = pool[i];
+            PLAYER* p = slots.player(s);
+            IDEAL_ROSTER_FACTS& f = slots.facts(s);
+            if (!free(p) || f.pitcher || !take(s))
                 continue;
             ++designated;
-            if (p->find_best_position(false) >= 7)
+            if (best(f, p) >= 7)
                 ++outfielders;
         }
         if (outfielders == 1 && targets.outfield_bench > 0) {
@@ -260,11 +361,11 @@ struct BUILDER {
     }
 
     // A first baseman who plays fewer than two of second, third and short.
-    static bool plays_only_first(const PLAYER* p)
+    static bool plays_only_first(IDEAL_ROSTER_FACTS& f, const PLAYER* p)
     {
         int32_t infield_spots = 0;
         for (int32_t position : {4, 5, 6})
-            if (p->calc_position_rating(false, true, position) > IDEAL_FIELDING_RATING)
+            if (plays(f, p, position))
                 ++infield_spots;
         return infield_spots < 2;
     }
@@ -275,20 +376,22 @@ struct BUILDER {
         for (size_t i = 0; i < pool.size(); ++i) {
             if (infield >= targets.infield_bench && outfield >= targets.outfield_bench)
                 break;
-            PLAYER* p = pool[i];
-            if (!free(p) || p->position == 1)
+            const uint32_t s = pool[i];
+            PLAYER* p = slots.player(s);
+            IDEAL_ROSTER_FACTS& f = slots.facts(s);
+            if (!free(p) || f.pitcher)
                 continue;
-            const int32_t best = p->find_best_position(false);
-            if (best >= 3 && best <= 6 && infield < targets.infield_bench) {
-                const bool weak = best == 3 && plays_only_first(p);
+            const int32_t at = best(f, p);
+            if (at >= 3 && at <= 6 && infield < targets.infield_bench) {
+                const bool weak = at == 3 && plays_only_first(f, p);
                 if (weak && weak_first_baseman)
                     continue;
-                if (take(p)) {
+                if (take(s)) {
                     ++infield;
                     weak_first_baseman = weak_first_baseman || weak;
                 }
-            } else if (best >= 7 && best <= 9 && outfield < targets.outfield_bench) {
-                if (take(p))
+            } else if (at >= 7 && at <= 9 && outfield < targets.outfield_bench) {
+                if (take(s))
                     ++outfield;
             }
         }
@@ -299,9 +402,9 @@ struct BUILDER {
         for (size_t i = 0; i < pool.size(); ++i) {
             if (int32_t(roster->size()) >= targets.size)
                 break;
-            PLAYER* p = pool[i];
-            if (free(p))
-                take(p, false);
+            const uint32_t s = pool[i];
+            if (free(slots.player(s)))
+                take(s, false);
         }
     }
 };
@@ -392,6 +495,44 @@ void prefetch_keying(const PLAYER* p)
     prefetch_bytes(&p->ideal_roster_mark, sizeof p->ideal_roster_mark);
 }
 
+// Keys one player into the orders that hold him (the quick form keeps the
+// pitching orders to pitchers and the offensive one to the others; the plain
+// form keeps everyone everywhere) and tells whether he is injured.
+struct KEYING {
+    KEYED* by_overall;
+    KEYED* by_pitching;
+    KEYED* by_offensive;
+    SCOUTED_FIELD overall_field;
+    SCOUTED_FIELD pitching_field;
+    SCOUTED_FIELD offensive_field;
+    bool plain;
+    size_t overall = 0;
+    size_t pitchers = 0;
+    size_t others = 0;
+
+    bool key(const PLAYER* p, uint32_t slot, IDEAL_ROSTER_FACTS* facts)
+    {
+        const PLAYER_VALUES& v = p->scouted_values;
+        const int32_t id = p->id;
+        const bool pitcher = p->position == 1;
+        *facts = IDEAL_ROSTER_FACTS();
+        facts->pitcher = pitcher;
+        by_overall[overall++] = {scouted_key(v.*overall_field, id), slot};
+        if (plain || pitcher)
+            by_pitching[pitchers++] = {scouted_key(v.*pitching_field, id), slot};
+        if (plain || !pitcher)
+            by_offensive[others++] = {scouted_key(v.*offensive_field, id), slot};
+        return p->injury_is_injured != 0;
+    }
+};
+
+// The injured pass looks at the injured alone, in the overall order: the
+// others are skipped whatever their place in it.
+void sort_injured(std::vector<KEYED>* injured)
+{
+    std::sort(injured->begin(), injured->end(), better);
+}
+
 // The orders every pass reads, keyed in one walk over the pool (taking a
 // player changes no scouted value, so they serve every pass), with the
 // marks cleared and the injured gathered in the same walk. The quick form
@@ -404,24 +545,39 @@ void prefetch_keying(const PLAYER* p)
 // order, every pitcher would have been tried already and the later tries
 // fail again (marks stay, the foreigner counts only grow). The plain form
 // orders the whole pool by each value, fully sorted.
-struct ORDERS {
+class ORDERS {
+public:
     LAZY_ORDER overall;
     LAZY_ORDER pitching;
     LAZY_ORDER left_handers;
     LAZY_ORDER offensive;
-    std::vector<PLAYER*> injured;
+    std::vector<KEYED> injured;
+    std::vector<IDEAL_ROSTER_FACTS> facts;
+    uint32_t build = 0;  // the count of plain and quick builds
 
-    void fill(const std::vector<PLAYER*>& pool, const IDEAL_ROSTER_ORDERS& by, bool plain)
+    void fill(const std::vector<PLAYER*>& pool, const IDEAL_ROSTER_ORDERS& by, bool is_plain)
     {
         const size_t n = pool.size();
+        plain = is_plain;
+        base = nullptr;
+        vsl_field = &PLAYER_VALUES::pitching_value_vsl;
+        if (facts.size() < n)
+            facts.resize(n);
+        if (++build == 0) {
+            // Counted round: no answer left may pass for this build's.
+            for (IDEAL_ROSTER_FACTS& f : facts)
+                f.build = 0;
+            build = 1;
+        }
         // Locals only in the walk: the marks are bytes, and a byte written
         // may alias anything the compiler would otherwise keep in registers.
-        LAZY_ORDER::KEYED* const by_overall = overall.start(n);
-        LAZY_ORDER::KEYED* const by_pitching = pitching.start(n);
-        LAZY_ORDER::KEYED* const by_offensive = offensive.start(n);
+        KEYED* const by_overall = overall.start(n);
+        KEYED* const by_pitching = pitching.start(n);
+        KEYED* const by_offensive = offensive.start(n);
         const SCOUTED_FIELD overall_field = by.overall;
         const SCOUTED_FIELD pitching_field = by.pitching;
         const SCOUTED_FIELD offensive_field = by.offensive;
+        const bool all = is_plain;
         size_t pitchers = 0;
         size_t others = 0;
         injured.clear();
@@ -432,13 +588,15 @@ struct ORDERS {
             const PLAYER_VALUES& v = p->scouted_values;
             const int32_t id = p->id;
             const bool pitcher = p->position == 1;
-            by_overall[i] = {scouted_key(v.*overall_field, id), p};
-            if (plain || pitcher)
-                by_pitching[pitchers++] = {scouted_key(v.*pitching_field, id), p};
-            if (plain || !pitcher)
-                by_offensive[others++] = {scouted_key(v.*offensive_field, id), p};
+            const auto slot = uint32_t(i);
+            const uint64_t overall_key = scouted_key(v.*overall_field, id);
+            by_overall[i] = {overall_key, slot};
+            if (all || pitcher)
+                by_pitching[pitchers++] = {scouted_key(v.*pitching_field, id), slot};
+            if (all || !pitcher)
+                by_offensive[others++] = {scouted_key(v.*offensive_field, id), slot};
             if (p->injury_is_injured)
-                injured.push_back(p);
+                injured.push_back({overall_key, slot});
             p->ideal_roster_mark = 0;
         }
         overall.filled(n);
@@ -447,35 +605,147 @@ struct ORDERS {
         if (plain)
             for (LAZY_ORDER* order : {&overall, &pitching, &offensive})
                 order->sort_all();
-        // The injured pass looks at the injured alone, in the overall order:
-        // the others are skipped whatever their place in it.
-        sort_by_scouted(&injured, by.overall);
+        sort_injured(&injured);
     }
+
+    // The base's orders with the added players keyed and merged in, their
+    // marks and the base's cleared.
+    void fill_on(IDEAL_ROSTER_BASE& kept, const std::vector<PLAYER*>& added)
+    {
+        const size_t n = kept.players.size();
+        const size_t k = added.size();
+        plain = false;
+        base = &kept;
+        facts.resize(k);
+        added_overall.resize(k);
+        added_pitching.resize(k);
+        added_offensive.resize(k);
+        KEYING keying{added_overall.data(), added_pitching.data(), added_offensive.data(),
+                      &PLAYER_VALUES::overall_value, &PLAYER_VALUES::pitching_value,
+                      &PLAYER_VALUES::offensive_value, false};
+        added_injured.clear();
+        for (size_t i = 0; i < k; ++i) {
+            PLAYER* const p = added[i];
+            if (keying.key(p, uint32_t(n + i), &facts[i]))
+                added_injured.push_back({scouted_key(p->scouted_values.overall_value, p->id), uint32_t(n + i)});
+        }
+        for (PLAYER* p : kept.players)
+            p->ideal_roster_mark = 0;
+        for (PLAYER* p : added)
+            p->ideal_roster_mark = 0;
+        added_pitching.resize(keying.pitchers);
+        added_offensive.resize(keying.others);
+        for (std::vector<KEYED>* order : {&added_overall, &added_pitching, &added_offensive, &added_injured})
+            std::sort(order->begin(), order->end(), better);
+        overall.merge(kept.overall, added_overall.data(), added_overall.size());
+        pitching.merge(kept.pitching, added_pitching.data(), added_pitching.size());
+        offensive.merge(kept.offensive, added_offensive.data(), added_offensive.size());
+        injured.resize(kept.injured.size() + added_injured.size());
+        std::merge(kept.injured.begin(), kept.injured.end(), added_injured.begin(), added_injured.end(),
+                   injured.begin(), better);
+    }
+
+    // The order against left-handers of the pitching order's players, keyed
+    // only when the bullpen turns to it.
+    LAZY_ORDER& key_left_handers(const SLOTS& slots)
+    {
+        if (base) {
+            if (!base->left_handers_sorted) {
+                std::sort(base->left_handers.begin(), base->left_handers.end(), better);
+                base->left_handers_sorted = true;
+            }
+            added_left_handers.clear();
+            for (const KEYED& e : added_pitching) {
+                const PLAYER* q = slots.player(e.slot);
+                added_left_handers.push_back({scouted_key(q->scouted_values.pitching_value_vsl, q->id), e.slot});
+            }
+            std::sort(added_left_handers.begin(), added_left_handers.end(), better);
+            left_handers.merge(base->left_handers, added_left_handers.data(), added_left_handers.size());
+            return left_handers;
+        }
+        const size_t n = pitching.size();
+        KEYED* out = left_handers.start(n);
+        const KEYED* in = pitching.begin();
+        for (size_t k = 0; k < n; ++k) {
+            const PLAYER* q = slots.player(in[k].slot);
+            out[k] = {scouted_key(q->scouted_values.*vsl_field, q->id), in[k].slot};
+        }
+        left_handers.filled(n);
+        if (plain)
+            left_handers.sort_all();
+        return left_handers;
+    }
+
+private:
+    bool plain = false;
+    IDEAL_ROSTER_BASE* base = nullptr;
+    SCOUTED_FIELD vsl_field = &PLAYER_VALUES::pitching_value_vsl;
+    std::vector<KEYED> added_overall, added_pitching, added_offensive, added_injured, added_left_handers;
 };
 
-void build(const std::vector<PLAYER*>& pool, const TEAM& team, const LEAGUE& league, bool designated_hitter,
-           std::vector<PLAYER*>* roster, const IDEAL_ROSTER_OPTIONS& options, bool plain)
+void BUILDER::bullpen(LAZY_ORDER& by_pitching, bool left_handed_reliever)
+{
+    bool resorted = !left_handed_reliever;
+    LAZY_ORDER* order = &by_pitching;
+    for (size_t i = 0; i < order->size() && relievers < targets.relievers; ++i) {
+        if (!resorted && !lefty_taken && relievers == targets.relievers - 1) {
+            // The last place goes to the best arm against left-handers
+            // when nobody left-handed was taken.
+            resorted = true;
+            order = &orders->key_left_handers(slots);
+            i = 0;
+        }
+        const uint32_t s = (*order)[i];
+        if (free(slots.player(s)) && slots.facts(s).pitcher && take(s))
+            ++relievers;
+    }
+}
+
+BUILDER make_builder(const TEAM& team, const LEAGUE& league, bool designated_hitter, std::vector<PLAYER*>* roster,
+                     const IDEAL_ROSTER_OPTIONS& options)
 {
     roster->clear();
-    BUILDER b{team, league, ideal_roster_targets(league, designated_hitter), roster};
-    b.plain = plain;
+    BUILDER b{team, league, ideal_roster_targets(league, designated_hitter), roster, SLOTS()};
     if (options.size > 0)
         b.targets.size = options.size;
     b.targets.starters = std::max(0, b.targets.starters + options.starter_change);
     b.targets.relievers = std::max(0, b.targets.relievers + options.reliever_change);
-    // Reused between calls: the computer builds rosters every day.
-    static ORDERS orders;
-    orders.fill(pool, options.orders, plain);
+    return b;
+}
+
+void run_passes(BUILDER& b, ORDERS& orders, const IDEAL_ROSTER_OPTIONS& options)
+{
+    b.orders = &orders;
     if (options.injured_with_team)
         b.injured_with_team(orders.injured, options.injured_use_places);
     else
         b.injured_actives(orders.injured);
     b.rotation(orders.pitching);
-    b.bullpen(orders.pitching, orders.left_handers, options.orders.left_handed_reliever);
+    b.bullpen(orders.pitching, options.orders.left_handed_reliever);
     b.positions(orders.overall);
     b.designated_hitter(orders.offensive);
     b.bench(orders.overall);
     b.fill(orders.overall);
+}
+
+// Reused between calls: the computer builds rosters every day.
+ORDERS& reused_orders()
+{
+    static ORDERS orders;
+    return orders;
+}
+
+void build(const std::vector<PLAYER*>& pool, const TEAM& team, const LEAGUE& league, bool designated_hitter,
+           std::vector<PLAYER*>* roster, const IDEAL_ROSTER_OPTIONS& options, bool plain)
+{
+    BUILDER b = make_builder(team, league, designated_hitter, roster, options);
+    ORDERS& orders = reused_orders();
+    orders.fill(pool, options.orders, plain);
+    b.slots.base = pool.data();
+    b.slots.base_facts = orders.facts.data();
+    b.slots.base_count = pool.size();
+    b.slots.build = orders.build;
+    run_passes(b, orders, options);
 }
 
 }  // namespace
@@ -491,4 +761,61 @@ void build_ideal_roster_plainly(const std::vector<PLAYER*>& pool, const TEAM& te
                                 const IDEAL_ROSTER_OPTIONS& options)
 {
     build(pool, team, league, designated_hitter, roster, options, true);
+}
+
+bool IDEAL_ROSTER_BASE::holds(const PLAYER* p) const
+{
+    return std::binary_search(members.begin(), members.end(), p, std::less<const PLAYER*>());
+}
+
+void keep_ideal_roster_base(const std::vector<PLAYER*>& pool, const TEAM& team, const LEAGUE& league,
+                            bool designated_hitter, IDEAL_ROSTER_BASE* base)
+{
+    const size_t n = pool.size();
+    base->known = false;
+    base->team = &team;
+    base->league = &league;
+    base->designated_hitter = designated_hitter;
+    base->players = pool;
+    base->members = pool;
+    std::sort(base->members.begin(), base->members.end(), std::less<const PLAYER*>());
+    base->facts.resize(n);
+    base->overall.resize(n);
+    base->pitching.resize(n);
+    base->offensive.resize(n);
+    const IDEAL_ROSTER_ORDERS by;
+    KEYING keying{base->overall.data(), base->pitching.data(), base->offensive.data(), by.overall, by.pitching,
+                  by.offensive, false};
+    base->injured.clear();
+    base->left_handers.clear();
+    for (size_t i = 0; i < n; ++i) {
+        const PLAYER* p = pool[i];
+        const PLAYER_VALUES& v = p->scouted_values;
+        if (keying.key(p, uint32_t(i), &base->facts[i]))
+            base->injured.push_back({scouted_key(v.overall_value, p->id), uint32_t(i)});
+        if (base->facts[i].pitcher)
+            base->left_handers.push_back({scouted_key(v.pitching_value_vsl, p->id), uint32_t(i)});
+    }
+    base->pitching.resize(keying.pitchers);
+    base->offensive.resize(keying.others);
+    for (std::vector<KEYED>* order : {&base->overall, &base->pitching, &base->offensive})
+        std::sort(order->begin(), order->end(), better);
+    sort_injured(&base->injured);
+    // Sorted only if a bullpen turns to it.
+    base->left_handers_sorted = false;
+    base->known = true;
+}
+
+void build_ideal_roster_on(IDEAL_ROSTER_BASE& base, const std::vector<PLAYER*>& added, std::vector<PLAYER*>* roster)
+{
+    const IDEAL_ROSTER_OPTIONS options;
+    BUILDER b = make_builder(*base.team, *base.league, base.designated_hitter, roster, options);
+    ORDERS& orders = reused_orders();
+    orders.fill_on(base, added);
+    b.slots.base = base.players.data();
+    b.slots.base_facts = base.facts.data();
+    b.slots.base_count = base.players.size();
+    b.slots.added = added.data();
+    b.slots.added_facts = orders.facts.data();
+    run_passes(b, orders, options);
 }

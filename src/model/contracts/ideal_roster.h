@@ -82,12 +82,62 @@ void build_ideal_roster_plainly(const std::vector<PLAYER*>& pool, const TEAM& te
                                 bool designated_hitter, std::vector<PLAYER*>* roster,
                                 const IDEAL_ROSTER_OPTIONS& options = IDEAL_ROSTER_OPTIONS());
 
+// An entry of a scouted order: the key (value and id) and the player's
+// place among the pool's players.
+struct IDEAL_ROSTER_KEYED {
+    uint64_t key;
+    uint32_t slot;
+};
+
+// What the builder asks of a player, worked out the first time it asks.
+struct IDEAL_ROSTER_FACTS {
+    uint32_t build = 0;       // the build they were asked in (a kept base's: always good)
+    bool pitcher = false;
+    int8_t foreign = -1;      // a foreigner for the team: 1 or 0, -1 not asked yet
+    int8_t starter = -1;      // starter grade reaches a starter's: 1 or 0, -1 not asked yet
+    bool best_known = false;
+    int16_t best = 0;         // his best position
+    uint16_t rated = 0;       // bit p: his fielding rating at p asked
+    uint16_t plays = 0;       // bit p: it is above IDEAL_FIELDING_RATING
+};
+
+// A pool kept for many ideal rosters that each add a few players to it: its
+// orders keyed and sorted once, and each player's answers to the builder's
+// questions kept as they are first asked. It holds while none of its
+// players' scouted values, ratings, positions, injuries, nations or
+// roster places change and for the team, league and designated-hitter
+// rule it was kept for (the usual roster's options only).
+struct IDEAL_ROSTER_BASE {
+    bool known = false;
+    const TEAM* team = nullptr;
+    const LEAGUE* league = nullptr;
+    bool designated_hitter = false;
+    std::vector<PLAYER*> players;
+    std::vector<PLAYER*> members;  // the players sorted, to tell who is in it
+    std::vector<IDEAL_ROSTER_FACTS> facts;
+    std::vector<IDEAL_ROSTER_KEYED> overall, pitching, offensive, left_handers, injured;
+    bool left_handers_sorted = false;
+
+    bool holds(const PLAYER* p) const;
+};
+
+// Keeps the pool as the base of ideal rosters for the team.
+void keep_ideal_roster_base(const std::vector<PLAYER*>& pool, const TEAM& team, const LEAGUE& league,
+                            bool designated_hitter, IDEAL_ROSTER_BASE* base);
+// The ideal roster of the base's pool with the added players (none of them
+// in it): the roster and marks build_ideal_roster gives for the whole pool.
+void build_ideal_roster_on(IDEAL_ROSTER_BASE& base, const std::vector<PLAYER*>& added,
+                           std::vector<PLAYER*>* roster);
+
 // The organisation's own side of TEAM::would_make_roster, kept for a run of
 // candidates from outside the organisation: its players' scaled scouted
-// values and the pool they make. It holds while the run changes nobody's
-// ratings, roster places, injuries or contracts (a waiver pass only marks
-// claims) and lives inside one SCOUTED_VALUES_STEP; a changed organisation
-// list or another viewer is worked out afresh.
+// values and the pool they make, kept as the base of the candidates' ideal
+// rosters. It holds while the run changes nobody's ratings, roster places,
+// injuries or contracts (a waiver pass only marks claims) and lives inside
+// one SCOUTED_VALUES_STEP; a changed organisation list or another viewer is
+// worked out afresh. The waiver players the team has claimed are gathered
+// once too: a caller that claims (or otherwise moves a claim) calls
+// forget_claims.
 struct ORGANIZATION_FIT {
     bool known = false;
     int32_t viewer = 0;
@@ -95,4 +145,10 @@ struct ORGANIZATION_FIT {
     std::vector<PLAYER_VALUES> values;
     std::vector<int16_t> overall_before;
     std::vector<PLAYER*> pool;  // those of them not out long, in list order
+    IDEAL_ROSTER_BASE base;
+    bool claims_known = false;
+    std::vector<PLAYER*> claimed;  // the waiver players claimed by the team, in list order
+    std::vector<PLAYER*> roster;   // each candidate's roster, its room kept
+
+    void forget_claims() { claims_known = false; }
 };

@@ -12,6 +12,18 @@
 
 namespace {
 
+// A pool drawn at random, for the forms of the builder that must agree.
+struct POOL_SHAPE {
+    const char* what;
+    int players;
+    int pitcher_share;  // percent
+    int distinct_values;
+    int relievers;  // the league's bullpen
+    int foreigner_limit;
+    int pitcher_limit;
+    int left_share = 50;  // percent of left-handers
+};
+
 class IdealRoster : public OrganisationTestWorld {
 protected:
     void SetUp() override
@@ -58,7 +70,72 @@ protected:
         return roster;
     }
 
+    // A fresh world with the league set for the shape and the pool drawn,
+    // in a shuffled order.
+    void draw_pool(const POOL_SHAPE& shape, std::mt19937& random)
+    {
+        SetUp();
+        auto draw = [&](int n) { return int(random() % uint32_t(n)); };
+        league->rotation_size = 5;
+        league->relievers_non_dh = league->relievers_dh = shape.relievers;
+        league->position_players_non_dh = 13;
+        league->position_players_dh = 14;
+        league->nation_id = top->nation_id = 1;
+        league->rules_foreigner_limit = int16_t(shape.foreigner_limit);
+        league->rules_foreigner_pitcher_limit = uint16_t(shape.pitcher_limit);
+        for (int i = 0; i < shape.players; ++i) {
+            const bool is_pitcher = draw(100) < shape.pitcher_share;
+            TEST_PLAYER_PROFILE profile{is_pitcher ? 1 : 2 + draw(8)};
+            profile.throws = draw(100) < shape.left_share ? 2 : 1;
+            profile.fielding = uint8_t(20 + draw(120));
+            if (is_pitcher) {
+                profile.stamina = uint8_t(draw(140));
+                profile.pitches = {uint8_t(40 + draw(80)), uint8_t(draw(120)), uint8_t(draw(120))};
+            }
+            PLAYER* p = add_player(profile.position);
+            make_test_player(*p, profile);
+            if (!is_pitcher && draw(8) == 0)
+                p->position = 0;  // left to the best-position lookup
+            else if (!is_pitcher && draw(2) == 0)
+                p->best_position_cache = uint8_t(2 + draw(8));
+            auto value = [&] { return int16_t(400 + 100 * draw(shape.distinct_values)); };
+            PLAYER_VALUES& v = p->scouted_values;
+            v.overall_value = value();
+            v.pitching_value = value();
+            v.pitching_value_vsl = value();
+            v.offensive_value = value();
+            v.talent_value = value();
+            v.pitching_value_talent = value();
+            v.offensive_value_talent = value();
+            if (draw(6) == 0) {
+                p->injury_is_injured = 1;
+                p->injury_left = int16_t(draw(20));
+                p->was_on_active = uint8_t(draw(2));
+            }
+            p->free_agent = uint8_t(draw(3) == 0);
+            if (shape.foreigner_limit && draw(3) == 0)
+                p->nation_id = 7;
+            p->ideal_roster_mark = uint8_t(draw(2));  // what a caller's last pass left
+            pool.push_back(p);
+        }
+        std::shuffle(pool.begin(), pool.end(), random);
+    }
+
     std::vector<PLAYER*> pool;
+};
+
+const POOL_SHAPE POOL_SHAPES[] = {
+    {"a small pool, mostly hitters", 20, 30, 3, 7, 0, 0},
+    {"a market of arms", 300, 85, 6, 7, 0, 0},
+    {"a deep even pool", 120, 50, 400, 8, 0, 0},
+    {"one value for all", 80, 50, 1, 7, 0, 0},
+    {"foreigners under a limit", 150, 60, 5, 7, 3, 0},
+    {"foreign pitchers under their own limit", 150, 70, 5, 7, 4, 1},
+    {"no bullpen but its last place", 60, 60, 4, 1, 0, 0},
+    {"no pitchers", 40, 0, 4, 7, 0, 0},
+    {"only pitchers", 50, 100, 4, 7, 0, 0},
+    {"hardly a left-hander", 200, 70, 5, 7, 0, 0, 2},
+    {"a left-hander or two among foreigners", 150, 70, 5, 6, 3, 1, 3},
 };
 
 }  // namespace
@@ -184,29 +261,6 @@ TEST_F(IdealRoster, ForeignersTakeThePlacesTheLimitLeavesAndStillFillTheRoster)
 // which sorts the whole pool by each value.
 TEST_F(IdealRoster, TheQuickOrdersSelectAsFullSortsOfTheWholePool)
 {
-    struct SHAPE {
-        const char* what;
-        int players;
-        int pitcher_share;  // percent
-        int distinct_values;
-        int relievers;  // the league's bullpen
-        int foreigner_limit;
-        int pitcher_limit;
-        int left_share = 50;  // percent of left-handers
-    };
-    const SHAPE shapes[] = {
-        {"a small pool, mostly hitters", 20, 30, 3, 7, 0, 0},
-        {"a market of arms", 300, 85, 6, 7, 0, 0},
-        {"a deep even pool", 120, 50, 400, 8, 0, 0},
-        {"one value for all", 80, 50, 1, 7, 0, 0},
-        {"foreigners under a limit", 150, 60, 5, 7, 3, 0},
-        {"foreign pitchers under their own limit", 150, 70, 5, 7, 4, 1},
-        {"no bullpen but its last place", 60, 60, 4, 1, 0, 0},
-        {"no pitchers", 40, 0, 4, 7, 0, 0},
-        {"only pitchers", 50, 100, 4, 7, 0, 0},
-        {"hardly a left-hander", 200, 70, 5, 7, 0, 0, 2},
-        {"a left-hander or two among foreigners", 150, 70, 5, 6, 3, 1, 3},
-    };
     struct OPTIONS_CASE {
         const char* what;
         IDEAL_ROSTER_OPTIONS options;
@@ -241,54 +295,10 @@ TEST_F(IdealRoster, TheQuickOrdersSelectAsFullSortsOfTheWholePool)
         o.reliever_change = 4;
         option_cases.push_back({"nine places, a large staff", o, false});
     }
-    for (const SHAPE& shape : shapes)
+    for (const POOL_SHAPE& shape : POOL_SHAPES)
         for (uint32_t seed = 1; seed <= 4; ++seed) {
-            SetUp();
             std::mt19937 random(seed * 7919u + uint32_t(shape.players));
-            auto draw = [&](int n) { return int(random() % uint32_t(n)); };
-            league->rotation_size = 5;
-            league->relievers_non_dh = league->relievers_dh = shape.relievers;
-            league->position_players_non_dh = 13;
-            league->position_players_dh = 14;
-            league->nation_id = top->nation_id = 1;
-            league->rules_foreigner_limit = int16_t(shape.foreigner_limit);
-            league->rules_foreigner_pitcher_limit = uint16_t(shape.pitcher_limit);
-            for (int i = 0; i < shape.players; ++i) {
-                const bool is_pitcher = draw(100) < shape.pitcher_share;
-                TEST_PLAYER_PROFILE profile{is_pitcher ? 1 : 2 + draw(8)};
-                profile.throws = draw(100) < shape.left_share ? 2 : 1;
-                profile.fielding = uint8_t(20 + draw(120));
-                if (is_pitcher) {
-                    profile.stamina = uint8_t(draw(140));
-                    profile.pitches = {uint8_t(40 + draw(80)), uint8_t(draw(120)), uint8_t(draw(120))};
-                }
-                PLAYER* p = add_player(profile.position);
-                make_test_player(*p, profile);
-                if (!is_pitcher && draw(8) == 0)
-                    p->position = 0;  // left to the best-position lookup
-                else if (!is_pitcher && draw(2) == 0)
-                    p->best_position_cache = uint8_t(2 + draw(8));
-                auto value = [&] { return int16_t(400 + 100 * draw(shape.distinct_values)); };
-                PLAYER_VALUES& v = p->scouted_values;
-                v.overall_value = value();
-                v.pitching_value = value();
-                v.pitching_value_vsl = value();
-                v.offensive_value = value();
-                v.talent_value = value();
-                v.pitching_value_talent = value();
-                v.offensive_value_talent = value();
-                if (draw(6) == 0) {
-                    p->injury_is_injured = 1;
-                    p->injury_left = int16_t(draw(20));
-                    p->was_on_active = uint8_t(draw(2));
-                }
-                p->free_agent = uint8_t(draw(3) == 0);
-                if (shape.foreigner_limit && draw(3) == 0)
-                    p->nation_id = 7;
-                p->ideal_roster_mark = uint8_t(draw(2));  // what a caller's last pass left
-                pool.push_back(p);
-            }
-            std::shuffle(pool.begin(), pool.end(), random);
+            draw_pool(shape, random);
             for (const OPTIONS_CASE& c : option_cases) {
                 SCOPED_TRACE(testing::Message() << shape.what << ", seed " << seed << ", " << c.what);
                 std::vector<PLAYER*> plain;
@@ -306,6 +316,66 @@ TEST_F(IdealRoster, TheQuickOrdersSelectAsFullSortsOfTheWholePool)
                 EXPECT_EQ(quick_marks, plain_marks);
             }
         }
+}
+
+// A kept base serves a run of rosters that each add a few players to it
+// (the candidates of a waiver pass): its orders are sorted once and merged
+// with the added players', and each player's answers to the builder are
+// kept between the rosters. Every roster of the run, under whatever marks
+// the last one left, must take the same players in the same order, and
+// leave the same marks, as the plain form on the whole pool; the added
+// players are pitchers, left-handers, the injured and foreigners as drawn,
+// one to four at a time, and a base may hold nobody.
+TEST_F(IdealRoster, AKeptBaseWithAddedPlayersSelectsAsFullSortsOfTheWholePool)
+{
+    std::vector<POOL_SHAPE> shapes(std::begin(POOL_SHAPES), std::end(POOL_SHAPES));
+    shapes.push_back({"nobody kept but the added", 8, 50, 3, 7, 0, 0});
+    constexpr size_t OUTSIDERS = 8;
+    for (const POOL_SHAPE& shape : shapes)
+        for (uint32_t seed = 1; seed <= 3; ++seed)
+            for (const bool designated_hitter : {false, true}) {
+                std::mt19937 random(seed * 104729u + uint32_t(shape.players));
+                draw_pool(shape, random);
+                const std::vector<PLAYER*> everyone = pool;
+                const std::vector<PLAYER*> outsiders(everyone.end() - OUTSIDERS, everyone.end());
+                const std::vector<PLAYER*> kept(everyone.begin(), everyone.end() - OUTSIDERS);
+                IDEAL_ROSTER_BASE base;
+                keep_ideal_roster_base(kept, *top, *league, designated_hitter, &base);
+                ASSERT_TRUE(base.known);
+                for (PLAYER* p : outsiders)
+                    EXPECT_FALSE(base.holds(p));
+                for (int round = 0; round < 12; ++round) {
+                    std::vector<PLAYER*> added = outsiders;
+                    std::shuffle(added.begin(), added.end(), random);
+                    added.resize(1 + random() % 4);
+                    std::vector<uint8_t> left;  // the marks a caller's last pass left
+                    for (size_t i = 0; i < everyone.size(); ++i)
+                        left.push_back(uint8_t(random() % 2));
+                    const auto marks = [&](bool restore) {
+                        std::vector<uint8_t> now;
+                        for (size_t i = 0; i < everyone.size(); ++i) {
+                            if (restore)
+                                everyone[i]->ideal_roster_mark = left[i];
+                            now.push_back(everyone[i]->ideal_roster_mark);
+                        }
+                        return now;
+                    };
+                    SCOPED_TRACE(testing::Message() << shape.what << ", seed " << seed << ", designated hitter "
+                                                    << designated_hitter << ", round " << round);
+                    marks(true);
+                    std::vector<PLAYER*> whole = kept;
+                    whole.insert(whole.end(), added.begin(), added.end());
+                    std::vector<PLAYER*> plain;
+                    build_ideal_roster_plainly(whole, *top, *league, designated_hitter, &plain);
+                    const std::vector<uint8_t> plain_marks = marks(false);
+                    marks(true);
+                    std::vector<PLAYER*> quick;
+                    build_ideal_roster_on(base, added, &quick);
+                    EXPECT_FALSE(quick.empty());
+                    EXPECT_EQ(quick, plain);
+                    EXPECT_EQ(marks(false), plain_marks);
+                }
+            }
 }
 
 class RosterFit : public OrganisationTestWorld {
@@ -407,6 +477,45 @@ TEST_F(RosterFit, AKeptOrganisationSideJudgesARunOfCandidatesAsAFreshTestDoes)
         organisation.push_back(star);
     }
     EXPECT_FALSE(judged_alike(strong, "after the organisation changed"));
+}
+
+// A waiver pass gathers the players its team has claimed once; a claim made
+// or moved in the run is told to the kept side, which gathers them afresh:
+// claimed shortstops who are better push a candidate off a roster of three
+// places, and give it back once their claims are gone.
+TEST_F(RosterFit, AKeptSideTakesTheTeamsClaimsAsTheyStandAfterAClaim)
+{
+    league->rules_active_roster_limit = 3;
+    PLAYER* own = player_of(top, true);
+    rated(own, 6);
+    PLAYER* candidate = rated(add_player(6), 6);
+    TEAM* waiving = add_team(1);
+    std::vector<PLAYER*> claimed;
+    for (int i = 0; i < 3; ++i) {
+        PLAYER* p = player_of(waiving, false);
+        TEST_PLAYER_PROFILE profile{6};
+        profile.batting = {160, 160, 160, 160, 5, 160, 160};
+        make_test_player(*p, profile);
+        p->is_on_waivers = 1;
+        league->waiver_players.add(p);
+        claimed.push_back(p);
+    }
+    SCOUTED_VALUES_STEP step;
+    ORGANIZATION_FIT fit;
+    const auto judged = [&](bool expected, const char* when) {
+        const bool fresh = top->would_make_roster(candidate, true, true);
+        EXPECT_EQ(fresh, expected) << when;
+        EXPECT_EQ(top->would_make_roster(candidate, true, true, &fit), fresh) << when;
+    };
+    judged(true, "nobody claimed");
+    for (PLAYER* p : claimed)
+        p->claimed_team_id = top->team_id;
+    fit.forget_claims();
+    judged(false, "three better claimed");
+    for (PLAYER* p : claimed)
+        p->claimed_team_id = waiving->team_id;
+    fit.forget_claims();
+    judged(true, "the claims moved to another team");
 }
 
 TEST_F(RosterFit, AKeptFortyManSideRanksARunOfCandidatesAsAFreshTestDoes)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -237,12 +238,14 @@ void TEAM::process_player_satisfaction()
     HUMAN_MANAGER* human = human_team && human_id ? database->get_human_manager(human_id) : nullptr;
 
     std::vector<std::pair<PLAYER*, int32_t>> before;
+    before.reserve(TEAM_ROSTER_SLOTS);
     for (const int32_t id : rosters[ROSTER_ALL])
         if (PLAYER* p = id ? database->get_player(id) : nullptr)
             before.emplace_back(p, p->compute_morale());
 
     build_active_list(true);
     std::vector<PLAYER*> active;
+    active.reserve(size_t(player_list.count));
     for (int32_t i = 0; i < player_list.count; ++i)
         active.push_back(static_cast<PLAYER*>(player_list.get(i)));
     const bool in_season =
@@ -348,8 +351,11 @@ void TEAM::process_player_satisfaction()
         }
     }
 
+    // Who is active is asked of every player of the team: a search of the
+    // active players in order.
+    std::sort(active.begin(), active.end(), std::less<PLAYER*>());
     for (const auto& [p, morale] : before) {
-        const bool active_now = std::find(active.begin(), active.end(), p) != active.end();
+        const bool active_now = std::binary_search(active.begin(), active.end(), p, std::less<PLAYER*>());
         // The disabled list holds both kinds; only the 60-day kind is spared.
         if (!active_now && !p->is_on_dl60 && p->expectation != EXPECTS_NOTHING) {
             const double k = 0.5 + (200.0 - p->personality_loyalty) / 200.0;

@@ -226,7 +226,6 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
         mark_roster_places(*this, player_list);
     const double season = season_bonus(*league);
 
-    std::vector<PLAYER*> pool;
     candidate->find_best_position(false);
     double f = candidate->is_on_waivers || waiver_context ? WAIVER_DISCOUNT : 0.0;
     f += season;
@@ -234,19 +233,24 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
         f += contract_cost_adjustment(league, candidate) + team_focus_adjustment(this, candidate);
     f += COMMON_DISCOUNT;
     scale_scouted_values(candidate, f, false);
-    pool.push_back(candidate);
 
+    // The organisation's pool without the candidate: kept as the base of
+    // every candidate's roster in a run, or gathered for this one.
+    std::vector<PLAYER*> pool;
+    std::vector<PLAYER*>* organization_pool = &pool;
     if (reuse) {
         for (size_t i = 0; i < fit->players.size(); ++i) {
             PLAYER* p = fit->players[i];
             p->scouted_values = fit->values[i];
             p->scouted_overall_before = fit->overall_before[i];
         }
-        pool.insert(pool.end(), fit->pool.begin(), fit->pool.end());
+        organization_pool = &fit->pool;
     } else {
         const bool keep = fit && outsider;
         if (fit) {
             fit->known = false;
+            fit->base.known = false;
+            fit->claims_known = false;
             fit->players.clear();
             for (void* const* item = listed_players; item != listed_end; ++item)
                 fit->players.push_back(static_cast<PLAYER*>(*item));
@@ -266,29 +270,66 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
                 fit->values.push_back(p->scouted_values);
                 fit->overall_before.push_back(p->scouted_overall_before);
             }
-            if (days_out(*p) < IDEAL_OUT_DAYS) {
+            if (days_out(*p) < IDEAL_OUT_DAYS)
                 pool.push_back(p);
-                if (keep)
-                    fit->pool.push_back(p);
-            }
         }
         if (keep) {
+            fit->pool = pool;
+            organization_pool = &fit->pool;
             fit->known = true;
             fit->viewer = viewer;
+            keep_ideal_roster_base(fit->pool, *this, *league, uses_dh(), &fit->base);
         }
     }
-    if (waiver_context)
-        for (int32_t i = 0; i < league->waiver_players.count; ++i) {
-            auto* p = static_cast<PLAYER*>(league->waiver_players.get(i));
-            if (p && p != candidate && p->claimed_team_id == team_id &&
-                std::find(pool.begin(), pool.end(), p) == pool.end()) {
-                update_scouted_values_for_player(viewer, p);
-                pool.push_back(p);
+
+    // The candidate and, judging a claim, the other waiver players the team
+    // has claimed.
+    std::vector<PLAYER*> added{candidate};
+    if (waiver_context) {
+        const auto claimed_by_team = [this](const PLAYER* p) { return p && p->claimed_team_id == team_id; };
+        std::vector<PLAYER*> walked;
+        const std::vector<PLAYER*>* claimed = &walked;
+        if (fit && fit->known) {
+            if (!fit->claims_known) {
+                fit->claimed.clear();
+                for (int32_t i = 0; i < league->waiver_players.count; ++i) {
+                    auto* p = static_cast<PLAYER*>(league->waiver_players.get(i));
+                    if (claimed_by_team(p))
+                        fit->claimed.push_back(p);
+                }
+                fit->claims_known = true;
+            }
+            claimed = &fit->claimed;
+        } else {
+            for (int32_t i = 0; i < league->waiver_players.count; ++i) {
+                auto* p = static_cast<PLAYER*>(league->waiver_players.get(i));
+                if (claimed_by_team(p))
+                    walked.push_back(p);
             }
         }
+        const bool on_base = fit && fit->known && organization_pool == &fit->pool;
+        for (PLAYER* p : *claimed) {
+            const bool in_pool = on_base ? fit->base.holds(p)
+                                         : std::find(organization_pool->begin(), organization_pool->end(), p) !=
+                                               organization_pool->end();
+            if (in_pool || std::find(added.begin(), added.end(), p) != added.end())
+                continue;
+            update_scouted_values_for_player(viewer, p);
+            added.push_back(p);
+        }
+    }
 
     std::vector<PLAYER*> roster;
-    build_ideal_roster(pool, *this, *league, uses_dh(), &roster);
+    const bool designated_hitter = uses_dh();
+    if (fit && fit->known && organization_pool == &fit->pool && fit->base.known && fit->base.team == this &&
+        fit->base.league == league && fit->base.designated_hitter == designated_hitter) {
+        build_ideal_roster_on(fit->base, added, &fit->roster);
+    } else {
+        std::vector<PLAYER*> whole(added.begin(), added.begin() + 1);
+        whole.insert(whole.end(), organization_pool->begin(), organization_pool->end());
+        whole.insert(whole.end(), added.begin() + 1, added.end());
+        build_ideal_roster(whole, *this, *league, designated_hitter, &roster);
+    }
     return candidate->ideal_roster_mark != 0;
 }
 
@@ -298,8 +339,11 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
     const LEAGUE* league = database ? database->get_league(league_id) : nullptr;
     // As in would_make_roster: the list the kept side holds is the one a
     // rebuild would draw within a run.
-    if (!fit || !fit->known || !holds_list(player_list, fit->players))
+    bool same_list = fit && fit->known && holds_list(player_list, fit->players);
+    if (!same_list) {
         build_organization_list();
+        same_list = fit && fit->known && holds_list(player_list, fit->players);
+    }
     if (player_list.count == 0)
         return true;
     if (!candidate || !league)
@@ -309,18 +353,21 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
     WORLD* world = database->world;
     const bool rule_5_today = world && world->is_event_today(false, league_id, LEAGUE_EVENT_RULE_5_DRAFT);
     const int32_t ranked = PROSPECT_RANKS_PER_TEAM * league->count_teams(-1);
-    const LISTED forty_man(rosters[ROSTER_40_MAN]);
     void* const* listed_players = player_list.data;
     void* const* listed_end = listed_players + player_list.count;
     // Only a candidate from outside the organisation and off its 40-man list
     // leaves the organisation's side as it is: the prospect pass never takes
-    // him.
-    const bool keepable = fit && std::find(listed_players, listed_end, candidate) == listed_end &&
-                          !forty_man(candidate->id);
-    if (keepable && fit->known && fit->viewer == viewer && fit->limit == limit &&
-        fit->ranked_prospects == ranked && fit->rule_5_today == rule_5_today &&
-        holds_list(player_list, fit->players))
+    // him. One id is looked for in the list's slots; the whole list is
+    // gathered only for the full test.
+    const auto& forty_man_slots = rosters[ROSTER_40_MAN];
+    const bool keepable =
+        fit && std::find(listed_players, listed_end, candidate) == listed_end &&
+        !(candidate->id != 0 &&
+          std::find(std::begin(forty_man_slots), std::end(forty_man_slots), candidate->id) != std::end(forty_man_slots));
+    if (keepable && same_list && fit->viewer == viewer && fit->limit == limit && fit->ranked_prospects == ranked &&
+        fit->rule_5_today == rule_5_today)
         return forty_man_fit_answer(*fit, candidate);
+    const LISTED forty_man(forty_man_slots);
 
     update_scouted_values_for_players(viewer, &player_list, this);
     update_scouted_values_for_player(viewer, candidate);

@@ -86,6 +86,8 @@ bool TEAM::ai_claim_waiver_players()
             continue;
         if (claim_player_off_waivers(p))
             claimed = true;
+        // Claiming may move his claim, or end it, whatever the answer.
+        fit.forget_claims();
     }
     return claimed;
 }
