@@ -618,8 +618,10 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     };
     // Highest key first, on a tie the lower id, then the order the pool
     // had: the one order a stable sort gives. The keys and ids are read once
-    // and the order found among them; the entries are then rewritten in
-    // place, position by position, as a sort of the pool itself leaves them.
+    // and the order found among them; the entries copied in that order then
+    // become the pool. No pointer into the pool is held across a sort (the
+    // designated hitter's bench finds its starter after its sort), so the
+    // buffers may trade places instead of the entries being copied back.
     struct ORDER {
         int32_t key;
         int32_t id;
@@ -641,7 +643,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         sorted.clear();
         for (const ORDER& o : order)
             sorted.push_back(pool[size_t(o.index)]);
-        std::copy(sorted.begin(), sorted.end(), pool.begin());
+        pool.swap(sorted);
     };
     // Both questions only read the chart and the pool, so the cheap parts
     // of a condition are asked first: the chart walk is most of the setup.
