@@ -830,9 +830,10 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                     set_starter(search.positions[k], players[search.best[k]]->player->id);
         }
 
-        sort_pool(pool_key);
-        for (int i = 0; i < int(pool.size()); ++i)
-            pool[i].rank = i;
+        // The pool stands as the first sort by value left it, each entry
+        // ranked by that order: nothing since has sorted the pool, added to it
+        // or changed a value it is sorted by (a sort of the sorted pool by the
+        // same keys leaves every entry in place).
         static const int kOrder[8] = {6, 8, 2, 4, 5, 7, 9, 3};
         for (int p : kOrder) {
             POOL_ENTRY* starter = entry_of(chart[p].starter);
