@@ -618,8 +618,10 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     };
     // Highest key first, on a tie the lower id, then the order the pool
     // had: the one order a stable sort gives. The keys and ids are read once
-    // and the order found among them; the entries are then rewritten in
-    // place, position by position, as a sort of the pool itself leaves them.
+    // and the order found among them; the entries copied in that order then
+    // become the pool. No pointer into the pool is held across a sort (the
+    // designated hitter's bench finds its starter after its sort), so the
+    // buffers may trade places instead of the entries being copied back.
     struct ORDER {
         int32_t key;
         int32_t id;
@@ -641,7 +643,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         sorted.clear();
         for (const ORDER& o : order)
             sorted.push_back(pool[size_t(o.index)]);
-        std::copy(sorted.begin(), sorted.end(), pool.begin());
+        pool.swap(sorted);
     };
     // Both questions only read the chart and the pool, so the cheap parts
     // of a condition are asked first: the chart walk is most of the setup.
@@ -828,9 +830,10 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                     set_starter(search.positions[k], players[search.best[k]]->player->id);
         }
 
-        sort_pool(pool_key);
-        for (int i = 0; i < int(pool.size()); ++i)
-            pool[i].rank = i;
+        // The pool stands as the first sort by value left it, each entry
+        // ranked by that order: nothing since has sorted the pool, added to it
+        // or changed a value it is sorted by (a sort of the sorted pool by the
+        // same keys leaves every entry in place).
         static const int kOrder[8] = {6, 8, 2, 4, 5, 7, 9, 3};
         for (int p : kOrder) {
             POOL_ENTRY* starter = entry_of(chart[p].starter);

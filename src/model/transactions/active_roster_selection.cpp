@@ -362,9 +362,10 @@ double team_focus_bonus(const TEAM* team, PLAYER* player)
 bool TEAM::may_add_foreign_player(const LEAGUE* league, const PLAYER* player, int32_t foreign_pitchers,
                                   int32_t foreign_hitters) const
 {
-    if (!league || !player || !is_foreign_player(team_id, league->league_id, player))
-        return true;
-    if (league->rules_foreigner_limit == 0)
+    // Without a limit anyone may come, foreign or not: the nations are asked
+    // only where a limit stands.
+    if (!league || !player || league->rules_foreigner_limit == 0 ||
+        !is_foreign_player(team_id, league->league_id, player))
         return true;
     if (league->rules_foreigner_limit < 0)
         return false;

@@ -342,6 +342,15 @@ TEST_F(ActiveRosterSelection, ForeignPlayerLimits)
         EXPECT_EQ(top->may_add_foreign_player(league, p, c.foreign_pitchers, c.foreign_hitters), c.may)
             << c.limit << " " << c.pitchers << " " << c.hitters;
     }
+    // A player of the club's nation comes under every limit, also one that
+    // closes the league to foreigners.
+    top->nation_id = 5;
+    p->nation_id = 5;
+    ASSERT_FALSE(is_foreign_player(top->team_id, league->league_id, p));
+    for (int16_t limit : {int16_t(-1), int16_t(0), int16_t(3)}) {
+        league->rules_foreigner_limit = limit;
+        EXPECT_TRUE(top->may_add_foreign_player(league, p, 9, 9)) << limit;
+    }
 }
 
 TEST_F(ActiveRosterSelection, RunningStrategiesFollowSpeed)

@@ -78,31 +78,41 @@ void write_level_move_texts(int32_t to_team_id, PLAYER* player, int32_t from_tea
     TEAM* organization =
         from->parent_team_id > 0 && from->parent_team_id == to->parent_team_id ? find_team(from->parent_team_id)
                                                                                  : nullptr;
-    // Copied: the position texts come from a ring of five, and the lines below
-    // take more of them.
+    // The pieces the lines share are made once a move: the links and labels
+    // are most of its cost, and writing a line changes neither the player nor
+    // the two teams. Copied: they come from rings that later calls reuse.
     const std::string position = player_position_text(*player);
+    const std::string player_link = player->get_html_link();
+    const std::string from_place = level_and_link(*from);
+    const std::string to_place = level_and_link(*to);
+    auto lead_of = [&](const char* verb) {
+        std::string line(verb);
+        line += position;
+        line += ' ';
+        line += player_link;
+        return line;
+    };
+    auto write = [](TEAM* team, const std::string& line) { team->add_transaction_line(line.c_str(), true, true); };
+    auto received = [&] { return lead_of("Received ") + " from " + from_place + "."; };
     const char* org_verb;
     if (from->level < to->level) {
-        from->add_transaction_line((lead(down_verb(*from, *player), *player) + " to " + level_and_link(*to) + ".").c_str(),
-                                   true, true);
-        to->add_transaction_line(received_line(*player, *from).c_str(), true, true);
+        write(from, lead_of(down_verb(*from, *player)) + " to " + to_place + ".");
+        write(to, received());
         org_verb = "Demoted ";
     } else if (from->level > to->level) {
-        from->add_transaction_line((lead("Promoted ", *player) + " to " + level_and_link(*to) + ".").c_str(), true,
-                                   true);
+        write(from, lead_of("Promoted ") + " to " + to_place + ".");
         if (to->parent_team_id != 0) {
-            to->add_transaction_line(received_line(*player, *from).c_str(), true, true);
+            write(to, received());
         } else {
             const TEAM* current = find_team(player->team_id);
             const char* verb = player->was_on_secondary ? "Recalled " : "Purchased the contract of ";
-            to->add_transaction_line(
-                (lead(verb, *player) + " from " + level_and_link(current ? *current : *from) + ".").c_str(), true,
-                true);
+            write(to, lead_of(verb) + " from " + (current && current != from ? level_and_link(*current) : from_place) +
+                          ".");
         }
         org_verb = "Promoted ";
     } else {
-        from->add_transaction_line((lead("Sent ", *player) + " to " + level_and_link(*to) + ".").c_str(), true, true);
-        to->add_transaction_line(received_line(*player, *from).c_str(), true, true);
+        write(from, lead_of("Sent ") + " to " + to_place + ".");
+        write(to, received());
         org_verb = "Sent ";
     }
 
@@ -114,10 +124,8 @@ void write_level_move_texts(int32_t to_team_id, PLAYER* player, int32_t from_tea
 
     if (organization) {
         const bool moves_itself = organization == from || organization == to;
-        organization->add_transaction_line((lead(org_verb, *player) + " from " + level_and_link(*from) + " to " +
-                                            level_and_link(*to) + ".")
-                                               .c_str(),
-                                           false, moves_itself);
+        organization->add_transaction_line(
+            (lead_of(org_verb) + " from " + from_place + " to " + to_place + ".").c_str(), false, moves_itself);
     }
 }
 

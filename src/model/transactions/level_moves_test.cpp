@@ -44,6 +44,22 @@ TEST_F(LevelMoves, ACallUpIsRecalledWhenHeWasOnTheFortyManRosterElsePurchased)
     }
 }
 
+// A call-up written for a move from one club names the club the player
+// stands at when that is another one.
+TEST_F(LevelMoves, ACallUpNamesTheClubHeStandsAtWhereTheMoveIsWrittenFromAnother)
+{
+    TEAM* triple_a = add_affiliate(2);
+    TEAM* double_a = add_affiliate(3);
+    PLAYER* player = player_of(triple_a, true);
+    const std::string link = player->get_html_link();
+
+    write_level_move_texts(top->team_id, player, double_a->team_id);
+    EXPECT_EQ(text(top->major_transactions_text),
+              "Purchased the contract of SS " + link + " from " + at(*triple_a) + ".\n");
+    EXPECT_EQ(text(double_a->major_transactions_text), "Promoted SS " + link + " to " + at(*top) + ".\n");
+    EXPECT_STREQ(triple_a->major_transactions_text.c_str(), "");
+}
+
 TEST_F(LevelMoves, TheVerbOfAMoveDown)
 {
     struct CASE {

@@ -6,9 +6,16 @@
 // snapshot: a walk that moves players on or off the lists it stands for keeps
 // it in step with insert and erase. A set that could not hold every id is
 // not complete, and its owner then asks the lists themselves.
+//
+// Most ids asked of a set are not in it (the disabled list of an
+// organisation, the active roster of its 200 players): a bit per id, by the
+// id's last ten bits, answers most of them before the search. A bit is never
+// cleared by an erase, as another id may share it: a bit set only sends the
+// question on to the search.
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "model/database/database.h"
 #include "model/team/roster_list_append.h"
@@ -40,7 +47,10 @@ public:
     bool complete() const { return complete_; }
 
     // The ids are kept in order: a question is a binary search.
-    bool contains(int32_t id) const { return id != 0 && std::binary_search(ids_, ids_ + count_, id); }
+    bool contains(int32_t id) const
+    {
+        return id != 0 && may_hold(id) && std::binary_search(ids_, ids_ + count_, id);
+    }
 
     void insert(int32_t id)
     {
@@ -54,6 +64,7 @@ public:
         std::copy_backward(at, ids_ + count_, ids_ + count_ + 1);
         *at = id;
         ++count_;
+        mark(id);
     }
 
     void erase(int32_t id)
@@ -66,10 +77,25 @@ public:
     }
 
 private:
+    static constexpr uint32_t FILTER_BITS = 1024;
+
     void clear()
     {
         count_ = 0;
         complete_ = true;
+        std::fill(std::begin(filter_), std::end(filter_), uint64_t(0));
+    }
+
+    void mark(int32_t id)
+    {
+        const uint32_t bit = uint32_t(id) % FILTER_BITS;
+        filter_[bit / 64] |= uint64_t(1) << (bit % 64);
+    }
+
+    bool may_hold(int32_t id) const
+    {
+        const uint32_t bit = uint32_t(id) % FILTER_BITS;
+        return (filter_[bit / 64] >> (bit % 64)) & 1;
     }
 
     // The list's ids are taken in one batch, sorted and merged in: most
@@ -83,6 +109,10 @@ private:
             return;
         std::sort(batch, batch + n);
         n = int32_t(std::unique(batch, batch + n) - batch);
+        // Marked whether or not the set keeps them all: a bit set only sends
+        // the question on to the search.
+        for (int32_t i = 0; i < n; ++i)
+            mark(batch[i]);
         if (count_ == 0 && n <= CAPACITY) {
             std::copy(batch, batch + n, ids_);
             count_ = n;
@@ -115,4 +145,5 @@ private:
     int32_t ids_[CAPACITY];
     int32_t count_ = 0;
     bool complete_ = true;
+    uint64_t filter_[FILTER_BITS / 64] = {};
 };

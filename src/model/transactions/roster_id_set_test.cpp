@@ -109,4 +109,35 @@ TEST_F(RosterIdSet, InsertEraseAndOverflow)
     EXPECT_FALSE(set.contains(10));
 }
 
+// Ids far apart can share the quick answer's bit: each still answers for
+// itself after gathers, inserts and erases, and a set gathered anew forgets
+// what it held before.
+TEST_F(RosterIdSet, IdsThatShareABitAnswerEachForItself)
+{
+    const int32_t near = 7, far = 7 + 1024, farther = 7 + 4 * 1024;
+    std::fill(std::begin(top->rosters[ROSTER_ACTIVE]), std::end(top->rosters[ROSTER_ACTIVE]), 0);
+    top->rosters[ROSTER_ACTIVE][3] = far;
+    ROSTER_ID_SET set;
+    set.gather(top->rosters[ROSTER_ACTIVE]);
+    EXPECT_TRUE(set.contains(far));
+    EXPECT_FALSE(set.contains(near));
+    EXPECT_FALSE(set.contains(farther));
+    EXPECT_FALSE(set.contains(far - 2048));
+
+    set.insert(near);
+    EXPECT_TRUE(set.contains(near) && set.contains(far));
+    set.erase(far);
+    EXPECT_FALSE(set.contains(far));
+    EXPECT_TRUE(set.contains(near));
+    set.erase(near);
+    EXPECT_FALSE(set.contains(near));
+
+    top->rosters[ROSTER_ACTIVE][3] = farther;
+    set.insert(near);
+    set.gather(top->rosters[ROSTER_ACTIVE]);
+    EXPECT_TRUE(set.contains(farther));
+    EXPECT_FALSE(set.contains(near));
+    EXPECT_FALSE(set.contains(far));
+}
+
 }  // namespace
