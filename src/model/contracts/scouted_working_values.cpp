@@ -2,12 +2,16 @@
 
 #include "model/contracts/scouted_working_values.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "model/database/database.h"
 #include "model/player/free_agency_day.h"
 #include "model/player/player.h"
+#include "model/player/player_values.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "platform/prefetch.h"
@@ -129,11 +133,48 @@ void prefetch_span(const void* begin, const void* end)
     prefetch_bytes(begin, size_t(static_cast<const char*>(end) - static_cast<const char*>(begin)));
 }
 
+// Where in a record the ratings a kept view is tested against lie, from
+// its start: worked out from the members themselves, so that it follows
+// whatever order they are declared in (only how much is asked for ahead
+// hangs on it).
+struct RECORD_SPAN {
+    ptrdiff_t begin = 0;
+    ptrdiff_t end = 0;
+};
+
+RECORD_SPAN view_ratings_span(const PLAYER& p)
+{
+    const char* base = reinterpret_cast<const char*>(&p);
+    RECORD_SPAN span{PTRDIFF_MAX, 0};
+    auto take = [&](const auto& member) {
+        const char* at = reinterpret_cast<const char*>(&member);
+        span.begin = std::min(span.begin, at - base);
+        span.end = std::max(span.end, ptrdiff_t(at + sizeof member - base));
+    };
+    take(p.internal_batting_ratings_overall);
+    take(p.internal_batting_ratings_vsl);
+    take(p.internal_batting_ratings_vsr);
+    take(p.internal_batting_ratings_talent);
+    take(p.internal_pitching_ratings_overall);
+    take(p.internal_pitching_ratings_vsl);
+    take(p.internal_pitching_ratings_vsr);
+    take(p.internal_pitching_ratings_talent);
+    take(p.internal_pitching_ratings_pitches);
+    take(p.internal_pitching_ratings_pitches_talent);
+    take(p.internal_pitching_ratings_misc);
+    take(p.internal_fielding_ratings);
+    take(p.internal_running_ratings);
+    take(p.triples_share);
+    take(p.throws);
+    return span;
+}
+
 // What the pricing of a player reads of his record: a list of an
 // organisation is some hundred records spread over the heap, a few dozen
 // cache lines of each read, and the walk waits on memory far more than it
-// computes. A pricing kept for the viewer reads a third of what a pricing
-// afresh does; his stamps, asked for earlier, tell which it will be.
+// computes. A pricing kept for the viewer's day reads a third of what a
+// kept view does; his stamps, asked for earlier, tell which it will be. A
+// kept view reads his ratings and the kept block.
 void prefetch_pricing(const PLAYER* p, int32_t staff_id, uint32_t day)
 {
     prefetch_span(&p->league_id, &p->age + 1);
@@ -142,8 +183,11 @@ void prefetch_pricing(const PLAYER* p, int32_t staff_id, uint32_t day)
     prefetch_span(&p->scouted_memo_inputs, &p->scouted_memo + 1);
     const bool kept = p->scouted_memo_viewer == staff_id &&
                       ((open_step != 0 && p->scouted_memo_step == open_step) || (day != 0 && p->scouted_memo_day == day));
-    if (!kept)
-        prefetch_span(&p->internal_batting_ratings_overall, &p->value_price_cache + 1);
+    if (!kept) {
+        static const RECORD_SPAN ratings = view_ratings_span(*p);
+        prefetch_bytes(reinterpret_cast<const char*>(p) + ratings.begin, size_t(ratings.end - ratings.begin));
+        prefetch_kept_block(*p);
+    }
 }
 
 }  // namespace
@@ -159,8 +203,11 @@ void update_scouted_values_for_players(int32_t staff_id, const PTRARRAY* list, T
     void* const* players = list->data;
     const int32_t count = list->count;
     auto stamps = [&](int32_t k) {
-        if (k < count && players[k])
-            prefetch_bytes(&static_cast<const PLAYER*>(players[k])->scouted_memo_viewer, sizeof(int32_t));
+        if (k < count && players[k]) {
+            const auto* p = static_cast<const PLAYER*>(players[k]);
+            prefetch_bytes(&p->scouted_memo_viewer, sizeof(int32_t));
+            prefetch_kept_block_place(*p);
+        }
     };
     auto pricing = [&](int32_t k) {
         if (k < count && players[k])
