@@ -44,9 +44,17 @@ void update_scouted_ratings_for_players(int32_t evaluator_id, const PTRARRAY* li
     (void)evaluator_id;
     if (!list)
         return;
-    for (int32_t i = 0; i < list->count; ++i)
+    // An organisation's records lie spread over the heap: the two blocks of
+    // a player a few places ahead are asked for while this one is copied.
+    constexpr int32_t AHEAD = 6;
+    for (int32_t i = 0; i < list->count; ++i) {
+        if (const auto* ahead = static_cast<const PLAYER*>(list->get(i + AHEAD))) {
+            prefetch_bytes(&ahead->values, sizeof ahead->values);
+            prefetch_bytes(&ahead->scouted_values, sizeof ahead->scouted_values);
+        }
         if (auto* player = static_cast<PLAYER*>(list->get(i)))
             player->scouted_values = player->values;
+    }
 }
 
 int32_t team_viewer_id(const TEAM& team)
@@ -174,8 +182,10 @@ RECORD_SPAN view_ratings_span(const PLAYER& p)
 // cache lines of each read, and the walk waits on memory far more than it
 // computes. A pricing kept for the viewer's day reads a third of what a
 // kept view does; his stamps, asked for earlier, tell which it will be. A
-// kept view reads his ratings and the kept block.
-void prefetch_pricing(const PLAYER* p, int32_t staff_id, uint32_t day)
+// kept view reads his ratings and, by his id, the place of the kept block
+// (the blocks themselves lie in the order the walks first asked for them,
+// and are read in that order).
+void prefetch_pricing(const PLAYER* p, int32_t staff_id, uint32_t day, const RECORD_SPAN& ratings)
 {
     prefetch_span(&p->league_id, &p->age + 1);
     prefetch_span(&p->position, &p->scouted_values + 1);
@@ -184,9 +194,8 @@ void prefetch_pricing(const PLAYER* p, int32_t staff_id, uint32_t day)
     const bool kept = p->scouted_memo_viewer == staff_id &&
                       ((open_step != 0 && p->scouted_memo_step == open_step) || (day != 0 && p->scouted_memo_day == day));
     if (!kept) {
-        static const RECORD_SPAN ratings = view_ratings_span(*p);
         prefetch_bytes(reinterpret_cast<const char*>(p) + ratings.begin, size_t(ratings.end - ratings.begin));
-        prefetch_kept_block(*p);
+        prefetch_kept_block_place(*p);
     }
 }
 
@@ -206,12 +215,15 @@ void update_scouted_values_for_players(int32_t staff_id, const PTRARRAY* list, T
         if (k < count && players[k]) {
             const auto* p = static_cast<const PLAYER*>(players[k]);
             prefetch_bytes(&p->scouted_memo_viewer, sizeof(int32_t));
-            prefetch_kept_block_place(*p);
+            prefetch_bytes(&p->id, sizeof p->id);
         }
     };
+    static RECORD_SPAN ratings;
+    if (ratings.end == 0 && count > 0 && players[0])
+        ratings = view_ratings_span(*static_cast<const PLAYER*>(players[0]));
     auto pricing = [&](int32_t k) {
         if (k < count && players[k])
-            prefetch_pricing(static_cast<const PLAYER*>(players[k]), staff_id, day);
+            prefetch_pricing(static_cast<const PLAYER*>(players[k]), staff_id, day, ratings);
     };
     for (int32_t k = 0; k < STAMPS_AHEAD; ++k)
         stamps(k);

@@ -393,10 +393,17 @@ struct KEPT_BLOCK {
     bool valid = false;
 };
 
-// By player id, the place of his kept block (0: none yet); the blocks in
+// A staff member's view and the plain one (the scouting grades' scratch
+// block, a club without staff) are asked of the same player in turn: each
+// is kept apart, the plain one first.
+struct KEPT_BLOCKS {
+    KEPT_BLOCK by_judgement[2];
+};
+
+// By player id, the place of his kept blocks (0: none yet); the blocks in
 // the order first asked for, so that an organisation's sit together.
 std::vector<uint32_t> kept_block_place;
-std::vector<KEPT_BLOCK> kept_blocks;
+std::vector<KEPT_BLOCKS> kept_blocks;
 // An id past this is not kept: damaged data must not claim the memory.
 constexpr int32_t KEPT_BLOCK_IDS = 1 << 22;
 
@@ -425,18 +432,11 @@ void prefetch_kept_block_place(const PLAYER& player)
         prefetch_bytes(&kept_block_place[size_t(player.id)], sizeof(uint32_t));
 }
 
-void prefetch_kept_block(const PLAYER& player)
-{
-    if (player.id <= 0 || size_t(player.id) >= kept_block_place.size())
-        return;
-    if (const uint32_t place = kept_block_place[size_t(player.id)])
-        prefetch_bytes(&kept_blocks[place - 1], sizeof(KEPT_BLOCK));
-}
-
 void forget_kept_blocks()
 {
-    for (KEPT_BLOCK& kept : kept_blocks)
-        kept.valid = false;
+    for (KEPT_BLOCKS& kept : kept_blocks)
+        for (KEPT_BLOCK& block : kept.by_judgement)
+            block.valid = false;
 }
 
 void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bool by_role)
@@ -477,7 +477,7 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
         kept_place = kept_block_of(*this);
         if (kept_place != 0) {
             fill_kept_key(kept_key, *this, coach, main);
-            const KEPT_BLOCK& kept = kept_blocks[kept_place - 1];
+            const KEPT_BLOCK& kept = kept_blocks[kept_place - 1].by_judgement[coach ? 1 : 0];
             if (kept.valid && std::memcmp(&kept.key, &kept_key, sizeof kept_key) == 0) {
                 *block = kept.block;
                 // The bars only for a caller that grades him by them.
@@ -579,7 +579,7 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
     // Found again by its place: the blocks move when one is added, and the
     // pricing above is not relied on never to add one.
     if (kept_place != 0) {
-        KEPT_BLOCK& kept = kept_blocks[kept_place - 1];
+        KEPT_BLOCK& kept = kept_blocks[kept_place - 1].by_judgement[coach ? 1 : 0];
         kept.key = kept_key;
         kept.block = out;
         kept.valid = true;

@@ -29,12 +29,10 @@ inline int16_t blend_stats_part(int16_t stats_part, int16_t stats_mod, int32_t r
 
 class PLAYER;
 
-// Ask ahead for the place of the player's kept block (a block priced for
-// another use than his own: PLAYER::calc_values) by his id, then for the
-// block itself once the place is in: a walk over many players waits on
-// memory more than it computes.
+// Asks ahead for the place of the player's kept block (a block priced for
+// another use than his own: PLAYER::calc_values) by his id: a walk over
+// many players waits on memory more than it computes.
 void prefetch_kept_block_place(const PLAYER& player);
-void prefetch_kept_block(const PLAYER& player);
 
 // Forgets every kept block: the next pricing of each is afresh.
 void forget_kept_blocks();
