@@ -432,6 +432,14 @@ void prefetch_kept_block_place(const PLAYER& player)
         prefetch_bytes(&kept_block_place[size_t(player.id)], sizeof(uint32_t));
 }
 
+void prefetch_kept_block(const PLAYER& player, bool coached)
+{
+    if (player.id <= 0 || size_t(player.id) >= kept_block_place.size())
+        return;
+    if (const uint32_t place = kept_block_place[size_t(player.id)])
+        prefetch_bytes(&kept_blocks[place - 1].by_judgement[coached ? 1 : 0], sizeof(KEPT_BLOCK));
+}
+
 void forget_kept_blocks()
 {
     for (KEPT_BLOCKS& kept : kept_blocks)
