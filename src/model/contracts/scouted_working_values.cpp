@@ -3,14 +3,17 @@
 #include "model/contracts/scouted_working_values.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "model/database/database.h"
 #include "model/player/free_agency_day.h"
 #include "model/player/player.h"
+#include "model/player/player_values.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
-#include "platform/prefetch.h"
 #include "platform/ptrarray.h"
 
 namespace {
@@ -33,6 +36,24 @@ int16_t scaled(int16_t value, double f)
     return int16_t(value + std::lround(f * value));
 }
 
+// Every line of a member, one prefetch each (the last byte's too: a member
+// need not start on a line): the compiler knows the size, so there is no
+// loop, and asking member by member follows whatever order the members are
+// declared in.
+template <class T>
+void prefetch_member(const T& member)
+{
+    const char* bytes = reinterpret_cast<const char*>(&member);
+    [&]<size_t... LINE>(std::index_sequence<LINE...>) {
+        (__builtin_prefetch(bytes + LINE * 64), ...);
+    }(std::make_index_sequence<(sizeof(T) + 63) / 64>());
+    if constexpr (sizeof(T) > 1)
+        __builtin_prefetch(bytes + sizeof(T) - 1);
+    // Kept as platform/prefetch.h keeps its prefetches: GCC takes a function
+    // that only prefetches for one without effect.
+    asm volatile("");
+}
+
 }  // namespace
 
 void update_scouted_ratings_for_players(int32_t evaluator_id, const PTRARRAY* list)
@@ -40,9 +61,17 @@ void update_scouted_ratings_for_players(int32_t evaluator_id, const PTRARRAY* li
     (void)evaluator_id;
     if (!list)
         return;
-    for (int32_t i = 0; i < list->count; ++i)
+    // An organisation's records lie spread over the heap: the two blocks of
+    // a player a few places ahead are asked for while this one is copied.
+    constexpr int32_t AHEAD = 6;
+    for (int32_t i = 0; i < list->count; ++i) {
+        if (const auto* ahead = static_cast<const PLAYER*>(list->get(i + AHEAD))) {
+            prefetch_member(ahead->values);
+            prefetch_member(ahead->scouted_values);
+        }
         if (auto* player = static_cast<PLAYER*>(list->get(i)))
             player->scouted_values = player->values;
+    }
 }
 
 int32_t team_viewer_id(const TEAM& team)
@@ -119,31 +148,50 @@ void update_scouted_values_for_player(int32_t staff_id, PLAYER* player, const LE
 namespace {
 
 // How many players ahead of the pricing their records are asked for: the
-// kept pricing's stamps first, then what the pricing will read.
-constexpr int32_t STAMPS_AHEAD = 8;
-constexpr int32_t PRICING_AHEAD = 4;
-
-// The lines of the record from begin to end.
-void prefetch_span(const void* begin, const void* end)
-{
-    prefetch_bytes(begin, size_t(static_cast<const char*>(end) - static_cast<const char*>(begin)));
-}
+// kept pricing's stamps and his id first, then the place of his kept view
+// by that id, then what the pricing will read.
+constexpr int32_t STAMPS_AHEAD = 9;
+constexpr int32_t PLACE_AHEAD = 6;
+constexpr int32_t PRICING_AHEAD = 3;
 
 // What the pricing of a player reads of his record: a list of an
 // organisation is some hundred records spread over the heap, a few dozen
 // cache lines of each read, and the walk waits on memory far more than it
-// computes. A pricing kept for the viewer reads a third of what a pricing
-// afresh does; his stamps, asked for earlier, tell which it will be.
-void prefetch_pricing(const PLAYER* p, int32_t staff_id, uint32_t day)
+// computes. A pricing kept for the viewer's day reads a third of what a
+// kept view does; his stamps, asked for earlier, tell which it will be. A
+// kept view reads his ratings and the kept view.
+void prefetch_pricing(const PLAYER* p, int32_t staff_id, bool coached, uint32_t day)
 {
-    prefetch_span(&p->league_id, &p->age + 1);
-    prefetch_span(&p->position, &p->scouted_values + 1);
-    prefetch_bytes(&p->stats_value_computed, sizeof p->stats_value_computed);
-    prefetch_span(&p->scouted_memo_inputs, &p->scouted_memo + 1);
+    prefetch_member(p->league_id);
+    prefetch_member(p->age);
+    prefetch_member(p->position);
+    prefetch_member(p->stats_value_computed);
+    prefetch_member(p->pitching_stats_value_computed);
+    prefetch_member(p->values);
+    prefetch_member(p->scouted_values);
+    prefetch_member(p->scouted_memo_inputs);
+    prefetch_member(p->scouted_memo);
     const bool kept = p->scouted_memo_viewer == staff_id &&
                       ((open_step != 0 && p->scouted_memo_step == open_step) || (day != 0 && p->scouted_memo_day == day));
-    if (!kept)
-        prefetch_span(&p->internal_batting_ratings_overall, &p->value_price_cache + 1);
+    if (kept)
+        return;
+    prefetch_member(p->internal_batting_ratings_overall);
+    prefetch_member(p->internal_batting_ratings_vsl);
+    prefetch_member(p->internal_batting_ratings_vsr);
+    prefetch_member(p->internal_batting_ratings_talent);
+    prefetch_member(p->internal_pitching_ratings_overall);
+    prefetch_member(p->internal_pitching_ratings_vsl);
+    prefetch_member(p->internal_pitching_ratings_vsr);
+    prefetch_member(p->internal_pitching_ratings_talent);
+    prefetch_member(p->internal_pitching_ratings_pitches);
+    prefetch_member(p->internal_pitching_ratings_pitches_talent);
+    prefetch_member(p->internal_pitching_ratings_misc);
+    prefetch_member(p->internal_fielding_ratings);
+    prefetch_member(p->internal_running_ratings);
+    prefetch_member(p->triples_share);
+    prefetch_member(p->height);
+    prefetch_member(p->throws);
+    prefetch_kept_block(*p, coached);
 }
 
 }  // namespace
@@ -159,19 +207,30 @@ void update_scouted_values_for_players(int32_t staff_id, const PTRARRAY* list, T
     void* const* players = list->data;
     const int32_t count = list->count;
     auto stamps = [&](int32_t k) {
+        if (k < count && players[k]) {
+            const auto* p = static_cast<const PLAYER*>(players[k]);
+            prefetch_member(p->scouted_memo_viewer);
+            prefetch_member(p->id);
+        }
+    };
+    const bool coached = staff_id > 0 && current_database && current_database->get_coach(staff_id);
+    auto place = [&](int32_t k) {
         if (k < count && players[k])
-            prefetch_bytes(&static_cast<const PLAYER*>(players[k])->scouted_memo_viewer, sizeof(int32_t));
+            prefetch_kept_block_place(*static_cast<const PLAYER*>(players[k]));
     };
     auto pricing = [&](int32_t k) {
         if (k < count && players[k])
-            prefetch_pricing(static_cast<const PLAYER*>(players[k]), staff_id, day);
+            prefetch_pricing(static_cast<const PLAYER*>(players[k]), staff_id, coached, day);
     };
     for (int32_t k = 0; k < STAMPS_AHEAD; ++k)
         stamps(k);
+    for (int32_t k = 0; k < PLACE_AHEAD; ++k)
+        place(k);
     for (int32_t k = 0; k < PRICING_AHEAD; ++k)
         pricing(k);
     for (int32_t i = 0; i < count; ++i) {
         stamps(i + STAMPS_AHEAD);
+        place(i + PLACE_AHEAD);
         pricing(i + PRICING_AHEAD);
         update_scouted_values_for_player(staff_id, static_cast<PLAYER*>(players[i]), main);
     }

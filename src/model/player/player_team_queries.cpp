@@ -3,6 +3,7 @@
 // and his projected line against one hand.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -10,6 +11,7 @@
 #include "model/league/league.h"
 #include "model/player/pitch_repertoire.h"
 #include "model/player/player.h"
+#include "model/player/starter_bar_leagues.h"
 #include "platform/number_texts.h"
 
 namespace {
@@ -341,6 +343,33 @@ STARTER_BAR bar_in_league(const PLAYER& p, const LEAGUE* league, const LEAGUE* m
 }
 
 }  // namespace
+
+// Reads what bar_in_league reads of the two leagues starter_bars judges in:
+// a change to what bar_in_league reads belongs here too. Nothing when his
+// stamina or number of pitches decides the bars before the leagues count.
+STARTER_BAR_LEAGUES starter_bar_leagues(const PLAYER& player, const LEAGUE* main)
+{
+    STARTER_BAR_LEAGUES facts;
+    if (bar_before_leagues(player, player.count_pitches(false)).grade >= 0)
+        return facts;
+    const LEAGUE* own = current_bar_league(player, 0, main);
+    facts.main_known = main != nullptr;
+    facts.own_known = own != nullptr;
+    facts.own_is_main = own == main;
+    if (main) {
+        facts.main_level = main->league_level;
+        facts.main_stuff = main->avg_rating_stuff;
+        facts.main_control = main->avg_rating_control;
+        facts.main_movement = main->avg_rating_movement;
+        facts.main_creation_stuff_bits = std::bit_cast<uint64_t>(main->player_creation_modifier_stuff);
+    }
+    if (own) {
+        facts.own_level = own->league_level;
+        if (own != main)
+            facts.own_equivalency_bits = std::bit_cast<uint64_t>(own->ml_equivalencies_k);
+    }
+    return facts;
+}
 
 STARTER_BAR PLAYER::starter_bar(int32_t for_league_id, bool potential, const LEAGUE* main) const
 {

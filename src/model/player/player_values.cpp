@@ -7,14 +7,17 @@
 #include <cstring>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/player/player.h"
 #include "model/player/player_values.h"
 #include "model/player/rates.h"
+#include "model/player/starter_bar_leagues.h"
 #include "model/staff/coach.h"
 #include "model/world/world.h"
 #include "platform/number_texts.h"
+#include "platform/prefetch.h"
 
 namespace {
 
@@ -34,10 +37,9 @@ int32_t veteran_tilt(const PLAYER& player, const COACH& coach)
     return round_to_int(-(player.age - 27) * coach.favor_veterans_to_prospects / 5.0);
 }
 
-// The talent value discounted for age past 29, averaged with the overall
-// value. x is the talent total before rounding. Only at 29 does the day of
-// the year decide whether he is past it.
-int16_t career_value_of(const PLAYER& player, int32_t talent_value, double x, int32_t overall_value)
+// Whether the career value discounts his talent for age: past 29, and at
+// 29 only once the day of the year has passed his birthday.
+bool past_29_today(const PLAYER& player)
 {
     const int32_t n = player.age;
     bool past_29 = n > 29;
@@ -48,8 +50,16 @@ int16_t career_value_of(const PLAYER& player, int32_t talent_value, double x, in
             days += 365;
         past_29 = days > 0;
     }
+    return past_29;
+}
+
+// The talent value discounted for age past 29, averaged with the overall
+// value. x is the talent total before rounding.
+int16_t career_value_of(const PLAYER& player, int32_t talent_value, double x, int32_t overall_value)
+{
+    const int32_t n = player.age;
     int32_t reduced = talent_value;
-    if (past_29)
+    if (past_29_today(player))
         reduced = std::max(0, talent_value - round_to_int(x * (n - 29) / 7.0));
     return to_i16(std::clamp(round_to_int(0.5 * (reduced + overall_value)), 0, VALUE_MAX));
 }
@@ -307,7 +317,135 @@ VALUE_PRICE_TILTS staff_price_tilts(const PLAYER& p, const COACH& coach)
     return tilts;
 }
 
+// Everything a block priced for another use than his own reads (a club's
+// view of him, a scratch block), as bytes: the daily key with the facts of
+// the leagues his starter bars are worked out from instead of the bars, the
+// judgement of the staff member pricing it (none: all 0 and not coached),
+// his age, the stats parts the blends take and whether the career value
+// discounts him for age. Only a block whose stats parts are worked out is
+// kept: another one blends with parts worked out afresh from his lines.
+struct KEPT_BLOCK_KEY {
+    uint64_t triples_share_bits;
+    STARTER_BAR_LEAGUES leagues;  // a pitcher's only
+    BATTING_RATINGS batting[4];
+    PITCHING_RATINGS pitching[4];
+    PITCH_RATINGS pitches[2];
+    FIELDING_RATINGS fielding;
+    RUNNING_RATINGS running;
+    PITCHING_MISC_RATINGS misc;
+    int16_t height;
+    uint8_t position;
+    uint8_t throws;
+    uint8_t spare[2];  // never read
+    VALUE_PRICE_TILTS tilts;
+    int16_t stats_value;
+    int16_t pitching_stats_value;  // a pitcher's only
+    int16_t stats_mod;
+    uint8_t coached;
+    uint8_t past_29;
+};
+static_assert(std::has_unique_object_representations_v<KEPT_BLOCK_KEY>);
+
+// The key of the pricing the player would get now.
+void fill_kept_key(KEPT_BLOCK_KEY& key, const PLAYER& p, const COACH* coach, const LEAGUE* main)
+{
+    const bool pitcher = p.position == 1;
+    key.triples_share_bits = std::bit_cast<uint64_t>(p.triples_share);
+    key.leagues = pitcher ? starter_bar_leagues(p, main) : STARTER_BAR_LEAGUES();
+    key.batting[0] = p.internal_batting_ratings_overall;
+    key.batting[1] = p.internal_batting_ratings_vsl;
+    key.batting[2] = p.internal_batting_ratings_vsr;
+    key.batting[3] = p.internal_batting_ratings_talent;
+    key.pitching[0] = p.internal_pitching_ratings_overall;
+    key.pitching[1] = p.internal_pitching_ratings_vsl;
+    key.pitching[2] = p.internal_pitching_ratings_vsr;
+    key.pitching[3] = p.internal_pitching_ratings_talent;
+    key.pitches[0] = p.internal_pitching_ratings_pitches;
+    key.pitches[1] = p.internal_pitching_ratings_pitches_talent;
+    key.fielding = p.internal_fielding_ratings;
+    key.running = p.internal_running_ratings;
+    key.misc = p.internal_pitching_ratings_misc;
+    key.height = p.height;
+    key.position = p.position;
+    key.throws = p.throws;
+    key.spare[0] = key.spare[1] = 0;
+    if (coach) {
+        key.tilts = staff_price_tilts(p, *coach);
+    } else {
+        key.tilts = VALUE_PRICE_TILTS();
+        key.tilts.age = p.age;
+    }
+    key.stats_value = p.values.stats_value;
+    key.pitching_stats_value = pitcher ? p.values.pitching_stats_value : int16_t(0);
+    key.stats_mod = p.values.stats_mod;
+    key.coached = coach != nullptr;
+    key.past_29 = past_29_today(p);
+}
+
+// The clubs price the same players' views pass after pass and day after
+// day, though what the views read changes on a few days a season: the last
+// such block of each player is kept with its key. Equal keys price equal
+// blocks whoever the player is, so a kept block can never be taken for the
+// wrong one. Not stored.
+struct KEPT_BLOCK {
+    KEPT_BLOCK_KEY key;
+    PLAYER_VALUES block;
+    bool valid = false;
+};
+
+// A staff member's view and the plain one (the scouting grades' scratch
+// block, a club without staff) are asked of the same player in turn: each
+// is kept apart, the plain one first.
+struct KEPT_BLOCKS {
+    KEPT_BLOCK by_judgement[2];
+};
+
+// By player id, the place of his kept blocks (0: none yet); the blocks in
+// the order first asked for, so that an organisation's sit together.
+std::vector<uint32_t> kept_block_place;
+std::vector<KEPT_BLOCKS> kept_blocks;
+// An id past this is not kept: damaged data must not claim the memory.
+constexpr int32_t KEPT_BLOCK_IDS = 1 << 22;
+
+// The place of the player's kept block (0: none can be kept), given one
+// when he has none yet.
+uint32_t kept_block_of(const PLAYER& p)
+{
+    if (p.id <= 0 || p.id >= KEPT_BLOCK_IDS)
+        return 0;
+    const size_t id = size_t(p.id);
+    if (id >= kept_block_place.size())
+        kept_block_place.resize(id + 1, 0);
+    uint32_t& place = kept_block_place[id];
+    if (place == 0) {
+        kept_blocks.emplace_back();
+        place = uint32_t(kept_blocks.size());
+    }
+    return place;
+}
+
 }  // namespace
+
+void prefetch_kept_block_place(const PLAYER& player)
+{
+    if (player.id > 0 && size_t(player.id) < kept_block_place.size())
+        prefetch_bytes(&kept_block_place[size_t(player.id)], sizeof(uint32_t));
+}
+
+void prefetch_kept_block(const PLAYER& player, bool coached)
+{
+    if (player.id <= 0 || size_t(player.id) >= kept_block_place.size())
+        return;
+    if (const uint32_t place = kept_block_place[size_t(player.id)])
+        prefetch_bytes(&kept_blocks[place - 1].by_judgement[coached ? 1 : 0], sizeof(KEPT_BLOCK));
+}
+
+void forget_kept_blocks()
+{
+    for (KEPT_BLOCKS& kept : kept_blocks)
+        for (KEPT_BLOCK& block : kept.by_judgement)
+            block.valid = false;
+}
 
 void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bool by_role)
 {
@@ -327,13 +465,37 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
 {
     const bool own = block == nullptr || block == &values;
     STARTER_BAR bars[2];
-    if (position == 1)
-        starter_bars(main, bars);
-    if (priced_bars) {
-        priced_bars->bars[0] = bars[0];
-        priced_bars->bars[1] = bars[1];
-        priced_bars->known = position == 1;
+    auto work_out_bars = [&] {
+        if (position == 1)
+            starter_bars(main, bars);
+        if (priced_bars) {
+            priced_bars->bars[0] = bars[0];
+            priced_bars->bars[1] = bars[1];
+            priced_bars->known = position == 1;
+        }
+    };
+
+    // Another block than his own, priced from his internal groups with the
+    // starters judged by grade and blended with worked-out stats parts: the
+    // last one kept serves while its key is unchanged.
+    uint32_t kept_place = 0;
+    KEPT_BLOCK_KEY kept_key;
+    if (!own && !use_listed && !by_role && stats_value_computed &&
+        (position != 1 || pitching_stats_value_computed)) {
+        kept_place = kept_block_of(*this);
+        if (kept_place != 0) {
+            fill_kept_key(kept_key, *this, coach, main);
+            const KEPT_BLOCK& kept = kept_blocks[kept_place - 1].by_judgement[coach ? 1 : 0];
+            if (kept.valid && std::memcmp(&kept.key, &kept_key, sizeof kept_key) == 0) {
+                *block = kept.block;
+                // The bars only for a caller that grades him by them.
+                if (priced_bars)
+                    work_out_bars();
+                return;
+            }
+        }
     }
+    work_out_bars();
 
     // Built only when neither kept pricing serves: the block is large.
     std::optional<VALUE_PRICES> fresh;
@@ -422,4 +584,12 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
         out.overall_value = blend(inputs[1], TOTAL_KIND);
     }
     out.career_value = career_value_of(*this, out.talent_value, prices->career_total, out.overall_value);
+    // Found again by its place: the blocks move when one is added, and the
+    // pricing above is not relied on never to add one.
+    if (kept_place != 0) {
+        KEPT_BLOCK& kept = kept_blocks[kept_place - 1].by_judgement[coach ? 1 : 0];
+        kept.key = kept_key;
+        kept.block = out;
+        kept.valid = true;
+    }
 }

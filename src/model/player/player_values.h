@@ -26,3 +26,16 @@ inline int16_t blend_stats_part(int16_t stats_part, int16_t stats_mod, int32_t r
     return int16_t(
         std::clamp(round_to_int(stats_part + ratings_value * (100 - stats_mod) / 100.0), -32768, 32767));
 }
+
+class PLAYER;
+
+// Asks ahead for the place of the player's kept blocks (blocks priced for
+// another use than his own: PLAYER::calc_values) by his id, and, once that
+// is in, for the kept block of a staff member's view (coached) or of the
+// plain one: a walk over many players waits on memory more than it
+// computes.
+void prefetch_kept_block_place(const PLAYER& player);
+void prefetch_kept_block(const PLAYER& player, bool coached);
+
+// Forgets every kept block: the next pricing of each is afresh.
+void forget_kept_blocks();

@@ -360,3 +360,158 @@ TEST_F(PlayerValuePricing, AListedPricingIsKeptApartAndNeverOutlivesWhatItWasPri
 }
 
 }  // namespace
+
+namespace {
+
+// A block priced for another use than his own (a club's view of him) is
+// kept across passes and days: after each change to what it reads, the kept
+// block must be what a fresh pricing gives, and the change must move it
+// (else the case proves nothing). Both with nobody's judgement and with a
+// coach's, and with the two asked in turn.
+TEST_F(PlayerValuePricing, AKeptViewNeverOutlivesWhatItWasPricedFrom)
+{
+    using CHANGE = std::function<void(PLAYER&, LEAGUE& main, LEAGUE& minor, COACH&)>;
+    const struct {
+        const char* name;
+        bool pitcher;
+        bool coached;
+        CHANGE change;
+        uint8_t pitch = 80;
+    } cases[] = {
+        {"overall control", true, false,
+         [](auto& p, auto&, auto&, auto&) { p.internal_pitching_ratings_overall.control += 40; }},
+        {"movement vs right", true, false,
+         [](auto& p, auto&, auto&, auto&) { p.internal_pitching_ratings_vsr.movement += 40; }},
+        {"talent stuff", true, false,
+         [](auto& p, auto&, auto&, auto&) { p.internal_pitching_ratings_talent.stuff += 40; }},
+        {"stamina", true, false,
+         [](auto& p, auto&, auto&, auto&) { p.internal_pitching_ratings_misc.stamina = 30; }},
+        {"velocity", true, false,
+         [](auto& p, auto&, auto&, auto&) { p.internal_pitching_ratings_misc.velocity = 16; }},
+        {"a pitch", true, false,
+         [](auto& p, auto&, auto&, auto&) { p.internal_pitching_ratings_pitches.curveball = 200; }},
+        {"a talent pitch", true, false,
+         [](auto& p, auto&, auto&, auto&) { p.internal_pitching_ratings_pitches_talent.sinker = 200; }},
+        {"throwing hand", true, false, [](auto& p, auto&, auto&, auto&) { p.throws = 2; }},
+        {"main league's stuff", true, false,
+         [](auto&, auto& main, auto&, auto&) { main.avg_rating_stuff = 400; }},
+        {"main league's control", true, false,
+         [](auto&, auto& main, auto&, auto&) { main.avg_rating_control = 20; }, 60},
+        {"main league's creation stuff", true, false,
+         [](auto&, auto& main, auto&, auto&) {
+             main.avg_rating_stuff = 0;
+             main.player_creation_modifier_stuff = 4.0;
+         }},
+        {"minor league's equivalency", true, false,
+         [](auto&, auto&, auto& minor, auto&) { minor.ml_equivalencies_k = 4.0; }},
+        {"minor league's level", true, false,
+         [](auto&, auto&, auto& minor, auto&) { minor.league_level = 6; }, 50},
+        {"his league", true, false, [](auto& p, auto&, auto&, auto&) { p.league_id = 0; }, 60},
+        {"turned batter", true, false, [](auto& p, auto&, auto&, auto&) { p.position = 6; }},
+        {"pitcher's stats part", true, false,
+         [](auto& p, auto&, auto&, auto&) { p.values.pitching_stats_value = 500; }},
+        {"stats weights", true, false, [](auto& p, auto&, auto&, auto&) { p.values.stats_mod = 80; }},
+        {"overall eye", false, false,
+         [](auto& p, auto&, auto&, auto&) { p.internal_batting_ratings_overall.eye += 40; }},
+        {"power vs left", false, false,
+         [](auto& p, auto&, auto&, auto&) { p.internal_batting_ratings_vsl.power += 40; }},
+        {"talent gap", false, false,
+         [](auto& p, auto&, auto&, auto&) { p.internal_batting_ratings_talent.gap += 40; }},
+        {"catcher ability", false, false,
+         [](auto& p, auto&, auto&, auto&) { p.internal_fielding_ratings.catcher_ability = 200; }},
+        {"speed", false, false, [](auto& p, auto&, auto&, auto&) { p.internal_running_ratings.speed = 180; }},
+        {"triples share", false, false, [](auto& p, auto&, auto&, auto&) { p.triples_share = 0.4; }},
+        {"batter's stats part", false, false,
+         [](auto& p, auto&, auto&, auto&) { p.values.stats_value = 500; }},
+        {"age", false, false, [](auto& p, auto&, auto&, auto&) { p.age = 34; }},
+        {"a coach's judgement", false, false,
+         [](auto&, auto&, auto&, auto& coach) { coach.favor_defense_to_offense = 5; }},
+        {"the coach's speed over power", false, true,
+         [](auto&, auto&, auto&, auto& coach) { coach.favor_speed_to_power = -5; }},
+        {"the coach's pitching over hitting", true, true,
+         [](auto&, auto&, auto&, auto& coach) { coach.favor_pitching_to_hitting = -20; }},
+        {"the coach's veterans over prospects", true, true,
+         [](auto&, auto&, auto&, auto& coach) { coach.favor_veterans_to_prospects = 10; }},
+        {"the coach's average over on-base", false, true,
+         [](auto&, auto&, auto&, auto& coach) { coach.favor_avg_to_obp = 5; }},
+        {"his age through the coach", false, true, [](auto& p, auto&, auto&, auto&) { p.age = 34; }},
+    };
+    for (const auto& c : cases) {
+        league->avg_rating_stuff = 100;
+        league->avg_rating_control = 100;
+        league->player_creation_modifier_stuff = 1.0;
+        minor->ml_equivalencies_k = 1.0;
+        minor->league_level = 2;
+        PLAYER p;
+        make_test_player(p, hitter_or_starter_profile(c.pitcher, c.pitch));
+        p.id = 7;
+        p.age = 31;
+        p.league_id = MINOR_ID;
+        p.stats_value_computed = 1;
+        p.pitching_stats_value_computed = 1;
+        p.values.stats_mod = 50;
+        COACH coach;
+        coach.favor_pitching_to_hitting = 10;
+        coach.favor_veterans_to_prospects = 2;
+        // Nobody's judgement when the case is not coached; a coach in a
+        // case that is not brings one in.
+        COACH* judge = c.coached ? &coach : nullptr;
+        const LEAGUE* main = DATABASE::get_main_league(&database);
+        auto view = [&](COACH* by, PLAYER_VALUES& block) { p.calc_values(by, &block, false, false, main); };
+        PLAYER_VALUES before, other_before;
+        view(judge, before);
+        view(c.coached ? nullptr : &coach, other_before);  // the other judgement in between
+        view(judge, before);
+
+        c.change(p, *league, *minor, coach);
+        if (!c.coached && coach.favor_defense_to_offense != 0)
+            judge = &coach;
+        PLAYER_VALUES kept, fresh;
+        view(judge, kept);
+        forget_kept_blocks();
+        p.value_price_cache.valid = false;
+        p.staff_price_cache.valid = false;
+        view(judge, fresh);
+        EXPECT_TRUE(same(kept, fresh)) << c.name << ": overall " << kept.overall_value << " kept, "
+                                       << fresh.overall_value << " fresh";
+        EXPECT_FALSE(same(before, fresh)) << c.name << " moved nothing";
+        // His own block is never taken for the view, nor the view for it.
+        p.calc_values();
+        PLAYER_VALUES again;
+        view(judge, again);
+        EXPECT_TRUE(same(again, fresh)) << c.name << ": the view after his own pricing";
+    }
+}
+
+// A block with a stats part still to be worked out blends with the part his
+// lines give, so it is never kept; and a player without an id is priced
+// afresh every time.
+TEST_F(PlayerValuePricing, AViewIsKeptOnlyWithItsStatsPartsWorkedOutAndForAPlayerWithAnId)
+{
+    PLAYER p;
+    make_test_player(p, hitter_or_starter_profile(false, 80));
+    p.age = 27;
+    p.stats_value_computed = 1;
+    p.values.stats_mod = 50;
+    p.values.stats_value = 300;
+    const LEAGUE* main = DATABASE::get_main_league(&database);
+    PLAYER_VALUES first, second;
+    p.calc_values(nullptr, &first, false, false, main);  // no id: nothing kept
+    p.values.stats_value = 600;
+    p.calc_values(nullptr, &second, false, false, main);
+    EXPECT_NE(first.overall_value, second.overall_value);
+
+    p.id = 9;
+    p.values.stats_value = 300;
+    p.calc_values(nullptr, &first, false, false, main);
+    p.stats_value_computed = 0;  // worked out afresh from his (empty) lines
+    PLAYER_VALUES afresh;
+    p.calc_values(nullptr, &afresh, false, false, main);
+    EXPECT_EQ(p.stats_value_computed, 0) << "the view left its traces in his own stats part";
+    p.stats_value_computed = 1;
+    PLAYER_VALUES kept;
+    p.calc_values(nullptr, &kept, false, false, main);
+    EXPECT_TRUE(same(kept, first));
+}
+
+}  // namespace
