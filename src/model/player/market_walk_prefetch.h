@@ -12,8 +12,6 @@
 #include "platform/prefetch.h"
 #include "platform/ptrarray.h"
 
-constexpr int32_t MARKET_WALK_AHEAD = 6;
-
 // How far a walk reads: a test of his talks reads up to his offers, a test
 // of a need up to his values, a walk that asks his deal all of it, the
 // contract last.
@@ -32,10 +30,17 @@ static_assert(MARKET_READS_BEGIN < MARKET_OFFERS_END && MARKET_OFFERS_END < MARK
                   MARKET_VALUES_END < MARKET_READS_END,
               "the market walks' reads lie together, in this order");
 
+// How many free agents ahead: a test of his talks is a few instructions for
+// most of the market (no offers), the other walks ask him their questions.
+constexpr int32_t market_walk_ahead(MARKET_READS reads)
+{
+    return reads == MARKET_READS::UP_TO_OFFERS ? 12 : 6;
+}
+
 // For the walk at position i of the list of players.
 inline void prefetch_market_reads(const PTRARRAY& list, int32_t i, MARKET_READS reads)
 {
-    const int32_t ahead = i + MARKET_WALK_AHEAD;
+    const int32_t ahead = i + market_walk_ahead(reads);
     if (ahead >= list.count || !list.data[ahead])
         return;
     const char* begin = reinterpret_cast<const char*>(list.data[ahead]) + MARKET_READS_BEGIN;
