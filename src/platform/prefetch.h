@@ -9,6 +9,7 @@
 // callers pass records that exist.
 
 #include <cstddef>
+#include <utility>
 
 // Every cache line of the size bytes at p (null with size 0).
 inline void prefetch_bytes(const void* p, size_t size)
@@ -18,4 +19,20 @@ inline void prefetch_bytes(const void* p, size_t size)
         __builtin_prefetch(bytes + offset);
         asm volatile("");
     }
+}
+
+// Every cache line of the SIZE bytes at p, without a loop: a walk that asks
+// for a few lines of each of thousands of records pays a loop's count and
+// branch per line otherwise. The lines are asked at p, every 64 bytes after
+// it and at its last byte: wherever the bytes start, that covers them.
+template <size_t SIZE>
+inline void prefetch_fixed_span(const void* p)
+{
+    static_assert(SIZE > 0);
+    const char* bytes = static_cast<const char*>(p);
+    [bytes]<size_t... LINE>(std::index_sequence<LINE...>) {
+        (__builtin_prefetch(bytes + LINE * 64), ...);
+    }(std::make_index_sequence<(SIZE - 1) / 64 + 1>{});
+    __builtin_prefetch(bytes + SIZE - 1);
+    asm volatile("");
 }

@@ -171,21 +171,10 @@ public:
     int32_t nick_name_id = 0;           // 0: no nickname
     int32_t gender = 0;                 // 0 male, 1 female
     CALENDAR_DATE date_of_birth;
-    uint8_t retired = 0;
-    uint8_t free_agent = 0;
     uint8_t is_changed = 1;             // tells the savers and team files what moved
-    int32_t league_id = 0;
-    int32_t last_league_id = 0;
-    int32_t team_id = 0;
-    int32_t last_team_id = 0;
-    int32_t organization_id = 0;        // the parent club whose system he belongs to
-    int32_t last_organization_id = 0;
-    int32_t nation_id = 0;
-    int32_t second_nation_id = 0;
     int32_t city_of_birth_id = 0;       // within nation_id's cities; 0 none
     int32_t language_ids0 = -1;
     int32_t language_ids1 = -1;
-    int16_t age = 0;
     uint8_t bats = 0;                   // 1 right, 2 left, 3 switch
     uint8_t throws = 0;                 // 1 right, 2 left
     int16_t weight = 0;                 // pounds; 0 or less: not rolled yet
@@ -213,7 +202,22 @@ public:
     uint8_t personality_trait_f = 0;
     uint8_t personality_trait_g = 0;
     uint8_t personality_trait_h = 0;
-    int32_t id = 0;                     // 1-based within the list of his kind
-    uint8_t deleted = 0;
     int32_t ethnicity = 0;              // 0..6
+    // What the computer managers' free-agent walks read of each of some 900
+    // free agents, for every club, every day: kept together at the end of the
+    // person part, next to the player part's own (player.h), so that a walk
+    // loads a few cache lines of a record and not a dozen.
+    uint8_t retired = 0;
+    uint8_t free_agent = 0;
+    uint8_t deleted = 0;
+    int32_t league_id = 0;
+    int32_t last_league_id = 0;
+    int32_t team_id = 0;
+    int32_t last_team_id = 0;
+    int32_t organization_id = 0;        // the parent club whose system he belongs to
+    int32_t last_organization_id = 0;
+    int32_t nation_id = 0;
+    int32_t second_nation_id = 0;
+    int16_t age = 0;
+    int32_t id = 0;                     // 1-based within the list of his kind
 };

@@ -548,8 +548,8 @@ int32_t clamp_rating(double x)
 // ---- Construction ----------------------------------------------------------------------
 
 PLAYER::PLAYER()
-    : batting_lines(32), batting_game_logs(64), batting_vs_pitchers(32),
-      plate_appearances(32), pitching_lines(32), pitching_game_logs(32), fielding_lines(32)
+    : batting_lines(32), pitching_lines(32), batting_game_logs(64), batting_vs_pitchers(32),
+      plate_appearances(32), pitching_game_logs(32), fielding_lines(32)
 {
     for (const LIST_ENTRY& entry : stat_lists)
         (this->*entry.list).delete_callback = delete_client;

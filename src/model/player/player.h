@@ -1225,6 +1225,33 @@ public:
     bool is_rule5_eligible() const;
 
     // ---- Members after the person part, in declared order.
+    // What the computer managers' free-agent walks read of each of some 900
+    // free agents, for every club, every day, follows the person part's
+    // membership so that a walk loads a few cache lines of the record, not a
+    // dozen: the injury, the service and refusal marks, the offers, the
+    // season lines' lists, the values and the contract. The mark of the
+    // ideal-roster builder and the scouted overall value before the
+    // managers' adjustments are their scratch (not stored).
+    uint8_t injury_is_injured = 0;
+    int16_t injury_left = 0;              // 1000 while a diagnosis is pending
+    uint8_t mlb_service_years = 0;
+    uint8_t transaction_flag_a = 0;
+    uint8_t international_free_agent = 0;
+    uint8_t ideal_roster_mark = 0;
+    int16_t scouted_overall_before = 0;
+    int32_t best_contract_offer_id = 0;   // 0 none
+    int32_t best_position_cache = 0;      // 0 not computed; not stored
+    PTRARRAY contract_offers;             // CONTRACT_OFFER, the database's; not stored
+    PTRARRAY batting_lines;               // BASIC_BATTING_STATS, owned
+    PTRARRAY pitching_lines;              // BASIC_PITCHING_STATS, owned
+    uint8_t position = 0;  // 1 pitcher .. 9 right field
+    uint8_t role = 0;      // pitchers: 11 starter, 12 reliever, 13 closer
+    uint8_t position_converted = 0;  // a conversion to or from the mound stood
+    uint8_t position_spare_b = 0;
+    PLAYER_VALUES values;
+    PLAYER_VALUES scouted_values;  // through a scouting director's eyes; not stored
+    PLAYER_CONTRACT contract;
+
     BATTING_STATS batting_totals;    // caches of the aggregations
     PITCHING_STATS pitching_totals;
     FIELDING_STATS fielding_totals;
@@ -1232,11 +1259,9 @@ public:
     int32_t career_last_year = 0;
     int32_t career_seasons = 0;
 
-    uint8_t injury_is_injured = 0;
     uint8_t injury_dtd_injury = 0;
     uint8_t injury_career_ending = 0;
     uint8_t injury_dl_left = 0;
-    int16_t injury_left = 0;              // 1000 while a diagnosis is pending
     int16_t dtd_injury_effect = 0;
     int16_t injury_pending_days = 0;
     int32_t injury_pending_id = 0;
@@ -1268,7 +1293,6 @@ public:
     uint8_t was_on_active = 0;            // the previous day's flags; not stored
     uint8_t was_on_secondary = 0;
     uint8_t was_on_dl = 0;
-    uint8_t mlb_service_years = 0;
     uint8_t secondary_service_years = 0;
     uint8_t pro_service_years = 0;
     int16_t mlb_service_days = 0;
@@ -1311,7 +1335,6 @@ public:
     // arbitration figure (and carried by team files).
     int32_t arbitration_salary = 0;
     int32_t arbitration_amount_b = 0;
-    uint8_t transaction_flag_a = 0;
     uint8_t transaction_flag_b = 0;
     uint8_t transaction_flag_c = 0;
     uint8_t transaction_flag_d = 0;
@@ -1320,7 +1343,6 @@ public:
     uint8_t transaction_flag_f = 0;
     int32_t transaction_value = 0;
 
-    PLAYER_CONTRACT contract;
     PLAYER_CONTRACT contract_extension;  // starts when the current contract ends
 
     // Rating block.
@@ -1367,12 +1389,6 @@ public:
     double split_control = 1.0;
     double triples_share = 0.0;  // triples among extra-base hits; 0 not set
 
-    uint8_t position = 0;  // 1 pitcher .. 9 right field
-    uint8_t role = 0;      // pitchers: 11 starter, 12 reliever, 13 closer
-    uint8_t position_converted = 0;  // a conversion to or from the mound stood
-    uint8_t position_spare_b = 0;
-    PLAYER_VALUES values;
-    PLAYER_VALUES scouted_values;  // through a scouting director's eyes; not stored
     VALUE_PRICE_CACHE value_price_cache;  // not stored
     STAFF_PRICE_CACHE staff_price_cache;  // not stored
     LISTED_PRICE_CACHE listed_price_cache;  // not stored
@@ -1435,7 +1451,6 @@ public:
     int16_t national_popularity_modifier = 0;
     int16_t local_popularity_modifier = 0;
     int16_t international_value = 0;
-    uint8_t international_free_agent = 0;
     // An international amateur free agent of the current signing period
     // (goes to the international complex when he signs), and the season he
     // entered. Not stored.
@@ -1535,7 +1550,6 @@ public:
     KELM_STRING injury_text;    // used when injury_id names no kind
 
     // Owned lists.
-    PTRARRAY batting_lines;               // BASIC_BATTING_STATS
     PTRARRAY real_batting_lines;          // BASIC_BATTING_STATS
     PTRARRAY neutralized_batting_lines;   // BASIC_BATTING_STATS
     PTRARRAY batting_game_logs;           // BASIC_BATTING_STATS
@@ -1546,7 +1560,6 @@ public:
     std::vector<std::pair<int32_t, int32_t>> vs_pitcher_index;
     int32_t vs_pitcher_index_count = -1;  // list length it was built for
     PTRARRAY plate_appearances;           // SHORT_BATTING_STATS
-    PTRARRAY pitching_lines;              // BASIC_PITCHING_STATS
     PTRARRAY real_pitching_lines;         // BASIC_PITCHING_STATS
     PTRARRAY neutralized_pitching_lines;  // BASIC_PITCHING_STATS
     PTRARRAY pitching_game_logs;          // BASIC_PITCHING_STATS
@@ -1561,8 +1574,6 @@ public:
     PTRARRAY scouting_reports;            // SCOUTING_REPORT
     PTRARRAY compressed_scouting_reports; // COMPRESSED_SCOUTING_REPORT
     PTRARRAY game_pitch_list;             // GAME_PITCH_ENTRY, owned; not stored
-    PTRARRAY contract_offers;             // CONTRACT_OFFER, the database's; not stored
-    int32_t best_contract_offer_id = 0;   // 0 none
     // Not stored: he drops every offer at his next daily offer step; he
     // signed an extension; his last signing was a major-league contract.
     uint8_t drop_all_offers = 0;
@@ -1571,14 +1582,10 @@ public:
     // Not stored: his ability tier while one daily offer step runs (his
     // ratings stand still meanwhile, and every answer asks for it); 0 else.
     uint8_t ability_tier_memo = 0;
-    int32_t best_position_cache = 0;      // 0 not computed; not stored
-    // The computer general managers' scratch, not stored: his scouted
-    // overall value before their adjustments, the mark of the ideal-roster
-    // builder, and his scouted block as one viewer last saw it: in the
+    // The computer general managers' scratch, not stored: his scouted block
+    // as one viewer last saw it: in the
     // current evaluation step, or in the open free-agency day from what
     // besides his ratings it was priced from (scouted_working_values.h).
-    int16_t scouted_overall_before = 0;
-    uint8_t ideal_roster_mark = 0;
     int32_t scouted_memo_viewer = 0;
     uint32_t scouted_memo_step = 0;
     uint32_t scouted_memo_day = 0;

@@ -12,6 +12,7 @@
 #include "model/contracts/scouted_working_values.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/player/market_walk_prefetch.h"
 #include "model/player/player.h"
 #include "model/season/foreigner_check.h"
 #include "model/team/free_agent_pursuit.h"
@@ -165,6 +166,7 @@ struct ROSTER_MARKET {
         const LEAGUE* main = DATABASE::get_main_league(current_database);
         const FOREIGNER_CHECK foreigner_rules(league, team.team_id);
         for (int32_t i = 0; i < league.free_agent_players.count; ++i) {
+            prefetch_market_reads(league.free_agent_players, i, MARKET_READS::UP_TO_OFFERS);
             auto* p = static_cast<PLAYER*>(league.free_agent_players.get(i));
             if (!p || !p->free_agent || !may_play_here(*p) ||
                 (p->injury_is_injured && p->injury_left - days_to_start >= OUT_BEYOND_START_DAYS) ||
@@ -196,6 +198,7 @@ struct ROSTER_MARKET {
         // Only read in the walk: the foreigner rules are read once for it.
         const FOREIGNER_CHECK foreigner_rules(league, team.team_id);
         for (int32_t i = 0; i < league.free_agent_players.count; ++i) {
+            prefetch_market_reads(league.free_agent_players, i, MARKET_READS::UP_TO_VALUES);
             auto* p = static_cast<PLAYER*>(league.free_agent_players.get(i));
             if (!p)
                 continue;
@@ -224,6 +227,7 @@ struct ROSTER_MARKET {
         const FOREIGNER_CHECK foreigner_rules(league, team.team_id);
         const MINOR_DEAL_CLUB deal_club = minor_league ? minor_deal_club(team.team_id, true) : MINOR_DEAL_CLUB{};
         for (int32_t i = 0; i < league.free_agent_players.count; ++i) {
+            prefetch_market_reads(league.free_agent_players, i, MARKET_READS::ALL);
             auto* p = static_cast<PLAYER*>(league.free_agent_players.get(i));
             if (!p || p->ideal_roster_mark || !p->free_agent || p->injury_left >= MARKET_INJURY_DAYS ||
                 !foreigner_rules.allows(p->id, false, false) || p->refuses_team(team.team_id))

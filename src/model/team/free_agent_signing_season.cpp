@@ -14,6 +14,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/league_lookup.h"
+#include "model/player/market_walk_prefetch.h"
 #include "model/player/player.h"
 #include "model/player/position_label.h"
 #include "model/season/foreigner_check.h"
@@ -173,6 +174,7 @@ struct SEASON_MARKET {
         // foreigner rules are read once for all of it.
         const FOREIGNER_CHECK foreigner_rules(rules, team.team_id);
         for (int32_t i = 0; i < rules.free_agent_players.count; ++i) {
+            prefetch_market_reads(rules.free_agent_players, i, MARKET_READS::UP_TO_OFFERS);
             auto* p = static_cast<PLAYER*>(rules.free_agent_players.get(i));
             // Few are in talks with the club: that is asked before the rules.
             if (!p || !p->free_agent || p->last_organization_id == organization.team_id || p->injury_left > 0 ||
@@ -210,6 +212,7 @@ struct SEASON_MARKET {
         // Only read in the walk: the foreigner rules are read once for it.
         const FOREIGNER_CHECK foreigner_rules(rules, team.team_id);
         for (int32_t i = 0; i < rules.free_agent_players.count; ++i) {
+            prefetch_market_reads(rules.free_agent_players, i, MARKET_READS::UP_TO_VALUES);
             auto* p = static_cast<PLAYER*>(rules.free_agent_players.get(i));
             if (!p)
                 continue;
@@ -250,6 +253,7 @@ struct SEASON_MARKET {
         const MINOR_DEAL_CLUB deal_club = minor_deal_club(organization.team_id, true);
         const FOREIGNER_CHECK foreigner_rules(own, team.team_id);
         for (int32_t i = 0; i < rules.free_agent_players.count; ++i) {
+            prefetch_market_reads(rules.free_agent_players, i, MARKET_READS::ALL);
             auto* p = static_cast<PLAYER*>(rules.free_agent_players.get(i));
             if (!p || p->ideal_roster_mark || !p->free_agent || p->injury_left > MARKET_INJURY_DAYS ||
                 !foreigner_rules.allows(p->id, false, false) || p->refuses_team(team.team_id, team_top))

@@ -12,6 +12,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/contract_demands.h"
+#include "model/player/market_walk_prefetch.h"
 #include "model/player/player.h"
 #include "model/player/position_label.h"
 #include "model/season/foreigner_check.h"
@@ -154,6 +155,7 @@ bool TEAM::ai_sign_minor_league_free_agents()
     const MINOR_DEAL_CLUB deal_club = minor_deal_club(team_id, true);
     const PTRARRAY& market = league->free_agent_players;
     for (int32_t i = 0; i < market.count; ++i) {
+        prefetch_market_reads(market, i, MARKET_READS::ALL);
         auto* p = static_cast<PLAYER*>(market.get(i));
         if (!depth_candidate(*league, foreigner_rules, deal_club, deal_question, p))
             continue;

@@ -201,6 +201,9 @@ void prefetch_player(const PLAYER* player, bool develops, bool monthly)
         return;
     }
     prefetch_bytes(player, sizeof(PERSON));
+    // His injury, service marks, position, values and contract lie together
+    // after the person part, where the free-agent walks want them.
+    prefetch_members(player->injury_is_injured, player->contract);
     prefetch_members(player->career_first_year, player->claimed_team_id);
     prefetch_members(player->batting_ratings_vsr, player->development_seed2);
     prefetch_members(player->strategy_override_team, player->last_added_pitch);
