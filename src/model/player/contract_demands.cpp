@@ -193,7 +193,8 @@ std::vector<DAY_PROSPECT> day_prospects;  // by player id
 // fill caches of his; an answer kept for the day asks nothing. Every club's
 // depth scan asks this of the whole market: the kept answer is found
 // without the working out the grades need.
-bool demands_as_prospect(PLAYER& player, const LEAGUE* league, uint32_t options, bool* worked_out = nullptr)
+[[gnu::always_inline]] inline bool demands_as_prospect(PLAYER& player, const LEAGUE* league, uint32_t options,
+                                                       bool* worked_out = nullptr)
 {
     const uint32_t day = open_free_agency_day_serial();
     const bool keeps = day != 0 && player.id > 0;
