@@ -125,6 +125,40 @@ TEST_F(TeamPayroll, MinorLeagueDiscountOfMinimumSalaries)
     EXPECT_EQ(team->compute_player_payroll(), 3 * MINIMUM);
 }
 
+// The discount reads the organisation's top club's active and 60-day lists
+// as they stand at each sum: an affiliate's active player at the minimum is
+// in the minors for it, and a move between two sums is seen by the second.
+TEST_F(TeamPayroll, TheMinorLeagueDiscountReadsTheClubsListsAsTheyStandAtEachSum)
+{
+    TEAM* affiliate = add_team();
+    affiliate->parent_team_id = team->team_id;
+    team->affiliates[0] = affiliate->team_id;
+    const int32_t share = round_to_int(0.165 * MINIMUM);
+    // A full active list of 26 at the minimum, and one more in the minors.
+    for (int i = 0; i < 26; ++i)
+        put(team, ROSTER_ACTIVE, signed_player({MINIMUM})->id);
+    PLAYER* moving = signed_player({MINIMUM});
+    PLAYER* down = add_player();
+    down->contract.is_major = 1;
+    down->contract.years = 1;
+    down->contract.salary[0] = MINIMUM;
+    put(affiliate, ROSTER_ALL, down->id);
+    put(affiliate, ROSTER_ACTIVE, down->id);
+    const int32_t base = 26 * MINIMUM + share;  // the actives and the affiliate's
+    EXPECT_EQ(team->compute_player_payroll(false, true), base + share);
+    put(team, ROSTER_ACTIVE, moving->id);
+    EXPECT_EQ(team->compute_player_payroll(false, true), base + MINIMUM);
+    for (int32_t& id : team->rosters[ROSTER_ACTIVE])
+        if (id == moving->id)
+            id = 0;
+    put(team, ROSTER_DL60, moving->id);
+    EXPECT_EQ(team->compute_player_payroll(false, true), base + MINIMUM);
+    for (int32_t& id : team->rosters[ROSTER_DL60])
+        if (id == moving->id)
+            id = 0;
+    EXPECT_EQ(team->compute_player_payroll(false, true), base + share);
+}
+
 // International bonuses of 3.3 million against a 3-million cap count 3.6
 // million among the offered bonuses; the pending sum is untaxed.
 TEST_F(TeamPayroll, InternationalBonusTaxAboveTheCap)
