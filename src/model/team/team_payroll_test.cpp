@@ -2,6 +2,9 @@
 // offers, the staff payroll, the budget room, next season's budget and the
 // room for one more contract.
 
+#include <optional>
+#include <string>
+
 #include "model/contracts/contract_offer.h"
 #include "model/staff/coach.h"
 #include "model/team/team_money.h"
@@ -516,6 +519,51 @@ TEST_F(TeamPayrollHold, AWalkThatDrawsIsWalkedEveryTime)
     team->compute_player_payroll(false);
     team->compute_player_payroll(false);
     EXPECT_EQ(duva_draw_count() - held_start, 2 * per_walk);
+}
+
+// The sums of one moment answer as the fresh questions, in either order,
+// whatever the world they are made in; a walk that draws is walked (and
+// draws) again for the second question, as a fresh one would.
+TEST_F(TeamPayrollHold, TheSumsOfOneMomentAnswerAsFreshQuestionsAndDrawAsTheyWould)
+{
+    const char* worlds[] = {"the season", "the offseason projection", "a projection that draws", "a hold"};
+    for (const std::string world : worlds) {
+        SCOPED_TRACE(world);
+        SetUp();
+        if (world != "the season") {
+            league->league_state = LEAGUE_STATE_OFFSEASON;
+            league->contracts_renewed = 0;
+        }
+        if (world == "a projection that draws") {
+            league->reserve_clause_era = 1;
+            league->guaranteed_contracts = 2;
+            league->multi_year_contracts = 2;
+            league->season_year = 2020;
+            signed_player({900000})->mlb_service_years = 4;
+        }
+        std::optional<PAYROLL_HOLD> hold;
+        if (world == "a hold")
+            hold.emplace(*team);
+        for (const bool payroll_first : {true, false}) {
+            const uint64_t fresh_start = duva_draw_count();
+            const int32_t payroll = team->compute_player_payroll(true);
+            const int32_t budget = team->compute_free_budget(nullptr, true);
+            const uint64_t fresh_draws = duva_draw_count() - fresh_start;
+            if (world == "a projection that draws") {
+                ASSERT_GT(fresh_draws, 0u);
+            }
+            const uint64_t start = duva_draw_count();
+            PAYROLL_MOMENT moment(*team);
+            if (payroll_first) {
+                EXPECT_EQ(moment.player_payroll(), payroll);
+                EXPECT_EQ(moment.free_budget(), budget);
+            } else {
+                EXPECT_EQ(moment.free_budget(), budget);
+                EXPECT_EQ(moment.player_payroll(), payroll);
+            }
+            EXPECT_EQ(duva_draw_count() - start, fresh_draws);
+        }
+    }
 }
 
 }  // namespace
