@@ -196,24 +196,46 @@ struct ROSTER_MARKET {
         return false;
     }
 
+    // He joins the pool from the market; in a minor league only when he
+    // takes the club's minor-league deal at once. A free agent listed twice
+    // joins once.
+    void take(PLAYER* p, const MINOR_DEAL_CLUB& deal_club)
+    {
+        if (p->ideal_roster_mark)
+            return;
+        if (league.parent_league_id > 0 && p->minor_league_deal_type(deal_club) != MINOR_DEAL_AT_ONCE)
+            return;
+        p->scouted_values = p->values;
+        p->ideal_roster_mark = 1;
+        pool.push_back(p);
+    }
+
     // Whether the market may help (the roster is thin, has a hole, or a free
-    // agent beats the weakest player of his position), and the free agents
-    // of the market the club may judge, in list order. One walk does both,
-    // so the foreigner rules and the refusal are asked of each free agent
-    // once. It signs and moves nobody and changes no league setting nor the
-    // club's leagues: the rules and the league the refusal reads are looked
-    // up once for all of it. The answers it combines only read; the best
-    // positions (which may mend a player's position) are asked of the same
-    // free agents as a walk that stops at the first upgrade. The deal type
-    // (which fills the player's totals) is left to take_market.
-    bool walk_market()
+    // agent beats the weakest player of his position); when it may, the free
+    // agents of the market the club may judge join the pool in list order.
+    // One walk does both, so the foreigner rules and the refusal are asked of
+    // each free agent once. It signs and moves nobody and changes no league
+    // setting nor the club's leagues: the rules, the league the refusal reads
+    // and the club the deal is judged for are looked up once for all of it.
+    // The answers it combines only read; the best positions (which may mend
+    // a player's position) are asked of the same free agents as a walk that
+    // stops at the first upgrade, and all before any deal type (which fills
+    // the player's totals): until the market is known to help, those the
+    // club may judge wait in market_list.
+    bool shop_market()
     {
         bool deciding = !roster_needs_help();
         bool need = false;
-        bool helps = !deciding;
         const FOREIGNER_CHECK foreigner_rules(league, team.team_id);
         const TEAM* club = team_by_id(team.team_id);
         const LEAGUE* refusal_league = club ? top_league(league_by_id(club->league_id)) : nullptr;
+        const MINOR_DEAL_CLUB deal_club =
+            league.parent_league_id > 0 ? minor_deal_club(team.team_id, true) : MINOR_DEAL_CLUB{};
+        auto take_waiting = [&] {
+            for (PLAYER* p : market_list)
+                take(p, deal_club);
+            market_list.clear();
+        };
         for (int32_t i = 0; i < league.free_agent_players.count; ++i) {
             auto* p = static_cast<PLAYER*>(league.free_agent_players.get(i));
             if (!p)
@@ -234,34 +256,23 @@ struct ROSTER_MARKET {
                            (best == 1 ? p->values.pitching_value > w->scouted_values.pitching_value
                                       : (may_play_here(*p) &&
                                          p->values.overall_value > w->scouted_values.overall_value))) {
-                    helps = true;
                     deciding = false;
+                    take_waiting();
                 }
             }
-            if (!p->ideal_roster_mark && p->free_agent && p->injury_left < MARKET_INJURY_DAYS && may_judge())
+            if (p->ideal_roster_mark || !p->free_agent || p->injury_left >= MARKET_INJURY_DAYS || !may_judge())
+                continue;
+            if (deciding)
                 market_list.push_back(p);
+            else
+                take(p, deal_club);
         }
-        return helps || need;
-    }
-
-    // The free agents walk_market gathered join the pool. In a minor league
-    // only those who take the club's minor-league deal at once.
-    void take_market()
-    {
-        const bool minor_league = league.parent_league_id > 0;
-        // Nobody is signed or moved here: the club the deal is judged for is
-        // looked up once.
-        const MINOR_DEAL_CLUB deal_club = minor_league ? minor_deal_club(team.team_id, true) : MINOR_DEAL_CLUB{};
-        for (PLAYER* p : market_list) {
-            // A free agent listed twice joins once.
-            if (p->ideal_roster_mark)
-                continue;
-            if (minor_league && p->minor_league_deal_type(deal_club) != MINOR_DEAL_AT_ONCE)
-                continue;
-            p->scouted_values = p->values;
-            p->ideal_roster_mark = 1;
-            pool.push_back(p);
+        if (deciding) {
+            if (!need)
+                return false;
+            take_waiting();
         }
+        return true;
     }
 
     // Puts the offer before him when the owner approves it and it buys more
@@ -440,8 +451,7 @@ bool TEAM::ai_sign_roster_free_agents()
     m.own_players();
     m.free_agents_in_talks();
     bool signed_any = false;
-    if (m.walk_market()) {
-        m.take_market();
+    if (m.shop_market()) {
         build_ideal_roster(pool, *this, *league, m.designated_hitter, &selection);
         signed_any = m.pursue();
     }
