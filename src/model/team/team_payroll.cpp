@@ -16,6 +16,7 @@
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
+#include "model/team/roster_list_append.h"
 #include "model/team/team_money.h"
 #include "model/transactions/roster_id_set.h"
 #include "model/world/world.h"
@@ -128,12 +129,15 @@ void visit_team_offers(int32_t team_id, HELD_MONEY* held, VISIT visit)
     }
 }
 
+// The players of the team's full roster list in slot order, its empty
+// slots passed over a block at a time.
 template <typename VISIT>
 void visit_roster(const TEAM& team, VISIT& visit)
 {
-    for (int32_t id : team.rosters[ROSTER_ALL])
+    for_each_listed_id(team.rosters[ROSTER_ALL], [&](int32_t id) {
         if (PLAYER* player = existing_player(id))
             visit(*player);
+    });
 }
 
 // The organisation as build_organization_list gives it: the team's roster

@@ -162,6 +162,27 @@ TEST_F(TeamPayroll, TheMinorLeagueDiscountReadsTheClubsListsAsTheyStandAtEachSum
     EXPECT_EQ(team->compute_player_payroll(false, true), base + share);
 }
 
+// The walk passes over empty slots a block at a time: players wherever they
+// stand in the list, to its last slot, are paid, an affiliate's as well.
+TEST_F(TeamPayroll, EveryFilledSlotOfTheRosterListsIsPaid)
+{
+    TEAM* affiliate = add_team();
+    affiliate->parent_team_id = team->team_id;
+    team->affiliates[1] = affiliate->team_id;
+    int64_t expected = 0;
+    int32_t salary = 1000000;
+    for (const auto& [club, slot] : {std::pair{team, 0}, {team, 7}, {team, 8}, {team, 199}, {affiliate, 100}}) {
+        PLAYER* p = signed_player({salary});
+        for (int32_t& id : team->rosters[ROSTER_ALL])
+            if (id == p->id)
+                id = 0;
+        club->rosters[ROSTER_ALL][slot] = p->id;
+        expected += salary;
+        salary += 100000;
+    }
+    EXPECT_EQ(team->compute_player_payroll(false), expected);
+}
+
 // International bonuses of 3.3 million against a 3-million cap count 3.6
 // million among the offered bonuses; the pending sum is untaxed.
 TEST_F(TeamPayroll, InternationalBonusTaxAboveTheCap)
