@@ -99,7 +99,10 @@ bool TEAM::owner_approves_offer(const CONTRACT_OFFER* offer) const
         return misc + y + s <= budget;
     }
 
-    const int64_t payroll = compute_player_payroll(true, false, nullptr);
+    // Nothing moves while the owner weighs the offer: the payroll and the
+    // free budget below are the sums of one moment.
+    PAYROLL_MOMENT moment(*this);
+    const int64_t payroll = moment.player_payroll();
     if (cap > 0 && f + payroll > cap)
         return false;
     if (misc - cash + payroll + f > finances.budget)
@@ -113,7 +116,7 @@ bool TEAM::owner_approves_offer(const CONTRACT_OFFER* offer) const
         if (misc + y + s > project_next_budget())
             return false;
     }
-    const int64_t room = int64_t(compute_free_budget(nullptr, true)) + cash;
+    const int64_t room = int64_t(moment.free_budget()) + cash;
     const int64_t games = league->rules_schedule_games_per_team;
     const int64_t played = league->league_state == LEAGUE_STATE_OFFSEASON ? 0 : standing.g;
     // Without a schedule the whole first-year money counts.

@@ -171,25 +171,9 @@ struct DAY_PROSPECT {
 
 std::vector<DAY_PROSPECT> day_prospects;  // by player id
 
-// A prospect asks a minor-league deal: his current grade is below half of
-// a potential grade of 50 or more.
-// worked_out (optional) tells whether the grades were asked, which may
-// fill caches of his; an answer kept for the day asks nothing.
-bool demands_as_prospect(PLAYER& player, const LEAGUE* league, bool* worked_out = nullptr)
+// The grades worked out and the answer kept for the day.
+[[gnu::noinline]] bool work_out_prospect(PLAYER& player, const LEAGUE* league, const DAY_PROSPECT& key, bool keeps)
 {
-    const uint32_t day = open_free_agency_day_serial();
-    const bool keeps = day != 0 && player.id > 0;
-    // A club's scan may set the rating options for a while.
-    const WORLD* world = current_database ? current_database->world : nullptr;
-    const DAY_PROSPECT key{DAY_GRADE_KEY::of(player, day, league->league_id),
-                           rating_options_of(world ? &world->settings : nullptr), false};
-    if (keeps && size_t(player.id) < day_prospects.size()) {
-        const DAY_PROSPECT& kept = day_prospects[size_t(player.id)];
-        if (kept.key == key.key && kept.options == key.options)
-            return kept.prospect;
-    }
-    if (worked_out)
-        *worked_out = true;
     const int32_t current_grade = player.get_rating_20_80(league->league_id, true);
     const int32_t potential_grade = player.get_rating_20_80(league->league_id, false);
     const bool prospect = current_grade < potential_grade / 2.0 && potential_grade >= 50;
@@ -200,6 +184,35 @@ bool demands_as_prospect(PLAYER& player, const LEAGUE* league, bool* worked_out 
         day_prospects[size_t(player.id)].prospect = prospect;
     }
     return prospect;
+}
+
+// A prospect asks a minor-league deal: his current grade is below half of
+// a potential grade of 50 or more. options: the rating options the grades
+// read, as rating_options_of gives them now.
+// worked_out (optional) tells whether the grades were asked, which may
+// fill caches of his; an answer kept for the day asks nothing. Every club's
+// depth scan asks this of the whole market: the kept answer is found
+// without the working out the grades need.
+[[gnu::always_inline]] inline bool demands_as_prospect(PLAYER& player, const LEAGUE* league, uint32_t options,
+                                                       bool* worked_out = nullptr)
+{
+    const uint32_t day = open_free_agency_day_serial();
+    const bool keeps = day != 0 && player.id > 0;
+    const DAY_PROSPECT key{DAY_GRADE_KEY::of(player, day, league->league_id), options, false};
+    if (keeps && size_t(player.id) < day_prospects.size()) {
+        const DAY_PROSPECT& kept = day_prospects[size_t(player.id)];
+        if (kept.options == key.options && kept.key == key.key)
+            return kept.prospect;
+    }
+    if (worked_out)
+        *worked_out = true;
+    return work_out_prospect(player, league, key, keeps);
+}
+
+uint32_t rating_options_now()
+{
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    return rating_options_of(world ? &world->settings : nullptr);
 }
 
 }  // namespace
@@ -370,7 +383,7 @@ void PLAYER::calc_contract_demand(CONTRACT_OFFER* offer, int32_t for_team_id, bo
             return;
         }
         e = calc_offer_value_ratio(L->league_id, &work, L->league_id, &market);
-        const bool prospect = demands_as_prospect(*this, L);
+        const bool prospect = demands_as_prospect(*this, L, rating_options_now());
         const int32_t u = s[0];
         if (plain) {
             mult = 1 - pref / 1000.0;
@@ -548,6 +561,7 @@ DEPTH_DEAL_QUESTION::DEPTH_DEAL_QUESTION(int32_t for_team_id) : team_id(for_team
         if (const TEAM* parent = team_by_id(team->parent_team_id))
             organisation = parent;
     organisation_has_affiliates = organisation->has_affiliates();
+    rating_options = rating_options_now();
 }
 
 bool DEPTH_DEAL_QUESTION::demands_major_league_deal(PLAYER& player, int32_t flagged_deal) const
@@ -570,7 +584,7 @@ bool DEPTH_DEAL_QUESTION::demands_major_league_deal(PLAYER& player, int32_t flag
                 return false;
         }
     }
-    if (player.international_free_agent || demands_as_prospect(player, league, &touched))
+    if (player.international_free_agent || demands_as_prospect(player, league, rating_options, &touched))
         return false;
     // The unflagged deal type differs from the flagged one only where the
     // organisation has no affiliates (0 then); when nothing of his was

@@ -18,8 +18,10 @@ bool demands_major_league_deal(PLAYER& player, int32_t for_team_id);
 // The same question with the team's side worked out once, for a scan that
 // asks it of the whole market: the team's top league, whether any league of
 // the world draws for market contracts, whether its organisation has
-// affiliates. Valid while no league, league rule or affiliation changes, as
-// in a scan that signs and moves nobody.
+// affiliates, the rating options the prospect grades read. Valid while no
+// league, league rule, affiliation or rating option changes, as in a scan
+// that signs and moves nobody (the passes that set the rating options for
+// a while put them back before they return).
 class DEPTH_DEAL_QUESTION {
 public:
     explicit DEPTH_DEAL_QUESTION(int32_t for_team_id);
@@ -34,4 +36,5 @@ private:
     LEAGUE* league = nullptr;
     bool draws_anywhere = true;
     bool organisation_has_affiliates = false;
+    uint32_t rating_options = 0;
 };

@@ -275,8 +275,14 @@ TEST_F(ContractDemands, AFreeAgencyDayKeepsTheProspectAnswerOnlyForWhatItWasWork
             // His ratings stand still within a day: what they were judged for holds.
             rated();
             EXPECT_FALSE(demands_major_league_deal(*player, other->team_id)) << change.what;
+            // A scan's question, made before the change, reads all of his
+            // afresh (only the club's side and the options are its own).
+            const DEPTH_DEAL_QUESTION scan(other->team_id);
             change.change();
             kept_answer = demands_major_league_deal(*player, other->team_id);
+            if (std::string(change.what) != "options") {
+                EXPECT_EQ(scan.demands_major_league_deal(*player, -1), kept_answer) << change.what;
+            }
         }
         const bool fresh = demands_major_league_deal(*player, other->team_id);
         if (std::string(change.what) == "nothing")

@@ -11,6 +11,7 @@
 #include "model/player/player.h"
 #include "model/player/position_label.h"
 #include "model/team/team.h"
+#include "model/team/team_money.h"
 #include "platform/number_texts.h"
 
 namespace {
@@ -28,10 +29,12 @@ int16_t scaled(int16_t value, double f)
 
 int64_t money_for_free_agents(const TEAM& team, const LEAGUE& own_league)
 {
-    int64_t money = int64_t(team.compute_free_budget(nullptr, true)) + team.finances.cash;
+    // The budget and the payroll are sums of one moment.
+    PAYROLL_MOMENT moment(team);
+    int64_t money = int64_t(moment.free_budget()) + team.finances.cash;
     money = std::max<int64_t>(money, 0);
     if (own_league.rules_salary_cap > 0) {
-        const int64_t room = int64_t(own_league.rules_salary_cap) - team.compute_player_payroll(true);
+        const int64_t room = int64_t(own_league.rules_salary_cap) - moment.player_payroll();
         money = std::min(money, std::max<int64_t>(room, 0));
     }
     return money;

@@ -12,6 +12,7 @@
 #include "model/contracts/scouted_working_values.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/player/league_lookup.h"
 #include "model/player/market_walk_prefetch.h"
 #include "model/player/player.h"
 #include "model/season/foreigner_check.h"
@@ -99,6 +100,7 @@ struct ROSTER_MARKET {
     LEAGUE& league;
     std::vector<PLAYER*>& pool;
     std::vector<PLAYER*>& selection;
+    std::vector<PLAYER*>& market_list;
     bool designated_hitter = false;
     int32_t viewer = 0;
     int32_t days_to_start = 0;
@@ -182,9 +184,8 @@ struct ROSTER_MARKET {
         }
     }
 
-    // The market may help: the roster is thin, has a hole, or a free agent
-    // beats the weakest player of his position.
-    bool market_may_help()
+    // The roster is thin or has a hole: the market helps whoever is on it.
+    bool roster_needs_help() const
     {
         const int32_t size = league.rules_active_roster_limit > 0 ? league.rules_active_roster_limit : DEFAULT_ROSTER;
         if (pitchers < size / 2 - 4 || hitters < size / 2 - 3 || int32_t(pool.size()) <= size - 3)
@@ -194,50 +195,87 @@ struct ROSTER_MARKET {
         for (int32_t position = 3; position <= 9; ++position)
             if (at_position[position] == 0)
                 return true;
-        bool need = false;
-        // Only read in the walk: the foreigner rules are read once for it.
-        const FOREIGNER_CHECK foreigner_rules(league, team.team_id);
-        for (int32_t i = 0; i < league.free_agent_players.count; ++i) {
-            prefetch_market_reads(league.free_agent_players, i, MARKET_READS::UP_TO_VALUES);
-            auto* p = static_cast<PLAYER*>(league.free_agent_players.get(i));
-            if (!p)
-                continue;
-            const int32_t best = p->find_best_position(false);
-            const PLAYER* w = best >= 1 && best < POSITIONS ? weakest[best] : nullptr;
-            if (!w) {
-                need = need || may_play_here(*p);
-                continue;
-            }
-            if (!p->free_agent || !foreigner_rules.allows(p->id, false, false) ||
-                p->refuses_team(team.team_id) || in_talks_with_team(*p, team.team_id))
-                continue;
-            if (best == 1 ? p->values.pitching_value > w->scouted_values.pitching_value
-                          : (may_play_here(*p) && p->values.overall_value > w->scouted_values.overall_value))
-                return true;
-        }
-        return need;
+        return false;
     }
 
-    void market()
+    // He joins the pool from the market; in a minor league only when he
+    // takes the club's minor-league deal at once. A free agent listed twice
+    // joins once.
+    void take(PLAYER* p, const MINOR_DEAL_CLUB& deal_club)
     {
-        const bool minor_league = league.parent_league_id > 0;
-        // The walk signs and moves nobody and changes no league setting nor
-        // the club's leagues: the rules and the club the deal is judged for
-        // are looked up once for all of it.
+        if (p->ideal_roster_mark)
+            return;
+        if (league.parent_league_id > 0 && p->minor_league_deal_type(deal_club) != MINOR_DEAL_AT_ONCE)
+            return;
+        p->scouted_values = p->values;
+        p->ideal_roster_mark = 1;
+        pool.push_back(p);
+    }
+
+    // Whether the market may help (the roster is thin, has a hole, or a free
+    // agent beats the weakest player of his position); when it may, the free
+    // agents of the market the club may judge join the pool in list order.
+    // One walk does both, so the foreigner rules and the refusal are asked of
+    // each free agent once. It signs and moves nobody and changes no league
+    // setting nor the club's leagues: the rules, the league the refusal reads
+    // and the club the deal is judged for are looked up once for all of it.
+    // The answers it combines only read; the best positions (which may mend
+    // a player's position) are asked of the same free agents as a walk that
+    // stops at the first upgrade, and all before any deal type (which fills
+    // the player's totals): until the market is known to help, those the
+    // club may judge wait in market_list.
+    bool shop_market()
+    {
+        bool deciding = !roster_needs_help();
+        bool need = false;
         const FOREIGNER_CHECK foreigner_rules(league, team.team_id);
-        const MINOR_DEAL_CLUB deal_club = minor_league ? minor_deal_club(team.team_id, true) : MINOR_DEAL_CLUB{};
+        const TEAM* club = team_by_id(team.team_id);
+        const LEAGUE* refusal_league = club ? top_league(league_by_id(club->league_id)) : nullptr;
+        const MINOR_DEAL_CLUB deal_club =
+            league.parent_league_id > 0 ? minor_deal_club(team.team_id, true) : MINOR_DEAL_CLUB{};
+        auto take_waiting = [&] {
+            for (PLAYER* p : market_list)
+                take(p, deal_club);
+            market_list.clear();
+        };
         for (int32_t i = 0; i < league.free_agent_players.count; ++i) {
             prefetch_market_reads(league.free_agent_players, i, MARKET_READS::ALL);
             auto* p = static_cast<PLAYER*>(league.free_agent_players.get(i));
-            if (!p || p->ideal_roster_mark || !p->free_agent || p->injury_left >= MARKET_INJURY_DAYS ||
-                !foreigner_rules.allows(p->id, false, false) || p->refuses_team(team.team_id))
+            if (!p)
                 continue;
-            if (minor_league && p->minor_league_deal_type(deal_club) != MINOR_DEAL_AT_ONCE)
+            int8_t judged_here = -1;  // allowed here and not refusing the club, once asked
+            auto may_judge = [&] {
+                if (judged_here < 0)
+                    judged_here = foreigner_rules.allows(p->id, false, false) &&
+                                  !p->refuses_team(team.team_id, refusal_league);
+                return judged_here == 1;
+            };
+            if (deciding) {
+                const int32_t best = p->find_best_position(false);
+                const PLAYER* w = best >= 1 && best < POSITIONS ? weakest[best] : nullptr;
+                if (!w) {
+                    need = need || may_play_here(*p);
+                } else if (p->free_agent && may_judge() && !in_talks_with_team(*p, team.team_id) &&
+                           (best == 1 ? p->values.pitching_value > w->scouted_values.pitching_value
+                                      : (may_play_here(*p) &&
+                                         p->values.overall_value > w->scouted_values.overall_value))) {
+                    deciding = false;
+                    take_waiting();
+                }
+            }
+            if (p->ideal_roster_mark || !p->free_agent || p->injury_left >= MARKET_INJURY_DAYS || !may_judge())
                 continue;
-            p->scouted_values = p->values;
-            p->ideal_roster_mark = 1;
-            pool.push_back(p);
+            if (deciding)
+                market_list.push_back(p);
+            else
+                take(p, deal_club);
         }
+        if (deciding) {
+            if (!need)
+                return false;
+            take_waiting();
+        }
+        return true;
     }
 
     // Puts the offer before him when the owner approves it and it buys more
@@ -359,6 +397,12 @@ std::vector<PLAYER*>& roster_selection()
     return selection;
 }
 
+std::vector<PLAYER*>& roster_market_list()
+{
+    static std::vector<PLAYER*> market_list;
+    return market_list;
+}
+
 void clear_pool(std::vector<PLAYER*>& pool)
 {
     for (PLAYER* p : pool)
@@ -386,8 +430,10 @@ bool TEAM::ai_sign_roster_free_agents()
 {
     std::vector<PLAYER*>& pool = roster_pool();
     std::vector<PLAYER*>& selection = roster_selection();
+    std::vector<PLAYER*>& market_list = roster_market_list();
     clear_pool(pool);
     selection.clear();
+    market_list.clear();
 
     DATABASE* database = current_database;
     LEAGUE* league = database ? database->get_league(league_id) : nullptr;
@@ -398,7 +444,7 @@ bool TEAM::ai_sign_roster_free_agents()
     if (league->free_agent_players.count == 0)
         return false;
 
-    ROSTER_MARKET m{*this, *league, pool, selection};
+    ROSTER_MARKET m{*this, *league, pool, selection, market_list};
     m.designated_hitter = uses_dh();
     m.viewer = team_viewer_id(*this);
     if (database->world)
@@ -408,13 +454,13 @@ bool TEAM::ai_sign_roster_free_agents()
     m.own_players();
     m.free_agents_in_talks();
     bool signed_any = false;
-    if (m.market_may_help()) {
-        m.market();
+    if (m.shop_market()) {
         build_ideal_roster(pool, *this, *league, m.designated_hitter, &selection);
         signed_any = m.pursue();
     }
     clear_pool(pool);
     selection.clear();
+    market_list.clear();
     return signed_any;
 }
 

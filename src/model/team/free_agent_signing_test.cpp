@@ -319,6 +319,46 @@ TEST_F(RosterFreeAgentSigning, NobodyBetterOnTheMarketSignsNobody)
     EXPECT_TRUE(weaker->free_agent);
 }
 
+TEST_F(RosterFreeAgentSigning, TheMarketIsEveryFreeAgentTheClubMayJudgeAroundTheOneWhoShowsItMayHelp)
+{
+    // The club's second baseman and shortstop are 500 (560 with the roster's
+    // 0.12); the market is listed in the order given. One who refuses the
+    // club neither shows that the market may help nor joins it; one listed
+    // after the first upgrade joins as well; one listed twice joins once.
+    struct CASE {
+        const char* name;
+        std::vector<std::pair<int32_t, int16_t>> market;  // position, value
+        int32_t refusing;                                  // index, -1 none
+        bool twice;                                        // the first listed again at the end
+        std::vector<bool> signed_now;
+    } cases[] = {
+        {"only a refusing better one", {{4, 700}}, 0, false, {false}},
+        {"a better one after the first", {{4, 600}, {6, 650}}, -1, false, {true, true}},
+        {"a refusing better one first", {{4, 700}, {4, 600}}, 0, false, {false, true}},
+        {"one listed twice", {{4, 600}}, -1, true, {true}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        full_roster(500);
+        std::vector<PLAYER*> market;
+        for (const auto& [position, v] : c.market)
+            market.push_back(free_agent(position, v));
+        if (c.refusing >= 0) {
+            market[size_t(c.refusing)]->last_organization_id = top->team_id;
+            market[size_t(c.refusing)]->transaction_flag_a = 1;
+        }
+        if (c.twice)
+            league->free_agent_players.add(market[0]);
+        const bool any = std::find(c.signed_now.begin(), c.signed_now.end(), true) != c.signed_now.end();
+        EXPECT_EQ(sign_for_roster(top), any);
+        for (size_t i = 0; i < market.size(); ++i)
+            EXPECT_EQ(signed_by(market[i], top), c.signed_now[i]) << "free agent " << i;
+        EXPECT_EQ(std::count(top->rosters[ROSTER_ALL], top->rosters[ROSTER_ALL] + TEAM_ROSTER_SLOTS, market[0]->id),
+                  c.signed_now[0] ? 1 : 0);
+    }
+}
+
 TEST_F(RosterFreeAgentSigning, AVeteranInTalksWithARebuildingClubIsNotCountedAsItsOwn)
 {
     // The club lacks a first baseman; one is in talks with it. Counted as

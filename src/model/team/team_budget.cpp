@@ -16,6 +16,7 @@
 #include "model/team/team.h"
 #include "model/team/team_money.h"
 #include "model/world/world.h"
+#include "platform/game_random.h"
 #include "platform/number_texts.h"
 
 int64_t books_balance(const TEAM_FINANCES& f)
@@ -175,6 +176,42 @@ int32_t TEAM::compute_free_budget(const PTRARRAY* list, bool count_offers) const
     if (!current_database)
         return 0;
     return clamp_money(free_budget_of(*this, payroll_league(*this), money_owed(*this, list, count_offers)));
+}
+
+PAYROLL_MOMENT::PAYROLL_MOMENT(const TEAM& team) : team_(team)
+{
+    if (!current_database)
+        return;
+    const uint64_t draws = duva_draw_count();
+    salaries_ = sum_player_salaries(team, false, nullptr);
+    drew_ = duva_draw_count() != draws;
+    offers_ = sum_open_offers(team);
+}
+
+int64_t PAYROLL_MOMENT::salaries()
+{
+    if (taken_ && drew_)
+        return sum_player_salaries(team_, false, nullptr);
+    taken_ = true;
+    return salaries_;
+}
+
+int32_t PAYROLL_MOMENT::player_payroll()
+{
+    if (!current_database)
+        return 0;
+    return clamp_money(salaries() + offers_.salaries);
+}
+
+int32_t PAYROLL_MOMENT::free_budget()
+{
+    if (!current_database)
+        return 0;
+    MONEY_OWED owed;
+    owed.players = salaries() + offers_.salaries;
+    owed.offered_bonuses = offers_.bonuses;
+    owed.staff = team_.compute_staff_payroll();
+    return clamp_money(free_budget_of(team_, payroll_league(team_), owed));
 }
 
 int32_t TEAM::compute_future_budget_room(bool projected) const

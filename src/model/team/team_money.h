@@ -57,3 +57,31 @@ public:
 private:
     bool owner_ = false;
 };
+
+// The organisation's player payroll (without the minor-league discount) and
+// its open offers, summed once for money questions asked at one moment, as
+// TEAM::compute_player_payroll(true) and TEAM::compute_free_budget(nullptr,
+// true) give them: valid while nothing moves a player, a contract, a staff
+// member or an offer, so its owner asks everything before it changes
+// anything. The offers and, when their walk drew no random value (it then
+// read only the world, which stands), the salaries serve every question; a
+// walk that drew is walked again for each question after the first, as the
+// fresh questions would walk it.
+class PAYROLL_MOMENT {
+public:
+    explicit PAYROLL_MOMENT(const TEAM& team);
+    PAYROLL_MOMENT(const PAYROLL_MOMENT&) = delete;
+    PAYROLL_MOMENT& operator=(const PAYROLL_MOMENT&) = delete;
+
+    int32_t player_payroll();
+    int32_t free_budget();
+
+private:
+    int64_t salaries();
+
+    const TEAM& team_;
+    int64_t salaries_ = 0;
+    bool drew_ = false;
+    bool taken_ = false;
+    OPEN_OFFER_SUMS offers_;
+};

@@ -16,7 +16,9 @@
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
+#include "model/team/roster_list_append.h"
 #include "model/team/team_money.h"
+#include "model/transactions/roster_id_set.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
 #include "platform/number_texts.h"
@@ -127,12 +129,15 @@ void visit_team_offers(int32_t team_id, HELD_MONEY* held, VISIT visit)
     }
 }
 
+// The players of the team's full roster list in slot order, its empty
+// slots passed over a block at a time.
 template <typename VISIT>
 void visit_roster(const TEAM& team, VISIT& visit)
 {
-    for (int32_t id : team.rosters[ROSTER_ALL])
+    for_each_listed_id(team.rosters[ROSTER_ALL], [&](int32_t id) {
         if (PLAYER* player = existing_player(id))
             visit(*player);
+    });
 }
 
 // The organisation as build_organization_list gives it: the team's roster
@@ -172,30 +177,66 @@ int32_t renewal_salary(const LEAGUE& league, const PLAYER& player)
     return renewal.salary[0];
 }
 
-bool on_active_or_sixty_day_list(const TEAM& team, int32_t id)
-{
-    return listed(team.rosters[ROSTER_ACTIVE], id) || listed(team.rosters[ROSTER_DL60], id);
-}
+// The club's active and 60-day lists as a walk over its players asks them
+// of one player after another: gathered into id sets the first time a
+// salary needs them, each of the lists' 200 slots read once for the walk.
+// A walk moves nobody on or off the lists. A set that could not hold a
+// list's ids (never for one list) sends the question to the list itself.
+class CLUB_LISTS {
+public:
+    explicit CLUB_LISTS(const TEAM& team) : team_(team) {}
+    CLUB_LISTS(const CLUB_LISTS&) = delete;
+    CLUB_LISTS& operator=(const CLUB_LISTS&) = delete;
+
+    bool active(int32_t id)
+    {
+        gather();
+        // The sets hold no 0 (an empty slot): such an id asks the list.
+        return active_.complete() && id != 0 ? active_.contains(id) : listed(team_.rosters[ROSTER_ACTIVE], id);
+    }
+
+    bool active_or_sixty_day(int32_t id)
+    {
+        if (active(id))
+            return true;
+        return sixty_day_.complete() && id != 0 ? sixty_day_.contains(id) : listed(team_.rosters[ROSTER_DL60], id);
+    }
+
+private:
+    void gather()
+    {
+        if (gathered_)
+            return;
+        active_.gather(team_.rosters[ROSTER_ACTIVE]);
+        sixty_day_.gather(team_.rosters[ROSTER_DL60]);
+        gathered_ = true;
+    }
+
+    const TEAM& team_;
+    ROSTER_ID_SET active_;
+    ROSTER_ID_SET sixty_day_;
+    bool gathered_ = false;
+};
 
 // This season's salary of one player after the renewals (or outside the
 // offseason).
-int64_t season_salary(const TEAM& team, const LEAGUE* league, const PLAYER& player, bool minor_discount)
+int64_t season_salary(CLUB_LISTS& lists, const LEAGUE* league, const PLAYER& player, bool minor_discount)
 {
     const PLAYER_CONTRACT& contract = player.contract;
     const int32_t minimum = league ? clamp_money(league->rules_minimum_salary) : 0;
     if (contract.is_major) {
         const int32_t salary = current_salary(contract);
-        if (minor_discount && salary == minimum && !on_active_or_sixty_day_list(team, player.id))
+        if (minor_discount && salary == minimum && !lists.active_or_sixty_day(player.id))
             return round_to_int(MINOR_LEAGUE_SHARE * salary);
         return contract.years > 0 ? salary : 0;
     }
     const bool paid_up = league && league->league_state >= LEAGUE_STATE_REGULAR_SEASON;
-    return paid_up && listed(team.rosters[ROSTER_ACTIVE], player.id) ? minimum : 0;
+    return paid_up && lists.active(player.id) ? minimum : 0;
 }
 
 // In the offseason before the renewals: what the player is expected to
 // earn next season.
-int64_t projected_salary(const TEAM& team, LEAGUE& league, PLAYER& player)
+int64_t projected_salary(CLUB_LISTS& lists, LEAGUE& league, PLAYER& player)
 {
     const PLAYER_CONTRACT& contract = player.contract;
     if (!contract.is_major || current_salary(contract) == 0)
@@ -215,7 +256,7 @@ int64_t projected_salary(const TEAM& team, LEAGUE& league, PLAYER& player)
     if (league.is_arbitration_eligible(&player))
         return renewal_salary(league, player);
     if (league.is_pre_arbitration(&player) && !league.will_be_free_agent(&player)
-        && on_active_or_sixty_day_list(team, player.id))
+        && lists.active_or_sixty_day(player.id))
         return PLAYER_CONTRACT(league.league_id).salary[0];
     return 0;
 }
@@ -272,7 +313,7 @@ bool arbitration_case(LEAGUE* league, PLAYER& player)
     return league && (league->is_arbitration_eligible(&player) || league->is_early_arbitration_eligible(&player, true));
 }
 
-int64_t committed_salary(const TEAM& team, LEAGUE* league, PLAYER& player, bool count_expiring)
+int64_t committed_salary(const TEAM& team, CLUB_LISTS& lists, LEAGUE* league, PLAYER& player, bool count_expiring)
 {
     const PLAYER_CONTRACT& contract = player.contract;
     const PLAYER_CONTRACT& extension = player.contract_extension;
@@ -294,7 +335,7 @@ int64_t committed_salary(const TEAM& team, LEAGUE* league, PLAYER& player, bool 
         if (arbitration_case(league, player))
             return sum + renewal_salary(*league, player);
         if (league && league->is_pre_arbitration(&player) && !league->will_be_free_agent(&player)
-            && on_active_or_sixty_day_list(team, player.id))
+            && lists.active_or_sixty_day(player.id))
             return sum + PLAYER_CONTRACT(league->league_id).salary[0];
         return sum;
     }
@@ -372,10 +413,11 @@ int64_t sum_player_salaries(const TEAM& team, bool minor_discount, const PTRARRA
     HELD_MONEY* held = list ? nullptr : hold_of(team);
     return kept_or_walked(held ? &held->salaries[minor_discount ? 1 : 0] : nullptr, [&](bool& met_free_agent) {
         int64_t sum = 0;
+        CLUB_LISTS lists(team);
         visit_players(team, list, [&](PLAYER& player) {
             met_free_agent = met_free_agent || player.free_agent;
-            sum += projecting ? projected_salary(team, *league, player)
-                              : season_salary(team, league, player, minor_discount);
+            sum += projecting ? projected_salary(lists, *league, player)
+                              : season_salary(lists, league, player, minor_discount);
         });
         return sum;
     });
@@ -416,9 +458,10 @@ int32_t TEAM::compute_next_year_payroll(bool count_expiring) const
     const int64_t sum =
         kept_or_walked(held ? &held->committed[count_expiring ? 1 : 0] : nullptr, [&](bool& met_free_agent) {
             int64_t committed = 0;
+            CLUB_LISTS lists(*this);
             visit_organization(*this, [&](PLAYER& player) {
                 met_free_agent = met_free_agent || player.free_agent;
-                committed += committed_salary(*this, league, player, count_expiring);
+                committed += committed_salary(*this, lists, league, player, count_expiring);
             });
             return committed;
         });

@@ -2,6 +2,9 @@
 // offers, the staff payroll, the budget room, next season's budget and the
 // room for one more contract.
 
+#include <optional>
+#include <string>
+
 #include "model/contracts/contract_offer.h"
 #include "model/staff/coach.h"
 #include "model/team/team_money.h"
@@ -123,6 +126,61 @@ TEST_F(TeamPayroll, MinorLeagueDiscountOfMinimumSalaries)
     EXPECT_EQ(team->compute_player_payroll(), 4 * MINIMUM);
     league->league_state = LEAGUE_STATE_SPRING_TRAINING;
     EXPECT_EQ(team->compute_player_payroll(), 3 * MINIMUM);
+}
+
+// The discount reads the organisation's top club's active and 60-day lists
+// as they stand at each sum: an affiliate's active player at the minimum is
+// in the minors for it, and a move between two sums is seen by the second.
+TEST_F(TeamPayroll, TheMinorLeagueDiscountReadsTheClubsListsAsTheyStandAtEachSum)
+{
+    TEAM* affiliate = add_team();
+    affiliate->parent_team_id = team->team_id;
+    team->affiliates[0] = affiliate->team_id;
+    const int32_t share = round_to_int(0.165 * MINIMUM);
+    // A full active list of 26 at the minimum, and one more in the minors.
+    for (int i = 0; i < 26; ++i)
+        put(team, ROSTER_ACTIVE, signed_player({MINIMUM})->id);
+    PLAYER* moving = signed_player({MINIMUM});
+    PLAYER* down = add_player();
+    down->contract.is_major = 1;
+    down->contract.years = 1;
+    down->contract.salary[0] = MINIMUM;
+    put(affiliate, ROSTER_ALL, down->id);
+    put(affiliate, ROSTER_ACTIVE, down->id);
+    const int32_t base = 26 * MINIMUM + share;  // the actives and the affiliate's
+    EXPECT_EQ(team->compute_player_payroll(false, true), base + share);
+    put(team, ROSTER_ACTIVE, moving->id);
+    EXPECT_EQ(team->compute_player_payroll(false, true), base + MINIMUM);
+    for (int32_t& id : team->rosters[ROSTER_ACTIVE])
+        if (id == moving->id)
+            id = 0;
+    put(team, ROSTER_DL60, moving->id);
+    EXPECT_EQ(team->compute_player_payroll(false, true), base + MINIMUM);
+    for (int32_t& id : team->rosters[ROSTER_DL60])
+        if (id == moving->id)
+            id = 0;
+    EXPECT_EQ(team->compute_player_payroll(false, true), base + share);
+}
+
+// The walk passes over empty slots a block at a time: players wherever they
+// stand in the list, to its last slot, are paid, an affiliate's as well.
+TEST_F(TeamPayroll, EveryFilledSlotOfTheRosterListsIsPaid)
+{
+    TEAM* affiliate = add_team();
+    affiliate->parent_team_id = team->team_id;
+    team->affiliates[1] = affiliate->team_id;
+    int64_t expected = 0;
+    int32_t salary = 1000000;
+    for (const auto& [club, slot] : {std::pair{team, 0}, {team, 7}, {team, 8}, {team, 199}, {affiliate, 100}}) {
+        PLAYER* p = signed_player({salary});
+        for (int32_t& id : team->rosters[ROSTER_ALL])
+            if (id == p->id)
+                id = 0;
+        club->rosters[ROSTER_ALL][slot] = p->id;
+        expected += salary;
+        salary += 100000;
+    }
+    EXPECT_EQ(team->compute_player_payroll(false), expected);
 }
 
 // International bonuses of 3.3 million against a 3-million cap count 3.6
@@ -482,6 +540,51 @@ TEST_F(TeamPayrollHold, AWalkThatDrawsIsWalkedEveryTime)
     team->compute_player_payroll(false);
     team->compute_player_payroll(false);
     EXPECT_EQ(duva_draw_count() - held_start, 2 * per_walk);
+}
+
+// The sums of one moment answer as the fresh questions, in either order,
+// whatever the world they are made in; a walk that draws is walked (and
+// draws) again for the second question, as a fresh one would.
+TEST_F(TeamPayrollHold, TheSumsOfOneMomentAnswerAsFreshQuestionsAndDrawAsTheyWould)
+{
+    const char* worlds[] = {"the season", "the offseason projection", "a projection that draws", "a hold"};
+    for (const std::string world : worlds) {
+        SCOPED_TRACE(world);
+        SetUp();
+        if (world != "the season") {
+            league->league_state = LEAGUE_STATE_OFFSEASON;
+            league->contracts_renewed = 0;
+        }
+        if (world == "a projection that draws") {
+            league->reserve_clause_era = 1;
+            league->guaranteed_contracts = 2;
+            league->multi_year_contracts = 2;
+            league->season_year = 2020;
+            signed_player({900000})->mlb_service_years = 4;
+        }
+        std::optional<PAYROLL_HOLD> hold;
+        if (world == "a hold")
+            hold.emplace(*team);
+        for (const bool payroll_first : {true, false}) {
+            const uint64_t fresh_start = duva_draw_count();
+            const int32_t payroll = team->compute_player_payroll(true);
+            const int32_t budget = team->compute_free_budget(nullptr, true);
+            const uint64_t fresh_draws = duva_draw_count() - fresh_start;
+            if (world == "a projection that draws") {
+                ASSERT_GT(fresh_draws, 0u);
+            }
+            const uint64_t start = duva_draw_count();
+            PAYROLL_MOMENT moment(*team);
+            if (payroll_first) {
+                EXPECT_EQ(moment.player_payroll(), payroll);
+                EXPECT_EQ(moment.free_budget(), budget);
+            } else {
+                EXPECT_EQ(moment.free_budget(), budget);
+                EXPECT_EQ(moment.player_payroll(), payroll);
+            }
+            EXPECT_EQ(duva_draw_count() - start, fresh_draws);
+        }
+    }
 }
 
 }  // namespace
