@@ -24,6 +24,22 @@ private:
     bool outermost = false;
 };
 
+// While one lives, no league's samples change (nothing rebuilds a league's
+// values): a grade against them searches each league's samples kept in
+// order instead of walking them all. Unlike a free-agency day it keeps no
+// grade, so ratings, clubs, positions and roles may change under it.
+// Nested scopes share the outermost one.
+class STEADY_LEAGUE_SAMPLES {
+public:
+    STEADY_LEAGUE_SAMPLES();
+    ~STEADY_LEAGUE_SAMPLES();
+    STEADY_LEAGUE_SAMPLES(const STEADY_LEAGUE_SAMPLES&) = delete;
+    STEADY_LEAGUE_SAMPLES& operator=(const STEADY_LEAGUE_SAMPLES&) = delete;
+
+private:
+    bool outermost = false;
+};
+
 // The open day's serial, 0 when none is open: what is kept for a day is
 // kept under it.
 uint32_t open_free_agency_day_serial();

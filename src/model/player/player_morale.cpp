@@ -63,13 +63,18 @@ double morale_of(const PLAYER& p, int32_t transactions, int32_t team_performance
     return std::clamp(m, 1.0, 100.0);
 }
 
-// The grade of a value against a league's samples of a code, or its
-// reference when there are too few samples or they cannot place the value.
+// The last steady-samples scope's serial, and the open one's (0 when none
+// is open).
+uint32_t steady_samples_serial = 0;
+uint32_t open_steady_samples = 0;
+
 // A league's samples of each code in order, kept for the open free-agency
-// day (the samples stand still then): the clubs grade the same players
-// against them many times.
+// day or steady-samples scope (the samples stand still then): the clubs
+// grade the same players against them many times. Kept under both serials,
+// so that a list of one scope is never taken for another's.
 struct SORTED_SAMPLES {
     uint32_t day = 0;
+    uint32_t steady = 0;
     const PTRARRAY* samples = nullptr;
     void* const* data = nullptr;
     int32_t count = 0;
@@ -80,17 +85,20 @@ const std::vector<int32_t>* sorted_samples_of(const PTRARRAY& samples, int32_t c
 {
     static std::vector<SORTED_SAMPLES> kept;
     const uint32_t day = open_free_agency_day_serial();
-    if (day == 0 || code < 0 || code > 255)
+    const uint32_t steady = open_steady_samples;
+    if ((day == 0 && steady == 0) || code < 0 || code > 255)
         return nullptr;
-    // The leagues' lists of the day; a list of an earlier day makes room.
+    // The leagues' lists of the open scopes; a list of earlier scopes makes
+    // room.
     SORTED_SAMPLES* found = nullptr;
     SORTED_SAMPLES* stale = nullptr;
     for (SORTED_SAMPLES& k : kept) {
-        if (k.samples == &samples && k.day == day) {
+        const bool current = k.day == day && k.steady == steady;
+        if (current && k.samples == &samples) {
             found = &k;
             break;
         }
-        if (k.day != day && !stale)
+        if (!current && !stale)
             stale = &k;
     }
     if (!found) {
@@ -101,9 +109,10 @@ const std::vector<int32_t>* sorted_samples_of(const PTRARRAY& samples, int32_t c
         found = stale;
         found->samples = &samples;
         found->day = 0;
+        found->steady = 0;
     }
     SORTED_SAMPLES& k = *found;
-    if (k.day != day || k.data != samples.data || k.count != samples.count) {
+    if (k.day != day || k.steady != steady || k.data != samples.data || k.count != samples.count) {
         for (std::vector<int32_t>& values : k.by_code)
             values.clear();
         for (int32_t i = 0; i < samples.count; ++i)
@@ -112,11 +121,32 @@ const std::vector<int32_t>* sorted_samples_of(const PTRARRAY& samples, int32_t c
         for (std::vector<int32_t>& values : k.by_code)
             std::sort(values.begin(), values.end());
         k.day = day;
+        k.steady = steady;
         k.data = samples.data;
         k.count = samples.count;
     }
     return &k.by_code[code];
 }
+
+}  // namespace
+
+STEADY_LEAGUE_SAMPLES::STEADY_LEAGUE_SAMPLES()
+{
+    if (open_steady_samples != 0)
+        return;
+    if (++steady_samples_serial == 0)
+        steady_samples_serial = 1;
+    open_steady_samples = steady_samples_serial;
+    outermost = true;
+}
+
+STEADY_LEAGUE_SAMPLES::~STEADY_LEAGUE_SAMPLES()
+{
+    if (outermost)
+        open_steady_samples = 0;
+}
+
+namespace {
 
 // The grade of a value against a league's samples of a code, or its
 // reference when there are too few samples or they cannot place the value.
@@ -127,8 +157,9 @@ void grade_against(const PTRARRAY& samples, const int16_t* references, int32_t v
         code = CODE_RELIEVER;
     // What the sorted samples give: how many there are, the lowest, and the
     // neighbours of the value (the highest at or below it and the lowest
-    // above it). Within a free-agency day the samples are kept sorted;
-    // otherwise one pass, copying and sorting nothing.
+    // above it). Within a free-agency day or a steady-samples scope the
+    // samples are kept sorted; otherwise one pass, copying and sorting
+    // nothing.
     int32_t n = 0, at_or_below = 0;
     int32_t lowest = INT32_MAX, below = INT32_MIN, above = INT32_MAX;
     if (const std::vector<int32_t>* sorted = sorted_samples_of(samples, code)) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -521,6 +522,67 @@ TEST_F(LeagueGrading, TheDaysKeptOrderGradesEveryValueAsThePassOverTheSamples)
     }
 }
 
+// The managers' step keeps the samples in order as a free-agency day does;
+// a later scope of either kind reads samples rebuilt in between, though
+// they keep their count.
+TEST_F(LeagueGrading, ASteadySamplesScopeGradesAsThePassAndTheNextScopeReadsRebuiltSamples)
+{
+    league->position_value_avg[6] = 1000;
+    league->position_value_avg[10] = 1000;
+    league->position_value_avg[12] = 800;
+    auto fill = [&](int32_t shift) {
+        league->league_values_current.remove_all();
+        add_samples(league->league_values_current, 6, {500 + shift, 100, 300, 300, -20, 900, 300 + shift, 700});
+        add_samples(league->league_values_current, 12, {400, 200 + shift, 600, 200, 800, 1000, 50});
+        add_samples(league->league_values_current, 5, {350, 350, 350, 350, 350, 350, 350});
+    };
+    const int32_t values[] = {-100, -20, 0, 99, 100, 101, 299, 300, 301, 450, 650, 900, 901, 1400, 5000};
+    const int32_t codes[] = {6, 12, 13, 7, 300};
+    constexpr size_t CASES = std::size(values) * std::size(codes);
+    using GRADES = std::array<std::array<int32_t, CASES>, 2>;
+    auto grade_all = [&] {
+        GRADES out{};
+        size_t i = 0;
+        for (int32_t code : codes)
+            for (int32_t value : values) {
+                LEAGUE::grade_rating_for_position(LEAGUE_ID, value, code, &out[0][i], &out[1][i]);
+                ++i;
+            }
+        return out;
+    };
+    const int32_t shifts[] = {0, 150, -80, 150};
+    GRADES passed[std::size(shifts)];
+    for (size_t s = 0; s < std::size(shifts); ++s) {
+        fill(shifts[s]);
+        passed[s] = grade_all();
+    }
+    ASSERT_NE(passed[0], passed[1]);
+    ASSERT_NE(passed[1], passed[2]);
+
+    for (size_t s = 0; s < std::size(shifts); ++s) {
+        fill(shifts[s]);
+        {
+            const STEADY_LEAGUE_SAMPLES step;
+            EXPECT_EQ(grade_all(), passed[s]) << s;
+            const STEADY_LEAGUE_SAMPLES nested;
+            EXPECT_EQ(grade_all(), passed[s]) << s;
+        }
+        // A free-agency day after the step, and one the step opens, are
+        // scopes of their own.
+        fill(shifts[(s + 1) % std::size(shifts)]);
+        {
+            FREE_AGENCY_DAY day;
+            EXPECT_EQ(grade_all(), passed[(s + 1) % std::size(shifts)]) << s;
+        }
+        fill(shifts[s]);
+        const STEADY_LEAGUE_SAMPLES step;
+        EXPECT_EQ(grade_all(), passed[s]) << s;
+        fill(shifts[(s + 2) % std::size(shifts)]);
+        FREE_AGENCY_DAY day_in_step;
+        EXPECT_EQ(grade_all(), passed[(s + 2) % std::size(shifts)]) << s;
+    }
+}
+
 // The 20-80 scale of a (level, grade).
 int32_t scale_20_80(int32_t level, int32_t grade)
 {
@@ -648,6 +710,26 @@ TEST_F(PlayerGrade20To80, TheNextFreeAgencyDayWorksTheGradesOutAgain)
     FREE_AGENCY_DAY next_day;
     EXPECT_EQ(player.get_rating_20_80(LEAGUE_ID, true), 60);
     EXPECT_EQ(player.get_rating_20_80(LEAGUE_ID, false), 70);
+}
+
+// The managers' step keeps only the samples: his grades follow his
+// position and the league's references as outside it.
+TEST_F(PlayerGrade20To80, ASteadySamplesScopeKeepsNoGrade)
+{
+    grade_as(45, 55);
+    player.age = 25;
+    player.position = 4;
+    const int32_t at_second = player.get_rating_20_80(LEAGUE_ID, true);
+    player.position = 6;
+    ASSERT_NE(at_second, 60);
+    const STEADY_LEAGUE_SAMPLES step;
+    EXPECT_EQ(player.get_rating_20_80(LEAGUE_ID, true), 45);
+    EXPECT_EQ(player.get_rating_20_80(LEAGUE_ID, false), 55);
+    grade_as(60, 70);
+    EXPECT_EQ(player.get_rating_20_80(LEAGUE_ID, true), 60);
+    EXPECT_EQ(player.get_rating_20_80(LEAGUE_ID, false), 70);
+    player.position = 4;
+    EXPECT_EQ(player.get_rating_20_80(LEAGUE_ID, true), at_second);
 }
 
 TEST_F(PlayerGrade20To80, GradesStayOnTheScaleAndNeedALeague)

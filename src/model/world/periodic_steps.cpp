@@ -13,6 +13,7 @@
 #include "model/league/standings.h"
 #include "model/mail/news.h"
 #include "model/mail/staff_letters.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/player.h"
 #include "model/player/rating_scale.h"
 #include "model/player/stat_records.h"
@@ -395,6 +396,11 @@ void WORLD::run_ai_general_managers()
 {
     if (database == nullptr)
         return;
+    // No roster move, claim, trim, clause or mood of the managers rebuilds a
+    // league's values (only the season's events, the weekly rankings, the
+    // draft and imports do): the samples their 40-man and roster passes
+    // grade against stand still for the whole step.
+    const STEADY_LEAGUE_SAMPLES steady_samples;
     PTRARRAY remembered;
     const bool first_of_month = current_date.day == 1;
     for (int32_t i = 0; i < database->teams.count; ++i) {
