@@ -99,26 +99,28 @@ int64_t kept_or_walked(std::optional<int64_t>* kept, WALK walk)
 
 // Each offer of the database's list that the team made, in list order:
 // the whole list, or under a hold the places where the club's offers stand
-// (each read afresh and asked again whether it is still the club's).
+// (each read afresh and asked again whether it is still the club's). The
+// walk that finds the places visits the offers as it goes: a visit sums
+// and changes no offer.
 template <typename VISIT>
 void visit_team_offers(int32_t team_id, HELD_MONEY* held, VISIT visit)
 {
     const PTRARRAY& offers = current_database->contract_offers;
-    if (held && (!held->places_known || held->list_count != offers.count)) {
-        held->places.clear();
+    const bool finding = held && (!held->places_known || held->list_count != offers.count);
+    if (!held || finding) {
+        if (finding)
+            held->places.clear();
         for (int32_t i = 0; i < offers.count; ++i) {
             const auto* offer = static_cast<const CONTRACT_OFFER*>(offers.get(i));
-            if (offer && offer->contract_team_id == team_id)
+            if (!offer || offer->contract_team_id != team_id)
+                continue;
+            if (finding)
                 held->places.push_back(i);
+            visit(*offer);
         }
-        held->list_count = offers.count;
-        held->places_known = true;
-    }
-    if (!held) {
-        for (int32_t i = 0; i < offers.count; ++i) {
-            const auto* offer = static_cast<const CONTRACT_OFFER*>(offers.get(i));
-            if (offer && offer->contract_team_id == team_id)
-                visit(*offer);
+        if (finding) {
+            held->list_count = offers.count;
+            held->places_known = true;
         }
         return;
     }
