@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "model/contracts/contract_offer.h"
@@ -74,6 +75,19 @@ struct HELD_MONEY {
 
 HELD_MONEY held_money;
 bool money_held = false;
+
+// Empties what is held for the team (none: for no club); the list of
+// places keeps its room, so a hold opened on every club's pass allocates
+// only when a club has more offers than any before it.
+void hold_for(const TEAM* team)
+{
+    std::vector<int32_t> places = std::move(held_money.places);
+    places.clear();
+    held_money = HELD_MONEY();
+    held_money.places = std::move(places);
+    held_money.team = team;
+    held_money.team_id = team ? team->team_id : 0;
+}
 
 HELD_MONEY* hold_of(const TEAM& team)
 {
@@ -521,9 +535,7 @@ PAYROLL_HOLD::PAYROLL_HOLD(const TEAM& team)
         return;
     owner_ = true;
     money_held = true;
-    held_money = HELD_MONEY();
-    held_money.team = &team;
-    held_money.team_id = team.team_id;
+    hold_for(&team);
 }
 
 PAYROLL_HOLD::~PAYROLL_HOLD()
@@ -531,17 +543,14 @@ PAYROLL_HOLD::~PAYROLL_HOLD()
     if (!owner_)
         return;
     money_held = false;
-    held_money = HELD_MONEY();
+    hold_for(nullptr);
 }
 
 void PAYROLL_HOLD::forget()
 {
     if (!owner_)
         return;
-    const TEAM* team = held_money.team;
-    held_money = HELD_MONEY();
-    held_money.team = team;
-    held_money.team_id = team ? team->team_id : 0;
+    hold_for(held_money.team);
 }
 
 void PAYROLL_HOLD::offer_added()
