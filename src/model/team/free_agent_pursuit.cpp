@@ -40,6 +40,15 @@ int64_t money_for_free_agents(const TEAM& team, const LEAGUE& own_league)
     return money;
 }
 
+CONTRACT_OFFER* own_free_agent_offer(PLAYER* player, int32_t team_id, PAYROLL_HOLD* money_hold)
+{
+    bool created = false;
+    CONTRACT_OFFER* offer = player->find_or_create_offer(OFFER_KIND_FREE_AGENT, team_id, &created);
+    if (created && money_hold)
+        money_hold->offer_added();
+    return offer;
+}
+
 bool plays_in_current_playoff_series(const TEAM& team, const LEAGUE& own_league)
 {
     return own_league.league_state == LEAGUE_STATE_PLAYOFFS && own_league.team_in_playoffs(team.team_id);

@@ -8,6 +8,7 @@
 
 class CONTRACT_OFFER;
 class LEAGUE;
+class PAYROLL_HOLD;
 class PLAYER;
 class TEAM;
 
@@ -27,6 +28,11 @@ bool best_offer_is_teams_binding_offer(const PLAYER& player, int32_t team_id);
 // An unanswered free-agent offer of the team lies in front of him, or his
 // best offer is the team's binding one.
 bool in_talks_with_team(const PLAYER& player, int32_t team_id);
+
+// The team's free-agent offer to him not yet submitted, found or created.
+// A created one may take a withdrawn offer's place in the database's list:
+// the team's money hold, when one is open, is told.
+CONTRACT_OFFER* own_free_agent_offer(PLAYER* player, int32_t team_id, PAYROLL_HOLD* money_hold);
 
 // Makes the offer, whatever terms it carries, a free-agent offer of the
 // team to the player dated today under the team's league (as a prepared

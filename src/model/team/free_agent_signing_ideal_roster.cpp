@@ -286,16 +286,7 @@ struct ROSTER_MARKET {
             p->submit_offer(offer);
     }
 
-    // The club's offer to him, found or created; a created one may take a
-    // withdrawn offer's place in the database's list.
-    CONTRACT_OFFER* own_offer_to(PLAYER* p)
-    {
-        bool created = false;
-        CONTRACT_OFFER* offer = p->find_or_create_offer(OFFER_KIND_FREE_AGENT, team.team_id, &created);
-        if (created && money_hold)
-            money_hold->offer_added();
-        return offer;
-    }
+    CONTRACT_OFFER* own_offer_to(PLAYER* p) { return own_free_agent_offer(p, team.team_id, money_hold); }
 
     void offer_from_template(PLAYER* p, CONTRACT_OFFER* model, int64_t money)
     {

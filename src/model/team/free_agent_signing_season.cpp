@@ -5,6 +5,7 @@
 // those who make it.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "model/season/foreigner_check.h"
 #include "model/team/free_agent_pursuit.h"
 #include "model/team/team.h"
+#include "model/team/team_money.h"
 #include "model/transactions/roster_id_set.h"
 #include "model/transactions/roster_value_adjustments.h"
 #include "model/transactions/team_transactions.h"
@@ -91,6 +93,7 @@ struct SEASON_MARKET {
     bool short_roster = false;
     bool hole = false;
     bool upgrade = false;
+    PAYROLL_HOLD* money_hold = nullptr;  // while the money is asked and the offers made
 
     void start_over()
     {
@@ -252,15 +255,15 @@ struct SEASON_MARKET {
         const LEAGUE* team_top = team_top_league();
         const MINOR_DEAL_CLUB deal_club = minor_deal_club(organization.team_id, true);
         const FOREIGNER_CHECK foreigner_rules(own, team.team_id);
+        // The deal he would take is asked only when the money does not
+        // decide.
+        const bool rich = !affiliate && money > enough;
         for (int32_t i = 0; i < rules.free_agent_players.count; ++i) {
             prefetch_market_reads(rules.free_agent_players, i, MARKET_READS::ALL);
             auto* p = static_cast<PLAYER*>(rules.free_agent_players.get(i));
             if (!p || p->ideal_roster_mark || !p->free_agent || p->injury_left > MARKET_INJURY_DAYS ||
                 !foreigner_rules.allows(p->id, false, false) || p->refuses_team(team.team_id, team_top))
                 continue;
-            // The deal he would take is asked only when the money does not
-            // decide.
-            const bool rich = !affiliate && money > enough;
             if (!rich && p->minor_league_deal_type(deal_club) != MINOR_DEAL_AT_ONCE)
                 continue;
             p->scouted_values = p->values;
@@ -311,7 +314,7 @@ struct SEASON_MARKET {
     // else his demand; submitted when it is cheap or the owner agrees.
     void offer_contract(PLAYER* p)
     {
-        CONTRACT_OFFER* offer = p->find_or_create_offer(OFFER_KIND_FREE_AGENT, team.team_id, nullptr);
+        CONTRACT_OFFER* offer = own_free_agent_offer(p, team.team_id, money_hold);
         if (!offer)
             return;
         if (const CONTRACT_OFFER* answered = p->find_answered_offer(OFFER_KIND_FREE_AGENT, team.team_id)) {
@@ -346,7 +349,11 @@ struct SEASON_MARKET {
             }
             const int32_t deal = p->minor_league_deal_type(organization.team_id, true);
             if (deal == MINOR_DEAL_AT_ONCE && p->best_contract_offer_id == 0) {
-                if (!team.sign_player(p))
+                const bool signed_him = team.sign_player(p);
+                // The sums are walked afresh after whatever the signing did.
+                if (money_hold)
+                    money_hold->forget();
+                if (!signed_him)
                     continue;
                 p->contract.is_major = 0;
                 p->contract.years = 1;
@@ -364,7 +371,7 @@ struct SEASON_MARKET {
             if (p->has_open_offer_from_team(OFFER_KIND_FREE_AGENT, team.team_id))
                 continue;
             if (deal == MINOR_DEAL_AT_ONCE) {
-                CONTRACT_OFFER* offer = p->find_or_create_offer(OFFER_KIND_FREE_AGENT, team.team_id, nullptr);
+                CONTRACT_OFFER* offer = own_free_agent_offer(p, team.team_id, money_hold);
                 offer->prepare(OFFER_KIND_FREE_AGENT, team.team_id, p->id, false);
                 offer->is_major = 0;
                 p->submit_offer(offer);
@@ -561,10 +568,19 @@ bool TEAM::ai_sign_free_agents(int32_t exclude_injured)
             parent->manage_minor_league_system(1);
             continue;
         }
+        // From the money question to the last offer nothing moves the club's
+        // players, contracts or staff but a signing at once, which the hold
+        // is told of, as of every offer that joins the database's list.
+        std::optional<PAYROLL_HOLD> hold;
+        if (rules->rules_financials) {
+            hold.emplace(*this);
+            m.money_hold = &*hold;
+        }
         const int64_t money = rules->rules_financials ? money_for_free_agents(*this, *own) : MONEY_WITHOUT_FINANCES;
         m.market(money);
         m.ideal_roster();
         result = m.pursue() || result;
+        m.money_hold = nullptr;
         break;
     }
     clear_marks(pool);

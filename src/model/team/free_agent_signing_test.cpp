@@ -268,6 +268,52 @@ TEST_F(FreeAgentSigning, TheCountsFitTheActivesToTheIdealRoster)
 
 // ---- The ideal roster outside the season ----
 
+// With finances the owner weighs each offer with the club's offers made
+// earlier in the same pass, also when they took withdrawn offers' places in
+// the database's list (which leaves the list as long as it was).
+TEST_F(FreeAgentSigning, TheOwnerWeighsEachOfferWithTheOffersMadeBeforeIt)
+{
+    for (const bool free_place : {false, true}) {
+        SCOPED_TRACE(free_place ? "a withdrawn offer's place is free" : "every offer joins the list's end");
+        SetUp();
+        league->rules_financials = 1;
+        league->rules_salary_cap = 0;
+        league->rules_schedule_games_per_team = 0;
+        const PLAYER* stars[] = {free_agent(6, 3000), free_agent(4, 3000)};
+        int64_t dearest = 0;
+        int64_t cheapest = INT32_MAX;
+        for (const PLAYER* star : stars) {
+            ASSERT_NE(const_cast<PLAYER*>(star)->minor_league_deal_type(top->team_id, true), 2);
+            CONTRACT_OFFER demand;
+            const_cast<PLAYER*>(star)->get_demanded_offer(&demand, top->team_id, OFFER_KIND_FREE_AGENT, true, false);
+            ASSERT_GT(int64_t(demand.salary[0]), int64_t(MINIMUM_SALARY) * 3 / 2);
+            dearest = std::max<int64_t>(dearest, demand.salary[0]);
+            cheapest = std::min<int64_t>(cheapest, demand.salary[0]);
+        }
+        // Room for either first year, not for both.
+        top->finances.budget = int32_t(dearest + cheapest / 2);
+        top->finances.cash = 0;
+        // Another club's two offers: withdrawn, their places are free.
+        const TEAM* rival = add_team(1);
+        CONTRACT_OFFER* rivals[2];
+        for (CONTRACT_OFFER*& offer : rivals) {
+            offer = new CONTRACT_OFFER;
+            offer->contract_team_id = rival->team_id;
+            DATABASE::add_contract_offer(offer);
+        }
+        for (CONTRACT_OFFER* offer : rivals)
+            offer->withdrawn = free_place ? 1 : 0;
+        const int32_t length = database->contract_offers.count;
+
+        sign_in_season(top);
+        int32_t offered = 0;
+        for (const PLAYER* star : stars)
+            offered += star->has_open_offer_from_team(OFFER_KIND_FREE_AGENT, top->team_id) ? 1 : 0;
+        EXPECT_EQ(offered, 1);
+        EXPECT_EQ(database->contract_offers.count, length + (free_place ? 0 : 2)) << "one created for each";
+    }
+}
+
 class RosterFreeAgentSigning : public FreeAgentSigning {
 protected:
     void SetUp() override

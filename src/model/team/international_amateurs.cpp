@@ -17,6 +17,7 @@
 #include "model/team/free_agent_pursuit.h"
 #include "model/team/market_offers.h"
 #include "model/team/team.h"
+#include "model/team/team_money.h"
 #include "model/transactions/team_transactions.h"
 #include "platform/game_random.h"
 #include "platform/number_texts.h"
@@ -253,6 +254,10 @@ bool TEAM::ai_bid_for_international_amateurs()
         return false;
     sort_by_scouted(&candidates, &PLAYER_VALUES::talent_value);
 
+    // Bids move no player, no contract and no staff member: the club's
+    // payroll sums stand while it makes them. A bid may put a new offer in a
+    // withdrawn one's place in the database's list, so the hold is told.
+    PAYROLL_HOLD money_hold(*this);
     const int64_t money = money_for_free_agents(*this, *league);
     int64_t spent = int64_t(compute_pending_international_bonuses()) + intl_signing_spent;
     const int64_t cap = league->intl_amateur_signing_cap;  // 0: no cap
@@ -265,6 +270,7 @@ bool TEAM::ai_bid_for_international_amateurs()
         CONTRACT_OFFER* offer = bid_for(*this, c, money, &bonus);
         if (!offer)
             continue;
+        money_hold.offer_added();
         spent += bonus;
         c->submit_offer(offer);
         --allowance;

@@ -136,6 +136,42 @@ TEST_F(InternationalAmateurs, ANeutralClubBidsTheDemandsOfItsThreeBestCandidates
     }
 }
 
+// The owner weighs each bid with the bonuses the club has already bid in
+// the same pass, also when a bid's offer took a withdrawn offer's place in
+// the database's list (which leaves the list as long as it was).
+TEST_F(InternationalAmateurs, TheOwnerCountsTheBonusesBidEarlierInThePass)
+{
+    for (const bool free_place : {false, true}) {
+        SCOPED_TRACE(free_place ? "the first bid takes a withdrawn offer's place" : "every bid joins the list's end");
+        SetUp();
+        league->rules_financials = 1;
+        league->rules_salary_cap = 0;
+        league->intl_amateur_signing_cap = 0;
+        PLAYER* first = amateur(17, 300);
+        PLAYER* second = amateur(17, 200);
+        CONTRACT_OFFER demand;
+        demanded_offer_terms(first, top->team_id, &demand);
+        ASSERT_GT(demand.signing_bonus, 0);
+        // Room for one such bonus and half of another.
+        top->finances.budget = demand.signing_bonus * 3 / 2;
+        top->finances.cash = 0;
+        CONTRACT_OFFER* withdrawn = offer_from(add_player(), add_team(1), false);
+        withdrawn->withdrawn = free_place ? 1 : 0;
+        const int32_t length = database->contract_offers.count;
+
+        const std::vector<int32_t> every_day_a_bid(200, 0);
+        set_random_script(every_day_a_bid.data(), int(every_day_a_bid.size()));
+        EXPECT_TRUE(top->ai_bid_for_international_amateurs());
+        set_random_script(nullptr, 0);
+
+        ASSERT_TRUE(first->has_open_offer_from_team(OFFER_KIND_FREE_AGENT, top->team_id));
+        EXPECT_EQ(latest_offer(first)->offer_id == withdrawn->offer_id, free_place);
+        EXPECT_EQ(database->contract_offers.count, free_place ? length : length + 1);
+        EXPECT_FALSE(second->has_open_offer_from_team(OFFER_KIND_FREE_AGENT, top->team_id));
+        EXPECT_EQ(submitted_offers(), 1);
+    }
+}
+
 TEST_F(InternationalAmateurs, ItBidsForACandidateOnOneDayInFour)
 {
     league->rules_financials = 0;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "model/contracts/contract_offer.h"
@@ -75,6 +76,19 @@ struct HELD_MONEY {
 HELD_MONEY held_money;
 bool money_held = false;
 
+// Empties what is held for the team (none: for no club); the list of
+// places keeps its room, so a hold opened on every club's pass allocates
+// only when a club has more offers than any before it.
+void hold_for(const TEAM* team)
+{
+    std::vector<int32_t> places = std::move(held_money.places);
+    places.clear();
+    held_money = HELD_MONEY();
+    held_money.places = std::move(places);
+    held_money.team = team;
+    held_money.team_id = team ? team->team_id : 0;
+}
+
 HELD_MONEY* hold_of(const TEAM& team)
 {
     return money_held && held_money.team == &team && held_money.team_id == team.team_id ? &held_money : nullptr;
@@ -99,26 +113,28 @@ int64_t kept_or_walked(std::optional<int64_t>* kept, WALK walk)
 
 // Each offer of the database's list that the team made, in list order:
 // the whole list, or under a hold the places where the club's offers stand
-// (each read afresh and asked again whether it is still the club's).
+// (each read afresh and asked again whether it is still the club's). The
+// walk that finds the places visits the offers as it goes: a visit sums
+// and changes no offer.
 template <typename VISIT>
 void visit_team_offers(int32_t team_id, HELD_MONEY* held, VISIT visit)
 {
     const PTRARRAY& offers = current_database->contract_offers;
-    if (held && (!held->places_known || held->list_count != offers.count)) {
-        held->places.clear();
+    const bool finding = held && (!held->places_known || held->list_count != offers.count);
+    if (!held || finding) {
+        if (finding)
+            held->places.clear();
         for (int32_t i = 0; i < offers.count; ++i) {
             const auto* offer = static_cast<const CONTRACT_OFFER*>(offers.get(i));
-            if (offer && offer->contract_team_id == team_id)
+            if (!offer || offer->contract_team_id != team_id)
+                continue;
+            if (finding)
                 held->places.push_back(i);
+            visit(*offer);
         }
-        held->list_count = offers.count;
-        held->places_known = true;
-    }
-    if (!held) {
-        for (int32_t i = 0; i < offers.count; ++i) {
-            const auto* offer = static_cast<const CONTRACT_OFFER*>(offers.get(i));
-            if (offer && offer->contract_team_id == team_id)
-                visit(*offer);
+        if (finding) {
+            held->list_count = offers.count;
+            held->places_known = true;
         }
         return;
     }
@@ -519,9 +535,7 @@ PAYROLL_HOLD::PAYROLL_HOLD(const TEAM& team)
         return;
     owner_ = true;
     money_held = true;
-    held_money = HELD_MONEY();
-    held_money.team = &team;
-    held_money.team_id = team.team_id;
+    hold_for(&team);
 }
 
 PAYROLL_HOLD::~PAYROLL_HOLD()
@@ -529,17 +543,14 @@ PAYROLL_HOLD::~PAYROLL_HOLD()
     if (!owner_)
         return;
     money_held = false;
-    held_money = HELD_MONEY();
+    hold_for(nullptr);
 }
 
 void PAYROLL_HOLD::forget()
 {
     if (!owner_)
         return;
-    const TEAM* team = held_money.team;
-    held_money = HELD_MONEY();
-    held_money.team = team;
-    held_money.team_id = team ? team->team_id : 0;
+    hold_for(held_money.team);
 }
 
 void PAYROLL_HOLD::offer_added()
