@@ -10,6 +10,7 @@
 #include "model/league/league.h"
 #include "model/league/league_event.h"
 #include "model/player/free_agency_day.h"
+#include "model/player/league_lookup.h"
 #include "model/player/player.h"
 #include "model/season/foreigner_check.h"
 #include "model/season/league_daily_passes.h"
@@ -42,11 +43,12 @@ int compare_by_name(const void* a, const void* b, void*)
 // database are under contract, retired or amateurs: the free-agent flag
 // shares its cache line with the retired flag and is asked first, so most
 // cost one line. The league test may mend a stale draft league: it is asked
-// of exactly those who pass the flags, as ever.
-bool may_enter_a_pool(PLAYER* player, int32_t league_id)
+// of exactly those who pass the flags, as ever, with the pool's top league
+// looked up once by the walk.
+bool may_enter_a_pool(PLAYER* player, const LEAGUE* top)
 {
     return player && player->free_agent && !player->retired && !player->deleted && !player->draft_eligible
-           && !player->injury_career_ending && player->can_sign_in_league(league_id);
+           && !player->injury_career_ending && player->can_sign_in_league(top);
 }
 
 // The walk waits on memory: the flags of a player a few places ahead are
@@ -142,11 +144,13 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, std::
     if (ordinary)
         ordinary->clear();
     const FOREIGNER_CHECK foreigner_rules(league, 0);
+    // Nothing the walk does adds, removes or moves a league.
+    const LEAGUE* top = top_league(league_by_id(league.league_id));
     const PTRARRAY& players = current_database->players;
     for (int32_t i = 0; i < players.count; ++i) {
         prefetch_pool_flags(players, i + POOL_AHEAD);
         auto* player = static_cast<PLAYER*>(players.get(i));
-        if (!player || !player->free_agent || !may_enter_a_pool(player, league.league_id))
+        if (!player || !player->free_agent || !may_enter_a_pool(player, top))
             continue;
         if (player->international_free_agent) {
             if (international && foreigner_rules.allows(player->id, false, true))
