@@ -15,6 +15,7 @@
 #include "model/season/foreigner_check.h"
 #include "model/season/league_daily_passes.h"
 #include "model/team/team.h"
+#include "model/team/team_outside_signings.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
 #include "platform/plain_letters.h"
@@ -280,6 +281,11 @@ void LEAGUE::run_daily_free_agency()
         if (off_season || !team || team->parent_team_id == 0)
             may_change_pool = true;
     }
+    // The clubs' turns sign, move and release players; none changes a club's
+    // league, a division's clubs or an affiliate slot. So the league's
+    // average of affiliates per club is worked out once, by the first club
+    // whose find asks it.
+    KEPT_AFFILIATE_AVERAGE league_affiliates;
     while (auto* team = static_cast<TEAM*>(take_random_team(&teams))) {
         bool signed_any = false;
         if (team->parent_team_id == 0)
@@ -291,7 +297,7 @@ void LEAGUE::run_daily_free_agency()
                 team->ai_manage_roster(1, false, false);
         } else {
             const bool minor = team->ai_sign_minor_league_free_agents();
-            const bool amateur = team->sign_international_amateur();
+            const bool amateur = team->sign_international_amateur(&league_affiliates);
             if (team->sign_independent_league_player() || signed_any || minor || amateur)
                 team->ai_manage_roster(1, false, false);
         }
