@@ -214,9 +214,17 @@ void PLAYER::calc_renewal_demand(int32_t for_team_id, CONTRACT_OFFER* offer)
 
 bool PLAYER::can_sign_in_league(int32_t for_league_id)
 {
-    const LEAGUE* L = top_league(league_by_id(for_league_id));
+    return can_sign_in_league(top_league(league_by_id(for_league_id)));
+}
+
+bool PLAYER::can_sign_in_league(const LEAGUE* L)
+{
     if (!L)
         return false;
+    // Most free agents last played in the league that asks: the same league
+    // by the same lookup, its own top when it has no parent.
+    if (last_league_id == L->league_id && L->parent_league_id <= 0)
+        return true;
     const LEAGUE* T = top_league(league_by_id(last_league_id));
     if (T) {
         if (T == L)
@@ -224,7 +232,7 @@ bool PLAYER::can_sign_in_league(int32_t for_league_id)
         if (!T->rules_free_agents_leave_other_leagues)
             return false;
     }
-    if (draft_league_id != 0 && !league_by_id(draft_league_id))
+    if (draft_league_id != 0 && draft_league_id != L->league_id && !league_by_id(draft_league_id))
         draft_league_id = 0;
     if (draft_league_id == L->league_id && last_league_id == 0)
         return true;

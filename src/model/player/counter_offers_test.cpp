@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "model/league/league.h"
 #include "model/player/contract_test_league.h"
+#include "model/player/league_lookup.h"
 #include "model/player/stat_records.h"
 #include "platform/number_texts.h"
 
@@ -105,6 +107,68 @@ TEST_F(CounterOffers, ADraftLeagueNamingNoLeagueIsForgotten)
     EXPECT_FALSE(player->can_sign_in_league(77));
     player->last_league_id = LEAGUE_ID;
     EXPECT_TRUE(player->can_sign_in_league(LEAGUE_ID));
+}
+
+// A walk over the free agents passes the asked league's top league looked up
+// once: every player gets the plain form's answer and the same mending of a
+// draft league that names no league. The leagues: the fixture's (5, top), an
+// affiliate level of it (6), another top league (7), and a chain 8 -> 9 -> 10
+// where the top of 8 is 9, itself below 10.
+TEST_F(CounterOffers, TheLookedUpLeagueAnswersAsThePlainForm)
+{
+    auto add_league = [&](int32_t id, int32_t parent) {
+        auto* other = new LEAGUE;
+        other->league_id = id;
+        other->parent_league_id = parent;
+        database.world->leagues.add(other);
+        return other;
+    };
+    add_league(6, LEAGUE_ID);
+    LEAGUE* rival = add_league(7, 0);
+    add_league(8, 9);
+    LEAGUE* middle = add_league(9, 10);
+    add_league(10, 0);
+    struct CASE {
+        int32_t asked;
+        int32_t last_league;
+        int32_t draft_league;
+        bool leave_rival;  // the rival league lets its free agents go
+        bool from_others;  // the asked top league takes other leagues' free agents
+        bool can;
+    };
+    const CASE cases[] = {
+        {LEAGUE_ID, LEAGUE_ID, 0, true, false, true},
+        {6, LEAGUE_ID, 0, true, false, true},  // an affiliate level asks for its top
+        {LEAGUE_ID, 6, 77, true, false, true},
+        {LEAGUE_ID, 7, 0, false, true, false},  // the rival keeps him
+        {LEAGUE_ID, 7, 0, true, true, true},
+        {LEAGUE_ID, 7, 0, true, false, false},
+        {LEAGUE_ID, 0, 77, true, false, true},  // the stale draft league is forgotten
+        {LEAGUE_ID, 0, LEAGUE_ID, true, false, true},
+        {LEAGUE_ID, 0, 7, true, false, false},
+        {7, 0, LEAGUE_ID, true, false, false},
+        {99, 0, 0, true, true, false},  // no such league
+        // The top of 8 is 9, yet 9's own top is 10: his last league 9 is not
+        // the asked top, so the rules decide.
+        {8, 9, 0, true, false, false},
+        {8, 9, 0, true, true, true},
+        {8, 10, 0, true, false, false},
+    };
+    for (const CASE& c : cases) {
+        rival->rules_free_agents_leave_other_leagues = c.leave_rival;
+        for (LEAGUE* top : {league, rival, middle})
+            top->rules_free_agents_from_other_leagues = c.from_others;
+        const std::string what = "asked " + std::to_string(c.asked) + ", last " + std::to_string(c.last_league)
+                                 + ", drafted " + std::to_string(c.draft_league);
+        player->last_league_id = c.last_league;
+        player->draft_league_id = c.draft_league;
+        EXPECT_EQ(player->can_sign_in_league(c.asked), c.can) << what;
+        const int32_t mended = player->draft_league_id;
+        player->draft_league_id = c.draft_league;
+        EXPECT_EQ(player->can_sign_in_league(top_league(league_by_id(c.asked))), c.can) << what << ", looked up";
+        EXPECT_EQ(player->draft_league_id, mended) << what << ", looked up";
+    }
+    EXPECT_FALSE(player->can_sign_in_league(static_cast<const LEAGUE*>(nullptr)));
 }
 
 TEST_F(CounterOffers, OfferQueriesReadTheStateOfEachOffer)

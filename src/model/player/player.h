@@ -792,6 +792,11 @@ public:
     // Whether, as a free agent, he may sign in the league; a draft league
     // naming no league is forgotten.
     bool can_sign_in_league(int32_t for_league_id);
+    // The same answer, with the league's top league (null without one) as
+    // league_by_id and top_league give it, looked up once by a walk that
+    // asks every free agent for the same league; it mends a stale draft
+    // league as the plain form does.
+    bool can_sign_in_league(const LEAGUE* for_top_league);
     // ---- The offers in front of him (contracts/player_offers.cpp).
     // The contract he asks of the team as an offer of the kind (extension:
     // re-signing), personality as in talks, own_league_only valuing him in

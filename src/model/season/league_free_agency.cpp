@@ -10,10 +10,12 @@
 #include "model/league/league.h"
 #include "model/league/league_event.h"
 #include "model/player/free_agency_day.h"
+#include "model/player/league_lookup.h"
 #include "model/player/player.h"
 #include "model/season/foreigner_check.h"
 #include "model/season/league_daily_passes.h"
 #include "model/team/team.h"
+#include "model/team/team_outside_signings.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
 #include "platform/plain_letters.h"
@@ -42,11 +44,12 @@ int compare_by_name(const void* a, const void* b, void*)
 // database are under contract, retired or amateurs: the free-agent flag
 // shares its cache line with the retired flag and is asked first, so most
 // cost one line. The league test may mend a stale draft league: it is asked
-// of exactly those who pass the flags, as ever.
-bool may_enter_a_pool(PLAYER* player, int32_t league_id)
+// of exactly those who pass the flags, as ever, with the pool's top league
+// looked up once by the walk.
+bool may_enter_a_pool(PLAYER* player, const LEAGUE* top)
 {
     return player && player->free_agent && !player->retired && !player->deleted && !player->draft_eligible
-           && !player->injury_career_ending && player->can_sign_in_league(league_id);
+           && !player->injury_career_ending && player->can_sign_in_league(top);
 }
 
 // The walk waits on memory: the flags of a player a few places ahead are
@@ -142,11 +145,13 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, std::
     if (ordinary)
         ordinary->clear();
     const FOREIGNER_CHECK foreigner_rules(league, 0);
+    // Nothing the walk does adds, removes or moves a league.
+    const LEAGUE* top = top_league(league_by_id(league.league_id));
     const PTRARRAY& players = current_database->players;
     for (int32_t i = 0; i < players.count; ++i) {
         prefetch_pool_flags(players, i + POOL_AHEAD);
         auto* player = static_cast<PLAYER*>(players.get(i));
-        if (!player || !player->free_agent || !may_enter_a_pool(player, league.league_id))
+        if (!player || !player->free_agent || !may_enter_a_pool(player, top))
             continue;
         if (player->international_free_agent) {
             if (international && foreigner_rules.allows(player->id, false, true))
@@ -276,6 +281,11 @@ void LEAGUE::run_daily_free_agency()
         if (off_season || !team || team->parent_team_id == 0)
             may_change_pool = true;
     }
+    // The clubs' turns sign, move and release players; none changes a club's
+    // league, a division's clubs or an affiliate slot. So the league's
+    // average of affiliates per club is worked out once, by the first club
+    // whose find asks it.
+    KEPT_AFFILIATE_AVERAGE league_affiliates;
     while (auto* team = static_cast<TEAM*>(take_random_team(&teams))) {
         bool signed_any = false;
         if (team->parent_team_id == 0)
@@ -287,7 +297,7 @@ void LEAGUE::run_daily_free_agency()
                 team->ai_manage_roster(1, false, false);
         } else {
             const bool minor = team->ai_sign_minor_league_free_agents();
-            const bool amateur = team->sign_international_amateur();
+            const bool amateur = team->sign_international_amateur(&league_affiliates);
             if (team->sign_independent_league_player() || signed_any || minor || amateur)
                 team->ai_manage_roster(1, false, false);
         }

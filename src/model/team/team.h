@@ -32,6 +32,7 @@ class PLAYER_INVOLVEMENT_LIST;
 struct ORGANIZATION_FIT;
 struct FORTY_MAN_FIT;
 struct CACHED_PICTURE;
+struct KEPT_AFFILIATE_AVERAGE;
 
 // The teams.dat layout written now.
 constexpr int32_t TEAMS_FILE_VERSION = 33;
@@ -895,6 +896,10 @@ public:
     // created at random, signed (computer team) or offered (human team).
     // True when a player was created.
     bool sign_international_amateur();
+    // The same, with the rounded average of affiliates per club of its league
+    // kept by a caller that asks every club of a league in one pass: the
+    // first club that needs it works it out for its league.
+    bool sign_international_amateur(KEPT_AFFILIATE_AVERAGE* kept);
     bool sign_independent_league_player();
     // Today's signings of the team's unsigned draft picks.
     void sign_draft_picks();

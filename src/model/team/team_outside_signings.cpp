@@ -180,12 +180,25 @@ bool TEAM::sign_independent_league_player()
 
 bool TEAM::sign_international_amateur()
 {
+    KEPT_AFFILIATE_AVERAGE fresh;
+    return sign_international_amateur(&fresh);
+}
+
+bool TEAM::sign_international_amateur(KEPT_AFFILIATE_AVERAGE* kept)
+{
+    KEPT_AFFILIATE_AVERAGE fresh;
+    if (!kept)
+        kept = &fresh;
     DATABASE* database = current_database;
     WORLD* world = database ? database->world : nullptr;
     LEAGUE* league = world ? world->get_league(league_id) : nullptr;
     if (league == nullptr || league->rules_foreigner_limit == -1 || league->intl_amateur_fa_amount == 0)
         return false;
-    int32_t n = world->count_league_affiliates(league_id) + 4;
+    if (kept->affiliates < 0 || kept->league_id != league_id) {
+        kept->league_id = league_id;
+        kept->affiliates = world->count_league_affiliates(league_id);
+    }
+    int32_t n = kept->affiliates + 4;
     switch (league->intl_amateur_fa_amount) {
     case 1:
         n /= 2;

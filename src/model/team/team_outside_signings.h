@@ -16,3 +16,12 @@ int32_t international_amateur_tier(double p, int32_t r);
 // N: about this many independent leaguers join a league of that many teams in
 // a season under the option (0 none .. 4 a lot).
 int32_t independent_league_finds_per_season(int32_t teams, int32_t option);
+
+// The rounded average of affiliates per club of a league, kept by a pass that
+// asks every club of the league for its day's find: a club's turn never
+// changes a club's league, a division's clubs or an affiliate slot.
+// affiliates -1: not yet worked out; another league_id: worked out anew.
+struct KEPT_AFFILIATE_AVERAGE {
+    int32_t league_id = 0;
+    int32_t affiliates = -1;
+};

@@ -123,6 +123,39 @@ TEST_F(OutsideSignings, AnInternationalFindCarriesItsSigningYearAndIsAnnounced)
     EXPECT_EQ(database->messages.count, 1);
 }
 
+// The daily pass keeps the league's average of affiliates per club from the
+// first club that asks: the kept form draws as the plain one, and an average
+// kept for another league (or an older, different one) is not trusted.
+TEST_F(OutsideSignings, TheKeptAffiliateAverageAnswersAsThePlainForm)
+{
+    league->intl_amateur_fa_amount = 2;  // N = the average + 4
+    league->intl_complex_limit = 50;
+    database->world->settings.complete_scouting = 0;
+    // 360 of 32767 draws 5 of 365: a find with an affiliate a club, none without.
+    static const int32_t draw[] = {360, 4242};
+    for (int32_t slot : {0, 77}) {
+        team->affiliates[0] = slot;
+        const int32_t average = slot > 0 ? 1 : 0;
+        set_random_script(draw, 2);
+        const bool found = team->sign_international_amateur();
+        EXPECT_EQ(found, average == 1) << slot;
+        const KEPT_AFFILIATE_AVERAGE starts[] = {{}, {league->league_id + 1, 1 - average}};
+        for (const KEPT_AFFILIATE_AVERAGE& start : starts) {
+            KEPT_AFFILIATE_AVERAGE kept = start;
+            set_random_script(draw, 2);
+            EXPECT_EQ(team->sign_international_amateur(&kept), found) << slot << " " << start.league_id;
+            EXPECT_EQ(kept.league_id, league->league_id);
+            EXPECT_EQ(kept.affiliates, average);
+            if (!found) {
+                EXPECT_EQ(duva_rand(), 4242) << "the one draw of the day";
+            }
+        }
+    }
+    // Null keeps nothing and answers as the plain form.
+    set_random_script(draw, 2);
+    EXPECT_TRUE(team->sign_international_amateur(nullptr));
+}
+
 TEST_F(OutsideSignings, NoFindWithoutTheOptionsOrWithoutForeigners)
 {
     league->independent_fa_amount = 1;  // "Few" on one team: N = 0
