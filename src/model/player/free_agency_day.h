@@ -8,6 +8,18 @@
 class PLAYER;
 class WORLD_SETTINGS;
 
+// Opens a scope of a kind that nests, where the outermost one counts: true,
+// with a fresh serial (never 0) in open, when none was open.
+inline bool open_outermost_scope(uint32_t& last_serial, uint32_t& open)
+{
+    if (open != 0)
+        return false;
+    if (++last_serial == 0)
+        last_serial = 1;
+    open = last_serial;
+    return true;
+}
+
 // While one lives, PLAYER::get_rating_20_80 keeps each player's grades for
 // what they were worked out for, the deals and pitcher roles below are kept
 // too, and so are the clubs' scouted views (scouted_working_values.h);

@@ -333,12 +333,7 @@ std::vector<DAY_DEAL> day_deals;  // by player id
 
 FREE_AGENCY_DAY::FREE_AGENCY_DAY()
 {
-    if (open_free_agency_day != 0)
-        return;
-    if (++free_agency_day_serial == 0)
-        free_agency_day_serial = 1;
-    open_free_agency_day = free_agency_day_serial;
-    outermost = true;
+    outermost = open_outermost_scope(free_agency_day_serial, open_free_agency_day);
 }
 
 FREE_AGENCY_DAY::~FREE_AGENCY_DAY()

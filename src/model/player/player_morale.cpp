@@ -132,12 +132,7 @@ const std::vector<int32_t>* sorted_samples_of(const PTRARRAY& samples, int32_t c
 
 STEADY_LEAGUE_SAMPLES::STEADY_LEAGUE_SAMPLES()
 {
-    if (open_steady_samples != 0)
-        return;
-    if (++steady_samples_serial == 0)
-        steady_samples_serial = 1;
-    open_steady_samples = steady_samples_serial;
-    outermost = true;
+    outermost = open_outermost_scope(steady_samples_serial, open_steady_samples);
 }
 
 STEADY_LEAGUE_SAMPLES::~STEADY_LEAGUE_SAMPLES()

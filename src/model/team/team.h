@@ -894,12 +894,11 @@ public:
     void make_coach_offers();
     // The day's single draw for a find from outside the league: a player
     // created at random, signed (computer team) or offered (human team).
-    // True when a player was created.
-    bool sign_international_amateur();
-    // The same, with the rounded average of affiliates per club of its league
-    // kept by a caller that asks every club of a league in one pass: the
-    // first club that needs it works it out for its league.
-    bool sign_international_amateur(KEPT_AFFILIATE_AVERAGE* kept);
+    // True when a player was created. A caller that asks every club of a
+    // league in one pass keeps the rounded average of affiliates per club in
+    // kept: the first club that needs it works it out for its league (null:
+    // worked out afresh).
+    bool sign_international_amateur(KEPT_AFFILIATE_AVERAGE* kept = nullptr);
     bool sign_independent_league_player();
     // Today's signings of the team's unsigned draft picks.
     void sign_draft_picks();

@@ -178,12 +178,6 @@ bool TEAM::sign_independent_league_player()
     return true;
 }
 
-bool TEAM::sign_international_amateur()
-{
-    KEPT_AFFILIATE_AVERAGE fresh;
-    return sign_international_amateur(&fresh);
-}
-
 bool TEAM::sign_international_amateur(KEPT_AFFILIATE_AVERAGE* kept)
 {
     KEPT_AFFILIATE_AVERAGE fresh;
