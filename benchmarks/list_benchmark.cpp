@@ -73,7 +73,7 @@ struct LIST_WORLD {
             player->id = database->players.count;
             player->copy_ratings_to_listed();
             // A season's line as the leader boards find it in the cache.
-            BATTING_STATS& line = player->batting_totals;
+            BATTING_STATS& line = player->totals.write_batting();
             line.ab = int32_t(random() % 600);
             line.h = line.ab ? int32_t(random() % (line.ab / 3 + 1)) : 0;
             line.avg = line.ab ? double(line.h) / line.ab : 0.0;

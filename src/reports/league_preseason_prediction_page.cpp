@@ -137,7 +137,7 @@ struct SCORED {
 // counts halved, the rates kept from the full sums.
 void compile_player_lines(PLAYER* player, int32_t league_id)
 {
-    BATTING_STATS& b = player->batting_totals;
+    BATTING_STATS& b = player->totals.write_batting();
     b.clear();
     for (int32_t i = 0; i < player->batting_game_logs.count; ++i) {
         const auto* line = static_cast<const BASIC_BATTING_STATS*>(player->batting_game_logs.get(i));
@@ -146,7 +146,7 @@ void compile_player_lines(PLAYER* player, int32_t league_id)
     }
     for (int32_t* count : {&b.ab, &b.h, &b.hr, &b.rbi, &b.sb, &b.cs, &b.pa, &b.g, &b.r, &b.bb})
         *count /= 2;
-    PITCHING_STATS& p = player->pitching_totals;
+    PITCHING_STATS& p = player->totals.write_pitching();
     p.clear();
     for (int32_t i = 0; i < player->pitching_game_logs.count; ++i) {
         const auto* line = static_cast<const BASIC_PITCHING_STATS*>(player->pitching_game_logs.get(i));

@@ -359,15 +359,17 @@ void show_record_totals(PLAYER* player, bool pitching, bool career, int32_t leag
     if (pitching && career) {
         player->calc_career_pitching_stats(league_id, 1, 0, 0);
     } else if (pitching) {
-        player->pitching_totals.clear();
+        PITCHING_STATS& totals = player->totals.write_pitching();
+        totals.clear();
         if (block.game_season_pitching_line)
-            player->pitching_totals.add_game_stats(*block.game_season_pitching_line);
+            totals.add_game_stats(*block.game_season_pitching_line);
     } else if (career) {
         player->calc_career_batting_stats(league_id, 1, 0, 0, 0);
     } else {
-        player->batting_totals.clear();
+        BATTING_STATS& totals = player->totals.write_batting();
+        totals.clear();
         if (block.game_season_batting_line)
-            player->batting_totals.add_game_stats(*block.game_season_batting_line);
+            totals.add_game_stats(*block.game_season_batting_line);
     }
 }
 

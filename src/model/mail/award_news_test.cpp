@@ -78,8 +78,8 @@ TEST_F(AwardNews, HallOfFameBodyByTheStartsOfAPitcher)
         {player, 600, 301, "c425"},
     };
     for (const auto& c : cases) {
-        c.player->pitching_totals.g = c.games;
-        c.player->pitching_totals.gs = c.starts;
+        c.player->totals.write_pitching().g = c.games;
+        c.player->totals.write_pitching().gs = c.starts;
         send_hall_of_fame_message(c.player, league);
         EXPECT_EQ(body_of(last()), c.body) << c.games << " " << c.starts;
         EXPECT_EQ(last()->sender_id, league->league_id);

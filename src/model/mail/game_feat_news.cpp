@@ -76,13 +76,15 @@ const FEAT STREAK_END = {"send_hitting_streak_end_news", STREAK_FEAT, 3, 657, 65
 void fill_display_line(PLAYER* player, FEAT_LINE line)
 {
     if (line == PITCHING_FEAT) {
-        player->pitching_totals.clear();
+        PITCHING_STATS& totals = player->totals.write_pitching();
+        totals.clear();
         if (const BASIC_PITCHING_STATS* game_line = player->game_block.game_pitching_line)
-            player->pitching_totals.add_game_stats(*game_line);
+            totals.add_game_stats(*game_line);
     } else {
-        player->batting_totals.clear();
+        BATTING_STATS& totals = player->totals.write_batting();
+        totals.clear();
         if (const BASIC_BATTING_STATS* game_line = player->game_block.game_batting_line)
-            player->batting_totals.add_game_stats(*game_line);
+            totals.add_game_stats(*game_line);
     }
 }
 

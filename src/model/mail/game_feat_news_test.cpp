@@ -148,7 +148,7 @@ TEST_F(GameFeatNews, FeatsRecordTheirAccomplishments)
 
 TEST_F(GameFeatNews, FeatNewsItemSpeaksOfThisGame)
 {
-    hitter->batting_totals.hr = 30;  // the season's, until the news fills the game's
+    hitter->totals.write_batting().hr = 30;  // the season's, until the news fills the game's
     batting(4, 0, 0, 3, 5);
     plate_appearance(PA_RESULT_HOME_RUN, 1, 1);
     send_three_home_runs_news(hitter, team, opponent, &game);
@@ -192,12 +192,12 @@ TEST_F(GameFeatNews, MilestoneEndsWithTheCareerPhraseAndRecordWithTheSeasonPhras
     EXPECT_TRUE(ends_with(body_of(last()), "c430 200\n\nstarter career")) << body_of(last());
 
     add_line(hitter, 2015, 40);
-    hitter->batting_totals.h = 250;
+    hitter->totals.write_batting().h = 250;
     plate_appearance(PA_RESULT_SINGLE, 0, 3);
     send_record_broken_news(hitter, &game, 0, 0);
     EXPECT_EQ(subject_of(last()), "c741 250");
     EXPECT_EQ(body_of(last()), "c740 250\n\n" + link(hitter) + " singled in the 3rd.\n\nseason phrase");
-    starter->pitching_totals.w = 31;
+    starter->totals.write_pitching().w = 31;
     send_record_broken_news(starter, &game, 8, hitter->id);
     EXPECT_EQ(body_of(last()).rfind("c744 31\n\n", 0), 0u) << body_of(last());
     EXPECT_EQ(body_of(last()).find(" in the "), std::string::npos) << "a pitching record has no plays text";

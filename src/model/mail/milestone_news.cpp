@@ -76,13 +76,15 @@ void send_career_milestone_news(int32_t kind, PLAYER* player, TEAM* team, TEAM* 
     message->hype = 3;
     KELM_STRING number_text(int_to_text(number));
     if (milestone->pitching) {
-        player->pitching_totals.clear();
+        PITCHING_STATS& totals = player->totals.write_pitching();
+        totals.clear();
         if (player->game_block.game_pitching_line)
-            player->pitching_totals.add_game_stats(*player->game_block.game_pitching_line);
+            totals.add_game_stats(*player->game_block.game_pitching_line);
     } else {
-        player->batting_totals.clear();
+        BATTING_STATS& totals = player->totals.write_batting();
+        totals.clear();
         if (player->game_block.game_batting_line)
-            player->batting_totals.add_game_stats(*player->game_block.game_batting_line);
+            totals.add_game_stats(*player->game_block.game_batting_line);
     }
     const std::string subject = category_text(milestone->subject, player, OBJECT_KIND_PERSON, team, OBJECT_KIND_TEAM,
                                               opponent, OBJECT_KIND_TEAM, &number_text, OBJECT_KIND_TEXT, game,

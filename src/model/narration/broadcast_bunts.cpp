@@ -123,7 +123,7 @@ void GAME::narrate_strikeout_walk_bunt(int32_t kind, int32_t outcome, int32_t re
             if (outcome == 1 && regular && batter) {
                 // The count is the narration's cache: nothing is stored.
                 batter->calc_batting_stats(league ? league->league_id : 0, 0, 0, 1, -1);
-                batter->batting_totals.sh++;
+                batter->totals.write_batting().sh++;
                 KELM_STRING text(pick(SACRIFICES, 19));
                 put(text, "%n", broadcast::last_name(batter));
                 put(text, "%sbo", ordinal_text(batter->batting_totals.sh));

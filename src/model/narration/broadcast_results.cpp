@@ -224,7 +224,7 @@ void GAME::narrate_batting_result(int32_t kind)
                                                    league_id, 0, 0, 0);
     }
     if (batter && !no_rbi_play)
-        batter->batting_totals.rbi += s;
+        batter->totals.write_batting().rbi += s;
     const BATTING_STATS* totals = batter ? &batter->batting_totals : nullptr;
     const BASIC_BATTING_STATS* game_line = batter ? batter->game_block.game_batting_line : nullptr;
     const BASIC_PITCHING_STATS* pitcher_line = pitcher ? pitcher->game_block.game_pitching_line : nullptr;

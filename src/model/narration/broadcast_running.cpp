@@ -125,7 +125,7 @@ void steal_totals(GAME& game, PLAYER* runner, int32_t result)
     if (!runner)
         return;
     runner->calc_batting_stats(league_id_of(game), 0, 0, 1, -1);
-    BATTING_STATS& totals = runner->batting_totals;
+    BATTING_STATS& totals = runner->totals.write_batting();
     totals.sb++;
     KELM_STRING text(totals.sb == 1 ? "That's the first steal for %n this %ts." : pick(STEAL_TOTALS, 14));
     put(text, "%n", broadcast::last_name(runner));

@@ -124,11 +124,11 @@ void PLAYER::calc_similarity_score(const PLAYER& reference, int32_t for_league_i
     int32_t score = 0;
     if (position == 1) {
         calc_career_pitching_stats(for_league_id, REGULAR_SEASON_SPLIT, 0, max_age);
-        pitching_totals.calc_rates();
+        totals.write_pitching().calc_rates();
         score = pitching_similarity(pitching_totals, reference.pitching_totals, throws != reference.throws);
     } else {
         calc_career_batting_stats(for_league_id, REGULAR_SEASON_SPLIT, 0, 0, max_age);
-        batting_totals.calc_rates();
+        totals.write_batting().calc_rates();
         score = batting_similarity(batting_totals, reference.batting_totals) -
                 std::abs(position_weight(reference.comparison_position) -
                          position_weight(find_main_position_in_league(for_league_id, max_age)));

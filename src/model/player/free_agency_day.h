@@ -92,8 +92,19 @@ void keep_rating_20_80_in_day(const PLAYER& player, int32_t league_id, uint32_t 
 
 // The totals update_current_stats_summary leaves for a league of the season
 // year: this season's, or the last when he has no games this season. A
-// deal kept for the day fills them again as the summary it stands for did.
+// deal kept for the day fills them again as the summary it stands for did,
+// unless his totals still carry the mark this fill left (his lines stand
+// still while a day is open, and any write of the totals forgets it).
 void fill_current_stats_totals(PLAYER& player, int32_t season_year);
+
+// The mark fill_current_stats_totals leaves for the season year and the
+// open day (day 0: none is open), unlike any mark of another day or year.
+// An open day's mark is never 0, the mark of totals written since a fill.
+inline uint64_t current_stats_totals_mark(uint32_t day, int32_t season_year)
+{
+    return uint64_t(day) << 32 | uint32_t(season_year);
+}
+uint64_t current_stats_totals_mark(int32_t season_year);
 
 // The role a pitcher's current stats summary gives him for the league
 // (his lines and ratings stand still as well): the one kept for the open

@@ -186,7 +186,7 @@ protected:
         random_bytes(p.running_ratings);
         random_bytes(p.values);
         random_bytes(p.fielding_experience);
-        BATTING_STATS& b = p.batting_totals;
+        BATTING_STATS& b = p.totals.write_batting();
         for (int32_t* count : {&b.g, &b.gs, &b.pa, &b.ab, &b.h, &b.k, &b.tb, &b.s, &b.d, &b.t, &b.hr, &b.sb,
                                &b.cs, &b.rbi, &b.r, &b.bb, &b.ibb, &b.hp, &b.sh, &b.sf, &b.ci, &b.gdp, &b.ebh,
                                &b.pitches_seen})
@@ -194,7 +194,7 @@ protected:
         for (double* r : {&b.avg, &b.obp, &b.slg, &b.rc, &b.rc27, &b.iso, &b.woba, &b.ops, &b.sbp, &b.ws, &b.vorp,
                           &b.ops_plus, &b.war})
             *r = rate(with_nan);
-        PITCHING_STATS& q = p.pitching_totals;
+        PITCHING_STATS& q = p.totals.write_pitching();
         for (int32_t* count : {&q.ab, &q.ip, &q.bf, &q.tb, &q.ha, &q.k, &q.rs, &q.bb, &q.r, &q.er, &q.gb, &q.fb,
                                &q.pi, &q.ipf, &q.g, &q.gs, &q.w, &q.l, &q.s, &q.sa, &q.da, &q.sh, &q.sf, &q.ta,
                                &q.hra, &q.bk, &q.ci, &q.iw, &q.wp, &q.hp, &q.gf, &q.dp, &q.qs, &q.svo, &q.bs,

@@ -212,7 +212,7 @@ static bool figure_from_totals(PLAYER& player, int32_t year, int32_t level, SEAS
     if (player.position == 1) {
         const double war = player.calc_pitching_war(year, 0, level, 0, -1);
         player.calc_pitching_stats_for_year(year, 0, 0, -1, level);
-        PITCHING_STATS& line = player.pitching_totals;
+        PITCHING_STATS& line = player.totals.write_pitching();
         if (line.ip == 0 && line.ipf == 0)
             return false;
         line.calc_rates();
@@ -224,7 +224,7 @@ static bool figure_from_totals(PLAYER& player, int32_t year, int32_t level, SEAS
         figure.league = find_league(line.league_id);
     } else {
         player.calc_batting_stats_for_year(year, 0, 0, -1, level);
-        BATTING_STATS& line = player.batting_totals;
+        BATTING_STATS& line = player.totals.write_batting();
         if (line.pa <= 0)
             return false;
         line.calc_rates();
@@ -717,15 +717,18 @@ void fill_current_stats_totals(PLAYER& player, int32_t year)
         if (player.pitching_totals.g == 0)
             player.calc_pitching_stats_for_year(year - 1, 0, 0, -1, 0);
     } else {
-        player.pitching_totals.clear();
+        player.totals.write_pitching().clear();
     }
     if (player.batting_lines.count > 0) {
         player.calc_batting_stats_for_year(year, 0, 0, -1, 0);
         if (player.batting_totals.g == 0)
             player.calc_batting_stats_for_year(year - 1, 0, 0, -1, 0);
     } else {
-        player.batting_totals.clear();
+        player.totals.write_batting().clear();
     }
+    // What was filled reads nothing but his lines and the year; the mark
+    // lets a deal kept for the day find it still there.
+    player.totals.set_summary_mark(current_stats_totals_mark(year));
 }
 
 // known_main and talent_bar as for pitcher_role_code.

@@ -223,7 +223,7 @@ TEST_F(PerformanceValues, TheFreeAgencyDayKeepsAPitchersRoleNotHisTotals)
         FREE_AGENCY_DAY day;
         EXPECT_EQ(player.update_current_stats_summary(LEAGUE_ID), 12);
         line->s = 10;  // a closer's line: the day does not see it
-        player.pitching_totals.g = 0;
+        player.totals.write_pitching().g = 0;
         EXPECT_EQ(player.update_current_stats_summary(LEAGUE_ID), 12);
         EXPECT_EQ(player.pitching_totals.g, 30);
         EXPECT_EQ(player.update_current_stats_summary(0), 1);  // no league
@@ -266,9 +266,9 @@ TEST_F(PerformanceValues, TheSummaryHoldsTheSeasonItPricesHimBy)
                 batting_line(int16_t(CURRENT_YEAR - 1), c.last_pa);
             if (c.this_pa > 0)
                 batting_line(int16_t(CURRENT_YEAR), c.this_pa);
-            player.batting_totals.pa = 999;
-            player.batting_totals.g = 99;
-            player.pitching_totals.g = 99;
+            player.totals.write_batting().pa = 999;
+            player.totals.write_batting().g = 99;
+            player.totals.write_pitching().g = 99;
             const int32_t code = handed_in ? player.update_current_stats_summary(LEAGUE_ID, main)
                                            : player.update_current_stats_summary(LEAGUE_ID);
             EXPECT_EQ(code, 6) << c.what;

@@ -64,6 +64,9 @@ struct MINOR_DEAL_CLUB {
     LEAGUE* league = nullptr;
     bool flag = false;
     bool database = false;
+    // Flagged, with a database, a club and its league: a free agent may go
+    // straight to the answer kept for the day.
+    bool quick = false;
 };
 MINOR_DEAL_CLUB minor_deal_club(int32_t team_id, bool flag);
 
@@ -382,6 +385,37 @@ struct PLAYER_GAME_BLOCK {
     // mentions (wins, saves, earned run average, strikeouts, innings,
     // average, home runs, runs batted in, runs, steals); 0 none.
     uint8_t leader_rank[PLAYER_LEADER_CATEGORIES] = {};
+};
+
+// A player's batting and pitching totals: scratch that many steps fill and
+// then read (a page, a report, the summary of his current stats). The
+// free-agency day's kept deals stand for a summary that left its totals
+// here and fill them again only when something may have written them since
+// the summary's mark; so every write goes through write_batting() or
+// write_pitching(), which forget the mark. Take the writable totals for
+// each write: one kept across a fill would write behind the mark.
+class PLAYER_TOTALS {
+public:
+    const BATTING_STATS& batting() const { return batting_; }
+    const PITCHING_STATS& pitching() const { return pitching_; }
+    BATTING_STATS& write_batting()
+    {
+        summary_mark_ = 0;
+        return batting_;
+    }
+    PITCHING_STATS& write_pitching()
+    {
+        summary_mark_ = 0;
+        return pitching_;
+    }
+    // What the last fill set, 0 after any write since.
+    uint64_t summary_mark() const { return summary_mark_; }
+    void set_summary_mark(uint64_t mark) { summary_mark_ = mark; }
+
+private:
+    uint64_t summary_mark_ = 0;
+    BATTING_STATS batting_;
+    PITCHING_STATS pitching_;
 };
 
 class PLAYER : public PERSON {
@@ -1257,8 +1291,12 @@ public:
     PLAYER_VALUES scouted_values;  // through a scouting director's eyes; not stored
     PLAYER_CONTRACT contract;
 
-    BATTING_STATS batting_totals;    // caches of the aggregations
-    PITCHING_STATS pitching_totals;
+    // Caches of the aggregations; not stored. Read them through the two
+    // names below, write them through totals.write_batting() and
+    // totals.write_pitching().
+    PLAYER_TOTALS totals;
+    const BATTING_STATS& batting_totals{totals.batting()};
+    const PITCHING_STATS& pitching_totals{totals.pitching()};
     FIELDING_STATS fielding_totals;
     int32_t career_first_year = 0;   // results of the career and team totals; not stored
     int32_t career_last_year = 0;

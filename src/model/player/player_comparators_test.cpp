@@ -105,7 +105,7 @@ TEST_F(PlayerComparators, NameColumnsTakeTheNegatedByteAndNamesakesKeepTheHigher
 TEST_F(PlayerComparators, AColumnWithoutComparatorLeavesTheListAsItWas)
 {
     for (int32_t id : {4, 1, 3, 2})
-        player(id, "Same")->batting_totals.hr = id;
+        player(id, "Same")->totals.write_batting().hr = id;
     for (int32_t column : {39, 950, 0, -3, 523, 621, 635, 636, 718, 215, 310, 500})
         EXPECT_FALSE(sort_players_by_column(&list, 0, column)) << column;
     EXPECT_EQ(ids(), (IDS{4, 1, 3, 2}));
@@ -120,19 +120,19 @@ TEST_F(PlayerComparators, LeaderCodesOrderFromTheBetterEndAndTieByNames)
     PLAYER* b = player(2, "Baker");
     PLAYER* c = player(3, "Clark");
     PLAYER* d = player(4, "Dunn");
-    a->pitching_totals.era = 3.10;
-    b->pitching_totals.era = 2.50;
-    c->pitching_totals.era = 3.10;
-    d->pitching_totals.era = std::numeric_limits<double>::quiet_NaN();
-    a->batting_totals.hr = 20;
-    b->batting_totals.hr = 35;
-    c->batting_totals.hr = 20;
-    d->batting_totals.hr = 10;
-    a->pitching_totals.ip = 100;
-    a->pitching_totals.ipf = 1;
-    b->pitching_totals.ip = 100;
-    b->pitching_totals.ipf = 2;
-    c->pitching_totals.ip = 101;
+    a->totals.write_pitching().era = 3.10;
+    b->totals.write_pitching().era = 2.50;
+    c->totals.write_pitching().era = 3.10;
+    d->totals.write_pitching().era = std::numeric_limits<double>::quiet_NaN();
+    a->totals.write_batting().hr = 20;
+    b->totals.write_batting().hr = 35;
+    c->totals.write_batting().hr = 20;
+    d->totals.write_batting().hr = 10;
+    a->totals.write_pitching().ip = 100;
+    a->totals.write_pitching().ipf = 1;
+    b->totals.write_pitching().ip = 100;
+    b->totals.write_pitching().ipf = 2;
+    c->totals.write_pitching().ip = 101;
     d->fielding_totals.g = 5;
     struct CASE {
         int32_t code;

@@ -312,6 +312,7 @@ std::vector<DAY_PITCHER_ROLE> day_pitcher_roles;  // by player id
 
 // A free agent's deal by his worth for the open day, kept with everything
 // of his it read: a value, his position or role changed starts it over.
+// Kept at 32 bytes, so that the quick path finds a memo by a shift.
 struct DAY_DEAL {
     uint32_t day = 0;
     int32_t league_id = 0;      // the top league asked for
@@ -325,7 +326,9 @@ struct DAY_DEAL {
     bool known = false;
     bool filled = false;  // his totals were filled on the way
     int8_t deal = 0;
+    int8_t spare[4] = {};
 };
+static_assert(sizeof(DAY_DEAL) == 32);
 
 std::vector<DAY_DEAL> day_deals;  // by player id
 
@@ -394,13 +397,34 @@ DAY_DEAL* day_deal_of(const PLAYER& player, const LEAGUE& league)
     return &memo;
 }
 
-// The answer kept for the open day, or null when none is.
+// The answer kept for the open day, or null when none is. Only day_deal_of
+// sets a memo up, never outside a day (a known memo's day is never 0) nor
+// for an id below 1 (memo 0 is never known; a negative id fails the size).
 [[gnu::always_inline]] inline const DAY_DEAL* kept_day_deal(const PLAYER& player, const LEAGUE& league)
 {
-    if (open_free_agency_day == 0 || player.id <= 0 || size_t(player.id) >= day_deals.size())
+    if (size_t(player.id) >= day_deals.size())
         return nullptr;
     const DAY_DEAL& memo = day_deals[size_t(player.id)];
     return memo.known && day_deal_fits(memo, player, league) ? &memo : nullptr;
+}
+
+// The kept answer with his totals filled again as the summary behind it
+// filled them; out of the way of the quick path, which needs no frame.
+[[gnu::noinline]] int32_t refilled_deal(PLAYER& player, int32_t season_year, int32_t deal)
+{
+    fill_current_stats_totals(player, season_year);
+    return deal;
+}
+
+// The kept answer, his totals filled again unless they still hold what the
+// fill of the summary behind it left.
+[[gnu::always_inline]] inline int32_t kept_deal_with_totals(PLAYER& player, const LEAGUE& league,
+                                                           const DAY_DEAL& kept)
+{
+    if (kept.filled &&
+        player.totals.summary_mark() != current_stats_totals_mark(open_free_agency_day, league.season_year))
+        return refilled_deal(player, league.season_year, kept.deal);
+    return kept.deal;
 }
 
 // The answer worked out for the memo day_deal_of gave. Found by his id
@@ -438,6 +462,11 @@ void keep_pitcher_role_in_day(const PLAYER& player, int32_t for_league_id, int32
 uint32_t open_free_agency_day_serial()
 {
     return open_free_agency_day;
+}
+
+uint64_t current_stats_totals_mark(int32_t season_year)
+{
+    return current_stats_totals_mark(open_free_agency_day, season_year);
 }
 
 namespace {
@@ -577,6 +606,7 @@ MINOR_DEAL_CLUB minor_deal_club(int32_t for_team_id, bool flag)
         if (TEAM* parent = team_by_id(team->parent_team_id))
             team = parent;
     club.team = team;
+    club.quick = flag;
     return club;
 }
 
@@ -619,22 +649,11 @@ namespace {
         return 0;
 
     // A free agent's answer from here on is the same for every club under
-    // the league: the day keeps it, and refills his totals as the summary
-    // behind it did.
-    if (const DAY_DEAL* kept = player.free_agent ? kept_day_deal(player, *league) : nullptr) {
-        if (kept->filled)
-            fill_current_stats_totals(player, league->season_year);
-        return kept->deal;
-    }
+    // the league: the day keeps it, and leaves his totals as the summary
+    // behind it left them.
+    if (const DAY_DEAL* kept = player.free_agent ? kept_day_deal(player, *league) : nullptr)
+        return kept_deal_with_totals(player, *league, *kept);
     return work_out_deal(player, *league, *team);
-}
-
-// The kept answer with his totals filled again as the summary behind it
-// filled them.
-[[gnu::noinline]] int32_t refilled_deal(PLAYER& player, int32_t season_year, int32_t deal)
-{
-    fill_current_stats_totals(player, season_year);
-    return deal;
 }
 
 }  // namespace
@@ -645,13 +664,13 @@ int32_t PLAYER::minor_league_deal_type(const MINOR_DEAL_CLUB& club)
     // a free agent without a contract for this year, a best offer or an
     // international signing, asked outside the off-season, every test of
     // the whole question passes him on to the answer kept for the day: he
-    // goes to it straight, without a frame. Any other case is asked in full.
+    // goes to it straight, without a frame (the club's own tests were made
+    // once, by minor_deal_club). Any other case is asked in full.
     const LEAGUE* league = club.league;
-    if (free_agent && club.flag && club.database && current_database && club.team && league &&
-        best_contract_offer_id <= 0 && !international_free_agent &&
+    if (free_agent && club.quick && current_database && best_contract_offer_id <= 0 && !international_free_agent &&
         !(contract.is_major && salary_this_year(contract) > 0) && league->league_state != LEAGUE_OFFSEASON)
         if (const DAY_DEAL* kept = kept_day_deal(*this, *league))
-            return kept->filled ? refilled_deal(*this, league->season_year, kept->deal) : kept->deal;
+            return kept_deal_with_totals(*this, *league, *kept);
     return deal_type_in_full(*this, club);
 }
 

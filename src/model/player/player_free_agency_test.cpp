@@ -486,8 +486,8 @@ TEST_F(PlayerMinorLeagueDeal, AFreeAgencyDayKeepsTheDealByWorthAndStillFillsHisT
         EXPECT_EQ(player.minor_league_deal_type(1, true), 2);
         for (int16_t& reference : league->position_value_avg)
             reference = 500;  // the day does not look again
-        player.batting_totals.pa = 999;
-        player.batting_totals.g = 0;
+        player.totals.write_batting().pa = 999;
+        player.totals.write_batting().g = 0;
         EXPECT_EQ(player.minor_league_deal_type(2, true), 2);
         EXPECT_EQ(player.batting_totals.pa, 40);
         EXPECT_EQ(player.batting_totals.g, 9);
@@ -552,9 +552,95 @@ TEST_F(PlayerMinorLeagueDeal, AFreeAgencyDayKeepsTheDealByWorthAndStillFillsHisT
     league->position_potential_ref[6] = player.values.talent_value;
     FREE_AGENCY_DAY day;
     EXPECT_EQ(player.minor_league_deal_type(1, true), 0);
-    player.batting_totals.pa = 999;
+    player.totals.write_batting().pa = 999;
     EXPECT_EQ(player.minor_league_deal_type(1, true), 0);
     EXPECT_EQ(player.batting_totals.pa, 999);
+}
+
+// The kept answer fills his totals again only when something may have
+// written them since the fill behind it. A line changed behind the day's
+// back (nothing the game does while a day is open) shows which: a fill
+// reads it, a skipped one leaves the totals as the last fill left them.
+TEST_F(PlayerMinorLeagueDeal, AKeptDealFillsHisTotalsAgainAfterEveryWriteOfThem)
+{
+    for (int16_t& reference : league->position_value_avg)
+        reference = 1000;
+    league->league_state = 2;
+    player.free_agent = 1;
+    player.values.overall_value = 650;
+    auto add_line = [&](int16_t year, int32_t pa, int32_t g) {
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = year;
+        line->league_id = LEAGUE_ID;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->pa = pa;
+        line->g = g;
+        player.batting_lines.add(line);
+        return line;
+    };
+    BASIC_BATTING_STATS* line = add_line(CURRENT_YEAR, 40, 9);
+    add_line(int16_t(CURRENT_YEAR - 1), 100, 30);
+
+    FREE_AGENCY_DAY day;
+    ASSERT_EQ(player.minor_league_deal_type(1, true), 2);
+    ASSERT_EQ(player.batting_totals.pa, 40);
+    line->pa = 41;
+    EXPECT_EQ(player.minor_league_deal_type(1, true), 2);
+    EXPECT_EQ(player.minor_league_deal_type(2, true), 2);
+    EXPECT_EQ(player.batting_totals.pa, 40) << "nothing wrote them since";
+
+    struct WRITER {
+        const char* what;
+        void (*write)(PLAYER&);
+    };
+    const WRITER writers[] = {
+        {"another year's season", [](PLAYER& p) { p.calc_batting_stats_for_year(CURRENT_YEAR - 1, 0, 0, -1, 0); }},
+        {"the career", [](PLAYER& p) { p.calc_career_batting_stats(LEAGUE_ID, 1, 0, 0, 0); }},
+        {"a split", [](PLAYER& p) { p.calc_batting_stats(LEAGUE_ID, 0, 0, 2, -1); }},
+        {"a season from his ratings", [](PLAYER& p) { p.calc_batting_stats_from_ratings(3, false); }},
+        {"a single count", [](PLAYER& p) { p.totals.write_batting().pa = 999; }},
+        {"his pitching alone", [](PLAYER& p) { p.totals.write_pitching().k = 9; }},
+        {"the same fill for the last season", [](PLAYER& p) { fill_current_stats_totals(p, CURRENT_YEAR - 1); }},
+    };
+    int32_t pa = 42;
+    for (const WRITER& w : writers) {
+        w.write(player);
+        line->pa = pa;
+        EXPECT_EQ(player.minor_league_deal_type(1, true), 2) << w.what;
+        EXPECT_EQ(player.batting_totals.pa, pa) << w.what;
+        EXPECT_EQ(player.batting_totals.g, 9) << w.what;
+        EXPECT_EQ(player.pitching_totals.k, 0) << w.what;
+        ++pa;
+    }
+}
+
+// The mark a fill leaves tells the open days and the season years apart;
+// no open day takes the mark of a fill outside one, nor that of totals
+// written since a fill.
+TEST_F(PlayerMinorLeagueDeal, TheFillsMarkTellsDaysAndYearsApart)
+{
+    const uint64_t open = current_stats_totals_mark(1, CURRENT_YEAR);
+    for (const uint64_t other : {uint64_t(0), current_stats_totals_mark(0, CURRENT_YEAR),
+                                 current_stats_totals_mark(2, CURRENT_YEAR),
+                                 current_stats_totals_mark(1, CURRENT_YEAR - 1), current_stats_totals_mark(1, -1)})
+        EXPECT_NE(open, other) << other;
+
+    fill_current_stats_totals(player, CURRENT_YEAR);
+    EXPECT_EQ(player.totals.summary_mark(), current_stats_totals_mark(0, CURRENT_YEAR));
+    uint64_t first = 0;
+    {
+        FREE_AGENCY_DAY day;
+        fill_current_stats_totals(player, CURRENT_YEAR);
+        first = player.totals.summary_mark();
+        EXPECT_EQ(first, current_stats_totals_mark(CURRENT_YEAR));
+        EXPECT_NE(first, current_stats_totals_mark(0, CURRENT_YEAR));
+        player.calc_pitching_stats(LEAGUE_ID, 0, 0, 1, -1);
+        EXPECT_EQ(player.totals.summary_mark(), 0u);
+    }
+    FREE_AGENCY_DAY next_day;
+    fill_current_stats_totals(player, CURRENT_YEAR);
+    EXPECT_NE(player.totals.summary_mark(), first);
 }
 
 // A scan asks every free agent for the same club and looks the club up

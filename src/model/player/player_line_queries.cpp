@@ -566,8 +566,9 @@ BATTING_RATINGS blend_batting_groups(const BATTING_RATINGS& vsr, const BATTING_R
 
 void PLAYER::calc_batting_stats_from_ratings(int32_t kind, bool blend)
 {
-    batting_totals.clear();
-    pitching_totals.clear();
+    BATTING_STATS& batting = totals.write_batting();
+    batting.clear();
+    totals.write_pitching().clear();
     // The conversion may fill in a missing babip; it works on a copy so the
     // player's ratings stay as they are.
     BATTING_RATINGS group;
@@ -587,10 +588,10 @@ void PLAYER::calc_batting_stats_from_ratings(int32_t kind, bool blend)
         group = internal_batting_ratings_talent;
         break;
     default:
-        batting_totals.add_rates(BATTING_RATES{});
+        batting.add_rates(BATTING_RATES{});
         return;
     }
     BATTING_RATES rates;
     batting_ratings_to_rates(*this, rates, group, 550.0, false);
-    batting_totals.add_rates(rates);
+    batting.add_rates(rates);
 }

@@ -392,7 +392,7 @@ TEST_F(PlayerQueries, BattingLineFromRatingsByKindAndBlend)
         PLAYER reference;
         reference.internal_batting_ratings_vsr = c.same_as;
         reference.calc_batting_stats_from_ratings(1, false);
-        player.pitching_totals.k = 9;
+        player.totals.write_pitching().k = 9;
         player.calc_batting_stats_from_ratings(c.kind, c.blend);
         EXPECT_EQ(player.batting_totals.ab, 550) << c.kind;
         EXPECT_EQ(player.pitching_totals.k, 0) << "both caches are cleared";

@@ -277,7 +277,7 @@ void sum_plate_appearances(PLAYER& player, const PTRARRAY& records, int32_t peri
             continue;
         if (split >= 2 && !record_code_holds(player, split, *game, *pa, hand))
             continue;
-        player.batting_totals.add_plate_appearance(*pa);
+        player.totals.write_batting().add_plate_appearance(*pa);
     }
 }
 
@@ -319,7 +319,7 @@ void sum_game_lines(TOTAL& total, const PTRARRAY& logs, int32_t period, int32_t 
 void PLAYER::calc_batting_stats_by_period(int32_t period, int32_t for_league_id, int32_t level_id,
                                           int32_t for_team_id, int32_t split)
 {
-    batting_totals.clear();
+    totals.write_batting().clear();
     switch (period) {
     case PERIOD_LAST_YEAR:
     case PERIOD_TWO_YEARS_AGO:
@@ -336,14 +336,14 @@ void PLAYER::calc_batting_stats_by_period(int32_t period, int32_t for_league_id,
         sum_plate_appearances(*this, plate_appearances, period, for_league_id, level_id, for_team_id, split,
                               pitcher_hand_holds);
     else
-        sum_game_lines<BASIC_BATTING_STATS>(batting_totals, batting_game_logs, period, for_league_id, level_id,
-                                            for_team_id, split);
+        sum_game_lines<BASIC_BATTING_STATS>(totals.write_batting(), batting_game_logs, period, for_league_id,
+                                            level_id, for_team_id, split);
 }
 
 void PLAYER::calc_pitching_stats_by_period(int32_t period, int32_t for_league_id, int32_t level_id,
                                            int32_t for_team_id, int32_t split)
 {
-    pitching_totals.clear();
+    totals.write_pitching().clear();
     switch (period) {
     case PERIOD_LAST_YEAR:
     case PERIOD_TWO_YEARS_AGO:
@@ -356,13 +356,13 @@ void PLAYER::calc_pitching_stats_by_period(int32_t period, int32_t for_league_id
     default:
         break;
     }
-    sum_game_lines<BASIC_PITCHING_STATS>(pitching_totals, pitching_game_logs, period, for_league_id, level_id,
+    sum_game_lines<BASIC_PITCHING_STATS>(totals.write_pitching(), pitching_game_logs, period, for_league_id, level_id,
                                          for_team_id, split);
 }
 
 void PLAYER::calc_batting_stats_for_plate_appearances(const PTRARRAY& records, int32_t period, int32_t for_league_id,
                                                       int32_t level_id, int32_t for_team_id, int32_t split)
 {
-    batting_totals.clear();
+    totals.write_batting().clear();
     sum_plate_appearances(*this, records, period, for_league_id, level_id, for_team_id, split, batter_hand_holds);
 }

@@ -74,10 +74,12 @@ void PLAYER::remap_ids(const ID_CHANGE_MAP* map)
     remap_contract_ids(&contract, map);
     remap_contract_ids(&contract_extension, map);
 
-    renumber(&batting_totals.team_id, ID_KIND_TEAM, map);
-    renumber(&batting_totals.league_id, ID_KIND_LEAGUE, map);
-    renumber(&pitching_totals.team_id, ID_KIND_TEAM, map);
-    renumber(&pitching_totals.league_id, ID_KIND_LEAGUE, map);
+    BATTING_STATS& batting = totals.write_batting();
+    renumber(&batting.team_id, ID_KIND_TEAM, map);
+    renumber(&batting.league_id, ID_KIND_LEAGUE, map);
+    PITCHING_STATS& pitching = totals.write_pitching();
+    renumber(&pitching.team_id, ID_KIND_TEAM, map);
+    renumber(&pitching.league_id, ID_KIND_LEAGUE, map);
     renumber(&fielding_totals.team_id, ID_KIND_TEAM, map);
     renumber(&fielding_totals.league_id, ID_KIND_LEAGUE, map);
 

@@ -155,21 +155,23 @@ double calc_pitching_line_war(double innings, int32_t g, int32_t gs, double fip,
 void PLAYER::calc_batting_stats(int32_t for_league_id, int32_t level_id, int32_t for_team_id, int32_t split_id,
                                 int32_t sub_league_id)
 {
-    batting_totals.clear();
+    BATTING_STATS& batting = totals.write_batting();
+    batting.clear();
     const int32_t league = league_of(for_league_id, for_team_id);
     const int32_t year = get_league_season_year(league);
     for (int32_t i = batting_lines.count - 1; i >= 0; --i) {
         const auto* line = static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i));
         if (matches(*line, year, league, level_id, for_team_id) && line->split_id == split_id &&
             in_sub_league(line->team_id, sub_league_id, line->year, false))
-            batting_totals.add_game_stats(*line);
+            batting.add_game_stats(*line);
     }
 }
 
 void PLAYER::calc_pitching_stats(int32_t for_league_id, int32_t level_id, int32_t for_team_id, int32_t split_id,
                                  int32_t sub_league_id)
 {
-    pitching_totals.clear();
+    PITCHING_STATS& pitching = totals.write_pitching();
+    pitching.clear();
     const int32_t league = league_of(for_league_id, for_team_id);
     const int32_t year = get_league_season_year(league);
     for (int32_t i = pitching_lines.count - 1; i >= 0; --i) {
@@ -177,7 +179,7 @@ void PLAYER::calc_pitching_stats(int32_t for_league_id, int32_t level_id, int32_
         if (matches(*line, year, league, level_id, for_team_id) &&
             (line->split_id == split_id || line->split_id == 0) &&
             in_sub_league(line->team_id, sub_league_id, line->year, false))
-            pitching_totals.add_game_stats(*line);
+            pitching.add_game_stats(*line);
     }
 }
 
@@ -198,26 +200,28 @@ void PLAYER::calc_fielding_stats(int32_t for_league_id, int32_t level_id, int32_
 void PLAYER::calc_batting_stats_for_year(int32_t year, int32_t for_league_id, int32_t for_team_id,
                                          int32_t sub_league_id, int32_t level_id)
 {
-    batting_totals.clear();
+    BATTING_STATS& batting = totals.write_batting();
+    batting.clear();
     const int32_t league = league_of(for_league_id, for_team_id);
     for (int32_t i = batting_lines.count - 1; i >= 0; --i) {
         const auto* line = static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i));
         if (matches(*line, year, league, level_id, for_team_id) && regular_or_unsplit(line->split_id) &&
             in_sub_league(line->team_id, sub_league_id, line->year, true))
-            batting_totals.add_game_stats(*line);
+            batting.add_game_stats(*line);
     }
 }
 
 void PLAYER::calc_pitching_stats_for_year(int32_t year, int32_t for_league_id, int32_t for_team_id,
                                           int32_t sub_league_id, int32_t level_id)
 {
-    pitching_totals.clear();
+    PITCHING_STATS& pitching = totals.write_pitching();
+    pitching.clear();
     const int32_t league = league_of(for_league_id, for_team_id);
     for (int32_t i = pitching_lines.count - 1; i >= 0; --i) {
         const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
         if (matches(*line, year, league, level_id, for_team_id) && regular_or_unsplit(line->split_id) &&
             in_sub_league(line->team_id, sub_league_id, line->year, true))
-            pitching_totals.add_game_stats(*line);
+            pitching.add_game_stats(*line);
     }
 }
 
@@ -302,59 +306,61 @@ int32_t count_rotation_starters(const TEAM& team)
 
 void PLAYER::calc_batting_projection(int32_t for_league_id)
 {
+    BATTING_STATS& batting = totals.write_batting();
     calc_batting_stats(for_league_id, 0, 0, 1, -1);
-    if (batting_totals.g <= 0)
+    if (batting.g <= 0)
         return;
     const LEAGUE* league = find_league(for_league_id);
     const TEAM* team = projecting_team(*this, league);
     if (!team)
         return;
-    batting_totals.war = calc_batting_war(league->season_year, for_league_id, 0, 0, -1);
+    batting.war = calc_batting_war(league->season_year, for_league_id, 0, 0, -1);
     const double f = double(league->rules_schedule_games_per_team) / team->standing.g;
     stat_fields::for_each_count<BATTING_STATS>(
-        [&](int32_t BATTING_STATS::*counter) { batting_totals.*counter = round_to_int(batting_totals.*counter * f); });
-    batting_totals.rc *= f;
-    batting_totals.vorp *= f;
-    batting_totals.war *= f;
-    batting_totals.calc_rates();
-    batting_totals.calc_ops_plus();
+        [&](int32_t BATTING_STATS::*counter) { batting.*counter = round_to_int(batting.*counter * f); });
+    batting.rc *= f;
+    batting.vorp *= f;
+    batting.war *= f;
+    batting.calc_rates();
+    batting.calc_ops_plus();
 }
 
 void PLAYER::calc_pitching_projection(int32_t for_league_id)
 {
+    PITCHING_STATS& pitching = totals.write_pitching();
     calc_pitching_stats(for_league_id, 0, 0, 1, -1);
-    if (pitching_totals.g <= 0)
+    if (pitching.g <= 0)
         return;
     const LEAGUE* league = find_league(for_league_id);
     const TEAM* team = projecting_team(*this, league);
     if (!team)
         return;
-    pitching_totals.war = calc_pitching_war(league->season_year, for_league_id, 0, 0, -1);
+    pitching.war = calc_pitching_war(league->season_year, for_league_id, 0, 0, -1);
     const double games = league->rules_schedule_games_per_team;
     double f = games / team->standing.g;
     // A rotation of r gives one pitcher at most one start in r - 0.5 games.
     const int32_t starters = count_rotation_starters(*team);
-    if (starters >= 1 && pitching_totals.gs > 0) {
+    if (starters >= 1 && pitching.gs > 0) {
         const double most_starts = games / (starters - 0.5);
-        if (round_to_int(pitching_totals.gs * f) > round_to_int(most_starts))
-            f = most_starts / pitching_totals.gs;
+        if (round_to_int(pitching.gs * f) > round_to_int(most_starts))
+            f = most_starts / pitching.gs;
     }
-    const double innings = (pitching_totals.ipf * 0.3333 + pitching_totals.ip) * f;
-    pitching_totals.ip = stat_helpers::truncate_to_int(innings);
-    pitching_totals.ipf = round_to_int((innings - pitching_totals.ip) * 3);
-    if (pitching_totals.ipf == 3) {
-        pitching_totals.ip += 1;
-        pitching_totals.ipf = 0;
+    const double innings = (pitching.ipf * 0.3333 + pitching.ip) * f;
+    pitching.ip = stat_helpers::truncate_to_int(innings);
+    pitching.ipf = round_to_int((innings - pitching.ip) * 3);
+    if (pitching.ipf == 3) {
+        pitching.ip += 1;
+        pitching.ipf = 0;
     }
     // Every other count scales alike: at-bats against with the hits, so the
     // average against stays.
     stat_fields::for_each_pitching_count_but_innings(
-        [&](int32_t PITCHING_STATS::*counter) { pitching_totals.*counter = round_to_int(pitching_totals.*counter * f); });
-    pitching_totals.ws *= f;
-    pitching_totals.vorp *= f;
-    pitching_totals.war *= f;
-    pitching_totals.calc_rates();
-    pitching_totals.calc_era_plus();
+        [&](int32_t PITCHING_STATS::*counter) { pitching.*counter = round_to_int(pitching.*counter * f); });
+    pitching.ws *= f;
+    pitching.vorp *= f;
+    pitching.war *= f;
+    pitching.calc_rates();
+    pitching.calc_era_plus();
 }
 
 namespace {
@@ -372,7 +378,8 @@ void note_career_year(PLAYER& player, int32_t year)
 void PLAYER::calc_career_batting_stats(int32_t for_league_id, int32_t split_id, int32_t position, int32_t level_id,
                                        int32_t max_age)
 {
-    batting_totals.clear();
+    BATTING_STATS& batting = totals.write_batting();
+    batting.clear();
     career_first_year = career_last_year = 0;
     BATTING_STATS one;
     for (int32_t i = 0; i < batting_lines.count; ++i) {
@@ -390,13 +397,14 @@ void PLAYER::calc_career_batting_stats(int32_t for_league_id, int32_t split_id, 
         one.calc_rates();
         one.calc_ops_plus();
         one.war = calc_batting_war(line->year, line->league_id, line->level_id, line->team_id, -1);
-        batting_totals.add_stats(one);
+        batting.add_stats(one);
     }
 }
 
 void PLAYER::calc_career_pitching_stats(int32_t for_league_id, int32_t split_id, int32_t level_id, int32_t max_age)
 {
-    pitching_totals.clear();
+    PITCHING_STATS& pitching = totals.write_pitching();
+    pitching.clear();
     career_first_year = career_last_year = 0;
     PITCHING_STATS one;
     for (int32_t i = 0; i < pitching_lines.count; ++i) {
@@ -412,7 +420,7 @@ void PLAYER::calc_career_pitching_stats(int32_t for_league_id, int32_t split_id,
         one.calc_rates();
         one.calc_era_plus();
         one.war = calc_pitching_war(line->year, line->league_id, line->level_id, line->team_id, -1);
-        pitching_totals.add_stats(one);
+        pitching.add_stats(one);
     }
 }
 
@@ -500,9 +508,10 @@ void sum_lines(TOTAL& total, const PTRARRAY& lines, bool newest_first, TEST take
 
 void PLAYER::calc_batting_stats_for_team(int32_t for_team_id)
 {
+    BATTING_STATS& batting = totals.write_batting();
     career_first_year = career_last_year = career_seasons = 0;
     int32_t last_counted = INT32_MIN;
-    sum_lines<BASIC_BATTING_STATS>(batting_totals, batting_lines, false, [&](const BASIC_BATTING_STATS& line) {
+    sum_lines<BASIC_BATTING_STATS>(batting, batting_lines, false, [&](const BASIC_BATTING_STATS& line) {
         if (line.team_id != for_team_id || !regular_or_unsplit(line.split_id))
             return false;
         note_team_year(*this, line.year, &last_counted);
@@ -512,9 +521,10 @@ void PLAYER::calc_batting_stats_for_team(int32_t for_team_id)
 
 void PLAYER::calc_pitching_stats_for_team(int32_t for_team_id)
 {
+    PITCHING_STATS& pitching = totals.write_pitching();
     career_first_year = career_last_year = career_seasons = 0;
     int32_t last_counted = INT32_MIN;
-    sum_lines<BASIC_PITCHING_STATS>(pitching_totals, pitching_lines, false, [&](const BASIC_PITCHING_STATS& line) {
+    sum_lines<BASIC_PITCHING_STATS>(pitching, pitching_lines, false, [&](const BASIC_PITCHING_STATS& line) {
         if (line.team_id != for_team_id || !regular_or_unsplit(line.split_id))
             return false;
         note_team_year(*this, line.year, &last_counted);
@@ -534,32 +544,36 @@ void PLAYER::calc_fielding_stats_for_team(int32_t for_team_id)
 
 void PLAYER::calc_minor_league_batting_stats()
 {
-    sum_lines<BASIC_BATTING_STATS>(batting_totals, batting_lines, false, [](const BASIC_BATTING_STATS& line) {
+    BATTING_STATS& batting = totals.write_batting();
+    sum_lines<BASIC_BATTING_STATS>(batting, batting_lines, false, [](const BASIC_BATTING_STATS& line) {
         return minor_level(line.level_id) && line.split_id == 1;
     });
 }
 
 void PLAYER::calc_minor_league_pitching_stats()
 {
-    sum_lines<BASIC_PITCHING_STATS>(pitching_totals, pitching_lines, false, [](const BASIC_PITCHING_STATS& line) {
+    PITCHING_STATS& pitching = totals.write_pitching();
+    sum_lines<BASIC_PITCHING_STATS>(pitching, pitching_lines, false, [](const BASIC_PITCHING_STATS& line) {
         return minor_level(line.level_id) && line.split_id == 1;
     });
 }
 
 void PLAYER::calc_real_batting_stats_for_year(int32_t for_league_id, int32_t year)
 {
+    BATTING_STATS& batting = totals.write_batting();
     if (year == 0)
         year = get_league_season_year(for_league_id);
-    sum_lines<BASIC_BATTING_STATS>(batting_totals, real_batting_lines, true, [&](const BASIC_BATTING_STATS& line) {
+    sum_lines<BASIC_BATTING_STATS>(batting, real_batting_lines, true, [&](const BASIC_BATTING_STATS& line) {
         return line.year == year && line.league_id == for_league_id && regular_or_unsplit(line.split_id);
     });
 }
 
 void PLAYER::calc_real_pitching_stats_for_year(int32_t for_league_id, int32_t year)
 {
+    PITCHING_STATS& pitching = totals.write_pitching();
     if (year == 0)
         year = get_league_season_year(for_league_id);
-    sum_lines<BASIC_PITCHING_STATS>(pitching_totals, real_pitching_lines, true, [&](const BASIC_PITCHING_STATS& line) {
+    sum_lines<BASIC_PITCHING_STATS>(pitching, real_pitching_lines, true, [&](const BASIC_PITCHING_STATS& line) {
         return line.year == year && line.league_id == for_league_id && regular_or_unsplit(line.split_id);
     });
 }
@@ -692,22 +706,26 @@ void sum_since(TOTAL& total, const PTRARRAY& logs, const CALENDAR_DATE& date, in
 
 void PLAYER::calc_batting_stats_to_game(int32_t game_id, int32_t for_league_id, int32_t opponent_team_id)
 {
-    sum_to_game<BASIC_BATTING_STATS>(batting_totals, batting_game_logs, game_id, for_league_id, opponent_team_id);
+    BATTING_STATS& batting = totals.write_batting();
+    sum_to_game<BASIC_BATTING_STATS>(batting, batting_game_logs, game_id, for_league_id, opponent_team_id);
 }
 
 void PLAYER::calc_pitching_stats_to_game(int32_t game_id, int32_t for_league_id, int32_t opponent_team_id)
 {
-    sum_to_game<BASIC_PITCHING_STATS>(pitching_totals, pitching_game_logs, game_id, for_league_id, opponent_team_id);
+    PITCHING_STATS& pitching = totals.write_pitching();
+    sum_to_game<BASIC_PITCHING_STATS>(pitching, pitching_game_logs, game_id, for_league_id, opponent_team_id);
 }
 
 void PLAYER::calc_batting_stats_since(const CALENDAR_DATE& date, int32_t for_league_id)
 {
-    sum_since<BASIC_BATTING_STATS>(batting_totals, batting_game_logs, date, for_league_id);
+    BATTING_STATS& batting = totals.write_batting();
+    sum_since<BASIC_BATTING_STATS>(batting, batting_game_logs, date, for_league_id);
 }
 
 void PLAYER::calc_pitching_stats_since(const CALENDAR_DATE& date, int32_t for_league_id)
 {
-    sum_since<BASIC_PITCHING_STATS>(pitching_totals, pitching_game_logs, date, for_league_id);
+    PITCHING_STATS& pitching = totals.write_pitching();
+    sum_since<BASIC_PITCHING_STATS>(pitching, pitching_game_logs, date, for_league_id);
 }
 
 namespace {

@@ -205,7 +205,7 @@ void PLAYER::update_hot_cold_status(int32_t for_league_id)
     is_cold = 0;
     if (for_league_id == 0)
         return;
-    batting_totals.clear();
+    totals.write_batting().clear();
     const LEAGUE* league = current_database ? current_database->get_league(for_league_id) : nullptr;
     const bool pitcher = position == 1;
 
@@ -262,9 +262,9 @@ void PLAYER::update_hot_cold_status(int32_t for_league_id)
         if (!b_empty && back_toward_normal) {
             // The stretch ended with the game before this one.
             if (pitcher)
-                pitching_totals = pitching_b;
+                totals.write_pitching() = pitching_b;
             else
-                batting_totals = batting_b;
+                totals.write_batting() = batting_b;
             is_hot = candidate == HOT ? 1 : 0;
             is_cold = candidate == COLD ? 1 : 0;
             hot_cold_game_id = line_game_id;

@@ -261,7 +261,7 @@ TEST_F(PlayerHotCold, SkipsGamesThatAreGoneOrNotCountedAndLeagueZeroOnlyClears)
     EXPECT_EQ(player.is_hot, 0);
 
     player.is_hot = 1;
-    player.batting_totals.h = 5;
+    player.totals.write_batting().h = 5;
     player.update_hot_cold_status(0);
     EXPECT_EQ(player.is_hot, 0);
     EXPECT_EQ(player.batting_totals.h, 5);

@@ -182,7 +182,7 @@ void project_batting(PLAYER& player, const LEAGUE& league, const LEAGUE_REFERENC
     limit_matchup(b, p, ref, historical_player);
     const MATCHUP_COUNTS c = play_matchup(b, p, ref);
 
-    BATTING_STATS& line = player.batting_totals;
+    BATTING_STATS& line = player.totals.write_batting();
     line.bb = c.bb;
     line.hp = c.hp;
     line.pa = c.bb + c.hp + int32_t(AT_BATS);
@@ -221,7 +221,7 @@ void project_pitching(PLAYER& player, const LEAGUE& league, const LEAGUE_REFEREN
     limit_matchup(b, p, ref, historical_player);
     const MATCHUP_COUNTS c = play_matchup(b, p, ref);
 
-    PITCHING_STATS& line = player.pitching_totals;
+    PITCHING_STATS& line = player.totals.write_pitching();
     line.bb = c.bb;
     line.hp = c.hp;
     line.k = c.k;
@@ -296,8 +296,8 @@ void PLAYER::project_scouting_stats(int32_t league_id, PLAYER* player, bool pros
 {
     if (!player)
         return;
-    player->batting_totals.clear();
-    player->pitching_totals.clear();
+    player->totals.write_batting().clear();
+    player->totals.write_pitching().clear();
     DATABASE* database = current_database;
     LEAGUE* league = nullptr;
     if (database)

@@ -465,7 +465,7 @@ void LEAGUE::get_stat_leaders(PTRARRAY* out, int32_t code, int32_t sub_league_in
             if (line.g == 0 && line.pa == 0)
                 continue;
             if (code == STAT_BATTING_WAR && !projection)
-                player->batting_totals.war = player->calc_batting_war(year, league_id, 0, 0, sub_league_index);
+                player->totals.write_batting().war = player->calc_batting_war(year, league_id, 0, 0, sub_league_index);
             if (mode != BATTING_NO_MINIMUM && is_batting_rate_code(code) &&
                 !meets(period_minimum(period, true, false, g, m_b, m_b, today), line.pa, 0, 0))
                 continue;
@@ -482,7 +482,8 @@ void LEAGUE::get_stat_leaders(PTRARRAY* out, int32_t code, int32_t sub_league_in
             if (line.g == 0 && line.ip == 0 && line.ipf == 0)
                 continue;
             if (code == STAT_PITCHING_WAR && !projection)
-                player->pitching_totals.war = player->calc_pitching_war(year, league_id, 0, 0, sub_league_index);
+                player->totals.write_pitching().war =
+                    player->calc_pitching_war(year, league_id, 0, 0, sub_league_index);
             const bool relievers = mode == PITCHING_RELIEVERS;
             if (mode != PITCHING_NO_MINIMUM && is_pitching_rate_code(code) &&
                 !meets(period_minimum(period, false, relievers, g, m_p, m_b, today), 0, innings_of(line), line.bf))
@@ -675,14 +676,14 @@ void get_career_leaders(LEAGUE* league, PTRARRAY* list, int32_t code, int32_t po
             if (line.g <= 0 || (is_batting_rate_code(code) && line.pa < w))
                 continue;
             if (code == STAT_BATTING_WAR)
-                player->batting_totals.war = player->calc_batting_war(0, league->league_id, 0, 0, -1);
+                player->totals.write_batting().war = player->calc_batting_war(0, league->league_id, 0, 0, -1);
         } else if (pitching) {
             player->calc_career_pitching_stats(league->league_id, SPLIT_REGULAR_SEASON, 0, 0);
             const PITCHING_STATS& line = player->pitching_totals;
             if (line.g <= 0 || (is_history_pitching_rate_code(code) && line.ip < u))
                 continue;
             if (code == STAT_PITCHING_WAR)
-                player->pitching_totals.war = player->calc_pitching_war(0, league->league_id, 0, 0, -1);
+                player->totals.write_pitching().war = player->calc_pitching_war(0, league->league_id, 0, 0, -1);
         } else {
             player->calc_career_fielding_stats(league->league_id, position, 0);
             const FIELDING_STATS& line = player->fielding_totals;
@@ -729,7 +730,7 @@ void get_single_season_leaders(LEAGUE* league, PTRARRAY* list, int32_t code, int
                 if (line.pa <= minimum)
                     continue;
                 if (code == STAT_BATTING_WAR)
-                    player->batting_totals.war = player->calc_batting_war(year, league->league_id, 0, 0, -1);
+                    player->totals.write_batting().war = player->calc_batting_war(year, league->league_id, 0, 0, -1);
                 value = career_value(player, code);
             } else if (pitching) {
                 player->calc_pitching_stats_for_year(year, league->league_id, 0, -1, 0);
@@ -737,7 +738,7 @@ void get_single_season_leaders(LEAGUE* league, PTRARRAY* list, int32_t code, int
                 if (is_history_pitching_rate_code(code) ? line.ip < round_to_int(g) : line.ip <= round_to_int(g / 4))
                     continue;
                 if (code == STAT_PITCHING_WAR)
-                    player->pitching_totals.war = player->calc_pitching_war(year, league->league_id, 0, 0, -1);
+                    player->totals.write_pitching().war = player->calc_pitching_war(year, league->league_id, 0, 0, -1);
                 value = code == INNINGS_CODE ? line.ip + 0.1 * line.ipf : career_value(player, code);
             } else {
                 player->calc_fielding_stats_for_year(year, league->league_id, 0, position, -1);

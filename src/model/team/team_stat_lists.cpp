@@ -103,7 +103,7 @@ void TEAM::list_players_with_stats(PTRARRAY* list, int32_t code, const PLAYER_FI
             if (player->batting_totals.g < 1)
                 continue;
             if (code == STAT_BATTING_WAR)
-                player->batting_totals.war = war;
+                player->totals.write_batting().war = war;
             if (mode != 2 && is_batting_rate_code(code) && player->batting_totals.pa < rounded(3.1 * games))
                 continue;
         } else if (is_pitching_stat_code(code)) {
@@ -116,7 +116,7 @@ void TEAM::list_players_with_stats(PTRARRAY* list, int32_t code, const PLAYER_FI
             if (line.g < 1)
                 continue;
             if (code == STAT_PITCHING_WAR)
-                player->pitching_totals.war = war;
+                player->totals.write_pitching().war = war;
             if (mode != 3 && is_pitching_rate_code(code)) {
                 const double share = mode == 1 ? 0.33 : 1.0;
                 if (line.ip < rounded(share * games))

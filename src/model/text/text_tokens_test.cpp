@@ -215,8 +215,8 @@ TEST_F(TextTokens, TeamPlayersTakeThePossessiveOfTheirTeam)
 TEST_F(TextTokens, StatisticsTokens)
 {
     put(1, &player, OBJECT_KIND_PERSON);
-    BATTING_STATS& batting = player.batting_totals;
-    PITCHING_STATS& pitching = player.pitching_totals;
+    BATTING_STATS& batting = player.totals.write_batting();
+    PITCHING_STATS& pitching = player.totals.write_pitching();
     batting.hr = 0;
     batting.ab = 0;
     batting.hp = 2;

@@ -95,7 +95,7 @@ void append_batting_table(DATA_FILE* file, const std::vector<PLAYER*>& pool, int
         // The wins above replacement first: working them out refills the caches.
         const double war = player->calc_batting_war(year, 0, 0, team_id, -1);
         player->calc_batting_stats_for_year(year, 0, team_id, -1, 0);
-        player->batting_totals.war = war;
+        player->totals.write_batting().war = war;
         if (player->batting_totals.g > 0)
             batters.push_back(player);
     }
@@ -158,7 +158,7 @@ void append_pitching_table(DATA_FILE* file, const std::vector<PLAYER*>& pool, in
     for (PLAYER* player : pool) {
         const double war = player->calc_pitching_war(year, 0, 0, team_id, -1);
         player->calc_pitching_stats_for_year(year, 0, team_id, -1, 0);
-        player->pitching_totals.war = war;
+        player->totals.write_pitching().war = war;
         if (player->pitching_totals.g > 0)
             pitchers.push_back(player);
     }

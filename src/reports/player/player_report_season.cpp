@@ -77,7 +77,7 @@ bool write_batting_league(PLAYER* player, const LEAGUE& league, DATA_FILE* file)
 {
     const int32_t L = league.league_id;
     player->calc_batting_stats(L, ALL, ALL, SPLIT_OVERALL, ANY_SUB_LEAGUE);
-    BATTING_STATS& s = player->batting_totals;
+    BATTING_STATS& s = player->totals.write_batting();
     if (s.g <= 0)
         return true;
     s.war = player->calc_batting_war(league.season_year, L, ALL, ALL, ANY_SUB_LEAGUE);
@@ -156,7 +156,7 @@ bool write_pitching_league(PLAYER* player, const LEAGUE& league, DATA_FILE* file
 {
     const int32_t L = league.league_id;
     player->calc_pitching_stats(L, ALL, ALL, SPLIT_OVERALL, ANY_SUB_LEAGUE);
-    PITCHING_STATS& s = player->pitching_totals;
+    PITCHING_STATS& s = player->totals.write_pitching();
     if (s.g <= 0)
         return true;
     s.war = player->calc_pitching_war(league.season_year, L, ALL, ALL, ANY_SUB_LEAGUE);

@@ -125,8 +125,8 @@ TEST(TeamLeaders, TiesAreDecidedOnThePrintedValue)
     for (int32_t i = 0; i < 3; ++i) {
         auto* player = static_cast<PLAYER*>(kit->database->players.get(i));
         ASSERT_TRUE(player);
-        player->batting_totals.avg = averages[i];
-        player->batting_totals.team_id = 1;
+        player->totals.write_batting().avg = averages[i];
+        player->totals.write_batting().team_id = 1;
         list.add(player);
     }
     const TEAM_LEADER_STAT average{"Batting AVG", 526, LEADER_AVERAGE_3};
@@ -144,20 +144,20 @@ TEST(TeamLeaders, TiesAreDecidedOnThePrintedValue)
     EXPECT_NE(text.find("BATTING AVG"), std::string::npos);
 
     // A team id naming no club prints one blank.
-    static_cast<PLAYER*>(list.get(2))->batting_totals.team_id = 999;
+    static_cast<PLAYER*>(list.get(2))->totals.write_batting().team_id = 999;
     fill_team_leaders_box(box, list, average, 2013);
     EXPECT_NE(box_text(box).find(".287</td>"), std::string::npos);
     EXPECT_NE(box_text(box).find("<td> </td><td>.287"), std::string::npos);
 
     auto* pitcher = static_cast<PLAYER*>(list.get(0));
-    pitcher->pitching_totals.ip = 45;
-    pitcher->pitching_totals.ipf = 1;
+    pitcher->totals.write_pitching().ip = 45;
+    pitcher->totals.write_pitching().ipf = 1;
     EXPECT_EQ(team_leader_value_text(*pitcher, {"Innings Pitched", 612, LEADER_INNINGS}), "45.1");
-    pitcher->batting_totals.vorp = 12.46;
+    pitcher->totals.write_batting().vorp = 12.46;
     EXPECT_EQ(team_leader_value_text(*pitcher, {"VORP", 536, LEADER_DECIMAL_1}), "12.5");
-    pitcher->pitching_totals.vorp = 7.5;
+    pitcher->totals.write_pitching().vorp = 7.5;
     EXPECT_EQ(team_leader_value_text(*pitcher, {"VORP", 651, LEADER_WHOLE}), "8");
-    pitcher->pitching_totals.era = 3.456;
+    pitcher->totals.write_pitching().era = 3.456;
     EXPECT_EQ(team_leader_value_text(*pitcher, {"ERA", 634, LEADER_DECIMAL_2}), "3.46");
 }
 

@@ -124,8 +124,8 @@ TEST_F(PlayerListCells, StatisticsFormatsKeepTheirDecimalsSignsAndTruncation)
 
     // The cells read the display lines and align right.
     PLAYER* p = add_player();
-    p->pitching_totals.ip = 45;
-    p->pitching_totals.ipf = 2;
+    p->totals.write_pitching().ip = 45;
+    p->totals.write_pitching().ipf = 2;
     EXPECT_EQ(text(p, 612), "45.2");
     std::unique_ptr<WM_SCREEN_OBJECT> era = cell(p, 634);
     EXPECT_EQ(static_cast<WM_SCRIPT*>(era.get())->label_flags, uint32_t(WM_SCRIPT_RIGHT_JUSTIFY));

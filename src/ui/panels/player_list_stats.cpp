@@ -67,32 +67,32 @@ void PLAYER_LIST_PANEL::populate_player_stats()
                 p->calc_batting_stats(0, COLLEGE_LEVEL, 0, 1, -1);
                 const BATTING_STATS college = p->batting_totals;
                 p->calc_batting_stats(0, HIGH_SCHOOL_LEVEL, 0, 1, -1);
-                p->batting_totals.add_stats(college);
+                p->totals.write_batting().add_stats(college);
             } else if (s.split > 3) {
                 p->calc_batting_stats_by_period(s.split, s.league, s.level, 0, s.double_split);
             } else {
                 p->calc_batting_stats(s.league, s.level, 0, s.split, -1);
             }
             if (shown.ops_plus)
-                p->batting_totals.calc_ops_plus();
+                p->totals.write_batting().calc_ops_plus();
             if (shown.batting_war)
-                p->batting_totals.war = p->calc_batting_war(year, s.league, s.level, 0, -1);
+                p->totals.write_batting().war = p->calc_batting_war(year, s.league, s.level, 0, -1);
         }
         if (shown.pitching) {
             if (draft_pool) {
                 p->calc_pitching_stats(0, COLLEGE_LEVEL, 0, 1, -1);
                 const PITCHING_STATS college = p->pitching_totals;
                 p->calc_pitching_stats(0, HIGH_SCHOOL_LEVEL, 0, 1, -1);
-                p->pitching_totals.add_stats(college);
+                p->totals.write_pitching().add_stats(college);
             } else if (s.split > 3) {
                 p->calc_pitching_stats_by_period(s.split, s.league, s.level, 0, s.double_split);
             } else {
                 p->calc_pitching_stats(s.league, s.level, 0, s.split, -1);
             }
             if (shown.era_plus)
-                p->pitching_totals.calc_era_plus();
+                p->totals.write_pitching().calc_era_plus();
             if (shown.pitching_war)
-                p->pitching_totals.war = p->calc_pitching_war(year, s.league, s.level, 0, -1);
+                p->totals.write_pitching().war = p->calc_pitching_war(year, s.league, s.level, 0, -1);
         }
         if (shown.fielding) {
             if (kind == PLAYER_LIST_RETIRED)

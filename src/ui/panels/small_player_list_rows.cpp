@@ -50,11 +50,11 @@ std::string small_list_stats_line(PLAYER* player, bool team_column)
         return "";
     if (player->position == 1) {
         player->calc_pitching_stats(player->league_id, 0, 0, 1, -1);
-        player->pitching_totals.calc_rates();
+        player->totals.write_pitching().calc_rates();
         return small_list_pitching_line(player->pitching_totals, team_column);
     }
     player->calc_batting_stats(player->league_id, 0, 0, 1, -1);
-    player->batting_totals.calc_rates();
+    player->totals.write_batting().calc_rates();
     return small_list_batting_line(player->batting_totals, team_column);
 }
 

@@ -421,8 +421,8 @@ void TRADING_CARD::add_season_table()
                 continue;
             // The statistics cache does the sums and the rate; it is left
             // cleared as it was found.
-            player->pitching_totals.clear();
-            const PITCHING_STATS& totals = player->pitching_totals.add_game_stats(*line);
+            player->totals.write_pitching().clear();
+            const PITCHING_STATS& totals = player->totals.write_pitching().add_game_stats(*line);
             cells[0] = std::to_string(line->year);
             cells[1] = DATABASE::get_team_abbreviation(line->team_id, current_database);
             cells[2] = std::to_string(totals.g);
@@ -430,13 +430,13 @@ void TRADING_CARD::add_season_table()
             cells[4] = std::to_string(totals.l);
             cells[5] = std::to_string(totals.s);
             cells[6] = decimal_to_text(2, totals.era);
-            player->pitching_totals.clear();
+            player->totals.write_pitching().clear();
         } else {
             const auto* line = static_cast<const BASIC_BATTING_STATS*>(lines.get(i));
             if (!line || line->year < first_year || line->split_id != 1)
                 continue;
-            player->batting_totals.clear();
-            const BATTING_STATS& totals = player->batting_totals.add_game_stats(*line);
+            player->totals.write_batting().clear();
+            const BATTING_STATS& totals = player->totals.write_batting().add_game_stats(*line);
             cells[0] = std::to_string(line->year);
             cells[1] = DATABASE::get_team_abbreviation(line->team_id, current_database);
             cells[2] = std::to_string(totals.ab);
@@ -444,7 +444,7 @@ void TRADING_CARD::add_season_table()
             cells[4] = std::to_string(totals.hr);
             cells[5] = std::to_string(totals.rbi);
             cells[6] = decimal_to_text(3, totals.avg);
-            player->batting_totals.clear();
+            player->totals.write_batting().clear();
         }
         for (int32_t column = 0; column < 7; ++column)
             put_cell(grid, column, row, STYLE_VERDANA_BLACK_SMALL, cells[column].c_str());

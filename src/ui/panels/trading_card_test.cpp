@@ -206,7 +206,7 @@ TEST_F(TradingCard, SeasonTableShrinksTheFontForItsCellsOnlyAndClearsTheCache)
     add_batting_line(player, 2011, montreal->team_id, 1, 400, 120);
     add_batting_line(player, 2013, montreal->team_id, 2, 100, 30);  // another split
     add_batting_line(player, 2014, denver->team_id, 1, 200, 61);
-    player->batting_totals.ab = 77;
+    player->totals.write_batting().ab = 77;
     WM_STYLE_SET* small = get_style_set(nullptr, STYLE_VERDANA_BLACK_SMALL, &wm_skin, nullptr);
     const int16_t size = small->font_y_sz;
 
