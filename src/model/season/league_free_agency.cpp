@@ -104,6 +104,54 @@ void sort_by_key(std::vector<BY_VALUE>* items, std::vector<BY_VALUE>* buffer, in
     }
 }
 
+// Those in the walk's order, read from the last, by key's value alone (the
+// bytes from VALUE_SHIFT up): as reversing them and sorting them stably by
+// value, in one counting pass over the few values a pool holds.
+void order_by_value_from_last(const std::vector<BY_VALUE>& items, std::vector<PLAYER*>* ordered)
+{
+    static std::vector<uint32_t> start;  // reused: the day's walks allocate nothing
+    ordered->resize(items.size());
+    if (items.empty())
+        return;
+    uint64_t low = items[0].key >> VALUE_SHIFT;
+    uint64_t high = low;
+    for (const BY_VALUE& item : items) {
+        low = std::min(low, item.key >> VALUE_SHIFT);
+        high = std::max(high, item.key >> VALUE_SHIFT);
+    }
+    start.assign(size_t(high - low) + 2, 0);
+    for (const BY_VALUE& item : items)
+        ++start[size_t((item.key >> VALUE_SHIFT) - low) + 1];
+    for (size_t v = 1; v < start.size(); ++v)
+        start[v] += start[v - 1];
+    for (size_t i = items.size(); i-- > 0;)
+        (*ordered)[start[size_t((items[i].key >> VALUE_SHIFT) - low)]++] = items[i].player;
+}
+
+// The list holds the players in place of what it held: as emptying it and
+// adding them one by one (the same block, grown the same way), without a
+// call per player where the block has room.
+void refill_list(PTRARRAY* list, const std::vector<PLAYER*>& players)
+{
+    if (list->delete_callback) {
+        list->remove_all();
+        for (PLAYER* player : players)
+            list->add(player);
+        return;
+    }
+    const int32_t held = list->count;
+    const size_t room = size_t(std::max(list->capacity, 0));
+    const size_t in_block = std::min(players.size(), room);
+    std::copy_n(players.begin(), in_block, list->data);
+    list->count = int32_t(in_block);
+    for (size_t i = in_block; i < players.size(); ++i)
+        list->add(players[i]);
+    // The places the old list held beyond the new one are emptied, as the
+    // rest of the block always is.
+    for (int32_t i = list->count; i < held; ++i)
+        list->data[i] = nullptr;
+}
+
 }  // namespace
 
 bool expansion_draft_blocks_daily_passes(WORLD* world)
@@ -169,6 +217,7 @@ void fill_ordinary_pool(const std::vector<PLAYER*>& entrants, PTRARRAY* list)
     // Reused from call to call: the day's walks allocate nothing.
     static std::vector<BY_VALUE> members;
     static std::vector<BY_VALUE> sorting;
+    static std::vector<PLAYER*> ordered;
     members.clear();
     bool ids_ascending = true;
     int32_t last_id = INT32_MIN;
@@ -179,28 +228,27 @@ void fill_ordinary_pool(const std::vector<PLAYER*>& entrants, PTRARRAY* list)
         members.push_back({by_value_key(*player), player});
     }
     // The database lists its players by id: read from the last, equal
-    // values already stand the higher id first, so only the value's bytes
-    // are sorted. Any other order (or an id met twice) sorts the whole key.
+    // values already stand the higher id first, so only the values are
+    // sorted. Any other order (or an id met twice) sorts the whole key.
     if (ids_ascending) {
-        std::reverse(members.begin(), members.end());
-        sort_by_key(&members, &sorting, VALUE_SHIFT);
+        order_by_value_from_last(members, &ordered);
     } else {
         sort_by_key(&members, &sorting, 0);
+        ordered.clear();
+        for (const BY_VALUE& member : members)
+            ordered.push_back(member.player);
     }
-    list->remove_all();
-    for (const BY_VALUE& member : members)
-        list->add(member.player);
+    refill_list(list, ordered);
     members.clear();
+    ordered.clear();
 }
 
 // The international pool of the entrants, by name.
 void fill_international_pool(const std::vector<PLAYER*>& entrants, PTRARRAY* list)
 {
-    list->remove_all();
-    for (PLAYER* player : entrants) {
+    for (PLAYER* player : entrants)
         player->find_best_position(false);
-        list->add(player);
-    }
+    refill_list(list, entrants);
     list->sort(compare_by_name);
 }
 
@@ -209,9 +257,11 @@ void collect_pool(const LEAGUE& league, PTRARRAY* list, bool international)
 {
     if (!list)
         return;
-    list->remove_all();
-    if (!current_database)
+    // The walk reads no pool: the list is refilled in one go at the end.
+    if (!current_database) {
+        list->remove_all();
         return;
+    }
     static std::vector<PLAYER*> entrants;
     walk_pools(league, international ? &entrants : nullptr, international ? nullptr : &entrants);
     if (international)

@@ -109,6 +109,40 @@ TEST_F(FreeAgentPools, EqualValuesStandTheHigherIdFirstWhereverTheDatabaseListsT
     check("an id twice");
 }
 
+TEST_F(FreeAgentPools, AListRefilledWithAPoolHoldsThatPoolAloneWhateverItHeldBefore)
+{
+    std::vector<PLAYER*> agents;
+    for (int i = 0; i < 30; ++i)
+        agents.push_back(add_free_agent(int16_t(100 - i)));
+    // Emptied places are null and the count is the pool's, whether the
+    // list grows past its block, shrinks, or takes the other pool.
+    const auto expect_pool = [](const PTRARRAY& pool, const std::vector<PLAYER*>& expected, const char* what) {
+        ASSERT_EQ(pool.count, int32_t(expected.size())) << what;
+        for (int32_t i = 0; i < pool.count; ++i)
+            EXPECT_EQ(pool.data[i], expected[size_t(i)]) << what << ", place " << i;
+        for (int32_t i = pool.count; i < pool.capacity; ++i)
+            EXPECT_EQ(pool.data[i], nullptr) << what << ", emptied place " << i;
+    };
+    PTRARRAY pool(7);
+    pool.add(agents[29]);
+    league->get_free_agents(&pool);
+    expect_pool(pool, agents, "grown past its block");
+    const int32_t block = pool.capacity;
+
+    for (size_t i = 5; i < agents.size(); ++i)
+        agents[i]->free_agent = 0;
+    league->get_free_agents(&pool);
+    expect_pool(pool, {agents.begin(), agents.begin() + 5}, "shrunk");
+    EXPECT_EQ(pool.capacity, block) << "the block is kept";
+
+    agents[2]->international_free_agent = 1;
+    league->get_international_free_agents(&pool);
+    expect_pool(pool, {agents[2]}, "the international pool");
+
+    league->get_free_agents(&pool);
+    expect_pool(pool, {agents[0], agents[1], agents[3], agents[4]}, "the ordinary pool again");
+}
+
 TEST_F(FreeAgentPools, AStaleDraftLeagueIsMendedOnlyForThoseTheWalkAsksAbout)
 {
     // League 77 does not exist: the league test forgets it of a free agent

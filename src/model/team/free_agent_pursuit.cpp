@@ -67,24 +67,10 @@ bool best_offer_is_teams_binding_offer(const PLAYER& player, int32_t team_id)
     return best && best->contract_team_id == team_id && !best->is_inquiry;
 }
 
-namespace {
-
-// in_talks_with_team for a free agent with an offer: kept apart so that
-// the common answer needs no frame.
-[[gnu::noinline]] bool in_talks_through_offers(const PLAYER& player, int32_t team_id)
+bool in_talks_through_offers(const PLAYER& player, int32_t team_id)
 {
     return player.has_open_offer_from_team(OFFER_KIND_FREE_AGENT, team_id) ||
            best_offer_is_teams_binding_offer(player, team_id);
-}
-
-}  // namespace
-
-bool in_talks_with_team(const PLAYER& player, int32_t team_id)
-{
-    // Most of the market has no offer at all: every club's scan asks.
-    if (player.contract_offers.count == 0 && player.best_contract_offer_id == 0)
-        return false;
-    return in_talks_through_offers(player, team_id);
 }
 
 void address_offer_to(CONTRACT_OFFER* offer, int32_t team_id, int32_t player_id)
