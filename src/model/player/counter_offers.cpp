@@ -250,7 +250,15 @@ bool PLAYER::can_sign_in_league(const LEAGUE* L)
     // by the same lookup, its own top when it has no parent.
     if (last_league_id == L->league_id && L->parent_league_id <= 0)
         return true;
-    const LEAGUE* T = top_league(league_by_id(last_league_id));
+    return can_sign_in_league(L, top_league(league_by_id(last_league_id)));
+}
+
+bool PLAYER::can_sign_in_league(const LEAGUE* L, const LEAGUE* T)
+{
+    if (!L)
+        return false;
+    if (last_league_id == L->league_id && L->parent_league_id <= 0)
+        return true;
     if (T) {
         if (T == L)
             return true;

@@ -46,10 +46,32 @@ int compare_by_name(const void* a, const void* b, void*)
 // cost one line. The league test may mend a stale draft league: it is asked
 // of exactly those who pass the flags, as ever, with the pool's top league
 // looked up once by the walk.
-bool may_enter_a_pool(PLAYER* player, const LEAGUE* top)
+// The top league of the last league of each player the walk asks about,
+// looked up once for every league met: nothing the walk does adds, removes
+// or moves a league, and the database's players come from a few.
+class LAST_LEAGUE_TOPS {
+public:
+    const LEAGUE* of(int32_t league_id)
+    {
+        if (league_id < 0 || league_id >= KEPT)
+            return top_league(league_by_id(league_id));
+        if (!known_[league_id]) {
+            tops_[league_id] = top_league(league_by_id(league_id));
+            known_[league_id] = true;
+        }
+        return tops_[league_id];
+    }
+
+private:
+    static constexpr int32_t KEPT = 128;
+    const LEAGUE* tops_[KEPT] = {};
+    bool known_[KEPT] = {};
+};
+
+bool may_enter_a_pool(PLAYER* player, const LEAGUE* top, LAST_LEAGUE_TOPS* last_tops)
 {
     return player && player->free_agent && !player->retired && !player->deleted && !player->draft_eligible
-           && !player->injury_career_ending && player->can_sign_in_league(top);
+           && !player->injury_career_ending && player->can_sign_in_league(top, last_tops->of(player->last_league_id));
 }
 
 // The walk waits on memory: the flags of a player a few places ahead are
@@ -195,11 +217,12 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, std::
     const FOREIGNER_CHECK foreigner_rules(league, 0);
     // Nothing the walk does adds, removes or moves a league.
     const LEAGUE* top = top_league(league_by_id(league.league_id));
+    LAST_LEAGUE_TOPS last_tops;
     const PTRARRAY& players = current_database->players;
     for (int32_t i = 0; i < players.count; ++i) {
         prefetch_pool_flags(players, i + POOL_AHEAD);
         auto* player = static_cast<PLAYER*>(players.get(i));
-        if (!player || !player->free_agent || !may_enter_a_pool(player, top))
+        if (!player || !player->free_agent || !may_enter_a_pool(player, top, &last_tops))
             continue;
         if (player->international_free_agent) {
             if (international && foreigner_rules.allows(player->id, false, true))

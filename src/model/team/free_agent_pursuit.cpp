@@ -20,9 +20,11 @@ constexpr int32_t HISTORY_GENERAL = 0;
 // The league's record type of a signing.
 constexpr uint8_t LEAGUE_TRANSACTION_SIGNING = 0;
 
-int16_t scaled(int16_t value, double f)
+// The factor (1 + the adjustment) is worked out once for a player's three
+// values; inline, as every club scales the whole market pool every day.
+[[gnu::always_inline]] inline int16_t scaled(int16_t value, double factor)
 {
-    return int16_t(std::clamp(round_to_int(value * (1.0 + f)), -32768, 32767));
+    return int16_t(std::clamp(round_to_int(value * factor), -32768, 32767));
 }
 
 }  // namespace
@@ -99,9 +101,10 @@ void address_offer_to(CONTRACT_OFFER* offer, int32_t team_id, int32_t player_id)
 void scale_market_values(PLAYER* player, double f)
 {
     PLAYER_VALUES& v = player->scouted_values;
-    v.overall_value = scaled(v.overall_value, f);
-    v.offensive_value = scaled(v.offensive_value, f);
-    v.pitching_value = scaled(v.pitching_value, f);
+    const double factor = 1.0 + f;
+    v.overall_value = scaled(v.overall_value, factor);
+    v.offensive_value = scaled(v.offensive_value, factor);
+    v.pitching_value = scaled(v.pitching_value, factor);
 }
 
 bool sign_free_agent_at_once(TEAM* team, TEAM* organization, PLAYER* player, bool is_major)
