@@ -103,16 +103,15 @@ uint64_t by_value_key(const PLAYER& player)
     return value << VALUE_SHIFT | id;
 }
 
-// By key, a byte at a time from the lowest (from the byte at first_shift:
-// the lower ones are left as they stand): each pass is stable, so equal
+// By key, a byte at a time from the lowest: each pass is stable, so equal
 // keys keep the items' order. A byte that every key shares moves nothing.
-void sort_by_key(std::vector<BY_VALUE>* items, std::vector<BY_VALUE>* buffer, int first_shift)
+void sort_by_key(std::vector<BY_VALUE>* items, std::vector<BY_VALUE>* buffer)
 {
     const size_t n = items->size();
     if (n < 2)
         return;
     buffer->resize(n);
-    for (int shift = first_shift; shift < 48; shift += 8) {
+    for (int shift = 0; shift < 48; shift += 8) {
         size_t start[257] = {};
         for (const BY_VALUE& item : *items)
             ++start[((item.key >> shift) & 0xFF) + 1];
@@ -128,19 +127,15 @@ void sort_by_key(std::vector<BY_VALUE>* items, std::vector<BY_VALUE>* buffer, in
 
 // Those in the walk's order, read from the last, by key's value alone (the
 // bytes from VALUE_SHIFT up): as reversing them and sorting them stably by
-// value, in one counting pass over the few values a pool holds.
-void order_by_value_from_last(const std::vector<BY_VALUE>& items, std::vector<PLAYER*>* ordered)
+// value, in one counting pass over the few values a pool holds (low and
+// high: the least and the greatest, found as the items are made).
+void order_by_value_from_last(const std::vector<BY_VALUE>& items, uint64_t low, uint64_t high,
+                              std::vector<PLAYER*>* ordered)
 {
     static std::vector<uint32_t> start;  // reused: the day's walks allocate nothing
     ordered->resize(items.size());
-    if (items.empty())
+    if (items.empty() || low > high)
         return;
-    uint64_t low = items[0].key >> VALUE_SHIFT;
-    uint64_t high = low;
-    for (const BY_VALUE& item : items) {
-        low = std::min(low, item.key >> VALUE_SHIFT);
-        high = std::max(high, item.key >> VALUE_SHIFT);
-    }
     start.assign(size_t(high - low) + 2, 0);
     for (const BY_VALUE& item : items)
         ++start[size_t((item.key >> VALUE_SHIFT) - low) + 1];
@@ -244,19 +239,24 @@ void fill_ordinary_pool(const std::vector<PLAYER*>& entrants, PTRARRAY* list)
     members.clear();
     bool ids_ascending = true;
     int32_t last_id = INT32_MIN;
+    uint64_t low = UINT64_MAX;
+    uint64_t high = 0;
     for (PLAYER* player : entrants) {
         player->find_best_position(false);
         ids_ascending = ids_ascending && player->id > last_id;
         last_id = player->id;
-        members.push_back({by_value_key(*player), player});
+        const uint64_t key = by_value_key(*player);
+        low = std::min(low, key >> VALUE_SHIFT);
+        high = std::max(high, key >> VALUE_SHIFT);
+        members.push_back({key, player});
     }
     // The database lists its players by id: read from the last, equal
     // values already stand the higher id first, so only the values are
     // sorted. Any other order (or an id met twice) sorts the whole key.
     if (ids_ascending) {
-        order_by_value_from_last(members, &ordered);
+        order_by_value_from_last(members, low, high, &ordered);
     } else {
-        sort_by_key(&members, &sorting, 0);
+        sort_by_key(&members, &sorting);
         ordered.clear();
         for (const BY_VALUE& member : members)
             ordered.push_back(member.player);
