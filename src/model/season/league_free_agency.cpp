@@ -216,7 +216,7 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, std::
     const PTRARRAY& players = current_database->players;
     for (int32_t i = 0; i < players.count; ++i) {
         prefetch_pool_flags(players, i + POOL_AHEAD);
-        auto* player = static_cast<PLAYER*>(players.get(i));
+        auto* player = static_cast<PLAYER*>(players.data[i]);
         if (!player || !player->free_agent || !may_enter_a_pool(player, top, &last_tops))
             continue;
         if (player->international_free_agent) {
