@@ -40,12 +40,6 @@ int compare_by_name(const void* a, const void* b, void*)
     return 0;
 }
 
-// The part of both pools' tests that is the same. Most players of the
-// database are under contract, retired or amateurs: the free-agent flag
-// shares its cache line with the retired flag and is asked first, so most
-// cost one line. The league test may mend a stale draft league: it is asked
-// of exactly those who pass the flags, as ever, with the pool's top league
-// looked up once by the walk.
 // The top league of the last league of each player the walk asks about,
 // looked up once for every league met: nothing the walk does adds, removes
 // or moves a league, and the database's players come from a few.
@@ -68,6 +62,12 @@ private:
     bool known_[KEPT] = {};
 };
 
+// The part of both pools' tests that is the same. Most players of the
+// database are under contract, retired or amateurs: the free-agent flag
+// shares its cache line with the retired flag and is asked first, so most
+// cost one line. The league test may mend a stale draft league: it is asked
+// of exactly those who pass the flags, as ever, with the pool's top league
+// and the top of each one's last league looked up once by the walk.
 bool may_enter_a_pool(PLAYER* player, const LEAGUE* top, LAST_LEAGUE_TOPS* last_tops)
 {
     return player && player->free_agent && !player->retired && !player->deleted && !player->draft_eligible
@@ -280,11 +280,12 @@ void collect_pool(const LEAGUE& league, PTRARRAY* list, bool international)
 {
     if (!list)
         return;
-    // The walk reads no pool: the list is refilled in one go at the end.
-    if (!current_database) {
+    // The walk reads no pool: a list that owns nothing is refilled in one go
+    // at the end.
+    if (list->delete_callback || !current_database)
         list->remove_all();
+    if (!current_database)
         return;
-    }
     static std::vector<PLAYER*> entrants;
     walk_pools(league, international ? &entrants : nullptr, international ? nullptr : &entrants);
     if (international)
