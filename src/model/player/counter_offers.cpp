@@ -98,18 +98,43 @@ bool PLAYER::refuses_team(int32_t for_team_id)
     return refuses_team(for_team_id, team ? top_league(league_by_id(team->league_id)) : nullptr);
 }
 
-bool PLAYER::refuses_team(int32_t for_team_id, const LEAGUE* league)
+namespace {
+
+// The parts of refuses_team that most free agents never reach are kept
+// apart: every club's market walk asks it of each of them, and the common
+// answer then needs no frame.
+[[gnu::noinline]] bool said_not_interested(const PTRARRAY& offers, int32_t for_team_id)
 {
-    for (int32_t i = 0; i < contract_offers.count; ++i)
-        if (const CONTRACT_OFFER* o = offer_at(contract_offers, i))
+    for (int32_t i = 0; i < offers.count; ++i)
+        if (const CONTRACT_OFFER* o = offer_at(offers, i))
             if (o->contract_team_id == for_team_id && o->answered && o->response == RESPONSE_NOT_INTERESTED)
                 return true;
+    return false;
+}
+
+// The season's lines first: most free agents never played for the club,
+// and the loyalty is the dearer question.
+[[gnu::noinline]] bool left_club_this_season(const PLAYER& player, int32_t year, int32_t for_team_id)
+{
+    return player.played_for_team_in_year(year, for_team_id) && player.calc_team_loyalty(for_team_id) < 50;
+}
+
+}  // namespace
+
+bool PLAYER::refuses_team(int32_t for_team_id, const LEAGUE* league)
+{
+    if (contract_offers.count > 0 && said_not_interested(contract_offers, for_team_id))
+        return true;
     if (for_team_id != 0 && for_team_id == last_organization_id && transaction_flag_a)
         return true;
-    // The season's lines first: most free agents never played for the club,
-    // and the loyalty is the dearer question.
-    return league && league->league_state == LEAGUE_STATE_REGULAR_SEASON && free_agent &&
-           played_for_team_in_year(league->season_year, for_team_id) && calc_team_loyalty(for_team_id) < 50;
+    if (!league || league->league_state != LEAGUE_STATE_REGULAR_SEASON || !free_agent)
+        return false;
+    // Of a season year only his lines tell whether he played for the club
+    // (the year 0, the club's current season, asks its game logs too): most
+    // free agents have no line at all.
+    if (league->season_year != 0 && batting_lines.count == 0 && pitching_lines.count == 0)
+        return false;
+    return left_club_this_season(*this, league->season_year, for_team_id);
 }
 
 bool PLAYER::best_offer_is_from_team(int32_t for_team_id) const
@@ -225,7 +250,15 @@ bool PLAYER::can_sign_in_league(const LEAGUE* L)
     // by the same lookup, its own top when it has no parent.
     if (last_league_id == L->league_id && L->parent_league_id <= 0)
         return true;
-    const LEAGUE* T = top_league(league_by_id(last_league_id));
+    return can_sign_in_league(L, top_league(league_by_id(last_league_id)));
+}
+
+bool PLAYER::can_sign_in_league(const LEAGUE* L, const LEAGUE* T)
+{
+    if (!L)
+        return false;
+    if (last_league_id == L->league_id && L->parent_league_id <= 0)
+        return true;
     if (T) {
         if (T == L)
             return true;

@@ -110,7 +110,8 @@ TEST_F(CounterOffers, ADraftLeagueNamingNoLeagueIsForgotten)
 }
 
 // A walk over the free agents passes the asked league's top league looked up
-// once: every player gets the plain form's answer and the same mending of a
+// once (and a walk over all players the top of each one's last league):
+// every player gets the plain form's answer and the same mending of a
 // draft league that names no league. The leagues: the fixture's (5, top), an
 // affiliate level of it (6), another top league (7), and a chain 8 -> 9 -> 10
 // where the top of 8 is 9, itself below 10.
@@ -167,8 +168,15 @@ TEST_F(CounterOffers, TheLookedUpLeagueAnswersAsThePlainForm)
         player->draft_league_id = c.draft_league;
         EXPECT_EQ(player->can_sign_in_league(top_league(league_by_id(c.asked))), c.can) << what << ", looked up";
         EXPECT_EQ(player->draft_league_id, mended) << what << ", looked up";
+        player->draft_league_id = c.draft_league;
+        EXPECT_EQ(player->can_sign_in_league(top_league(league_by_id(c.asked)),
+                                             top_league(league_by_id(c.last_league))),
+                  c.can)
+            << what << ", his last league's top looked up too";
+        EXPECT_EQ(player->draft_league_id, mended) << what << ", his last league's top looked up too";
     }
     EXPECT_FALSE(player->can_sign_in_league(static_cast<const LEAGUE*>(nullptr)));
+    EXPECT_FALSE(player->can_sign_in_league(nullptr, league));
 }
 
 TEST_F(CounterOffers, OfferQueriesReadTheStateOfEachOffer)

@@ -831,6 +831,9 @@ public:
     // asks every free agent for the same league; it mends a stale draft
     // league as the plain form does.
     bool can_sign_in_league(const LEAGUE* for_top_league);
+    // And with the top league of his last league (top_league of league_by_id
+    // of last_league_id), which a walk over all players keeps per league.
+    bool can_sign_in_league(const LEAGUE* for_top_league, const LEAGUE* last_top_league);
     // ---- The offers in front of him (contracts/player_offers.cpp).
     // The contract he asks of the team as an offer of the kind (extension:
     // re-signing), personality as in talks, own_league_only valuing him in

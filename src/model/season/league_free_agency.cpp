@@ -40,16 +40,38 @@ int compare_by_name(const void* a, const void* b, void*)
     return 0;
 }
 
+// The top league of the last league of each player the walk asks about,
+// looked up once for every league met: nothing the walk does adds, removes
+// or moves a league, and the database's players come from a few.
+class LAST_LEAGUE_TOPS {
+public:
+    const LEAGUE* of(int32_t league_id)
+    {
+        if (league_id < 0 || league_id >= KEPT)
+            return top_league(league_by_id(league_id));
+        if (!known_[league_id]) {
+            tops_[league_id] = top_league(league_by_id(league_id));
+            known_[league_id] = true;
+        }
+        return tops_[league_id];
+    }
+
+private:
+    static constexpr int32_t KEPT = 128;
+    const LEAGUE* tops_[KEPT] = {};
+    bool known_[KEPT] = {};
+};
+
 // The part of both pools' tests that is the same. Most players of the
 // database are under contract, retired or amateurs: the free-agent flag
 // shares its cache line with the retired flag and is asked first, so most
 // cost one line. The league test may mend a stale draft league: it is asked
 // of exactly those who pass the flags, as ever, with the pool's top league
-// looked up once by the walk.
-bool may_enter_a_pool(PLAYER* player, const LEAGUE* top)
+// and the top of each one's last league looked up once by the walk.
+bool may_enter_a_pool(PLAYER* player, const LEAGUE* top, LAST_LEAGUE_TOPS* last_tops)
 {
     return player && player->free_agent && !player->retired && !player->deleted && !player->draft_eligible
-           && !player->injury_career_ending && player->can_sign_in_league(top);
+           && !player->injury_career_ending && player->can_sign_in_league(top, last_tops->of(player->last_league_id));
 }
 
 // The walk waits on memory: the flags of a player a few places ahead are
@@ -81,16 +103,15 @@ uint64_t by_value_key(const PLAYER& player)
     return value << VALUE_SHIFT | id;
 }
 
-// By key, a byte at a time from the lowest (from the byte at first_shift:
-// the lower ones are left as they stand): each pass is stable, so equal
+// By key, a byte at a time from the lowest: each pass is stable, so equal
 // keys keep the items' order. A byte that every key shares moves nothing.
-void sort_by_key(std::vector<BY_VALUE>* items, std::vector<BY_VALUE>* buffer, int first_shift)
+void sort_by_key(std::vector<BY_VALUE>* items, std::vector<BY_VALUE>* buffer)
 {
     const size_t n = items->size();
     if (n < 2)
         return;
     buffer->resize(n);
-    for (int shift = first_shift; shift < 48; shift += 8) {
+    for (int shift = 0; shift < 48; shift += 8) {
         size_t start[257] = {};
         for (const BY_VALUE& item : *items)
             ++start[((item.key >> shift) & 0xFF) + 1];
@@ -102,6 +123,50 @@ void sort_by_key(std::vector<BY_VALUE>* items, std::vector<BY_VALUE>* buffer, in
             (*buffer)[start[(item.key >> shift) & 0xFF]++] = item;
         items->swap(*buffer);
     }
+}
+
+// Those in the walk's order, read from the last, by key's value alone (the
+// bytes from VALUE_SHIFT up): as reversing them and sorting them stably by
+// value, in one counting pass over the few values a pool holds (low and
+// high: the least and the greatest, found as the items are made).
+void order_by_value_from_last(const std::vector<BY_VALUE>& items, uint64_t low, uint64_t high,
+                              std::vector<PLAYER*>* ordered)
+{
+    static std::vector<uint32_t> start;  // reused: the day's walks allocate nothing
+    ordered->resize(items.size());
+    if (items.empty() || low > high)
+        return;
+    start.assign(size_t(high - low) + 2, 0);
+    for (const BY_VALUE& item : items)
+        ++start[size_t((item.key >> VALUE_SHIFT) - low) + 1];
+    for (size_t v = 1; v < start.size(); ++v)
+        start[v] += start[v - 1];
+    for (size_t i = items.size(); i-- > 0;)
+        (*ordered)[start[size_t((items[i].key >> VALUE_SHIFT) - low)]++] = items[i].player;
+}
+
+// The list holds the players in place of what it held: as emptying it and
+// adding them one by one (the same block, grown the same way), without a
+// call per player where the block has room.
+void refill_list(PTRARRAY* list, const std::vector<PLAYER*>& players)
+{
+    if (list->delete_callback) {
+        list->remove_all();
+        for (PLAYER* player : players)
+            list->add(player);
+        return;
+    }
+    const int32_t held = list->count;
+    const size_t room = size_t(std::max(list->capacity, 0));
+    const size_t in_block = std::min(players.size(), room);
+    std::copy_n(players.begin(), in_block, list->data);
+    list->count = int32_t(in_block);
+    for (size_t i = in_block; i < players.size(); ++i)
+        list->add(players[i]);
+    // The places the old list held beyond the new one are emptied, as the
+    // rest of the block always is.
+    for (int32_t i = list->count; i < held; ++i)
+        list->data[i] = nullptr;
 }
 
 }  // namespace
@@ -147,11 +212,12 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, std::
     const FOREIGNER_CHECK foreigner_rules(league, 0);
     // Nothing the walk does adds, removes or moves a league.
     const LEAGUE* top = top_league(league_by_id(league.league_id));
+    LAST_LEAGUE_TOPS last_tops;
     const PTRARRAY& players = current_database->players;
     for (int32_t i = 0; i < players.count; ++i) {
         prefetch_pool_flags(players, i + POOL_AHEAD);
-        auto* player = static_cast<PLAYER*>(players.get(i));
-        if (!player || !player->free_agent || !may_enter_a_pool(player, top))
+        auto* player = static_cast<PLAYER*>(players.data[i]);
+        if (!player || !player->free_agent || !may_enter_a_pool(player, top, &last_tops))
             continue;
         if (player->international_free_agent) {
             if (international && foreigner_rules.allows(player->id, false, true))
@@ -169,38 +235,43 @@ void fill_ordinary_pool(const std::vector<PLAYER*>& entrants, PTRARRAY* list)
     // Reused from call to call: the day's walks allocate nothing.
     static std::vector<BY_VALUE> members;
     static std::vector<BY_VALUE> sorting;
+    static std::vector<PLAYER*> ordered;
     members.clear();
     bool ids_ascending = true;
     int32_t last_id = INT32_MIN;
+    uint64_t low = UINT64_MAX;
+    uint64_t high = 0;
     for (PLAYER* player : entrants) {
         player->find_best_position(false);
         ids_ascending = ids_ascending && player->id > last_id;
         last_id = player->id;
-        members.push_back({by_value_key(*player), player});
+        const uint64_t key = by_value_key(*player);
+        low = std::min(low, key >> VALUE_SHIFT);
+        high = std::max(high, key >> VALUE_SHIFT);
+        members.push_back({key, player});
     }
     // The database lists its players by id: read from the last, equal
-    // values already stand the higher id first, so only the value's bytes
-    // are sorted. Any other order (or an id met twice) sorts the whole key.
+    // values already stand the higher id first, so only the values are
+    // sorted. Any other order (or an id met twice) sorts the whole key.
     if (ids_ascending) {
-        std::reverse(members.begin(), members.end());
-        sort_by_key(&members, &sorting, VALUE_SHIFT);
+        order_by_value_from_last(members, low, high, &ordered);
     } else {
-        sort_by_key(&members, &sorting, 0);
+        sort_by_key(&members, &sorting);
+        ordered.clear();
+        for (const BY_VALUE& member : members)
+            ordered.push_back(member.player);
     }
-    list->remove_all();
-    for (const BY_VALUE& member : members)
-        list->add(member.player);
+    refill_list(list, ordered);
     members.clear();
+    ordered.clear();
 }
 
 // The international pool of the entrants, by name.
 void fill_international_pool(const std::vector<PLAYER*>& entrants, PTRARRAY* list)
 {
-    list->remove_all();
-    for (PLAYER* player : entrants) {
+    for (PLAYER* player : entrants)
         player->find_best_position(false);
-        list->add(player);
-    }
+    refill_list(list, entrants);
     list->sort(compare_by_name);
 }
 
@@ -209,7 +280,10 @@ void collect_pool(const LEAGUE& league, PTRARRAY* list, bool international)
 {
     if (!list)
         return;
-    list->remove_all();
+    // The walk reads no pool: a list that owns nothing is refilled in one go
+    // at the end.
+    if (list->delete_callback || !current_database)
+        list->remove_all();
     if (!current_database)
         return;
     static std::vector<PLAYER*> entrants;

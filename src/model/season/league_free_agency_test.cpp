@@ -109,6 +109,82 @@ TEST_F(FreeAgentPools, EqualValuesStandTheHigherIdFirstWhereverTheDatabaseListsT
     check("an id twice");
 }
 
+TEST_F(FreeAgentPools, AListRefilledWithAPoolHoldsThatPoolAloneWhateverItHeldBefore)
+{
+    std::vector<PLAYER*> agents;
+    for (int i = 0; i < 30; ++i)
+        agents.push_back(add_free_agent(int16_t(100 - i)));
+    // Emptied places are null and the count is the pool's, whether the
+    // list grows past its block, shrinks, or takes the other pool.
+    const auto expect_pool = [](const PTRARRAY& pool, const std::vector<PLAYER*>& expected, const char* what) {
+        ASSERT_EQ(pool.count, int32_t(expected.size())) << what;
+        for (int32_t i = 0; i < pool.count; ++i)
+            EXPECT_EQ(pool.data[i], expected[size_t(i)]) << what << ", place " << i;
+        for (int32_t i = pool.count; i < pool.capacity; ++i)
+            EXPECT_EQ(pool.data[i], nullptr) << what << ", emptied place " << i;
+    };
+    PTRARRAY pool(7);
+    pool.add(agents[29]);
+    league->get_free_agents(&pool);
+    expect_pool(pool, agents, "grown past its block");
+    const int32_t block = pool.capacity;
+
+    for (size_t i = 5; i < agents.size(); ++i)
+        agents[i]->free_agent = 0;
+    league->get_free_agents(&pool);
+    expect_pool(pool, {agents.begin(), agents.begin() + 5}, "shrunk");
+    EXPECT_EQ(pool.capacity, block) << "the block is kept";
+
+    agents[2]->international_free_agent = 1;
+    league->get_international_free_agents(&pool);
+    expect_pool(pool, {agents[2]}, "the international pool");
+
+    league->get_free_agents(&pool);
+    expect_pool(pool, {agents[0], agents[1], agents[3], agents[4]}, "the ordinary pool again");
+}
+
+TEST_F(FreeAgentPools, EachFreeAgentsLastLeagueDecidesAsItsTopLeagueRulesWhereverHeComesFrom)
+{
+    // The league's own level below it, a rival top league that keeps its
+    // free agents, one that lets them go (its id past the walk's kept
+    // lookups), and one that lets them go with a level below it. Players of
+    // each come in turn, so a kept lookup serves many.
+    LEAGUE* below = add_league(2);
+    below->parent_league_id = 1;
+    LEAGUE* keeping = add_league(3);
+    keeping->rules_free_agents_leave_other_leagues = 0;
+    LEAGUE* letting = add_league(500);
+    letting->rules_free_agents_leave_other_leagues = 1;
+    LEAGUE* letting_top = add_league(4);
+    letting_top->rules_free_agents_leave_other_leagues = 1;
+    LEAGUE* letting_below = add_league(5);
+    letting_below->parent_league_id = 4;
+    league->rules_free_agents_from_other_leagues = 1;
+    const int32_t last_leagues[] = {1, 2, 3, 500, 5, 0, 77};
+    std::vector<PLAYER*> expected;
+    for (int round = 0; round < 3; ++round)
+        for (int32_t last : last_leagues) {
+            PLAYER* player = add_free_agent(int16_t(100 - expected.size()));
+            player->last_league_id = last;
+            if (last != 3)
+                expected.push_back(player);
+        }
+    PTRARRAY pool;
+    league->get_free_agents(&pool);
+    ASSERT_EQ(pool.count, int32_t(expected.size()));
+    for (int32_t i = 0; i < pool.count; ++i)
+        EXPECT_EQ(pool.get(i), expected[size_t(i)]) << "place " << i;
+
+    // Closed to other leagues' free agents, the league takes its own, its
+    // level's, and those of no league.
+    league->rules_free_agents_from_other_leagues = 0;
+    league->get_free_agents(&pool);
+    std::vector<int32_t> lasts;
+    for (int32_t i = 0; i < pool.count; ++i)
+        lasts.push_back(static_cast<PLAYER*>(pool.get(i))->last_league_id);
+    EXPECT_EQ(lasts, (std::vector<int32_t>{1, 2, 0, 77, 1, 2, 0, 77, 1, 2, 0, 77}));
+}
+
 TEST_F(FreeAgentPools, AStaleDraftLeagueIsMendedOnlyForThoseTheWalkAsksAbout)
 {
     // League 77 does not exist: the league test forgets it of a free agent

@@ -20,9 +20,11 @@ constexpr int32_t HISTORY_GENERAL = 0;
 // The league's record type of a signing.
 constexpr uint8_t LEAGUE_TRANSACTION_SIGNING = 0;
 
-int16_t scaled(int16_t value, double f)
+// The factor (1 + the adjustment) is worked out once for a player's three
+// values; inline, as every club scales the whole market pool every day.
+[[gnu::always_inline]] inline int16_t scaled(int16_t value, double factor)
 {
-    return int16_t(std::clamp(round_to_int(value * (1.0 + f)), -32768, 32767));
+    return int16_t(std::clamp(round_to_int(value * factor), -32768, 32767));
 }
 
 }  // namespace
@@ -67,24 +69,10 @@ bool best_offer_is_teams_binding_offer(const PLAYER& player, int32_t team_id)
     return best && best->contract_team_id == team_id && !best->is_inquiry;
 }
 
-namespace {
-
-// in_talks_with_team for a free agent with an offer: kept apart so that
-// the common answer needs no frame.
-[[gnu::noinline]] bool in_talks_through_offers(const PLAYER& player, int32_t team_id)
+bool in_talks_through_offers(const PLAYER& player, int32_t team_id)
 {
     return player.has_open_offer_from_team(OFFER_KIND_FREE_AGENT, team_id) ||
            best_offer_is_teams_binding_offer(player, team_id);
-}
-
-}  // namespace
-
-bool in_talks_with_team(const PLAYER& player, int32_t team_id)
-{
-    // Most of the market has no offer at all: every club's scan asks.
-    if (player.contract_offers.count == 0 && player.best_contract_offer_id == 0)
-        return false;
-    return in_talks_through_offers(player, team_id);
 }
 
 void address_offer_to(CONTRACT_OFFER* offer, int32_t team_id, int32_t player_id)
@@ -113,9 +101,10 @@ void address_offer_to(CONTRACT_OFFER* offer, int32_t team_id, int32_t player_id)
 void scale_market_values(PLAYER* player, double f)
 {
     PLAYER_VALUES& v = player->scouted_values;
-    v.overall_value = scaled(v.overall_value, f);
-    v.offensive_value = scaled(v.offensive_value, f);
-    v.pitching_value = scaled(v.pitching_value, f);
+    const double factor = 1.0 + f;
+    v.overall_value = scaled(v.overall_value, factor);
+    v.offensive_value = scaled(v.offensive_value, factor);
+    v.pitching_value = scaled(v.pitching_value, factor);
 }
 
 bool sign_free_agent_at_once(TEAM* team, TEAM* organization, PLAYER* player, bool is_major)

@@ -6,10 +6,11 @@
 
 #include <cstdint>
 
+#include "model/player/player.h"
+
 class CONTRACT_OFFER;
 class LEAGUE;
 class PAYROLL_HOLD;
-class PLAYER;
 class TEAM;
 
 // The free budget (open offers counted) plus the cash, 0 when negative;
@@ -25,9 +26,17 @@ bool plays_in_current_playoff_series(const TEAM& team, const LEAGUE& own_league)
 CONTRACT_OFFER* best_offer_of(const PLAYER& player);
 // His best offer is the team's live offer and not an inquiry.
 bool best_offer_is_teams_binding_offer(const PLAYER& player, int32_t team_id);
+// in_talks_with_team for a free agent with an offer.
+bool in_talks_through_offers(const PLAYER& player, int32_t team_id);
 // An unanswered free-agent offer of the team lies in front of him, or his
-// best offer is the team's binding one.
-bool in_talks_with_team(const PLAYER& player, int32_t team_id);
+// best offer is the team's binding one. Inline: most of the market has no
+// offer at all, and every club's walks ask it of every free agent.
+inline bool in_talks_with_team(const PLAYER& player, int32_t team_id)
+{
+    if (player.contract_offers.count == 0 && player.best_contract_offer_id == 0)
+        return false;
+    return in_talks_through_offers(player, team_id);
+}
 
 // The team's free-agent offer to him not yet submitted, found or created.
 // A created one may take a withdrawn offer's place in the database's list:

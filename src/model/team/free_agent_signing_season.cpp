@@ -178,10 +178,12 @@ struct SEASON_MARKET {
         const FOREIGNER_CHECK foreigner_rules(rules, team.team_id);
         for (int32_t i = 0; i < rules.free_agent_players.count; ++i) {
             prefetch_market_reads(rules.free_agent_players, i, MARKET_READS::UP_TO_OFFERS);
-            auto* p = static_cast<PLAYER*>(rules.free_agent_players.get(i));
-            // Few are in talks with the club: that is asked before the rules.
-            if (!p || !p->free_agent || p->last_organization_id == organization.team_id || p->injury_left > 0 ||
-                !in_talks_with_team(*p, team.team_id) || !foreigner_rules.allows(p->id, false, false))
+            auto* p = static_cast<PLAYER*>(rules.free_agent_players.data[i]);
+            // Few are in talks with the club (most have no offer at all):
+            // that is asked first, the rules after.
+            if (!p || !in_talks_with_team(*p, team.team_id) || !p->free_agent ||
+                p->last_organization_id == organization.team_id || p->injury_left > 0 ||
+                !foreigner_rules.allows(p->id, false, false))
                 continue;
             update_scouted_values_for_player(viewer, p, main);
             p->scouted_overall_before = p->scouted_values.overall_value;
@@ -216,7 +218,7 @@ struct SEASON_MARKET {
         const FOREIGNER_CHECK foreigner_rules(rules, team.team_id);
         for (int32_t i = 0; i < rules.free_agent_players.count; ++i) {
             prefetch_market_reads(rules.free_agent_players, i, MARKET_READS::UP_TO_VALUES);
-            auto* p = static_cast<PLAYER*>(rules.free_agent_players.get(i));
+            auto* p = static_cast<PLAYER*>(rules.free_agent_players.data[i]);
             if (!p)
                 continue;
             const int32_t best = p->find_best_position(false);
@@ -260,7 +262,7 @@ struct SEASON_MARKET {
         const bool rich = !affiliate && money > enough;
         for (int32_t i = 0; i < rules.free_agent_players.count; ++i) {
             prefetch_market_reads(rules.free_agent_players, i, MARKET_READS::ALL);
-            auto* p = static_cast<PLAYER*>(rules.free_agent_players.get(i));
+            auto* p = static_cast<PLAYER*>(rules.free_agent_players.data[i]);
             if (!p || p->ideal_roster_mark || !p->free_agent || p->injury_left > MARKET_INJURY_DAYS ||
                 !foreigner_rules.allows(p->id, false, false) || p->refuses_team(team.team_id, team_top))
                 continue;

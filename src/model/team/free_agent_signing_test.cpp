@@ -10,6 +10,7 @@
 #include "model/contracts/scouted_working_values.h"
 #include "model/player/test_player.h"
 #include "model/season/playoff_series.h"
+#include "model/team/free_agent_pursuit.h"
 #include "model/transactions/organisation_test_world.h"
 
 namespace {
@@ -103,6 +104,34 @@ protected:
 
     static bool signed_by(const PLAYER* p, const TEAM* team) { return !p->free_agent && p->team_id == team->team_id; }
 };
+
+// The market's three judged values move by the same share, rounded half
+// away from zero and held inside the range of a value; the talent is left.
+TEST(MarketValues, EachJudgedValueMovesByTheShareRoundedAndKeptInRange)
+{
+    struct CASE {
+        int16_t value;
+        double share;
+        int16_t scaled;
+    };
+    const CASE cases[] = {
+        {100, 0.15, 115},     {10, 0.05, 11},     {10, -0.05, 10},       {-10, 0.05, -11},
+        {-10, -0.05, -10},    {0, 0.5, 0},        {1000, -1.0, 0},       {30000, 0.2, 32767},
+        {-30000, 0.2, -32768}, {501, 0.1, 551},   {205, 0.1, 226},       {100, -0.155, 85},
+    };
+    for (const CASE& c : cases) {
+        PLAYER p;
+        p.scouted_values.overall_value = c.value;
+        p.scouted_values.offensive_value = c.value;
+        p.scouted_values.pitching_value = c.value;
+        p.scouted_values.talent_value = c.value;
+        scale_market_values(&p, c.share);
+        EXPECT_EQ(p.scouted_values.overall_value, c.scaled) << c.value << " by " << c.share;
+        EXPECT_EQ(p.scouted_values.offensive_value, c.scaled) << c.value << " by " << c.share;
+        EXPECT_EQ(p.scouted_values.pitching_value, c.scaled) << c.value << " by " << c.share;
+        EXPECT_EQ(p.scouted_values.talent_value, c.value) << c.value << " by " << c.share;
+    }
+}
 
 TEST_F(FreeAgentSigning, WhoShopsWhenInSeason)
 {
