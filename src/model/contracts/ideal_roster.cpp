@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
+#include <utility>
 
 #include "model/league/league.h"
 #include "model/staff/foreign_person.h"
@@ -34,6 +36,76 @@ struct BETTER {
 };
 constexpr BETTER better;
 
+// Moves the m best entries of [first, last) to its front (in any order),
+// leaving the others behind them. The passes read a few dozen of a pool of
+// hundreds: an entry is first held against the m-th best of those kept so
+// far, which few of them beat once a few dozen are seen, where a full
+// selection would partition them all several times. The kept ones are cut
+// back to the m best whenever they fill twice the room; a pool already in
+// its worst order first only cuts back more often.
+void select_best(KEYED* first, KEYED* last, size_t m)
+{
+    const auto n = size_t(last - first);
+    if (m == 0 || m >= n)
+        return;
+    if (m * 4 >= n) {
+        std::nth_element(first, first + std::ptrdiff_t(m), last, better);
+        return;
+    }
+    // The kept ones are [first, first + kept); bar is the key of the m-th
+    // best of them, which only rises.
+    const auto cut = [&](size_t kept) {
+        std::nth_element(first, first + std::ptrdiff_t(m - 1), first + std::ptrdiff_t(kept), better);
+        return first[m - 1].key;
+    };
+    uint64_t bar = first[0].key;
+    for (size_t j = 1; j < m; ++j)
+        bar = std::min(bar, first[j].key);
+    size_t kept = m;
+    for (size_t j = m; j < n; ++j) {
+        if (first[j].key <= bar)
+            continue;
+        std::swap(first[kept], first[j]);
+        if (++kept == 2 * m) {
+            bar = cut(kept);
+            kept = m;
+        }
+    }
+    if (kept > m)
+        cut(kept);
+}
+
+// The first stretch of an order: the passes mostly fill their quota from it.
+constexpr size_t FIRST_STRETCH = 32;
+
+// The best FIRST_STRETCH of an order gathered while it is keyed, as
+// select_best does after it: the entries that beat the bar are swapped to
+// the front, and cut back to the best whenever they fill twice the room.
+// The bar starts below every key (a key is never 0: the value's sign bit is
+// flipped into it), so the first entries all get in.
+struct BEST_SO_FAR {
+    uint64_t bar = 0;
+    size_t kept = 0;
+
+    // The entry at `at` of the order beats the bar. Until the first cut
+    // every entry gets in where it stands.
+    void admit(KEYED* order, size_t at)
+    {
+        if (at != kept)
+            std::swap(order[kept], order[at]);
+        if (++kept == 2 * FIRST_STRETCH)
+            cut(order);
+    }
+
+private:
+    [[gnu::noinline]] void cut(KEYED* order)
+    {
+        std::nth_element(order, order + (FIRST_STRETCH - 1), order + kept, better);
+        bar = order[FIRST_STRETCH - 1].key;
+        kept = FIRST_STRETCH;
+    }
+};
+
 // One scouted order of the pool, sorted only as far as a pass reads it:
 // most passes fill their quota from the first few dozen of a pool that holds
 // the whole market. As the key is unique, every prefix is the one a full
@@ -50,10 +122,18 @@ public:
             keyed.resize(n);
         count = 0;
         sorted = 0;
+        gathered = 0;
         merged_from = nullptr;
         return keyed.data();
     }
     void filled(size_t n) { count = n; }
+    // As filled(), when the keying gathered the first stretch's entries in
+    // front of the others.
+    void filled(size_t n, const BEST_SO_FAR& best)
+    {
+        count = n;
+        gathered = best.kept;
+    }
     const KEYED* begin() const { return keyed.data(); }
     // The plain form: the whole order at once.
     void sort_all()
@@ -69,6 +149,7 @@ public:
             keyed.resize(n);
         count = n;
         sorted = 0;
+        gathered = 0;
         merged_from = &base;
         base_next = 0;
         added_entries = added;
@@ -93,17 +174,17 @@ private:
             sort_through(i);
     }
 
-    size_t next_stretch(size_t i) const { return std::min(count, std::max({i + 1, sorted * 2, size_t(32)})); }
+    size_t next_stretch(size_t i) const { return std::min(count, std::max({i + 1, sorted * 2, FIRST_STRETCH})); }
 
     // The next stretch: a pass that reads on doubles it.
     void sort_through(size_t i)
     {
         const size_t want = next_stretch(i);
-        const auto from = keyed.begin() + std::ptrdiff_t(sorted);
-        const auto to = keyed.begin() + std::ptrdiff_t(want);
-        const auto end = keyed.begin() + std::ptrdiff_t(count);
-        if (to != end)
-            std::nth_element(from, to, end, better);
+        KEYED* const from = keyed.data() + sorted;
+        KEYED* const to = keyed.data() + want;
+        // The first stretch lies among the entries the keying gathered.
+        const bool among_gathered = sorted == 0 && gathered != 0 && want <= FIRST_STRETCH;
+        select_best(from, among_gathered ? keyed.data() + gathered : keyed.data() + count, want - sorted);
         std::sort(from, to, better);
         sorted = want;
     }
@@ -125,6 +206,7 @@ private:
     std::vector<KEYED> keyed;
     size_t count = 0;
     size_t sorted = 0;
+    size_t gathered = 0;  // above 0: the first stretch is among the first this many
     const std::vector<KEYED>* merged_from = nullptr;
     size_t base_next = 0;
     const KEYED* added_entries = nullptr;
@@ -236,7 +318,7 @@ struct BUILDER {
         return true;
     }
 
-    void injured_actives(const std::vector<KEYED>& injured)
+    void injured_actives(std::span<const KEYED> injured)
     {
         for (const KEYED& e : injured) {
             const uint32_t s = e.slot;
@@ -275,7 +357,7 @@ struct BUILDER {
     // Every injured player with a team keeps a place while its quota has
     // room; a short injury, or a league that counts its active players,
     // uses it up.
-    void injured_with_team(const std::vector<KEYED>& injured, bool use_places)
+    void injured_with_team(std::span<const KEYED> injured, bool use_places)
     {
         for (const KEYED& e : injured) {
             const uint32_t s = e.slot;
@@ -484,10 +566,9 @@ namespace {
 constexpr size_t KEYING_AHEAD = 16;
 
 // The cache lines of his record the keying reads (or writes: the mark).
+// The pool holds no null: the keying reads every record in it.
 void prefetch_keying(const PLAYER* p)
 {
-    if (!p)
-        return;
     prefetch_bytes(&p->id, sizeof p->id);
     prefetch_bytes(&p->injury_is_injured, sizeof p->injury_is_injured);
     prefetch_bytes(&p->position, sizeof p->position);
@@ -551,7 +632,8 @@ public:
     LAZY_ORDER pitching;
     LAZY_ORDER left_handers;
     LAZY_ORDER offensive;
-    std::vector<KEYED> injured;
+    std::vector<KEYED> injured;  // the first injured_count of it
+    size_t injured_count = 0;
     std::vector<IDEAL_ROSTER_FACTS> facts;
     uint32_t build = 0;  // the count of plain and quick builds
 
@@ -569,43 +651,13 @@ public:
                 f.build = 0;
             build = 1;
         }
-        // Locals only in the walk: the marks are bytes, and a byte written
-        // may alias anything the compiler would otherwise keep in registers.
-        KEYED* const by_overall = overall.start(n);
-        KEYED* const by_pitching = pitching.start(n);
-        KEYED* const by_offensive = offensive.start(n);
-        const SCOUTED_FIELD overall_field = by.overall;
-        const SCOUTED_FIELD pitching_field = by.pitching;
-        const SCOUTED_FIELD offensive_field = by.offensive;
-        const bool all = is_plain;
-        size_t pitchers = 0;
-        size_t others = 0;
-        injured.clear();
-        for (size_t i = 0; i < n; ++i) {
-            if (i + KEYING_AHEAD < n)
-                prefetch_keying(pool[i + KEYING_AHEAD]);
-            PLAYER* const p = pool[i];
-            const PLAYER_VALUES& v = p->scouted_values;
-            const int32_t id = p->id;
-            const bool pitcher = p->position == 1;
-            const auto slot = uint32_t(i);
-            const uint64_t overall_key = scouted_key(v.*overall_field, id);
-            by_overall[i] = {overall_key, slot};
-            if (all || pitcher)
-                by_pitching[pitchers++] = {scouted_key(v.*pitching_field, id), slot};
-            if (all || !pitcher)
-                by_offensive[others++] = {scouted_key(v.*offensive_field, id), slot};
-            if (p->injury_is_injured)
-                injured.push_back({overall_key, slot});
-            p->ideal_roster_mark = 0;
-        }
-        overall.filled(n);
-        pitching.filled(pitchers);
-        offensive.filled(others);
+        if (injured.size() < n)
+            injured.resize(n);
         if (plain)
-            for (LAZY_ORDER* order : {&overall, &pitching, &offensive})
-                order->sort_all();
-        sort_injured(&injured);
+            key_everyone(pool, by);
+        else
+            key_by_role(pool, by);
+        std::sort(injured.begin(), injured.begin() + std::ptrdiff_t(injured_count), better);
     }
 
     // The base's orders with the added players keyed and merged in, their
@@ -640,7 +692,9 @@ public:
         overall.merge(kept.overall, added_overall.data(), added_overall.size());
         pitching.merge(kept.pitching, added_pitching.data(), added_pitching.size());
         offensive.merge(kept.offensive, added_offensive.data(), added_offensive.size());
-        injured.resize(kept.injured.size() + added_injured.size());
+        injured_count = kept.injured.size() + added_injured.size();
+        if (injured.size() < injured_count)
+            injured.resize(injured_count);
         std::merge(kept.injured.begin(), kept.injured.end(), added_injured.begin(), added_injured.end(),
                    injured.begin(), better);
     }
@@ -677,6 +731,87 @@ public:
     }
 
 private:
+    // The plain form: everyone in every order, each fully sorted.
+    void key_everyone(const std::vector<PLAYER*>& pool, const IDEAL_ROSTER_ORDERS& by)
+    {
+        const size_t n = pool.size();
+        KEYED* const by_overall = overall.start(n);
+        KEYED* const by_pitching = pitching.start(n);
+        KEYED* const by_offensive = offensive.start(n);
+        injured_count = 0;
+        for (size_t i = 0; i < n; ++i) {
+            PLAYER* const p = pool[i];
+            const PLAYER_VALUES& v = p->scouted_values;
+            const auto slot = uint32_t(i);
+            by_overall[i] = {scouted_key(v.*by.overall, p->id), slot};
+            by_pitching[i] = {scouted_key(v.*by.pitching, p->id), slot};
+            by_offensive[i] = {scouted_key(v.*by.offensive, p->id), slot};
+            if (p->injury_is_injured)
+                injured[injured_count++] = by_overall[i];
+            p->ideal_roster_mark = 0;
+        }
+        for (LAZY_ORDER* order : {&overall, &pitching, &offensive}) {
+            order->filled(n);
+            order->sort_all();
+        }
+    }
+
+    // The quick form: a pitcher in the pitching order, anyone else in the
+    // offensive one, and the first stretch of the overall order and of his
+    // gathered as he is keyed (a record's lines are in then, and his keys
+    // at hand). Locals only in the walk: the marks are bytes, and a byte
+    // written may alias anything the compiler would otherwise keep in
+    // registers.
+    void key_by_role(const std::vector<PLAYER*>& pool, const IDEAL_ROSTER_ORDERS& by)
+    {
+        const size_t n = pool.size();
+        PLAYER* const* const players = pool.data();
+        KEYED* const by_overall = overall.start(n);
+        KEYED* const by_pitching = pitching.start(n);
+        KEYED* const by_offensive = offensive.start(n);
+        KEYED* const hurt = injured.data();
+        const SCOUTED_FIELD overall_field = by.overall;
+        const SCOUTED_FIELD pitching_field = by.pitching;
+        const SCOUTED_FIELD offensive_field = by.offensive;
+        BEST_SO_FAR best_overall, best_pitching, best_offensive;
+        size_t pitchers = 0;
+        size_t others = 0;
+        size_t hurt_count = 0;
+        for (size_t i = 0; i < n; ++i) {
+            if (i + KEYING_AHEAD < n)
+                prefetch_keying(players[i + KEYING_AHEAD]);
+            PLAYER* const p = players[i];
+            const PLAYER_VALUES& v = p->scouted_values;
+            const int32_t id = p->id;
+            const bool pitcher = p->position == 1;
+            const auto slot = uint32_t(i);
+            const uint64_t overall_key = scouted_key(v.*overall_field, id);
+            by_overall[i] = {overall_key, slot};
+            if (overall_key > best_overall.bar) [[unlikely]]
+                best_overall.admit(by_overall, i);
+            if (pitcher) {
+                const uint64_t key = scouted_key(v.*pitching_field, id);
+                by_pitching[pitchers] = {key, slot};
+                if (key > best_pitching.bar) [[unlikely]]
+                    best_pitching.admit(by_pitching, pitchers);
+                ++pitchers;
+            } else {
+                const uint64_t key = scouted_key(v.*offensive_field, id);
+                by_offensive[others] = {key, slot};
+                if (key > best_offensive.bar) [[unlikely]]
+                    best_offensive.admit(by_offensive, others);
+                ++others;
+            }
+            if (p->injury_is_injured)
+                hurt[hurt_count++] = {overall_key, slot};
+            p->ideal_roster_mark = 0;
+        }
+        overall.filled(n, best_overall);
+        pitching.filled(pitchers, best_pitching);
+        offensive.filled(others, best_offensive);
+        injured_count = hurt_count;
+    }
+
     bool plain = false;
     IDEAL_ROSTER_BASE* base = nullptr;
     SCOUTED_FIELD vsl_field = &PLAYER_VALUES::pitching_value_vsl;
@@ -716,10 +851,11 @@ BUILDER make_builder(const TEAM& team, const LEAGUE& league, bool designated_hit
 void run_passes(BUILDER& b, ORDERS& orders, const IDEAL_ROSTER_OPTIONS& options)
 {
     b.orders = &orders;
+    const std::span<const KEYED> injured(orders.injured.data(), orders.injured_count);
     if (options.injured_with_team)
-        b.injured_with_team(orders.injured, options.injured_use_places);
+        b.injured_with_team(injured, options.injured_use_places);
     else
-        b.injured_actives(orders.injured);
+        b.injured_actives(injured);
     b.rotation(orders.pitching);
     b.bullpen(orders.pitching, options.orders.left_handed_reliever);
     b.positions(orders.overall);
