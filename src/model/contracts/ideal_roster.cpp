@@ -78,11 +78,20 @@ void select_best(KEYED* first, KEYED* last, size_t m)
 // The first stretch of an order: the passes mostly fill their quota from it.
 constexpr size_t FIRST_STRETCH = 32;
 
+// The first 2 * FIRST_STRETCH entries of an order cut back to its best
+// FIRST_STRETCH, in front; the key of the worst of those.
+[[gnu::noinline]] uint64_t cut_to_first_stretch(KEYED* order)
+{
+    std::nth_element(order, order + (FIRST_STRETCH - 1), order + 2 * FIRST_STRETCH, better);
+    return order[FIRST_STRETCH - 1].key;
+}
+
 // The best FIRST_STRETCH of an order gathered while it is keyed, as
 // select_best does after it: the entries that beat the bar are swapped to
 // the front, and cut back to the best whenever they fill twice the room.
 // The bar starts below every key (a key is never 0: the value's sign bit is
-// flipped into it), so the first entries all get in.
+// flipped into it), so the first entries all get in. A plain value (the cut
+// is told no address of it), so that the walk keeps it in registers.
 struct BEST_SO_FAR {
     uint64_t bar = 0;
     size_t kept = 0;
@@ -93,16 +102,10 @@ struct BEST_SO_FAR {
     {
         if (at != kept)
             std::swap(order[kept], order[at]);
-        if (++kept == 2 * FIRST_STRETCH)
-            cut(order);
-    }
-
-private:
-    [[gnu::noinline]] void cut(KEYED* order)
-    {
-        std::nth_element(order, order + (FIRST_STRETCH - 1), order + kept, better);
-        bar = order[FIRST_STRETCH - 1].key;
-        kept = FIRST_STRETCH;
+        if (++kept == 2 * FIRST_STRETCH) {
+            bar = cut_to_first_stretch(order);
+            kept = FIRST_STRETCH;
+        }
     }
 };
 
@@ -525,27 +528,6 @@ void sort_by_scouted(std::vector<PLAYER*>* players, SCOUTED_FIELD field)
     std::sort(keyed.begin(), keyed.end(), [](const KEYED& a, const KEYED& b) { return a.key > b.key; });
     for (size_t i = 0; i < keyed.size(); ++i)
         (*players)[i] = keyed[i].player;
-}
-
-int32_t position_or_pitcher_role(const PLAYER& player)
-{
-    return player.position == 1 ? std::clamp<int32_t>(player.role, 11, 13) : player.position;
-}
-
-int32_t position_table_value(const int16_t (&table)[LEAGUE_POSITION_CLASSES], const PLAYER& player)
-{
-    const int32_t code = position_or_pitcher_role(player);
-    return code >= 0 && code < LEAGUE_POSITION_CLASSES ? table[code] : 0;
-}
-
-int32_t days_out(const PLAYER& player)
-{
-    return std::max<int32_t>(player.injury_dl_left, player.injury_left);
-}
-
-bool throws_left(const PLAYER& player)
-{
-    return player.throws == 2;
 }
 
 IDEAL_ROSTER_ORDERS talent_roster_orders()
