@@ -7,6 +7,7 @@
 #include <span>
 #include <utility>
 
+#include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/staff/foreign_person.h"
 #include "model/team/team.h"
@@ -265,15 +266,24 @@ struct BUILDER {
     int32_t foreign_pitchers = 0;
     int32_t foreign_hitters = 0;
     bool lefty_taken = false;
+    bool main_known = false;
+    const LEAGUE* main_league = nullptr;
 
     bool free(const PLAYER* p) const { return !p->ideal_roster_mark; }
 
     // The builder's questions of a player, each asked of him once: a
     // player's ratings, position and nation stand while a roster is built.
-    bool starts(IDEAL_ROSTER_FACTS& f, const PLAYER* p) const
+    bool starts(IDEAL_ROSTER_FACTS& f, const PLAYER* p)
     {
-        if (f.starter < 0)
-            f.starter = p->rate_as_starting_pitcher(team.league_id, false) >= IDEAL_STARTER_GRADE ? 1 : 0;
+        if (f.starter < 0) {
+            // The main league stands while a roster is built: looked up
+            // once, not for every pitcher asked.
+            if (!main_known) {
+                main_league = current_database ? DATABASE::get_main_league(current_database) : nullptr;
+                main_known = true;
+            }
+            f.starter = p->rate_as_starting_pitcher(team.league_id, false, main_league) >= IDEAL_STARTER_GRADE ? 1 : 0;
+        }
         return f.starter != 0;
     }
     static int32_t best(IDEAL_ROSTER_FACTS& f, PLAYER* p)
