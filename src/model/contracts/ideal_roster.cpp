@@ -749,9 +749,9 @@ private:
     }
 
     // The quick form: a pitcher in the pitching order, anyone else in the
-    // offensive one, and the first stretch of the overall order and of his
-    // gathered as he is keyed (a record's lines are in then, and his keys
-    // at hand). Locals only in the walk: the marks are bytes, and a byte
+    // offensive one. The first stretch of the overall order and of his own
+    // one are gathered as he is keyed (his record's lines are in then, and
+    // his keys at hand), not in a walk over the keys after. Locals only in the walk: the marks are bytes, and a byte
     // written may alias anything the compiler would otherwise keep in
     // registers.
     void key_by_role(const std::vector<PLAYER*>& pool, const IDEAL_ROSTER_ORDERS& by)
