@@ -418,17 +418,30 @@ struct BUILDER {
 
     void bullpen(LAZY_ORDER& by_pitching, bool left_handed_reliever);
 
+    // The overall order's entries before hitters_from are all taken or
+    // pitchers, and stay so (a build only takes players): the position and
+    // bench passes, which pass over both, start behind them instead of
+    // walking them again for every position.
+    size_t hitters_from = 0;
+    void passed_over(size_t i)
+    {
+        if (i == hitters_from)
+            ++hitters_from;
+    }
+
     void positions(LAZY_ORDER& pool)
     {
         for (int32_t position = 2; position <= 9; ++position)
-            for (size_t i = 0; i < pool.size(); ++i) {
+            for (size_t i = hitters_from; i < pool.size(); ++i) {
                 if (at_position[position] >= targets.at_position[position])
                     break;
                 const uint32_t s = pool[i];
                 PLAYER* p = slots.player(s);
                 IDEAL_ROSTER_FACTS& f = slots.facts(s);
-                if (!free(p) || f.pitcher)
+                if (!free(p) || f.pitcher) {
+                    passed_over(i);
                     continue;
+                }
                 if ((best(f, p) == position || plays(f, p, position)) && take(s))
                     ++at_position[position];
             }
@@ -468,14 +481,16 @@ struct BUILDER {
     void bench(LAZY_ORDER& pool)
     {
         bool weak_first_baseman = false;
-        for (size_t i = 0; i < pool.size(); ++i) {
+        for (size_t i = hitters_from; i < pool.size(); ++i) {
             if (infield >= targets.infield_bench && outfield >= targets.outfield_bench)
                 break;
             const uint32_t s = pool[i];
             PLAYER* p = slots.player(s);
             IDEAL_ROSTER_FACTS& f = slots.facts(s);
-            if (!free(p) || f.pitcher)
+            if (!free(p) || f.pitcher) {
+                passed_over(i);
                 continue;
+            }
             const int32_t at = best(f, p);
             if (at >= 3 && at <= 6 && infield < targets.infield_bench) {
                 const bool weak = at == 3 && plays_only_first(f, p);

@@ -222,6 +222,27 @@ TEST_F(IdealRoster, TheBenchTakesOneFirstBasemanWhoPlaysNoOtherInfieldPosition)
     EXPECT_GT(second, std::find(roster.begin(), roster.end(), shortstop));
 }
 
+// The positions are filled one after another, each from the top of the
+// overall order. A hitter the catchers' walk passed over, ahead of players
+// already taken, must still lead at his own position: the walks may skip
+// the taken and the pitchers at the top, never a free hitter.
+TEST_F(IdealRoster, AHitterPassedOverAtOnePositionStillLeadsAtHisOwn)
+{
+    PLAYER* shortstop = hitter(6, 900);
+    PLAYER* arm = pitcher(120, 850);  // the rotation of one, taken first
+    hitter(2, 800);
+    hitter(2, 790);
+    for (int position : {3, 4, 5, 7, 8, 9})
+        hitter(position, 700);
+    PLAYER* second_shortstop = hitter(6, 500);
+    std::vector<PLAYER*> roster = build();
+    ASSERT_EQ(roster.size(), 11u);  // everyone
+    EXPECT_EQ(roster[0], arm);
+    // Two catchers, the corners and second base, then short.
+    EXPECT_EQ(roster[6], shortstop);
+    EXPECT_EQ(roster.back(), second_shortstop);  // a filler
+}
+
 TEST_F(IdealRoster, ForeignersTakeThePlacesTheLimitLeavesAndStillFillTheRoster)
 {
     // A limit of one foreigner and nine places (two catchers and every other
