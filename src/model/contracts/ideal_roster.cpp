@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
+#include <utility>
 
+#include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/staff/foreign_person.h"
 #include "model/team/team.h"
@@ -34,6 +37,79 @@ struct BETTER {
 };
 constexpr BETTER better;
 
+// Moves the m best entries of [first, last) to its front (in any order),
+// leaving the others behind them. The passes read a few dozen of a pool of
+// hundreds: an entry is first held against the m-th best of those kept so
+// far, which few of them beat once a few dozen are seen, where a full
+// selection would partition them all several times. The kept ones are cut
+// back to the m best whenever they fill twice the room; a pool already in
+// its worst order first only cuts back more often.
+void select_best(KEYED* first, KEYED* last, size_t m)
+{
+    const auto n = size_t(last - first);
+    if (m == 0 || m >= n)
+        return;
+    if (m * 4 >= n) {
+        std::nth_element(first, first + std::ptrdiff_t(m), last, better);
+        return;
+    }
+    // The kept ones are [first, first + kept); bar is the key of the m-th
+    // best of them, which only rises.
+    const auto cut = [&](size_t kept) {
+        std::nth_element(first, first + std::ptrdiff_t(m - 1), first + std::ptrdiff_t(kept), better);
+        return first[m - 1].key;
+    };
+    uint64_t bar = first[0].key;
+    for (size_t j = 1; j < m; ++j)
+        bar = std::min(bar, first[j].key);
+    size_t kept = m;
+    for (size_t j = m; j < n; ++j) {
+        if (first[j].key <= bar)
+            continue;
+        std::swap(first[kept], first[j]);
+        if (++kept == 2 * m) {
+            bar = cut(kept);
+            kept = m;
+        }
+    }
+    if (kept > m)
+        cut(kept);
+}
+
+// The first stretch of an order: the passes mostly fill their quota from it.
+constexpr size_t FIRST_STRETCH = 32;
+
+// The first 2 * FIRST_STRETCH entries of an order cut back to its best
+// FIRST_STRETCH, in front; the key of the worst of those.
+[[gnu::noinline]] uint64_t cut_to_first_stretch(KEYED* order)
+{
+    std::nth_element(order, order + (FIRST_STRETCH - 1), order + 2 * FIRST_STRETCH, better);
+    return order[FIRST_STRETCH - 1].key;
+}
+
+// The best FIRST_STRETCH of an order gathered while it is keyed, as
+// select_best does after it: the entries that beat the bar are swapped to
+// the front, and cut back to the best whenever they fill twice the room.
+// The bar starts below every key (a key is never 0: the value's sign bit is
+// flipped into it), so the first entries all get in. A plain value (the cut
+// is told no address of it), so that the walk keeps it in registers.
+struct BEST_SO_FAR {
+    uint64_t bar = 0;
+    size_t kept = 0;
+
+    // The entry at `at` of the order beats the bar. Until the first cut
+    // every entry gets in where it stands.
+    void admit(KEYED* order, size_t at)
+    {
+        if (at != kept)
+            std::swap(order[kept], order[at]);
+        if (++kept == 2 * FIRST_STRETCH) {
+            bar = cut_to_first_stretch(order);
+            kept = FIRST_STRETCH;
+        }
+    }
+};
+
 // One scouted order of the pool, sorted only as far as a pass reads it:
 // most passes fill their quota from the first few dozen of a pool that holds
 // the whole market. As the key is unique, every prefix is the one a full
@@ -50,10 +126,18 @@ public:
             keyed.resize(n);
         count = 0;
         sorted = 0;
+        gathered = 0;
         merged_from = nullptr;
         return keyed.data();
     }
     void filled(size_t n) { count = n; }
+    // As filled(), when the keying gathered the first stretch's entries in
+    // front of the others.
+    void filled(size_t n, const BEST_SO_FAR& best)
+    {
+        count = n;
+        gathered = best.kept;
+    }
     const KEYED* begin() const { return keyed.data(); }
     // The plain form: the whole order at once.
     void sort_all()
@@ -69,6 +153,7 @@ public:
             keyed.resize(n);
         count = n;
         sorted = 0;
+        gathered = 0;
         merged_from = &base;
         base_next = 0;
         added_entries = added;
@@ -93,17 +178,17 @@ private:
             sort_through(i);
     }
 
-    size_t next_stretch(size_t i) const { return std::min(count, std::max({i + 1, sorted * 2, size_t(32)})); }
+    size_t next_stretch(size_t i) const { return std::min(count, std::max({i + 1, sorted * 2, FIRST_STRETCH})); }
 
     // The next stretch: a pass that reads on doubles it.
     void sort_through(size_t i)
     {
         const size_t want = next_stretch(i);
-        const auto from = keyed.begin() + std::ptrdiff_t(sorted);
-        const auto to = keyed.begin() + std::ptrdiff_t(want);
-        const auto end = keyed.begin() + std::ptrdiff_t(count);
-        if (to != end)
-            std::nth_element(from, to, end, better);
+        KEYED* const from = keyed.data() + sorted;
+        KEYED* const to = keyed.data() + want;
+        // The first stretch lies among the entries the keying gathered.
+        const bool among_gathered = sorted == 0 && gathered != 0 && want <= FIRST_STRETCH;
+        select_best(from, among_gathered ? keyed.data() + gathered : keyed.data() + count, want - sorted);
         std::sort(from, to, better);
         sorted = want;
     }
@@ -125,6 +210,7 @@ private:
     std::vector<KEYED> keyed;
     size_t count = 0;
     size_t sorted = 0;
+    size_t gathered = 0;  // above 0: the first stretch is among the first this many
     const std::vector<KEYED>* merged_from = nullptr;
     size_t base_next = 0;
     const KEYED* added_entries = nullptr;
@@ -180,15 +266,24 @@ struct BUILDER {
     int32_t foreign_pitchers = 0;
     int32_t foreign_hitters = 0;
     bool lefty_taken = false;
+    bool main_known = false;
+    const LEAGUE* main_league = nullptr;
 
     bool free(const PLAYER* p) const { return !p->ideal_roster_mark; }
 
     // The builder's questions of a player, each asked of him once: a
     // player's ratings, position and nation stand while a roster is built.
-    bool starts(IDEAL_ROSTER_FACTS& f, const PLAYER* p) const
+    bool starts(IDEAL_ROSTER_FACTS& f, const PLAYER* p)
     {
-        if (f.starter < 0)
-            f.starter = p->rate_as_starting_pitcher(team.league_id, false) >= IDEAL_STARTER_GRADE ? 1 : 0;
+        if (f.starter < 0) {
+            // The main league stands while a roster is built: looked up
+            // once, not for every pitcher asked.
+            if (!main_known) {
+                main_league = current_database ? DATABASE::get_main_league(current_database) : nullptr;
+                main_known = true;
+            }
+            f.starter = p->rate_as_starting_pitcher(team.league_id, false, main_league) >= IDEAL_STARTER_GRADE ? 1 : 0;
+        }
         return f.starter != 0;
     }
     static int32_t best(IDEAL_ROSTER_FACTS& f, PLAYER* p)
@@ -236,7 +331,7 @@ struct BUILDER {
         return true;
     }
 
-    void injured_actives(const std::vector<KEYED>& injured)
+    void injured_actives(std::span<const KEYED> injured)
     {
         for (const KEYED& e : injured) {
             const uint32_t s = e.slot;
@@ -275,7 +370,7 @@ struct BUILDER {
     // Every injured player with a team keeps a place while its quota has
     // room; a short injury, or a league that counts its active players,
     // uses it up.
-    void injured_with_team(const std::vector<KEYED>& injured, bool use_places)
+    void injured_with_team(std::span<const KEYED> injured, bool use_places)
     {
         for (const KEYED& e : injured) {
             const uint32_t s = e.slot;
@@ -323,17 +418,30 @@ struct BUILDER {
 
     void bullpen(LAZY_ORDER& by_pitching, bool left_handed_reliever);
 
+    // The overall order's entries before hitters_from are all taken or
+    // pitchers, and stay so (a build only takes players): the position and
+    // bench passes, which pass over both, start behind them instead of
+    // walking them again for every position.
+    size_t hitters_from = 0;
+    void passed_over(size_t i)
+    {
+        if (i == hitters_from)
+            ++hitters_from;
+    }
+
     void positions(LAZY_ORDER& pool)
     {
         for (int32_t position = 2; position <= 9; ++position)
-            for (size_t i = 0; i < pool.size(); ++i) {
+            for (size_t i = hitters_from; i < pool.size(); ++i) {
                 if (at_position[position] >= targets.at_position[position])
                     break;
                 const uint32_t s = pool[i];
                 PLAYER* p = slots.player(s);
                 IDEAL_ROSTER_FACTS& f = slots.facts(s);
-                if (!free(p) || f.pitcher)
+                if (!free(p) || f.pitcher) {
+                    passed_over(i);
                     continue;
+                }
                 if ((best(f, p) == position || plays(f, p, position)) && take(s))
                     ++at_position[position];
             }
@@ -373,14 +481,16 @@ struct BUILDER {
     void bench(LAZY_ORDER& pool)
     {
         bool weak_first_baseman = false;
-        for (size_t i = 0; i < pool.size(); ++i) {
+        for (size_t i = hitters_from; i < pool.size(); ++i) {
             if (infield >= targets.infield_bench && outfield >= targets.outfield_bench)
                 break;
             const uint32_t s = pool[i];
             PLAYER* p = slots.player(s);
             IDEAL_ROSTER_FACTS& f = slots.facts(s);
-            if (!free(p) || f.pitcher)
+            if (!free(p) || f.pitcher) {
+                passed_over(i);
                 continue;
+            }
             const int32_t at = best(f, p);
             if (at >= 3 && at <= 6 && infield < targets.infield_bench) {
                 const bool weak = at == 3 && plays_only_first(f, p);
@@ -445,27 +555,6 @@ void sort_by_scouted(std::vector<PLAYER*>* players, SCOUTED_FIELD field)
         (*players)[i] = keyed[i].player;
 }
 
-int32_t position_or_pitcher_role(const PLAYER& player)
-{
-    return player.position == 1 ? std::clamp<int32_t>(player.role, 11, 13) : player.position;
-}
-
-int32_t position_table_value(const int16_t (&table)[LEAGUE_POSITION_CLASSES], const PLAYER& player)
-{
-    const int32_t code = position_or_pitcher_role(player);
-    return code >= 0 && code < LEAGUE_POSITION_CLASSES ? table[code] : 0;
-}
-
-int32_t days_out(const PLAYER& player)
-{
-    return std::max<int32_t>(player.injury_dl_left, player.injury_left);
-}
-
-bool throws_left(const PLAYER& player)
-{
-    return player.throws == 2;
-}
-
 IDEAL_ROSTER_ORDERS talent_roster_orders()
 {
     IDEAL_ROSTER_ORDERS orders;
@@ -484,10 +573,9 @@ namespace {
 constexpr size_t KEYING_AHEAD = 16;
 
 // The cache lines of his record the keying reads (or writes: the mark).
+// The pool holds no null: the keying reads every record in it.
 void prefetch_keying(const PLAYER* p)
 {
-    if (!p)
-        return;
     prefetch_bytes(&p->id, sizeof p->id);
     prefetch_bytes(&p->injury_is_injured, sizeof p->injury_is_injured);
     prefetch_bytes(&p->position, sizeof p->position);
@@ -551,7 +639,8 @@ public:
     LAZY_ORDER pitching;
     LAZY_ORDER left_handers;
     LAZY_ORDER offensive;
-    std::vector<KEYED> injured;
+    std::vector<KEYED> injured;  // the first injured_count of it
+    size_t injured_count = 0;
     std::vector<IDEAL_ROSTER_FACTS> facts;
     uint32_t build = 0;  // the count of plain and quick builds
 
@@ -569,43 +658,13 @@ public:
                 f.build = 0;
             build = 1;
         }
-        // Locals only in the walk: the marks are bytes, and a byte written
-        // may alias anything the compiler would otherwise keep in registers.
-        KEYED* const by_overall = overall.start(n);
-        KEYED* const by_pitching = pitching.start(n);
-        KEYED* const by_offensive = offensive.start(n);
-        const SCOUTED_FIELD overall_field = by.overall;
-        const SCOUTED_FIELD pitching_field = by.pitching;
-        const SCOUTED_FIELD offensive_field = by.offensive;
-        const bool all = is_plain;
-        size_t pitchers = 0;
-        size_t others = 0;
-        injured.clear();
-        for (size_t i = 0; i < n; ++i) {
-            if (i + KEYING_AHEAD < n)
-                prefetch_keying(pool[i + KEYING_AHEAD]);
-            PLAYER* const p = pool[i];
-            const PLAYER_VALUES& v = p->scouted_values;
-            const int32_t id = p->id;
-            const bool pitcher = p->position == 1;
-            const auto slot = uint32_t(i);
-            const uint64_t overall_key = scouted_key(v.*overall_field, id);
-            by_overall[i] = {overall_key, slot};
-            if (all || pitcher)
-                by_pitching[pitchers++] = {scouted_key(v.*pitching_field, id), slot};
-            if (all || !pitcher)
-                by_offensive[others++] = {scouted_key(v.*offensive_field, id), slot};
-            if (p->injury_is_injured)
-                injured.push_back({overall_key, slot});
-            p->ideal_roster_mark = 0;
-        }
-        overall.filled(n);
-        pitching.filled(pitchers);
-        offensive.filled(others);
+        if (injured.size() < n)
+            injured.resize(n);
         if (plain)
-            for (LAZY_ORDER* order : {&overall, &pitching, &offensive})
-                order->sort_all();
-        sort_injured(&injured);
+            key_everyone(pool, by);
+        else
+            key_by_role(pool, by);
+        std::sort(injured.begin(), injured.begin() + std::ptrdiff_t(injured_count), better);
     }
 
     // The base's orders with the added players keyed and merged in, their
@@ -640,7 +699,9 @@ public:
         overall.merge(kept.overall, added_overall.data(), added_overall.size());
         pitching.merge(kept.pitching, added_pitching.data(), added_pitching.size());
         offensive.merge(kept.offensive, added_offensive.data(), added_offensive.size());
-        injured.resize(kept.injured.size() + added_injured.size());
+        injured_count = kept.injured.size() + added_injured.size();
+        if (injured.size() < injured_count)
+            injured.resize(injured_count);
         std::merge(kept.injured.begin(), kept.injured.end(), added_injured.begin(), added_injured.end(),
                    injured.begin(), better);
     }
@@ -677,6 +738,87 @@ public:
     }
 
 private:
+    // The plain form: everyone in every order, each fully sorted.
+    void key_everyone(const std::vector<PLAYER*>& pool, const IDEAL_ROSTER_ORDERS& by)
+    {
+        const size_t n = pool.size();
+        KEYED* const by_overall = overall.start(n);
+        KEYED* const by_pitching = pitching.start(n);
+        KEYED* const by_offensive = offensive.start(n);
+        injured_count = 0;
+        for (size_t i = 0; i < n; ++i) {
+            PLAYER* const p = pool[i];
+            const PLAYER_VALUES& v = p->scouted_values;
+            const auto slot = uint32_t(i);
+            by_overall[i] = {scouted_key(v.*by.overall, p->id), slot};
+            by_pitching[i] = {scouted_key(v.*by.pitching, p->id), slot};
+            by_offensive[i] = {scouted_key(v.*by.offensive, p->id), slot};
+            if (p->injury_is_injured)
+                injured[injured_count++] = by_overall[i];
+            p->ideal_roster_mark = 0;
+        }
+        for (LAZY_ORDER* order : {&overall, &pitching, &offensive}) {
+            order->filled(n);
+            order->sort_all();
+        }
+    }
+
+    // The quick form: a pitcher in the pitching order, anyone else in the
+    // offensive one. The first stretch of the overall order and of his own
+    // one are gathered as he is keyed (his record's lines are in then, and
+    // his keys at hand), not in a walk over the keys after. Locals only in the walk: the marks are bytes, and a byte
+    // written may alias anything the compiler would otherwise keep in
+    // registers.
+    void key_by_role(const std::vector<PLAYER*>& pool, const IDEAL_ROSTER_ORDERS& by)
+    {
+        const size_t n = pool.size();
+        PLAYER* const* const players = pool.data();
+        KEYED* const by_overall = overall.start(n);
+        KEYED* const by_pitching = pitching.start(n);
+        KEYED* const by_offensive = offensive.start(n);
+        KEYED* const hurt = injured.data();
+        const SCOUTED_FIELD overall_field = by.overall;
+        const SCOUTED_FIELD pitching_field = by.pitching;
+        const SCOUTED_FIELD offensive_field = by.offensive;
+        BEST_SO_FAR best_overall, best_pitching, best_offensive;
+        size_t pitchers = 0;
+        size_t others = 0;
+        size_t hurt_count = 0;
+        for (size_t i = 0; i < n; ++i) {
+            if (i + KEYING_AHEAD < n)
+                prefetch_keying(players[i + KEYING_AHEAD]);
+            PLAYER* const p = players[i];
+            const PLAYER_VALUES& v = p->scouted_values;
+            const int32_t id = p->id;
+            const bool pitcher = p->position == 1;
+            const auto slot = uint32_t(i);
+            const uint64_t overall_key = scouted_key(v.*overall_field, id);
+            by_overall[i] = {overall_key, slot};
+            if (overall_key > best_overall.bar) [[unlikely]]
+                best_overall.admit(by_overall, i);
+            if (pitcher) {
+                const uint64_t key = scouted_key(v.*pitching_field, id);
+                by_pitching[pitchers] = {key, slot};
+                if (key > best_pitching.bar) [[unlikely]]
+                    best_pitching.admit(by_pitching, pitchers);
+                ++pitchers;
+            } else {
+                const uint64_t key = scouted_key(v.*offensive_field, id);
+                by_offensive[others] = {key, slot};
+                if (key > best_offensive.bar) [[unlikely]]
+                    best_offensive.admit(by_offensive, others);
+                ++others;
+            }
+            if (p->injury_is_injured)
+                hurt[hurt_count++] = {overall_key, slot};
+            p->ideal_roster_mark = 0;
+        }
+        overall.filled(n, best_overall);
+        pitching.filled(pitchers, best_pitching);
+        offensive.filled(others, best_offensive);
+        injured_count = hurt_count;
+    }
+
     bool plain = false;
     IDEAL_ROSTER_BASE* base = nullptr;
     SCOUTED_FIELD vsl_field = &PLAYER_VALUES::pitching_value_vsl;
@@ -716,10 +858,11 @@ BUILDER make_builder(const TEAM& team, const LEAGUE& league, bool designated_hit
 void run_passes(BUILDER& b, ORDERS& orders, const IDEAL_ROSTER_OPTIONS& options)
 {
     b.orders = &orders;
+    const std::span<const KEYED> injured(orders.injured.data(), orders.injured_count);
     if (options.injured_with_team)
-        b.injured_with_team(orders.injured, options.injured_use_places);
+        b.injured_with_team(injured, options.injured_use_places);
     else
-        b.injured_actives(orders.injured);
+        b.injured_actives(injured);
     b.rotation(orders.pitching);
     b.bullpen(orders.pitching, options.orders.left_handed_reliever);
     b.positions(orders.overall);

@@ -3,6 +3,7 @@
 // players under its league's roster-composition targets, judged by their
 // scouted values; the general managers' roster-fit tests build on it.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -35,15 +36,28 @@ void sort_by_scouted(std::vector<PLAYER*>* players, SCOUTED_FIELD field);
 
 // His position code for the league's tables by position: his position
 // (1..10), a pitcher by his role (11..13).
-int32_t position_or_pitcher_role(const PLAYER& player);
+inline int32_t position_or_pitcher_role(const PLAYER& player)
+{
+    return player.position == 1 ? std::clamp<int32_t>(player.role, 11, 13) : player.position;
+}
 // The entry of one of the league's tables by position code for him; 0
-// outside the table.
-int32_t position_table_value(const int16_t (&table)[LEAGUE_POSITION_CLASSES], const PLAYER& player);
+// outside the table. Inline: the market walks ask it of every free agent.
+inline int32_t position_table_value(const int16_t (&table)[LEAGUE_POSITION_CLASSES], const PLAYER& player)
+{
+    const int32_t code = position_or_pitcher_role(player);
+    return code >= 0 && code < LEAGUE_POSITION_CLASSES ? table[code] : 0;
+}
 
 // Days he is out: the larger of his disabled-list days and injury days.
-int32_t days_out(const PLAYER& player);
+inline int32_t days_out(const PLAYER& player)
+{
+    return std::max<int32_t>(player.injury_dl_left, player.injury_left);
+}
 // A left-handed pitcher.
-bool throws_left(const PLAYER& player);
+inline bool throws_left(const PLAYER& player)
+{
+    return player.throws == 2;
+}
 
 // The scouted values each step of the builder ranks the pool by: the
 // active roster is judged by present ability; minor-league depth by talent,

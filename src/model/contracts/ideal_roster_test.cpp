@@ -22,6 +22,7 @@ struct POOL_SHAPE {
     int foreigner_limit;
     int pitcher_limit;
     int left_share = 50;  // percent of left-handers
+    bool worst_first = false;  // the pool in its worst order by overall value, not shuffled
 };
 
 class IdealRoster : public OrganisationTestWorld {
@@ -119,6 +120,12 @@ protected:
             pool.push_back(p);
         }
         std::shuffle(pool.begin(), pool.end(), random);
+        if (shape.worst_first)
+            std::sort(pool.begin(), pool.end(), [](const PLAYER* a, const PLAYER* b) {
+                const int16_t va = a->scouted_values.overall_value;
+                const int16_t vb = b->scouted_values.overall_value;
+                return va != vb ? va < vb : a->id < b->id;
+            });
     }
 
     std::vector<PLAYER*> pool;
@@ -136,6 +143,8 @@ const POOL_SHAPE POOL_SHAPES[] = {
     {"only pitchers", 50, 100, 4, 7, 0, 0},
     {"hardly a left-hander", 200, 70, 5, 7, 0, 0, 2},
     {"a left-hander or two among foreigners", 150, 70, 5, 6, 3, 1, 3},
+    {"a deep pool in its worst order", 600, 50, 400, 8, 0, 0, 50, true},
+    {"a deep pool of arms in its worst order", 500, 85, 6, 7, 3, 1, 30, true},
 };
 
 }  // namespace
@@ -211,6 +220,27 @@ TEST_F(IdealRoster, TheBenchTakesOneFirstBasemanWhoPlaysNoOtherInfieldPosition)
     // He only comes in as the last filler, after the shortstop.
     ASSERT_NE(second, roster.end());
     EXPECT_GT(second, std::find(roster.begin(), roster.end(), shortstop));
+}
+
+// The positions are filled one after another, each from the top of the
+// overall order. A hitter the catchers' walk passed over, ahead of players
+// already taken, must still lead at his own position: the walks may skip
+// the taken and the pitchers at the top, never a free hitter.
+TEST_F(IdealRoster, AHitterPassedOverAtOnePositionStillLeadsAtHisOwn)
+{
+    PLAYER* shortstop = hitter(6, 900);
+    PLAYER* arm = pitcher(120, 850);  // the rotation of one, taken first
+    hitter(2, 800);
+    hitter(2, 790);
+    for (int position : {3, 4, 5, 7, 8, 9})
+        hitter(position, 700);
+    PLAYER* second_shortstop = hitter(6, 500);
+    std::vector<PLAYER*> roster = build();
+    ASSERT_EQ(roster.size(), 11u);  // everyone
+    EXPECT_EQ(roster[0], arm);
+    // Two catchers, the corners and second base, then short.
+    EXPECT_EQ(roster[6], shortstop);
+    EXPECT_EQ(roster.back(), second_shortstop);  // a filler
 }
 
 TEST_F(IdealRoster, ForeignersTakeThePlacesTheLimitLeavesAndStillFillTheRoster)
