@@ -33,6 +33,7 @@
 #include "model/world/world.h"
 #include "platform/option_list.h"
 #include "platform/folder_tree.h"
+#include "platform/game_random.h"
 #include "platform/random.h"
 
 namespace {
@@ -46,6 +47,11 @@ class DumpGolden : public DUMP_TEST_GAME {
 protected:
     void SetUp() override
     {
+        // The visor's draw below is the game rules' generator's, which the
+        // seed there does not reach: it starts as in a fresh process, with
+        // no scripted draws left by a test before.
+        duva_srand(1);
+        set_random_script(nullptr, 0);
         DUMP_TEST_GAME::SetUp();
         saved_hooks = registered_progress_dialog_hooks();
         PROGRESS_DIALOG_HOOKS hooks;

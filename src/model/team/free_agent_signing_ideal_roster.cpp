@@ -100,6 +100,7 @@ struct ROSTER_MARKET {
     LEAGUE& league;
     std::vector<PLAYER*>& pool;
     std::vector<PLAYER*>& selection;
+    std::vector<PLAYER*>& talks_list;
     std::vector<PLAYER*>& market_list;
     bool designated_hitter = false;
     int32_t viewer = 0;
@@ -160,22 +161,50 @@ struct ROSTER_MARKET {
 
     bool may_play_here(const PLAYER& p) const { return p.position != 10 || designated_hitter; }
 
-    // Few free agents are in talks with one club: that is asked before the
-    // foreigner rules (both only read). The walk signs and moves nobody and
-    // changes no league setting: the rules are read once for all of it.
+    // In talks with the club and fit to play for it by the start of the
+    // season: he joins the pool with the club's own scouting.
+    bool joins_from_talks(const PLAYER& p, const FOREIGNER_CHECK& foreigner_rules) const
+    {
+        if (!p.free_agent || !may_play_here(p) ||
+            (p.injury_is_injured && p.injury_left - days_to_start >= OUT_BEYOND_START_DAYS) ||
+            !in_talks_with_team(p, team.team_id) || !foreigner_rules.allows(p.id, false, false))
+            return false;
+        return p.age < TOO_OLD_TO_REBUILD_WITH || team.team_focus != REBUILDING;
+    }
+
+    // Allowed here and not refusing the club.
+    bool may_judge(PLAYER& p, const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league) const
+    {
+        return foreigner_rules.allows(p.id, false, false) && !p.refuses_team(team.team_id, refusal_league);
+    }
+
+    // One walk over the market sorts it for the two steps that follow: the
+    // free agents in talks with the club (in list order, a free agent
+    // listed twice twice) wait in talks_list, those the club may judge from
+    // the market in market_list. Every question it asks only reads, and
+    // what the talks then change (those free agents' scouted values and
+    // marks, a mended position) is nothing these answers read; a free agent
+    // in talks is never one of the market's, so the mark the market's test
+    // reads is already the one it would read after the talks.
+    void sort_market(const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league)
+    {
+        for (int32_t i = 0; i < league.free_agent_players.count; ++i) {
+            prefetch_market_reads(league.free_agent_players, i, MARKET_READS::ALL);
+            auto* p = static_cast<PLAYER*>(league.free_agent_players.get(i));
+            if (!p)
+                continue;
+            if (joins_from_talks(*p, foreigner_rules))
+                talks_list.push_back(p);
+            else if (!p->ideal_roster_mark && p->free_agent && p->injury_left < MARKET_INJURY_DAYS &&
+                     may_judge(*p, foreigner_rules, refusal_league))
+                market_list.push_back(p);
+        }
+    }
+
     void free_agents_in_talks()
     {
         const LEAGUE* main = DATABASE::get_main_league(current_database);
-        const FOREIGNER_CHECK foreigner_rules(league, team.team_id);
-        for (int32_t i = 0; i < league.free_agent_players.count; ++i) {
-            prefetch_market_reads(league.free_agent_players, i, MARKET_READS::UP_TO_OFFERS);
-            auto* p = static_cast<PLAYER*>(league.free_agent_players.get(i));
-            if (!p || !p->free_agent || !may_play_here(*p) ||
-                (p->injury_is_injured && p->injury_left - days_to_start >= OUT_BEYOND_START_DAYS) ||
-                !in_talks_with_team(*p, team.team_id) || !foreigner_rules.allows(p->id, false, false))
-                continue;
-            if (p->age >= TOO_OLD_TO_REBUILD_WITH && team.team_focus == REBUILDING)
-                continue;
+        for (PLAYER* p : talks_list) {
             count(p);
             update_scouted_values_for_player(viewer, p, main);
             p->scouted_overall_before = p->scouted_values.overall_value;
@@ -212,69 +241,45 @@ struct ROSTER_MARKET {
         pool.push_back(p);
     }
 
-    // Whether the market may help (the roster is thin, has a hole, or a free
-    // agent beats the weakest player of his position); when it may, the free
-    // agents of the market the club may judge join the pool in list order.
-    // One walk does both, so the foreigner rules and the refusal are asked of
-    // each free agent once. It signs and moves nobody and changes no league
-    // setting nor the club's leagues: the rules, the league the refusal reads
-    // and the club the deal is judged for are looked up once for all of it.
-    // The answers it combines only read; the best positions (which may mend
-    // a player's position) are asked of the same free agents as a walk that
-    // stops at the first upgrade, and all before any deal type (which fills
-    // the player's totals): until the market is known to help, those the
-    // club may judge wait in market_list.
-    bool shop_market()
+    // A roster with no thin spot nor hole is helped when some free agent
+    // beats the weakest player of his position, or when a player of the
+    // market plays a position nobody of the pool plays best. The walk stops
+    // at the first upgrade: the best positions (which may mend a player's
+    // position) are asked of the same players, in list order.
+    bool market_beats_roster(const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league)
     {
-        bool deciding = !roster_needs_help();
         bool need = false;
-        const FOREIGNER_CHECK foreigner_rules(league, team.team_id);
-        const TEAM* club = team_by_id(team.team_id);
-        const LEAGUE* refusal_league = club ? top_league(league_by_id(club->league_id)) : nullptr;
-        const MINOR_DEAL_CLUB deal_club =
-            league.parent_league_id > 0 ? minor_deal_club(team.team_id, true) : MINOR_DEAL_CLUB{};
-        auto take_waiting = [&] {
-            for (PLAYER* p : market_list)
-                take(p, deal_club);
-            market_list.clear();
-        };
         for (int32_t i = 0; i < league.free_agent_players.count; ++i) {
-            prefetch_market_reads(league.free_agent_players, i, MARKET_READS::ALL);
             auto* p = static_cast<PLAYER*>(league.free_agent_players.get(i));
             if (!p)
                 continue;
-            int8_t judged_here = -1;  // allowed here and not refusing the club, once asked
-            auto may_judge = [&] {
-                if (judged_here < 0)
-                    judged_here = foreigner_rules.allows(p->id, false, false) &&
-                                  !p->refuses_team(team.team_id, refusal_league);
-                return judged_here == 1;
-            };
-            if (deciding) {
-                const int32_t best = p->find_best_position(false);
-                const PLAYER* w = best >= 1 && best < POSITIONS ? weakest[best] : nullptr;
-                if (!w) {
-                    need = need || may_play_here(*p);
-                } else if (p->free_agent && may_judge() && !in_talks_with_team(*p, team.team_id) &&
-                           (best == 1 ? p->values.pitching_value > w->scouted_values.pitching_value
-                                      : (may_play_here(*p) &&
-                                         p->values.overall_value > w->scouted_values.overall_value))) {
-                    deciding = false;
-                    take_waiting();
-                }
+            const int32_t best = p->find_best_position(false);
+            const PLAYER* w = best >= 1 && best < POSITIONS ? weakest[best] : nullptr;
+            if (!w) {
+                need = need || may_play_here(*p);
+            } else if (p->free_agent && may_judge(*p, foreigner_rules, refusal_league) &&
+                       !in_talks_with_team(*p, team.team_id) &&
+                       (best == 1 ? p->values.pitching_value > w->scouted_values.pitching_value
+                                  : (may_play_here(*p) &&
+                                     p->values.overall_value > w->scouted_values.overall_value))) {
+                return true;
             }
-            if (p->ideal_roster_mark || !p->free_agent || p->injury_left >= MARKET_INJURY_DAYS || !may_judge())
-                continue;
-            if (deciding)
-                market_list.push_back(p);
-            else
-                take(p, deal_club);
         }
-        if (deciding) {
-            if (!need)
-                return false;
-            take_waiting();
-        }
+        return need;
+    }
+
+    // Whether the market may help (the roster is thin, has a hole, or the
+    // market beats it); when it may, the free agents of the market the club
+    // may judge join the pool in list order. All best positions are asked
+    // before any deal type (which fills the player's totals).
+    bool shop_market(const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league)
+    {
+        if (!roster_needs_help() && !market_beats_roster(foreigner_rules, refusal_league))
+            return false;
+        const MINOR_DEAL_CLUB deal_club =
+            league.parent_league_id > 0 ? minor_deal_club(team.team_id, true) : MINOR_DEAL_CLUB{};
+        for (PLAYER* p : market_list)
+            take(p, deal_club);
         return true;
     }
 
@@ -376,29 +381,32 @@ struct ROSTER_MARKET {
     }
 };
 
-std::vector<PLAYER*>& roster_pool()
-{
-    static std::vector<PLAYER*> pool;
-    return pool;
-}
+// The pass's lists, their room kept: the computer shops every day of the
+// off-season for every club, and the pool holds the whole market.
+struct ROSTER_LISTS {
+    std::vector<PLAYER*> pool;
+    std::vector<PLAYER*> selection;
+    std::vector<PLAYER*> talks;
+    std::vector<PLAYER*> market;
 
-std::vector<PLAYER*>& roster_selection()
-{
-    static std::vector<PLAYER*> selection;
-    return selection;
-}
+    void clear(bool built)
+    {
+        // The builder clears the mark of every player of the pool and
+        // marks its picks; nothing the offers or signings ask marks a
+        // player. Without a build the pool's marks are still the pass's.
+        for (PLAYER* p : built ? selection : pool)
+            p->ideal_roster_mark = 0;
+        pool.clear();
+        selection.clear();
+        talks.clear();
+        market.clear();
+    }
+};
 
-std::vector<PLAYER*>& roster_market_list()
+ROSTER_LISTS& roster_lists()
 {
-    static std::vector<PLAYER*> market_list;
-    return market_list;
-}
-
-void clear_pool(std::vector<PLAYER*>& pool)
-{
-    for (PLAYER* p : pool)
-        p->ideal_roster_mark = 0;
-    pool.clear();
+    static ROSTER_LISTS lists;
+    return lists;
 }
 
 PLAYER* database_player(int32_t id)
@@ -419,12 +427,8 @@ bool starts_in(const DEPTH_CHART_ENTRY* chart, int32_t player_id)
 
 bool TEAM::ai_sign_roster_free_agents()
 {
-    std::vector<PLAYER*>& pool = roster_pool();
-    std::vector<PLAYER*>& selection = roster_selection();
-    std::vector<PLAYER*>& market_list = roster_market_list();
-    clear_pool(pool);
-    selection.clear();
-    market_list.clear();
+    ROSTER_LISTS& lists = roster_lists();
+    lists.clear(false);
 
     DATABASE* database = current_database;
     LEAGUE* league = database ? database->get_league(league_id) : nullptr;
@@ -435,7 +439,7 @@ bool TEAM::ai_sign_roster_free_agents()
     if (league->free_agent_players.count == 0)
         return false;
 
-    ROSTER_MARKET m{*this, *league, pool, selection, market_list};
+    ROSTER_MARKET m{*this, *league, lists.pool, lists.selection, lists.talks, lists.market};
     m.designated_hitter = uses_dh();
     m.viewer = team_viewer_id(*this);
     if (database->world)
@@ -443,15 +447,22 @@ bool TEAM::ai_sign_roster_free_agents()
 
     SCOUTED_VALUES_STEP step;
     m.own_players();
+    // The pass signs and moves nobody before its offers and changes no
+    // league setting nor the club's leagues: the foreigner rules and the
+    // league the refusal reads are looked up once for all its walks.
+    const FOREIGNER_CHECK foreigner_rules(*league, team_id);
+    const TEAM* club = team_by_id(team_id);
+    const LEAGUE* refusal_league = club ? top_league(league_by_id(club->league_id)) : nullptr;
+    m.sort_market(foreigner_rules, refusal_league);
     m.free_agents_in_talks();
     bool signed_any = false;
-    if (m.shop_market()) {
-        build_ideal_roster(pool, *this, *league, m.designated_hitter, &selection);
+    bool built = false;
+    if (m.shop_market(foreigner_rules, refusal_league)) {
+        build_ideal_roster(lists.pool, *this, *league, m.designated_hitter, &lists.selection);
+        built = true;
         signed_any = m.pursue();
     }
-    clear_pool(pool);
-    selection.clear();
-    market_list.clear();
+    lists.clear(built);
     return signed_any;
 }
 

@@ -434,6 +434,42 @@ TEST_F(RosterFreeAgentSigning, TheMarketIsEveryFreeAgentTheClubMayJudgeAroundThe
     }
 }
 
+TEST_F(RosterFreeAgentSigning, ThePassLeavesNoPlayerMarked)
+{
+    // The pass marks the players of its pool (the club's, those in talks,
+    // the market's); a mark left behind would keep a free agent out of the
+    // next club's pool. Whether the market helps and a roster is built or
+    // not, with offers or signings at once, every mark is cleared.
+    struct CASE {
+        const char* name;
+        int16_t market_value;  // the club's players are 500
+        bool financials;
+        bool signed_now;
+    } cases[] = {
+        {"nobody better: no build", 400, false, false},
+        {"a better one signs at once", 600, false, true},
+        {"a better one is offered a contract", 600, true, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        league->rules_financials = c.financials ? 1 : 0;
+        full_roster(500);
+        PLAYER* market = free_agent(4, c.market_value);
+        league->free_agent_players.add(market);  // listed twice
+        PLAYER* in_talks = free_agent(6, 450);
+        in_talks->submit_offer(in_talks->find_or_create_offer(OFFER_KIND_FREE_AGENT, top->team_id, nullptr));
+        free_agent(1, 100);
+        EXPECT_EQ(sign_for_roster(top), c.signed_now);
+        EXPECT_EQ(signed_by(market, top), c.signed_now);
+        for (int32_t i = 0; i < database->players.count; ++i) {
+            if (const auto* p = static_cast<const PLAYER*>(database->players.get(i))) {
+                EXPECT_EQ(p->ideal_roster_mark, 0) << "player " << p->id;
+            }
+        }
+    }
+}
+
 TEST_F(RosterFreeAgentSigning, AVeteranInTalksWithARebuildingClubIsNotCountedAsItsOwn)
 {
     // The club lacks a first baseman; one is in talks with it. Counted as
