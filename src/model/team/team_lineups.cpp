@@ -4,6 +4,7 @@
 // numbers.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -133,9 +134,12 @@ struct ASSIGNMENT_SEARCH {
     int best_rest[10] = {};  // bound of positions k.. n-1
     int current[9] = {};
     int best[9] = {};
-    bool used[9] = {};
+    uint32_t admitted[9] = {};  // [position index]: a bit for each player admitted there
+    uint32_t used = 0;          // a bit for each player placed
     int best_sum = -1;
 
+    // The players admitted and still free are walked in player order, as a
+    // walk over all of them would meet them.
     void run(int k, int sum)
     {
         if (k == n) {
@@ -147,13 +151,12 @@ struct ASSIGNMENT_SEARCH {
         }
         if (sum + best_rest[k] <= best_sum)
             return;
-        for (int p = 0; p < n; ++p) {
-            if (used[p] || scores[p][k] < 0)
-                continue;
-            used[p] = true;
+        for (uint32_t open = admitted[k] & ~used; open != 0; open &= open - 1) {
+            const int p = std::countr_zero(open);
+            used |= 1u << p;
             current[k] = p;
             run(k + 1, sum + scores[p][k]);
-            used[p] = false;
+            used &= ~(1u << p);
         }
     }
 };
@@ -634,11 +637,13 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         return talent_order ? e.talent : e.overall(kind);
     };
     // Highest key first, on a tie the lower id, then the order the pool
-    // had: the one order a stable sort gives. The keys and ids are read once
-    // and the order found among them; the entries copied in that order then
-    // become the pool. No pointer into the pool is held across a sort (the
-    // designated hitter's bench finds its starter after its sort), so the
-    // buffers may trade places instead of the entries being copied back.
+    // had: the one order a stable sort gives. A pool of an ordinary roster
+    // is sorted in place by straight insertion. A larger one has its keys
+    // and ids read once and the order found among them; the entries copied
+    // in that order then become the pool. No pointer into the pool is held
+    // across a sort (the designated hitter's bench finds its starter after
+    // its sort), so the buffers may trade places instead of the entries
+    // being copied back.
     struct ORDER {
         int32_t key;
         int32_t id;
@@ -646,7 +651,27 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     };
     static std::vector<ORDER> order;
     static std::vector<POOL_ENTRY> sorted;
+    constexpr size_t INSERTION_POOL = 32;
     auto sort_pool = [&](auto key) {
+        if (pool.size() <= INSERTION_POOL) {
+            auto before = [&](const POOL_ENTRY& a, int32_t a_key, const POOL_ENTRY& b) {
+                const int32_t b_key = key(b);
+                return a_key != b_key ? a_key > b_key : a.id < b.id;
+            };
+            for (size_t i = 1; i < pool.size(); ++i) {
+                const int32_t k = key(pool[i]);
+                if (!before(pool[i], k, pool[i - 1]))
+                    continue;
+                const POOL_ENTRY moving = pool[i];
+                size_t j = i;
+                do {
+                    pool[j] = pool[j - 1];
+                    --j;
+                } while (j > 0 && before(moving, k, pool[j - 1]));
+                pool[j] = moving;
+            }
+            return;
+        }
         order.clear();
         for (size_t i = 0; i < pool.size(); ++i)
             order.push_back({key(pool[i]), pool[i].id, int32_t(i)});
@@ -827,10 +852,12 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 for (int k = 0; k < search.n; ++k) {
                     const int p = search.positions[k];
                     const bool keeps = a >= 3 && a <= last && a != p;
-                    if (keeps || (p != kDh && players[i]->rating[p] < 1))
+                    if (keeps || (p != kDh && players[i]->rating[p] < 1)) {
                         search.scores[i][k] = -1;
-                    else
+                    } else {
                         search.scores[i][k] = round_to_int(players[i]->rating[p] * kWeights[p]);
+                        search.admitted[k] |= 1u << i;
+                    }
                 }
             }
             search.best_rest[search.n] = 0;
