@@ -2,6 +2,7 @@
 // reserve, and the roster flags and call-up contracts that follow the lists.
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,10 @@
 #include "model/mail/roster_office_letters.h"
 #include "model/player/player.h"
 #include "model/player/position_label.h"
+#include "model/team/roster_list_append.h"
 #include "model/team/roster_slots.h"
 #include "model/team/team.h"
 #include "model/transactions/level_moves.h"
-#include "model/transactions/roster_id_set.h"
 #include "model/world/world.h"
 
 namespace {
@@ -36,6 +37,95 @@ LEAGUE* find_league(int32_t league_id)
 bool holds(const int32_t (&slots)[TEAM_ROSTER_SLOTS], int32_t id)
 {
     return std::find(std::begin(slots), std::end(slots), id) != std::end(slots);
+}
+
+// The lists an organisation's players stand on, marked for one pass over
+// them: each list's ids are marked with the pass's number, and a player is
+// then asked by one read of his mark instead of a search of every list. The
+// marks are kept between passes, a new number making the old ones stale. A
+// pass begun while another is open, or an id beyond the players, is asked of
+// the lists themselves.
+class LIST_MARKS {
+public:
+    static constexpr uint32_t ACTIVE = 1;
+    static constexpr uint32_t FORTY_MAN = 2;
+    static constexpr uint32_t DISABLED = 4;
+    // As deep as TEAM::is_on_60_day_dl walks the affiliate tree.
+    static constexpr int MAX_AFFILIATE_DEPTH = 8;
+
+    // Opens a pass over the ids 1..last_id; false while one is open.
+    bool open(int32_t last_id)
+    {
+        if (busy_ || last_id < 0)
+            return false;
+        busy_ = true;
+        if (marks_.size() < size_t(last_id) + 1)
+            marks_.resize(size_t(last_id) + 1, 0);
+        if (++pass_ >= (uint32_t(1) << PASS_SHIFT)) {
+            std::fill(marks_.begin(), marks_.end(), 0u);
+            pass_ = 1;
+        }
+        last_id_ = last_id;
+        return true;
+    }
+
+    void close() { busy_ = false; }
+
+    bool covers(int32_t id) const { return id >= 1 && id <= last_id_; }
+
+    void mark_list(const int32_t (&slots)[TEAM_ROSTER_SLOTS], uint32_t kind)
+    {
+        for_each_listed_id(slots, [&](int32_t id) {
+            if (!covers(id))
+                return;
+            uint32_t& m = marks_[size_t(id)];
+            if ((m >> KIND_BITS) != pass_)
+                m = pass_ << KIND_BITS;
+            m |= kind;
+        });
+    }
+
+    // The 60-day lists of the team and of its affiliates down the tree.
+    void mark_organisation_dl(const TEAM& team, int depth = 0)
+    {
+        mark_list(team.rosters[ROSTER_DL60], DISABLED);
+        if (depth >= MAX_AFFILIATE_DEPTH || !current_database)
+            return;
+        for (int32_t affiliate_id : team.affiliates) {
+            const TEAM* affiliate = affiliate_id > 0 ? current_database->get_team(affiliate_id) : nullptr;
+            if (affiliate && affiliate != &team)
+                mark_organisation_dl(*affiliate, depth + 1);
+        }
+    }
+
+    // The kinds of list he is marked on in this pass (a covered id).
+    uint32_t kinds(int32_t id) const
+    {
+        const uint32_t m = marks_[size_t(id)];
+        return (m >> KIND_BITS) == pass_ ? m & KIND_MASK : 0;
+    }
+
+    void unmark(int32_t id)
+    {
+        if (covers(id) && (marks_[size_t(id)] >> KIND_BITS) == pass_)
+            marks_[size_t(id)] = pass_ << KIND_BITS;
+    }
+
+private:
+    static constexpr uint32_t KIND_BITS = 3;
+    static constexpr uint32_t KIND_MASK = (uint32_t(1) << KIND_BITS) - 1;
+    static constexpr uint32_t PASS_SHIFT = 32 - KIND_BITS;
+
+    std::vector<uint32_t> marks_;  // by player id: the pass above, the kinds below
+    uint32_t pass_ = 0;
+    int32_t last_id_ = 0;
+    bool busy_ = false;
+};
+
+LIST_MARKS& status_marks()
+{
+    static LIST_MARKS marks;
+    return marks;
 }
 
 int32_t organization_of(const TEAM& team)
@@ -233,11 +323,14 @@ void TEAM::update_roster_status_flags()
     const LEAGUE* league = find_league(league_id);
     const LEAGUE* top = get_rules_league();
     const bool paid = league && call_up_is_paid(*league);
-    // The lists are asked of every player: their ids are gathered once.
-    ROSTER_ID_SET active, forty_man, disabled;
-    active.gather(rosters[ROSTER_ACTIVE]);
-    forty_man.gather(rosters[ROSTER_40_MAN]);
-    disabled.gather_organisation_dl(*this);
+    // The lists are asked of every player: their ids are marked once.
+    LIST_MARKS& marks = status_marks();
+    const bool marked = current_database && marks.open(current_database->players.count);
+    if (marked) {
+        marks.mark_list(rosters[ROSTER_ACTIVE], LIST_MARKS::ACTIVE);
+        marks.mark_list(rosters[ROSTER_40_MAN], LIST_MARKS::FORTY_MAN);
+        marks.mark_organisation_dl(*this);
+    }
     for (PLAYER* player : players) {
         const int32_t id = player->id;
         if (player->free_agent) {
@@ -247,12 +340,13 @@ void TEAM::update_roster_status_flags()
             if (TEAM* his_team = find_team(player->team_id); his_team && his_team != this)
                 his_team->remove_player_from_roster_lists(true, player, true);
             player->make_free_agent();
-            active.erase(id);
-            forty_man.erase(id);
-            disabled.erase(id);
+            if (marked)
+                marks.unmark(id);
             continue;
         }
-        player->is_active = (active.complete() ? active.contains(id) : holds(rosters[ROSTER_ACTIVE], id)) ? 1 : 0;
+        const bool by_marks = marked && marks.covers(id);
+        const uint32_t on = by_marks ? marks.kinds(id) : 0;
+        player->is_active = (by_marks ? (on & LIST_MARKS::ACTIVE) != 0 : holds(rosters[ROSTER_ACTIVE], id)) ? 1 : 0;
         PLAYER_CONTRACT& contract = player->contract;
         if (player->is_active && (!contract.is_major || current_salary(contract) <= 0) && paid) {
             if (contract.major_league_option && contract.salary[0] >= 1) {
@@ -270,8 +364,8 @@ void TEAM::update_roster_status_flags()
                 contract.salary[year] = std::max(contract.salary[year], minimum);
         }
         player->is_on_secondary =
-            (forty_man.complete() ? forty_man.contains(id) : holds(rosters[ROSTER_40_MAN], id)) ? 1 : 0;
-        player->is_on_dl = (disabled.complete() ? disabled.contains(id) : is_on_60_day_dl(id, false)) ? 1 : 0;
+            (by_marks ? (on & LIST_MARKS::FORTY_MAN) != 0 : holds(rosters[ROSTER_40_MAN], id)) ? 1 : 0;
+        player->is_on_dl = (by_marks ? (on & LIST_MARKS::DISABLED) != 0 : is_on_60_day_dl(id, false)) ? 1 : 0;
         player->was_on_dl = 0;
         if (player->designated_for_assignment &&
             (player->team_id != team_id || player->is_active || player->is_on_dl)) {
@@ -279,4 +373,6 @@ void TEAM::update_roster_status_flags()
             player->rehab_interrupted = 0;
         }
     }
+    if (marked)
+        marks.close();
 }
