@@ -599,8 +599,12 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         // 0); an affiliate rates a position only where he has played it.
         int16_t ratings[PLAYER_GAME_POSITIONS];
         player->calc_position_ratings(false, !parent, ratings);
-        for (int p = 1; p < kDh; ++p)
-            e.rating[p] = (!parent || player->fielding_experience[p] > 0) ? ratings[p] : 0;
+        if (!parent) {
+            std::copy(ratings + 1, ratings + kDh, e.rating + 1);
+        } else {
+            for (int p = 1; p < kDh; ++p)
+                e.rating[p] = player->fielding_experience[p] > 0 ? ratings[p] : 0;
+        }
         e.rating[kDh] = 0;
         // Least version: a historical league's computer team plays him where
         // he played most in the real season, once the season lines are read
