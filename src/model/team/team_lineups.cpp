@@ -4,6 +4,7 @@
 // numbers.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -98,14 +99,25 @@ int16_t value_vs(const PLAYER_VALUES& v, int32_t kind, int16_t PLAYER_VALUES::*v
 
 // ---- The computer's depth-chart setup --------------------------------------------
 
+// A pool entry holds the few values the setup orders by, as they stood when
+// he joined the pool: the entries are copied at every sort of the pool, so
+// they are kept small.
 struct POOL_ENTRY {
     PLAYER* player = nullptr;
-    PLAYER_VALUES work;
+    int32_t id = 0;  // the player's
+    int16_t talent = 0;
+    int16_t overall_vsl = 0;
+    int16_t overall_vsr = 0;
+    int16_t offense_vsl = 0;
+    int16_t offense_vsr = 0;
+    int16_t running = 0;
     int16_t rating[11] = {};  // by position 1..10
     int32_t target = 0;
     int32_t rank = 0;
-    bool claimed = false;
     int32_t starts_at = 0;  // places of the chart he starts at
+
+    int16_t overall(int32_t kind) const { return kind % 2 ? overall_vsl : overall_vsr; }
+    int16_t offense(int32_t kind) const { return kind % 2 ? offense_vsl : offense_vsr; }
 };
 
 const double kWeights[11] = {0, 0, 1.4, 0.3, 1.0, 0.9, 1.3, 0.65, 1.3, 0.8, 0.0};
@@ -122,9 +134,12 @@ struct ASSIGNMENT_SEARCH {
     int best_rest[10] = {};  // bound of positions k.. n-1
     int current[9] = {};
     int best[9] = {};
-    bool used[9] = {};
+    uint32_t admitted[9] = {};  // [position index]: a bit for each player admitted there
+    uint32_t used = 0;          // a bit for each player placed
     int best_sum = -1;
 
+    // The players admitted and still free are walked in player order, as a
+    // walk over all of them would meet them.
     void run(int k, int sum)
     {
         if (k == n) {
@@ -136,13 +151,12 @@ struct ASSIGNMENT_SEARCH {
         }
         if (sum + best_rest[k] <= best_sum)
             return;
-        for (int p = 0; p < n; ++p) {
-            if (used[p] || scores[p][k] < 0)
-                continue;
-            used[p] = true;
+        for (uint32_t open = admitted[k] & ~used; open != 0; open &= open - 1) {
+            const int p = std::countr_zero(open);
+            used |= 1u << p;
             current[k] = p;
             run(k + 1, sum + scores[p][k]);
-            used[p] = false;
+            used &= ~(1u << p);
         }
     }
 };
@@ -573,13 +587,24 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 return;
         POOL_ENTRY e;
         e.player = player;
-        e.work = player->values;
+        e.id = player->id;
+        const PLAYER_VALUES& v = player->values;
+        e.talent = v.talent_value;
+        e.overall_vsl = v.overall_value_vsl;
+        e.overall_vsr = v.overall_value_vsr;
+        e.offense_vsl = v.offensive_value_vsl;
+        e.offense_vsr = v.offensive_value_vsr;
+        e.running = v.running_value;
         // The nine fielding positions at once (the designated hitter rates
         // 0); an affiliate rates a position only where he has played it.
         int16_t ratings[PLAYER_GAME_POSITIONS];
         player->calc_position_ratings(false, !parent, ratings);
-        for (int p = 1; p < kDh; ++p)
-            e.rating[p] = (!parent || player->fielding_experience[p] > 0) ? ratings[p] : 0;
+        if (!parent) {
+            std::copy(ratings + 1, ratings + kDh, e.rating + 1);
+        } else {
+            for (int p = 1; p < kDh; ++p)
+                e.rating[p] = player->fielding_experience[p] > 0 ? ratings[p] : 0;
+        }
         e.rating[kDh] = 0;
         // Least version: a historical league's computer team plays him where
         // he played most in the real season, once the season lines are read
@@ -613,15 +638,16 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     }
 
     auto pool_key = [&](const POOL_ENTRY& e) -> int32_t {
-        return talent_order ? e.work.talent_value
-                            : value_vs(e.work, kind, &PLAYER_VALUES::overall_value_vsl, &PLAYER_VALUES::overall_value_vsr);
+        return talent_order ? e.talent : e.overall(kind);
     };
     // Highest key first, on a tie the lower id, then the order the pool
-    // had: the one order a stable sort gives. The keys and ids are read once
-    // and the order found among them; the entries copied in that order then
-    // become the pool. No pointer into the pool is held across a sort (the
-    // designated hitter's bench finds its starter after its sort), so the
-    // buffers may trade places instead of the entries being copied back.
+    // had: the one order a stable sort gives. A pool of an ordinary roster
+    // is sorted in place by straight insertion. A larger one has its keys
+    // and ids read once and the order found among them; the entries copied
+    // in that order then become the pool. No pointer into the pool is held
+    // across a sort (the designated hitter's bench finds its starter after
+    // its sort), so the buffers may trade places instead of the entries
+    // being copied back.
     struct ORDER {
         int32_t key;
         int32_t id;
@@ -629,10 +655,30 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     };
     static std::vector<ORDER> order;
     static std::vector<POOL_ENTRY> sorted;
+    constexpr size_t INSERTION_POOL = 32;
     auto sort_pool = [&](auto key) {
+        if (pool.size() <= INSERTION_POOL) {
+            auto before = [&](const POOL_ENTRY& a, int32_t a_key, const POOL_ENTRY& b) {
+                const int32_t b_key = key(b);
+                return a_key != b_key ? a_key > b_key : a.id < b.id;
+            };
+            for (size_t i = 1; i < pool.size(); ++i) {
+                const int32_t k = key(pool[i]);
+                if (!before(pool[i], k, pool[i - 1]))
+                    continue;
+                const POOL_ENTRY moving = pool[i];
+                size_t j = i;
+                do {
+                    pool[j] = pool[j - 1];
+                    --j;
+                } while (j > 0 && before(moving, k, pool[j - 1]));
+                pool[j] = moving;
+            }
+            return;
+        }
         order.clear();
         for (size_t i = 0; i < pool.size(); ++i)
-            order.push_back({key(pool[i]), pool[i].player->id, int32_t(i)});
+            order.push_back({key(pool[i]), pool[i].id, int32_t(i)});
         std::sort(order.begin(), order.end(), [](const ORDER& a, const ORDER& b) {
             if (a.key != b.key)
                 return a.key > b.key;
@@ -657,9 +703,9 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         if (p < 2 || p > kDh || former == id)
             return;
         for (POOL_ENTRY& e : pool) {
-            if (former != 0 && e.player->id == former)
+            if (former != 0 && e.id == former)
                 --e.starts_at;
-            if (id != 0 && e.player->id == id)
+            if (id != 0 && e.id == id)
                 ++e.starts_at;
         }
     };
@@ -684,12 +730,12 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         for (POOL_ENTRY& e : pool) {
             const int a = assigned_position(e.player);
             if (a >= 2 && a <= last && position_open(a) && !starting(e))
-                set_starter(a, e.player->id);
+                set_starter(a, e.id);
         }
         if (position_open(2))
             for (POOL_ENTRY& e : pool)
                 if (!starting(e) && e.target == 2) {
-                    set_starter(2, e.player->id);
+                    set_starter(2, e.id);
                     break;
                 }
         // A player who can play only his own position claims it.
@@ -717,7 +763,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 place = keep < 2 || (has_dh(kind) && position_open(kDh) && e.target == kDh);
             }
             if (place)
-                set_starter(e.target, e.player->id);
+                set_starter(e.target, e.id);
         }
         static const int kOpenOrder[8] = {6, 8, 2, 4, 5, 7, 9, 3};
         for (int p : kOpenOrder) {
@@ -729,7 +775,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 if (!((e.target == p && e.rating[p] > 0) || e.rating[p] > 25 || assigned_position(e.player) == p))
                     continue;
                 if (!starting(e) && !last_catcher(e)) {
-                    set_starter(p, e.player->id);
+                    set_starter(p, e.id);
                     break;
                 }
             }
@@ -741,13 +787,13 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         for (POOL_ENTRY& e : pool)
             if ((e.player->position == p || assigned_position(e.player) == p || e.rating[p] >= 1) && !starting(e) &&
                 !last_catcher(e)) {
-                set_starter(p, e.player->id);
+                set_starter(p, e.id);
                 break;
             }
         if (position_open(p) && !ghosts_allowed)
             for (POOL_ENTRY& e : pool)
                 if (!starting(e)) {
-                    set_starter(p, e.player->id);
+                    set_starter(p, e.id);
                     break;
                 }
     }
@@ -756,7 +802,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             pool[i].rank = i;
         for (int p = 2; p <= 9; ++p) {
             const int32_t starter_id = chart[p].starter;
-            auto starter = std::find_if(pool.begin(), pool.end(), [&](const POOL_ENTRY& e) { return e.player->id == starter_id; });
+            auto starter = std::find_if(pool.begin(), pool.end(), [&](const POOL_ENTRY& e) { return e.id == starter_id; });
             if (starter == pool.end() || assigned_position(starter->player) == p)
                 continue;
             for (POOL_ENTRY& e : pool) {
@@ -766,7 +812,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                       e.rating[p] > 25))
                     continue;
                 if (!starting(e) && !last_catcher(e)) {
-                    set_starter(p, e.player->id);
+                    set_starter(p, e.id);
                     break;
                 }
             }
@@ -775,15 +821,14 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     if (has_dh(kind) && position_open(kDh)) {
         const POOL_ENTRY* best = nullptr;
         auto offense = [&](const POOL_ENTRY& e) -> int32_t {
-            return parent ? e.work.talent_value
-                          : value_vs(e.work, kind, &PLAYER_VALUES::offensive_value_vsl, &PLAYER_VALUES::offensive_value_vsr);
+            return parent ? e.talent : e.offense(kind);
         };
         for (const POOL_ENTRY& e : pool)
             if (!starting(e) && e.player->position != 2 &&
-                (!best || offense(e) > offense(*best) || (offense(e) == offense(*best) && e.player->id < best->player->id)))
+                (!best || offense(e) > offense(*best) || (offense(e) == offense(*best) && e.id < best->id)))
                 best = &e;
         if (best)
-            set_starter(kDh, best->player->id);
+            set_starter(kDh, best->id);
     }
     for (int p = 2; p <= last; ++p)
         if (position_open(p))
@@ -791,7 +836,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
 
     auto entry_of = [&](int32_t id) -> POOL_ENTRY* {
         for (POOL_ENTRY& e : pool)
-            if (e.player->id == id)
+            if (e.id == id)
                 return &e;
         return nullptr;
     };
@@ -811,10 +856,12 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 for (int k = 0; k < search.n; ++k) {
                     const int p = search.positions[k];
                     const bool keeps = a >= 3 && a <= last && a != p;
-                    if (keeps || (p != kDh && players[i]->rating[p] < 1))
+                    if (keeps || (p != kDh && players[i]->rating[p] < 1)) {
                         search.scores[i][k] = -1;
-                    else
+                    } else {
                         search.scores[i][k] = round_to_int(players[i]->rating[p] * kWeights[p]);
+                        search.admitted[k] |= 1u << i;
+                    }
                 }
             }
             search.best_rest[search.n] = 0;
@@ -827,7 +874,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             search.run(0, 0);
             if (search.best_sum >= 0)
                 for (int k = 0; k < search.n; ++k)
-                    set_starter(search.positions[k], players[search.best[k]]->player->id);
+                    set_starter(search.positions[k], players[search.best[k]]->id);
         }
 
         // The pool stands as the first sort by value left it, each entry
@@ -843,7 +890,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 if (e.rank >= starter->rank)
                     break;
                 if (!starting(e) && ((e.player->position == p && e.rating[p] > 0) || e.rating[p] > 25)) {
-                    set_starter(p, e.player->id);
+                    set_starter(p, e.id);
                     break;
                 }
             }
@@ -865,7 +912,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         // the entries under any pointer taken into the pool.
         if (p == kDh)
             sort_pool([&](const POOL_ENTRY& e) -> int32_t {
-                return value_vs(e.work, kind, &PLAYER_VALUES::overall_value_vsl, &PLAYER_VALUES::overall_value_vsr);
+                return e.overall(kind);
             });
         const POOL_ENTRY* starter = entry_of(entry.starter);
         const int16_t starter_rating = starter ? starter->rating[p] : 0;
@@ -903,7 +950,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             if (has_ratio && ratio > 0) {
                 if (!parent && r <= 25)
                     starts = 1;
-                else if (twin[p].starter == e.player->id)
+                else if (twin[p].starter == e.id)
                     starts = 1;
                 else if (found == 0 && ratio > 1)
                     starts = 2;
@@ -928,7 +975,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             } else {
                 starts = int16_t(found == 0 ? 1 : 0);
             }
-            entry.backups[found].player_id = e.player->id;
+            entry.backups[found].player_id = e.id;
             entry.backups[found].starts = starts;
             entry.backups[found].second_value = 0;
             ++found;
@@ -946,14 +993,14 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                         (!choice || e.rating[p] > choice->rating[p]))
                         choice = &e;
             if (choice) {
-                entry.backups[0].player_id = choice->player->id;
+                entry.backups[0].player_id = choice->id;
                 entry.backups[0].starts = 1;
             }
         }
         if (p <= 9 && starter_rating < 100)
             for (const POOL_ENTRY& e : pool)
                 if (!starting(e) && e.rating[p] > round_to_int(0.7 * starter_rating)) {
-                    entry.backups[2].player_id = e.player->id;
+                    entry.backups[2].player_id = e.id;
                     break;
                 }
         if (p == kDh)
@@ -961,18 +1008,18 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     }
 
     auto offense = [&](const POOL_ENTRY& e) -> int32_t {
-        return value_vs(e.work, kind, &PLAYER_VALUES::offensive_value_vsl, &PLAYER_VALUES::offensive_value_vsr);
+        return e.offense(kind);
     };
     sort_pool(offense);
     int hitters = 0;
     for (const POOL_ENTRY& e : pool)
         if (!starting(e) && hitters < TEAM_DEPTH_CHART_BACKUPS)
-            chart[kPinchHitters].backups[hitters++].player_id = e.player->id;
-    sort_pool([](const POOL_ENTRY& e) -> int32_t { return e.work.running_value; });
+            chart[kPinchHitters].backups[hitters++].player_id = e.id;
+    sort_pool([](const POOL_ENTRY& e) -> int32_t { return e.running; });
     int runners = 0;
     for (const POOL_ENTRY& e : pool)
-        if (!starting(e) && e.work.running_value >= 100 && runners < TEAM_DEPTH_CHART_BACKUPS)
-            chart[kPinchRunners].backups[runners++].player_id = e.player->id;
+        if (!starting(e) && e.running >= 100 && runners < TEAM_DEPTH_CHART_BACKUPS)
+            chart[kPinchRunners].backups[runners++].player_id = e.id;
 }
 
 // ---- Uniform numbers --------------------------------------------------------------------

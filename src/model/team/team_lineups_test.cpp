@@ -227,6 +227,64 @@ TEST_F(TeamLineups, TheBenchListsNameExactlyThePlayersWhoDoNotStart)
     }
 }
 
+// The pinch lists take the bench by value, equal values by the lower id,
+// for a bench of an ordinary roster and for one of an unlimited roster.
+TEST_F(TeamLineups, PinchListsGoByValueThenId)
+{
+    for (int bench_size : {5, 31}) {
+        TEAM* club = add_team();
+        std::vector<PLAYER*> hitters;
+        for (int position = 2; position <= 10; ++position) {
+            PLAYER* p = add_player(position == 10 ? 3 : position);
+            rate_player_at(p, {{position == 10 ? 3 : position, 90}});
+            p->values.overall_value = p->values.overall_value_vsl = p->values.overall_value_vsr = 150;
+            p->values.offensive_value = p->values.offensive_value_vsl = p->values.offensive_value_vsr = 150;
+            put(club, ROSTER_ALL, p->id);
+            put(club, ROSTER_ACTIVE, p->id);
+            hitters.push_back(p);
+        }
+        for (int i = 0; i < bench_size; ++i) {
+            PLAYER* p = add_player(3);
+            rate_player_at(p, {{3, 5}});
+            PLAYER_VALUES& v = p->values;
+            v.overall_value = v.overall_value_vsl = v.overall_value_vsr = 100;
+            v.offensive_value = v.offensive_value_vsl = v.offensive_value_vsr = int16_t(i % 3 == 1 ? 95 : 90);
+            v.running_value = int16_t(i % 4 == 2 ? 90 : i % 2 == 0 ? 120 : 100);
+            put(club, ROSTER_ALL, p->id);
+            put(club, ROSTER_ACTIVE, p->id);
+            hitters.push_back(p);
+        }
+        for (int kind = 0; kind < TEAM_LINEUP_KINDS; ++kind) {
+            club->build_active_list(true);
+            club->auto_set_lineups(kind, false);
+            const DEPTH_CHART_ENTRY* chart = club->depth_charts[kind];
+            std::vector<PLAYER*> sitting;
+            for (PLAYER* p : hitters)
+                if (!TEAM::is_starter_in_chart(chart, p->id))
+                    sitting.push_back(p);
+            ASSERT_GE(sitting.size(), size_t(TEAM_DEPTH_CHART_BACKUPS)) << "bench " << bench_size;
+            auto listed = [&](int place, auto value, bool (*counts)(const PLAYER*)) {
+                std::vector<PLAYER*> expected;
+                for (PLAYER* p : sitting)
+                    if (counts(p))
+                        expected.push_back(p);
+                std::stable_sort(expected.begin(), expected.end(), [&](const PLAYER* a, const PLAYER* b) {
+                    return value(a) != value(b) ? value(a) > value(b) : a->id < b->id;
+                });
+                for (int i = 0; i < TEAM_DEPTH_CHART_BACKUPS; ++i) {
+                    const int32_t want = i < int(expected.size()) ? expected[size_t(i)]->id : 0;
+                    EXPECT_EQ(chart[place].backups[i].player_id, want)
+                        << "bench " << bench_size << " kind " << kind << " place " << place << " backup " << i;
+                }
+            };
+            listed(11, [](const PLAYER* p) { return p->values.offensive_value_vsr; },
+                   [](const PLAYER*) { return true; });
+            listed(12, [](const PLAYER* p) { return p->values.running_value; },
+                   [](const PLAYER* p) { return p->values.running_value >= 100; });
+        }
+    }
+}
+
 TEST_F(TeamLineups, UniformNumbersFindTheLowestFreeFromOne)
 {
     PLAYER* a = hitter(2, 1, 1);

@@ -74,11 +74,56 @@ bool healthy_or_day_to_day(const PLAYER* p)
 
 // ---- The computer's setup works on copies of the value blocks -----------------
 
+// The values the staff is ordered by, as worked out for this setup: the
+// entries move at every sort, so only these are kept.
+struct STAFF_WORK {
+    int16_t overall_value = 0;
+    int16_t talent_value = 0;
+    int16_t pitching_value = 0;
+    int16_t pitching_value_talent = 0;
+    int16_t pitching_value_vsl = 0;
+    int16_t pitching_value_vsr = 0;
+    int16_t relief_value = 0;
+    int16_t relief_value_talent = 0;
+};
+
 struct STAFF_ENTRY {
     PLAYER* player = nullptr;
-    PLAYER_VALUES work;
+    STAFF_WORK work;
     int32_t grade = 0;
 };
+
+STAFF_WORK staff_work_of(const PLAYER_VALUES& v)
+{
+    STAFF_WORK w;
+    w.overall_value = v.overall_value;
+    w.talent_value = v.talent_value;
+    w.pitching_value = v.pitching_value;
+    w.pitching_value_talent = v.pitching_value_talent;
+    w.pitching_value_vsl = v.pitching_value_vsl;
+    w.pitching_value_vsr = v.pitching_value_vsr;
+    w.relief_value = v.relief_value;
+    w.relief_value_talent = v.relief_value_talent;
+    return w;
+}
+
+// A stable sort by straight insertion: a staff is a dozen or so pitchers,
+// most sorts find it nearly in order already, and no buffer is allocated.
+template <class T, class BEFORE>
+void stable_insertion_sort(std::vector<T>& items, BEFORE before)
+{
+    for (size_t i = 1; i < items.size(); ++i) {
+        if (!before(items[i], items[i - 1]))
+            continue;
+        T moving = items[i];
+        size_t j = i;
+        do {
+            items[j] = items[j - 1];
+            --j;
+        } while (j > 0 && before(moving, items[j - 1]));
+        items[j] = moving;
+    }
+}
 
 int16_t scaled(int16_t value, double factor)
 {
@@ -88,7 +133,7 @@ int16_t scaled(int16_t value, double factor)
 template <class KEY>
 void sort_staff(std::vector<STAFF_ENTRY>& staff, KEY key)
 {
-    std::stable_sort(staff.begin(), staff.end(), [&](const STAFF_ENTRY& a, const STAFF_ENTRY& b) {
+    stable_insertion_sort(staff, [&](const STAFF_ENTRY& a, const STAFF_ENTRY& b) {
         const int32_t ka = key(a), kb = key(b);
         if (ka != kb)
             return ka > kb;
@@ -424,7 +469,7 @@ void TEAM::auto_set_pitching_staff()
         clear_pitching_roles(p);
         STAFF_ENTRY entry;
         entry.player = p;
-        entry.work = p->values;
+        entry.work = staff_work_of(p->values);
         entry.grade = p->rate_as_starting_pitcher(league_id, false);
         if (entry.grade < 4) {
             const double factor = 1.0 - 0.1 * (4 - entry.grade);
@@ -501,7 +546,8 @@ void TEAM::auto_set_pitching_staff()
         allow_sp_in_relief = uint8_t(league ? league->starters_in_relief != 0 : 0);
         sort_staff(staff, overall);
         int32_t starters = 0;
-        std::vector<STAFF_ENTRY*> others;
+        static std::vector<STAFF_ENTRY*> others;
+        others.clear();
         for (STAFF_ENTRY& e : staff) {
             if (starters < rotation_size && e.grade > 2) {
                 e.player->role = 11;
@@ -510,7 +556,7 @@ void TEAM::auto_set_pitching_staff()
                 others.push_back(&e);
             }
         }
-        std::stable_sort(others.begin(), others.end(), [&](const STAFF_ENTRY* a, const STAFF_ENTRY* b) {
+        stable_insertion_sort(others, [&](const STAFF_ENTRY* a, const STAFF_ENTRY* b) {
             if (relief(*a) != relief(*b))
                 return relief(*a) > relief(*b);
             return a->player->id < b->player->id;
@@ -619,10 +665,11 @@ void TEAM::auto_set_pitching_staff()
     }
     bool specialist = false;
     if (relievers > 1) {
-        std::vector<STAFF_ENTRY*> by_vsl;
+        static std::vector<STAFF_ENTRY*> by_vsl;
+        by_vsl.clear();
         for (STAFF_ENTRY& e : staff)
             by_vsl.push_back(&e);
-        std::stable_sort(by_vsl.begin(), by_vsl.end(), [](const STAFF_ENTRY* a, const STAFF_ENTRY* b) {
+        stable_insertion_sort(by_vsl, [](const STAFF_ENTRY* a, const STAFF_ENTRY* b) {
             if (a->player->values.pitching_value_vsl != b->player->values.pitching_value_vsl)
                 return a->player->values.pitching_value_vsl > b->player->values.pitching_value_vsl;
             return a->player->id < b->player->id;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/player/stat_records.h"
 #include "model/team/team_player_roles.h"
 #include "model/team/team_test_world.h"
@@ -199,6 +201,31 @@ TEST_F(TeamStaffSetup, CloserUseDecidesTheLateInningRoles)
         EXPECT_EQ(roles(7), c.stopper) << c.closers;
         EXPECT_EQ(roles(6), c.setup) << c.closers;
         EXPECT_EQ(roles(4) + roles(5) + roles(3) + roles(6) + roles(7) + roles(8), 7);
+    }
+}
+
+// Arms of equal value go by the lower id: none grades as a starter, so the
+// bullpen's first arm (the lowest id) is the closer and the rotation takes
+// the next five by id.
+TEST_F(TeamStaffSetup, EqualArmsGoByTheLowerId)
+{
+    staff(12);
+    league->rotation_size = 5;
+    league->strategy_closers = 2;
+    int32_t first = 0;
+    for (int32_t i = 0; i < team->player_list.count; ++i) {
+        PLAYER* p = static_cast<PLAYER*>(team->player_list.get(i));
+        p->values.overall_value = 100;
+        p->values.relief_value = 50;
+        first = first == 0 ? p->id : std::min(first, p->id);
+    }
+    team->auto_set_pitching_staff();
+    for (int32_t slot = 0; slot < 5; ++slot)
+        EXPECT_EQ(team->pitching_slots[slot], first + 1 + slot) << slot;
+    for (int32_t i = 0; i < team->player_list.count; ++i) {
+        PLAYER* p = static_cast<PLAYER*>(team->player_list.get(i));
+        EXPECT_EQ(primary_role(p) == 8, p->id == first) << p->id;
+        EXPECT_EQ(p->role == 13, p->id == first) << p->id;
     }
 }
 

@@ -336,14 +336,15 @@ double team_focus_bonus(const TEAM* team, PLAYER* player)
         return 0.0;
     const int32_t y = player->mlb_service_years;
     if (team->team_focus == 1) {
-        const bool low_potential = player->get_potential_tier() < 4;
-        if (y == 0 && low_potential)
+        // His potential tells only for the first four years; grading it is
+        // a full pricing of the player, so it is asked only then.
+        if (y >= 4)
+            return y >= 6 ? 0.03 : 0.0;
+        if (player->get_potential_tier() >= 4)
+            return 0.0;
+        if (y == 0)
             return -0.07;
-        if (y < 2 && low_potential)
-            return -0.05;
-        if (y < 4 && low_potential)
-            return -0.03;
-        return y >= 6 ? 0.03 : 0.0;
+        return y < 2 ? -0.05 : -0.03;
     }
     if (team->team_focus == 2) {
         const int32_t age = player->age;

@@ -2,6 +2,7 @@
 // reserve, and the roster flags and call-up contracts that follow the lists.
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@
 #include "model/team/roster_slots.h"
 #include "model/team/team.h"
 #include "model/transactions/level_moves.h"
-#include "model/transactions/roster_id_set.h"
+#include "model/transactions/list_marks.h"
 #include "model/world/world.h"
 
 namespace {
@@ -36,6 +37,12 @@ LEAGUE* find_league(int32_t league_id)
 bool holds(const int32_t (&slots)[TEAM_ROSTER_SLOTS], int32_t id)
 {
     return std::find(std::begin(slots), std::end(slots), id) != std::end(slots);
+}
+
+LIST_MARKS& status_marks()
+{
+    static LIST_MARKS marks;
+    return marks;
 }
 
 int32_t organization_of(const TEAM& team)
@@ -233,11 +240,14 @@ void TEAM::update_roster_status_flags()
     const LEAGUE* league = find_league(league_id);
     const LEAGUE* top = get_rules_league();
     const bool paid = league && call_up_is_paid(*league);
-    // The lists are asked of every player: their ids are gathered once.
-    ROSTER_ID_SET active, forty_man, disabled;
-    active.gather(rosters[ROSTER_ACTIVE]);
-    forty_man.gather(rosters[ROSTER_40_MAN]);
-    disabled.gather_organisation_dl(*this);
+    // The lists are asked of every player: their ids are marked once.
+    LIST_MARKS& marks = status_marks();
+    const bool marked = current_database && marks.open(current_database->players.count);
+    if (marked) {
+        marks.mark_list(rosters[ROSTER_ACTIVE], LIST_MARKS::ACTIVE);
+        marks.mark_list(rosters[ROSTER_40_MAN], LIST_MARKS::FORTY_MAN);
+        marks.mark_organisation_dl(*this);
+    }
     for (PLAYER* player : players) {
         const int32_t id = player->id;
         if (player->free_agent) {
@@ -247,12 +257,13 @@ void TEAM::update_roster_status_flags()
             if (TEAM* his_team = find_team(player->team_id); his_team && his_team != this)
                 his_team->remove_player_from_roster_lists(true, player, true);
             player->make_free_agent();
-            active.erase(id);
-            forty_man.erase(id);
-            disabled.erase(id);
+            if (marked)
+                marks.unmark(id);
             continue;
         }
-        player->is_active = (active.complete() ? active.contains(id) : holds(rosters[ROSTER_ACTIVE], id)) ? 1 : 0;
+        const bool by_marks = marked && marks.covers(id);
+        const uint32_t on = by_marks ? marks.kinds(id) : 0;
+        player->is_active = (by_marks ? (on & LIST_MARKS::ACTIVE) != 0 : holds(rosters[ROSTER_ACTIVE], id)) ? 1 : 0;
         PLAYER_CONTRACT& contract = player->contract;
         if (player->is_active && (!contract.is_major || current_salary(contract) <= 0) && paid) {
             if (contract.major_league_option && contract.salary[0] >= 1) {
@@ -270,8 +281,8 @@ void TEAM::update_roster_status_flags()
                 contract.salary[year] = std::max(contract.salary[year], minimum);
         }
         player->is_on_secondary =
-            (forty_man.complete() ? forty_man.contains(id) : holds(rosters[ROSTER_40_MAN], id)) ? 1 : 0;
-        player->is_on_dl = (disabled.complete() ? disabled.contains(id) : is_on_60_day_dl(id, false)) ? 1 : 0;
+            (by_marks ? (on & LIST_MARKS::FORTY_MAN) != 0 : holds(rosters[ROSTER_40_MAN], id)) ? 1 : 0;
+        player->is_on_dl = (by_marks ? (on & LIST_MARKS::DISABLED) != 0 : is_on_60_day_dl(id, false)) ? 1 : 0;
         player->was_on_dl = 0;
         if (player->designated_for_assignment &&
             (player->team_id != team_id || player->is_active || player->is_on_dl)) {
@@ -279,4 +290,6 @@ void TEAM::update_roster_status_flags()
             player->rehab_interrupted = 0;
         }
     }
+    if (marked)
+        marks.close();
 }

@@ -1,6 +1,8 @@
 // Moves onto the active, 40-man and reserve rosters: the limit of the day,
 // the call-up pay, what an activation ends, and the flags the lists set.
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "model/contracts/player_contract.h"
@@ -286,6 +288,48 @@ TEST_F(RosterMoves, StatusFlagsFollowTheLists)
     EXPECT_EQ(gone->team_id, 0);
     EXPECT_EQ(gone->last_team_id, affiliate->team_id);
     EXPECT_EQ(slots_holding(*affiliate, ROSTER_ALL, gone->id), 0);
+}
+
+// Pass after pass the flags follow the lists as they stand, an affiliate's
+// 60-day list counting for the organisation: a list a player has left
+// since the last pass no longer flags him.
+TEST_F(RosterMoves, StatusFlagsFollowTheListsFromPassToPass)
+{
+    TEAM* affiliate = add_affiliate(2);
+    PLAYER* up = player_of(top, true);
+    PLAYER* hurt = player_of(affiliate, false);
+    PLAYER* down = player_of(affiliate, true);
+    auto take_off = [](TEAM* team, int list, int32_t id) {
+        std::replace(std::begin(team->rosters[list]), std::end(team->rosters[list]), id, 0);
+    };
+    struct CASE {
+        const char* name;
+        bool up_listed;    // on the top's active and 40-man lists
+        bool hurt_listed;  // on the affiliate's 60-day list
+    };
+    const CASE cases[] = {{"listed", true, true}, {"taken off", false, false}, {"listed again", true, true},
+                          {"only the 60-day list", false, true}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        take_off(top, ROSTER_ACTIVE, up->id);
+        take_off(top, ROSTER_40_MAN, up->id);
+        take_off(affiliate, ROSTER_DL60, hurt->id);
+        if (c.up_listed) {
+            put(top, ROSTER_ACTIVE, up->id);
+            put(top, ROSTER_40_MAN, up->id);
+        }
+        if (c.hurt_listed)
+            put(affiliate, ROSTER_DL60, hurt->id);
+        top->update_roster_status_flags();
+        EXPECT_EQ(up->is_active, c.up_listed ? 1 : 0);
+        EXPECT_EQ(up->is_on_secondary, c.up_listed ? 1 : 0);
+        EXPECT_EQ(up->is_on_dl, 0);
+        EXPECT_EQ(hurt->is_on_dl, c.hurt_listed ? 1 : 0);
+        EXPECT_EQ(hurt->is_active, 0);
+        // Active at the affiliate only: not on the top team's active roster.
+        EXPECT_EQ(down->is_active, 0);
+        EXPECT_EQ(down->is_on_dl, 0);
+    }
 }
 
 TEST_F(RosterMoves, BadInputChangesNothing)
