@@ -80,6 +80,9 @@ bool TEAM::ai_claim_waiver_players()
                      (league->rules_secondary_roster_limit == 0 || would_make_40_man_roster(p, &forty_man_fit));
         if (!wanted)
             continue;
+        // What decides a claim may value anyone: the next candidate's test
+        // puts the organisation's kept values back.
+        fit.values_serial = 0;
         if (overpaid(*p, *league))
             continue;
         if (p->contract.is_major && !owner_approves_contract(&p->contract))
