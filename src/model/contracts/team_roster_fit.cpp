@@ -308,8 +308,9 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
     }
 
     // The candidate and, judging a claim, the other waiver players the team
-    // has claimed.
-    std::vector<PLAYER*> added{candidate};
+    // has claimed; its room kept, as a pass asks this of every candidate.
+    static std::vector<PLAYER*> added;
+    added.assign(1, candidate);
     if (waiver_context) {
         const auto claimed_by_team = [this](const PLAYER* p) { return p && p->claimed_team_id == team_id; };
         std::vector<PLAYER*> walked;

@@ -56,10 +56,16 @@ bool TEAM::ai_claim_waiver_players()
 
     // The roster-fit tests price the organisation once for all candidates,
     // and a claim moves nobody, so its scaled values and pool, and its side
-    // of the 40-man ranking, are kept too.
+    // of the 40-man ranking, are kept too. The kept sides are reused from
+    // pass to pass for their room, each pass starting with nothing known.
     SCOUTED_VALUES_STEP step;
-    ORGANIZATION_FIT fit;
-    FORTY_MAN_FIT forty_man_fit;
+    static ORGANIZATION_FIT fit;
+    static FORTY_MAN_FIT forty_man_fit;
+    fit.known = false;
+    fit.values_serial = 0;
+    fit.claims_known = false;
+    fit.base.known = false;
+    forty_man_fit.known = false;
     bool claimed = false;
     // A claim moves nobody: the league's waiver step carries it out later.
     for (int32_t i = 0; i < league->waiver_players.count; ++i) {
