@@ -163,6 +163,7 @@ struct ORGANIZATION_FIT {
     bool claims_known = false;
     std::vector<PLAYER*> claimed;  // the waiver players claimed by the team, in list order
     std::vector<PLAYER*> roster;   // each candidate's roster, its room kept
+    uint32_t values_serial = 0;    // the roster test that left its players holding the kept values (0: none)
 
     void forget_claims() { claims_known = false; }
 };

@@ -1,7 +1,9 @@
 // The general managers' ideal roster and the roster-fit tests built on it.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <random>
 
 #include "model/contracts/ideal_roster.h"
@@ -507,6 +509,69 @@ TEST_F(RosterFit, AKeptOrganisationSideJudgesARunOfCandidatesAsAFreshTestDoes)
         organisation.push_back(star);
     }
     EXPECT_FALSE(judged_alike(strong, "after the organisation changed"));
+}
+
+// A run of candidates leaves the organisation valued as a fresh test leaves
+// it, however they follow: straight on, after a 40-man test (which values it
+// its own way and is noticed without help), or after the caller valued it
+// otherwise and cleared the kept side's serial to say so.
+TEST_F(RosterFit, AKeptSideLeavesTheOrganisationValuedAsAFreshTestWhateverCameBetween)
+{
+    league->rules_active_roster_limit = 3;
+    league->rules_secondary_roster_limit = 40;
+    std::vector<PLAYER*> organisation;
+    TEST_PLAYER_PROFILE profile{6};
+    profile.batting = {160, 160, 160, 160, 5, 160, 160};
+    for (int i = 0; i < 3; ++i) {
+        PLAYER* p = player_of(top, i == 0);
+        make_test_player(*p, profile);
+        organisation.push_back(p);
+    }
+    PLAYER* weak = rated(add_player(6), 6);
+    PLAYER* strong = add_player(6);
+    profile.batting = {250, 250, 250, 250, 5, 250, 250};
+    make_test_player(*strong, profile);
+
+    SCOUTED_VALUES_STEP step;
+    using VALUES = std::vector<std::array<int32_t, 3>>;
+    const auto values_of = [&] {
+        VALUES v;
+        for (PLAYER* p : organisation)
+            v.push_back({p->scouted_values.overall_value, p->scouted_values.offensive_value,
+                         p->scouted_overall_before});
+        return v;
+    };
+    const bool weak_fresh = top->would_make_roster(weak, true, true);
+    const bool strong_fresh = top->would_make_roster(strong, true, true);
+    ASSERT_NE(weak_fresh, strong_fresh);
+    const VALUES fresh = values_of();
+
+    ORGANIZATION_FIT fit;
+    const auto nothing = [] {};
+    const auto forty_man_test = [&] { top->would_make_40_man_roster(strong); };
+    const auto valued_otherwise = [&] {
+        for (PLAYER* p : organisation)
+            scale_scouted_values(p, 0.5, true);
+        fit.values_serial = 0;
+    };
+    const struct {
+        PLAYER* candidate;
+        bool expected;
+        std::function<void()> between;
+        const char* when;
+    } run[] = {
+        {weak, weak_fresh, nothing, "first"},
+        {strong, strong_fresh, nothing, "straight on"},
+        {weak, weak_fresh, nothing, "straight on again"},
+        {strong, strong_fresh, forty_man_test, "after a 40-man test"},
+        {weak, weak_fresh, valued_otherwise, "after the caller valued them"},
+        {strong, strong_fresh, nothing, "straight on at the end"},
+    };
+    for (const auto& c : run) {
+        c.between();
+        EXPECT_EQ(top->would_make_roster(c.candidate, true, true, &fit), c.expected) << c.when;
+        EXPECT_EQ(values_of(), fresh) << c.when;
+    }
 }
 
 // A waiver pass gathers the players its team has claimed once; a claim made

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,22 @@ constexpr double FORTY_MAN_BONUS = 0.1;
 constexpr double FORTY_MAN_CANDIDATE_DISCOUNT = -0.15;
 constexpr int32_t PROSPECT_RANKS_PER_TEAM = 4;
 constexpr int32_t DFA_VETERAN_YEARS = 3;
+
+// Counts the roster tests (either kind), each of which may value the
+// organisation its own way: a kept side whose players were left holding its
+// values by the last test need not put them back.
+uint32_t roster_test_serial = 0;
+
+// Starts a roster test; true when the fit's players still hold its kept
+// values from the one before (nothing but that test valued them since, as
+// far as the roster tests know).
+bool start_roster_test(const ORGANIZATION_FIT* fit)
+{
+    const bool untouched = fit && fit->values_serial != 0 && fit->values_serial == roster_test_serial;
+    if (++roster_test_serial == 0)
+        roster_test_serial = 1;
+    return untouched;
+}
 
 // The bonus of the season's state: nothing in the regular season, a little
 // in spring training, a little more any other time.
@@ -84,10 +101,13 @@ int32_t reference_talent(const LEAGUE& league, const PLAYER& p)
     return code >= 0 && code < LEAGUE_POSITION_CLASSES ? league.position_potential_avg[code] : 0;
 }
 
-// The working list holds the kept organisation list, in its order.
+// The working list holds the kept organisation list, in its order: asked of
+// every candidate of a run, so the two blocks of pointers are compared whole.
 bool holds_list(const PTRARRAY& list, const std::vector<PLAYER*>& kept)
 {
-    return !kept.empty() && std::equal(list.data, list.data + list.count, kept.begin(), kept.end());
+    static_assert(sizeof(void*) == sizeof(PLAYER*));
+    return !kept.empty() && size_t(list.count) == kept.size() &&
+           std::memcmp(list.data, kept.data(), kept.size() * sizeof(PLAYER*)) == 0;
 }
 
 // The 40-man test's factor for a player it ranks: a bonus for a place on
@@ -202,6 +222,7 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
 {
     DATABASE* database = current_database;
     const LEAGUE* league = database ? database->get_league(league_id) : nullptr;
+    const bool values_stand = start_roster_test(fit);
     if (!candidate || !league)
         return false;
     // A run changes nobody's roster place: while the working list is still
@@ -239,16 +260,20 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
     std::vector<PLAYER*> pool;
     std::vector<PLAYER*>* organization_pool = &pool;
     if (reuse) {
-        for (size_t i = 0; i < fit->players.size(); ++i) {
-            PLAYER* p = fit->players[i];
-            p->scouted_values = fit->values[i];
-            p->scouted_overall_before = fit->overall_before[i];
-        }
+        // Put back only when something since the last candidate may have
+        // valued them otherwise.
+        if (!values_stand)
+            for (size_t i = 0; i < fit->players.size(); ++i) {
+                PLAYER* p = fit->players[i];
+                p->scouted_values = fit->values[i];
+                p->scouted_overall_before = fit->overall_before[i];
+            }
         organization_pool = &fit->pool;
     } else {
         const bool keep = fit && outsider;
         if (fit) {
             fit->known = false;
+            fit->values_serial = 0;
             fit->base.known = false;
             fit->claims_known = false;
             fit->players.clear();
@@ -283,8 +308,9 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
     }
 
     // The candidate and, judging a claim, the other waiver players the team
-    // has claimed.
-    std::vector<PLAYER*> added{candidate};
+    // has claimed; its room kept, as a pass asks this of every candidate.
+    static std::vector<PLAYER*> added;
+    added.assign(1, candidate);
     if (waiver_context) {
         const auto claimed_by_team = [this](const PLAYER* p) { return p && p->claimed_team_id == team_id; };
         std::vector<PLAYER*> walked;
@@ -319,6 +345,15 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
         }
     }
 
+    if (fit && fit->known) {
+        // The builder values nobody, so the organisation holds the kept
+        // values unless a claimed player of its own was valued afresh.
+        fit->values_serial = roster_test_serial;
+        for (size_t i = 1; i < added.size(); ++i)
+            if (std::find(fit->players.begin(), fit->players.end(), added[i]) != fit->players.end())
+                fit->values_serial = 0;
+    }
+
     std::vector<PLAYER*> roster;
     const bool designated_hitter = uses_dh();
     if (fit && fit->known && organization_pool == &fit->pool && fit->base.known && fit->base.team == this &&
@@ -337,6 +372,7 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
 {
     DATABASE* database = current_database;
     const LEAGUE* league = database ? database->get_league(league_id) : nullptr;
+    start_roster_test(nullptr);
     // As in would_make_roster: the list the kept side holds is the one a
     // rebuild would draw within a run.
     bool same_list = fit && fit->known && holds_list(player_list, fit->players);

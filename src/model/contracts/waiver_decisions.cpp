@@ -56,10 +56,16 @@ bool TEAM::ai_claim_waiver_players()
 
     // The roster-fit tests price the organisation once for all candidates,
     // and a claim moves nobody, so its scaled values and pool, and its side
-    // of the 40-man ranking, are kept too.
+    // of the 40-man ranking, are kept too. The kept sides are reused from
+    // pass to pass for their room, each pass starting with nothing known.
     SCOUTED_VALUES_STEP step;
-    ORGANIZATION_FIT fit;
-    FORTY_MAN_FIT forty_man_fit;
+    static ORGANIZATION_FIT fit;
+    static FORTY_MAN_FIT forty_man_fit;
+    fit.known = false;
+    fit.values_serial = 0;
+    fit.claims_known = false;
+    fit.base.known = false;
+    forty_man_fit.known = false;
     bool claimed = false;
     // A claim moves nobody: the league's waiver step carries it out later.
     for (int32_t i = 0; i < league->waiver_players.count; ++i) {
@@ -80,6 +86,9 @@ bool TEAM::ai_claim_waiver_players()
                      (league->rules_secondary_roster_limit == 0 || would_make_40_man_roster(p, &forty_man_fit));
         if (!wanted)
             continue;
+        // What decides a claim may value anyone: the next candidate's test
+        // puts the organisation's kept values back.
+        fit.values_serial = 0;
         if (overpaid(*p, *league))
             continue;
         if (p->contract.is_major && !owner_approves_contract(&p->contract))
