@@ -652,10 +652,21 @@ PLAYER* AI_TRADE_CONTEXT::pick_at_position(TEAM* team, int32_t code, bool depth)
         keep(list, &order->built);
         in_order = false;
     }
+    // The pitchers' codes draw which of the first few to take; any other
+    // code's answer on an order is the same until the order changes.
+    const bool kept_pick = code >= 0 && code < AI_TRADE_POSITION_CODES && code != 11 && code != 12;
+    if (in_order && kept_pick && order->picked[depth][code])
+        return order->pick[depth][code];
     PLAYER* p = depth ? pick_depth_player_at_position(*team, code, &grades, in_order)
                       : pick_player_at_position(*team, code, &grades, in_order);
-    if (!in_order)
+    if (!in_order) {
         keep(list, &order->sorted);
+        std::fill_n(&order->picked[0][0], 2 * AI_TRADE_POSITION_CODES, false);
+    }
+    if (kept_pick) {
+        order->picked[depth][code] = true;
+        order->pick[depth][code] = p;
+    }
     return p;
 }
 

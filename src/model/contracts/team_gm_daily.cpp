@@ -57,6 +57,8 @@ constexpr int32_t FURIOUS_MORALE = 20;
 constexpr int32_t SETTLED_GAMES = 20;
 constexpr int32_t STAR_TIER = 4;
 constexpr int32_t RETIREMENT_AGE = 35;
+// PLAYER::compute_morale keeps the role component within this.
+constexpr int32_t ROLE_MORALE_LIMIT = 5000;
 
 // How a player's playing time measures up: s, and whether it is what he
 // wanted.
@@ -225,6 +227,35 @@ bool wants_to_retire(PLAYER* p, LEAGUE* league)
     return (home_runs < 470 || home_runs > 499) && (hits < 2850 || hits > 2999);
 }
 
+// Every player id of a roster list in slot order. A list is not packed and
+// mostly empty, so the slots are looked over eight at a time.
+template <class VISIT>
+void for_each_roster_id(const int32_t (&slots)[TEAM_ROSTER_SLOTS], VISIT visit)
+{
+    static_assert(TEAM_ROSTER_SLOTS % 8 == 0);
+    for (int32_t i = 0; i < TEAM_ROSTER_SLOTS; i += 8) {
+        int32_t any = 0;
+        for (int32_t k = 0; k < 8; ++k)
+            any |= slots[i + k];
+        if (any == 0)
+            continue;
+        for (int32_t k = 0; k < 8; ++k)
+            if (slots[i + k] != 0)
+                visit(slots[i + k]);
+    }
+}
+
+// What the step knows of an active player's morale once his turn is over:
+// his morale as it was before the step (nothing of his moved), the number
+// his last reckoning gave (nothing moved since), or nothing.
+constexpr int32_t MORALE_AS_BEFORE = -1;
+constexpr int32_t MORALE_UNKNOWN = -2;
+
+struct ACTIVE_PLAYER {
+    PLAYER* p = nullptr;
+    int32_t morale = MORALE_UNKNOWN;
+};
+
 }  // namespace
 
 void TEAM::process_player_satisfaction()
@@ -239,21 +270,31 @@ void TEAM::process_player_satisfaction()
 
     std::vector<std::pair<PLAYER*, int32_t>> before;
     before.reserve(TEAM_ROSTER_SLOTS);
-    for (const int32_t id : rosters[ROSTER_ALL])
-        if (PLAYER* p = id ? database->get_player(id) : nullptr)
+    for_each_roster_id(rosters[ROSTER_ALL], [&](int32_t id) {
+        if (PLAYER* p = database->get_player(id))
             before.emplace_back(p, p->compute_morale());
+    });
 
     build_active_list(true);
-    std::vector<PLAYER*> active;
+    std::vector<ACTIVE_PLAYER> active;
     active.reserve(size_t(player_list.count));
     for (int32_t i = 0; i < player_list.count; ++i)
-        active.push_back(static_cast<PLAYER*>(player_list.get(i)));
+        active.push_back({static_cast<PLAYER*>(player_list.get(i)), MORALE_UNKNOWN});
     const bool in_season =
         league->league_state == LEAGUE_STATE_REGULAR_SEASON || league->league_state == LEAGUE_STATE_PLAYOFFS;
+    // The morale of the players after the step is the morale the step knows
+    // of them while nothing has acted beyond a player's own numbers: a
+    // letter, a news line or a storyline may move anyone's.
+    bool others_may_have_moved = false;
+    int32_t dh = -1;  // whether the team's lineups are the DH ones, once asked
 
-    for (PLAYER* p : active) {
-        if (p->trade_status == STATUS_ON_BLOCK)
+    for (ACTIVE_PLAYER& a : active) {
+        PLAYER* p = a.p;
+        bool moved = false;
+        if (p->trade_status == STATUS_ON_BLOCK) {
             p->add_morale_event(MORALE_ON_TRADING_BLOCK);
+            moved = true;
+        }
         if (!in_season) {
             p->morale = toward_zero(p->morale);
             p->morale_player_role = toward_zero(p->morale_player_role);
@@ -261,10 +302,15 @@ void TEAM::process_player_satisfaction()
             p->morale_team_performance = drift_component(p->morale_team_performance);
             p->morale_team_transactions = drift_component(p->morale_team_transactions);
         }
-        if (major_team && p->expectation == EXPECTS_MAJORS)
+        if (major_team && p->expectation == EXPECTS_MAJORS) {
             reset_for_majors(p);
-        if (!in_season || p->injury_is_injured || p->rehab_days_left > 0)
+            moved = true;
+        }
+        if (!in_season || p->injury_is_injured || p->rehab_days_left > 0) {
+            if (in_season && !moved)
+                a.morale = MORALE_AS_BEFORE;
             continue;
+        }
 
         const double k = 0.5 + (200.0 - p->personality_loyalty) / 200.0;
         SATISFACTION x;
@@ -273,7 +319,8 @@ void TEAM::process_player_satisfaction()
         else if (p->position == 1)
             x = pitcher_satisfaction(p->expectation, get_pitching_role(p->id));
         else {
-            const bool dh = uses_dh();
+            if (dh < 0 || others_may_have_moved)
+                dh = uses_dh() ? 1 : 0;
             x = hitter_satisfaction(p->expectation, lineup_slot(*this, dh ? 2 : 0, p->id),
                                     lineup_slot(*this, dh ? 3 : 1, p->id));
         }
@@ -282,7 +329,14 @@ void TEAM::process_player_satisfaction()
         else if (p->is_cold)
             p->morale_player_performance = int16_t(p->morale_player_performance - 10);
 
-        int32_t morale = p->compute_morale();
+        // His morale before the change is asked only by a gain or a role he
+        // is satisfied with. Otherwise the reckoning after the change limits
+        // the components just as this one would have: only the role moves
+        // in between, and a role within its limits takes the change whole.
+        int32_t morale = 0;
+        if (x.s > 0.0 || x.satisfied || p->morale_player_role < -ROLE_MORALE_LIMIT ||
+            p->morale_player_role > ROLE_MORALE_LIMIT)
+            morale = p->compute_morale();
         if (x.s > 0.0) {
             if (morale >= CONTENT_MORALE && x.satisfied)
                 x.s -= 0.2;
@@ -291,10 +345,12 @@ void TEAM::process_player_satisfaction()
         }
         if ((x.satisfied || (x.s > 0.0 && morale < HAPPY_MORALE)) && p->morale_player_role < 0)
             p->morale_player_role = int16_t(std::lround(0.9 * p->morale_player_role));
-        p->morale_player_role =
-            int16_t(p->morale_player_role + std::lround(100.0 * x.s * (x.s < 0.0 ? k : 1.0)));
+        if (x.s != 0.0)
+            p->morale_player_role =
+                int16_t(p->morale_player_role + std::lround(100.0 * x.s * (x.s < 0.0 ? k : 1.0)));
 
         morale = p->compute_morale();
+        a.morale = morale;
         if (morale < DEMAND_MORALE && x.s < -0.1 && standing.g > SETTLED_GAMES && standing.pct < 0.55 &&
             p->calc_team_loyalty(team_id) < 80 && p->mlb_service_years > 5) {
             if (league->use_historical_transactions)
@@ -304,6 +360,7 @@ void TEAM::process_player_satisfaction()
                 continue;
             if (morale < FURIOUS_MORALE && !p->has_recent_morale_event(MORALE_DEMANDS_TRADE)) {
                 if (random_1_to_n(3) == 1) {
+                    others_may_have_moved = true;
                     if (human) {
                         compose_role_complaint(p, human, true);
                         rand_coin_flip();
@@ -316,6 +373,7 @@ void TEAM::process_player_satisfaction()
                         send_trade_demand_news(p, this);
                 }
             } else if (morale >= FURIOUS_MORALE && !p->has_recent_morale_event(MORALE_UNHAPPY_WITH_ROLE)) {
+                others_may_have_moved = true;
                 if (human)
                     compose_role_complaint(p, human, false);
                 p->add_morale_event(MORALE_UNHAPPY_WITH_ROLE);
@@ -333,6 +391,7 @@ void TEAM::process_player_satisfaction()
                 league->is_free_agent_eligible(p) && !p->refuses_team(team_id) &&
                 !p->has_recent_morale_event(MORALE_ASKS_FOR_EXTENSION) && !p->find_open_extension_offer(team_id) &&
                 p->best_contract_offer_id == 0) {
+                others_may_have_moved = true;
                 compose_extension_wish(p, human);
                 p->add_morale_event(MORALE_ASKS_FOR_EXTENSION);
                 fire(TRIGGER_PLAYER_ASKS_FOR_EXTENSION, league, p, this);
@@ -343,6 +402,7 @@ void TEAM::process_player_satisfaction()
         if (major_team && !p->retirement_announced && p->age > RETIREMENT_AGE && p->contract_extension.years == 0 &&
             p->get_contract_years_left() <= 1 && !league->retire_by_history && wants_to_retire(p, league) &&
             random_1_to_n(5000) < 10) {
+            others_may_have_moved = true;
             p->retirement_announced = 1;
             if (human)
                 compose_retirement_notice(p, human);
@@ -352,19 +412,47 @@ void TEAM::process_player_satisfaction()
     }
 
     // Who is active is asked of every player of the team: a search of the
-    // active players in order.
-    std::sort(active.begin(), active.end(), std::less<PLAYER*>());
+    // active players in order. A player listed twice had two turns: what
+    // the step knows of either may be out of date.
+    const auto by_player = [](const ACTIVE_PLAYER& a, const ACTIVE_PLAYER& b) {
+        return std::less<PLAYER*>()(a.p, b.p);
+    };
+    std::sort(active.begin(), active.end(), by_player);
+    for (size_t i = 1; i < active.size(); ++i)
+        if (active[i].p == active[i - 1].p)
+            active[i].morale = active[i - 1].morale = MORALE_UNKNOWN;
+    const auto active_entry = [&](PLAYER* p) -> const ACTIVE_PLAYER* {
+        const auto at = std::lower_bound(active.begin(), active.end(), ACTIVE_PLAYER{p, 0}, by_player);
+        return at != active.end() && at->p == p ? &*at : nullptr;
+    };
+    // The disabled list holds both kinds; only the 60-day kind is spared.
+    const auto loses_role_morale = [](const PLAYER* p) {
+        return !p->is_on_dl60 && p->expectation != EXPECTS_NOTHING;
+    };
     for (const auto& [p, morale] : before) {
-        const bool active_now = std::binary_search(active.begin(), active.end(), p, std::less<PLAYER*>());
-        // The disabled list holds both kinds; only the 60-day kind is spared.
-        if (!active_now && !p->is_on_dl60 && p->expectation != EXPECTS_NOTHING) {
+        if (!active_entry(p) && loses_role_morale(p)) {
             const double k = 0.5 + (200.0 - p->personality_loyalty) / 200.0;
             p->morale_player_role = int16_t(p->morale_player_role - std::lround(50.0 * k));
         }
     }
-    for (const auto& [p, morale] : before)
-        if (const int32_t event = morale_fall_trigger(morale, p->compute_morale()))
+    for (const auto& [p, morale] : before) {
+        int32_t after = MORALE_UNKNOWN;
+        if (!others_may_have_moved) {
+            if (const ACTIVE_PLAYER* a = active_entry(p))
+                after = a->morale == MORALE_AS_BEFORE ? morale : a->morale;
+            else if (!loses_role_morale(p))
+                after = morale;
+        }
+        if (after == MORALE_UNKNOWN)
+            after = p->compute_morale();
+        // An unchanged morale crosses no line.
+        if (after == morale)
+            continue;
+        if (const int32_t event = morale_fall_trigger(morale, after)) {
             trigger_storyline_event(event, database, league, this, DATA_OBJECT_TEAM, p, DATA_OBJECT_PLAYER);
+            others_may_have_moved = true;
+        }
+    }
 }
 
 bool TEAM::grant_contract_clause_free_agency()
