@@ -120,6 +120,7 @@ public:
     LEAGUE* league = nullptr;
     int32_t attempts = 4;
     std::vector<AI_TRADE_NEED> needs;  // one per partner, in partner order
+    std::vector<int32_t> need_places;  // by team id: its place in needs as prepared, -1 none
     std::vector<int32_t> listed_teams;  // whose player_list holds the organisation
     std::vector<KEPT_ORDER> orders;
     TRADE_TALK_GRADES grades;
