@@ -8,7 +8,6 @@
 #include <cmath>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "model/database/database.h"
@@ -256,6 +255,14 @@ struct ACTIVE_PLAYER {
     int32_t morale = MORALE_UNKNOWN;
 };
 
+// A player of the team with his morale before the step and, once the step
+// has looked, his turn among the active players (null: not active).
+struct TEAM_PLAYER {
+    PLAYER* p = nullptr;
+    int32_t morale = 0;
+    const ACTIVE_PLAYER* active = nullptr;
+};
+
 }  // namespace
 
 void TEAM::process_player_satisfaction()
@@ -268,11 +275,11 @@ void TEAM::process_player_satisfaction()
     const bool major_team = parent_team_id == 0;
     HUMAN_MANAGER* human = human_team && human_id ? database->get_human_manager(human_id) : nullptr;
 
-    std::vector<std::pair<PLAYER*, int32_t>> before;
+    std::vector<TEAM_PLAYER> before;
     before.reserve(TEAM_ROSTER_SLOTS);
     for_each_roster_id(rosters[ROSTER_ALL], [&](int32_t id) {
         if (PLAYER* p = database->get_player(id))
-            before.emplace_back(p, p->compute_morale());
+            before.push_back({p, p->compute_morale(), nullptr});
     });
 
     build_active_list(true);
@@ -429,17 +436,21 @@ void TEAM::process_player_satisfaction()
     const auto loses_role_morale = [](const PLAYER* p) {
         return !p->is_on_dl60 && p->expectation != EXPECTS_NOTHING;
     };
-    for (const auto& [p, morale] : before) {
-        if (!active_entry(p) && loses_role_morale(p)) {
+    for (TEAM_PLAYER& t : before) {
+        PLAYER* p = t.p;
+        t.active = active_entry(p);
+        if (!t.active && loses_role_morale(p)) {
             const double k = 0.5 + (200.0 - p->personality_loyalty) / 200.0;
             p->morale_player_role = int16_t(p->morale_player_role - std::lround(50.0 * k));
         }
     }
-    for (const auto& [p, morale] : before) {
+    for (const TEAM_PLAYER& t : before) {
+        PLAYER* p = t.p;
+        const int32_t morale = t.morale;
         int32_t after = MORALE_UNKNOWN;
         if (!others_may_have_moved) {
-            if (const ACTIVE_PLAYER* a = active_entry(p))
-                after = a->morale == MORALE_AS_BEFORE ? morale : a->morale;
+            if (t.active)
+                after = t.active->morale == MORALE_AS_BEFORE ? morale : t.active->morale;
             else if (!loses_role_morale(p))
                 after = morale;
         }
