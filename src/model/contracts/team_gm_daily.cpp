@@ -5,8 +5,10 @@
 // (waiver_decisions.cpp, organization_trimming.cpp).
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <functional>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -233,10 +235,9 @@ void for_each_roster_id(const int32_t (&slots)[TEAM_ROSTER_SLOTS], VISIT visit)
 {
     static_assert(TEAM_ROSTER_SLOTS % 8 == 0);
     for (int32_t i = 0; i < TEAM_ROSTER_SLOTS; i += 8) {
-        int32_t any = 0;
-        for (int32_t k = 0; k < 8; ++k)
-            any |= slots[i + k];
-        if (any == 0)
+        uint64_t words[4];
+        std::memcpy(words, &slots[i], sizeof(words));
+        if ((words[0] | words[1] | words[2] | words[3]) == 0)
             continue;
         for (int32_t k = 0; k < 8; ++k)
             if (slots[i + k] != 0)
@@ -261,6 +262,65 @@ struct TEAM_PLAYER {
     PLAYER* p = nullptr;
     int32_t morale = 0;
     const ACTIVE_PLAYER* active = nullptr;
+};
+
+// The active players by address, asked once for every player of the team:
+// an open-addressed table of their turns, with room for twice an active
+// roster. A player listed twice had two turns, so what the step knows of
+// him may be out of date: his first turn answers, knowing nothing. A list
+// too long for the table is looked over instead, and nothing is known of
+// its players.
+class ACTIVE_INDEX {
+public:
+    explicit ACTIVE_INDEX(std::vector<ACTIVE_PLAYER>& turns) : active(turns)
+    {
+        if (active.size() > SLOTS / 2) {
+            for (ACTIVE_PLAYER& a : active)
+                a.morale = MORALE_UNKNOWN;
+            return;
+        }
+        bits = 4;
+        while ((size_t(1) << bits) < 2 * active.size())
+            ++bits;
+        std::fill_n(table.begin(), size_t(1) << bits, int16_t(-1));
+        for (size_t i = 0; i < active.size(); ++i) {
+            size_t at = slot_of(active[i].p);
+            while (table[at] >= 0 && active[size_t(table[at])].p != active[i].p)
+                at = (at + 1) & mask();
+            if (table[at] >= 0)
+                active[size_t(table[at])].morale = active[i].morale = MORALE_UNKNOWN;
+            else
+                table[at] = int16_t(i);
+        }
+    }
+
+    const ACTIVE_PLAYER* find(const PLAYER* p) const
+    {
+        if (bits == 0) {
+            for (const ACTIVE_PLAYER& a : active)
+                if (a.p == p)
+                    return &a;
+            return nullptr;
+        }
+        for (size_t at = slot_of(p);; at = (at + 1) & mask()) {
+            if (table[at] < 0)
+                return nullptr;
+            if (active[size_t(table[at])].p == p)
+                return &active[size_t(table[at])];
+        }
+    }
+
+private:
+    static constexpr size_t SLOTS = 2 * TEAM_ROSTER_SLOTS + 112;  // 512
+    size_t mask() const { return (size_t(1) << bits) - 1; }
+    size_t slot_of(const PLAYER* p) const
+    {
+        return size_t((uint64_t(reinterpret_cast<uintptr_t>(p)) >> 4) * 0x9E3779B97F4A7C15ull >> (64 - bits));
+    }
+
+    std::vector<ACTIVE_PLAYER>& active;
+    std::array<int16_t, SLOTS> table;
+    int32_t bits = 0;  // 0: no table
 };
 
 }  // namespace
@@ -418,27 +478,14 @@ void TEAM::process_player_satisfaction()
         }
     }
 
-    // Who is active is asked of every player of the team: a search of the
-    // active players in order. A player listed twice had two turns: what
-    // the step knows of either may be out of date.
-    const auto by_player = [](const ACTIVE_PLAYER& a, const ACTIVE_PLAYER& b) {
-        return std::less<PLAYER*>()(a.p, b.p);
-    };
-    std::sort(active.begin(), active.end(), by_player);
-    for (size_t i = 1; i < active.size(); ++i)
-        if (active[i].p == active[i - 1].p)
-            active[i].morale = active[i - 1].morale = MORALE_UNKNOWN;
-    const auto active_entry = [&](PLAYER* p) -> const ACTIVE_PLAYER* {
-        const auto at = std::lower_bound(active.begin(), active.end(), ACTIVE_PLAYER{p, 0}, by_player);
-        return at != active.end() && at->p == p ? &*at : nullptr;
-    };
+    const ACTIVE_INDEX active_index(active);
     // The disabled list holds both kinds; only the 60-day kind is spared.
     const auto loses_role_morale = [](const PLAYER* p) {
         return !p->is_on_dl60 && p->expectation != EXPECTS_NOTHING;
     };
     for (TEAM_PLAYER& t : before) {
         PLAYER* p = t.p;
-        t.active = active_entry(p);
+        t.active = active_index.find(p);
         if (!t.active && loses_role_morale(p)) {
             const double k = 0.5 + (200.0 - p->personality_loyalty) / 200.0;
             p->morale_player_role = int16_t(p->morale_player_role - std::lround(50.0 * k));

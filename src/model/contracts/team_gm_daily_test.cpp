@@ -216,3 +216,14 @@ TEST_F(PlayerSatisfaction, ARoleMoraleBeyondItsLimitIsLimitedBeforeTheDayMovesIt
         EXPECT_EQ(p->morale_player_role, role > 0 ? 4915 : -5000) << role;
     }
 }
+
+TEST_F(PlayerSatisfaction, APlayerListedTwiceOnTheActiveRosterIsJudgedOnBothTurns)
+{
+    PLAYER* p = hitter(8, 0, 0);  // out of both lineups: -85 a turn
+    put(top, ROSTER_ACTIVE, p->id);
+    p->morale = -185;  // computed morale 31
+    top->process_player_satisfaction();
+    EXPECT_EQ(p->morale_player_role, -170);
+    EXPECT_EQ(p->compute_morale(), 29);
+    EXPECT_EQ(fired, std::vector<int32_t>{TRIGGER_PLAYER_MORALE_DECREASES_TO_UNHAPPY});
+}
