@@ -104,11 +104,15 @@ public:
     // from the team's organisation, graded with the talks' kept grades.
     PLAYER* pick_prospect(TEAM* team, int32_t band);
 
-    // A team's organisation as built and as the pickers last sorted it.
+    // A team's organisation as built and as the pickers last sorted it,
+    // and the pickers' answers on that order by depth and code (the codes
+    // whose pick draws nothing: the answer stands with the order).
     struct KEPT_ORDER {
         int32_t team_id = 0;
         std::vector<void*> built;
         std::vector<void*> sorted;
+        bool picked[2][AI_TRADE_POSITION_CODES] = {};
+        PLAYER* pick[2][AI_TRADE_POSITION_CODES] = {};
     };
 
     PTRARRAY proposers;  // TEAM, view
@@ -116,6 +120,7 @@ public:
     LEAGUE* league = nullptr;
     int32_t attempts = 4;
     std::vector<AI_TRADE_NEED> needs;  // one per partner, in partner order
+    std::vector<int32_t> need_places;  // by team id: its place in needs as prepared, -1 none
     std::vector<int32_t> listed_teams;  // whose player_list holds the organisation
     std::vector<KEPT_ORDER> orders;
     TRADE_TALK_GRADES grades;

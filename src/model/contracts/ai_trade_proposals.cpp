@@ -42,6 +42,8 @@ constexpr uint8_t UNTOUCHABLE = 1;
 constexpr uint8_t ON_TRADING_BLOCK = 2;
 constexpr int32_t CATCHER = 2;
 constexpr int32_t DESIGNATED_HITTER = 10;
+// Team ids above this (none a world makes) are found by a search.
+constexpr int32_t MOST_PLACED_TEAM_ID = 65535;
 
 int32_t rounded(double v)
 {
@@ -635,8 +637,10 @@ PLAYER* AI_TRADE_CONTEXT::pick_at_position(TEAM* team, int32_t code, bool depth)
     load_organisation(team);
     KEPT_ORDER* order = nullptr;
     for (KEPT_ORDER& kept : orders)
-        if (kept.team_id == team->team_id)
+        if (kept.team_id == team->team_id) {
             order = &kept;
+            break;
+        }
     if (!order) {
         orders.emplace_back();
         order = &orders.back();
@@ -652,15 +656,33 @@ PLAYER* AI_TRADE_CONTEXT::pick_at_position(TEAM* team, int32_t code, bool depth)
         keep(list, &order->built);
         in_order = false;
     }
+    // The pitchers' codes draw which of the first few to take; any other
+    // code's answer on an order is the same until the order changes.
+    const bool kept_pick = code >= 0 && code < AI_TRADE_POSITION_CODES && code != 11 && code != 12;
+    if (in_order && kept_pick && order->picked[depth][code])
+        return order->pick[depth][code];
     PLAYER* p = depth ? pick_depth_player_at_position(*team, code, &grades, in_order)
                       : pick_player_at_position(*team, code, &grades, in_order);
-    if (!in_order)
+    if (!in_order) {
         keep(list, &order->sorted);
+        std::fill_n(&order->picked[0][0], 2 * AI_TRADE_POSITION_CODES, false);
+    }
+    if (kept_pick) {
+        order->picked[depth][code] = true;
+        order->pick[depth][code] = p;
+    }
     return p;
 }
 
 const AI_TRADE_NEED* AI_TRADE_CONTEXT::find_need(int32_t team_id) const
 {
+    // The places of a prepared list; a list filled otherwise is looked
+    // over.
+    if (team_id >= 0 && size_t(team_id) < need_places.size()) {
+        const int32_t place = need_places[size_t(team_id)];
+        if (place >= 0 && size_t(place) < needs.size() && needs[size_t(place)].team_id == team_id)
+            return &needs[size_t(place)];
+    }
     for (const AI_TRADE_NEED& need : needs)
         if (need.team_id == team_id)
             return &need;
@@ -673,6 +695,7 @@ bool AI_TRADE_CONTEXT::prepare(LEAGUE* of)
     proposers.remove_all();
     partners.remove_all();
     needs.clear();
+    need_places.clear();
     listed_teams.clear();
     orders.clear();
     grades.clear();
@@ -701,6 +724,17 @@ bool AI_TRADE_CONTEXT::prepare(LEAGUE* of)
         partners.add(team);
         needs.emplace_back();
         fill_need(team, &needs.back(), &listed_teams);
+    }
+    for (size_t i = 0; i < needs.size(); ++i) {
+        const int32_t id = needs[i].team_id;
+        if (id < 0 || id > MOST_PLACED_TEAM_ID)
+            continue;
+        if (size_t(id) >= need_places.size())
+            need_places.resize(size_t(id) + 1, -1);
+        // Each team is a partner once; the first place answers as the
+        // search would.
+        if (need_places[size_t(id)] < 0)
+            need_places[size_t(id)] = int32_t(i);
     }
     return true;
 }

@@ -224,9 +224,15 @@ TEST_F(AiTradeProposals, TheTalksKeepAnOrderOrAGradeOnlyForWhatItWasWorkedOutFro
         bool depth;
     } cases[] = {
         {"first asking", false},
+        {"asked again on the same order", false},
         {"the list rebuilt", true},
+        {"asked again at depth", true},
         {"a value raised by a trade", false},
         {"a player swapped", false},
+        {"asked again after the swap", false},
+        {"asked at depth after the swap", true},
+        {"a player added", false},
+        {"then asked at depth", true},
     };
     for (const CASE& c : cases) {
         const std::string change = c.change;
@@ -242,6 +248,8 @@ TEST_F(AiTradeProposals, TheTalksKeepAnOrderOrAGradeOnlyForWhatItWasWorkedOutFro
                 std::replace(std::begin(top->rosters[list]), std::end(top->rosters[list]), first->id, 0);
             newcomer = aged(top, 29, 1000);
         }
+        if (change == "a player added")
+            aged(top, 26, 990);  // second to the newcomer: the depth pick from now
         // The talks' evaluations rebuild the list in roster order.
         top->build_organization_list();
         PLAYER* kept = context.pick_at_position(top, 6, c.depth);

@@ -64,6 +64,9 @@ void scale_keep_values(PLAYER* p, double f)
 {
     PLAYER_VALUES& v = p->scouted_values;
     p->scouted_overall_before = v.overall_value;
+    // Most players are judged as they are: scaling by 1 leaves every value.
+    if (f == 0.0)
+        return;
     for (int16_t* value : {&v.overall_value, &v.talent_value, &v.offensive_value, &v.offensive_value_talent,
                            &v.pitching_value, &v.pitching_value_talent})
         *value = scaled_value(*value, f);

@@ -5,10 +5,11 @@
 // (waiver_decisions.cpp, organization_trimming.cpp).
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <functional>
+#include <cstdint>
+#include <cstring>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "model/database/database.h"
@@ -57,6 +58,8 @@ constexpr int32_t FURIOUS_MORALE = 20;
 constexpr int32_t SETTLED_GAMES = 20;
 constexpr int32_t STAR_TIER = 4;
 constexpr int32_t RETIREMENT_AGE = 35;
+// PLAYER::compute_morale keeps the role component within this.
+constexpr int32_t ROLE_MORALE_LIMIT = 5000;
 
 // How a player's playing time measures up: s, and whether it is what he
 // wanted.
@@ -225,6 +228,101 @@ bool wants_to_retire(PLAYER* p, LEAGUE* league)
     return (home_runs < 470 || home_runs > 499) && (hits < 2850 || hits > 2999);
 }
 
+// Every player id of a roster list in slot order. A list is not packed and
+// mostly empty, so the slots are looked over eight at a time.
+template <class VISIT>
+void for_each_roster_id(const int32_t (&slots)[TEAM_ROSTER_SLOTS], VISIT visit)
+{
+    static_assert(TEAM_ROSTER_SLOTS % 8 == 0);
+    for (int32_t i = 0; i < TEAM_ROSTER_SLOTS; i += 8) {
+        uint64_t words[4];
+        std::memcpy(words, &slots[i], sizeof(words));
+        if ((words[0] | words[1] | words[2] | words[3]) == 0)
+            continue;
+        for (int32_t k = 0; k < 8; ++k)
+            if (slots[i + k] != 0)
+                visit(slots[i + k]);
+    }
+}
+
+// What the step knows of an active player's morale once his turn is over:
+// his morale as it was before the step (nothing of his moved), the number
+// his last reckoning gave (nothing moved since), or nothing.
+constexpr int32_t MORALE_AS_BEFORE = -1;
+constexpr int32_t MORALE_UNKNOWN = -2;
+
+struct ACTIVE_PLAYER {
+    PLAYER* p = nullptr;
+    int32_t morale = MORALE_UNKNOWN;
+};
+
+// A player of the team with his morale before the step and, once the step
+// has looked, his turn among the active players (null: not active).
+struct TEAM_PLAYER {
+    PLAYER* p = nullptr;
+    int32_t morale = 0;
+    const ACTIVE_PLAYER* active = nullptr;
+};
+
+// The active players by address, asked once for every player of the team:
+// an open-addressed table of their turns, with room for twice an active
+// roster. A player listed twice had two turns, so what the step knows of
+// him may be out of date: his first turn answers, knowing nothing. A list
+// too long for the table is looked over instead, and nothing is known of
+// its players.
+class ACTIVE_INDEX {
+public:
+    explicit ACTIVE_INDEX(std::vector<ACTIVE_PLAYER>& turns) : active(turns)
+    {
+        if (active.size() > SLOTS / 2) {
+            for (ACTIVE_PLAYER& a : active)
+                a.morale = MORALE_UNKNOWN;
+            return;
+        }
+        bits = 4;
+        while ((size_t(1) << bits) < 2 * active.size())
+            ++bits;
+        std::fill_n(table.begin(), size_t(1) << bits, int16_t(-1));
+        for (size_t i = 0; i < active.size(); ++i) {
+            size_t at = slot_of(active[i].p);
+            while (table[at] >= 0 && active[size_t(table[at])].p != active[i].p)
+                at = (at + 1) & mask();
+            if (table[at] >= 0)
+                active[size_t(table[at])].morale = active[i].morale = MORALE_UNKNOWN;
+            else
+                table[at] = int16_t(i);
+        }
+    }
+
+    const ACTIVE_PLAYER* find(const PLAYER* p) const
+    {
+        if (bits == 0) {
+            for (const ACTIVE_PLAYER& a : active)
+                if (a.p == p)
+                    return &a;
+            return nullptr;
+        }
+        for (size_t at = slot_of(p);; at = (at + 1) & mask()) {
+            if (table[at] < 0)
+                return nullptr;
+            if (active[size_t(table[at])].p == p)
+                return &active[size_t(table[at])];
+        }
+    }
+
+private:
+    static constexpr size_t SLOTS = 2 * TEAM_ROSTER_SLOTS + 112;  // 512
+    size_t mask() const { return (size_t(1) << bits) - 1; }
+    size_t slot_of(const PLAYER* p) const
+    {
+        return size_t((uint64_t(reinterpret_cast<uintptr_t>(p)) >> 4) * 0x9E3779B97F4A7C15ull >> (64 - bits));
+    }
+
+    std::vector<ACTIVE_PLAYER>& active;
+    std::array<int16_t, SLOTS> table;
+    int32_t bits = 0;  // 0: no table
+};
+
 }  // namespace
 
 void TEAM::process_player_satisfaction()
@@ -237,23 +335,33 @@ void TEAM::process_player_satisfaction()
     const bool major_team = parent_team_id == 0;
     HUMAN_MANAGER* human = human_team && human_id ? database->get_human_manager(human_id) : nullptr;
 
-    std::vector<std::pair<PLAYER*, int32_t>> before;
+    std::vector<TEAM_PLAYER> before;
     before.reserve(TEAM_ROSTER_SLOTS);
-    for (const int32_t id : rosters[ROSTER_ALL])
-        if (PLAYER* p = id ? database->get_player(id) : nullptr)
-            before.emplace_back(p, p->compute_morale());
+    for_each_roster_id(rosters[ROSTER_ALL], [&](int32_t id) {
+        if (PLAYER* p = database->get_player(id))
+            before.push_back({p, p->compute_morale(), nullptr});
+    });
 
     build_active_list(true);
-    std::vector<PLAYER*> active;
+    std::vector<ACTIVE_PLAYER> active;
     active.reserve(size_t(player_list.count));
     for (int32_t i = 0; i < player_list.count; ++i)
-        active.push_back(static_cast<PLAYER*>(player_list.get(i)));
+        active.push_back({static_cast<PLAYER*>(player_list.get(i)), MORALE_UNKNOWN});
     const bool in_season =
         league->league_state == LEAGUE_STATE_REGULAR_SEASON || league->league_state == LEAGUE_STATE_PLAYOFFS;
+    // The morale of the players after the step is the morale the step knows
+    // of them while nothing has acted beyond a player's own numbers: a
+    // letter, a news line or a storyline may move anyone's.
+    bool others_may_have_moved = false;
+    int32_t dh = -1;  // whether the team's lineups are the DH ones, once asked
 
-    for (PLAYER* p : active) {
-        if (p->trade_status == STATUS_ON_BLOCK)
+    for (ACTIVE_PLAYER& a : active) {
+        PLAYER* p = a.p;
+        bool moved = false;
+        if (p->trade_status == STATUS_ON_BLOCK) {
             p->add_morale_event(MORALE_ON_TRADING_BLOCK);
+            moved = true;
+        }
         if (!in_season) {
             p->morale = toward_zero(p->morale);
             p->morale_player_role = toward_zero(p->morale_player_role);
@@ -261,10 +369,15 @@ void TEAM::process_player_satisfaction()
             p->morale_team_performance = drift_component(p->morale_team_performance);
             p->morale_team_transactions = drift_component(p->morale_team_transactions);
         }
-        if (major_team && p->expectation == EXPECTS_MAJORS)
+        if (major_team && p->expectation == EXPECTS_MAJORS) {
             reset_for_majors(p);
-        if (!in_season || p->injury_is_injured || p->rehab_days_left > 0)
+            moved = true;
+        }
+        if (!in_season || p->injury_is_injured || p->rehab_days_left > 0) {
+            if (in_season && !moved)
+                a.morale = MORALE_AS_BEFORE;
             continue;
+        }
 
         const double k = 0.5 + (200.0 - p->personality_loyalty) / 200.0;
         SATISFACTION x;
@@ -273,7 +386,8 @@ void TEAM::process_player_satisfaction()
         else if (p->position == 1)
             x = pitcher_satisfaction(p->expectation, get_pitching_role(p->id));
         else {
-            const bool dh = uses_dh();
+            if (dh < 0 || others_may_have_moved)
+                dh = uses_dh() ? 1 : 0;
             x = hitter_satisfaction(p->expectation, lineup_slot(*this, dh ? 2 : 0, p->id),
                                     lineup_slot(*this, dh ? 3 : 1, p->id));
         }
@@ -282,7 +396,14 @@ void TEAM::process_player_satisfaction()
         else if (p->is_cold)
             p->morale_player_performance = int16_t(p->morale_player_performance - 10);
 
-        int32_t morale = p->compute_morale();
+        // His morale before the change is asked only by a gain or a role he
+        // is satisfied with. Otherwise the reckoning after the change limits
+        // the components just as this one would have: only the role moves
+        // in between, and a role within its limits takes the change whole.
+        int32_t morale = 0;
+        if (x.s > 0.0 || x.satisfied || p->morale_player_role < -ROLE_MORALE_LIMIT ||
+            p->morale_player_role > ROLE_MORALE_LIMIT)
+            morale = p->compute_morale();
         if (x.s > 0.0) {
             if (morale >= CONTENT_MORALE && x.satisfied)
                 x.s -= 0.2;
@@ -291,10 +412,12 @@ void TEAM::process_player_satisfaction()
         }
         if ((x.satisfied || (x.s > 0.0 && morale < HAPPY_MORALE)) && p->morale_player_role < 0)
             p->morale_player_role = int16_t(std::lround(0.9 * p->morale_player_role));
-        p->morale_player_role =
-            int16_t(p->morale_player_role + std::lround(100.0 * x.s * (x.s < 0.0 ? k : 1.0)));
+        if (x.s != 0.0)
+            p->morale_player_role =
+                int16_t(p->morale_player_role + std::lround(100.0 * x.s * (x.s < 0.0 ? k : 1.0)));
 
         morale = p->compute_morale();
+        a.morale = morale;
         if (morale < DEMAND_MORALE && x.s < -0.1 && standing.g > SETTLED_GAMES && standing.pct < 0.55 &&
             p->calc_team_loyalty(team_id) < 80 && p->mlb_service_years > 5) {
             if (league->use_historical_transactions)
@@ -304,6 +427,7 @@ void TEAM::process_player_satisfaction()
                 continue;
             if (morale < FURIOUS_MORALE && !p->has_recent_morale_event(MORALE_DEMANDS_TRADE)) {
                 if (random_1_to_n(3) == 1) {
+                    others_may_have_moved = true;
                     if (human) {
                         compose_role_complaint(p, human, true);
                         rand_coin_flip();
@@ -316,6 +440,7 @@ void TEAM::process_player_satisfaction()
                         send_trade_demand_news(p, this);
                 }
             } else if (morale >= FURIOUS_MORALE && !p->has_recent_morale_event(MORALE_UNHAPPY_WITH_ROLE)) {
+                others_may_have_moved = true;
                 if (human)
                     compose_role_complaint(p, human, false);
                 p->add_morale_event(MORALE_UNHAPPY_WITH_ROLE);
@@ -333,6 +458,7 @@ void TEAM::process_player_satisfaction()
                 league->is_free_agent_eligible(p) && !p->refuses_team(team_id) &&
                 !p->has_recent_morale_event(MORALE_ASKS_FOR_EXTENSION) && !p->find_open_extension_offer(team_id) &&
                 p->best_contract_offer_id == 0) {
+                others_may_have_moved = true;
                 compose_extension_wish(p, human);
                 p->add_morale_event(MORALE_ASKS_FOR_EXTENSION);
                 fire(TRIGGER_PLAYER_ASKS_FOR_EXTENSION, league, p, this);
@@ -343,6 +469,7 @@ void TEAM::process_player_satisfaction()
         if (major_team && !p->retirement_announced && p->age > RETIREMENT_AGE && p->contract_extension.years == 0 &&
             p->get_contract_years_left() <= 1 && !league->retire_by_history && wants_to_retire(p, league) &&
             random_1_to_n(5000) < 10) {
+            others_may_have_moved = true;
             p->retirement_announced = 1;
             if (human)
                 compose_retirement_notice(p, human);
@@ -351,20 +478,39 @@ void TEAM::process_player_satisfaction()
         }
     }
 
-    // Who is active is asked of every player of the team: a search of the
-    // active players in order.
-    std::sort(active.begin(), active.end(), std::less<PLAYER*>());
-    for (const auto& [p, morale] : before) {
-        const bool active_now = std::binary_search(active.begin(), active.end(), p, std::less<PLAYER*>());
-        // The disabled list holds both kinds; only the 60-day kind is spared.
-        if (!active_now && !p->is_on_dl60 && p->expectation != EXPECTS_NOTHING) {
+    const ACTIVE_INDEX active_index(active);
+    // The disabled list holds both kinds; only the 60-day kind is spared.
+    const auto loses_role_morale = [](const PLAYER* p) {
+        return !p->is_on_dl60 && p->expectation != EXPECTS_NOTHING;
+    };
+    for (TEAM_PLAYER& t : before) {
+        PLAYER* p = t.p;
+        t.active = active_index.find(p);
+        if (!t.active && loses_role_morale(p)) {
             const double k = 0.5 + (200.0 - p->personality_loyalty) / 200.0;
             p->morale_player_role = int16_t(p->morale_player_role - std::lround(50.0 * k));
         }
     }
-    for (const auto& [p, morale] : before)
-        if (const int32_t event = morale_fall_trigger(morale, p->compute_morale()))
+    for (const TEAM_PLAYER& t : before) {
+        PLAYER* p = t.p;
+        const int32_t morale = t.morale;
+        int32_t after = MORALE_UNKNOWN;
+        if (!others_may_have_moved) {
+            if (t.active)
+                after = t.active->morale == MORALE_AS_BEFORE ? morale : t.active->morale;
+            else if (!loses_role_morale(p))
+                after = morale;
+        }
+        if (after == MORALE_UNKNOWN)
+            after = p->compute_morale();
+        // An unchanged morale crosses no line.
+        if (after == morale)
+            continue;
+        if (const int32_t event = morale_fall_trigger(morale, after)) {
             trigger_storyline_event(event, database, league, this, DATA_OBJECT_TEAM, p, DATA_OBJECT_PLAYER);
+            others_may_have_moved = true;
+        }
+    }
 }
 
 bool TEAM::grant_contract_clause_free_agency()

@@ -174,3 +174,56 @@ TEST_F(PlayerSatisfaction, AnAngryVeteranOfAComputerClubGoesOnTheBlockOnlyOnTheC
         EXPECT_TRUE(demanded) << "human " << c.human << " coin " << c.coin;
     }
 }
+
+TEST_F(PlayerSatisfaction, OnlyThoseOutOfTheActiveRosterForNoGoodReasonLoseRoleMorale)
+{
+    struct CASE {
+        bool active;
+        bool injured;
+        bool on_dl60;
+        uint8_t expectation;
+        int32_t role;  // his role morale after the step
+        int32_t morale;
+    } cases[] = {
+        {false, false, false, 2, -50, 34},  // off the active roster, k 1
+        {false, false, true, 2, 0, 35},     // the 60-day list spares him
+        {false, false, false, 1, 0, 35},    // he expected nothing
+        {true, true, false, 8, 0, 35},      // injured: his role is not weighed
+    };
+    for (const CASE& c : cases) {
+        SetUp();
+        PLAYER* p = player_of(top, c.active);
+        p->expectation = c.expectation;
+        p->personality_loyalty = 100;
+        p->injury_is_injured = c.injured ? 1 : 0;
+        p->is_on_dl60 = c.on_dl60 ? 1 : 0;
+        p->morale = -150;  // computed morale 35
+        top->process_player_satisfaction();
+        EXPECT_EQ(p->morale_player_role, c.role) << "active " << c.active << " injured " << c.injured << " dl60 "
+                                                 << c.on_dl60 << " expects " << int(c.expectation);
+        EXPECT_EQ(p->compute_morale(), c.morale);
+        EXPECT_TRUE(fired.empty());
+    }
+}
+
+TEST_F(PlayerSatisfaction, ARoleMoraleBeyondItsLimitIsLimitedBeforeTheDayMovesIt)
+{
+    for (const int32_t role : {6000, -6000}) {
+        SetUp();
+        PLAYER* p = hitter(8, 0, 0);  // out of both lineups: -85
+        p->morale_player_role = int16_t(role);
+        top->process_player_satisfaction();
+        EXPECT_EQ(p->morale_player_role, role > 0 ? 4915 : -5000) << role;
+    }
+}
+
+TEST_F(PlayerSatisfaction, APlayerListedTwiceOnTheActiveRosterIsJudgedOnBothTurns)
+{
+    PLAYER* p = hitter(8, 0, 0);  // out of both lineups: -85 a turn
+    put(top, ROSTER_ACTIVE, p->id);
+    p->morale = -185;  // computed morale 31
+    top->process_player_satisfaction();
+    EXPECT_EQ(p->morale_player_role, -170);
+    EXPECT_EQ(p->compute_morale(), 29);
+    EXPECT_EQ(fired, std::vector<int32_t>{TRIGGER_PLAYER_MORALE_DECREASES_TO_UNHAPPY});
+}
