@@ -3,6 +3,7 @@
 // would take a minor-league deal, judged by talent; the free agents who
 // make it are signed at once or get an offer.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,16 +41,24 @@ constexpr MONEY_BAND DEMAND_BANDS[] = {
     {70'000'000, 1.2}, {55'000'000, 1.15}, {45'000'000, 1.1}, {35'000'000, 1.07}, {25'000'000, 1.05}, {-1, 1.0},
 };
 
+// The league's average talent at his position code, the entry
+// position_table_value gives: the walk asks it of three free agents in four
+// for every club every day, so it is read here without a call.
+int32_t talent_bar(const int16_t (&table)[LEAGUE_POSITION_CLASSES], const PLAYER& p)
+{
+    const int32_t code = p.position == 1 ? std::clamp<int32_t>(p.role, 11, 13) : int32_t(p.position);
+    return code < LEAGUE_POSITION_CLASSES ? table[code] : 0;
+}
+
 // A free agent the organisation would look at for its depth. The tests
 // before the deal are plain reads, asked cheapest and most selective first:
-// the talent bar leaves out nearly all of the market.
+// the age and the talent bar leave out four in five of the market.
 bool depth_candidate(const LEAGUE& league, const FOREIGNER_CHECK& foreigner_rules, const MINOR_DEAL_CLUB& deal_club,
                      const DEPTH_DEAL_QUESTION& deal_question, PLAYER* p)
 {
     if (!p || !p->free_agent || p->age >= DEPTH_AGE_LIMIT ||
-        p->values.talent_value < position_table_value(league.position_value_avg, *p) ||
-        p->injury_left >= DEPTH_INJURY_LIMIT || p->international_free_agent ||
-        !foreigner_rules.allows(p->id, true, false))
+        p->values.talent_value < talent_bar(league.position_value_avg, *p) || p->injury_left >= DEPTH_INJURY_LIMIT ||
+        p->international_free_agent || !foreigner_rules.allows(p->id, true, false))
         return false;
     const int32_t deal = p->minor_league_deal_type(deal_club);
     return deal == SIGNS_AT_ONCE || !deal_question.demands_major_league_deal(*p, deal);
@@ -156,7 +165,7 @@ bool TEAM::ai_sign_minor_league_free_agents()
     const PTRARRAY& market = league->free_agent_players;
     for (int32_t i = 0; i < market.count; ++i) {
         prefetch_market_reads(market, i, MARKET_READS::ALL);
-        auto* p = static_cast<PLAYER*>(market.get(i));
+        auto* p = static_cast<PLAYER*>(market.data[i]);
         if (!depth_candidate(*league, foreigner_rules, deal_club, deal_question, p))
             continue;
         p->find_best_position(false);
