@@ -41,23 +41,35 @@ constexpr MONEY_BAND DEMAND_BANDS[] = {
     {70'000'000, 1.2}, {55'000'000, 1.15}, {45'000'000, 1.1}, {35'000'000, 1.07}, {25'000'000, 1.05}, {-1, 1.0},
 };
 
-// The league's average talent at his position code, the entry
-// position_table_value gives: the walk asks it of three free agents in four
-// for every club every day, so it is read here without a call.
-int32_t talent_bar(const int16_t (&table)[LEAGUE_POSITION_CLASSES], const PLAYER& p)
-{
-    const int32_t code = p.position == 1 ? std::clamp<int32_t>(p.role, 11, 13) : int32_t(p.position);
-    return code < LEAGUE_POSITION_CLASSES ? table[code] : 0;
-}
+// The league's average talent at a free agent's position code, the entry
+// position_table_value gives, laid out for the walk: it asks it of three
+// free agents in four for every club every day, so each position (of a
+// position player) and each role (of a pitcher) has its entry at hand.
+class TALENT_BARS {
+public:
+    explicit TALENT_BARS(const int16_t (&table)[LEAGUE_POSITION_CLASSES])
+    {
+        for (int32_t i = 0; i < 256; ++i) {
+            by_position[i] = i < LEAGUE_POSITION_CLASSES ? table[i] : 0;
+            by_role[i] = table[std::clamp<int32_t>(i, 11, 13)];
+        }
+    }
+    int32_t of(const PLAYER& p) const { return p.position == 1 ? by_role[p.role] : by_position[p.position]; }
+
+private:
+    static_assert(LEAGUE_POSITION_CLASSES > 13, "the pitchers' roles have their entries");
+    static_assert(sizeof(PLAYER::position) == 1 && sizeof(PLAYER::role) == 1, "a byte's every value has its entry");
+    int16_t by_position[256];
+    int16_t by_role[256];
+};
 
 // Whether a free agent passes the tests of the depth walk that ask nothing
 // of the club: plain reads, cheapest and most selective first. The age and
 // the talent bar leave out four in five of the market.
-bool passes_plain_tests(const LEAGUE& league, const PLAYER* p)
+bool passes_plain_tests(const TALENT_BARS& bars, const PLAYER* p)
 {
-    return p && p->free_agent && p->age < DEPTH_AGE_LIMIT &&
-           p->values.talent_value >= talent_bar(league.position_value_avg, *p) && p->injury_left < DEPTH_INJURY_LIMIT &&
-           !p->international_free_agent;
+    return p && p->free_agent && p->age < DEPTH_AGE_LIMIT && p->values.talent_value >= bars.of(*p) &&
+           p->injury_left < DEPTH_INJURY_LIMIT && !p->international_free_agent;
 }
 
 // What the organisation's depth walk knows of the club for the whole
@@ -91,12 +103,12 @@ struct DEPTH_WALK {
 // its own: the walk reads most of the market for every club every day.
 [[gnu::noinline]] void walk_market(const DEPTH_WALK& walk)
 {
-    const LEAGUE& league = walk.league;
-    const PTRARRAY& market = league.free_agent_players;
+    const TALENT_BARS bars(walk.league.position_value_avg);
+    const PTRARRAY& market = walk.league.free_agent_players;
     for (int32_t i = 0; i < market.count; ++i) {
         prefetch_market_reads(market, i, MARKET_READS::ALL);
         auto* p = static_cast<PLAYER*>(market.data[i]);
-        if (passes_plain_tests(league, p))
+        if (passes_plain_tests(bars, p))
             consider(walk, p);
     }
 }
