@@ -47,12 +47,15 @@ constexpr MONEY_BAND DEMAND_BANDS[] = {
 // position player) and each role (of a pitcher) has its entry at hand.
 class TALENT_BARS {
 public:
+    // Filled by ranges: a walk of a small market reads fewer entries than
+    // the tables hold.
     explicit TALENT_BARS(const int16_t (&table)[LEAGUE_POSITION_CLASSES])
     {
-        for (int32_t i = 0; i < 256; ++i) {
-            by_position[i] = i < LEAGUE_POSITION_CLASSES ? table[i] : 0;
-            by_role[i] = table[std::clamp<int32_t>(i, 11, 13)];
-        }
+        std::copy(std::begin(table), std::end(table), by_position);
+        std::fill(by_position + LEAGUE_POSITION_CLASSES, std::end(by_position), int16_t(0));
+        std::fill(by_role, by_role + 12, table[11]);
+        by_role[12] = table[12];
+        std::fill(by_role + 13, std::end(by_role), table[13]);
     }
     int32_t of(const PLAYER& p) const { return p.position == 1 ? by_role[p.role] : by_position[p.position]; }
 
