@@ -33,7 +33,6 @@
 #include "model/world/world.h"
 #include "platform/option_list.h"
 #include "platform/folder_tree.h"
-#include "platform/game_random.h"
 #include "platform/random.h"
 
 namespace {
@@ -47,17 +46,14 @@ class DumpGolden : public DUMP_TEST_GAME {
 protected:
     void SetUp() override
     {
-        // The dump completes unset colours with a draw of the game's rules
-        // (the cap's visor): the same draw whatever ran before in this
-        // process, from the state the program starts with (and the other
-        // generator from a fixed seed as well).
-        duva_srand(1);
         DUMP_TEST_GAME::SetUp();
         saved_hooks = registered_progress_dialog_hooks();
         PROGRESS_DIALOG_HOOKS hooks;
         hooks.set_text = &note_text;
         set_progress_dialog_hooks(hooks);
         shown_texts.clear();
+        // The dump completes unset colours with a draw (the cap's visor): the
+        // same draw whatever ran before in this process.
         seed_random_generator(&global_random_state, 2014);
         build_world();
     }
