@@ -562,9 +562,36 @@ DEPTH_DEAL_QUESTION::DEPTH_DEAL_QUESTION(int32_t for_team_id) : team_id(for_team
             organisation = parent;
     organisation_has_affiliates = organisation->has_affiliates();
     rating_options = rating_options_now();
+    day = open_free_agency_day_serial();
 }
 
 bool DEPTH_DEAL_QUESTION::demands_major_league_deal(PLAYER& player, int32_t flagged_deal) const
+{
+    // Every club's depth scan asks each young free agent of the market: in
+    // a free-agency day of a world without market-contract draws his answer
+    // as a prospect is nearly always kept, and the flagged deal type, just
+    // asked, gives the rest. That case is read here with few registers; any
+    // other is asked in full.
+    if (day == 0 || draws_anywhere || flagged_deal < 0 || player.international_free_agent || player.id <= 0 ||
+        size_t(player.id) >= day_prospects.size())
+        return asked_in_full(player, flagged_deal);
+    const DAY_PROSPECT& kept = day_prospects[size_t(player.id)];
+    if (kept.options != rating_options || kept.key != DAY_GRADE_KEY::of(player, day, league->league_id))
+        return asked_in_full(player, flagged_deal);
+    return !kept.prospect && major_by_deal(flagged_deal);
+}
+
+bool DEPTH_DEAL_QUESTION::major_by_deal(int32_t flagged_deal) const
+{
+    // The unflagged deal type differs from the flagged one only where the
+    // organisation has no affiliates (0 then).
+    const int32_t v = flagged_deal != 0 && organisation_has_affiliates ? flagged_deal : 0;
+    // Type 1 keeps a major-league deal only in the offseason (which is not
+    // the regular season's late signing), types 2 and above never.
+    return v == 0 || (v == 1 && league->league_state == LEAGUE_STATE_OFFSEASON);
+}
+
+bool DEPTH_DEAL_QUESTION::asked_in_full(PLAYER& player, int32_t flagged_deal) const
 {
     // The steps of calc_contract_demand that can clear is_major, in its
     // order; none of them sets it.
@@ -586,17 +613,11 @@ bool DEPTH_DEAL_QUESTION::demands_major_league_deal(PLAYER& player, int32_t flag
     }
     if (player.international_free_agent || demands_as_prospect(player, league, rating_options, &touched))
         return false;
-    // The unflagged deal type differs from the flagged one only where the
-    // organisation has no affiliates (0 then); when nothing of his was
-    // worked out since the flagged one, asking again would only fill his
-    // totals as they already stand.
-    int32_t v = 0;
+    // When nothing of his was worked out since the flagged deal type,
+    // asking again would only fill his totals as they already stand.
     if (flagged_deal >= 0 && !touched)
-        v = flagged_deal != 0 && organisation_has_affiliates ? flagged_deal : 0;
-    else
-        v = player.minor_league_deal_type(team_id, false);
-    // Type 1 keeps a major-league deal only in the offseason (which is not
-    // the regular season's late signing), types 2 and above never.
+        return major_by_deal(flagged_deal);
+    const int32_t v = player.minor_league_deal_type(team_id, false);
     return v == 0 || (v == 1 && league->league_state == LEAGUE_STATE_OFFSEASON);
 }
 

@@ -21,7 +21,8 @@ bool demands_major_league_deal(PLAYER& player, int32_t for_team_id);
 // affiliates, the rating options the prospect grades read. Valid while no
 // league, league rule, affiliation or rating option changes, as in a scan
 // that signs and moves nobody (the passes that set the rating options for
-// a while put them back before they return).
+// a while put them back before they return), and no free-agency day opens
+// or closes.
 class DEPTH_DEAL_QUESTION {
 public:
     explicit DEPTH_DEAL_QUESTION(int32_t for_team_id);
@@ -31,10 +32,15 @@ public:
     bool demands_major_league_deal(PLAYER& player, int32_t flagged_deal) const;
 
 private:
+    bool asked_in_full(PLAYER& player, int32_t flagged_deal) const;
+    // Whether the flagged deal type leaves the demand a major-league one.
+    bool major_by_deal(int32_t flagged_deal) const;
+
     int32_t team_id;
     const TEAM* team = nullptr;
     LEAGUE* league = nullptr;
     bool draws_anywhere = true;
     bool organisation_has_affiliates = false;
     uint32_t rating_options = 0;
+    uint32_t day = 0;  // the free-agency day open at the question, 0: none
 };

@@ -3,6 +3,7 @@
 // would take a minor-league deal, judged by talent; the free agents who
 // make it are signed at once or get an offer.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,19 +41,79 @@ constexpr MONEY_BAND DEMAND_BANDS[] = {
     {70'000'000, 1.2}, {55'000'000, 1.15}, {45'000'000, 1.1}, {35'000'000, 1.07}, {25'000'000, 1.05}, {-1, 1.0},
 };
 
-// A free agent the organisation would look at for its depth. The tests
-// before the deal are plain reads, asked cheapest and most selective first:
-// the talent bar leaves out nearly all of the market.
-bool depth_candidate(const LEAGUE& league, const FOREIGNER_CHECK& foreigner_rules, const MINOR_DEAL_CLUB& deal_club,
-                     const DEPTH_DEAL_QUESTION& deal_question, PLAYER* p)
+// The league's average talent at a free agent's position code, the entry
+// position_table_value gives, laid out for the walk: it asks it of three
+// free agents in four for every club every day, so each position (of a
+// position player) and each role (of a pitcher) has its entry at hand.
+class TALENT_BARS {
+public:
+    // Filled by ranges: a walk of a small market reads fewer entries than
+    // the tables hold.
+    explicit TALENT_BARS(const int16_t (&table)[LEAGUE_POSITION_CLASSES])
+    {
+        std::copy(std::begin(table), std::end(table), by_position);
+        std::fill(by_position + LEAGUE_POSITION_CLASSES, std::end(by_position), int16_t(0));
+        std::fill(by_role, by_role + 12, table[11]);
+        by_role[12] = table[12];
+        std::fill(by_role + 13, std::end(by_role), table[13]);
+    }
+    int32_t of(const PLAYER& p) const { return p.position == 1 ? by_role[p.role] : by_position[p.position]; }
+
+private:
+    static_assert(LEAGUE_POSITION_CLASSES > 13, "the pitchers' roles have their entries");
+    static_assert(sizeof(PLAYER::position) == 1 && sizeof(PLAYER::role) == 1, "a byte's every value has its entry");
+    int16_t by_position[256];
+    int16_t by_role[256];
+};
+
+// Whether a free agent passes the tests of the depth walk that ask nothing
+// of the club: plain reads, cheapest and most selective first. The age and
+// the talent bar leave out four in five of the market.
+bool passes_plain_tests(const TALENT_BARS& bars, const PLAYER* p)
 {
-    if (!p || !p->free_agent || p->age >= DEPTH_AGE_LIMIT ||
-        p->values.talent_value < position_table_value(league.position_value_avg, *p) ||
-        p->injury_left >= DEPTH_INJURY_LIMIT || p->international_free_agent ||
-        !foreigner_rules.allows(p->id, true, false))
-        return false;
-    const int32_t deal = p->minor_league_deal_type(deal_club);
-    return deal == SIGNS_AT_ONCE || !deal_question.demands_major_league_deal(*p, deal);
+    return p && p->free_agent && p->age < DEPTH_AGE_LIMIT && p->values.talent_value >= bars.of(*p) &&
+           p->injury_left < DEPTH_INJURY_LIMIT && !p->international_free_agent;
+}
+
+// What the organisation's depth walk knows of the club for the whole
+// market.
+struct DEPTH_WALK {
+    const LEAGUE& league;
+    const FOREIGNER_CHECK& foreigner_rules;
+    const MINOR_DEAL_CLUB& deal_club;
+    const DEPTH_DEAL_QUESTION& deal_question;
+    std::vector<PLAYER*>& pool;
+};
+
+// A free agent who passed the plain tests joins the pool when the club may
+// take him and he would take its minor-league deal, his best position found
+// and his own values taken as the scouted ones. Out of the walk's loop: one
+// free agent in five gets here.
+[[gnu::noinline]] void consider(const DEPTH_WALK& walk, PLAYER* p)
+{
+    if (!walk.foreigner_rules.allows(p->id, true, false))
+        return;
+    const int32_t deal = p->minor_league_deal_type(walk.deal_club);
+    if (deal != SIGNS_AT_ONCE && walk.deal_question.demands_major_league_deal(*p, deal))
+        return;
+    p->find_best_position(false);
+    p->scouted_values = p->values;
+    p->was_on_active = 0;
+    walk.pool.push_back(p);
+}
+
+// The walk of the league's market, in its order. A loop of plain reads of
+// its own: the walk reads most of the market for every club every day.
+[[gnu::noinline]] void walk_market(const DEPTH_WALK& walk)
+{
+    const TALENT_BARS bars(walk.league.position_value_avg);
+    const PTRARRAY& market = walk.league.free_agent_players;
+    for (int32_t i = 0; i < market.count; ++i) {
+        prefetch_market_reads(market, i, MARKET_READS::ALL);
+        auto* p = static_cast<PLAYER*>(market.data[i]);
+        if (passes_plain_tests(bars, p))
+            consider(walk, p);
+    }
 }
 
 // Signed on the spot to a one-year minor-league contract, with the
@@ -153,17 +214,7 @@ bool TEAM::ai_sign_minor_league_free_agents()
     const FOREIGNER_CHECK foreigner_rules(*league, team_id);
     const DEPTH_DEAL_QUESTION deal_question(team_id);
     const MINOR_DEAL_CLUB deal_club = minor_deal_club(team_id, true);
-    const PTRARRAY& market = league->free_agent_players;
-    for (int32_t i = 0; i < market.count; ++i) {
-        prefetch_market_reads(market, i, MARKET_READS::ALL);
-        auto* p = static_cast<PLAYER*>(market.get(i));
-        if (!depth_candidate(*league, foreigner_rules, deal_club, deal_question, p))
-            continue;
-        p->find_best_position(false);
-        p->scouted_values = p->values;
-        p->was_on_active = 0;
-        pool.push_back(p);
-    }
+    walk_market(DEPTH_WALK{*league, foreigner_rules, deal_club, deal_question, pool});
     if (pool.empty())
         return false;
 

@@ -80,6 +80,42 @@ TEST_F(MinorLeagueDepth, OnlyYoungFreeAgentsOfAverageTalentOrMoreAreLookedAt)
     }
 }
 
+// The talent bar is the league's average at his position code: a position
+// player's own position, a pitcher's role (none counts as a starter, past
+// the closer as a closer).
+TEST_F(MinorLeagueDepth, TheTalentBarIsTheLeaguesAverageAtHisPositionCode)
+{
+    struct CASE {
+        const char* why;
+        uint8_t position, role;
+        int16_t talent;
+        bool signed_up;
+    };
+    const CASE cases[] = {
+        {"a shortstop at his position's average", 6, 0, 150, true},
+        {"a shortstop below it", 6, 0, 149, false},
+        {"a reliever at the relievers' average", 1, 12, 80, true},
+        {"a reliever below it", 1, 12, 79, false},
+        {"a pitcher without a role below the starters' average", 1, 0, 119, false},
+        {"a pitcher without a role at it", 1, 0, 120, true},
+        {"a pitcher past the closer at the closers' average", 1, 14, 90, true},
+        {"a pitcher past the closer below it", 1, 14, 89, false},
+    };
+    for (const CASE& c : cases) {
+        SetUp();
+        league->position_value_avg[6] = 150;
+        league->position_value_avg[11] = 120;
+        league->position_value_avg[12] = 80;
+        league->position_value_avg[13] = 90;
+        PLAYER* p = free_agent(24, c.talent);
+        p->position = c.position;
+        p->role = c.role;
+        ASSERT_GE(p->calc_team_preference(top->team_id, false), 1) << c.why;
+        EXPECT_EQ(sign_with_draws(0), c.signed_up) << c.why;
+        EXPECT_EQ(signed_by(p, top), c.signed_up) << c.why;
+    }
+}
+
 TEST_F(MinorLeagueDepth, ATypeTwoFreeAgentWithoutOffersIsSignedOnTheSpot)
 {
     PLAYER* p = free_agent();
