@@ -32,6 +32,7 @@ inline void prefetch_fixed_span(const void* p)
     const char* bytes = static_cast<const char*>(p);
     [bytes]<size_t... LINE>(std::index_sequence<LINE...>) {
         (__builtin_prefetch(bytes + LINE * 64), ...);
+        asm volatile("");
     }(std::make_index_sequence<(SIZE - 1) / 64 + 1>{});
     __builtin_prefetch(bytes + SIZE - 1);
     asm volatile("");
