@@ -37,3 +37,11 @@ inline void prefetch_fixed_span(const void* p)
     __builtin_prefetch(bytes + SIZE - 1);
     asm volatile("");
 }
+
+// Every line of one member of a record: a walk that asks for members one by
+// one follows whatever order they are declared in.
+template <class T>
+inline void prefetch_member(const T& member)
+{
+    prefetch_fixed_span<sizeof(T)>(&member);
+}

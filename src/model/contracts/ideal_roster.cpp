@@ -583,9 +583,9 @@ void prefetch_keying(const PLAYER* p)
     prefetch_bytes(&p->ideal_roster_mark, sizeof p->ideal_roster_mark);
 }
 
-// Keys one player into the orders that hold him (the quick form keeps the
-// pitching orders to pitchers and the offensive one to the others; the plain
-// form keeps everyone everywhere) and tells whether he is injured.
+// Keys one player into the orders that hold him (the pitching orders keep to
+// pitchers, the offensive one to the others) and tells whether he is
+// injured.
 struct KEYING {
     KEYED* by_overall;
     KEYED* by_pitching;
@@ -593,7 +593,6 @@ struct KEYING {
     SCOUTED_FIELD overall_field;
     SCOUTED_FIELD pitching_field;
     SCOUTED_FIELD offensive_field;
-    bool plain;
     size_t overall = 0;
     size_t pitchers = 0;
     size_t others = 0;
@@ -606,9 +605,9 @@ struct KEYING {
         *facts = IDEAL_ROSTER_FACTS();
         facts->pitcher = pitcher;
         by_overall[overall++] = {scouted_key(v.*overall_field, id), slot};
-        if (plain || pitcher)
+        if (pitcher)
             by_pitching[pitchers++] = {scouted_key(v.*pitching_field, id), slot};
-        if (plain || !pitcher)
+        else
             by_offensive[others++] = {scouted_key(v.*offensive_field, id), slot};
         return p->injury_is_injured != 0;
     }
@@ -649,7 +648,6 @@ public:
         const size_t n = pool.size();
         plain = is_plain;
         base = nullptr;
-        vsl_field = &PLAYER_VALUES::pitching_value_vsl;
         if (facts.size() < n)
             facts.resize(n);
         if (++build == 0) {
@@ -681,7 +679,7 @@ public:
         added_offensive.resize(k);
         KEYING keying{added_overall.data(), added_pitching.data(), added_offensive.data(),
                       &PLAYER_VALUES::overall_value, &PLAYER_VALUES::pitching_value,
-                      &PLAYER_VALUES::offensive_value, false};
+                      &PLAYER_VALUES::offensive_value};
         added_injured.clear();
         for (size_t i = 0; i < k; ++i) {
             PLAYER* const p = added[i];
@@ -729,7 +727,7 @@ public:
         const KEYED* in = pitching.begin();
         for (size_t k = 0; k < n; ++k) {
             const PLAYER* q = slots.player(in[k].slot);
-            out[k] = {scouted_key(q->scouted_values.*vsl_field, q->id), in[k].slot};
+            out[k] = {scouted_key(q->scouted_values.pitching_value_vsl, q->id), in[k].slot};
         }
         left_handers.filled(n);
         if (plain)
@@ -821,7 +819,6 @@ private:
 
     bool plain = false;
     IDEAL_ROSTER_BASE* base = nullptr;
-    SCOUTED_FIELD vsl_field = &PLAYER_VALUES::pitching_value_vsl;
     std::vector<KEYED> added_overall, added_pitching, added_offensive, added_injured, added_left_handers;
 };
 
@@ -928,7 +925,7 @@ void keep_ideal_roster_base(const std::vector<PLAYER*>& pool, const TEAM& team, 
     base->offensive.resize(n);
     const IDEAL_ROSTER_ORDERS by;
     KEYING keying{base->overall.data(), base->pitching.data(), base->offensive.data(), by.overall, by.pitching,
-                  by.offensive, false};
+                  by.offensive};
     base->injured.clear();
     base->left_handers.clear();
     for (size_t i = 0; i < n; ++i) {

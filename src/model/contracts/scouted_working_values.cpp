@@ -14,6 +14,7 @@
 #include "model/player/player_values.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
+#include "platform/prefetch.h"
 #include "platform/ptrarray.h"
 
 namespace {
@@ -34,24 +35,6 @@ std::vector<STEP_GRADES> step_grades;
 int16_t scaled(int16_t value, double f)
 {
     return int16_t(value + std::lround(f * value));
-}
-
-// Every line of a member, one prefetch each (the last byte's too: a member
-// need not start on a line): the compiler knows the size, so there is no
-// loop, and asking member by member follows whatever order the members are
-// declared in.
-template <class T>
-void prefetch_member(const T& member)
-{
-    const char* bytes = reinterpret_cast<const char*>(&member);
-    [&]<size_t... LINE>(std::index_sequence<LINE...>) {
-        (__builtin_prefetch(bytes + LINE * 64), ...);
-    }(std::make_index_sequence<(sizeof(T) + 63) / 64>());
-    if constexpr (sizeof(T) > 1)
-        __builtin_prefetch(bytes + sizeof(T) - 1);
-    // Kept as platform/prefetch.h keeps its prefetches: GCC takes a function
-    // that only prefetches for one without effect.
-    asm volatile("");
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "model/mail/trade_news.h"
 #include "model/player/player.h"
 #include "model/player/position_label.h"
+#include "model/team/roster_list_append.h"
 #include "model/team/team.h"
 #include "model/text/ongoing_story.h"
 #include "model/text/storyline_triggers.h"
@@ -228,23 +228,6 @@ bool wants_to_retire(PLAYER* p, LEAGUE* league)
     return (home_runs < 470 || home_runs > 499) && (hits < 2850 || hits > 2999);
 }
 
-// Every player id of a roster list in slot order. A list is not packed and
-// mostly empty, so the slots are looked over eight at a time.
-template <class VISIT>
-void for_each_roster_id(const int32_t (&slots)[TEAM_ROSTER_SLOTS], VISIT visit)
-{
-    static_assert(TEAM_ROSTER_SLOTS % 8 == 0);
-    for (int32_t i = 0; i < TEAM_ROSTER_SLOTS; i += 8) {
-        uint64_t words[4];
-        std::memcpy(words, &slots[i], sizeof(words));
-        if ((words[0] | words[1] | words[2] | words[3]) == 0)
-            continue;
-        for (int32_t k = 0; k < 8; ++k)
-            if (slots[i + k] != 0)
-                visit(slots[i + k]);
-    }
-}
-
 // What the step knows of an active player's morale once his turn is over:
 // his morale as it was before the step (nothing of his moved), the number
 // his last reckoning gave (nothing moved since), or nothing.
@@ -337,7 +320,7 @@ void TEAM::process_player_satisfaction()
 
     std::vector<TEAM_PLAYER> before;
     before.reserve(TEAM_ROSTER_SLOTS);
-    for_each_roster_id(rosters[ROSTER_ALL], [&](int32_t id) {
+    for_each_listed_id(rosters[ROSTER_ALL], [&](int32_t id) {
         if (PLAYER* p = database->get_player(id))
             before.push_back({p, p->compute_morale(), nullptr});
     });

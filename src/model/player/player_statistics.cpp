@@ -306,8 +306,9 @@ int32_t count_rotation_starters(const TEAM& team)
 
 void PLAYER::calc_batting_projection(int32_t for_league_id)
 {
-    BATTING_STATS& batting = totals.write_batting();
     calc_batting_stats(for_league_id, 0, 0, 1, -1);
+    // Taken after the fill: the projection is a write of its own.
+    BATTING_STATS& batting = totals.write_batting();
     if (batting.g <= 0)
         return;
     const LEAGUE* league = find_league(for_league_id);
@@ -327,8 +328,9 @@ void PLAYER::calc_batting_projection(int32_t for_league_id)
 
 void PLAYER::calc_pitching_projection(int32_t for_league_id)
 {
-    PITCHING_STATS& pitching = totals.write_pitching();
     calc_pitching_stats(for_league_id, 0, 0, 1, -1);
+    // Taken after the fill: the projection is a write of its own.
+    PITCHING_STATS& pitching = totals.write_pitching();
     if (pitching.g <= 0)
         return;
     const LEAGUE* league = find_league(for_league_id);

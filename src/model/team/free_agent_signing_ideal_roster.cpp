@@ -389,12 +389,14 @@ struct ROSTER_LISTS {
     std::vector<PLAYER*> talks;
     std::vector<PLAYER*> market;
 
-    void clear(bool built)
+    void clear()
     {
-        // The builder clears the mark of every player of the pool and
-        // marks its picks; nothing the offers or signings ask marks a
-        // player. Without a build the pool's marks are still the pass's.
-        for (PLAYER* p : built ? selection : pool)
+        // The whole pool, not the picks alone: the roster tests a signing
+        // may reach mark players too, and a mark left behind would keep a
+        // free agent out of the next club's market.
+        for (PLAYER* p : pool)
+            p->ideal_roster_mark = 0;
+        for (PLAYER* p : selection)
             p->ideal_roster_mark = 0;
         pool.clear();
         selection.clear();
@@ -428,7 +430,7 @@ bool starts_in(const DEPTH_CHART_ENTRY* chart, int32_t player_id)
 bool TEAM::ai_sign_roster_free_agents()
 {
     ROSTER_LISTS& lists = roster_lists();
-    lists.clear(false);
+    lists.clear();
 
     DATABASE* database = current_database;
     LEAGUE* league = database ? database->get_league(league_id) : nullptr;
@@ -456,13 +458,11 @@ bool TEAM::ai_sign_roster_free_agents()
     m.sort_market(foreigner_rules, refusal_league);
     m.free_agents_in_talks();
     bool signed_any = false;
-    bool built = false;
     if (m.shop_market(foreigner_rules, refusal_league)) {
         build_ideal_roster(lists.pool, *this, *league, m.designated_hitter, &lists.selection);
-        built = true;
         signed_any = m.pursue();
     }
-    lists.clear(built);
+    lists.clear();
     return signed_any;
 }
 

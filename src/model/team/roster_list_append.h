@@ -4,6 +4,7 @@
 // so the walk over the 200 slots is kept in one tight loop.
 
 #include <cstdint>
+#include <cstring>
 
 #include "model/team/team.h"
 
@@ -18,10 +19,12 @@ void for_each_listed_id(const int32_t (&slots)[TEAM_ROSTER_SLOTS], VISIT visit)
     constexpr int32_t BLOCK = 8;
     static_assert(TEAM_ROSTER_SLOTS % BLOCK == 0);
     for (int32_t block = 0; block < TEAM_ROSTER_SLOTS; block += BLOCK) {
-        int32_t filled = 0;
-        for (int32_t k = 0; k < BLOCK; ++k)
-            filled |= slots[block + k];
-        if (filled == 0)
+        // The block is read as four words: the compiler does not merge the
+        // eight slot tests into one.
+        uint64_t words[4];
+        static_assert(sizeof(words) == BLOCK * sizeof(int32_t));
+        std::memcpy(words, &slots[block], sizeof(words));
+        if ((words[0] | words[1] | words[2] | words[3]) == 0)
             continue;
         for (int32_t k = 0; k < BLOCK; ++k)
             if (slots[block + k] != 0)
