@@ -121,12 +121,23 @@ struct SEASON_MARKET {
             holder = p;
     }
 
-    void own_players()
+    // The club's players into its working list; how many it holds.
+    int32_t list_own_players()
     {
         if (team.parent_team_id != 0 || team.has_affiliates())
             team.build_roster_list();
         else
             team.build_organization_list(false);
+        int32_t listed = 0;
+        for (int32_t i = 0; i < team.player_list.count; ++i)
+            if (team.player_list.get(i))
+                ++listed;
+        return listed;
+    }
+
+    // The listed players join the pool valued as the club sees its own.
+    void own_players()
+    {
         update_scouted_values_for_players(viewer, &team.player_list, &team);
         const bool lowest = affiliate && team.is_lowest_affiliate();
         const bool alone = !affiliate && !team.has_affiliates();
@@ -550,11 +561,12 @@ bool TEAM::ai_sign_free_agents(int32_t exclude_injured)
     bool organization_tried = false;
     for (;;) {
         m.start_over();
-        m.own_players();
-        // A full affiliate signs nobody: its counts by position would go
-        // unread (own_players has already asked every best position).
-        if (affiliate && own->rules_active_roster_limit > 0 && int32_t(pool.size()) >= own->rules_active_roster_limit)
+        // A full affiliate signs nobody: its players' values, best positions
+        // and counts by position would go unread, so they are not asked.
+        const int32_t listed = m.list_own_players();
+        if (affiliate && own->rules_active_roster_limit > 0 && listed >= own->rules_active_roster_limit)
             break;
+        m.own_players();
         count_active_roster_by_position(m.counts, m.exclude_injured);
         if (!affiliate)
             m.free_agents_in_talks();
