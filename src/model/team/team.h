@@ -1183,6 +1183,7 @@ public:
     // target: a chart of 13 entries (null: the team's own of that kind).
     void auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHART_ENTRY* target = nullptr,
                           PLAYER* extra_player = nullptr);
+    void auto_set_every_lineup();  // the four kinds of the team's own charts, as auto_set_lineups(kind, false)
     bool validate_lineups();
     bool build_batting_order(int32_t kind, bool blend_splits);
     bool is_lineup_starter(int32_t player_id, int32_t kind) const;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "model/contracts/contract_offer.h"
@@ -121,6 +122,21 @@ struct POOL_ENTRY {
 };
 
 const double kWeights[11] = {0, 0, 1.4, 0.3, 1.0, 0.9, 1.3, 0.65, 1.3, 0.8, 0.0};
+
+// The pool of the team's own charts while the computer sets all four kinds
+// in one go: the first kind reads each player's values and position
+// ratings, and the other three copy them, since setting a chart writes
+// neither (it moves players' positions, and with them their targets, so
+// each kind asks the target again). Its entries stand as the last kind's
+// first sort left them, before anything else was asked of them: the ids
+// are distinct, so a sort by a key and the id comes to the same order
+// from any order of the pool.
+struct SHARED_POOL {
+    const TEAM* team = nullptr;  // while the four kinds are set; null otherwise
+    bool read = false;
+    std::vector<POOL_ENTRY> entries;
+};
+SHARED_POOL shared_pool;
 
 // The redistribution search: the starters of the fielding positions (and
 // the DH) over those positions for the highest weighted rating sum. The
@@ -558,6 +574,16 @@ bool TEAM::build_batting_order(int32_t kind, bool blend)
 
 // ---- The computer's depth charts --------------------------------------------------
 
+void TEAM::auto_set_every_lineup()
+{
+    shared_pool.team = this;
+    shared_pool.read = false;
+    for (int32_t kind = 0; kind < TEAM_LINEUP_KINDS; ++kind)
+        auto_set_lineups(kind, false);
+    shared_pool.team = nullptr;
+    shared_pool.read = false;
+}
+
 void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHART_ENTRY* target, PLAYER* extra)
 {
     if (!valid_kind(kind))
@@ -579,6 +605,15 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
 
     static std::vector<POOL_ENTRY> pool;
     pool.clear();
+    // Least version: a historical league's computer team plays him where he
+    // played most in the real season, once the season lines are read here.
+    auto target_of = [&](PLAYER* player) -> int32_t {
+        if (human_team)
+            return player->position;
+        if (assigned_position(player))
+            return assigned_position(player);
+        return player->find_best_position(false);
+    };
     auto add_to_pool = [&](PLAYER* player) {
         if (!player || player->position == 1)
             return;
@@ -606,19 +641,22 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 e.rating[p] = player->fielding_experience[p] > 0 ? ratings[p] : 0;
         }
         e.rating[kDh] = 0;
-        // Least version: a historical league's computer team plays him where
-        // he played most in the real season, once the season lines are read
-        // here.
-        if (human_team)
-            e.target = player->position;
-        else if (assigned_position(player))
-            e.target = assigned_position(player);
-        else
-            e.target = player->find_best_position(false);
+        e.target = target_of(player);
         pool.push_back(e);
     };
-    for (int32_t i = 0; i < player_list.count; ++i)
-        add_to_pool(static_cast<PLAYER*>(player_list.get(i)));
+    const bool shares_pool = shared_pool.team == this && own_chart && !keep_batting_positions && !extra;
+    if (shares_pool && shared_pool.read) {
+        // The players as the first kind found them; a pitcher is never
+        // given a fielding position here, but he would drop out as he
+        // would from a pool read anew.
+        pool.assign(shared_pool.entries.begin(), shared_pool.entries.end());
+        std::erase_if(pool, [](const POOL_ENTRY& e) { return e.player->position == 1; });
+        for (POOL_ENTRY& e : pool)
+            e.target = target_of(e.player);
+    } else {
+        for (int32_t i = 0; i < player_list.count; ++i)
+            add_to_pool(static_cast<PLAYER*>(player_list.get(i)));
+    }
     if (computer_team && (kind == 0 || kind == 2) && !league_dh) {
         for (POOL_ENTRY& e : pool) {
             if (e.rating[std::min<int>(e.player->position, kDh)] <= 1) {
@@ -641,51 +679,55 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         return talent_order ? e.talent : e.overall(kind);
     };
     // Highest key first, on a tie the lower id, then the order the pool
-    // had: the one order a stable sort gives. A pool of an ordinary roster
-    // is sorted in place by straight insertion. A larger one has its keys
-    // and ids read once and the order found among them; the entries copied
-    // in that order then become the pool. No pointer into the pool is held
+    // had: the one order a stable sort gives. The key and the id are read
+    // once into one number per entry that orders as they do, and the order
+    // is found among those small records (by straight insertion for a pool
+    // of an ordinary roster, which moves a record of sixteen bytes where an
+    // entry is four times that); the entries are copied in that order only
+    // when it differs from the pool's. No pointer into the pool is held
     // across a sort (the designated hitter's bench finds its starter after
     // its sort), so the buffers may trade places instead of the entries
     // being copied back.
     struct ORDER {
-        int32_t key;
-        int32_t id;
+        int64_t rank;  // the key, then the id reversed: higher first
         int32_t index;
     };
     static std::vector<ORDER> order;
     static std::vector<POOL_ENTRY> sorted;
     constexpr size_t INSERTION_POOL = 32;
-    auto sort_pool = [&](auto key) {
-        if (pool.size() <= INSERTION_POOL) {
-            auto before = [&](const POOL_ENTRY& a, int32_t a_key, const POOL_ENTRY& b) {
-                const int32_t b_key = key(b);
-                return a_key != b_key ? a_key > b_key : a.id < b.id;
-            };
-            for (size_t i = 1; i < pool.size(); ++i) {
-                const int32_t k = key(pool[i]);
-                if (!before(pool[i], k, pool[i - 1]))
+    // The order of the pool by a key, in `order`; true when it differs from
+    // the pool's own.
+    auto find_order = [&](auto key) {
+        const size_t size = pool.size();
+        order.resize(size);
+        for (size_t i = 0; i < size; ++i)
+            order[i] = {int64_t(key(pool[i])) * (int64_t(1) << 32) + (int64_t(INT32_MAX) - pool[i].id), int32_t(i)};
+        bool moved = false;
+        if (size <= INSERTION_POOL) {
+            for (size_t i = 1; i < size; ++i) {
+                if (order[i].rank <= order[i - 1].rank)
                     continue;
-                const POOL_ENTRY moving = pool[i];
+                moved = true;
+                const ORDER moving = order[i];
                 size_t j = i;
                 do {
-                    pool[j] = pool[j - 1];
+                    order[j] = order[j - 1];
                     --j;
-                } while (j > 0 && before(moving, k, pool[j - 1]));
-                pool[j] = moving;
+                } while (j > 0 && moving.rank > order[j - 1].rank);
+                order[j] = moving;
             }
-            return;
+        } else {
+            std::sort(order.begin(), order.end(), [](const ORDER& a, const ORDER& b) {
+                return a.rank != b.rank ? a.rank > b.rank : a.index < b.index;
+            });
+            for (size_t i = 0; i < size && !moved; ++i)
+                moved = order[i].index != int32_t(i);
         }
-        order.clear();
-        for (size_t i = 0; i < pool.size(); ++i)
-            order.push_back({key(pool[i]), pool[i].id, int32_t(i)});
-        std::sort(order.begin(), order.end(), [](const ORDER& a, const ORDER& b) {
-            if (a.key != b.key)
-                return a.key > b.key;
-            if (a.id != b.id)
-                return a.id < b.id;
-            return a.index < b.index;
-        });
+        return moved;
+    };
+    auto sort_pool = [&](auto key) {
+        if (!find_order(key))
+            return;
         sorted.clear();
         for (const ORDER& o : order)
             sorted.push_back(pool[size_t(o.index)]);
@@ -702,11 +744,19 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         chart[p].starter = id;
         if (p < 2 || p > kDh || former == id)
             return;
+        // The ids of the pool are distinct: the walk ends once both are met.
+        bool former_met = former == 0;
+        bool id_met = id == 0;
         for (POOL_ENTRY& e : pool) {
-            if (former != 0 && e.id == former)
+            if (!former_met && e.id == former) {
                 --e.starts_at;
-            if (id != 0 && e.id == id)
+                former_met = true;
+            } else if (!id_met && e.id == id) {
                 ++e.starts_at;
+                id_met = true;
+            }
+            if (former_met && id_met)
+                break;
         }
     };
     auto starting = [&](const POOL_ENTRY& e) { return e.starts_at > 0; };
@@ -720,6 +770,12 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     };
     auto position_open = [&](int p) { return chart[p].starter == 0; };
     sort_pool(pool_key);
+    // The next kind starts from this order: by the same key it is sorted
+    // already.
+    if (shares_pool) {
+        shared_pool.entries = pool;
+        shared_pool.read = true;
+    }
 
     if (keep_batting_positions) {
         for (const LINEUP_SPOT& spot : lineups[kind])
@@ -1010,16 +1066,23 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     auto offense = [&](const POOL_ENTRY& e) -> int32_t {
         return e.offense(kind);
     };
-    sort_pool(offense);
+    // The last two orders are only read: the pool itself is left as it
+    // stands (the ids are distinct, so an order by a key and the id is the
+    // same whatever order the pool had).
+    find_order(offense);
     int hitters = 0;
-    for (const POOL_ENTRY& e : pool)
+    for (const ORDER& o : order) {
+        const POOL_ENTRY& e = pool[size_t(o.index)];
         if (!starting(e) && hitters < TEAM_DEPTH_CHART_BACKUPS)
             chart[kPinchHitters].backups[hitters++].player_id = e.id;
-    sort_pool([](const POOL_ENTRY& e) -> int32_t { return e.running; });
+    }
+    find_order([](const POOL_ENTRY& e) -> int32_t { return e.running; });
     int runners = 0;
-    for (const POOL_ENTRY& e : pool)
+    for (const ORDER& o : order) {
+        const POOL_ENTRY& e = pool[size_t(o.index)];
         if (!starting(e) && e.running >= 100 && runners < TEAM_DEPTH_CHART_BACKUPS)
             chart[kPinchRunners].backups[runners++].player_id = e.id;
+    }
 }
 
 // ---- Uniform numbers --------------------------------------------------------------------

@@ -227,6 +227,81 @@ TEST_F(TeamLineups, TheBenchListsNameExactlyThePlayersWhoDoNotStart)
     }
 }
 
+// The computer's four kinds set in one go read each player's values and
+// ratings once, yet the first kinds move players to other positions, and
+// with them where the later kinds aim to play them: the charts, batting
+// positions and kept best positions come out as four separate calls leave
+// them. Two clubs of the same seeded players, one set each way.
+TEST_F(TeamLineups, EveryKindInOneGoSetsTheChartsOfFourSeparateCalls)
+{
+    for (uint32_t seed : {3u, 11u, 29u, 58u, 101u, 777u}) {
+        TEAM* apart = add_team();
+        TEAM* together = add_team();
+        std::vector<PLAYER*> players[2];
+        uint32_t state = seed;
+        auto draw = [&](uint32_t n) {
+            state = state * 1103515245u + 12345u;
+            return (state >> 16) % n;
+        };
+        const int count = 11 + int(draw(8));
+        for (int i = 0; i < count; ++i) {
+            const int32_t position = int32_t(2 + draw(8));
+            const uint8_t r = uint8_t(30 + draw(170));
+            FIELDING_RATINGS fielding = {r, uint8_t(20 + draw(180)), uint8_t(20 + draw(180)), r, uint8_t(20 + draw(180)),
+                                         uint8_t(20 + draw(180)), r, uint8_t(20 + draw(180)), uint8_t(20 + draw(180))};
+            uint8_t experience[10] = {};
+            for (int pos = 1; pos <= 9; ++pos)
+                experience[pos] = uint8_t(draw(3) == 0 ? 0 : draw(200));
+            const int16_t overall = int16_t(60 + draw(80)), overall_vsl = int16_t(60 + draw(80));
+            const int16_t offense = int16_t(60 + draw(80)), running = int16_t(80 + draw(60));
+            for (int side = 0; side < 2; ++side) {
+                PLAYER* p = add_player(position);
+                p->height = 185;
+                p->internal_fielding_ratings = fielding;
+                std::copy(std::begin(experience), std::end(experience), p->fielding_experience);
+                p->best_position_cache = 0;
+                PLAYER_VALUES& v = p->values;
+                v.overall_value = v.overall_value_vsr = overall;
+                v.overall_value_vsl = overall_vsl;
+                v.offensive_value = v.offensive_value_vsl = v.offensive_value_vsr = offense;
+                v.running_value = running;
+                TEAM* club = side == 0 ? apart : together;
+                put(club, ROSTER_ALL, p->id);
+                put(club, ROSTER_ACTIVE, p->id);
+                players[side].push_back(p);
+            }
+        }
+        apart->build_active_list(true);
+        for (int kind = 0; kind < TEAM_LINEUP_KINDS; ++kind)
+            apart->auto_set_lineups(kind, false);
+        together->build_active_list(true);
+        together->auto_set_every_lineup();
+
+        // The same place of the other club's list.
+        auto index_of = [&](int side, int32_t id) {
+            for (size_t i = 0; i < players[side].size(); ++i)
+                if (players[side][i]->id == id)
+                    return int(i);
+            return id == 0 ? -1 : -2;
+        };
+        for (int kind = 0; kind < TEAM_LINEUP_KINDS; ++kind)
+            for (int p = 0; p < TEAM_DEPTH_CHART_POSITIONS; ++p) {
+                const DEPTH_CHART_ENTRY& a = apart->depth_charts[kind][p];
+                const DEPTH_CHART_ENTRY& b = together->depth_charts[kind][p];
+                EXPECT_EQ(index_of(0, a.starter), index_of(1, b.starter)) << "seed " << seed << " kind " << kind << " place " << p;
+                for (int k = 0; k < TEAM_DEPTH_CHART_BACKUPS; ++k) {
+                    EXPECT_EQ(index_of(0, a.backups[k].player_id), index_of(1, b.backups[k].player_id))
+                        << "seed " << seed << " kind " << kind << " place " << p << " backup " << k;
+                    EXPECT_EQ(a.backups[k].starts, b.backups[k].starts) << "seed " << seed << " kind " << kind;
+                }
+            }
+        for (size_t i = 0; i < players[0].size(); ++i) {
+            EXPECT_EQ(players[0][i]->position, players[1][i]->position) << "seed " << seed << " player " << i;
+            EXPECT_EQ(players[0][i]->best_position_cache, players[1][i]->best_position_cache) << "seed " << seed;
+        }
+    }
+}
+
 // The pinch lists take the bench by value, equal values by the lower id,
 // for a bench of an ordinary roster and for one of an unlimited roster.
 TEST_F(TeamLineups, PinchListsGoByValueThenId)

@@ -177,8 +177,7 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
         }
         if (anew && (!restricted || ai_may_manage(AI_KIND_LINEUPS))) {
             build_active_list(true);
-            for (int32_t kind = 0; kind < TEAM_LINEUP_KINDS; ++kind)
-                auto_set_lineups(kind, false);
+            auto_set_every_lineup();
             validate_lineups();
             auto_set_pitching_staff();
         }

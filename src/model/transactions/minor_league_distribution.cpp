@@ -93,6 +93,53 @@ int32_t days_since_birthday(const PLAYER& player)
     return std::clamp<int32_t>(now->days_since(birthday), 0, 365);
 }
 
+// Days since the last birthday, kept for each birth day of the year: the
+// answer is worked from the birth date's month and day and from the moment
+// it is asked, so the table holds while that moment stands (a day's runs of
+// every organisation ask it of most of their players).
+class BIRTHDAY_DAYS {
+public:
+    BIRTHDAY_DAYS() { forget(); }
+
+    int32_t of(const PLAYER& player)
+    {
+        const CALENDAR_DATE& born = player.date_of_birth;
+        const CALENDAR_DATE* now = today();
+        if (!now || !born.is_set() || born.month > 12 || born.day > 31)
+            return days_since_birthday(player);
+        if (!same_moment(*now, asked_at)) {
+            forget();
+            asked_at = *now;
+        }
+        int16_t& kept = days[born.month][born.day];
+        if (kept < 0)
+            kept = int16_t(days_since_birthday(player));
+        return kept;
+    }
+
+private:
+    void forget()
+    {
+        for (auto& month : days)
+            std::fill(std::begin(month), std::end(month), int16_t(-1));
+    }
+
+    static bool same_moment(const CALENDAR_DATE& a, const CALENDAR_DATE& b)
+    {
+        return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour && a.minute == b.minute &&
+               a.second == b.second;
+    }
+
+    CALENDAR_DATE asked_at;  // the moment the table holds for
+    int16_t days[13][32];    // -1 until asked
+};
+
+BIRTHDAY_DAYS& birthday_days()
+{
+    static BIRTHDAY_DAYS table;
+    return table;
+}
+
 // One player of the pool for this run: his placement multiplier and the
 // level of his team when the run began are kept here, not in the player.
 enum ENTRY_STATE : uint8_t {
@@ -522,12 +569,13 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
     const CALENDAR_DATE* now = today();
     const int32_t year = now ? now->year : (top_league ? top_league->season_year : 0);
     int32_t in_pool = 0;
+    BIRTHDAY_DAYS& birthdays = birthday_days();
     for (POOL_ENTRY& e : entries) {
         if (e.state != IN_POOL)
             continue;
         ++in_pool;
         PLAYER* p = e.player;
-        const double exact_age = p->age + days_since_birthday(*p) / 365.0;
+        const double exact_age = p->age + birthdays.of(*p) / 365.0;
         double m = (9 - e.start_level) * k + 0.05 * (exact_age - 18.0);
         const int32_t d = year - int32_t(p->draft_year);
         if (d < 5)
@@ -710,9 +758,9 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
     for (POOL_ENTRY& e : entries)
         if (e.state == IN_POOL)
             surplus.push_back(&e);
-    std::stable_sort(surplus.begin(), surplus.end(), [](const POOL_ENTRY* a, const POOL_ENTRY* b) {
-        return a->player->age + days_since_birthday(*a->player) / 1000.0 <
-               b->player->age + days_since_birthday(*b->player) / 1000.0;
+    std::stable_sort(surplus.begin(), surplus.end(), [&birthdays](const POOL_ENTRY* a, const POOL_ENTRY* b) {
+        return a->player->age + birthdays.of(*a->player) / 1000.0 <
+               b->player->age + birthdays.of(*b->player) / 1000.0;
     });
     const int32_t season_year = top_league ? top_league->season_year : 0;
     for (POOL_ENTRY* e : surplus) {
