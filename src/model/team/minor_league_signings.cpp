@@ -261,12 +261,14 @@ bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWE
         walk.filled_totals_mark = current_stats_totals_mark(day, walk.deal_club.league->season_year);
     day_market.prepare(walk.league.free_agent_players, day, walk.keeps ? &side : nullptr);
     const TALENT_BARS bars(walk.league.position_value_avg);
+    // The plain tests read him up to his values; the few who pass them are
+    // read further.
     const std::vector<PLAYER*>& candidates = day_market.candidates;
-    constexpr size_t AHEAD = size_t(market_walk_ahead(MARKET_READS::ALL));
+    constexpr size_t AHEAD = size_t(market_walk_ahead(MARKET_READS::UP_TO_VALUES));
     for (size_t i = 0; i < candidates.size(); ++i) {
         if (i + AHEAD < candidates.size())
-            prefetch_fixed_span<MARKET_READS_END - MARKET_READS_BEGIN>(reinterpret_cast<const char*>(candidates[i + AHEAD]) +
-                                                                       MARKET_READS_BEGIN);
+            prefetch_fixed_span<MARKET_VALUES_END - MARKET_READS_BEGIN>(
+                reinterpret_cast<const char*>(candidates[i + AHEAD]) + MARKET_READS_BEGIN);
         PLAYER* p = candidates[i];
         if (passes_plain_tests(bars, p))
             consider(walk, p, day_market.answers[i]);
