@@ -95,7 +95,6 @@ struct KEPT_DEPTH_ANSWER {
     int32_t team_id = 0;
     int32_t league_id = 0;
     int32_t last_team_id = 0;
-    int32_t last_league_id = 0;
     int16_t age = 0;
     int16_t talent_value = 0;
     int16_t overall_value = 0;
@@ -106,30 +105,34 @@ struct KEPT_DEPTH_ANSWER {
     bool known = false;
     bool takes = false;
 
+    static bool major_contract_of(const PLAYER& p)
+    {
+        return p.contract.is_major && p.contract.current_year < PLAYER_CONTRACT_MAX_YEARS &&
+               p.contract.salary[p.contract.current_year] > 0;
+    }
     static KEPT_DEPTH_ANSWER of(const PLAYER& p)
     {
         KEPT_DEPTH_ANSWER a;
         a.team_id = p.team_id;
         a.league_id = p.league_id;
         a.last_team_id = p.last_team_id;
-        a.last_league_id = p.last_league_id;
         a.age = p.age;
         a.talent_value = p.values.talent_value;
         a.overall_value = p.values.overall_value;
         a.position = p.position;
         a.role = p.role;
         a.service_years = p.mlb_service_years;
-        a.major_contract = p.contract.is_major && p.contract.current_year < PLAYER_CONTRACT_MAX_YEARS &&
-                           p.contract.salary[p.contract.current_year] > 0;
+        a.major_contract = major_contract_of(p);
         return a;
     }
-    // The same of him as when kept (known and takes aside).
-    bool same_player(const KEPT_DEPTH_ANSWER& o) const
+    // Whether he is as he was when kept (his last league is read only for
+    // the market-contract draws, which keep nothing).
+    bool fits(const PLAYER& p) const
     {
-        return team_id == o.team_id && league_id == o.league_id && last_team_id == o.last_team_id &&
-               last_league_id == o.last_league_id && age == o.age && talent_value == o.talent_value &&
-               overall_value == o.overall_value && position == o.position && role == o.role &&
-               service_years == o.service_years && major_contract == o.major_contract;
+        return team_id == p.team_id && league_id == p.league_id && last_team_id == p.last_team_id && age == p.age &&
+               talent_value == p.values.talent_value && overall_value == p.values.overall_value &&
+               position == p.position && role == p.role && service_years == p.mlb_service_years &&
+               major_contract == major_contract_of(p);
     }
 };
 
@@ -212,21 +215,17 @@ struct DEPTH_WALK {
 bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWER& kept)
 {
     const bool keepable = walk.keeps && p->best_contract_offer_id <= 0;
-    KEPT_DEPTH_ANSWER now;
-    if (keepable) {
-        now = KEPT_DEPTH_ANSWER::of(*p);
-        if (kept.known && kept.same_player(now) && p->totals.summary_mark() == walk.filled_totals_mark)
-            return kept.takes;
-    }
+    if (keepable && kept.known && kept.fits(*p) && p->totals.summary_mark() == walk.filled_totals_mark)
+        return kept.takes;
+    const KEPT_DEPTH_ANSWER before = keepable ? KEPT_DEPTH_ANSWER::of(*p) : KEPT_DEPTH_ANSWER{};
     const int32_t deal = p->minor_league_deal_type(walk.deal_club);
     const bool takes = deal == SIGNS_AT_ONCE || !walk.deal_question.demands_major_league_deal(*p, deal);
     // Kept only when asking read him as he stands now.
-    if (keepable && now.same_player(KEPT_DEPTH_ANSWER::of(*p)) && p->best_contract_offer_id <= 0) {
-        kept = now;
+    kept.known = keepable && before.fits(*p) && p->best_contract_offer_id <= 0;
+    if (kept.known) {
+        kept = before;
         kept.known = true;
         kept.takes = takes;
-    } else {
-        kept.known = false;
     }
     return takes;
 }
