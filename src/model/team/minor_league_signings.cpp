@@ -143,15 +143,15 @@ struct KEPT_DEPTH_ANSWER {
 // of the market, which no club could take that day, alone. The other
 // tests, which a signing or a club's own work may change the answer of,
 // are still asked of each. Laid out again for another day, another list or
-// the same list with other entries (the entries are kept to tell); outside
-// a day every walk reads the whole market.
+// the same list with other entries (the entries are kept to tell). Only
+// laid out in a day.
 class DAY_DEPTH_MARKET {
 public:
     // The free agents and their answers, the answers forgotten unless kept
     // for the side given (none: forgotten, and none kept).
     void prepare(const PTRARRAY& market, uint32_t day, const DEPTH_DEAL_SIDE* side)
     {
-        if (day == 0 || !lays_out(market, day))
+        if (!lays_out(market, day))
             lay_out(market, day);
         if (!side || !has_side || !(*side == answers_side)) {
             std::fill(answers.begin(), answers.end(), KEPT_DEPTH_ANSWER{});
@@ -209,20 +209,27 @@ struct DEPTH_WALK {
     uint64_t filled_totals_mark = 0;
 };
 
+// Whether he would take the club's minor-league deal, asked of him.
+bool asks_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p)
+{
+    const int32_t deal = p->minor_league_deal_type(walk.deal_club);
+    return deal == SIGNS_AT_ONCE || !walk.deal_question.demands_major_league_deal(*p, deal);
+}
+
 // Whether he would take the club's minor-league deal: the answer kept for
 // another club of the same side while nothing of him it was worked out
 // from has changed and asking would leave his totals alone, else asked.
 bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWER& kept)
 {
-    const bool keepable = walk.keeps && p->best_contract_offer_id <= 0;
-    if (keepable && kept.known && kept.fits(*p) && p->totals.summary_mark() == walk.filled_totals_mark)
+    if (!walk.keeps || p->best_contract_offer_id > 0)
+        return asks_minor_league_deal(walk, p);
+    if (kept.known && kept.fits(*p) && p->totals.summary_mark() == walk.filled_totals_mark)
         return kept.takes;
-    const KEPT_DEPTH_ANSWER before = keepable ? KEPT_DEPTH_ANSWER::of(*p) : KEPT_DEPTH_ANSWER{};
-    const int32_t deal = p->minor_league_deal_type(walk.deal_club);
-    const bool takes = deal == SIGNS_AT_ONCE || !walk.deal_question.demands_major_league_deal(*p, deal);
+    const KEPT_DEPTH_ANSWER before = KEPT_DEPTH_ANSWER::of(*p);
+    const bool takes = asks_minor_league_deal(walk, p);
     // Kept only when asking read him as he stands now.
-    kept.known = keepable && before.fits(*p) && p->best_contract_offer_id <= 0;
-    if (kept.known) {
+    kept.known = false;
+    if (before.fits(*p) && p->best_contract_offer_id <= 0) {
         kept = before;
         kept.known = true;
         kept.takes = takes;
@@ -258,8 +265,20 @@ bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWE
                  walk.deal_question.shareable_side(&side) && side.league == walk.deal_club.league;
     if (walk.keeps)
         walk.filled_totals_mark = current_stats_totals_mark(day, walk.deal_club.league->season_year);
-    day_market.prepare(walk.league.free_agent_players, day, walk.keeps ? &side : nullptr);
     const TALENT_BARS bars(walk.league.position_value_avg);
+    if (day == 0) {
+        // Outside a day nothing is kept: the market is walked as it stands.
+        const PTRARRAY& market = walk.league.free_agent_players;
+        KEPT_DEPTH_ANSWER none;
+        for (int32_t i = 0; i < market.count; ++i) {
+            prefetch_market_reads(market, i, MARKET_READS::ALL);
+            auto* p = static_cast<PLAYER*>(market.data[i]);
+            if (passes_plain_tests(bars, p))
+                consider(walk, p, none);
+        }
+        return;
+    }
+    day_market.prepare(walk.league.free_agent_players, day, walk.keeps ? &side : nullptr);
     // The plain tests read him up to his values; the few who pass them are
     // read further.
     const std::vector<PLAYER*>& candidates = day_market.candidates;
