@@ -565,6 +565,18 @@ DEPTH_DEAL_QUESTION::DEPTH_DEAL_QUESTION(int32_t for_team_id) : team_id(for_team
     day = open_free_agency_day_serial();
 }
 
+bool DEPTH_DEAL_QUESTION::shareable_side(DEPTH_DEAL_SIDE* side) const
+{
+    if (!league || day == 0 || draws_anywhere || day != open_free_agency_day_serial())
+        return false;
+    side->league = league;
+    side->day = day;
+    side->rating_options = rating_options;
+    side->league_state = league->league_state;
+    side->organisation_has_affiliates = organisation_has_affiliates;
+    return true;
+}
+
 bool DEPTH_DEAL_QUESTION::demands_major_league_deal(PLAYER& player, int32_t flagged_deal) const
 {
     // Every club's depth scan asks each young free agent of the market: in

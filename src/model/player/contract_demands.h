@@ -23,9 +23,26 @@ bool demands_major_league_deal(PLAYER& player, int32_t for_team_id);
 // that signs and moves nobody (the passes that set the rating options for
 // a while put them back before they return), and no free-agency day opens
 // or closes.
+// What the team's side of the question is worked out from where two teams
+// get the same answer of every free agent: the league, its state, the
+// day, the rating options and whether the organisation has affiliates.
+struct DEPTH_DEAL_SIDE {
+    const LEAGUE* league = nullptr;
+    uint32_t day = 0;
+    uint32_t rating_options = 0;
+    uint8_t league_state = 0;
+    bool organisation_has_affiliates = false;
+    bool operator==(const DEPTH_DEAL_SIDE&) const = default;
+};
+
 class DEPTH_DEAL_QUESTION {
 public:
     explicit DEPTH_DEAL_QUESTION(int32_t for_team_id);
+    // The team's side, when an answer may be kept for another team of the
+    // same side: in a free-agency day of a world without market-contract
+    // draws (a market contract reads far more of him than the answers'
+    // keepers can tell). False otherwise.
+    bool shareable_side(DEPTH_DEAL_SIDE* side) const;
     // flagged_deal: player.minor_league_deal_type(for_team_id, true) when the
     // caller has just asked it and changed nothing since, else -1. The deal
     // type is then not asked again where nothing could have changed it.

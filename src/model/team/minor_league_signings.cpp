@@ -4,6 +4,7 @@
 // make it are signed at once or get an offer.
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/contract_demands.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/market_walk_prefetch.h"
 #include "model/player/player.h"
 #include "model/player/position_label.h"
@@ -75,6 +77,123 @@ bool passes_plain_tests(const TALENT_BARS& bars, const PLAYER* p)
            p->injury_left < DEPTH_INJURY_LIMIT && !p->international_free_agent;
 }
 
+// Whether the free agent passes the tests that hold for a whole
+// free-agency day: nobody ages and no injury heals while the clubs shop.
+bool young_and_fit(const PLAYER* p)
+{
+    return p && p->age < DEPTH_AGE_LIMIT && p->injury_left < DEPTH_INJURY_LIMIT;
+}
+
+// Whether a free agent would take a club's minor-league deal (the deal
+// type and the depth question, asked one after the other), kept with what
+// of him the answer was worked out from. Clubs of the same side of the
+// question get the same answer while none of it changes: the deal type of
+// a free agent reads his club only for the side's league, and the
+// question reads it only for the side. Only a free agent without a best
+// offer is kept (an offer's own terms may change).
+struct KEPT_DEPTH_ANSWER {
+    int32_t team_id = 0;
+    int32_t league_id = 0;
+    int32_t last_team_id = 0;
+    int16_t age = 0;
+    int16_t talent_value = 0;
+    int16_t overall_value = 0;
+    uint8_t position = 0;
+    uint8_t role = 0;
+    uint8_t service_years = 0;
+    bool major_contract = false;
+    bool known = false;
+    bool takes = false;
+
+    static bool major_contract_of(const PLAYER& p)
+    {
+        return p.contract.is_major && p.contract.current_year < PLAYER_CONTRACT_MAX_YEARS &&
+               p.contract.salary[p.contract.current_year] > 0;
+    }
+    static KEPT_DEPTH_ANSWER of(const PLAYER& p)
+    {
+        KEPT_DEPTH_ANSWER a;
+        a.team_id = p.team_id;
+        a.league_id = p.league_id;
+        a.last_team_id = p.last_team_id;
+        a.age = p.age;
+        a.talent_value = p.values.talent_value;
+        a.overall_value = p.values.overall_value;
+        a.position = p.position;
+        a.role = p.role;
+        a.service_years = p.mlb_service_years;
+        a.major_contract = major_contract_of(p);
+        return a;
+    }
+    // Whether he is as he was when kept (his last league is read only for
+    // the market-contract draws, which keep nothing).
+    bool fits(const PLAYER& p) const
+    {
+        return team_id == p.team_id && league_id == p.league_id && last_team_id == p.last_team_id && age == p.age &&
+               talent_value == p.values.talent_value && overall_value == p.values.overall_value &&
+               position == p.position && role == p.role && service_years == p.mlb_service_years &&
+               major_contract == major_contract_of(p);
+    }
+};
+
+// The young and fit free agents of a league's market on a free-agency day,
+// in the market's order, with the answers kept for them. Every club of the
+// league walks the same market the same day: the first one's walk lays
+// them out for the others, which read that short list and leave the rest
+// of the market, which no club could take that day, alone. The other
+// tests, which a signing or a club's own work may change the answer of,
+// are still asked of each. Laid out again for another day, another list or
+// the same list with other entries (the entries are kept to tell). Only
+// laid out in a day.
+class DAY_DEPTH_MARKET {
+public:
+    // The free agents and their answers, the answers forgotten unless kept
+    // for the side given (none: forgotten, and none kept).
+    void prepare(const PTRARRAY& market, uint32_t day, const DEPTH_DEAL_SIDE* side)
+    {
+        if (!lays_out(market, day))
+            lay_out(market, day);
+        if (!side || !has_side || !(*side == answers_side)) {
+            std::fill(answers.begin(), answers.end(), KEPT_DEPTH_ANSWER{});
+            has_side = side != nullptr;
+            if (side)
+                answers_side = *side;
+        }
+    }
+    std::vector<PLAYER*> candidates;
+    std::vector<KEPT_DEPTH_ANSWER> answers;  // by place in candidates
+
+private:
+    bool lays_out(const PTRARRAY& market, uint32_t day) const
+    {
+        return day == laid_out_day && &market == list && size_t(market.count) == entries.size() &&
+               (entries.empty() || std::memcmp(entries.data(), market.data, entries.size() * sizeof(void*)) == 0);
+    }
+
+    void lay_out(const PTRARRAY& market, uint32_t day)
+    {
+        laid_out_day = day;
+        list = &market;
+        entries.assign(market.data, market.data + std::max(market.count, 0));
+        candidates.clear();
+        for (int32_t i = 0; i < market.count; ++i) {
+            // What the club's walk reads of him next is asked for too.
+            prefetch_market_reads(market, i, MARKET_READS::ALL);
+            auto* p = static_cast<PLAYER*>(market.data[i]);
+            if (young_and_fit(p))
+                candidates.push_back(p);
+        }
+        answers.assign(candidates.size(), KEPT_DEPTH_ANSWER{});
+        has_side = false;
+    }
+
+    uint32_t laid_out_day = 0;
+    const PTRARRAY* list = nullptr;
+    std::vector<void*> entries;
+    bool has_side = false;
+    DEPTH_DEAL_SIDE answers_side;
+};
+
 // What the organisation's depth walk knows of the club for the whole
 // market.
 struct DEPTH_WALK {
@@ -83,18 +202,50 @@ struct DEPTH_WALK {
     const MINOR_DEAL_CLUB& deal_club;
     const DEPTH_DEAL_QUESTION& deal_question;
     std::vector<PLAYER*>& pool;
+    // Whether answers are kept for the walks of other clubs, and the mark
+    // his totals carry when the deal type's kept answer would leave them as
+    // they are (asking him again would then change nothing of his).
+    bool keeps = false;
+    uint64_t filled_totals_mark = 0;
 };
+
+// Whether he would take the club's minor-league deal, asked of him.
+bool asks_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p)
+{
+    const int32_t deal = p->minor_league_deal_type(walk.deal_club);
+    return deal == SIGNS_AT_ONCE || !walk.deal_question.demands_major_league_deal(*p, deal);
+}
+
+// Whether he would take the club's minor-league deal: the answer kept for
+// another club of the same side while nothing of him it was worked out
+// from has changed and asking would leave his totals alone, else asked.
+bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWER& kept)
+{
+    if (!walk.keeps || p->best_contract_offer_id > 0)
+        return asks_minor_league_deal(walk, p);
+    if (kept.known && kept.fits(*p) && p->totals.summary_mark() == walk.filled_totals_mark)
+        return kept.takes;
+    const KEPT_DEPTH_ANSWER before = KEPT_DEPTH_ANSWER::of(*p);
+    const bool takes = asks_minor_league_deal(walk, p);
+    // Kept only when asking read him as he stands now.
+    kept.known = false;
+    if (before.fits(*p) && p->best_contract_offer_id <= 0) {
+        kept = before;
+        kept.known = true;
+        kept.takes = takes;
+    }
+    return takes;
+}
 
 // A free agent who passed the plain tests joins the pool when the club may
 // take him and he would take its minor-league deal, his best position found
 // and his own values taken as the scouted ones. Out of the walk's loop: one
 // free agent in five gets here.
-[[gnu::noinline]] void consider(const DEPTH_WALK& walk, PLAYER* p)
+[[gnu::noinline]] void consider(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWER& kept)
 {
     if (!walk.foreigner_rules.allows(p->id, true, false))
         return;
-    const int32_t deal = p->minor_league_deal_type(walk.deal_club);
-    if (deal != SIGNS_AT_ONCE && walk.deal_question.demands_major_league_deal(*p, deal))
+    if (!takes_minor_league_deal(walk, p, kept))
         return;
     p->find_best_position(false);
     p->scouted_values = p->values;
@@ -102,17 +253,43 @@ struct DEPTH_WALK {
     walk.pool.push_back(p);
 }
 
-// The walk of the league's market, in its order. A loop of plain reads of
-// its own: the walk reads most of the market for every club every day.
-[[gnu::noinline]] void walk_market(const DEPTH_WALK& walk)
+// The walk of the league's market, in its order, over the day's young and
+// fit free agents. A loop of plain reads of its own: every club walks the
+// market every day.
+[[gnu::noinline]] void walk_market(DEPTH_WALK& walk)
 {
+    static DAY_DEPTH_MARKET day_market;
+    const uint32_t day = open_free_agency_day_serial();
+    DEPTH_DEAL_SIDE side;
+    walk.keeps = walk.deal_club.quick && walk.deal_club.database && walk.deal_club.league &&
+                 walk.deal_question.shareable_side(&side) && side.league == walk.deal_club.league;
+    if (walk.keeps)
+        walk.filled_totals_mark = current_stats_totals_mark(day, walk.deal_club.league->season_year);
     const TALENT_BARS bars(walk.league.position_value_avg);
-    const PTRARRAY& market = walk.league.free_agent_players;
-    for (int32_t i = 0; i < market.count; ++i) {
-        prefetch_market_reads(market, i, MARKET_READS::ALL);
-        auto* p = static_cast<PLAYER*>(market.data[i]);
+    if (day == 0) {
+        // Outside a day nothing is kept: the market is walked as it stands.
+        const PTRARRAY& market = walk.league.free_agent_players;
+        KEPT_DEPTH_ANSWER none;
+        for (int32_t i = 0; i < market.count; ++i) {
+            prefetch_market_reads(market, i, MARKET_READS::ALL);
+            auto* p = static_cast<PLAYER*>(market.data[i]);
+            if (passes_plain_tests(bars, p))
+                consider(walk, p, none);
+        }
+        return;
+    }
+    day_market.prepare(walk.league.free_agent_players, day, walk.keeps ? &side : nullptr);
+    // The plain tests read him up to his values; the few who pass them are
+    // read further.
+    const std::vector<PLAYER*>& candidates = day_market.candidates;
+    constexpr size_t AHEAD = size_t(market_walk_ahead(MARKET_READS::UP_TO_VALUES));
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        if (i + AHEAD < candidates.size())
+            prefetch_fixed_span<MARKET_VALUES_END - MARKET_READS_BEGIN>(
+                reinterpret_cast<const char*>(candidates[i + AHEAD]) + MARKET_READS_BEGIN);
+        PLAYER* p = candidates[i];
         if (passes_plain_tests(bars, p))
-            consider(walk, p);
+            consider(walk, p, day_market.answers[i]);
     }
 }
 
@@ -214,7 +391,8 @@ bool TEAM::ai_sign_minor_league_free_agents()
     const FOREIGNER_CHECK foreigner_rules(*league, team_id);
     const DEPTH_DEAL_QUESTION deal_question(team_id);
     const MINOR_DEAL_CLUB deal_club = minor_deal_club(team_id, true);
-    walk_market(DEPTH_WALK{*league, foreigner_rules, deal_club, deal_question, pool});
+    DEPTH_WALK walk{*league, foreigner_rules, deal_club, deal_question, pool};
+    walk_market(walk);
     if (pool.empty())
         return false;
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/player/free_agency_day.h"
 #include "model/player/position_label.h"
 #include "model/team/market_test_world.h"
 #include "platform/game_random.h"
@@ -111,6 +112,50 @@ TEST_F(MinorLeagueDepth, TheTalentBarIsTheLeaguesAverageAtHisPositionCode)
         p->position = c.position;
         p->role = c.role;
         ASSERT_GE(p->calc_team_preference(top->team_id, false), 1) << c.why;
+        EXPECT_EQ(sign_with_draws(0), c.signed_up) << c.why;
+        EXPECT_EQ(signed_by(p, top), c.signed_up) << c.why;
+    }
+}
+
+// In a free-agency day the clubs' walks share what they found of the
+// market: a later walk still sees a free agent who came to the market, one
+// whose talent reached the bar, and one whose worth no longer asks a
+// major-league deal, as a walk of a fresh day would.
+TEST_F(MinorLeagueDepth, AWalkLaterInTheDaySeesTheMarketAsItStandsThen)
+{
+    enum CHANGE { NONE, JOINS_THE_MARKET, TALENT_REACHES_THE_BAR, WORTH_NO_LONGER_ASKS_A_MAJOR_DEAL };
+    struct CASE {
+        const char* why;
+        CHANGE change;
+        bool signed_up;
+    };
+    const CASE cases[] = {
+        {"nothing changed", NONE, true},
+        {"came to the market after the first walk", JOINS_THE_MARKET, true},
+        {"his talent reached the bar after the first walk", TALENT_REACHES_THE_BAR, true},
+        {"his worth no longer asks a major-league deal after the first walk", WORTH_NO_LONGER_ASKS_A_MAJOR_DEAL,
+         true},
+    };
+    for (const CASE& c : cases) {
+        SetUp();
+        PLAYER* p = free_agent(24, c.change == TALENT_REACHES_THE_BAR ? AVERAGE - 1 : AVERAGE);
+        if (c.change == JOINS_THE_MARKET)
+            league->free_agent_players.remove_all();
+        const int16_t worth = p->values.overall_value;
+        if (c.change == WORTH_NO_LONGER_ASKS_A_MAJOR_DEAL) {
+            p->values.overall_value = 5000;
+            ASSERT_NE(p->minor_league_deal_type(top->team_id, true), 2) << c.why;
+        }
+        const FREE_AGENCY_DAY day;
+        // The first walk approaches nobody: no free agent is that keen.
+        EXPECT_FALSE(sign_with_draws(DUVA_RAND_MAX)) << c.why;
+        ASSERT_TRUE(p->free_agent) << c.why;
+        switch (c.change) {
+        case NONE: break;
+        case JOINS_THE_MARKET: league->free_agent_players.add(p); break;
+        case TALENT_REACHES_THE_BAR: p->values.talent_value = AVERAGE; break;
+        case WORTH_NO_LONGER_ASKS_A_MAJOR_DEAL: p->values.overall_value = worth; break;
+        }
         EXPECT_EQ(sign_with_draws(0), c.signed_up) << c.why;
         EXPECT_EQ(signed_by(p, top), c.signed_up) << c.why;
     }
