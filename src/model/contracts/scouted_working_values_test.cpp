@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "model/contracts/scouted_working_values.h"
 #include "model/database/database.h"
@@ -9,6 +10,7 @@
 #include "model/player/pricing_test_leagues.h"
 #include "model/player/test_player.h"
 #include "model/staff/coach.h"
+#include "platform/ptrarray.h"
 
 namespace {
 
@@ -75,24 +77,77 @@ TEST_F(ScoutedWorkingValues, TheDaysPricingNeverOutlivesWhatMayChangeWhileTheClu
         {"age", false, [](auto& p, auto&) { p.age = 35; }},
         {"another viewer", false, [this](auto&, auto& viewer) { viewer = viewer == 0 ? gm_id : 0; }},
     };
+    // The managers' daily step keeps as a day does, and a list is priced
+    // as each of its players alone.
     for (const auto& c : cases) {
-        for (int32_t first_viewer : {0, gm_id}) {
-            PLAYER p;
-            make(p, c.pitcher);
-            int32_t viewer = first_viewer;
-            FREE_AGENCY_DAY day;
-            update_scouted_values_for_player(viewer, &p);
-            const PLAYER_VALUES before = p.scouted_values;
-            ASSERT_TRUE(same(before, fresh(p, viewer))) << c.name;
-            c.change(p, viewer);
-            p.scouted_values = PLAYER_VALUES();
-            update_scouted_values_for_player(viewer, &p);
-            const PLAYER_VALUES expected = fresh(p, viewer);
-            EXPECT_TRUE(same(p.scouted_values, expected))
-                << c.name << " (first viewer " << first_viewer << "): overall " << p.scouted_values.overall_value
-                << " kept, " << expected.overall_value << " fresh";
-            EXPECT_FALSE(same(before, expected)) << c.name << " moved nothing";
+        for (const bool managers_step : {false, true}) {
+            for (const bool as_list : {false, true}) {
+                for (int32_t first_viewer : {0, gm_id}) {
+                    PLAYER p;
+                    make(p, c.pitcher);
+                    PTRARRAY list;
+                    list.add(&p);
+                    const auto price = [&](int32_t viewer) {
+                        if (as_list)
+                            update_scouted_values_for_players(viewer, &list, nullptr);
+                        else
+                            update_scouted_values_for_player(viewer, &p);
+                    };
+                    int32_t viewer = first_viewer;
+                    std::optional<FREE_AGENCY_DAY> day;
+                    std::optional<STEADY_RATINGS_STEP> step;
+                    if (managers_step)
+                        step.emplace();
+                    else
+                        day.emplace();
+                    price(viewer);
+                    const PLAYER_VALUES before = p.scouted_values;
+                    ASSERT_TRUE(same(before, fresh(p, viewer))) << c.name;
+                    c.change(p, viewer);
+                    p.scouted_values = PLAYER_VALUES();
+                    price(viewer);
+                    const PLAYER_VALUES expected = fresh(p, viewer);
+                    EXPECT_TRUE(same(p.scouted_values, expected))
+                        << c.name << (managers_step ? " in the managers' step" : " in a day")
+                        << (as_list ? " as a list" : "") << " (first viewer " << first_viewer << "): overall "
+                        << p.scouted_values.overall_value << " kept, " << expected.overall_value << " fresh";
+                    EXPECT_FALSE(same(before, expected)) << c.name << " moved nothing";
+                }
+            }
         }
+    }
+}
+
+// Free-agency days and the managers' steps follow one another, his ratings
+// moving between them: each pricing kept under one is taken back within it
+// and never under a later one of either kind, nested or not.
+TEST_F(ScoutedWorkingValues, APricingKeptForOneStepOrDayNeverServesTheNext)
+{
+    PLAYER p;
+    make(p, true);
+    PTRARRAY list;
+    list.add(&p);
+    PLAYER_VALUES last;
+    for (int32_t round = 0; round < 6; ++round) {
+        std::optional<FREE_AGENCY_DAY> day;
+        std::optional<STEADY_RATINGS_STEP> step;
+        if (round % 3 != 1)
+            day.emplace();
+        if (round % 3 != 0)
+            step.emplace();
+        update_scouted_values_for_players(gm_id, &list, nullptr);
+        const PLAYER_VALUES priced = p.scouted_values;
+        EXPECT_TRUE(same(priced, fresh(p, gm_id))) << "round " << round;
+        if (round > 0) {
+            EXPECT_FALSE(same(priced, last)) << "round " << round << ": the change moved nothing";
+        }
+        p.scouted_values = PLAYER_VALUES();
+        update_scouted_values_for_player(gm_id, &p);
+        EXPECT_TRUE(same(p.scouted_values, priced)) << "round " << round << ": not kept within";
+        last = priced;
+        step.reset();
+        day.reset();
+        p.internal_pitching_ratings_overall.control += 15;
     }
 }
 
