@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -182,6 +183,43 @@ TEST_F(ScoutedWorkingValues, TheDaysPricingIsTakenBackWithinTheDayOnly)
     update_scouted_values_for_player(gm_id, &p);
     EXPECT_FALSE(same(p.scouted_values, between)) << "the next day took back an earlier pricing";
     EXPECT_TRUE(same(p.scouted_values, fresh(p, gm_id)));
+}
+
+}  // namespace
+
+namespace {
+
+// The scaling rounds each value half away from zero as std::lround does,
+// halves and the doubles just below them included, on both signs; the
+// overall value before it is kept.
+TEST(ScaleScoutedValues, RoundsEachValueAsTheLibraryDoes)
+{
+    const double factors[] = {0.0, 0.5, -0.5, 0.25, -0.25, 0.1, -0.1, 1.0 / 3, -2.0 / 3,
+                              0.49999999999999994, -0.49999999999999994, 0.05, 1e9, -1e9, 7.5, -7.5};
+    const int16_t values[] = {0, 1, -1, 2, -3, 10, -10, 999, 1000, -1000, 1234, 2500, 32767, -32768};
+    for (const double f : factors) {
+        for (const int16_t v : values) {
+            for (const bool talent_too : {false, true}) {
+                PLAYER p;
+                p.scouted_values.overall_value = v;
+                p.scouted_values.offensive_value = int16_t(v / 2);
+                p.scouted_values.pitching_value = int16_t(-v / 3);
+                p.scouted_values.pitching_value_vsl = int16_t(v / 5);
+                p.scouted_values.talent_value = int16_t(v / 7);
+                const PLAYER_VALUES before = p.scouted_values;
+                scale_scouted_values(&p, f, talent_too);
+                const auto expected = [f](int16_t x) { return int16_t(x + std::lround(f * x)); };
+                const PLAYER_VALUES& after = p.scouted_values;
+                EXPECT_EQ(p.scouted_overall_before, before.overall_value);
+                EXPECT_EQ(after.overall_value, expected(before.overall_value)) << f << " " << v;
+                EXPECT_EQ(after.offensive_value, expected(before.offensive_value)) << f << " " << v;
+                EXPECT_EQ(after.pitching_value, expected(before.pitching_value)) << f << " " << v;
+                EXPECT_EQ(after.talent_value, talent_too ? expected(before.talent_value) : before.talent_value);
+                EXPECT_EQ(after.pitching_value_vsl,
+                          talent_too ? before.pitching_value_vsl : expected(before.pitching_value_vsl));
+            }
+        }
+    }
 }
 
 }  // namespace
