@@ -32,9 +32,49 @@ struct STEP_GRADES {
 };
 std::vector<STEP_GRADES> step_grades;
 
+// The open steady-ratings step (0: none) and the last one opened.
+uint32_t steady_serial = 0;
+uint32_t open_steady = 0;
+
+// The serial a pricing is kept for a day under: a fresh one for each pair
+// of free-agency day and steady-ratings step seen open together, never 0
+// (0: neither is open). The two kinds count apart, so a serial of one is
+// never taken for the other's.
+uint32_t keep_serial = 0;
+uint32_t seen_day = 0;
+uint32_t seen_steady = 0;
+
+uint32_t open_keep_serial()
+{
+    const uint32_t day = open_free_agency_day_serial();
+    if (day == 0 && open_steady == 0)
+        return 0;
+    if (day != seen_day || open_steady != seen_steady) {
+        seen_day = day;
+        seen_steady = open_steady;
+        if (++keep_serial == 0)
+            keep_serial = 1;
+    }
+    return keep_serial;
+}
+
+// std::lround without the library call where it is plain: the managers'
+// roster checks scale some million values a season. Below 2^52 the whole
+// part converts exactly and the fraction left is exact, so half away from
+// zero comes out as the library's; anything else (huge, not a number) is
+// left to the library.
+long round_half_away(double x)
+{
+    if (!(std::fabs(x) < 0x1p52))
+        return std::lround(x);
+    const long whole = static_cast<long>(x);
+    const double part = x - static_cast<double>(whole);
+    return part >= 0.5 ? whole + 1 : part <= -0.5 ? whole - 1 : whole;
+}
+
 int16_t scaled(int16_t value, double f)
 {
-    return int16_t(value + std::lround(f * value));
+    return int16_t(value + round_half_away(f * value));
 }
 
 }  // namespace
@@ -77,47 +117,70 @@ SCOUTED_VALUES_STEP::~SCOUTED_VALUES_STEP()
         open_step = 0;
 }
 
+STEADY_RATINGS_STEP::STEADY_RATINGS_STEP()
+{
+    outermost = open_outermost_scope(steady_serial, open_steady);
+}
+
+STEADY_RATINGS_STEP::~STEADY_RATINGS_STEP()
+{
+    if (outermost)
+        open_steady = 0;
+}
+
+uint32_t open_steady_leagues_serial()
+{
+    return open_keep_serial();
+}
+
 void update_scouted_values_for_player(int32_t staff_id, PLAYER* player)
 {
     update_scouted_values_for_player(staff_id, player, DATABASE::get_main_league(current_database));
 }
 
-void update_scouted_values_for_player(int32_t staff_id, PLAYER* player, const LEAGUE* main, PRICED_STARTER_BARS* bars)
+namespace {
+
+// While the clubs shop, or the managers make their daily moves, his ratings
+// stand still: the same viewer's last pricing of the day (day: the open
+// keep serial) serves while nothing else it read has changed. A stats part
+// not yet worked out is worked out afresh from his lines, so only kept ones
+// let the pricing be kept: a pitcher's blends read both, a batter's the
+// total one. True when a kept pricing served; else keep_for_day and inputs
+// tell how the fresh one is kept.
+inline bool kept_pricing_served(int32_t staff_id, PLAYER* player, const LEAGUE* main, uint32_t day,
+                                SCOUTED_MEMO_INPUTS& inputs, bool& keep_for_day)
 {
-    if (bars)
-        bars->known = false;
-    if (!player)
-        return;
     if (open_step != 0 && player->scouted_memo_step == open_step && player->scouted_memo_viewer == staff_id) {
         player->scouted_values = player->scouted_memo;
-        return;
+        return true;
     }
-    // While the clubs shop his ratings stand still: the same viewer's last
-    // pricing of the day serves while nothing else it read has changed. A
-    // stats part not yet worked out is worked out afresh from his lines, so
-    // only kept ones let the pricing be kept: a pitcher's blends read both,
-    // a batter's the total one.
-    const uint32_t day = open_free_agency_day_serial();
-    SCOUTED_MEMO_INPUTS inputs;
-    const bool keep_for_day = day != 0 && player->stats_value_computed &&
-                              (player->position != 1 || player->pitching_stats_value_computed);
-    if (keep_for_day) {
-        inputs.main = main;
-        inputs.league_id = player->league_id;
-        inputs.age = player->age;
-        inputs.stats_value = player->values.stats_value;
-        inputs.pitching_stats_value = player->values.pitching_stats_value;
-        inputs.stats_mod = player->values.stats_mod;
-        inputs.position = player->position;
-        if (player->scouted_memo_day == day && player->scouted_memo_viewer == staff_id &&
-            player->scouted_memo_inputs == inputs) {
-            player->scouted_values = player->scouted_memo;
-            if (open_step != 0)
-                player->scouted_memo_step = open_step;
-            return;
-        }
+    keep_for_day = day != 0 && player->stats_value_computed &&
+                   (player->position != 1 || player->pitching_stats_value_computed);
+    if (!keep_for_day)
+        return false;
+    inputs.main = main;
+    inputs.league_id = player->league_id;
+    inputs.age = player->age;
+    inputs.stats_value = player->values.stats_value;
+    inputs.pitching_stats_value = player->values.pitching_stats_value;
+    inputs.stats_mod = player->values.stats_mod;
+    inputs.position = player->position;
+    if (player->scouted_memo_day == day && player->scouted_memo_viewer == staff_id &&
+        player->scouted_memo_inputs == inputs) {
+        player->scouted_values = player->scouted_memo;
+        if (open_step != 0)
+            player->scouted_memo_step = open_step;
+        return true;
     }
-    COACH* scout = staff_id > 0 && current_database ? current_database->get_coach(staff_id) : nullptr;
+    return false;
+}
+
+// The pricing afresh by the scout (none: nobody's preferences), kept for
+// the open step and, keep_for_day, for the day under inputs.
+void price_scouted_afresh(int32_t staff_id, COACH* scout, PLAYER* player, const LEAGUE* main,
+                          PRICED_STARTER_BARS* bars, uint32_t day, const SCOUTED_MEMO_INPUTS& inputs,
+                          bool keep_for_day)
+{
     player->calc_values(scout, &player->scouted_values, false, false, main, bars);
     if (open_step != 0 || keep_for_day) {
         player->scouted_memo = player->scouted_values;
@@ -126,6 +189,27 @@ void update_scouted_values_for_player(int32_t staff_id, PLAYER* player, const LE
         player->scouted_memo_day = keep_for_day ? day : 0;
         player->scouted_memo_inputs = inputs;
     }
+}
+
+COACH* scout_of(int32_t staff_id)
+{
+    return staff_id > 0 && current_database ? current_database->get_coach(staff_id) : nullptr;
+}
+
+}  // namespace
+
+void update_scouted_values_for_player(int32_t staff_id, PLAYER* player, const LEAGUE* main, PRICED_STARTER_BARS* bars)
+{
+    if (bars)
+        bars->known = false;
+    if (!player)
+        return;
+    const uint32_t day = open_keep_serial();
+    SCOUTED_MEMO_INPUTS inputs;
+    bool keep_for_day = false;
+    if (kept_pricing_served(staff_id, player, main, day, inputs, keep_for_day))
+        return;
+    price_scouted_afresh(staff_id, scout_of(staff_id), player, main, bars, day, inputs, keep_for_day);
 }
 
 namespace {
@@ -186,7 +270,7 @@ void update_scouted_values_for_players(int32_t staff_id, const PTRARRAY* list, T
     if (!list)
         return;
     const LEAGUE* main = DATABASE::get_main_league(current_database);
-    const uint32_t day = open_free_agency_day_serial();
+    const uint32_t day = open_keep_serial();
     void* const* players = list->data;
     const int32_t count = list->count;
     auto stamps = [&](int32_t k) {
@@ -196,7 +280,8 @@ void update_scouted_values_for_players(int32_t staff_id, const PTRARRAY* list, T
             prefetch_member(p->id);
         }
     };
-    const bool coached = staff_id > 0 && current_database && current_database->get_coach(staff_id);
+    COACH* const scout = scout_of(staff_id);
+    const bool coached = scout != nullptr;
     auto place = [&](int32_t k) {
         if (k < count && players[k])
             prefetch_kept_block_place(*static_cast<const PLAYER*>(players[k]));
@@ -215,7 +300,13 @@ void update_scouted_values_for_players(int32_t staff_id, const PTRARRAY* list, T
         stamps(i + STAMPS_AHEAD);
         place(i + PLACE_AHEAD);
         pricing(i + PRICING_AHEAD);
-        update_scouted_values_for_player(staff_id, static_cast<PLAYER*>(players[i]), main);
+        auto* player = static_cast<PLAYER*>(players[i]);
+        if (!player)
+            continue;
+        SCOUTED_MEMO_INPUTS inputs;
+        bool keep_for_day = false;
+        if (!kept_pricing_served(staff_id, player, main, day, inputs, keep_for_day))
+            price_scouted_afresh(staff_id, scout, player, main, nullptr, day, inputs, keep_for_day);
     }
 }
 

@@ -44,6 +44,28 @@ public:
     SCOUTED_VALUES_STEP& operator=(const SCOUTED_VALUES_STEP&) = delete;
 };
 
+// While one lives, no player's ratings, height, throws or triples share
+// change, no league's values are rebuilt and no staff member's judgement
+// changes (the computer managers' daily step: roster moves, claims, trims,
+// clauses and moods): a viewer's pricing of a player is kept for the step
+// as it is for a free-agency day, while his league, age, position and
+// stats parts stay as they were. Nested ones share the outermost.
+class STEADY_RATINGS_STEP {
+public:
+    STEADY_RATINGS_STEP();
+    ~STEADY_RATINGS_STEP();
+    STEADY_RATINGS_STEP(const STEADY_RATINGS_STEP&) = delete;
+    STEADY_RATINGS_STEP& operator=(const STEADY_RATINGS_STEP&) = delete;
+
+private:
+    bool outermost = false;
+};
+
+// The serial of the open free-agency day or steady-ratings step (0: none
+// is open): neither adds, removes or revalues a league, so what is worked
+// out of the leagues alone may be kept under it.
+uint32_t open_steady_leagues_serial();
+
 // The player's position code for the league (update_current_stats_summary),
 // worked out once per evaluation step. main: the main league; talent_bar as
 // for update_current_stats_summary.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <optional>
 
 #include "model/contracts/scouted_working_values.h"
 #include "model/database/database.h"
@@ -9,6 +11,7 @@
 #include "model/player/pricing_test_leagues.h"
 #include "model/player/test_player.h"
 #include "model/staff/coach.h"
+#include "platform/ptrarray.h"
 
 namespace {
 
@@ -75,24 +78,77 @@ TEST_F(ScoutedWorkingValues, TheDaysPricingNeverOutlivesWhatMayChangeWhileTheClu
         {"age", false, [](auto& p, auto&) { p.age = 35; }},
         {"another viewer", false, [this](auto&, auto& viewer) { viewer = viewer == 0 ? gm_id : 0; }},
     };
+    // The managers' daily step keeps as a day does, and a list is priced
+    // as each of its players alone.
     for (const auto& c : cases) {
-        for (int32_t first_viewer : {0, gm_id}) {
-            PLAYER p;
-            make(p, c.pitcher);
-            int32_t viewer = first_viewer;
-            FREE_AGENCY_DAY day;
-            update_scouted_values_for_player(viewer, &p);
-            const PLAYER_VALUES before = p.scouted_values;
-            ASSERT_TRUE(same(before, fresh(p, viewer))) << c.name;
-            c.change(p, viewer);
-            p.scouted_values = PLAYER_VALUES();
-            update_scouted_values_for_player(viewer, &p);
-            const PLAYER_VALUES expected = fresh(p, viewer);
-            EXPECT_TRUE(same(p.scouted_values, expected))
-                << c.name << " (first viewer " << first_viewer << "): overall " << p.scouted_values.overall_value
-                << " kept, " << expected.overall_value << " fresh";
-            EXPECT_FALSE(same(before, expected)) << c.name << " moved nothing";
+        for (const bool managers_step : {false, true}) {
+            for (const bool as_list : {false, true}) {
+                for (int32_t first_viewer : {0, gm_id}) {
+                    PLAYER p;
+                    make(p, c.pitcher);
+                    PTRARRAY list;
+                    list.add(&p);
+                    const auto price = [&](int32_t viewer) {
+                        if (as_list)
+                            update_scouted_values_for_players(viewer, &list, nullptr);
+                        else
+                            update_scouted_values_for_player(viewer, &p);
+                    };
+                    int32_t viewer = first_viewer;
+                    std::optional<FREE_AGENCY_DAY> day;
+                    std::optional<STEADY_RATINGS_STEP> step;
+                    if (managers_step)
+                        step.emplace();
+                    else
+                        day.emplace();
+                    price(viewer);
+                    const PLAYER_VALUES before = p.scouted_values;
+                    ASSERT_TRUE(same(before, fresh(p, viewer))) << c.name;
+                    c.change(p, viewer);
+                    p.scouted_values = PLAYER_VALUES();
+                    price(viewer);
+                    const PLAYER_VALUES expected = fresh(p, viewer);
+                    EXPECT_TRUE(same(p.scouted_values, expected))
+                        << c.name << (managers_step ? " in the managers' step" : " in a day")
+                        << (as_list ? " as a list" : "") << " (first viewer " << first_viewer << "): overall "
+                        << p.scouted_values.overall_value << " kept, " << expected.overall_value << " fresh";
+                    EXPECT_FALSE(same(before, expected)) << c.name << " moved nothing";
+                }
+            }
         }
+    }
+}
+
+// Free-agency days and the managers' steps follow one another, his ratings
+// moving between them: each pricing kept under one is taken back within it
+// and never under a later one of either kind, nested or not.
+TEST_F(ScoutedWorkingValues, APricingKeptForOneStepOrDayNeverServesTheNext)
+{
+    PLAYER p;
+    make(p, true);
+    PTRARRAY list;
+    list.add(&p);
+    PLAYER_VALUES last;
+    for (int32_t round = 0; round < 6; ++round) {
+        std::optional<FREE_AGENCY_DAY> day;
+        std::optional<STEADY_RATINGS_STEP> step;
+        if (round % 3 != 1)
+            day.emplace();
+        if (round % 3 != 0)
+            step.emplace();
+        update_scouted_values_for_players(gm_id, &list, nullptr);
+        const PLAYER_VALUES priced = p.scouted_values;
+        EXPECT_TRUE(same(priced, fresh(p, gm_id))) << "round " << round;
+        if (round > 0) {
+            EXPECT_FALSE(same(priced, last)) << "round " << round << ": the change moved nothing";
+        }
+        p.scouted_values = PLAYER_VALUES();
+        update_scouted_values_for_player(gm_id, &p);
+        EXPECT_TRUE(same(p.scouted_values, priced)) << "round " << round << ": not kept within";
+        last = priced;
+        step.reset();
+        day.reset();
+        p.internal_pitching_ratings_overall.control += 15;
     }
 }
 
@@ -127,6 +183,43 @@ TEST_F(ScoutedWorkingValues, TheDaysPricingIsTakenBackWithinTheDayOnly)
     update_scouted_values_for_player(gm_id, &p);
     EXPECT_FALSE(same(p.scouted_values, between)) << "the next day took back an earlier pricing";
     EXPECT_TRUE(same(p.scouted_values, fresh(p, gm_id)));
+}
+
+}  // namespace
+
+namespace {
+
+// The scaling rounds each value half away from zero as std::lround does,
+// halves and the doubles just below them included, on both signs; the
+// overall value before it is kept.
+TEST(ScaleScoutedValues, RoundsEachValueAsTheLibraryDoes)
+{
+    const double factors[] = {0.0, 0.5, -0.5, 0.25, -0.25, 0.1, -0.1, 1.0 / 3, -2.0 / 3,
+                              0.49999999999999994, -0.49999999999999994, 0.05, 1e9, -1e9, 7.5, -7.5};
+    const int16_t values[] = {0, 1, -1, 2, -3, 10, -10, 999, 1000, -1000, 1234, 2500, 32767, -32768};
+    for (const double f : factors) {
+        for (const int16_t v : values) {
+            for (const bool talent_too : {false, true}) {
+                PLAYER p;
+                p.scouted_values.overall_value = v;
+                p.scouted_values.offensive_value = int16_t(v / 2);
+                p.scouted_values.pitching_value = int16_t(-v / 3);
+                p.scouted_values.pitching_value_vsl = int16_t(v / 5);
+                p.scouted_values.talent_value = int16_t(v / 7);
+                const PLAYER_VALUES before = p.scouted_values;
+                scale_scouted_values(&p, f, talent_too);
+                const auto expected = [f](int16_t x) { return int16_t(x + std::lround(f * x)); };
+                const PLAYER_VALUES& after = p.scouted_values;
+                EXPECT_EQ(p.scouted_overall_before, before.overall_value);
+                EXPECT_EQ(after.overall_value, expected(before.overall_value)) << f << " " << v;
+                EXPECT_EQ(after.offensive_value, expected(before.offensive_value)) << f << " " << v;
+                EXPECT_EQ(after.pitching_value, expected(before.pitching_value)) << f << " " << v;
+                EXPECT_EQ(after.talent_value, talent_too ? expected(before.talent_value) : before.talent_value);
+                EXPECT_EQ(after.pitching_value_vsl,
+                          talent_too ? before.pitching_value_vsl : expected(before.pitching_value_vsl));
+            }
+        }
+    }
 }
 
 }  // namespace

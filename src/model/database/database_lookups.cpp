@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "model/contracts/scouted_working_values.h"
 #include "model/contracts/trade.h"
 #include "model/database/database.h"
 #include "model/database/id_updates.h"
@@ -160,14 +161,41 @@ int32_t DATABASE::get_league_level(DATABASE* database, int32_t league_id)
     return league ? league->league_level : 0;
 }
 
+namespace {
+
+// The main league last found while the leagues stood still, with what it
+// was found for: the steady step and the league list.
+struct KEPT_MAIN_LEAGUE {
+    uint32_t serial = 0;
+    const DATABASE* database = nullptr;
+    const WORLD* world = nullptr;
+    void* const* leagues = nullptr;
+    int32_t count = 0;
+    LEAGUE* main = nullptr;
+};
+KEPT_MAIN_LEAGUE kept_main_league;
+
+}  // namespace
+
 LEAGUE* DATABASE::get_main_league(DATABASE* database)
 {
     database = or_current(database);
     if (!database || !database->world)
         return nullptr;
     const PTRARRAY& leagues = database->world->leagues;
+    // The computer managers ask for it some thousand times a day; while no
+    // league is added, removed or revalued the answer found first serves.
+    const uint32_t serial = open_steady_leagues_serial();
+    KEPT_MAIN_LEAGUE& kept = kept_main_league;
+    if (serial != 0 && kept.serial == serial && kept.database == database && kept.world == database->world &&
+        kept.leagues == leagues.data && kept.count == leagues.count)
+        return kept.main;
     LEAGUE* main = strongest_league(leagues, [](const LEAGUE* league) { return league->league_level == 1; });
-    return main ? main : strongest_league(leagues, [](const LEAGUE*) { return true; });
+    if (!main)
+        main = strongest_league(leagues, [](const LEAGUE*) { return true; });
+    if (serial != 0)
+        kept = {serial, database, database->world, leagues.data, leagues.count, main};
+    return main;
 }
 
 int32_t get_league_season_year(int32_t league_id)

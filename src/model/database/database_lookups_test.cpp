@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "model/contracts/scouted_working_values.h"
 #include "model/contracts/trade.h"
 #include "model/database/database.h"
 #include "model/exchange/id_change_map.h"
 #include "model/league/league.h"
 #include "model/mail/mail_message.h"
 #include "model/database/injury_tables.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "model/staff/coach.h"
@@ -283,6 +285,26 @@ TEST_F(DatabaseLookups, MainLeagueAndSeasonYear)
     first->league_level = 3;
     second->league_level = 3;
     // No active top league: the strongest of all active ones.
+    EXPECT_EQ(DATABASE::get_main_league(database), minor);
+    minor->avg_rating_overall = -1;
+    EXPECT_EQ(DATABASE::get_main_league(database), first);
+
+    // While the leagues stand still the answer found first serves; the
+    // next step sees them as they are then, and a league added meanwhile
+    // counts at once.
+    {
+        const STEADY_RATINGS_STEP steady;
+        EXPECT_EQ(DATABASE::get_main_league(database), first);
+        EXPECT_EQ(DATABASE::get_main_league(database), first);
+    }
+    minor->avg_rating_overall = 100;
+    {
+        const FREE_AGENCY_DAY day;
+        EXPECT_EQ(DATABASE::get_main_league(database), minor);
+        LEAGUE* top = add_league(5, 1, 10);
+        EXPECT_EQ(DATABASE::get_main_league(database), top);
+        top->deleted = 1;
+    }
     EXPECT_EQ(DATABASE::get_main_league(database), minor);
     minor->avg_rating_overall = -1;
     EXPECT_EQ(DATABASE::get_main_league(database), first);

@@ -5,6 +5,7 @@
 
 #include "model/world/periodic_steps.h"
 
+#include "model/contracts/scouted_working_values.h"
 #include "model/creation/development.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -401,6 +402,7 @@ void WORLD::run_ai_general_managers()
     // draft and imports do): the samples their 40-man and roster passes
     // grade against stand still for the whole step.
     const STEADY_LEAGUE_SAMPLES steady_samples;
+    const STEADY_RATINGS_STEP steady_ratings;
     PTRARRAY remembered;
     const bool first_of_month = current_date.day == 1;
     for (int32_t i = 0; i < database->teams.count; ++i) {

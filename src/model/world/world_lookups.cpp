@@ -303,11 +303,15 @@ SCHOOL* WORLD::get_school(int32_t school_id) const
 // never cleared. Misses are not cached: a league added later is found.
 LEAGUE* WORLD::get_league(int32_t league_id)
 {
-    if (league_id < 0)
+    // Some ten million asks a season, nearly all of a league already in the
+    // cache: one unsigned test both bounds the id and finds it there.
+    const bool cacheable = static_cast<uint32_t>(league_id) < static_cast<uint32_t>(LEAGUE_CACHE_SIZE);
+    if (cacheable) {
+        if (LEAGUE* league = league_cache[league_id])
+            return league;
+    } else if (league_id < 0) {
         return nullptr;
-    bool cacheable = league_id < LEAGUE_CACHE_SIZE;
-    if (cacheable && league_cache[league_id])
-        return league_cache[league_id];
+    }
     for (int32_t i = 0; i < leagues.count; ++i) {
         LEAGUE* league = item_at<LEAGUE>(leagues, i);
         if (league && league->league_id == league_id) {
