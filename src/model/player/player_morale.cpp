@@ -506,8 +506,8 @@ void LEAGUE::grade_rating_for_ratings(int32_t for_league_id, int32_t value, int3
 namespace {
 
 // The grades afresh, from a scratch value block.
-int32_t work_out_rating_20_80(PLAYER& player, const LEAGUE& league, bool complete_scouting, bool all_players,
-                              bool ai_based, bool potential_below_actual, bool overall)
+int32_t work_out_rating_20_80(PLAYER& player, const LEAGUE& league, const LEAGUE* main, bool complete_scouting,
+                              bool all_players, bool ai_based, bool potential_below_actual, bool overall)
 {
     PLAYER_VALUES block;
     player.calc_values(nullptr, &block, complete_scouting);
@@ -517,7 +517,7 @@ int32_t work_out_rating_20_80(PLAYER& player, const LEAGUE& league, bool complet
     int32_t code = player.position;
     if (pitcher) {
         code = player.role;
-        if (player.rate_as_starting_pitcher(league.league_id, false) > 2)
+        if (player.rate_as_starting_pitcher(league.league_id, false, main) > 2)
             code = CODE_STARTER;
     }
     if (all_players) {
@@ -540,7 +540,7 @@ int32_t work_out_rating_20_80(PLAYER& player, const LEAGUE& league, bool complet
         return current;
 
     if (pitcher && !all_players) {
-        if (player.rate_as_starting_pitcher(league.league_id, true) > 2)
+        if (player.rate_as_starting_pitcher(league.league_id, true, main) > 2)
             code = CODE_STARTER;
         else if (code == CODE_STARTER)
             code = CODE_RELIEVER;
@@ -562,7 +562,8 @@ int32_t PLAYER::get_rating_20_80(int32_t for_league_id, bool overall)
 {
     if (!current_database)
         return 0;
-    LEAGUE* league = for_league_id > 0 ? league_by_id(for_league_id) : DATABASE::get_main_league(current_database);
+    LEAGUE* main = for_league_id > 0 ? nullptr : DATABASE::get_main_league(current_database);
+    LEAGUE* league = for_league_id > 0 ? league_by_id(for_league_id) : main;
     if (!league)
         return 0;
     league = top_league(league);
@@ -577,8 +578,11 @@ int32_t PLAYER::get_rating_20_80(int32_t for_league_id, bool overall)
     int32_t kept = 0;
     if (kept_rating_20_80_in_day(*this, league->league_id, options, overall, &kept))
         return kept;
-    const int32_t grade =
-        work_out_rating_20_80(*this, *league, complete_scouting, all_players, ai_based, potential_below_actual, overall);
+    // A pitcher's starter grades look the main league up: once for both.
+    if (!main && position == POSITION_PITCHER)
+        main = DATABASE::get_main_league(current_database);
+    const int32_t grade = work_out_rating_20_80(*this, *league, main, complete_scouting, all_players, ai_based,
+                                                potential_below_actual, overall);
     keep_rating_20_80_in_day(*this, league->league_id, options, overall, grade);
     return grade;
 }
