@@ -79,7 +79,29 @@ struct SORTED_SAMPLES {
     void* const* data = nullptr;
     int32_t count = 0;
     std::vector<int32_t> by_code[256];
+    // The samples the lists were sorted from, in list order: a later scope
+    // whose samples read the same (most days nothing rebuilds them) takes
+    // the lists as they are instead of sorting them again.
+    std::vector<uint64_t> sorted_from;
 };
+
+// A sample as one word: its code and value, or a word no sample gives for
+// an empty entry.
+constexpr uint64_t NO_SAMPLE = UINT64_MAX;
+uint64_t sample_word(const LEAGUE_VALUE* sample)
+{
+    return sample ? uint64_t(sample->position_class) << 32 | uint32_t(sample->value) : NO_SAMPLE;
+}
+
+bool sorted_from_same(const SORTED_SAMPLES& k, const PTRARRAY& samples)
+{
+    if (samples.count < 0 || k.sorted_from.size() != size_t(samples.count))
+        return false;
+    for (int32_t i = 0; i < samples.count; ++i)
+        if (sample_word(static_cast<const LEAGUE_VALUE*>(samples.data[i])) != k.sorted_from[size_t(i)])
+            return false;
+    return true;
+}
 
 const std::vector<int32_t>* sorted_samples_of(const PTRARRAY& samples, int32_t code)
 {
@@ -89,8 +111,9 @@ const std::vector<int32_t>* sorted_samples_of(const PTRARRAY& samples, int32_t c
     if ((day == 0 && steady == 0) || code < 0 || code > 255)
         return nullptr;
     // The leagues' lists of the open scopes; a list of earlier scopes makes
-    // room.
+    // room, the same list's first.
     SORTED_SAMPLES* found = nullptr;
+    SORTED_SAMPLES* same_list = nullptr;
     SORTED_SAMPLES* stale = nullptr;
     for (SORTED_SAMPLES& k : kept) {
         const bool current = k.day == day && k.steady == steady;
@@ -98,28 +121,36 @@ const std::vector<int32_t>* sorted_samples_of(const PTRARRAY& samples, int32_t c
             found = &k;
             break;
         }
+        if (!current && k.samples == &samples && !same_list)
+            same_list = &k;
         if (!current && !stale)
             stale = &k;
     }
     if (!found) {
-        if (!stale) {
+        if (!same_list && !stale) {
             kept.emplace_back();
             stale = &kept.back();
         }
-        found = stale;
+        found = same_list ? same_list : stale;
         found->samples = &samples;
         found->day = 0;
         found->steady = 0;
     }
     SORTED_SAMPLES& k = *found;
     if (k.day != day || k.steady != steady || k.data != samples.data || k.count != samples.count) {
-        for (std::vector<int32_t>& values : k.by_code)
-            values.clear();
-        for (int32_t i = 0; i < samples.count; ++i)
-            if (const auto* sample = static_cast<const LEAGUE_VALUE*>(samples.data[i]))
-                k.by_code[sample->position_class].push_back(sample->value);
-        for (std::vector<int32_t>& values : k.by_code)
-            std::sort(values.begin(), values.end());
+        if (!sorted_from_same(k, samples)) {
+            for (std::vector<int32_t>& values : k.by_code)
+                values.clear();
+            k.sorted_from.clear();
+            for (int32_t i = 0; i < samples.count; ++i) {
+                const auto* sample = static_cast<const LEAGUE_VALUE*>(samples.data[i]);
+                k.sorted_from.push_back(sample_word(sample));
+                if (sample)
+                    k.by_code[sample->position_class].push_back(sample->value);
+            }
+            for (std::vector<int32_t>& values : k.by_code)
+                std::sort(values.begin(), values.end());
+        }
         k.day = day;
         k.steady = steady;
         k.data = samples.data;
