@@ -298,6 +298,14 @@ struct POSITION_RATING_MEMO {
     uint64_t known = 0;  // bit flags x 10 + position: the value is there
     uint8_t experience[4][PLAYER_FIELDING_EXPERIENCE] = {};
     int16_t values[4][PLAYER_FIELDING_EXPERIENCE] = {};
+    // find_best_position's last answer for each kind (experienced only or
+    // not), with the position and the experience at 2..9 it came from; the
+    // ratings and height are the ones above (a change of them forgets it).
+    uint8_t best_known = 0;  // a bit a kind: the answer is there
+    uint8_t best_from[2] = {};
+    uint8_t best_answer[2] = {};
+    uint8_t best_kept[2] = {};  // the answer went into best_position_cache
+    uint8_t best_experience[2][8] = {};
 };
 
 // The player's working state in the game being played: never stored, zero

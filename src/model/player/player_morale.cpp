@@ -79,7 +79,29 @@ struct SORTED_SAMPLES {
     void* const* data = nullptr;
     int32_t count = 0;
     std::vector<int32_t> by_code[256];
+    // The samples the lists were sorted from, in list order: a later scope
+    // whose samples read the same (most days nothing rebuilds them) takes
+    // the lists as they are instead of sorting them again.
+    std::vector<uint64_t> sorted_from;
 };
+
+// A sample as one word: its code and value, or a word no sample gives for
+// an empty entry.
+constexpr uint64_t NO_SAMPLE = UINT64_MAX;
+uint64_t sample_word(const LEAGUE_VALUE* sample)
+{
+    return sample ? uint64_t(sample->position_class) << 32 | uint32_t(sample->value) : NO_SAMPLE;
+}
+
+bool sorted_from_same(const SORTED_SAMPLES& k, const PTRARRAY& samples)
+{
+    if (samples.count < 0 || k.sorted_from.size() != size_t(samples.count))
+        return false;
+    for (int32_t i = 0; i < samples.count; ++i)
+        if (sample_word(static_cast<const LEAGUE_VALUE*>(samples.data[i])) != k.sorted_from[size_t(i)])
+            return false;
+    return true;
+}
 
 const std::vector<int32_t>* sorted_samples_of(const PTRARRAY& samples, int32_t code)
 {
@@ -89,8 +111,9 @@ const std::vector<int32_t>* sorted_samples_of(const PTRARRAY& samples, int32_t c
     if ((day == 0 && steady == 0) || code < 0 || code > 255)
         return nullptr;
     // The leagues' lists of the open scopes; a list of earlier scopes makes
-    // room.
+    // room, the same list's first.
     SORTED_SAMPLES* found = nullptr;
+    SORTED_SAMPLES* same_list = nullptr;
     SORTED_SAMPLES* stale = nullptr;
     for (SORTED_SAMPLES& k : kept) {
         const bool current = k.day == day && k.steady == steady;
@@ -98,28 +121,36 @@ const std::vector<int32_t>* sorted_samples_of(const PTRARRAY& samples, int32_t c
             found = &k;
             break;
         }
+        if (!current && k.samples == &samples && !same_list)
+            same_list = &k;
         if (!current && !stale)
             stale = &k;
     }
     if (!found) {
-        if (!stale) {
+        if (!same_list && !stale) {
             kept.emplace_back();
             stale = &kept.back();
         }
-        found = stale;
+        found = same_list ? same_list : stale;
         found->samples = &samples;
         found->day = 0;
         found->steady = 0;
     }
     SORTED_SAMPLES& k = *found;
     if (k.day != day || k.steady != steady || k.data != samples.data || k.count != samples.count) {
-        for (std::vector<int32_t>& values : k.by_code)
-            values.clear();
-        for (int32_t i = 0; i < samples.count; ++i)
-            if (const auto* sample = static_cast<const LEAGUE_VALUE*>(samples.data[i]))
-                k.by_code[sample->position_class].push_back(sample->value);
-        for (std::vector<int32_t>& values : k.by_code)
-            std::sort(values.begin(), values.end());
+        if (!sorted_from_same(k, samples)) {
+            for (std::vector<int32_t>& values : k.by_code)
+                values.clear();
+            k.sorted_from.clear();
+            for (int32_t i = 0; i < samples.count; ++i) {
+                const auto* sample = static_cast<const LEAGUE_VALUE*>(samples.data[i]);
+                k.sorted_from.push_back(sample_word(sample));
+                if (sample)
+                    k.by_code[sample->position_class].push_back(sample->value);
+            }
+            for (std::vector<int32_t>& values : k.by_code)
+                std::sort(values.begin(), values.end());
+        }
         k.day = day;
         k.steady = steady;
         k.data = samples.data;
@@ -506,8 +537,8 @@ void LEAGUE::grade_rating_for_ratings(int32_t for_league_id, int32_t value, int3
 namespace {
 
 // The grades afresh, from a scratch value block.
-int32_t work_out_rating_20_80(PLAYER& player, const LEAGUE& league, bool complete_scouting, bool all_players,
-                              bool ai_based, bool potential_below_actual, bool overall)
+int32_t work_out_rating_20_80(PLAYER& player, const LEAGUE& league, const LEAGUE* main, bool complete_scouting,
+                              bool all_players, bool ai_based, bool potential_below_actual, bool overall)
 {
     PLAYER_VALUES block;
     player.calc_values(nullptr, &block, complete_scouting);
@@ -517,7 +548,7 @@ int32_t work_out_rating_20_80(PLAYER& player, const LEAGUE& league, bool complet
     int32_t code = player.position;
     if (pitcher) {
         code = player.role;
-        if (player.rate_as_starting_pitcher(league.league_id, false) > 2)
+        if (player.rate_as_starting_pitcher(league.league_id, false, main) > 2)
             code = CODE_STARTER;
     }
     if (all_players) {
@@ -540,7 +571,7 @@ int32_t work_out_rating_20_80(PLAYER& player, const LEAGUE& league, bool complet
         return current;
 
     if (pitcher && !all_players) {
-        if (player.rate_as_starting_pitcher(league.league_id, true) > 2)
+        if (player.rate_as_starting_pitcher(league.league_id, true, main) > 2)
             code = CODE_STARTER;
         else if (code == CODE_STARTER)
             code = CODE_RELIEVER;
@@ -562,7 +593,8 @@ int32_t PLAYER::get_rating_20_80(int32_t for_league_id, bool overall)
 {
     if (!current_database)
         return 0;
-    LEAGUE* league = for_league_id > 0 ? league_by_id(for_league_id) : DATABASE::get_main_league(current_database);
+    LEAGUE* main = for_league_id > 0 ? nullptr : DATABASE::get_main_league(current_database);
+    LEAGUE* league = for_league_id > 0 ? league_by_id(for_league_id) : main;
     if (!league)
         return 0;
     league = top_league(league);
@@ -577,8 +609,11 @@ int32_t PLAYER::get_rating_20_80(int32_t for_league_id, bool overall)
     int32_t kept = 0;
     if (kept_rating_20_80_in_day(*this, league->league_id, options, overall, &kept))
         return kept;
-    const int32_t grade =
-        work_out_rating_20_80(*this, *league, complete_scouting, all_players, ai_based, potential_below_actual, overall);
+    // A pitcher's starter grades look the main league up: once for both.
+    if (!main && position == POSITION_PITCHER)
+        main = DATABASE::get_main_league(current_database);
+    const int32_t grade = work_out_rating_20_80(*this, *league, main, complete_scouting, all_players, ai_based,
+                                                potential_below_actual, overall);
     keep_rating_20_80_in_day(*this, league->league_id, options, overall, grade);
     return grade;
 }

@@ -134,6 +134,7 @@ void refresh_position_memo(POSITION_RATING_MEMO& memo, const FIELDING_RATINGS& r
         memo.ratings = ratings;
         memo.height = height;
         memo.known = 0;
+        memo.best_known = 0;
     }
 }
 
@@ -211,29 +212,54 @@ double PLAYER::age_with_fraction_on(int32_t today_day_of_year) const
     return double(age) + double(days) / 365.0;
 }
 
-int32_t PLAYER::find_best_position(bool experienced_only)
+namespace {
+
+// The best position afresh or from what the memo kept (position 0 already
+// set to first base). Out of line: most asks stop at the kept cache.
+[[gnu::noinline]] int32_t work_out_best_position(PLAYER& player, bool experienced_only)
 {
-    if (position == 1)
-        return 1;
-    if (best_position_cache > 0)
-        return best_position_cache;
-    if (position == 0)
-        position = 3;
+    // The answer hangs on his fielding ratings, height, experience at 2..9
+    // and present position alone; an answer that stays out of
+    // best_position_cache (no scarce position above 50) would otherwise be
+    // worked out again on every ask.
+    POSITION_RATING_MEMO& memo = player.position_rating_memo;
+    refresh_position_memo(memo, player.internal_fielding_ratings, player.height);
+    const FIELDING_RATINGS& ratings = player.internal_fielding_ratings;
+    const uint8_t* experience = player.fielding_experience;
+    const int kind = experienced_only ? 1 : 0;
+    if ((memo.best_known >> kind & 1) && memo.best_from[kind] == player.position &&
+        std::memcmp(memo.best_experience[kind], &player.fielding_experience[2], 8) == 0) {
+        if (memo.best_kept[kind])
+            player.best_position_cache = memo.best_answer[kind];
+        return memo.best_answer[kind];
+    }
+    auto answer = [&](int32_t result, bool kept) {
+        memo.best_known |= uint8_t(1 << kind);
+        memo.best_from[kind] = player.position;
+        memo.best_answer[kind] = uint8_t(result);
+        memo.best_kept[kind] = kept ? 1 : 0;
+        std::memcpy(memo.best_experience[kind], &player.fielding_experience[2], 8);
+        if (kept)
+            player.best_position_cache = result;
+        return result;
+    };
     int32_t rating[10] = {};
     int32_t best = 0;
     int32_t best_rating = 0;
     for (int32_t p = 2; p <= 9; ++p) {
         if (experienced_only)
-            rating[p] = fielding_experience[p] > 0 ? calc_position_rating(false, false, p) : 0;
+            rating[p] = player.fielding_experience[p] > 0 ? memo_position_rating(memo, ratings, experience,
+                                                                                 player.height, false, false, p)
+                                                          : 0;
         else
-            rating[p] = calc_position_rating(false, true, p);
+            rating[p] = memo_position_rating(memo, ratings, experience, player.height, false, true, p);
         if (rating[p] > best_rating) {
             best_rating = rating[p];
             best = p;
         }
     }
     if (best == 0)
-        return position;
+        return answer(player.position, false);
     // Scarce positions first: a good catcher or shortstop plays there even
     // when he rates a little higher elsewhere.
     static const int32_t scarcity[8] = {2, 6, 4, 8, 5, 9, 7, 3};
@@ -245,7 +271,7 @@ int32_t PLAYER::find_best_position(bool experienced_only)
         }
     }
     if (scarce == 0)
-        return position;
+        return answer(player.position, false);
     auto score = [&](int32_t p, bool first_base_last) {
         int32_t index = 8;
         for (int32_t i = 0; i < 8; ++i)
@@ -259,12 +285,24 @@ int32_t PLAYER::find_best_position(bool experienced_only)
     int32_t result;
     if (score(scarce, false) > score(best, true))
         result = scarce;
-    else if (score(best, true) > score(position, false))
+    else if (score(best, true) > score(player.position, false))
         result = best;
     else
-        result = position;
-    best_position_cache = result;
-    return result;
+        result = player.position;
+    return answer(result, true);
+}
+
+}  // namespace
+
+int32_t PLAYER::find_best_position(bool experienced_only)
+{
+    if (position == 1)
+        return 1;
+    if (best_position_cache > 0)
+        return best_position_cache;
+    if (position == 0)
+        position = 3;
+    return work_out_best_position(*this, experienced_only);
 }
 
 int32_t PLAYER::rate_as_starting_pitcher(int32_t for_league_id, bool potential) const

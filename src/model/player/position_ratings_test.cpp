@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -207,6 +208,55 @@ TEST(PositionRatings, BestPosition)
     experienced.best_position_cache = 0;
     experienced.fielding_experience[8] = 0;
     EXPECT_EQ(experienced.find_best_position(true), 9);
+}
+
+// A best position asked again after a change of what it comes from (his
+// position, experience at any of 2..9, any fielding rating, his height) is
+// what a player who never answered gets, for both kinds, whether or not
+// the answer went into best_position_cache.
+TEST(PositionRatings, BestPositionAskedAgainFollowsEveryChangeOfWhatItComesFrom)
+{
+    // No scarce position above 50 at first: his own position, kept nowhere.
+    PLAYER player;
+    player.position = 5;
+    rate_player_at(&player, {{2, 40}, {5, 45}, {8, 48}});
+    auto expect_as_fresh = [&player](const std::string& after, int32_t expected) {
+        for (bool experienced_only : {false, true}) {
+            PLAYER fresh;
+            fresh.position = player.position;
+            fresh.height = player.height;
+            fresh.internal_fielding_ratings = player.internal_fielding_ratings;
+            std::copy(std::begin(player.fielding_experience), std::end(player.fielding_experience),
+                      std::begin(fresh.fielding_experience));
+            const int32_t fresh_answer = fresh.find_best_position(experienced_only);
+            if (!experienced_only)
+                EXPECT_EQ(fresh_answer, expected) << after;
+            // Asked twice: the second time from what the first kept, with
+            // the same mark left in the cache.
+            for (int32_t ask = 0; ask < 2; ++ask) {
+                player.best_position_cache = 0;
+                EXPECT_EQ(player.find_best_position(experienced_only), fresh_answer)
+                    << after << (experienced_only ? ", experienced only" : "") << ", ask " << ask;
+                EXPECT_EQ(player.best_position_cache, fresh.best_position_cache) << after << ", ask " << ask;
+            }
+        }
+    };
+    expect_as_fresh("first", 5);
+    struct CHANGE {
+        const char* what;
+        void (*apply)(PLAYER&);
+        int32_t expected;
+    };
+    const CHANGE changes[] = {
+        {"position", [](PLAYER& p) { p.position = 7; }, 7},
+        {"experience in centre field", [](PLAYER& p) { p.fielding_experience[8] = 200; }, 8},
+        {"no outfield range", [](PLAYER& p) { p.internal_fielding_ratings.outfield_range = 0; }, 7},
+        {"strong at every position", [](PLAYER& p) { p.internal_fielding_ratings = all_ratings(200); }, 8},
+    };
+    for (const CHANGE& change : changes) {
+        change.apply(player);
+        expect_as_fresh(change.what, change.expected);
+    }
 }
 
 class StarterGrade : public ::testing::Test {

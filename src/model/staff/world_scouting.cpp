@@ -10,6 +10,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/mail/scouting_update_mail.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/scouting_report.h"
@@ -182,6 +183,9 @@ void WORLD::update_scouting_reports(int32_t league_id, int32_t force)
     }
     const PTRARRAY& players = database->players;
     const int32_t steps = players.count / PLAYERS_PER_STEP;
+    // A report grades its player against the leagues' samples, which no
+    // scouting changes: each league's samples are kept in order meanwhile.
+    const STEADY_LEAGUE_SAMPLES steady_samples;
     // 5. The agency.
     if (force || league_id != 0 || !settings.complete_scouting) {
         open_progress_bar_dialog("Please wait...", (AGENCY_NAME + progress).c_str(), steps, false);

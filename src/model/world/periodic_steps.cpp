@@ -361,6 +361,9 @@ void WORLD::do_daily_league_checks()
 {
     // Nothing in these checks designates a player: one look serves the day.
     const bool designations_ran_out = any_designation_ran_out(database);
+    // Nor does anything here rebuild a league's values: the roster runs of
+    // clubs whose rosters changed grade against samples that stand still.
+    const STEADY_LEAGUE_SAMPLES steady_samples;
     PTRARRAY teams;
     for (int32_t l = 0; l < leagues.count; ++l) {
         auto* league = item_at<LEAGUE>(leagues, l);
@@ -605,6 +608,8 @@ void WORLD::auto_manage_all_rosters(int32_t mode)
 {
     if (database == nullptr)
         return;
+    // No roster run rebuilds a league's values (see run_ai_general_managers).
+    const STEADY_LEAGUE_SAMPLES steady_samples;
     for (int32_t i = 0; i < database->teams.count; ++i) {
         auto* team = item_at<TEAM>(database->teams, i);
         if (team != nullptr && !team->deleted && !team->allstar_team)
