@@ -707,8 +707,7 @@ public:
         for (const KEYED& e : added_overall)
             if (!facts[e.slot - n].pitcher)
                 added_hitters.push_back(e);
-        overall_keyed = true;
-        overall.merge(kept.overall, added_overall.data(), added_overall.size());
+        overall_keyed = false;
         hitters.merge(kept.hitters, added_hitters.data(), added_hitters.size());
         pitching.merge(kept.pitching, added_pitching.data(), added_pitching.size());
         offensive.merge(kept.offensive, added_offensive.data(), added_offensive.size());
@@ -733,6 +732,16 @@ public:
         if (overall_keyed)
             return overall;
         overall_keyed = true;
+        if (base) {
+            // A kept base sorts its whole overall order the first time a
+            // roster on it asks for it.
+            if (!base->overall_sorted) {
+                std::sort(base->overall.begin(), base->overall.end(), better);
+                base->overall_sorted = true;
+            }
+            overall.merge(base->overall, added_overall.data(), added_overall.size());
+            return overall;
+        }
         const size_t others = hitters.size();
         const size_t pitchers = pitching.size();
         KEYED* out = overall.start(others + pitchers);
@@ -1001,12 +1010,15 @@ void keep_ideal_roster_base(const std::vector<PLAYER*>& pool, const TEAM& team, 
     }
     base->pitching.resize(keying.pitchers);
     base->offensive.resize(keying.others);
-    for (std::vector<KEYED>* order : {&base->overall, &base->pitching, &base->offensive})
-        std::sort(order->begin(), order->end(), better);
     base->hitters.clear();
     for (const KEYED& e : base->overall)
         if (!base->facts[e.slot].pitcher)
             base->hitters.push_back(e);
+    for (std::vector<KEYED>* order : {&base->hitters, &base->pitching, &base->offensive})
+        std::sort(order->begin(), order->end(), better);
+    // The whole overall order is sorted only if a roster on the base fills
+    // its last places from it.
+    base->overall_sorted = false;
     sort_injured(&base->injured);
     // Sorted only if a bullpen turns to it.
     base->left_handers_sorted = false;

@@ -132,6 +132,7 @@ struct IDEAL_ROSTER_BASE {
     std::vector<IDEAL_ROSTER_KEYED> overall, pitching, offensive, left_handers, injured;
     std::vector<IDEAL_ROSTER_KEYED> hitters;  // the overall order's players who are no pitchers
     bool left_handers_sorted = false;
+    bool overall_sorted = false;
 
     bool holds(const PLAYER* p) const;
 };
