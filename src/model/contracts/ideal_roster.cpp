@@ -198,12 +198,24 @@ private:
         const size_t want = next_stretch(i);
         const KEYED* base = merged_from->data();
         const size_t base_count = merged_from->size();
+        // The base's entries come in runs between the few added ones: each
+        // run is found by a search of the sorted base and copied whole. An
+        // added entry goes behind every base entry with the same key or a
+        // higher one.
         while (sorted < want) {
-            if (added_next < added_count &&
-                (base_next == base_count || added_entries[added_next].key > base[base_next].key))
+            size_t stop = base_count;
+            if (added_next < added_count) {
+                const uint64_t key = added_entries[added_next].key;
+                stop = size_t(std::partition_point(base + base_next, base + base_count,
+                                                   [key](const KEYED& e) { return e.key >= key; }) -
+                              base);
+            }
+            const size_t run = std::min(stop - base_next, want - sorted);
+            std::copy(base + base_next, base + base_next + run, keyed.data() + sorted);
+            base_next += run;
+            sorted += run;
+            if (sorted < want && base_next == stop && added_next < added_count)
                 keyed[sorted++] = added_entries[added_next++];
-            else
-                keyed[sorted++] = base[base_next++];
         }
     }
 
@@ -626,8 +638,9 @@ void sort_injured(std::vector<KEYED>* injured)
 // player changes no scouted value, so they serve every pass), with the
 // marks cleared and the injured gathered in the same walk. The quick form
 // keeps each order to the players its passes can take: the pitching orders
-// to pitchers, the offensive one to the others (a position of 0 that the
-// best-position lookup turns into 3 stays a non-pitcher). A pass over a
+// to pitchers, the offensive one and the position and bench passes' order
+// of hitters to the others (a position of 0 that the best-position lookup
+// turns into 3 stays a non-pitcher). A pass over a
 // kept-out player only skips him, and the one decision taken between
 // players, the bullpen's turn to the order against left-handers, falls
 // after a take; were it reached only past the last pitcher of the whole
