@@ -198,12 +198,24 @@ private:
         const size_t want = next_stretch(i);
         const KEYED* base = merged_from->data();
         const size_t base_count = merged_from->size();
+        // The base's entries come in runs between the few added ones: each
+        // run is found by a search of the sorted base and copied whole. An
+        // added entry goes behind every base entry with the same key or a
+        // higher one.
         while (sorted < want) {
-            if (added_next < added_count &&
-                (base_next == base_count || added_entries[added_next].key > base[base_next].key))
+            size_t stop = base_count;
+            if (added_next < added_count) {
+                const uint64_t key = added_entries[added_next].key;
+                stop = size_t(std::partition_point(base + base_next, base + base_count,
+                                                   [key](const KEYED& e) { return e.key >= key; }) -
+                              base);
+            }
+            const size_t run = std::min(stop - base_next, want - sorted);
+            std::copy(base + base_next, base + base_next + run, keyed.data() + sorted);
+            base_next += run;
+            sorted += run;
+            if (sorted < want && base_next == stop && added_next < added_count)
                 keyed[sorted++] = added_entries[added_next++];
-            else
-                keyed[sorted++] = base[base_next++];
         }
     }
 
@@ -574,18 +586,19 @@ constexpr size_t KEYING_AHEAD = 16;
 
 // The cache lines of his record the keying reads (or writes: the mark).
 // The pool holds no null: the keying reads every record in it.
-void prefetch_keying(const PLAYER* p)
+[[gnu::always_inline]] inline void prefetch_keying(const PLAYER* p)
 {
+    // The id, the injury flag and the mark lie within a few bytes: the
+    // lines of the first and the last of them hold the one between.
     prefetch_bytes(&p->id, sizeof p->id);
-    prefetch_bytes(&p->injury_is_injured, sizeof p->injury_is_injured);
+    prefetch_bytes(&p->ideal_roster_mark, sizeof p->ideal_roster_mark);
     prefetch_bytes(&p->position, sizeof p->position);
     prefetch_bytes(&p->scouted_values, sizeof p->scouted_values);
-    prefetch_bytes(&p->ideal_roster_mark, sizeof p->ideal_roster_mark);
 }
 
 // Keys one player into the orders that hold him (the pitching orders keep to
-// pitchers, the offensive one to the others) and tells whether he is
-// injured.
+// pitchers, the offensive one to the others, and only when a designated
+// hitter is to be found) and tells whether he is injured.
 struct KEYING {
     KEYED* by_overall;
     KEYED* by_pitching;
@@ -593,6 +606,7 @@ struct KEYING {
     SCOUTED_FIELD overall_field;
     SCOUTED_FIELD pitching_field;
     SCOUTED_FIELD offensive_field;
+    bool offensive;
     size_t overall = 0;
     size_t pitchers = 0;
     size_t others = 0;
@@ -607,7 +621,7 @@ struct KEYING {
         by_overall[overall++] = {scouted_key(v.*overall_field, id), slot};
         if (pitcher)
             by_pitching[pitchers++] = {scouted_key(v.*pitching_field, id), slot};
-        else
+        else if (offensive)
             by_offensive[others++] = {scouted_key(v.*offensive_field, id), slot};
         return p->injury_is_injured != 0;
     }
@@ -624,8 +638,9 @@ void sort_injured(std::vector<KEYED>* injured)
 // player changes no scouted value, so they serve every pass), with the
 // marks cleared and the injured gathered in the same walk. The quick form
 // keeps each order to the players its passes can take: the pitching orders
-// to pitchers, the offensive one to the others (a position of 0 that the
-// best-position lookup turns into 3 stays a non-pitcher). A pass over a
+// to pitchers, the offensive one and the position and bench passes' order
+// of hitters to the others (a position of 0 that the best-position lookup
+// turns into 3 stays a non-pitcher). A pass over a
 // kept-out player only skips him, and the one decision taken between
 // players, the bullpen's turn to the order against left-handers, falls
 // after a take; were it reached only past the last pitcher of the whole
@@ -635,6 +650,7 @@ void sort_injured(std::vector<KEYED>* injured)
 class ORDERS {
 public:
     LAZY_ORDER overall;
+    LAZY_ORDER hitters;  // the overall order's players who are no pitchers
     LAZY_ORDER pitching;
     LAZY_ORDER left_handers;
     LAZY_ORDER offensive;
@@ -643,11 +659,15 @@ public:
     std::vector<IDEAL_ROSTER_FACTS> facts;
     uint32_t build = 0;  // the count of plain and quick builds
 
-    void fill(const std::vector<PLAYER*>& pool, const IDEAL_ROSTER_ORDERS& by, bool is_plain)
+    // Without a designated hitter to find, nothing reads the offensive
+    // order: the quick form leaves it empty.
+    void fill(const std::vector<PLAYER*>& pool, const IDEAL_ROSTER_ORDERS& by, bool is_plain, bool offensive_read)
     {
         const size_t n = pool.size();
         plain = is_plain;
         base = nullptr;
+        overall_field = by.overall;
+        overall_keyed = plain;
         if (facts.size() < n)
             facts.resize(n);
         if (++build == 0) {
@@ -660,8 +680,10 @@ public:
             injured.resize(n);
         if (plain)
             key_everyone(pool, by);
+        else if (offensive_read)
+            key_by_role<true>(pool, by);
         else
-            key_by_role(pool, by);
+            key_by_role<false>(pool, by);
         std::sort(injured.begin(), injured.begin() + std::ptrdiff_t(injured_count), better);
     }
 
@@ -679,7 +701,7 @@ public:
         added_offensive.resize(k);
         KEYING keying{added_overall.data(), added_pitching.data(), added_offensive.data(),
                       &PLAYER_VALUES::overall_value, &PLAYER_VALUES::pitching_value,
-                      &PLAYER_VALUES::offensive_value};
+                      &PLAYER_VALUES::offensive_value, kept.designated_hitter};
         added_injured.clear();
         for (size_t i = 0; i < k; ++i) {
             PLAYER* const p = added[i];
@@ -694,7 +716,12 @@ public:
         added_offensive.resize(keying.others);
         for (std::vector<KEYED>* order : {&added_overall, &added_pitching, &added_offensive, &added_injured})
             std::sort(order->begin(), order->end(), better);
-        overall.merge(kept.overall, added_overall.data(), added_overall.size());
+        added_hitters.clear();
+        for (const KEYED& e : added_overall)
+            if (!facts[e.slot - n].pitcher)
+                added_hitters.push_back(e);
+        overall_keyed = false;
+        hitters.merge(kept.hitters, added_hitters.data(), added_hitters.size());
         pitching.merge(kept.pitching, added_pitching.data(), added_pitching.size());
         offensive.merge(kept.offensive, added_offensive.data(), added_offensive.size());
         injured_count = kept.injured.size() + added_injured.size();
@@ -702,6 +729,43 @@ public:
             injured.resize(injured_count);
         std::merge(kept.injured.begin(), kept.injured.end(), added_injured.begin(), added_injured.end(),
                    injured.begin(), better);
+    }
+
+    // The order the position and bench passes walk: they pass over
+    // pitchers, so the quick form gives them the others alone, in the same
+    // order; the plain form the whole overall order.
+    LAZY_ORDER& order_of_hitters() { return plain ? overall : hitters; }
+
+    // The whole overall order, which only the last pass reads, and that only
+    // when the others left room: the quick form keys the pitchers' places
+    // in it the first time it is asked for (his record stands while a
+    // roster is built).
+    LAZY_ORDER& whole_overall(const SLOTS& slots)
+    {
+        if (overall_keyed)
+            return overall;
+        overall_keyed = true;
+        if (base) {
+            // A kept base sorts its whole overall order the first time a
+            // roster on it asks for it.
+            if (!base->overall_sorted) {
+                std::sort(base->overall.begin(), base->overall.end(), better);
+                base->overall_sorted = true;
+            }
+            overall.merge(base->overall, added_overall.data(), added_overall.size());
+            return overall;
+        }
+        const size_t others = hitters.size();
+        const size_t pitchers = pitching.size();
+        KEYED* out = overall.start(others + pitchers);
+        std::copy(hitters.begin(), hitters.begin() + others, out);
+        const KEYED* in = pitching.begin();
+        for (size_t k = 0; k < pitchers; ++k) {
+            const PLAYER* q = slots.player(in[k].slot);
+            out[others + k] = {scouted_key(q->scouted_values.*overall_field, q->id), in[k].slot};
+        }
+        overall.filled(others + pitchers);
+        return overall;
     }
 
     // The order against left-handers of the pitching order's players, keyed
@@ -767,59 +831,79 @@ private:
     // his keys at hand), not in a walk over the keys after. Locals only in the walk: the marks are bytes, and a byte
     // written may alias anything the compiler would otherwise keep in
     // registers.
+    template <bool OFFENSIVE>
     void key_by_role(const std::vector<PLAYER*>& pool, const IDEAL_ROSTER_ORDERS& by)
     {
         const size_t n = pool.size();
         PLAYER* const* const players = pool.data();
-        KEYED* const by_overall = overall.start(n);
+        KEYED* const by_hitters = hitters.start(n);
         KEYED* const by_pitching = pitching.start(n);
         KEYED* const by_offensive = offensive.start(n);
         KEYED* const hurt = injured.data();
-        const SCOUTED_FIELD overall_field = by.overall;
+        const SCOUTED_FIELD overall_field_of = by.overall;
         const SCOUTED_FIELD pitching_field = by.pitching;
         const SCOUTED_FIELD offensive_field = by.offensive;
-        BEST_SO_FAR best_overall, best_pitching, best_offensive;
+        BEST_SO_FAR best_hitters, best_pitching, best_offensive;
         size_t pitchers = 0;
         size_t others = 0;
         size_t hurt_count = 0;
-        for (size_t i = 0; i < n; ++i) {
-            if (i + KEYING_AHEAD < n)
-                prefetch_keying(players[i + KEYING_AHEAD]);
+        // Each player is keyed by the one order of his role the passes walk
+        // (a pitcher's overall key only when he is injured); the walk reads
+        // ahead of itself but for its last stretch: split in two, so that no
+        // entry asks whether there is a record to read ahead.
+        const auto key_one = [&](size_t i) __attribute__((always_inline)) {
             PLAYER* const p = players[i];
             const PLAYER_VALUES& v = p->scouted_values;
             const int32_t id = p->id;
-            const bool pitcher = p->position == 1;
             const auto slot = uint32_t(i);
-            const uint64_t overall_key = scouted_key(v.*overall_field, id);
-            by_overall[i] = {overall_key, slot};
-            if (overall_key > best_overall.bar) [[unlikely]]
-                best_overall.admit(by_overall, i);
-            if (pitcher) {
+            if (p->position == 1) {
                 const uint64_t key = scouted_key(v.*pitching_field, id);
                 by_pitching[pitchers] = {key, slot};
                 if (key > best_pitching.bar) [[unlikely]]
                     best_pitching.admit(by_pitching, pitchers);
                 ++pitchers;
+                if (p->injury_is_injured) [[unlikely]]
+                    hurt[hurt_count++] = {scouted_key(v.*overall_field_of, id), slot};
             } else {
-                const uint64_t key = scouted_key(v.*offensive_field, id);
-                by_offensive[others] = {key, slot};
-                if (key > best_offensive.bar) [[unlikely]]
-                    best_offensive.admit(by_offensive, others);
+                const uint64_t overall_key = scouted_key(v.*overall_field_of, id);
+                by_hitters[others] = {overall_key, slot};
+                if (overall_key > best_hitters.bar) [[unlikely]]
+                    best_hitters.admit(by_hitters, others);
+                if constexpr (OFFENSIVE) {
+                    const uint64_t key = scouted_key(v.*offensive_field, id);
+                    by_offensive[others] = {key, slot};
+                    if (key > best_offensive.bar) [[unlikely]]
+                        best_offensive.admit(by_offensive, others);
+                }
                 ++others;
+                if (p->injury_is_injured) [[unlikely]]
+                    hurt[hurt_count++] = {overall_key, slot};
             }
-            if (p->injury_is_injured)
-                hurt[hurt_count++] = {overall_key, slot};
             p->ideal_roster_mark = 0;
+        };
+        const size_t read_ahead_end = n > KEYING_AHEAD ? n - KEYING_AHEAD : 0;
+        size_t i = 0;
+        for (; i < read_ahead_end; ++i) {
+            prefetch_keying(players[i + KEYING_AHEAD]);
+            key_one(i);
         }
-        overall.filled(n, best_overall);
+        for (; i < n; ++i)
+            key_one(i);
+        hitters.filled(others, best_hitters);
         pitching.filled(pitchers, best_pitching);
-        offensive.filled(others, best_offensive);
+        if constexpr (OFFENSIVE)
+            offensive.filled(others, best_offensive);
+        else
+            offensive.filled(0);
         injured_count = hurt_count;
     }
 
     bool plain = false;
     IDEAL_ROSTER_BASE* base = nullptr;
-    std::vector<KEYED> added_overall, added_pitching, added_offensive, added_injured, added_left_handers;
+    SCOUTED_FIELD overall_field = &PLAYER_VALUES::overall_value;
+    bool overall_keyed = false;  // the whole overall order is keyed (or merged)
+    std::vector<KEYED> added_overall, added_hitters, added_pitching, added_offensive, added_injured,
+        added_left_handers;
 };
 
 void BUILDER::bullpen(LAZY_ORDER& by_pitching, bool left_handed_reliever)
@@ -862,10 +946,11 @@ void run_passes(BUILDER& b, ORDERS& orders, const IDEAL_ROSTER_OPTIONS& options)
         b.injured_actives(injured);
     b.rotation(orders.pitching);
     b.bullpen(orders.pitching, options.orders.left_handed_reliever);
-    b.positions(orders.overall);
+    b.positions(orders.order_of_hitters());
     b.designated_hitter(orders.offensive);
-    b.bench(orders.overall);
-    b.fill(orders.overall);
+    b.bench(orders.order_of_hitters());
+    if (int32_t(b.roster->size()) < b.targets.size)
+        b.fill(orders.whole_overall(b.slots));
 }
 
 // Reused between calls: the computer builds rosters every day.
@@ -880,7 +965,7 @@ void build(const std::vector<PLAYER*>& pool, const TEAM& team, const LEAGUE& lea
 {
     BUILDER b = make_builder(team, league, designated_hitter, roster, options);
     ORDERS& orders = reused_orders();
-    orders.fill(pool, options.orders, plain);
+    orders.fill(pool, options.orders, plain, b.targets.designated_hitters > 0);
     b.slots.base = pool.data();
     b.slots.base_facts = orders.facts.data();
     b.slots.base_count = pool.size();
@@ -925,7 +1010,7 @@ void keep_ideal_roster_base(const std::vector<PLAYER*>& pool, const TEAM& team, 
     base->offensive.resize(n);
     const IDEAL_ROSTER_ORDERS by;
     KEYING keying{base->overall.data(), base->pitching.data(), base->offensive.data(), by.overall, by.pitching,
-                  by.offensive};
+                  by.offensive, designated_hitter};
     base->injured.clear();
     base->left_handers.clear();
     for (size_t i = 0; i < n; ++i) {
@@ -938,8 +1023,15 @@ void keep_ideal_roster_base(const std::vector<PLAYER*>& pool, const TEAM& team, 
     }
     base->pitching.resize(keying.pitchers);
     base->offensive.resize(keying.others);
-    for (std::vector<KEYED>* order : {&base->overall, &base->pitching, &base->offensive})
+    base->hitters.clear();
+    for (const KEYED& e : base->overall)
+        if (!base->facts[e.slot].pitcher)
+            base->hitters.push_back(e);
+    for (std::vector<KEYED>* order : {&base->hitters, &base->pitching, &base->offensive})
         std::sort(order->begin(), order->end(), better);
+    // The whole overall order is sorted only if a roster on the base fills
+    // its last places from it.
+    base->overall_sorted = false;
     sort_injured(&base->injured);
     // Sorted only if a bullpen turns to it.
     base->left_handers_sorted = false;

@@ -130,7 +130,9 @@ struct IDEAL_ROSTER_BASE {
     std::vector<PLAYER*> members;  // the players sorted, to tell who is in it
     std::vector<IDEAL_ROSTER_FACTS> facts;
     std::vector<IDEAL_ROSTER_KEYED> overall, pitching, offensive, left_handers, injured;
+    std::vector<IDEAL_ROSTER_KEYED> hitters;  // the overall order's players who are no pitchers
     bool left_handers_sorted = false;
+    bool overall_sorted = false;
 
     bool holds(const PLAYER* p) const;
 };
