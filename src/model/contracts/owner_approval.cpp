@@ -12,6 +12,7 @@
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/team/team_money.h"
+#include "model/world/world.h"
 #include "platform/number_texts.h"
 
 namespace {
@@ -39,6 +40,117 @@ int64_t next_year_commitments(const TEAM& team, const LEAGUE& league)
     return y;
 }
 
+// The owner's question whether the offer is within the player's worth,
+// asked at most once.
+class WORTH_ANSWER {
+public:
+    WORTH_ANSWER(const TEAM& team, const CONTRACT_OFFER* offer) : team_(team), offer_(offer) {}
+    WORTH_ANSWER(const WORTH_ANSWER&) = delete;
+    WORTH_ANSWER& operator=(const WORTH_ANSWER&) = delete;
+
+    bool within()
+    {
+        if (!asked_) {
+            within_ = team_.offer_within_player_worth(offer_);
+            asked_ = true;
+        }
+        return within_;
+    }
+
+private:
+    const TEAM& team_;
+    const CONTRACT_OFFER* offer_;
+    bool asked_ = false;
+    bool within_ = false;
+};
+
+// The owner's money test of an offer: whether the team can pay it this
+// season and the next. With a worth still to be asked (asked after the
+// money), it is asked before the one step that may walk the organisation
+// afresh, next season's committed salaries, and a refusal for the worth
+// ends the test there: nothing before that step walks or draws.
+bool money_allows(const TEAM& team, const CONTRACT_OFFER* offer, WORTH_ANSWER* worth)
+{
+    const LEAGUE* league = payroll_league(team);
+    if (!has_terms(*offer) || !league || !league->rules_financials)
+        return true;
+
+    int64_t f = salary_of_year(*offer, offer->current_year);
+    if (offer->signing_bonus > 0 && offer->signing_bonus > f)
+        f = offer->signing_bonus;
+    int64_t s = salary_of_year(*offer, offer->current_year + 1);
+    if (s == 0)
+        s = f;
+    const int64_t cap = league->rules_salary_cap;
+    if (cap > 0 && !team.human_team && double(f) / double(cap) > CAP_SHARE_LIMIT)
+        return false;
+    const int64_t misc = team.compute_misc_expenses();
+    const int64_t cash = team.finances.cash;
+
+    if (offer->offer_kind == OFFER_KIND_EXTENSION) {
+        int64_t y = next_year_commitments(team, *league);
+        if (league->rules_owner_decides_budget && !team.human_team && cash < 0)
+            y -= cash;
+        const PLAYER* player = current_database->get_player(offer->player_id);
+        if (player && league->is_arbitration_eligible(player)) {
+            PLAYER_CONTRACT renewal;
+            league->create_renewal_contract(player, &renewal, true);
+            // It costs no more than his arbitration contract would.
+            if (renewal.salary[0] >= offer->salary[0])
+                return true;
+            y -= renewal.salary[0];
+        }
+        const int64_t budget = team.project_next_budget();
+        if (cap > 0 && f + y > cap)
+            return false;
+        if (misc + y + f > budget)
+            return false;
+        return misc + y + s <= budget;
+    }
+
+    // Nothing moves while the owner weighs the offer: the payroll and the
+    // free budget below are the sums of one moment.
+    PAYROLL_MOMENT moment(team);
+    const int64_t payroll = moment.player_payroll();
+    if (cap > 0 && f + payroll > cap)
+        return false;
+    if (misc - cash + payroll + f > team.finances.budget)
+        return false;
+    if (offer->years > 1) {
+        if (worth && !payroll_sums_held(team, true) && !worth->within())
+            return false;
+        int64_t y = team.compute_next_year_payroll(false);
+        if (cap > 0 && int64_t(offer->salary[1]) + y > cap)
+            return false;
+        if (!league->rules_owner_decides_budget)
+            y -= cash;
+        if (misc + y + s > team.project_next_budget())
+            return false;
+    }
+    const int64_t room = int64_t(moment.free_budget()) + cash;
+    const int64_t games = league->rules_schedule_games_per_team;
+    const int64_t played = league->league_state == LEAGUE_STATE_OFFSEASON ? 0 : team.standing.g;
+    // Without a schedule the whole first-year money counts.
+    const int64_t still_owed =
+        games > 0 ? round_to_int(double((games - played) * f) / double(games)) : f;
+    return room - still_owed >= 0;
+}
+
+// A demand of a reserve-clause league may draw its guarantee and its years;
+// no other step of a demand draws.
+bool demands_may_draw()
+{
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    if (!world)
+        return true;
+    for (int32_t i = 0; i < world->leagues.count; ++i) {
+        const auto* league = static_cast<const LEAGUE*>(world->leagues.get(i));
+        if (league && league->reserve_clause_era)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool TEAM::offer_within_player_worth(const PLAYER_CONTRACT* contract) const
@@ -60,69 +172,18 @@ bool TEAM::owner_approves_offer(const CONTRACT_OFFER* offer) const
 {
     if (!offer || !current_database)
         return false;
-    if (!human_team && !offer_within_player_worth(offer))
-        return false;
-    const LEAGUE* league = payroll_league(*this);
-    if (!has_terms(*offer) || !league || !league->rules_financials)
-        return true;
-
-    int64_t f = salary_of_year(*offer, offer->current_year);
-    if (offer->signing_bonus > 0 && offer->signing_bonus > f)
-        f = offer->signing_bonus;
-    int64_t s = salary_of_year(*offer, offer->current_year + 1);
-    if (s == 0)
-        s = f;
-    const int64_t cap = league->rules_salary_cap;
-    if (cap > 0 && !human_team && double(f) / double(cap) > CAP_SHARE_LIMIT)
-        return false;
-    const int64_t misc = compute_misc_expenses();
-    const int64_t cash = finances.cash;
-
-    if (offer->offer_kind == OFFER_KIND_EXTENSION) {
-        int64_t y = next_year_commitments(*this, *league);
-        if (league->rules_owner_decides_budget && !human_team && cash < 0)
-            y -= cash;
-        const PLAYER* player = current_database->get_player(offer->player_id);
-        if (player && league->is_arbitration_eligible(player)) {
-            PLAYER_CONTRACT renewal;
-            league->create_renewal_contract(player, &renewal, true);
-            // It costs no more than his arbitration contract would.
-            if (renewal.salary[0] >= offer->salary[0])
-                return true;
-            y -= renewal.salary[0];
-        }
-        const int64_t budget = project_next_budget();
-        if (cap > 0 && f + y > cap)
-            return false;
-        if (misc + y + f > budget)
-            return false;
-        return misc + y + s <= budget;
+    if (human_team)
+        return money_allows(*this, offer, nullptr);
+    // The player's worth is a demand worked out in full, while the money
+    // refuses nearly every offer a computer club makes from sums its payroll
+    // hold keeps. When the money's first steps walk nothing (the sums are
+    // held) and no demand draws a random value, the money is asked first and
+    // the worth only of an offer it allows: the same answer, the same draws.
+    if (offer->offer_kind != OFFER_KIND_EXTENSION && payroll_sums_held(*this, false) && !demands_may_draw()) {
+        WORTH_ANSWER worth(*this, offer);
+        return money_allows(*this, offer, &worth) && worth.within();
     }
-
-    // Nothing moves while the owner weighs the offer: the payroll and the
-    // free budget below are the sums of one moment.
-    PAYROLL_MOMENT moment(*this);
-    const int64_t payroll = moment.player_payroll();
-    if (cap > 0 && f + payroll > cap)
-        return false;
-    if (misc - cash + payroll + f > finances.budget)
-        return false;
-    if (offer->years > 1) {
-        int64_t y = compute_next_year_payroll(false);
-        if (cap > 0 && int64_t(offer->salary[1]) + y > cap)
-            return false;
-        if (!league->rules_owner_decides_budget)
-            y -= cash;
-        if (misc + y + s > project_next_budget())
-            return false;
-    }
-    const int64_t room = int64_t(moment.free_budget()) + cash;
-    const int64_t games = league->rules_schedule_games_per_team;
-    const int64_t played = league->league_state == LEAGUE_STATE_OFFSEASON ? 0 : standing.g;
-    // Without a schedule the whole first-year money counts.
-    const int64_t still_owed =
-        games > 0 ? round_to_int(double((games - played) * f) / double(games)) : f;
-    return room - still_owed >= 0;
+    return offer_within_player_worth(offer) && money_allows(*this, offer, nullptr);
 }
 
 bool TEAM::owner_approves_contract(const PLAYER_CONTRACT* contract) const

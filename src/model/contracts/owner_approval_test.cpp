@@ -3,7 +3,9 @@
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/extension_offers.h"
 #include "model/contracts/player_contract.h"
+#include "model/team/team_money.h"
 #include "model/team/team_test_world.h"
+#include "platform/game_random.h"
 #include "platform/number_texts.h"
 
 namespace {
@@ -190,6 +192,59 @@ TEST(ExtensionRules, LowSalariesRiseAboveOneAndAHalfMinimums)
     }
     EXPECT_EQ(organization_extension_salary(0, minimum, 3), 0);
     EXPECT_EQ(organization_extension_salary(10'000'000, minimum, 3), round_up_money_amount(10'100'000, false));
+}
+
+// A computer club's owner asks the money before the player's worth when the
+// club's payroll hold keeps its sums: every answer, and every draw, is the
+// one of the worth asked first as without a hold, in a world whose demands
+// draw as well.
+TEST_F(OwnerApproval, TheMoneyAskedFirstAnswersAndDrawsAsTheWorthFirst)
+{
+    PLAYER* player = add_free_agent(7);
+    struct Case {
+        const char* name;
+        int32_t budget;
+        int32_t salary;
+        int32_t years;
+        bool demands_draw;
+        bool approved;
+    };
+    const Case cases[] = {
+        {"refused for the money", 0, 5'000'000, 1, false, false},
+        {"refused for his worth", 2'000'000'000, 300'000'000, 1, false, false},
+        {"approved", 2'000'000'000, 600'000, 1, false, true},
+        {"two years refused for his worth", 2'000'000'000, 300'000'000, 2, false, false},
+        {"two years approved", 2'000'000'000, 600'000, 2, false, true},
+        {"refused for the money where demands draw", 0, 5'000'000, 1, true, false},
+        {"refused for his worth where demands draw", 2'000'000'000, 300'000'000, 1, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        team->human_team = 0;
+        team->finances.budget = c.budget;
+        team->finances.cash = 0;
+        league->reserve_clause_era = c.demands_draw ? 1 : 0;
+        league->guaranteed_contracts = 2;
+        league->multi_year_contracts = 2;
+        CONTRACT_OFFER offer = major_offer(player, c.salary, OFFER_KIND_FREE_AGENT);
+        offer.years = uint8_t(c.years);
+        offer.salary[1] = c.years > 1 ? c.salary : 0;
+
+        const uint64_t start = duva_draw_count();
+        const bool plain = team->owner_approves_offer(&offer);
+        const uint64_t plain_draws = duva_draw_count() - start;
+        EXPECT_EQ(plain, c.approved);
+        if (c.demands_draw) {
+            EXPECT_GT(plain_draws, 0u);
+        }
+
+        PAYROLL_HOLD hold(*team);
+        team->compute_free_budget(nullptr, true);
+        ASSERT_TRUE(payroll_sums_held(*team, false));
+        const uint64_t held_start = duva_draw_count();
+        EXPECT_EQ(team->owner_approves_offer(&offer), plain);
+        EXPECT_EQ(duva_draw_count() - held_start, plain_draws);
+    }
 }
 
 }  // namespace

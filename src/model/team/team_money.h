@@ -58,6 +58,12 @@ private:
     bool owner_ = false;
 };
 
+// Under a hold open for the team, whether its money questions would walk
+// nothing: the player payroll without the discount and the staff payroll
+// are kept, and with next_season next season's committed salaries (without
+// the expiring contracts) too. Such questions then draw no random value.
+bool payroll_sums_held(const TEAM& team, bool next_season);
+
 // The organisation's player payroll (without the minor-league discount) and
 // its open offers, summed once for money questions asked at one moment, as
 // TEAM::compute_player_payroll(true) and TEAM::compute_free_budget(nullptr,

@@ -553,6 +553,12 @@ void PAYROLL_HOLD::forget()
     hold_for(held_money.team);
 }
 
+bool payroll_sums_held(const TEAM& team, bool next_season)
+{
+    const HELD_MONEY* held = hold_of(team);
+    return held && held->salaries[0] && held->staff && (!next_season || held->committed[0]);
+}
+
 void PAYROLL_HOLD::offer_added()
 {
     if (owner_)

@@ -492,8 +492,15 @@ TEST_F(TeamPayrollHold, KeepsTheOrganisationsSumsOnlyWhereNothingCanMoveThem)
     put(other, ROSTER_ALL, others->id);
     {
         PAYROLL_HOLD hold(*team);
+        EXPECT_FALSE(payroll_sums_held(*team, false));
         const int32_t payroll = team->compute_player_payroll(false);
         const int32_t staff = team->compute_staff_payroll();
+        // Both kept: the money questions of this moment walk nothing, but
+        // next season's commitments have not been asked yet.
+        EXPECT_TRUE(payroll_sums_held(*team, false));
+        EXPECT_FALSE(payroll_sums_held(*team, true));
+        team->compute_next_year_payroll(false);
+        EXPECT_TRUE(payroll_sums_held(*team, true));
         veteran->contract.salary[0] = 3000000;
         database->get_coach(team->manager)->contract_salary = 900000;
         others->contract.salary[0] = 1500000;
@@ -516,6 +523,8 @@ TEST_F(TeamPayrollHold, KeepsTheOrganisationsSumsOnlyWhereNothingCanMoveThem)
     EXPECT_EQ(team->compute_player_payroll(false), 3000000 + MINIMUM + 600000);
     loose->contract.salary[0] = 650000;
     EXPECT_EQ(team->compute_player_payroll(false), 3000000 + MINIMUM + 650000);
+    team->compute_staff_payroll();
+    EXPECT_FALSE(payroll_sums_held(*team, false));
 }
 
 // In the offseason before the renewals an arbitration case is projected
