@@ -319,26 +319,20 @@ void LEAGUE::run_daily_free_agency()
     FREE_AGENCY_DAY day;
     PTRARRAY teams(64);
     // One walk collects both pools. Only the clubs' bids for amateurs come
-    // between them, so the ordinary one is walked again only when a club
-    // could have bid.
+    // between them, and a bid touches the international amateur it is made
+    // to, his offers and the club's money: no ordinary free agent's flags,
+    // league, rights or value, so the ordinary entrants the walk found stand.
     static std::vector<PLAYER*> international;
     static std::vector<PLAYER*> ordinary;
     walk_pools(*this, &international, &ordinary);
     fill_international_pool(international, &free_agent_players);
-    bool bids = false;
     if (free_agent_players.count > 0) {
         get_teams(&teams, true);
-        while (auto* team = static_cast<TEAM*>(take_random_team(&teams))) {
-            if (team->parent_team_id == 0) {
-                bids = true;
+        while (auto* team = static_cast<TEAM*>(take_random_team(&teams)))
+            if (team->parent_team_id == 0)
                 team->ai_bid_for_international_amateurs();
-            }
-        }
     }
-    if (bids)
-        get_free_agents(&free_agent_players);
-    else
-        fill_ordinary_pool(ordinary, &free_agent_players);
+    fill_ordinary_pool(ordinary, &free_agent_players);
     international.clear();
     ordinary.clear();
     get_teams(&teams, true);

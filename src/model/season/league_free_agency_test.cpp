@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "model/contracts/contract_offer.h"
 #include "model/season/daily_passes_test_world.h"
 #include "model/season/foreigner_check.h"
 #include "model/world/association.h"
@@ -307,6 +308,45 @@ TEST_F(FreeAgentPools, AnAffiliatesTurnInSeasonLeavesThePoolAsAFreshWalkFindsIt)
     league->run_daily_free_agency();
     ASSERT_EQ(league->free_agent_players.count, 1);
     EXPECT_EQ(league->free_agent_players.get(0), high);
+}
+
+// The daily pass fills the clubs' ordinary pool from the walk it made
+// before the bids for amateurs: a bid must leave every ordinary free agent
+// as that walk found him, so a walk after the bids finds the same pool.
+TEST_F(FreeAgentPools, TheBidsForAmateursLeaveTheOrdinaryPoolAsTheWalkBeforeThemFoundIt)
+{
+    TEAM* club = add_league_team();
+    league->rules_financials = 0;  // the owner approves any bonus
+    std::vector<PLAYER*> amateurs;
+    for (int16_t talent : {300, 250, 200}) {
+        PLAYER* p = add_free_agent(10, "Zamora", "Luis");
+        p->international_free_agent = 1;
+        p->age = 17;
+        p->values.talent_value = talent;
+        amateurs.push_back(p);
+    }
+    add_free_agent(40);
+    add_free_agent(70)->position = 0;
+    add_free_agent(55);
+    PTRARRAY before;
+    league->get_free_agents(&before);
+    ASSERT_EQ(before.count, 3);
+
+    league->get_international_free_agents(&league->free_agent_players);
+    const std::vector<int32_t> every_day_a_bid(200, 0);
+    set_random_script(every_day_a_bid.data(), int(every_day_a_bid.size()));
+    EXPECT_TRUE(club->ai_bid_for_international_amateurs());
+    set_random_script(nullptr, 0);
+    int32_t bids = 0;
+    for (PLAYER* p : amateurs)
+        bids += p->has_open_offer_from_team(OFFER_KIND_FREE_AGENT, club->team_id) ? 1 : 0;
+    EXPECT_GT(bids, 0) << "the club must have bid for the test to hold";
+
+    PTRARRAY after;
+    league->get_free_agents(&after);
+    ASSERT_EQ(after.count, before.count);
+    for (int32_t i = 0; i < after.count; ++i)
+        EXPECT_EQ(after.get(i), before.get(i)) << i;
 }
 
 TEST_F(FreeAgentPools, NoPassInAFeederLeagueOrWhileAnExpansionDraftIsPending)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "model/contracts/contract_offer.h"
@@ -258,7 +259,14 @@ bool TEAM::ai_bid_for_international_amateurs()
     // payroll sums stand while it makes them. A bid may put a new offer in a
     // withdrawn one's place in the database's list, so the hold is told.
     PAYROLL_HOLD money_hold(*this);
-    const int64_t money = money_for_free_agents(*this, *league);
+    // The club's money is asked once a candidate wins his one-in-four (on
+    // many days none does): until then nothing changes but the draws. Only
+    // a payroll that projects next year's salaries (the off-season before
+    // the renewals, see sum_player_salaries) may draw while it is summed;
+    // that one is asked first, as the draws' order requires.
+    std::optional<int64_t> money;
+    if (league->league_state == LEAGUE_STATE_OFFSEASON && !league->contracts_renewed)
+        money = money_for_free_agents(*this, *league);
     int64_t spent = int64_t(compute_pending_international_bonuses()) + intl_signing_spent;
     const int64_t cap = league->intl_amateur_signing_cap;  // 0: no cap
     for (PLAYER* c : candidates) {
@@ -266,8 +274,10 @@ bool TEAM::ai_bid_for_international_amateurs()
             break;
         if (rand_1_to_n(4) != 1)
             continue;
+        if (!money)
+            money = money_for_free_agents(*this, *league);
         int32_t bonus = 0;
-        CONTRACT_OFFER* offer = bid_for(*this, c, money, &bonus);
+        CONTRACT_OFFER* offer = bid_for(*this, c, *money, &bonus);
         if (!offer)
             continue;
         money_hold.offer_added();
