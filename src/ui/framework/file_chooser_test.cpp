@@ -198,6 +198,8 @@ TEST_F(FileChooserFolderTest, NewFolderIsOnePlainComponentInsideTheFolder)
         int32_t result;
     };
     fs::create_directory(root / "old");
+    // Whatever else shares the temporary folder may have left a "b" beside ours.
+    const bool b_beside_before = fs::exists(root.parent_path() / "b");
     const CASE cases[] = {
         {"a/b", NEW_FOLDER_FAILED}, {"..", NEW_FOLDER_FAILED},   {".", NEW_FOLDER_FAILED},
         {"", NEW_FOLDER_FAILED},    {"a\\b", NEW_FOLDER_FAILED}, {"x*y", NEW_FOLDER_FAILED},
@@ -211,7 +213,8 @@ TEST_F(FileChooserFolderTest, NewFolderIsOnePlainComponentInsideTheFolder)
         else
             EXPECT_TRUE(here.is_same(&folder)) << c.name;
     }
-    EXPECT_FALSE(fs::exists(root.parent_path() / "b"));
+    EXPECT_FALSE(fs::exists(root / "a"));
+    EXPECT_EQ(fs::exists(root.parent_path() / "b"), b_beside_before);
     EXPECT_FALSE(create_chooser_folder(&folder, std::string(256, 'a').c_str()) == NEW_FOLDER_CREATED);
     EXPECT_FALSE(create_chooser_folder(nullptr, "x") == NEW_FOLDER_CREATED);
 }
