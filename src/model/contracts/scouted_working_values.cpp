@@ -133,6 +133,13 @@ uint32_t open_steady_leagues_serial()
     return open_keep_serial();
 }
 
+void renew_open_keep_scopes()
+{
+    renew_open_free_agency_day();
+    renew_open_scope(steady_serial, open_steady);
+    renew_open_scope(step_serial, open_step);
+}
+
 void update_scouted_values_for_player(int32_t staff_id, PLAYER* player)
 {
     update_scouted_values_for_player(staff_id, player, DATABASE::get_main_league(current_database));

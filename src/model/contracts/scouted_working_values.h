@@ -61,6 +61,13 @@ private:
     bool outermost = false;
 };
 
+// A player's ratings moved while a free-agency day, a steady-ratings step
+// or an evaluation step may be open (a storyline's effects land in the
+// middle of them): what those keep (pricings, grades, deals, roles) is
+// keyed on everything but the ratings, so each open one goes on under a
+// fresh serial and everything is asked afresh.
+void renew_open_keep_scopes();
+
 // The serial of the open free-agency day or steady-ratings step (0: none
 // is open): neither adds, removes or revalues a league, so what is worked
 // out of the leagues alone may be kept under it.

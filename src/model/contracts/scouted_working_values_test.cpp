@@ -76,6 +76,11 @@ TEST_F(ScoutedWorkingValues, TheDaysPricingNeverOutlivesWhatMayChangeWhileTheClu
         {"stats weight", false, [](auto& p, auto&) { p.values.stats_mod = 90; }},
         {"batter's stats part dropped", false, [](auto& p, auto&) { p.stats_value_computed = 0; }},
         {"age", false, [](auto& p, auto&) { p.age = 35; }},
+        {"his ratings, by a storyline", true,
+         [](auto& p, auto&) {
+             p.internal_pitching_ratings_overall.control += 15;
+             renew_open_keep_scopes();
+         }},
         {"another viewer", false, [this](auto&, auto& viewer) { viewer = viewer == 0 ? gm_id : 0; }},
     };
     // The managers' daily step keeps as a day does, and a list is priced

@@ -11,6 +11,7 @@
 #include "model/league/league_trans.h"
 #include "model/league/league_value.h"
 #include "model/player/batting_stats.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/fielding_stats.h"
 #include "model/player/pitching_stats.h"
 #include "model/season/playoff_series.h"
@@ -298,6 +299,7 @@ void LEAGUE::clear_league_values()
 {
     league_values_current.remove_all();
     league_values_potential.remove_all();
+    note_league_samples_rebuilt();
 }
 
 void LEAGUE::clear_playoff_series()

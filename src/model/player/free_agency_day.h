@@ -20,6 +20,17 @@ inline bool open_outermost_scope(uint32_t& last_serial, uint32_t& open)
     return true;
 }
 
+// Gives an open scope of that kind a fresh serial (nothing when none is
+// open): whatever was kept under the old one is asked afresh.
+inline void renew_open_scope(uint32_t& last_serial, uint32_t& open)
+{
+    if (open == 0)
+        return;
+    if (++last_serial == 0)
+        last_serial = 1;
+    open = last_serial;
+}
+
 // While one lives, PLAYER::get_rating_20_80 keeps each player's grades for
 // what they were worked out for, the deals and pitcher roles below are kept
 // too, and so are the clubs' scouted views (scouted_working_values.h);
@@ -52,9 +63,17 @@ private:
     bool outermost = false;
 };
 
+// A league's samples are being rebuilt: the orders kept of them are checked
+// against their samples again at the next grade, also within an open scope.
+void note_league_samples_rebuilt();
+
 // The open day's serial, 0 when none is open: what is kept for a day is
 // kept under it.
 uint32_t open_free_agency_day_serial();
+
+// The open day, if any, goes on under a fresh serial (see
+// renew_open_keep_scopes in scouted_working_values.h).
+void renew_open_free_agency_day();
 
 // The rating options a 20-80 grade reads, a bit each.
 constexpr uint32_t RATING_OPTION_COMPLETE_SCOUTING = 1;

@@ -345,6 +345,11 @@ FREE_AGENCY_DAY::~FREE_AGENCY_DAY()
         open_free_agency_day = 0;
 }
 
+void renew_open_free_agency_day()
+{
+    renew_open_scope(free_agency_day_serial, open_free_agency_day);
+}
+
 namespace {
 
 // The player's memo for the open day, his league, position and role; any

@@ -68,6 +68,10 @@ double morale_of(const PLAYER& p, int32_t transactions, int32_t team_performance
 uint32_t steady_samples_serial = 0;
 uint32_t open_steady_samples = 0;
 
+// Counts the rebuilds of any league's samples: a rebuild may keep a list's
+// storage and count, so the kept order looks at its samples again after one.
+uint32_t samples_rebuilds = 0;
+
 // A league's samples of each code in order, kept for the open free-agency
 // day or steady-samples scope (the samples stand still then): the clubs
 // grade the same players against them many times. Kept under both serials,
@@ -78,6 +82,7 @@ struct SORTED_SAMPLES {
     const PTRARRAY* samples = nullptr;
     void* const* data = nullptr;
     int32_t count = 0;
+    uint32_t rebuilds = 0;
     std::vector<int32_t> by_code[256];
     // The samples the lists were sorted from, in list order: a later scope
     // whose samples read the same (most days nothing rebuilds them) takes
@@ -137,7 +142,8 @@ const std::vector<int32_t>* sorted_samples_of(const PTRARRAY& samples, int32_t c
         found->steady = 0;
     }
     SORTED_SAMPLES& k = *found;
-    if (k.day != day || k.steady != steady || k.data != samples.data || k.count != samples.count) {
+    if (k.day != day || k.steady != steady || k.data != samples.data || k.count != samples.count ||
+        k.rebuilds != samples_rebuilds) {
         if (!sorted_from_same(k, samples)) {
             for (std::vector<int32_t>& values : k.by_code)
                 values.clear();
@@ -155,6 +161,7 @@ const std::vector<int32_t>* sorted_samples_of(const PTRARRAY& samples, int32_t c
         k.steady = steady;
         k.data = samples.data;
         k.count = samples.count;
+        k.rebuilds = samples_rebuilds;
     }
     return &k.by_code[code];
 }
@@ -170,6 +177,11 @@ STEADY_LEAGUE_SAMPLES::~STEADY_LEAGUE_SAMPLES()
 {
     if (outermost)
         open_steady_samples = 0;
+}
+
+void note_league_samples_rebuilt()
+{
+    ++samples_rebuilds;
 }
 
 namespace {

@@ -524,7 +524,8 @@ TEST_F(LeagueGrading, TheDaysKeptOrderGradesEveryValueAsThePassOverTheSamples)
 
 // The managers' step keeps the samples in order as a free-agency day does;
 // a later scope of either kind reads samples rebuilt in between, though
-// they keep their count.
+// they keep their count, and so does a scope in which the league's values
+// are rebuilt.
 TEST_F(LeagueGrading, ASteadySamplesScopeGradesAsThePassAndTheNextScopeReadsRebuiltSamples)
 {
     league->position_value_avg[6] = 1000;
@@ -580,6 +581,9 @@ TEST_F(LeagueGrading, ASteadySamplesScopeGradesAsThePassAndTheNextScopeReadsRebu
         fill(shifts[(s + 2) % std::size(shifts)]);
         FREE_AGENCY_DAY day_in_step;
         EXPECT_EQ(grade_all(), passed[(s + 2) % std::size(shifts)]) << s;
+        league->clear_league_values();
+        fill(shifts[(s + 3) % std::size(shifts)]);
+        EXPECT_EQ(grade_all(), passed[(s + 3) % std::size(shifts)]) << s << " rebuilt within the scope";
     }
 }
 

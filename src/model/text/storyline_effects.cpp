@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "model/contracts/scouted_working_values.h"
 #include "model/creation/development.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -236,6 +237,9 @@ void apply_player_effects(DATABASE* database, PLAYER* player, const STORYLINE_EF
         player->add_morale_event(MORALE_EVENT_FINED);
     apply_rating_effects(player, effects.rating_modifiers);
     apply_talent_effect(database, player, effects.talent);
+    // A storyline may start in the middle of the clubs' shopping or the
+    // managers' moves, whose kept answers assume that ratings stand still.
+    renew_open_keep_scopes();
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "model/contracts/scouted_working_values.h"
 #include "model/database/database.h"
 #include "model/database/database_test_support.h"
 #include "model/league/league.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
@@ -122,6 +124,29 @@ TEST_F(StorylineEffects, RatingsPopularityAndWeight)
     EXPECT_EQ(player->local_pop, 6);
     EXPECT_EQ(player->weight, 210);
     EXPECT_EQ(player->contract.no_trade, 0);
+}
+
+// A storyline may land while the clubs shop or the managers make their
+// moves: the answers those keep for the day were worked out from ratings
+// its effects may have moved, so each open scope goes on under a fresh one.
+TEST_F(StorylineEffects, EffectsRenewTheOpenDayAndStep)
+{
+    effects.rating_modifiers[12] = 5;  // contact
+    {
+        const FREE_AGENCY_DAY day;
+        const STEADY_RATINGS_STEP step;
+        const uint32_t day_before = open_free_agency_day_serial();
+        const uint32_t keep_before = open_steady_leagues_serial();
+        apply_storyline_effects(database);
+        EXPECT_NE(open_free_agency_day_serial(), day_before);
+        EXPECT_NE(open_free_agency_day_serial(), 0U);
+        EXPECT_NE(open_steady_leagues_serial(), keep_before);
+    }
+    EXPECT_EQ(open_free_agency_day_serial(), 0U);
+    // Outside them nothing opens.
+    apply_storyline_effects(database);
+    EXPECT_EQ(open_free_agency_day_serial(), 0U);
+    EXPECT_EQ(open_steady_leagues_serial(), 0U);
 }
 
 TEST_F(StorylineEffects, MoraleAndWeightKeptBesideIt)
