@@ -298,9 +298,9 @@ SCHOOL* WORLD::get_school(int32_t school_id) const
     return nullptr;
 }
 
-// Leagues are never taken out of the list (a removed league keeps its record
-// with its deleted mark), so a cached entry never goes stale and the cache is
-// never cleared. Misses are not cached: a league added later is found.
+// A league marked deleted keeps its record; the one that takes a league out
+// of the list clears the whole cache, so a cached entry never points at a
+// freed league. Misses are not cached: a league added later is found.
 LEAGUE* WORLD::get_league(int32_t league_id)
 {
     // Some ten million asks a season, nearly all of a league already in the
