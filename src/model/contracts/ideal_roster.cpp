@@ -825,12 +825,14 @@ private:
         }
     }
 
-    // The quick form: a pitcher in the pitching order, anyone else in the
-    // offensive one. The first stretch of the overall order and of his own
-    // one are gathered as he is keyed (his record's lines are in then, and
-    // his keys at hand), not in a walk over the keys after. Locals only in the walk: the marks are bytes, and a byte
-    // written may alias anything the compiler would otherwise keep in
-    // registers.
+    // The quick form: a pitcher goes in the pitching order (and by his
+    // overall key among the injured when he is hurt), anyone else in the
+    // hitters order, and in the offensive one too only with a designated
+    // hitter, the one pass that reads it. The first stretch of each order is
+    // gathered as he is keyed (his record's lines are in then, and his keys
+    // at hand), not in a walk over the keys after. Locals only in the walk:
+    // the marks are bytes, and a byte written may alias anything the
+    // compiler would otherwise keep in registers.
     template <bool OFFENSIVE>
     void key_by_role(const std::vector<PLAYER*>& pool, const IDEAL_ROSTER_ORDERS& by)
     {
@@ -965,7 +967,7 @@ void build(const std::vector<PLAYER*>& pool, const TEAM& team, const LEAGUE& lea
 {
     BUILDER b = make_builder(team, league, designated_hitter, roster, options);
     ORDERS& orders = reused_orders();
-    orders.fill(pool, options.orders, plain, b.targets.designated_hitters > 0);
+    orders.fill(pool, options.orders, plain, designated_hitter);
     b.slots.base = pool.data();
     b.slots.base_facts = orders.facts.data();
     b.slots.base_count = pool.size();

@@ -116,8 +116,10 @@ struct IDEAL_ROSTER_FACTS {
 };
 
 // A pool kept for many ideal rosters that each add a few players to it: its
-// orders keyed and sorted once, and each player's answers to the builder's
-// questions kept as they are first asked. It holds while none of its
+// orders keyed once and sorted once, the whole overall order and the
+// left-handers' only the first time a roster on it reads them
+// (overall_sorted and left_handers_sorted tell), and each player's answers
+// to the builder's questions kept as they are first asked. It holds while none of its
 // players' scouted values, ratings, positions, injuries, nations or
 // roster places change and for the team, league and designated-hitter
 // rule it was kept for (the usual roster's options only).

@@ -489,8 +489,7 @@ void LEAGUE::select_allstars(bool announce)
     side_teams.remove_all();
     for (TEAM* team : teams) {
         team->build_active_list(true);
-        for (int32_t kind = 0; kind < 4; ++kind)
-            team->auto_set_lineups(kind, false);
+        team->auto_set_every_lineup();
         team->validate_lineups();
         team->auto_set_pitching_staff();
     }

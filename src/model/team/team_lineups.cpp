@@ -127,7 +127,7 @@ const double kWeights[11] = {0, 0, 1.4, 0.3, 1.0, 0.9, 1.3, 0.65, 1.3, 0.8, 0.0}
 // in one go: the first kind reads each player's values and position
 // ratings, and the other three copy them, since setting a chart writes
 // neither (it moves players' positions, and with them their targets, so
-// each kind asks the target again). Its entries stand as the last kind's
+// each kind asks the target again). Its entries stand as the first kind's
 // first sort left them, before anything else was asked of them: the ids
 // are distinct, so a sort by a key and the id comes to the same order
 // from any order of the pool.
@@ -646,11 +646,12 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     };
     const bool shares_pool = shared_pool.team == this && own_chart && !keep_batting_positions && !extra;
     if (shares_pool && shared_pool.read) {
-        // The players as the first kind found them; a pitcher is never
-        // given a fielding position here, but he would drop out as he
-        // would from a pool read anew.
+        // The players as the first kind found them. None of them can have
+        // turned pitcher since: a kind moves a player only to a place from
+        // 2 to 9 or to his best position, and find_best_position answers 1
+        // only for a pitcher, who never enters the pool; a pool read anew
+        // would hold the same players.
         pool.assign(shared_pool.entries.begin(), shared_pool.entries.end());
-        std::erase_if(pool, [](const POOL_ENTRY& e) { return e.player->position == 1; });
         for (POOL_ENTRY& e : pool)
             e.target = target_of(e.player);
     } else {
@@ -770,9 +771,11 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     };
     auto position_open = [&](int p) { return chart[p].starter == 0; };
     sort_pool(pool_key);
-    // The next kind starts from this order: by the same key it is sorted
-    // already.
-    if (shares_pool) {
+    // The later kinds start from the first kind's order: the kind against
+    // the same hand of pitcher finds it sorted already (and every kind does
+    // when talent orders the pool), and the others' sort ends in the one
+    // order their key and the distinct ids give, from any start.
+    if (shares_pool && !shared_pool.read) {
         shared_pool.entries = pool;
         shared_pool.read = true;
     }

@@ -231,12 +231,26 @@ TEST_F(TeamLineups, TheBenchListsNameExactlyThePlayersWhoDoNotStart)
 // ratings once, yet the first kinds move players to other positions, and
 // with them where the later kinds aim to play them: the charts, batting
 // positions and kept best positions come out as four separate calls leave
-// them. Two clubs of the same seeded players, one set each way.
+// them. Two clubs of the same seeded players, one set each way; one seed's
+// clubs are affiliates, which order by talent and rate only positions
+// played.
 TEST_F(TeamLineups, EveryKindInOneGoSetsTheChartsOfFourSeparateCalls)
 {
-    for (uint32_t seed : {3u, 11u, 29u, 58u, 101u, 777u}) {
+    struct CASE {
+        uint32_t seed;
+        bool affiliate;
+    };
+    bool moved_by_first_kind = false;
+    for (const CASE c : {CASE{3u, false}, CASE{11u, false}, CASE{29u, false}, CASE{58u, false}, CASE{101u, false},
+                         CASE{777u, false}, CASE{41u, true}}) {
+        const uint32_t seed = c.seed;
         TEAM* apart = add_team();
         TEAM* together = add_team();
+        if (c.affiliate) {
+            const TEAM* parent = add_team();
+            apart->parent_team_id = parent->team_id;
+            together->parent_team_id = parent->team_id;
+        }
         std::vector<PLAYER*> players[2];
         uint32_t state = seed;
         auto draw = [&](uint32_t n) {
@@ -272,8 +286,14 @@ TEST_F(TeamLineups, EveryKindInOneGoSetsTheChartsOfFourSeparateCalls)
             }
         }
         apart->build_active_list(true);
-        for (int kind = 0; kind < TEAM_LINEUP_KINDS; ++kind)
+        std::vector<uint8_t> before;
+        for (const PLAYER* p : players[0])
+            before.push_back(p->position);
+        for (int kind = 0; kind < TEAM_LINEUP_KINDS; ++kind) {
             apart->auto_set_lineups(kind, false);
+            for (size_t i = 0; kind == 0 && i < players[0].size(); ++i)
+                moved_by_first_kind = moved_by_first_kind || players[0][i]->position != before[i];
+        }
         together->build_active_list(true);
         together->auto_set_every_lineup();
 
@@ -300,6 +320,9 @@ TEST_F(TeamLineups, EveryKindInOneGoSetsTheChartsOfFourSeparateCalls)
             EXPECT_EQ(players[0][i]->best_position_cache, players[1][i]->best_position_cache) << "seed " << seed;
         }
     }
+    // The case the one go must get right: a later kind aims a player the
+    // first kind moved.
+    EXPECT_TRUE(moved_by_first_kind);
 }
 
 // The pinch lists take the bench by value, equal values by the lower id,

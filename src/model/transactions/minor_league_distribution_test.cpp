@@ -256,6 +256,43 @@ TEST_F(MinorLeagueDistribution, SurplusYoungSigningsAndDrafteesMoveToALevelWithR
     SetUp();
 }
 
+// The days since each birthday are kept for the day they were asked on: a
+// run on the next day, when one of two signings of the same age has had his
+// birthday, finds him the younger, as his days worked out for that day say.
+TEST_F(MinorLeagueDistribution, TheDaysSinceABirthdayFollowTheDateOfTheRun)
+{
+    struct CASE {
+        int32_t day;  // of the run, in April
+        bool birthday_boy_moves;
+    };
+    // The birthday boy is born on 11 April, the other on 5 April.
+    for (const CASE c : {CASE{10, false}, CASE{11, true}}) {
+        SCOPED_TRACE(c.day);
+        SetUp();
+        database->world->current_date.set_date(TODAY_MONTH, TODAY_YEAR, c.day);
+        TEAM* high = affiliate_at(2, 1);
+        TEAM* low = affiliate_at(3, 1);
+        PLAYER* star = prospect(low, 500, 22);
+        PLAYER* birthday_boy = prospect(low, 100, 19);
+        birthday_boy->date_of_birth.set_date(TODAY_MONTH, TODAY_YEAR - 20, 11);
+        PLAYER* other = prospect(low, 100, 19);
+        other->date_of_birth.set_date(TODAY_MONTH, TODAY_YEAR - 20, 5);
+        for (PLAYER* kid : {birthday_boy, other})
+            kid->recently_signed_days = 80;
+        // Since their birthdays: 364 and 5 days on the 10th, 0 and 6 on the
+        // 11th; youngest first, the one room above goes to the lower count.
+        distribute(false);
+        EXPECT_TRUE(on_list(low, star));
+        PLAYER* younger = c.birthday_boy_moves ? birthday_boy : other;
+        PLAYER* older = c.birthday_boy_moves ? other : birthday_boy;
+        EXPECT_TRUE(on_list(high, younger));
+        EXPECT_EQ(older->team_id, 0);
+        expect_none_lost({star, birthday_boy, other}, {top, high, low});
+        TearDown();
+    }
+    SetUp();
+}
+
 TEST_F(MinorLeagueDistribution, MovesWriteTheLevelChangeMoraleAndKeepTheFortyManPlace)
 {
     TEAM* high = affiliate_at(2, 2);
