@@ -9,6 +9,7 @@
 #include "model/contracts/player_contract.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/player/contract_demands.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/team/team_money.h"
@@ -136,21 +137,6 @@ bool money_allows(const TEAM& team, const CONTRACT_OFFER* offer, WORTH_ANSWER* w
     return room - still_owed >= 0;
 }
 
-// A demand of a reserve-clause league may draw its guarantee and its years;
-// no other step of a demand draws.
-bool demands_may_draw()
-{
-    const WORLD* world = current_database ? current_database->world : nullptr;
-    if (!world)
-        return true;
-    for (int32_t i = 0; i < world->leagues.count; ++i) {
-        const auto* league = static_cast<const LEAGUE*>(world->leagues.get(i));
-        if (league && league->reserve_clause_era)
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 bool TEAM::offer_within_player_worth(const PLAYER_CONTRACT* contract) const
@@ -179,7 +165,7 @@ bool TEAM::owner_approves_offer(const CONTRACT_OFFER* offer) const
     // hold keeps. When the money's first steps walk nothing (the sums are
     // held) and no demand draws a random value, the money is asked first and
     // the worth only of an offer it allows: the same answer, the same draws.
-    if (offer->offer_kind != OFFER_KIND_EXTENSION && payroll_sums_held(*this, false) && !demands_may_draw()) {
+    if (offer->offer_kind != OFFER_KIND_EXTENSION && payroll_sums_held(*this, false) && !world_demands_may_draw()) {
         WORTH_ANSWER worth(*this, offer);
         return money_allows(*this, offer, &worth) && worth.within();
     }

@@ -543,6 +543,19 @@ int32_t PLAYER::get_expected_years(int32_t for_team_id)
     return demand.years;
 }
 
+bool world_demands_may_draw()
+{
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    if (!world)
+        return true;
+    for (int32_t i = 0; i < world->leagues.count; ++i) {
+        const auto* league = static_cast<const LEAGUE*>(world->leagues.get(i));
+        if (league && league->reserve_clause_era)
+            return true;
+    }
+    return false;
+}
+
 DEPTH_DEAL_QUESTION::DEPTH_DEAL_QUESTION(int32_t for_team_id) : team_id(for_team_id)
 {
     team = team_by_id(for_team_id);
@@ -551,11 +564,7 @@ DEPTH_DEAL_QUESTION::DEPTH_DEAL_QUESTION(int32_t for_team_id) : team_id(for_team
         return;
     // A player's last league is one of the world's: where none draws for
     // market contracts, his is never looked up.
-    const WORLD* world = current_database ? current_database->world : nullptr;
-    draws_anywhere = league->reserve_clause_era != 0 || !world;
-    for (int32_t i = 0; world && i < world->leagues.count && !draws_anywhere; ++i)
-        if (const auto* other = static_cast<const LEAGUE*>(world->leagues.get(i)))
-            draws_anywhere = other->reserve_clause_era != 0;
+    draws_anywhere = league->reserve_clause_era != 0 || world_demands_may_draw();
     const TEAM* organisation = team;
     if (team->parent_team_id > 0)
         if (const TEAM* parent = team_by_id(team->parent_team_id))

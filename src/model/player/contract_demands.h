@@ -15,14 +15,6 @@ class TEAM;
 // minor-league deal type, nothing else.
 bool demands_major_league_deal(PLAYER& player, int32_t for_team_id);
 
-// The same question with the team's side worked out once, for a scan that
-// asks it of the whole market: the team's top league, whether any league of
-// the world draws for market contracts, whether its organisation has
-// affiliates, the rating options the prospect grades read. Valid while no
-// league, league rule, affiliation or rating option changes, as in a scan
-// that signs and moves nobody (the passes that set the rating options for
-// a while put them back before they return), and no free-agency day opens
-// or closes.
 // What the team's side of the question is worked out from where two teams
 // get the same answer of every free agent: the league, its state, the
 // day, the rating options and whether the organisation has affiliates.
@@ -35,6 +27,14 @@ struct DEPTH_DEAL_SIDE {
     bool operator==(const DEPTH_DEAL_SIDE&) const = default;
 };
 
+// The same question with the team's side worked out once, for a scan that
+// asks it of the whole market: the team's top league, whether any league of
+// the world draws for market contracts, whether its organisation has
+// affiliates, the rating options the prospect grades read. Valid while no
+// league, league rule, affiliation or rating option changes, as in a scan
+// that signs and moves nobody (the passes that set the rating options for
+// a while put them back before they return), and no free-agency day opens
+// or closes.
 class DEPTH_DEAL_QUESTION {
 public:
     explicit DEPTH_DEAL_QUESTION(int32_t for_team_id);
@@ -61,3 +61,9 @@ private:
     uint32_t rating_options = 0;
     uint32_t day = 0;  // the free-agency day open at the question, 0: none
 };
+
+// Whether some demand may draw a random value: a demand of a reserve-clause
+// league may draw its guarantee and its years, and no other step of a demand
+// draws. True when any league of the world keeps the reserve clause, or
+// without a world.
+bool world_demands_may_draw();

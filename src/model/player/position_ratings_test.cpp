@@ -252,6 +252,11 @@ TEST(PositionRatings, BestPositionAskedAgainFollowsEveryChangeOfWhatItComesFrom)
         {"experience in centre field", [](PLAYER& p) { p.fielding_experience[8] = 200; }, 8},
         {"no outfield range", [](PLAYER& p) { p.internal_fielding_ratings.outfield_range = 0; }, 7},
         {"strong at every position", [](PLAYER& p) { p.internal_fielding_ratings = all_ratings(200); }, 8},
+        // First base rates 166 at 190 cm and 233 at 210 (height scales
+        // first base alone): above centre field's 222, and beating the
+        // scarce catcher's 63 + 160.
+        {"experience at first base", [](PLAYER& p) { p.fielding_experience[3] = 150; }, 8},
+        {"taller", [](PLAYER& p) { p.height = 210; }, 3},
     };
     for (const CHANGE& change : changes) {
         change.apply(player);

@@ -262,10 +262,10 @@ bool TEAM::ai_bid_for_international_amateurs()
     // The club's money is asked once a candidate wins his one-in-four (on
     // many days none does): until then nothing changes but the draws. Only
     // a payroll that projects next year's salaries (the off-season before
-    // the renewals, see sum_player_salaries) may draw while it is summed;
+    // the renewals, payroll_projects_next_season) may draw while it is summed;
     // that one is asked first, as the draws' order requires.
     std::optional<int64_t> money;
-    if (league->league_state == LEAGUE_STATE_OFFSEASON && !league->contracts_renewed)
+    if (payroll_projects_next_season(league))
         money = money_for_free_agents(*this, *league);
     int64_t spent = int64_t(compute_pending_international_bonuses()) + intl_signing_spent;
     const int64_t cap = league->intl_amateur_signing_cap;  // 0: no cap

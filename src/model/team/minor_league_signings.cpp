@@ -86,53 +86,45 @@ bool young_and_fit(const PLAYER* p)
 
 // Whether a free agent would take a club's minor-league deal (the deal
 // type and the depth question, asked one after the other), kept with what
-// of him the answer was worked out from. Clubs of the same side of the
-// question get the same answer while none of it changes: the deal type of
-// a free agent reads his club only for the side's league, and the
-// question reads it only for the side. Only a free agent without a best
-// offer is kept (an offer's own terms may change).
+// of him the answer was worked out from: the key of the day's grades by
+// the side's league (his club, own league, position and role) and his
+// worth. Clubs of the same side of the question get the same answer while
+// none of it changes: the deal type of a free agent reads his club only
+// for the side's league, and the question reads it only for the side.
+// Only a free agent without a best offer is kept (an offer's own terms
+// may change).
 struct KEPT_DEPTH_ANSWER {
-    int32_t team_id = 0;
-    int32_t league_id = 0;
+    DAY_GRADE_KEY grade;
     int32_t last_team_id = 0;
     int16_t age = 0;
     int16_t talent_value = 0;
     int16_t overall_value = 0;
-    uint8_t position = 0;
-    uint8_t role = 0;
     uint8_t service_years = 0;
     bool major_contract = false;
     bool known = false;
     bool takes = false;
 
-    static bool major_contract_of(const PLAYER& p)
-    {
-        return p.contract.is_major && p.contract.current_year < PLAYER_CONTRACT_MAX_YEARS &&
-               p.contract.salary[p.contract.current_year] > 0;
-    }
-    static KEPT_DEPTH_ANSWER of(const PLAYER& p)
+    // day and league_id: the open day and the side's league, which grades
+    // him for the deal type and the question alike.
+    static KEPT_DEPTH_ANSWER of(const PLAYER& p, uint32_t day, int32_t league_id)
     {
         KEPT_DEPTH_ANSWER a;
-        a.team_id = p.team_id;
-        a.league_id = p.league_id;
+        a.grade = DAY_GRADE_KEY::of(p, day, league_id);
         a.last_team_id = p.last_team_id;
         a.age = p.age;
         a.talent_value = p.values.talent_value;
         a.overall_value = p.values.overall_value;
-        a.position = p.position;
-        a.role = p.role;
         a.service_years = p.mlb_service_years;
-        a.major_contract = major_contract_of(p);
+        a.major_contract = p.get_current_salary() > 0;
         return a;
     }
     // Whether he is as he was when kept (his last league is read only for
     // the market-contract draws, which keep nothing).
-    bool fits(const PLAYER& p) const
+    bool fits(const PLAYER& p, uint32_t day, int32_t league_id) const
     {
-        return team_id == p.team_id && league_id == p.league_id && last_team_id == p.last_team_id && age == p.age &&
+        return grade == DAY_GRADE_KEY::of(p, day, league_id) && last_team_id == p.last_team_id && age == p.age &&
                talent_value == p.values.talent_value && overall_value == p.values.overall_value &&
-               position == p.position && role == p.role && service_years == p.mlb_service_years &&
-               major_contract == major_contract_of(p);
+               service_years == p.mlb_service_years && major_contract == (p.get_current_salary() > 0);
     }
 };
 
@@ -207,6 +199,9 @@ struct DEPTH_WALK {
     // they are (asking him again would then change nothing of his).
     bool keeps = false;
     uint64_t filled_totals_mark = 0;
+    // While answers are kept: the open day and the side's league.
+    uint32_t day = 0;
+    int32_t league_id = 0;
 };
 
 // Whether he would take the club's minor-league deal, asked of him.
@@ -223,13 +218,13 @@ bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWE
 {
     if (!walk.keeps || p->best_contract_offer_id > 0)
         return asks_minor_league_deal(walk, p);
-    if (kept.known && kept.fits(*p) && p->totals.summary_mark() == walk.filled_totals_mark)
+    if (kept.known && kept.fits(*p, walk.day, walk.league_id) && p->totals.summary_mark() == walk.filled_totals_mark)
         return kept.takes;
-    const KEPT_DEPTH_ANSWER before = KEPT_DEPTH_ANSWER::of(*p);
+    const KEPT_DEPTH_ANSWER before = KEPT_DEPTH_ANSWER::of(*p, walk.day, walk.league_id);
     const bool takes = asks_minor_league_deal(walk, p);
     // Kept only when asking read him as he stands now.
     kept.known = false;
-    if (before.fits(*p) && p->best_contract_offer_id <= 0) {
+    if (before.fits(*p, walk.day, walk.league_id) && p->best_contract_offer_id <= 0) {
         kept = before;
         kept.known = true;
         kept.takes = takes;
@@ -263,8 +258,11 @@ bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWE
     DEPTH_DEAL_SIDE side;
     walk.keeps = walk.deal_club.quick && walk.deal_club.database && walk.deal_club.league &&
                  walk.deal_question.shareable_side(&side) && side.league == walk.deal_club.league;
-    if (walk.keeps)
+    if (walk.keeps) {
         walk.filled_totals_mark = current_stats_totals_mark(day, walk.deal_club.league->season_year);
+        walk.day = day;
+        walk.league_id = walk.deal_club.league->league_id;
+    }
     const TALENT_BARS bars(walk.league.position_value_avg);
     if (day == 0) {
         // Outside a day nothing is kept: the market is walked as it stands.

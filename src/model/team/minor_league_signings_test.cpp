@@ -118,12 +118,19 @@ TEST_F(MinorLeagueDepth, TheTalentBarIsTheLeaguesAverageAtHisPositionCode)
 }
 
 // In a free-agency day the clubs' walks share what they found of the
-// market: a later walk still sees a free agent who came to the market, one
-// whose talent reached the bar, and one whose worth no longer asks a
-// major-league deal, as a walk of a fresh day would.
+// market: a later walk sees the market as a walk of a fresh day would. It
+// still finds a free agent who came to the market, one whose talent reached
+// the bar and one whose worth no longer asks a major-league deal, and it
+// passes over one whose worth has come to ask one.
 TEST_F(MinorLeagueDepth, AWalkLaterInTheDaySeesTheMarketAsItStandsThen)
 {
-    enum CHANGE { NONE, JOINS_THE_MARKET, TALENT_REACHES_THE_BAR, WORTH_NO_LONGER_ASKS_A_MAJOR_DEAL };
+    enum CHANGE {
+        NONE,
+        JOINS_THE_MARKET,
+        TALENT_REACHES_THE_BAR,
+        WORTH_NO_LONGER_ASKS_A_MAJOR_DEAL,
+        WORTH_COMES_TO_ASK_A_MAJOR_DEAL
+    };
     struct CASE {
         const char* why;
         CHANGE change;
@@ -135,16 +142,20 @@ TEST_F(MinorLeagueDepth, AWalkLaterInTheDaySeesTheMarketAsItStandsThen)
         {"his talent reached the bar after the first walk", TALENT_REACHES_THE_BAR, true},
         {"his worth no longer asks a major-league deal after the first walk", WORTH_NO_LONGER_ASKS_A_MAJOR_DEAL,
          true},
+        {"his worth came to ask a major-league deal after the first walk", WORTH_COMES_TO_ASK_A_MAJOR_DEAL, false},
     };
+    constexpr int16_t MAJOR_WORTH = 5000;
     for (const CASE& c : cases) {
         SetUp();
         PLAYER* p = free_agent(24, c.change == TALENT_REACHES_THE_BAR ? AVERAGE - 1 : AVERAGE);
         if (c.change == JOINS_THE_MARKET)
             league->free_agent_players.remove_all();
         const int16_t worth = p->values.overall_value;
-        if (c.change == WORTH_NO_LONGER_ASKS_A_MAJOR_DEAL) {
-            p->values.overall_value = 5000;
+        if (c.change == WORTH_NO_LONGER_ASKS_A_MAJOR_DEAL || c.change == WORTH_COMES_TO_ASK_A_MAJOR_DEAL) {
+            p->values.overall_value = MAJOR_WORTH;
             ASSERT_NE(p->minor_league_deal_type(top->team_id, true), 2) << c.why;
+            if (c.change == WORTH_COMES_TO_ASK_A_MAJOR_DEAL)
+                p->values.overall_value = worth;
         }
         const FREE_AGENCY_DAY day;
         // The first walk approaches nobody: no free agent is that keen.
@@ -155,9 +166,16 @@ TEST_F(MinorLeagueDepth, AWalkLaterInTheDaySeesTheMarketAsItStandsThen)
         case JOINS_THE_MARKET: league->free_agent_players.add(p); break;
         case TALENT_REACHES_THE_BAR: p->values.talent_value = AVERAGE; break;
         case WORTH_NO_LONGER_ASKS_A_MAJOR_DEAL: p->values.overall_value = worth; break;
+        case WORTH_COMES_TO_ASK_A_MAJOR_DEAL: p->values.overall_value = MAJOR_WORTH; break;
         }
+        const uint64_t draws = duva_draw_count();
         EXPECT_EQ(sign_with_draws(0), c.signed_up) << c.why;
         EXPECT_EQ(signed_by(p, top), c.signed_up) << c.why;
+        // One the walk does not take is not weighed at all: no draw of his
+        // willingness, which would shift every later draw.
+        if (!c.signed_up) {
+            EXPECT_EQ(duva_draw_count(), draws) << c.why;
+        }
     }
 }
 

@@ -12,6 +12,10 @@ class TEAM;
 int32_t clamp_money(int64_t amount);
 // The team's own league; null without one.
 LEAGUE* payroll_league(const TEAM& team);
+// Whether the league's player payrolls count next season's salaries: in the
+// off-season before the contracts are renewed. Such a sum may draw random
+// values; false without a league.
+bool payroll_projects_next_season(const LEAGUE* league);
 bool coaches_are_paid();
 bool scouts_are_paid();
 

@@ -34,6 +34,11 @@ LEAGUE* payroll_league(const TEAM& team)
     return current_database ? current_database->get_league(team.league_id) : nullptr;
 }
 
+bool payroll_projects_next_season(const LEAGUE* league)
+{
+    return league && league->league_state == LEAGUE_STATE_OFFSEASON && !league->contracts_renewed;
+}
+
 bool coaches_are_paid()
 {
     const WORLD* world = get_game_world();
@@ -425,7 +430,7 @@ int64_t sum_player_salaries(const TEAM& team, bool minor_discount, const PTRARRA
     if (!current_database)
         return 0;
     LEAGUE* league = payroll_league(team);
-    const bool projecting = league && league->league_state == LEAGUE_STATE_OFFSEASON && !league->contracts_renewed;
+    const bool projecting = payroll_projects_next_season(league);
     HELD_MONEY* held = list ? nullptr : hold_of(team);
     return kept_or_walked(held ? &held->salaries[minor_discount ? 1 : 0] : nullptr, [&](bool& met_free_agent) {
         int64_t sum = 0;
