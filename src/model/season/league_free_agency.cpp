@@ -62,28 +62,68 @@ private:
     bool known_[KEPT] = {};
 };
 
+// The league test's answer for each pair of last league and draft league
+// the walk meets, worked out by the first free agent of the pair: the test
+// reads of the player no more than those two and whether his last league is
+// none, and of the leagues only what the walk leaves as it is, so every
+// other free agent of the pair gets the same answer and the same mending of
+// a stale draft league (which the first one's call shows). Pairs of ids
+// past the kept ones ask the test itself.
+class SIGNING_ANSWERS {
+public:
+    explicit SIGNING_ANSWERS(const LEAGUE* top) : top_(top) {}
+
+    // Inline, with the first asking of a pair apart: the walk asks it of
+    // every free agent.
+    [[gnu::always_inline]] bool of(PLAYER* player)
+    {
+        const uint32_t last = uint32_t(player->last_league_id);
+        const uint32_t draft = uint32_t(player->draft_league_id);
+        if (last < KEPT && draft < KEPT) {
+            const uint8_t kept = answers_[last * KEPT + draft];
+            if (kept != UNKNOWN) {
+                if (kept & MENDS)
+                    player->draft_league_id = 0;
+                return (kept & YES) != 0;
+            }
+        }
+        return first_asking(player, last, draft);
+    }
+
+private:
+    [[gnu::noinline]] bool first_asking(PLAYER* player, uint32_t last, uint32_t draft)
+    {
+        const bool yes = player->can_sign_in_league(top_, last_tops_.of(player->last_league_id));
+        if (last < KEPT && draft < KEPT)
+            answers_[last * KEPT + draft] =
+                uint8_t(KNOWN | (yes ? YES : 0) | (uint32_t(player->draft_league_id) != draft ? MENDS : 0));
+        return yes;
+    }
+
+    static constexpr uint32_t KEPT = 32;
+    static constexpr uint8_t UNKNOWN = 0;
+    static constexpr uint8_t KNOWN = 1;
+    static constexpr uint8_t YES = 2;
+    static constexpr uint8_t MENDS = 4;
+    const LEAGUE* top_;
+    LAST_LEAGUE_TOPS last_tops_;
+    uint8_t answers_[KEPT * KEPT] = {};
+};
+
 // The part of both pools' tests that is the same. Most players of the
 // database are under contract, retired or amateurs: the free-agent flag
 // shares its cache line with the retired flag and is asked first, so most
 // cost one line. The league test may mend a stale draft league: it is asked
-// of exactly those who pass the flags, as ever, with the pool's top league
-// and the top of each one's last league looked up once by the walk.
-bool may_enter_a_pool(PLAYER* player, const LEAGUE* top, LAST_LEAGUE_TOPS* last_tops)
+// of exactly those who pass the flags, as ever.
+[[gnu::always_inline]] inline bool may_enter_a_pool(PLAYER* player, SIGNING_ANSWERS* signing)
 {
     return player && player->free_agent && !player->retired && !player->deleted && !player->draft_eligible
-           && !player->injury_career_ending && player->can_sign_in_league(top, last_tops->of(player->last_league_id));
+           && !player->injury_career_ending && signing->of(player);
 }
 
 // The walk waits on memory: the flags of a player a few places ahead are
 // asked for while this one is tested.
 constexpr int32_t POOL_AHEAD = 8;
-
-void prefetch_pool_flags(const PTRARRAY& players, int32_t i)
-{
-    if (i < players.count)
-        if (const auto* player = static_cast<const PLAYER*>(players.data[i]))
-            prefetch_bytes(&player->retired, 1);
-}
 
 // A member of the ordinary pool with his sort key, read while the walk holds
 // him: the highest overall value first, equal values the higher id first,
@@ -128,21 +168,29 @@ void sort_by_key(std::vector<BY_VALUE>* items, std::vector<BY_VALUE>* buffer)
 // Those in the walk's order, read from the last, by key's value alone (the
 // bytes from VALUE_SHIFT up): as reversing them and sorting them stably by
 // value, in one counting pass over the few values a pool holds (low and
-// high: the least and the greatest, found as the items are made).
-void order_by_value_from_last(const std::vector<BY_VALUE>& items, uint64_t low, uint64_t high,
-                              std::vector<PLAYER*>* ordered)
+// high: the least and the greatest, found as the items are made), into the
+// places ordered[0..n-1].
+template <class PLACE>
+void order_by_value_from_last(const BY_VALUE* items, size_t n, uint64_t low, uint64_t high, PLACE* ordered)
 {
     static std::vector<uint32_t> start;  // reused: the day's walks allocate nothing
-    ordered->resize(items.size());
-    if (items.empty() || low > high)
+    if (n == 0 || low > high)
         return;
     start.assign(size_t(high - low) + 2, 0);
-    for (const BY_VALUE& item : items)
-        ++start[size_t((item.key >> VALUE_SHIFT) - low) + 1];
+    for (size_t i = 0; i < n; ++i)
+        ++start[size_t((items[i].key >> VALUE_SHIFT) - low) + 1];
     for (size_t v = 1; v < start.size(); ++v)
         start[v] += start[v - 1];
-    for (size_t i = items.size(); i-- > 0;)
-        (*ordered)[start[size_t((items[i].key >> VALUE_SHIFT) - low)]++] = items[i].player;
+    for (size_t i = n; i-- > 0;)
+        ordered[start[size_t((items[i].key >> VALUE_SHIFT) - low)]++] = items[i].player;
+}
+
+// The list's places beyond its count up to what it held are emptied, as
+// the rest of the block always is.
+void empty_places_after_count(PTRARRAY* list, int32_t held)
+{
+    for (int32_t i = list->count; i < held; ++i)
+        list->data[i] = nullptr;
 }
 
 // The list holds the players in place of what it held: as emptying it and
@@ -163,10 +211,7 @@ void refill_list(PTRARRAY* list, const std::vector<PLAYER*>& players)
     list->count = int32_t(in_block);
     for (size_t i = in_block; i < players.size(); ++i)
         list->add(players[i]);
-    // The places the old list held beyond the new one are emptied, as the
-    // rest of the block always is.
-    for (int32_t i = list->count; i < held; ++i)
-        list->data[i] = nullptr;
+    empty_places_after_count(list, held);
 }
 
 }  // namespace
@@ -198,71 +243,158 @@ void* take_random_team(PTRARRAY* teams)
 
 namespace {
 
+// The ordinary entrants of a walk with their sort keys, in the walk's order,
+// and what the sort asks of them: whether their ids rise along the walk, and
+// the least and the greatest value part of their keys. The block is reused
+// from walk to walk (the day's walks allocate nothing): the first count
+// places are this walk's.
+struct ORDINARY_ENTRANTS {
+    std::vector<BY_VALUE> members;
+    size_t count = 0;
+    bool ids_ascending = true;
+    uint64_t low = UINT64_MAX;
+    uint64_t high = 0;
+};
+
+// One walk's entrants as it finds them, held where the walk keeps them at
+// hand, and handed over at its end.
+class ENTRANTS_OF_A_WALK {
+public:
+    ENTRANTS_OF_A_WALK(std::vector<PLAYER*>* international, ORDINARY_ENTRANTS* ordinary, size_t most)
+        : international_(international), ordinary_(ordinary)
+    {
+        if (international_)
+            international_->clear();
+        if (ordinary_) {
+            if (ordinary_->members.size() < most)
+                ordinary_->members.resize(most);
+            members_ = ordinary_->members.data();
+        }
+    }
+    ENTRANTS_OF_A_WALK(const ENTRANTS_OF_A_WALK&) = delete;
+    ENTRANTS_OF_A_WALK& operator=(const ENTRANTS_OF_A_WALK&) = delete;
+
+    ~ENTRANTS_OF_A_WALK()
+    {
+        if (!ordinary_)
+            return;
+        ordinary_->count = count_;
+        ordinary_->ids_ascending = ids_ascending_;
+        ordinary_->low = low_;
+        ordinary_->high = high_;
+    }
+
+    bool wants_international() const { return international_ != nullptr; }
+    bool wants_ordinary() const { return ordinary_ != nullptr; }
+    void add_international(PLAYER* player) { international_->push_back(player); }
+
+    void add_ordinary(PLAYER* player)
+    {
+        ids_ascending_ = ids_ascending_ && player->id > last_id_;
+        last_id_ = player->id;
+        const uint64_t key = by_value_key(*player);
+        low_ = std::min(low_, key >> VALUE_SHIFT);
+        high_ = std::max(high_, key >> VALUE_SHIFT);
+        members_[count_++] = {key, player};
+    }
+
+private:
+    std::vector<PLAYER*>* international_;
+    ORDINARY_ENTRANTS* ordinary_;
+    BY_VALUE* members_ = nullptr;
+    size_t count_ = 0;
+    bool ids_ascending_ = true;
+    int32_t last_id_ = INT32_MIN;
+    uint64_t low_ = UINT64_MAX;
+    uint64_t high_ = 0;
+};
+
 // The walk both pools share: a free agent who may enter one joins the
 // international or the ordinary entrants (a null list is not collected), in
-// the walk's order. Their best positions are looked up afterwards, in that
-// order: a player's tests read only his own record and the league's, so
-// none sees another's lookup.
-void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, std::vector<PLAYER*>* ordinary)
+// the walk's order. An ordinary entrant's sort key is read while the walk
+// holds his record: no lookup of a best position, nor the clubs' bids for
+// amateurs that come between the walk and the ordinary pool in the daily
+// pass, changes a free agent's value or id. Their best positions are looked
+// up afterwards, in that order: a player's tests read only his own record
+// and the league's, so none sees another's lookup.
+void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDINARY_ENTRANTS* ordinary)
 {
-    if (international)
-        international->clear();
-    if (ordinary)
-        ordinary->clear();
+    const PTRARRAY& players = current_database->players;
+    void* const* const data = players.data;
+    const int32_t count = players.count;
+    ENTRANTS_OF_A_WALK entrants(international, ordinary, size_t(std::max(count, 0)));
     const FOREIGNER_CHECK foreigner_rules(league, 0);
     // Nothing the walk does adds, removes or moves a league.
-    const LEAGUE* top = top_league(league_by_id(league.league_id));
-    LAST_LEAGUE_TOPS last_tops;
-    const PTRARRAY& players = current_database->players;
-    for (int32_t i = 0; i < players.count; ++i) {
-        prefetch_pool_flags(players, i + POOL_AHEAD);
-        auto* player = static_cast<PLAYER*>(players.data[i]);
-        if (!player || !player->free_agent || !may_enter_a_pool(player, top, &last_tops))
-            continue;
+    SIGNING_ANSWERS signing(top_league(league_by_id(league.league_id)));
+    // Inline: a call per free agent costs more than his tests.
+    const auto consider = [&](PLAYER* player) __attribute__((always_inline)) {
+        if (!may_enter_a_pool(player, &signing))
+            return;
         if (player->international_free_agent) {
-            if (international && foreigner_rules.allows(player->id, false, true))
-                international->push_back(player);
-        } else if (ordinary && !player->hidden && player->exclusive_rights_days == 0
+            if (entrants.wants_international() && foreigner_rules.allows(player->id, false, true))
+                entrants.add_international(player);
+        } else if (entrants.wants_ordinary() && !player->hidden && player->exclusive_rights_days == 0
                    && foreigner_rules.allows(player->id, false, false)) {
-            ordinary->push_back(player);
+            entrants.add_ordinary(player);
         }
+    };
+    // Most players are under contract: each costs the test of one flag, with
+    // the flags of one a few places ahead asked for meanwhile.
+    void* const* at = data;
+    void* const* const end = data + std::max(count, 0);
+    void* const* const last_ahead = count > POOL_AHEAD ? end - POOL_AHEAD : data;
+    for (; at < last_ahead; ++at) {
+        if (const auto* ahead = static_cast<const PLAYER*>(at[POOL_AHEAD]))
+            prefetch_bytes(&ahead->retired, 1);
+        auto* player = static_cast<PLAYER*>(*at);
+        if (player && player->free_agent)
+            consider(player);
+    }
+    for (; at < end; ++at) {
+        auto* player = static_cast<PLAYER*>(*at);
+        if (player && player->free_agent)
+            consider(player);
     }
 }
 
 // The ordinary pool of the entrants, best value first.
-void fill_ordinary_pool(const std::vector<PLAYER*>& entrants, PTRARRAY* list)
+void fill_ordinary_pool(const ORDINARY_ENTRANTS& entrants, PTRARRAY* list)
 {
     // Reused from call to call: the day's walks allocate nothing.
-    static std::vector<BY_VALUE> members;
+    static std::vector<BY_VALUE> keyed;
     static std::vector<BY_VALUE> sorting;
     static std::vector<PLAYER*> ordered;
-    members.clear();
-    bool ids_ascending = true;
-    int32_t last_id = INT32_MIN;
-    uint64_t low = UINT64_MAX;
-    uint64_t high = 0;
-    for (PLAYER* player : entrants) {
-        player->find_best_position(false);
-        ids_ascending = ids_ascending && player->id > last_id;
-        last_id = player->id;
-        const uint64_t key = by_value_key(*player);
-        low = std::min(low, key >> VALUE_SHIFT);
-        high = std::max(high, key >> VALUE_SHIFT);
-        members.push_back({key, player});
+    const BY_VALUE* members = entrants.members.data();
+    const size_t n = entrants.count;
+    for (size_t i = 0; i < n; ++i) {
+        PLAYER* player = members[i].player;
+        // A pitcher's answer and a kept one are find_best_position's first
+        // two steps, and change nothing.
+        if (player->position != 1 && player->best_position_cache <= 0)
+            player->find_best_position(false);
     }
     // The database lists its players by id: read from the last, equal
     // values already stand the higher id first, so only the values are
-    // sorted. Any other order (or an id met twice) sorts the whole key.
-    if (ids_ascending) {
-        order_by_value_from_last(members, low, high, &ordered);
+    // sorted, straight into the list where its block has room. Any other
+    // order (or an id met twice) sorts the whole key.
+    if (entrants.ids_ascending && !list->delete_callback && n <= size_t(std::max(list->capacity, 0))) {
+        const int32_t held = list->count;
+        order_by_value_from_last(members, n, entrants.low, entrants.high, list->data);
+        list->count = int32_t(n);
+        empty_places_after_count(list, held);
+        return;
+    }
+    ordered.resize(n);
+    if (entrants.ids_ascending) {
+        order_by_value_from_last(members, n, entrants.low, entrants.high, ordered.data());
     } else {
-        sort_by_key(&members, &sorting);
-        ordered.clear();
-        for (const BY_VALUE& member : members)
-            ordered.push_back(member.player);
+        keyed.assign(members, members + n);
+        sort_by_key(&keyed, &sorting);
+        for (size_t i = 0; i < n; ++i)
+            ordered[i] = keyed[i].player;
+        keyed.clear();
     }
     refill_list(list, ordered);
-    members.clear();
     ordered.clear();
 }
 
@@ -286,13 +418,16 @@ void collect_pool(const LEAGUE& league, PTRARRAY* list, bool international)
         list->remove_all();
     if (!current_database)
         return;
-    static std::vector<PLAYER*> entrants;
-    walk_pools(league, international ? &entrants : nullptr, international ? nullptr : &entrants);
-    if (international)
+    if (international) {
+        static std::vector<PLAYER*> entrants;
+        walk_pools(league, &entrants, nullptr);
         fill_international_pool(entrants, list);
-    else
+        entrants.clear();
+    } else {
+        static ORDINARY_ENTRANTS entrants;
+        walk_pools(league, nullptr, &entrants);
         fill_ordinary_pool(entrants, list);
-    entrants.clear();
+    }
 }
 
 }  // namespace
@@ -323,7 +458,7 @@ void LEAGUE::run_daily_free_agency()
     // to, his offers and the club's money: no ordinary free agent's flags,
     // league, rights or value, so the ordinary entrants the walk found stand.
     static std::vector<PLAYER*> international;
-    static std::vector<PLAYER*> ordinary;
+    static ORDINARY_ENTRANTS ordinary;
     walk_pools(*this, &international, &ordinary);
     fill_international_pool(international, &free_agent_players);
     if (free_agent_players.count > 0) {
@@ -334,7 +469,6 @@ void LEAGUE::run_daily_free_agency()
     }
     fill_ordinary_pool(ordinary, &free_agent_players);
     international.clear();
-    ordinary.clear();
     get_teams(&teams, true);
     const bool off_season = league_state == 0 || league_state == 1 || league_state == 4;
     // Outside the off-season an affiliate's turn draws its place and the

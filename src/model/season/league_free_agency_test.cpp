@@ -206,6 +206,52 @@ TEST_F(FreeAgentPools, AStaleDraftLeagueIsMendedOnlyForThoseTheWalkAsksAbout)
     EXPECT_EQ(amateur->draft_league_id, 77);
 }
 
+TEST_F(FreeAgentPools, FreeAgentsOfOnePairOfLastAndDraftLeaguesGetOneAnswerAndOneMending)
+{
+    // Closed to other leagues' free agents, the league's answer for a free
+    // agent of no league turns on his draft league: none, its own, a rival's
+    // or one that no longer exists (forgotten, and then as none). Of a
+    // rival that lets its free agents go, a lost draft league is forgotten
+    // though he stays out. Ids inside and past the walk's kept lookups (33
+    // past them, where a kept one's alias would fall); each pair comes back
+    // in later rounds, so a kept answer serves it.
+    add_league(3);
+    add_league(40);
+    add_league(6)->rules_free_agents_leave_other_leagues = 1;
+    add_league(500)->rules_free_agents_leave_other_leagues = 1;
+    league->rules_free_agents_from_other_leagues = 0;
+    const int32_t last_leagues[] = {0, 3, 6, 500};
+    const int32_t draft_leagues[] = {0, 1, 3, 7, 40, 77, 33};
+    std::vector<PLAYER*> players;
+    std::vector<PLAYER*> expected;
+    std::vector<int32_t> mended;
+    for (int round = 0; round < 3; ++round)
+        for (int32_t last : last_leagues)
+            for (int32_t draft : draft_leagues) {
+                // The plain test, asked of a twin outside the database.
+                PLAYER twin;
+                twin.last_league_id = last;
+                twin.draft_league_id = draft;
+                const bool signable = twin.can_sign_in_league(league->league_id);
+                PLAYER* player = add_free_agent(int16_t(1000 - players.size()));
+                player->last_league_id = last;
+                player->draft_league_id = draft;
+                players.push_back(player);
+                mended.push_back(twin.draft_league_id);
+                if (signable)
+                    expected.push_back(player);
+            }
+    ASSERT_EQ(expected.size(), size_t(3 * 5)) << "each round: no draft league, its own, and three lost ones";
+    PTRARRAY pool;
+    league->get_free_agents(&pool);
+    ASSERT_EQ(pool.count, int32_t(expected.size()));
+    for (int32_t i = 0; i < pool.count; ++i)
+        EXPECT_EQ(pool.get(i), expected[size_t(i)]) << "place " << i;
+    for (size_t i = 0; i < players.size(); ++i)
+        EXPECT_EQ(players[i]->draft_league_id, mended[i])
+            << "last league " << players[i]->last_league_id << ", player " << i;
+}
+
 TEST_F(FreeAgentPools, InternationalPoolIgnoresHoldAndHiddenAndSortsByName)
 {
     PLAYER* held = add_free_agent(10, "Zamora", "Luis");
