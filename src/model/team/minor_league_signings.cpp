@@ -4,6 +4,7 @@
 // make it are signed at once or get an offer.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -68,12 +69,27 @@ private:
     int16_t by_role[256];
 };
 
+// Where the plain tests' reads lie in the record: his position, role and
+// values after the season lines' lists, his membership, age, injury and
+// international mark in and just after the person part.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr size_t PLAIN_TALENT_BEGIN = offsetof(PLAYER, position);
+constexpr size_t PLAIN_TALENT_END = offsetof(PLAYER, values) + offsetof(PLAYER_VALUES, talent_value) + sizeof(int16_t);
+constexpr size_t PLAIN_PERSON_BEGIN = offsetof(PLAYER, free_agent);
+constexpr size_t PLAIN_PERSON_END = offsetof(PLAYER, international_free_agent) + 1;
+#pragma GCC diagnostic pop
+static_assert(PLAIN_TALENT_BEGIN < PLAIN_TALENT_END && PLAIN_PERSON_BEGIN < PLAIN_PERSON_END,
+              "the plain tests' reads lie in two spans");
+
 // Whether a free agent passes the tests of the depth walk that ask nothing
-// of the club: plain reads, cheapest and most selective first. The age and
-// the talent bar leave out four in five of the market.
-bool passes_plain_tests(const TALENT_BARS& bars, const PLAYER* p)
+// of the club: plain reads, the talent bar first. It leaves out three in
+// four of the young and fit, and what it reads of him (his position, role
+// and values) lies in one or two cache lines; his membership, age, injury
+// and international mark lie in one or two others, read for the few left.
+[[gnu::always_inline]] inline bool passes_plain_tests(const TALENT_BARS& bars, const PLAYER* p)
 {
-    return p && p->free_agent && p->age < DEPTH_AGE_LIMIT && p->values.talent_value >= bars.of(*p) &&
+    return p && p->values.talent_value >= bars.of(*p) && p->free_agent && p->age < DEPTH_AGE_LIMIT &&
            p->injury_left < DEPTH_INJURY_LIMIT && !p->international_free_agent;
 }
 
@@ -211,14 +227,23 @@ bool asks_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p)
     return deal == SIGNS_AT_ONCE || !walk.deal_question.demands_major_league_deal(*p, deal);
 }
 
-// Whether he would take the club's minor-league deal: the answer kept for
-// another club of the same side while nothing of him it was worked out
-// from has changed and asking would leave his totals alone, else asked.
+// Whether the answer kept for another club of the same side stands for
+// this one: nothing of him it was worked out from has changed and asking
+// would leave his totals alone.
+[[gnu::always_inline]] inline bool kept_answer_stands(const DEPTH_WALK& walk, const PLAYER* p,
+                                                      const KEPT_DEPTH_ANSWER& kept)
+{
+    return walk.keeps && p->best_contract_offer_id <= 0 && kept.known && kept.fits(*p, walk.day, walk.league_id) &&
+           p->totals.summary_mark() == walk.filled_totals_mark;
+}
+
+// Whether he would take the club's minor-league deal: the answer kept
+// while it stands, else asked.
 bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWER& kept)
 {
     if (!walk.keeps || p->best_contract_offer_id > 0)
         return asks_minor_league_deal(walk, p);
-    if (kept.known && kept.fits(*p, walk.day, walk.league_id) && p->totals.summary_mark() == walk.filled_totals_mark)
+    if (kept_answer_stands(walk, p, kept))
         return kept.takes;
     const KEPT_DEPTH_ANSWER before = KEPT_DEPTH_ANSWER::of(*p, walk.day, walk.league_id);
     const bool takes = asks_minor_league_deal(walk, p);
@@ -232,14 +257,12 @@ bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWE
     return takes;
 }
 
-// A free agent who passed the plain tests joins the pool when the club may
-// take him and he would take its minor-league deal, his best position found
-// and his own values taken as the scouted ones. Out of the walk's loop: one
-// free agent in five gets here.
+// A free agent the club may take joins the pool when he would take its
+// minor-league deal, his best position found and his own values taken as
+// the scouted ones. Out of the walk's loop: the loop turns away those
+// whose kept answer says no.
 [[gnu::noinline]] void consider(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWER& kept)
 {
-    if (!walk.foreigner_rules.allows(p->id, true, false))
-        return;
     if (!takes_minor_league_deal(walk, p, kept))
         return;
     p->find_best_position(false);
@@ -271,23 +294,36 @@ bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWE
         for (int32_t i = 0; i < market.count; ++i) {
             prefetch_market_reads(market, i, MARKET_READS::ALL);
             auto* p = static_cast<PLAYER*>(market.data[i]);
-            if (passes_plain_tests(bars, p))
+            if (passes_plain_tests(bars, p) && walk.foreigner_rules.allows(p->id, true, false))
                 consider(walk, p, none);
         }
         return;
     }
     day_market.prepare(walk.league.free_agent_players, day, walk.keeps ? &side : nullptr);
-    // The plain tests read him up to his values; the few who pass them are
-    // read further.
-    const std::vector<PLAYER*>& candidates = day_market.candidates;
-    constexpr size_t AHEAD = size_t(market_walk_ahead(MARKET_READS::UP_TO_VALUES));
-    for (size_t i = 0; i < candidates.size(); ++i) {
-        if (i + AHEAD < candidates.size())
-            prefetch_fixed_span<MARKET_VALUES_END - MARKET_READS_BEGIN>(
-                reinterpret_cast<const char*>(candidates[i + AHEAD]) + MARKET_READS_BEGIN);
+    // The plain tests read the line of his talent first; the lines of his
+    // membership are asked for as well, for the few who pass it.
+    // Nothing the loop calls touches the day's lists: their blocks are read
+    // through pointers held here.
+    PLAYER* const* candidates = day_market.candidates.data();
+    KEPT_DEPTH_ANSWER* answers = day_market.answers.data();
+    constexpr size_t AHEAD = 8;
+    const size_t n = day_market.candidates.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + AHEAD < n) {
+            const PLAYER* ahead = candidates[i + AHEAD];
+            prefetch_fixed_span<PLAIN_TALENT_END - PLAIN_TALENT_BEGIN>(reinterpret_cast<const char*>(ahead) +
+                                                                          PLAIN_TALENT_BEGIN);
+            prefetch_fixed_span<PLAIN_PERSON_END - PLAIN_PERSON_BEGIN>(reinterpret_cast<const char*>(ahead) +
+                                                                          PLAIN_PERSON_BEGIN);
+        }
         PLAYER* p = candidates[i];
-        if (passes_plain_tests(bars, p))
-            consider(walk, p, day_market.answers[i]);
+        if (!passes_plain_tests(bars, p) || !walk.foreigner_rules.allows(p->id, true, false)) [[likely]]
+            continue;
+        // Most of those left ask a major-league deal, as kept for them.
+        KEPT_DEPTH_ANSWER& kept = answers[i];
+        if (kept.known && !kept.takes && kept_answer_stands(walk, p, kept))
+            continue;
+        consider(walk, p, kept);
     }
 }
 
