@@ -50,10 +50,14 @@ constexpr MONEY_BAND DEMAND_BANDS[] = {
 // position player) and each role (of a pitcher) has its entry at hand.
 class TALENT_BARS {
 public:
-    // Filled by ranges: a walk of a small market reads fewer entries than
-    // the tables hold.
-    explicit TALENT_BARS(const int16_t (&table)[LEAGUE_POSITION_CLASSES])
+    // Laid out again only from another table: every club's walk asks them
+    // of the same league, whose averages stand through the day.
+    void refill(const int16_t (&table)[LEAGUE_POSITION_CLASSES])
     {
+        if (filled && std::equal(std::begin(table), std::end(table), source))
+            return;
+        filled = true;
+        std::copy(std::begin(table), std::end(table), source);
         std::copy(std::begin(table), std::end(table), by_position);
         std::fill(by_position + LEAGUE_POSITION_CLASSES, std::end(by_position), int16_t(0));
         std::fill(by_role, by_role + 12, table[11]);
@@ -65,8 +69,10 @@ public:
 private:
     static_assert(LEAGUE_POSITION_CLASSES > 13, "the pitchers' roles have their entries");
     static_assert(sizeof(PLAYER::position) == 1 && sizeof(PLAYER::role) == 1, "a byte's every value has its entry");
-    int16_t by_position[256];
-    int16_t by_role[256];
+    bool filled = false;
+    int16_t source[LEAGUE_POSITION_CLASSES] = {};
+    int16_t by_position[256] = {};
+    int16_t by_role[256] = {};
 };
 
 // Where the plain tests' reads lie in the record: his position, role and
@@ -87,10 +93,10 @@ static_assert(PLAIN_TALENT_BEGIN < PLAIN_TALENT_END && PLAIN_PERSON_BEGIN < PLAI
 // four of the young and fit, and what it reads of him (his position, role
 // and values) lies in one or two cache lines; his membership, age, injury
 // and international mark lie in one or two others, read for the few left.
-[[gnu::always_inline]] inline bool passes_plain_tests(const TALENT_BARS& bars, const PLAYER* p)
+[[gnu::always_inline]] inline bool passes_plain_tests(const TALENT_BARS& bars, const PLAYER& p)
 {
-    return p && p->values.talent_value >= bars.of(*p) && p->free_agent && p->age < DEPTH_AGE_LIMIT &&
-           p->injury_left < DEPTH_INJURY_LIMIT && !p->international_free_agent;
+    return p.values.talent_value >= bars.of(p) && p.free_agent && p.age < DEPTH_AGE_LIMIT &&
+           p.injury_left < DEPTH_INJURY_LIMIT && !p.international_free_agent;
 }
 
 // Whether the free agent passes the tests that hold for a whole
@@ -168,7 +174,12 @@ public:
                 answers_side = *side;
         }
     }
-    std::vector<PLAYER*> candidates;
+    // How far ahead a walk asks for a candidate's lines: the list holds the
+    // last candidate that many times more, so the walk asks without a test
+    // of its end.
+    static constexpr size_t AHEAD = 8;
+    std::vector<PLAYER*> candidates;  // none null; count of them, then the padding
+    size_t count = 0;
     std::vector<KEPT_DEPTH_ANSWER> answers;  // by place in candidates
 
 private:
@@ -191,7 +202,10 @@ private:
             if (young_and_fit(p))
                 candidates.push_back(p);
         }
-        answers.assign(candidates.size(), KEPT_DEPTH_ANSWER{});
+        count = candidates.size();
+        if (count > 0)
+            candidates.insert(candidates.end(), AHEAD, candidates.back());
+        answers.assign(count, KEPT_DEPTH_ANSWER{});
         has_side = false;
     }
 
@@ -286,7 +300,9 @@ bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWE
         walk.day = day;
         walk.league_id = walk.deal_club.league->league_id;
     }
-    const TALENT_BARS bars(walk.league.position_value_avg);
+    static TALENT_BARS kept_bars;
+    kept_bars.refill(walk.league.position_value_avg);
+    const TALENT_BARS& bars = kept_bars;
     if (day == 0) {
         // Outside a day nothing is kept: the market is walked as it stands.
         const PTRARRAY& market = walk.league.free_agent_players;
@@ -294,7 +310,7 @@ bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWE
         for (int32_t i = 0; i < market.count; ++i) {
             prefetch_market_reads(market, i, MARKET_READS::ALL);
             auto* p = static_cast<PLAYER*>(market.data[i]);
-            if (passes_plain_tests(bars, p) && walk.foreigner_rules.allows(p->id, true, false))
+            if (p && passes_plain_tests(bars, *p) && walk.foreigner_rules.allows(p->id, true, false))
                 consider(walk, p, none);
         }
         return;
@@ -306,18 +322,14 @@ bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWE
     // through pointers held here.
     PLAYER* const* candidates = day_market.candidates.data();
     KEPT_DEPTH_ANSWER* answers = day_market.answers.data();
-    constexpr size_t AHEAD = 8;
-    const size_t n = day_market.candidates.size();
+    constexpr size_t AHEAD = DAY_DEPTH_MARKET::AHEAD;
+    const size_t n = day_market.count;
     for (size_t i = 0; i < n; ++i) {
-        if (i + AHEAD < n) {
-            const PLAYER* ahead = candidates[i + AHEAD];
-            prefetch_fixed_span<PLAIN_TALENT_END - PLAIN_TALENT_BEGIN>(reinterpret_cast<const char*>(ahead) +
-                                                                          PLAIN_TALENT_BEGIN);
-            prefetch_fixed_span<PLAIN_PERSON_END - PLAIN_PERSON_BEGIN>(reinterpret_cast<const char*>(ahead) +
-                                                                          PLAIN_PERSON_BEGIN);
-        }
+        const char* ahead = reinterpret_cast<const char*>(candidates[i + AHEAD]);
+        prefetch_fixed_span<PLAIN_TALENT_END - PLAIN_TALENT_BEGIN>(ahead + PLAIN_TALENT_BEGIN);
+        prefetch_fixed_span<PLAIN_PERSON_END - PLAIN_PERSON_BEGIN>(ahead + PLAIN_PERSON_BEGIN);
         PLAYER* p = candidates[i];
-        if (!passes_plain_tests(bars, p) || !walk.foreigner_rules.allows(p->id, true, false)) [[likely]]
+        if (!passes_plain_tests(bars, *p) || !walk.foreigner_rules.allows(p->id, true, false)) [[likely]]
             continue;
         // Most of those left ask a major-league deal, as kept for them.
         KEPT_DEPTH_ANSWER& kept = answers[i];
