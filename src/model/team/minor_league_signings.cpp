@@ -317,9 +317,9 @@ bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWE
     }
     day_market.prepare(walk.league.free_agent_players, day, walk.keeps ? &side : nullptr);
     // The plain tests read the line of his talent first; the lines of his
-    // membership are asked for as well, for the few who pass it.
-    // Nothing the loop calls touches the day's lists: their blocks are read
-    // through pointers held here.
+    // membership are asked for as well, for the few who pass it. Nothing
+    // the loop calls touches the day's lists: their blocks are read through
+    // pointers held here.
     PLAYER* const* candidates = day_market.candidates.data();
     KEPT_DEPTH_ANSWER* answers = day_market.answers.data();
     constexpr size_t AHEAD = DAY_DEPTH_MARKET::AHEAD;
