@@ -4,6 +4,7 @@
 // make it are signed at once or get an offer.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -49,10 +50,14 @@ constexpr MONEY_BAND DEMAND_BANDS[] = {
 // position player) and each role (of a pitcher) has its entry at hand.
 class TALENT_BARS {
 public:
-    // Filled by ranges: a walk of a small market reads fewer entries than
-    // the tables hold.
-    explicit TALENT_BARS(const int16_t (&table)[LEAGUE_POSITION_CLASSES])
+    // Laid out again only from another table: every club's walk asks them
+    // of the same league, whose averages stand through the day.
+    void refill(const int16_t (&table)[LEAGUE_POSITION_CLASSES])
     {
+        if (filled && std::equal(std::begin(table), std::end(table), source))
+            return;
+        filled = true;
+        std::copy(std::begin(table), std::end(table), source);
         std::copy(std::begin(table), std::end(table), by_position);
         std::fill(by_position + LEAGUE_POSITION_CLASSES, std::end(by_position), int16_t(0));
         std::fill(by_role, by_role + 12, table[11]);
@@ -64,17 +69,34 @@ public:
 private:
     static_assert(LEAGUE_POSITION_CLASSES > 13, "the pitchers' roles have their entries");
     static_assert(sizeof(PLAYER::position) == 1 && sizeof(PLAYER::role) == 1, "a byte's every value has its entry");
-    int16_t by_position[256];
-    int16_t by_role[256];
+    bool filled = false;
+    int16_t source[LEAGUE_POSITION_CLASSES] = {};
+    int16_t by_position[256] = {};
+    int16_t by_role[256] = {};
 };
 
+// Where the plain tests' reads lie in the record: his position, role and
+// values after the season lines' lists, his membership, age, injury and
+// international mark in and just after the person part.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr size_t PLAIN_TALENT_BEGIN = offsetof(PLAYER, position);
+constexpr size_t PLAIN_TALENT_END = offsetof(PLAYER, values) + offsetof(PLAYER_VALUES, talent_value) + sizeof(int16_t);
+constexpr size_t PLAIN_PERSON_BEGIN = offsetof(PLAYER, free_agent);
+constexpr size_t PLAIN_PERSON_END = offsetof(PLAYER, international_free_agent) + 1;
+#pragma GCC diagnostic pop
+static_assert(PLAIN_TALENT_BEGIN < PLAIN_TALENT_END && PLAIN_PERSON_BEGIN < PLAIN_PERSON_END,
+              "the plain tests' reads lie in two spans");
+
 // Whether a free agent passes the tests of the depth walk that ask nothing
-// of the club: plain reads, cheapest and most selective first. The age and
-// the talent bar leave out four in five of the market.
-bool passes_plain_tests(const TALENT_BARS& bars, const PLAYER* p)
+// of the club: plain reads, the talent bar first. It leaves out three in
+// four of the young and fit, and what it reads of him (his position, role
+// and values) lies in one or two cache lines; his membership, age, injury
+// and international mark lie in one or two others, read for the few left.
+[[gnu::always_inline]] inline bool passes_plain_tests(const TALENT_BARS& bars, const PLAYER& p)
 {
-    return p && p->free_agent && p->age < DEPTH_AGE_LIMIT && p->values.talent_value >= bars.of(*p) &&
-           p->injury_left < DEPTH_INJURY_LIMIT && !p->international_free_agent;
+    return p.values.talent_value >= bars.of(p) && p.free_agent && p.age < DEPTH_AGE_LIMIT &&
+           p.injury_left < DEPTH_INJURY_LIMIT && !p.international_free_agent;
 }
 
 // Whether the free agent passes the tests that hold for a whole
@@ -152,7 +174,12 @@ public:
                 answers_side = *side;
         }
     }
-    std::vector<PLAYER*> candidates;
+    // How far ahead a walk asks for a candidate's lines: the list holds the
+    // last candidate that many times more, so the walk asks without a test
+    // of its end.
+    static constexpr size_t AHEAD = 8;
+    std::vector<PLAYER*> candidates;  // none null; count of them, then the padding
+    size_t count = 0;
     std::vector<KEPT_DEPTH_ANSWER> answers;  // by place in candidates
 
 private:
@@ -175,7 +202,10 @@ private:
             if (young_and_fit(p))
                 candidates.push_back(p);
         }
-        answers.assign(candidates.size(), KEPT_DEPTH_ANSWER{});
+        count = candidates.size();
+        if (count > 0)
+            candidates.insert(candidates.end(), AHEAD, candidates.back());
+        answers.assign(count, KEPT_DEPTH_ANSWER{});
         has_side = false;
     }
 
@@ -211,14 +241,23 @@ bool asks_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p)
     return deal == SIGNS_AT_ONCE || !walk.deal_question.demands_major_league_deal(*p, deal);
 }
 
-// Whether he would take the club's minor-league deal: the answer kept for
-// another club of the same side while nothing of him it was worked out
-// from has changed and asking would leave his totals alone, else asked.
+// Whether the answer kept for another club of the same side stands for
+// this one: nothing of him it was worked out from has changed and asking
+// would leave his totals alone.
+[[gnu::always_inline]] inline bool kept_answer_stands(const DEPTH_WALK& walk, const PLAYER* p,
+                                                      const KEPT_DEPTH_ANSWER& kept)
+{
+    return walk.keeps && p->best_contract_offer_id <= 0 && kept.known && kept.fits(*p, walk.day, walk.league_id) &&
+           p->totals.summary_mark() == walk.filled_totals_mark;
+}
+
+// Whether he would take the club's minor-league deal: the answer kept
+// while it stands, else asked.
 bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWER& kept)
 {
     if (!walk.keeps || p->best_contract_offer_id > 0)
         return asks_minor_league_deal(walk, p);
-    if (kept.known && kept.fits(*p, walk.day, walk.league_id) && p->totals.summary_mark() == walk.filled_totals_mark)
+    if (kept_answer_stands(walk, p, kept))
         return kept.takes;
     const KEPT_DEPTH_ANSWER before = KEPT_DEPTH_ANSWER::of(*p, walk.day, walk.league_id);
     const bool takes = asks_minor_league_deal(walk, p);
@@ -232,14 +271,12 @@ bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWE
     return takes;
 }
 
-// A free agent who passed the plain tests joins the pool when the club may
-// take him and he would take its minor-league deal, his best position found
-// and his own values taken as the scouted ones. Out of the walk's loop: one
-// free agent in five gets here.
+// A free agent the club may take joins the pool when he would take its
+// minor-league deal, his best position found and his own values taken as
+// the scouted ones. Out of the walk's loop: the loop turns away those
+// whose kept answer says no.
 [[gnu::noinline]] void consider(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWER& kept)
 {
-    if (!walk.foreigner_rules.allows(p->id, true, false))
-        return;
     if (!takes_minor_league_deal(walk, p, kept))
         return;
     p->find_best_position(false);
@@ -263,7 +300,9 @@ bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWE
         walk.day = day;
         walk.league_id = walk.deal_club.league->league_id;
     }
-    const TALENT_BARS bars(walk.league.position_value_avg);
+    static TALENT_BARS kept_bars;
+    kept_bars.refill(walk.league.position_value_avg);
+    const TALENT_BARS& bars = kept_bars;
     if (day == 0) {
         // Outside a day nothing is kept: the market is walked as it stands.
         const PTRARRAY& market = walk.league.free_agent_players;
@@ -271,23 +310,32 @@ bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWE
         for (int32_t i = 0; i < market.count; ++i) {
             prefetch_market_reads(market, i, MARKET_READS::ALL);
             auto* p = static_cast<PLAYER*>(market.data[i]);
-            if (passes_plain_tests(bars, p))
+            if (p && passes_plain_tests(bars, *p) && walk.foreigner_rules.allows(p->id, true, false))
                 consider(walk, p, none);
         }
         return;
     }
     day_market.prepare(walk.league.free_agent_players, day, walk.keeps ? &side : nullptr);
-    // The plain tests read him up to his values; the few who pass them are
-    // read further.
-    const std::vector<PLAYER*>& candidates = day_market.candidates;
-    constexpr size_t AHEAD = size_t(market_walk_ahead(MARKET_READS::UP_TO_VALUES));
-    for (size_t i = 0; i < candidates.size(); ++i) {
-        if (i + AHEAD < candidates.size())
-            prefetch_fixed_span<MARKET_VALUES_END - MARKET_READS_BEGIN>(
-                reinterpret_cast<const char*>(candidates[i + AHEAD]) + MARKET_READS_BEGIN);
+    // The plain tests read the line of his talent first; the lines of his
+    // membership are asked for as well, for the few who pass it. Nothing
+    // the loop calls touches the day's lists: their blocks are read through
+    // pointers held here.
+    PLAYER* const* candidates = day_market.candidates.data();
+    KEPT_DEPTH_ANSWER* answers = day_market.answers.data();
+    constexpr size_t AHEAD = DAY_DEPTH_MARKET::AHEAD;
+    const size_t n = day_market.count;
+    for (size_t i = 0; i < n; ++i) {
+        const char* ahead = reinterpret_cast<const char*>(candidates[i + AHEAD]);
+        prefetch_fixed_span<PLAIN_TALENT_END - PLAIN_TALENT_BEGIN>(ahead + PLAIN_TALENT_BEGIN);
+        prefetch_fixed_span<PLAIN_PERSON_END - PLAIN_PERSON_BEGIN>(ahead + PLAIN_PERSON_BEGIN);
         PLAYER* p = candidates[i];
-        if (passes_plain_tests(bars, p))
-            consider(walk, p, day_market.answers[i]);
+        if (!passes_plain_tests(bars, *p) || !walk.foreigner_rules.allows(p->id, true, false)) [[likely]]
+            continue;
+        // Most of those left ask a major-league deal, as kept for them.
+        KEPT_DEPTH_ANSWER& kept = answers[i];
+        if (kept.known && !kept.takes && kept_answer_stands(walk, p, kept))
+            continue;
+        consider(walk, p, kept);
     }
 }
 

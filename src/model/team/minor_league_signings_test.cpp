@@ -121,7 +121,8 @@ TEST_F(MinorLeagueDepth, TheTalentBarIsTheLeaguesAverageAtHisPositionCode)
 // market: a later walk sees the market as a walk of a fresh day would. It
 // still finds a free agent who came to the market, one whose talent reached
 // the bar and one whose worth no longer asks a major-league deal, and it
-// passes over one whose worth has come to ask one.
+// passes over one whose worth has come to ask one. The bar is the league's
+// average as it stands at the later walk, either way it moved.
 TEST_F(MinorLeagueDepth, AWalkLaterInTheDaySeesTheMarketAsItStandsThen)
 {
     enum CHANGE {
@@ -129,7 +130,9 @@ TEST_F(MinorLeagueDepth, AWalkLaterInTheDaySeesTheMarketAsItStandsThen)
         JOINS_THE_MARKET,
         TALENT_REACHES_THE_BAR,
         WORTH_NO_LONGER_ASKS_A_MAJOR_DEAL,
-        WORTH_COMES_TO_ASK_A_MAJOR_DEAL
+        WORTH_COMES_TO_ASK_A_MAJOR_DEAL,
+        BAR_FALLS_TO_HIS_TALENT,
+        BAR_RISES_ABOVE_HIS_TALENT
     };
     struct CASE {
         const char* why;
@@ -143,11 +146,16 @@ TEST_F(MinorLeagueDepth, AWalkLaterInTheDaySeesTheMarketAsItStandsThen)
         {"his worth no longer asks a major-league deal after the first walk", WORTH_NO_LONGER_ASKS_A_MAJOR_DEAL,
          true},
         {"his worth came to ask a major-league deal after the first walk", WORTH_COMES_TO_ASK_A_MAJOR_DEAL, false},
+        {"the league's average at his position fell to his talent after the first walk", BAR_FALLS_TO_HIS_TALENT,
+         true},
+        {"the league's average at his position rose above his talent after the first walk",
+         BAR_RISES_ABOVE_HIS_TALENT, false},
     };
     constexpr int16_t MAJOR_WORTH = 5000;
     for (const CASE& c : cases) {
         SetUp();
-        PLAYER* p = free_agent(24, c.change == TALENT_REACHES_THE_BAR ? AVERAGE - 1 : AVERAGE);
+        const bool below_at_first = c.change == TALENT_REACHES_THE_BAR || c.change == BAR_FALLS_TO_HIS_TALENT;
+        PLAYER* p = free_agent(24, below_at_first ? AVERAGE - 1 : AVERAGE);
         if (c.change == JOINS_THE_MARKET)
             league->free_agent_players.remove_all();
         const int16_t worth = p->values.overall_value;
@@ -167,6 +175,8 @@ TEST_F(MinorLeagueDepth, AWalkLaterInTheDaySeesTheMarketAsItStandsThen)
         case TALENT_REACHES_THE_BAR: p->values.talent_value = AVERAGE; break;
         case WORTH_NO_LONGER_ASKS_A_MAJOR_DEAL: p->values.overall_value = worth; break;
         case WORTH_COMES_TO_ASK_A_MAJOR_DEAL: p->values.overall_value = MAJOR_WORTH; break;
+        case BAR_FALLS_TO_HIS_TALENT: league->position_value_avg[p->position] = AVERAGE - 1; break;
+        case BAR_RISES_ABOVE_HIS_TALENT: league->position_value_avg[p->position] = AVERAGE + 1; break;
         }
         const uint64_t draws = duva_draw_count();
         EXPECT_EQ(sign_with_draws(0), c.signed_up) << c.why;
