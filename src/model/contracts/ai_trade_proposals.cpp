@@ -624,28 +624,49 @@ void keep(const PTRARRAY& list, std::vector<void*>* items)
     items->assign(list.data, list.data + list.count);
 }
 
+void forget_picks(AI_TRADE_CONTEXT::KEPT_ORDER* order)
+{
+    std::fill_n(&order->picked[0][0], 2 * AI_TRADE_POSITION_CODES, false);
+    std::fill_n(&order->matches[0][0], 2 * 2, CODE_MATCHES());
+}
+
 }  // namespace
+
+AI_TRADE_CONTEXT::KEPT_ORDER* AI_TRADE_CONTEXT::kept_order(int32_t team_id)
+{
+    for (KEPT_ORDER& kept : orders)
+        if (kept.team_id == team_id)
+            return &kept;
+    orders.emplace_back();
+    orders.back().team_id = team_id;
+    return &orders.back();
+}
 
 PLAYER* AI_TRADE_CONTEXT::pick_prospect(TEAM* team, int32_t band)
 {
     load_organisation(team);
-    return pick_random_prospect_by_band(*team, band, &grades);
+    // The pick walks the list in the order it stands: the built one or the
+    // pickers' sorted one (the organisation's players stand still while
+    // the clubs talk, and a trade makes the talks forget every sheet).
+    KEPT_ORDER* order = kept_order(team->team_id);
+    const PROSPECT_SHEET* sheet = nullptr;
+    for (int32_t i = 0; i < std::min(order->sheets_made, 2); ++i)
+        if (list_holds(team->player_list, order->sheets[i].list)) {
+            sheet = &order->sheets[i];
+            break;
+        }
+    if (!sheet) {
+        PROSPECT_SHEET& made = order->sheets[order->sheets_made++ % 2];
+        fill_prospect_sheet(*team, &grades, &made);
+        sheet = &made;
+    }
+    return pick_prospect_from_sheet(*sheet, band);
 }
 
 PLAYER* AI_TRADE_CONTEXT::pick_at_position(TEAM* team, int32_t code, bool depth)
 {
     load_organisation(team);
-    KEPT_ORDER* order = nullptr;
-    for (KEPT_ORDER& kept : orders)
-        if (kept.team_id == team->team_id) {
-            order = &kept;
-            break;
-        }
-    if (!order) {
-        orders.emplace_back();
-        order = &orders.back();
-        order->team_id = team->team_id;
-    }
+    KEPT_ORDER* order = kept_order(team->team_id);
     // The same players as built before: the order they were sorted into
     // then.
     PTRARRAY& list = team->player_list;
@@ -656,16 +677,30 @@ PLAYER* AI_TRADE_CONTEXT::pick_at_position(TEAM* team, int32_t code, bool depth)
         keep(list, &order->built);
         in_order = false;
     }
-    // The pitchers' codes draw which of the first few to take; any other
-    // code's answer on an order is the same until the order changes.
-    const bool kept_pick = code >= 0 && code < AI_TRADE_POSITION_CODES && code != 11 && code != 12;
+    // The pitchers' codes draw which of the first few to take: their first
+    // matches on the order answer every draw. Any other code's answer on
+    // an order is the same until the order changes.
+    const bool drawn = code == 11 || code == 12;
+    const bool kept_pick = code >= 0 && code < AI_TRADE_POSITION_CODES && !drawn;
     if (in_order && kept_pick && order->picked[depth][code])
         return order->pick[depth][code];
+    if (drawn) {
+        if (!in_order) {
+            sort_working_list_by_value(list);
+            keep(list, &order->sorted);
+            forget_picks(order);
+        }
+        const int32_t place = depth ? depth_pick_place(code) : player_pick_place(code);
+        CODE_MATCHES& matches = order->matches[depth][code - 11];
+        if (!matches.known)
+            find_first_matches(*team, code, depth ? DEPTH_PICK_AGE : 0, &grades, &matches);
+        return place >= 1 && place <= matches.count ? matches.first[place - 1] : nullptr;
+    }
     PLAYER* p = depth ? pick_depth_player_at_position(*team, code, &grades, in_order)
                       : pick_player_at_position(*team, code, &grades, in_order);
     if (!in_order) {
         keep(list, &order->sorted);
-        std::fill_n(&order->picked[0][0], 2 * AI_TRADE_POSITION_CODES, false);
+        forget_picks(order);
     }
     if (kept_pick) {
         order->picked[depth][code] = true;

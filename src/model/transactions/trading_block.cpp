@@ -25,7 +25,7 @@ constexpr uint8_t TRADE_ON_BLOCK = 2;
 constexpr int32_t STARTER_GRADE = 3;
 constexpr int32_t SMALL_MARKET = 4;
 constexpr int32_t SALARY_TIER_STAR = 6;
-constexpr int32_t DEPTH_AGE = 25;
+constexpr int32_t DEPTH_AGE = DEPTH_PICK_AGE;
 constexpr int32_t PROSPECT_AGE = 25;
 constexpr int32_t PITCHER_NOT_STARTER_PENALTY = 10;
 constexpr int32_t LAST_BAND = 4;
@@ -186,15 +186,42 @@ void TEAM::clear_trading_block()
     }
 }
 
+int32_t player_pick_place(int32_t code)
+{
+    return (code == 11 || code == 12) ? rand_1_to_n(3) : 1;
+}
+
+int32_t depth_pick_place(int32_t code)
+{
+    return (code == 11 || code == 12) ? 2 + rand_1_to_n(2) : 2;
+}
+
+void sort_working_list_by_value(PTRARRAY& list)
+{
+    sort_by_overall(list);
+}
+
+void find_first_matches(const TEAM& team, int32_t code, int32_t min_age, TRADE_TALK_GRADES* kept,
+                        CODE_MATCHES* matches)
+{
+    *matches = CODE_MATCHES();
+    matches->known = true;
+    for (int32_t i = 0; i < team.player_list.count && matches->count < MOST_PICK_PLACE; ++i) {
+        auto* p = static_cast<PLAYER*>(team.player_list.get(i));
+        if (p && p->age >= min_age && matches_code(*p, code, team.league_id, kept))
+            matches->first[matches->count++] = p;
+    }
+}
+
 PLAYER* pick_player_at_position(TEAM& team, int32_t code, TRADE_TALK_GRADES* kept, bool in_order)
 {
-    const int32_t n = (code == 11 || code == 12) ? rand_1_to_n(3) : 1;
+    const int32_t n = player_pick_place(code);
     return nth_at_position(team, code, n, 0, kept, in_order);
 }
 
 PLAYER* pick_depth_player_at_position(TEAM& team, int32_t code, TRADE_TALK_GRADES* kept, bool in_order)
 {
-    const int32_t n = (code == 11 || code == 12) ? 2 + rand_1_to_n(2) : 2;
+    const int32_t n = depth_pick_place(code);
     return nth_at_position(team, code, n, DEPTH_AGE, kept, in_order);
 }
 
@@ -272,6 +299,60 @@ int32_t TRADE_TALK_GRADES::prospect_grade(PLAYER* p, int32_t league_id)
     return kept->grade[2];
 }
 
+namespace {
+
+// A young player who has not yet become what his talent promises (or who
+// stands below the league's reference), and whom the club would trade.
+bool graded_as_prospect(const PLAYER& p, const LEAGUE* league)
+{
+    if (p.age >= PROSPECT_AGE)
+        return false;
+    const int32_t t = int32_t(std::lround(p.values.talent_value * 0.6));
+    if (p.values.overall_value >= t && p.values.overall_value >= 0.7 * reference_value(league, p))
+        return false;
+    return p.trade_status != TRADE_UNTOUCHABLE;
+}
+
+}  // namespace
+
+void fill_prospect_sheet(const TEAM& team, TRADE_TALK_GRADES* kept, PROSPECT_SHEET* sheet)
+{
+    const LEAGUE* league = league_of(team);
+    const PTRARRAY& player_list = team.player_list;
+    sheet->list.assign(player_list.data, player_list.data + std::max(player_list.count, 0));
+    sheet->graded.clear();
+    sheet->grades.clear();
+    for (std::vector<PLAYER*>& members : sheet->by_band)
+        members.clear();
+    for (int32_t i = 0; i < player_list.count; ++i) {
+        auto* p = static_cast<PLAYER*>(player_list.get(i));
+        if (!p || !graded_as_prospect(*p, league))
+            continue;
+        const int32_t grade =
+            kept ? kept->prospect_grade(p, team.league_id) : work_out_prospect_grade(p, team.league_id, nullptr);
+        sheet->graded.push_back(p);
+        sheet->grades.push_back(grade);
+        for (int32_t band = 1; band <= LAST_BAND; ++band)
+            if (in_band(grade, band))
+                sheet->by_band[band - 1].push_back(p);
+    }
+}
+
+PLAYER* pick_prospect_from_sheet(const PROSPECT_SHEET& sheet, int32_t band)
+{
+    if (band > LAST_BAND)
+        return nullptr;
+    band = std::max(band, 1);
+    for (size_t i = 0; i < sheet.graded.size(); ++i)
+        sheet.graded[i]->rank_value = sheet.grades[i];
+    while (band < LAST_BAND && sheet.by_band[band - 1].empty())
+        ++band;
+    const std::vector<PLAYER*>& chosen = sheet.by_band[band - 1];
+    if (chosen.empty())
+        return nullptr;
+    return chosen[size_t(rand_1_to_n(int32_t(chosen.size())) - 1)];
+}
+
 PLAYER* pick_random_prospect_by_band(TEAM& team, int32_t band, TRADE_TALK_GRADES* kept)
 {
     const LEAGUE* league = league_of(team);
@@ -286,12 +367,7 @@ PLAYER* pick_random_prospect_by_band(TEAM& team, int32_t band, TRADE_TALK_GRADES
         chosen.clear();
         for (int32_t i = 0; i < player_list.count; ++i) {
             auto* p = static_cast<PLAYER*>(player_list.get(i));
-            if (!p || p->age >= PROSPECT_AGE)
-                continue;
-            const int32_t t = int32_t(std::lround(p->values.talent_value * 0.6));
-            if (p->values.overall_value >= t && p->values.overall_value >= 0.7 * reference_value(league, *p))
-                continue;
-            if (p->trade_status == TRADE_UNTOUCHABLE)
+            if (!p || !graded_as_prospect(*p, league))
                 continue;
             const int32_t grade =
                 kept ? kept->prospect_grade(p, league_id) : work_out_prospect_grade(p, league_id, nullptr);
