@@ -168,6 +168,7 @@ public:
     std::vector<int32_t> need_places;  // by team id: its place in needs as prepared, -1 none
     std::vector<int32_t> listed_teams;  // whose player_list holds the organisation
     std::vector<KEPT_ORDER> orders;
+    std::vector<int32_t> order_places;  // by team id: its place in orders, -1 none
     TRADE_TALK_GRADES grades;
     TRADE_STRENGTHS_BEFORE strengths_before;
 };

@@ -634,11 +634,24 @@ void forget_picks(AI_TRADE_CONTEXT::KEPT_ORDER* order)
 
 AI_TRADE_CONTEXT::KEPT_ORDER* AI_TRADE_CONTEXT::kept_order(int32_t team_id)
 {
+    // The places by team id: the orders are many and large, and asked for
+    // at every pick.
+    const bool placed = team_id >= 0 && team_id <= MOST_PLACED_TEAM_ID;
+    if (placed && size_t(team_id) < order_places.size()) {
+        const int32_t place = order_places[size_t(team_id)];
+        if (place >= 0 && size_t(place) < orders.size() && orders[size_t(place)].team_id == team_id)
+            return &orders[size_t(place)];
+    }
     for (KEPT_ORDER& kept : orders)
         if (kept.team_id == team_id)
             return &kept;
     orders.emplace_back();
     orders.back().team_id = team_id;
+    if (placed) {
+        if (size_t(team_id) >= order_places.size())
+            order_places.resize(size_t(team_id) + 1, -1);
+        order_places[size_t(team_id)] = int32_t(orders.size() - 1);
+    }
     return &orders.back();
 }
 
@@ -733,6 +746,7 @@ bool AI_TRADE_CONTEXT::prepare(LEAGUE* of)
     need_places.clear();
     listed_teams.clear();
     orders.clear();
+    order_places.clear();
     grades.clear();
     strengths_before.clear();
     league = of;
@@ -779,6 +793,7 @@ void AI_TRADE_CONTEXT::refresh_teams(int32_t team_a, int32_t team_b)
     // The trade's roster moves rebuilt every list of both organisations.
     listed_teams.clear();
     orders.clear();
+    order_places.clear();
     grades.clear();
     grades.open();
     strengths_before.clear();
