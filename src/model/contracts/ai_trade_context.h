@@ -54,38 +54,17 @@ PLAYER* pick_player_at_position(TEAM& team, int32_t code, TRADE_TALK_GRADES* kep
 PLAYER* pick_depth_player_at_position(TEAM& team, int32_t code, TRADE_TALK_GRADES* kept, bool in_order);
 PLAYER* pick_random_prospect_by_band(TEAM& team, int32_t band, TRADE_TALK_GRADES* kept);
 
-// Which match of the code each picker takes (from 1), drawn as the picker
-// draws it, and the least age of its players.
-int32_t player_pick_place(int32_t code);
-int32_t depth_pick_place(int32_t code);
-constexpr int32_t DEPTH_PICK_AGE = 25;
-// The furthest place either picker takes.
-constexpr int32_t MOST_PICK_PLACE = 4;
-
-// The pickers' order of a working list (overall value, highest first).
-void sort_working_list_by_value(PTRARRAY& list);
-
-// The first MOST_PICK_PLACE players of a working list in the pickers'
-// order who match the code and are old enough: the answer of every place
-// either picker may draw.
-struct CODE_MATCHES {
-    bool known = false;
-    int32_t count = 0;
-    PLAYER* first[MOST_PICK_PLACE] = {};
-};
-void find_first_matches(const TEAM& team, int32_t code, int32_t min_age, TRADE_TALK_GRADES* kept,
-                        CODE_MATCHES* matches);
-
 // A team's prospects as pick_random_prospect_by_band finds them on one
 // order of its working list: the players it grades, with their grades,
 // and those of each band in list order. A pick on a list of exactly
 // those players in that order reads the sheet instead of walking and
 // grading the organisation again.
+constexpr int32_t PROSPECT_BANDS = 4;
 struct PROSPECT_SHEET {
     std::vector<void*> list;
     std::vector<PLAYER*> graded;
     std::vector<int32_t> grades;
-    std::vector<PLAYER*> by_band[4];
+    std::vector<PLAYER*> by_band[PROSPECT_BANDS];  // band 1 first
 };
 void fill_prospect_sheet(const TEAM& team, TRADE_TALK_GRADES* kept, PROSPECT_SHEET* sheet);
 // The pick of pick_random_prospect_by_band from the sheet, with its draw
@@ -144,17 +123,15 @@ public:
 
     // A team's organisation as built and as the pickers last sorted it,
     // the pickers' answers on that order by depth and code (the codes
-    // whose pick draws nothing: the answer stands with the order), the
-    // first matches of the starters' and relievers' codes (11, 12) by
-    // depth (every place their pickers may draw), and its prospect sheets
-    // (on the built and on the sorted order, as they were asked).
+    // whose pick draws nothing: the answer stands with the order), and its
+    // prospect sheets on the last two orders its list was asked in (the
+    // list stands as built or as sorted, in turns).
     struct KEPT_ORDER {
         int32_t team_id = 0;
         std::vector<void*> built;
         std::vector<void*> sorted;
         bool picked[2][AI_TRADE_POSITION_CODES] = {};
         PLAYER* pick[2][AI_TRADE_POSITION_CODES] = {};
-        CODE_MATCHES matches[2][2];
         PROSPECT_SHEET sheets[2];
         int32_t sheets_made = 0;
     };

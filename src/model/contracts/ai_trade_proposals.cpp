@@ -624,12 +624,6 @@ void keep(const PTRARRAY& list, std::vector<void*>* items)
     items->assign(list.data, list.data + list.count);
 }
 
-void forget_picks(AI_TRADE_CONTEXT::KEPT_ORDER* order)
-{
-    std::fill_n(&order->picked[0][0], 2 * AI_TRADE_POSITION_CODES, false);
-    std::fill_n(&order->matches[0][0], 2 * 2, CODE_MATCHES());
-}
-
 }  // namespace
 
 AI_TRADE_CONTEXT::KEPT_ORDER* AI_TRADE_CONTEXT::kept_order(int32_t team_id)
@@ -690,30 +684,16 @@ PLAYER* AI_TRADE_CONTEXT::pick_at_position(TEAM* team, int32_t code, bool depth)
         keep(list, &order->built);
         in_order = false;
     }
-    // The pitchers' codes draw which of the first few to take: their first
-    // matches on the order answer every draw. Any other code's answer on
-    // an order is the same until the order changes.
-    const bool drawn = code == 11 || code == 12;
-    const bool kept_pick = code >= 0 && code < AI_TRADE_POSITION_CODES && !drawn;
+    // The pitchers' codes draw which of the first few to take; any other
+    // code's answer on an order is the same until the order changes.
+    const bool kept_pick = code >= 0 && code < AI_TRADE_POSITION_CODES && code != 11 && code != 12;
     if (in_order && kept_pick && order->picked[depth][code])
         return order->pick[depth][code];
-    if (drawn) {
-        if (!in_order) {
-            sort_working_list_by_value(list);
-            keep(list, &order->sorted);
-            forget_picks(order);
-        }
-        const int32_t place = depth ? depth_pick_place(code) : player_pick_place(code);
-        CODE_MATCHES& matches = order->matches[depth][code - 11];
-        if (!matches.known)
-            find_first_matches(*team, code, depth ? DEPTH_PICK_AGE : 0, &grades, &matches);
-        return place >= 1 && place <= matches.count ? matches.first[place - 1] : nullptr;
-    }
     PLAYER* p = depth ? pick_depth_player_at_position(*team, code, &grades, in_order)
                       : pick_player_at_position(*team, code, &grades, in_order);
     if (!in_order) {
         keep(list, &order->sorted);
-        forget_picks(order);
+        std::fill_n(&order->picked[0][0], 2 * AI_TRADE_POSITION_CODES, false);
     }
     if (kept_pick) {
         order->picked[depth][code] = true;

@@ -330,7 +330,8 @@ TEST_F(AiTradeProposals, TheTalksPicksDrawAndAnswerAsTheTeamsOwnPickers)
     } cases[] = {
         {"best shortstop", 6, false, 0},      {"depth shortstop", 6, true, 0}, {"a starter", 11, false, 0},
         {"a depth starter", 11, true, 0},     {"a reliever", 12, false, 0},    {"a depth reliever", 12, true, 0},
-        {"any batter", 10, false, 0},         {"no such position", 14, false, 0},
+        {"any batter", 10, false, 0},         {"a closer", 13, false, 0},      {"a depth closer", 13, true, 0},
+        {"no catcher", 2, false, 0},          {"no such position", 14, false, 0},
         {"a first-band prospect", 0, false, 1}, {"a second-band prospect", 0, false, 2},
         {"a third-band prospect", 0, false, 3}, {"a fourth-band prospect", 0, false, 4},
         {"beyond the last band", 0, false, 5},

@@ -179,12 +179,11 @@ namespace {
 constexpr int32_t MODES = 3;
 
 // The pool's entries of each mode asked (count of them, from modes), in
-// pool order. The pricing, the
-// active marks, the best position and the stats code are the same for
-// every mode and worked out once per player; his entries of the modes
-// asked are made in mode order, so the potential pass's write of his
-// scouted talent value comes after the other modes have read it, as
-// separate calls in that order would leave it.
+// pool order. The pricing, the active marks, the best position and the
+// stats code are the same for every mode and worked out once per player;
+// his entries of the modes asked are made in mode order, so the potential
+// pass's write of his scouted talent value comes after the other modes
+// have read it, as separate calls in that order would leave it.
 void gather_entries(TEAM& team, const LEAGUE& league, const PTRARRAY* pool, const int32_t* modes, int32_t count,
                     std::vector<ENTRY> (&entries)[MODES])
 {

@@ -25,10 +25,10 @@ constexpr uint8_t TRADE_ON_BLOCK = 2;
 constexpr int32_t STARTER_GRADE = 3;
 constexpr int32_t SMALL_MARKET = 4;
 constexpr int32_t SALARY_TIER_STAR = 6;
-constexpr int32_t DEPTH_AGE = DEPTH_PICK_AGE;
+constexpr int32_t DEPTH_AGE = 25;
 constexpr int32_t PROSPECT_AGE = 25;
 constexpr int32_t PITCHER_NOT_STARTER_PENALTY = 10;
-constexpr int32_t LAST_BAND = 4;
+constexpr int32_t LAST_BAND = PROSPECT_BANDS;
 
 LEAGUE* league_of(const TEAM& team)
 {
@@ -186,42 +186,15 @@ void TEAM::clear_trading_block()
     }
 }
 
-int32_t player_pick_place(int32_t code)
-{
-    return (code == 11 || code == 12) ? rand_1_to_n(3) : 1;
-}
-
-int32_t depth_pick_place(int32_t code)
-{
-    return (code == 11 || code == 12) ? 2 + rand_1_to_n(2) : 2;
-}
-
-void sort_working_list_by_value(PTRARRAY& list)
-{
-    sort_by_overall(list);
-}
-
-void find_first_matches(const TEAM& team, int32_t code, int32_t min_age, TRADE_TALK_GRADES* kept,
-                        CODE_MATCHES* matches)
-{
-    *matches = CODE_MATCHES();
-    matches->known = true;
-    for (int32_t i = 0; i < team.player_list.count && matches->count < MOST_PICK_PLACE; ++i) {
-        auto* p = static_cast<PLAYER*>(team.player_list.get(i));
-        if (p && p->age >= min_age && matches_code(*p, code, team.league_id, kept))
-            matches->first[matches->count++] = p;
-    }
-}
-
 PLAYER* pick_player_at_position(TEAM& team, int32_t code, TRADE_TALK_GRADES* kept, bool in_order)
 {
-    const int32_t n = player_pick_place(code);
+    const int32_t n = (code == 11 || code == 12) ? rand_1_to_n(3) : 1;
     return nth_at_position(team, code, n, 0, kept, in_order);
 }
 
 PLAYER* pick_depth_player_at_position(TEAM& team, int32_t code, TRADE_TALK_GRADES* kept, bool in_order)
 {
-    const int32_t n = depth_pick_place(code);
+    const int32_t n = (code == 11 || code == 12) ? 2 + rand_1_to_n(2) : 2;
     return nth_at_position(team, code, n, DEPTH_AGE, kept, in_order);
 }
 
