@@ -54,6 +54,23 @@ PLAYER* pick_player_at_position(TEAM& team, int32_t code, TRADE_TALK_GRADES* kep
 PLAYER* pick_depth_player_at_position(TEAM& team, int32_t code, TRADE_TALK_GRADES* kept, bool in_order);
 PLAYER* pick_random_prospect_by_band(TEAM& team, int32_t band, TRADE_TALK_GRADES* kept);
 
+// A team's prospects as pick_random_prospect_by_band finds them on one
+// order of its working list: the players it grades, with their grades,
+// and those of each band in list order. A pick on a list of exactly
+// those players in that order reads the sheet instead of walking and
+// grading the organisation again.
+constexpr int32_t PROSPECT_BANDS = 4;
+struct PROSPECT_SHEET {
+    std::vector<void*> list;
+    std::vector<PLAYER*> graded;
+    std::vector<int32_t> grades;
+    std::vector<PLAYER*> by_band[PROSPECT_BANDS];  // band 1 first
+};
+void fill_prospect_sheet(const TEAM& team, TRADE_TALK_GRADES* kept, PROSPECT_SHEET* sheet);
+// The pick of pick_random_prospect_by_band from the sheet, with its draw
+// and its marks (every graded player's rank_value).
+PLAYER* pick_prospect_from_sheet(const PROSPECT_SHEET& sheet, int32_t band);
+
 constexpr int32_t AI_TRADE_PATTERNS = 7;
 constexpr int32_t AI_TRADE_POSITION_CODES = 14;
 
@@ -105,15 +122,20 @@ public:
     PLAYER* pick_prospect(TEAM* team, int32_t band);
 
     // A team's organisation as built and as the pickers last sorted it,
-    // and the pickers' answers on that order by depth and code (the codes
-    // whose pick draws nothing: the answer stands with the order).
+    // the pickers' answers on that order by depth and code (the codes
+    // whose pick draws nothing: the answer stands with the order), and its
+    // prospect sheets on the last two orders its list was asked in (the
+    // list stands as built or as sorted, in turns).
     struct KEPT_ORDER {
         int32_t team_id = 0;
         std::vector<void*> built;
         std::vector<void*> sorted;
         bool picked[2][AI_TRADE_POSITION_CODES] = {};
         PLAYER* pick[2][AI_TRADE_POSITION_CODES] = {};
+        PROSPECT_SHEET sheets[2];
+        int32_t sheets_made = 0;
     };
+    KEPT_ORDER* kept_order(int32_t team_id);
 
     PTRARRAY proposers;  // TEAM, view
     PTRARRAY partners;   // TEAM, view
@@ -123,6 +145,7 @@ public:
     std::vector<int32_t> need_places;  // by team id: its place in needs as prepared, -1 none
     std::vector<int32_t> listed_teams;  // whose player_list holds the organisation
     std::vector<KEPT_ORDER> orders;
+    std::vector<int32_t> order_places;  // by team id: its place in orders, -1 none
     TRADE_TALK_GRADES grades;
     TRADE_STRENGTHS_BEFORE strengths_before;
 };

@@ -626,26 +626,54 @@ void keep(const PTRARRAY& list, std::vector<void*>* items)
 
 }  // namespace
 
+AI_TRADE_CONTEXT::KEPT_ORDER* AI_TRADE_CONTEXT::kept_order(int32_t team_id)
+{
+    // The places by team id: the orders are many and large, and asked for
+    // at every pick.
+    const bool placed = team_id >= 0 && team_id <= MOST_PLACED_TEAM_ID;
+    if (placed && size_t(team_id) < order_places.size()) {
+        const int32_t place = order_places[size_t(team_id)];
+        if (place >= 0 && size_t(place) < orders.size() && orders[size_t(place)].team_id == team_id)
+            return &orders[size_t(place)];
+    }
+    for (KEPT_ORDER& kept : orders)
+        if (kept.team_id == team_id)
+            return &kept;
+    orders.emplace_back();
+    orders.back().team_id = team_id;
+    if (placed) {
+        if (size_t(team_id) >= order_places.size())
+            order_places.resize(size_t(team_id) + 1, -1);
+        order_places[size_t(team_id)] = int32_t(orders.size() - 1);
+    }
+    return &orders.back();
+}
+
 PLAYER* AI_TRADE_CONTEXT::pick_prospect(TEAM* team, int32_t band)
 {
     load_organisation(team);
-    return pick_random_prospect_by_band(*team, band, &grades);
+    // The pick walks the list in the order it stands: the built one or the
+    // pickers' sorted one (the organisation's players stand still while
+    // the clubs talk, and a trade makes the talks forget every sheet).
+    KEPT_ORDER* order = kept_order(team->team_id);
+    const PROSPECT_SHEET* sheet = nullptr;
+    for (int32_t i = 0; i < std::min(order->sheets_made, 2); ++i)
+        if (list_holds(team->player_list, order->sheets[i].list)) {
+            sheet = &order->sheets[i];
+            break;
+        }
+    if (!sheet) {
+        PROSPECT_SHEET& made = order->sheets[order->sheets_made++ % 2];
+        fill_prospect_sheet(*team, &grades, &made);
+        sheet = &made;
+    }
+    return pick_prospect_from_sheet(*sheet, band);
 }
 
 PLAYER* AI_TRADE_CONTEXT::pick_at_position(TEAM* team, int32_t code, bool depth)
 {
     load_organisation(team);
-    KEPT_ORDER* order = nullptr;
-    for (KEPT_ORDER& kept : orders)
-        if (kept.team_id == team->team_id) {
-            order = &kept;
-            break;
-        }
-    if (!order) {
-        orders.emplace_back();
-        order = &orders.back();
-        order->team_id = team->team_id;
-    }
+    KEPT_ORDER* order = kept_order(team->team_id);
     // The same players as built before: the order they were sorted into
     // then.
     PTRARRAY& list = team->player_list;
@@ -698,6 +726,7 @@ bool AI_TRADE_CONTEXT::prepare(LEAGUE* of)
     need_places.clear();
     listed_teams.clear();
     orders.clear();
+    order_places.clear();
     grades.clear();
     strengths_before.clear();
     league = of;
@@ -744,6 +773,7 @@ void AI_TRADE_CONTEXT::refresh_teams(int32_t team_a, int32_t team_b)
     // The trade's roster moves rebuilt every list of both organisations.
     listed_teams.clear();
     orders.clear();
+    order_places.clear();
     grades.clear();
     grades.open();
     strengths_before.clear();

@@ -9,6 +9,7 @@
 
 #include "model/contracts/ai_trade_context.h"
 #include "model/contracts/trade.h"
+#include "model/player/test_player.h"
 #include "model/transactions/draft.h"
 #include "model/transactions/organisation_test_world.h"
 #include "model/world/world.h"
@@ -288,4 +289,108 @@ TEST_F(AiTradeProposals, TheTalksKeepAnOrderOrAGradeOnlyForWhatItWasWorkedOutFro
     EXPECT_EQ(context.grades.starter_grade(arm, top->league_id, false), weak);
     context.refresh_teams(top->team_id, partner->team_id);
     EXPECT_EQ(context.grades.starter_grade(arm, top->league_id, false), stronger);
+}
+
+TEST_F(AiTradeProposals, TheTalksPicksDrawAndAnswerAsTheTeamsOwnPickers)
+{
+    // Shortstops, starters and relievers of several ages, and prospects
+    // graded into more than one band.
+    for (int16_t age : {31, 24, 28, 26})
+        aged(top, age, int16_t(600 + 20 * age));
+    for (int32_t i = 0; i < 8; ++i) {
+        PLAYER* p = aged(top, int16_t(22 + 2 * i), int16_t(500 + 37 * i));
+        TEST_PLAYER_PROFILE profile{1};
+        profile.pitches = {uint8_t(80 + 10 * i), uint8_t(60 + 5 * i), uint8_t(i % 2 ? 90 : 0)};
+        profile.stamina = uint8_t(i % 3 ? 80 : 20);
+        make_test_player(*p, profile);
+        p->age = int16_t(22 + 2 * i);
+        p->values.overall_value = int16_t(500 + 37 * i);
+    }
+    std::vector<PLAYER*> prospects;
+    for (int32_t i = 0; i < 8; ++i) {
+        PLAYER* p = aged(top, int16_t(18 + i % 5), 0);
+        TEST_PLAYER_PROFILE profile{2 + i % 7};
+        const uint8_t r = uint8_t(40 + 20 * i);
+        profile.batting = {r, r, r, 100, 5, 100, r};
+        make_test_player(*p, profile);
+        p->age = int16_t(18 + i % 5);
+        p->values.overall_value = 0;  // far below his talent: still developing
+        p->values.talent_value = 100;
+        prospects.push_back(p);
+    }
+    context.grades.open();
+    context.load_organisation(top);
+    const std::vector<void*> built(top->player_list.data, top->player_list.data + top->player_list.count);
+
+    struct CASE {
+        const char* pick;
+        int32_t code;  // a position code, or 0 for a prospect of the band
+        bool depth;
+        int32_t band;
+    } cases[] = {
+        {"best shortstop", 6, false, 0},      {"depth shortstop", 6, true, 0}, {"a starter", 11, false, 0},
+        {"a depth starter", 11, true, 0},     {"a reliever", 12, false, 0},    {"a depth reliever", 12, true, 0},
+        {"any batter", 10, false, 0},         {"a closer", 13, false, 0},      {"a depth closer", 13, true, 0},
+        {"no catcher", 2, false, 0},          {"no such position", 14, false, 0},
+        {"a first-band prospect", 0, false, 1}, {"a second-band prospect", 0, false, 2},
+        {"a third-band prospect", 0, false, 3}, {"a fourth-band prospect", 0, false, 4},
+        {"beyond the last band", 0, false, 5},
+    };
+    // The draw's value after the pick tells how many draws it made.
+    const auto pick = [&](auto call, uint32_t seed, PLAYER** picked) {
+        duva_srand(seed);
+        *picked = call();
+        return duva_rand();
+    };
+    std::vector<PLAYER*> drawn_prospects;
+    for (int32_t round = 0; round < 2; ++round) {
+        for (bool sorted : {false, true}) {
+            for (uint32_t seed = 1; seed <= 6; ++seed) {
+                for (const CASE& c : cases) {
+                    const std::string what = std::string(c.pick) + (sorted ? ", sorted list" : ", built list") +
+                                             ", seed " + std::to_string(seed) + ", round " + std::to_string(round);
+                    // The list as the evaluations rebuild it, or as the
+                    // pickers sorted it.
+                    std::copy(built.begin(), built.end(), top->player_list.data);
+                    if (sorted)
+                        context.pick_at_position(top, 6, false);
+                    const std::vector<void*> order(top->player_list.data,
+                                                   top->player_list.data + top->player_list.count);
+                    for (PLAYER* p : prospects)
+                        p->rank_value = -1;
+                    PLAYER* kept = nullptr;
+                    const int32_t kept_next =
+                        c.code ? pick([&] { return context.pick_at_position(top, c.code, c.depth); }, seed, &kept)
+                               : pick([&] { return context.pick_prospect(top, c.band); }, seed, &kept);
+                    std::vector<int32_t> kept_marks;
+                    for (PLAYER* p : prospects)
+                        kept_marks.push_back(p->rank_value);
+                    std::copy(order.begin(), order.end(), top->player_list.data);
+                    for (PLAYER* p : prospects)
+                        p->rank_value = -1;
+                    PLAYER* fresh = nullptr;
+                    const int32_t fresh_next =
+                        !c.code ? pick([&] { return top->pick_random_prospect_by_band(c.band); }, seed, &fresh)
+                        : c.depth ? pick([&] { return top->pick_depth_player_at_position(c.code); }, seed, &fresh)
+                                  : pick([&] { return top->pick_player_at_position(c.code); }, seed, &fresh);
+                    EXPECT_EQ(kept, fresh) << what;
+                    EXPECT_EQ(kept_next, fresh_next) << what;
+                    for (size_t i = 0; i < prospects.size(); ++i)
+                        EXPECT_EQ(kept_marks[i], prospects[i]->rank_value) << what << ", prospect " << i;
+                    if (!c.code && fresh &&
+                        std::find(drawn_prospects.begin(), drawn_prospects.end(), fresh) == drawn_prospects.end())
+                        drawn_prospects.push_back(fresh);
+                }
+            }
+        }
+        // A trade makes the talks forget their orders, matches and sheets;
+        // a prospect's grade changes with his new position.
+        prospects[0]->position = 1;
+        prospects[0]->role = 12;
+        context.refresh_teams(top->team_id, partner->team_id);
+        context.load_organisation(top);
+        std::copy(built.begin(), built.end(), top->player_list.data);
+    }
+    // The draws chose among several prospects of a band.
+    EXPECT_GE(drawn_prospects.size(), 3u);
 }

@@ -8,6 +8,7 @@
 
 #include "model/contracts/ideal_roster.h"
 #include "model/contracts/scouted_working_values.h"
+#include "model/contracts/trade.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -173,73 +174,98 @@ bool is_pitcher(const ENTRY& e)
 
 }  // namespace
 
-int32_t TEAM::calc_team_strength(const PTRARRAY* pool, int32_t mode)
+namespace {
+
+constexpr int32_t MODES = 3;
+
+// The pool's entries of each mode asked (count of them, from modes), in
+// pool order. The pricing, the active marks, the best position and the
+// stats code are the same for every mode and worked out once per player;
+// his entries of the modes asked are made in mode order, so the potential
+// pass's write of his scouted talent value comes after the other modes
+// have read it, as separate calls in that order would leave it.
+void gather_entries(TEAM& team, const LEAGUE& league, const PTRARRAY* pool, const int32_t* modes, int32_t count,
+                    std::vector<ENTRY> (&entries)[MODES])
 {
     DATABASE* database = current_database;
-    const LEAGUE* league = database ? database->get_league(league_id) : nullptr;
-    if (!league)
-        return 0;
+    const int32_t league_id = team.league_id;
     const int32_t today = day_of_year(database->world ? database->world->current_date : CALENDAR_DATE());
     const LEAGUE* main = DATABASE::get_main_league(database);
-    const int32_t viewer = team_viewer_id(*this);
-    const bool potential = mode == MODE_POTENTIAL;
-
-    const SCOUTED_FIELD pitching_order = potential ? &PLAYER_VALUES::talent_value
-                                         : mode == MODE_CURRENT ? &PLAYER_VALUES::pitching_value
-                                                                : &PLAYER_VALUES::career_value;
-    const SCOUTED_FIELD field_order = potential ? &PLAYER_VALUES::talent_value
-                                      : mode == MODE_CURRENT ? &PLAYER_VALUES::overall_value
-                                                             : &PLAYER_VALUES::career_value;
-    const SCOUTED_FIELD hitting_order = potential ? &PLAYER_VALUES::talent_value
-                                        : mode == MODE_CURRENT ? &PLAYER_VALUES::offensive_value
-                                                               : &PLAYER_VALUES::career_value;
-    std::vector<ENTRY> entries;
+    const int32_t viewer = team_viewer_id(team);
+    if (!pool)
+        return;
     // The pricing works out each pitcher's current bar in his own league
     // and his talent bar in the main league: his role code grades by the
     // talent bar, and his grade here by one of them where it is the same.
-    std::vector<PRICED_STARTER_BARS> bars;
-    if (pool) {
-        entries.reserve(size_t(pool->count));
-        bars.resize(size_t(pool->count));
-        for (int32_t i = 0; i < pool->count; ++i)
-            update_scouted_values_for_player(viewer, static_cast<PLAYER*>(pool->get(i)), main, &bars[size_t(i)]);
-        for (int32_t i = 0; i < pool->count; ++i)
-            if (auto* p = static_cast<PLAYER*>(pool->get(i)))
-                p->was_on_active = 0;
-        for (const int32_t id : rosters[ROSTER_ACTIVE])
-            if (PLAYER* p = id ? database->get_player(id) : nullptr)
-                p->was_on_active = 1;
-        for (int32_t i = 0; i < pool->count; ++i) {
-            auto* p = static_cast<PLAYER*>(pool->get(i));
-            if (!p || days_out(*p) >= IDEAL_OUT_DAYS)
-                continue;
+    std::vector<PRICED_STARTER_BARS> bars(size_t(pool->count));
+    for (int32_t k = 0; k < count; ++k)
+        entries[k].reserve(size_t(pool->count));
+    for (int32_t i = 0; i < pool->count; ++i)
+        update_scouted_values_for_player(viewer, static_cast<PLAYER*>(pool->get(i)), main, &bars[size_t(i)]);
+    for (int32_t i = 0; i < pool->count; ++i)
+        if (auto* p = static_cast<PLAYER*>(pool->get(i)))
+            p->was_on_active = 0;
+    for (const int32_t id : team.rosters[ROSTER_ACTIVE])
+        if (PLAYER* p = id ? database->get_player(id) : nullptr)
+            p->was_on_active = 1;
+    for (int32_t i = 0; i < pool->count; ++i) {
+        auto* p = static_cast<PLAYER*>(pool->get(i));
+        if (!p || days_out(*p) >= IDEAL_OUT_DAYS)
+            continue;
+        const int32_t best = p->find_best_position(false);
+        const PRICED_STARTER_BARS& priced = bars[size_t(i)];
+        const STARTER_BAR* talent_bar = priced.known ? &priced.bars[1] : nullptr;
+        const int32_t code = stats_position_code(p, league_id, main, talent_bar);
+        // The current grade here is against the club's league.
+        const STARTER_BAR* own_bar =
+            priced.known && (league_id == 0 || p->league_id == league_id) ? &priced.bars[0] : nullptr;
+        bool graded_now = false;
+        int32_t grade_now = 0;
+        for (int32_t k = 0; k < count; ++k) {
+            const int32_t mode = modes[k];
+            const bool potential = mode == MODE_POTENTIAL;
             ENTRY e;
             e.p = p;
-            e.best = p->find_best_position(false);
-            const PRICED_STARTER_BARS& priced = bars[size_t(i)];
-            const STARTER_BAR* talent_bar = priced.known ? &priced.bars[1] : nullptr;
-            e.slot = stats_position_code(p, league_id, main, talent_bar);
+            e.best = best;
+            e.slot = code;
             if (e.slot >= SLOT_STARTER) {
-                // The current grade here is against the club's league.
-                const STARTER_BAR* own_bar =
-                    priced.known && (league_id == 0 || p->league_id == league_id) ? &priced.bars[0] : nullptr;
-                e.grade = starter_grade_in_step(p, league_id, potential, main, potential ? talent_bar : own_bar);
-                if (potential)
+                if (potential) {
+                    e.grade = starter_grade_in_step(p, league_id, true, main, talent_bar);
                     e.slot = e.grade < IDEAL_STARTER_GRADE ? SLOT_RELIEVER : SLOT_STARTER;
-                else if (e.slot > SLOT_STARTER)
-                    e.slot = e.grade >= IDEAL_STARTER_GRADE && p->role == ROLE_STARTER ? SLOT_STARTER : SLOT_RELIEVER;
+                } else {
+                    if (!graded_now) {
+                        grade_now = starter_grade_in_step(p, league_id, false, main, own_bar);
+                        graded_now = true;
+                    }
+                    e.grade = grade_now;
+                    if (e.slot > SLOT_STARTER)
+                        e.slot =
+                            e.grade >= IDEAL_STARTER_GRADE && p->role == ROLE_STARTER ? SLOT_STARTER : SLOT_RELIEVER;
+                }
             }
-            score_entry(&e, *this, *league, mode, today);
+            score_entry(&e, team, league, mode, today);
             const PLAYER_VALUES& v = p->scouted_values;
-            e.keys[KEY_PITCHING] = v.*pitching_order;
-            e.keys[KEY_FIELD] = v.*field_order;
-            e.keys[KEY_HITTING] = v.*hitting_order;
+            if (potential) {
+                e.keys[KEY_PITCHING] = e.keys[KEY_FIELD] = e.keys[KEY_HITTING] = v.talent_value;
+            } else if (mode == MODE_CURRENT) {
+                e.keys[KEY_PITCHING] = v.pitching_value;
+                e.keys[KEY_FIELD] = v.overall_value;
+                e.keys[KEY_HITTING] = v.offensive_value;
+            } else {
+                e.keys[KEY_PITCHING] = e.keys[KEY_FIELD] = e.keys[KEY_HITTING] = v.career_value;
+            }
             e.keys[KEY_VS_LEFT] = v.pitching_value_vsl;
-            entries.push_back(e);
+            entries[k].push_back(e);
         }
     }
+}
 
-    IDEAL_ROSTER_TARGETS t = ideal_roster_targets(*league, uses_dh());
+// The strength of the mode from its entries: the ideal roster's places
+// filled in their orders, the open ones by replacements.
+int32_t strength_of(const TEAM& team, const LEAGUE& league, std::vector<ENTRY>& entries, int32_t mode)
+{
+    const bool potential = mode == MODE_POTENTIAL;
+    IDEAL_ROSTER_TARGETS t = ideal_roster_targets(league, team.uses_dh());
     const int32_t league_starters = t.starters;
     int32_t n = t.size + ROSTER_PLUS;
     if (potential) {
@@ -382,4 +408,30 @@ int32_t TEAM::calc_team_strength(const PTRARRAY* pool, int32_t mode)
         total += potential ? e.score : rounded(e.score / 4.0);
     }
     return rounded(double(total) * 25.0 / n);
+}
+
+}  // namespace
+
+int32_t TEAM::calc_team_strength(const PTRARRAY* pool, int32_t mode)
+{
+    const LEAGUE* league = current_database ? current_database->get_league(league_id) : nullptr;
+    if (!league)
+        return 0;
+    std::vector<ENTRY> entries[MODES];
+    gather_entries(*this, *league, pool, &mode, 1, entries);
+    return strength_of(*this, *league, entries[0], mode);
+}
+
+void calc_team_strengths(TEAM& team, const PTRARRAY* pool, int32_t (&strengths)[3])
+{
+    const LEAGUE* league = current_database ? current_database->get_league(team.league_id) : nullptr;
+    if (!league) {
+        std::fill(std::begin(strengths), std::end(strengths), 0);
+        return;
+    }
+    const int32_t modes[MODES] = {MODE_CURRENT, MODE_FUTURE, MODE_POTENTIAL};
+    std::vector<ENTRY> entries[MODES];
+    gather_entries(team, *league, pool, modes, MODES, entries);
+    for (int32_t mode = 0; mode < MODES; ++mode)
+        strengths[mode] = strength_of(team, *league, entries[mode], mode);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/contracts/scouted_working_values.h"
+#include "model/contracts/trade.h"
 #include "model/player/test_player.h"
 #include "model/transactions/organisation_test_world.h"
 
@@ -40,6 +41,45 @@ protected:
             r = int16_t(overall);
         for (int16_t& r : league->position_potential_avg)
             r = int16_t(talent);
+    }
+
+    // Starters and relievers (a left-hander among them, the fourth
+    // starter), batters at every place and a bench.
+    void mixed_organisation()
+    {
+        references(900, 950);
+        const PITCH_RATINGS starter_pitches[] = {
+            {120, 110, 100}, {110, 90, 0, 0, 0, 80}, {100, 100, 100, 0, 0, 60}, {90, 0, 80, 0, 0, 70}, {130, 60}};
+        for (int32_t i = 0; i < 5; ++i) {
+            TEST_PLAYER_PROFILE profile{1};
+            profile.pitches = starter_pitches[i];
+            profile.stamina = uint8_t(60 + 10 * i);
+            profile.velocity = uint8_t(8 + i);
+            profile.throws = i == 3 ? 2 : 1;
+            profile.pitching = {0, uint8_t(80 + 10 * i), uint8_t(120 - 5 * i), 0, 5, 3};
+            PLAYER* p = player_of(top, true);
+            make_test_player(*p, profile);
+            p->age = int16_t(23 + 3 * i);
+        }
+        for (int32_t i = 0; i < 6; ++i) {
+            TEST_PLAYER_PROFILE profile{1};
+            profile.pitches = {uint8_t(100 + 8 * i), uint8_t(70 + 5 * i)};
+            profile.stamina = 30;
+            profile.velocity = uint8_t(9 + i % 3);
+            profile.throws = i == 4 ? 2 : 1;
+            PLAYER* p = player_of(top, i < 4);
+            make_test_player(*p, profile);
+            p->age = int16_t(21 + 2 * i);
+        }
+        for (int position : {2, 3, 4, 5, 6, 7, 8, 9, 2, 4, 6, 8, 3}) {
+            TEST_PLAYER_PROFILE profile{position};
+            const uint8_t r = uint8_t(70 + 7 * position);
+            profile.batting = {r, r, uint8_t(170 - r), 100, 5, 100, uint8_t(r + 10)};
+            profile.fielding = uint8_t(80 + 5 * position);
+            PLAYER* p = player_of(top, position % 2 == 0);
+            make_test_player(*p, profile);
+            p->age = int16_t(20 + position * 2);
+        }
     }
 
     int32_t strength_of(PLAYER* p, int32_t mode)
@@ -171,39 +211,7 @@ TEST_F(TeamStrength, AStepPricesTheScoutedValuesOnceWithTheSameResults)
 // passes rank players by value and id alone.
 TEST_F(TeamStrength, AMixedOrganisationsStrengthsHangOnNoPlaceInThePool)
 {
-    references(900, 950);
-    const PITCH_RATINGS starter_pitches[] = {
-        {120, 110, 100}, {110, 90, 0, 0, 0, 80}, {100, 100, 100, 0, 0, 60}, {90, 0, 80, 0, 0, 70}, {130, 60}};
-    for (int32_t i = 0; i < 5; ++i) {
-        TEST_PLAYER_PROFILE profile{1};
-        profile.pitches = starter_pitches[i];
-        profile.stamina = uint8_t(60 + 10 * i);
-        profile.velocity = uint8_t(8 + i);
-        profile.throws = i == 3 ? 2 : 1;
-        profile.pitching = {0, uint8_t(80 + 10 * i), uint8_t(120 - 5 * i), 0, 5, 3};
-        PLAYER* p = player_of(top, true);
-        make_test_player(*p, profile);
-        p->age = int16_t(23 + 3 * i);
-    }
-    for (int32_t i = 0; i < 6; ++i) {
-        TEST_PLAYER_PROFILE profile{1};
-        profile.pitches = {uint8_t(100 + 8 * i), uint8_t(70 + 5 * i)};
-        profile.stamina = 30;
-        profile.velocity = uint8_t(9 + i % 3);
-        profile.throws = i == 4 ? 2 : 1;
-        PLAYER* p = player_of(top, i < 4);
-        make_test_player(*p, profile);
-        p->age = int16_t(21 + 2 * i);
-    }
-    for (int position : {2, 3, 4, 5, 6, 7, 8, 9, 2, 4, 6, 8, 3}) {
-        TEST_PLAYER_PROFILE profile{position};
-        const uint8_t r = uint8_t(70 + 7 * position);
-        profile.batting = {r, r, uint8_t(170 - r), 100, 5, 100, uint8_t(r + 10)};
-        profile.fielding = uint8_t(80 + 5 * position);
-        PLAYER* p = player_of(top, position % 2 == 0);
-        make_test_player(*p, profile);
-        p->age = int16_t(20 + position * 2);
-    }
+    mixed_organisation();
     top->build_organization_list();
     PTRARRAY pool, reversed;
     for (int32_t i = 0; i < top->player_list.count; ++i) {
@@ -223,4 +231,53 @@ TEST_F(TeamStrength, AMixedOrganisationsStrengthsHangOnNoPlaceInThePool)
             EXPECT_EQ(top->calc_team_strength(&reversed, mode), strength) << "mode " << mode << ", hand " << hand;
         }
     }
+}
+
+// The three scales at once answer as three calls in mode order, and leave
+// every player's scouted values (the potential pass's scores in their
+// talent values) and active marks as those calls do: with the pricing of
+// each call, and within an evaluation step that prices once.
+TEST_F(TeamStrength, TheThreeScalesAtOnceAnswerAndLeaveThePlayersAsThreeCalls)
+{
+    mixed_organisation();
+    top->build_organization_list();
+    PTRARRAY pool;
+    for (int32_t i = 0; i < top->player_list.count; ++i)
+        pool.add(top->player_list.get(i));
+    // One of the pool off the active roster but marked as if on it.
+    PLAYER* marked = nullptr;
+    for (int32_t i = 0; i < pool.count && !marked; ++i)
+        if (auto* p = static_cast<PLAYER*>(pool.get(i)); !top->is_on_active_roster(p->id))
+            marked = p;
+    ASSERT_NE(marked, nullptr);
+    struct LEFT {
+        int16_t talent, overall, pitching, career;
+        uint8_t active;
+        bool operator==(const LEFT&) const = default;
+    };
+    const auto left = [&] {
+        std::vector<LEFT> players;
+        for (int32_t i = 0; i < pool.count; ++i) {
+            const auto* p = static_cast<const PLAYER*>(pool.get(i));
+            const PLAYER_VALUES& v = p->scouted_values;
+            players.push_back({v.talent_value, v.overall_value, v.pitching_value, v.career_value, p->was_on_active});
+        }
+        return players;
+    };
+    for (bool in_step : {false, true}) {
+        SCOUTED_VALUES_STEP* step = in_step ? new SCOUTED_VALUES_STEP : nullptr;
+        marked->was_on_active = 1;
+        int32_t alone[3];
+        for (int32_t mode = 0; mode < 3; ++mode)
+            alone[mode] = top->calc_team_strength(&pool, mode);
+        const std::vector<LEFT> by_calls = left();
+        marked->was_on_active = 1;
+        int32_t at_once[3] = {-1, -1, -1};
+        calc_team_strengths(*top, &pool, at_once);
+        for (int32_t mode = 0; mode < 3; ++mode)
+            EXPECT_EQ(at_once[mode], alone[mode]) << "mode " << mode << (in_step ? " in a step" : "");
+        EXPECT_TRUE(left() == by_calls) << (in_step ? "in a step" : "priced by each call");
+        delete step;
+    }
+    EXPECT_EQ(marked->was_on_active, 0);
 }

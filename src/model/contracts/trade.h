@@ -49,6 +49,11 @@ struct TRADE_STRENGTHS_BEFORE {
     void clear() { teams.clear(); }
 };
 
+// The team's strengths with the pool in modes 0, 1 and 2 at once, as
+// TEAM::calc_team_strength would answer them called in that order (and
+// leaving the players' scouted values and marks as those calls would).
+void calc_team_strengths(TEAM& team, const PTRARRAY* pool, int32_t (&strengths)[3]);
+
 // The list holds exactly these items, in this order.
 bool list_holds(const PTRARRAY& list, const std::vector<void*>& items);
 

@@ -162,8 +162,7 @@ int32_t TRADE::evaluate_trade(int side, KELM_STRING* report, TRADE_STRENGTHS_BEF
     if (known) {
         std::copy(known, known + 3, strengths);
     } else {
-        for (int32_t mode = 0; mode < 3; ++mode)
-            strengths[mode] = team->calc_team_strength(&organization, mode);
+        calc_team_strengths(*team, &organization, strengths);
         if (kept)
             kept->keep(*team, organization, strengths);
     }
@@ -212,9 +211,11 @@ int32_t TRADE::evaluate_trade(int side, KELM_STRING* report, TRADE_STRENGTHS_BEF
             outgoing.push_back({p, false});
 
     leave_as_before(leaving);
-    int32_t oa = team->calc_team_strength(&after, 0);
-    const int32_t ca = team->calc_team_strength(&after, 1);
-    int32_t ta = team->calc_team_strength(&after, 2);
+    int32_t strengths_after[3];
+    calc_team_strengths(*team, &after, strengths_after);
+    int32_t oa = strengths_after[0];
+    const int32_t ca = strengths_after[1];
+    int32_t ta = strengths_after[2];
 
     int32_t useful = 0;
     int32_t depth = 0;

@@ -28,7 +28,7 @@ constexpr int32_t SALARY_TIER_STAR = 6;
 constexpr int32_t DEPTH_AGE = 25;
 constexpr int32_t PROSPECT_AGE = 25;
 constexpr int32_t PITCHER_NOT_STARTER_PENALTY = 10;
-constexpr int32_t LAST_BAND = 4;
+constexpr int32_t LAST_BAND = PROSPECT_BANDS;
 
 LEAGUE* league_of(const TEAM& team)
 {
@@ -272,6 +272,60 @@ int32_t TRADE_TALK_GRADES::prospect_grade(PLAYER* p, int32_t league_id)
     return kept->grade[2];
 }
 
+namespace {
+
+// A young player who has not yet become what his talent promises (or who
+// stands below the league's reference), and whom the club would trade.
+bool graded_as_prospect(const PLAYER& p, const LEAGUE* league)
+{
+    if (p.age >= PROSPECT_AGE)
+        return false;
+    const int32_t t = int32_t(std::lround(p.values.talent_value * 0.6));
+    if (p.values.overall_value >= t && p.values.overall_value >= 0.7 * reference_value(league, p))
+        return false;
+    return p.trade_status != TRADE_UNTOUCHABLE;
+}
+
+}  // namespace
+
+void fill_prospect_sheet(const TEAM& team, TRADE_TALK_GRADES* kept, PROSPECT_SHEET* sheet)
+{
+    const LEAGUE* league = league_of(team);
+    const PTRARRAY& player_list = team.player_list;
+    sheet->list.assign(player_list.data, player_list.data + std::max(player_list.count, 0));
+    sheet->graded.clear();
+    sheet->grades.clear();
+    for (std::vector<PLAYER*>& members : sheet->by_band)
+        members.clear();
+    for (int32_t i = 0; i < player_list.count; ++i) {
+        auto* p = static_cast<PLAYER*>(player_list.get(i));
+        if (!p || !graded_as_prospect(*p, league))
+            continue;
+        const int32_t grade =
+            kept ? kept->prospect_grade(p, team.league_id) : work_out_prospect_grade(p, team.league_id, nullptr);
+        sheet->graded.push_back(p);
+        sheet->grades.push_back(grade);
+        for (int32_t band = 1; band <= LAST_BAND; ++band)
+            if (in_band(grade, band))
+                sheet->by_band[band - 1].push_back(p);
+    }
+}
+
+PLAYER* pick_prospect_from_sheet(const PROSPECT_SHEET& sheet, int32_t band)
+{
+    if (band > LAST_BAND)
+        return nullptr;
+    band = std::max(band, 1);
+    for (size_t i = 0; i < sheet.graded.size(); ++i)
+        sheet.graded[i]->rank_value = sheet.grades[i];
+    while (band < LAST_BAND && sheet.by_band[band - 1].empty())
+        ++band;
+    const std::vector<PLAYER*>& chosen = sheet.by_band[band - 1];
+    if (chosen.empty())
+        return nullptr;
+    return chosen[size_t(rand_1_to_n(int32_t(chosen.size())) - 1)];
+}
+
 PLAYER* pick_random_prospect_by_band(TEAM& team, int32_t band, TRADE_TALK_GRADES* kept)
 {
     const LEAGUE* league = league_of(team);
@@ -286,12 +340,7 @@ PLAYER* pick_random_prospect_by_band(TEAM& team, int32_t band, TRADE_TALK_GRADES
         chosen.clear();
         for (int32_t i = 0; i < player_list.count; ++i) {
             auto* p = static_cast<PLAYER*>(player_list.get(i));
-            if (!p || p->age >= PROSPECT_AGE)
-                continue;
-            const int32_t t = int32_t(std::lround(p->values.talent_value * 0.6));
-            if (p->values.overall_value >= t && p->values.overall_value >= 0.7 * reference_value(league, *p))
-                continue;
-            if (p->trade_status == TRADE_UNTOUCHABLE)
+            if (!p || !graded_as_prospect(*p, league))
                 continue;
             const int32_t grade =
                 kept ? kept->prospect_grade(p, league_id) : work_out_prospect_grade(p, league_id, nullptr);
