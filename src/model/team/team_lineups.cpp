@@ -177,6 +177,54 @@ struct ASSIGNMENT_SEARCH {
     }
 };
 
+// The search's answer hangs on the number of starters, their scores and who
+// is admitted where alone (the bound is worked out from the scores), and a
+// team's starters and their ratings seldom change from one setup to the
+// next: each team and kind keeps its last question with the answer, and the
+// same question again takes the answer instead of the search.
+struct KEPT_SEARCH {
+    int n = -1;  // no question kept
+    int scores[9][9] = {};
+    uint32_t admitted[9] = {};
+    int best[9] = {};
+    int best_sum = -1;
+
+    bool answers(const ASSIGNMENT_SEARCH& search) const
+    {
+        if (n != search.n)
+            return false;
+        for (int i = 0; i < n; ++i)
+            if (!std::equal(search.scores[i], search.scores[i] + n, scores[i]))
+                return false;
+        return std::equal(search.admitted, search.admitted + n, admitted);
+    }
+
+    void keep(const ASSIGNMENT_SEARCH& search)
+    {
+        n = search.n;
+        for (int i = 0; i < n; ++i)
+            std::copy(search.scores[i], search.scores[i] + n, scores[i]);
+        std::copy(search.admitted, search.admitted + n, admitted);
+        std::copy(search.best, search.best + n, best);
+        best_sum = search.best_sum;
+    }
+};
+
+// Teams of ids beyond this search every time rather than grow the table.
+constexpr int32_t KEPT_SEARCH_TEAMS = 1 << 14;
+
+// The kept question of a team and kind; null for an id out of range.
+KEPT_SEARCH* kept_search(int32_t team_id, int32_t kind)
+{
+    static std::vector<KEPT_SEARCH> kept;
+    if (team_id < 0 || team_id >= KEPT_SEARCH_TEAMS)
+        return nullptr;
+    const size_t at = size_t(team_id) * TEAM_LINEUP_KINDS + size_t(kind);
+    if (kept.size() <= at)
+        kept.resize(at + 1);
+    return &kept[at];
+}
+
 }  // namespace
 
 // ---- Depth charts ---------------------------------------------------------------------
@@ -923,14 +971,22 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                     }
                 }
             }
-            search.best_rest[search.n] = 0;
-            for (int k = search.n - 1; k >= 0; --k) {
-                int best = 0;
-                for (int i = 0; i < search.n; ++i)
-                    best = std::max(best, search.scores[i][k]);
-                search.best_rest[k] = search.best_rest[k + 1] + best;
+            KEPT_SEARCH* answer = kept_search(team_id, kind);
+            if (answer && answer->answers(search)) {
+                std::copy(answer->best, answer->best + search.n, search.best);
+                search.best_sum = answer->best_sum;
+            } else {
+                search.best_rest[search.n] = 0;
+                for (int k = search.n - 1; k >= 0; --k) {
+                    int best = 0;
+                    for (int i = 0; i < search.n; ++i)
+                        best = std::max(best, search.scores[i][k]);
+                    search.best_rest[k] = search.best_rest[k + 1] + best;
+                }
+                search.run(0, 0);
+                if (answer)
+                    answer->keep(search);
             }
-            search.run(0, 0);
             if (search.best_sum >= 0)
                 for (int k = 0; k < search.n; ++k)
                     set_starter(search.positions[k], players[search.best[k]]->id);

@@ -88,6 +88,42 @@ TEST_F(TeamLineups, RedistributionMaximisesTheWeightedRatings)
     EXPECT_FALSE(team->validate_lineups());  // the other kinds have no chart yet
 }
 
+// The redistribution's answer is kept for the team and kind with the scores
+// it came from: a setup after a change of ratings places the infielders by
+// the new ratings, the same ratings again give the same places, and the old
+// ratings back give the old places.
+TEST_F(TeamLineups, RedistributionFollowsAChangeOfRatingsBetweenSetups)
+{
+    hitter(2, 60, 90);
+    hitter(3, 60, 89);
+    PLAYER* y = hitter(6, 60, 88);
+    PLAYER* x = hitter(4, 70, 87);
+    for (int p = 5; p <= 9; ++p)
+        hitter(p, 60, int16_t(80 - p));
+    team->human_team = 1;
+    struct CASE {
+        const char* what;
+        int16_t x_at_short, y_at_short;
+        int32_t shortstop;
+    };
+    // At second x rates 70 and y 75: 1.3 x short + 1.0 x second.
+    const CASE cases[] = {
+        {"x the better shortstop", 80, 60, x->id},  // 104 + 75 against 78 + 70
+        {"then y", 50, 90, y->id},                  // 65 + 75 against 117 + 70
+        {"y again, as kept", 50, 90, y->id},
+        {"x once more", 80, 60, x->id},
+    };
+    for (const CASE& c : cases) {
+        rate_player_at(y, {{6, c.y_at_short}, {4, 75}});
+        rate_player_at(x, {{4, 70}, {6, c.x_at_short}});
+        team->build_active_list(true);
+        team->auto_set_lineups(0, false);
+        const int32_t second = c.shortstop == x->id ? y->id : x->id;
+        EXPECT_EQ(team->depth_charts[0][6].starter, c.shortstop) << c.what;
+        EXPECT_EQ(team->depth_charts[0][4].starter, second) << c.what;
+    }
+}
+
 // A substitute rated above 25, not the twin kind's starter there: at 97 %
 // of the starter's value he starts every 5th game; at 101 % the first
 // substitute every 2nd and the second every 5th.
