@@ -288,7 +288,7 @@ struct MARKET_SHEET {
         for (GATHERED_ORDER& order : orders)
             order.start();
         for (int32_t i = 0; i < market.count; ++i) {
-            prefetch_market_reads(market, i, MARKET_READS::ALL);
+            prefetch_market_reads(market, i, MARKET_READS::UP_TO_VALUES);
             auto* p = static_cast<PLAYER*>(market.get(i));
             if (p && p->free_agent && p->injury_left < MARKET_INJURY_DAYS)
                 key(*p, uint32_t(i), today);
@@ -440,19 +440,39 @@ struct ROSTER_MARKET {
     void sort_market(const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league)
     {
         const uint32_t day = open_free_agency_day_serial();
+        // The near-top walk reads no contract (no deal is asked), and lists
+        // the rest of the market only when the whole of it is to be judged
+        // after all (market_rest).
+        const MARKET_READS reads = near_top_only ? MARKET_READS::UP_TO_VALUES : MARKET_READS::ALL;
         for (int32_t i = 0; i < league.free_agent_players.count; ++i) {
-            prefetch_market_reads(league.free_agent_players, i, MARKET_READS::ALL);
+            prefetch_market_reads(league.free_agent_players, i, reads);
             auto* p = static_cast<PLAYER*>(league.free_agent_players.get(i));
             if (!p)
                 continue;
             if (joins_from_talks(*p, foreigner_rules)) {
                 talks_list.push_back(p);
-            } else if (!p->ideal_roster_mark && p->free_agent && p->injury_left < MARKET_INJURY_DAYS &&
-                       (near_top_only || may_judge(*p, foreigner_rules, refusal_league))) {
-                if (near_top_only && !pick.failed && above_a_cut(*p, day) && may_judge(*p, foreigner_rules, refusal_league))
+            } else if (!p->ideal_roster_mark && p->free_agent && p->injury_left < MARKET_INJURY_DAYS) {
+                if (!near_top_only) {
+                    if (may_judge(*p, foreigner_rules, refusal_league))
+                        market_list.push_back(p);
+                } else if (!pick.failed && above_a_cut(*p, day) && may_judge(*p, foreigner_rules, refusal_league)) {
                     pick.failed = true;
-                market_list.push_back(p);
+                }
             }
+        }
+    }
+
+    // The market the near-top walk passed over, in list order, as the walk
+    // would have listed it: what was done since (the talks, the best
+    // positions of the test whether the market helps) changes none of its
+    // answers, and the chosen and those in talks carry a mark.
+    void market_rest(const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league)
+    {
+        for (int32_t i = 0; i < league.free_agent_players.count; ++i) {
+            auto* p = static_cast<PLAYER*>(league.free_agent_players.get(i));
+            if (p && !joins_from_talks(*p, foreigner_rules) && !p->ideal_roster_mark && p->free_agent &&
+                p->injury_left < MARKET_INJURY_DAYS && may_judge(*p, foreigner_rules, refusal_league))
+                market_list.push_back(p);
         }
     }
 
@@ -776,13 +796,15 @@ struct ROSTER_MARKET {
     {
         if (!roster_needs_help() && !market_beats_roster(foreigner_rules, refusal_league))
             return false;
-        if (near_top_only && build_near_top())
-            return true;
+        if (near_top_only) {
+            if (build_near_top())
+                return true;
+            market_rest(foreigner_rules, refusal_league);
+        }
         const MINOR_DEAL_CLUB deal_club =
             league.parent_league_id > 0 ? minor_deal_club(team.team_id, true) : MINOR_DEAL_CLUB{};
         for (PLAYER* p : market_list)
-            if (!near_top_only || may_judge(*p, foreigner_rules, refusal_league))
-                take(p, deal_club);
+            take(p, deal_club);
         build_ideal_roster(pool, team, league, designated_hitter, &selection);
         return true;
     }
