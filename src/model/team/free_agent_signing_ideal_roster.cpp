@@ -13,9 +13,11 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/league_lookup.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/market_walk_prefetch.h"
 #include "model/player/player.h"
 #include "model/season/foreigner_check.h"
+#include "model/staff/foreign_person.h"
 #include "model/team/free_agent_pursuit.h"
 #include "model/team/team.h"
 #include "model/team/team_money.h"
@@ -95,6 +97,245 @@ bool out_too_long(const PLAYER& p, int32_t days_to_start)
     return p.injury_is_injured && p.injury_left != PENDING_DIAGNOSIS && p.injury_left - days_to_start > OUT_BEYOND_START_DAYS;
 }
 
+// The market's free agents by one of the orders the builder walks, as far
+// as sorted: an entry's key is the builder's (value, then the higher id) and
+// `at` its place in the market list.
+struct MARKET_ENTRY {
+    uint64_t key;
+    uint32_t at;
+};
+
+// The pitching order's pitchers who may grade as starters (the stamina and
+// the pitches a starter's grade asks before any league is read) are an
+// order of their own: starters are scarce on the market, and the rotation
+// takes nobody else.
+enum MARKET_ORDER {
+    BY_PITCHING,
+    BY_MAY_START,
+    BY_LEFT_HANDERS,
+    BY_HITTERS,
+    BY_OFFENSIVE,
+    BY_PITCHERS_OVERALL,  // with the hitters' order, the whole overall order
+    BY_CATCHERS,          // the hitters' order of those the catchers' loop may take: they are scarce
+    MARKET_ORDERS
+};
+
+// What the position loops and the bench ask of a hitter: his best position
+// and the positions 2..9 a loop may take him at (a bit each), kept for the
+// free-agency day (his ratings, height and experience stand still in it)
+// and his position.
+struct FIELDING_FACTS {
+    uint32_t day = 0;
+    const PLAYER* player = nullptr;
+    int32_t position = -1;
+    int32_t best = 0;
+    uint16_t takes_at = 0;
+};
+
+// Asked only of a hitter whose position is set (the best position would
+// mend a position of 0).
+const FIELDING_FACTS& fielding_facts(PLAYER& p, uint32_t day)
+{
+    static std::vector<FIELDING_FACTS> kept;
+    static FIELDING_FACTS fresh;
+    FIELDING_FACTS* f = &fresh;
+    if (day != 0 && p.id > 0) {
+        if (kept.size() < size_t(p.id))
+            kept.resize(size_t(p.id) + 1024);
+        f = &kept[size_t(p.id) - 1];
+        if (f->day == day && f->player == &p && f->position == p.position)
+            return *f;
+    }
+    f->day = day;
+    f->player = &p;
+    f->position = p.position;
+    f->best = p.find_best_position(false);
+    f->takes_at = 0;
+    for (int32_t position = 2; position <= 9; ++position)
+        if (f->best == position || p.calc_position_rating(false, true, position) > IDEAL_FIELDING_RATING)
+            f->takes_at |= uint16_t(1u << position);
+    return *f;
+}
+
+constexpr int32_t STARTER_STAMINA = 50;
+constexpr int32_t STARTER_PITCHES = 2;
+
+bool may_grade_as_starter(const PLAYER& p)
+{
+    return p.internal_pitching_ratings_misc.stamina >= STARTER_STAMINA && p.count_pitches(false) >= STARTER_PITCHES;
+}
+
+// The key the builder orders a value by (the value's sign flipped into its
+// top bit, the id's into the low half): never 0.
+uint64_t market_key(int16_t value, int32_t id)
+{
+    const uint32_t v = uint32_t(int32_t(value)) ^ 0x8000'0000u;
+    return (uint64_t(v) << 32) | (uint32_t(id) ^ 0x8000'0000u);
+}
+
+// How many free agents of the club's market each order lends the pool, and
+// how many of the best of each order the day's sheet keeps to find them.
+constexpr size_t NEAR_TOP = 32;
+constexpr size_t NEAR_TOP_SORTED = 4 * NEAR_TOP;
+
+// The best entries of one order gathered in a walk over the market: an
+// entry that beats the bar joins those kept, and whenever they fill twice
+// the room they are cut back to the best NEAR_TOP_SORTED, which raises the
+// bar. The bar starts below every key (a key is never 0).
+struct GATHERED_ORDER {
+    std::vector<MARKET_ENTRY> kept;
+    size_t count = 0;
+    bool dropped = false;  // an entry of the order was left out
+    uint64_t bar = 0;
+
+    static bool better(const MARKET_ENTRY& a, const MARKET_ENTRY& b) { return a.key > b.key; }
+
+    void start()
+    {
+        kept.resize(2 * NEAR_TOP_SORTED);
+        count = 0;
+        dropped = false;
+        bar = 0;
+    }
+    void offer(uint64_t key, uint32_t at)
+    {
+        if (key > bar)
+            admit(key, at);
+    }
+    // An entry that beats the bar.
+    void admit(uint64_t key, uint32_t at)
+    {
+        kept[count++] = {key, at};
+        if (count == kept.size())
+            cut_back();
+    }
+    [[gnu::noinline]] void cut_back()
+    {
+        std::nth_element(kept.begin(), kept.begin() + std::ptrdiff_t(NEAR_TOP_SORTED - 1),
+                         kept.begin() + std::ptrdiff_t(count), better);
+        bar = kept[NEAR_TOP_SORTED - 1].key;
+        count = NEAR_TOP_SORTED;
+        dropped = true;
+    }
+    // The best NEAR_TOP_SORTED (all when fewer), sorted; whether they are
+    // the whole order.
+    bool finish()
+    {
+        if (count > NEAR_TOP_SORTED)
+            cut_back();
+        std::sort(kept.begin(), kept.begin() + std::ptrdiff_t(count), better);
+        return !dropped;
+    }
+};
+
+// The keys of a free agent the orders hold, from his values.
+struct MARKET_KEYS {
+    uint64_t overall;
+    uint64_t pitching;
+    uint64_t left_handers;
+    uint64_t offensive;
+
+    explicit MARKET_KEYS(const PLAYER& p)
+        : overall(market_key(p.values.overall_value, p.id)),
+          pitching(market_key(p.values.pitching_value, p.id)),
+          left_handers(market_key(p.values.pitching_value_vsl, p.id)),
+          offensive(market_key(p.values.offensive_value, p.id))
+    {
+    }
+    uint64_t of(MARKET_ORDER o) const
+    {
+        switch (o) {
+        case BY_PITCHING:
+        case BY_MAY_START:
+            return pitching;
+        case BY_LEFT_HANDERS:
+            return left_handers;
+        case BY_OFFENSIVE:
+            return offensive;
+        default:
+            return overall;
+        }
+    }
+};
+
+// The best of the market list in each order, gathered once per free-agency
+// day for every club that shops it (in a day nobody's values, ratings or
+// injuries change). It is only where each club starts: every club finds its
+// own free agents in it, and its walk over the market shows that nobody it
+// may judge who was left out stands above what it took (a free agent who
+// came back to the market, or whose record changed, shows up there).
+struct MARKET_SHEET {
+    uint32_t day = 0;
+    const PTRARRAY* list = nullptr;
+    void** data = nullptr;
+    int32_t count = -1;
+    GATHERED_ORDER orders[MARKET_ORDERS];
+    bool whole[MARKET_ORDERS] = {};  // the gathered entries are the whole order
+    std::vector<uint32_t> always;    // the places of the injured and of those of no position
+
+    bool holds(const PTRARRAY& market, uint32_t today) const
+    {
+        return today != 0 && day == today && list == &market && data == market.data && count == market.count;
+    }
+
+    void gather(const PTRARRAY& market, uint32_t today)
+    {
+        day = today;
+        list = &market;
+        data = market.data;
+        count = market.count;
+        always.clear();
+        for (GATHERED_ORDER& order : orders)
+            order.start();
+        for (int32_t i = 0; i < market.count; ++i) {
+            prefetch_market_reads(market, i, MARKET_READS::UP_TO_VALUES);
+            auto* p = static_cast<PLAYER*>(market.get(i));
+            if (p && p->free_agent && p->injury_left < MARKET_INJURY_DAYS)
+                key(*p, uint32_t(i), today);
+        }
+        for (int32_t o = 0; o < MARKET_ORDERS; ++o)
+            whole[o] = orders[o].finish();
+    }
+
+private:
+    void key(PLAYER& p, uint32_t at, uint32_t today)
+    {
+        const MARKET_KEYS keys(p);
+        if (p.injury_is_injured || p.position == 0)
+            always.push_back(at);
+        if (p.position == 1) {
+            orders[BY_PITCHING].offer(keys.pitching, at);
+            // Most pitchers fall short of the bar: their pitches are not
+            // counted.
+            if (keys.pitching > orders[BY_MAY_START].bar && may_grade_as_starter(p))
+                orders[BY_MAY_START].admit(keys.pitching, at);
+            orders[BY_LEFT_HANDERS].offer(keys.left_handers, at);
+            orders[BY_PITCHERS_OVERALL].offer(keys.overall, at);
+            return;
+        }
+        orders[BY_HITTERS].offer(keys.overall, at);
+        orders[BY_OFFENSIVE].offer(keys.offensive, at);
+        // The catchers' order asks his positions only of one who would
+        // join it (and never of one of no position: the answer would mend it).
+        if (p.position != 0 && keys.overall > orders[BY_CATCHERS].bar && (fielding_facts(p, today).takes_at >> 2 & 1))
+            orders[BY_CATCHERS].admit(keys.overall, at);
+    }
+};
+
+MARKET_SHEET& market_sheet()
+{
+    static MARKET_SHEET sheet;
+    return sheet;
+}
+
+// A club's own part of the near-top pass, its room kept between clubs.
+struct MARKET_PICK {
+    std::vector<int8_t> judged;  // per list place: -1 not asked, 0 not one of the club's market, 1 one of it
+    std::vector<PLAYER*> chosen;
+    uint64_t cut[MARKET_ORDERS] = {};  // no free agent of the club's market above it was left out (0: none was)
+    bool failed = false;
+};
+
 struct ROSTER_MARKET {
     TEAM& team;
     LEAGUE& league;
@@ -102,7 +343,13 @@ struct ROSTER_MARKET {
     std::vector<PLAYER*>& selection;
     std::vector<PLAYER*>& talks_list;
     std::vector<PLAYER*>& market_list;
+    MARKET_PICK& pick;
+    MARKET_SHEET& sheet = market_sheet();
     bool designated_hitter = false;
+    // A top league's club builds its roster of the free agents near the top
+    // of each order the builder walks, where it can show that the whole
+    // market gives the same roster.
+    bool near_top_only = false;
     int32_t viewer = 0;
     int32_t days_to_start = 0;
     int32_t at_position[POSITIONS] = {};
@@ -185,20 +432,69 @@ struct ROSTER_MARKET {
     // what the talks then change (those free agents' scouted values and
     // marks, a mended position) is nothing these answers read; a free agent
     // in talks is never one of the market's, so the mark the market's test
-    // reads is already the one it would read after the talks.
+    // reads is already the one it would read after the talks. With the
+    // near-top pool the chosen carry a mark already, and the rest of the
+    // market are listed without their refusals asked: only one above a cut
+    // is asked whether the club may judge him, and one who may shows that
+    // the pool left out somebody it needed.
     void sort_market(const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league)
     {
+        const uint32_t day = open_free_agency_day_serial();
+        // The near-top walk reads no contract (no deal is asked), and lists
+        // the rest of the market only when the whole of it is to be judged
+        // after all (market_rest).
+        const MARKET_READS reads = near_top_only ? MARKET_READS::UP_TO_VALUES : MARKET_READS::ALL;
         for (int32_t i = 0; i < league.free_agent_players.count; ++i) {
-            prefetch_market_reads(league.free_agent_players, i, MARKET_READS::ALL);
+            prefetch_market_reads(league.free_agent_players, i, reads);
             auto* p = static_cast<PLAYER*>(league.free_agent_players.get(i));
             if (!p)
                 continue;
-            if (joins_from_talks(*p, foreigner_rules))
+            if (joins_from_talks(*p, foreigner_rules)) {
                 talks_list.push_back(p);
-            else if (!p->ideal_roster_mark && p->free_agent && p->injury_left < MARKET_INJURY_DAYS &&
-                     may_judge(*p, foreigner_rules, refusal_league))
+            } else if (!p->ideal_roster_mark && p->free_agent && p->injury_left < MARKET_INJURY_DAYS) {
+                if (!near_top_only) {
+                    if (may_judge(*p, foreigner_rules, refusal_league))
+                        market_list.push_back(p);
+                } else if (!pick.failed && above_a_cut(*p, day) && may_judge(*p, foreigner_rules, refusal_league)) {
+                    pick.failed = true;
+                }
+            }
+        }
+    }
+
+    // The market the near-top walk passed over, in list order, as the walk
+    // would have listed it: what was done since (the talks, the best
+    // positions of the test whether the market helps) changes none of its
+    // answers, and the chosen and those in talks carry a mark.
+    void market_rest(const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league)
+    {
+        for (int32_t i = 0; i < league.free_agent_players.count; ++i) {
+            auto* p = static_cast<PLAYER*>(league.free_agent_players.get(i));
+            if (p && !joins_from_talks(*p, foreigner_rules) && !p->ideal_roster_mark && p->free_agent &&
+                p->injury_left < MARKET_INJURY_DAYS && may_judge(*p, foreigner_rules, refusal_league))
                 market_list.push_back(p);
         }
+    }
+
+    // One the near-top pool left out who stands above a cut of the orders
+    // that hold him, or would join it whatever his place.
+    bool above_a_cut(PLAYER& p, uint32_t day) const
+    {
+        if (p.injury_is_injured || p.position == 0)
+            return true;
+        // Each key is worked out only when the ones before it pass.
+        const PLAYER_VALUES& v = p.values;
+        const uint64_t* cut = pick.cut;
+        if (p.position == 1) {
+            const uint64_t pitching = market_key(v.pitching_value, p.id);
+            return pitching > cut[BY_PITCHING] || market_key(v.pitching_value_vsl, p.id) > cut[BY_LEFT_HANDERS] ||
+                   market_key(v.overall_value, p.id) > cut[BY_PITCHERS_OVERALL] ||
+                   (pitching > cut[BY_MAY_START] && may_grade_as_starter(p));
+        }
+        const uint64_t overall = market_key(v.overall_value, p.id);
+        return overall > cut[BY_HITTERS] ||
+               (designated_hitter && market_key(v.offensive_value, p.id) > cut[BY_OFFENSIVE]) ||
+               (overall > cut[BY_CATCHERS] && (fielding_facts(p, day).takes_at >> 2 & 1));
     }
 
     void free_agents_in_talks()
@@ -268,18 +564,248 @@ struct ROSTER_MARKET {
         return need;
     }
 
+    // One of the club's market at this place of the list: asked once (the
+    // answers only read, and nothing the pass does before its offers
+    // changes them). The club's own players and one listed again after he
+    // was chosen carry a mark.
+    bool in_market_at(uint32_t at, PLAYER* p, const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league)
+    {
+        int8_t& judged = pick.judged[at];
+        if (judged < 0)
+            judged = !p->ideal_roster_mark && p->free_agent && p->injury_left < MARKET_INJURY_DAYS &&
+                             !joins_from_talks(*p, foreigner_rules) && may_judge(*p, foreigner_rules, refusal_league)
+                         ? 1
+                         : 0;
+        return judged != 0;
+    }
+
+    void choose(PLAYER* p)
+    {
+        p->ideal_roster_mark = 1;
+        pick.chosen.push_back(p);
+    }
+
+    // The sheet's player at the entry, when the list still holds him there
+    // with the values he was keyed by.
+    PLAYER* entry_player(MARKET_ORDER o, const MARKET_ENTRY& e) const
+    {
+        const PTRARRAY& market = league.free_agent_players;
+        auto* p = e.at < uint32_t(market.count) ? static_cast<PLAYER*>(market.get(int32_t(e.at))) : nullptr;
+        return p && MARKET_KEYS(*p).of(o) == e.key ? p : nullptr;
+    }
+
+    // Before the walk over the market: the best NEAR_TOP of each order of
+    // the sheet that are of the club's market, the injured and those of no
+    // position are chosen (marked), and each order's cut is the key of the
+    // best one of the club's market left out of it (the last gathered when
+    // all of them were chosen). False when the sheet no longer matches the
+    // list.
+    bool pick_near_top(const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league)
+    {
+        const PTRARRAY& market = league.free_agent_players;
+        const uint32_t today = open_free_agency_day_serial();
+        if (!sheet.holds(market, today))
+            sheet.gather(market, today);
+        pick.judged.assign(size_t(market.count), -1);
+        pick.chosen.clear();
+        pick.failed = false;
+        for (int32_t o = 0; o < MARKET_ORDERS; ++o) {
+            const GATHERED_ORDER& order = sheet.orders[o];
+            size_t taken = 0;
+            for (size_t k = 0; k < order.count && taken < NEAR_TOP; ++k) {
+                PLAYER* p = entry_player(MARKET_ORDER(o), order.kept[k]);
+                if (!p)
+                    return false;
+                if (!in_market_at(order.kept[k].at, p, foreigner_rules, refusal_league))
+                    continue;
+                if (!p->ideal_roster_mark)
+                    choose(p);
+                ++taken;
+            }
+        }
+        for (uint32_t at : sheet.always) {
+            auto* p = at < uint32_t(market.count) ? static_cast<PLAYER*>(market.get(int32_t(at))) : nullptr;
+            if (p && in_market_at(at, p, foreigner_rules, refusal_league) && !p->ideal_roster_mark)
+                choose(p);
+        }
+        for (int32_t o = 0; o < MARKET_ORDERS; ++o) {
+            const GATHERED_ORDER& order = sheet.orders[o];
+            pick.cut[o] = !sheet.whole[o] && order.count > 0 ? order.kept[order.count - 1].key : 0;
+            for (size_t k = 0; k < order.count; ++k) {
+                PLAYER* p = entry_player(MARKET_ORDER(o), order.kept[k]);
+                if (!p)
+                    return false;
+                if (!p->ideal_roster_mark && in_market_at(order.kept[k].at, p, foreigner_rules, refusal_league)) {
+                    pick.cut[o] = order.kept[k].key;
+                    break;
+                }
+            }
+        }
+        return true;
+    }
+
+    // Free agents of the pool above the order's cut who are not on the
+    // roster, best first: f answers for each whether the search is done.
+    template <typename F>
+    bool any_left_above_cut(MARKET_ORDER o, F done)
+    {
+        return any_left_above(o, pick.cut[o], done);
+    }
+    template <typename F>
+    bool any_left_above(MARKET_ORDER o, uint64_t cut, F done)
+    {
+        const GATHERED_ORDER& order = sheet.orders[o];
+        for (size_t k = 0; k < order.count && order.kept[k].key > cut; ++k) {
+            const uint32_t at = order.kept[k].at;
+            auto* p = static_cast<PLAYER*>(league.free_agent_players.get(int32_t(at)));
+            if (pick.judged[at] == 1 && !p->ideal_roster_mark && done(*p))
+                return true;
+        }
+        return false;
+    }
+
+    // As for the rotation: a position's loop stopped above the cut of those
+    // it may take there when enough of the roster's players from home above
+    // that cut could be taken there and at no position before it (those
+    // loops never take them, and the injured pass counts them at their
+    // best position, the only one it counts a player at).
+    template <typename F>
+    bool position_filled_above_cut(int32_t position, int32_t quota, uint64_t cut, F from_home, uint32_t day)
+    {
+        int32_t filled = 0;
+        for (PLAYER* p : selection) {
+            if (p->position == 1 || p->position == 0 || market_key(p->scouted_values.overall_value, p->id) <= cut ||
+                !from_home(*p))
+                continue;
+            const FIELDING_FACTS& f = fielding_facts(*p, day);
+            const uint16_t before = uint16_t((1u << position) - 1);
+            if (!(f.takes_at >> position & 1) || (f.takes_at & before) != 0)
+                continue;
+            if (f.best == position || !(p->injury_is_injured && p->was_on_active))
+                ++filled;
+        }
+        return filled >= quota;
+    }
+
+    // Each of the builder's passes walks its order from the best and stops
+    // once its quota is met, right after a take; a pass skips a player
+    // without changing anything. So the roster built from a pool that
+    // holds the whole market down to each order's cut is the roster of the
+    // whole market when every pass stopped above its cut: that is so when,
+    // above the cut, a free player the pass would take (one from home
+    // always has room) was left: he was never reached. The injured pass
+    // reads all the injured, who all join. Each answer asked here only reads
+    // (a best position is asked only where none is mended).
+    bool every_pass_stopped_above_its_cut()
+    {
+        const IDEAL_ROSTER_TARGETS targets = ideal_roster_targets(league, designated_hitter);
+        const LEAGUE* main = current_database ? DATABASE::get_main_league(current_database) : nullptr;
+        const auto from_home = [&](const PLAYER& p) {
+            return !is_foreign_player(team.team_id, league.league_id, &p);
+        };
+        // The rotation passes over everyone who grades no starter, so it
+        // stopped above the cut of those who may grade so, or saw them all,
+        // when enough starters from home above that cut made the roster:
+        // had it read on, each of them would have been taken by it or
+        // counted already by the injured pass.
+        if (targets.starters > 0 && pick.cut[BY_MAY_START] != 0) {
+            const uint64_t cut = pick.cut[BY_MAY_START];
+            int32_t starters = 0;
+            for (const PLAYER* p : selection)
+                if (p->position == 1 && market_key(p->scouted_values.pitching_value, p->id) > cut && from_home(*p) &&
+                    p->rate_as_starting_pitcher(team.league_id, false, main) >= IDEAL_STARTER_GRADE)
+                    ++starters;
+            if (starters < targets.starters && !any_left_above_cut(BY_MAY_START, [&](const PLAYER& p) {
+                    return from_home(p) && p.rate_as_starting_pitcher(team.league_id, false, main) >= IDEAL_STARTER_GRADE;
+                }))
+                return false;
+        }
+        // A cut of 0: nobody of the club's market was left out of the order.
+        const auto stopped = [&](MARKET_ORDER o, const auto& takes) {
+            return pick.cut[o] == 0 || any_left_above_cut(o, takes);
+        };
+        const bool bullpen = targets.relievers > 0;
+        if (bullpen && (!stopped(BY_PITCHING, from_home) || !stopped(BY_LEFT_HANDERS, from_home)))
+            return false;
+        // The catchers' loop takes only those it may take there: it stopped
+        // above the cut of its own order. The other positions' loops and the
+        // bench stopped above the hitters' cut.
+        const uint32_t day = open_free_agency_day_serial();
+        for (int32_t position = 2; position <= 9; ++position) {
+            const MARKET_ORDER o = position == 2 ? BY_CATCHERS : BY_HITTERS;
+            if (targets.at_position[position] <= 0 || pick.cut[o] == 0)
+                continue;
+            const auto takes_here = [&](const PLAYER& p) {
+                return p.position != 0 && (fielding_facts(const_cast<PLAYER&>(p), day).takes_at >> position & 1) &&
+                       from_home(p);
+            };
+            if (!any_left_above_cut(o, takes_here) &&
+                !position_filled_above_cut(position, targets.at_position[position], pick.cut[o], from_home, day))
+                return false;
+        }
+        const auto best_between = [&](int32_t low, int32_t high) {
+            return [&, low, high](const PLAYER& p) {
+                if (p.position == 0)
+                    return false;
+                const int32_t at = fielding_facts(const_cast<PLAYER&>(p), day).best;
+                return at >= low && at <= high && from_home(p);
+            };
+        };
+        // The designated hitter's loop may move a bench place to the infield.
+        const bool infield = targets.infield_bench > 0 || (targets.designated_hitters > 0 && targets.outfield_bench > 0);
+        if ((infield && !stopped(BY_HITTERS, best_between(4, 6))) ||
+            (targets.outfield_bench > 0 && !stopped(BY_HITTERS, best_between(7, 9))))
+            return false;
+        if (targets.designated_hitters > 0 && !stopped(BY_OFFENSIVE, from_home))
+            return false;
+        // The last pass fills from the whole overall order: its cut is the
+        // better of the hitters' and the pitchers'.
+        const uint64_t overall_cut = std::max(pick.cut[BY_HITTERS], pick.cut[BY_PITCHERS_OVERALL]);
+        const auto anyone = [](const PLAYER&) { return true; };
+        return overall_cut == 0 || any_left_above(BY_HITTERS, overall_cut, anyone) ||
+               any_left_above(BY_PITCHERS_OVERALL, overall_cut, anyone);
+    }
+
+    // The roster from a pool of the club's players, those in talks and the
+    // chosen free agents: the chosen join the pool. False, with the chosen
+    // in the pool and marked as its members are, when that cannot be shown
+    // to be the roster of the club's whole market.
+    bool build_near_top()
+    {
+        for (PLAYER* p : pick.chosen) {
+            p->scouted_values = p->values;
+            pool.push_back(p);
+        }
+        if (!pick.failed) {
+            build_ideal_roster(pool, team, league, designated_hitter, &selection);
+            if (every_pass_stopped_above_its_cut())
+                return true;
+            selection.clear();
+            for (PLAYER* p : pool)
+                p->ideal_roster_mark = 1;
+        }
+        return false;
+    }
+
     // Whether the market may help (the roster is thin, has a hole, or the
-    // market beats it); when it may, the free agents of the market the club
-    // may judge join the pool in list order. All best positions are asked
-    // before any deal type (which fills the player's totals).
+    // market beats it); when it may, the roster is built of the pool and
+    // the free agents of the market the club may judge, in list order. All
+    // best positions are asked before any deal type (which fills the
+    // player's totals).
     bool shop_market(const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league)
     {
         if (!roster_needs_help() && !market_beats_roster(foreigner_rules, refusal_league))
             return false;
+        if (near_top_only) {
+            if (build_near_top())
+                return true;
+            market_rest(foreigner_rules, refusal_league);
+        }
         const MINOR_DEAL_CLUB deal_club =
             league.parent_league_id > 0 ? minor_deal_club(team.team_id, true) : MINOR_DEAL_CLUB{};
         for (PLAYER* p : market_list)
             take(p, deal_club);
+        build_ideal_roster(pool, team, league, designated_hitter, &selection);
         return true;
     }
 
@@ -388,6 +914,7 @@ struct ROSTER_LISTS {
     std::vector<PLAYER*> selection;
     std::vector<PLAYER*> talks;
     std::vector<PLAYER*> market;
+    MARKET_PICK pick;
 
     void clear()
     {
@@ -398,6 +925,10 @@ struct ROSTER_LISTS {
             p->ideal_roster_mark = 0;
         for (PLAYER* p : selection)
             p->ideal_roster_mark = 0;
+        // The near-top pool's chosen, whether or not they joined the pool.
+        for (PLAYER* p : pick.chosen)
+            p->ideal_roster_mark = 0;
+        pick.chosen.clear();
         pool.clear();
         selection.clear();
         talks.clear();
@@ -441,8 +972,11 @@ bool TEAM::ai_sign_roster_free_agents()
     if (league->free_agent_players.count == 0)
         return false;
 
-    ROSTER_MARKET m{*this, *league, lists.pool, lists.selection, lists.talks, lists.market};
+    ROSTER_MARKET m{*this, *league, lists.pool, lists.selection, lists.talks, lists.market, lists.pick};
     m.designated_hitter = uses_dh();
+    // A minor league's club asks each free agent's deal as he joins: it
+    // judges the whole market.
+    m.near_top_only = league->parent_league_id == 0;
     m.viewer = team_viewer_id(*this);
     if (database->world)
         m.days_to_start = std::max(0, league->start_date.days_since(database->world->current_date));
@@ -455,13 +989,18 @@ bool TEAM::ai_sign_roster_free_agents()
     const FOREIGNER_CHECK foreigner_rules(*league, team_id);
     const TEAM* club = team_by_id(team_id);
     const LEAGUE* refusal_league = club ? top_league(league_by_id(club->league_id)) : nullptr;
+    if (m.near_top_only && !m.pick_near_top(foreigner_rules, refusal_league)) {
+        // The sheet no longer matches the list: the whole market is judged.
+        for (PLAYER* p : lists.pick.chosen)
+            p->ideal_roster_mark = 0;
+        lists.pick.chosen.clear();
+        m.near_top_only = false;
+    }
     m.sort_market(foreigner_rules, refusal_league);
     m.free_agents_in_talks();
     bool signed_any = false;
-    if (m.shop_market(foreigner_rules, refusal_league)) {
-        build_ideal_roster(lists.pool, *this, *league, m.designated_hitter, &lists.selection);
+    if (m.shop_market(foreigner_rules, refusal_league))
         signed_any = m.pursue();
-    }
     lists.clear();
     return signed_any;
 }

@@ -8,6 +8,7 @@
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/ideal_roster.h"
 #include "model/contracts/scouted_working_values.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/test_player.h"
 #include "model/season/playoff_series.h"
 #include "model/team/free_agent_pursuit.h"
@@ -378,6 +379,132 @@ protected:
             own(top, position, v);
     }
 };
+
+// A market of many free agents: a club with no player of its own signs at
+// once whom the ideal roster of the whole market holds.
+class RosterFromALargeMarket : public RosterFreeAgentSigning {
+protected:
+    // A free agent who grades as a starter, valued at v.
+    PLAYER* free_starter(int16_t v)
+    {
+        PLAYER* p = add_player(1);
+        TEST_PLAYER_PROFILE profile{1};
+        profile.stamina = 120;
+        profile.pitches = {100, 100, 100};
+        make_test_player(*p, profile);
+        p->role = 11;
+        p->free_agent = 1;
+        value(p, v);
+        league->free_agent_players.add(p);
+        return p;
+    }
+
+    // Many strong free agents at every position but catcher (and right
+    // field when asked) and in the bullpen, none who starts among them:
+    // the roster's starters and catchers lie far down the market.
+    void crowd_the_top(bool right_field = true)
+    {
+        const int positions = right_field ? 7 : 6;
+        for (int i = 0; i < 70; ++i) {
+            free_agent(3 + i % positions, int16_t(900 + i));
+            free_agent(1, int16_t(910 + i));
+        }
+    }
+
+    // The starters and catchers far down.
+    std::vector<PLAYER*> far_down()
+    {
+        return {free_starter(100), free_starter(101), free_starter(102), free_agent(2, 200), free_agent(2, 201)};
+    }
+
+    // The roster the builder gives for the whole market (each of its free
+    // agents once), judged by their own values, with their marks cleared
+    // again.
+    std::vector<PLAYER*> whole_market_roster()
+    {
+        std::vector<PLAYER*> pool;
+        for (int32_t i = 0; i < league->free_agent_players.count; ++i) {
+            auto* p = static_cast<PLAYER*>(league->free_agent_players.get(i));
+            if (!p->free_agent || std::find(pool.begin(), pool.end(), p) != pool.end())
+                continue;
+            p->scouted_values = p->values;
+            pool.push_back(p);
+        }
+        std::vector<PLAYER*> roster;
+        build_ideal_roster_plainly(pool, *top, *league, top->uses_dh(), &roster);
+        for (PLAYER* p : pool)
+            p->ideal_roster_mark = 0;
+        return roster;
+    }
+
+    void expect_signed_as(const std::vector<PLAYER*>& roster)
+    {
+        for (int32_t i = 0; i < league->free_agent_players.count; ++i) {
+            const auto* p = static_cast<const PLAYER*>(league->free_agent_players.get(i));
+            const bool picked = std::find(roster.begin(), roster.end(), p) != roster.end();
+            EXPECT_EQ(signed_by(p, top), picked) << "free agent " << p->id << " valued " << p->values.overall_value;
+        }
+    }
+};
+
+TEST_F(RosterFromALargeMarket, TheClubSignsWhomTheWholeMarketsRosterHoldsHoweverFarDownTheyAre)
+{
+    // The weak catchers and starters sit below a hundred stronger free
+    // agents; a right fielder far down is found only by the walk over the
+    // whole market; and one listed twice joins once.
+    struct CASE {
+        const char* name;
+        bool right_field_far_down;
+        bool twice;
+    } cases[] = {
+        {"catchers and starters far down", false, false},
+        {"a right fielder far down too", true, false},
+        {"a catcher listed twice", false, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        crowd_the_top(!c.right_field_far_down);
+        std::vector<PLAYER*> deep = far_down();
+        if (c.right_field_far_down)
+            deep.push_back(free_agent(9, 150));
+        if (c.twice)
+            league->free_agent_players.add(deep[3]);
+        const std::vector<PLAYER*> roster = whole_market_roster();
+        ASSERT_EQ(roster.size(), 12u);
+        for (PLAYER* p : deep)
+            EXPECT_NE(std::find(roster.begin(), roster.end(), p), roster.end()) << "player " << p->id;
+        EXPECT_TRUE(sign_for_roster(top));
+        expect_signed_as(roster);
+    }
+}
+
+TEST_F(RosterFromALargeMarket, AFreeAgentWhoseValueRoseAfterTheDaysFirstShoppingIsStillJudged)
+{
+    // The day's first club finds the best of the market; a free agent far
+    // down then comes back valued above them all. The next club of the same
+    // day signs him, as it would from the whole market.
+    crowd_the_top();
+    far_down();
+    PLAYER* risen = free_agent(4, 150);
+    TEAM* first = add_team(1);
+    first->level = 1;
+    FREE_AGENCY_DAY day;
+    EXPECT_TRUE(sign_for_roster(first));
+    ASSERT_TRUE(risen->free_agent);
+    value(risen, 5000);
+    const std::vector<PLAYER*> roster = whole_market_roster();
+    ASSERT_NE(std::find(roster.begin(), roster.end(), risen), roster.end());
+    EXPECT_TRUE(sign_for_roster(top));
+    EXPECT_TRUE(signed_by(risen, top));
+    for (int32_t i = 0; i < league->free_agent_players.count; ++i) {
+        const auto* p = static_cast<const PLAYER*>(league->free_agent_players.get(i));
+        if (p->free_agent || p->team_id == top->team_id) {
+            EXPECT_EQ(signed_by(p, top), std::find(roster.begin(), roster.end(), p) != roster.end())
+                << "free agent " << p->id;
+        }
+    }
+}
 
 TEST_F(RosterFreeAgentSigning, NobodyBetterOnTheMarketSignsNobody)
 {
