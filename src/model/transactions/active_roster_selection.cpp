@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "model/database/database.h"
@@ -35,8 +36,19 @@ bool is_bench_infield(int32_t position)
 
 int16_t scale_working_value(int16_t v, double m)
 {
-    const long scaled = long(v) + std::lround(double(v) * m);
-    return int16_t(std::clamp<long>(scaled, INT16_MIN, INT16_MAX));
+    // Rounded half away from zero as std::lround does, without its library
+    // call: every roster run scales three values of each of its players.
+    // The part cut off is exact, as the product is far below 2^52.
+    const double x = double(v) * m;
+    if (!(std::fabs(x) < 1e15))
+        return int16_t(std::clamp<long>(long(v) + std::lround(x), INT16_MIN, INT16_MAX));
+    long rounded = long(x);
+    const double rest = x - double(rounded);
+    if (rest >= 0.5)
+        ++rounded;
+    else if (rest <= -0.5)
+        --rounded;
+    return int16_t(std::clamp<long>(long(v) + rounded, INT16_MIN, INT16_MAX));
 }
 
 int32_t roster_sort_value(const PLAYER& p, ROSTER_SORT_KEY key)
@@ -62,10 +74,27 @@ void ROSTER_RUN::sort(ROSTER_SORT_KEY key)
 {
     // Nothing changes a value or an id while the sort runs: read once, each
     // comparison answers as it would reading the players.
-    for (ROSTER_CANDIDATE& c : candidates)
-        c.sort_key = roster_sort_key(roster_sort_value(*c.player, key), c.player->id);
-    std::sort(candidates.begin(), candidates.end(),
-              [](const ROSTER_CANDIDATE& a, const ROSTER_CANDIDATE& b) { return a.sort_key > b.sort_key; });
+    const size_t count = candidates.size();
+    if (count >= ROSTER_ORDER_PLACES) {
+        for (ROSTER_CANDIDATE& c : candidates)
+            c.sort_key = roster_sort_key(roster_sort_value(*c.player, key), c.player->id);
+        std::sort(candidates.begin(), candidates.end(),
+                  [](const ROSTER_CANDIDATE& a, const ROSTER_CANDIDATE& b) { return a.sort_key > b.sort_key; });
+        return;
+    }
+    // The numbers are sorted, then the candidates put in their order.
+    static std::vector<uint64_t> order;
+    static std::vector<ROSTER_CANDIDATE> sorted;
+    order.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const PLAYER* p = candidates[i].player;
+        order[i] = roster_order_key(int16_t(roster_sort_value(*p, key)), p->id, i);
+    }
+    std::sort(order.begin(), order.end(), std::greater<uint64_t>());
+    sorted.resize(count);
+    for (size_t i = 0; i < count; ++i)
+        sorted[i] = candidates[roster_order_place(order[i])];
+    std::copy(sorted.begin(), sorted.end(), candidates.begin());
 }
 
 bool ROSTER_RUN::foreign_ok(const PLAYER* p) const

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -27,15 +28,52 @@ TEAM* find_team(int32_t team_id)
     return team_id > 0 && current_database ? current_database->get_team(team_id) : nullptr;
 }
 
-// "<level name> <team link>" of a team.
-std::string level_and_link(const TEAM& team)
+// "<level name> <team link>" of a team, as the news lines and as the mail
+// lines write it. The two are made only of the team's id, level and name,
+// and the moves of a day's roster runs write the same few teams again and
+// again, building the links being most of a move line's cost: they are kept
+// for each team with what they were made of, and made again when any of it
+// differs.
+struct PLACE_TEXTS {
+    int32_t team_id = 0;
+    int32_t level = 0;
+    std::string name;
+    std::string link;
+    std::string link_text;
+    bool made = false;
+};
+
+const PLACE_TEXTS& place_texts(const TEAM& team)
 {
-    return std::string(league_level_text(team.level, true)) + " " + team.get_html_link(false);
+    // By team id; an id beyond the table shares one entry made anew.
+    constexpr int32_t KEPT_TEAMS = 4096;
+    static std::vector<PLACE_TEXTS> kept;
+    static PLACE_TEXTS beyond;
+    const bool in_table = team.team_id >= 0 && team.team_id < KEPT_TEAMS;
+    if (in_table && kept.size() <= size_t(team.team_id))
+        kept.resize(size_t(team.team_id) + 1);
+    PLACE_TEXTS& texts = in_table ? kept[size_t(team.team_id)] : beyond;
+    const char* name = team.name.c_str();
+    if (in_table && texts.made && texts.team_id == team.team_id && texts.level == team.level && texts.name == name)
+        return texts;
+    texts.team_id = team.team_id;
+    texts.level = team.level;
+    texts.name = name;
+    const std::string level = league_level_text(team.level, true);
+    texts.link = level + " " + team.get_html_link(false);
+    texts.link_text = level + " " + team.get_link_text(false, false);
+    texts.made = true;
+    return texts;
 }
 
-std::string level_and_link_text(const TEAM& team)
+const std::string& level_and_link(const TEAM& team)
 {
-    return std::string(league_level_text(team.level, true)) + " " + team.get_link_text(false, false);
+    return place_texts(team).link;
+}
+
+const std::string& level_and_link_text(const TEAM& team)
+{
+    return place_texts(team).link_text;
 }
 
 // "<verb><position> <player link>" in front of every move line.

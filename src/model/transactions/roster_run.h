@@ -4,6 +4,7 @@
 // not to the module, so a nested run (a move inside the run that manages
 // another team) cannot empty the lists its caller still walks.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +27,21 @@ struct ROSTER_CANDIDATE {
 inline int64_t roster_sort_key(int32_t value, int32_t id)
 {
     return int64_t(value) * (int64_t(1) << 32) + (int64_t(id) - int64_t(INT32_MIN));
+}
+
+// A working value, an id and a place in the list being sorted in one number
+// that orders as the value, then the id: a sort of these moves and compares
+// plain numbers, and the list is put in their order once at the end. The
+// place (below ROSTER_ORDER_PLACES) only says where the player stands.
+constexpr size_t ROSTER_ORDER_PLACES = size_t(1) << 16;
+inline uint64_t roster_order_key(int16_t value, int32_t id, size_t place)
+{
+    return (uint64_t(uint16_t(value) ^ 0x8000u) << 48) | (uint64_t(uint32_t(id) ^ 0x80000000u) << 16) |
+           uint64_t(place & (ROSTER_ORDER_PLACES - 1));
+}
+inline size_t roster_order_place(uint64_t key)
+{
+    return size_t(key & (ROSTER_ORDER_PLACES - 1));
 }
 
 enum ROSTER_SORT_KEY { BY_OVERALL, BY_PITCHING, BY_PITCHING_VS_LEFT, BY_OFFENSIVE, BY_TALENT };
