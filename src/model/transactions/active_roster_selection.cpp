@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -529,8 +530,23 @@ void TEAM::select_active_roster(bool unrestricted)
         ROSTER_ID_SET disabled;
         disabled.gather_organisation_dl(*this);
         int32_t copied = 0;
+        const int32_t* listed = rosters[ROSTER_ALL];
         for (int32_t slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot) {
-            const int32_t id = rosters[ROSTER_ALL][slot];
+            // A block of empty slots copies nothing: passed over at once, a
+            // list holds some thirty players in its 200 slots.
+            constexpr int32_t BLOCK = 8;
+            static_assert(TEAM_ROSTER_SLOTS % BLOCK == 0);
+            if (slot % BLOCK == 0) {
+                uint64_t words[BLOCK / 2];
+                std::memcpy(words, listed + slot, sizeof(words));
+                if ((words[0] | words[1] | words[2] | words[3]) == 0) {
+                    if (limit != 0 && in_season && copied >= limit)
+                        break;
+                    slot += BLOCK - 1;
+                    continue;
+                }
+            }
+            const int32_t id = listed[slot];
             if (id > 0 && !(disabled.complete() ? disabled.contains(id) : is_on_disabled_list(id, false))) {
                 rosters[ROSTER_ACTIVE][slot] = id;
                 if (PLAYER* p = database->get_player(id))
