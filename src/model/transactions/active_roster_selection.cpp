@@ -103,10 +103,38 @@ bool ROSTER_RUN::foreign_ok(const PLAYER* p) const
     return team->may_add_foreign_player(league, p, foreign_pitchers, foreign_hitters);
 }
 
+void ROSTER_RUN::begin_fill()
+{
+    fill_ids.clear();
+    fill_next = -1;
+    if (!team || target_list < 0 || target_list >= TEAM_ROSTER_LISTS)
+        return;
+    const int32_t(&slots)[TEAM_ROSTER_SLOTS] = team->rosters[target_list];
+    if (std::all_of(std::begin(slots), std::end(slots), [](int32_t id) { return id == 0; }))
+        fill_next = 0;
+}
+
+// As put_in_roster_list: true when he is on the list, also when he was.
+bool ROSTER_RUN::put_in_target_list(int32_t id)
+{
+    if (fill_next < 0)
+        return put_in_roster_list(team, target_list, id) >= 0;
+    if (id <= 0)
+        return false;
+    const auto at = std::lower_bound(fill_ids.begin(), fill_ids.end(), id);
+    if (at != fill_ids.end() && *at == id)
+        return true;
+    if (fill_next >= TEAM_ROSTER_SLOTS)
+        return false;
+    team->rosters[target_list][fill_next++] = id;
+    fill_ids.insert(at, id);
+    return true;
+}
+
 bool ROSTER_RUN::add(ROSTER_CANDIDATE& c)
 {
     PLAYER* p = c.player;
-    if (put_in_roster_list(team, target_list, p->id) < 0)
+    if (!put_in_target_list(p->id))
         return false;
     c.taken = true;
     if (target_list == ROSTER_ACTIVE)
@@ -628,9 +656,11 @@ void TEAM::select_active_roster(bool unrestricted)
     }
 
     run.set_quotas();
+    run.begin_fill();
     run.add_returning_players();
     run.fill_by_position();
     expand_roster(run);
+    run.end_fill();
 
     run_roster_follow_ups(run, unrestricted);
 }

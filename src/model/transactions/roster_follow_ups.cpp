@@ -524,5 +524,7 @@ void TEAM::select_playoff_roster()
         run.candidates.push_back({p, best, false, 0});
     }
     run.set_quotas();
+    run.begin_fill();
     run.fill_by_position();
+    run.end_fill();
 }

@@ -69,6 +69,12 @@ public:
     void fill_by_position();
     // The player's id goes into the target list; n and the foreign counts rise.
     bool add(ROSTER_CANDIDATE& candidate);
+    // From an empty target list until end_fill only add writes it: each new
+    // id takes the next slot, and the ids put so far say whether he holds
+    // one already, without a search of the list's 200 slots. A list that is
+    // not empty is filled through that search.
+    void begin_fill();
+    void end_fill() { fill_next = -1; }
     bool foreign_ok(const PLAYER* player) const;
 
     TEAM* team;
@@ -85,6 +91,12 @@ public:
     int32_t sp = 0, rp = 0, ib = 0, ob = 0, n = 0;
     int32_t foreign_pitchers = 0, foreign_hitters = 0;
     bool may_move_positions = false;
+
+private:
+    bool put_in_target_list(int32_t id);
+
+    int32_t fill_next = -1;         // the next free slot; -1 while each put searches
+    std::vector<int32_t> fill_ids;  // the ids put since begin_fill, in order
 };
 
 // The follow-ups of a top team's new active roster: out-of-options players
