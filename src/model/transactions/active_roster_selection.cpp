@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <vector>
 
 #include "model/database/database.h"
@@ -75,27 +74,10 @@ void ROSTER_RUN::sort(ROSTER_SORT_KEY key)
 {
     // Nothing changes a value or an id while the sort runs: read once, each
     // comparison answers as it would reading the players.
-    const size_t count = candidates.size();
-    if (count >= ROSTER_ORDER_PLACES) {
-        for (ROSTER_CANDIDATE& c : candidates)
-            c.sort_key = roster_sort_key(roster_sort_value(*c.player, key), c.player->id);
-        std::sort(candidates.begin(), candidates.end(),
-                  [](const ROSTER_CANDIDATE& a, const ROSTER_CANDIDATE& b) { return a.sort_key > b.sort_key; });
-        return;
-    }
-    // The numbers are sorted, then the candidates put in their order.
-    static std::vector<uint64_t> order;
-    static std::vector<ROSTER_CANDIDATE> sorted;
-    order.resize(count);
-    for (size_t i = 0; i < count; ++i) {
-        const PLAYER* p = candidates[i].player;
-        order[i] = roster_order_key(int16_t(roster_sort_value(*p, key)), p->id, i);
-    }
-    std::sort(order.begin(), order.end(), std::greater<uint64_t>());
-    sorted.resize(count);
-    for (size_t i = 0; i < count; ++i)
-        sorted[i] = candidates[roster_order_place(order[i])];
-    std::copy(sorted.begin(), sorted.end(), candidates.begin());
+    for (ROSTER_CANDIDATE& c : candidates)
+        c.sort_key = roster_sort_key(roster_sort_value(*c.player, key), c.player->id);
+    std::sort(candidates.begin(), candidates.end(),
+              [](const ROSTER_CANDIDATE& a, const ROSTER_CANDIDATE& b) { return a.sort_key > b.sort_key; });
 }
 
 bool ROSTER_RUN::foreign_ok(const PLAYER* p) const

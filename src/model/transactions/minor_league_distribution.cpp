@@ -192,11 +192,11 @@ void sort_candidates(std::vector<POOL_ENTRY*>& list, ROSTER_SORT_KEY key)
 }
 
 // The pool's orders by each sort key, each sorted once for all the levels
-// that read the same values: the levels above the lowest, whose values stay
-// as the placement multipliers left them. A level's candidates taken from
-// such an order in turn stand as a sort of them alone would put them, as
-// no two players share an id: the order is a total one. Ids seen twice
-// leave the orders unused.
+// that ask the whole pool and read the same values: those above the lowest,
+// whose values stay as the placement multipliers left them. A level's
+// candidates taken from such an order in turn stand as a sort of them alone
+// would put them, as no two players share an id: the order is a total one.
+// Ids seen twice leave the orders unused.
 class POOL_ORDERS {
 public:
     explicit POOL_ORDERS(std::vector<POOL_ENTRY>& entries) : entries(entries) {}
@@ -831,8 +831,10 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
         for (POOL_ENTRY* e : candidates)
             e->candidate_of = index;
         // The lowest level judges by the values it has just priced anew.
-        LEVEL_FILL fill(affiliate, league, limit, lists[size_t(index)], distinct_ids && !lowest ? &orders : nullptr,
-                        index);
+        // A level that asks the whole pool takes its orders from the pool's;
+        // one that asks its own players and those from above sorts its few.
+        LEVEL_FILL fill(affiliate, league, limit, lists[size_t(index)],
+                        distinct_ids && whole_pool && !lowest ? &orders : nullptr, index);
         // A human manager's players kept at their level stay first.
         if (human_team)
             for (POOL_ENTRY* e : candidates)
