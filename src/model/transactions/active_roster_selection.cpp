@@ -34,23 +34,6 @@ bool is_bench_infield(int32_t position)
 
 }  // namespace
 
-int16_t scale_working_value(int16_t v, double m)
-{
-    // Rounded half away from zero as std::lround does, without its library
-    // call: every roster run scales three values of each of its players.
-    // The part cut off is exact, as the product is far below 2^52.
-    const double x = double(v) * m;
-    if (!(std::fabs(x) < 1e15))
-        return int16_t(std::clamp<long>(long(v) + std::lround(x), INT16_MIN, INT16_MAX));
-    long rounded = long(x);
-    const double rest = x - double(rounded);
-    if (rest >= 0.5)
-        ++rounded;
-    else if (rest <= -0.5)
-        --rounded;
-    return int16_t(std::clamp<long>(long(v) + rounded, INT16_MIN, INT16_MAX));
-}
-
 int32_t roster_sort_value(const PLAYER& p, ROSTER_SORT_KEY key)
 {
     switch (key) {

@@ -4,6 +4,8 @@
 // not to the module, so a nested run (a move inside the run that manages
 // another team) cannot empty the lists its caller still walks.
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -47,7 +49,22 @@ inline size_t roster_order_place(uint64_t key)
 enum ROSTER_SORT_KEY { BY_OVERALL, BY_PITCHING, BY_PITCHING_VS_LEFT, BY_OFFENSIVE, BY_TALENT };
 
 // v + round(v x m), half away from zero, kept within the value's range.
-int16_t scale_working_value(int16_t v, double m);
+// Rounded as std::lround does, without its library call: every roster run
+// scales three values of each of its players. The part cut off is exact, as
+// the product is far below 2^52.
+inline int16_t scale_working_value(int16_t v, double m)
+{
+    const double x = double(v) * m;
+    if (!(std::fabs(x) < 1e15))
+        return int16_t(std::clamp<long>(long(v) + std::lround(x), INT16_MIN, INT16_MAX));
+    long rounded = long(x);
+    const double rest = x - double(rounded);
+    if (rest >= 0.5)
+        ++rounded;
+    else if (rest <= -0.5)
+        --rounded;
+    return int16_t(std::clamp<long>(long(v) + rounded, INT16_MIN, INT16_MAX));
+}
 // The scouted working value a sort of the roster passes orders by.
 int32_t roster_sort_value(const PLAYER& p, ROSTER_SORT_KEY key);
 
