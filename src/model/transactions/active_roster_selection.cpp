@@ -65,7 +65,9 @@ void ROSTER_RUN::sort(ROSTER_SORT_KEY key)
 
 bool ROSTER_RUN::foreign_ok(const PLAYER* p) const
 {
-    return team->may_add_foreign_player(league, p, foreign_pitchers, foreign_hitters);
+    // A league without a limit lets anyone come, known without the call.
+    return !league || league->rules_foreigner_limit == 0 ||
+           team->may_add_foreign_player(league, p, foreign_pitchers, foreign_hitters);
 }
 
 void ROSTER_RUN::begin_fill()

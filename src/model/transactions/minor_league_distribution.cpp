@@ -480,7 +480,10 @@ private:
 
     bool foreign_ok(const PLAYER* p) const
     {
-        return affiliate.may_add_foreign_player(league, p, foreign_pitchers, foreign_hitters);
+        // A league without a limit lets anyone come: asked of every
+        // candidate in every pass, that much is known without the call.
+        return !league || league->rules_foreigner_limit == 0 ||
+               affiliate.may_add_foreign_player(league, p, foreign_pitchers, foreign_hitters);
     }
 
     void count(const POOL_ENTRY& e)
