@@ -133,21 +133,13 @@ void move_up(TEAM* team)
 {
     int32_t active[TEAM_ROSTER_SLOTS];
     std::copy(std::begin(team->rosters[ROSTER_ACTIVE]), std::end(team->rosters[ROSTER_ACTIVE]), active);
-    // The roster list gathered once, and again after a move onto it.
-    ROSTER_ID_SET listed;
-    listed.gather(team->rosters[ROSTER_ALL]);
     for (int32_t id : active) {
         PLAYER* p = player_of(id);
         if (!p)
             continue;
-        const bool on_list = listed.complete() ? listed.contains(id)
-                                               : std::find(std::begin(team->rosters[ROSTER_ALL]),
-                                                           std::end(team->rosters[ROSTER_ALL]),
-                                                           id) != std::end(team->rosters[ROSTER_ALL]);
-        if (!on_list) {
+        if (std::find(std::begin(team->rosters[ROSTER_ALL]), std::end(team->rosters[ROSTER_ALL]), id) ==
+            std::end(team->rosters[ROSTER_ALL]))
             team->place_on_active_roster(p);
-            listed.gather(team->rosters[ROSTER_ALL]);
-        }
         p->is_active = 1;
         p->designated_for_assignment = 0;
         p->rehab_interrupted = 0;
