@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "model/database/database.h"
@@ -32,12 +33,6 @@ bool is_bench_infield(int32_t position)
 }
 
 }  // namespace
-
-int16_t scale_working_value(int16_t v, double m)
-{
-    const long scaled = long(v) + std::lround(double(v) * m);
-    return int16_t(std::clamp<long>(scaled, INT16_MIN, INT16_MAX));
-}
 
 int32_t roster_sort_value(const PLAYER& p, ROSTER_SORT_KEY key)
 {
@@ -70,13 +65,43 @@ void ROSTER_RUN::sort(ROSTER_SORT_KEY key)
 
 bool ROSTER_RUN::foreign_ok(const PLAYER* p) const
 {
-    return team->may_add_foreign_player(league, p, foreign_pitchers, foreign_hitters);
+    // A league without a limit lets anyone come, known without the call.
+    return !league || league->rules_foreigner_limit == 0 ||
+           team->may_add_foreign_player(league, p, foreign_pitchers, foreign_hitters);
+}
+
+void ROSTER_RUN::begin_fill()
+{
+    fill_ids.clear();
+    fill_next = -1;
+    if (!team || target_list < 0 || target_list >= TEAM_ROSTER_LISTS)
+        return;
+    const int32_t(&slots)[TEAM_ROSTER_SLOTS] = team->rosters[target_list];
+    if (std::all_of(std::begin(slots), std::end(slots), [](int32_t id) { return id == 0; }))
+        fill_next = 0;
+}
+
+// As put_in_roster_list: true when he is on the list, also when he was.
+bool ROSTER_RUN::put_in_target_list(int32_t id)
+{
+    if (fill_next < 0)
+        return put_in_roster_list(team, target_list, id) >= 0;
+    if (id <= 0)
+        return false;
+    const auto at = std::lower_bound(fill_ids.begin(), fill_ids.end(), id);
+    if (at != fill_ids.end() && *at == id)
+        return true;
+    if (fill_next >= TEAM_ROSTER_SLOTS)
+        return false;
+    team->rosters[target_list][fill_next++] = id;
+    fill_ids.insert(at, id);
+    return true;
 }
 
 bool ROSTER_RUN::add(ROSTER_CANDIDATE& c)
 {
     PLAYER* p = c.player;
-    if (put_in_roster_list(team, target_list, p->id) < 0)
+    if (!put_in_target_list(p->id))
         return false;
     c.taken = true;
     if (target_list == ROSTER_ACTIVE)
@@ -500,8 +525,23 @@ void TEAM::select_active_roster(bool unrestricted)
         ROSTER_ID_SET disabled;
         disabled.gather_organisation_dl(*this);
         int32_t copied = 0;
+        const int32_t* listed = rosters[ROSTER_ALL];
         for (int32_t slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot) {
-            const int32_t id = rosters[ROSTER_ALL][slot];
+            // A block of empty slots copies nothing: passed over at once, a
+            // list holds some thirty players in its 200 slots.
+            constexpr int32_t BLOCK = 8;
+            static_assert(TEAM_ROSTER_SLOTS % BLOCK == 0);
+            if (slot % BLOCK == 0) {
+                uint64_t words[BLOCK / 2];
+                std::memcpy(words, listed + slot, sizeof(words));
+                if ((words[0] | words[1] | words[2] | words[3]) == 0) {
+                    if (limit != 0 && in_season && copied >= limit)
+                        break;
+                    slot += BLOCK - 1;
+                    continue;
+                }
+            }
+            const int32_t id = listed[slot];
             if (id > 0 && !(disabled.complete() ? disabled.contains(id) : is_on_disabled_list(id, false))) {
                 rosters[ROSTER_ACTIVE][slot] = id;
                 if (PLAYER* p = database->get_player(id))
@@ -583,9 +623,11 @@ void TEAM::select_active_roster(bool unrestricted)
     }
 
     run.set_quotas();
+    run.begin_fill();
     run.add_returning_players();
     run.fill_by_position();
     expand_roster(run);
+    run.end_fill();
 
     run_roster_follow_ups(run, unrestricted);
 }

@@ -3,6 +3,7 @@
 // an affiliate's copy and the value multiplier; the running strategies.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +28,48 @@ TEST(RosterSortKey, OrdersAsTheValueThenTheId)
                     ASSERT_EQ(roster_sort_key(va, ia) > roster_sort_key(vb, ib), after)
                         << va << "/" << ia << " against " << vb << "/" << ib;
                 }
+}
+
+// The number a roster sort moves orders as the value, then the id, whatever
+// place each stands at, and gives the place back.
+TEST(RosterSortKey, TheSortedNumberOrdersAsTheValueThenTheIdAndKeepsThePlace)
+{
+    const int16_t values[] = {INT16_MIN, -1, 0, 1, 250, INT16_MAX};
+    const int32_t ids[] = {INT32_MIN, -7, 0, 1, 2, 99999, INT32_MAX - 1, INT32_MAX};
+    const size_t places[] = {0, 1, 200, ROSTER_ORDER_PLACES - 1};
+    for (int16_t va : values)
+        for (int32_t ia : ids)
+            for (int16_t vb : values)
+                for (int32_t ib : ids) {
+                    if (va == vb && ia == ib)
+                        continue;
+                    const bool after = va != vb ? va > vb : ia > ib;
+                    for (size_t pa : places)
+                        for (size_t pb : places)
+                            ASSERT_EQ(roster_order_key(va, ia, pa) > roster_order_key(vb, ib, pb), after)
+                                << va << "/" << ia << "@" << pa << " against " << vb << "/" << ib << "@" << pb;
+                }
+    for (size_t place : places)
+        EXPECT_EQ(roster_order_place(roster_order_key(INT16_MIN, INT32_MAX, place)), place);
+}
+
+// A working value is scaled as v + lround(v x m) would, halves away from
+// zero, within the value's range.
+TEST(ScaleWorkingValue, RoundsAsTheLibraryRoundAndStaysInRange)
+{
+    const int16_t values[] = {0, 1, -1, 3, 7, 10, -10, 150, 999, -999, 1234, INT16_MAX, INT16_MIN};
+    const double factors[] = {0.0, 0.05, -0.05, 0.15, 0.1, -0.2, 0.25, 0.5, -0.5, 1.0, 1.15, 3.0, -3.0,
+                              0.49999999999999994, 0.35, 0.07, -0.07, 1e-17, 40.0, -40.0};
+    for (int16_t v : values)
+        for (double m : factors) {
+            const long expected = std::clamp<long>(long(v) + std::lround(double(v) * m), INT16_MIN, INT16_MAX);
+            ASSERT_EQ(scale_working_value(v, m), expected) << v << " x " << m;
+        }
+    // Halves of both signs, exactly.
+    EXPECT_EQ(scale_working_value(10, 0.25), 13);   // 2.5 goes up
+    EXPECT_EQ(scale_working_value(10, -0.25), 7);   // -2.5 goes down
+    EXPECT_EQ(scale_working_value(-10, 0.25), -13);
+    EXPECT_EQ(scale_working_value(30000, 1.0), INT16_MAX);
 }
 
 class ActiveRosterSelection : public OrganisationTestWorld {

@@ -4,6 +4,8 @@
 #include "model/transactions/level_moves.h"
 
 #include <algorithm>
+#include <deque>
+#include <iterator>
 #include <string>
 
 #include "model/database/database.h"
@@ -27,15 +29,56 @@ TEAM* find_team(int32_t team_id)
     return team_id > 0 && current_database ? current_database->get_team(team_id) : nullptr;
 }
 
-// "<level name> <team link>" of a team.
-std::string level_and_link(const TEAM& team)
+// "<level name> <team link>" of a team, as the news lines and as the mail
+// lines write it. The two are made only of the team's id, level and name,
+// and the moves of a day's roster runs write the same few teams again and
+// again, building the links being most of a move line's cost: they are kept
+// for each team with what they were made of, and made again when any of it
+// differs.
+struct PLACE_TEXTS {
+    int32_t team_id = 0;
+    int32_t level = 0;
+    std::string name;
+    std::string link;
+    std::string link_text;
+    bool made = false;
+};
+
+const PLACE_TEXTS& place_texts(const TEAM& team)
 {
-    return std::string(league_level_text(team.level, true)) + " " + team.get_html_link(false);
+    // By team id. A deque, so the texts of one team stay where they are
+    // while the table grows for another: a move line holds the places of
+    // up to three while it asks for more. An id beyond the table is made
+    // anew in the next of a few entries, more than one move line asks for.
+    constexpr int32_t KEPT_TEAMS = 4096;
+    static std::deque<PLACE_TEXTS> kept;
+    static PLACE_TEXTS beyond[8];
+    static size_t next_beyond = 0;
+    const bool in_table = team.team_id >= 0 && team.team_id < KEPT_TEAMS;
+    if (in_table && kept.size() <= size_t(team.team_id))
+        kept.resize(size_t(team.team_id) + 1);
+    PLACE_TEXTS& texts = in_table ? kept[size_t(team.team_id)] : beyond[next_beyond++ % std::size(beyond)];
+    const char* name = team.name.c_str();
+    if (in_table && texts.made && texts.team_id == team.team_id && texts.level == team.level && texts.name == name)
+        return texts;
+    texts.team_id = team.team_id;
+    texts.level = team.level;
+    texts.name = name;
+    const std::string level = league_level_text(team.level, true);
+    texts.link = level + " " + team.get_html_link(false);
+    texts.link_text = level + " " + team.get_link_text(false, false);
+    texts.made = true;
+    return texts;
 }
 
-std::string level_and_link_text(const TEAM& team)
+const std::string& level_and_link(const TEAM& team)
 {
-    return std::string(league_level_text(team.level, true)) + " " + team.get_link_text(false, false);
+    return place_texts(team).link;
+}
+
+const std::string& level_and_link_text(const TEAM& team)
+{
+    return place_texts(team).link_text;
 }
 
 // "<verb><position> <player link>" in front of every move line.
@@ -81,51 +124,83 @@ void write_level_move_texts(int32_t to_team_id, PLAYER* player, int32_t from_tea
     // The pieces the lines share are made once a move: the links and labels
     // are most of its cost, and writing a line changes neither the player nor
     // the two teams. Copied: they come from rings that later calls reuse.
+    // Each line is put together in one buffer kept between moves, so a move
+    // allocates nothing once the buffers have grown.
+    static std::string player_link, tag, line;
     const std::string position = player_position_text(*player);
-    const std::string player_link = player->get_html_link();
-    const std::string from_place = level_and_link(*from);
-    const std::string to_place = level_and_link(*to);
-    auto lead_of = [&](const char* verb) {
-        std::string line(verb);
+    player_link = player->get_html_link();
+    const std::string& from_place = level_and_link(*from);
+    const std::string& to_place = level_and_link(*to);
+    auto lead = [&](const char* verb) -> std::string& {
+        line = verb;
         line += position;
         line += ' ';
         line += player_link;
         return line;
     };
-    auto write = [](TEAM* team, const std::string& line) { team->add_transaction_line(line.c_str(), true, true); };
-    auto received = [&] { return lead_of("Received ") + " from " + from_place + "."; };
+    auto write = [](TEAM* team, const std::string& text) { team->add_transaction_line(text.c_str(), true, true); };
+    auto received = [&]() -> std::string& {
+        lead("Received ") += " from ";
+        line += from_place;
+        line += '.';
+        return line;
+    };
+    auto moved_to = [&](const char* verb) -> std::string& {
+        lead(verb) += " to ";
+        line += to_place;
+        line += '.';
+        return line;
+    };
     const char* org_verb;
     if (from->level < to->level) {
-        write(from, lead_of(down_verb(*from, *player)) + " to " + to_place + ".");
+        write(from, moved_to(down_verb(*from, *player)));
         write(to, received());
         org_verb = "Demoted ";
     } else if (from->level > to->level) {
-        write(from, lead_of("Promoted ") + " to " + to_place + ".");
+        write(from, moved_to("Promoted "));
         if (to->parent_team_id != 0) {
             write(to, received());
         } else {
             const TEAM* current = find_team(player->team_id);
             const char* verb = player->was_on_secondary ? "Recalled " : "Purchased the contract of ";
-            write(to, lead_of(verb) + " from " + (current && current != from ? level_and_link(*current) : from_place) +
-                          ".");
+            lead(verb) += " from ";
+            line += current && current != from ? level_and_link(*current) : from_place;
+            line += '.';
+            write(to, line);
         }
         org_verb = "Promoted ";
     } else {
-        write(from, lead_of("Sent ") + " to " + to_place + ".");
+        write(from, moved_to("Sent "));
         write(to, received());
         org_verb = "Sent ";
     }
 
-    const std::string tag = player->get_link_tag(true).c_str();
-    to->players_received.append(
-        (std::string("Received ") + position + " " + tag + " from " + level_and_link_text(*from) + ".\n").c_str());
-    from->players_lost.append(
-        (std::string("Lost ") + position + " " + tag + " to " + level_and_link_text(*to) + ".\n").c_str());
+    tag = player->get_link_tag(true).c_str();
+    line = "Received ";
+    line += position;
+    line += ' ';
+    line += tag;
+    line += " from ";
+    line += level_and_link_text(*from);
+    line += ".\n";
+    to->players_received.append(line.c_str());
+    line = "Lost ";
+    line += position;
+    line += ' ';
+    line += tag;
+    line += " to ";
+    line += level_and_link_text(*to);
+    line += ".\n";
+    from->players_lost.append(line.c_str());
 
     if (organization) {
         const bool moves_itself = organization == from || organization == to;
-        organization->add_transaction_line(
-            (lead_of(org_verb) + " from " + from_place + " to " + to_place + ".").c_str(), false, moves_itself);
+        lead(org_verb) += " from ";
+        line += from_place;
+        line += " to ";
+        line += to_place;
+        line += '.';
+        organization->add_transaction_line(line.c_str(), false, moves_itself);
     }
 }
 

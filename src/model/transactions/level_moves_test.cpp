@@ -140,6 +140,40 @@ TEST_F(LevelMoves, MovesUpAndDownBetweenAffiliatesNameTheOrganisationLine)
                   link + " from " + at(*double_a) + " to " + at(*single_a) + ".\n");
 }
 
+// The place of a team in a move line is kept between moves: a renamed team,
+// one moved to another level, and a team of the same id in another world
+// are written as they now stand, in the news line and the digest alike.
+TEST_F(LevelMoves, APlaceInAMoveLineIsWrittenAsTheTeamNowStands)
+{
+    TEAM* double_a = add_affiliate(3);
+    TEAM* single_a = add_affiliate(4);
+    PLAYER* player = player_of(single_a, true);
+    write_level_move_texts(double_a->team_id, player, single_a->team_id);
+
+    const struct {
+        const char* what;
+        const char* name;
+        int32_t level;
+    } changes[] = {{"renamed", "Rock & Roll", 3}, {"moved up a level", "Rock & Roll", 2}, {"unnamed", "", 2}};
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        double_a->name.set(c.name);
+        double_a->level = c.level;
+        double_a->major_transactions_text.empty();
+        double_a->players_received.empty();
+        write_level_move_texts(double_a->team_id, player, single_a->team_id);
+        const std::string link = player->get_html_link();
+        const std::string tag = player->get_link_tag(true).c_str();
+        EXPECT_EQ(text(single_a->major_transactions_text).substr(text(single_a->major_transactions_text).rfind("Promoted ")),
+                  "Promoted SS " + link + " to " + at(*double_a) + ".\n");
+        EXPECT_EQ(text(double_a->players_received), "Received SS " + tag + " from Single A " +
+                                                        single_a->get_link_text(false, false) + ".\n");
+        EXPECT_TRUE(has(single_a->players_lost, "Lost SS " + tag + " to " + league_level_text(c.level, true) +
+                                                     std::string(" ") + double_a->get_link_text(false, false) +
+                                                     ".\n"));
+    }
+}
+
 TEST_F(LevelMoves, PromotionMoraleOnlyBetweenLevels)
 {
     TEAM* double_a = add_affiliate(3);

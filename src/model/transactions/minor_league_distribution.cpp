@@ -158,6 +158,9 @@ struct POOL_ENTRY {
     ENTRY_STATE state = IN_POOL;
     // What the sort in hand orders by, read from the player as it begins.
     int64_t sort_key = 0;
+    // The level whose candidate he is: its passes take him from the pool's
+    // orders.
+    int32_t candidate_of = -1;
 };
 
 // Highest first; on a tie the higher player id first. Nothing changes a
@@ -165,10 +168,90 @@ struct POOL_ENTRY {
 // comparison answers as it would reading the scattered players.
 void sort_candidates(std::vector<POOL_ENTRY*>& list, ROSTER_SORT_KEY key)
 {
-    for (POOL_ENTRY* e : list)
-        e->sort_key = roster_sort_key(roster_sort_value(*e->player, key), e->player->id);
-    std::sort(list.begin(), list.end(), [](const POOL_ENTRY* a, const POOL_ENTRY* b) { return a->sort_key > b->sort_key; });
+    const size_t count = list.size();
+    if (count >= ROSTER_ORDER_PLACES) {
+        for (POOL_ENTRY* e : list)
+            e->sort_key = roster_sort_key(roster_sort_value(*e->player, key), e->player->id);
+        std::sort(list.begin(), list.end(),
+                  [](const POOL_ENTRY* a, const POOL_ENTRY* b) { return a->sort_key > b->sort_key; });
+        return;
+    }
+    // The numbers are sorted, then the entries put in their order.
+    static std::vector<uint64_t> order;
+    static std::vector<POOL_ENTRY*> sorted;
+    order.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const PLAYER* p = list[i]->player;
+        order[i] = roster_order_key(int16_t(roster_sort_value(*p, key)), p->id, i);
+    }
+    std::sort(order.begin(), order.end(), std::greater<uint64_t>());
+    sorted.resize(count);
+    for (size_t i = 0; i < count; ++i)
+        sorted[i] = list[roster_order_place(order[i])];
+    std::copy(sorted.begin(), sorted.end(), list.begin());
 }
+
+// The pool's orders by each sort key, each sorted once for all the levels
+// that ask the whole pool and read the same values: those above the lowest,
+// whose values stay as the placement multipliers left them. A level's
+// candidates taken from such an order in turn stand as a sort of them alone
+// would put them, as no two players share an id: the order is a total one.
+// Ids seen twice leave the orders unused.
+class POOL_ORDERS {
+public:
+    explicit POOL_ORDERS(std::vector<POOL_ENTRY>& entries) : entries(entries) {}
+
+    // The level's candidates in the order of the key.
+    void order(std::vector<POOL_ENTRY*>& candidates, ROSTER_SORT_KEY key, int32_t level)
+    {
+        std::vector<POOL_ENTRY*>& all = sorted[key];
+        if (!built[key]) {
+            // Everyone still in the pool and this level's candidates placed
+            // ahead of its passes: a later level's candidates are among
+            // them, as nobody comes back to the pool.
+            all.clear();
+            for (POOL_ENTRY& e : entries)
+                if (e.state == IN_POOL || e.candidate_of == level)
+                    all.push_back(&e);
+            sort_candidates(all, key);
+            built[key] = true;
+        }
+        const size_t count = candidates.size();
+        candidates.clear();
+        for (POOL_ENTRY* e : all)
+            if (e->candidate_of == level)
+                candidates.push_back(e);
+        assert(candidates.size() == count);
+        (void)count;
+    }
+
+private:
+    std::vector<POOL_ENTRY>& entries;
+    std::vector<POOL_ENTRY*> sorted[BY_TALENT + 1];
+    bool built[BY_TALENT + 1] = {};
+};
+
+// An affiliate's roster list while the levels are filled. Emptied of the
+// pool, its players not in the pool stand in its first slots and the rest is
+// free; nobody else writes it until the moves begin, and no pool player is on
+// it twice, so the next player goes to the next slot without the search of
+// the whole list. A list the run cannot vouch for (an affiliate named twice,
+// ids seen twice) goes through that search.
+struct LEVEL_LIST {
+    TEAM* team = nullptr;
+    int32_t next = 0;
+    bool tracked = false;
+
+    bool put(int32_t id)
+    {
+        if (!tracked)
+            return put_in_roster_list(team, ROSTER_ALL, id) >= 0;
+        if (next >= TEAM_ROSTER_SLOTS)
+            return false;
+        team->rosters[ROSTER_ALL][next++] = id;
+        return true;
+    }
+};
 
 // The texts, morale event and membership of a player arriving at an
 // affiliate from another team of the organisation.
@@ -195,7 +278,8 @@ void move_to_affiliate(TEAM& top, TEAM& affiliate, PLAYER& player)
 // The filling of one affiliate by the quotas of an active roster.
 class LEVEL_FILL {
 public:
-    LEVEL_FILL(TEAM& affiliate, LEAGUE* league, int32_t limit) : affiliate(affiliate), league(league), limit(limit)
+    LEVEL_FILL(TEAM& affiliate, LEAGUE* league, int32_t limit, LEVEL_LIST& list, POOL_ORDERS* orders, int32_t level)
+        : affiliate(affiliate), league(league), limit(limit), list(list), orders(orders), level(level)
     {
         const bool dh = league && league->sub_league_uses_dh(affiliate.sub_league_id);
         need[POSITION_DH] = dh ? 1 : 0;
@@ -216,7 +300,7 @@ public:
     // the list is full.
     bool place(POOL_ENTRY& e)
     {
-        if (put_in_roster_list(&affiliate, ROSTER_ALL, e.player->id) < 0)
+        if (!list.put(e.player->id))
             return false;
         e.state = PLACED;
         e.placed_at = &affiliate;
@@ -259,7 +343,7 @@ public:
     void run_passes(std::vector<POOL_ENTRY*>& candidates)
     {
         // The rotation.
-        sort_candidates(candidates, BY_PITCHING);
+        sort(candidates, BY_PITCHING);
         for (POOL_ENTRY* e : candidates) {
             if (sp > sp_quota)
                 break;
@@ -278,7 +362,7 @@ public:
         for (size_t i = 0; i < candidates.size() && rp < rp_quota; ++i) {
             if (!resorted && !lefty && rp_quota - rp == 1) {
                 resorted = true;
-                sort_candidates(candidates, BY_PITCHING_VS_LEFT);
+                sort(candidates, BY_PITCHING_VS_LEFT);
                 i = size_t(-1);
                 continue;
             }
@@ -294,7 +378,7 @@ public:
         }
 
         // A regular at each position of the field.
-        sort_candidates(candidates, BY_OVERALL);
+        sort(candidates, BY_OVERALL);
         for (int32_t pos = 2; pos <= 9; ++pos) {
             for (POOL_ENTRY* e : candidates) {
                 if (filled[pos] >= need[pos])
@@ -314,7 +398,7 @@ public:
         }
 
         // The designated hitter.
-        sort_candidates(candidates, BY_OFFENSIVE);
+        sort(candidates, BY_OFFENSIVE);
         int32_t outfield_dh = 0;
         for (POOL_ENTRY* e : candidates) {
             if (filled[POSITION_DH] >= need[POSITION_DH])
@@ -332,7 +416,7 @@ public:
         }
 
         // The bench, infield and outfield.
-        sort_candidates(candidates, BY_OVERALL);
+        sort(candidates, BY_OVERALL);
         bool plain_first_baseman = false;
         for (POOL_ENTRY* e : candidates) {
             PLAYER* p = e->player;
@@ -386,9 +470,20 @@ public:
     int32_t n = 0;
 
 private:
+    void sort(std::vector<POOL_ENTRY*>& candidates, ROSTER_SORT_KEY key)
+    {
+        if (orders)
+            orders->order(candidates, key, level);
+        else
+            sort_candidates(candidates, key);
+    }
+
     bool foreign_ok(const PLAYER* p) const
     {
-        return affiliate.may_add_foreign_player(league, p, foreign_pitchers, foreign_hitters);
+        // A league without a limit lets anyone come: asked of every
+        // candidate in every pass, that much is known without the call.
+        return !league || league->rules_foreigner_limit == 0 ||
+               affiliate.may_add_foreign_player(league, p, foreign_pitchers, foreign_hitters);
     }
 
     void count(const POOL_ENTRY& e)
@@ -412,6 +507,9 @@ private:
     int32_t sp = 0, rp = 0, ib = 0, ob = 0;
     int32_t foreign_pitchers = 0, foreign_hitters = 0;
     bool may_move_positions = false;
+    LEVEL_LIST& list;
+    POOL_ORDERS* orders;
+    int32_t level;
 };
 
 bool is_injured(const PLAYER& p)
@@ -597,10 +695,21 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
     // the lists must not lose them.
     // The ids still in the pool, asked of every listed player of every level.
     ROSTER_ID_SET pooled_ids;
+    bool distinct_ids = true;
     for (const POOL_ENTRY& e : entries)
-        if (e.state == IN_POOL)
+        if (e.state == IN_POOL) {
+            if (pooled_ids.contains(e.player->id))
+                distinct_ids = false;
             pooled_ids.insert(e.player->id);
-    for (TEAM* affiliate : levels) {
+        }
+    distinct_ids = distinct_ids && pooled_ids.complete();
+    std::vector<LEVEL_LIST> lists(levels.size());
+    for (size_t i = 0; i < levels.size(); ++i) {
+        lists[i].team = levels[i];
+        lists[i].tracked = distinct_ids && std::count(levels.begin(), levels.end(), levels[i]) == 1;
+    }
+    for (size_t level = 0; level < levels.size(); ++level) {
+        TEAM* affiliate = levels[level];
         int32_t kept[TEAM_ROSTER_SLOTS] = {};
         int32_t kept_count = 0;
         for (int32_t id : affiliate->rosters[ROSTER_ALL]) {
@@ -618,16 +727,17 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
         std::fill(std::begin(affiliate->rosters[ROSTER_ACTIVE]), std::end(affiliate->rosters[ROSTER_ACTIVE]), 0);
         std::fill(std::begin(affiliate->rosters[ROSTER_40_MAN]), std::end(affiliate->rosters[ROSTER_40_MAN]), 0);
         std::copy(kept, kept + kept_count, affiliate->rosters[ROSTER_ALL]);
+        lists[level].next = kept_count;
     }
     // The disabled lists stand still meanwhile: each is read once, not
     // searched for every player. Level by level, as each player would try
     // them in turn.
-    for (TEAM* affiliate : levels) {
+    for (size_t level = 0; level < levels.size(); ++level) {
+        TEAM* affiliate = levels[level];
         ROSTER_ID_SET disabled;
         disabled.gather(affiliate->rosters[ROSTER_DL60]);
         for (POOL_ENTRY& e : entries)
-            if (e.state == IN_POOL && disabled.contains(e.player->id) &&
-                put_in_roster_list(affiliate, ROSTER_ALL, e.player->id) >= 0) {
+            if (e.state == IN_POOL && disabled.contains(e.player->id) && lists[level].put(e.player->id)) {
                 e.state = PLACED;
                 e.placed_at = affiliate;
             }
@@ -646,6 +756,7 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
 
     // The levels, highest first.
     bool lowest_has_limit = false;
+    POOL_ORDERS orders(entries);
     std::vector<POOL_ENTRY*> candidates;
     candidates.reserve(entries.size());
     for (int32_t index = 0; index < affiliate_count; ++index) {
@@ -659,7 +770,7 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
             if (own_limit <= 0) {
                 // A level without a limit takes everybody left.
                 for (POOL_ENTRY& e : entries)
-                    if (e.state == IN_POOL && put_in_roster_list(&affiliate, ROSTER_ALL, e.player->id) >= 0) {
+                    if (e.state == IN_POOL && lists[size_t(index)].put(e.player->id)) {
                         e.state = PLACED;
                         e.placed_at = &affiliate;
                     }
@@ -720,7 +831,13 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
                     candidates.push_back(&e);
         }
 
-        LEVEL_FILL fill(affiliate, league, limit);
+        for (POOL_ENTRY* e : candidates)
+            e->candidate_of = index;
+        // The lowest level judges by the values it has just priced anew.
+        // A level that asks the whole pool takes its orders from the pool's;
+        // one that asks its own players and those from above sorts its few.
+        LEVEL_FILL fill(affiliate, league, limit, lists[size_t(index)],
+                        distinct_ids && whole_pool && !lowest ? &orders : nullptr, index);
         // A human manager's players kept at their level stay first.
         if (human_team)
             for (POOL_ENTRY* e : candidates)

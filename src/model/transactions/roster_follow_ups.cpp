@@ -81,12 +81,46 @@ PLAYER* player_of(int32_t id)
     return id > 0 && current_database ? current_database->get_player(id) : nullptr;
 }
 
+// The 40-man roster while it is filled from empty: nobody else writes it
+// meanwhile, so each new player takes the next slot, and the ids put so far
+// answer whether he holds one already, without the search of all 200 slots.
+class FORTY_MAN_FILL {
+public:
+    explicit FORTY_MAN_FILL(int32_t (&slots)[TEAM_ROSTER_SLOTS]) : slots(slots)
+    {
+        std::fill(std::begin(slots), std::end(slots), 0);
+        held.gather(slots);
+    }
+
+    // As put_in_roster_list: true when he is on it, also when he was.
+    bool put(int32_t id)
+    {
+        if (id <= 0)
+            return false;
+        if (held.contains(id))
+            return true;
+        if (next >= TEAM_ROSTER_SLOTS)
+            return false;
+        slots[next++] = id;
+        held.insert(id);
+        return true;
+    }
+
+private:
+    int32_t (&slots)[TEAM_ROSTER_SLOTS];
+    int32_t next = 0;
+    ROSTER_ID_SET held;  // never full: it holds more ids than the list has slots
+};
+static_assert(ROSTER_ID_SET::CAPACITY >= TEAM_ROSTER_SLOTS);
+
 // 1. Out-of-options players who would lose their place are fought for.
 void protect_out_of_options(ROSTER_RUN& run)
 {
     for (ROSTER_CANDIDATE& c : run.candidates) {
         PLAYER* p = c.player;
-        if (!p->was_on_active || run.team->is_on_active_roster(p->id) || !out_of_options(*run.league, *p))
+        // Out of options first: few are, and the active roster's question
+        // reads its 200 slots.
+        if (!p->was_on_active || !out_of_options(*run.league, *p) || run.team->is_on_active_roster(p->id))
             continue;
         if (worth_fighting_for(*p))
             run.team->swap_into_roster(p, true);
@@ -277,7 +311,7 @@ void TEAM::manage_40_man_roster()
             organisation.push_back(p);
 
     // 1. The active roster and the short disabled list hold their places.
-    std::fill(std::begin(rosters[ROSTER_40_MAN]), std::end(rosters[ROSTER_40_MAN]), 0);
+    FORTY_MAN_FILL forty_man(rosters[ROSTER_40_MAN]);
     int32_t count = 0;
     std::vector<PLAYER*> rest;
     rest.reserve(organisation.size());
@@ -287,7 +321,7 @@ void TEAM::manage_40_man_roster()
     disabled.gather(rosters[ROSTER_DL60]);
     for (PLAYER* p : organisation) {
         const bool holds_place = active.contains(p->id) || (disabled.contains(p->id) && !p->is_on_dl60);
-        if (holds_place && count < limit && put_in_roster_list(this, ROSTER_40_MAN, p->id) >= 0)
+        if (holds_place && count < limit && forty_man.put(p->id))
             ++count;
         else
             rest.push_back(p);
@@ -369,7 +403,7 @@ void TEAM::manage_40_man_roster()
                 continue;
             if (pass == 1 && !(protected_group(p) && p->age < 26 && p->get_potential_tier() > 4))
                 continue;
-            if (put_in_roster_list(this, ROSTER_40_MAN, p->id) >= 0) {
+            if (forty_man.put(p->id)) {
                 ++count;
                 listed.insert(p->id);
             }
@@ -482,5 +516,7 @@ void TEAM::select_playoff_roster()
         run.candidates.push_back({p, best, false, 0});
     }
     run.set_quotas();
+    run.begin_fill();
     run.fill_by_position();
+    run.end_fill();
 }

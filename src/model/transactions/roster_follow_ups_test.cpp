@@ -3,6 +3,8 @@
 // prospect keeps his place over a cheap weaker arm; the 40-man roster's
 // passes and its Rule 5 day; the playoff roster from the eligible players.
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -253,6 +255,27 @@ TEST_F(RosterFollowUps, TheFirstFortyManPassTakesFourProspectsATeam)
         TearDown();
     }
     SetUp();
+}
+
+// A damaged file lists one player on two clubs of the organisation: the
+// rosters filled from empty give him one place each, and everyone else
+// still finds his.
+TEST_F(RosterFollowUps, APlayerListedTwiceTakesOnePlaceOnEachRoster)
+{
+    TEAM* affiliate = add_affiliate(2);
+    league->rules_active_roster_limit = 3;
+    league->rules_secondary_roster_limit = 40;
+    PLAYER* twice = hitter(top, 600, true);
+    put(affiliate, ROSTER_ALL, twice->id);
+    PLAYER* other = hitter(top, 500, true);
+    select();
+    auto places = [](const TEAM* team, int32_t list, int32_t id) {
+        return std::count(std::begin(team->rosters[list]), std::end(team->rosters[list]), id);
+    };
+    EXPECT_EQ(places(top, ROSTER_ACTIVE, twice->id), 1);
+    EXPECT_EQ(places(top, ROSTER_40_MAN, twice->id), 1);
+    EXPECT_EQ(places(top, ROSTER_ACTIVE, other->id), 1);
+    EXPECT_EQ(places(top, ROSTER_40_MAN, other->id), 1);
 }
 
 TEST_F(RosterFollowUps, ThePlayoffRosterIsChosenFromTheHealthyEligiblePlayers)

@@ -4,6 +4,9 @@
 // not to the module, so a nested run (a move inside the run that manages
 // another team) cannot empty the lists its caller still walks.
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -28,10 +31,40 @@ inline int64_t roster_sort_key(int32_t value, int32_t id)
     return int64_t(value) * (int64_t(1) << 32) + (int64_t(id) - int64_t(INT32_MIN));
 }
 
+// A working value, an id and a place in the list being sorted in one number
+// that orders as the value, then the id: a sort of these moves and compares
+// plain numbers, and the list is put in their order once at the end. The
+// place (below ROSTER_ORDER_PLACES) only says where the player stands.
+constexpr size_t ROSTER_ORDER_PLACES = size_t(1) << 16;
+inline uint64_t roster_order_key(int16_t value, int32_t id, size_t place)
+{
+    return (uint64_t(uint16_t(value) ^ 0x8000u) << 48) | (uint64_t(uint32_t(id) ^ 0x80000000u) << 16) |
+           uint64_t(place & (ROSTER_ORDER_PLACES - 1));
+}
+inline size_t roster_order_place(uint64_t key)
+{
+    return size_t(key & (ROSTER_ORDER_PLACES - 1));
+}
+
 enum ROSTER_SORT_KEY { BY_OVERALL, BY_PITCHING, BY_PITCHING_VS_LEFT, BY_OFFENSIVE, BY_TALENT };
 
 // v + round(v x m), half away from zero, kept within the value's range.
-int16_t scale_working_value(int16_t v, double m);
+// Rounded as std::lround does, without its library call: every roster run
+// scales three values of each of its players. The part cut off is exact, as
+// the product is far below 2^52.
+inline int16_t scale_working_value(int16_t v, double m)
+{
+    const double x = double(v) * m;
+    if (!(std::fabs(x) < 1e15))
+        return int16_t(std::clamp<long>(long(v) + std::lround(x), INT16_MIN, INT16_MAX));
+    long rounded = long(x);
+    const double rest = x - double(rounded);
+    if (rest >= 0.5)
+        ++rounded;
+    else if (rest <= -0.5)
+        --rounded;
+    return int16_t(std::clamp<long>(long(v) + rounded, INT16_MIN, INT16_MAX));
+}
 // The scouted working value a sort of the roster passes orders by.
 int32_t roster_sort_value(const PLAYER& p, ROSTER_SORT_KEY key);
 
@@ -53,6 +86,12 @@ public:
     void fill_by_position();
     // The player's id goes into the target list; n and the foreign counts rise.
     bool add(ROSTER_CANDIDATE& candidate);
+    // From an empty target list until end_fill only add writes it: each new
+    // id takes the next slot, and the ids put so far say whether he holds
+    // one already, without a search of the list's 200 slots. A list that is
+    // not empty is filled through that search.
+    void begin_fill();
+    void end_fill() { fill_next = -1; }
     bool foreign_ok(const PLAYER* player) const;
 
     TEAM* team;
@@ -69,6 +108,12 @@ public:
     int32_t sp = 0, rp = 0, ib = 0, ob = 0, n = 0;
     int32_t foreign_pitchers = 0, foreign_hitters = 0;
     bool may_move_positions = false;
+
+private:
+    bool put_in_target_list(int32_t id);
+
+    int32_t fill_next = -1;         // the next free slot; -1 while each put searches
+    std::vector<int32_t> fill_ids;  // the ids put since begin_fill, in order
 };
 
 // The follow-ups of a top team's new active roster: out-of-options players
