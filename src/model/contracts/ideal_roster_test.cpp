@@ -410,6 +410,137 @@ TEST_F(IdealRoster, AKeptBaseWithAddedPlayersSelectsAsFullSortsOfTheWholePool)
             }
 }
 
+// A candidate the roster without him passes over is left out by the build
+// with him, which gives that very roster; the claims the team brings along
+// are added to both. Enough of each kind are passed over and taken for the
+// test to mean something.
+TEST_F(IdealRoster, ACandidateTheBareRosterPassesOverIsLeftOutOfTheBuildWithHim)
+{
+    std::vector<POOL_SHAPE> shapes(std::begin(POOL_SHAPES), std::end(POOL_SHAPES));
+    // Few left out: the later passes reach far into the orders.
+    shapes.push_back({"a full roster and little else", 38, 50, 6, 7, 0, 0});
+    shapes.push_back({"few arms to spare, hardly a left-hander", 40, 50, 8, 7, 0, 0, 4});
+    shapes.push_back({"few hitters to spare", 40, 35, 8, 5, 0, 0});
+    constexpr size_t OUTSIDERS = 10;
+    int passed_over[2] = {};  // hitters, pitchers
+    int taken = 0;
+    for (const POOL_SHAPE& shape : shapes)
+        for (uint32_t seed = 1; seed <= (shape.players <= 40 ? 12u : 3u); ++seed)
+            for (const bool designated_hitter : {false, true})
+                for (const size_t brought : {size_t(0), size_t(2)}) {
+                    std::mt19937 random(seed * 7919u + uint32_t(shape.players) + uint32_t(brought));
+                    draw_pool(shape, random);
+                    const std::vector<PLAYER*> everyone = pool;
+                    const std::vector<PLAYER*> kept(everyone.begin(), everyone.end() - OUTSIDERS);
+                    const std::vector<PLAYER*> others(everyone.end() - OUTSIDERS, everyone.end() - OUTSIDERS + brought);
+                    IDEAL_ROSTER_BASE base;
+                    keep_ideal_roster_base(kept, *top, *league, designated_hitter, &base);
+                    BARE_ROSTER bare;
+                    keep_bare_roster(kept, others, *top, *league, designated_hitter, &bare);
+                    ASSERT_TRUE(bare.known);
+                    const std::vector<PLAYER*> bare_roster = bare.roster;
+                    for (auto it = everyone.end() - OUTSIDERS + brought; it != everyone.end(); ++it) {
+                        PLAYER* candidate = *it;
+                        SCOPED_TRACE(testing::Message() << shape.what << ", seed " << seed << ", designated hitter "
+                                                        << designated_hitter << ", brought " << brought
+                                                        << ", candidate " << candidate->id);
+                        const bool passed = bare_roster_passes_over(bare, candidate);
+                        std::vector<PLAYER*> added{candidate};
+                        added.insert(added.end(), others.begin(), others.end());
+                        std::vector<PLAYER*> roster;
+                        build_ideal_roster_on(base, added, &roster);
+                        if (passed) {
+                            ++passed_over[candidate->position == 1 ? 1 : 0];
+                            EXPECT_FALSE(candidate->ideal_roster_mark);
+                            EXPECT_EQ(roster, bare_roster);
+                        }
+                        taken += candidate->ideal_roster_mark ? 1 : 0;
+                    }
+                }
+    EXPECT_GT(passed_over[0], 100);
+    EXPECT_GT(passed_over[1], 100);
+    EXPECT_GT(taken, 100);
+}
+
+// Ten places: a starter, a reliever and a hitter at each position. An arm
+// from outside below the spare one left out is passed over, one above him
+// is not; brought along, the better arm takes the bullpen's place and the
+// reliever is left out too.
+TEST_F(IdealRoster, ABareRosterPassesOverWhoComesAfterTheOnesItLeavesOut)
+{
+    league->rules_active_roster_limit = 10;
+    for (int position = 2; position <= 9; ++position)
+        hitter(position, 500);
+    const auto arm = [&](int16_t value) {
+        PLAYER* p = pitcher(100, value);
+        p->scouted_values.pitching_value_vsl = value;
+        return p;
+    };
+    arm(500);
+    PLAYER* reliever = arm(450);
+    arm(400);  // the spare
+    const std::vector<PLAYER*> kept = pool;
+    BARE_ROSTER bare;
+    keep_bare_roster(kept, {}, *top, *league, false, &bare);
+    EXPECT_EQ(bare.roster.size(), 10u);
+    EXPECT_TRUE(reliever->ideal_roster_mark);
+    PLAYER* weak = arm(300);
+    PLAYER* strong = arm(480);
+    EXPECT_TRUE(bare_roster_passes_over(bare, weak));
+    EXPECT_FALSE(bare_roster_passes_over(bare, strong));
+
+    keep_bare_roster(kept, {strong}, *top, *league, false, &bare);
+    EXPECT_TRUE(strong->ideal_roster_mark);
+    EXPECT_FALSE(reliever->ideal_roster_mark);
+    EXPECT_TRUE(bare_roster_passes_over(bare, weak));
+    // Injured, he is read by the injured pass wherever his values put him.
+    weak->injury_is_injured = 1;
+    weak->injury_left = 3;
+    EXPECT_FALSE(bare_roster_passes_over(bare, weak));
+}
+
+// Without a left-hander taken, the bullpen's last place goes by the value
+// against left-handers: an arm from outside who beats there every arm left
+// out is reached, and taken, however low his pitching value.
+TEST_F(IdealRoster, TheBullpensLastPlaceByTheValueAgainstLeftHandersIsNotPassedOver)
+{
+    league->relievers_non_dh = 2;
+    league->rules_active_roster_limit = 11;
+    for (int position = 2; position <= 9; ++position)
+        hitter(position, 500);
+    const auto arm = [&](int16_t value, int16_t vsl) {
+        PLAYER* p = pitcher(100, value);
+        p->scouted_values.pitching_value_vsl = vsl;
+        p->throws = 1;
+        return p;
+    };
+    arm(500, 500);
+    arm(450, 450);
+    PLAYER* left_out = arm(440, 100);
+    PLAYER* last = arm(400, 200);
+    const std::vector<PLAYER*> kept = pool;
+    IDEAL_ROSTER_BASE base;
+    keep_ideal_roster_base(kept, *top, *league, false, &base);
+    BARE_ROSTER bare;
+    keep_bare_roster(kept, {}, *top, *league, false, &bare);
+    EXPECT_TRUE(last->ideal_roster_mark);
+    EXPECT_FALSE(left_out->ideal_roster_mark);
+    // Between the one left out and the last one taken he is not reached,
+    // but nothing left out shows it.
+    struct CASE {
+        int16_t vsl;
+        bool passed_over;
+        bool taken;
+    } cases[] = {{50, true, false}, {150, false, false}, {250, false, true}};
+    for (const CASE& c : cases) {
+        PLAYER* candidate = arm(300, c.vsl);
+        EXPECT_EQ(bare_roster_passes_over(bare, candidate), c.passed_over) << c.vsl;
+        std::vector<PLAYER*> roster;
+        build_ideal_roster_on(base, {candidate}, &roster);
+        EXPECT_EQ(candidate->ideal_roster_mark != 0, c.taken) << c.vsl;
+    }
+}
+
 class RosterFit : public OrganisationTestWorld {
 protected:
     PLAYER* rated(PLAYER* p, int position)
