@@ -541,6 +541,51 @@ TEST_F(IdealRoster, TheBullpensLastPlaceByTheValueAgainstLeftHandersIsNotPassedO
     }
 }
 
+// The bench takes one first baseman who plays too little else: a weak one
+// left out behind him passes over another weak one, never an infielder who
+// would take the bench's last infield place.
+TEST_F(IdealRoster, AWeakFirstBasemanLeftOutPassesOverOnlyAnotherWeakOne)
+{
+    league->position_players_non_dh = 12;  // a bench of two infielders and an outfielder
+    league->rules_active_roster_limit = 14;
+    const auto fielder = [&](int32_t best, std::initializer_list<std::pair<int32_t, int16_t>> ratings, int16_t value) {
+        PLAYER* p = hitter(best, value);
+        rate_player_at(p, ratings);
+        p->best_position_cache = best;
+        return p;
+    };
+    fielder(2, {{2, 60}}, 600);
+    fielder(2, {{2, 60}}, 590);
+    for (int32_t position = 3; position <= 9; ++position)
+        fielder(position, {{position, 60}}, 600);
+    fielder(3, {{3, 60}}, 450);                           // weak, on the bench
+    PLAYER* left_out = fielder(3, {{3, 60}, {5, 60}}, 440);  // weak too, behind him
+    fielder(7, {{7, 60}}, 430);
+    fielder(4, {{4, 60}}, 400);
+    pitcher(100, 500);
+    pitcher(100, 450);
+    const std::vector<PLAYER*> kept = pool;
+    IDEAL_ROSTER_BASE base;
+    keep_ideal_roster_base(kept, *top, *league, false, &base);
+    BARE_ROSTER bare;
+    keep_bare_roster(kept, {}, *top, *league, false, &bare);
+    ASSERT_EQ(bare.roster.size(), 14u);
+    EXPECT_FALSE(left_out->ideal_roster_mark);
+    struct CASE {
+        const char* who;
+        int32_t best;
+        bool passed_over;
+        bool taken;
+    } cases[] = {{"a weak first baseman", 3, true, false}, {"a third baseman", 5, false, true}};
+    for (const CASE& c : cases) {
+        PLAYER* candidate = fielder(c.best, {{c.best, 60}}, 420);
+        EXPECT_EQ(bare_roster_passes_over(bare, candidate), c.passed_over) << c.who;
+        std::vector<PLAYER*> roster;
+        build_ideal_roster_on(base, {candidate}, &roster);
+        EXPECT_EQ(candidate->ideal_roster_mark != 0, c.taken) << c.who;
+    }
+}
+
 class RosterFit : public OrganisationTestWorld {
 protected:
     PLAYER* rated(PLAYER* p, int position)

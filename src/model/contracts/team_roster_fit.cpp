@@ -329,31 +329,47 @@ void keep_bare_roster(const std::vector<PLAYER*>& pool, const std::vector<PLAYER
     bare->league = &league;
     bare->designated_hitter = designated_hitter;
     bare->others = others;
-    bare->pitchers.clear();
-    bare->hitters.clear();
     bare->best_overall = 0;
-    // Keyed as the builder keys them, from the values they hold.
-    for (PLAYER* p : pool) {
+    // Keyed as the builder keys them, from the values they hold, and
+    // ordered by small entries before the lists are filled in that order.
+    std::vector<std::pair<uint64_t, uint32_t>>& by_pitching = bare->order[0];
+    std::vector<std::pair<uint64_t, uint32_t>>& by_overall = bare->order[1];
+    by_pitching.clear();
+    by_overall.clear();
+    for (size_t i = 0; i < pool.size(); ++i) {
+        const PLAYER* p = pool[i];
         if (p->ideal_roster_mark)
             continue;
         const PLAYER_VALUES& v = p->scouted_values;
-        LEFT_OUT d;
-        d.player = p;
-        d.overall = order_key(v.overall_value, p->id);
-        bare->best_overall = std::max(bare->best_overall, d.overall);
-        if (p->position == 1) {
-            d.pitching = order_key(v.pitching_value, p->id);
-            d.vsl = order_key(v.pitching_value_vsl, p->id);
-            bare->pitchers.push_back(d);
-        } else {
-            d.offensive = order_key(v.offensive_value, p->id);
-            bare->hitters.push_back(d);
-        }
+        const uint64_t overall = order_key(v.overall_value, p->id);
+        bare->best_overall = std::max(bare->best_overall, overall);
+        if (p->position == 1)
+            by_pitching.emplace_back(order_key(v.pitching_value, p->id), uint32_t(i));
+        else
+            by_overall.emplace_back(overall, uint32_t(i));
     }
-    std::sort(bare->pitchers.begin(), bare->pitchers.end(),
-              [](const LEFT_OUT& a, const LEFT_OUT& b) { return a.pitching > b.pitching; });
-    std::sort(bare->hitters.begin(), bare->hitters.end(),
-              [](const LEFT_OUT& a, const LEFT_OUT& b) { return a.overall > b.overall; });
+    const auto best_first = [](const auto& a, const auto& b) { return a.first > b.first; };
+    std::sort(by_pitching.begin(), by_pitching.end(), best_first);
+    std::sort(by_overall.begin(), by_overall.end(), best_first);
+    bare->pitchers.resize(by_pitching.size());
+    bare->hitters.resize(by_overall.size());
+    for (size_t k = 0; k < by_pitching.size(); ++k) {
+        PLAYER* p = pool[by_pitching[k].second];
+        LEFT_OUT& d = bare->pitchers[k];
+        d = LEFT_OUT();
+        d.player = p;
+        d.overall = order_key(p->scouted_values.overall_value, p->id);
+        d.pitching = by_pitching[k].first;
+        d.vsl = order_key(p->scouted_values.pitching_value_vsl, p->id);
+    }
+    for (size_t k = 0; k < by_overall.size(); ++k) {
+        PLAYER* p = pool[by_overall[k].second];
+        LEFT_OUT& d = bare->hitters[k];
+        d = LEFT_OUT();
+        d.player = p;
+        d.overall = by_overall[k].first;
+        d.offensive = order_key(p->scouted_values.offensive_value, p->id);
+    }
     bare->known = true;
 }
 

@@ -3,6 +3,7 @@
 // one run.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "model/player/player.h"
@@ -73,6 +74,7 @@ struct BARE_ROSTER {
     std::vector<LEFT_OUT> hitters;    // by overall value, best first
     uint64_t best_overall = 0;        // the best overall key left out (0: nobody)
     std::vector<PLAYER*> whole;       // room for the build
+    std::vector<std::pair<uint64_t, uint32_t>> order[2];  // room for the ordering
 };
 
 // Builds the ideal roster of the pool with the others added (none of them
