@@ -687,6 +687,66 @@ TEST_F(RosterFit, AKeptOrganisationSideJudgesARunOfCandidatesAsAFreshTestDoes)
     EXPECT_FALSE(judged_alike(strong, "after the organisation changed"));
 }
 
+// A candidate answered from the roster without him leaves the
+// organisation marked as his own build would, whatever test came before:
+// a walk later reads the marks of the players the club releases.
+TEST_F(RosterFit, AKeptSideLeavesTheOrganisationMarkedAsAFreshTestDoes)
+{
+    league->rules_active_roster_limit = 3;
+    league->rules_secondary_roster_limit = 40;
+    std::vector<PLAYER*> organisation;
+    for (int i = 0; i < 8; ++i) {
+        PLAYER* p = player_of(top, i < 3);
+        TEST_PLAYER_PROFILE profile{6};
+        const uint8_t r = uint8_t(120 + 5 * i);
+        profile.batting = {r, r, r, r, 5, r, r};
+        make_test_player(*p, profile);
+        organisation.push_back(p);
+    }
+    PLAYER* weak = rated(add_player(6), 6);
+    PLAYER* strong = add_player(6);
+    TEST_PLAYER_PROFILE profile{6};
+    profile.batting = {250, 250, 250, 250, 5, 250, 250};
+    make_test_player(*strong, profile);
+
+    SCOUTED_VALUES_STEP step;
+    ORGANIZATION_FIT fit;
+    const auto marks = [&] {
+        std::vector<uint8_t> now;
+        for (PLAYER* p : organisation)
+            now.push_back(p->ideal_roster_mark);
+        return now;
+    };
+    struct CASE {
+        PLAYER* candidate;
+        bool forty_man_before;
+        const char* when;
+    } cases[] = {
+        {weak, false, "weak first"},
+        {strong, false, "strong"},
+        {weak, false, "weak after a build that took the strong one"},
+        {weak, true, "weak after a 40-man test"},
+        {weak, false, "weak again"},
+    };
+    // A fresh test marks them as his build alone does; asked first, as
+    // fresh tests in between would have the kept side worked out again.
+    std::vector<std::vector<uint8_t>> fresh_marks;
+    std::vector<bool> fresh;
+    for (const CASE& c : cases) {
+        fresh.push_back(top->would_make_roster(c.candidate, true, true));
+        fresh_marks.push_back(marks());
+    }
+    EXPECT_FALSE(fresh[0]);
+    EXPECT_TRUE(fresh[1]);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const CASE& c = cases[i];
+        if (c.forty_man_before)
+            top->would_make_40_man_roster(c.candidate);
+        EXPECT_EQ(top->would_make_roster(c.candidate, true, true, &fit), fresh[i]) << c.when;
+        EXPECT_EQ(marks(), fresh_marks[i]) << c.when;
+    }
+}
+
 // A run of candidates leaves the organisation valued as a fresh test leaves
 // it, however they follow: straight on, after a 40-man test (which values it
 // its own way and is noticed without help), or after the caller valued it

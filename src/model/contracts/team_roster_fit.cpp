@@ -38,6 +38,9 @@ BARE_ROSTER bare;
 const ORGANIZATION_FIT* bare_fit = nullptr;
 uint32_t bare_serial = 0;
 uint32_t fit_serial = 0;
+// The roster test that last left the bare roster's players marked as its
+// build marks them (0: none since a build marked them otherwise).
+uint32_t bare_marks_test = 0;
 
 // Counts the roster tests (either kind), each of which may value the
 // organisation its own way: a kept side whose players were left holding its
@@ -613,14 +616,27 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
             keep_bare_roster(fit->pool, others, *this, *league, designated_hitter, &bare);
             bare_fit = fit;
             bare_serial = fit_serial;
+            bare_marks_test = roster_test_serial;
         }
         if (bare_roster_passes_over(bare, candidate)) {
+            // The build with him would mark them as the bare roster does: a
+            // later walk reads the marks of those it releases. Marked again
+            // unless this test or the one before left them so.
+            const uint32_t before = roster_test_serial == 1 ? ~0u : roster_test_serial - 1;
+            if (bare_marks_test != roster_test_serial && bare_marks_test != before) {
+                for (PLAYER* p : bare.whole)
+                    p->ideal_roster_mark = 0;
+                for (PLAYER* p : bare.roster)
+                    p->ideal_roster_mark = 1;
+            }
+            bare_marks_test = roster_test_serial;
             candidate->ideal_roster_mark = 0;
             return false;
         }
         if (!fit->base.known)
             keep_ideal_roster_base(fit->pool, *this, *league, designated_hitter, &fit->base);
         build_ideal_roster_on(fit->base, added, &fit->roster);
+        bare_marks_test = 0;
     } else {
         std::vector<PLAYER*> whole(added.begin(), added.begin() + 1);
         whole.insert(whole.end(), organization_pool->begin(), organization_pool->end());
