@@ -410,6 +410,182 @@ TEST_F(IdealRoster, AKeptBaseWithAddedPlayersSelectsAsFullSortsOfTheWholePool)
             }
 }
 
+// A candidate the roster without him passes over is left out by the build
+// with him, which gives that very roster; the claims the team brings along
+// are added to both. Enough of each kind are passed over and taken for the
+// test to mean something.
+TEST_F(IdealRoster, ACandidateTheBareRosterPassesOverIsLeftOutOfTheBuildWithHim)
+{
+    std::vector<POOL_SHAPE> shapes(std::begin(POOL_SHAPES), std::end(POOL_SHAPES));
+    // Few left out: the later passes reach far into the orders.
+    shapes.push_back({"a full roster and little else", 38, 50, 6, 7, 0, 0});
+    shapes.push_back({"few arms to spare, hardly a left-hander", 40, 50, 8, 7, 0, 0, 4});
+    shapes.push_back({"few hitters to spare", 40, 35, 8, 5, 0, 0});
+    constexpr size_t OUTSIDERS = 10;
+    int passed_over[2] = {};  // hitters, pitchers
+    int taken = 0;
+    for (const POOL_SHAPE& shape : shapes)
+        for (uint32_t seed = 1; seed <= (shape.players <= 40 ? 12u : 3u); ++seed)
+            for (const bool designated_hitter : {false, true})
+                for (const size_t brought : {size_t(0), size_t(2)}) {
+                    std::mt19937 random(seed * 7919u + uint32_t(shape.players) + uint32_t(brought));
+                    draw_pool(shape, random);
+                    const std::vector<PLAYER*> everyone = pool;
+                    const std::vector<PLAYER*> kept(everyone.begin(), everyone.end() - OUTSIDERS);
+                    const std::vector<PLAYER*> others(everyone.end() - OUTSIDERS, everyone.end() - OUTSIDERS + brought);
+                    IDEAL_ROSTER_BASE base;
+                    keep_ideal_roster_base(kept, *top, *league, designated_hitter, &base);
+                    BARE_ROSTER bare;
+                    keep_bare_roster(kept, others, *top, *league, designated_hitter, &bare);
+                    ASSERT_TRUE(bare.known);
+                    const std::vector<PLAYER*> bare_roster = bare.roster;
+                    for (auto it = everyone.end() - OUTSIDERS + brought; it != everyone.end(); ++it) {
+                        PLAYER* candidate = *it;
+                        SCOPED_TRACE(testing::Message() << shape.what << ", seed " << seed << ", designated hitter "
+                                                        << designated_hitter << ", brought " << brought
+                                                        << ", candidate " << candidate->id);
+                        const bool passed = bare_roster_passes_over(bare, candidate);
+                        std::vector<PLAYER*> added{candidate};
+                        added.insert(added.end(), others.begin(), others.end());
+                        std::vector<PLAYER*> roster;
+                        build_ideal_roster_on(base, added, &roster);
+                        if (passed) {
+                            ++passed_over[candidate->position == 1 ? 1 : 0];
+                            EXPECT_FALSE(candidate->ideal_roster_mark);
+                            EXPECT_EQ(roster, bare_roster);
+                        }
+                        taken += candidate->ideal_roster_mark ? 1 : 0;
+                    }
+                }
+    EXPECT_GT(passed_over[0], 100);
+    EXPECT_GT(passed_over[1], 100);
+    EXPECT_GT(taken, 100);
+}
+
+// Ten places: a starter, a reliever and a hitter at each position. An arm
+// from outside below the spare one left out is passed over, one above him
+// is not; brought along, the better arm takes the bullpen's place and the
+// reliever is left out too.
+TEST_F(IdealRoster, ABareRosterPassesOverWhoComesAfterTheOnesItLeavesOut)
+{
+    league->rules_active_roster_limit = 10;
+    for (int position = 2; position <= 9; ++position)
+        hitter(position, 500);
+    const auto arm = [&](int16_t value) {
+        PLAYER* p = pitcher(100, value);
+        p->scouted_values.pitching_value_vsl = value;
+        return p;
+    };
+    arm(500);
+    PLAYER* reliever = arm(450);
+    arm(400);  // the spare
+    const std::vector<PLAYER*> kept = pool;
+    BARE_ROSTER bare;
+    keep_bare_roster(kept, {}, *top, *league, false, &bare);
+    EXPECT_EQ(bare.roster.size(), 10u);
+    EXPECT_TRUE(reliever->ideal_roster_mark);
+    PLAYER* weak = arm(300);
+    PLAYER* strong = arm(480);
+    EXPECT_TRUE(bare_roster_passes_over(bare, weak));
+    EXPECT_FALSE(bare_roster_passes_over(bare, strong));
+
+    keep_bare_roster(kept, {strong}, *top, *league, false, &bare);
+    EXPECT_TRUE(strong->ideal_roster_mark);
+    EXPECT_FALSE(reliever->ideal_roster_mark);
+    EXPECT_TRUE(bare_roster_passes_over(bare, weak));
+    // Injured, he is read by the injured pass wherever his values put him.
+    weak->injury_is_injured = 1;
+    weak->injury_left = 3;
+    EXPECT_FALSE(bare_roster_passes_over(bare, weak));
+}
+
+// Without a left-hander taken, the bullpen's last place goes by the value
+// against left-handers: an arm from outside who beats there every arm left
+// out is reached, and taken, however low his pitching value.
+TEST_F(IdealRoster, TheBullpensLastPlaceByTheValueAgainstLeftHandersIsNotPassedOver)
+{
+    league->relievers_non_dh = 2;
+    league->rules_active_roster_limit = 11;
+    for (int position = 2; position <= 9; ++position)
+        hitter(position, 500);
+    const auto arm = [&](int16_t value, int16_t vsl) {
+        PLAYER* p = pitcher(100, value);
+        p->scouted_values.pitching_value_vsl = vsl;
+        p->throws = 1;
+        return p;
+    };
+    arm(500, 500);
+    arm(450, 450);
+    PLAYER* left_out = arm(440, 100);
+    PLAYER* last = arm(400, 200);
+    const std::vector<PLAYER*> kept = pool;
+    IDEAL_ROSTER_BASE base;
+    keep_ideal_roster_base(kept, *top, *league, false, &base);
+    BARE_ROSTER bare;
+    keep_bare_roster(kept, {}, *top, *league, false, &bare);
+    EXPECT_TRUE(last->ideal_roster_mark);
+    EXPECT_FALSE(left_out->ideal_roster_mark);
+    // Between the one left out and the last one taken he is not reached,
+    // but nothing left out shows it.
+    struct CASE {
+        int16_t vsl;
+        bool passed_over;
+        bool taken;
+    } cases[] = {{50, true, false}, {150, false, false}, {250, false, true}};
+    for (const CASE& c : cases) {
+        PLAYER* candidate = arm(300, c.vsl);
+        EXPECT_EQ(bare_roster_passes_over(bare, candidate), c.passed_over) << c.vsl;
+        std::vector<PLAYER*> roster;
+        build_ideal_roster_on(base, {candidate}, &roster);
+        EXPECT_EQ(candidate->ideal_roster_mark != 0, c.taken) << c.vsl;
+    }
+}
+
+// The bench takes one first baseman who plays too little else: a weak one
+// left out behind him passes over another weak one, never an infielder who
+// would take the bench's last infield place.
+TEST_F(IdealRoster, AWeakFirstBasemanLeftOutPassesOverOnlyAnotherWeakOne)
+{
+    league->position_players_non_dh = 12;  // a bench of two infielders and an outfielder
+    league->rules_active_roster_limit = 14;
+    const auto fielder = [&](int32_t best, std::initializer_list<std::pair<int32_t, int16_t>> ratings, int16_t value) {
+        PLAYER* p = hitter(best, value);
+        rate_player_at(p, ratings);
+        p->best_position_cache = best;
+        return p;
+    };
+    fielder(2, {{2, 60}}, 600);
+    fielder(2, {{2, 60}}, 590);
+    for (int32_t position = 3; position <= 9; ++position)
+        fielder(position, {{position, 60}}, 600);
+    fielder(3, {{3, 60}}, 450);                           // weak, on the bench
+    PLAYER* left_out = fielder(3, {{3, 60}, {5, 60}}, 440);  // weak too, behind him
+    fielder(7, {{7, 60}}, 430);
+    fielder(4, {{4, 60}}, 400);
+    pitcher(100, 500);
+    pitcher(100, 450);
+    const std::vector<PLAYER*> kept = pool;
+    IDEAL_ROSTER_BASE base;
+    keep_ideal_roster_base(kept, *top, *league, false, &base);
+    BARE_ROSTER bare;
+    keep_bare_roster(kept, {}, *top, *league, false, &bare);
+    ASSERT_EQ(bare.roster.size(), 14u);
+    EXPECT_FALSE(left_out->ideal_roster_mark);
+    struct CASE {
+        const char* who;
+        int32_t best;
+        bool passed_over;
+        bool taken;
+    } cases[] = {{"a weak first baseman", 3, true, false}, {"a third baseman", 5, false, true}};
+    for (const CASE& c : cases) {
+        PLAYER* candidate = fielder(c.best, {{c.best, 60}}, 420);
+        EXPECT_EQ(bare_roster_passes_over(bare, candidate), c.passed_over) << c.who;
+        std::vector<PLAYER*> roster;
+        build_ideal_roster_on(base, {candidate}, &roster);
+        EXPECT_EQ(candidate->ideal_roster_mark != 0, c.taken) << c.who;
+    }
+}
+
 class RosterFit : public OrganisationTestWorld {
 protected:
     PLAYER* rated(PLAYER* p, int position)
@@ -509,6 +685,66 @@ TEST_F(RosterFit, AKeptOrganisationSideJudgesARunOfCandidatesAsAFreshTestDoes)
         organisation.push_back(star);
     }
     EXPECT_FALSE(judged_alike(strong, "after the organisation changed"));
+}
+
+// A candidate answered from the roster without him leaves the
+// organisation marked as his own build would, whatever test came before:
+// a walk later reads the marks of the players the club releases.
+TEST_F(RosterFit, AKeptSideLeavesTheOrganisationMarkedAsAFreshTestDoes)
+{
+    league->rules_active_roster_limit = 3;
+    league->rules_secondary_roster_limit = 40;
+    std::vector<PLAYER*> organisation;
+    for (int i = 0; i < 8; ++i) {
+        PLAYER* p = player_of(top, i < 3);
+        TEST_PLAYER_PROFILE profile{6};
+        const uint8_t r = uint8_t(120 + 5 * i);
+        profile.batting = {r, r, r, r, 5, r, r};
+        make_test_player(*p, profile);
+        organisation.push_back(p);
+    }
+    PLAYER* weak = rated(add_player(6), 6);
+    PLAYER* strong = add_player(6);
+    TEST_PLAYER_PROFILE profile{6};
+    profile.batting = {250, 250, 250, 250, 5, 250, 250};
+    make_test_player(*strong, profile);
+
+    SCOUTED_VALUES_STEP step;
+    ORGANIZATION_FIT fit;
+    const auto marks = [&] {
+        std::vector<uint8_t> now;
+        for (PLAYER* p : organisation)
+            now.push_back(p->ideal_roster_mark);
+        return now;
+    };
+    struct CASE {
+        PLAYER* candidate;
+        bool forty_man_before;
+        const char* when;
+    } cases[] = {
+        {weak, false, "weak first"},
+        {strong, false, "strong"},
+        {weak, false, "weak after a build that took the strong one"},
+        {weak, true, "weak after a 40-man test"},
+        {weak, false, "weak again"},
+    };
+    // A fresh test marks them as his build alone does; asked first, as
+    // fresh tests in between would have the kept side worked out again.
+    std::vector<std::vector<uint8_t>> fresh_marks;
+    std::vector<bool> fresh;
+    for (const CASE& c : cases) {
+        fresh.push_back(top->would_make_roster(c.candidate, true, true));
+        fresh_marks.push_back(marks());
+    }
+    EXPECT_FALSE(fresh[0]);
+    EXPECT_TRUE(fresh[1]);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const CASE& c = cases[i];
+        if (c.forty_man_before)
+            top->would_make_40_man_roster(c.candidate);
+        EXPECT_EQ(top->would_make_roster(c.candidate, true, true, &fit), fresh[i]) << c.when;
+        EXPECT_EQ(marks(), fresh_marks[i]) << c.when;
+    }
 }
 
 // A run of candidates leaves the organisation valued as a fresh test leaves

@@ -2,6 +2,7 @@
 // selection, as its general manager judges them.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "model/league/league.h"
 #include "model/league/league_event.h"
 #include "model/player/player.h"
+#include "model/staff/foreign_person.h"
 #include "model/team/team.h"
 #include "model/transactions/roster_id_set.h"
 #include "model/transactions/roster_value_adjustments.h"
@@ -28,6 +30,17 @@ constexpr double FORTY_MAN_BONUS = 0.1;
 constexpr double FORTY_MAN_CANDIDATE_DISCOUNT = -0.15;
 constexpr int32_t PROSPECT_RANKS_PER_TEAM = 4;
 constexpr int32_t DFA_VETERAN_YEARS = 3;
+
+// The roster without the candidate that the last run of roster tests on a
+// kept organisation side judged its candidates against, kept for that side
+// as it was worked out (fit_serial counts the sides worked out afresh).
+BARE_ROSTER bare;
+const ORGANIZATION_FIT* bare_fit = nullptr;
+uint32_t bare_serial = 0;
+uint32_t fit_serial = 0;
+// The roster test that last left the bare roster's players marked as its
+// build marks them (0: none since a build marked them otherwise).
+uint32_t bare_marks_test = 0;
 
 // Counts the roster tests (either kind), each of which may value the
 // organisation its own way: a kept side whose players were left holding its
@@ -218,6 +231,236 @@ bool forty_man_fit_answer(const FORTY_MAN_FIT& fit, PLAYER* candidate)
 
 }  // namespace
 
+namespace {
+
+// The builder's key of a value: value and id, a higher key earlier in its
+// order (equal values by the higher id).
+uint64_t order_key(int16_t value, int32_t id)
+{
+    const uint32_t v = uint32_t(int32_t(value)) ^ 0x8000'0000u;
+    return (uint64_t(v) << 32) | (uint32_t(id) ^ 0x8000'0000u);
+}
+
+// The builder's questions, asked as it asks them.
+bool makes_starter(const PLAYER& p, const TEAM& team)
+{
+    const LEAGUE* main = current_database ? DATABASE::get_main_league(current_database) : nullptr;
+    return p.rate_as_starting_pitcher(team.league_id, false, main) >= IDEAL_STARTER_GRADE;
+}
+
+// Bit p (2..9): his fielding rating at p is above the builder's bar.
+uint16_t positions_played(const PLAYER& p)
+{
+    int16_t ratings[PLAYER_GAME_POSITIONS];
+    p.calc_position_ratings(false, true, ratings);
+    uint16_t plays = 0;
+    for (int32_t position = 2; position <= 9; ++position)
+        if (ratings[position] > IDEAL_FIELDING_RATING)
+            plays = uint16_t(plays | 1u << position);
+    return plays;
+}
+
+// The builder's first baseman who plays fewer than two of second, third
+// and short.
+bool only_first(int32_t best, uint16_t plays)
+{
+    return best == 3 && std::popcount(unsigned(plays & 0x70u)) < 2;
+}
+
+using LEFT_OUT = BARE_ROSTER::LEFT_OUT;
+
+// Never kept out by a foreigner limit: the limit is 0 or he is no
+// foreigner for the team.
+bool always_has_room(LEFT_OUT& d, const BARE_ROSTER& bare)
+{
+    if (d.room < 0)
+        d.room = bare.league->rules_foreigner_limit == 0 ||
+                         !is_foreign_player(bare.team->team_id, bare.league->league_id, d.player)
+                     ? 1
+                     : 0;
+    return d.room != 0;
+}
+
+bool starts(LEFT_OUT& d, const BARE_ROSTER& bare)
+{
+    if (d.starts < 0)
+        d.starts = makes_starter(*d.player, *bare.team) ? 1 : 0;
+    return d.starts != 0;
+}
+
+int32_t best_of(LEFT_OUT& d)
+{
+    if (d.best < 0)
+        d.best = int8_t(d.player->find_best_position(false));
+    return d.best;
+}
+
+uint16_t plays_of(LEFT_OUT& d)
+{
+    if (!d.rated) {
+        d.plays = positions_played(*d.player);
+        d.rated = true;
+    }
+    return d.plays;
+}
+
+// The first of the list (best first by the key `by`) above the bar that
+// passes the test, or none.
+template <typename TEST>
+bool one_above(std::vector<LEFT_OUT>& list, uint64_t LEFT_OUT::*by, uint64_t bar, TEST&& test)
+{
+    for (LEFT_OUT& d : list) {
+        if (d.*by <= bar)
+            return false;
+        if (test(d))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void keep_bare_roster(const std::vector<PLAYER*>& pool, const std::vector<PLAYER*>& others, const TEAM& team,
+                      const LEAGUE& league, bool designated_hitter, BARE_ROSTER* bare)
+{
+    bare->known = false;
+    std::vector<PLAYER*>& whole = bare->whole;
+    whole.assign(pool.begin(), pool.end());
+    whole.insert(whole.end(), others.begin(), others.end());
+    build_ideal_roster(whole, team, league, designated_hitter, &bare->roster);
+    bare->team = &team;
+    bare->league = &league;
+    bare->designated_hitter = designated_hitter;
+    bare->others = others;
+    bare->best_overall = 0;
+    // Keyed as the builder keys them, from the values they hold, and
+    // ordered by small entries before the lists are filled in that order.
+    std::vector<std::pair<uint64_t, uint32_t>>& by_pitching = bare->order[0];
+    std::vector<std::pair<uint64_t, uint32_t>>& by_overall = bare->order[1];
+    by_pitching.clear();
+    by_overall.clear();
+    for (size_t i = 0; i < pool.size(); ++i) {
+        const PLAYER* p = pool[i];
+        if (p->ideal_roster_mark)
+            continue;
+        const PLAYER_VALUES& v = p->scouted_values;
+        const uint64_t overall = order_key(v.overall_value, p->id);
+        bare->best_overall = std::max(bare->best_overall, overall);
+        if (p->position == 1)
+            by_pitching.emplace_back(order_key(v.pitching_value, p->id), uint32_t(i));
+        else
+            by_overall.emplace_back(overall, uint32_t(i));
+    }
+    const auto best_first = [](const auto& a, const auto& b) { return a.first > b.first; };
+    std::sort(by_pitching.begin(), by_pitching.end(), best_first);
+    std::sort(by_overall.begin(), by_overall.end(), best_first);
+    bare->pitchers.resize(by_pitching.size());
+    bare->hitters.resize(by_overall.size());
+    for (size_t k = 0; k < by_pitching.size(); ++k) {
+        PLAYER* p = pool[by_pitching[k].second];
+        LEFT_OUT& d = bare->pitchers[k];
+        d = LEFT_OUT();
+        d.player = p;
+        d.overall = order_key(p->scouted_values.overall_value, p->id);
+        d.pitching = by_pitching[k].first;
+        d.vsl = order_key(p->scouted_values.pitching_value_vsl, p->id);
+    }
+    for (size_t k = 0; k < by_overall.size(); ++k) {
+        PLAYER* p = pool[by_overall[k].second];
+        LEFT_OUT& d = bare->hitters[k];
+        d = LEFT_OUT();
+        d.player = p;
+        d.overall = by_overall[k].first;
+        d.offensive = order_key(p->scouted_values.offensive_value, p->id);
+    }
+    bare->known = true;
+}
+
+bool bare_roster_passes_over(BARE_ROSTER& bare, PLAYER* candidate)
+{
+    // The injured pass reads every injured player, wherever his values put
+    // him.
+    if (!bare.known || !candidate || candidate->injury_is_injured)
+        return false;
+    const PLAYER_VALUES& v = candidate->scouted_values;
+    const int32_t id = candidate->id;
+    // The last pass fills the roster from the whole overall order with
+    // anyone not taken: it never reached the best one left out.
+    const uint64_t overall = order_key(v.overall_value, id);
+    if (bare.best_overall <= overall)
+        return false;
+    const auto room = [&bare](LEFT_OUT& d) { return always_has_room(d, bare); };
+    if (candidate->position == 1) {
+        // The bullpen takes any arm with room, by pitching value and, for
+        // its last place, by the value against left-handers; the rotation
+        // only starters.
+        const uint64_t pitching = order_key(v.pitching_value, id);
+        const uint64_t vsl = order_key(v.pitching_value_vsl, id);
+        if (!one_above(bare.pitchers, &LEFT_OUT::pitching, pitching, room))
+            return false;
+        bool vsl_passed = false;
+        for (LEFT_OUT& d : bare.pitchers)
+            if (d.vsl > vsl && room(d)) {
+                vsl_passed = true;
+                break;
+            }
+        if (!vsl_passed)
+            return false;
+        return one_above(bare.pitchers, &LEFT_OUT::pitching, pitching,
+                         [&](LEFT_OUT& d) { return room(d) && starts(d, bare); }) ||
+               !makes_starter(*candidate, *bare.team);
+    }
+    // The position passes take a hitter who plays the position, the
+    // designated hitter's anyone by offensive value, the bench an
+    // infielder or outfielder by his best position (one first baseman who
+    // plays too little else).
+    const int32_t best = candidate->find_best_position(false);
+    int32_t plays = -1;  // his, worked out once needed
+    for (int32_t position = 2; position <= 9; ++position) {
+        if (one_above(bare.hitters, &LEFT_OUT::overall, overall, [&](LEFT_OUT& d) {
+                return room(d) && (best_of(d) == position || (plays_of(d) >> position & 1u));
+            }))
+            continue;
+        if (plays < 0)
+            plays = positions_played(*candidate);
+        if (best == position || (plays >> position & 1))
+            return false;
+    }
+    if (bare.designated_hitter) {
+        const uint64_t offensive = order_key(v.offensive_value, id);
+        bool passed = false;
+        for (LEFT_OUT& d : bare.hitters)
+            if (d.offensive > offensive && room(d)) {
+                passed = true;
+                break;
+            }
+        if (!passed)
+            return false;
+    }
+    if (best >= 3 && best <= 6) {
+        int32_t weak = -1;
+        return one_above(bare.hitters, &LEFT_OUT::overall, overall, [&](LEFT_OUT& d) {
+            const int32_t at = best_of(d);
+            if (at < 3 || at > 6 || !room(d))
+                return false;
+            if (!only_first(at, plays_of(d)))
+                return true;
+            if (weak < 0) {
+                if (plays < 0)
+                    plays = positions_played(*candidate);
+                weak = only_first(best, uint16_t(plays)) ? 1 : 0;
+            }
+            return weak != 0;
+        });
+    }
+    if (best >= 7 && best <= 9)
+        return one_above(bare.hitters, &LEFT_OUT::overall, overall, [&](LEFT_OUT& d) {
+            const int32_t at = best_of(d);
+            return at >= 7 && at <= 9 && room(d);
+        });
+    return true;
+}
+
 bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool waiver_context, ORGANIZATION_FIT* fit)
 {
     DATABASE* database = current_database;
@@ -271,6 +514,8 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
         organization_pool = &fit->pool;
     } else {
         const bool keep = fit && outsider;
+        if (++fit_serial == 0)
+            fit_serial = 1;
         if (fit) {
             fit->known = false;
             fit->values_serial = 0;
@@ -303,7 +548,6 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
             organization_pool = &fit->pool;
             fit->known = true;
             fit->viewer = viewer;
-            keep_ideal_roster_base(fit->pool, *this, *league, uses_dh(), &fit->base);
         }
     }
 
@@ -333,7 +577,7 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
                     walked.push_back(p);
             }
         }
-        const bool on_base = fit && fit->known && organization_pool == &fit->pool;
+        const bool on_base = fit && fit->known && organization_pool == &fit->pool && fit->base.known;
         for (PLAYER* p : *claimed) {
             const bool in_pool = on_base ? fit->base.holds(p)
                                          : std::find(organization_pool->begin(), organization_pool->end(), p) !=
@@ -356,9 +600,43 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
 
     std::vector<PLAYER*> roster;
     const bool designated_hitter = uses_dh();
-    if (fit && fit->known && organization_pool == &fit->pool && fit->base.known && fit->base.team == this &&
-        fit->base.league == league && fit->base.designated_hitter == designated_hitter) {
+    if (fit && fit->known && organization_pool == &fit->pool &&
+        (!fit->base.known || (fit->base.team == this && fit->base.league == league &&
+                              fit->base.designated_hitter == designated_hitter))) {
+        // Most candidates of a run are passed over: the roster without them,
+        // built once, shows it for most without a build of their own, and
+        // the organisation's pool is kept as a base only for the others.
+        const bool same_others = bare.known && bare_fit == fit && bare_serial == fit_serial &&
+                                 bare.team == this && bare.league == league &&
+                                 bare.designated_hitter == designated_hitter &&
+                                 bare.others.size() + 1 == added.size() &&
+                                 std::equal(bare.others.begin(), bare.others.end(), added.begin() + 1);
+        if (!same_others) {
+            const std::vector<PLAYER*> others(added.begin() + 1, added.end());
+            keep_bare_roster(fit->pool, others, *this, *league, designated_hitter, &bare);
+            bare_fit = fit;
+            bare_serial = fit_serial;
+            bare_marks_test = roster_test_serial;
+        }
+        if (bare_roster_passes_over(bare, candidate)) {
+            // The build with him would mark them as the bare roster does: a
+            // later walk reads the marks of those it releases. Marked again
+            // unless this test or the one before left them so.
+            const uint32_t before = roster_test_serial == 1 ? ~0u : roster_test_serial - 1;
+            if (bare_marks_test != roster_test_serial && bare_marks_test != before) {
+                for (PLAYER* p : bare.whole)
+                    p->ideal_roster_mark = 0;
+                for (PLAYER* p : bare.roster)
+                    p->ideal_roster_mark = 1;
+            }
+            bare_marks_test = roster_test_serial;
+            candidate->ideal_roster_mark = 0;
+            return false;
+        }
+        if (!fit->base.known)
+            keep_ideal_roster_base(fit->pool, *this, *league, designated_hitter, &fit->base);
         build_ideal_roster_on(fit->base, added, &fit->roster);
+        bare_marks_test = 0;
     } else {
         std::vector<PLAYER*> whole(added.begin(), added.begin() + 1);
         whole.insert(whole.end(), organization_pool->begin(), organization_pool->end());

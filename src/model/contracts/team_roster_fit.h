@@ -3,9 +3,13 @@
 // one run.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "model/player/player.h"
+
+class LEAGUE;
+class TEAM;
 
 // The organisation's own side of TEAM::would_make_40_man_roster, kept for a
 // run of candidates from outside the organisation: its locked players, the
@@ -37,3 +41,50 @@ struct FORTY_MAN_FIT {
     std::vector<int32_t> open_before;
     int32_t after_prospects = 0;           // places taken before the rest are filled
 };
+
+// The ideal roster of an organisation's pool with only the players every
+// candidate of a run brings along (the team's claims), and the pool's
+// players it leaves out, best first, with the builder's answers about them asked as needed.
+// A candidate every pass of the builder would reach only after one of them
+// who suits that pass as well as he does is passed over: the one left out
+// would have been taken first, so the pass stops or goes by before the
+// candidate, and the roster with him is this one. It holds as long as the
+// pool, the players' values and roster places, and the players brought
+// along.
+struct BARE_ROSTER {
+    struct LEFT_OUT {
+        PLAYER* player = nullptr;
+        uint64_t overall = 0;    // his keys in the builder's orders
+        uint64_t pitching = 0;   // a pitcher's
+        uint64_t vsl = 0;        // a pitcher's
+        uint64_t offensive = 0;  // a hitter's, with a designated hitter
+        int8_t room = -1;        // a foreigner limit never keeps him out: 1 or 0, -1 not asked yet
+        int8_t starts = -1;      // a pitcher: his starter grade makes a starter
+        int8_t best = -1;        // a hitter: his best position
+        bool rated = false;      // plays is worked out
+        uint16_t plays = 0;      // bit p: his fielding rating at p is above the builder's bar
+    };
+    bool known = false;
+    const TEAM* team = nullptr;
+    const LEAGUE* league = nullptr;
+    bool designated_hitter = false;
+    std::vector<PLAYER*> others;      // the players brought along
+    std::vector<PLAYER*> roster;
+    std::vector<LEFT_OUT> pitchers;   // by pitching value, best first
+    std::vector<LEFT_OUT> hitters;    // by overall value, best first
+    uint64_t best_overall = 0;        // the best overall key left out (0: nobody)
+    std::vector<PLAYER*> whole;       // room for the build
+    std::vector<std::pair<uint64_t, uint32_t>> order[2];  // room for the ordering
+};
+
+// Builds the ideal roster of the pool with the others added (none of them
+// in it), as the pool kept as a base would give it, and keeps who of the
+// pool it leaves out.
+void keep_bare_roster(const std::vector<PLAYER*>& pool, const std::vector<PLAYER*>& others, const TEAM& team,
+                      const LEAGUE& league, bool designated_hitter, BARE_ROSTER* bare);
+
+// True when the ideal roster of the bare roster's pool with the candidate
+// (valued and scaled, in neither the pool nor the others) added before the
+// others is sure to leave him out and to be the bare roster itself. False
+// says nothing: the builder must be asked.
+bool bare_roster_passes_over(BARE_ROSTER& bare, PLAYER* candidate);
