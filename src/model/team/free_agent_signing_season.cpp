@@ -198,7 +198,8 @@ struct SEASON_MARKET {
     {
         // Only an offer of the club puts a free agent in talks with it: an
         // offer in his list, like his best one, is one of the database's.
-        // Most clubs have none during the season, and then nobody is.
+        // A club that has made none (without finances every signing is at
+        // once) has nobody in talks, and the walk is not made.
         if (!has_any_offer(team.team_id))
             return;
         const LEAGUE* main = DATABASE::get_main_league(current_database);
