@@ -137,10 +137,10 @@ public:
     bool surely_not_refused(const PLAYER& player) const
     {
         if (player.contract_offers.count > 0 ||
-            (team_id != 0 && team_id == player.last_organization_id && player.transaction_flag_a))
+            (player.transaction_flag_a && team_id != 0 && team_id == player.last_organization_id))
             return false;
         return !lines_matter || !player.free_agent ||
-               (lines_decide_alone && player.batting_lines.count == 0 && player.pitching_lines.count == 0);
+               (lines_decide_alone && (player.batting_lines.count | player.pitching_lines.count) == 0);
     }
 
     // The deal PLAYER::minor_league_deal_type(club) gives him when it is
