@@ -3,6 +3,7 @@
 // his ratings stand still while the clubs shop, and every club's scan asks
 // the deal each free agent would take.
 
+#include <cstddef>
 #include <cstdint>
 
 class PLAYER;
@@ -74,6 +75,36 @@ uint32_t open_free_agency_day_serial();
 // The open day, if any, goes on under a fresh serial (see
 // renew_open_keep_scopes in scouted_working_values.h).
 void renew_open_free_agency_day();
+
+// A free agent's deal by his worth for the open day, kept with everything
+// of his it read: a value, his position or role changed starts it over.
+// Kept at 32 bytes, so that a memo is found by a shift.
+struct DAY_DEAL {
+    uint32_t day = 0;
+    int32_t league_id = 0;      // the top league asked for
+    int32_t own_league_id = 0;  // his, whose grades it read
+    uint8_t position = 0;
+    uint8_t role = 0;
+    uint8_t service_years = 0;
+    int16_t age = 0;
+    int16_t talent_value = 0;
+    int16_t overall_value = 0;
+    bool known = false;
+    bool filled = false;  // his totals were filled on the way
+    int8_t deal = 0;
+    int8_t spare[4] = {};
+};
+static_assert(sizeof(DAY_DEAL) == 32);
+
+// The day's kept deals by player id, as the market walks read them in line
+// (market_walk_prefetch.h): valid until the next deal is asked, which may
+// grow them.
+struct KEPT_DEALS {
+    const DAY_DEAL* memos = nullptr;
+    size_t count = 0;
+    uint32_t day = 0;  // the open day, 0 when none is open
+};
+KEPT_DEALS kept_deals_of_day();
 
 // The rating options a 20-80 grade reads, a bit each.
 constexpr uint32_t RATING_OPTION_COMPLETE_SCOUTING = 1;

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "model/league/league.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/player.h"
 #include "platform/prefetch.h"
 #include "platform/ptrarray.h"
@@ -50,3 +52,115 @@ inline void prefetch_market_reads(const PTRARRAY& list, int32_t i, MARKET_READS 
     case MARKET_READS::ALL: prefetch_fixed_span<MARKET_READS_END - MARKET_READS_BEGIN>(begin); break;
     }
 }
+
+// ---- The walks' first questions, asked in line ----------------------------------------------
+// Every club's market walk asks each free agent whether he refuses the
+// club and, when money does not decide, the deal he would take. For most
+// of them both answers are found without a search; a walk asks them here
+// with what is the same for all free agents worked out once, and hands
+// any other case to the full question.
+
+class DATABASE;
+extern DATABASE* current_database;
+
+inline int32_t contract_salary_this_year(const PLAYER_CONTRACT& contract)
+{
+    return contract.current_year < PLAYER_CONTRACT_MAX_YEARS ? contract.salary[contract.current_year] : 0;
+}
+
+// What PLAYER::minor_league_deal_type asks of the player himself before
+// a flagged club's question goes to the answer kept for the day: a free
+// agent without a contract for this year, a best offer or an
+// international signing.
+inline bool deal_goes_to_kept_answer(const PLAYER& player)
+{
+    return player.free_agent && player.best_contract_offer_id <= 0 && !player.international_free_agent &&
+           !(player.contract.is_major && contract_salary_this_year(player.contract) > 0);
+}
+
+// The memo still stands for what he is now, under the top league and the
+// open day.
+inline bool kept_deal_fits(const DAY_DEAL& memo, const PLAYER& player, int32_t league_id, uint32_t day)
+{
+    return memo.day == day && memo.league_id == league_id && memo.own_league_id == player.league_id &&
+           memo.position == player.position && memo.role == player.role &&
+           memo.service_years == player.mlb_service_years && memo.age == player.age &&
+           memo.talent_value == player.values.talent_value && memo.overall_value == player.values.overall_value;
+}
+
+// The deal kept for him under the top league, or null when none is.
+inline const DAY_DEAL* find_kept_deal(const KEPT_DEALS& kept, const PLAYER& player, int32_t league_id)
+{
+    if (size_t(player.id) >= kept.count)
+        return nullptr;
+    const DAY_DEAL& memo = kept.memos[size_t(player.id)];
+    return memo.known && kept_deal_fits(memo, player, league_id, kept.day) ? &memo : nullptr;
+}
+
+// The kept answer is given as it stands: his totals still hold what the
+// fill of the summary behind it left (day_mark: current_stats_totals_mark
+// of the open day and the top league's season year), else the question
+// fills them again.
+inline bool kept_deal_stands(const PLAYER& player, const DAY_DEAL& kept, uint64_t day_mark)
+{
+    return !kept.filled || player.totals.summary_mark() == day_mark;
+}
+
+// A market walk's questions for one club under one top league. Nothing in
+// a walk changes a league setting, the club or the open day; a deal asked
+// in full may grow the kept deals, after which renew takes them again.
+class MARKET_WALK_QUESTIONS {
+public:
+    MARKET_WALK_QUESTIONS(int32_t team_id, const LEAGUE* team_top, const MINOR_DEAL_CLUB& club) : team_id(team_id)
+    {
+        // refuses_team looks at his lines only in the regular season, and
+        // then for a season year other than 0 needs none to say no.
+        lines_matter = team_top && team_top->league_state == LEAGUE_STATE_REGULAR_SEASON;
+        lines_decide_alone = lines_matter && team_top->season_year != 0;
+        kept_deals = club.quick && current_database && club.league->league_state != LEAGUE_STATE_OFFSEASON;
+        if (kept_deals) {
+            league_id = club.league->league_id;
+            season_year = club.league->season_year;
+        }
+        renew();
+    }
+
+    void renew()
+    {
+        kept = kept_deals_of_day();
+        day_mark = current_stats_totals_mark(kept.day, season_year);
+    }
+
+    // True when PLAYER::refuses_team(team_id, team_top) is false for
+    // certain: no offer he could have answered, no mark against the club
+    // he left, and no season line that could show he left the club.
+    bool surely_not_refused(const PLAYER& player) const
+    {
+        if (player.contract_offers.count > 0 ||
+            (player.transaction_flag_a && team_id != 0 && team_id == player.last_organization_id))
+            return false;
+        return !lines_matter || !player.free_agent ||
+               (lines_decide_alone && (player.batting_lines.count | player.pitching_lines.count) == 0);
+    }
+
+    // The deal PLAYER::minor_league_deal_type(club) gives him when it is
+    // the answer kept for the day and asking would change nothing (his
+    // totals need no fill), else -1.
+    int32_t quiet_deal(const PLAYER& player) const
+    {
+        if (!kept_deals || !deal_goes_to_kept_answer(player))
+            return -1;
+        const DAY_DEAL* memo = find_kept_deal(kept, player, league_id);
+        return memo && kept_deal_stands(player, *memo, day_mark) ? memo->deal : -1;
+    }
+
+private:
+    int32_t team_id;
+    bool lines_matter = false;
+    bool lines_decide_alone = false;
+    bool kept_deals = false;
+    int32_t league_id = 0;
+    int32_t season_year = 0;
+    KEPT_DEALS kept;
+    uint64_t day_mark = 0;
+};

@@ -12,6 +12,7 @@
 #include "model/player/ability_tier_memo.h"
 #include "model/player/free_agency_day.h"
 #include "model/player/league_lookup.h"
+#include "model/player/market_walk_prefetch.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/geography.h"
@@ -30,7 +31,7 @@ int32_t code_of(const PLAYER& p)
 
 int32_t salary_this_year(const PLAYER_CONTRACT& contract)
 {
-    return contract.current_year < PLAYER_CONTRACT_MAX_YEARS ? contract.salary[contract.current_year] : 0;
+    return contract_salary_this_year(contract);
 }
 
 // The tiers judge a player the same way whatever the user's rating options:
@@ -310,26 +311,6 @@ std::vector<DAY_RATINGS> day_ratings;  // by player id
 // The role is asked for the top league, the grades for his own.
 std::vector<DAY_PITCHER_ROLE> day_pitcher_roles;  // by player id
 
-// A free agent's deal by his worth for the open day, kept with everything
-// of his it read: a value, his position or role changed starts it over.
-// Kept at 32 bytes, so that the quick path finds a memo by a shift.
-struct DAY_DEAL {
-    uint32_t day = 0;
-    int32_t league_id = 0;      // the top league asked for
-    int32_t own_league_id = 0;  // his, whose grades it read
-    uint8_t position = 0;
-    uint8_t role = 0;
-    uint8_t service_years = 0;
-    int16_t age = 0;
-    int16_t talent_value = 0;
-    int16_t overall_value = 0;
-    bool known = false;
-    bool filled = false;  // his totals were filled on the way
-    int8_t deal = 0;
-    int8_t spare[4] = {};
-};
-static_assert(sizeof(DAY_DEAL) == 32);
-
 std::vector<DAY_DEAL> day_deals;  // by player id
 
 }  // namespace
@@ -374,10 +355,12 @@ DAY_PITCHER_ROLE* day_memo_of(const PLAYER& player, int32_t for_league_id)
 
 inline bool day_deal_fits(const DAY_DEAL& memo, const PLAYER& player, const LEAGUE& league)
 {
-    return memo.day == open_free_agency_day && memo.league_id == league.league_id &&
-           memo.own_league_id == player.league_id && memo.position == player.position && memo.role == player.role &&
-           memo.service_years == player.mlb_service_years && memo.age == player.age &&
-           memo.talent_value == player.values.talent_value && memo.overall_value == player.values.overall_value;
+    return kept_deal_fits(memo, player, league.league_id, open_free_agency_day);
+}
+
+inline KEPT_DEALS day_view()
+{
+    return KEPT_DEALS{day_deals.data(), day_deals.size(), open_free_agency_day};
 }
 
 DAY_DEAL* day_deal_of(const PLAYER& player, const LEAGUE& league)
@@ -407,10 +390,7 @@ DAY_DEAL* day_deal_of(const PLAYER& player, const LEAGUE& league)
 // for an id below 1 (memo 0 is never known; a negative id fails the size).
 [[gnu::always_inline]] inline const DAY_DEAL* kept_day_deal(const PLAYER& player, const LEAGUE& league)
 {
-    if (size_t(player.id) >= day_deals.size())
-        return nullptr;
-    const DAY_DEAL& memo = day_deals[size_t(player.id)];
-    return memo.known && day_deal_fits(memo, player, league) ? &memo : nullptr;
+    return find_kept_deal(day_view(), player, league.league_id);
 }
 
 // The kept answer with his totals filled again as the summary behind it
@@ -426,8 +406,7 @@ DAY_DEAL* day_deal_of(const PLAYER& player, const LEAGUE& league)
 [[gnu::always_inline]] inline int32_t kept_deal_with_totals(PLAYER& player, const LEAGUE& league,
                                                            const DAY_DEAL& kept)
 {
-    if (kept.filled &&
-        player.totals.summary_mark() != current_stats_totals_mark(open_free_agency_day, league.season_year))
+    if (!kept_deal_stands(player, kept, current_stats_totals_mark(open_free_agency_day, league.season_year)))
         return refilled_deal(player, league.season_year, kept.deal);
     return kept.deal;
 }
@@ -462,6 +441,11 @@ void keep_pitcher_role_in_day(const PLAYER& player, int32_t for_league_id, int32
         memo->kept_role = role;
         memo->known = true;
     }
+}
+
+KEPT_DEALS kept_deals_of_day()
+{
+    return day_view();
 }
 
 uint32_t open_free_agency_day_serial()
@@ -671,11 +655,10 @@ int32_t PLAYER::minor_league_deal_type(const MINOR_DEAL_CLUB& club)
     // the whole question passes him on to the answer kept for the day: he
     // goes to it straight, without a frame (the club's own tests were made
     // once, by minor_deal_club). Any other case is asked in full.
-    const LEAGUE* league = club.league;
-    if (free_agent && club.quick && current_database && best_contract_offer_id <= 0 && !international_free_agent &&
-        !(contract.is_major && salary_this_year(contract) > 0) && league->league_state != LEAGUE_OFFSEASON)
-        if (const DAY_DEAL* kept = kept_day_deal(*this, *league))
-            return kept_deal_with_totals(*this, *league, *kept);
+    if (club.quick && current_database && club.league->league_state != LEAGUE_OFFSEASON &&
+        deal_goes_to_kept_answer(*this))
+        if (const DAY_DEAL* kept = kept_day_deal(*this, *club.league))
+            return kept_deal_with_totals(*this, *club.league, *kept);
     return deal_type_in_full(*this, club);
 }
 

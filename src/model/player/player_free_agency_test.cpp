@@ -9,6 +9,7 @@
 
 #include "model/contracts/contract_offer.h"
 #include "model/player/free_agency_day.h"
+#include "model/player/market_walk_prefetch.h"
 #include "model/player/player.h"
 #include "model/player/stat_records.h"
 #include "model/player/stats_test_league.h"
@@ -763,6 +764,120 @@ TEST_F(PlayerMinorLeagueDeal, AClubLookedUpOnceGivesEachClubAndPlayerHisDeal)
     EXPECT_EQ(player.minor_league_deal_type(looked_up), 2) << "no longer a free agent: worked out";
     player.values.overall_value = 1100;
     EXPECT_EQ(player.minor_league_deal_type(looked_up), 0) << "no longer a free agent: worked out again";
+}
+
+// A club's market walk answers in line only what the full questions would
+// say with nothing left undone: a refusal it rules out is no refusal, and a
+// kept deal it gives is one the question would give without filling his
+// totals again. Any change of what the kept deal stands for, and any write
+// of his totals, hands him back to the full question.
+TEST_F(PlayerMinorLeagueDeal, AMarketWalkAnswersInLineOnlyWhatTheFullQuestionsSay)
+{
+    for (int16_t& reference : league->position_value_avg)
+        reference = 1000;
+    league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    team1->affiliates[0] = 2;
+    player.team_id = 0;
+    player.free_agent = 1;
+    player.values.overall_value = 600;
+    player.values.talent_value = 100;
+    FREE_AGENCY_DAY day;
+    const MINOR_DEAL_CLUB club = minor_deal_club(1, true);
+    ASSERT_TRUE(club.quick);
+    {
+        const MARKET_WALK_QUESTIONS before(1, league, club);
+        EXPECT_EQ(before.quiet_deal(player), -1) << "nothing kept yet";
+    }
+    ASSERT_EQ(player.minor_league_deal_type(club), 2);
+    // A fresh view: asking in full may have grown the kept deals.
+    MARKET_WALK_QUESTIONS ask(1, league, club);
+    ASSERT_EQ(ask.quiet_deal(player), 2);
+
+    struct CHANGE {
+        const char* what;
+        void (*change)(PLAYER&);
+        void (*undo)(PLAYER&);
+    };
+    const CHANGE changes[] = {
+        {"his value", [](PLAYER& p) { p.values.overall_value = 1100; }, [](PLAYER& p) { p.values.overall_value = 600; }},
+        {"his talent", [](PLAYER& p) { p.values.talent_value = 101; }, [](PLAYER& p) { p.values.talent_value = 100; }},
+        {"his position", [](PLAYER& p) { p.position = 4; }, [](PLAYER& p) { p.position = 6; }},
+        {"his role", [](PLAYER& p) { p.role = 12; }, [](PLAYER& p) { p.role = 0; }},
+        {"his age", [](PLAYER& p) { ++p.age; }, [](PLAYER& p) { --p.age; }},
+        {"his service", [](PLAYER& p) { p.mlb_service_years = 3; }, [](PLAYER& p) { p.mlb_service_years = 0; }},
+        {"his league", [](PLAYER& p) { p.league_id = 6; }, [](PLAYER& p) { p.league_id = LEAGUE_ID; }},
+        {"a best offer", [](PLAYER& p) { p.best_contract_offer_id = 1; }, [](PLAYER& p) { p.best_contract_offer_id = 0; }},
+        {"an international signing", [](PLAYER& p) { p.international_free_agent = 1; },
+         [](PLAYER& p) { p.international_free_agent = 0; }},
+        {"a paid major contract",
+         [](PLAYER& p) {
+             p.contract.is_major = 1;
+             p.contract.salary[0] = 500000;
+         },
+         [](PLAYER& p) {
+             p.contract.is_major = 0;
+             p.contract.salary[0] = 0;
+         }},
+        {"signed", [](PLAYER& p) { p.free_agent = 0; }, [](PLAYER& p) { p.free_agent = 1; }},
+        {"his totals written", [](PLAYER& p) { p.totals.write_batting().pa = 7; }, [](PLAYER&) {}},
+    };
+    for (const CHANGE& c : changes) {
+        c.change(player);
+        EXPECT_EQ(ask.quiet_deal(player), -1) << c.what;
+        c.undo(player);
+        // The full question keeps or refills what the walk reads next.
+        EXPECT_EQ(player.minor_league_deal_type(club), 2) << c.what << ", undone";
+        ask.renew();
+        EXPECT_EQ(ask.quiet_deal(player), 2) << c.what << ", undone";
+    }
+    EXPECT_EQ(player.batting_totals.pa, 0) << "the full question filled his totals again";
+
+    // The refusal: ruled out in line only where refuses_team says no. The
+    // season's line with the club comes last: the player keeps it.
+    constexpr int16_t NOT_INTERESTED = 8;
+    struct REFUSAL {
+        const char* what;
+        int16_t response;  // of an answered offer of team 1, 0: none
+        uint8_t flag_a;
+        int32_t last_organization_id;
+        bool line;  // this season's line with team 1
+        uint8_t state;
+        bool ruled_out;
+    };
+    const REFUSAL refusals[] = {
+        {"nothing against the club", 0, 0, 0, false, LEAGUE_STATE_REGULAR_SEASON, true},
+        {"not interested in its offer", NOT_INTERESTED, 0, 0, false, LEAGUE_STATE_REGULAR_SEASON, false},
+        {"marked against the club he left", 0, 1, 1, false, LEAGUE_STATE_REGULAR_SEASON, false},
+        {"marked against another club", 0, 1, 2, false, LEAGUE_STATE_REGULAR_SEASON, true},
+        {"a line with the club this season", 0, 0, 0, true, LEAGUE_STATE_REGULAR_SEASON, false},
+        {"a line, out of the season", 0, 0, 0, true, LEAGUE_STATE_PLAYOFFS, true},
+    };
+    bool refused_once = false;
+    for (const REFUSAL& r : refusals) {
+        player.contract_offers.remove_all();
+        if (r.response != 0)
+            add_offer(1, r.response, 1);
+        player.transaction_flag_a = r.flag_a;
+        player.last_organization_id = r.last_organization_id;
+        if (r.line && player.batting_lines.count == 0) {
+            auto* line = new BASIC_BATTING_STATS;
+            line->team_id = 1;
+            line->league_id = LEAGUE_ID;
+            line->split_id = 1;
+            line->year = CURRENT_YEAR;
+            line->g = 1;
+            player.batting_lines.add(line);
+        }
+        league->league_state = r.state;
+        const MARKET_WALK_QUESTIONS walk(1, league, club);
+        EXPECT_EQ(walk.surely_not_refused(player), r.ruled_out) << r.what;
+        const bool refuses = player.refuses_team(1, league);
+        refused_once = refused_once || refuses;
+        if (r.ruled_out) {
+            EXPECT_FALSE(refuses) << r.what;
+        }
+    }
+    EXPECT_TRUE(refused_once) << "the cases reach a refusal";
 }
 
 using PlayerNegotiation = PlayerFreeAgency;

@@ -58,6 +58,19 @@ LEAGUE* league_of(int32_t id)
     return current_database ? current_database->get_league(id) : nullptr;
 }
 
+// Whether the database holds any offer of the club, whatever its state.
+bool has_any_offer(int32_t team_id)
+{
+    if (!current_database)
+        return false;
+    const PTRARRAY& offers = current_database->contract_offers;
+    for (int32_t i = 0; i < offers.count; ++i)
+        if (const auto* offer = static_cast<const CONTRACT_OFFER*>(offers.data[i]);
+            offer && offer->contract_team_id == team_id)
+            return true;
+    return false;
+}
+
 // His slot: a pitcher who can start for long is a starter (for own players
 // whatever their position), else his best position.
 int32_t slot_of(PLAYER* p, bool own_player)
@@ -183,6 +196,12 @@ struct SEASON_MARKET {
 
     void free_agents_in_talks()
     {
+        // Only an offer of the club puts a free agent in talks with it: an
+        // offer in his list, like his best one, is one of the database's.
+        // A club that has made none (without finances every signing is at
+        // once) has nobody in talks, and the walk is not made.
+        if (!has_any_offer(team.team_id))
+            return;
         const LEAGUE* main = DATABASE::get_main_league(current_database);
         // The walk signs and moves nobody and changes no league setting: the
         // foreigner rules are read once for all of it.
@@ -271,14 +290,26 @@ struct SEASON_MARKET {
         // The deal he would take is asked only when the money does not
         // decide.
         const bool rich = !affiliate && money > enough;
+        // Most free agents neither refuse the club nor need more than the
+        // deal the day keeps for them: both are answered in line, and only
+        // the others are asked in full (which may fill his totals again).
+        MARKET_WALK_QUESTIONS ask(team.team_id, team_top, deal_club);
         for (int32_t i = 0; i < rules.free_agent_players.count; ++i) {
             prefetch_market_reads(rules.free_agent_players, i, MARKET_READS::ALL);
             auto* p = static_cast<PLAYER*>(rules.free_agent_players.data[i]);
             if (!p || p->ideal_roster_mark || !p->free_agent || p->injury_left > MARKET_INJURY_DAYS ||
-                !foreigner_rules.allows(p->id, false, false) || p->refuses_team(team.team_id, team_top))
+                !foreigner_rules.allows(p->id, false, false) ||
+                (!ask.surely_not_refused(*p) && p->refuses_team(team.team_id, team_top)))
                 continue;
-            if (!rich && p->minor_league_deal_type(deal_club) != MINOR_DEAL_AT_ONCE)
-                continue;
+            if (!rich) {
+                int32_t deal = ask.quiet_deal(*p);
+                if (deal < 0) {
+                    deal = p->minor_league_deal_type(deal_club);
+                    ask.renew();
+                }
+                if (deal != MINOR_DEAL_AT_ONCE)
+                    continue;
+            }
             p->scouted_values = p->values;
             if (affiliate &&
                 p->values.talent_value <

@@ -184,6 +184,39 @@ TEST_F(FreeAgentSigning, WithoutFinancesEverySelectedFreeAgentSignsAtOnceForOneM
     EXPECT_FALSE(sign_in_season(top));
 }
 
+// A free agent in talks with the club is judged with the talks' bonus: he
+// takes the place a slightly better free agent of the market would have
+// signed for at once. An offer of another club, or the club's offer to
+// somebody else, leaves him a plain free agent of the market.
+TEST_F(FreeAgentSigning, AFreeAgentInTalksWithTheClubIsJudgedWithTheTalksBonus)
+{
+    struct CASE {
+        const char* name;
+        bool offer_to_him;   // else to a third free agent
+        bool from_the_club;  // else from a rival club
+        bool market_signs;
+    };
+    const CASE cases[] = {
+        {"in talks with the club", true, true, false},
+        {"in talks with a rival club", true, false, true},
+        {"the club talks to somebody else", false, true, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        full_roster(500);
+        PLAYER* talks = free_agent(4, 560);
+        PLAYER* market = free_agent(4, 580);
+        PLAYER* third = free_agent(6, 10);
+        TEAM* rival = add_team(top->league_id);
+        PLAYER* offered = c.offer_to_him ? talks : third;
+        offered->submit_offer(
+            offered->find_or_create_offer(OFFER_KIND_FREE_AGENT, (c.from_the_club ? top : rival)->team_id, nullptr));
+        sign_in_season(top);
+        EXPECT_EQ(signed_by(market, top), c.market_signs);
+    }
+}
+
 TEST_F(FreeAgentSigning, AFullAffiliateSignsNobody)
 {
     TEAM* affiliate = add_affiliate(2);
