@@ -217,6 +217,8 @@ uint32_t rating_options_now()
 
 }  // namespace
 
+// The depth walk reads whether this is above 0 in line (draws_major_salary
+// in minor_league_signings.cpp): a change here goes there too.
 int32_t PLAYER::get_current_salary() const
 {
     if (!contract.is_major || contract.current_year >= PLAYER_CONTRACT_MAX_YEARS)

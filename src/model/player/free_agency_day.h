@@ -6,7 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-class PLAYER;
+#include "model/player/player.h"
+
 class WORLD_SETTINGS;
 
 // Opens a scope of a kind that nests, where the outermost one counts: true,
@@ -128,7 +129,19 @@ struct DAY_GRADE_KEY {
     uint8_t position = 0;
     uint8_t role = 0;
 
-    static DAY_GRADE_KEY of(const PLAYER& player, uint32_t day, int32_t league_id);
+    // In line: the market walks read it of every free agent whose kept
+    // answer they check, for every club, every day.
+    static DAY_GRADE_KEY of(const PLAYER& player, uint32_t day, int32_t league_id)
+    {
+        DAY_GRADE_KEY key;
+        key.day = day;
+        key.league_id = league_id;
+        key.team_id = player.team_id;
+        key.own_league_id = player.league_id;
+        key.position = player.position;
+        key.role = player.role;
+        return key;
+    }
     bool operator==(const DAY_GRADE_KEY&) const = default;
 };
 

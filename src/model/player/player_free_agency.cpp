@@ -487,18 +487,6 @@ uint32_t rating_options_of(const WORLD_SETTINGS* settings)
            (settings->show_potential_below_actual ? RATING_OPTION_POTENTIAL_BELOW_ACTUAL : 0);
 }
 
-DAY_GRADE_KEY DAY_GRADE_KEY::of(const PLAYER& player, uint32_t day, int32_t league_id)
-{
-    DAY_GRADE_KEY key;
-    key.day = day;
-    key.league_id = league_id;
-    key.team_id = player.team_id;
-    key.own_league_id = player.league_id;
-    key.position = player.position;
-    key.role = player.role;
-    return key;
-}
-
 bool kept_rating_20_80_in_day(const PLAYER& player, int32_t league_id, uint32_t options, bool overall,
                               int32_t* grade)
 {
