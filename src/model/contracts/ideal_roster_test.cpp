@@ -960,6 +960,16 @@ TEST_F(RosterFit, AKeptFortyManSideRanksARunOfCandidatesAsAFreshTestDoes)
     member(false, star);
     member(false, star);
     EXPECT_FALSE(judged_alike(best, "two stars joined"));
+    EXPECT_TRUE(fit.known);
+    // A damaged file lists a ranked member on an affiliate too: the test
+    // scales him twice, so the list gets no kept side and each answer is the
+    // full test's.
+    put(add_affiliate(2), ROSTER_ALL, insider->id);
+    organisation.push_back(insider);
+    judged_alike(best, "a member listed twice");
+    EXPECT_FALSE(fit.known);
+    judged_alike(twin, "a member listed twice, another candidate");
+    EXPECT_FALSE(fit.known);
 }
 
 TEST_F(RosterFit, FortyManSelection)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -145,47 +146,98 @@ uint64_t talent_key(const PLAYER& p)
     return (uint64_t(value) << 32) | id;
 }
 
+// No player is twice in the list (he would be scaled twice): the pointers
+// go into a reused open table, a hash apiece, instead of a sort of the list.
+bool all_distinct(const PTRARRAY& list)
+{
+    static std::vector<const void*> table;
+    const auto n = size_t(list.count);
+    size_t size = 64;
+    int32_t bits = 6;
+    while (size < 2 * n) {
+        size <<= 1;
+        ++bits;
+    }
+    table.assign(size, nullptr);
+    const size_t mask = size - 1;
+    for (size_t i = 0; i < n; ++i) {
+        const void* p = list.data[i];
+        if (!p)
+            return false;
+        size_t at = size_t((uint64_t(reinterpret_cast<uintptr_t>(p)) * 0x9E37'79B9'7F4A'7C15ull) >> (64 - bits));
+        while (table[at]) {
+            if (table[at] == p)
+                return false;
+            at = (at + 1) & mask;
+        }
+        table[at] = p;
+    }
+    return true;
+}
+
+// The 40-man ranking, best first, as sort_by_scouted orders it by talent:
+// the same keys and comparison give the same order, and each player's place
+// in the organisation list (-1: not in it) goes along with him.
+void rank_by_talent(std::vector<PLAYER*>* players, std::vector<int32_t>* places)
+{
+    struct RANKED {
+        uint64_t key;
+        PLAYER* player;
+        int32_t place;
+    };
+    static std::vector<RANKED> keyed;
+    keyed.clear();
+    for (size_t i = 0; i < players->size(); ++i)
+        keyed.push_back({talent_key(*(*players)[i]), (*players)[i], (*places)[i]});
+    std::sort(keyed.begin(), keyed.end(), [](const RANKED& a, const RANKED& b) { return a.key > b.key; });
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        (*players)[i] = keyed[i].player;
+        (*places)[i] = keyed[i].place;
+    }
+}
+
 // Keeps the organisation's side of a 40-man test worked out in full: called
 // after the prospect pass, with the ranking (the candidate among it) in
-// order. A list holding a player twice (he would be scaled twice) is not
-// kept.
+// order and each ranked player's place in the list. A list holding a player
+// twice is not kept.
 void keep_forty_man_fit(FORTY_MAN_FIT* fit, const PTRARRAY& list, const std::vector<PLAYER*>& ranking,
-                        const PLAYER* candidate)
+                        const std::vector<int32_t>& places, const PLAYER* candidate)
 {
     fit->known = false;
+    if (!all_distinct(list))
+        return;
     const auto n = size_t(list.count);
-    std::vector<std::pair<PLAYER*, int32_t>> places;
-    places.reserve(n);
+    fit->players.resize(n);
     for (size_t i = 0; i < n; ++i)
-        places.emplace_back(static_cast<PLAYER*>(list.data[i]), int32_t(i));
-    std::sort(places.begin(), places.end());
-    for (size_t i = 1; i < n; ++i)
-        if (places[i].first == places[i - 1].first)
-            return;
-    fit->players.assign(n, nullptr);
-    fit->values.resize(n);
-    fit->overall_before.assign(n, 0);
-    fit->scaled.assign(n, 0);
-    fit->locked.assign(n, 0);
-    for (const auto& [p, i] : places) {
-        fit->players[size_t(i)] = p;
-        fit->values[size_t(i)] = p->scouted_values;
-        fit->locked[size_t(i)] = p->ideal_roster_mark;
-    }
+        fit->players[i] = static_cast<PLAYER*>(list.data[i]);
+    static std::vector<uint8_t> in_ranking;
+    in_ranking.assign(n, 0);
+    for (const int32_t i : places)
+        if (i >= 0)
+            in_ranking[size_t(i)] = 1;
+    fit->unranked.clear();
+    fit->unranked_values.clear();
+    fit->unranked_marks.clear();
+    for (size_t i = 0; i < n; ++i)
+        if (!in_ranking[i]) {
+            PLAYER* p = fit->players[i];
+            fit->unranked.push_back(p);
+            fit->unranked_values.push_back(p->scouted_values);
+            fit->unranked_marks.push_back(p->ideal_roster_mark);
+        }
     fit->keys.clear();
     fit->ranked.clear();
+    fit->ranked_values.clear();
+    fit->ranked_before.clear();
     fit->prospect.clear();
     fit->open_before.assign(1, 0);
     for (PLAYER* p : ranking) {
         if (p == candidate)
             continue;
-        const auto at = std::lower_bound(places.begin(), places.end(), std::make_pair(p, int32_t(-1)));
-        const auto i = size_t(at->second);
-        fit->scaled[i] = 1;
-        fit->overall_before[i] = p->scouted_overall_before;
-        fit->locked[i] = 0;
         fit->keys.push_back(talent_key(*p));
-        fit->ranked.push_back(int32_t(i));
+        fit->ranked.push_back(p);
+        fit->ranked_values.push_back(p->scouted_values);
+        fit->ranked_before.push_back(p->scouted_overall_before);
         fit->prospect.push_back(p->ideal_roster_mark);
         fit->open_before.push_back(fit->open_before.back() + (p->ideal_roster_mark ? 0 : 1));
     }
@@ -194,7 +246,8 @@ void keep_forty_man_fit(FORTY_MAN_FIT* fit, const PTRARRAY& list, const std::vec
 
 // The kept side's answer for a candidate from outside: his place in the
 // ranking decides whether the places left after the prospects reach him.
-// The organisation is left valued and marked as the full test leaves it.
+// The organisation is left valued and marked as the full test leaves it,
+// each player written once (nobody is twice in the list).
 bool forty_man_fit_answer(const FORTY_MAN_FIT& fit, PLAYER* candidate)
 {
     update_scouted_values_for_player(fit.viewer, candidate);
@@ -204,12 +257,10 @@ bool forty_man_fit_answer(const FORTY_MAN_FIT& fit, PLAYER* candidate)
         std::partition_point(fit.keys.begin(), fit.keys.end(), [key](uint64_t k) { return k > key; }) -
         fit.keys.begin());
     const bool taken = fit.after_prospects + fit.open_before[place] < fit.limit;
-    for (size_t i = 0; i < fit.players.size(); ++i) {
-        PLAYER* p = fit.players[i];
-        p->scouted_values = fit.values[i];
-        if (fit.scaled[i])
-            p->scouted_overall_before = fit.overall_before[i];
-        p->ideal_roster_mark = fit.locked[i];
+    for (size_t i = 0; i < fit.unranked.size(); ++i) {
+        PLAYER* p = fit.unranked[i];
+        p->scouted_values = fit.unranked_values[i];
+        p->ideal_roster_mark = fit.unranked_marks[i];
     }
     int32_t filled = fit.after_prospects;
     for (size_t k = 0; k <= fit.ranked.size(); ++k) {
@@ -217,12 +268,16 @@ bool forty_man_fit_answer(const FORTY_MAN_FIT& fit, PLAYER* candidate)
             ++filled;
         if (k == fit.ranked.size())
             break;
-        PLAYER* p = fit.players[size_t(fit.ranked[k])];
+        PLAYER* p = fit.ranked[k];
+        p->scouted_values = fit.ranked_values[k];
+        p->scouted_overall_before = fit.ranked_before[k];
         if (fit.prospect[k]) {
             p->ideal_roster_mark = 1;
         } else if (filled < fit.limit) {
             p->ideal_roster_mark = 1;
             ++filled;
+        } else {
+            p->ideal_roster_mark = 0;
         }
     }
     candidate->ideal_roster_mark = taken ? 1 : 0;
@@ -690,6 +745,7 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
     const LISTED disabled(rosters[ROSTER_DL60]);
     std::vector<PLAYER*> selection;
     std::vector<PLAYER*> rest;
+    std::vector<int32_t> rest_places;
     for (int32_t i = 0; i < player_list.count; ++i) {
         auto* p = static_cast<PLAYER*>(player_list.get(i));
         p->ideal_roster_mark = 0;
@@ -699,6 +755,7 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
             selection.push_back(p);
         } else if (!locked) {
             rest.push_back(p);
+            rest_places.push_back(i);
         }
     }
     if (candidate->ideal_roster_mark && std::find(selection.begin(), selection.end(), candidate) != selection.end())
@@ -706,7 +763,9 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
 
     const bool major_team = parent_team_id == 0;
     std::vector<PLAYER*> candidates;
-    for (PLAYER* p : rest) {
+    std::vector<int32_t> places;
+    for (size_t r = 0; r < rest.size(); ++r) {
+        PLAYER* p = rest[r];
         if (p == candidate)
             continue;
         p->find_best_position(false);
@@ -726,14 +785,16 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
         if (!p->was_on_secondary && p->injury_is_injured && p->team_id != team_id && major_team)
             continue;
         candidates.push_back(p);
+        places.push_back(rest_places[r]);
     }
     candidates.push_back(candidate);
+    places.push_back(-1);
 
     for (PLAYER* p : candidates) {
         scale_scouted_values(p, forty_man_factor(*p, p == candidate), true);
         p->ideal_roster_mark = 0;
     }
-    sort_by_scouted(&candidates, &PLAYER_VALUES::talent_value);
+    rank_by_talent(&candidates, &places);
 
     for (PLAYER* p : candidates)
         if (int32_t(selection.size()) < limit && forty_man(p->id) && p->prospect_rank > 0 && p->prospect_rank <= ranked) {
@@ -742,7 +803,7 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
         }
     const int32_t after_prospects = int32_t(selection.size());
     if (keepable)
-        keep_forty_man_fit(fit, player_list, candidates, candidate);
+        keep_forty_man_fit(fit, player_list, candidates, places, candidate);
     for (PLAYER* p : candidates)
         if (int32_t(selection.size()) < limit && !p->ideal_roster_mark) {
             p->ideal_roster_mark = 1;

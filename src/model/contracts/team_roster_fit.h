@@ -28,15 +28,19 @@ struct FORTY_MAN_FIT {
     int32_t ranked_prospects = 0;
     bool rule_5_today = false;
     std::vector<PLAYER*> players;          // the organisation list it was worked out for
-    std::vector<PLAYER_VALUES> values;     // each one's values as the test leaves them
-    std::vector<int16_t> overall_before;   // and, where the test scaled them, the overall before
-    std::vector<uint8_t> scaled;
-    std::vector<uint8_t> locked;           // taken before any ranking
-    // The ranked players, best first: their keys, their places in the list,
-    // whether the prospect pass took them, and how many not taken by it come
-    // before each place (one more entry than ranked players).
+    // The players the ranking leaves out, with their values and marks as the
+    // test leaves them.
+    std::vector<PLAYER*> unranked;
+    std::vector<PLAYER_VALUES> unranked_values;
+    std::vector<uint8_t> unranked_marks;
+    // The ranked players, best first: their keys, their values and overall
+    // before the test scaled them, whether the prospect pass took them, and
+    // how many not taken by it come before each place (one more entry than
+    // ranked players).
     std::vector<uint64_t> keys;
-    std::vector<int32_t> ranked;
+    std::vector<PLAYER*> ranked;
+    std::vector<PLAYER_VALUES> ranked_values;
+    std::vector<int16_t> ranked_before;
     std::vector<uint8_t> prospect;
     std::vector<int32_t> open_before;
     int32_t after_prospects = 0;           // places taken before the rest are filled
