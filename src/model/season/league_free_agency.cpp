@@ -330,6 +330,12 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDIN
     const auto consider = [&](PLAYER* player) __attribute__((always_inline)) {
         if (!may_enter_a_pool(player, &signing))
             return;
+        // The market walks read this mark as "in the pool already". A roster
+        // test leaves it on the players it took, an outside candidate among
+        // them, and one released or cleared from waivers brings it into the
+        // market. No walk is under way while a pool is collected, so no mark
+        // an entrant carries is a walk's own.
+        player->ideal_roster_mark = 0;
         if (player->international_free_agent) {
             if (entrants.wants_international() && foreigner_rules.allows(player->id, false, true))
                 entrants.add_international(player);

@@ -217,6 +217,20 @@ TEST_F(FreeAgentSigning, AFreeAgentInTalksWithTheClubIsJudgedWithTheTalksBonus)
     }
 }
 
+// A roster test leaves its mark on an outside candidate it takes. Once he is
+// in the market the day's pool is collected afresh, and the market walk must
+// not take his mark for its own "in the pool already".
+TEST_F(FreeAgentSigning, AFreeAgentARosterTestTookIsStillJudgedByTheMarket)
+{
+    PLAYER* p = free_agent(2, 900);
+    ASSERT_TRUE(top->would_make_roster(p, true, false));
+    ASSERT_EQ(p->ideal_roster_mark, 1);
+    league->get_free_agents(&league->free_agent_players);
+    ASSERT_EQ(league->free_agent_players.count, 1);
+    EXPECT_TRUE(sign_in_season(top));
+    EXPECT_TRUE(signed_by(p, top));
+}
+
 TEST_F(FreeAgentSigning, AFullAffiliateSignsNobody)
 {
     TEAM* affiliate = add_affiliate(2);
