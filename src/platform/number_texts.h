@@ -3,6 +3,7 @@
 // rules. A text result lives in a process-wide ring of static buffers (or is
 // a fixed text): copy it before the ring comes round.
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -38,6 +39,20 @@ inline int32_t round_to_int(double x)
     if (x < 0)
         return static_cast<int32_t>(x - 0.5);
     return 0;
+}
+
+// std::lround without the library call where it is plain: the managers'
+// roster checks scale some million values a season. Below 2^52 the whole
+// part converts exactly and the fraction left is exact, so half away from
+// zero comes out as the library's; anything else (huge, not a number) is
+// left to the library.
+inline long round_half_away(double x)
+{
+    if (!(std::fabs(x) < 0x1p52))
+        return std::lround(x);
+    const long whole = static_cast<long>(x);
+    const double part = x - static_cast<double>(whole);
+    return part >= 0.5 ? whole + 1 : part <= -0.5 ? whole - 1 : whole;
 }
 
 // The next multiple above the amount of a step that grows with the amount

@@ -14,6 +14,7 @@
 #include "model/player/player_values.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
+#include "platform/number_texts.h"
 #include "platform/prefetch.h"
 #include "platform/ptrarray.h"
 
@@ -56,20 +57,6 @@ uint32_t open_keep_serial()
             keep_serial = 1;
     }
     return keep_serial;
-}
-
-// std::lround without the library call where it is plain: the managers'
-// roster checks scale some million values a season. Below 2^52 the whole
-// part converts exactly and the fraction left is exact, so half away from
-// zero comes out as the library's; anything else (huge, not a number) is
-// left to the library.
-long round_half_away(double x)
-{
-    if (!(std::fabs(x) < 0x1p52))
-        return std::lround(x);
-    const long whole = static_cast<long>(x);
-    const double part = x - static_cast<double>(whole);
-    return part >= 0.5 ? whole + 1 : part <= -0.5 ? whole - 1 : whole;
 }
 
 int16_t scaled(int16_t value, double f)

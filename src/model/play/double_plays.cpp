@@ -14,6 +14,7 @@
 #include "platform/game_random.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
+#include "platform/number_texts.h"
 
 namespace {
 
@@ -39,11 +40,6 @@ constexpr int32_t AT_FIRST = 1;
 constexpr int32_t AT_SECOND = 2;
 constexpr int32_t AT_THIRD = 3;
 constexpr int32_t AT_HOME = 4;
-
-int32_t round_half_away(double x)
-{
-    return int32_t(std::lround(x));
-}
 
 int32_t speed_of(const PLAYER* player)
 {

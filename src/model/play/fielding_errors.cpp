@@ -10,6 +10,7 @@
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "platform/game_random.h"
+#include "platform/number_texts.h"
 
 namespace {
 
@@ -27,11 +28,6 @@ constexpr int32_t ERROR_KIND_CATCH = 3;
 constexpr int32_t ERROR_KIND_OUTFIELD_FIELDING_HIT = 4;
 constexpr int32_t ERROR_KIND_OUTFIELD_THROW = 5;
 constexpr int32_t ERROR_KIND_CATCHER_STEAL_THROW = 6;
-
-int32_t round_half_away(double x)
-{
-    return int32_t(std::lround(x));
-}
 
 // The fielder's error value from his rating and his experience at the
 // position: the less experienced, the more the rating's shortfall counts.

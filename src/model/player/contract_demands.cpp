@@ -217,15 +217,6 @@ uint32_t rating_options_now()
 
 }  // namespace
 
-// The depth walk reads whether this is above 0 in line (draws_major_salary
-// in minor_league_signings.cpp): a change here goes there too.
-int32_t PLAYER::get_current_salary() const
-{
-    if (!contract.is_major || contract.current_year >= PLAYER_CONTRACT_MAX_YEARS)
-        return 0;
-    return contract.salary[contract.current_year];
-}
-
 int32_t PLAYER::calc_international_bonus_demand(bool personality)
 {
     const LEAGUE* main = current_database ? DATABASE::get_main_league(current_database) : nullptr;

@@ -694,8 +694,19 @@ public:
     // best_position_cache; a scarce position he plays above 50 wins over a
     // slightly better rating elsewhere. experienced_only rates only
     // positions where he has fielding experience, without experience
-    // scaling. A player without a position is set to first base.
-    int32_t find_best_position(bool experienced_only);
+    // scaling. A player without a position is set to first base. A
+    // pitcher's answer and a kept one are given in line: the market walks
+    // ask it of every free agent for every club.
+    int32_t find_best_position(bool experienced_only)
+    {
+        if (position == 1)
+            return 1;
+        if (best_position_cache > 0)
+            return best_position_cache;
+        return find_best_position_afresh(experienced_only);
+    }
+    // find_best_position once neither in-line answer settles it.
+    int32_t find_best_position_afresh(bool experienced_only);
     // His age in years and the fraction of a year since the day of the year
     // of his birthday (days / 365).
     double age_with_fraction(const CALENDAR_DATE& today) const;
@@ -801,7 +812,13 @@ public:
     // league's; team id 0 names no team unless noted.
     // The salary of the running contract's current season; 0 unless it is a
     // major-league contract.
-    int32_t get_current_salary() const;
+    // In line: every club's depth walk reads it of each free agent it checks.
+    int32_t get_current_salary() const
+    {
+        if (!contract.is_major || contract.current_year >= PLAYER_CONTRACT_MAX_YEARS)
+            return 0;
+        return contract.salary[contract.current_year];
+    }
     // The bonus an international amateur asks; personality asks as in talks.
     int32_t calc_international_bonus_demand(bool personality);
     // The contract he asks of the team, into the offer: re_signing with his

@@ -294,12 +294,8 @@ namespace {
 
 }  // namespace
 
-int32_t PLAYER::find_best_position(bool experienced_only)
+int32_t PLAYER::find_best_position_afresh(bool experienced_only)
 {
-    if (position == 1)
-        return 1;
-    if (best_position_cache > 0)
-        return best_position_cache;
     if (position == 0)
         position = 3;
     return work_out_best_position(*this, experienced_only);

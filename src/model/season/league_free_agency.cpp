@@ -372,13 +372,8 @@ void fill_ordinary_pool(const ORDINARY_ENTRANTS& entrants, PTRARRAY* list)
     static std::vector<PLAYER*> ordered;
     const BY_VALUE* members = entrants.members.data();
     const size_t n = entrants.count;
-    for (size_t i = 0; i < n; ++i) {
-        PLAYER* player = members[i].player;
-        // A pitcher's answer and a kept one are find_best_position's first
-        // two steps, and change nothing.
-        if (player->position != 1 && player->best_position_cache <= 0)
-            player->find_best_position(false);
-    }
+    for (size_t i = 0; i < n; ++i)
+        members[i].player->find_best_position(false);
     // The database lists its players by id: read from the last, equal
     // values already stand the higher id first, so only the values are
     // sorted, straight into the list where its block has room. Any other

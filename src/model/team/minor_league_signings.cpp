@@ -106,23 +106,6 @@ bool young_and_fit(const PLAYER* p)
     return p && p->age < DEPTH_AGE_LIMIT && p->injury_left < DEPTH_INJURY_LIMIT;
 }
 
-// Whether he draws a major-league salary this year, get_current_salary() > 0
-// read in line (contract_demands.cpp: the two go together): every club's
-// check of a kept answer reads it.
-[[gnu::always_inline]] inline bool draws_major_salary(const PLAYER& p)
-{
-    const PLAYER_CONTRACT& c = p.contract;
-    return c.is_major && c.current_year < PLAYER_CONTRACT_MAX_YEARS && c.salary[c.current_year] > 0;
-}
-
-// find_best_position(false) for what it leaves in the record, its first
-// answers in line: a pitcher's and a kept one leave the record as it is.
-[[gnu::always_inline]] inline void settle_best_position(PLAYER& p)
-{
-    if (p.position != 1 && p.best_position_cache <= 0)
-        p.find_best_position(false);
-}
-
 // Whether a free agent would take a club's minor-league deal (the deal
 // type and the depth question, asked one after the other), kept with what
 // of him the answer was worked out from: the key of the day's grades by
@@ -154,7 +137,7 @@ struct KEPT_DEPTH_ANSWER {
         a.talent_value = p.values.talent_value;
         a.overall_value = p.values.overall_value;
         a.service_years = p.mlb_service_years;
-        a.major_contract = draws_major_salary(p);
+        a.major_contract = p.get_current_salary() > 0;
         return a;
     }
     // Whether he is as he was when kept (his last league is read only for
@@ -163,7 +146,7 @@ struct KEPT_DEPTH_ANSWER {
     {
         return grade == DAY_GRADE_KEY::of(p, day, league_id) && last_team_id == p.last_team_id && age == p.age &&
                talent_value == p.values.talent_value && overall_value == p.values.overall_value &&
-               service_years == p.mlb_service_years && major_contract == draws_major_salary(p);
+               service_years == p.mlb_service_years && major_contract == (p.get_current_salary() > 0);
     }
 };
 
@@ -296,7 +279,7 @@ bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWE
 {
     if (!takes_minor_league_deal(walk, p, kept))
         return;
-    settle_best_position(*p);
+    p->find_best_position(false);
     p->scouted_values = p->values;
     p->was_on_active = 0;
     walk.pool.push_back(p);
@@ -467,7 +450,7 @@ bool TEAM::ai_sign_minor_league_free_agents()
         auto* p = static_cast<PLAYER*>(player_list.get(i));
         if (!p || active.contains(p->id) || p->injury_dl_left != 0)
             continue;
-        settle_best_position(*p);
+        p->find_best_position(false);
         p->was_on_active = 0;
         pool.push_back(p);
     }

@@ -25,12 +25,6 @@ namespace {
 constexpr int32_t HISTORY_GENERAL = 0;
 constexpr uint8_t POOL_HOLD_DAYS_OF_A_FIND = 14;
 
-int32_t round_half_away(double value)
-{
-    return static_cast<int32_t>(std::lround(value));
-}
-
-
 // The head scout's report on a find; null when the team has no head scout.
 SCOUTING_REPORT* add_scouting_report_of(const TEAM& team, const PLAYER& player)
 {
@@ -89,7 +83,7 @@ double outside_scouting_factor(const TEAM& team, const LEAGUE& league, bool inte
         points = o <= 1.0 ? o * 100.0 : o <= 3.0 ? (o - 1.0) * 50.0 + 100.0 : 200.0;
     }
     const int32_t budget_points = round_half_away(points);
-    const int32_t q = std::min(200, round_half_away((1.5 * scout + 2.5 * budget_points) * 0.25));
+    const int32_t q = std::min<long>(200, round_half_away((1.5 * scout + 2.5 * budget_points) * 0.25));
     return q / 200.0 + 0.5;
 }
 

@@ -530,8 +530,7 @@ int suggest_player_level(const LEAGUE* league, const PLAYER* player, bool* borde
     if (player->position == 1) {
         v = player->values.pitching_value;
     } else {
-        position = player->best_position_cache > 0 ? player->best_position_cache
-                                                   : const_cast<PLAYER*>(player)->find_best_position(false);
+        position = const_cast<PLAYER*>(player)->find_best_position(false);
         position = std::clamp<int32_t>(position, 1, POSITION_DH);
     }
     const int32_t r = league->position_value_avg[position];

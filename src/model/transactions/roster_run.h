@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/number_texts.h"
+
 class LEAGUE;
 class PLAYER;
 class TEAM;
@@ -48,22 +50,12 @@ inline size_t roster_order_place(uint64_t key)
 
 enum ROSTER_SORT_KEY { BY_OVERALL, BY_PITCHING, BY_PITCHING_VS_LEFT, BY_OFFENSIVE, BY_TALENT };
 
-// v + round(v x m), half away from zero, kept within the value's range.
-// Rounded as std::lround does, without its library call: every roster run
-// scales three values of each of its players. The part cut off is exact, as
-// the product is far below 2^52.
+// v + round(v x m), half away from zero as std::lround rounds, kept within
+// the value's range: every roster run scales three values of each of its
+// players.
 inline int16_t scale_working_value(int16_t v, double m)
 {
-    const double x = double(v) * m;
-    if (!(std::fabs(x) < 1e15))
-        return int16_t(std::clamp<long>(long(v) + std::lround(x), INT16_MIN, INT16_MAX));
-    long rounded = long(x);
-    const double rest = x - double(rounded);
-    if (rest >= 0.5)
-        ++rounded;
-    else if (rest <= -0.5)
-        --rounded;
-    return int16_t(std::clamp<long>(long(v) + rounded, INT16_MIN, INT16_MAX));
+    return int16_t(std::clamp<long>(long(v) + round_half_away(double(v) * m), INT16_MIN, INT16_MAX));
 }
 // The scouted working value a sort of the roster passes orders by.
 int32_t roster_sort_value(const PLAYER& p, ROSTER_SORT_KEY key);
