@@ -20,15 +20,6 @@ constexpr int32_t CATCHERS = 2;
 constexpr int32_t ROLE_STARTER = 11;
 constexpr int32_t IDEAL_SHORT_INJURY_DAYS = 7;
 
-// Value and id pack into one key (both ordered as signed numbers): a
-// higher key is a better player, equal values by the higher id. The key is
-// unique, so any sort of the keys gives the one order.
-uint64_t scouted_key(int16_t value, int32_t id)
-{
-    const uint32_t v = uint32_t(int32_t(value)) ^ 0x8000'0000u;
-    return (uint64_t(v) << 32) | (uint32_t(id) ^ 0x8000'0000u);
-}
-
 using KEYED = IDEAL_ROSTER_KEYED;
 
 // A function object, so that the sorts compare inline.

@@ -30,6 +30,15 @@ struct IDEAL_ROSTER_TARGETS {
 
 IDEAL_ROSTER_TARGETS ideal_roster_targets(const LEAGUE& league, bool designated_hitter);
 
+// Value and id pack into one key (both ordered as signed numbers): a
+// higher key is a better player, equal values by the higher id. The key is
+// unique (and never 0), so any sort of the keys gives the one order.
+inline uint64_t scouted_key(int16_t value, int32_t id)
+{
+    const uint32_t v = uint32_t(int32_t(value)) ^ 0x8000'0000u;
+    return (uint64_t(v) << 32) | (uint32_t(id) ^ 0x8000'0000u);
+}
+
 using SCOUTED_FIELD = int16_t PLAYER_VALUES::*;
 // Highest scouted value first, ties by the higher player id.
 void sort_by_scouted(std::vector<PLAYER*>* players, SCOUTED_FIELD field);

@@ -151,6 +151,22 @@ const POOL_SHAPE POOL_SHAPES[] = {
 
 }  // namespace
 
+TEST(ScoutedKey, OrdersByTheSignedValueThenTheSignedIdAndIsNeverZero)
+{
+    const std::array<int16_t, 5> values = {INT16_MIN, -1, 0, 1, INT16_MAX};
+    const std::array<int32_t, 5> ids = {INT32_MIN, -1, 0, 1, INT32_MAX};
+    for (const int16_t va : values)
+        for (const int32_t ia : ids) {
+            EXPECT_NE(scouted_key(va, ia), 0u);
+            for (const int16_t vb : values)
+                for (const int32_t ib : ids) {
+                    const bool above = va > vb || (va == vb && ia > ib);
+                    EXPECT_EQ(scouted_key(va, ia) > scouted_key(vb, ib), above)
+                        << va << "/" << ia << " against " << vb << "/" << ib;
+                }
+        }
+}
+
 TEST_F(IdealRoster, ANoLimitLeagueBuildsRostersOfTwentyFive)
 {
     struct CASE {

@@ -33,8 +33,9 @@ constexpr int32_t PROSPECT_RANKS_PER_TEAM = 4;
 constexpr int32_t DFA_VETERAN_YEARS = 3;
 
 // The roster without the candidate that the last run of roster tests on a
-// kept organisation side judged its candidates against, kept for that side
-// as it was worked out (fit_serial counts the sides worked out afresh).
+// kept organisation side judged its candidates against, keyed on that side
+// and its serial (fit_serial counts the sides worked out afresh), the team,
+// the league, the designated-hitter rule and the list of claims.
 BARE_ROSTER bare;
 const ORGANIZATION_FIT* bare_fit = nullptr;
 uint32_t bare_serial = 0;
@@ -137,15 +138,6 @@ double forty_man_factor(const PLAYER& p, bool is_candidate)
     return f;
 }
 
-// The 40-man ranking's order as sort_by_scouted sorts by talent: value and
-// id in one key, best and highest id first; no two players share a key.
-uint64_t talent_key(const PLAYER& p)
-{
-    const uint32_t value = uint32_t(int32_t(p.scouted_values.talent_value)) ^ 0x8000'0000u;
-    const uint32_t id = uint32_t(p.id) ^ 0x8000'0000u;
-    return (uint64_t(value) << 32) | id;
-}
-
 // No player is twice in the list (he would be scaled twice): the pointers
 // go into a reused open table, a hash apiece, instead of a sort of the list.
 bool all_distinct(const PTRARRAY& list)
@@ -187,8 +179,10 @@ void rank_by_talent(std::vector<PLAYER*>* players, std::vector<int32_t>* places)
     };
     static std::vector<RANKED> keyed;
     keyed.clear();
-    for (size_t i = 0; i < players->size(); ++i)
-        keyed.push_back({talent_key(*(*players)[i]), (*players)[i], (*places)[i]});
+    for (size_t i = 0; i < players->size(); ++i) {
+        PLAYER* p = (*players)[i];
+        keyed.push_back({scouted_key(p->scouted_values.talent_value, p->id), p, (*places)[i]});
+    }
     std::sort(keyed.begin(), keyed.end(), [](const RANKED& a, const RANKED& b) { return a.key > b.key; });
     for (size_t i = 0; i < keyed.size(); ++i) {
         (*players)[i] = keyed[i].player;
@@ -234,7 +228,7 @@ void keep_forty_man_fit(FORTY_MAN_FIT* fit, const PTRARRAY& list, const std::vec
     for (PLAYER* p : ranking) {
         if (p == candidate)
             continue;
-        fit->keys.push_back(talent_key(*p));
+        fit->keys.push_back(scouted_key(p->scouted_values.talent_value, p->id));
         fit->ranked.push_back(p);
         fit->ranked_values.push_back(p->scouted_values);
         fit->ranked_before.push_back(p->scouted_overall_before);
@@ -252,7 +246,7 @@ bool forty_man_fit_answer(const FORTY_MAN_FIT& fit, PLAYER* candidate)
 {
     update_scouted_values_for_player(fit.viewer, candidate);
     scale_scouted_values(candidate, forty_man_factor(*candidate, true), true);
-    const uint64_t key = talent_key(*candidate);
+    const uint64_t key = scouted_key(candidate->scouted_values.talent_value, candidate->id);
     const auto place = size_t(
         std::partition_point(fit.keys.begin(), fit.keys.end(), [key](uint64_t k) { return k > key; }) -
         fit.keys.begin());
@@ -287,14 +281,6 @@ bool forty_man_fit_answer(const FORTY_MAN_FIT& fit, PLAYER* candidate)
 }  // namespace
 
 namespace {
-
-// The builder's key of a value: value and id, a higher key earlier in its
-// order (equal values by the higher id).
-uint64_t order_key(int16_t value, int32_t id)
-{
-    const uint32_t v = uint32_t(int32_t(value)) ^ 0x8000'0000u;
-    return (uint64_t(v) << 32) | (uint32_t(id) ^ 0x8000'0000u);
-}
 
 // The builder's questions, asked as it asks them.
 bool makes_starter(const PLAYER& p, const TEAM& team)
@@ -373,6 +359,17 @@ bool one_above(std::vector<LEFT_OUT>& list, uint64_t LEFT_OUT::*by, uint64_t bar
     return false;
 }
 
+// Any of the list (in no order by the key `by`) above the bar that passes
+// the test.
+template <typename TEST>
+bool any_above(std::vector<LEFT_OUT>& list, uint64_t LEFT_OUT::*by, uint64_t bar, TEST&& test)
+{
+    for (LEFT_OUT& d : list)
+        if (d.*by > bar && test(d))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 void keep_bare_roster(const std::vector<PLAYER*>& pool, const std::vector<PLAYER*>& others, const TEAM& team,
@@ -399,10 +396,10 @@ void keep_bare_roster(const std::vector<PLAYER*>& pool, const std::vector<PLAYER
         if (p->ideal_roster_mark)
             continue;
         const PLAYER_VALUES& v = p->scouted_values;
-        const uint64_t overall = order_key(v.overall_value, p->id);
+        const uint64_t overall = scouted_key(v.overall_value, p->id);
         bare->best_overall = std::max(bare->best_overall, overall);
         if (p->position == 1)
-            by_pitching.emplace_back(order_key(v.pitching_value, p->id), uint32_t(i));
+            by_pitching.emplace_back(scouted_key(v.pitching_value, p->id), uint32_t(i));
         else
             by_overall.emplace_back(overall, uint32_t(i));
     }
@@ -416,9 +413,9 @@ void keep_bare_roster(const std::vector<PLAYER*>& pool, const std::vector<PLAYER
         LEFT_OUT& d = bare->pitchers[k];
         d = LEFT_OUT();
         d.player = p;
-        d.overall = order_key(p->scouted_values.overall_value, p->id);
+        d.overall = scouted_key(p->scouted_values.overall_value, p->id);
         d.pitching = by_pitching[k].first;
-        d.vsl = order_key(p->scouted_values.pitching_value_vsl, p->id);
+        d.vsl = scouted_key(p->scouted_values.pitching_value_vsl, p->id);
     }
     for (size_t k = 0; k < by_overall.size(); ++k) {
         PLAYER* p = pool[by_overall[k].second];
@@ -426,7 +423,7 @@ void keep_bare_roster(const std::vector<PLAYER*>& pool, const std::vector<PLAYER
         d = LEFT_OUT();
         d.player = p;
         d.overall = by_overall[k].first;
-        d.offensive = order_key(p->scouted_values.offensive_value, p->id);
+        d.offensive = scouted_key(p->scouted_values.offensive_value, p->id);
     }
     bare->known = true;
 }
@@ -441,7 +438,7 @@ bool bare_roster_passes_over(BARE_ROSTER& bare, PLAYER* candidate)
     const int32_t id = candidate->id;
     // The last pass fills the roster from the whole overall order with
     // anyone not taken: it never reached the best one left out.
-    const uint64_t overall = order_key(v.overall_value, id);
+    const uint64_t overall = scouted_key(v.overall_value, id);
     if (bare.best_overall <= overall)
         return false;
     const auto room = [&bare](LEFT_OUT& d) { return always_has_room(d, bare); };
@@ -449,17 +446,11 @@ bool bare_roster_passes_over(BARE_ROSTER& bare, PLAYER* candidate)
         // The bullpen takes any arm with room, by pitching value and, for
         // its last place, by the value against left-handers; the rotation
         // only starters.
-        const uint64_t pitching = order_key(v.pitching_value, id);
-        const uint64_t vsl = order_key(v.pitching_value_vsl, id);
+        const uint64_t pitching = scouted_key(v.pitching_value, id);
+        const uint64_t vsl = scouted_key(v.pitching_value_vsl, id);
         if (!one_above(bare.pitchers, &LEFT_OUT::pitching, pitching, room))
             return false;
-        bool vsl_passed = false;
-        for (LEFT_OUT& d : bare.pitchers)
-            if (d.vsl > vsl && room(d)) {
-                vsl_passed = true;
-                break;
-            }
-        if (!vsl_passed)
+        if (!any_above(bare.pitchers, &LEFT_OUT::vsl, vsl, room))
             return false;
         return one_above(bare.pitchers, &LEFT_OUT::pitching, pitching,
                          [&](LEFT_OUT& d) { return room(d) && starts(d, bare); }) ||
@@ -482,14 +473,8 @@ bool bare_roster_passes_over(BARE_ROSTER& bare, PLAYER* candidate)
             return false;
     }
     if (bare.designated_hitter) {
-        const uint64_t offensive = order_key(v.offensive_value, id);
-        bool passed = false;
-        for (LEFT_OUT& d : bare.hitters)
-            if (d.offensive > offensive && room(d)) {
-                passed = true;
-                break;
-            }
-        if (!passed)
+        const uint64_t offensive = scouted_key(v.offensive_value, id);
+        if (!any_above(bare.hitters, &LEFT_OUT::offensive, offensive, room))
             return false;
     }
     if (best >= 3 && best <= 6) {
@@ -553,8 +538,9 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
     f += COMMON_DISCOUNT;
     scale_scouted_values(candidate, f, false);
 
-    // The organisation's pool without the candidate: kept as the base of
-    // every candidate's roster in a run, or gathered for this one.
+    // The organisation's pool without the candidate: kept for a run (the
+    // roster without him answers most candidates, the base serves the
+    // rest), or gathered for this one.
     std::vector<PLAYER*> pool;
     std::vector<PLAYER*>* organization_pool = &pool;
     if (reuse) {
@@ -661,32 +647,37 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
         // Most candidates of a run are passed over: the roster without them,
         // built once, shows it for most without a build of their own, and
         // the organisation's pool is kept as a base only for the others.
-        const bool same_others = bare.known && bare_fit == fit && bare_serial == fit_serial &&
-                                 bare.team == this && bare.league == league &&
-                                 bare.designated_hitter == designated_hitter &&
-                                 bare.others.size() + 1 == added.size() &&
-                                 std::equal(bare.others.begin(), bare.others.end(), added.begin() + 1);
-        if (!same_others) {
-            const std::vector<PLAYER*> others(added.begin() + 1, added.end());
-            keep_bare_roster(fit->pool, others, *this, *league, designated_hitter, &bare);
-            bare_fit = fit;
-            bare_serial = fit_serial;
-            bare_marks_test = roster_test_serial;
-        }
-        if (bare_roster_passes_over(bare, candidate)) {
-            // The build with him would mark them as the bare roster does: a
-            // later walk reads the marks of those it releases. Marked again
-            // unless this test or the one before left them so.
-            const uint32_t before = roster_test_serial == 1 ? ~0u : roster_test_serial - 1;
-            if (bare_marks_test != roster_test_serial && bare_marks_test != before) {
-                for (PLAYER* p : bare.whole)
-                    p->ideal_roster_mark = 0;
-                for (PLAYER* p : bare.roster)
-                    p->ideal_roster_mark = 1;
+        // A claimed player of position 0 is left to the build with the
+        // candidate: the bare build could reach him where that build never
+        // would, and asking his best position turns his 0 into a 3 sooner.
+        if (std::none_of(added.begin() + 1, added.end(), [](const PLAYER* p) { return p->position == 0; })) {
+            const bool same_others = bare.known && bare_fit == fit && bare_serial == fit_serial &&
+                                     bare.team == this && bare.league == league &&
+                                     bare.designated_hitter == designated_hitter &&
+                                     bare.others.size() + 1 == added.size() &&
+                                     std::equal(bare.others.begin(), bare.others.end(), added.begin() + 1);
+            if (!same_others) {
+                const std::vector<PLAYER*> others(added.begin() + 1, added.end());
+                keep_bare_roster(fit->pool, others, *this, *league, designated_hitter, &bare);
+                bare_fit = fit;
+                bare_serial = fit_serial;
+                bare_marks_test = roster_test_serial;
             }
-            bare_marks_test = roster_test_serial;
-            candidate->ideal_roster_mark = 0;
-            return false;
+            if (bare_roster_passes_over(bare, candidate)) {
+                // The build with him would mark them as the bare roster does: a
+                // later walk reads the marks of those it releases. Marked again
+                // unless this test or the one before left them so.
+                const uint32_t before = roster_test_serial == 1 ? ~0u : roster_test_serial - 1;
+                if (bare_marks_test != roster_test_serial && bare_marks_test != before) {
+                    for (PLAYER* p : bare.whole)
+                        p->ideal_roster_mark = 0;
+                    for (PLAYER* p : bare.roster)
+                        p->ideal_roster_mark = 1;
+                }
+                bare_marks_test = roster_test_serial;
+                candidate->ideal_roster_mark = 0;
+                return false;
+            }
         }
         if (!fit->base.known)
             keep_ideal_roster_base(fit->pool, *this, *league, designated_hitter, &fit->base);

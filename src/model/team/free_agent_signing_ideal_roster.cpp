@@ -165,14 +165,6 @@ bool may_grade_as_starter(const PLAYER& p)
     return p.internal_pitching_ratings_misc.stamina >= STARTER_STAMINA && p.count_pitches(false) >= STARTER_PITCHES;
 }
 
-// The key the builder orders a value by (the value's sign flipped into its
-// top bit, the id's into the low half): never 0.
-uint64_t market_key(int16_t value, int32_t id)
-{
-    const uint32_t v = uint32_t(int32_t(value)) ^ 0x8000'0000u;
-    return (uint64_t(v) << 32) | (uint32_t(id) ^ 0x8000'0000u);
-}
-
 // How many free agents of the club's market each order lends the pool, and
 // how many of the best of each order the day's sheet keeps to find them.
 constexpr size_t NEAR_TOP = 32;
@@ -236,10 +228,10 @@ struct MARKET_KEYS {
     uint64_t offensive;
 
     explicit MARKET_KEYS(const PLAYER& p)
-        : overall(market_key(p.values.overall_value, p.id)),
-          pitching(market_key(p.values.pitching_value, p.id)),
-          left_handers(market_key(p.values.pitching_value_vsl, p.id)),
-          offensive(market_key(p.values.offensive_value, p.id))
+        : overall(scouted_key(p.values.overall_value, p.id)),
+          pitching(scouted_key(p.values.pitching_value, p.id)),
+          left_handers(scouted_key(p.values.pitching_value_vsl, p.id)),
+          offensive(scouted_key(p.values.offensive_value, p.id))
     {
     }
     uint64_t of(MARKET_ORDER o) const
@@ -486,14 +478,14 @@ struct ROSTER_MARKET {
         const PLAYER_VALUES& v = p.values;
         const uint64_t* cut = pick.cut;
         if (p.position == 1) {
-            const uint64_t pitching = market_key(v.pitching_value, p.id);
-            return pitching > cut[BY_PITCHING] || market_key(v.pitching_value_vsl, p.id) > cut[BY_LEFT_HANDERS] ||
-                   market_key(v.overall_value, p.id) > cut[BY_PITCHERS_OVERALL] ||
+            const uint64_t pitching = scouted_key(v.pitching_value, p.id);
+            return pitching > cut[BY_PITCHING] || scouted_key(v.pitching_value_vsl, p.id) > cut[BY_LEFT_HANDERS] ||
+                   scouted_key(v.overall_value, p.id) > cut[BY_PITCHERS_OVERALL] ||
                    (pitching > cut[BY_MAY_START] && may_grade_as_starter(p));
         }
-        const uint64_t overall = market_key(v.overall_value, p.id);
+        const uint64_t overall = scouted_key(v.overall_value, p.id);
         return overall > cut[BY_HITTERS] ||
-               (designated_hitter && market_key(v.offensive_value, p.id) > cut[BY_OFFENSIVE]) ||
+               (designated_hitter && scouted_key(v.offensive_value, p.id) > cut[BY_OFFENSIVE]) ||
                (overall > cut[BY_CATCHERS] && (fielding_facts(p, day).takes_at >> 2 & 1));
     }
 
@@ -674,7 +666,7 @@ struct ROSTER_MARKET {
     {
         int32_t filled = 0;
         for (PLAYER* p : selection) {
-            if (p->position == 1 || p->position == 0 || market_key(p->scouted_values.overall_value, p->id) <= cut ||
+            if (p->position == 1 || p->position == 0 || scouted_key(p->scouted_values.overall_value, p->id) <= cut ||
                 !from_home(*p))
                 continue;
             const FIELDING_FACTS& f = fielding_facts(*p, day);
@@ -712,7 +704,7 @@ struct ROSTER_MARKET {
             const uint64_t cut = pick.cut[BY_MAY_START];
             int32_t starters = 0;
             for (const PLAYER* p : selection)
-                if (p->position == 1 && market_key(p->scouted_values.pitching_value, p->id) > cut && from_home(*p) &&
+                if (p->position == 1 && scouted_key(p->scouted_values.pitching_value, p->id) > cut && from_home(*p) &&
                     p->rate_as_starting_pitcher(team.league_id, false, main) >= IDEAL_STARTER_GRADE)
                     ++starters;
             if (starters < targets.starters && !any_left_above_cut(BY_MAY_START, [&](const PLAYER& p) {
