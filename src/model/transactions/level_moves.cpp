@@ -7,6 +7,7 @@
 #include <deque>
 #include <iterator>
 #include <string>
+#include <unordered_map>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -48,18 +49,17 @@ const PLACE_TEXTS& place_texts(const TEAM& team)
 {
     // By team id. A deque, so the texts of one team stay where they are
     // while the table grows for another: a move line holds the places of
-    // up to three while it asks for more. An id beyond the table is made
-    // anew in the next of a few entries, more than one move line asks for.
+    // up to three while it asks for more. An id beyond the table is kept in
+    // a map, whose entries stay where they are as well.
     constexpr int32_t KEPT_TEAMS = 4096;
     static std::deque<PLACE_TEXTS> kept;
-    static PLACE_TEXTS beyond[8];
-    static size_t next_beyond = 0;
+    static std::unordered_map<int32_t, PLACE_TEXTS> beyond;
     const bool in_table = team.team_id >= 0 && team.team_id < KEPT_TEAMS;
     if (in_table && kept.size() <= size_t(team.team_id))
         kept.resize(size_t(team.team_id) + 1);
-    PLACE_TEXTS& texts = in_table ? kept[size_t(team.team_id)] : beyond[next_beyond++ % std::size(beyond)];
+    PLACE_TEXTS& texts = in_table ? kept[size_t(team.team_id)] : beyond[team.team_id];
     const char* name = team.name.c_str();
-    if (in_table && texts.made && texts.team_id == team.team_id && texts.level == team.level && texts.name == name)
+    if (texts.made && texts.team_id == team.team_id && texts.level == team.level && texts.name == name)
         return texts;
     texts.team_id = team.team_id;
     texts.level = team.level;
@@ -176,22 +176,18 @@ void write_level_move_texts(int32_t to_team_id, PLAYER* player, int32_t from_tea
     }
 
     tag = player->get_link_tag(true).c_str();
-    line = "Received ";
-    line += position;
-    line += ' ';
-    line += tag;
-    line += " from ";
-    line += level_and_link_text(*from);
-    line += ".\n";
-    to->players_received.append(line.c_str());
-    line = "Lost ";
-    line += position;
-    line += ' ';
-    line += tag;
-    line += " to ";
-    line += level_and_link_text(*to);
-    line += ".\n";
-    from->players_lost.append(line.c_str());
+    auto digest = [&](const char* verb, const char* word, const TEAM& other) -> const char* {
+        line = verb;
+        line += position;
+        line += ' ';
+        line += tag;
+        line += word;
+        line += level_and_link_text(other);
+        line += ".\n";
+        return line.c_str();
+    };
+    to->players_received.append(digest("Received ", " from ", *from));
+    from->players_lost.append(digest("Lost ", " to ", *to));
 
     if (organization) {
         const bool moves_itself = organization == from || organization == to;

@@ -172,6 +172,22 @@ TEST_F(LevelMoves, APlaceInAMoveLineIsWrittenAsTheTeamNowStands)
                                                      std::string(" ") + double_a->get_link_text(false, false) +
                                                      ".\n"));
     }
+
+    // Another world, whose team of the same id has another name and level.
+    const int32_t id = double_a->team_id;
+    SetUp();
+    TEAM* same_id = add_affiliate(3);
+    TEAM* other_single_a = add_affiliate(4);
+    ASSERT_EQ(same_id->team_id, id);
+    same_id->name.set("Capital City");
+    PLAYER* other = player_of(other_single_a, true);
+    write_level_move_texts(same_id->team_id, other, other_single_a->team_id);
+    const std::string link = other->get_html_link();
+    const std::string tag = other->get_link_tag(true).c_str();
+    EXPECT_EQ(text(other_single_a->major_transactions_text), "Promoted SS " + link + " to " + at(*same_id) + ".\n");
+    EXPECT_EQ(text(other_single_a->players_lost),
+              "Lost SS " + tag + " to Double A " + same_id->get_link_text(false, false) + ".\n");
+    EXPECT_TRUE(has(other_single_a->major_transactions_text, "Capital City"));
 }
 
 TEST_F(LevelMoves, PromotionMoraleOnlyBetweenLevels)
