@@ -343,6 +343,49 @@ TEST_F(FreeAgentSigning, TheCountsFitTheActivesToTheIdealRoster)
     EXPECT_EQ(total, 11);
 }
 
+// With a designated hitter the best bat left after the positions takes his
+// place, and the places after it go by overall value again: to the better
+// player of the two left, not to the better bat, and never to the hitter
+// counted already.
+TEST_F(FreeAgentSigning, TheCountsTakeTheBestBatAsHitterThenGoByOverallValue)
+{
+    auto* sub_league = new SUB_LEAGUE;
+    sub_league->designated_hitter = 1;
+    sub_league->id = top->sub_league_id;
+    league->sub_leagues.add(sub_league);
+    ASSERT_TRUE(top->uses_dh());
+    league->relievers_dh = 2;
+    league->position_players_dh = 10;  // no bench
+    full_roster(500);
+    league->rules_active_roster_limit = 13;
+    struct EXTRA {
+        int32_t position;
+        int16_t overall;
+        int16_t offensive;
+    };
+    // Every regular is worth more at his position than any of them.
+    for (const EXTRA& extra : {EXTRA{3, 480, 900}, EXTRA{7, 450, 200}, EXTRA{4, 300, 300}}) {
+        PLAYER* p = own(top, extra.position, extra.overall);
+        p->values.offensive_value = extra.offensive;
+    }
+    top->build_active_list(true);
+    for (int32_t i = 0; i < top->player_list.count; ++i) {
+        auto* p = static_cast<PLAYER*>(top->player_list.get(i));
+        p->scouted_values = p->values;
+    }
+    int32_t counts[15] = {};
+    top->count_active_roster_by_position(counts, false);
+    EXPECT_EQ(counts[12], 3);
+    EXPECT_EQ(counts[10], 1);  // the first baseman with the bat
+    EXPECT_EQ(counts[3], 1);
+    EXPECT_EQ(counts[4], 1);
+    EXPECT_EQ(counts[7], 2);  // the thirteenth place: the left fielder
+    int32_t total = 0;
+    for (int32_t n : counts)
+        total += n;
+    EXPECT_EQ(total, 13);
+}
+
 // ---- The ideal roster outside the season ----
 
 // With finances the owner weighs each offer with the club's offers made
