@@ -297,16 +297,26 @@ struct SEASON_MARKET {
         for (int32_t i = 0; i < rules.free_agent_players.count; ++i) {
             prefetch_market_reads(rules.free_agent_players, i, MARKET_READS::ALL);
             auto* p = static_cast<PLAYER*>(rules.free_agent_players.data[i]);
-            if (!p || p->ideal_roster_mark || !p->free_agent || p->injury_left > MARKET_INJURY_DAYS ||
-                !foreigner_rules.allows(p->id, false, false) ||
+            if (!p || p->ideal_roster_mark || !p->free_agent || p->injury_left > MARKET_INJURY_DAYS)
+                continue;
+            // Where the money does not decide, the deal kept for the day is
+            // read first: it is cheaper than the refusal test, and neither
+            // it nor the foreigner and refusal tests change anything, so a
+            // player any of them turns away is skipped whichever asks first.
+            // A deal not kept is asked in full only after them, as before:
+            // that may fill his totals.
+            int32_t quiet = MINOR_DEAL_AT_ONCE;
+            if (!rich) {
+                quiet = ask.quiet_deal(*p);
+                if (quiet >= 0 && quiet != MINOR_DEAL_AT_ONCE)
+                    continue;
+            }
+            if (!foreigner_rules.allows(p->id, false, false) ||
                 (!ask.surely_not_refused(*p) && p->refuses_team(team.team_id, team_top)))
                 continue;
-            if (!rich) {
-                int32_t deal = ask.quiet_deal(*p);
-                if (deal < 0) {
-                    deal = p->minor_league_deal_type(deal_club);
-                    ask.renew();
-                }
+            if (quiet < 0) {
+                const int32_t deal = p->minor_league_deal_type(deal_club);
+                ask.renew();
                 if (deal != MINOR_DEAL_AT_ONCE)
                     continue;
             }

@@ -231,6 +231,39 @@ TEST_F(FreeAgentSigning, AFreeAgentARosterTestTookIsStillJudgedByTheMarket)
     EXPECT_TRUE(signed_by(p, top));
 }
 
+// Money never decides for an affiliate: it takes a free agent only at a
+// minor-league deal at once (the day's kept answer, asked before the market)
+// and only when he does not refuse it.
+TEST_F(FreeAgentSigning, AnAffiliateTakesOnlyAFreeAgentAtADealAtOnceWhoDoesNotRefuseIt)
+{
+    struct CASE {
+        const char* name;
+        int16_t value;
+        bool refuses;
+        bool at_once;
+        bool signs;
+    };
+    const CASE cases[] = {
+        {"weak, at a deal at once", 10, false, true, true},
+        {"worth more than a deal at once", 2000, false, false, false},
+        {"at a deal at once but refusing the club he left", 10, true, true, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        TEAM* affiliate = add_affiliate(2);
+        PLAYER* p = free_agent(6, c.value);
+        if (c.refuses) {
+            p->last_organization_id = affiliate->team_id;
+            p->transaction_flag_a = 1;
+        }
+        const FREE_AGENCY_DAY day;
+        ASSERT_EQ(p->minor_league_deal_type(affiliate->team_id, true) == 2, c.at_once);
+        sign_in_season(affiliate);
+        EXPECT_EQ(signed_by(p, affiliate), c.signs);
+    }
+}
+
 TEST_F(FreeAgentSigning, AFullAffiliateSignsNobody)
 {
     TEAM* affiliate = add_affiliate(2);
