@@ -297,16 +297,26 @@ struct SEASON_MARKET {
         for (int32_t i = 0; i < rules.free_agent_players.count; ++i) {
             prefetch_market_reads(rules.free_agent_players, i, MARKET_READS::ALL);
             auto* p = static_cast<PLAYER*>(rules.free_agent_players.data[i]);
-            if (!p || p->ideal_roster_mark || !p->free_agent || p->injury_left > MARKET_INJURY_DAYS ||
-                !foreigner_rules.allows(p->id, false, false) ||
+            if (!p || p->ideal_roster_mark || !p->free_agent || p->injury_left > MARKET_INJURY_DAYS)
+                continue;
+            // Where the money does not decide, the deal kept for the day is
+            // read first: it is cheaper than the refusal test, and neither
+            // it nor the foreigner and refusal tests change anything, so a
+            // player any of them turns away is skipped whichever asks first.
+            // A deal not kept is asked in full only after them, as before:
+            // that may fill his totals.
+            int32_t quiet = MINOR_DEAL_AT_ONCE;
+            if (!rich) {
+                quiet = ask.quiet_deal(*p);
+                if (quiet >= 0 && quiet != MINOR_DEAL_AT_ONCE)
+                    continue;
+            }
+            if (!foreigner_rules.allows(p->id, false, false) ||
                 (!ask.surely_not_refused(*p) && p->refuses_team(team.team_id, team_top)))
                 continue;
-            if (!rich) {
-                int32_t deal = ask.quiet_deal(*p);
-                if (deal < 0) {
-                    deal = p->minor_league_deal_type(deal_club);
-                    ask.renew();
-                }
+            if (quiet < 0) {
+                const int32_t deal = p->minor_league_deal_type(deal_club);
+                ask.renew();
                 if (deal != MINOR_DEAL_AT_ONCE)
                     continue;
             }
@@ -476,54 +486,69 @@ void TEAM::count_active_roster_by_position(int32_t* counts, bool exclude_injured
     if (!league)
         return;
     IDEAL_ROSTER_TARGETS t = ideal_roster_targets(*league, uses_dh());
-    static std::vector<PLAYER*> left;  // reused: counted every day
+    // Reused: counted every day. The pitchers' places are filled from the
+    // pitchers alone, the only players those fills take; every order is by
+    // value then id, so a sorted list less the players taken from it is in
+    // the order a sort of what is left would give.
+    static std::vector<PLAYER*> left;
+    static std::vector<PLAYER*> pitchers;
+    static std::vector<PLAYER*> by_overall;
     left.clear();
+    pitchers.clear();
     for (int32_t i = 0; i < player_list.count; ++i)
         if (auto* p = static_cast<PLAYER*>(player_list.get(i)); p && !(exclude_injured && p->injury_left >= COUNT_INJURY_DAYS))
-            left.push_back(p);
+            (p->position == 1 ? pitchers : left).push_back(p);
     int32_t taken = 0;
-    auto take = [&](std::vector<PLAYER*>::iterator at, int32_t slot) {
+    auto take = [&](std::vector<PLAYER*>& from, std::vector<PLAYER*>::iterator at, int32_t slot) {
         if (slot >= 0 && slot < SLOT_CODES)
             ++counts[slot];
         ++taken;
-        return left.erase(at);
+        return from.erase(at);
     };
-    auto fill = [&](int32_t quota, int32_t slot, auto fits) {
+    auto fill = [&](std::vector<PLAYER*>& from, int32_t quota, int32_t slot, auto fits) {
         int32_t filled = 0;
-        for (auto it = left.begin(); it != left.end() && filled < quota && taken < t.size;)
+        for (auto it = from.begin(); it != from.end() && filled < quota && taken < t.size;)
             if (fits(*it)) {
-                it = take(it, slot);
+                it = take(from, it, slot);
                 ++filled;
             } else {
                 ++it;
             }
         return filled;
     };
-    sort_by_scouted(&left, &PLAYER_VALUES::pitching_value);
-    const int32_t starters = fill(t.starters, SLOT_STARTER, [&](PLAYER* p) {
-        return p->position == 1 && p->rate_as_starting_pitcher(league_id, false) >= IDEAL_STARTER_GRADE;
+    sort_by_scouted(&pitchers, &PLAYER_VALUES::pitching_value);
+    const int32_t starters = fill(pitchers, t.starters, SLOT_STARTER, [&](PLAYER* p) {
+        return p->rate_as_starting_pitcher(league_id, false) >= IDEAL_STARTER_GRADE;
     });
-    fill(t.relievers + t.starters - starters, SLOT_RELIEVER, [](PLAYER* p) { return p->position == 1; });
+    fill(pitchers, t.relievers + t.starters - starters, SLOT_RELIEVER, [](PLAYER*) { return true; });
+    left.insert(left.end(), pitchers.begin(), pitchers.end());
     sort_by_scouted(&left, &PLAYER_VALUES::overall_value);
     const bool experience = parent_team_id == 0;
     for (int32_t position = 2; position <= 9; ++position)
-        fill(t.at_position[position], position, [&](PLAYER* p) {
+        fill(left, t.at_position[position], position, [&](PLAYER* p) {
             return p->position != 1 && (p->find_best_position(false) == position ||
                                         p->calc_position_rating(false, experience, position) > COUNTED_FIELDING_RATING);
         });
+    by_overall.assign(left.begin(), left.end());
     sort_by_scouted(&left, &PLAYER_VALUES::offensive_value);
     int32_t outfielders = 0;
-    fill(t.designated_hitters, SLOT_DH, [&](PLAYER* p) {
+    static std::vector<PLAYER*> hitters_taken;  // a fill takes every player it finds fitting
+    hitters_taken.clear();
+    fill(left, t.designated_hitters, SLOT_DH, [&](PLAYER* p) {
         if (p->position == 1)
             return false;
         outfielders += p->find_best_position(false) >= 7 ? 1 : 0;
+        hitters_taken.push_back(p);
         return true;
     });
+    for (PLAYER* p : hitters_taken)
+        if (auto at = std::find(by_overall.begin(), by_overall.end(), p); at != by_overall.end())
+            by_overall.erase(at);
+    left.swap(by_overall);
     if (outfielders == 1 && t.outfield_bench > 0) {
         --t.outfield_bench;
         ++t.infield_bench;
     }
-    sort_by_scouted(&left, &PLAYER_VALUES::overall_value);
     int32_t infield = 0;
     int32_t outfield = 0;
     for (auto it = left.begin(); it != left.end() && taken < t.size;) {
@@ -533,7 +558,7 @@ void TEAM::count_active_roster_by_position(int32_t* counts, bool exclude_injured
         const bool fits_outfield = p->position != 1 && best >= 7 && best <= 9 && outfield < t.outfield_bench;
         if (fits_infield || fits_outfield) {
             ++(fits_infield ? infield : outfield);
-            it = take(it, best);
+            it = take(left, it, best);
             continue;
         }
         if (infield >= t.infield_bench && outfield >= t.outfield_bench)
@@ -542,7 +567,7 @@ void TEAM::count_active_roster_by_position(int32_t* counts, bool exclude_injured
     }
     for (auto it = left.begin(); it != left.end() && taken < t.size;) {
         PLAYER* p = *it;
-        it = take(it, position_or_pitcher_role(*p));
+        it = take(left, it, position_or_pitcher_role(*p));
     }
 }
 

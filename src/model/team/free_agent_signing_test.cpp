@@ -231,6 +231,39 @@ TEST_F(FreeAgentSigning, AFreeAgentARosterTestTookIsStillJudgedByTheMarket)
     EXPECT_TRUE(signed_by(p, top));
 }
 
+// Money never decides for an affiliate: it takes a free agent only at a
+// minor-league deal at once (the day's kept answer, asked before the market)
+// and only when he does not refuse it.
+TEST_F(FreeAgentSigning, AnAffiliateTakesOnlyAFreeAgentAtADealAtOnceWhoDoesNotRefuseIt)
+{
+    struct CASE {
+        const char* name;
+        int16_t value;
+        bool refuses;
+        bool at_once;
+        bool signs;
+    };
+    const CASE cases[] = {
+        {"weak, at a deal at once", 10, false, true, true},
+        {"worth more than a deal at once", 2000, false, false, false},
+        {"at a deal at once but refusing the club he left", 10, true, true, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        TEAM* affiliate = add_affiliate(2);
+        PLAYER* p = free_agent(6, c.value);
+        if (c.refuses) {
+            p->last_organization_id = affiliate->team_id;
+            p->transaction_flag_a = 1;
+        }
+        const FREE_AGENCY_DAY day;
+        ASSERT_EQ(p->minor_league_deal_type(affiliate->team_id, true) == 2, c.at_once);
+        sign_in_season(affiliate);
+        EXPECT_EQ(signed_by(p, affiliate), c.signs);
+    }
+}
+
 TEST_F(FreeAgentSigning, AFullAffiliateSignsNobody)
 {
     TEAM* affiliate = add_affiliate(2);
@@ -341,6 +374,49 @@ TEST_F(FreeAgentSigning, TheCountsFitTheActivesToTheIdealRoster)
     for (int32_t n : counts)
         total += n;
     EXPECT_EQ(total, 11);
+}
+
+// With a designated hitter the best bat left after the positions takes his
+// place, and the places after it go by overall value again: to the better
+// player of the two left, not to the better bat, and never to the hitter
+// counted already.
+TEST_F(FreeAgentSigning, TheCountsTakeTheBestBatAsHitterThenGoByOverallValue)
+{
+    auto* sub_league = new SUB_LEAGUE;
+    sub_league->designated_hitter = 1;
+    sub_league->id = top->sub_league_id;
+    league->sub_leagues.add(sub_league);
+    ASSERT_TRUE(top->uses_dh());
+    league->relievers_dh = 2;
+    league->position_players_dh = 10;  // no bench
+    full_roster(500);
+    league->rules_active_roster_limit = 13;
+    struct EXTRA {
+        int32_t position;
+        int16_t overall;
+        int16_t offensive;
+    };
+    // Every regular is worth more at his position than any of them.
+    for (const EXTRA& extra : {EXTRA{3, 480, 900}, EXTRA{7, 450, 200}, EXTRA{4, 300, 300}}) {
+        PLAYER* p = own(top, extra.position, extra.overall);
+        p->values.offensive_value = extra.offensive;
+    }
+    top->build_active_list(true);
+    for (int32_t i = 0; i < top->player_list.count; ++i) {
+        auto* p = static_cast<PLAYER*>(top->player_list.get(i));
+        p->scouted_values = p->values;
+    }
+    int32_t counts[15] = {};
+    top->count_active_roster_by_position(counts, false);
+    EXPECT_EQ(counts[12], 3);
+    EXPECT_EQ(counts[10], 1);  // the first baseman with the bat
+    EXPECT_EQ(counts[3], 1);
+    EXPECT_EQ(counts[4], 1);
+    EXPECT_EQ(counts[7], 2);  // the thirteenth place: the left fielder
+    int32_t total = 0;
+    for (int32_t n : counts)
+        total += n;
+    EXPECT_EQ(total, 13);
 }
 
 // ---- The ideal roster outside the season ----
