@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/player_contract.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/player.h"
 #include "model/player/stat_records.h"
 #include "model/player/stats_test_league.h"
@@ -200,6 +202,64 @@ TEST_F(SalaryDemands, OwnLeagueOnlySwitchComesBackOnEveryPath)
         EXPECT_EQ(creating_initial_contracts, 1);
     }
     EXPECT_EQ(creating_initial_contracts, 0);
+}
+
+// Within a free-agency day the market contract is kept for the clubs that
+// ask it one after another; what of his may move within the day asks it
+// afresh, as outside a day, and a reserve-clause league draws its terms
+// every time.
+TEST_F(SalaryDemands, DemandKeptForTheDayFollowsWhatMovesInIt)
+{
+    const auto same = [](const PLAYER_CONTRACT& a, const PLAYER_CONTRACT& b) {
+        return a.years == b.years && a.is_major == b.is_major && a.non_guaranteed == b.non_guaranteed &&
+               std::equal(std::begin(a.salary), std::end(a.salary), std::begin(b.salary));
+    };
+    // An arbitration-eligible player under contract: half his value.
+    const auto reset = [&] {
+        player->mlb_service_years = 4;
+        player->free_agent = 0;
+        player->contract = PLAYER_CONTRACT();
+    };
+    const struct {
+        const char* what;
+        void (*change)(PLAYER&);
+    } changes[] = {
+        {"service reaching free agency", [](PLAYER& p) { p.mlb_service_years = 7; }},
+        {"a free agent of arbitration service", [](PLAYER& p) { p.free_agent = 1; }},
+        {"a running salary above the demand",
+         [](PLAYER& p) {
+             p.contract.years = 1;
+             p.contract.salary[0] = 3000000;
+         }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        reset();
+        const PLAYER_CONTRACT before = demanded();
+        c.change(*player);
+        const PLAYER_CONTRACT after = demanded();
+        ASSERT_FALSE(same(before, after));
+        reset();
+        const FREE_AGENCY_DAY day;
+        EXPECT_TRUE(same(demanded(), before));
+        c.change(*player);
+        EXPECT_TRUE(same(demanded(), after));
+        EXPECT_TRUE(same(demanded(), after));
+    }
+
+    // Two asks in a day draw what two asks outside one draw.
+    reset();
+    league->reserve_clause_era = 1;
+    league->guaranteed_contracts = 2;
+    const auto draw_after_two_asks = [&] {
+        duva_srand(11);
+        demanded();
+        demanded();
+        return rand_1_to_n(1000000);
+    };
+    const int32_t outside = draw_after_two_asks();
+    const FREE_AGENCY_DAY day;
+    EXPECT_EQ(draw_after_two_asks(), outside);
 }
 
 // ---- Offers in front of a player and the playing-time discount.
