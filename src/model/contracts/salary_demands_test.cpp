@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 #include "model/contracts/contract_offer.h"
@@ -1067,6 +1068,66 @@ TEST_F(DemandedOffer, TheDemandOfTheKindCutByHisShareOfARegularsPlayingTime)
             }
             EXPECT_EQ(offer.salary[i], expected) << i;
         }
+    }
+}
+
+// Within a free-agency day a demand is kept for the clubs of the league he
+// likes as much and would take the same deal from: each club gets it under
+// its own id, as outside a day. What it reads of the club or of him moving
+// asks it afresh.
+TEST_F(DemandedOffer, KeptForTheDayPerClubAndAskedAfreshWhenWhatItReadsMoves)
+{
+    // A free agent who never played for either club: he likes both as much.
+    player->team_id = 0;
+    player->free_agent = 1;
+    player->contract = PLAYER_CONTRACT();
+    line->team_id = 3;
+    const auto demand_of = [&](int32_t team_id) {
+        CONTRACT_OFFER offer;
+        player->get_demanded_offer(&offer, team_id, OFFER_KIND_FREE_AGENT, true, false);
+        return offer;
+    };
+    const auto same = [](const CONTRACT_OFFER& a, const CONTRACT_OFFER& b) {
+        return a.contract_team_id == b.contract_team_id && a.contract_league_id == b.contract_league_id &&
+               a.season_year == b.season_year && a.years == b.years && a.is_major == b.is_major &&
+               a.major_league_option == b.major_league_option && a.signing_bonus == b.signing_bonus &&
+               a.promised_role == b.promised_role &&
+               std::equal(std::begin(a.option_type), std::end(a.option_type), std::begin(b.option_type)) &&
+               std::equal(std::begin(a.salary), std::end(a.salary), std::begin(b.salary));
+    };
+    TEAM* club = database.get_team(1);
+    const auto reset = [&] {
+        player->mlb_service_years = 7;
+        for (int32_t team_id = 1; team_id <= 2; ++team_id) {
+            database.get_team(team_id)->standing.g = 60;
+            database.get_team(team_id)->standing.pct = 0.3;
+        }
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"his service", [&] { player->mlb_service_years = 4; }},
+        {"the club's record, which he likes", [&] { club->standing.pct = 0.9; }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        reset();
+        const CONTRACT_OFFER first = demand_of(1);
+        const CONTRACT_OFFER second = demand_of(2);
+        ASSERT_EQ(second.contract_team_id, 2);
+        c.change();
+        const CONTRACT_OFFER changed = demand_of(1);
+        ASSERT_FALSE(same(first, changed));
+        reset();
+        const FREE_AGENCY_DAY day;
+        // His totals as a summary of the day leaves them.
+        fill_current_stats_totals(*player, CURRENT_YEAR);
+        EXPECT_TRUE(same(demand_of(1), first));
+        EXPECT_TRUE(same(demand_of(2), second));
+        EXPECT_TRUE(same(demand_of(1), first));
+        c.change();
+        EXPECT_TRUE(same(demand_of(1), changed));
     }
 }
 
