@@ -3,11 +3,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/mail/contract_letters.h"
+#include "model/player/contract_demands.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/league_lookup.h"
 #include "model/player/player.h"
 #include "model/player/stat_records.h"
@@ -239,14 +243,135 @@ double apply_playing_time_discount(int32_t player_id, int32_t league_id, PLAYER_
     return factor;
 }
 
+namespace {
+
+// A free agent's demand of a club, kept for the open free-agency day: every
+// club that shops him in the day asks it, and clubs of one league that he
+// likes as much and that would give him the same deal get the same demand.
+// The key names what the demand reads of the club (its league, his
+// preference for it, the deal he would take from it, its games) and what of
+// his may move within the day: a signing or a new best offer, a mended
+// position or role, a repriced value, his totals. His ratings, lines,
+// awards, age and seeds, the leagues and the clubs' histories stand still
+// in the day, and no demand of a world without the reserve clause draws.
+struct CLUB_DEMAND_KEY {
+    uint32_t day = 0;
+    uint32_t service_generation = 0;
+    uint32_t rating_options = 0;
+    uint32_t flags = 0;  // the question's switches and his status
+    int32_t kind = 0;
+    int32_t club_league_id = 0;
+    int32_t club_games = 0;
+    int32_t preference = 0;
+    int32_t deal = 0;
+    int32_t team_id = 0;
+    int32_t league_id = 0;
+    int32_t last_league_id = 0;
+    int32_t best_offer_id = 0;
+    int32_t current_salary = 0;
+    int32_t overall_value = 0;
+    int32_t talent_value = 0;
+    int32_t position = 0;
+    int32_t role = 0;
+    int32_t service_years = 0;
+    uint64_t totals_mark = 0;
+
+    bool operator==(const CLUB_DEMAND_KEY&) const = default;
+};
+
+struct KEPT_CLUB_DEMAND {
+    CLUB_DEMAND_KEY key;
+    CONTRACT_OFFER offer;     // as the first club got it
+    uint64_t totals_mark = 0;  // his totals' mark the working out left
+    int32_t next = -1;         // the player's next kept demand of the day
+};
+
+// The day's demands, chained per player from the first by player id.
+struct DAY_CLUB_DEMANDS {
+    uint32_t day = 0;
+    std::vector<KEPT_CLUB_DEMAND> kept;
+    std::vector<std::pair<uint32_t, int32_t>> first;  // by player id: (day, place in kept)
+
+    const KEPT_CLUB_DEMAND* find(const CLUB_DEMAND_KEY& key, int32_t player_id) const
+    {
+        if (key.day != day || size_t(player_id) >= first.size() || first[size_t(player_id)].first != day)
+            return nullptr;
+        for (int32_t at = first[size_t(player_id)].second; at >= 0; at = kept[size_t(at)].next)
+            if (kept[size_t(at)].key == key)
+                return &kept[size_t(at)];
+        return nullptr;
+    }
+
+    void keep(const CLUB_DEMAND_KEY& key, int32_t player_id, const CONTRACT_OFFER& offer, uint64_t totals_mark)
+    {
+        if (key.day != day) {
+            day = key.day;
+            kept.clear();
+        }
+        if (size_t(player_id) >= first.size())
+            first.resize(size_t(player_id) + 1024, {0, -1});
+        auto& head = first[size_t(player_id)];
+        const int32_t next = head.first == day ? head.second : -1;
+        kept.push_back({key, offer, totals_mark, next});
+        head = {day, int32_t(kept.size() - 1)};
+    }
+};
+
+DAY_CLUB_DEMANDS day_club_demands;
+
+}  // namespace
+
 void PLAYER::get_demanded_offer(CONTRACT_OFFER* offer, int32_t for_team_id, int32_t kind, bool personality,
                                 bool own_league_only)
 {
     if (!offer)
         return;
-    calc_contract_demand(offer, for_team_id, kind == OFFER_KIND_EXTENSION, personality, own_league_only ? 1 : 0);
     const TEAM* team = team_by_id(for_team_id);
+    // A re-signing reads his history with the club and his morale: it is
+    // worked out every time.
+    const uint32_t day = open_free_agency_day_serial();
+    const bool keeps = day != 0 && id > 0 && team && kind != OFFER_KIND_EXTENSION && !world_demands_may_draw();
+    CLUB_DEMAND_KEY key;
+    if (keeps) {
+        // Both are asked by the demand as well; the deal fills his totals
+        // as the demand's own questions do.
+        key.preference = calc_team_preference(for_team_id, false);
+        key.deal = minor_league_deal_type(for_team_id, false);
+        key.day = day;
+        key.service_generation = service_time_generation;
+        const WORLD* world = current_database ? current_database->world : nullptr;
+        key.rating_options = rating_options_of(world ? &world->settings : nullptr);
+        key.flags = (personality ? 1u : 0u) | (own_league_only ? 2u : 0u) | (creating_initial_contracts ? 4u : 0u) |
+                    (free_agent ? 8u : 0u) | (draft_eligible ? 16u : 0u) | (international_free_agent ? 32u : 0u);
+        key.kind = kind;
+        key.club_league_id = team->league_id;
+        key.club_games = team->standing.g;
+        key.team_id = team_id;
+        key.league_id = league_id;
+        key.last_league_id = last_league_id;
+        key.best_offer_id = best_contract_offer_id;
+        key.current_salary = get_current_salary();
+        key.overall_value = values.overall_value;
+        key.talent_value = values.talent_value;
+        key.position = position;
+        key.role = role;
+        key.service_years = mlb_service_years;
+        key.totals_mark = totals.summary_mark();
+        if (const KEPT_CLUB_DEMAND* kept = day_club_demands.find(key, id)) {
+            offer->copy(kept->offer);
+            offer->contract_team_id = for_team_id;
+            // His totals as the working out left them.
+            if (totals.summary_mark() != kept->totals_mark)
+                fill_current_stats_totals(*this, int32_t(uint32_t(kept->totals_mark)));
+            return;
+        }
+    }
+    calc_contract_demand(offer, for_team_id, kind == OFFER_KIND_EXTENSION, personality, own_league_only ? 1 : 0);
     // A minor league demand has no major league salaries to scale.
     if (team && offer->is_major)
         apply_playing_time_discount(id, team->league_id, offer);
+    // Totals written since a fill hold what no fill gives again: a demand
+    // that found or left them so is not kept.
+    if (keeps && key.totals_mark != 0 && totals.summary_mark() != 0)
+        day_club_demands.keep(key, id, *offer, totals.summary_mark());
 }

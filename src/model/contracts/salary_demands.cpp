@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "model/contracts/player_contract.h"
 #include "model/database/database.h"
@@ -11,6 +12,7 @@
 #include "model/player/league_lookup.h"
 #include "model/player/player.h"
 #include "model/player/fielding_stats.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/player_sub_records.h"
 #include "model/player/stat_records.h"
 #include "model/world/world.h"
@@ -386,6 +388,70 @@ PLAYER_CONTRACT* PLAYER::get_flat_demand_contract(int32_t for_league_id, int32_t
     return contract;
 }
 
+namespace {
+
+// A market contract kept for the open free-agency day, with everything of
+// the player's it was worked from that may move within the day: a signing
+// or an extension (his status and running salary), a mended position or
+// role, a repriced value. His ratings, statistics, awards and age, the
+// leagues' settings, samples and state and the early-arbitration ranking
+// (under the service generation) stand still in the day. Every club's
+// offers ask it of the same free agents, one or two leagues each.
+struct DEMAND_KEY {
+    uint32_t day = 0;
+    uint32_t service_generation = 0;
+    int32_t league_id = 0;
+    int32_t current_salary = 0;
+    int32_t overall_value = 0;
+    int32_t talent_value = 0;
+    int32_t position = 0;
+    int32_t role = 0;
+    int32_t service_years = 0;
+    uint32_t flags = 0;  // see demand_flags
+
+    bool operator==(const DEMAND_KEY&) const = default;
+};
+
+struct DAY_MARKET_DEMAND {
+    DEMAND_KEY key;
+    PLAYER_CONTRACT contract;
+};
+
+constexpr size_t DEMANDS_PER_PLAYER = 2;
+std::vector<DAY_MARKET_DEMAND> day_market_demands;  // DEMANDS_PER_PLAYER per player id
+
+uint32_t demand_flags(const PLAYER& player, bool this_league_only, bool as_arbitration)
+{
+    // The markets beyond his league are left out under the same conditions
+    // as where the demand is worked out.
+    const bool own_league_only = this_league_only || creating_initial_contracts || !current_database->world;
+    return (own_league_only ? 1u : 0u) | (as_arbitration ? 2u : 0u) | (player.free_agent ? 4u : 0u) |
+           (player.draft_eligible ? 8u : 0u);
+}
+
+DEMAND_KEY demand_key(const PLAYER& player, const LEAGUE& league, uint32_t day, bool this_league_only,
+                      bool as_arbitration)
+{
+    DEMAND_KEY key;
+    key.day = day;
+    key.service_generation = service_time_generation;
+    key.league_id = league.league_id;
+    key.current_salary = player.get_current_salary();
+    key.overall_value = player.values.overall_value;
+    key.talent_value = player.values.talent_value;
+    key.position = player.position;
+    key.role = player.role;
+    key.service_years = player.mlb_service_years;
+    key.flags = demand_flags(player, this_league_only, as_arbitration);
+    return key;
+}
+
+// The contract of get_demanded_contract, worked out.
+PLAYER_CONTRACT* work_out_demanded_contract(PLAYER* player, LEAGUE* league, PLAYER_CONTRACT* contract,
+                                            bool this_league_only, bool as_arbitration);
+
+}  // namespace
+
 PLAYER_CONTRACT* PLAYER::get_demanded_contract(int32_t for_player_id, PLAYER_CONTRACT* contract,
                                                int32_t for_league_id, bool this_league_only, bool as_arbitration)
 {
@@ -397,7 +463,43 @@ PLAYER_CONTRACT* PLAYER::get_demanded_contract(int32_t for_player_id, PLAYER_CON
         *contract = PLAYER_CONTRACT();
         return contract;
     }
-    get_flat_demand_contract(league->league_id, for_player_id, contract, this_league_only);
+    // A league of the reserve clause draws for its terms: its demand is
+    // drawn afresh every time.
+    const uint32_t day = open_free_agency_day_serial();
+    if (day == 0 || player->id != for_player_id || for_player_id <= 0 || league->reserve_clause_era)
+        return work_out_demanded_contract(player, league, contract, this_league_only, as_arbitration);
+    const size_t at = size_t(for_player_id) * DEMANDS_PER_PLAYER;
+    if (day_market_demands.size() < at + DEMANDS_PER_PLAYER) {
+        const size_t players = std::max<size_t>(size_t(for_player_id), size_t(current_database->players.count));
+        day_market_demands.resize((players + 1024) * DEMANDS_PER_PLAYER);
+    }
+    DAY_MARKET_DEMAND* kept = &day_market_demands[at];
+    const DEMAND_KEY key = demand_key(*player, *league, day, this_league_only, as_arbitration);
+    for (size_t k = 0; k < DEMANDS_PER_PLAYER; ++k)
+        if (kept[k].key == key) {
+            *contract = kept[k].contract;
+            return contract;
+        }
+    work_out_demanded_contract(player, league, contract, this_league_only, as_arbitration);
+    // A slot of another day first.
+    DAY_MARKET_DEMAND* slot = &kept[DEMANDS_PER_PLAYER - 1];
+    for (size_t k = 0; k < DEMANDS_PER_PLAYER; ++k)
+        if (kept[k].key.day != day) {
+            slot = &kept[k];
+            break;
+        }
+    slot->key = key;
+    slot->contract = *contract;
+    return contract;
+}
+
+namespace {
+
+PLAYER_CONTRACT* work_out_demanded_contract(PLAYER* player, LEAGUE* league, PLAYER_CONTRACT* contract,
+                                            bool this_league_only, bool as_arbitration)
+{
+    const int32_t for_player_id = player->id;
+    PLAYER::get_flat_demand_contract(league->league_id, for_player_id, contract, this_league_only);
     contract->season_year = league->season_year;
     const int32_t minimum = minimum_of(league);
     const int32_t service = player->mlb_service_years;
@@ -471,3 +573,5 @@ PLAYER_CONTRACT* PLAYER::get_demanded_contract(int32_t for_player_id, PLAYER_CON
         contract->salary[i] = i < contract->years ? std::max(contract->salary[i], minimum) : 0;
     return contract;
 }
+
+}  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/player_contract.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/player.h"
 #include "model/player/stat_records.h"
 #include "model/player/stats_test_league.h"
@@ -200,6 +203,64 @@ TEST_F(SalaryDemands, OwnLeagueOnlySwitchComesBackOnEveryPath)
         EXPECT_EQ(creating_initial_contracts, 1);
     }
     EXPECT_EQ(creating_initial_contracts, 0);
+}
+
+// Within a free-agency day the market contract is kept for the clubs that
+// ask it one after another; what of his may move within the day asks it
+// afresh, as outside a day, and a reserve-clause league draws its terms
+// every time.
+TEST_F(SalaryDemands, DemandKeptForTheDayFollowsWhatMovesInIt)
+{
+    const auto same = [](const PLAYER_CONTRACT& a, const PLAYER_CONTRACT& b) {
+        return a.years == b.years && a.is_major == b.is_major && a.non_guaranteed == b.non_guaranteed &&
+               std::equal(std::begin(a.salary), std::end(a.salary), std::begin(b.salary));
+    };
+    // An arbitration-eligible player under contract: half his value.
+    const auto reset = [&] {
+        player->mlb_service_years = 4;
+        player->free_agent = 0;
+        player->contract = PLAYER_CONTRACT();
+    };
+    const struct {
+        const char* what;
+        void (*change)(PLAYER&);
+    } changes[] = {
+        {"service reaching free agency", [](PLAYER& p) { p.mlb_service_years = 7; }},
+        {"a free agent of arbitration service", [](PLAYER& p) { p.free_agent = 1; }},
+        {"a running salary above the demand",
+         [](PLAYER& p) {
+             p.contract.years = 1;
+             p.contract.salary[0] = 3000000;
+         }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        reset();
+        const PLAYER_CONTRACT before = demanded();
+        c.change(*player);
+        const PLAYER_CONTRACT after = demanded();
+        ASSERT_FALSE(same(before, after));
+        reset();
+        const FREE_AGENCY_DAY day;
+        EXPECT_TRUE(same(demanded(), before));
+        c.change(*player);
+        EXPECT_TRUE(same(demanded(), after));
+        EXPECT_TRUE(same(demanded(), after));
+    }
+
+    // Two asks in a day draw what two asks outside one draw.
+    reset();
+    league->reserve_clause_era = 1;
+    league->guaranteed_contracts = 2;
+    const auto draw_after_two_asks = [&] {
+        duva_srand(11);
+        demanded();
+        demanded();
+        return rand_1_to_n(1000000);
+    };
+    const int32_t outside = draw_after_two_asks();
+    const FREE_AGENCY_DAY day;
+    EXPECT_EQ(draw_after_two_asks(), outside);
 }
 
 // ---- Offers in front of a player and the playing-time discount.
@@ -1007,6 +1068,66 @@ TEST_F(DemandedOffer, TheDemandOfTheKindCutByHisShareOfARegularsPlayingTime)
             }
             EXPECT_EQ(offer.salary[i], expected) << i;
         }
+    }
+}
+
+// Within a free-agency day a demand is kept for the clubs of the league he
+// likes as much and would take the same deal from: each club gets it under
+// its own id, as outside a day. What it reads of the club or of him moving
+// asks it afresh.
+TEST_F(DemandedOffer, KeptForTheDayPerClubAndAskedAfreshWhenWhatItReadsMoves)
+{
+    // A free agent who never played for either club: he likes both as much.
+    player->team_id = 0;
+    player->free_agent = 1;
+    player->contract = PLAYER_CONTRACT();
+    line->team_id = 3;
+    const auto demand_of = [&](int32_t team_id) {
+        CONTRACT_OFFER offer;
+        player->get_demanded_offer(&offer, team_id, OFFER_KIND_FREE_AGENT, true, false);
+        return offer;
+    };
+    const auto same = [](const CONTRACT_OFFER& a, const CONTRACT_OFFER& b) {
+        return a.contract_team_id == b.contract_team_id && a.contract_league_id == b.contract_league_id &&
+               a.season_year == b.season_year && a.years == b.years && a.is_major == b.is_major &&
+               a.major_league_option == b.major_league_option && a.signing_bonus == b.signing_bonus &&
+               a.promised_role == b.promised_role &&
+               std::equal(std::begin(a.option_type), std::end(a.option_type), std::begin(b.option_type)) &&
+               std::equal(std::begin(a.salary), std::end(a.salary), std::begin(b.salary));
+    };
+    TEAM* club = database.get_team(1);
+    const auto reset = [&] {
+        player->mlb_service_years = 7;
+        for (int32_t team_id = 1; team_id <= 2; ++team_id) {
+            database.get_team(team_id)->standing.g = 60;
+            database.get_team(team_id)->standing.pct = 0.3;
+        }
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"his service", [&] { player->mlb_service_years = 4; }},
+        {"the club's record, which he likes", [&] { club->standing.pct = 0.9; }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        reset();
+        const CONTRACT_OFFER first = demand_of(1);
+        const CONTRACT_OFFER second = demand_of(2);
+        ASSERT_EQ(second.contract_team_id, 2);
+        c.change();
+        const CONTRACT_OFFER changed = demand_of(1);
+        ASSERT_FALSE(same(first, changed));
+        reset();
+        const FREE_AGENCY_DAY day;
+        // His totals as a summary of the day leaves them.
+        fill_current_stats_totals(*player, CURRENT_YEAR);
+        EXPECT_TRUE(same(demand_of(1), first));
+        EXPECT_TRUE(same(demand_of(2), second));
+        EXPECT_TRUE(same(demand_of(1), first));
+        c.change();
+        EXPECT_TRUE(same(demand_of(1), changed));
     }
 }
 

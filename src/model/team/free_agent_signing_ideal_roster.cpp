@@ -601,10 +601,14 @@ struct ROSTER_MARKET {
         pick.judged.assign(size_t(market.count), -1);
         pick.chosen.clear();
         pick.failed = false;
+        // Where each order's choosing stopped: every one of the club's
+        // market before it is chosen by then, so its cut lies at or after it.
+        size_t stopped[MARKET_ORDERS] = {};
         for (int32_t o = 0; o < MARKET_ORDERS; ++o) {
             const GATHERED_ORDER& order = sheet.orders[o];
             size_t taken = 0;
-            for (size_t k = 0; k < order.count && taken < NEAR_TOP; ++k) {
+            size_t k = 0;
+            for (; k < order.count && taken < NEAR_TOP; ++k) {
                 PLAYER* p = entry_player(MARKET_ORDER(o), order.kept[k]);
                 if (!p)
                     return false;
@@ -614,6 +618,7 @@ struct ROSTER_MARKET {
                     choose(p);
                 ++taken;
             }
+            stopped[o] = k;
         }
         for (uint32_t at : sheet.always) {
             auto* p = at < uint32_t(market.count) ? static_cast<PLAYER*>(market.get(int32_t(at))) : nullptr;
@@ -623,7 +628,7 @@ struct ROSTER_MARKET {
         for (int32_t o = 0; o < MARKET_ORDERS; ++o) {
             const GATHERED_ORDER& order = sheet.orders[o];
             pick.cut[o] = !sheet.whole[o] && order.count > 0 ? order.kept[order.count - 1].key : 0;
-            for (size_t k = 0; k < order.count; ++k) {
+            for (size_t k = stopped[o]; k < order.count; ++k) {
                 PLAYER* p = entry_player(MARKET_ORDER(o), order.kept[k]);
                 if (!p)
                     return false;
