@@ -3,19 +3,54 @@
 // roster steps draw the lists of every team of an organisation many times,
 // so the walk over the 200 slots is kept in one tight loop.
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "model/team/team.h"
 
 class PTRARRAY;
 
 // Calls visit(id) for every filled slot of the list, in slot order. A list
-// holds some thirty of its 200 slots: a block of empty slots is passed over
-// by one test of the whole block.
+// holds some thirty of its 200 slots, and the walk over the slots is most of
+// the cost of drawing a list: with SSE2 the filled slots of sixteen at a time
+// are found as the bits of one mask, and only those are visited. The slots
+// are read ahead of the visits: a visit must not change the list.
 template <typename VISIT>
 void for_each_listed_id(const int32_t (&slots)[TEAM_ROSTER_SLOTS], VISIT visit)
 {
+#if defined(__SSE2__)
+    constexpr int32_t CHUNK = 16;
+    constexpr int32_t HALF = CHUNK / 2;
+    static_assert(TEAM_ROSTER_SLOTS % HALF == 0);
+    // The ids are narrowed to a byte a slot by the saturating packs, which
+    // keep a filled slot's byte nonzero and an empty one's zero, in slot
+    // order; a byte compare then marks the empty slots.
+    auto four = [&](int32_t at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&slots[at])); };
+    const __m128i zero = _mm_setzero_si128();
+    auto empty_marks = [&](__m128i low, __m128i high) {
+        return uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_packs_epi16(low, high), zero)));
+    };
+    // The visits of the filled slots of a mask (bit k: slot at + k filled).
+    auto visit_filled = [&](int32_t at, uint32_t filled) {
+        for (; filled != 0; filled &= filled - 1)
+            visit(slots[at + std::countr_zero(filled)]);
+    };
+    int32_t at = 0;
+    for (; at + CHUNK <= TEAM_ROSTER_SLOTS; at += CHUNK) {
+        const uint32_t empty = empty_marks(_mm_packs_epi32(four(at), four(at + 4)),
+                                           _mm_packs_epi32(four(at + 8), four(at + 12)));
+        visit_filled(at, ~empty & 0xFFFFu);
+    }
+    if (at < TEAM_ROSTER_SLOTS) {
+        const __m128i half = _mm_packs_epi32(four(at), four(at + 4));
+        visit_filled(at, ~empty_marks(half, half) & 0xFFu);
+    }
+#else
+    // A block of empty slots is passed over by one test of the whole block.
     constexpr int32_t BLOCK = 8;
     static_assert(TEAM_ROSTER_SLOTS % BLOCK == 0);
     for (int32_t block = 0; block < TEAM_ROSTER_SLOTS; block += BLOCK) {
@@ -30,6 +65,7 @@ void for_each_listed_id(const int32_t (&slots)[TEAM_ROSTER_SLOTS], VISIT visit)
             if (slots[block + k] != 0)
                 visit(slots[block + k]);
     }
+#endif
 }
 
 // Appends the player of every filled slot that names an existing player, in

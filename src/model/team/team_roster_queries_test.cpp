@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <iterator>
 #include <utility>
 #include <vector>
 
+#include "model/team/roster_list_append.h"
 #include "model/team/team_test_world.h"
 #include "model/world/geography.h"
 
@@ -176,6 +179,27 @@ TEST_F(TeamRosterLists, AListIsDrawnInSlotOrderWhereverItsPlayersStand)
     team->rosters[ROSTER_ALL][3] = team->rosters[ROSTER_ALL][150] = players[0]->id;
     team->build_roster_list();
     EXPECT_EQ(ids(team->player_list), (std::vector<int32_t>{players[0]->id, players[0]->id}));
+}
+
+// The walk finds a filled slot by its id being nonzero as a whole: ids
+// whose low bits are all zero, or that lie far outside any player's range,
+// are visited like any other, at every slot, in slot order.
+TEST(RosterSlotWalk, EveryNonzeroIdIsVisitedInSlotOrder)
+{
+    const int32_t awkward[] = {256, 65536, 1 << 24, -65536, INT32_MIN, INT32_MAX, -1, 1};
+    for (int32_t first = 0; first < 16; ++first) {
+        int32_t slots[TEAM_ROSTER_SLOTS] = {};
+        std::vector<int32_t> expected;
+        for (int32_t slot = first, k = 0; slot < TEAM_ROSTER_SLOTS - 1; slot += 23, ++k) {
+            slots[slot] = awkward[k % std::size(awkward)];
+            expected.push_back(slots[slot]);
+        }
+        slots[TEAM_ROSTER_SLOTS - 1] = 65536 * 3;
+        expected.push_back(65536 * 3);
+        std::vector<int32_t> visited;
+        for_each_listed_id(slots, [&](int32_t id) { visited.push_back(id); });
+        EXPECT_EQ(visited, expected) << "first slot " << first;
+    }
 }
 
 TEST_F(TeamRosterLists, PositionCountsUseThePitchersRole)
