@@ -417,6 +417,34 @@ TEST_F(MinorLeagueDistribution, DamagedPoolsChangeNothingThatIsNotTheOrganisatio
     EXPECT_EQ(list.get(0), theirs);
 }
 
+TEST_F(MinorLeagueDistribution, OneRunsPoolLeavesNoTraceInTheNext)
+{
+    // A later run over a pool without him leaves him where the earlier one,
+    // which had him, put him.
+    TEAM* high = affiliate_at(2, 25);
+    PLAYER* kept = prospect(high, 300);
+    PLAYER* other = prospect(high, 200);
+    distribute(true);
+    ASSERT_TRUE(on_list(high, kept));
+    PTRARRAY pool(10);
+    pool.add(other);
+    top->distribute_minor_leaguers(&pool, true);
+    EXPECT_TRUE(on_list(high, kept));
+    expect_none_lost({kept, other}, {top, high});
+
+    // An id beyond the database's players (a damaged file), given twice:
+    // he is taken once and placed once, as any other.
+    PLAYER* odd = prospect(high, 250);
+    odd->id = 1000000;
+    PTRARRAY damaged(10);
+    damaged.add(odd);
+    damaged.add(other);
+    damaged.add(odd);
+    top->distribute_minor_leaguers(&damaged, true);
+    EXPECT_EQ(slots_holding(*high, ROSTER_ALL, odd->id), 1);
+    expect_none_lost({kept, other, odd}, {top, high});
+}
+
 TEST_F(MinorLeagueDistribution, RehabAndInjuredPlayersStayWithTheirClub)
 {
     TEAM* high = affiliate_at(2, 2);
