@@ -331,8 +331,10 @@ void move_to_affiliate(TEAM& top, TEAM& affiliate, PLAYER& player)
 // The filling of one affiliate by the quotas of an active roster.
 class LEVEL_FILL {
 public:
-    LEVEL_FILL(TEAM& affiliate, LEAGUE* league, int32_t limit, LEVEL_LIST& list, POOL_ORDERS* orders, int32_t level)
-        : affiliate(affiliate), league(league), limit(limit), list(list), orders(orders), level(level)
+    LEVEL_FILL(TEAM& affiliate, LEAGUE* league, int32_t limit, LEVEL_LIST& list, POOL_ORDERS* orders, int32_t level,
+               bool distinct_ids)
+        : affiliate(affiliate), league(league), limit(limit), list(list), orders(orders), level(level),
+          distinct_ids(distinct_ids)
     {
         const bool dh = league && league->sub_league_uses_dh(affiliate.sub_league_id);
         need[POSITION_DH] = dh ? 1 : 0;
@@ -430,8 +432,15 @@ public:
                 lefty = true;
         }
 
-        // A regular at each position of the field.
+        // A regular at each position of the field. The bench asks this
+        // order again, and no value or id changes meanwhile: with no id
+        // twice in the pool it is kept rather than sorted anew, and without
+        // a designated hitter's place open it is never left.
         sort(candidates, BY_OVERALL);
+        const bool dh_open = filled[POSITION_DH] < need[POSITION_DH];
+        static std::vector<POOL_ENTRY*> by_overall;
+        if (distinct_ids && dh_open)
+            by_overall.assign(candidates.begin(), candidates.end());
         for (int32_t pos = 2; pos <= 9; ++pos) {
             for (POOL_ENTRY* e : candidates) {
                 if (filled[pos] >= need[pos])
@@ -451,7 +460,8 @@ public:
         }
 
         // The designated hitter.
-        sort(candidates, BY_OFFENSIVE);
+        if (dh_open || !distinct_ids)
+            sort(candidates, BY_OFFENSIVE);
         int32_t outfield_dh = 0;
         for (POOL_ENTRY* e : candidates) {
             if (filled[POSITION_DH] >= need[POSITION_DH])
@@ -469,7 +479,10 @@ public:
         }
 
         // The bench, infield and outfield.
-        sort(candidates, BY_OVERALL);
+        if (!distinct_ids)
+            sort(candidates, BY_OVERALL);
+        else if (dh_open)
+            std::copy(by_overall.begin(), by_overall.end(), candidates.begin());
         bool plain_first_baseman = false;
         for (POOL_ENTRY* e : candidates) {
             PLAYER* p = e->player;
@@ -563,6 +576,7 @@ private:
     LEVEL_LIST& list;
     POOL_ORDERS* orders;
     int32_t level;
+    bool distinct_ids;
 };
 
 bool is_injured(const PLAYER& p)
@@ -889,7 +903,7 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
         // A level that asks the whole pool takes its orders from the pool's;
         // one that asks its own players and those from above sorts its few.
         LEVEL_FILL fill(affiliate, league, limit, lists[size_t(index)],
-                        distinct_ids && whole_pool && !lowest ? &orders : nullptr, index);
+                        distinct_ids && whole_pool && !lowest ? &orders : nullptr, index, distinct_ids);
         // A human manager's players kept at their level stay first.
         if (human_team)
             for (POOL_ENTRY* e : candidates)

@@ -24,6 +24,9 @@ struct ROSTER_CANDIDATE {
     // the comparisons then stay within the list instead of reaching into a
     // scattered player record each time.
     int64_t sort_key = 0;  // roster_sort_key of the value and the id
+    // His place in the order by overall value, kept for the pass that asks
+    // that order again.
+    int32_t overall_place = 0;
 };
 
 // A value and an id in one number that orders as the value, then the id:
