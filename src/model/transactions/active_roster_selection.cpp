@@ -192,7 +192,9 @@ void ROSTER_RUN::add_returning_players()
 
 void ROSTER_RUN::fill_by_position()
 {
-    auto grade = [&](const PLAYER* p) { return p->rate_as_starting_pitcher(team->league_id, false); };
+    // The main league a grade reads, looked up once for the passes.
+    const LEAGUE* main = current_database ? DATABASE::get_main_league(current_database) : nullptr;
+    auto grade = [&](const PLAYER* p) { return p->rate_as_starting_pitcher(team->league_id, false, main); };
 
     // The rotation.
     sort(BY_PITCHING);

@@ -347,9 +347,12 @@ public:
             ib_quota = bench / 2 + bench % 2;
         }
         may_move_positions = affiliate.ai_may_manage(AI_KIND_TRANSACTIONS);
+        main_league = current_database ? DATABASE::get_main_league(current_database) : nullptr;
     }
 
-    int32_t grade(const PLAYER& p) const { return p.rate_as_starting_pitcher(affiliate.league_id, false); }
+    // The main league a grade reads is looked up once for the level, not per
+    // pitcher: no league comes or goes while a level is filled.
+    int32_t grade(const PLAYER& p) const { return p.rate_as_starting_pitcher(affiliate.league_id, false, main_league); }
 
     // Puts him on the affiliate's roster list; false (nothing changed) when
     // the list is full.
@@ -573,6 +576,7 @@ private:
     int32_t sp = 0, rp = 0, ib = 0, ob = 0;
     int32_t foreign_pitchers = 0, foreign_hitters = 0;
     bool may_move_positions = false;
+    const LEAGUE* main_league = nullptr;
     LEVEL_LIST& list;
     POOL_ORDERS* orders;
     int32_t level;
