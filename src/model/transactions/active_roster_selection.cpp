@@ -157,6 +157,9 @@ void ROSTER_RUN::set_quotas()
 void ROSTER_RUN::add_returning_players()
 {
     sort(BY_OVERALL);
+    // The passes that follow ask this order again, and no value or id
+    // changes before they do.
+    overall_places_noted = note_places(candidates);
     for (ROSTER_CANDIDATE& c : candidates) {
         PLAYER* p = c.player;
         if (c.taken)
@@ -230,11 +233,18 @@ void ROSTER_RUN::fill_by_position()
             lefty = true;
     }
 
-    // A regular at each position of the field. The bench asks this order
-    // again, and no value or id changes meanwhile: with no two keys alike
-    // each candidate goes back to his place instead of a second sort.
-    sort(BY_OVERALL);
-    const bool places_noted = note_places(candidates);
+    // A regular at each position of the field, by overall value: the order
+    // the returning players' pass noted, when it did, as no value or id has
+    // changed since. The bench asks it again. With no two keys alike each
+    // candidate goes back to his place instead of a new sort.
+    bool places_noted = overall_places_noted;
+    overall_places_noted = false;
+    if (places_noted) {
+        restore_places(candidates);
+    } else {
+        sort(BY_OVERALL);
+        places_noted = note_places(candidates);
+    }
     for (int32_t pos = 2; pos <= 9; ++pos) {
         for (ROSTER_CANDIDATE& c : candidates) {
             if (filled[pos] >= need[pos])

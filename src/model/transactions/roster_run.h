@@ -109,6 +109,9 @@ private:
 
     int32_t fill_next = -1;         // the next free slot; -1 while each put searches
     std::vector<int32_t> fill_ids;  // the ids put since begin_fill, in order
+    // The returning players' order by overall value stands noted in each
+    // candidate's overall_place, for the passes of fill_by_position.
+    bool overall_places_noted = false;
 };
 
 // The follow-ups of a top team's new active roster: out-of-options players
