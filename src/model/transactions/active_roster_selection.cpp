@@ -32,6 +32,28 @@ bool is_bench_infield(int32_t position)
     return position < 7;
 }
 
+// Each candidate's place in the order just sorted; false when two keys are
+// alike (a player listed twice), where a new sort may place them otherwise.
+bool note_places(std::vector<ROSTER_CANDIDATE>& candidates)
+{
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        if (i > 0 && candidates[i - 1].sort_key <= candidates[i].sort_key)
+            return false;
+        candidates[i].overall_place = int32_t(i);
+    }
+    return true;
+}
+
+// The candidates put back in the places noted, as they stand now.
+void restore_places(std::vector<ROSTER_CANDIDATE>& candidates)
+{
+    static std::vector<ROSTER_CANDIDATE> placed;
+    placed.resize(candidates.size());
+    for (const ROSTER_CANDIDATE& c : candidates)
+        placed[size_t(c.overall_place)] = c;
+    std::copy(placed.begin(), placed.end(), candidates.begin());
+}
+
 }  // namespace
 
 int32_t roster_sort_value(const PLAYER& p, ROSTER_SORT_KEY key)
@@ -135,6 +157,9 @@ void ROSTER_RUN::set_quotas()
 void ROSTER_RUN::add_returning_players()
 {
     sort(BY_OVERALL);
+    // The passes that follow ask this order again, and no value or id
+    // changes before they do.
+    overall_places_noted = note_places(candidates);
     for (ROSTER_CANDIDATE& c : candidates) {
         PLAYER* p = c.player;
         if (c.taken)
@@ -170,7 +195,9 @@ void ROSTER_RUN::add_returning_players()
 
 void ROSTER_RUN::fill_by_position()
 {
-    auto grade = [&](const PLAYER* p) { return p->rate_as_starting_pitcher(team->league_id, false); };
+    // The main league a grade reads, looked up once for the passes.
+    const LEAGUE* main = current_database ? DATABASE::get_main_league(current_database) : nullptr;
+    auto grade = [&](const PLAYER* p) { return p->rate_as_starting_pitcher(team->league_id, false, main); };
 
     // The rotation.
     sort(BY_PITCHING);
@@ -206,8 +233,18 @@ void ROSTER_RUN::fill_by_position()
             lefty = true;
     }
 
-    // A regular at each position of the field.
-    sort(BY_OVERALL);
+    // A regular at each position of the field, by overall value: the order
+    // the returning players' pass noted, when it did, as no value or id has
+    // changed since. The bench asks it again. With no two keys alike each
+    // candidate goes back to his place instead of a new sort.
+    bool places_noted = overall_places_noted;
+    overall_places_noted = false;
+    if (places_noted) {
+        restore_places(candidates);
+    } else {
+        sort(BY_OVERALL);
+        places_noted = note_places(candidates);
+    }
     for (int32_t pos = 2; pos <= 9; ++pos) {
         for (ROSTER_CANDIDATE& c : candidates) {
             if (filled[pos] >= need[pos])
@@ -226,8 +263,12 @@ void ROSTER_RUN::fill_by_position()
         }
     }
 
-    // The designated hitter.
-    sort(BY_OFFENSIVE);
+    // The designated hitter. Without a place open (no designated hitter in
+    // the league) the pass takes nobody, and the order by overall value
+    // stands for the bench.
+    const bool dh_open = filled[POSITION_DH] < need[POSITION_DH];
+    if (dh_open || !places_noted)
+        sort(BY_OFFENSIVE);
     int32_t outfield_dh = 0;
     for (ROSTER_CANDIDATE& c : candidates) {
         if (filled[POSITION_DH] >= need[POSITION_DH])
@@ -248,7 +289,10 @@ void ROSTER_RUN::fill_by_position()
     }
 
     // The bench, infield and outfield.
-    sort(BY_OVERALL);
+    if (!places_noted)
+        sort(BY_OVERALL);
+    else if (dh_open)
+        restore_places(candidates);
     bool plain_first_baseman = false;
     for (ROSTER_CANDIDATE& c : candidates) {
         PLAYER* p = c.player;

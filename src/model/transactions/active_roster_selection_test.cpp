@@ -162,6 +162,33 @@ TEST_F(ActiveRosterSelection, BenchSplitsBetweenInfieldAndOutfieldByThePositionP
     SetUp();
 }
 
+TEST_F(ActiveRosterSelection, WithTheDesignatedHitterTheBenchStillGoesByOverallValue)
+{
+    // The designated hitter is chosen by offence; the bench after him by
+    // overall value, here the reverse order among the infielders.
+    auto* sub_league = new SUB_LEAGUE;
+    sub_league->designated_hitter = 1;
+    sub_league->id = 7;
+    league->sub_leagues.add(sub_league);
+    top->sub_league_id = sub_league->id;
+    league->position_players_dh = 12;
+    league->rules_active_roster_limit = 12;
+    regulars();
+    PLAYER* bench[4];
+    const int16_t offence[4] = {100, 110, 120, 400};
+    for (int i = 0; i < 4; ++i) {
+        bench[i] = hitter(4, int16_t(300 - 10 * i));
+        bench[i]->values.offensive_value = offence[i];
+        bench[i]->scouted_values = bench[i]->values;
+    }
+    select();
+    EXPECT_EQ(top->count_active_roster(), 12);
+    // The best bat is the designated hitter; the infield place and the one
+    // left over go to the two best overall.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(top->is_on_active_roster(bench[i]->id), i != 2) << "bench player " << i;
+}
+
 TEST_F(ActiveRosterSelection, LastBullpenPlaceGoesToTheBestArmAgainstLeftHandersWhenNoLefty)
 {
     league->relievers_non_dh = 3;

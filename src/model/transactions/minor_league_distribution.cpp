@@ -140,6 +140,59 @@ BIRTHDAY_DAYS& birthday_days()
     return table;
 }
 
+// Marks by player id for one run: whether a pool player came before, and
+// whether a listed id is one still in the pool, each answered by one number
+// instead of a search of the run's sorted ids. A run opens its own stamp,
+// so nothing is cleared between runs; it reads the marks only before its
+// first move, so a run nested in a move cannot disturb them. Database ids
+// run from 1 to the number of players: an id beyond them (a damaged file)
+// has no mark and is answered by a walk of the pool.
+class POOL_MARKS {
+public:
+    void open(int32_t highest_id)
+    {
+        if (highest_id > 0 && size_t(highest_id) >= seen.size()) {
+            seen.resize(size_t(highest_id) + 1, 0);
+            pooled.resize(size_t(highest_id) + 1, 0);
+        }
+        if (++stamp == 0) {
+            std::fill(seen.begin(), seen.end(), 0u);
+            std::fill(pooled.begin(), pooled.end(), 0u);
+            stamp = 1;
+        }
+    }
+
+    bool covers(int32_t id) const { return id > 0 && size_t(id) < seen.size(); }
+
+    // True when an id of the pool came before; it is marked from now on.
+    bool seen_before(int32_t id)
+    {
+        const bool before = seen[size_t(id)] == stamp;
+        seen[size_t(id)] = stamp;
+        return before;
+    }
+
+    // True when the id was marked as pooled already; it is marked from now on.
+    bool pool(int32_t id)
+    {
+        const bool before = pooled[size_t(id)] == stamp;
+        pooled[size_t(id)] = stamp;
+        return before;
+    }
+
+    bool is_pooled(int32_t id) const { return covers(id) && pooled[size_t(id)] == stamp; }
+
+private:
+    std::vector<uint32_t> seen, pooled;
+    uint32_t stamp = 0;
+};
+
+POOL_MARKS& pool_marks()
+{
+    static POOL_MARKS marks;
+    return marks;
+}
+
 // One player of the pool for this run: his placement multiplier and the
 // level of his team when the run began are kept here, not in the player.
 enum ENTRY_STATE : uint8_t {
@@ -278,8 +331,10 @@ void move_to_affiliate(TEAM& top, TEAM& affiliate, PLAYER& player)
 // The filling of one affiliate by the quotas of an active roster.
 class LEVEL_FILL {
 public:
-    LEVEL_FILL(TEAM& affiliate, LEAGUE* league, int32_t limit, LEVEL_LIST& list, POOL_ORDERS* orders, int32_t level)
-        : affiliate(affiliate), league(league), limit(limit), list(list), orders(orders), level(level)
+    LEVEL_FILL(TEAM& affiliate, LEAGUE* league, int32_t limit, LEVEL_LIST& list, POOL_ORDERS* orders, int32_t level,
+               bool distinct_ids)
+        : affiliate(affiliate), league(league), limit(limit), list(list), orders(orders), level(level),
+          distinct_ids(distinct_ids)
     {
         const bool dh = league && league->sub_league_uses_dh(affiliate.sub_league_id);
         need[POSITION_DH] = dh ? 1 : 0;
@@ -292,9 +347,12 @@ public:
             ib_quota = bench / 2 + bench % 2;
         }
         may_move_positions = affiliate.ai_may_manage(AI_KIND_TRANSACTIONS);
+        main_league = current_database ? DATABASE::get_main_league(current_database) : nullptr;
     }
 
-    int32_t grade(const PLAYER& p) const { return p.rate_as_starting_pitcher(affiliate.league_id, false); }
+    // The main league a grade reads is looked up once for the level, not per
+    // pitcher: no league comes or goes while a level is filled.
+    int32_t grade(const PLAYER& p) const { return p.rate_as_starting_pitcher(affiliate.league_id, false, main_league); }
 
     // Puts him on the affiliate's roster list; false (nothing changed) when
     // the list is full.
@@ -377,8 +435,15 @@ public:
                 lefty = true;
         }
 
-        // A regular at each position of the field.
+        // A regular at each position of the field. The bench asks this
+        // order again, and no value or id changes meanwhile: with no id
+        // twice in the pool it is kept rather than sorted anew, and without
+        // a designated hitter's place open it is never left.
         sort(candidates, BY_OVERALL);
+        const bool dh_open = filled[POSITION_DH] < need[POSITION_DH];
+        static std::vector<POOL_ENTRY*> by_overall;
+        if (distinct_ids && dh_open)
+            by_overall.assign(candidates.begin(), candidates.end());
         for (int32_t pos = 2; pos <= 9; ++pos) {
             for (POOL_ENTRY* e : candidates) {
                 if (filled[pos] >= need[pos])
@@ -398,7 +463,8 @@ public:
         }
 
         // The designated hitter.
-        sort(candidates, BY_OFFENSIVE);
+        if (dh_open || !distinct_ids)
+            sort(candidates, BY_OFFENSIVE);
         int32_t outfield_dh = 0;
         for (POOL_ENTRY* e : candidates) {
             if (filled[POSITION_DH] >= need[POSITION_DH])
@@ -416,7 +482,10 @@ public:
         }
 
         // The bench, infield and outfield.
-        sort(candidates, BY_OVERALL);
+        if (!distinct_ids)
+            sort(candidates, BY_OVERALL);
+        else if (dh_open)
+            std::copy(by_overall.begin(), by_overall.end(), candidates.begin());
         bool plain_first_baseman = false;
         for (POOL_ENTRY* e : candidates) {
             PLAYER* p = e->player;
@@ -507,9 +576,11 @@ private:
     int32_t sp = 0, rp = 0, ib = 0, ob = 0;
     int32_t foreign_pitchers = 0, foreign_hitters = 0;
     bool may_move_positions = false;
+    const LEAGUE* main_league = nullptr;
     LEVEL_LIST& list;
     POOL_ORDERS* orders;
     int32_t level;
+    bool distinct_ids;
 };
 
 bool is_injured(const PLAYER& p)
@@ -632,18 +703,17 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
     entries.reserve(size_t(pool->count));
     ROSTER_ID_SET active;
     active.gather(rosters[ROSTER_ACTIVE]);
-    // The players taken so far, in address order: a repeat is found by a
-    // search, not by a walk over every entry.
-    std::vector<const PLAYER*> seen;
-    seen.reserve(size_t(pool->count));
+    // A repeat is the same player under an id seen before: only then is the
+    // pool searched for him.
+    POOL_MARKS& marks = pool_marks();
+    marks.open(database->players.count);
     for (int32_t i = 0; i < pool->count; ++i) {
         auto* p = static_cast<PLAYER*>(pool->get(i));
         if (!p || p->id <= 0)
             continue;
-        const auto at = std::lower_bound(seen.begin(), seen.end(), p, std::less<const PLAYER*>());
-        if (at != seen.end() && *at == p)
+        if ((!marks.covers(p->id) || marks.seen_before(p->id)) &&
+            std::any_of(entries.begin(), entries.end(), [p](const POOL_ENTRY& e) { return e.player == p; }))
             continue;
-        seen.insert(at, p);
         POOL_ENTRY e;
         e.player = p;
         const TEAM* his_team = find_team(p->team_id);
@@ -692,16 +762,18 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
     // Every affiliate starts empty; its disabled players go straight back.
     // Players the run did not take into its pool keep their places: emptying
     // the lists must not lose them.
-    // The ids still in the pool, asked of every listed player of every level.
-    ROSTER_ID_SET pooled_ids;
+    // The ids still in the pool, asked of every listed player of every
+    // level. One without a mark leaves the run unsure its ids are distinct.
     bool distinct_ids = true;
+    bool all_marked = true;
     for (const POOL_ENTRY& e : entries)
         if (e.state == IN_POOL) {
-            if (pooled_ids.contains(e.player->id))
+            if (!marks.covers(e.player->id))
+                all_marked = false;
+            else if (marks.pool(e.player->id))
                 distinct_ids = false;
-            pooled_ids.insert(e.player->id);
         }
-    distinct_ids = distinct_ids && pooled_ids.complete();
+    distinct_ids = distinct_ids && all_marked;
     std::vector<LEVEL_LIST> lists(levels.size());
     for (size_t i = 0; i < levels.size(); ++i) {
         lists[i].team = levels[i];
@@ -714,11 +786,10 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
         for (int32_t id : affiliate->rosters[ROSTER_ALL]) {
             if (id <= 0)
                 continue;
-            const bool ours = pooled_ids.complete()
-                                  ? pooled_ids.contains(id)
-                                  : std::any_of(entries.begin(), entries.end(), [id](const POOL_ENTRY& e) {
-                                        return e.player->id == id && e.state == IN_POOL;
-                                    });
+            const bool ours = all_marked ? marks.is_pooled(id)
+                                         : std::any_of(entries.begin(), entries.end(), [id](const POOL_ENTRY& e) {
+                                               return e.player->id == id && e.state == IN_POOL;
+                                           });
             if (!ours)
                 kept[kept_count++] = id;
         }
@@ -836,7 +907,7 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
         // A level that asks the whole pool takes its orders from the pool's;
         // one that asks its own players and those from above sorts its few.
         LEVEL_FILL fill(affiliate, league, limit, lists[size_t(index)],
-                        distinct_ids && whole_pool && !lowest ? &orders : nullptr, index);
+                        distinct_ids && whole_pool && !lowest ? &orders : nullptr, index, distinct_ids);
         // A human manager's players kept at their level stay first.
         if (human_team)
             for (POOL_ENTRY* e : candidates)

@@ -212,6 +212,53 @@ TEST_F(MinorLeagueDistribution, GhostModeKeepsWeakPlayersOffHighLevelsWhenThePoo
     SetUp();
 }
 
+TEST_F(MinorLeagueDistribution, WithTheDesignatedHitterALevelsBenchStillGoesByOverallValue)
+{
+    // The designated hitter is chosen by offence; the bench after him by
+    // overall value, here the reverse order among four infielders. Asked
+    // of its own players and of the whole pool alike.
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full);
+        SetUp();
+        TEAM* high = affiliate_at(2, 12);
+        TEAM* low = affiliate_at(3, 25);
+        LEAGUE* l = database->get_league(high->league_id);
+        auto* sub_league = new SUB_LEAGUE;
+        sub_league->designated_hitter = 1;
+        sub_league->id = 7;
+        l->sub_leagues.add(sub_league);
+        high->sub_league_id = sub_league->id;
+        l->position_players_dh = 12;
+        std::vector<PLAYER*> players;
+        for (int32_t pos : {2, 2, 3, 4, 5, 6, 7, 8, 9}) {
+            PLAYER* regular = prospect(high, int16_t(500 - int16_t(players.size())));
+            regular->position = uint8_t(pos);
+            regular->best_position_cache = pos;
+            players.push_back(regular);
+        }
+        PLAYER* bench[4];
+        const int16_t offence[4] = {100, 110, 120, 400};
+        for (int i = 0; i < 4; ++i) {
+            bench[i] = prospect(high, int16_t(300 - 10 * i));
+            bench[i]->position = 4;
+            bench[i]->best_position_cache = 4;
+            bench[i]->values.offensive_value = offence[i];
+            bench[i]->scouted_values = bench[i]->values;
+            players.push_back(bench[i]);
+        }
+        distribute(full);
+        EXPECT_EQ(high->count_roster(ROSTER_ALL), 12);
+        // The best bat is the designated hitter; the infield place and the
+        // one left over go to the two best overall.
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(on_list(high, bench[i]), i != 2) << "bench player " << i;
+        EXPECT_TRUE(on_list(low, bench[2]));
+        expect_none_lost(players, {top, high, low});
+        TearDown();
+    }
+    SetUp();
+}
+
 TEST_F(MinorLeagueDistribution, SurplusYoungSigningsAndDrafteesMoveToALevelWithRoomTheRestAreReleased)
 {
     struct CASE {
@@ -415,6 +462,34 @@ TEST_F(MinorLeagueDistribution, DamagedPoolsChangeNothingThatIsNotTheOrganisatio
     remove_player_from_list(&list, ours);
     ASSERT_EQ(list.count, 1);
     EXPECT_EQ(list.get(0), theirs);
+}
+
+TEST_F(MinorLeagueDistribution, OneRunsPoolLeavesNoTraceInTheNext)
+{
+    // A later run over a pool without him leaves him where the earlier one,
+    // which had him, put him.
+    TEAM* high = affiliate_at(2, 25);
+    PLAYER* kept = prospect(high, 300);
+    PLAYER* other = prospect(high, 200);
+    distribute(true);
+    ASSERT_TRUE(on_list(high, kept));
+    PTRARRAY pool(10);
+    pool.add(other);
+    top->distribute_minor_leaguers(&pool, true);
+    EXPECT_TRUE(on_list(high, kept));
+    expect_none_lost({kept, other}, {top, high});
+
+    // An id beyond the database's players (a damaged file), given twice:
+    // he is taken once and placed once, as any other.
+    PLAYER* odd = prospect(high, 250);
+    odd->id = 1000000;
+    PTRARRAY damaged(10);
+    damaged.add(odd);
+    damaged.add(other);
+    damaged.add(odd);
+    top->distribute_minor_leaguers(&damaged, true);
+    EXPECT_EQ(slots_holding(*high, ROSTER_ALL, odd->id), 1);
+    expect_none_lost({kept, other, odd}, {top, high});
 }
 
 TEST_F(MinorLeagueDistribution, RehabAndInjuredPlayersStayWithTheirClub)

@@ -24,6 +24,9 @@ struct ROSTER_CANDIDATE {
     // the comparisons then stay within the list instead of reaching into a
     // scattered player record each time.
     int64_t sort_key = 0;  // roster_sort_key of the value and the id
+    // His place in the order by overall value, kept for the pass that asks
+    // that order again.
+    int32_t overall_place = 0;
 };
 
 // A value and an id in one number that orders as the value, then the id:
@@ -106,6 +109,9 @@ private:
 
     int32_t fill_next = -1;         // the next free slot; -1 while each put searches
     std::vector<int32_t> fill_ids;  // the ids put since begin_fill, in order
+    // The returning players' order by overall value stands noted in each
+    // candidate's overall_place, for the passes of fill_by_position.
+    bool overall_places_noted = false;
 };
 
 // The follow-ups of a top team's new active roster: out-of-options players
