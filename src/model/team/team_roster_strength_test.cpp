@@ -93,4 +93,39 @@ TEST_F(RosterStrength, AShortRotationIsDividedByItsFullSize)
     EXPECT_EQ(grades[11], 0);
 }
 
+TEST_F(RosterStrength, GradesReadTheBestAtEachPlaceWhateverTheRosterOrder)
+{
+    // Entered worst first: the grades still take the better catcher, and
+    // the better starter for a rotation of one with the other closing.
+    top->rotation_size = 1;
+    PLAYER* weak_catcher = hitter(2, 80);
+    PLAYER* catcher = hitter(2, 120);
+    PLAYER* weak_starter = starter(80);
+    PLAYER* ace = starter(120);
+    int32_t grades[TEAM_POSITION_GRADES];
+    top->grade_positions(grades);
+    ASSERT_GT(catcher->values.overall_value, weak_catcher->values.overall_value);
+    ASSERT_GT(ace->values.pitching_value, weak_starter->values.pitching_value);
+    ASSERT_GE(ace->rate_as_starting_pitcher(league->league_id, false), 3);
+    struct CASE {
+        const char* place;
+        int32_t code;        // the graded place
+        int32_t reference;   // the league's reference it is graded against
+        int32_t best_value;  // the value the grade should read
+        int32_t other_value;
+    } cases[] = {
+        {"catcher", 2, 2, catcher->values.overall_value, weak_catcher->values.overall_value},
+        {"rotation", 11, 11, ace->values.overall_value, weak_starter->values.overall_value},
+        {"closer", 13, 1, weak_starter->values.pitching_value, ace->values.pitching_value},
+    };
+    for (const CASE& c : cases) {
+        // At the reference the grade is even; a grade from the other
+        // player would be far off it.
+        ASSERT_GT(std::abs(c.best_value - c.other_value), c.best_value / 10) << c.place;
+        league->position_value_avg[c.reference] = int16_t(c.best_value);
+        top->grade_positions(grades);
+        EXPECT_EQ(grades[c.code], 0) << c.place;
+    }
+}
+
 }  // namespace
