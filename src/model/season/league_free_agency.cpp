@@ -274,39 +274,43 @@ public:
     ENTRANTS_OF_A_WALK(const ENTRANTS_OF_A_WALK&) = delete;
     ENTRANTS_OF_A_WALK& operator=(const ENTRANTS_OF_A_WALK&) = delete;
 
+    // What the sort asks of the ordinary entrants is read from their keys in
+    // one pass over the block at the end: the walk itself, which holds many
+    // values at once, only stores each key.
     ~ENTRANTS_OF_A_WALK()
     {
         if (!ordinary_)
             return;
+        bool ids_ascending = true;
+        uint64_t last_id_part = uint64_t(1) << VALUE_SHIFT;  // above every id part: the first one rises
+        uint64_t low = UINT64_MAX;
+        uint64_t high = 0;
+        for (size_t i = 0; i < count_; ++i) {
+            const uint64_t key = members_[i].key;
+            // The id part falls as the id rises (by_value_key).
+            const uint64_t id_part = key & ((uint64_t(1) << VALUE_SHIFT) - 1);
+            ids_ascending = ids_ascending && id_part < last_id_part;
+            last_id_part = id_part;
+            low = std::min(low, key >> VALUE_SHIFT);
+            high = std::max(high, key >> VALUE_SHIFT);
+        }
         ordinary_->count = count_;
-        ordinary_->ids_ascending = ids_ascending_;
-        ordinary_->low = low_;
-        ordinary_->high = high_;
+        ordinary_->ids_ascending = ids_ascending;
+        ordinary_->low = low;
+        ordinary_->high = high;
     }
 
     bool wants_international() const { return international_ != nullptr; }
     bool wants_ordinary() const { return ordinary_ != nullptr; }
     void add_international(PLAYER* player) { international_->push_back(player); }
 
-    void add_ordinary(PLAYER* player)
-    {
-        ids_ascending_ = ids_ascending_ && player->id > last_id_;
-        last_id_ = player->id;
-        const uint64_t key = by_value_key(*player);
-        low_ = std::min(low_, key >> VALUE_SHIFT);
-        high_ = std::max(high_, key >> VALUE_SHIFT);
-        members_[count_++] = {key, player};
-    }
+    void add_ordinary(PLAYER* player) { members_[count_++] = {by_value_key(*player), player}; }
 
 private:
     std::vector<PLAYER*>* international_;
     ORDINARY_ENTRANTS* ordinary_;
     BY_VALUE* members_ = nullptr;
     size_t count_ = 0;
-    bool ids_ascending_ = true;
-    int32_t last_id_ = INT32_MIN;
-    uint64_t low_ = UINT64_MAX;
-    uint64_t high_ = 0;
 };
 
 // The walk both pools share: a free agent who may enter one joins the

@@ -55,10 +55,18 @@ namespace {
 
 constexpr double MINOR_LEAGUE_SHARE = 0.165;
 
+// The player of the id in the database's list, read as DATABASE::get_player
+// reads it but in line: the payroll walks ask it of every player of an
+// organisation, some hundred thousand times a season day.
+PLAYER* player_in(const PTRARRAY& players, int32_t id)
+{
+    auto* player = id >= 1 && id <= players.count ? static_cast<PLAYER*>(players.data[id - 1]) : nullptr;
+    return player && !player->deleted ? player : nullptr;
+}
+
 PLAYER* existing_player(int32_t id)
 {
-    PLAYER* player = id > 0 && current_database ? current_database->get_player(id) : nullptr;
-    return player && !player->deleted ? player : nullptr;
+    return current_database ? player_in(current_database->players, id) : nullptr;
 }
 
 bool listed(const int32_t* slots, int32_t id)
@@ -155,8 +163,9 @@ void visit_team_offers(int32_t team_id, HELD_MONEY* held, VISIT visit)
 template <typename VISIT>
 void visit_roster(const TEAM& team, VISIT& visit)
 {
+    const PTRARRAY& players = current_database->players;
     for_each_listed_id(team.rosters[ROSTER_ALL], [&](int32_t id) {
-        if (PLAYER* player = existing_player(id))
+        if (PLAYER* player = player_in(players, id))
             visit(*player);
     });
 }
@@ -239,20 +248,30 @@ private:
     bool gathered_ = false;
 };
 
+// What this season's salaries read of the league: the same for every player
+// of a walk, so read once for it.
+struct SEASON_PAY {
+    explicit SEASON_PAY(const LEAGUE* league)
+        : minimum(league ? clamp_money(league->rules_minimum_salary) : 0),
+          paid_up(league && league->league_state >= LEAGUE_STATE_REGULAR_SEASON)
+    {
+    }
+    int32_t minimum;
+    bool paid_up;  // the season is under way: a minor-league deal on the active list earns the minimum
+};
+
 // This season's salary of one player after the renewals (or outside the
 // offseason).
-int64_t season_salary(CLUB_LISTS& lists, const LEAGUE* league, const PLAYER& player, bool minor_discount)
+int64_t season_salary(CLUB_LISTS& lists, const SEASON_PAY& pay, const PLAYER& player, bool minor_discount)
 {
     const PLAYER_CONTRACT& contract = player.contract;
-    const int32_t minimum = league ? clamp_money(league->rules_minimum_salary) : 0;
     if (contract.is_major) {
         const int32_t salary = current_salary(contract);
-        if (minor_discount && salary == minimum && !lists.active_or_sixty_day(player.id))
+        if (minor_discount && salary == pay.minimum && !lists.active_or_sixty_day(player.id))
             return round_to_int(MINOR_LEAGUE_SHARE * salary);
         return contract.years > 0 ? salary : 0;
     }
-    const bool paid_up = league && league->league_state >= LEAGUE_STATE_REGULAR_SEASON;
-    return paid_up && lists.active(player.id) ? minimum : 0;
+    return pay.paid_up && lists.active(player.id) ? pay.minimum : 0;
 }
 
 // In the offseason before the renewals: what the player is expected to
@@ -434,12 +453,15 @@ int64_t sum_player_salaries(const TEAM& team, bool minor_discount, const PTRARRA
     HELD_MONEY* held = list ? nullptr : hold_of(team);
     return kept_or_walked(held ? &held->salaries[minor_discount ? 1 : 0] : nullptr, [&](bool& met_free_agent) {
         int64_t sum = 0;
+        bool free_agent = false;
         CLUB_LISTS lists(team);
+        const SEASON_PAY pay(league);
         visit_players(team, list, [&](PLAYER& player) {
-            met_free_agent = met_free_agent || player.free_agent;
+            free_agent = free_agent || player.free_agent;
             sum += projecting ? projected_salary(lists, *league, player)
-                              : season_salary(lists, league, player, minor_discount);
+                              : season_salary(lists, pay, player, minor_discount);
         });
+        met_free_agent = met_free_agent || free_agent;
         return sum;
     });
 }

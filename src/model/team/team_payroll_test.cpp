@@ -183,6 +183,30 @@ TEST_F(TeamPayroll, EveryFilledSlotOfTheRosterListsIsPaid)
     EXPECT_EQ(team->compute_player_payroll(false), expected);
 }
 
+// A slot that names no living player (an id past the database's list, a
+// negative one, a deleted player, a hole in the list) is paid nothing,
+// asked afresh or under a hold; the players around it are paid.
+TEST_F(TeamPayroll, SlotsThatNameNoLivingPlayerArePaidNothing)
+{
+    signed_player({1000000});
+    PLAYER* deleted = signed_player({2000000});
+    deleted->deleted = 1;
+    PLAYER* hole = signed_player({3000000});
+    const int32_t hole_id = hole->id;
+    database->players.data[hole_id - 1] = nullptr;
+    signed_player({400000});
+    team->rosters[ROSTER_ALL][150] = database->players.count + 1;
+    team->rosters[ROSTER_ALL][151] = -3;
+    EXPECT_EQ(team->compute_player_payroll(false), 1400000);
+    {
+        PAYROLL_HOLD hold(*team);
+        EXPECT_EQ(team->compute_player_payroll(false), 1400000);
+        EXPECT_EQ(team->compute_player_payroll(false), 1400000);
+    }
+    EXPECT_EQ(team->compute_average_salary(), 700000);
+    database->players.data[hole_id - 1] = hole;  // the database frees it
+}
+
 // International bonuses of 3.3 million against a 3-million cap count 3.6
 // million among the offered bonuses; the pending sum is untaxed.
 TEST_F(TeamPayroll, InternationalBonusTaxAboveTheCap)
