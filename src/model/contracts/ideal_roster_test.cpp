@@ -962,6 +962,21 @@ TEST_F(RosterFit, AKeptFortyManSideRanksARunOfCandidatesAsAFreshTestDoes)
     top->build_40_man_list();
     EXPECT_TRUE(top->would_make_40_man_roster(good, &fit));
     EXPECT_EQ(top->player_list.count, int32_t(organisation.size()));
+    // The organisation list a roster test drew serves only while the working
+    // list still holds it.
+    {
+        FORTY_MAN_FIT after_roster_test;
+        top->build_organization_list();
+        const std::vector<PLAYER*> drawn(reinterpret_cast<PLAYER* const*>(top->player_list.data),
+                                         reinterpret_cast<PLAYER* const*>(top->player_list.data) +
+                                             top->player_list.count);
+        after_roster_test.drawn = &drawn;
+        EXPECT_TRUE(top->would_make_40_man_roster(good, &after_roster_test)) << "the list drawn";
+        top->build_40_man_list();
+        after_roster_test.known = false;
+        EXPECT_TRUE(top->would_make_40_man_roster(good, &after_roster_test)) << "another list left in it";
+        EXPECT_EQ(top->player_list.count, int32_t(organisation.size()));
+    }
 
     // What the kept side read changes: each is worked out afresh.
     league->rules_secondary_roster_limit = 4;

@@ -318,16 +318,17 @@ void TEAM::process_player_satisfaction()
     const bool major_team = parent_team_id == 0;
     HUMAN_MANAGER* human = human_team && human_id ? database->get_human_manager(human_id) : nullptr;
 
-    std::vector<TEAM_PLAYER> before;
-    before.reserve(TEAM_ROSTER_SLOTS);
+    // Room kept from team to team: nothing the step calls comes back to it.
+    static std::vector<TEAM_PLAYER> before;
+    before.clear();
     for_each_listed_id(rosters[ROSTER_ALL], [&](int32_t id) {
         if (PLAYER* p = database->get_player(id))
             before.push_back({p, p->compute_morale(), nullptr});
     });
 
     build_active_list(true);
-    std::vector<ACTIVE_PLAYER> active;
-    active.reserve(size_t(player_list.count));
+    static std::vector<ACTIVE_PLAYER> active;
+    active.clear();
     for (int32_t i = 0; i < player_list.count; ++i)
         active.push_back({static_cast<PLAYER*>(player_list.get(i)), MORALE_UNKNOWN});
     const bool in_season =

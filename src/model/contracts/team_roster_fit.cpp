@@ -562,13 +562,16 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
             fit->values_serial = 0;
             fit->base.known = false;
             fit->claims_known = false;
-            fit->players.clear();
-            for (void* const* item = listed_players; item != listed_end; ++item)
-                fit->players.push_back(static_cast<PLAYER*>(*item));
+            // The list's pointers copied whole, as holds_list compares them.
+            fit->players.resize(size_t(player_list.count));
+            if (player_list.count > 0)
+                std::memcpy(fit->players.data(), listed_players, fit->players.size() * sizeof(PLAYER*));
             fit->values.clear();
             fit->overall_before.clear();
             fit->pool.clear();
         }
+        // A kept side gathers its pool in its own room.
+        std::vector<PLAYER*>& gathered = keep ? fit->pool : pool;
         for (int32_t i = 0; i < player_list.count; ++i) {
             auto* p = static_cast<PLAYER*>(player_list.get(i));
             if (p == candidate)
@@ -582,10 +585,9 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
                 fit->overall_before.push_back(p->scouted_overall_before);
             }
             if (days_out(*p) < IDEAL_OUT_DAYS)
-                pool.push_back(p);
+                gathered.push_back(p);
         }
         if (keep) {
-            fit->pool = pool;
             organization_pool = &fit->pool;
             fit->known = true;
             fit->viewer = viewer;
@@ -700,7 +702,8 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
     // As in would_make_roster: the list the kept side holds is the one a
     // rebuild would draw within a run.
     bool same_list = fit && fit->known && holds_list(player_list, fit->players);
-    if (!same_list) {
+    // Nor is it drawn again when a roster test of the same run drew it.
+    if (!same_list && !(fit && fit->drawn && holds_list(player_list, *fit->drawn))) {
         build_organization_list();
         same_list = fit && fit->known && holds_list(player_list, fit->players);
     }
@@ -734,9 +737,13 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
 
     const LISTED active(rosters[ROSTER_ACTIVE]);
     const LISTED disabled(rosters[ROSTER_DL60]);
-    std::vector<PLAYER*> selection;
-    std::vector<PLAYER*> rest;
-    std::vector<int32_t> rest_places;
+    // Scratch of the full test, its room kept from call to call.
+    static std::vector<PLAYER*> selection;
+    static std::vector<PLAYER*> rest;
+    static std::vector<int32_t> rest_places;
+    selection.clear();
+    rest.clear();
+    rest_places.clear();
     for (int32_t i = 0; i < player_list.count; ++i) {
         auto* p = static_cast<PLAYER*>(player_list.get(i));
         p->ideal_roster_mark = 0;
@@ -753,8 +760,10 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
         return true;
 
     const bool major_team = parent_team_id == 0;
-    std::vector<PLAYER*> candidates;
-    std::vector<int32_t> places;
+    static std::vector<PLAYER*> candidates;
+    static std::vector<int32_t> places;
+    candidates.clear();
+    places.clear();
     for (size_t r = 0; r < rest.size(); ++r) {
         PLAYER* p = rest[r];
         if (p == candidate)

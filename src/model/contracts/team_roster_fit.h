@@ -28,6 +28,9 @@ struct FORTY_MAN_FIT {
     int32_t ranked_prospects = 0;
     bool rule_5_today = false;
     std::vector<PLAYER*> players;          // the organisation list it was worked out for
+    // The organisation list as a roster test of the same run drew it (none:
+    // not drawn): a working list holding it need not be drawn again.
+    const std::vector<PLAYER*>* drawn = nullptr;
     // The players the ranking leaves out, with their values and marks as the
     // test leaves them.
     std::vector<PLAYER*> unranked;

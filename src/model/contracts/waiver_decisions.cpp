@@ -66,6 +66,7 @@ bool TEAM::ai_claim_waiver_players()
     fit.claims_known = false;
     fit.base.known = false;
     forty_man_fit.known = false;
+    forty_man_fit.drawn = nullptr;
     bool claimed = false;
     // A claim moves nobody: the league's waiver step carries it out later.
     for (int32_t i = 0; i < league->waiver_players.count; ++i) {
@@ -79,6 +80,9 @@ bool TEAM::ai_claim_waiver_players()
             continue;
         bool wanted = would_make_roster(p, true, true, &fit);
         const int32_t reference = position_table_value(league->position_potential_avg, *p);
+        // The roster test has just drawn the organisation list for its kept
+        // side, or found the working list to be it.
+        forty_man_fit.drawn = fit.known ? &fit.players : nullptr;
         if (!wanted)
             wanted = p->values.talent_value > round_to_int(CLAIM_TALENT_FACTOR * reference) &&
                      p->last_organization_id != team_id && !p->can_refuse_assignment(team_id) &&
