@@ -21,14 +21,17 @@ const TEAM* existing_team(int32_t team_id)
 
 // The daily development asks this of every player it develops: the whole
 // list is compared without an early way out, which the compiler does several
-// slots at a time, faster than stopping at the first match.
+// slots at a time, faster than stopping at the first match. Each comparison
+// is kept as the all-ones mask the vector compare gives (no step cutting it
+// down to one bit), and five groups of slots are taken per turn of the loop.
 bool holds(const int32_t (&slots)[TEAM_ROSTER_SLOTS], int32_t player_id)
 {
     if (player_id == 0)
         return false;
     int32_t found = 0;
+#pragma GCC unroll 5
     for (int32_t id : slots)
-        found |= id == player_id;
+        found |= -int32_t(id == player_id);
     return found != 0;
 }
 

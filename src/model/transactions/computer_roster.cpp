@@ -10,6 +10,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/team/roster_list_append.h"
 #include "model/team/team.h"
 #include "model/transactions/team_transactions.h"
 #include "model/world/world.h"
@@ -74,11 +75,34 @@ int32_t running_level(int32_t r, int32_t current)
 
 bool TEAM::has_just_signed_player()
 {
-    build_organization_list();
-    for (int32_t i = 0; i < player_list.count; ++i)
-        if (auto* p = static_cast<PLAYER*>(player_list.get(i)); p && p->just_signed)
-            return true;
-    return false;
+    if (parent_team_id != 0 || !current_database) {
+        // An affiliate's later roster steps may read the list drawn here.
+        build_organization_list();
+        for (int32_t i = 0; i < player_list.count; ++i)
+            if (auto* p = static_cast<PLAYER*>(player_list.get(i)); p && p->just_signed)
+                return true;
+        return false;
+    }
+    // A top team's roster step draws its organisation list anew before
+    // anything reads it (the selection, or else the status step): the
+    // organisation's lists are only walked here, as drawing them would.
+    const PTRARRAY& players = current_database->players;
+    bool found = false;
+    auto walk = [&](const TEAM& team) {
+        for_each_listed_id(team.rosters[ROSTER_ALL], [&](int32_t id) {
+            if (id >= 1 && id <= players.count)
+                if (const auto* p = static_cast<const PLAYER*>(players.data[id - 1]); p && p->just_signed)
+                    found = true;
+        });
+    };
+    walk(*this);
+    for (int32_t id : affiliates) {
+        if (found)
+            break;
+        if (const TEAM* affiliate = id > 0 ? current_database->get_team(id) : nullptr; affiliate && affiliate != this)
+            walk(*affiliate);
+    }
+    return found;
 }
 
 void TEAM::set_player_running_strategies()

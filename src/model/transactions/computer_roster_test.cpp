@@ -108,6 +108,40 @@ TEST_F(ComputerRoster, TheRosterIsChosenOnlyWhenNeededAndOnlyWhileTheSeasonGoesO
     }
 }
 
+// Only when needed: a player just signed anywhere in the organisation calls
+// for the roster, one signed by another organisation does not.
+TEST_F(ComputerRoster, ASigningAnywhereInTheOrganisationCallsForTheRoster)
+{
+    league->rules_active_roster_limit = 5;
+    for (int i = 0; i < 8; ++i)
+        hitter(top, int16_t(100 + i));
+    TEAM* affiliate = add_affiliate(2);
+    TEAM* other = add_team(1);
+    other->level = 1;
+    PLAYER* at_top = hitter(top, 90);
+    PLAYER* at_affiliate = hitter(affiliate, 90);
+    PLAYER* elsewhere = hitter(other, 90);
+    struct CASE {
+        const char* name;
+        PLAYER* signed_player;
+        bool chosen;
+    };
+    const CASE cases[] = {
+        {"nobody new", nullptr, false},
+        {"at the top", at_top, true},
+        {"at an affiliate", at_affiliate, true},
+        {"at another organisation", elsewhere, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::fill(std::begin(top->rosters[ROSTER_ACTIVE]), std::end(top->rosters[ROSTER_ACTIVE]), 0);
+        for (PLAYER* p : {at_top, at_affiliate, elsewhere})
+            p->just_signed = p == c.signed_player ? 1 : 0;
+        top->ai_manage_roster(1, true, false);
+        EXPECT_EQ(top->count_active_roster(), c.chosen ? 5 : 0);
+    }
+}
+
 // Day by day regulars are hurt for weeks and heal: each morning's run puts
 // the hurt on the list, brings the healed back and keeps the roster at its
 // limit with nobody listed on it.

@@ -45,6 +45,44 @@ LIST_MARKS& status_marks()
     return marks;
 }
 
+// The copy of the organisation list the status step walks, kept from call to
+// call for its room. The step's free-agent calls may come back into it: the
+// inner call then draws into a list of its own.
+struct STATUS_PLAYERS {
+    std::vector<PLAYER*> kept;
+    bool busy = false;
+};
+
+STATUS_PLAYERS& status_players()
+{
+    static STATUS_PLAYERS players;
+    return players;
+}
+
+// Holds the kept list for one status step, or a list of its own when the
+// kept one is already in use further out.
+class STATUS_PLAYERS_USE {
+public:
+    explicit STATUS_PLAYERS_USE(STATUS_PLAYERS& shared) : shared_(shared), outer_(!shared.busy)
+    {
+        shared_.busy = true;
+        list().clear();
+    }
+    ~STATUS_PLAYERS_USE()
+    {
+        if (outer_)
+            shared_.busy = false;
+    }
+    STATUS_PLAYERS_USE(const STATUS_PLAYERS_USE&) = delete;
+    STATUS_PLAYERS_USE& operator=(const STATUS_PLAYERS_USE&) = delete;
+    std::vector<PLAYER*>& list() { return outer_ ? shared_.kept : own_; }
+
+private:
+    STATUS_PLAYERS& shared_;
+    const bool outer_;
+    std::vector<PLAYER*> own_;
+};
+
 int32_t organization_of(const TEAM& team)
 {
     return team.parent_team_id > 0 ? team.parent_team_id : team.team_id;
@@ -231,11 +269,14 @@ void TEAM::update_roster_status_flags()
         return;
     build_organization_list();
     // The calls below must not see the working list change under them.
-    std::vector<PLAYER*> players;
-    players.reserve(size_t(player_list.count));
-    for (int32_t i = 0; i < player_list.count; ++i)
-        if (auto* player = static_cast<PLAYER*>(player_list.get(i)))
-            players.push_back(player);
+    STATUS_PLAYERS_USE use(status_players());
+    std::vector<PLAYER*>& players = use.list();
+    if (player_list.count > 0) {
+        void* const* listed = player_list.data;
+        players.resize(size_t(player_list.count));
+        for (size_t i = 0; i < players.size(); ++i)
+            players[i] = static_cast<PLAYER*>(listed[i]);
+    }
 
     const LEAGUE* league = find_league(league_id);
     const LEAGUE* top = get_rules_league();
@@ -249,6 +290,8 @@ void TEAM::update_roster_status_flags()
         marks.mark_organisation_dl(*this);
     }
     for (PLAYER* player : players) {
+        if (!player)
+            continue;
         const int32_t id = player->id;
         if (player->free_agent) {
             // A free agent still listed: off this team's lists and, when he is

@@ -332,6 +332,29 @@ TEST_F(RosterMoves, StatusFlagsFollowTheListsFromPassToPass)
     }
 }
 
+// The step keeps the room of its player list from call to call: a pass over
+// a small organisation after a big one touches only its own players.
+TEST_F(RosterMoves, StatusFlagsOfAPassStayWithItsOrganisation)
+{
+    for (int i = 0; i < 12; ++i)
+        player_of(top, i % 2 == 0);
+    PLAYER* reserve = player_of(top, false);
+    top->update_roster_status_flags();
+    EXPECT_EQ(reserve->is_active, 0);
+
+    TEAM* other = add_team(1);
+    other->level = 1;
+    PLAYER* listed = player_of(other, true);
+    reserve->is_active = 1;  // left as it is by the other organisation's pass
+    other->update_roster_status_flags();
+    EXPECT_EQ(listed->is_active, 1);
+    EXPECT_EQ(reserve->is_active, 1);
+
+    top->update_roster_status_flags();
+    EXPECT_EQ(reserve->is_active, 0);
+    EXPECT_EQ(listed->is_active, 1);
+}
+
 TEST_F(RosterMoves, BadInputChangesNothing)
 {
     EXPECT_FALSE(top->place_on_active_roster(nullptr));
