@@ -51,15 +51,19 @@ bool is_regular_season(uint8_t split_id)
     return split_id == SPLIT_REGULAR_SEASON || split_id == 0;
 }
 
-double morale_of(const PLAYER& p, int32_t transactions, int32_t team_performance, int32_t player_performance,
-                 int32_t role)
+// Inlined: the clubs ask every player's morale several times a day, and the
+// call's moves of the components cost as much as the sum.
+[[gnu::always_inline]] inline double morale_of(const PLAYER& p, int32_t transactions, int32_t team_performance,
+                                               int32_t player_performance, int32_t role)
 {
-    double points = 0.0;
+    // Every term but the role's tenth is whole and small, so each partial sum
+    // in doubles was exact: adding them as integers gives the very same double
+    // without a conversion per term.
+    int64_t whole = 500 + int64_t(p.morale) + transactions + team_performance + player_performance;
     for (int32_t i = 0; i < p.events.count; ++i)
         if (const auto* event = static_cast<const PLAYER_EVENT*>(p.events.get(i)))
-            points += event->points;
-    const double m =
-        (500.0 + points + p.morale + transactions + team_performance + player_performance + role / 10.0) / 10.0;
+            whole += event->points;
+    const double m = (double(whole) + role / 10.0) / 10.0;
     return std::clamp(m, 1.0, 100.0);
 }
 
@@ -308,10 +312,16 @@ void check_trade_demand(PLAYER& p)
 
 int32_t PLAYER::compute_morale()
 {
-    morale_team_transactions = static_cast<int16_t>(std::clamp<int32_t>(morale_team_transactions, -500, 500));
-    morale_team_performance = static_cast<int16_t>(std::clamp<int32_t>(morale_team_performance, -500, 500));
-    morale_player_performance = static_cast<int16_t>(std::clamp<int32_t>(morale_player_performance, -500, 500));
-    morale_player_role = static_cast<int16_t>(std::clamp<int32_t>(morale_player_role, -5000, 5000));
+    // The components are nearly always within their limits: one test of all
+    // four spares the clamps and the writes.
+    const auto outside = [](int32_t v, int32_t limit) { return uint32_t(v + limit) > uint32_t(2 * limit); };
+    if (outside(morale_team_transactions, 500) | outside(morale_team_performance, 500) |
+        outside(morale_player_performance, 500) | outside(morale_player_role, 5000)) {
+        morale_team_transactions = static_cast<int16_t>(std::clamp<int32_t>(morale_team_transactions, -500, 500));
+        morale_team_performance = static_cast<int16_t>(std::clamp<int32_t>(morale_team_performance, -500, 500));
+        morale_player_performance = static_cast<int16_t>(std::clamp<int32_t>(morale_player_performance, -500, 500));
+        morale_player_role = static_cast<int16_t>(std::clamp<int32_t>(morale_player_role, -5000, 5000));
+    }
     return static_cast<int32_t>(morale_of(*this, morale_team_transactions, morale_team_performance,
                                           morale_player_performance, morale_player_role));
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <utility>
 
 #include "model/league/league_event.h"
 #include "model/league/league_value.h"
@@ -125,6 +126,41 @@ TEST_F(PlayerMoraleComputation, OnlyComputingTheMoraleClampsTheComponentsAndThey
     EXPECT_EQ(player.morale_team_transactions, 1000);
     EXPECT_EQ(player.compute_morale(), 50);
     EXPECT_EQ(player.morale_team_transactions, 500);
+}
+
+TEST_F(PlayerMoraleComputation, AnyOneComponentBeyondItsLimitIsClampedAlone)
+{
+    enum { TRANSACTIONS, TEAM, OWN, ROLE };
+    struct CASE {
+        int32_t component;
+        int16_t value, stored;
+    };
+    const CASE cases[] = {
+        {TRANSACTIONS, 501, 500}, {TRANSACTIONS, -501, -500}, {TRANSACTIONS, 500, 500},
+        {TEAM, 32767, 500},       {TEAM, -32768, -500},       {TEAM, -500, -500},
+        {OWN, 700, 500},          {OWN, -501, -500},          {OWN, 499, 499},
+        {ROLE, 5001, 5000},       {ROLE, -5001, -5000},       {ROLE, -5000, -5000},
+    };
+    for (const CASE& c : cases) {
+        PLAYER p;
+        p.morale_team_transactions = 10;
+        p.morale_team_performance = -20;
+        p.morale_player_performance = 30;
+        p.morale_player_role = -40;
+        int16_t* parts[] = {&p.morale_team_transactions, &p.morale_team_performance, &p.morale_player_performance,
+                            &p.morale_player_role};
+        *parts[c.component] = c.value;
+        const int32_t read_only = std::as_const(p).compute_morale();
+        EXPECT_EQ(p.compute_morale(), read_only) << c.component << " " << c.value;
+        EXPECT_EQ(*parts[c.component], c.stored) << c.component << " " << c.value;
+        // The others within their limits stay as they were.
+        const int16_t others[] = {10, -20, 30, -40};
+        for (int32_t i = 0; i < 4; ++i) {
+            if (i != c.component) {
+                EXPECT_EQ(*parts[i], others[i]) << c.component << " " << i;
+            }
+        }
+    }
 }
 
 using PlayerMoraleEvents = PlayerMorale;
