@@ -229,8 +229,9 @@ TEST(PositionRatings, BestPositionAskedAgainFollowsEveryChangeOfWhatItComesFrom)
             std::copy(std::begin(player.fielding_experience), std::end(player.fielding_experience),
                       std::begin(fresh.fielding_experience));
             const int32_t fresh_answer = fresh.find_best_position(experienced_only);
-            if (!experienced_only)
+            if (!experienced_only) {
                 EXPECT_EQ(fresh_answer, expected) << after;
+            }
             // Asked twice: the second time from what the first kept, with
             // the same mark left in the cache.
             for (int32_t ask = 0; ask < 2; ++ask) {
