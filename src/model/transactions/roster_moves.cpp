@@ -41,8 +41,9 @@ LIST_MARKS& status_marks()
 }
 
 // The copy of the organisation list the status step walks, kept from call to
-// call for its room. The step's free-agent calls may come back into it: the
-// inner call then draws into a list of its own.
+// call for its room. Nothing the step calls comes back into it today; the
+// busy flag is there so that a later re-entry would draw into a list of its
+// own instead of reusing the room the outer call is still walking.
 struct STATUS_PLAYERS {
     std::vector<PLAYER*> kept;
     bool busy = false;
