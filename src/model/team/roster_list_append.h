@@ -14,6 +14,28 @@
 
 class PTRARRAY;
 
+// The same walk by blocks of eight slots, for a build without SSE2. It is
+// compiled on every build so that the tests run it where SSE2 is in use.
+template <typename VISIT>
+void for_each_listed_id_by_blocks(const int32_t (&slots)[TEAM_ROSTER_SLOTS], VISIT visit)
+{
+    // A block of empty slots is passed over by one test of the whole block.
+    constexpr int32_t BLOCK = 8;
+    static_assert(TEAM_ROSTER_SLOTS % BLOCK == 0);
+    for (int32_t block = 0; block < TEAM_ROSTER_SLOTS; block += BLOCK) {
+        // The block is read as four words: the compiler does not merge the
+        // eight slot tests into one.
+        uint64_t words[4];
+        static_assert(sizeof(words) == BLOCK * sizeof(int32_t));
+        std::memcpy(words, &slots[block], sizeof(words));
+        if ((words[0] | words[1] | words[2] | words[3]) == 0)
+            continue;
+        for (int32_t k = 0; k < BLOCK; ++k)
+            if (slots[block + k] != 0)
+                visit(slots[block + k]);
+    }
+}
+
 // Calls visit(id) for every filled slot of the list, in slot order. A list
 // holds some thirty of its 200 slots, and the walk over the slots is most of
 // the cost of drawing a list: with SSE2 the filled slots of sixteen at a time
@@ -50,21 +72,7 @@ void for_each_listed_id(const int32_t (&slots)[TEAM_ROSTER_SLOTS], VISIT visit)
         visit_filled(at, ~empty_marks(half, half) & 0xFFu);
     }
 #else
-    // A block of empty slots is passed over by one test of the whole block.
-    constexpr int32_t BLOCK = 8;
-    static_assert(TEAM_ROSTER_SLOTS % BLOCK == 0);
-    for (int32_t block = 0; block < TEAM_ROSTER_SLOTS; block += BLOCK) {
-        // The block is read as four words: the compiler does not merge the
-        // eight slot tests into one.
-        uint64_t words[4];
-        static_assert(sizeof(words) == BLOCK * sizeof(int32_t));
-        std::memcpy(words, &slots[block], sizeof(words));
-        if ((words[0] | words[1] | words[2] | words[3]) == 0)
-            continue;
-        for (int32_t k = 0; k < BLOCK; ++k)
-            if (slots[block + k] != 0)
-                visit(slots[block + k]);
-    }
+    for_each_listed_id_by_blocks(slots, visit);
 #endif
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -183,22 +184,31 @@ TEST_F(TeamRosterLists, AListIsDrawnInSlotOrderWhereverItsPlayersStand)
 
 // The walk finds a filled slot by its id being nonzero as a whole: ids
 // whose low bits are all zero, or that lie far outside any player's range,
-// are visited like any other, at every slot, in slot order.
+// are visited like any other, at every slot, in slot order. Both walks are
+// run: the block walk is the one a build without SSE2 uses.
 TEST(RosterSlotWalk, EveryNonzeroIdIsVisitedInSlotOrder)
 {
+    using VISITOR = std::function<void(int32_t)>;
+    using WALK = void (*)(const int32_t (&)[TEAM_ROSTER_SLOTS], VISITOR);
+    const std::pair<const char*, WALK> walks[] = {
+        {"for_each_listed_id", &for_each_listed_id<VISITOR>},
+        {"for_each_listed_id_by_blocks", &for_each_listed_id_by_blocks<VISITOR>},
+    };
     const int32_t awkward[] = {256, 65536, 1 << 24, -65536, INT32_MIN, INT32_MAX, -1, 1};
-    for (int32_t first = 0; first < 16; ++first) {
-        int32_t slots[TEAM_ROSTER_SLOTS] = {};
-        std::vector<int32_t> expected;
-        for (int32_t slot = first, k = 0; slot < TEAM_ROSTER_SLOTS - 1; slot += 23, ++k) {
-            slots[slot] = awkward[k % std::size(awkward)];
-            expected.push_back(slots[slot]);
+    for (const auto& [name, walk] : walks) {
+        for (int32_t first = 0; first < 16; ++first) {
+            int32_t slots[TEAM_ROSTER_SLOTS] = {};
+            std::vector<int32_t> expected;
+            for (int32_t slot = first, k = 0; slot < TEAM_ROSTER_SLOTS - 1; slot += 23, ++k) {
+                slots[slot] = awkward[k % std::size(awkward)];
+                expected.push_back(slots[slot]);
+            }
+            slots[TEAM_ROSTER_SLOTS - 1] = 65536 * 3;
+            expected.push_back(65536 * 3);
+            std::vector<int32_t> visited;
+            walk(slots, [&](int32_t id) { visited.push_back(id); });
+            EXPECT_EQ(visited, expected) << name << ", first slot " << first;
         }
-        slots[TEAM_ROSTER_SLOTS - 1] = 65536 * 3;
-        expected.push_back(65536 * 3);
-        std::vector<int32_t> visited;
-        for_each_listed_id(slots, [&](int32_t id) { visited.push_back(id); });
-        EXPECT_EQ(visited, expected) << "first slot " << first;
     }
 }
 

@@ -10,7 +10,6 @@
 #include "model/player/player.h"
 #include "model/player/player_comparators.h"
 #include "model/team/team.h"
-#include "model/transactions/roster_run.h"
 
 namespace {
 
@@ -116,25 +115,25 @@ void TEAM::grade_positions(int32_t (&grades)[TEAM_POSITION_GRADES])
         static_cast<PLAYER*>(player_list.get(i))->calc_values();
     // A fielding position's figure is its best overall value, whatever the
     // order; the staff is read best pitching value first (ties: the higher
-    // id), as one number per pitcher so that the sort reads no player.
+    // id).
     int32_t sums[LEAGUE_POSITION_CLASSES] = {};
     bool filled[LEAGUE_POSITION_CLASSES] = {};
-    std::vector<std::pair<int64_t, const PLAYER*>> staff;
+    std::vector<PLAYER*> staff;
     for (int32_t i = 0; i < player_list.count; ++i) {
-        const auto* p = static_cast<const PLAYER*>(player_list.get(i));
+        auto* p = static_cast<PLAYER*>(player_list.get(i));
         if (p->position == 1) {
-            staff.emplace_back(roster_sort_key(p->values.pitching_value, p->id), p);
+            staff.push_back(p);
         } else if (p->position >= 2 && p->position <= 10 &&
                    (!filled[p->position] || p->values.overall_value > sums[p->position])) {
             filled[p->position] = true;
             sums[p->position] = p->values.overall_value;
         }
     }
-    std::sort(staff.begin(), staff.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    sort_by(&staff, compare_players_by_pitching_value);
     int32_t starters = 0;
     int32_t relievers = 0;
     bool closer = false;
-    for (const auto& [key, p] : staff) {
+    for (const PLAYER* p : staff) {
         if (p->rate_as_starting_pitcher(league_id, false) >= STARTER_GRADE && starters < rotation_size) {
             ++starters;
             sums[CODE_STARTER] += p->values.overall_value;

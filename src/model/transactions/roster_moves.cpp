@@ -34,11 +34,6 @@ LEAGUE* find_league(int32_t league_id)
     return league_id > 0 && current_database ? current_database->get_league(league_id) : nullptr;
 }
 
-bool holds(const int32_t (&slots)[TEAM_ROSTER_SLOTS], int32_t id)
-{
-    return std::find(std::begin(slots), std::end(slots), id) != std::end(slots);
-}
-
 LIST_MARKS& status_marks()
 {
     static LIST_MARKS marks;
@@ -46,8 +41,9 @@ LIST_MARKS& status_marks()
 }
 
 // The copy of the organisation list the status step walks, kept from call to
-// call for its room. The step's free-agent calls may come back into it: the
-// inner call then draws into a list of its own.
+// call for its room. Nothing the step calls comes back into it today; the
+// busy flag is there so that a later re-entry would draw into a list of its
+// own instead of reusing the room the outer call is still walking.
 struct STATUS_PLAYERS {
     std::vector<PLAYER*> kept;
     bool busy = false;
@@ -172,7 +168,7 @@ bool TEAM::place_on_active_roster(PLAYER* player)
     const int32_t id = player->id;
     LEAGUE* league = find_league(league_id);
 
-    if (!holds(rosters[ROSTER_ACTIVE], id)) {
+    if (!is_on_active_roster(id)) {
         if (parent_team_id == 0 && league) {
             const int32_t limit = active_limit_of(*this, *league);
             if (limit > 0 && count_roster(ROSTER_ACTIVE) >= limit)
@@ -239,7 +235,7 @@ bool TEAM::place_on_active_roster(PLAYER* player)
 
 bool TEAM::place_on_40_man_roster(PLAYER* player)
 {
-    if (!player || player->id <= 0 || holds(rosters[ROSTER_40_MAN], player->id))
+    if (!player || player->id <= 0 || is_on_40_man_roster(player->id))
         return false;
     const LEAGUE* top = get_rules_league();
     if (top && top->rules_secondary_roster_limit > 0 &&
@@ -306,7 +302,7 @@ void TEAM::update_roster_status_flags()
         }
         const bool by_marks = marked && marks.covers(id);
         const uint32_t on = by_marks ? marks.kinds(id) : 0;
-        player->is_active = (by_marks ? (on & LIST_MARKS::ACTIVE) != 0 : holds(rosters[ROSTER_ACTIVE], id)) ? 1 : 0;
+        player->is_active = (by_marks ? (on & LIST_MARKS::ACTIVE) != 0 : is_on_active_roster(id)) ? 1 : 0;
         PLAYER_CONTRACT& contract = player->contract;
         if (player->is_active && (!contract.is_major || current_salary(contract) <= 0) && paid) {
             if (contract.major_league_option && contract.salary[0] >= 1) {
@@ -324,7 +320,7 @@ void TEAM::update_roster_status_flags()
                 contract.salary[year] = std::max(contract.salary[year], minimum);
         }
         player->is_on_secondary =
-            (by_marks ? (on & LIST_MARKS::FORTY_MAN) != 0 : holds(rosters[ROSTER_40_MAN], id)) ? 1 : 0;
+            (by_marks ? (on & LIST_MARKS::FORTY_MAN) != 0 : is_on_40_man_roster(id)) ? 1 : 0;
         player->is_on_dl = (by_marks ? (on & LIST_MARKS::DISABLED) != 0 : is_on_60_day_dl(id, false)) ? 1 : 0;
         player->was_on_dl = 0;
         if (player->designated_for_assignment &&
