@@ -152,6 +152,7 @@ void ROSTER_RUN::set_quotas()
     sp = rp = ib = ob = n = 0;
     foreign_pitchers = foreign_hitters = 0;
     may_move_positions = team->ai_may_manage(AI_KIND_TRANSACTIONS);
+    main_league = current_database ? DATABASE::get_main_league(current_database) : nullptr;
 }
 
 void ROSTER_RUN::add_returning_players()
@@ -167,7 +168,7 @@ void ROSTER_RUN::add_returning_players()
         if (!((p->was_on_dl && p->team_id == team->team_id) || (p->injury_left > 0 && p->was_on_active)))
             continue;
         if (p->position == 1) {
-            const int32_t g = p->rate_as_starting_pitcher(team->league_id, false);
+            const int32_t g = p->rate_as_starting_pitcher(team->league_id, false, main_league);
             if ((g >= 3 || p->role == 11) && (p->must_be_active || sp < sp_quota)) {
                 ++sp;
                 add(c);
@@ -195,9 +196,7 @@ void ROSTER_RUN::add_returning_players()
 
 void ROSTER_RUN::fill_by_position()
 {
-    // The main league a grade reads, looked up once for the passes.
-    const LEAGUE* main = current_database ? DATABASE::get_main_league(current_database) : nullptr;
-    auto grade = [&](const PLAYER* p) { return p->rate_as_starting_pitcher(team->league_id, false, main); };
+    auto grade = [&](const PLAYER* p) { return p->rate_as_starting_pitcher(team->league_id, false, main_league); };
 
     // The rotation.
     sort(BY_PITCHING);
