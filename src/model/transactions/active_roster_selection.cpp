@@ -44,16 +44,6 @@ bool note_places(std::vector<ROSTER_CANDIDATE>& candidates)
     return true;
 }
 
-// The candidates put back in the places noted, as they stand now.
-void restore_places(std::vector<ROSTER_CANDIDATE>& candidates)
-{
-    static std::vector<ROSTER_CANDIDATE> placed;
-    placed.resize(candidates.size());
-    for (const ROSTER_CANDIDATE& c : candidates)
-        placed[size_t(c.overall_place)] = c;
-    std::copy(placed.begin(), placed.end(), candidates.begin());
-}
-
 }  // namespace
 
 int32_t roster_sort_value(const PLAYER& p, ROSTER_SORT_KEY key)
@@ -71,6 +61,14 @@ int32_t roster_sort_value(const PLAYER& p, ROSTER_SORT_KEY key)
     default:
         return p.scouted_values.overall_value;
     }
+}
+
+void ROSTER_RUN::restore_places()
+{
+    placed.resize(candidates.size());
+    for (const ROSTER_CANDIDATE& c : candidates)
+        placed[size_t(c.overall_place)] = c;
+    std::copy(placed.begin(), placed.end(), candidates.begin());
 }
 
 ROSTER_RUN::ROSTER_RUN(TEAM* team_, LEAGUE* league_) : team(team_), league(league_), target_list(ROSTER_ACTIVE) {}
@@ -239,7 +237,7 @@ void ROSTER_RUN::fill_by_position()
     bool places_noted = overall_places_noted;
     overall_places_noted = false;
     if (places_noted) {
-        restore_places(candidates);
+        restore_places();
     } else {
         sort(BY_OVERALL);
         places_noted = note_places(candidates);
@@ -291,7 +289,7 @@ void ROSTER_RUN::fill_by_position()
     if (!places_noted)
         sort(BY_OVERALL);
     else if (dh_open)
-        restore_places(candidates);
+        restore_places();
     bool plain_first_baseman = false;
     for (ROSTER_CANDIDATE& c : candidates) {
         PLAYER* p = c.player;

@@ -110,12 +110,18 @@ public:
 
 private:
     bool put_in_target_list(int32_t id);
+    // The candidates put back in the places noted in overall_place, as they
+    // stand now.
+    void restore_places();
 
     int32_t fill_next = -1;         // the next free slot; -1 while each put searches
     std::vector<int32_t> fill_ids;  // the ids put since begin_fill, in order
     // The returning players' order by overall value stands noted in each
     // candidate's overall_place, for the passes of fill_by_position.
     bool overall_places_noted = false;
+    // Where restore_places lays the candidates out, kept for the second
+    // restore of the run; the run's own, as its other lists are.
+    std::vector<ROSTER_CANDIDATE> placed;
 };
 
 // The follow-ups of a top team's new active roster: out-of-options players
