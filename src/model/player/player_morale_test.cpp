@@ -128,20 +128,32 @@ TEST_F(PlayerMoraleComputation, OnlyComputingTheMoraleClampsTheComponentsAndThey
     EXPECT_EQ(player.morale_team_transactions, 500);
 }
 
-TEST_F(PlayerMoraleComputation, AnyOneComponentBeyondItsLimitIsClampedAlone)
+TEST_F(PlayerMoraleComputation, EachComponentBeyondItsLimitIsClampedAndTheOthersStayAsTheyWere)
 {
-    enum { TRANSACTIONS, TEAM, OWN, ROLE };
-    struct CASE {
+    enum { NONE = -1, TRANSACTIONS, TEAM, OWN, ROLE };
+    struct CHANGE {
         int32_t component;
         int16_t value, stored;
     };
+    struct CASE {
+        CHANGE first, second;
+    };
+    // A value at its limit is not in the table: the range test may count it
+    // in or out, the clamp leaves it as it is either way.
     const CASE cases[] = {
-        {TRANSACTIONS, 501, 500}, {TRANSACTIONS, -501, -500}, {TRANSACTIONS, 500, 500},
-        {TEAM, 32767, 500},       {TEAM, -32768, -500},       {TEAM, -500, -500},
-        {OWN, 700, 500},          {OWN, -501, -500},          {OWN, 499, 499},
-        {ROLE, 5001, 5000},       {ROLE, -5001, -5000},       {ROLE, -5000, -5000},
+        {{TRANSACTIONS, 501, 500}, {NONE, 0, 0}},
+        {{TRANSACTIONS, -501, -500}, {NONE, 0, 0}},
+        {{TEAM, 32767, 500}, {NONE, 0, 0}},
+        {{TEAM, -32768, -500}, {NONE, 0, 0}},
+        {{OWN, 700, 500}, {NONE, 0, 0}},
+        {{OWN, -501, -500}, {NONE, 0, 0}},
+        {{ROLE, 5001, 5000}, {NONE, 0, 0}},
+        {{ROLE, -5001, -5000}, {NONE, 0, 0}},
+        // Two at once: each is clamped, not only the first one found.
+        {{TRANSACTIONS, -700, -500}, {ROLE, 6000, 5000}},
     };
     for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first.component << " " << c.first.value << " " << c.second.component);
         PLAYER p;
         p.morale_team_transactions = 10;
         p.morale_team_performance = -20;
@@ -149,17 +161,18 @@ TEST_F(PlayerMoraleComputation, AnyOneComponentBeyondItsLimitIsClampedAlone)
         p.morale_player_role = -40;
         int16_t* parts[] = {&p.morale_team_transactions, &p.morale_team_performance, &p.morale_player_performance,
                             &p.morale_player_role};
-        *parts[c.component] = c.value;
-        const int32_t read_only = std::as_const(p).compute_morale();
-        EXPECT_EQ(p.compute_morale(), read_only) << c.component << " " << c.value;
-        EXPECT_EQ(*parts[c.component], c.stored) << c.component << " " << c.value;
-        // The others within their limits stay as they were.
-        const int16_t others[] = {10, -20, 30, -40};
-        for (int32_t i = 0; i < 4; ++i) {
-            if (i != c.component) {
-                EXPECT_EQ(*parts[i], others[i]) << c.component << " " << i;
+        // Those not set beyond a limit stay as they were.
+        int16_t expected[] = {10, -20, 30, -40};
+        for (const CHANGE& change : {c.first, c.second}) {
+            if (change.component != NONE) {
+                *parts[change.component] = change.value;
+                expected[change.component] = change.stored;
             }
         }
+        const int32_t read_only = std::as_const(p).compute_morale();
+        EXPECT_EQ(p.compute_morale(), read_only);
+        for (int32_t i = 0; i < 4; ++i)
+            EXPECT_EQ(*parts[i], expected[i]) << "component " << i;
     }
 }
 

@@ -44,16 +44,6 @@ bool note_places(std::vector<ROSTER_CANDIDATE>& candidates)
     return true;
 }
 
-// The candidates put back in the places noted, as they stand now.
-void restore_places(std::vector<ROSTER_CANDIDATE>& candidates)
-{
-    static std::vector<ROSTER_CANDIDATE> placed;
-    placed.resize(candidates.size());
-    for (const ROSTER_CANDIDATE& c : candidates)
-        placed[size_t(c.overall_place)] = c;
-    std::copy(placed.begin(), placed.end(), candidates.begin());
-}
-
 }  // namespace
 
 int32_t roster_sort_value(const PLAYER& p, ROSTER_SORT_KEY key)
@@ -71,6 +61,14 @@ int32_t roster_sort_value(const PLAYER& p, ROSTER_SORT_KEY key)
     default:
         return p.scouted_values.overall_value;
     }
+}
+
+void ROSTER_RUN::restore_places()
+{
+    placed.resize(candidates.size());
+    for (const ROSTER_CANDIDATE& c : candidates)
+        placed[size_t(c.overall_place)] = c;
+    std::copy(placed.begin(), placed.end(), candidates.begin());
 }
 
 ROSTER_RUN::ROSTER_RUN(TEAM* team_, LEAGUE* league_) : team(team_), league(league_), target_list(ROSTER_ACTIVE) {}
@@ -152,6 +150,7 @@ void ROSTER_RUN::set_quotas()
     sp = rp = ib = ob = n = 0;
     foreign_pitchers = foreign_hitters = 0;
     may_move_positions = team->ai_may_manage(AI_KIND_TRANSACTIONS);
+    main_league = current_database ? DATABASE::get_main_league(current_database) : nullptr;
 }
 
 void ROSTER_RUN::add_returning_players()
@@ -167,7 +166,7 @@ void ROSTER_RUN::add_returning_players()
         if (!((p->was_on_dl && p->team_id == team->team_id) || (p->injury_left > 0 && p->was_on_active)))
             continue;
         if (p->position == 1) {
-            const int32_t g = p->rate_as_starting_pitcher(team->league_id, false);
+            const int32_t g = p->rate_as_starting_pitcher(team->league_id, false, main_league);
             if ((g >= 3 || p->role == 11) && (p->must_be_active || sp < sp_quota)) {
                 ++sp;
                 add(c);
@@ -195,9 +194,7 @@ void ROSTER_RUN::add_returning_players()
 
 void ROSTER_RUN::fill_by_position()
 {
-    // The main league a grade reads, looked up once for the passes.
-    const LEAGUE* main = current_database ? DATABASE::get_main_league(current_database) : nullptr;
-    auto grade = [&](const PLAYER* p) { return p->rate_as_starting_pitcher(team->league_id, false, main); };
+    auto grade = [&](const PLAYER* p) { return p->rate_as_starting_pitcher(team->league_id, false, main_league); };
 
     // The rotation.
     sort(BY_PITCHING);
@@ -240,7 +237,7 @@ void ROSTER_RUN::fill_by_position()
     bool places_noted = overall_places_noted;
     overall_places_noted = false;
     if (places_noted) {
-        restore_places(candidates);
+        restore_places();
     } else {
         sort(BY_OVERALL);
         places_noted = note_places(candidates);
@@ -292,7 +289,7 @@ void ROSTER_RUN::fill_by_position()
     if (!places_noted)
         sort(BY_OVERALL);
     else if (dh_open)
-        restore_places(candidates);
+        restore_places();
     bool plain_first_baseman = false;
     for (ROSTER_CANDIDATE& c : candidates) {
         PLAYER* p = c.player;

@@ -259,6 +259,60 @@ TEST_F(MinorLeagueDistribution, WithTheDesignatedHitterALevelsBenchStillGoesByOv
     SetUp();
 }
 
+TEST_F(MinorLeagueDistribution, APoolOfThreeHundredLosesNobodyAndTheTopLevelsBenchGoesByOverallValue)
+{
+    // Well over 256 distinct players, the pool's size where the run once
+    // stopped trusting its ids to be distinct. Among the 291 who are no
+    // regular of the top level the order by offence is the reverse of the
+    // one by overall value: the designated hitter is the weakest overall,
+    // and a bench chosen in the order by offence would take the next
+    // weakest instead of the best infielder and the best outfielder.
+    TEAM* high = affiliate_at(2, 12);
+    TEAM* middle = affiliate_at(3, 150);
+    // Everybody starts at the bottom, on two clubs of one level (a list
+    // holds 200), so one placement multiplier keeps every order.
+    TEAM* low[2] = {affiliate_at(4, 150), affiliate_at(4, 150)};
+    LEAGUE* l = database->get_league(high->league_id);
+    auto* sub_league = new SUB_LEAGUE;
+    sub_league->designated_hitter = 1;
+    sub_league->id = 7;
+    l->sub_leagues.add(sub_league);
+    high->sub_league_id = sub_league->id;
+    l->position_players_dh = 12;  // a bench of one infielder and one outfielder
+    std::vector<PLAYER*> players;
+    auto hitter = [&](int32_t position, int16_t value, int16_t offence) {
+        PLAYER* p = prospect(low[players.size() % 2], value);
+        p->position = uint8_t(position);
+        p->best_position_cache = position;
+        p->values.offensive_value = offence;
+        p->values.offensive_value_talent = offence;
+        p->scouted_values = p->values;
+        players.push_back(p);
+        return p;
+    };
+    std::vector<PLAYER*> regulars;
+    for (int32_t pos : {2, 2, 3, 4, 5, 6, 7, 8, 9})
+        regulars.push_back(hitter(pos, int16_t(1000 - int16_t(regulars.size())), 900));
+    // Infielders at the even values 100..390, outfielders at the odd.
+    std::vector<PLAYER*> others;
+    for (int32_t i = 0; i < 291; ++i)
+        others.push_back(hitter(i % 2 == 0 ? 4 : 8, int16_t(100 + i), int16_t(600 - i)));
+    ASSERT_EQ(players.size(), 300u);
+
+    distribute(true);
+    EXPECT_EQ(expect_none_lost(players, {top, high, middle, low[0], low[1]}), 0);
+    EXPECT_EQ(high->count_roster(ROSTER_ALL), 12);
+    for (const PLAYER* p : regulars)
+        EXPECT_TRUE(on_list(high, p)) << "regular " << p->id;
+    EXPECT_TRUE(on_list(high, others.front())) << "the designated hitter";
+    EXPECT_TRUE(on_list(high, others[290])) << "the best infielder";
+    EXPECT_TRUE(on_list(high, others[289])) << "the best outfielder";
+    EXPECT_FALSE(on_list(high, others[1]));
+    EXPECT_FALSE(on_list(high, others[2]));
+    EXPECT_EQ(middle->count_roster(ROSTER_ALL), 150);
+    EXPECT_EQ(low[0]->count_roster(ROSTER_ALL) + low[1]->count_roster(ROSTER_ALL), 138);
+}
+
 TEST_F(MinorLeagueDistribution, SurplusYoungSigningsAndDrafteesMoveToALevelWithRoomTheRestAreReleased)
 {
     struct CASE {

@@ -72,7 +72,8 @@ public:
     // Highest first; on a tie the higher player id first.
     void sort(ROSTER_SORT_KEY key);
     // The limit (150 for a draft-pool feeder or real historical lineups, 25
-    // when the league sets none) and the quotas of the league's roster setup.
+    // when the league sets none), the quotas of the league's roster setup and
+    // the main league the starter grades of the passes read.
     void set_quotas();
     // The returning and injured players, over every limit (active roster only).
     void add_returning_players();
@@ -103,15 +104,24 @@ public:
     int32_t sp = 0, rp = 0, ib = 0, ob = 0, n = 0;
     int32_t foreign_pitchers = 0, foreign_hitters = 0;
     bool may_move_positions = false;
+    // Looked up once for the run: both passes grade every pitcher they
+    // weigh as a starter, and the main league stays the same meanwhile.
+    const LEAGUE* main_league = nullptr;
 
 private:
     bool put_in_target_list(int32_t id);
+    // The candidates put back in the places noted in overall_place, as they
+    // stand now.
+    void restore_places();
 
     int32_t fill_next = -1;         // the next free slot; -1 while each put searches
     std::vector<int32_t> fill_ids;  // the ids put since begin_fill, in order
     // The returning players' order by overall value stands noted in each
     // candidate's overall_place, for the passes of fill_by_position.
     bool overall_places_noted = false;
+    // Where restore_places lays the candidates out, kept for the second
+    // restore of the run; the run's own, as its other lists are.
+    std::vector<ROSTER_CANDIDATE> placed;
 };
 
 // The follow-ups of a top team's new active roster: out-of-options players
