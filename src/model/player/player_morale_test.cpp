@@ -138,17 +138,20 @@ TEST_F(PlayerMoraleComputation, EachComponentBeyondItsLimitIsClampedAndTheOthers
     struct CASE {
         CHANGE first, second;
     };
-    // A value at its limit is not in the table: the range test may count it
-    // in or out, the clamp leaves it as it is either way.
+    // A value at its limit, or just inside it, is kept as it stands.
     const CASE cases[] = {
         {{TRANSACTIONS, 501, 500}, {NONE, 0, 0}},
         {{TRANSACTIONS, -501, -500}, {NONE, 0, 0}},
+        {{TRANSACTIONS, 500, 500}, {NONE, 0, 0}},
         {{TEAM, 32767, 500}, {NONE, 0, 0}},
         {{TEAM, -32768, -500}, {NONE, 0, 0}},
+        {{TEAM, -500, -500}, {NONE, 0, 0}},
         {{OWN, 700, 500}, {NONE, 0, 0}},
         {{OWN, -501, -500}, {NONE, 0, 0}},
+        {{OWN, 499, 499}, {NONE, 0, 0}},
         {{ROLE, 5001, 5000}, {NONE, 0, 0}},
         {{ROLE, -5001, -5000}, {NONE, 0, 0}},
+        {{ROLE, -5000, -5000}, {NONE, 0, 0}},
         // Two at once: each is clamped, not only the first one found.
         {{TRANSACTIONS, -700, -500}, {ROLE, 6000, 5000}},
     };
