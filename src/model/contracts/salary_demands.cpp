@@ -473,15 +473,16 @@ PLAYER_CONTRACT* PLAYER::get_demanded_contract(int32_t for_player_id, PLAYER_CON
         const size_t players = std::max<size_t>(size_t(for_player_id), size_t(current_database->players.count));
         day_market_demands.resize((players + 1024) * DEMANDS_PER_PLAYER);
     }
-    DAY_MARKET_DEMAND* kept = &day_market_demands[at];
     const DEMAND_KEY key = demand_key(*player, *league, day, this_league_only, as_arbitration);
     for (size_t k = 0; k < DEMANDS_PER_PLAYER; ++k)
-        if (kept[k].key == key) {
-            *contract = kept[k].contract;
+        if (day_market_demands[at + k].key == key) {
+            *contract = day_market_demands[at + k].contract;
             return contract;
         }
     work_out_demanded_contract(player, league, contract, this_league_only, as_arbitration);
-    // A slot of another day first.
+    // Taken only now: a demand asked within the working out may have grown
+    // the table. A slot of another day first.
+    DAY_MARKET_DEMAND* kept = &day_market_demands[at];
     DAY_MARKET_DEMAND* slot = &kept[DEMANDS_PER_PLAYER - 1];
     for (size_t k = 0; k < DEMANDS_PER_PLAYER; ++k)
         if (kept[k].key.day != day) {
