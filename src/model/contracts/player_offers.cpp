@@ -308,8 +308,12 @@ struct DAY_CLUB_DEMANDS {
             day = key.day;
             kept.clear();
         }
-        if (size_t(player_id) >= first.size())
-            first.resize(size_t(player_id) + 1024, {0, -1});
+        // Sized by the whole list at once: ids rise through a day, and a step
+        // of a fixed room would copy the table again and again.
+        if (size_t(player_id) >= first.size()) {
+            const size_t players = current_database ? size_t(current_database->players.count) : 0;
+            first.resize(std::max<size_t>(size_t(player_id), players) + 1024, {0, -1});
+        }
         auto& head = first[size_t(player_id)];
         const int32_t next = head.first == day ? head.second : -1;
         kept.push_back({key, offer, totals_mark, next});
