@@ -334,7 +334,10 @@ void PLAYER::get_demanded_offer(CONTRACT_OFFER* offer, int32_t for_team_id, int3
     // A re-signing reads his history with the club and his morale: it is
     // worked out every time.
     const uint32_t day = open_free_agency_day_serial();
-    const bool keeps = day != 0 && id > 0 && team && kind != OFFER_KIND_EXTENSION && !world_demands_may_draw();
+    // Without the club's top league the working out leaves the offer bare
+    // and asks nothing: a kept copy would carry what it never fills.
+    const bool keeps = day != 0 && id > 0 && team && top_league(league_by_id(team->league_id)) &&
+                       kind != OFFER_KIND_EXTENSION && !world_demands_may_draw();
     CLUB_DEMAND_KEY key;
     if (keeps) {
         // Both are asked by the demand as well; the deal fills his totals
