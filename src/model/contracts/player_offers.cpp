@@ -255,10 +255,9 @@ namespace {
 // awards, age and seeds, the leagues and the clubs' histories stand still
 // in the day, and no demand of a world without the reserve clause draws.
 struct CLUB_DEMAND_KEY {
-    uint32_t day = 0;
-    uint32_t service_generation = 0;
+    DAY_DEMAND_STATE player;
     uint32_t rating_options = 0;
-    uint32_t flags = 0;  // the question's switches and his status
+    uint32_t flags = 0;  // the question's switches and his international status
     int32_t kind = 0;
     int32_t club_league_id = 0;
     int32_t club_games = 0;
@@ -268,12 +267,6 @@ struct CLUB_DEMAND_KEY {
     int32_t league_id = 0;
     int32_t last_league_id = 0;
     int32_t best_offer_id = 0;
-    int32_t current_salary = 0;
-    int32_t overall_value = 0;
-    int32_t talent_value = 0;
-    int32_t position = 0;
-    int32_t role = 0;
-    int32_t service_years = 0;
     uint64_t totals_mark = 0;
 
     bool operator==(const CLUB_DEMAND_KEY&) const = default;
@@ -294,7 +287,7 @@ struct DAY_CLUB_DEMANDS {
 
     const KEPT_CLUB_DEMAND* find(const CLUB_DEMAND_KEY& key, int32_t player_id) const
     {
-        if (key.day != day || size_t(player_id) >= first.size() || first[size_t(player_id)].first != day)
+        if (key.player.day != day || size_t(player_id) >= first.size() || first[size_t(player_id)].first != day)
             return nullptr;
         for (int32_t at = first[size_t(player_id)].second; at >= 0; at = kept[size_t(at)].next)
             if (kept[size_t(at)].key == key)
@@ -304,12 +297,16 @@ struct DAY_CLUB_DEMANDS {
 
     void keep(const CLUB_DEMAND_KEY& key, int32_t player_id, const CONTRACT_OFFER& offer, uint64_t totals_mark)
     {
-        if (key.day != day) {
-            day = key.day;
+        if (key.player.day != day) {
+            day = key.player.day;
             kept.clear();
         }
-        if (size_t(player_id) >= first.size())
-            first.resize(size_t(player_id) + 1024, {0, -1});
+        // Sized by the whole list at once: ids rise through a day, and a step
+        // of a fixed room would copy the table again and again.
+        if (size_t(player_id) >= first.size()) {
+            const size_t players = current_database ? size_t(current_database->players.count) : 0;
+            first.resize(std::max<size_t>(size_t(player_id), players) + 1024, {0, -1});
+        }
         auto& head = first[size_t(player_id)];
         const int32_t next = head.first == day ? head.second : -1;
         kept.push_back({key, offer, totals_mark, next});
@@ -330,19 +327,21 @@ void PLAYER::get_demanded_offer(CONTRACT_OFFER* offer, int32_t for_team_id, int3
     // A re-signing reads his history with the club and his morale: it is
     // worked out every time.
     const uint32_t day = open_free_agency_day_serial();
-    const bool keeps = day != 0 && id > 0 && team && kind != OFFER_KIND_EXTENSION && !world_demands_may_draw();
+    // Without the club's top league the working out leaves the offer bare
+    // and asks nothing: a kept copy would carry what it never fills.
+    const bool keeps = day != 0 && id > 0 && team && top_league(league_by_id(team->league_id)) &&
+                       kind != OFFER_KIND_EXTENSION && !world_demands_may_draw();
     CLUB_DEMAND_KEY key;
     if (keeps) {
         // Both are asked by the demand as well; the deal fills his totals
         // as the demand's own questions do.
         key.preference = calc_team_preference(for_team_id, false);
         key.deal = minor_league_deal_type(for_team_id, false);
-        key.day = day;
-        key.service_generation = service_time_generation;
+        key.player = DAY_DEMAND_STATE::of(*this, day);
         const WORLD* world = current_database ? current_database->world : nullptr;
         key.rating_options = rating_options_of(world ? &world->settings : nullptr);
         key.flags = (personality ? 1u : 0u) | (own_league_only ? 2u : 0u) | (creating_initial_contracts ? 4u : 0u) |
-                    (free_agent ? 8u : 0u) | (draft_eligible ? 16u : 0u) | (international_free_agent ? 32u : 0u);
+                    (international_free_agent ? 8u : 0u);
         key.kind = kind;
         key.club_league_id = team->league_id;
         key.club_games = team->standing.g;
@@ -350,12 +349,6 @@ void PLAYER::get_demanded_offer(CONTRACT_OFFER* offer, int32_t for_team_id, int3
         key.league_id = league_id;
         key.last_league_id = last_league_id;
         key.best_offer_id = best_contract_offer_id;
-        key.current_salary = get_current_salary();
-        key.overall_value = values.overall_value;
-        key.talent_value = values.talent_value;
-        key.position = position;
-        key.role = role;
-        key.service_years = mlb_service_years;
         key.totals_mark = totals.summary_mark();
         if (const KEPT_CLUB_DEMAND* kept = day_club_demands.find(key, id)) {
             offer->copy(kept->offer);

@@ -398,15 +398,8 @@ namespace {
 // (under the service generation) stand still in the day. Every club's
 // offers ask it of the same free agents, one or two leagues each.
 struct DEMAND_KEY {
-    uint32_t day = 0;
-    uint32_t service_generation = 0;
+    DAY_DEMAND_STATE player;
     int32_t league_id = 0;
-    int32_t current_salary = 0;
-    int32_t overall_value = 0;
-    int32_t talent_value = 0;
-    int32_t position = 0;
-    int32_t role = 0;
-    int32_t service_years = 0;
     uint32_t flags = 0;  // see demand_flags
 
     bool operator==(const DEMAND_KEY&) const = default;
@@ -420,29 +413,21 @@ struct DAY_MARKET_DEMAND {
 constexpr size_t DEMANDS_PER_PLAYER = 2;
 std::vector<DAY_MARKET_DEMAND> day_market_demands;  // DEMANDS_PER_PLAYER per player id
 
-uint32_t demand_flags(const PLAYER& player, bool this_league_only, bool as_arbitration)
+uint32_t demand_flags(bool this_league_only, bool as_arbitration)
 {
     // The markets beyond his league are left out under the same conditions
     // as where the demand is worked out.
     const bool own_league_only = this_league_only || creating_initial_contracts || !current_database->world;
-    return (own_league_only ? 1u : 0u) | (as_arbitration ? 2u : 0u) | (player.free_agent ? 4u : 0u) |
-           (player.draft_eligible ? 8u : 0u);
+    return (own_league_only ? 1u : 0u) | (as_arbitration ? 2u : 0u);
 }
 
 DEMAND_KEY demand_key(const PLAYER& player, const LEAGUE& league, uint32_t day, bool this_league_only,
                       bool as_arbitration)
 {
     DEMAND_KEY key;
-    key.day = day;
-    key.service_generation = service_time_generation;
+    key.player = DAY_DEMAND_STATE::of(player, day);
     key.league_id = league.league_id;
-    key.current_salary = player.get_current_salary();
-    key.overall_value = player.values.overall_value;
-    key.talent_value = player.values.talent_value;
-    key.position = player.position;
-    key.role = player.role;
-    key.service_years = player.mlb_service_years;
-    key.flags = demand_flags(player, this_league_only, as_arbitration);
+    key.flags = demand_flags(this_league_only, as_arbitration);
     return key;
 }
 
@@ -473,18 +458,19 @@ PLAYER_CONTRACT* PLAYER::get_demanded_contract(int32_t for_player_id, PLAYER_CON
         const size_t players = std::max<size_t>(size_t(for_player_id), size_t(current_database->players.count));
         day_market_demands.resize((players + 1024) * DEMANDS_PER_PLAYER);
     }
-    DAY_MARKET_DEMAND* kept = &day_market_demands[at];
     const DEMAND_KEY key = demand_key(*player, *league, day, this_league_only, as_arbitration);
     for (size_t k = 0; k < DEMANDS_PER_PLAYER; ++k)
-        if (kept[k].key == key) {
-            *contract = kept[k].contract;
+        if (day_market_demands[at + k].key == key) {
+            *contract = day_market_demands[at + k].contract;
             return contract;
         }
     work_out_demanded_contract(player, league, contract, this_league_only, as_arbitration);
-    // A slot of another day first.
+    // Taken only now: a demand asked within the working out may have grown
+    // the table. A slot of another day first.
+    DAY_MARKET_DEMAND* kept = &day_market_demands[at];
     DAY_MARKET_DEMAND* slot = &kept[DEMANDS_PER_PLAYER - 1];
     for (size_t k = 0; k < DEMANDS_PER_PLAYER; ++k)
-        if (kept[k].key.day != day) {
+        if (kept[k].key.player.day != day) {
             slot = &kept[k];
             break;
         }

@@ -242,11 +242,6 @@ TEAM* DATABASE::get_team(int32_t id) const
     return slot_of<TEAM>(teams, id);
 }
 
-PLAYER* DATABASE::get_player(int32_t id) const
-{
-    return slot_of<PLAYER>(players, id);
-}
-
 COACH* DATABASE::get_coach(int32_t id) const
 {
     return slot_of<COACH>(coaches, id);

@@ -53,9 +53,14 @@ public:
     bool put_to_data_device(DATA_DEVICE* device) override;
 
     // Lookups by id: null for an id below 1 or beyond the list; else the
-    // slot, which may be empty. Deleted records are returned too.
+    // slot, which may be empty. Deleted records are returned too. The
+    // player's is in line: lineups, rosters and payrolls ask it per player
+    // many times a day.
     TEAM* get_team(int32_t id) const;
-    PLAYER* get_player(int32_t id) const;
+    PLAYER* get_player(int32_t id) const
+    {
+        return id < 1 || id > players.count ? nullptr : static_cast<PLAYER*>(players.data[id - 1]);
+    }
     COACH* get_coach(int32_t id) const;
     HUMAN_MANAGER* get_human_manager(int32_t id) const;
     TRADE* get_trade(int32_t id) const;

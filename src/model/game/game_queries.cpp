@@ -188,7 +188,7 @@ PLAYER* GAME::lineup_player(int side, int spot) const
     const DATABASE* database = current_database;
     if (!team || !database || spot < 0 || spot >= TEAM_LINEUP_SPOTS)
         return nullptr;
-    return database_player(database, team->game_lineup[spot].player_id);
+    return database->get_player(team->game_lineup[spot].player_id);
 }
 
 const char* GAME::get_sub_league_name(int32_t index, const LEAGUE* league)

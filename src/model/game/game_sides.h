@@ -21,13 +21,6 @@ PLAYER* side_player(const TEAM* team, int32_t player_id);
 // The player of the team's game roster with that historical id; null for
 // an empty key.
 PLAYER* side_player_by_historical_id(const TEAM* team, const KELM_STRING& key);
-// The database's player with that id, as DATABASE::get_player finds him
-// (null outside 1..count); read in place, for the lineup is looked up on
-// every pitch.
-inline PLAYER* database_player(const DATABASE* database, int32_t id)
-{
-    return id >= 1 && id <= database->players.count ? static_cast<PLAYER*>(database->players.data[id - 1]) : nullptr;
-}
 // 0 Sunday .. 6 Saturday.
 int day_index(const CALENDAR_DATE& date);
 // A box in a watched game; only the log in a game played in the background.

@@ -428,7 +428,7 @@ bool GAME::clear_invalid_positions(int side, bool only_missing_players)
     bool repair = false;
     for (int spot = 0; spot < TEAM_LINEUP_SPOTS; spot++) {
         LINEUP_SPOT& entry = team->game_lineup[spot];
-        const bool missing = !database || !database_player(database, entry.player_id);
+        const bool missing = !database || !database->get_player(entry.player_id);
         const bool unplaced = entry.position == 0 || entry.position > LAST_FIELD_POSITION;
         if (missing || (!only_missing_players && unplaced)) {
             entry.position = 0;

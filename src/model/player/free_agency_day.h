@@ -117,6 +117,29 @@ constexpr uint32_t RATING_OPTION_ALL = 15;
 // The rating options the settings set now, a bit each (0 without settings).
 uint32_t rating_options_of(const WORLD_SETTINGS* settings);
 
+// What of a player a contract demand is worked from that may move within a
+// free-agency day: a signing or an extension (his status and running
+// salary), a mended position or role, a repriced value, a change of
+// service time (under the generation). The demands kept for the day hold
+// it in their keys.
+struct DAY_DEMAND_STATE {
+    static constexpr uint32_t FREE_AGENT = 1;
+    static constexpr uint32_t DRAFT_ELIGIBLE = 2;
+
+    uint32_t day = 0;
+    uint32_t service_generation = 0;
+    int32_t current_salary = 0;
+    int32_t overall_value = 0;
+    int32_t talent_value = 0;
+    int32_t position = 0;
+    int32_t role = 0;
+    int32_t service_years = 0;
+    uint32_t status = 0;  // FREE_AGENT, DRAFT_ELIGIBLE
+
+    static DAY_DEMAND_STATE of(const PLAYER& player, uint32_t day);
+    bool operator==(const DAY_DEMAND_STATE&) const = default;
+};
+
 // What an answer built on a player's grades of the open day was worked out
 // for: the day, the league that grades him, his club and own league, his
 // position and role. A signing or a move changes his club and league, a

@@ -487,6 +487,21 @@ uint32_t rating_options_of(const WORLD_SETTINGS* settings)
            (settings->show_potential_below_actual ? RATING_OPTION_POTENTIAL_BELOW_ACTUAL : 0);
 }
 
+DAY_DEMAND_STATE DAY_DEMAND_STATE::of(const PLAYER& player, uint32_t day)
+{
+    DAY_DEMAND_STATE state;
+    state.day = day;
+    state.service_generation = service_time_generation;
+    state.current_salary = player.get_current_salary();
+    state.overall_value = player.values.overall_value;
+    state.talent_value = player.values.talent_value;
+    state.position = player.position;
+    state.role = player.role;
+    state.service_years = player.mlb_service_years;
+    state.status = (player.free_agent ? FREE_AGENT : 0) | (player.draft_eligible ? DRAFT_ELIGIBLE : 0);
+    return state;
+}
+
 bool kept_rating_20_80_in_day(const PLAYER& player, int32_t league_id, uint32_t options, bool overall,
                               int32_t* grade)
 {

@@ -168,8 +168,8 @@ void sort_by_key(std::vector<BY_VALUE>* items, std::vector<BY_VALUE>* buffer)
 // Those in the walk's order, read from the last, by key's value alone (the
 // bytes from VALUE_SHIFT up): as reversing them and sorting them stably by
 // value, in one counting pass over the few values a pool holds (low and
-// high: the least and the greatest, found as the items are made), into the
-// places ordered[0..n-1].
+// high: the least and the greatest, found in one pass over the keys when the
+// walk ends), into the places ordered[0..n-1].
 template <class PLACE>
 void order_by_value_from_last(const BY_VALUE* items, size_t n, uint64_t low, uint64_t high, PLACE* ordered)
 {

@@ -2,6 +2,8 @@
 // upgrades, the affiliates first) and for the ideal roster outside it.
 
 #include <algorithm>
+#include <array>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -351,17 +353,25 @@ TEST_F(FreeAgentSigning, AnInjuredPlayerWithATeamKeepsHisPlaceAndUsesItOnlyWithA
     EXPECT_EQ(roster, (std::vector<PLAYER*>{injured, second}));
 }
 
+// The club's actives counted by the places of its ideal roster, its scouts
+// seeing every player as he is.
+std::array<int32_t, 15> active_counts_by_position(TEAM* team)
+{
+    team->build_active_list(true);
+    for (int32_t i = 0; i < team->player_list.count; ++i) {
+        auto* p = static_cast<PLAYER*>(team->player_list.get(i));
+        p->scouted_values = p->values;
+    }
+    std::array<int32_t, 15> counts = {};
+    team->count_active_roster_by_position(counts.data(), false);
+    return counts;
+}
+
 TEST_F(FreeAgentSigning, TheCountsFitTheActivesToTheIdealRoster)
 {
     full_roster(500);
     own(top, 6, 400);  // a second shortstop: the bench holds nobody
-    top->build_active_list(true);
-    for (int32_t i = 0; i < top->player_list.count; ++i) {
-        auto* p = static_cast<PLAYER*>(top->player_list.get(i));
-        p->scouted_values = p->values;
-    }
-    int32_t counts[15] = {};
-    top->count_active_roster_by_position(counts, false);
+    const std::array<int32_t, 15> counts = active_counts_by_position(top);
     // No starter grade: the rotation's place goes to the bullpen; the
     // eleventh place to the first left, at his position.
     EXPECT_EQ(counts[11], 0);
@@ -370,10 +380,7 @@ TEST_F(FreeAgentSigning, TheCountsFitTheActivesToTheIdealRoster)
         EXPECT_EQ(counts[position], 1) << position;
     EXPECT_EQ(counts[6], 1);
     EXPECT_EQ(counts[7] + counts[8] + counts[9], 3);
-    int32_t total = 0;
-    for (int32_t n : counts)
-        total += n;
-    EXPECT_EQ(total, 11);
+    EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), 11);
 }
 
 // With a designated hitter the best bat left after the positions takes his
@@ -401,22 +408,13 @@ TEST_F(FreeAgentSigning, TheCountsTakeTheBestBatAsHitterThenGoByOverallValue)
         PLAYER* p = own(top, extra.position, extra.overall);
         p->values.offensive_value = extra.offensive;
     }
-    top->build_active_list(true);
-    for (int32_t i = 0; i < top->player_list.count; ++i) {
-        auto* p = static_cast<PLAYER*>(top->player_list.get(i));
-        p->scouted_values = p->values;
-    }
-    int32_t counts[15] = {};
-    top->count_active_roster_by_position(counts, false);
+    const std::array<int32_t, 15> counts = active_counts_by_position(top);
     EXPECT_EQ(counts[12], 3);
     EXPECT_EQ(counts[10], 1);  // the first baseman with the bat
     EXPECT_EQ(counts[3], 1);
     EXPECT_EQ(counts[4], 1);
     EXPECT_EQ(counts[7], 2);  // the thirteenth place: the left fielder
-    int32_t total = 0;
-    for (int32_t n : counts)
-        total += n;
-    EXPECT_EQ(total, 13);
+    EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), 13);
 }
 
 // ---- The ideal roster outside the season ----

@@ -55,18 +55,11 @@ namespace {
 
 constexpr double MINOR_LEAGUE_SHARE = 0.165;
 
-// The player of the id in the database's list, read as DATABASE::get_player
-// reads it but in line: the payroll walks ask it of every player of an
-// organisation, some hundred thousand times a season day.
-PLAYER* player_in(const PTRARRAY& players, int32_t id)
-{
-    auto* player = id >= 1 && id <= players.count ? static_cast<PLAYER*>(players.data[id - 1]) : nullptr;
-    return player && !player->deleted ? player : nullptr;
-}
-
+// The player of the id, passed over once deleted.
 PLAYER* existing_player(int32_t id)
 {
-    return current_database ? player_in(current_database->players, id) : nullptr;
+    PLAYER* player = current_database ? current_database->get_player(id) : nullptr;
+    return player && !player->deleted ? player : nullptr;
 }
 
 bool listed(const int32_t* slots, int32_t id)
@@ -163,9 +156,9 @@ void visit_team_offers(int32_t team_id, HELD_MONEY* held, VISIT visit)
 template <typename VISIT>
 void visit_roster(const TEAM& team, VISIT& visit)
 {
-    const PTRARRAY& players = current_database->players;
+    const DATABASE& database = *current_database;
     for_each_listed_id(team.rosters[ROSTER_ALL], [&](int32_t id) {
-        if (PLAYER* player = player_in(players, id))
+        if (PLAYER* player = database.get_player(id); player && !player->deleted)
             visit(*player);
     });
 }

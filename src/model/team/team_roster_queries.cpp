@@ -59,14 +59,11 @@ void append_roster_players(PTRARRAY* list, const int32_t (&slots)[TEAM_ROSTER_SL
 {
     if (!current_database)
         return;
-    // The database's players by id, read as DATABASE::get_player reads them,
-    // and the working list filled in place while it has room: the two calls
+    // The working list is filled in place while it has room: the two calls
     // per slot were most of the cost of drawing a list.
-    const PTRARRAY& players = current_database->players;
+    const DATABASE& database = *current_database;
     for_each_listed_id(slots, [&](int32_t id) {
-        if (id < 1 || id > players.count)
-            return;
-        auto* player = static_cast<PLAYER*>(players.data[id - 1]);
+        auto* player = database.get_player(id);
         if (!player)
             return;
         if (list->count < list->capacity)

@@ -86,13 +86,12 @@ bool TEAM::has_just_signed_player()
     // A top team's roster step draws its organisation list anew before
     // anything reads it (the selection, or else the status step): the
     // organisation's lists are only walked here, as drawing them would.
-    const PTRARRAY& players = current_database->players;
+    const DATABASE& database = *current_database;
     bool found = false;
     auto walk = [&](const TEAM& team) {
         for_each_listed_id(team.rosters[ROSTER_ALL], [&](int32_t id) {
-            if (id >= 1 && id <= players.count)
-                if (const auto* p = static_cast<const PLAYER*>(players.data[id - 1]); p && p->just_signed)
-                    found = true;
+            if (const PLAYER* p = database.get_player(id); p && p->just_signed)
+                found = true;
         });
     };
     walk(*this);
