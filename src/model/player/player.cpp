@@ -16,6 +16,7 @@
 #include "platform/game_random.h"
 #include "platform/log_file.h"
 #include "platform/number_texts.h"
+#include "platform/record_arena.h"
 
 int32_t players_file_version = PLAYER_RECORD_VERSION;
 
@@ -546,6 +547,40 @@ int32_t clamp_rating(double x)
 }  // namespace
 
 // ---- Construction ----------------------------------------------------------------------
+
+namespace {
+
+// Chunks of 64 large pages, some 26,000 players each: a world's players
+// take one or two. Never destroyed, as records may outlive every static.
+RECORD_ARENA& player_arena()
+{
+    static auto* arena = new RECORD_ARENA(sizeof(PLAYER), 64 * RECORD_ARENA::LARGE_PAGE);
+    return *arena;
+}
+
+}  // namespace
+
+static_assert(alignof(PLAYER) <= 64, "a players' arena slot starts on a cache line");
+
+void* PLAYER::operator new(size_t bytes)
+{
+    return player_arena().take(bytes);
+}
+
+void* PLAYER::operator new(size_t bytes, const std::nothrow_t&) noexcept
+{
+    return player_arena().take_or_null(bytes);
+}
+
+void PLAYER::operator delete(void* record) noexcept
+{
+    player_arena().give_back(record);
+}
+
+void PLAYER::operator delete(void* record, const std::nothrow_t&) noexcept
+{
+    player_arena().give_back(record);
+}
 
 PLAYER::PLAYER()
     : batting_lines(32), pitching_lines(32), batting_game_logs(64), batting_vs_pitchers(32),

@@ -13,7 +13,9 @@
 // The stored form (players.dat, retired.dat) has grown over fifty versions;
 // the reader accepts every one of them, the writer writes the newest.
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -434,6 +436,11 @@ public:
     ~PLAYER() override;
     PLAYER(const PLAYER&) = delete;
     PLAYER& operator=(const PLAYER&) = delete;
+    // The records lie together in the players' arena (platform/record_arena.h).
+    static void* operator new(size_t bytes);
+    static void* operator new(size_t bytes, const std::nothrow_t&) noexcept;
+    static void operator delete(void* record) noexcept;
+    static void operator delete(void* record, const std::nothrow_t&) noexcept;
 
     // ---- The stored record, under players_file_version. The reader stops at
     // the first failed transfer with the device's error flag set; what was
