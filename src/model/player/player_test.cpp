@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -1270,6 +1271,36 @@ TEST(PlayerRecord, ClearingOffersWithdrawsThemButLeavesThemToTheirOwner)
     }
     EXPECT_EQ(first.withdrawn, 1);
     EXPECT_EQ(second.withdrawn, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayerRecords, LieOnCacheLinesAndGoBackForReuseWhenDeletedThroughTheirPersonPart)
+{
+    // The ordinary heap would place five-kilobyte records on 16-byte
+    // boundaries; the players' arena starts each on a cache line.
+    std::vector<PLAYER*> players;
+    for (int i = 0; i < 8; ++i) {
+        players.push_back(new PLAYER());
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(players.back()) % 64, 0u) << i;
+    }
+    auto* spare = new (std::nothrow) PLAYER();
+    ASSERT_NE(spare, nullptr);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(spare) % 64, 0u);
+    players.push_back(spare);
+    // A record deleted as a person is given back to the arena, which hands
+    // the last slot back first.
+    PLAYER* last = players.back();
+    PERSON* as_person = last;
+    delete as_person;
+    players.pop_back();
+    PLAYER* again = new PLAYER();
+    EXPECT_EQ(again, last);
+    players.push_back(again);
+    for (PLAYER* p : players)
+        delete p;
 }
 
 }  // namespace
