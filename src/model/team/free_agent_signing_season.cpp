@@ -5,6 +5,8 @@
 // those who make it.
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,6 +108,9 @@ struct SEASON_MARKET {
     bool short_roster = false;
     bool hole = false;
     bool upgrade = false;
+    // Where the market's free agents start in the pool (past its end until
+    // the market is walked).
+    size_t market_from = SIZE_MAX;
     PAYROLL_HOLD* money_hold = nullptr;  // while the money is asked and the offers made
 
     void start_over()
@@ -116,6 +121,7 @@ struct SEASON_MARKET {
         std::fill(std::begin(weakest), std::end(weakest), nullptr);
         pitchers = hitters = 0;
         short_roster = hole = upgrade = false;
+        market_from = SIZE_MAX;
     }
 
     // What refuses_team looks up of the club.
@@ -294,6 +300,12 @@ struct SEASON_MARKET {
         // deal the day keeps for them: both are answered in line, and only
         // the others are asked in full (which may fill his totals again).
         MARKET_WALK_QUESTIONS ask(team.team_id, team_top, deal_club);
+        // In the regular season the ideal roster is built without whoever is
+        // out for a month or more: such a free agent, asked and valued as
+        // any other, is left out of the pool here rather than taken out of
+        // it after (his injury lies in the line the first test reads).
+        const bool out_for_a_month_left_out = own.league_state == LEAGUE_STATE_REGULAR_SEASON;
+        market_from = pool.size();
         for (int32_t i = 0; i < rules.free_agent_players.count; ++i) {
             prefetch_market_reads(rules.free_agent_players, i, MARKET_READS::ALL);
             auto* p = static_cast<PLAYER*>(rules.free_agent_players.data[i]);
@@ -328,6 +340,8 @@ struct SEASON_MARKET {
                 p->scouted_values.offensive_value = -1;
                 p->scouted_values.pitching_value = -1;
             }
+            if (out_for_a_month_left_out && p->injury_left >= MARKET_INJURY_DAYS)
+                continue;
             p->ideal_roster_mark = 1;
             pool.push_back(p);
         }
@@ -335,15 +349,18 @@ struct SEASON_MARKET {
 
     void ideal_roster()
     {
-        if (own.league_state == LEAGUE_STATE_REGULAR_SEASON)
-            pool.erase(std::remove_if(pool.begin(), pool.end(),
+        // The market's free agents out for a month were left out already.
+        if (own.league_state == LEAGUE_STATE_REGULAR_SEASON) {
+            const auto market_begin = pool.begin() + std::ptrdiff_t(std::min(market_from, pool.size()));
+            pool.erase(std::remove_if(pool.begin(), market_begin,
                                       [](PLAYER* p) {
                                           const bool out = p->injury_left >= MARKET_INJURY_DAYS;
                                           if (out)
                                               p->ideal_roster_mark = 0;
                                           return out;
                                       }),
-                       pool.end());
+                       market_begin);
+        }
         build_ideal_roster(pool, team, own, designated_hitter, &selection, options);
         if (!affiliate || own.rules_active_roster_limit <= 0)
             return;

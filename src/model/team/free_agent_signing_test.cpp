@@ -186,6 +186,54 @@ TEST_F(FreeAgentSigning, WithoutFinancesEverySelectedFreeAgentSignsAtOnceForOneM
     EXPECT_FALSE(sign_in_season(top));
 }
 
+// Within a free-agency day every look at the market sees it as it stands:
+// a free agent who joins the market later that day is found, one signed
+// meanwhile is not taken again, and one out for a month or more is left out
+// of every look (and left unmarked).
+TEST_F(FreeAgentSigning, AFreeAgencyDayWalksTheMarketAsItStandsAtEachLook)
+{
+    const FREE_AGENCY_DAY day;
+    PLAYER* first = free_agent(6, 500);
+    PLAYER* hurt[2] = {free_agent(4, 900), free_agent(3, 900)};
+    hurt[0]->injury_left = 31;
+    hurt[1]->injury_left = 30;
+    EXPECT_TRUE(sign_in_season(top));
+    EXPECT_TRUE(signed_by(first, top));
+    PLAYER* later = free_agent(5, 500);
+    EXPECT_TRUE(sign_in_season(top));
+    EXPECT_TRUE(signed_by(later, top));
+    for (const PLAYER* p : hurt) {
+        EXPECT_TRUE(p->free_agent) << p->injury_left;
+        EXPECT_EQ(p->ideal_roster_mark, 0) << p->injury_left;
+    }
+    // The same market again: nobody left to sign.
+    EXPECT_FALSE(sign_in_season(top));
+}
+
+// In the regular season a club's own player out for a month or more is no
+// candidate for its ideal roster: his place goes to a weaker free agent,
+// whom a player back within the month keeps out.
+TEST_F(FreeAgentSigning, AnOwnPlayerOutForAMonthGivesUpHisPlaceToTheMarket)
+{
+    for (const int16_t injury_days : {int16_t(30), int16_t(29)}) {
+        SCOPED_TRACE(injury_days);
+        SetUp();
+        full_roster(500);
+        PLAYER* shortstop = nullptr;
+        for (int32_t i = 0; i < database->players.count; ++i)
+            if (auto* p = static_cast<PLAYER*>(database->players.get(i)); p && p->team_id == top->team_id &&
+                                                                          p->position == 6)
+                shortstop = p;
+        ASSERT_NE(shortstop, nullptr);
+        shortstop->injury_is_injured = 1;
+        shortstop->injury_left = injury_days;
+        PLAYER* market_shortstop = free_agent(6, 400);
+        sign_in_season(top, 1);
+        EXPECT_EQ(signed_by(market_shortstop, top), injury_days >= 30);
+        EXPECT_EQ(market_shortstop->ideal_roster_mark, 0);
+    }
+}
+
 // A free agent in talks with the club is judged with the talks' bonus: he
 // takes the place a slightly better free agent of the market would have
 // signed for at once. An offer of another club, or the club's offer to
