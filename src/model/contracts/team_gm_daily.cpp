@@ -23,6 +23,7 @@
 #include "model/text/storyline_triggers.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
+#include "platform/prefetch.h"
 
 namespace {
 
@@ -247,6 +248,27 @@ struct TEAM_PLAYER {
     const ACTIVE_PLAYER* active = nullptr;
 };
 
+// How many players ahead of the morale reckoning their records are asked for.
+constexpr size_t SATISFACTION_AHEAD = 4;
+
+// The lines of a player's record the satisfaction step reads: his morale
+// and its components, his events, the 60-day list and his loyalty for
+// everyone; the trading block, injuries, position and rehabilitation for an
+// active player. Each record is some eighty lines spread over the heap, and
+// the step waits on these far more than it computes.
+void prefetch_satisfaction_reads(const PLAYER& p)
+{
+    prefetch_member(p.morale);
+    prefetch_member(p.morale_team_transactions);
+    prefetch_member(p.events);
+    prefetch_member(p.is_on_dl60);
+    prefetch_member(p.personality_loyalty);
+    prefetch_member(p.trade_status);
+    prefetch_member(p.injury_is_injured);
+    prefetch_member(p.position);
+    prefetch_member(p.rehab_days_left);
+}
+
 // The active players by address, asked once for every player of the team:
 // an open-addressed table of their turns, with room for twice an active
 // roster. A player listed twice had two turns, so what the step knows of
@@ -323,8 +345,18 @@ void TEAM::process_player_satisfaction()
     before.clear();
     for_each_listed_id(rosters[ROSTER_ALL], [&](int32_t id) {
         if (PLAYER* p = database->get_player(id))
-            before.push_back({p, p->compute_morale(), nullptr});
+            before.push_back({p, 0, nullptr});
     });
+    // The step is the first of the day to read these records: the lines it
+    // reads of a player a few places ahead are asked for while this one's
+    // morale is reckoned, in the same order as before.
+    for (size_t i = 0; i < std::min(before.size(), SATISFACTION_AHEAD); ++i)
+        prefetch_satisfaction_reads(*before[i].p);
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (i + SATISFACTION_AHEAD < before.size())
+            prefetch_satisfaction_reads(*before[i + SATISFACTION_AHEAD].p);
+        before[i].morale = before[i].p->compute_morale();
+    }
 
     build_active_list(true);
     static std::vector<ACTIVE_PLAYER> active;

@@ -21,6 +21,7 @@
 #include "model/transactions/roster_id_set.h"
 #include "model/transactions/roster_value_adjustments.h"
 #include "model/world/world.h"
+#include "platform/prefetch.h"
 
 namespace {
 
@@ -68,6 +69,10 @@ double season_bonus(const LEAGUE& league)
         return 0.0;
     return league.league_state == LEAGUE_STATE_SPRING_TRAINING ? 0.01 : 0.02;
 }
+
+// How many players ahead of the gathering of an organisation's pool the
+// lines of their records it reads first are asked for.
+constexpr int32_t GATHER_AHEAD = 4;
 
 // was_on_active and was_on_secondary of the list's players from the
 // team's active and 40-man lists.
@@ -572,7 +577,13 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
         }
         // A kept side gathers its pool in its own room.
         std::vector<PLAYER*>& gathered = keep ? fit->pool : pool;
+        // The pricing read other lines of their records: the best position's
+        // and the days out's lines are asked for a few players ahead.
         for (int32_t i = 0; i < player_list.count; ++i) {
+            if (const auto* ahead = static_cast<const PLAYER*>(player_list.get(i + GATHER_AHEAD))) {
+                prefetch_member(ahead->best_position_cache);
+                prefetch_member(ahead->injury_dl_left);
+            }
             auto* p = static_cast<PLAYER*>(player_list.get(i));
             if (p == candidate)
                 continue;
