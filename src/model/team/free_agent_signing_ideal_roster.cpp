@@ -323,6 +323,7 @@ MARKET_SHEET& market_sheet()
 // A club's own part of the near-top pass, its room kept between clubs.
 struct MARKET_PICK {
     std::vector<int8_t> judged;  // per list place: -1 not asked, 0 not one of the club's market, 1 one of it
+    std::vector<int8_t> talks;   // per list place: -1 not asked, else whether he joins from talks
     std::vector<PLAYER*> chosen;
     uint64_t cut[MARKET_ORDERS] = {};  // no free agent of the club's market above it was left out (0: none was)
     bool failed = false;
@@ -411,6 +412,23 @@ struct ROSTER_MARKET {
         return p.age < TOO_OLD_TO_REBUILD_WITH || team.team_focus != REBUILDING;
     }
 
+    // joins_from_talks of the free agent at this place of the list, asked
+    // once in the pass: the near-top pick, the walk that sorts the market
+    // and the rest of the market all ask it, and for one with offers it
+    // reads every offer in front of him. Nothing the pass does before its
+    // offers changes what it reads (his flags, position, injury, offers and
+    // age, the club's focus).
+    bool joins_from_talks_at(int32_t at, const PLAYER& p, const FOREIGNER_CHECK& foreigner_rules)
+    {
+        // Without an offer the answer costs less than its keeping.
+        if (p.contract_offers.count == 0 && p.best_contract_offer_id == 0)
+            return joins_from_talks(p, foreigner_rules);
+        int8_t& talks = pick.talks[size_t(at)];
+        if (talks < 0)
+            talks = joins_from_talks(p, foreigner_rules) ? 1 : 0;
+        return talks != 0;
+    }
+
     // Allowed here and not refusing the club.
     bool may_judge(PLAYER& p, const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league) const
     {
@@ -441,7 +459,7 @@ struct ROSTER_MARKET {
             auto* p = static_cast<PLAYER*>(league.free_agent_players.get(i));
             if (!p)
                 continue;
-            if (joins_from_talks(*p, foreigner_rules)) {
+            if (joins_from_talks_at(i, *p, foreigner_rules)) {
                 talks_list.push_back(p);
             } else if (!p->ideal_roster_mark && p->free_agent && p->injury_left < MARKET_INJURY_DAYS) {
                 if (!near_top_only) {
@@ -462,7 +480,7 @@ struct ROSTER_MARKET {
     {
         for (int32_t i = 0; i < league.free_agent_players.count; ++i) {
             auto* p = static_cast<PLAYER*>(league.free_agent_players.get(i));
-            if (p && !joins_from_talks(*p, foreigner_rules) && !p->ideal_roster_mark && p->free_agent &&
+            if (p && !joins_from_talks_at(i, *p, foreigner_rules) && !p->ideal_roster_mark && p->free_agent &&
                 p->injury_left < MARKET_INJURY_DAYS && may_judge(*p, foreigner_rules, refusal_league))
                 market_list.push_back(p);
         }
@@ -565,7 +583,8 @@ struct ROSTER_MARKET {
         int8_t& judged = pick.judged[at];
         if (judged < 0)
             judged = !p->ideal_roster_mark && p->free_agent && p->injury_left < MARKET_INJURY_DAYS &&
-                             !joins_from_talks(*p, foreigner_rules) && may_judge(*p, foreigner_rules, refusal_league)
+                             !joins_from_talks_at(int32_t(at), *p, foreigner_rules) &&
+                             may_judge(*p, foreigner_rules, refusal_league)
                          ? 1
                          : 0;
         return judged != 0;
@@ -975,6 +994,7 @@ bool TEAM::ai_sign_roster_free_agents()
     // judges the whole market.
     m.near_top_only = league->parent_league_id == 0;
     m.viewer = team_viewer_id(*this);
+    lists.pick.talks.assign(size_t(league->free_agent_players.count), -1);
     if (database->world)
         m.days_to_start = std::max(0, league->start_date.days_since(database->world->current_date));
 

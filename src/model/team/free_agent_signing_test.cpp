@@ -795,6 +795,30 @@ TEST_F(RosterFreeAgentSigning, AVeteranInTalksWithARebuildingClubIsNotCountedAsI
     }
 }
 
+// Whether a free agent is in talks with the club is asked afresh by each of
+// its passes: talks that ended since the last pass leave him a plain free
+// agent of the market, who fills the club's hole.
+TEST_F(RosterFreeAgentSigning, TalksThatEndedSinceTheLastPassNoLongerCountHimAsTheClubsOwn)
+{
+    full_roster(500);
+    for (int32_t id : top->rosters[ROSTER_ACTIVE])
+        if (PLAYER* p = id ? database->get_player(id) : nullptr; p && p->position == 3) {
+            top->remove_player_from_roster_lists(true, p, true);
+            p->set_team(0, 0, 0);
+        }
+    PLAYER* veteran = free_agent(3, 450);
+    CONTRACT_OFFER* offer = veteran->find_or_create_offer(OFFER_KIND_FREE_AGENT, top->team_id, nullptr);
+    veteran->submit_offer(offer);
+    // In talks he is counted as the club's own and fills the hole.
+    EXPECT_FALSE(sign_for_roster(top));
+    EXPECT_FALSE(signed_by(veteran, top));
+    offer->answered = 1;
+    veteran->best_contract_offer_id = 0;
+    ASSERT_FALSE(in_talks_with_team(*veteran, top->team_id));
+    EXPECT_TRUE(sign_for_roster(top));
+    EXPECT_TRUE(signed_by(veteran, top));
+}
+
 TEST_F(RosterFreeAgentSigning, TheLastBullpenPlaceGoesToTheBestArmAgainstLeftHandersWhenNoneWasTaken)
 {
     for (const bool lefty_among_first : {false, true}) {
