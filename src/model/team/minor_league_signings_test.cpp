@@ -2,6 +2,7 @@
 // at, who is approached, and what a player who takes the team's
 // minor-league deal gets.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,32 @@ TEST_F(MinorLeagueDepth, AWalkLaterInTheDaySeesTheMarketAsItStandsThen)
         if (!c.signed_up) {
             EXPECT_EQ(duva_draw_count(), draws) << c.why;
         }
+    }
+}
+
+// A day's market of many free agents, most below the bar: a later walk of
+// the day takes exactly those at it, wherever they stand in the market
+// (its last entry among them), and also one who reached the bar since the
+// first walk, while those still below it are left alone.
+TEST_F(MinorLeagueDepth, AmongManyBelowTheBarEveryOneAtItIsTakenInADay)
+{
+    constexpr int32_t MARKET = 21;
+    const std::vector<int32_t> at_bar = {2, 9, 13, 20};
+    constexpr int32_t REACHES_LATER = 16;
+    std::vector<PLAYER*> market;
+    for (int32_t i = 0; i < MARKET; ++i) {
+        const bool over = std::find(at_bar.begin(), at_bar.end(), i) != at_bar.end();
+        PLAYER* p = free_agent(24, over ? AVERAGE : AVERAGE - 1);
+        p->position = uint8_t(2 + i % 8);
+        market.push_back(p);
+    }
+    const FREE_AGENCY_DAY day;
+    EXPECT_FALSE(sign_with_draws(DUVA_RAND_MAX)) << "nobody is that keen";
+    market[REACHES_LATER]->values.talent_value = AVERAGE;
+    EXPECT_TRUE(sign_with_draws(0));
+    for (int32_t i = 0; i < MARKET; ++i) {
+        const bool taken = i == REACHES_LATER || std::find(at_bar.begin(), at_bar.end(), i) != at_bar.end();
+        EXPECT_EQ(signed_by(market[size_t(i)], top), taken) << "free agent " << i << " of the market";
     }
 }
 
