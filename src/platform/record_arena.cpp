@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -16,8 +17,8 @@ size_t round_up(size_t n, size_t step)
 }  // namespace
 
 RECORD_ARENA::RECORD_ARENA(size_t slot_bytes, size_t chunk_bytes)
-    : slot_bytes(round_up(slot_bytes > sizeof(void*) ? slot_bytes : sizeof(void*), CACHE_LINE)),
-      chunk_bytes(round_up(chunk_bytes > slot_bytes ? chunk_bytes : slot_bytes, LARGE_PAGE))
+    : slot_bytes(round_up(std::max(slot_bytes, sizeof(void*)), CACHE_LINE)),
+      chunk_bytes(round_up(std::max(chunk_bytes, this->slot_bytes), LARGE_PAGE))
 {
 }
 
@@ -29,6 +30,9 @@ RECORD_ARENA::~RECORD_ARENA()
 
 bool RECORD_ARENA::map_chunk()
 {
+    // Room for the chunk's entry first, so that a full heap cannot leave a
+    // chunk mapped and unlisted.
+    chunks.reserve(chunks.size() + 1);
     // Mapped one large page longer than asked, so that an aligned run of
     // the asked length lies inside; the rest is handed back at once.
     const size_t mapped = chunk_bytes + LARGE_PAGE;
@@ -59,14 +63,20 @@ void* RECORD_ARENA::take(size_t bytes)
 
 void* RECORD_ARENA::take_or_null(size_t bytes) noexcept
 {
-    void* slot = take_slot(bytes);
+    void* slot = nullptr;
+    try {
+        slot = take_slot(bytes);
+    } catch (...) {
+        // Only the chunks' list can fail to grow, when the heap is full.
+        slot = nullptr;
+    }
     return slot ? slot : ::operator new(bytes, std::nothrow);
 }
 
 // A slot of a chunk, or null when the record must go to the ordinary heap.
 void* RECORD_ARENA::take_slot(size_t bytes)
 {
-    if (bytes <= slot_bytes) {
+    if (MAPS_CHUNKS && bytes <= slot_bytes) {
         std::lock_guard<std::mutex> guard(lock);
         if (free_slots) {
             void* slot = free_slots;

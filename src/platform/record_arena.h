@@ -43,6 +43,14 @@ public:
 
     // The size of a large page, which chunks are aligned to and made of.
     static constexpr size_t LARGE_PAGE = size_t(2) << 20;
+    // Whether records go to chunks at all: a build with the address checker
+    // keeps them on the ordinary heap, the only one it watches for
+    // use-after-free, double deletes and leaks.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool MAPS_CHUNKS = false;
+#else
+    static constexpr bool MAPS_CHUNKS = true;
+#endif
 
 private:
     struct CHUNK {

@@ -21,6 +21,8 @@ uintptr_t address(const void* p)
 
 TEST(RecordArena, SlotsAreWholeCacheLinesApartInAlignedChunksAndNeverOverlap)
 {
+    if (!RECORD_ARENA::MAPS_CHUNKS)
+        GTEST_SKIP() << "records stay on the ordinary heap in this build";
     // 100-byte records take two cache lines each; 2 MB chunks of 100 KB
     // slots hold twenty, so thirty slots need a second chunk.
     struct CASE {
@@ -41,6 +43,9 @@ TEST(RecordArena, SlotsAreWholeCacheLinesApartInAlignedChunksAndNeverOverlap)
             EXPECT_TRUE(arena.holds(slot));
             std::memset(slot, i & 0xff, c.record);
             slots.push_back(slot);
+            if (i == 0) {
+                EXPECT_EQ(address(slot) % RECORD_ARENA::LARGE_PAGE, 0u);  // the first slot starts its chunk
+            }
         }
         EXPECT_EQ(arena.chunk_count(), c.chunks);
         // Every record still holds what was written to it: no slot overlaps
@@ -59,6 +64,8 @@ TEST(RecordArena, SlotsAreWholeCacheLinesApartInAlignedChunksAndNeverOverlap)
 
 TEST(RecordArena, GivenBackSlotsAreTakenAgainBeforeNewOnes)
 {
+    if (!RECORD_ARENA::MAPS_CHUNKS)
+        GTEST_SKIP() << "records stay on the ordinary heap in this build";
     RECORD_ARENA arena(200, RECORD_ARENA::LARGE_PAGE);
     void* a = arena.take(200);
     void* b = arena.take(200);
@@ -77,6 +84,8 @@ TEST(RecordArena, GivenBackSlotsAreTakenAgainBeforeNewOnes)
 
 TEST(RecordArena, AskLargerThanTheSlotGoesToTheOrdinaryHeap)
 {
+    if (!RECORD_ARENA::MAPS_CHUNKS)
+        GTEST_SKIP() << "records stay on the ordinary heap in this build";
     // A record of a class derived from the arena's kind is larger than its
     // slot: it must neither overrun the slot nor be taken for one when given
     // back.

@@ -560,7 +560,8 @@ RECORD_ARENA& player_arena()
 
 }  // namespace
 
-static_assert(alignof(PLAYER) <= 64, "a players' arena slot starts on a cache line");
+static_assert(alignof(PLAYER) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__,
+              "both the players' arena and the ordinary heap align a record as it needs");
 
 void* PLAYER::operator new(size_t bytes)
 {

@@ -19,6 +19,7 @@
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/game_random.h"
+#include "platform/record_arena.h"
 #include "model/database/database_test_support.h"
 
 namespace {
@@ -1279,6 +1280,8 @@ namespace {
 
 TEST(PlayerRecords, LieOnCacheLinesAndGoBackForReuseWhenDeletedThroughTheirPersonPart)
 {
+    if (!RECORD_ARENA::MAPS_CHUNKS)
+        GTEST_SKIP() << "players stay on the ordinary heap in this build";
     // The ordinary heap would place five-kilobyte records on 16-byte
     // boundaries; the players' arena starts each on a cache line.
     std::vector<PLAYER*> players;
