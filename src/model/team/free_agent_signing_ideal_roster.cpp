@@ -416,8 +416,9 @@ struct ROSTER_MARKET {
     // once in the pass: the near-top pick, the walk that sorts the market
     // and the rest of the market all ask it, and for one with offers it
     // reads every offer in front of him. Nothing the pass does before its
-    // offers changes what it reads (his flags, position, injury, offers and
-    // age, the club's focus).
+    // offers changes what it reads (his flags, injury, offers and age, the
+    // club's focus; the best-position step may mend a position of 0 to first
+    // base, which leaves him a designated hitter or not as he was).
     bool joins_from_talks_at(int32_t at, const PLAYER& p, const FOREIGNER_CHECK& foreigner_rules)
     {
         // Without an offer the answer costs less than its keeping.
