@@ -29,13 +29,12 @@ constexpr int32_t DAYS_PER_PLAYOFF_ROUND = 7;
 constexpr size_t DISABLED_WALK_AHEAD = 8;
 
 // The lines of a player's record the walk reads of everyone: his team, id
-// and whether he is hurt, and the days he owes the list (with the kind of
-// injury beside them). The records, some eighty lines each, are spread over
-// the heap: the walk waits on these lines far more than it computes.
+// and whether he is hurt. The records, some eighty lines each, are spread
+// over the heap: the walk waits on these lines far more than it computes.
 void prefetch_disabled_walk_reads(const PLAYER& player)
 {
+    prefetch_member(player.team_id);
     prefetch_member(player.injury_is_injured);
-    prefetch_member(player.injury_dl_left);
 }
 
 int32_t position_or_pitcher_role(const PLAYER& player)
@@ -123,10 +122,11 @@ void TEAM::ai_manage_disabled_list()
         const bool injured = player->injury_is_injured != 0;
         if (!injured || player->injury_dl_left > 0 || player->rehab_days_left != 0) {
             // A. Healed and owing no days on the list: activated.
-            // The organisation's lists are searched last: most players are
-            // another team's or still owe days.
-            if (player->team_id == team_id && !injured && player->injury_dl_left == 0 &&
-                on_disabled_list(player->id) && activate_from_disabled_list(player, false)) {
+            // The organisation's lists are asked before the days owed: most
+            // healthy players are on no list, and the days owed lie on a line
+            // of the record the walk then need not wait for.
+            if (player->team_id == team_id && !injured && on_disabled_list(player->id) &&
+                player->injury_dl_left == 0 && activate_from_disabled_list(player, false)) {
                 player->just_signed = 1;
                 disabled.gather_organisation_dl(*this);
             }
