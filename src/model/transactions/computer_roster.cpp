@@ -34,14 +34,17 @@ bool same_ids(const int32_t* a, const int32_t* b)
     return std::equal(left, left_end, right, right_end);
 }
 
-int32_t stealing_level(bool historical, int32_t s, int32_t current)
+// A level the rating leaves as it was.
+constexpr int32_t KEEP_LEVEL = INT32_MIN;
+
+int32_t stealing_level(bool historical, int32_t s)
 {
     if (!historical) {
         if (s >= 81)
             return 2;
         if (s >= 66)
             return 1;
-        return current;
+        return KEEP_LEVEL;
     }
     if (s >= 81)
         return 5;
@@ -55,10 +58,10 @@ int32_t stealing_level(bool historical, int32_t s, int32_t current)
         return 1;
     if (s <= 0)
         return -2;
-    return current;
+    return KEEP_LEVEL;
 }
 
-int32_t running_level(int32_t r, int32_t current)
+int32_t running_level(int32_t r)
 {
     if (r >= 221)
         return 4;
@@ -68,7 +71,7 @@ int32_t running_level(int32_t r, int32_t current)
         return 2;
     if (r >= 171)
         return 1;
-    return current;
+    return KEEP_LEVEL;
 }
 
 }  // namespace
@@ -115,11 +118,16 @@ void TEAM::set_player_running_strategies()
     build_roster_list();
     for (int32_t i = 0; i < player_list.count; ++i) {
         auto* p = static_cast<PLAYER*>(player_list.get(i));
+        // Most players' ratings leave their strategies as they were: their
+        // strategy line is then neither read nor written, one line of the
+        // record fewer to wait on.
         const int32_t s = p->values.stealing_value;
-        p->strategy_stealing = stealing_level(historical, s, p->strategy_stealing);
+        if (const int32_t level = stealing_level(historical, s); level != KEEP_LEVEL)
+            p->strategy_stealing = level;
         if (historical && s > 45)
             p->strategy_override_team = 1;
-        p->strategy_running = running_level(p->values.running_value, p->strategy_running);
+        if (const int32_t level = running_level(p->values.running_value); level != KEEP_LEVEL)
+            p->strategy_running = level;
     }
 }
 

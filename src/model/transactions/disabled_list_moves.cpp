@@ -3,6 +3,8 @@
 // released (a playoff place freed for a replacement), long injuries go on
 // the short or the 60-day list.
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "model/database/database.h"
@@ -13,6 +15,7 @@
 #include "model/transactions/roster_id_set.h"
 #include "model/transactions/team_transactions.h"
 #include "model/world/world.h"
+#include "platform/prefetch.h"
 
 namespace {
 
@@ -21,6 +24,18 @@ constexpr int16_t INJURY_NEVER_LISTED = 1000;
 constexpr int32_t LONG_LIST_DAYS = 60;
 constexpr int32_t OPENING_DAY_WITHIN_DAYS = 3;
 constexpr int32_t DAYS_PER_PLAYOFF_ROUND = 7;
+
+// How many players ahead of the walk the lines it reads are asked for.
+constexpr size_t DISABLED_WALK_AHEAD = 8;
+
+// The lines of a player's record the walk reads of everyone: his team, id
+// and whether he is hurt. The records, some eighty lines each, are spread
+// over the heap: the walk waits on these lines far more than it computes.
+void prefetch_disabled_walk_reads(const PLAYER& player)
+{
+    prefetch_member(player.team_id);
+    prefetch_member(player.injury_is_injured);
+}
 
 int32_t position_or_pitcher_role(const PLAYER& player)
 {
@@ -96,14 +111,22 @@ void TEAM::ai_manage_disabled_list()
     };
 
     bool released_any = false;
-    for (PLAYER*& player : walk) {
+    for (size_t i = 0; i < std::min(walk.size(), DISABLED_WALK_AHEAD); ++i)
+        prefetch_disabled_walk_reads(*walk[i]);
+    for (size_t i = 0; i < walk.size(); ++i) {
+        // Only the present player's place is ever cleared: the one ahead is
+        // still there.
+        if (i + DISABLED_WALK_AHEAD < walk.size())
+            prefetch_disabled_walk_reads(*walk[i + DISABLED_WALK_AHEAD]);
+        PLAYER*& player = walk[i];
         const bool injured = player->injury_is_injured != 0;
         if (!injured || player->injury_dl_left > 0 || player->rehab_days_left != 0) {
             // A. Healed and owing no days on the list: activated.
-            // The organisation's lists are searched last: most players are
-            // another team's or still owe days.
-            if (player->team_id == team_id && !injured && player->injury_dl_left == 0 &&
-                on_disabled_list(player->id) && activate_from_disabled_list(player, false)) {
+            // The organisation's lists are asked before the days owed: most
+            // healthy players are on no list, and the days owed lie on a line
+            // of the record the walk then need not wait for.
+            if (player->team_id == team_id && !injured && on_disabled_list(player->id) &&
+                player->injury_dl_left == 0 && activate_from_disabled_list(player, false)) {
                 player->just_signed = 1;
                 disabled.gather_organisation_dl(*this);
             }

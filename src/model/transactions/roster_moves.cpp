@@ -2,6 +2,7 @@
 // reserve, and the roster flags and call-up contracts that follow the lists.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,11 +13,13 @@
 #include "model/mail/roster_office_letters.h"
 #include "model/player/player.h"
 #include "model/player/position_label.h"
+#include "model/team/roster_list_append.h"
 #include "model/team/roster_slots.h"
 #include "model/team/team.h"
 #include "model/transactions/level_moves.h"
 #include "model/transactions/list_marks.h"
 #include "model/world/world.h"
+#include "platform/prefetch.h"
 
 namespace {
 
@@ -53,6 +56,21 @@ STATUS_PLAYERS& status_players()
 {
     static STATUS_PLAYERS players;
     return players;
+}
+
+// How many players ahead of the status walk the lines it reads are asked
+// for.
+constexpr size_t STATUS_WALK_AHEAD = 16;
+
+// The lines of a player's record the status walk waits on: whether he is a
+// free agent (his id beside it), and his designation for assignment. The
+// flags it sets are only written, and written lines do not hold the walk up.
+inline void prefetch_status_reads(const PLAYER* player)
+{
+    if (!player)
+        return;
+    prefetch_member(player->free_agent);
+    prefetch_member(player->designated_for_assignment);
 }
 
 // Holds the kept list for one status step, or a list of its own when the
@@ -285,7 +303,20 @@ void TEAM::update_roster_status_flags()
         marks.mark_list(rosters[ROSTER_40_MAN], LIST_MARKS::FORTY_MAN);
         marks.mark_organisation_dl(*this);
     }
-    for (PLAYER* player : players) {
+    // The walk reads the contract of every active player, a few among the
+    // organisation's: those lines are asked for at once, the walk reaching
+    // them later.
+    if (current_database)
+        for_each_listed_id(rosters[ROSTER_ACTIVE], [&](int32_t id) {
+            if (const PLAYER* player = current_database->get_player(id))
+                prefetch_member(player->contract);
+        });
+    for (size_t i = 0; i < std::min(players.size(), STATUS_WALK_AHEAD); ++i)
+        prefetch_status_reads(players[i]);
+    for (size_t i = 0; i < players.size(); ++i) {
+        if (i + STATUS_WALK_AHEAD < players.size())
+            prefetch_status_reads(players[i + STATUS_WALK_AHEAD]);
+        PLAYER* player = players[i];
         if (!player)
             continue;
         const int32_t id = player->id;
