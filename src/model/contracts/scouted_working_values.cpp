@@ -342,6 +342,10 @@ void scale_scouted_values(PLAYER* player, double f, bool talent_too)
 {
     PLAYER_VALUES& v = player->scouted_values;
     player->scouted_overall_before = v.overall_value;
+    // A factor of 0 leaves every value as it is (each gains a rounded 0):
+    // the roster test scales most of a club's players by it.
+    if (f == 0)
+        return;
     v.overall_value = scaled(v.overall_value, f);
     v.offensive_value = scaled(v.offensive_value, f);
     v.pitching_value = scaled(v.pitching_value, f);

@@ -199,7 +199,7 @@ namespace {
 // overall value before it is kept.
 TEST(ScaleScoutedValues, RoundsEachValueAsTheLibraryDoes)
 {
-    const double factors[] = {0.0, 0.5, -0.5, 0.25, -0.25, 0.1, -0.1, 1.0 / 3, -2.0 / 3,
+    const double factors[] = {0.0, -0.0, 0.5, -0.5, 0.25, -0.25, 0.1, -0.1, 1.0 / 3, -2.0 / 3,
                               0.49999999999999994, -0.49999999999999994, 0.05, 1e9, -1e9, 7.5, -7.5};
     const int16_t values[] = {0, 1, -1, 2, -3, 10, -10, 999, 1000, -1000, 1234, 2500, 32767, -32768};
     for (const double f : factors) {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "model/league/league.h"
 #include "model/player/free_agency_day.h"
@@ -16,8 +17,10 @@
 
 // How far a walk reads: a test of his talks reads up to his offers, a test
 // of a need up to his values, a walk that asks his deal all of it, the
-// contract last.
-enum class MARKET_READS { UP_TO_OFFERS, UP_TO_VALUES, ALL };
+// contract last. A walk that asks his talks and his values' keys but never
+// his stat lines (the off-season pass's near-top walk) reads his flags,
+// offers, position and keys only.
+enum class MARKET_READS { UP_TO_OFFERS, UP_TO_VALUES, TALKS_AND_KEYS, ALL };
 
 // Where those reads lie in the record. The compiler lays a class with a
 // base out in a fixed way, so the offsets are its constants.
@@ -25,10 +28,17 @@ enum class MARKET_READS { UP_TO_OFFERS, UP_TO_VALUES, ALL };
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 constexpr size_t MARKET_READS_BEGIN = offsetof(PLAYER, retired);
 constexpr size_t MARKET_OFFERS_END = offsetof(PLAYER, contract_offers) + sizeof(PTRARRAY);
+constexpr size_t MARKET_KEYS_BEGIN = offsetof(PLAYER, position);
+constexpr size_t MARKET_KEYS_END = offsetof(PLAYER, values.overall_value) + sizeof(int16_t);
 constexpr size_t MARKET_VALUES_END = offsetof(PLAYER, values) + sizeof(PLAYER_VALUES);
 constexpr size_t MARKET_READS_END = offsetof(PLAYER, contract) + sizeof(PLAYER_CONTRACT);
+static_assert(offsetof(PLAYER, values.offensive_value) < MARKET_KEYS_END &&
+                  offsetof(PLAYER, values.pitching_value) < MARKET_KEYS_END &&
+                  offsetof(PLAYER, values.pitching_value_vsl) < MARKET_KEYS_END,
+              "the values' keys lie before the end of the overall value");
 #pragma GCC diagnostic pop
-static_assert(MARKET_READS_BEGIN < MARKET_OFFERS_END && MARKET_OFFERS_END < MARKET_VALUES_END &&
+static_assert(MARKET_READS_BEGIN < MARKET_OFFERS_END && MARKET_OFFERS_END < MARKET_KEYS_BEGIN &&
+                  MARKET_KEYS_BEGIN < MARKET_KEYS_END && MARKET_KEYS_END < MARKET_VALUES_END &&
                   MARKET_VALUES_END < MARKET_READS_END,
               "the market walks' reads lie together, in this order");
 
@@ -39,17 +49,38 @@ constexpr int32_t market_walk_ahead(MARKET_READS reads)
     return reads == MARKET_READS::UP_TO_OFFERS ? 12 : 6;
 }
 
-// For the walk at position i of the list of players.
-inline void prefetch_market_reads(const PTRARRAY& list, int32_t i, MARKET_READS reads)
+// One prefetch for each line that bytes BEGIN..END-1 of a record take when
+// the record begins on a line, as a player's slot of the records' arena
+// does (whole lines each). A record of the ordinary heap lies off by less
+// than a line: its last bytes may then come in only when read.
+template <size_t BEGIN, size_t END>
+inline void prefetch_record_lines(const char* record)
 {
-    const int32_t ahead = i + market_walk_ahead(reads);
+    static_assert(BEGIN < END);
+    [record]<size_t... LINE>(std::index_sequence<LINE...>) {
+        (__builtin_prefetch(record + (BEGIN / 64 + LINE) * 64), ...);
+        asm volatile("");
+    }(std::make_index_sequence<(END - 1) / 64 - BEGIN / 64 + 1>{});
+}
+
+// For the walk at position i of the list of players. The form is the
+// walk's own, fixed where it is written: the lines asked cost no choice.
+template <MARKET_READS READS>
+inline void prefetch_market_reads(const PTRARRAY& list, int32_t i)
+{
+    const int32_t ahead = i + market_walk_ahead(READS);
     if (ahead >= list.count || !list.data[ahead])
         return;
-    const char* begin = reinterpret_cast<const char*>(list.data[ahead]) + MARKET_READS_BEGIN;
-    switch (reads) {
-    case MARKET_READS::UP_TO_OFFERS: prefetch_fixed_span<MARKET_OFFERS_END - MARKET_READS_BEGIN>(begin); break;
-    case MARKET_READS::UP_TO_VALUES: prefetch_fixed_span<MARKET_VALUES_END - MARKET_READS_BEGIN>(begin); break;
-    case MARKET_READS::ALL: prefetch_fixed_span<MARKET_READS_END - MARKET_READS_BEGIN>(begin); break;
+    const char* record = static_cast<const char*>(list.data[ahead]);
+    if constexpr (READS == MARKET_READS::UP_TO_OFFERS) {
+        prefetch_record_lines<MARKET_READS_BEGIN, MARKET_OFFERS_END>(record);
+    } else if constexpr (READS == MARKET_READS::UP_TO_VALUES) {
+        prefetch_record_lines<MARKET_READS_BEGIN, MARKET_VALUES_END>(record);
+    } else if constexpr (READS == MARKET_READS::TALKS_AND_KEYS) {
+        prefetch_record_lines<MARKET_READS_BEGIN, MARKET_OFFERS_END>(record);
+        prefetch_record_lines<MARKET_KEYS_BEGIN, MARKET_KEYS_END>(record);
+    } else {
+        prefetch_record_lines<MARKET_READS_BEGIN, MARKET_READS_END>(record);
     }
 }
 

@@ -280,7 +280,7 @@ struct MARKET_SHEET {
         for (GATHERED_ORDER& order : orders)
             order.start();
         for (int32_t i = 0; i < market.count; ++i) {
-            prefetch_market_reads(market, i, MARKET_READS::UP_TO_VALUES);
+            prefetch_market_reads<MARKET_READS::TALKS_AND_KEYS>(market, i);
             auto* p = static_cast<PLAYER*>(market.get(i));
             if (p && p->free_agent && p->injury_left < MARKET_INJURY_DAYS)
                 key(*p, uint32_t(i), today);
@@ -450,20 +450,31 @@ struct ROSTER_MARKET {
     // the pool left out somebody it needed.
     void sort_market(const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league)
     {
+        if (near_top_only)
+            sort_market_walk<true>(foreigner_rules, refusal_league);
+        else
+            sort_market_walk<false>(foreigner_rules, refusal_league);
+    }
+
+    // sort_market's walk, one for each form: the lines of the free agents
+    // ahead it asks for are its form's own. The near-top walk reads no
+    // contract (no deal is asked) and, but for one above a cut, no stat
+    // line, and lists the rest of the market only when the whole of it is
+    // to be judged after all (market_rest).
+    template <bool NEAR_TOP_WALK>
+    void sort_market_walk(const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league)
+    {
         const uint32_t day = open_free_agency_day_serial();
-        // The near-top walk reads no contract (no deal is asked), and lists
-        // the rest of the market only when the whole of it is to be judged
-        // after all (market_rest).
-        const MARKET_READS reads = near_top_only ? MARKET_READS::UP_TO_VALUES : MARKET_READS::ALL;
+        constexpr MARKET_READS reads = NEAR_TOP_WALK ? MARKET_READS::TALKS_AND_KEYS : MARKET_READS::ALL;
         for (int32_t i = 0; i < league.free_agent_players.count; ++i) {
-            prefetch_market_reads(league.free_agent_players, i, reads);
+            prefetch_market_reads<reads>(league.free_agent_players, i);
             auto* p = static_cast<PLAYER*>(league.free_agent_players.get(i));
             if (!p)
                 continue;
             if (joins_from_talks_at(i, *p, foreigner_rules)) {
                 talks_list.push_back(p);
             } else if (!p->ideal_roster_mark && p->free_agent && p->injury_left < MARKET_INJURY_DAYS) {
-                if (!near_top_only) {
+                if constexpr (!NEAR_TOP_WALK) {
                     if (may_judge(*p, foreigner_rules, refusal_league))
                         market_list.push_back(p);
                 } else if (!pick.failed && above_a_cut(*p, day) && may_judge(*p, foreigner_rules, refusal_league)) {

@@ -213,7 +213,7 @@ struct SEASON_MARKET {
         // foreigner rules are read once for all of it.
         const FOREIGNER_CHECK foreigner_rules(rules, team.team_id);
         for (int32_t i = 0; i < rules.free_agent_players.count; ++i) {
-            prefetch_market_reads(rules.free_agent_players, i, MARKET_READS::UP_TO_OFFERS);
+            prefetch_market_reads<MARKET_READS::UP_TO_OFFERS>(rules.free_agent_players, i);
             auto* p = static_cast<PLAYER*>(rules.free_agent_players.data[i]);
             // Few are in talks with the club (most have no offer at all):
             // that is asked first, the rules after.
@@ -253,7 +253,7 @@ struct SEASON_MARKET {
         // Only read in the walk: the foreigner rules are read once for it.
         const FOREIGNER_CHECK foreigner_rules(rules, team.team_id);
         for (int32_t i = 0; i < rules.free_agent_players.count; ++i) {
-            prefetch_market_reads(rules.free_agent_players, i, MARKET_READS::UP_TO_VALUES);
+            prefetch_market_reads<MARKET_READS::UP_TO_VALUES>(rules.free_agent_players, i);
             auto* p = static_cast<PLAYER*>(rules.free_agent_players.data[i]);
             if (!p)
                 continue;
@@ -307,7 +307,7 @@ struct SEASON_MARKET {
         const bool out_for_a_month_left_out = own.league_state == LEAGUE_STATE_REGULAR_SEASON;
         market_from = pool.size();
         for (int32_t i = 0; i < rules.free_agent_players.count; ++i) {
-            prefetch_market_reads(rules.free_agent_players, i, MARKET_READS::ALL);
+            prefetch_market_reads<MARKET_READS::ALL>(rules.free_agent_players, i);
             auto* p = static_cast<PLAYER*>(rules.free_agent_players.data[i]);
             if (!p || p->ideal_roster_mark || !p->free_agent || p->injury_left > MARKET_INJURY_DAYS)
                 continue;

@@ -197,7 +197,7 @@ private:
         candidates.clear();
         for (int32_t i = 0; i < market.count; ++i) {
             // What the club's walk reads of him next is asked for too.
-            prefetch_market_reads(market, i, MARKET_READS::ALL);
+            prefetch_market_reads<MARKET_READS::ALL>(market, i);
             auto* p = static_cast<PLAYER*>(market.data[i]);
             if (young_and_fit(p))
                 candidates.push_back(p);
@@ -308,7 +308,7 @@ bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWE
         const PTRARRAY& market = walk.league.free_agent_players;
         KEPT_DEPTH_ANSWER none;
         for (int32_t i = 0; i < market.count; ++i) {
-            prefetch_market_reads(market, i, MARKET_READS::ALL);
+            prefetch_market_reads<MARKET_READS::ALL>(market, i);
             auto* p = static_cast<PLAYER*>(market.data[i]);
             if (p && passes_plain_tests(bars, *p) && walk.foreigner_rules.allows(p->id, true, false))
                 consider(walk, p, none);
