@@ -38,6 +38,21 @@ inline void prefetch_fixed_span(const void* p)
     asm volatile("");
 }
 
+// Every line that bytes BEGIN..END-1 of a record take when the record
+// begins on a line, as the slots of a records' arena do (whole lines each):
+// one prefetch a line, none for a last byte on a line already asked. A
+// record of the ordinary heap lies off by less than a line; its last bytes
+// may then come in only when read.
+template <size_t BEGIN, size_t END>
+inline void prefetch_record_lines(const char* record)
+{
+    static_assert(BEGIN < END);
+    [record]<size_t... LINE>(std::index_sequence<LINE...>) {
+        (__builtin_prefetch(record + (BEGIN / 64 + LINE) * 64), ...);
+        asm volatile("");
+    }(std::make_index_sequence<(END - 1) / 64 - BEGIN / 64 + 1>{});
+}
+
 // Every line of one member of a record: a walk that asks for members one by
 // one follows whatever order they are declared in.
 template <class T>

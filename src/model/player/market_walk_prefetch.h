@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 
 #include "model/league/league.h"
 #include "model/player/free_agency_day.h"
@@ -47,20 +46,6 @@ static_assert(MARKET_READS_BEGIN < MARKET_OFFERS_END && MARKET_OFFERS_END < MARK
 constexpr int32_t market_walk_ahead(MARKET_READS reads)
 {
     return reads == MARKET_READS::UP_TO_OFFERS ? 12 : 6;
-}
-
-// One prefetch for each line that bytes BEGIN..END-1 of a record take when
-// the record begins on a line, as a player's slot of the records' arena
-// does (whole lines each). A record of the ordinary heap lies off by less
-// than a line: its last bytes may then come in only when read.
-template <size_t BEGIN, size_t END>
-inline void prefetch_record_lines(const char* record)
-{
-    static_assert(BEGIN < END);
-    [record]<size_t... LINE>(std::index_sequence<LINE...>) {
-        (__builtin_prefetch(record + (BEGIN / 64 + LINE) * 64), ...);
-        asm volatile("");
-    }(std::make_index_sequence<(END - 1) / 64 - BEGIN / 64 + 1>{});
 }
 
 // For the walk at position i of the list of players. The form is the
