@@ -53,6 +53,24 @@ inline void prefetch_record_lines(const char* record)
     }(std::make_index_sequence<(END - 1) / 64 - BEGIN / 64 + 1>{});
 }
 
+// A walk over count places in order that asks for what it reads of a place
+// AHEAD places before it gets there: ask(i) for the first places before the
+// walk, then ask(i + AHEAD) before each visit(i). A list's records lie
+// spread over the heap, and such walks wait on them far more than they
+// compute. count is taken once: visit may clear its own place, never one
+// ahead of it.
+template <size_t AHEAD, class ASK, class VISIT>
+inline void walk_asking_ahead(size_t count, ASK&& ask, VISIT&& visit)
+{
+    for (size_t i = 0; i < count && i < AHEAD; ++i)
+        ask(i);
+    for (size_t i = 0; i < count; ++i) {
+        if (i + AHEAD < count)
+            ask(i + AHEAD);
+        visit(i);
+    }
+}
+
 // Every line of one member of a record: a walk that asks for members one by
 // one follows whatever order they are declared in.
 template <class T>

@@ -350,13 +350,9 @@ void TEAM::process_player_satisfaction()
     // The step is the first of the day to read these records: the lines it
     // reads of a player a few places ahead are asked for while this one's
     // morale is reckoned, in the same order as before.
-    for (size_t i = 0; i < std::min(before.size(), SATISFACTION_AHEAD); ++i)
-        prefetch_satisfaction_reads(*before[i].p);
-    for (size_t i = 0; i < before.size(); ++i) {
-        if (i + SATISFACTION_AHEAD < before.size())
-            prefetch_satisfaction_reads(*before[i + SATISFACTION_AHEAD].p);
-        before[i].morale = before[i].p->compute_morale();
-    }
+    walk_asking_ahead<SATISFACTION_AHEAD>(
+        before.size(), [&](size_t i) { prefetch_satisfaction_reads(*before[i].p); },
+        [&](size_t i) { before[i].morale = before[i].p->compute_morale(); });
 
     build_active_list(true);
     static std::vector<ACTIVE_PLAYER> active;

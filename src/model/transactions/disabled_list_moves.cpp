@@ -3,7 +3,6 @@
 // released (a playoff place freed for a replacement), long injuries go on
 // the short or the 60-day list.
 
-#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -111,62 +110,60 @@ void TEAM::ai_manage_disabled_list()
     };
 
     bool released_any = false;
-    for (size_t i = 0; i < std::min(walk.size(), DISABLED_WALK_AHEAD); ++i)
-        prefetch_disabled_walk_reads(*walk[i]);
-    for (size_t i = 0; i < walk.size(); ++i) {
-        // Only the present player's place is ever cleared: the one ahead is
-        // still there.
-        if (i + DISABLED_WALK_AHEAD < walk.size())
-            prefetch_disabled_walk_reads(*walk[i + DISABLED_WALK_AHEAD]);
-        PLAYER*& player = walk[i];
-        const bool injured = player->injury_is_injured != 0;
-        if (!injured || player->injury_dl_left > 0 || player->rehab_days_left != 0) {
-            // A. Healed and owing no days on the list: activated.
-            // The organisation's lists are asked before the days owed: most
-            // healthy players are on no list, and the days owed lie on a line
-            // of the record the walk then need not wait for.
-            if (player->team_id == team_id && !injured && on_disabled_list(player->id) &&
-                player->injury_dl_left == 0 && activate_from_disabled_list(player, false)) {
-                player->just_signed = 1;
+    // Only the present player's place is ever cleared: the one ahead is
+    // still there.
+    walk_asking_ahead<DISABLED_WALK_AHEAD>(
+        walk.size(), [&](size_t i) { prefetch_disabled_walk_reads(*walk[i]); },
+        [&](size_t i) {
+            PLAYER*& player = walk[i];
+            const bool injured = player->injury_is_injured != 0;
+            if (!injured || player->injury_dl_left > 0 || player->rehab_days_left != 0) {
+                // A. Healed and owing no days on the list: activated.
+                // The organisation's lists are asked before the days owed: most
+                // healthy players are on no list, and the days owed lie on a line
+                // of the record the walk then need not wait for.
+                if (player->team_id == team_id && !injured && on_disabled_list(player->id) &&
+                    player->injury_dl_left == 0 && activate_from_disabled_list(player, false)) {
+                    player->just_signed = 1;
+                    disabled.gather_organisation_dl(*this);
+                }
+                return;
+            }
+            // B.1. A career-ending injury ends his career here; under
+            // post-season roster rules late in the season his place may be
+            // filled.
+            if (player->injury_career_ending) {
+                const int32_t position = position_or_pitcher_role(*player);
+                release_player(player, true);
+                player = nullptr;
+                released_any = true;
+                const bool late = (league->league_state == LEAGUE_STATE_REGULAR_SEASON && league->rosters_expanded) ||
+                                  league->league_state == LEAGUE_STATE_PLAYOFFS;
+                if (league->postseason_roster_rules && late) {
+                    ++playoff_additions;
+                    if (ai_may_manage(AI_KIND_ROSTER_MOVES))
+                        add_injury_replacement(position);
+                }
                 disabled.gather_organisation_dl(*this);
+                return;
             }
-            continue;
-        }
-        // B.1. A career-ending injury ends his career here; under
-        // post-season roster rules late in the season his place may be
-        // filled.
-        if (player->injury_career_ending) {
-            const int32_t position = position_or_pitcher_role(*player);
-            release_player(player, true);
-            player = nullptr;
-            released_any = true;
-            const bool late = (league->league_state == LEAGUE_STATE_REGULAR_SEASON && league->rosters_expanded) ||
-                              league->league_state == LEAGUE_STATE_PLAYOFFS;
-            if (league->postseason_roster_rules && late) {
-                ++playoff_additions;
-                if (ai_may_manage(AI_KIND_ROSTER_MOVES))
-                    add_injury_replacement(position);
-            }
+            // B.2.
+            if (on_disabled_list(player->id) || player->injury_left == INJURY_NEVER_LISTED ||
+                player->team_id != team_id || !placements_count(*league, world))
+                return;
+            // B.3.
+            if (!goes_on_list(*player, short_days))
+                return;
+            // B.4.
+            player->dl_pending = 0;
+            const bool long_list = wants_long_list(*league, *player, world);
+            if (!parent)
+                place_on_disabled_list(player, long_list);
+            else
+                parent->place_on_disabled_list(player, long_list && parent->is_on_40_man_roster(player->id));
+            player->just_signed = 1;
             disabled.gather_organisation_dl(*this);
-            continue;
-        }
-        // B.2.
-        if (on_disabled_list(player->id) || player->injury_left == INJURY_NEVER_LISTED ||
-            player->team_id != team_id || !placements_count(*league, world))
-            continue;
-        // B.3.
-        if (!goes_on_list(*player, short_days))
-            continue;
-        // B.4.
-        player->dl_pending = 0;
-        const bool long_list = wants_long_list(*league, *player, world);
-        if (!parent)
-            place_on_disabled_list(player, long_list);
-        else
-            parent->place_on_disabled_list(player, long_list && parent->is_on_40_man_roster(player->id));
-        player->just_signed = 1;
-        disabled.gather_organisation_dl(*this);
-    }
+        });
 
     if (released_any) {
         player_list.remove_all();

@@ -311,55 +311,53 @@ void TEAM::update_roster_status_flags()
             if (const PLAYER* player = current_database->get_player(id))
                 prefetch_member(player->contract);
         });
-    for (size_t i = 0; i < std::min(players.size(), STATUS_WALK_AHEAD); ++i)
-        prefetch_status_reads(players[i]);
-    for (size_t i = 0; i < players.size(); ++i) {
-        if (i + STATUS_WALK_AHEAD < players.size())
-            prefetch_status_reads(players[i + STATUS_WALK_AHEAD]);
-        PLAYER* player = players[i];
-        if (!player)
-            continue;
-        const int32_t id = player->id;
-        if (player->free_agent) {
-            // A free agent still listed: off this team's lists and, when he is
-            // listed at an affiliate, off that team's too.
-            remove_player_from_roster_lists(true, player, true);
-            if (TEAM* his_team = find_team(player->team_id); his_team && his_team != this)
-                his_team->remove_player_from_roster_lists(true, player, true);
-            player->make_free_agent();
-            if (marked)
-                marks.unmark(id);
-            continue;
-        }
-        const bool by_marks = marked && marks.covers(id);
-        const uint32_t on = by_marks ? marks.kinds(id) : 0;
-        player->is_active = (by_marks ? (on & LIST_MARKS::ACTIVE) != 0 : is_on_active_roster(id)) ? 1 : 0;
-        PLAYER_CONTRACT& contract = player->contract;
-        if (player->is_active && (!contract.is_major || current_salary(contract) <= 0) && paid) {
-            if (contract.major_league_option && contract.salary[0] >= 1) {
-                contract.major_league_option = 0;
-                contract.is_major = 1;
-            } else {
-                give_minimum_contract(*player, *this, top ? *top : *league);
+    walk_asking_ahead<STATUS_WALK_AHEAD>(
+        players.size(), [&](size_t i) { prefetch_status_reads(players[i]); },
+        [&](size_t i) {
+            PLAYER* player = players[i];
+            if (!player)
+                return;
+            const int32_t id = player->id;
+            if (player->free_agent) {
+                // A free agent still listed: off this team's lists and, when he is
+                // listed at an affiliate, off that team's too.
+                remove_player_from_roster_lists(true, player, true);
+                if (TEAM* his_team = find_team(player->team_id); his_team && his_team != this)
+                    his_team->remove_player_from_roster_lists(true, player, true);
+                player->make_free_agent();
+                if (marked)
+                    marks.unmark(id);
+                return;
             }
-        }
-        if (player->is_active && contract.is_major && current_salary(contract) > 0 && league &&
-            league->rules_financials) {
-            const int32_t minimum = int32_t(std::min<uint32_t>(league->rules_minimum_salary, INT32_MAX));
-            const int32_t years = std::min<int32_t>(contract.years, PLAYER_CONTRACT_MAX_YEARS);
-            for (int32_t year = 0; year < years; ++year)
-                contract.salary[year] = std::max(contract.salary[year], minimum);
-        }
-        player->is_on_secondary =
-            (by_marks ? (on & LIST_MARKS::FORTY_MAN) != 0 : is_on_40_man_roster(id)) ? 1 : 0;
-        player->is_on_dl = (by_marks ? (on & LIST_MARKS::DISABLED) != 0 : is_on_60_day_dl(id, false)) ? 1 : 0;
-        player->was_on_dl = 0;
-        if (player->designated_for_assignment &&
-            (player->team_id != team_id || player->is_active || player->is_on_dl)) {
-            player->designated_for_assignment = 0;
-            player->rehab_interrupted = 0;
-        }
-    }
+            const bool by_marks = marked && marks.covers(id);
+            const uint32_t on = by_marks ? marks.kinds(id) : 0;
+            player->is_active = (by_marks ? (on & LIST_MARKS::ACTIVE) != 0 : is_on_active_roster(id)) ? 1 : 0;
+            PLAYER_CONTRACT& contract = player->contract;
+            if (player->is_active && (!contract.is_major || current_salary(contract) <= 0) && paid) {
+                if (contract.major_league_option && contract.salary[0] >= 1) {
+                    contract.major_league_option = 0;
+                    contract.is_major = 1;
+                } else {
+                    give_minimum_contract(*player, *this, top ? *top : *league);
+                }
+            }
+            if (player->is_active && contract.is_major && current_salary(contract) > 0 && league &&
+                league->rules_financials) {
+                const int32_t minimum = int32_t(std::min<uint32_t>(league->rules_minimum_salary, INT32_MAX));
+                const int32_t years = std::min<int32_t>(contract.years, PLAYER_CONTRACT_MAX_YEARS);
+                for (int32_t year = 0; year < years; ++year)
+                    contract.salary[year] = std::max(contract.salary[year], minimum);
+            }
+            player->is_on_secondary =
+                (by_marks ? (on & LIST_MARKS::FORTY_MAN) != 0 : is_on_40_man_roster(id)) ? 1 : 0;
+            player->is_on_dl = (by_marks ? (on & LIST_MARKS::DISABLED) != 0 : is_on_60_day_dl(id, false)) ? 1 : 0;
+            player->was_on_dl = 0;
+            if (player->designated_for_assignment &&
+                (player->team_id != team_id || player->is_active || player->is_on_dl)) {
+                player->designated_for_assignment = 0;
+                player->rehab_interrupted = 0;
+            }
+        });
     if (marked)
         marks.close();
 }
