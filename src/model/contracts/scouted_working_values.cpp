@@ -215,43 +215,74 @@ constexpr int32_t STAMPS_AHEAD = 9;
 constexpr int32_t PLACE_AHEAD = 6;
 constexpr int32_t PRICING_AHEAD = 3;
 
+// Where what the pricing reads lies in his record. The compiler lays a
+// class with a base out in a fixed way, so the offsets are its constants.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+// Every pricing: his league, age and id; position, own and scouted blocks;
+// the flags of his stats parts; the kept pricing's inputs and block.
+constexpr size_t LEAGUE_AGE_BEGIN = offsetof(PLAYER, league_id);
+constexpr size_t LEAGUE_AGE_END = offsetof(PLAYER, id) + sizeof(int32_t);
+constexpr size_t BLOCKS_BEGIN = offsetof(PLAYER, position);
+constexpr size_t BLOCKS_END = offsetof(PLAYER, scouted_values) + sizeof(PLAYER_VALUES);
+constexpr size_t FLAGS_BEGIN = offsetof(PLAYER, stats_value_computed);
+constexpr size_t FLAGS_END = offsetof(PLAYER, pitching_stats_value_computed) + 1;
+constexpr size_t MEMO_BEGIN = offsetof(PLAYER, scouted_memo_inputs);
+constexpr size_t MEMO_END = offsetof(PLAYER, scouted_memo) + sizeof(PLAYER_VALUES);
+// A pricing afresh besides: his build, his internal groups and his
+// triples share.
+constexpr size_t BUILD_BEGIN = offsetof(PLAYER, throws);
+constexpr size_t BUILD_END = offsetof(PLAYER, height) + sizeof(int16_t);
+constexpr size_t RATINGS_BEGIN = offsetof(PLAYER, internal_batting_ratings_overall);
+constexpr size_t RATINGS_END = offsetof(PLAYER, internal_running_ratings) + sizeof(RUNNING_RATINGS);
+constexpr size_t TRIPLES_BEGIN = offsetof(PLAYER, triples_share);
+constexpr size_t TRIPLES_END = TRIPLES_BEGIN + sizeof(double);
+// Each range holds all it stands for: a member moved out of it would be
+// read without having been asked for.
+constexpr bool lies_in(size_t offset, size_t size, size_t begin, size_t end)
+{
+    return begin <= offset && offset + size <= end;
+}
+#define PRICING_READ_IN(member, range) \
+    static_assert(lies_in(offsetof(PLAYER, member), sizeof(PLAYER::member), range##_BEGIN, range##_END))
+PRICING_READ_IN(age, LEAGUE_AGE);
+PRICING_READ_IN(values, BLOCKS);
+PRICING_READ_IN(scouted_memo_inputs, MEMO);
+PRICING_READ_IN(internal_batting_ratings_vsl, RATINGS);
+PRICING_READ_IN(internal_batting_ratings_vsr, RATINGS);
+PRICING_READ_IN(internal_batting_ratings_talent, RATINGS);
+PRICING_READ_IN(internal_pitching_ratings_overall, RATINGS);
+PRICING_READ_IN(internal_pitching_ratings_vsl, RATINGS);
+PRICING_READ_IN(internal_pitching_ratings_vsr, RATINGS);
+PRICING_READ_IN(internal_pitching_ratings_talent, RATINGS);
+PRICING_READ_IN(internal_pitching_ratings_pitches, RATINGS);
+PRICING_READ_IN(internal_pitching_ratings_pitches_talent, RATINGS);
+PRICING_READ_IN(internal_pitching_ratings_misc, RATINGS);
+PRICING_READ_IN(internal_fielding_ratings, RATINGS);
+#undef PRICING_READ_IN
+#pragma GCC diagnostic pop
+
 // What the pricing of a player reads of his record: a list of an
 // organisation is some hundred records spread over the heap, a few dozen
 // cache lines of each read, and the walk waits on memory far more than it
 // computes. A pricing kept for the viewer's day reads a third of what a
 // kept view does; his stamps, asked for earlier, tell which it will be. A
-// kept view reads his ratings and the kept view.
+// kept view reads his ratings and the kept view. The lines are asked as
+// fixed spans, one prefetch a line: this runs for every player priced.
 void prefetch_pricing(const PLAYER* p, int32_t staff_id, bool coached, uint32_t day)
 {
-    prefetch_member(p->league_id);
-    prefetch_member(p->age);
-    prefetch_member(p->position);
-    prefetch_member(p->stats_value_computed);
-    prefetch_member(p->pitching_stats_value_computed);
-    prefetch_member(p->values);
-    prefetch_member(p->scouted_values);
-    prefetch_member(p->scouted_memo_inputs);
-    prefetch_member(p->scouted_memo);
+    const char* record = reinterpret_cast<const char*>(p);
+    prefetch_record_lines<LEAGUE_AGE_BEGIN, LEAGUE_AGE_END>(record);
+    prefetch_record_lines<BLOCKS_BEGIN, BLOCKS_END>(record);
+    prefetch_record_lines<FLAGS_BEGIN, FLAGS_END>(record);
+    prefetch_record_lines<MEMO_BEGIN, MEMO_END>(record);
     const bool kept = p->scouted_memo_viewer == staff_id &&
                       ((open_step != 0 && p->scouted_memo_step == open_step) || (day != 0 && p->scouted_memo_day == day));
     if (kept)
         return;
-    prefetch_member(p->internal_batting_ratings_overall);
-    prefetch_member(p->internal_batting_ratings_vsl);
-    prefetch_member(p->internal_batting_ratings_vsr);
-    prefetch_member(p->internal_batting_ratings_talent);
-    prefetch_member(p->internal_pitching_ratings_overall);
-    prefetch_member(p->internal_pitching_ratings_vsl);
-    prefetch_member(p->internal_pitching_ratings_vsr);
-    prefetch_member(p->internal_pitching_ratings_talent);
-    prefetch_member(p->internal_pitching_ratings_pitches);
-    prefetch_member(p->internal_pitching_ratings_pitches_talent);
-    prefetch_member(p->internal_pitching_ratings_misc);
-    prefetch_member(p->internal_fielding_ratings);
-    prefetch_member(p->internal_running_ratings);
-    prefetch_member(p->triples_share);
-    prefetch_member(p->height);
-    prefetch_member(p->throws);
+    prefetch_record_lines<BUILD_BEGIN, BUILD_END>(record);
+    prefetch_record_lines<RATINGS_BEGIN, RATINGS_END>(record);
+    prefetch_record_lines<TRIPLES_BEGIN, TRIPLES_END>(record);
     prefetch_kept_block(*p, coached);
 }
 

@@ -437,7 +437,7 @@ void prefetch_kept_block(const PLAYER& player, bool coached)
     if (player.id <= 0 || size_t(player.id) >= kept_block_place.size())
         return;
     if (const uint32_t place = kept_block_place[size_t(player.id)])
-        prefetch_bytes(&kept_blocks[place - 1].by_judgement[coached ? 1 : 0], sizeof(KEPT_BLOCK));
+        prefetch_fixed_span<sizeof(KEPT_BLOCK)>(&kept_blocks[place - 1].by_judgement[coached ? 1 : 0]);
 }
 
 void forget_kept_blocks()
