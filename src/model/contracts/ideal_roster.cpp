@@ -118,6 +118,7 @@ public:
         count = 0;
         sorted = 0;
         gathered = 0;
+        asked = 0;
         merged_from = nullptr;
         return keyed.data();
     }
@@ -145,6 +146,7 @@ public:
         count = n;
         sorted = 0;
         gathered = 0;
+        asked = 0;
         merged_from = &base;
         base_next = 0;
         added_entries = added;
@@ -152,6 +154,19 @@ public:
         added_next = 0;
     }
     size_t size() const { return count; }
+    // Hands ask the slot of every entry after i up to i + ahead that no
+    // earlier call handed it, as far as the order is sorted: the passes that
+    // walk an order again (a position after another, the bullpen after the
+    // rotation) ask for each entry once, and a look-ahead sorts no further
+    // than the passes read.
+    template <class ASK>
+    void ask_ahead(size_t i, size_t ahead, ASK&& ask)
+    {
+        asked = std::max(asked, i + 1);
+        const size_t end = std::min(i + ahead + 1, sorted);
+        for (; asked < end; ++asked)
+            ask(keyed[asked].slot);
+    }
     uint32_t operator[](size_t i)
     {
         if (i >= sorted)
@@ -214,6 +229,7 @@ private:
     size_t count = 0;
     size_t sorted = 0;
     size_t gathered = 0;  // above 0: the first stretch is among the first this many
+    size_t asked = 0;     // the entries before it were handed to a look-ahead
     const std::vector<KEYED>* merged_from = nullptr;
     size_t base_next = 0;
     const KEYED* added_entries = nullptr;
@@ -250,6 +266,32 @@ struct SLOTS {
         return f;
     }
 };
+
+// How many candidates ahead of the passes' walks their records are asked
+// for: what the rotation and position passes ask of a candidate (his
+// pitches and stamina, or his fielding) lies on lines far from the ones the
+// keying read, mostly in no cache by then, and a build's few dozen such
+// asks would otherwise wait on memory one after another.
+constexpr size_t CANDIDATES_AHEAD = 4;
+
+// The lines of his record that rate_as_starting_pitcher reads beyond the
+// ones the keying brought in.
+[[gnu::always_inline]] inline void prefetch_starter_reads(const PLAYER& p)
+{
+    prefetch_member(p.internal_pitching_ratings_overall);
+    prefetch_member(p.internal_pitching_ratings_pitches);
+    prefetch_member(p.internal_pitching_ratings_misc);
+    prefetch_member(p.starter_grade_memo[0]);
+}
+
+// The lines of his record that calc_position_rating reads.
+[[gnu::always_inline]] inline void prefetch_fielding_reads(const PLAYER& p)
+{
+    prefetch_member(p.height);
+    prefetch_member(p.internal_fielding_ratings);
+    prefetch_member(p.fielding_experience);
+    prefetch_member(p.position_rating_memo);
+}
 
 class ORDERS;
 
@@ -404,12 +446,29 @@ struct BUILDER {
         }
     }
 
+    // Asks for what a pass reads of the candidates after place i of the
+    // order, up to CANDIDATES_AHEAD places on, that no pass asked for yet:
+    // his answers so far, his mark and hand, and whatever else READ asks for.
+    template <class READ>
+    void ask_ahead(LAZY_ORDER& order, size_t i, READ&& read) const
+    {
+        order.ask_ahead(i, CANDIDATES_AHEAD, [&](uint32_t s) {
+            if (s < slots.base_count)
+                __builtin_prefetch(&slots.base_facts[s]);
+            const PLAYER* p = slots.player(s);
+            __builtin_prefetch(&p->ideal_roster_mark);
+            __builtin_prefetch(&p->throws);
+            read(*p);
+        });
+    }
+
     void rotation(LAZY_ORDER& pool)
     {
         for (size_t i = 0; i < pool.size(); ++i) {
             if (starters >= targets.starters)
                 break;
             const uint32_t s = pool[i];
+            ask_ahead(pool, i, prefetch_starter_reads);
             PLAYER* p = slots.player(s);
             IDEAL_ROSTER_FACTS& f = slots.facts(s);
             if (free(p) && f.pitcher && starts(f, p) && take(s))
@@ -439,6 +498,7 @@ struct BUILDER {
                 if (at_position[position] >= targets.at_position[position])
                     break;
                 const uint32_t s = pool[i];
+                ask_ahead(pool, i, prefetch_fielding_reads);
                 PLAYER* p = slots.player(s);
                 IDEAL_ROSTER_FACTS& f = slots.facts(s);
                 if (!free(p) || f.pitcher) {
@@ -912,6 +972,7 @@ void BUILDER::bullpen(LAZY_ORDER& by_pitching, bool left_handed_reliever)
             i = 0;
         }
         const uint32_t s = (*order)[i];
+        ask_ahead(*order, i, [](const PLAYER&) {});
         if (free(slots.player(s)) && slots.facts(s).pitcher && take(s))
             ++relievers;
     }
