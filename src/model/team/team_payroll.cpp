@@ -5,6 +5,7 @@
 // player list, so a caller walking it may ask at any time.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "model/world/world.h"
 #include "platform/game_random.h"
 #include "platform/number_texts.h"
+#include "platform/prefetch.h"
 
 int32_t clamp_money(int64_t amount)
 {
@@ -54,6 +56,18 @@ bool scouts_are_paid()
 namespace {
 
 constexpr double MINOR_LEAGUE_SHARE = 0.165;
+
+// What a payroll walk reads of a player: his flags and id, and his
+// contract.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr size_t PAYROLL_READS_BEGIN = offsetof(PLAYER, free_agent);
+constexpr size_t PAYROLL_READS_END = offsetof(PLAYER, id) + sizeof(int32_t);
+constexpr size_t PAYROLL_CONTRACT_BEGIN = offsetof(PLAYER, contract);
+constexpr size_t PAYROLL_CONTRACT_END = offsetof(PLAYER, contract) + sizeof(PLAYER_CONTRACT);
+static_assert(offsetof(PLAYER, deleted) >= PAYROLL_READS_BEGIN && offsetof(PLAYER, deleted) < PAYROLL_READS_END,
+              "the deleted flag lies with the free-agent flag and the id");
+#pragma GCC diagnostic pop
 
 // The player of the id, passed over once deleted.
 PLAYER* existing_player(int32_t id)
@@ -151,16 +165,35 @@ void visit_team_offers(int32_t team_id, HELD_MONEY* held, VISIT visit)
     }
 }
 
+// How many players ahead a payroll walk asks for the lines it reads.
+constexpr size_t PAYROLL_AHEAD = 4;
+
 // The players of the team's full roster list in slot order, its empty
-// slots passed over a block at a time.
+// slots passed over a block at a time. An organisation's players are
+// records spread over the heap, and every club's money question of the day
+// reads each one's flags and contract: the records are found first, and
+// those lines asked for a few players before the visit.
 template <typename VISIT>
 void visit_roster(const TEAM& team, VISIT& visit)
 {
     const DATABASE& database = *current_database;
+    PLAYER* listed[TEAM_ROSTER_SLOTS];
+    size_t count = 0;
     for_each_listed_id(team.rosters[ROSTER_ALL], [&](int32_t id) {
-        if (PLAYER* player = database.get_player(id); player && !player->deleted)
-            visit(*player);
+        if (PLAYER* player = database.get_player(id))
+            listed[count++] = player;
     });
+    walk_asking_ahead<PAYROLL_AHEAD>(
+        count,
+        [&](size_t i) {
+            const char* record = reinterpret_cast<const char*>(listed[i]);
+            prefetch_record_lines<PAYROLL_READS_BEGIN, PAYROLL_READS_END>(record);
+            prefetch_record_lines<PAYROLL_CONTRACT_BEGIN, PAYROLL_CONTRACT_END>(record);
+        },
+        [&](size_t i) {
+            if (!listed[i]->deleted)
+                visit(*listed[i]);
+        });
 }
 
 // The organisation as build_organization_list gives it: the team's roster

@@ -183,6 +183,33 @@ TEST_F(TeamPayroll, EveryFilledSlotOfTheRosterListsIsPaid)
     EXPECT_EQ(team->compute_player_payroll(false), expected);
 }
 
+// Lists filled in all 200 slots, the team's and an affiliate's, are paid
+// in full, this season's and next season's sums alike: the walk finds
+// every player of a list before it sums them.
+TEST_F(TeamPayroll, RosterListsFilledInEverySlotArePaidInFull)
+{
+    TEAM* affiliate = add_team();
+    affiliate->parent_team_id = team->team_id;
+    team->affiliates[0] = affiliate->team_id;
+    int64_t this_season = 0;
+    int64_t next_season = 0;
+    int32_t salary = MINIMUM;
+    for (TEAM* club : {team, affiliate})
+        for (int32_t& slot : club->rosters[ROSTER_ALL]) {
+            PLAYER* p = signed_player({salary, salary + 1});
+            for (int32_t& id : team->rosters[ROSTER_ALL])
+                if (id == p->id)
+                    id = 0;
+            slot = p->id;
+            this_season += salary;
+            next_season += salary + 1;
+            salary += 1000;
+        }
+    EXPECT_EQ(team->compute_player_payroll(false), this_season);
+    EXPECT_EQ(team->compute_next_year_payroll(false), next_season);
+    EXPECT_EQ(team->compute_average_salary(), round_to_int(double(this_season) / 400.0));
+}
+
 // A slot that names no living player (an id past the database's list, a
 // negative one, a deleted player, a hole in the list) is paid nothing,
 // asked afresh or under a hold; the players around it are paid.
