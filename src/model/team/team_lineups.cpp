@@ -7,6 +7,7 @@
 #include <cassert>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -860,7 +861,11 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     KEPT_CHART* kept = own_chart && !keep_batting_positions && !extra ? kept_chart(team_id, kind) : nullptr;
     static std::vector<int32_t> question;
     if (kept) {
-        constexpr size_t PER_ENTRY = 30;
+        // An entry's id, values and ratings lie side by side: they go in as
+        // they stand, padded to whole numbers with zero.
+        constexpr size_t ENTRY_FIGURES = offsetof(POOL_ENTRY, rating) + sizeof(POOL_ENTRY::rating) - offsetof(POOL_ENTRY, id);
+        constexpr size_t FIGURE_NUMBERS = (ENTRY_FIGURES + 3) / 4;
+        constexpr size_t PER_ENTRY = 2 + FIGURE_NUMBERS + 7;
         question.resize(2 + PER_ENTRY * pool.size() + (kDh - 1));
         int32_t* q = question.data();
         *q++ = int32_t(parent != nullptr) | int32_t(computer_team) << 1 | int32_t(talent_order) << 2 |
@@ -870,6 +875,18 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             const PLAYER& player = *e.player;
             const PLAYER_VALUES& v = player.values;
             const uint64_t address = reinterpret_cast<uintptr_t>(e.player);
+            *q++ = int32_t(address & 0xffffffffu);
+            *q++ = int32_t(address >> 32);
+            q[FIGURE_NUMBERS - 1] = 0;
+            std::memcpy(q, &e.id, ENTRY_FIGURES);
+            q += FIGURE_NUMBERS;
+            *q++ = e.target;
+            // The two values are read only against 0.
+            *q++ = int32_t(player.position) | int32_t(assigned_position(e.player)) << 8 |
+                   int32_t(v.overall_value > 0) << 16 | int32_t(v.offensive_value > 0) << 17;
+            *q++ = v.talent_value;
+            *q++ = int32_t(uint16_t(v.overall_value_vsl)) | int32_t(uint16_t(v.overall_value_vsr)) << 16;
+            *q++ = int32_t(uint16_t(v.offensive_value_vsl)) | int32_t(uint16_t(v.offensive_value_vsr)) << 16;
             // Fielding experience at 2 to 9 is read only against 50 and 5:
             // a byte's high bit for each mark, all eight bytes at once.
             uint64_t experience;
@@ -878,29 +895,8 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             const uint64_t from_50 = (((experience | HIGH) - 50 * ONES) | experience) & HIGH;
             const uint64_t above_5 = (((experience | HIGH) - 6 * ONES) | experience) & HIGH;
             const uint64_t marks = from_50 | above_5 >> 1;
-            *q++ = int32_t(address & 0xffffffffu);
-            *q++ = int32_t(address >> 32);
-            *q++ = e.id;
-            *q++ = e.talent;
-            *q++ = e.overall_vsl;
-            *q++ = e.overall_vsr;
-            *q++ = e.offense_vsl;
-            *q++ = e.offense_vsr;
-            *q++ = e.running;
-            *q++ = e.target;
-            *q++ = player.position;
-            *q++ = assigned_position(e.player);
-            *q++ = v.talent_value;
-            *q++ = v.overall_value_vsl;
-            *q++ = v.overall_value_vsr;
-            *q++ = v.offensive_value_vsl;
-            *q++ = v.offensive_value_vsr;
-            // The two values are read only against 0.
-            *q++ = int32_t(v.overall_value > 0) | int32_t(v.offensive_value > 0) << 1;
             *q++ = int32_t(marks & 0xffffffffu);
             *q++ = int32_t(marks >> 32);
-            for (int p = 1; p <= kDh; ++p)
-                *q++ = e.rating[p];
         }
         const DEPTH_CHART_ENTRY* twin = depth_charts[kind ^ 1];
         for (int p = 2; p <= kDh; ++p)
