@@ -4,9 +4,12 @@
 // numbers.
 
 #include <algorithm>
+#include <cassert>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "model/contracts/contract_offer.h"
@@ -217,6 +220,32 @@ constexpr int32_t KEPT_SEARCH_TEAMS = 1 << 14;
 KEPT_SEARCH* kept_search(int32_t team_id, int32_t kind)
 {
     static std::vector<KEPT_SEARCH> kept;
+    if (team_id < 0 || team_id >= KEPT_SEARCH_TEAMS)
+        return nullptr;
+    const size_t at = size_t(team_id) * TEAM_LINEUP_KINDS + size_t(kind);
+    if (kept.size() <= at)
+        kept.resize(at + 1);
+    return &kept[at];
+}
+
+// The setup of a team's own chart hangs on what it reads once its pool is
+// sorted: the pool's entries, what it reads of their players (position,
+// assigned position, fielding experience, values), the other chart against
+// the same hand and the team's settings; and a team's roster, its players'
+// ratings and values seldom change from one setup to the next. Each team
+// and kind keeps its last question with the chart it led to, and the same
+// question again takes that chart (and gives the starters their positions
+// again) instead of the setup.
+struct KEPT_CHART {
+    std::vector<int32_t> question;  // empty: none kept
+    DEPTH_CHART_ENTRY chart[TEAM_DEPTH_CHART_POSITIONS];
+    bool sets_positions = false;  // the setup went on to give the starters their positions
+};
+
+// The kept chart of a team and kind; null for an id out of range.
+KEPT_CHART* kept_chart(int32_t team_id, int32_t kind)
+{
+    static std::vector<KEPT_CHART> kept;
     if (team_id < 0 || team_id >= KEPT_SEARCH_TEAMS)
         return nullptr;
     const size_t at = size_t(team_id) * TEAM_LINEUP_KINDS + size_t(kind);
@@ -828,6 +857,74 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         shared_pool.read = true;
     }
 
+    // Everything the rest reads, in one list of numbers.
+    KEPT_CHART* kept = own_chart && !keep_batting_positions && !extra ? kept_chart(team_id, kind) : nullptr;
+    static std::vector<int32_t> question;
+    if (kept) {
+        // An entry's id, values and ratings lie side by side: they go in as
+        // they stand, padded to whole numbers with zero.
+        constexpr size_t ENTRY_FIGURES = offsetof(POOL_ENTRY, rating) + sizeof(POOL_ENTRY::rating) - offsetof(POOL_ENTRY, id);
+        constexpr size_t FIGURE_NUMBERS = (ENTRY_FIGURES + 3) / 4;
+        constexpr size_t PER_ENTRY = 2 + FIGURE_NUMBERS + 7;
+        question.resize(2 + PER_ENTRY * pool.size() + (kDh - 1));
+        int32_t* q = question.data();
+        *q++ = int32_t(parent != nullptr) | int32_t(computer_team) << 1 | int32_t(talent_order) << 2 |
+               int32_t(league_dh) << 3 | int32_t(ghosts_allowed) << 4 | int32_t(allstar_team) << 5;
+        *q++ = int32_t(pool.size());
+        for (const POOL_ENTRY& e : pool) {
+            const PLAYER& player = *e.player;
+            const PLAYER_VALUES& v = player.values;
+            const uint64_t address = reinterpret_cast<uintptr_t>(e.player);
+            *q++ = int32_t(address & 0xffffffffu);
+            *q++ = int32_t(address >> 32);
+            q[FIGURE_NUMBERS - 1] = 0;
+            std::memcpy(q, &e.id, ENTRY_FIGURES);
+            q += FIGURE_NUMBERS;
+            *q++ = e.target;
+            // The two values are read only against 0.
+            *q++ = int32_t(player.position) | int32_t(assigned_position(e.player)) << 8 |
+                   int32_t(v.overall_value > 0) << 16 | int32_t(v.offensive_value > 0) << 17;
+            *q++ = v.talent_value;
+            *q++ = int32_t(uint16_t(v.overall_value_vsl)) | int32_t(uint16_t(v.overall_value_vsr)) << 16;
+            *q++ = int32_t(uint16_t(v.offensive_value_vsl)) | int32_t(uint16_t(v.offensive_value_vsr)) << 16;
+            // Fielding experience at 2 to 9 is read only against 50 and 5:
+            // a byte's high bit for each mark, all eight bytes at once.
+            uint64_t experience;
+            std::memcpy(&experience, player.fielding_experience + 2, sizeof experience);
+            constexpr uint64_t ONES = 0x0101010101010101u, HIGH = 0x8080808080808080u;
+            const uint64_t from_50 = (((experience | HIGH) - 50 * ONES) | experience) & HIGH;
+            const uint64_t above_5 = (((experience | HIGH) - 6 * ONES) | experience) & HIGH;
+            const uint64_t marks = from_50 | above_5 >> 1;
+            *q++ = int32_t(marks & 0xffffffffu);
+            *q++ = int32_t(marks >> 32);
+        }
+        const DEPTH_CHART_ENTRY* twin = depth_charts[kind ^ 1];
+        for (int p = 2; p <= kDh; ++p)
+            *q++ = twin[p].starter;
+        assert(q == question.data() + question.size());
+    }
+    // Gives each starter of the fielding positions his place as his
+    // position: the computer's chart for the hand his team plays most.
+    auto give_starters_positions = [&] {
+        if (own_chart && computer_team && !allstar_team && kind == (league_dh ? 2 : 0))
+            for (int p = 2; p <= 9; ++p)
+                if (PLAYER* player = find_player(chart[p].starter))
+                    player->position = uint8_t(p);
+    };
+    if (kept && kept->question == question) {
+        std::copy(std::begin(kept->chart), std::end(kept->chart), chart);
+        if (kept->sets_positions)
+            give_starters_positions();
+        return;
+    }
+    auto keep = [&](bool sets_positions) {
+        if (!kept)
+            return;
+        kept->question.assign(question.begin(), question.end());
+        std::copy(chart, chart + TEAM_DEPTH_CHART_POSITIONS, kept->chart);
+        kept->sets_positions = sets_positions;
+    };
+
     if (keep_batting_positions) {
         for (const LINEUP_SPOT& spot : lineups[kind])
             if (spot.position >= 1 && spot.position <= kDh && spot.player_id != 0 &&
@@ -938,8 +1035,10 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             set_starter(kDh, best->id);
     }
     for (int p = 2; p <= last; ++p)
-        if (position_open(p))
+        if (position_open(p)) {
+            keep(false);
             return;
+        }
 
     auto entry_of = [&](int32_t id) -> POOL_ENTRY* {
         for (POOL_ENTRY& e : pool)
@@ -1011,10 +1110,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             }
         }
     }
-    if (own_chart && computer_team && !allstar_team && kind == (league_dh ? 2 : 0))
-        for (int p = 2; p <= 9; ++p)
-            if (PLAYER* player = find_player(chart[p].starter))
-                player->position = uint8_t(p);
+    give_starters_positions();
     if (!own_chart)
         return;
 
@@ -1142,6 +1238,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         if (!starting(e) && e.running >= 100 && runners < TEAM_DEPTH_CHART_BACKUPS)
             chart[kPinchRunners].backups[runners++].player_id = e.id;
     }
+    keep(true);
 }
 
 // ---- Uniform numbers --------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "model/player/test_player.h"
@@ -359,6 +360,161 @@ TEST_F(TeamLineups, EveryKindInOneGoSetsTheChartsOfFourSeparateCalls)
     // The case the one go must get right: a later kind aims a player the
     // first kind moved.
     EXPECT_TRUE(moved_by_first_kind);
+}
+
+// A team's setup keeps its last question and chart for each kind, and the
+// same question again takes that chart. One club goes through a table of
+// changes, one input of the setup at a time, each setup on top of the
+// chart kept from the one before; a club of a new id with the same players
+// and settings, set from the same positions, has nothing kept and works
+// the chart out afresh: every chart and every position it gives must match.
+// Each change moves the chart (else it would show no stale answer), and a
+// question asked again gives the starters their positions again.
+TEST_F(TeamLineups, AKeptChartStandsOnlyWhileNothingItReadsHasChanged)
+{
+    uint32_t state = 5;
+    auto draw = [&](uint32_t n) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % n;
+    };
+    TEAM* club = add_team();
+    club->human_team = 1;
+    std::vector<PLAYER*> hitters;
+    for (int i = 0; i < 15; ++i) {
+        PLAYER* p = add_player(int32_t(2 + i % 8));
+        p->height = 185;
+        const uint8_t r = uint8_t(60 + draw(140));
+        p->internal_fielding_ratings = {r, uint8_t(20 + draw(180)), uint8_t(20 + draw(180)), r, uint8_t(20 + draw(180)),
+                                        uint8_t(20 + draw(180)), r, uint8_t(20 + draw(180)), uint8_t(20 + draw(180))};
+        for (int pos = 1; pos <= 9; ++pos)
+            p->fielding_experience[pos] = uint8_t(pos == p->position ? 150 : draw(3) == 0 ? 0 : draw(200));
+        PLAYER_VALUES& v = p->values;
+        v.overall_value = v.overall_value_vsl = v.overall_value_vsr = int16_t(90 + draw(20));
+        v.offensive_value = v.offensive_value_vsl = v.offensive_value_vsr = int16_t(90 + draw(20));
+        v.talent_value = int16_t(60 + draw(80));
+        v.running_value = int16_t(100 + draw(60));
+        put(club, ROSTER_ALL, p->id);
+        put(club, ROSTER_ACTIVE, p->id);
+        hitters.push_back(p);
+    }
+    auto bench_player = [&](int kind) {
+        for (PLAYER* p : hitters)
+            if (!TEAM::is_starter_in_chart(club->depth_charts[kind], p->id) && club->is_on_active_roster(p->id))
+                return p;
+        return hitters.back();
+    };
+    auto starter_at = [&](int kind, int place) { return database->get_player(club->depth_charts[kind][place].starter); };
+    struct CASE {
+        const char* what;
+        int kind;
+        bool moves_chart;
+        std::function<void()> change;
+    };
+    std::vector<uint8_t> positions_before_computer;
+    const CASE cases[] = {
+        {"the first setup", 0, true, [] {}},
+        {"nothing changed", 0, false, [] {}},
+        {"a bench player's values", 0, true,
+         [&] {
+             PLAYER_VALUES& v = bench_player(0)->values;
+             v.overall_value_vsr = v.offensive_value_vsr = 400;
+         }},
+        {"a starter's fielding ratings", 0, true,
+         [&] {
+             PLAYER* p = starter_at(0, 6);
+             p->internal_fielding_ratings = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+             p->best_position_cache = 0;
+         }},
+        {"a starter's fielding experience", 0, true,
+         [&] {
+             PLAYER* p = starter_at(0, 8);
+             std::fill(std::begin(p->fielding_experience), std::end(p->fielding_experience), uint8_t(0));
+             p->best_position_cache = 0;
+         }},
+        {"a bench player's listed position", 0, true, [&] { bench_player(0)->position = 2; }},
+        {"a bench player's assigned position", 0, true, [&] { assigned_position(bench_player(0)) = 4; }},
+        {"the first pinch runner's speed", 0, true,
+         [&] { database->get_player(club->depth_charts[0][12].backups[0].player_id)->values.running_value = 50; }},
+        {"a starter leaves the active roster", 0, true,
+         [&] {
+             const int32_t id = club->depth_charts[0][3].starter;
+             for (int32_t& slot : club->rosters[ROSTER_ACTIVE])
+                 if (slot == id)
+                     slot = 0;
+         }},
+        {"the chart against the other hand", 0, true,
+         [&] {
+             // A first backup who would start more than once starts once
+             // when he starts in the other chart.
+             for (int p = 2; p <= 9; ++p)
+                 if (club->depth_charts[0][p].backups[0].starts > 1) {
+                     club->depth_charts[1][p].starter = club->depth_charts[0][p].backups[0].player_id;
+                     return;
+                 }
+             ADD_FAILURE() << "no backup starts more than once";
+         }},
+        {"the club turns computer-run", 0, true,
+         [&] {
+             club->human_team = 0;
+             positions_before_computer.clear();
+             for (const PLAYER* p : hitters)
+                 positions_before_computer.push_back(p->position);
+         }},
+        {"the positions put back as they stood", 0, false,
+         [&] {
+             for (size_t i = 0; i < hitters.size(); ++i)
+                 hitters[i]->position = positions_before_computer[i];
+         }},
+        {"the designated hitter's kind", 2, true, [] {}},
+        {"the club becomes an affiliate", 2, true, [&] { club->parent_team_id = add_team()->team_id; }},
+    };
+    bool positions_moved = false;
+    DEPTH_CHART_ENTRY last[TEAM_DEPTH_CHART_POSITIONS] = {};
+    for (const CASE& c : cases) {
+        c.change();
+        std::vector<uint8_t> before;
+        for (const PLAYER* p : hitters)
+            before.push_back(p->position);
+        club->build_active_list(true);
+        club->auto_set_lineups(c.kind, false);
+        std::vector<uint8_t> after;
+        for (size_t i = 0; i < hitters.size(); ++i) {
+            after.push_back(hitters[i]->position);
+            positions_moved = positions_moved || (c.moves_chart == false && after[i] != before[i]);
+            hitters[i]->position = before[i];
+        }
+
+        TEAM* fresh = add_team();
+        fresh->human_team = club->human_team;
+        fresh->parent_team_id = club->parent_team_id;
+        std::copy(std::begin(club->rosters[ROSTER_ALL]), std::end(club->rosters[ROSTER_ALL]), fresh->rosters[ROSTER_ALL]);
+        std::copy(std::begin(club->rosters[ROSTER_ACTIVE]), std::end(club->rosters[ROSTER_ACTIVE]),
+                  fresh->rosters[ROSTER_ACTIVE]);
+        std::copy(std::begin(club->depth_charts[c.kind ^ 1]), std::end(club->depth_charts[c.kind ^ 1]),
+                  fresh->depth_charts[c.kind ^ 1]);
+        fresh->build_active_list(true);
+        fresh->auto_set_lineups(c.kind, false);
+
+        const DEPTH_CHART_ENTRY* chart = club->depth_charts[c.kind];
+        bool moved = false;
+        for (int p = 0; p < TEAM_DEPTH_CHART_POSITIONS; ++p) {
+            EXPECT_EQ(chart[p].starter, fresh->depth_charts[c.kind][p].starter) << c.what << ", place " << p;
+            moved = moved || chart[p].starter != last[p].starter;
+            for (int k = 0; k < TEAM_DEPTH_CHART_BACKUPS; ++k) {
+                const DEPTH_CHART_BACKUP& a = chart[p].backups[k];
+                const DEPTH_CHART_BACKUP& b = fresh->depth_charts[c.kind][p].backups[k];
+                EXPECT_EQ(a.player_id, b.player_id) << c.what << ", place " << p << " backup " << k;
+                EXPECT_EQ(a.starts, b.starts) << c.what << ", place " << p << " backup " << k;
+                moved = moved || a.player_id != last[p].backups[k].player_id || a.starts != last[p].backups[k].starts;
+            }
+        }
+        EXPECT_EQ(moved, c.moves_chart) << c.what;
+        for (size_t i = 0; i < hitters.size(); ++i)
+            EXPECT_EQ(hitters[i]->position, after[i]) << c.what << ", player " << i;
+        std::copy(chart, chart + TEAM_DEPTH_CHART_POSITIONS, last);
+    }
+    // The question asked again gave the starters their places back.
+    EXPECT_TRUE(positions_moved);
 }
 
 // The pinch lists take the bench by value, equal values by the lower id,
