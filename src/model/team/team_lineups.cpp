@@ -123,6 +123,10 @@ struct POOL_ENTRY {
     int16_t overall(int32_t kind) const { return kind % 2 ? overall_vsl : overall_vsr; }
     int16_t offense(int32_t kind) const { return kind % 2 ? offense_vsl : offense_vsr; }
 };
+// The kept chart's question copies an entry from its id through its
+// ratings and adds its target; a member the setup reads that is added
+// elsewhere must join the question too.
+static_assert(sizeof(POOL_ENTRY) == 64);
 
 const double kWeights[11] = {0, 0, 1.4, 0.3, 1.0, 0.9, 1.3, 0.65, 1.3, 0.8, 0.0};
 
@@ -865,7 +869,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         // they stand, padded to whole numbers with zero.
         constexpr size_t ENTRY_FIGURES = offsetof(POOL_ENTRY, rating) + sizeof(POOL_ENTRY::rating) - offsetof(POOL_ENTRY, id);
         constexpr size_t FIGURE_NUMBERS = (ENTRY_FIGURES + 3) / 4;
-        constexpr size_t PER_ENTRY = 2 + FIGURE_NUMBERS + 7;
+        constexpr size_t PER_ENTRY = FIGURE_NUMBERS + 7;
         question.resize(2 + PER_ENTRY * pool.size() + (kDh - 1));
         int32_t* q = question.data();
         *q++ = int32_t(parent != nullptr) | int32_t(computer_team) << 1 | int32_t(talent_order) << 2 |
@@ -874,9 +878,6 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         for (const POOL_ENTRY& e : pool) {
             const PLAYER& player = *e.player;
             const PLAYER_VALUES& v = player.values;
-            const uint64_t address = reinterpret_cast<uintptr_t>(e.player);
-            *q++ = int32_t(address & 0xffffffffu);
-            *q++ = int32_t(address >> 32);
             q[FIGURE_NUMBERS - 1] = 0;
             std::memcpy(q, &e.id, ENTRY_FIGURES);
             q += FIGURE_NUMBERS;
@@ -920,7 +921,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     auto keep = [&](bool sets_positions) {
         if (!kept)
             return;
-        kept->question.assign(question.begin(), question.end());
+        kept->question.swap(question);
         std::copy(chart, chart + TEAM_DEPTH_CHART_POSITIONS, kept->chart);
         kept->sets_positions = sets_positions;
     };

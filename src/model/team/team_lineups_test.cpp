@@ -517,6 +517,40 @@ TEST_F(TeamLineups, AKeptChartStandsOnlyWhileNothingItReadsHasChanged)
     EXPECT_TRUE(positions_moved);
 }
 
+// A club too short to fill its chart leaves places open and gives nobody a
+// position; the same question asked again takes the kept chart and must not
+// give positions either.
+TEST_F(TeamLineups, AKeptChartOfAShortClubGivesNoPositions)
+{
+    // Rated alike everywhere, so the chart may start a player away from his
+    // listed position.
+    std::vector<PLAYER*> hitters;
+    for (int32_t i = 0; i < 5; ++i) {
+        PLAYER* p = hitter(3 + i, 150, int16_t(100 + i));
+        p->internal_fielding_ratings = {150, 150, 150, 150, 150, 150, 150, 150, 150};
+        std::fill(std::begin(p->fielding_experience), std::end(p->fielding_experience), uint8_t(100));
+        hitters.push_back(p);
+    }
+    auto positions = [&] {
+        std::vector<uint8_t> listed;
+        for (const PLAYER* p : hitters)
+            listed.push_back(p->position);
+        return listed;
+    };
+    const std::vector<uint8_t> before = positions();
+    team->build_active_list(true);
+    team->auto_set_lineups(0, false);
+    const std::vector<uint8_t> first = positions();
+    bool open_place = false;
+    for (int p = 2; p <= 9; ++p)
+        open_place = open_place || team->depth_charts[0][p].starter == 0;
+    EXPECT_TRUE(open_place);
+    for (size_t i = 0; i < hitters.size(); ++i)
+        hitters[i]->position = before[i];
+    team->auto_set_lineups(0, false);
+    EXPECT_EQ(positions(), first);
+}
+
 // The pinch lists take the bench by value, equal values by the lower id,
 // for a bench of an ordinary roster and for one of an unlimited roster.
 TEST_F(TeamLineups, PinchListsGoByValueThenId)
