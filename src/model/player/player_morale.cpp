@@ -17,6 +17,7 @@
 #include "model/player/league_lookup.h"
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
+#include "model/player/starter_bar_leagues.h"
 #include "model/player/stat_records.h"
 #include "model/team/team.h"
 #include "model/text/ongoing_story.h"
@@ -570,12 +571,8 @@ int32_t work_out_rating_20_80(PLAYER& player, const LEAGUE& league, const LEAGUE
     // pitches are judged in (his own; without one, the main league).
     PRICED_STARTER_BARS bars;
     player.calc_values(nullptr, &block, complete_scouting, false, pitcher ? main : nullptr, &bars);
-    bool own_league_bar = false;
-    if (bars.known) {
-        const LEAGUE* own = league_by_id(player.league_id);
-        const LEAGUE* grading = league_by_id(league.league_id);
-        own_league_bar = (own ? own : main) == (grading ? grading : main);
-    }
+    const bool own_league_bar =
+        bars.known && current_bar_league(player, league.league_id, main) == current_bar_league(player, 0, main);
     int32_t v = ai_based ? block.overall_value : block.ratings_value;
     int32_t w = block.talent_value;
     int32_t code = player.position;
