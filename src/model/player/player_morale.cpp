@@ -17,6 +17,7 @@
 #include "model/player/league_lookup.h"
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
+#include "model/player/starter_bar_leagues.h"
 #include "model/player/stat_records.h"
 #include "model/team/team.h"
 #include "model/text/ongoing_story.h"
@@ -563,14 +564,23 @@ int32_t work_out_rating_20_80(PLAYER& player, const LEAGUE& league, const LEAGUE
                               bool all_players, bool ai_based, bool potential_below_actual, bool overall)
 {
     PLAYER_VALUES block;
-    player.calc_values(nullptr, &block, complete_scouting);
+    const bool pitcher = player.position == POSITION_PITCHER;
+    // The pricing works out a pitcher's two starter bars: his talent's is
+    // the one his potential grade takes, his current pitches' the one his
+    // current grade takes when the league grading him is the one his
+    // pitches are judged in (his own; without one, the main league).
+    PRICED_STARTER_BARS bars;
+    player.calc_values(nullptr, &block, complete_scouting, false, pitcher ? main : nullptr, &bars);
+    const bool own_league_bar =
+        bars.known && current_bar_league(player, league.league_id, main) == current_bar_league(player, 0, main);
     int32_t v = ai_based ? block.overall_value : block.ratings_value;
     int32_t w = block.talent_value;
-    const bool pitcher = player.position == POSITION_PITCHER;
     int32_t code = player.position;
     if (pitcher) {
         code = player.role;
-        if (player.rate_as_starting_pitcher(league.league_id, false, main) > 2)
+        const int32_t starter = own_league_bar ? player.grade_against_bar(bars.bars[0], false)
+                                               : player.rate_as_starting_pitcher(league.league_id, false, main);
+        if (starter > 2)
             code = CODE_STARTER;
     }
     if (all_players) {
@@ -593,7 +603,9 @@ int32_t work_out_rating_20_80(PLAYER& player, const LEAGUE& league, const LEAGUE
         return current;
 
     if (pitcher && !all_players) {
-        if (player.rate_as_starting_pitcher(league.league_id, true, main) > 2)
+        const int32_t starter = bars.known ? player.grade_against_bar(bars.bars[1], true)
+                                           : player.rate_as_starting_pitcher(league.league_id, true, main);
+        if (starter > 2)
             code = CODE_STARTER;
         else if (code == CODE_STARTER)
             code = CODE_RELIEVER;

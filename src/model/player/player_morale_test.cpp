@@ -817,6 +817,49 @@ TEST_F(PlayerGrade20To80, GradesStayOnTheScaleAndNeedALeague)
     current_database = &database;
 }
 
+// A pitcher in a low minor league passes as a starter there but not in the
+// top league that grades him: his current grade takes his role's reference,
+// his own league's bar only when it is the league grading him, outside a
+// free-agency day and within one.
+TEST_F(PlayerGrade20To80, APitcherIsGradedAsAStarterByTheBarOfTheLeagueGradingHim)
+{
+    constexpr int32_t MINOR_ID = 6;
+    auto* minor = new LEAGUE;
+    minor->league_id = MINOR_ID;
+    minor->parent_league_id = LEAGUE_ID;
+    minor->league_level = 5;
+    database.world->leagues.add(minor);
+    league->league_level = 1;
+    league->avg_rating_stuff = 100;
+    // The lowest pitch rating that makes him a starter in the minor league
+    // but not in the top one.
+    int32_t found = 0;
+    for (int32_t pitch = 10; pitch <= 250 && found == 0; pitch += 5) {
+        make_test_player(player, hitter_or_starter_profile(true, uint8_t(pitch)));
+        player.league_id = MINOR_ID;
+        if (player.rate_as_starting_pitcher(MINOR_ID, false) > 2 &&
+            player.rate_as_starting_pitcher(LEAGUE_ID, false) <= 2)
+            found = pitch;
+    }
+    ASSERT_GT(found, 0);
+    player.role = 12;
+    player.age = 25;
+    player.calc_values(nullptr, &block, false);
+    league->position_value_avg[12] = reference_for(block.overall_value, 40);
+    league->position_value_avg[11] = reference_for(block.overall_value, 60);
+    ASSERT_GT(league->position_value_avg[12], 0);
+    ASSERT_GT(league->position_value_avg[11], 0);
+
+    EXPECT_EQ(player.get_rating_20_80(MINOR_ID, true), 40);
+    EXPECT_EQ(player.get_rating_20_80(LEAGUE_ID, true), 40);
+    const int32_t potential = player.get_rating_20_80(MINOR_ID, false);
+    {
+        FREE_AGENCY_DAY day;
+        EXPECT_EQ(player.get_rating_20_80(MINOR_ID, false), potential);
+        EXPECT_EQ(player.get_rating_20_80(MINOR_ID, true), 40);
+    }
+}
+
 using PlayerPopularity = PlayerMorale;
 
 TEST_F(PlayerPopularity, NationalPopularityStepsTowardItsTargetAndNotBelowOne)

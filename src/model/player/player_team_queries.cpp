@@ -324,18 +324,6 @@ STARTER_BAR bar_before_leagues(const PLAYER& p, int32_t pitch_count)
     return bar;
 }
 
-// The league the current pitches are judged in (league 0: his own); none
-// found, the main league.
-const LEAGUE* current_bar_league(const PLAYER& p, int32_t for_league_id, const LEAGUE* main)
-{
-    const LEAGUE* league = nullptr;
-    if (DATABASE* database = current_database) {
-        const int32_t id = for_league_id != 0 ? for_league_id : p.league_id;
-        league = id > 0 ? database->get_league(id) : nullptr;
-    }
-    return league ? league : main;
-}
-
 // The bar of a pitcher whose stamina passed, in the league: what a good
 // pitch reaches there, lowered for a finesse pitcher. Grade 1 without a
 // league.
@@ -377,6 +365,16 @@ STARTER_BAR bar_in_league(const PLAYER& p, const LEAGUE* league, const LEAGUE* m
 }
 
 }  // namespace
+
+const LEAGUE* current_bar_league(const PLAYER& p, int32_t for_league_id, const LEAGUE* main)
+{
+    const LEAGUE* league = nullptr;
+    if (DATABASE* database = current_database) {
+        const int32_t id = for_league_id != 0 ? for_league_id : p.league_id;
+        league = id > 0 ? database->get_league(id) : nullptr;
+    }
+    return league ? league : main;
+}
 
 // Reads what bar_in_league reads of the two leagues starter_bars judges in:
 // a change to what bar_in_league reads belongs here too. Nothing when his

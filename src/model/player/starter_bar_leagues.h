@@ -27,3 +27,7 @@ struct STARTER_BAR_LEAGUES {
 // (all 0 when it reads nothing of them): equal facts and equal ratings give
 // equal bars.
 STARTER_BAR_LEAGUES starter_bar_leagues(const PLAYER& player, const LEAGUE* main);
+
+// The league a pitcher's current pitches are judged in when a grade asks for
+// the league (0: his own); none found, the main league.
+const LEAGUE* current_bar_league(const PLAYER& p, int32_t for_league_id, const LEAGUE* main);
