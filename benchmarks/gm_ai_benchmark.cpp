@@ -212,6 +212,11 @@ private:
     uint8_t saved[1 + AFFILIATES] = {};
 };
 
+// Every day of a benchmark thins the market the next one walks, and the
+// first day asks every free agent afresh: a fixed number of days makes the
+// mean of one run the mean of another.
+constexpr benchmark::IterationCount FREE_AGENCY_DAYS = 100;
+
 void daily_free_agency(benchmark::State& state, uint8_t league_state)
 {
     BENCH_WORLD& w = world();
@@ -232,13 +237,13 @@ void BM_daily_free_agency_offseason_day(benchmark::State& state)
 {
     daily_free_agency(state, LEAGUE_STATE_OFFSEASON);
 }
-BENCHMARK(BM_daily_free_agency_offseason_day)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_daily_free_agency_offseason_day)->Iterations(FREE_AGENCY_DAYS)->Unit(benchmark::kMillisecond);
 
 void BM_daily_free_agency_season_day(benchmark::State& state)
 {
     daily_free_agency(state, LEAGUE_STATE_REGULAR_SEASON);
 }
-BENCHMARK(BM_daily_free_agency_season_day)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_daily_free_agency_season_day)->Iterations(FREE_AGENCY_DAYS)->Unit(benchmark::kMillisecond);
 
 // The league's two markets as the daily free-agency step collects them
 // into its free-agent list before each pass.
