@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "model/league/league_value.h"
 #include "model/player/player.h"
 
 class WORLD_SETTINGS;
@@ -68,6 +69,18 @@ private:
 // A league's samples are being rebuilt: the orders kept of them are checked
 // against their samples again at the next grade, also within an open scope.
 void note_league_samples_rebuilt();
+
+// How many rebuilds of any league's samples were noted: a rebuild may keep
+// a list's storage and count, so what is kept of a list is checked against
+// its samples again after one.
+uint32_t league_samples_rebuilds();
+
+// A sample as one word: its code and value, or a word no sample gives for
+// an empty entry.
+inline uint64_t league_sample_word(const LEAGUE_VALUE* sample)
+{
+    return sample ? uint64_t(sample->position_class) << 32 | uint32_t(sample->value) : UINT64_MAX;
+}
 
 // The open day's serial, 0 when none is open: what is kept for a day is
 // kept under it.

@@ -3,7 +3,11 @@
 // in talks, his ability tiers and the roster-status marks beside his name.
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "model/contracts/contract_offer.h"
@@ -557,16 +561,283 @@ int32_t deal_by_worth(PLAYER& player, LEAGUE& league, const TEAM& team, bool* fi
     return league.league_state <= 1 ? 1 : 2;
 }
 
+// ---- Deals carried from one day to the next ----
+// A free agent's ratings move on his development day, and the leagues'
+// samples when they are rebuilt: on most days every input of his deal by
+// worth reads as it did the day before, so the answer of an earlier day is
+// carried over while all of them read the same: the leagues by an epoch
+// each, the player by his own bytes. Only a player without any stat line
+// is carried: the lines are not compared.
+
+// Of a league, everything a deal by worth reads, besides its samples.
+struct LEAGUE_DEAL_FACTS {
+    int16_t value_avg[LEAGUE_POSITION_CLASSES];
+    int16_t potential_ref[LEAGUE_POSITION_CLASSES];
+    int32_t league_id;
+    int32_t season_year;
+    int32_t next_draft_type;
+    int32_t avg_stuff;
+    int32_t avg_movement;
+    int32_t avg_control;
+    uint64_t equivalency_bits;
+    uint64_t creation_stuff_bits;
+    uint8_t state;
+    uint8_t level;
+    uint8_t spare[6];  // never read
+
+    static LEAGUE_DEAL_FACTS of(const LEAGUE& league)
+    {
+        LEAGUE_DEAL_FACTS facts;
+        std::memset(&facts, 0, sizeof facts);
+        std::memcpy(facts.value_avg, league.position_value_avg, sizeof facts.value_avg);
+        std::memcpy(facts.potential_ref, league.position_potential_ref, sizeof facts.potential_ref);
+        facts.league_id = league.league_id;
+        facts.season_year = league.season_year;
+        facts.next_draft_type = league.next_draft_type;
+        facts.avg_stuff = league.avg_rating_stuff;
+        facts.avg_movement = league.avg_rating_movement;
+        facts.avg_control = league.avg_rating_control;
+        facts.equivalency_bits = std::bit_cast<uint64_t>(league.ml_equivalencies_k);
+        facts.creation_stuff_bits = std::bit_cast<uint64_t>(league.player_creation_modifier_stuff);
+        facts.state = league.league_state;
+        facts.level = league.league_level;
+        return facts;
+    }
+};
+static_assert(std::has_unique_object_representations_v<LEAGUE_DEAL_FACTS>);
+
+// A league as the carried deals last found it, under an epoch that changes
+// whenever anything of it they read does.
+struct CARRIED_LEAGUE {
+    int32_t league_id = 0;
+    uint32_t epoch = 0;
+    LEAGUE_DEAL_FACTS facts{};
+    // The samples were last read by value under this day, rebuild count,
+    // storage and count of each list.
+    uint32_t day = 0;
+    uint32_t rebuilds = 0;
+    void* const* data[2] = {};
+    int32_t count[2] = {};
+    std::vector<uint64_t> samples[2];
+};
+
+std::vector<CARRIED_LEAGUE> carried_leagues;
+uint32_t last_league_epoch = 0;
+
+// True when the list still reads as kept; else keeps it as it reads now.
+bool same_samples(std::vector<uint64_t>& kept, const PTRARRAY& samples)
+{
+    bool same = kept.size() == size_t(std::max(samples.count, 0));
+    for (int32_t i = 0; same && i < samples.count; ++i)
+        same = kept[size_t(i)] == league_sample_word(static_cast<const LEAGUE_VALUE*>(samples.data[i]));
+    if (!same) {
+        kept.clear();
+        for (int32_t i = 0; i < samples.count; ++i)
+            kept.push_back(league_sample_word(static_cast<const LEAGUE_VALUE*>(samples.data[i])));
+    }
+    return same;
+}
+
+// The league's epoch as it reads now; 0 for none. Its samples are read by
+// value once per open day, and again after a rebuild or a change of their
+// storage, the rest on every call.
+uint32_t league_epoch(const LEAGUE* league)
+{
+    if (!league)
+        return 0;
+    CARRIED_LEAGUE* kept = nullptr;
+    for (CARRIED_LEAGUE& entry : carried_leagues)
+        if (entry.league_id == league->league_id)
+            kept = &entry;
+    if (!kept) {
+        kept = &carried_leagues.emplace_back();
+        kept->league_id = league->league_id;
+    }
+    bool same = kept->epoch != 0;
+    const LEAGUE_DEAL_FACTS facts = LEAGUE_DEAL_FACTS::of(*league);
+    if (std::memcmp(&facts, &kept->facts, sizeof facts) != 0) {
+        kept->facts = facts;
+        same = false;
+    }
+    const PTRARRAY* lists[2] = {&league->league_values_current, &league->league_values_potential};
+    const uint32_t rebuilds = league_samples_rebuilds();
+    if (kept->day != open_free_agency_day || kept->rebuilds != rebuilds || kept->data[0] != lists[0]->data ||
+        kept->data[1] != lists[1]->data || kept->count[0] != lists[0]->count || kept->count[1] != lists[1]->count) {
+        for (int32_t k = 0; k < 2; ++k) {
+            if (!same_samples(kept->samples[k], *lists[k]))
+                same = false;
+            kept->data[k] = lists[k]->data;
+            kept->count[k] = lists[k]->count;
+        }
+        kept->day = open_free_agency_day;
+        kept->rebuilds = rebuilds;
+    }
+    if (!same) {
+        if (++last_league_epoch == 0)
+            last_league_epoch = 1;
+        kept->epoch = last_league_epoch;
+    }
+    return kept->epoch;
+}
+
+// Where his ratings lie in the record, from the first group through the
+// triples share: his groups, experience, running and splits.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr size_t RATINGS_BEGIN = offsetof(PLAYER, batting_ratings_overall);
+constexpr size_t RATINGS_END = offsetof(PLAYER, triples_share) + sizeof(double);
+#pragma GCC diagnostic pop
+
+// Everything of the player, the leagues and the options a deal by worth
+// reads, as bytes. The league asking, his grading league (the top one of
+// his own), his own league (his starter bar) and the main league go by
+// their epochs; his birthday counts only at 29 (the value block priced
+// for his grades reads it then), and with it today's date.
+struct CARRIED_DEAL_KEY {
+    uint32_t epochs[4];  // asking, grading, own, main
+    uint32_t options;
+    int32_t own_league_id;
+    int32_t best_position_cache;
+    int16_t height;
+    int16_t age;
+    uint8_t position;
+    uint8_t role;
+    uint8_t throws;
+    uint8_t service_years;
+    uint8_t stats_computed;
+    uint8_t has_world;
+    uint8_t birthday[4];  // at 29: day, month, year
+    uint8_t today[4];
+    uint8_t spare[2];  // never read
+    uint8_t values[sizeof(PLAYER_VALUES)];
+    uint8_t ratings[RATINGS_END - RATINGS_BEGIN];
+};
+static_assert(std::has_unique_object_representations_v<CARRIED_DEAL_KEY>);
+
+void put_date(uint8_t (&out)[4], const CALENDAR_DATE& date)
+{
+    out[0] = date.day;
+    out[1] = date.month;
+    out[2] = uint8_t(uint16_t(date.year));
+    out[3] = uint8_t(uint16_t(date.year) >> 8);
+}
+
+// The key he would be carried under now; false when he cannot be (a
+// line of stats, a stats part not worked out, no position yet, no world).
+bool carried_deal_key(const PLAYER& player, const LEAGUE& league, CARRIED_DEAL_KEY& key)
+{
+    if (!current_database || player.position == 0 ||
+        (player.batting_lines.count | player.pitching_lines.count | player.fielding_lines.count) != 0 ||
+        !player.stats_value_computed || (player.position == POSITION_PITCHER && !player.pitching_stats_value_computed))
+        return false;
+    std::memset(&key, 0, sizeof key);
+    // A batter's grades and summary read neither his own league's starter
+    // bar nor the main league, unless that grades him.
+    const bool pitcher = player.position == POSITION_PITCHER;
+    LEAGUE* own = league_by_id(player.league_id);
+    LEAGUE* main = pitcher || player.league_id <= 0 ? DATABASE::get_main_league(current_database) : nullptr;
+    LEAGUE* grading = top_league(player.league_id > 0 ? own : main);
+    if (!pitcher)
+        own = nullptr;
+    key.epochs[0] = league_epoch(&league);
+    key.epochs[1] = grading == &league ? key.epochs[0] : league_epoch(grading);
+    key.epochs[2] = own == &league ? key.epochs[0] : own == grading ? key.epochs[1] : league_epoch(own);
+    key.epochs[3] = main == &league    ? key.epochs[0]
+                    : main == grading  ? key.epochs[1]
+                    : main == own      ? key.epochs[2]
+                                       : league_epoch(main);
+    const WORLD* world = current_database->world;
+    key.options = rating_options_of(world ? &world->settings : nullptr);
+    key.has_world = world != nullptr;
+    key.own_league_id = player.league_id;
+    key.best_position_cache = player.best_position_cache;
+    key.height = player.height;
+    key.age = player.age;
+    key.position = player.position;
+    key.role = player.role;
+    key.throws = player.throws;
+    key.service_years = player.mlb_service_years;
+    key.stats_computed = uint8_t(player.stats_value_computed | player.pitching_stats_value_computed << 1);
+    if (player.age == 29) {
+        put_date(key.birthday, player.date_of_birth);
+        if (world)
+            put_date(key.today, world->current_date);
+    }
+    std::memcpy(key.values, &player.values, sizeof key.values);
+    std::memcpy(key.ratings, reinterpret_cast<const char*>(&player) + RATINGS_BEGIN, sizeof key.ratings);
+    return true;
+}
+
+// The last deal by worth of a free agent without lines, with what it left
+// of his best position (the answer it may have cached).
+struct CARRIED_DEAL {
+    CARRIED_DEAL_KEY key;
+    int32_t best_position_cache = 0;
+    int8_t deal = 0;
+    bool filled = false;
+};
+
+// By player id, the place of his carried deal (0: none yet); the deals in
+// the order first kept, so that the free agents' deals sit together.
+std::vector<uint32_t> carried_deal_place;
+std::vector<CARRIED_DEAL> carried_deals;
+// An id past this is not carried: damaged data must not claim the memory.
+constexpr int32_t CARRIED_DEAL_IDS = 1 << 22;
+
+const CARRIED_DEAL* carried_deal_of(const PLAYER& player)
+{
+    const size_t id = size_t(player.id);
+    return id < carried_deal_place.size() && carried_deal_place[id] != 0 ? &carried_deals[carried_deal_place[id] - 1]
+                                                                         : nullptr;
+}
+
+void carry_deal(const PLAYER& player, const CARRIED_DEAL_KEY& key, int32_t deal, bool filled)
+{
+    const size_t id = size_t(player.id);
+    if (id >= carried_deal_place.size())
+        carried_deal_place.resize(id + 1, 0);
+    uint32_t& place = carried_deal_place[id];
+    if (place == 0) {
+        carried_deals.emplace_back();
+        place = uint32_t(carried_deals.size());
+    }
+    CARRIED_DEAL& kept = carried_deals[place - 1];
+    kept.key = key;
+    kept.best_position_cache = player.best_position_cache;
+    kept.deal = int8_t(deal);
+    kept.filled = filled;
+}
+
 // The deal by his worth, kept for the day when he is a free agent: asked
 // once per free agent and day, so kept out of the way of the kept answer.
+// An answer carried from an earlier day leaves what asking would: his
+// totals filled, his best position cached.
 [[gnu::noinline]] int32_t work_out_deal(PLAYER& player, LEAGUE& league, const TEAM& team)
 {
-    if (player.free_agent)
-        day_deal_of(player, league);
+    if (!player.free_agent) {
+        bool filled = false;
+        return deal_by_worth(player, league, team, &filled);
+    }
+    day_deal_of(player, league);
+    CARRIED_DEAL_KEY key;
+    const bool carried = open_free_agency_day != 0 && player.id > 0 && player.id < CARRIED_DEAL_IDS &&
+                         carried_deal_key(player, league, key);
+    if (const CARRIED_DEAL* kept = carried ? carried_deal_of(player) : nullptr) {
+        if (std::memcmp(&kept->key, &key, sizeof key) == 0) {
+            player.best_position_cache = kept->best_position_cache;
+            DAY_DEAL answer;
+            answer.deal = kept->deal;
+            answer.filled = kept->filled;
+            const int32_t deal = kept_deal_with_totals(player, league, answer);
+            keep_day_deal(player, league, deal, kept->filled);
+            return deal;
+        }
+    }
     bool filled = false;
     const int32_t deal = deal_by_worth(player, league, team, &filled);
-    if (player.free_agent)
-        keep_day_deal(player, league, deal, filled);
+    keep_day_deal(player, league, deal, filled);
+    if (carried)
+        carry_deal(player, key, deal, filled);
     return deal;
 }
 

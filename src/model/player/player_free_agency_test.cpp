@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "model/contracts/contract_offer.h"
+#include "model/league/league_value.h"
 #include "model/player/free_agency_day.h"
 #include "model/player/market_walk_prefetch.h"
 #include "model/player/player.h"
@@ -556,6 +558,107 @@ TEST_F(PlayerMinorLeagueDeal, AFreeAgencyDayKeepsTheDealByWorthAndStillFillsHisT
     player.totals.write_batting().pa = 999;
     EXPECT_EQ(player.minor_league_deal_type(1, true), 0);
     EXPECT_EQ(player.batting_totals.pa, 999);
+}
+
+// A free agent's deal by worth is carried to the next days while nothing
+// it reads changes (on most days nothing does): the grades behind it are
+// not asked again. A change to anything it reads asks it afresh, and the
+// answer follows the change; what asking leaves (his totals filled, his
+// best position cached) a carried answer leaves too.
+TEST_F(PlayerMinorLeagueDeal, ADealByWorthIsCarriedToTheNextDaysUntilWhatItReadsChanges)
+{
+    make_test_player(player, TEST_PLAYER_PROFILE{});
+    player.id = 88;
+    player.free_agent = 1;
+    player.age = 25;
+    league->league_state = 2;
+    for (int16_t& reference : league->position_value_avg)
+        reference = 30000;
+    for (int16_t& reference : league->position_potential_ref)
+        reference = 30000;
+    league->position_potential_ref[6] = player.values.talent_value;  // a fair potential grade
+    WORLD_SETTINGS& settings = database.world->settings;
+    // A day's question, and whether it asked his potential grade (the day
+    // keeps what was asked).
+    auto ask = [&](int32_t* deal) {
+        FREE_AGENCY_DAY day;
+        *deal = player.minor_league_deal_type(1, true);
+        int32_t grade = 0;
+        return kept_rating_20_80_in_day(player, LEAGUE_ID, rating_options_of(&settings), false, &grade);
+    };
+    int32_t deal = -1;
+    ASSERT_TRUE(ask(&deal));
+    EXPECT_EQ(deal, 0);
+    EXPECT_FALSE(ask(&deal)) << "the next day carries it";
+    EXPECT_EQ(deal, 0);
+
+    struct CHANGE {
+        const char* what;
+        std::function<void()> change;
+        std::function<void()> undo;
+    };
+    int16_t& potential_ref = league->position_potential_ref[6];
+    const int16_t fair = potential_ref;
+    const CHANGE changes[] = {
+        {"his reference far above him", [&] { potential_ref = 30000; }, [&] { potential_ref = fair; }},
+        {"his reference a little higher", [&] { potential_ref = int16_t(fair + 1); }, [&] { potential_ref = fair; }},
+        {"a sample of the league",
+         [&] {
+             auto* sample = new LEAGUE_VALUE;
+             sample->position_class = 6;
+             sample->value = fair;
+             league->league_values_potential.add(sample);
+         },
+         [&] { league->league_values_potential.remove_all(); }},
+        {"the league's state", [&] { league->league_state = 3; }, [&] { league->league_state = 2; }},
+        {"the next draft", [&] { league->next_draft_type = 1; }, [&] { league->next_draft_type = 0; }},
+        {"a rating of his", [&] { ++player.internal_batting_ratings_talent.contact; },
+         [&] { --player.internal_batting_ratings_talent.contact; }},
+        {"his height", [&] { ++player.height; }, [&] { --player.height; }},
+        {"a stats part of his value", [&] { ++player.values.stats_mod; }, [&] { --player.values.stats_mod; }},
+        {"the rating options", [&] { settings.complete_scouting ^= 1; }, [&] { settings.complete_scouting ^= 1; }},
+        {"his best position kept", [&] { player.best_position_cache = 5; },
+         [&] { player.best_position_cache = 0; }},
+        {"a line of his (lines are not compared)", [&] { add_seasons(1, 1); },
+         [&] { player.batting_lines.remove_all(); }},
+    };
+    for (const CHANGE& c : changes) {
+        player.best_position_cache = 0;
+        ask(&deal);
+        c.change();
+        // Outside a day nothing is kept: the answer in full.
+        const int32_t in_full = player.minor_league_deal_type(1, true);
+        const bool grades_asked = league->position_potential_ref[6] != 30000;
+        EXPECT_EQ(ask(&deal), grades_asked) << c.what;
+        EXPECT_EQ(deal, in_full) << c.what;
+        c.undo();
+    }
+
+    // At 29 whether his birthday has passed may count: so does today.
+    player.age = 29;
+    player.date_of_birth = database.world->current_date;
+    player.date_of_birth.year = int16_t(CURRENT_YEAR - 29);
+    ASSERT_TRUE(ask(&deal));
+    EXPECT_FALSE(ask(&deal));
+    database.world->current_date.day = 15;
+    EXPECT_TRUE(ask(&deal)) << "another day at 29";
+    player.age = 25;
+
+    // Where his potential does not decide, his summary is asked: a carried
+    // answer fills his totals and keeps his best position as asking did.
+    potential_ref = 30000;
+    rate_player_at(&player, {{6, 80}});  // a shortstop: the answer is cached
+    player.calc_values();
+    ask(&deal);
+    EXPECT_EQ(deal, 2);
+    const int32_t best = player.best_position_cache;
+    EXPECT_NE(best, 0);
+    player.best_position_cache = 0;
+    player.totals.write_batting().pa = 999;
+    ask(&deal);
+    EXPECT_EQ(deal, 2);
+    EXPECT_EQ(player.best_position_cache, best);
+    EXPECT_EQ(player.batting_totals.pa, 0);
 }
 
 // The kept answer fills his totals again only when something may have

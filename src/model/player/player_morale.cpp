@@ -94,20 +94,12 @@ struct SORTED_SAMPLES {
     std::vector<uint64_t> sorted_from;
 };
 
-// A sample as one word: its code and value, or a word no sample gives for
-// an empty entry.
-constexpr uint64_t NO_SAMPLE = UINT64_MAX;
-uint64_t sample_word(const LEAGUE_VALUE* sample)
-{
-    return sample ? uint64_t(sample->position_class) << 32 | uint32_t(sample->value) : NO_SAMPLE;
-}
-
 bool sorted_from_same(const SORTED_SAMPLES& k, const PTRARRAY& samples)
 {
     if (samples.count < 0 || k.sorted_from.size() != size_t(samples.count))
         return false;
     for (int32_t i = 0; i < samples.count; ++i)
-        if (sample_word(static_cast<const LEAGUE_VALUE*>(samples.data[i])) != k.sorted_from[size_t(i)])
+        if (league_sample_word(static_cast<const LEAGUE_VALUE*>(samples.data[i])) != k.sorted_from[size_t(i)])
             return false;
     return true;
 }
@@ -154,7 +146,7 @@ const std::vector<int32_t>* sorted_samples_of(const PTRARRAY& samples, int32_t c
             k.sorted_from.clear();
             for (int32_t i = 0; i < samples.count; ++i) {
                 const auto* sample = static_cast<const LEAGUE_VALUE*>(samples.data[i]);
-                k.sorted_from.push_back(sample_word(sample));
+                k.sorted_from.push_back(league_sample_word(sample));
                 if (sample)
                     k.by_code[sample->position_class].push_back(sample->value);
             }
@@ -186,6 +178,11 @@ STEADY_LEAGUE_SAMPLES::~STEADY_LEAGUE_SAMPLES()
 void note_league_samples_rebuilt()
 {
     ++samples_rebuilds;
+}
+
+uint32_t league_samples_rebuilds()
+{
+    return samples_rebuilds;
 }
 
 namespace {
