@@ -120,6 +120,10 @@ struct KEPT_DEALS {
 };
 KEPT_DEALS kept_deals_of_day();
 
+// How many free agents' deals by worth were worked out rather than carried
+// from an earlier day.
+uint64_t free_agent_deals_worked_out();
+
 // The rating options a 20-80 grade reads, a bit each.
 constexpr uint32_t RATING_OPTION_COMPLETE_SCOUTING = 1;
 constexpr uint32_t RATING_OPTION_ALL_PLAYERS = 2;

@@ -316,6 +316,7 @@ std::vector<DAY_RATINGS> day_ratings;  // by player id
 std::vector<DAY_PITCHER_ROLE> day_pitcher_roles;  // by player id
 
 std::vector<DAY_DEAL> day_deals;  // by player id
+uint64_t deals_worked_out = 0;    // a free agent's, not carried from an earlier day
 
 }  // namespace
 
@@ -450,6 +451,11 @@ void keep_pitcher_role_in_day(const PLAYER& player, int32_t for_league_id, int32
 KEPT_DEALS kept_deals_of_day()
 {
     return day_view();
+}
+
+uint64_t free_agent_deals_worked_out()
+{
+    return deals_worked_out;
 }
 
 uint32_t open_free_agency_day_serial()
@@ -696,6 +702,7 @@ constexpr size_t RATINGS_END = offsetof(PLAYER, triples_share) + sizeof(double);
 struct CARRIED_DEAL_KEY {
     uint32_t epochs[4];  // asking, grading, own, main
     uint32_t options;
+    int32_t grading_league_id;
     int32_t own_league_id;
     int32_t best_position_cache;
     int16_t height;
@@ -708,7 +715,7 @@ struct CARRIED_DEAL_KEY {
     uint8_t has_world;
     uint8_t birthday[4];  // at 29: day, month, year
     uint8_t today[4];
-    uint8_t spare[2];  // never read
+    uint8_t spare[6];  // never read
     uint8_t values[sizeof(PLAYER_VALUES)];
     uint8_t ratings[RATINGS_END - RATINGS_BEGIN];
 };
@@ -749,6 +756,7 @@ bool carried_deal_key(const PLAYER& player, const LEAGUE& league, CARRIED_DEAL_K
     const WORLD* world = current_database->world;
     key.options = rating_options_of(world ? &world->settings : nullptr);
     key.has_world = world != nullptr;
+    key.grading_league_id = grading ? grading->league_id : 0;
     key.own_league_id = player.league_id;
     key.best_position_cache = player.best_position_cache;
     key.height = player.height;
@@ -769,13 +777,28 @@ bool carried_deal_key(const PLAYER& player, const LEAGUE& league, CARRIED_DEAL_K
 }
 
 // The last deal by worth of a free agent without lines, with what it left
-// of his best position (the answer it may have cached).
+// of his best position (the answer it may have cached) and the grades it
+// worked out, current and potential, which the day keeps for the other
+// questions about him: the key names all they read.
 struct CARRIED_DEAL {
     CARRIED_DEAL_KEY key;
     int32_t best_position_cache = 0;
+    int32_t grade[2] = {};
+    uint8_t grades = 0;  // a bit a grade: it is there
     int8_t deal = 0;
     bool filled = false;
 };
+
+// Which of his grades under the key's options the open day keeps, a bit
+// each (current, potential), with them.
+uint8_t grades_kept_in_day(const PLAYER& player, const CARRIED_DEAL_KEY& key, int32_t (&grade)[2])
+{
+    uint8_t known = 0;
+    for (int32_t k = 0; k < 2; ++k)
+        if (kept_rating_20_80_in_day(player, key.grading_league_id, key.options, k == 0, &grade[k]))
+            known |= uint8_t(1 << k);
+    return known;
+}
 
 // By player id, the place of his carried deal (0: none yet); the deals in
 // the order first kept, so that the free agents' deals sit together.
@@ -791,7 +814,8 @@ const CARRIED_DEAL* carried_deal_of(const PLAYER& player)
                                                                          : nullptr;
 }
 
-void carry_deal(const PLAYER& player, const CARRIED_DEAL_KEY& key, int32_t deal, bool filled)
+void carry_deal(const PLAYER& player, const CARRIED_DEAL_KEY& key, int32_t deal, bool filled, uint8_t grades,
+                const int32_t (&grade)[2])
 {
     const size_t id = size_t(player.id);
     if (id >= carried_deal_place.size())
@@ -806,6 +830,9 @@ void carry_deal(const PLAYER& player, const CARRIED_DEAL_KEY& key, int32_t deal,
     kept.best_position_cache = player.best_position_cache;
     kept.deal = int8_t(deal);
     kept.filled = filled;
+    kept.grades = grades;
+    kept.grade[0] = grade[0];
+    kept.grade[1] = grade[1];
 }
 
 // The deal by his worth, kept for the day when he is a free agent: asked
@@ -825,6 +852,9 @@ void carry_deal(const PLAYER& player, const CARRIED_DEAL_KEY& key, int32_t deal,
     if (const CARRIED_DEAL* kept = carried ? carried_deal_of(player) : nullptr) {
         if (std::memcmp(&kept->key, &key, sizeof key) == 0) {
             player.best_position_cache = kept->best_position_cache;
+            for (int32_t k = 0; k < 2; ++k)
+                if (kept->grades >> k & 1)
+                    keep_rating_20_80_in_day(player, key.grading_league_id, key.options, k == 0, kept->grade[k]);
             DAY_DEAL answer;
             answer.deal = kept->deal;
             answer.filled = kept->filled;
@@ -833,11 +863,18 @@ void carry_deal(const PLAYER& player, const CARRIED_DEAL_KEY& key, int32_t deal,
             return deal;
         }
     }
+    // Only the grades this question worked out are carried: one the day
+    // kept before it was worked out for the day's other questions.
+    int32_t grade[2] = {};
+    const uint8_t kept_before = carried ? grades_kept_in_day(player, key, grade) : 0;
     bool filled = false;
     const int32_t deal = deal_by_worth(player, league, team, &filled);
+    ++deals_worked_out;
     keep_day_deal(player, league, deal, filled);
-    if (carried)
-        carry_deal(player, key, deal, filled);
+    if (carried) {
+        const uint8_t worked_out = uint8_t(grades_kept_in_day(player, key, grade) & ~kept_before);
+        carry_deal(player, key, deal, filled, worked_out, grade);
+    }
     return deal;
 }
 

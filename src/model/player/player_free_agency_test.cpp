@@ -578,19 +578,25 @@ TEST_F(PlayerMinorLeagueDeal, ADealByWorthIsCarriedToTheNextDaysUntilWhatItReads
         reference = 30000;
     league->position_potential_ref[6] = player.values.talent_value;  // a fair potential grade
     WORLD_SETTINGS& settings = database.world->settings;
-    // A day's question, and whether it asked his potential grade (the day
-    // keeps what was asked).
+    // A day's question, whether it was worked out rather than carried, and
+    // the potential grade the day keeps after it (-1: none).
+    int32_t grade = -1;
     auto ask = [&](int32_t* deal) {
         FREE_AGENCY_DAY day;
+        const uint64_t before = free_agent_deals_worked_out();
         *deal = player.minor_league_deal_type(1, true);
-        int32_t grade = 0;
-        return kept_rating_20_80_in_day(player, LEAGUE_ID, rating_options_of(&settings), false, &grade);
+        if (!kept_rating_20_80_in_day(player, LEAGUE_ID, rating_options_of(&settings), false, &grade))
+            grade = -1;
+        return free_agent_deals_worked_out() != before;
     };
     int32_t deal = -1;
     ASSERT_TRUE(ask(&deal));
     EXPECT_EQ(deal, 0);
+    const int32_t potential = grade;
+    ASSERT_GT(potential, 50);
     EXPECT_FALSE(ask(&deal)) << "the next day carries it";
     EXPECT_EQ(deal, 0);
+    EXPECT_EQ(grade, potential) << "and keeps the grade it read for the day's other questions";
 
     struct CHANGE {
         const char* what;
@@ -628,8 +634,7 @@ TEST_F(PlayerMinorLeagueDeal, ADealByWorthIsCarriedToTheNextDaysUntilWhatItReads
         c.change();
         // Outside a day nothing is kept: the answer in full.
         const int32_t in_full = player.minor_league_deal_type(1, true);
-        const bool grades_asked = league->position_potential_ref[6] != 30000;
-        EXPECT_EQ(ask(&deal), grades_asked) << c.what;
+        EXPECT_TRUE(ask(&deal)) << c.what;
         EXPECT_EQ(deal, in_full) << c.what;
         c.undo();
     }
