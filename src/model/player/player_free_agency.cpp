@@ -316,6 +316,9 @@ std::vector<DAY_RATINGS> day_ratings;  // by player id
 std::vector<DAY_PITCHER_ROLE> day_pitcher_roles;  // by player id
 
 std::vector<DAY_DEAL> day_deals;  // by player id
+// An id past this keeps nothing for the day: damaged data must not claim
+// the memory of the memos above.
+constexpr int32_t DAY_MEMO_IDS = 1 << 22;
 uint64_t deals_worked_out = 0;    // a free agent's, not carried from an earlier day
 
 }  // namespace
@@ -342,7 +345,7 @@ namespace {
 // other key starts it empty. Null outside a day.
 DAY_PITCHER_ROLE* day_memo_of(const PLAYER& player, int32_t for_league_id)
 {
-    if (open_free_agency_day == 0 || player.id <= 0)
+    if (open_free_agency_day == 0 || player.id <= 0 || player.id >= DAY_MEMO_IDS)
         return nullptr;
     if (size_t(player.id) >= day_pitcher_roles.size())
         day_pitcher_roles.resize(size_t(player.id) + 1);
@@ -370,7 +373,7 @@ inline KEPT_DEALS day_view()
 
 DAY_DEAL* day_deal_of(const PLAYER& player, const LEAGUE& league)
 {
-    if (open_free_agency_day == 0 || player.id <= 0)
+    if (open_free_agency_day == 0 || player.id <= 0 || player.id >= DAY_MEMO_IDS)
         return nullptr;
     if (size_t(player.id) >= day_deals.size())
         day_deals.resize(size_t(player.id) + 1);
@@ -472,7 +475,7 @@ namespace {
 
 DAY_RATINGS* day_ratings_of(const PLAYER& player, int32_t league_id, uint32_t options)
 {
-    if (open_free_agency_day == 0 || player.id <= 0 || options > RATING_OPTION_ALL)
+    if (open_free_agency_day == 0 || player.id <= 0 || player.id >= DAY_MEMO_IDS || options > RATING_OPTION_ALL)
         return nullptr;
     if (size_t(player.id) >= day_ratings.size())
         day_ratings.resize(size_t(player.id) + 1);

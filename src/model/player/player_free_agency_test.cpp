@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -664,6 +665,23 @@ TEST_F(PlayerMinorLeagueDeal, ADealByWorthIsCarriedToTheNextDaysUntilWhatItReads
     EXPECT_EQ(deal, 2);
     EXPECT_EQ(player.best_position_cache, best);
     EXPECT_EQ(player.batting_totals.pa, 0);
+}
+
+// A damaged id far past any world's players gets his answers within a day
+// as without one, and the day keeps nothing for him.
+TEST_F(PlayerMinorLeagueDeal, ADamagedIdGetsHisDealWithoutTheDayGrowingItsMemos)
+{
+    for (int16_t& reference : league->position_value_avg)
+        reference = 1000;
+    league->league_state = 2;
+    player.free_agent = 1;
+    player.values.overall_value = 650;
+    player.id = INT32_MAX;
+    FREE_AGENCY_DAY day;
+    EXPECT_EQ(player.minor_league_deal_type(1, true), 2);
+    EXPECT_LT(kept_deals_of_day().count, size_t(1) << 23);
+    player.values.overall_value = 1100;
+    EXPECT_EQ(player.minor_league_deal_type(1, true), 0);
 }
 
 // The kept answer fills his totals again only when something may have
