@@ -11,6 +11,12 @@
 
 class WORLD_SETTINGS;
 
+// What is kept of a player by his id (the day's memos, the deals carried
+// to the next day, the priced value blocks) is kept only below this id: a
+// damaged id far past any world's players must not claim the memory of a
+// list that long.
+constexpr int32_t KEPT_BY_ID_LIMIT = 1 << 22;
+
 // Opens a scope of a kind that nests, where the outermost one counts: true,
 // with a fresh serial (never 0) in open, when none was open.
 inline bool open_outermost_scope(uint32_t& last_serial, uint32_t& open)

@@ -316,16 +316,19 @@ std::vector<DAY_RATINGS> day_ratings;  // by player id
 std::vector<DAY_PITCHER_ROLE> day_pitcher_roles;  // by player id
 
 std::vector<DAY_DEAL> day_deals;  // by player id
-// An id past this keeps nothing for the day: damaged data must not claim
-// the memory of the memos above.
-constexpr int32_t DAY_MEMO_IDS = 1 << 22;
 uint64_t deals_worked_out = 0;    // a free agent's, not carried from an earlier day
 
+}  // namespace
+
+namespace {
+void forget_carried_of_another_database();
 }  // namespace
 
 FREE_AGENCY_DAY::FREE_AGENCY_DAY()
 {
     outermost = open_outermost_scope(free_agency_day_serial, open_free_agency_day);
+    if (outermost)
+        forget_carried_of_another_database();
 }
 
 FREE_AGENCY_DAY::~FREE_AGENCY_DAY()
@@ -345,7 +348,7 @@ namespace {
 // other key starts it empty. Null outside a day.
 DAY_PITCHER_ROLE* day_memo_of(const PLAYER& player, int32_t for_league_id)
 {
-    if (open_free_agency_day == 0 || player.id <= 0 || player.id >= DAY_MEMO_IDS)
+    if (open_free_agency_day == 0 || player.id <= 0 || player.id >= KEPT_BY_ID_LIMIT)
         return nullptr;
     if (size_t(player.id) >= day_pitcher_roles.size())
         day_pitcher_roles.resize(size_t(player.id) + 1);
@@ -373,7 +376,7 @@ inline KEPT_DEALS day_view()
 
 DAY_DEAL* day_deal_of(const PLAYER& player, const LEAGUE& league)
 {
-    if (open_free_agency_day == 0 || player.id <= 0 || player.id >= DAY_MEMO_IDS)
+    if (open_free_agency_day == 0 || player.id <= 0 || player.id >= KEPT_BY_ID_LIMIT)
         return nullptr;
     if (size_t(player.id) >= day_deals.size())
         day_deals.resize(size_t(player.id) + 1);
@@ -475,7 +478,7 @@ namespace {
 
 DAY_RATINGS* day_ratings_of(const PLAYER& player, int32_t league_id, uint32_t options)
 {
-    if (open_free_agency_day == 0 || player.id <= 0 || player.id >= DAY_MEMO_IDS || options > RATING_OPTION_ALL)
+    if (open_free_agency_day == 0 || player.id <= 0 || player.id >= KEPT_BY_ID_LIMIT || options > RATING_OPTION_ALL)
         return nullptr;
     if (size_t(player.id) >= day_ratings.size())
         day_ratings.resize(size_t(player.id) + 1);
@@ -700,8 +703,9 @@ constexpr size_t RATINGS_END = offsetof(PLAYER, triples_share) + sizeof(double);
 // Everything of the player, the leagues and the options a deal by worth
 // reads, as bytes. The league asking, his grading league (the top one of
 // his own), his own league (his starter bar) and the main league go by
-// their epochs; his birthday counts only at 29 (the value block priced
-// for his grades reads it then), and with it today's date.
+// their epochs. His birthday and today's date are left out: only his
+// career value reads them (past 29 or not), and neither his grades nor his
+// summary read that.
 struct CARRIED_DEAL_KEY {
     uint32_t epochs[4];  // asking, grading, own, main
     uint32_t options;
@@ -716,21 +720,11 @@ struct CARRIED_DEAL_KEY {
     uint8_t service_years;
     uint8_t stats_computed;
     uint8_t has_world;
-    uint8_t birthday[4];  // at 29: day, month, year
-    uint8_t today[4];
     uint8_t spare[6];  // never read
     uint8_t values[sizeof(PLAYER_VALUES)];
     uint8_t ratings[RATINGS_END - RATINGS_BEGIN];
 };
 static_assert(std::has_unique_object_representations_v<CARRIED_DEAL_KEY>);
-
-void put_date(uint8_t (&out)[4], const CALENDAR_DATE& date)
-{
-    out[0] = date.day;
-    out[1] = date.month;
-    out[2] = uint8_t(uint16_t(date.year));
-    out[3] = uint8_t(uint16_t(date.year) >> 8);
-}
 
 // The key he would be carried under now; false when he cannot be (a
 // line of stats, a stats part not worked out, no position yet, no world).
@@ -769,11 +763,6 @@ bool carried_deal_key(const PLAYER& player, const LEAGUE& league, CARRIED_DEAL_K
     key.throws = player.throws;
     key.service_years = player.mlb_service_years;
     key.stats_computed = uint8_t(player.stats_value_computed | player.pitching_stats_value_computed << 1);
-    if (player.age == 29) {
-        put_date(key.birthday, player.date_of_birth);
-        if (world)
-            put_date(key.today, world->current_date);
-    }
     std::memcpy(key.values, &player.values, sizeof key.values);
     std::memcpy(key.ratings, reinterpret_cast<const char*>(&player) + RATINGS_BEGIN, sizeof key.ratings);
     return true;
@@ -807,8 +796,19 @@ uint8_t grades_kept_in_day(const PLAYER& player, const CARRIED_DEAL_KEY& key, in
 // the order first kept, so that the free agents' deals sit together.
 std::vector<uint32_t> carried_deal_place;
 std::vector<CARRIED_DEAL> carried_deals;
-// An id past this is not carried: damaged data must not claim the memory.
-constexpr int32_t CARRIED_DEAL_IDS = 1 << 22;
+// The game the deals and leagues above were carried for: another game's
+// players and leagues would never ask for them, so they are let go.
+const DATABASE* carried_for = nullptr;
+
+void forget_carried_of_another_database()
+{
+    if (carried_for == current_database)
+        return;
+    carried_for = current_database;
+    std::vector<CARRIED_DEAL>().swap(carried_deals);
+    std::vector<uint32_t>().swap(carried_deal_place);
+    std::vector<CARRIED_LEAGUE>().swap(carried_leagues);
+}
 
 const CARRIED_DEAL* carried_deal_of(const PLAYER& player)
 {
@@ -850,7 +850,7 @@ void carry_deal(const PLAYER& player, const CARRIED_DEAL_KEY& key, int32_t deal,
     }
     day_deal_of(player, league);
     CARRIED_DEAL_KEY key;
-    const bool carried = open_free_agency_day != 0 && player.id > 0 && player.id < CARRIED_DEAL_IDS &&
+    const bool carried = open_free_agency_day != 0 && player.id > 0 && player.id < KEPT_BY_ID_LIMIT &&
                          carried_deal_key(player, league, key);
     if (const CARRIED_DEAL* kept = carried ? carried_deal_of(player) : nullptr) {
         if (std::memcmp(&kept->key, &key, sizeof key) == 0) {

@@ -629,26 +629,60 @@ TEST_F(PlayerMinorLeagueDeal, ADealByWorthIsCarriedToTheNextDaysUntilWhatItReads
         {"a line of his (lines are not compared)", [&] { add_seasons(1, 1); },
          [&] { player.batting_lines.remove_all(); }},
     };
-    for (const CHANGE& c : changes) {
+    auto expect_asked_again = [&](const CHANGE& c) {
         player.best_position_cache = 0;
         ask(&deal);
         c.change();
-        // Outside a day nothing is kept: the answer in full.
+        // Outside a day nothing is kept: the answer in full. What it
+        // caches of his best position is put back, so that only the
+        // change can make the next day miss.
+        const int32_t cache = player.best_position_cache;
         const int32_t in_full = player.minor_league_deal_type(1, true);
+        player.best_position_cache = cache;
         EXPECT_TRUE(ask(&deal)) << c.what;
         EXPECT_EQ(deal, in_full) << c.what;
         c.undo();
-    }
+    };
+    for (const CHANGE& c : changes)
+        expect_asked_again(c);
 
-    // At 29 whether his birthday has passed may count: so does today.
-    player.age = 29;
-    player.date_of_birth = database.world->current_date;
-    player.date_of_birth.year = int16_t(CURRENT_YEAR - 29);
+    // A pitcher of a child league: he is graded in its parent, which also
+    // asks and is the main league, and his starter bar reads his own
+    // league; one epoch read for the other would miss a change. A sample
+    // edited in place keeps its list's count.
+    LEAGUE* child = new LEAGUE;
+    child->league_id = LEAGUE_ID + 1;
+    child->parent_league_id = LEAGUE_ID;
+    child->season_year = CURRENT_YEAR;
+    child->avg_rating_overall = -1;  // the parent stays the main league
+    database.world->leagues.add(child);
+    ASSERT_EQ(DATABASE::get_main_league(&database), league);
+    auto* sample = new LEAGUE_VALUE;
+    sample->position_class = 6;
+    sample->value = fair;
+    league->league_values_potential.add(sample);
+    const auto batter_role = player.role;
+    player.position = 1;
+    player.role = 11;
+    player.league_id = child->league_id;
+    player.pitching_stats_value_computed = 1;
+    player.calc_values();
     ASSERT_TRUE(ask(&deal));
-    EXPECT_FALSE(ask(&deal));
-    database.world->current_date.day = 15;
-    EXPECT_TRUE(ask(&deal)) << "another day at 29";
-    player.age = 25;
+    EXPECT_FALSE(ask(&deal)) << "a pitcher is carried too";
+    const CHANGE pitcher_changes[] = {
+        {"the main league's stuff", [&] { league->avg_rating_stuff += 5; }, [&] { league->avg_rating_stuff -= 5; }},
+        {"his own league's equivalency", [&] { child->ml_equivalencies_k = 0.75; },
+         [&] { child->ml_equivalencies_k = 1.0; }},
+        {"a sample edited in place", [&] { ++sample->value; }, [&] { --sample->value; }},
+    };
+    for (const CHANGE& c : pitcher_changes)
+        expect_asked_again(c);
+    league->league_values_potential.remove_all();
+    player.position = 6;
+    player.role = batter_role;
+    player.league_id = LEAGUE_ID;
+    player.pitching_stats_value_computed = 0;
+    player.calc_values();
 
     // Where his potential does not decide, his summary is asked: a carried
     // answer fills his totals and keeps his best position as asking did.
@@ -661,10 +695,24 @@ TEST_F(PlayerMinorLeagueDeal, ADealByWorthIsCarriedToTheNextDaysUntilWhatItReads
     EXPECT_NE(best, 0);
     player.best_position_cache = 0;
     player.totals.write_batting().pa = 999;
-    ask(&deal);
+    EXPECT_FALSE(ask(&deal)) << "carried";
     EXPECT_EQ(deal, 2);
     EXPECT_EQ(player.best_position_cache, best);
     EXPECT_EQ(player.batting_totals.pa, 0);
+
+    // A day of another game lets what was carried go: back in this one,
+    // the first ask is worked out again.
+    ask(&deal);  // carried under his best position as the last ask left it
+    ASSERT_FALSE(ask(&deal));
+    {
+        DATABASE other{"Other.lg"};
+        current_database = &other;
+        FREE_AGENCY_DAY day;
+    }
+    current_database = &database;
+    EXPECT_TRUE(ask(&deal)) << "after another game";
+    EXPECT_EQ(deal, 2);
+    EXPECT_FALSE(ask(&deal)) << "and carried again";
 }
 
 // A damaged id far past any world's players gets his answers within a day
