@@ -5,9 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "model/league/league_value.h"
 #include "model/player/player.h"
+#include "platform/ptrarray.h"
 
 class WORLD_SETTINGS;
 
@@ -87,6 +89,46 @@ inline uint64_t league_sample_word(const LEAGUE_VALUE* sample)
 {
     return sample ? uint64_t(sample->position_class) << 32 | uint32_t(sample->value) : UINT64_MAX;
 }
+
+// A list of league samples as last read by value, with the scopes, rebuild
+// count, storage and count it was read under: while all of those hold, the
+// samples stand still and are not read again.
+struct LEAGUE_SAMPLES_SNAPSHOT {
+    uint64_t scopes = 0;
+    uint32_t rebuilds = 0;
+    int32_t count = 0;
+    void* const* data = nullptr;
+    std::vector<uint64_t> words;
+
+    // Whether the list reads as the words (a negative count as none).
+    bool same_as(const PTRARRAY& samples) const
+    {
+        if (words.size() != size_t(samples.count < 0 ? 0 : samples.count))
+            return false;
+        for (int32_t i = 0; i < samples.count; ++i)
+            if (league_sample_word(static_cast<const LEAGUE_VALUE*>(samples.data[i])) != words[size_t(i)])
+                return false;
+        return true;
+    }
+
+    // Reads the list again unless nothing it was read under moved: true
+    // when it now reads otherwise than the last time.
+    bool renew(const PTRARRAY& samples, uint64_t scopes_now, uint32_t rebuilds_now)
+    {
+        if (scopes == scopes_now && rebuilds == rebuilds_now && data == samples.data && count == samples.count)
+            return false;
+        scopes = scopes_now;
+        rebuilds = rebuilds_now;
+        data = samples.data;
+        count = samples.count;
+        if (same_as(samples))
+            return false;
+        words.clear();
+        for (int32_t i = 0; i < samples.count; ++i)
+            words.push_back(league_sample_word(static_cast<const LEAGUE_VALUE*>(samples.data[i])));
+        return true;
+    }
+};
 
 // The open day's serial, 0 when none is open: what is kept for a day is
 // kept under it.

@@ -624,31 +624,12 @@ struct CARRIED_LEAGUE {
     int32_t league_id = 0;
     uint32_t epoch = 0;
     LEAGUE_DEAL_FACTS facts{};
-    // The samples were last read by value under this day, rebuild count,
-    // storage and count of each list.
-    uint32_t day = 0;
-    uint32_t rebuilds = 0;
-    void* const* data[2] = {};
-    int32_t count[2] = {};
-    std::vector<uint64_t> samples[2];
+    // Its current and potential samples, read by value once per open day.
+    LEAGUE_SAMPLES_SNAPSHOT samples[2];
 };
 
 std::vector<CARRIED_LEAGUE> carried_leagues;
 uint32_t last_league_epoch = 0;
-
-// True when the list still reads as kept; else keeps it as it reads now.
-bool same_samples(std::vector<uint64_t>& kept, const PTRARRAY& samples)
-{
-    bool same = kept.size() == size_t(std::max(samples.count, 0));
-    for (int32_t i = 0; same && i < samples.count; ++i)
-        same = kept[size_t(i)] == league_sample_word(static_cast<const LEAGUE_VALUE*>(samples.data[i]));
-    if (!same) {
-        kept.clear();
-        for (int32_t i = 0; i < samples.count; ++i)
-            kept.push_back(league_sample_word(static_cast<const LEAGUE_VALUE*>(samples.data[i])));
-    }
-    return same;
-}
 
 // The league's epoch as it reads now; 0 for none. Its samples are read by
 // value once per open day, and again after a rebuild or a change of their
@@ -673,17 +654,9 @@ uint32_t league_epoch(const LEAGUE* league)
     }
     const PTRARRAY* lists[2] = {&league->league_values_current, &league->league_values_potential};
     const uint32_t rebuilds = league_samples_rebuilds();
-    if (kept->day != open_free_agency_day || kept->rebuilds != rebuilds || kept->data[0] != lists[0]->data ||
-        kept->data[1] != lists[1]->data || kept->count[0] != lists[0]->count || kept->count[1] != lists[1]->count) {
-        for (int32_t k = 0; k < 2; ++k) {
-            if (!same_samples(kept->samples[k], *lists[k]))
-                same = false;
-            kept->data[k] = lists[k]->data;
-            kept->count[k] = lists[k]->count;
-        }
-        kept->day = open_free_agency_day;
-        kept->rebuilds = rebuilds;
-    }
+    for (int32_t k = 0; k < 2; ++k)
+        if (kept->samples[k].renew(*lists[k], open_free_agency_day, rebuilds))
+            same = false;
     if (!same) {
         if (++last_league_epoch == 0)
             last_league_epoch = 1;
