@@ -5,10 +5,19 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
+#include "model/league/league_value.h"
 #include "model/player/player.h"
+#include "platform/ptrarray.h"
 
 class WORLD_SETTINGS;
+
+// What is kept of a player by his id (the day's memos, the deals carried
+// to the next day, the priced value blocks) is kept only below this id: a
+// damaged id far past any world's players must not claim the memory of a
+// list that long.
+constexpr int32_t KEPT_BY_ID_LIMIT = 1 << 22;
 
 // Opens a scope of a kind that nests, where the outermost one counts: true,
 // with a fresh serial (never 0) in open, when none was open.
@@ -69,6 +78,58 @@ private:
 // against their samples again at the next grade, also within an open scope.
 void note_league_samples_rebuilt();
 
+// How many rebuilds of any league's samples were noted: a rebuild may keep
+// a list's storage and count, so what is kept of a list is checked against
+// its samples again after one.
+uint32_t league_samples_rebuilds();
+
+// A sample as one word: its code and value, or a word no sample gives for
+// an empty entry.
+inline uint64_t league_sample_word(const LEAGUE_VALUE* sample)
+{
+    return sample ? uint64_t(sample->position_class) << 32 | uint32_t(sample->value) : UINT64_MAX;
+}
+
+// A list of league samples as last read by value, with the scopes, rebuild
+// count, storage and count it was read under: while all of those hold, the
+// samples stand still and are not read again.
+struct LEAGUE_SAMPLES_SNAPSHOT {
+    uint64_t scopes = 0;
+    uint32_t rebuilds = 0;
+    int32_t count = 0;
+    void* const* data = nullptr;
+    std::vector<uint64_t> words;
+
+    // Whether the list reads as the words (a negative count as none).
+    bool same_as(const PTRARRAY& samples) const
+    {
+        if (words.size() != size_t(samples.count < 0 ? 0 : samples.count))
+            return false;
+        for (int32_t i = 0; i < samples.count; ++i)
+            if (league_sample_word(static_cast<const LEAGUE_VALUE*>(samples.data[i])) != words[size_t(i)])
+                return false;
+        return true;
+    }
+
+    // Reads the list again unless nothing it was read under moved: true
+    // when it now reads otherwise than the last time.
+    bool renew(const PTRARRAY& samples, uint64_t scopes_now, uint32_t rebuilds_now)
+    {
+        if (scopes == scopes_now && rebuilds == rebuilds_now && data == samples.data && count == samples.count)
+            return false;
+        scopes = scopes_now;
+        rebuilds = rebuilds_now;
+        data = samples.data;
+        count = samples.count;
+        if (same_as(samples))
+            return false;
+        words.clear();
+        for (int32_t i = 0; i < samples.count; ++i)
+            words.push_back(league_sample_word(static_cast<const LEAGUE_VALUE*>(samples.data[i])));
+        return true;
+    }
+};
+
 // The open day's serial, 0 when none is open: what is kept for a day is
 // kept under it.
 uint32_t open_free_agency_day_serial();
@@ -106,6 +167,10 @@ struct KEPT_DEALS {
     uint32_t day = 0;  // the open day, 0 when none is open
 };
 KEPT_DEALS kept_deals_of_day();
+
+// How many free agents' deals by worth were worked out rather than carried
+// from an earlier day.
+uint64_t free_agent_deals_worked_out();
 
 // The rating options a 20-80 grade reads, a bit each.
 constexpr uint32_t RATING_OPTION_COMPLETE_SCOUTING = 1;

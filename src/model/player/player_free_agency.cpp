@@ -3,7 +3,11 @@
 // in talks, his ability tiers and the roster-status marks beside his name.
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "model/contracts/contract_offer.h"
@@ -312,12 +316,19 @@ std::vector<DAY_RATINGS> day_ratings;  // by player id
 std::vector<DAY_PITCHER_ROLE> day_pitcher_roles;  // by player id
 
 std::vector<DAY_DEAL> day_deals;  // by player id
+uint64_t deals_worked_out = 0;    // a free agent's, not carried from an earlier day
 
+}  // namespace
+
+namespace {
+void forget_carried_of_another_database();
 }  // namespace
 
 FREE_AGENCY_DAY::FREE_AGENCY_DAY()
 {
     outermost = open_outermost_scope(free_agency_day_serial, open_free_agency_day);
+    if (outermost)
+        forget_carried_of_another_database();
 }
 
 FREE_AGENCY_DAY::~FREE_AGENCY_DAY()
@@ -337,7 +348,7 @@ namespace {
 // other key starts it empty. Null outside a day.
 DAY_PITCHER_ROLE* day_memo_of(const PLAYER& player, int32_t for_league_id)
 {
-    if (open_free_agency_day == 0 || player.id <= 0)
+    if (open_free_agency_day == 0 || player.id <= 0 || player.id >= KEPT_BY_ID_LIMIT)
         return nullptr;
     if (size_t(player.id) >= day_pitcher_roles.size())
         day_pitcher_roles.resize(size_t(player.id) + 1);
@@ -365,7 +376,7 @@ inline KEPT_DEALS day_view()
 
 DAY_DEAL* day_deal_of(const PLAYER& player, const LEAGUE& league)
 {
-    if (open_free_agency_day == 0 || player.id <= 0)
+    if (open_free_agency_day == 0 || player.id <= 0 || player.id >= KEPT_BY_ID_LIMIT)
         return nullptr;
     if (size_t(player.id) >= day_deals.size())
         day_deals.resize(size_t(player.id) + 1);
@@ -448,6 +459,11 @@ KEPT_DEALS kept_deals_of_day()
     return day_view();
 }
 
+uint64_t free_agent_deals_worked_out()
+{
+    return deals_worked_out;
+}
+
 uint32_t open_free_agency_day_serial()
 {
     return open_free_agency_day;
@@ -462,7 +478,7 @@ namespace {
 
 DAY_RATINGS* day_ratings_of(const PLAYER& player, int32_t league_id, uint32_t options)
 {
-    if (open_free_agency_day == 0 || player.id <= 0 || options > RATING_OPTION_ALL)
+    if (open_free_agency_day == 0 || player.id <= 0 || player.id >= KEPT_BY_ID_LIMIT || options > RATING_OPTION_ALL)
         return nullptr;
     if (size_t(player.id) >= day_ratings.size())
         day_ratings.resize(size_t(player.id) + 1);
@@ -557,16 +573,284 @@ int32_t deal_by_worth(PLAYER& player, LEAGUE& league, const TEAM& team, bool* fi
     return league.league_state <= 1 ? 1 : 2;
 }
 
+// ---- Deals carried from one day to the next ----
+// A free agent's ratings move on his development day, and the leagues'
+// samples when they are rebuilt: on most days every input of his deal by
+// worth reads as it did the day before, so the answer of an earlier day is
+// carried over while all of them read the same: the leagues by an epoch
+// each, the player by his own bytes. Only a player without any stat line
+// is carried: the lines are not compared.
+
+// Of a league, everything a deal by worth reads, besides its samples.
+struct LEAGUE_DEAL_FACTS {
+    int16_t value_avg[LEAGUE_POSITION_CLASSES];
+    int16_t potential_ref[LEAGUE_POSITION_CLASSES];
+    int32_t league_id;
+    int32_t season_year;
+    int32_t next_draft_type;
+    int32_t avg_stuff;
+    int32_t avg_movement;
+    int32_t avg_control;
+    uint64_t equivalency_bits;
+    uint64_t creation_stuff_bits;
+    uint8_t state;
+    uint8_t level;
+    uint8_t spare[6];  // never read
+
+    static LEAGUE_DEAL_FACTS of(const LEAGUE& league)
+    {
+        LEAGUE_DEAL_FACTS facts;
+        std::memset(&facts, 0, sizeof facts);
+        std::memcpy(facts.value_avg, league.position_value_avg, sizeof facts.value_avg);
+        std::memcpy(facts.potential_ref, league.position_potential_ref, sizeof facts.potential_ref);
+        facts.league_id = league.league_id;
+        facts.season_year = league.season_year;
+        facts.next_draft_type = league.next_draft_type;
+        facts.avg_stuff = league.avg_rating_stuff;
+        facts.avg_movement = league.avg_rating_movement;
+        facts.avg_control = league.avg_rating_control;
+        facts.equivalency_bits = std::bit_cast<uint64_t>(league.ml_equivalencies_k);
+        facts.creation_stuff_bits = std::bit_cast<uint64_t>(league.player_creation_modifier_stuff);
+        facts.state = league.league_state;
+        facts.level = league.league_level;
+        return facts;
+    }
+};
+static_assert(std::has_unique_object_representations_v<LEAGUE_DEAL_FACTS>);
+
+// A league as the carried deals last found it, under an epoch that changes
+// whenever anything of it they read does.
+struct CARRIED_LEAGUE {
+    int32_t league_id = 0;
+    uint32_t epoch = 0;
+    LEAGUE_DEAL_FACTS facts{};
+    // Its current and potential samples, read by value once per open day.
+    LEAGUE_SAMPLES_SNAPSHOT samples[2];
+};
+
+std::vector<CARRIED_LEAGUE> carried_leagues;
+uint32_t last_league_epoch = 0;
+
+// The league's epoch as it reads now; 0 for none. Its samples are read by
+// value once per open day, and again after a rebuild or a change of their
+// storage, the rest on every call.
+uint32_t league_epoch(const LEAGUE* league)
+{
+    if (!league)
+        return 0;
+    CARRIED_LEAGUE* kept = nullptr;
+    for (CARRIED_LEAGUE& entry : carried_leagues)
+        if (entry.league_id == league->league_id)
+            kept = &entry;
+    if (!kept) {
+        kept = &carried_leagues.emplace_back();
+        kept->league_id = league->league_id;
+    }
+    bool same = kept->epoch != 0;
+    const LEAGUE_DEAL_FACTS facts = LEAGUE_DEAL_FACTS::of(*league);
+    if (std::memcmp(&facts, &kept->facts, sizeof facts) != 0) {
+        kept->facts = facts;
+        same = false;
+    }
+    const PTRARRAY* lists[2] = {&league->league_values_current, &league->league_values_potential};
+    const uint32_t rebuilds = league_samples_rebuilds();
+    for (int32_t k = 0; k < 2; ++k)
+        if (kept->samples[k].renew(*lists[k], open_free_agency_day, rebuilds))
+            same = false;
+    if (!same) {
+        if (++last_league_epoch == 0)
+            last_league_epoch = 1;
+        kept->epoch = last_league_epoch;
+    }
+    return kept->epoch;
+}
+
+// Where his ratings lie in the record, from the first group through the
+// triples share: his groups, experience, running and splits.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr size_t RATINGS_BEGIN = offsetof(PLAYER, batting_ratings_overall);
+constexpr size_t RATINGS_END = offsetof(PLAYER, triples_share) + sizeof(double);
+#pragma GCC diagnostic pop
+
+// Everything of the player, the leagues and the options a deal by worth
+// reads, as bytes. The league asking, his grading league (the top one of
+// his own), his own league (his starter bar) and the main league go by
+// their epochs. His birthday and today's date are left out: only his
+// career value reads them (past 29 or not), and neither his grades nor his
+// summary read that.
+struct CARRIED_DEAL_KEY {
+    uint32_t epochs[4];  // asking, grading, own, main
+    uint32_t options;
+    int32_t grading_league_id;
+    int32_t own_league_id;
+    int32_t best_position_cache;
+    int16_t height;
+    int16_t age;
+    uint8_t position;
+    uint8_t role;
+    uint8_t throws;
+    uint8_t service_years;
+    uint8_t stats_computed;
+    uint8_t has_world;
+    uint8_t spare[6];  // never read
+    uint8_t values[sizeof(PLAYER_VALUES)];
+    uint8_t ratings[RATINGS_END - RATINGS_BEGIN];
+};
+static_assert(std::has_unique_object_representations_v<CARRIED_DEAL_KEY>);
+
+// The key he would be carried under now; false when he cannot be (a
+// line of stats, a stats part not worked out, no position yet, no world).
+bool carried_deal_key(const PLAYER& player, const LEAGUE& league, CARRIED_DEAL_KEY& key)
+{
+    if (!current_database || player.position == 0 ||
+        (player.batting_lines.count | player.pitching_lines.count | player.fielding_lines.count) != 0 ||
+        !player.stats_value_computed || (player.position == POSITION_PITCHER && !player.pitching_stats_value_computed))
+        return false;
+    std::memset(&key, 0, sizeof key);
+    // A batter's grades and summary read neither his own league's starter
+    // bar nor the main league, unless that grades him.
+    const bool pitcher = player.position == POSITION_PITCHER;
+    LEAGUE* own = league_by_id(player.league_id);
+    LEAGUE* main = pitcher || player.league_id <= 0 ? DATABASE::get_main_league(current_database) : nullptr;
+    LEAGUE* grading = top_league(player.league_id > 0 ? own : main);
+    if (!pitcher)
+        own = nullptr;
+    key.epochs[0] = league_epoch(&league);
+    key.epochs[1] = grading == &league ? key.epochs[0] : league_epoch(grading);
+    key.epochs[2] = own == &league ? key.epochs[0] : own == grading ? key.epochs[1] : league_epoch(own);
+    key.epochs[3] = main == &league    ? key.epochs[0]
+                    : main == grading  ? key.epochs[1]
+                    : main == own      ? key.epochs[2]
+                                       : league_epoch(main);
+    const WORLD* world = current_database->world;
+    key.options = rating_options_of(world ? &world->settings : nullptr);
+    key.has_world = world != nullptr;
+    key.grading_league_id = grading ? grading->league_id : 0;
+    key.own_league_id = player.league_id;
+    key.best_position_cache = player.best_position_cache;
+    key.height = player.height;
+    key.age = player.age;
+    key.position = player.position;
+    key.role = player.role;
+    key.throws = player.throws;
+    key.service_years = player.mlb_service_years;
+    key.stats_computed = uint8_t(player.stats_value_computed | player.pitching_stats_value_computed << 1);
+    std::memcpy(key.values, &player.values, sizeof key.values);
+    std::memcpy(key.ratings, reinterpret_cast<const char*>(&player) + RATINGS_BEGIN, sizeof key.ratings);
+    return true;
+}
+
+// The last deal by worth of a free agent without lines, with what it left
+// of his best position (the answer it may have cached) and the grades it
+// worked out, current and potential, which the day keeps for the other
+// questions about him: the key names all they read.
+struct CARRIED_DEAL {
+    CARRIED_DEAL_KEY key;
+    int32_t best_position_cache = 0;
+    int32_t grade[2] = {};
+    uint8_t grades = 0;  // a bit a grade: it is there
+    int8_t deal = 0;
+    bool filled = false;
+};
+
+// Which of his grades under the key's options the open day keeps, a bit
+// each (current, potential), with them.
+uint8_t grades_kept_in_day(const PLAYER& player, const CARRIED_DEAL_KEY& key, int32_t (&grade)[2])
+{
+    uint8_t known = 0;
+    for (int32_t k = 0; k < 2; ++k)
+        if (kept_rating_20_80_in_day(player, key.grading_league_id, key.options, k == 0, &grade[k]))
+            known |= uint8_t(1 << k);
+    return known;
+}
+
+// By player id, the place of his carried deal (0: none yet); the deals in
+// the order first kept, so that the free agents' deals sit together.
+std::vector<uint32_t> carried_deal_place;
+std::vector<CARRIED_DEAL> carried_deals;
+// The game the deals and leagues above were carried for: another game's
+// players and leagues would never ask for them, so they are let go.
+const DATABASE* carried_for = nullptr;
+
+void forget_carried_of_another_database()
+{
+    if (carried_for == current_database)
+        return;
+    carried_for = current_database;
+    std::vector<CARRIED_DEAL>().swap(carried_deals);
+    std::vector<uint32_t>().swap(carried_deal_place);
+    std::vector<CARRIED_LEAGUE>().swap(carried_leagues);
+}
+
+const CARRIED_DEAL* carried_deal_of(const PLAYER& player)
+{
+    const size_t id = size_t(player.id);
+    return id < carried_deal_place.size() && carried_deal_place[id] != 0 ? &carried_deals[carried_deal_place[id] - 1]
+                                                                         : nullptr;
+}
+
+void carry_deal(const PLAYER& player, const CARRIED_DEAL_KEY& key, int32_t deal, bool filled, uint8_t grades,
+                const int32_t (&grade)[2])
+{
+    const size_t id = size_t(player.id);
+    if (id >= carried_deal_place.size())
+        carried_deal_place.resize(id + 1, 0);
+    uint32_t& place = carried_deal_place[id];
+    if (place == 0) {
+        carried_deals.emplace_back();
+        place = uint32_t(carried_deals.size());
+    }
+    CARRIED_DEAL& kept = carried_deals[place - 1];
+    kept.key = key;
+    kept.best_position_cache = player.best_position_cache;
+    kept.deal = int8_t(deal);
+    kept.filled = filled;
+    kept.grades = grades;
+    kept.grade[0] = grade[0];
+    kept.grade[1] = grade[1];
+}
+
 // The deal by his worth, kept for the day when he is a free agent: asked
 // once per free agent and day, so kept out of the way of the kept answer.
+// An answer carried from an earlier day leaves what asking would: his
+// totals filled, his best position cached.
 [[gnu::noinline]] int32_t work_out_deal(PLAYER& player, LEAGUE& league, const TEAM& team)
 {
-    if (player.free_agent)
-        day_deal_of(player, league);
+    if (!player.free_agent) {
+        bool filled = false;
+        return deal_by_worth(player, league, team, &filled);
+    }
+    day_deal_of(player, league);
+    CARRIED_DEAL_KEY key;
+    const bool carried = open_free_agency_day != 0 && player.id > 0 && player.id < KEPT_BY_ID_LIMIT &&
+                         carried_deal_key(player, league, key);
+    if (const CARRIED_DEAL* kept = carried ? carried_deal_of(player) : nullptr) {
+        if (std::memcmp(&kept->key, &key, sizeof key) == 0) {
+            player.best_position_cache = kept->best_position_cache;
+            for (int32_t k = 0; k < 2; ++k)
+                if (kept->grades >> k & 1)
+                    keep_rating_20_80_in_day(player, key.grading_league_id, key.options, k == 0, kept->grade[k]);
+            DAY_DEAL answer;
+            answer.deal = kept->deal;
+            answer.filled = kept->filled;
+            const int32_t deal = kept_deal_with_totals(player, league, answer);
+            keep_day_deal(player, league, deal, kept->filled);
+            return deal;
+        }
+    }
+    // Only the grades this question worked out are carried: one the day
+    // kept before it was worked out for the day's other questions.
+    int32_t grade[2] = {};
+    const uint8_t kept_before = carried ? grades_kept_in_day(player, key, grade) : 0;
     bool filled = false;
     const int32_t deal = deal_by_worth(player, league, team, &filled);
-    if (player.free_agent)
-        keep_day_deal(player, league, deal, filled);
+    ++deals_worked_out;
+    keep_day_deal(player, league, deal, filled);
+    if (carried) {
+        const uint8_t worked_out = uint8_t(grades_kept_in_day(player, key, grade) & ~kept_before);
+        carry_deal(player, key, deal, filled, worked_out, grade);
+    }
     return deal;
 }
 

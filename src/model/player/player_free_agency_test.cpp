@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "model/contracts/contract_offer.h"
+#include "model/league/league_value.h"
 #include "model/player/free_agency_day.h"
 #include "model/player/market_walk_prefetch.h"
 #include "model/player/player.h"
@@ -556,6 +559,177 @@ TEST_F(PlayerMinorLeagueDeal, AFreeAgencyDayKeepsTheDealByWorthAndStillFillsHisT
     player.totals.write_batting().pa = 999;
     EXPECT_EQ(player.minor_league_deal_type(1, true), 0);
     EXPECT_EQ(player.batting_totals.pa, 999);
+}
+
+// A free agent's deal by worth is carried to the next days while nothing
+// it reads changes (on most days nothing does): the grades behind it are
+// not asked again. A change to anything it reads asks it afresh, and the
+// answer follows the change; what asking leaves (his totals filled, his
+// best position cached) a carried answer leaves too.
+TEST_F(PlayerMinorLeagueDeal, ADealByWorthIsCarriedToTheNextDaysUntilWhatItReadsChanges)
+{
+    make_test_player(player, TEST_PLAYER_PROFILE{});
+    player.id = 88;
+    player.free_agent = 1;
+    player.age = 25;
+    league->league_state = 2;
+    for (int16_t& reference : league->position_value_avg)
+        reference = 30000;
+    for (int16_t& reference : league->position_potential_ref)
+        reference = 30000;
+    league->position_potential_ref[6] = player.values.talent_value;  // a fair potential grade
+    WORLD_SETTINGS& settings = database.world->settings;
+    // A day's question, whether it was worked out rather than carried, and
+    // the potential grade the day keeps after it (-1: none).
+    int32_t grade = -1;
+    auto ask = [&](int32_t* deal) {
+        FREE_AGENCY_DAY day;
+        const uint64_t before = free_agent_deals_worked_out();
+        *deal = player.minor_league_deal_type(1, true);
+        if (!kept_rating_20_80_in_day(player, LEAGUE_ID, rating_options_of(&settings), false, &grade))
+            grade = -1;
+        return free_agent_deals_worked_out() != before;
+    };
+    int32_t deal = -1;
+    ASSERT_TRUE(ask(&deal));
+    EXPECT_EQ(deal, 0);
+    const int32_t potential = grade;
+    ASSERT_GT(potential, 50);
+    EXPECT_FALSE(ask(&deal)) << "the next day carries it";
+    EXPECT_EQ(deal, 0);
+    EXPECT_EQ(grade, potential) << "and keeps the grade it read for the day's other questions";
+
+    struct CHANGE {
+        const char* what;
+        std::function<void()> change;
+        std::function<void()> undo;
+    };
+    int16_t& potential_ref = league->position_potential_ref[6];
+    const int16_t fair = potential_ref;
+    const CHANGE changes[] = {
+        {"his reference far above him", [&] { potential_ref = 30000; }, [&] { potential_ref = fair; }},
+        {"his reference a little higher", [&] { potential_ref = int16_t(fair + 1); }, [&] { potential_ref = fair; }},
+        {"a sample of the league",
+         [&] {
+             auto* sample = new LEAGUE_VALUE;
+             sample->position_class = 6;
+             sample->value = fair;
+             league->league_values_potential.add(sample);
+         },
+         [&] { league->league_values_potential.remove_all(); }},
+        {"the league's state", [&] { league->league_state = 3; }, [&] { league->league_state = 2; }},
+        {"the next draft", [&] { league->next_draft_type = 1; }, [&] { league->next_draft_type = 0; }},
+        {"a rating of his", [&] { ++player.internal_batting_ratings_talent.contact; },
+         [&] { --player.internal_batting_ratings_talent.contact; }},
+        {"his height", [&] { ++player.height; }, [&] { --player.height; }},
+        {"a stats part of his value", [&] { ++player.values.stats_mod; }, [&] { --player.values.stats_mod; }},
+        {"the rating options", [&] { settings.complete_scouting ^= 1; }, [&] { settings.complete_scouting ^= 1; }},
+        {"his best position kept", [&] { player.best_position_cache = 5; },
+         [&] { player.best_position_cache = 0; }},
+        {"a line of his (lines are not compared)", [&] { add_seasons(1, 1); },
+         [&] { player.batting_lines.remove_all(); }},
+    };
+    auto expect_asked_again = [&](const CHANGE& c) {
+        player.best_position_cache = 0;
+        ask(&deal);
+        c.change();
+        // Outside a day nothing is kept: the answer in full. What it
+        // caches of his best position is put back, so that only the
+        // change can make the next day miss.
+        const int32_t cache = player.best_position_cache;
+        const int32_t in_full = player.minor_league_deal_type(1, true);
+        player.best_position_cache = cache;
+        EXPECT_TRUE(ask(&deal)) << c.what;
+        EXPECT_EQ(deal, in_full) << c.what;
+        c.undo();
+    };
+    for (const CHANGE& c : changes)
+        expect_asked_again(c);
+
+    // A pitcher of a child league: he is graded in its parent, which also
+    // asks and is the main league, and his starter bar reads his own
+    // league; one epoch read for the other would miss a change. A sample
+    // edited in place keeps its list's count.
+    LEAGUE* child = new LEAGUE;
+    child->league_id = LEAGUE_ID + 1;
+    child->parent_league_id = LEAGUE_ID;
+    child->season_year = CURRENT_YEAR;
+    child->avg_rating_overall = -1;  // the parent stays the main league
+    database.world->leagues.add(child);
+    ASSERT_EQ(DATABASE::get_main_league(&database), league);
+    auto* sample = new LEAGUE_VALUE;
+    sample->position_class = 6;
+    sample->value = fair;
+    league->league_values_potential.add(sample);
+    const auto batter_role = player.role;
+    player.position = 1;
+    player.role = 11;
+    player.league_id = child->league_id;
+    player.pitching_stats_value_computed = 1;
+    player.calc_values();
+    ASSERT_TRUE(ask(&deal));
+    EXPECT_FALSE(ask(&deal)) << "a pitcher is carried too";
+    const CHANGE pitcher_changes[] = {
+        {"the main league's stuff", [&] { league->avg_rating_stuff += 5; }, [&] { league->avg_rating_stuff -= 5; }},
+        {"his own league's equivalency", [&] { child->ml_equivalencies_k = 0.75; },
+         [&] { child->ml_equivalencies_k = 1.0; }},
+        {"a sample edited in place", [&] { ++sample->value; }, [&] { --sample->value; }},
+    };
+    for (const CHANGE& c : pitcher_changes)
+        expect_asked_again(c);
+    league->league_values_potential.remove_all();
+    player.position = 6;
+    player.role = batter_role;
+    player.league_id = LEAGUE_ID;
+    player.pitching_stats_value_computed = 0;
+    player.calc_values();
+
+    // Where his potential does not decide, his summary is asked: a carried
+    // answer fills his totals and keeps his best position as asking did.
+    potential_ref = 30000;
+    rate_player_at(&player, {{6, 80}});  // a shortstop: the answer is cached
+    player.calc_values();
+    ask(&deal);
+    EXPECT_EQ(deal, 2);
+    const int32_t best = player.best_position_cache;
+    EXPECT_NE(best, 0);
+    player.best_position_cache = 0;
+    player.totals.write_batting().pa = 999;
+    EXPECT_FALSE(ask(&deal)) << "carried";
+    EXPECT_EQ(deal, 2);
+    EXPECT_EQ(player.best_position_cache, best);
+    EXPECT_EQ(player.batting_totals.pa, 0);
+
+    // A day of another game lets what was carried go: back in this one,
+    // the first ask is worked out again.
+    ask(&deal);  // carried under his best position as the last ask left it
+    ASSERT_FALSE(ask(&deal));
+    {
+        DATABASE other{"Other.lg"};
+        current_database = &other;
+        FREE_AGENCY_DAY day;
+    }
+    current_database = &database;
+    EXPECT_TRUE(ask(&deal)) << "after another game";
+    EXPECT_EQ(deal, 2);
+    EXPECT_FALSE(ask(&deal)) << "and carried again";
+}
+
+// A damaged id far past any world's players gets his answers within a day
+// as without one, and the day keeps nothing for him.
+TEST_F(PlayerMinorLeagueDeal, ADamagedIdGetsHisDealWithoutTheDayGrowingItsMemos)
+{
+    for (int16_t& reference : league->position_value_avg)
+        reference = 1000;
+    league->league_state = 2;
+    player.free_agent = 1;
+    player.values.overall_value = 650;
+    player.id = INT32_MAX;
+    FREE_AGENCY_DAY day;
+    EXPECT_EQ(player.minor_league_deal_type(1, true), 2);
+    EXPECT_LT(kept_deals_of_day().count, size_t(1) << 23);
+    player.values.overall_value = 1100;
+    EXPECT_EQ(player.minor_league_deal_type(1, true), 0);
 }
 
 // The kept answer fills his totals again only when something may have

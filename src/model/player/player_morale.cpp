@@ -82,36 +82,14 @@ uint32_t samples_rebuilds = 0;
 // grade the same players against them many times. Kept under both serials,
 // so that a list of one scope is never taken for another's.
 struct SORTED_SAMPLES {
-    uint32_t day = 0;
-    uint32_t steady = 0;
     const PTRARRAY* samples = nullptr;
-    void* const* data = nullptr;
-    int32_t count = 0;
-    uint32_t rebuilds = 0;
     std::vector<int32_t> by_code[256];
-    // The samples the lists were sorted from, in list order: a later scope
-    // whose samples read the same (most days nothing rebuilds them) takes
-    // the lists as they are instead of sorting them again.
-    std::vector<uint64_t> sorted_from;
+    // The samples the lists were sorted from, under the day and steady
+    // serials: a later scope whose samples read the same (most days nothing
+    // rebuilds them) takes the lists as they are instead of sorting them
+    // again.
+    LEAGUE_SAMPLES_SNAPSHOT sorted_from;
 };
-
-// A sample as one word: its code and value, or a word no sample gives for
-// an empty entry.
-constexpr uint64_t NO_SAMPLE = UINT64_MAX;
-uint64_t sample_word(const LEAGUE_VALUE* sample)
-{
-    return sample ? uint64_t(sample->position_class) << 32 | uint32_t(sample->value) : NO_SAMPLE;
-}
-
-bool sorted_from_same(const SORTED_SAMPLES& k, const PTRARRAY& samples)
-{
-    if (samples.count < 0 || k.sorted_from.size() != size_t(samples.count))
-        return false;
-    for (int32_t i = 0; i < samples.count; ++i)
-        if (sample_word(static_cast<const LEAGUE_VALUE*>(samples.data[i])) != k.sorted_from[size_t(i)])
-            return false;
-    return true;
-}
 
 const std::vector<int32_t>* sorted_samples_of(const PTRARRAY& samples, int32_t code)
 {
@@ -120,13 +98,14 @@ const std::vector<int32_t>* sorted_samples_of(const PTRARRAY& samples, int32_t c
     const uint32_t steady = open_steady_samples;
     if ((day == 0 && steady == 0) || code < 0 || code > 255)
         return nullptr;
+    const uint64_t scopes = uint64_t(day) << 32 | steady;
     // The leagues' lists of the open scopes; a list of earlier scopes makes
     // room, the same list's first.
     SORTED_SAMPLES* found = nullptr;
     SORTED_SAMPLES* same_list = nullptr;
     SORTED_SAMPLES* stale = nullptr;
     for (SORTED_SAMPLES& k : kept) {
-        const bool current = k.day == day && k.steady == steady;
+        const bool current = k.sorted_from.scopes == scopes;
         if (current && k.samples == &samples) {
             found = &k;
             break;
@@ -143,30 +122,17 @@ const std::vector<int32_t>* sorted_samples_of(const PTRARRAY& samples, int32_t c
         }
         found = same_list ? same_list : stale;
         found->samples = &samples;
-        found->day = 0;
-        found->steady = 0;
+        found->sorted_from.scopes = 0;  // no open scope's: read again
     }
     SORTED_SAMPLES& k = *found;
-    if (k.day != day || k.steady != steady || k.data != samples.data || k.count != samples.count ||
-        k.rebuilds != samples_rebuilds) {
-        if (!sorted_from_same(k, samples)) {
-            for (std::vector<int32_t>& values : k.by_code)
-                values.clear();
-            k.sorted_from.clear();
-            for (int32_t i = 0; i < samples.count; ++i) {
-                const auto* sample = static_cast<const LEAGUE_VALUE*>(samples.data[i]);
-                k.sorted_from.push_back(sample_word(sample));
-                if (sample)
-                    k.by_code[sample->position_class].push_back(sample->value);
-            }
-            for (std::vector<int32_t>& values : k.by_code)
-                std::sort(values.begin(), values.end());
-        }
-        k.day = day;
-        k.steady = steady;
-        k.data = samples.data;
-        k.count = samples.count;
-        k.rebuilds = samples_rebuilds;
+    if (k.sorted_from.renew(samples, scopes, samples_rebuilds)) {
+        for (std::vector<int32_t>& values : k.by_code)
+            values.clear();
+        for (int32_t i = 0; i < samples.count; ++i)
+            if (const auto* sample = static_cast<const LEAGUE_VALUE*>(samples.data[i]))
+                k.by_code[sample->position_class].push_back(sample->value);
+        for (std::vector<int32_t>& values : k.by_code)
+            std::sort(values.begin(), values.end());
     }
     return &k.by_code[code];
 }
@@ -187,6 +153,11 @@ STEADY_LEAGUE_SAMPLES::~STEADY_LEAGUE_SAMPLES()
 void note_league_samples_rebuilt()
 {
     ++samples_rebuilds;
+}
+
+uint32_t league_samples_rebuilds()
+{
+    return samples_rebuilds;
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/player.h"
 #include "model/player/player_values.h"
 #include "model/player/rates.h"
@@ -404,14 +405,12 @@ struct KEPT_BLOCKS {
 // the order first asked for, so that an organisation's sit together.
 std::vector<uint32_t> kept_block_place;
 std::vector<KEPT_BLOCKS> kept_blocks;
-// An id past this is not kept: damaged data must not claim the memory.
-constexpr int32_t KEPT_BLOCK_IDS = 1 << 22;
 
 // The place of the player's kept block (0: none can be kept), given one
 // when he has none yet.
 uint32_t kept_block_of(const PLAYER& p)
 {
-    if (p.id <= 0 || p.id >= KEPT_BLOCK_IDS)
+    if (p.id <= 0 || p.id >= KEPT_BY_ID_LIMIT)
         return 0;
     const size_t id = size_t(p.id);
     if (id >= kept_block_place.size())
