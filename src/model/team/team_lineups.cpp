@@ -220,10 +220,12 @@ struct KEPT_SEARCH {
 // Teams of ids beyond this search every time rather than grow the table.
 constexpr int32_t KEPT_SEARCH_TEAMS = 1 << 14;
 
-// The kept question of a team and kind; null for an id out of range.
-KEPT_SEARCH* kept_search(int32_t team_id, int32_t kind)
+// What a team keeps of a kind of chart, one KEPT per team and kind; null
+// for an id out of range.
+template <class KEPT>
+KEPT* kept_of_team(int32_t team_id, int32_t kind)
 {
-    static std::vector<KEPT_SEARCH> kept;
+    static std::vector<KEPT> kept;
     if (team_id < 0 || team_id >= KEPT_SEARCH_TEAMS)
         return nullptr;
     const size_t at = size_t(team_id) * TEAM_LINEUP_KINDS + size_t(kind);
@@ -245,18 +247,6 @@ struct KEPT_CHART {
     DEPTH_CHART_ENTRY chart[TEAM_DEPTH_CHART_POSITIONS];
     bool sets_positions = false;  // the setup went on to give the starters their positions
 };
-
-// The kept chart of a team and kind; null for an id out of range.
-KEPT_CHART* kept_chart(int32_t team_id, int32_t kind)
-{
-    static std::vector<KEPT_CHART> kept;
-    if (team_id < 0 || team_id >= KEPT_SEARCH_TEAMS)
-        return nullptr;
-    const size_t at = size_t(team_id) * TEAM_LINEUP_KINDS + size_t(kind);
-    if (kept.size() <= at)
-        kept.resize(at + 1);
-    return &kept[at];
-}
 
 }  // namespace
 
@@ -862,7 +852,8 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     }
 
     // Everything the rest reads, in one list of numbers.
-    KEPT_CHART* kept = own_chart && !keep_batting_positions && !extra ? kept_chart(team_id, kind) : nullptr;
+    KEPT_CHART* kept =
+        own_chart && !keep_batting_positions && !extra ? kept_of_team<KEPT_CHART>(team_id, kind) : nullptr;
     static std::vector<int32_t> question;
     if (kept) {
         // An entry's id, values and ratings lie side by side: they go in as
@@ -1071,7 +1062,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                     }
                 }
             }
-            KEPT_SEARCH* answer = kept_search(team_id, kind);
+            KEPT_SEARCH* answer = kept_of_team<KEPT_SEARCH>(team_id, kind);
             if (answer && answer->answers(search)) {
                 std::copy(answer->best, answer->best + search.n, search.best);
                 search.best_sum = answer->best_sum;
