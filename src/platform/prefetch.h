@@ -38,6 +38,14 @@ inline void prefetch_fixed_span(const void* p)
     asm volatile("");
 }
 
+// Whether a member at offset, size bytes long, lies inside a record's span
+// BEGIN..END-1: a look-ahead over fixed spans states with it that each
+// member its walk reads is asked for.
+constexpr bool span_holds(size_t begin, size_t end, size_t offset, size_t size)
+{
+    return begin <= offset && offset + size <= end;
+}
+
 // Every line that bytes BEGIN..END-1 of a record take when the record
 // begins on a line, as the slots of a records' arena do (whole lines each):
 // one prefetch a line, none for a last byte on a line already asked. A

@@ -239,12 +239,8 @@ constexpr size_t TRIPLES_BEGIN = offsetof(PLAYER, triples_share);
 constexpr size_t TRIPLES_END = TRIPLES_BEGIN + sizeof(double);
 // Each range holds all it stands for: a member moved out of it would be
 // read without having been asked for.
-constexpr bool lies_in(size_t offset, size_t size, size_t begin, size_t end)
-{
-    return begin <= offset && offset + size <= end;
-}
 #define PRICING_READ_IN(member, range) \
-    static_assert(lies_in(offsetof(PLAYER, member), sizeof(PLAYER::member), range##_BEGIN, range##_END))
+    static_assert(span_holds(range##_BEGIN, range##_END, offsetof(PLAYER, member), sizeof(PLAYER::member)))
 PRICING_READ_IN(age, LEAGUE_AGE);
 PRICING_READ_IN(values, BLOCKS);
 PRICING_READ_IN(scouted_memo_inputs, MEMO);

@@ -65,7 +65,7 @@ constexpr size_t PAYROLL_READS_BEGIN = offsetof(PLAYER, free_agent);
 constexpr size_t PAYROLL_READS_END = offsetof(PLAYER, id) + sizeof(int32_t);
 constexpr size_t PAYROLL_CONTRACT_BEGIN = offsetof(PLAYER, contract);
 constexpr size_t PAYROLL_CONTRACT_END = offsetof(PLAYER, contract) + sizeof(PLAYER_CONTRACT);
-static_assert(offsetof(PLAYER, deleted) >= PAYROLL_READS_BEGIN && offsetof(PLAYER, deleted) < PAYROLL_READS_END,
+static_assert(span_holds(PAYROLL_READS_BEGIN, PAYROLL_READS_END, offsetof(PLAYER, deleted), sizeof(PLAYER::deleted)),
               "the deleted flag lies with the free-agent flag and the id");
 #pragma GCC diagnostic pop
 
