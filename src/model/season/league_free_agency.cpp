@@ -121,9 +121,28 @@ private:
            && !player->injury_career_ending && signing->of(player);
 }
 
-// The walk waits on memory: the flags of a player a few places ahead are
-// asked for while this one is tested.
-constexpr int32_t POOL_AHEAD = 8;
+// The walk waits on memory: the flags of a player POOL_AHEAD places ahead
+// are asked for while this one is tested, and once they have come in, the
+// other lines the tests and the sort key read of him, for a free agent
+// alone, POOL_ENTRY_AHEAD places ahead. A free agent's tests read some six
+// lines spread over his record; the rest of the database costs one each.
+constexpr int32_t POOL_AHEAD = 32;
+constexpr int32_t POOL_ENTRY_AHEAD = 14;
+
+// The lines of a free agent's record the pool tests, the mark they clear,
+// the sort key and the best position the pool asks of him read beyond the
+// flags' line: asked for only once his free-agent flag shows he will be
+// tested.
+void prefetch_pool_entry_reads(const PLAYER& player)
+{
+    prefetch_member(player.draft_eligible);
+    prefetch_member(player.draft_league_id);
+    prefetch_member(player.injury_career_ending);
+    prefetch_member(player.international_free_agent);
+    prefetch_member(player.exclusive_rights_days);
+    prefetch_member(player.values.overall_value);
+    prefetch_member(player.best_position_cache);
+}
 
 // A member of the ordinary pool with his sort key, read while the walk holds
 // him: the highest overall value first, equal values the higher id first,
@@ -318,9 +337,10 @@ private:
 // the walk's order. An ordinary entrant's sort key is read while the walk
 // holds his record: no lookup of a best position, nor the clubs' bids for
 // amateurs that come between the walk and the ordinary pool in the daily
-// pass, changes a free agent's value or id. Their best positions are looked
-// up afterwards, in that order: a player's tests read only his own record
-// and the league's, so none sees another's lookup.
+// pass, changes a free agent's value or id. An ordinary entrant's best
+// position is looked up as he enters, while the walk holds the lines it
+// reads: a player's tests read only his own record and the league's, so
+// none sees another's lookup, and the bids touch no ordinary free agent.
 void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDINARY_ENTRANTS* ordinary)
 {
     const PTRARRAY& players = current_database->players;
@@ -346,28 +366,48 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDIN
         } else if (entrants.wants_ordinary() && !player->hidden && player->exclusive_rights_days == 0
                    && foreigner_rules.allows(player->id, false, false)) {
             entrants.add_ordinary(player);
+            player->find_best_position(false);
         }
     };
     // Most players are under contract: each costs the test of one flag, with
-    // the flags of one a few places ahead asked for meanwhile.
+    // the flags of one some places ahead asked for meanwhile, and the rest
+    // of what is read of a free agent nearer ahead. The look-aheads only
+    // read: the tests of each player stay in the walk's order.
     void* const* at = data;
     void* const* const end = data + std::max(count, 0);
-    void* const* const last_ahead = count > POOL_AHEAD ? end - POOL_AHEAD : data;
-    for (; at < last_ahead; ++at) {
-        if (const auto* ahead = static_cast<const PLAYER*>(at[POOL_AHEAD]))
+    const auto ask_flags = [](void* const* place) __attribute__((always_inline)) {
+        if (const auto* ahead = static_cast<const PLAYER*>(*place))
             prefetch_bytes(&ahead->retired, 1);
-        auto* player = static_cast<PLAYER*>(*at);
+    };
+    const auto ask_entry = [](void* const* place) __attribute__((always_inline)) {
+        const auto* ahead = static_cast<const PLAYER*>(*place);
+        if (ahead && ahead->free_agent)
+            prefetch_pool_entry_reads(*ahead);
+    };
+    const auto visit = [&](void* const* place) __attribute__((always_inline)) {
+        auto* player = static_cast<PLAYER*>(*place);
         if (player && player->free_agent)
             consider(player);
+    };
+    for (void* const* ahead = data; ahead < end && ahead < data + POOL_AHEAD; ++ahead)
+        ask_flags(ahead);
+    void* const* const last_far = count > POOL_AHEAD ? end - POOL_AHEAD : data;
+    for (; at < last_far; ++at) {
+        ask_flags(at + POOL_AHEAD);
+        ask_entry(at + POOL_ENTRY_AHEAD);
+        visit(at);
     }
-    for (; at < end; ++at) {
-        auto* player = static_cast<PLAYER*>(*at);
-        if (player && player->free_agent)
-            consider(player);
+    void* const* const last_near = count > POOL_ENTRY_AHEAD ? end - POOL_ENTRY_AHEAD : data;
+    for (; at < last_near; ++at) {
+        ask_entry(at + POOL_ENTRY_AHEAD);
+        visit(at);
     }
+    for (; at < end; ++at)
+        visit(at);
 }
 
-// The ordinary pool of the entrants, best value first.
+// The ordinary pool of the entrants, best value first (the walk looked up
+// their best positions).
 void fill_ordinary_pool(const ORDINARY_ENTRANTS& entrants, PTRARRAY* list)
 {
     // Reused from call to call: the day's walks allocate nothing.
@@ -376,8 +416,6 @@ void fill_ordinary_pool(const ORDINARY_ENTRANTS& entrants, PTRARRAY* list)
     static std::vector<PLAYER*> ordered;
     const BY_VALUE* members = entrants.members.data();
     const size_t n = entrants.count;
-    for (size_t i = 0; i < n; ++i)
-        members[i].player->find_best_position(false);
     // The database lists its players by id: read from the last, equal
     // values already stand the higher id first, so only the values are
     // sorted, straight into the list where its block has room. Any other

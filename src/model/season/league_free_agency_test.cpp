@@ -74,6 +74,51 @@ TEST_F(FreeAgentPools, ManyEqualValuesKeepTheOrderOfAStableSortByValueThenId)
         EXPECT_EQ(pool.get(i), expected[size_t(i)]) << "place " << i;
 }
 
+// The walk asks for the records of players some places ahead of the one it
+// tests: a database ending before, at or just past either distance, or with
+// an empty place among its last, still has every player tested once, and
+// each who enters gets his best position.
+TEST_F(FreeAgentPools, EveryPlayerIsTestedOnceWhereverTheDatabaseEnds)
+{
+    std::vector<PLAYER*> expected;
+    for (const int32_t size : {1, 2, 13, 14, 15, 31, 32, 33, 47, 48, 49, 90}) {
+        while (database->players.count < size) {
+            const int32_t i = database->players.count;
+            if (i % 3 == 2) {
+                add_player()->values.overall_value = 99;  // under contract
+                continue;
+            }
+            PLAYER* player = add_free_agent(int16_t(10 + i % 4));
+            player->position = i % 2 == 0 ? 0 : 4;
+            expected.push_back(player);
+        }
+        std::vector<PLAYER*> by_value = expected;
+        std::stable_sort(by_value.begin(), by_value.end(), [](const PLAYER* x, const PLAYER* y) {
+            return std::make_tuple(x->values.overall_value, x->id) > std::make_tuple(y->values.overall_value, y->id);
+        });
+        PTRARRAY pool;
+        league->get_free_agents(&pool);
+        ASSERT_EQ(pool.count, int32_t(by_value.size())) << "database of " << size;
+        for (int32_t i = 0; i < pool.count; ++i)
+            EXPECT_EQ(pool.get(i), by_value[size_t(i)]) << "database of " << size << ", place " << i;
+        for (const PLAYER* player : expected)
+            EXPECT_NE(player->position, 0) << "database of " << size << ", player " << player->id;
+
+        // An empty place a few before the end is passed over, ahead of the
+        // walk as well as under it.
+        if (size < 4)
+            continue;
+        void*& place = database->players.data[size - 3];
+        void* const held = place;
+        place = nullptr;
+        league->get_free_agents(&pool);
+        const int32_t missing =
+            int32_t(std::count(by_value.begin(), by_value.end(), static_cast<PLAYER*>(held)));
+        EXPECT_EQ(pool.count, int32_t(by_value.size()) - missing) << "database of " << size;
+        place = held;
+    }
+}
+
 TEST_F(FreeAgentPools, EqualValuesStandTheHigherIdFirstWhereverTheDatabaseListsThem)
 {
     static const int16_t levels[] = {40, 50, 60, 70, -3, INT16_MAX, 300};
