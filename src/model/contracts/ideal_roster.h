@@ -99,6 +99,44 @@ struct IDEAL_ROSTER_OPTIONS {
 void build_ideal_roster(const std::vector<PLAYER*>& pool, const TEAM& team, const LEAGUE& league,
                         bool designated_hitter, std::vector<PLAYER*>* roster,
                         const IDEAL_ROSTER_OPTIONS& options = IDEAL_ROSTER_OPTIONS());
+// Free agents outside the pool, each order of them kept sorted once for
+// every club, who join a build's pool only as far as its passes read them
+// (a build mostly reads a few of a market of hundreds). The market asks a
+// candidate its club's questions the first time an order reaches him and
+// gives, in each order, those it lets join, best first, under the key
+// (value and id) his scouted values give: the selection and marks are
+// those of a build on the pool with every candidate who would join added.
+// The candidates are free agents, whom a build that keeps places for the
+// injured with a team never counts there (options.injured_with_team).
+class IDEAL_ROSTER_MARKET {
+public:
+    enum ORDER {
+        PITCHERS_BY_PITCHING,
+        HITTERS_BY_OVERALL,
+        HITTERS_BY_OFFENSIVE,
+        PITCHERS_AGAINST_LEFT,
+        BY_OVERALL,
+        ORDER_COUNT
+    };
+    // The k-th joining candidate of the order (k at most one past the last
+    // one given): his key and his place among those joined; false past the
+    // last.
+    virtual bool candidate(ORDER order, size_t k, uint64_t* key, uint32_t* joined) = 0;
+    // The joined candidates by place; the array stands for the whole build
+    // and holds up to capacity() of them.
+    virtual PLAYER* const* candidates() const = 0;
+    virtual size_t capacity() const = 0;
+
+protected:
+    ~IDEAL_ROSTER_MARKET() = default;
+};
+
+// The roster build_ideal_roster gives for the pool with the market's
+// joining candidates added (the usual orders only).
+void build_ideal_roster_with_market(const std::vector<PLAYER*>& pool, IDEAL_ROSTER_MARKET& market, const TEAM& team,
+                                    const LEAGUE& league, bool designated_hitter, std::vector<PLAYER*>* roster,
+                                    const IDEAL_ROSTER_OPTIONS& options);
+
 // The same selection with every order of the whole pool fully sorted: the
 // plain form the quick one is checked against.
 void build_ideal_roster_plainly(const std::vector<PLAYER*>& pool, const TEAM& team, const LEAGUE& league,
