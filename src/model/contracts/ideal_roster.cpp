@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <span>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "model/team/team.h"
 #include "model/transactions/roster_value_adjustments.h"
 #include "platform/prefetch.h"
+#include "platform/ptrarray.h"
 
 namespace {
 
@@ -1255,4 +1257,194 @@ void build_ideal_roster_on(IDEAL_ROSTER_BASE& base, const std::vector<PLAYER*>& 
     b.slots.added = added.data();
     b.slots.added_facts = orders.facts.data();
     run_passes(b, orders, options);
+}
+
+namespace {
+
+IDEAL_ROSTER_SHEET::SEEN seen_of(const PLAYER* p)
+{
+    IDEAL_ROSTER_SHEET::SEEN f;
+    f.player = p;
+    if (!p)
+        return f;
+    std::memcpy(&f.offensive_block, &p->values.offensive_value, sizeof f.offensive_block);
+    std::memcpy(&f.pitching_block, &p->values.pitching_value, sizeof f.pitching_block);
+    f.id = p->id;
+    f.overall = p->values.overall_value;
+    f.pitcher = p->position == 1;
+    return f;
+}
+static_assert(offsetof(PLAYER_VALUES, offensive_value_vsr) - offsetof(PLAYER_VALUES, offensive_value) == 6 &&
+                  offsetof(PLAYER_VALUES, pitching_value_vsr) - offsetof(PLAYER_VALUES, pitching_value) == 6 &&
+                  offsetof(PLAYER_VALUES, pitching_value_vsl) - offsetof(PLAYER_VALUES, pitching_value) == 4,
+              "each block of four values lies together");
+
+// How many players ahead the check of a sheet asks for their lines.
+constexpr int32_t SHEET_CHECK_AHEAD = 8;
+
+// Every key of a value of 0 or more is at least this.
+constexpr uint64_t LOWEST_KEY_OF_NO_NEGATIVE_VALUE = uint64_t(0x8000'0000u) << 32;
+
+}  // namespace
+
+bool IDEAL_ROSTER_SHEET::stands(const PTRARRAY& list) const
+{
+    if (size_t(std::max(list.count, 0)) != seen.size())
+        return false;
+    const int32_t n = list.count;
+    for (int32_t i = 0; i < n; ++i) {
+        if (i + SHEET_CHECK_AHEAD < n)
+            if (const auto* ahead = static_cast<const PLAYER*>(list.data[i + SHEET_CHECK_AHEAD])) {
+                prefetch_member(ahead->id);
+                prefetch_member(ahead->position);
+                prefetch_member(ahead->values.overall_value);
+            }
+        if (!(seen_of(static_cast<const PLAYER*>(list.data[i])) == seen[size_t(i)]))
+            return false;
+    }
+    return true;
+}
+
+void IDEAL_ROSTER_SHEET::make(const PTRARRAY& list)
+{
+    const auto n = size_t(std::max(list.count, 0));
+    seen.resize(n);
+    players.clear();
+    // A player listed twice joins a pool once, at his first place.
+    static std::vector<std::pair<PLAYER*, size_t>> by_address;
+    by_address.clear();
+    for (size_t i = 0; i < n; ++i) {
+        auto* p = static_cast<PLAYER*>(list.data[i]);
+        seen[i] = seen_of(p);
+        if (p)
+            by_address.push_back({p, i});
+    }
+    std::sort(by_address.begin(), by_address.end());
+    static std::vector<size_t> firsts;
+    firsts.clear();
+    for (size_t k = 0; k < by_address.size(); ++k)
+        if (k == 0 || by_address[k].first != by_address[k - 1].first)
+            firsts.push_back(by_address[k].second);
+    std::sort(firsts.begin(), firsts.end());
+    for (auto& order : orders)
+        order.clear();
+    for (const size_t i : firsts) {
+        auto* p = static_cast<PLAYER*>(list.data[i]);
+        const auto slot = uint32_t(players.size());
+        players.push_back(p);
+        const PLAYER_VALUES& v = p->values;
+        orders[IDEAL_ROSTER_MARKET::BY_OVERALL].push_back({scouted_key(v.overall_value, p->id), slot});
+        if (p->position == 1) {
+            orders[IDEAL_ROSTER_MARKET::PITCHERS_BY_PITCHING].push_back({scouted_key(v.pitching_value, p->id), slot});
+            orders[IDEAL_ROSTER_MARKET::PITCHERS_AGAINST_LEFT].push_back(
+                {scouted_key(v.pitching_value_vsl, p->id), slot});
+        } else {
+            orders[IDEAL_ROSTER_MARKET::HITTERS_BY_OVERALL].push_back({scouted_key(v.overall_value, p->id), slot});
+            orders[IDEAL_ROSTER_MARKET::HITTERS_BY_OFFENSIVE].push_back({scouted_key(v.offensive_value, p->id), slot});
+        }
+    }
+    for (auto& order : orders)
+        std::sort(order.begin(), order.end(), better);
+}
+
+struct IDEAL_ROSTER_SHEET_MARKET::WORK {
+    std::vector<uint8_t> answers;     // by slot of the sheet
+    std::vector<uint32_t> joined_at;  // by slot of the sheet, for those who joined
+    std::vector<PLAYER*> joined;
+    std::vector<IDEAL_ROSTER_KEYED> given[ORDER_COUNT];  // slot: place among the joined
+    size_t next[ORDER_COUNT] = {};  // the next of the sheet's entries each order reads
+    bool done[ORDER_COUNT] = {};
+};
+
+IDEAL_ROSTER_SHEET_MARKET::IDEAL_ROSTER_SHEET_MARKET(const IDEAL_ROSTER_SHEET& sheet)
+    : sheet(sheet), work(reused_work())
+{
+    const size_t n = sheet.players.size();
+    work.answers.assign(n, UNASKED);
+    work.joined_at.resize(n);
+    work.joined.clear();
+    // The builder reads the joined through one pointer for the whole build.
+    work.joined.reserve(n);
+    for (int o = 0; o < ORDER_COUNT; ++o) {
+        work.given[o].clear();
+        work.next[o] = 0;
+        work.done[o] = false;
+    }
+}
+
+PLAYER* const* IDEAL_ROSTER_SHEET_MARKET::candidates() const
+{
+    return work.joined.data();
+}
+
+const std::vector<PLAYER*>& IDEAL_ROSTER_SHEET_MARKET::joined_players() const
+{
+    return work.joined;
+}
+
+IDEAL_ROSTER_SHEET_MARKET::ANSWER IDEAL_ROSTER_SHEET_MARKET::answer(uint32_t slot)
+{
+    auto a = ANSWER(work.answers[slot]);
+    if (a == UNASKED) {
+        PLAYER* p = sheet.players[slot];
+        a = ask(p);
+        work.answers[slot] = a;
+        if (a != TURNED_AWAY) {
+            work.joined_at[slot] = uint32_t(work.joined.size());
+            work.joined.push_back(p);
+        }
+    }
+    return a;
+}
+
+bool IDEAL_ROSTER_SHEET_MARKET::candidate(ORDER order, size_t k, uint64_t* key, uint32_t* joined)
+{
+    std::vector<IDEAL_ROSTER_KEYED>& given = work.given[order];
+    const std::vector<IDEAL_ROSTER_KEYED>& sheet_order = sheet.orders[order];
+    const bool by_value = order != PITCHERS_AGAINST_LEFT;
+    size_t& next = work.next[order];
+    while (given.size() <= k && !work.done[order]) {
+        if (next == sheet_order.size() || (by_value && sheet_order[next].key < LOWEST_KEY_OF_NO_NEGATIVE_VALUE)) {
+            give_the_rest(order);
+            break;
+        }
+        const IDEAL_ROSTER_KEYED e = sheet_order[next++];
+        const ANSWER a = answer(e.slot);
+        if (a == JOINS || (a == JOINS_UNVALUED && !by_value))
+            given.push_back({e.key, work.joined_at[e.slot]});
+    }
+    if (k >= given.size())
+        return false;
+    *key = given[k].key;
+    *joined = given[k].slot;
+    return true;
+}
+
+// Past the sheet's entries of 0 or more (or its end): every joining player
+// not given yet, the unvalued by a value of -1, in order.
+void IDEAL_ROSTER_SHEET_MARKET::give_the_rest(ORDER order)
+{
+    std::vector<IDEAL_ROSTER_KEYED>& given = work.given[order];
+    const std::vector<IDEAL_ROSTER_KEYED>& sheet_order = sheet.orders[order];
+    const bool by_value = order != PITCHERS_AGAINST_LEFT;
+    const size_t from = given.size();
+    for (size_t c = 0; c < sheet_order.size(); ++c) {
+        const IDEAL_ROSTER_KEYED& e = sheet_order[c];
+        if (c < work.next[order] && (!by_value || work.answers[e.slot] != JOINS_UNVALUED))
+            continue;  // given already, or turned away
+        const ANSWER a = answer(e.slot);
+        if (a == JOINS || (a == JOINS_UNVALUED && !by_value))
+            given.push_back({e.key, work.joined_at[e.slot]});
+        else if (a == JOINS_UNVALUED)
+            given.push_back({scouted_key(-1, sheet.players[e.slot]->id), work.joined_at[e.slot]});
+    }
+    std::sort(given.begin() + std::ptrdiff_t(from), given.end(), better);
+    work.next[order] = sheet_order.size();
+    work.done[order] = true;
+}
+
+IDEAL_ROSTER_SHEET_MARKET::WORK& IDEAL_ROSTER_SHEET_MARKET::reused_work()
+{
+    static WORK work;
+    return work;
 }

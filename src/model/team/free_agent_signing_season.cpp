@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,7 +29,6 @@
 #include "model/transactions/team_transactions.h"
 #include "model/world/world.h"
 #include "platform/number_texts.h"
-#include "platform/prefetch.h"
 #include "platform/ptrarray.h"
 
 namespace {
@@ -90,154 +88,43 @@ int32_t judged_value(const PLAYER* p, int32_t slot)
     return slot == 1 ? p->scouted_values.pitching_value : p->scouted_values.overall_value;
 }
 
-// What the orders of the market sheet read of a free agent: his id,
-// whether he pitches and his values (the two blocks of four that hold the
-// offensive and the pitching ones, and the overall one), as loaded in a
-// few words, so that checking a market of hundreds against it stays cheap.
-struct SHEET_FINGERPRINT {
-    const PLAYER* player = nullptr;
-    uint64_t offensive_block = 0;
-    uint64_t pitching_block = 0;
-    int32_t id = 0;
-    int16_t overall = 0;
-    bool pitcher = false;
-
-    static SHEET_FINGERPRINT of(const PLAYER* p)
-    {
-        SHEET_FINGERPRINT f;
-        f.player = p;
-        if (!p)
-            return f;
-        std::memcpy(&f.offensive_block, &p->values.offensive_value, sizeof f.offensive_block);
-        std::memcpy(&f.pitching_block, &p->values.pitching_value, sizeof f.pitching_block);
-        f.id = p->id;
-        f.overall = p->values.overall_value;
-        f.pitcher = p->position == 1;
-        return f;
-    }
-    bool operator==(const SHEET_FINGERPRINT&) const = default;
-};
-static_assert(offsetof(PLAYER_VALUES, offensive_value_vsr) - offsetof(PLAYER_VALUES, offensive_value) == 6 &&
-                  offsetof(PLAYER_VALUES, pitching_value_vsr) - offsetof(PLAYER_VALUES, pitching_value) == 6 &&
-                  offsetof(PLAYER_VALUES, pitching_value_vsl) - offsetof(PLAYER_VALUES, pitching_value) == 4,
-              "each block of four values lies together");
-
-// How many free agents ahead the check of a sheet asks for his lines.
-constexpr int32_t SHEET_CHECK_AHEAD = 8;
-
-// A league's free agents in each order the ideal roster reads, keyed by
-// the values every club's walk copies into their scouted values: the same
-// for every club, so made once and kept while the list and what the orders
-// read of its players stand (a signing or a new value makes it again).
-// Whether a club may get a free agent is asked only of those its build
-// reads.
-struct MARKET_SHEET_OF_LEAGUE {
-    const LEAGUE* league = nullptr;
-    std::vector<SHEET_FINGERPRINT> seen;  // by place in the free-agent list it was made from
-    std::vector<PLAYER*> players;  // each listed player once, first place first
-    std::vector<IDEAL_ROSTER_KEYED> orders[IDEAL_ROSTER_MARKET::ORDER_COUNT];  // slot: place in players
-
-    bool stands(const PTRARRAY& free_agents) const
-    {
-        if (size_t(std::max(free_agents.count, 0)) != seen.size())
-            return false;
-        const int32_t n = free_agents.count;
-        for (int32_t i = 0; i < n; ++i) {
-            if (i + SHEET_CHECK_AHEAD < n)
-                if (const auto* ahead = static_cast<const PLAYER*>(free_agents.data[i + SHEET_CHECK_AHEAD])) {
-                    prefetch_member(ahead->id);
-                    prefetch_member(ahead->position);
-                    prefetch_member(ahead->values.overall_value);
-                }
-            if (!(SHEET_FINGERPRINT::of(static_cast<const PLAYER*>(free_agents.data[i])) == seen[size_t(i)]))
-                return false;
-        }
-        return true;
-    }
-
-    void make(const PTRARRAY& free_agents)
-    {
-        const auto n = size_t(std::max(free_agents.count, 0));
-        seen.assign(n, SHEET_FINGERPRINT());
-        players.clear();
-        // A player listed twice joins a pool once, at his first place.
-        static std::vector<std::pair<PLAYER*, size_t>> by_address;
-        by_address.clear();
-        for (size_t i = 0; i < n; ++i)
-            if (auto* p = static_cast<PLAYER*>(free_agents.data[i])) {
-                seen[i] = SHEET_FINGERPRINT::of(p);
-                by_address.push_back({p, i});
-            }
-        std::sort(by_address.begin(), by_address.end());
-        static std::vector<size_t> firsts;
-        firsts.clear();
-        for (size_t k = 0; k < by_address.size(); ++k)
-            if (k == 0 || by_address[k].first != by_address[k - 1].first)
-                firsts.push_back(by_address[k].second);
-        std::sort(firsts.begin(), firsts.end());
-        for (auto& order : orders)
-            order.clear();
-        for (const size_t i : firsts) {
-            auto* p = static_cast<PLAYER*>(free_agents.data[i]);
-            const auto slot = uint32_t(players.size());
-            players.push_back(p);
-            const PLAYER_VALUES& v = p->values;
-            orders[IDEAL_ROSTER_MARKET::BY_OVERALL].push_back({scouted_key(v.overall_value, p->id), slot});
-            if (p->position == 1) {
-                orders[IDEAL_ROSTER_MARKET::PITCHERS_BY_PITCHING].push_back({scouted_key(v.pitching_value, p->id), slot});
-                orders[IDEAL_ROSTER_MARKET::PITCHERS_AGAINST_LEFT].push_back(
-                    {scouted_key(v.pitching_value_vsl, p->id), slot});
-            } else {
-                orders[IDEAL_ROSTER_MARKET::HITTERS_BY_OVERALL].push_back({scouted_key(v.overall_value, p->id), slot});
-                orders[IDEAL_ROSTER_MARKET::HITTERS_BY_OFFENSIVE].push_back(
-                    {scouted_key(v.offensive_value, p->id), slot});
-            }
-        }
-        for (auto& order : orders)
-            std::sort(order.begin(), order.end(),
-                      [](const IDEAL_ROSTER_KEYED& a, const IDEAL_ROSTER_KEYED& b) { return a.key > b.key; });
-    }
-};
-
-// The kept sheet of the league's market, made again when it no longer
-// stands.
-MARKET_SHEET_OF_LEAGUE& market_sheet_of(const LEAGUE& league)
+// The league's market sheet, kept for every club and made again when it
+// no longer stands.
+const IDEAL_ROSTER_SHEET& market_sheet_of(const LEAGUE& league)
 {
-    static std::vector<MARKET_SHEET_OF_LEAGUE> sheets;
+    struct KEPT {
+        const LEAGUE* league = nullptr;
+        IDEAL_ROSTER_SHEET sheet;
+    };
+    static std::vector<KEPT> sheets;
     constexpr size_t KEPT_LEAGUES = 8;
-    MARKET_SHEET_OF_LEAGUE* sheet = nullptr;
-    for (MARKET_SHEET_OF_LEAGUE& kept : sheets)
-        if (kept.league == &league)
-            sheet = &kept;
-    if (!sheet) {
+    KEPT* kept = nullptr;
+    for (KEPT& k : sheets)
+        if (k.league == &league)
+            kept = &k;
+    if (!kept) {
         if (sheets.size() >= KEPT_LEAGUES)
             sheets.erase(sheets.begin());
         sheets.emplace_back();
-        sheet = &sheets.back();
-        sheet->league = &league;
-        sheet->make(league.free_agent_players);
-    } else if (!sheet->stands(league.free_agent_players)) {
-        sheet->make(league.free_agent_players);
+        kept = &sheets.back();
+        kept->league = &league;
+        kept->sheet.make(league.free_agent_players);
+    } else if (!kept->sheet.stands(league.free_agent_players)) {
+        kept->sheet.make(league.free_agent_players);
     }
-    return *sheet;
+    return kept->sheet;
 }
 
-// The league's market as one club sees it: each free agent of the sheet
-// is asked the club's questions the first time the club's build reads him
-// (its orders mostly stop after a few of hundreds), and joins its pool as
-// he would have had the whole market been asked before the build: nothing
-// the questions read changes while the roster is built (the build only
-// marks its pool's players), and none of them depends on who else was
-// asked. Whoever joins has his values as his scouted ones, below the
-// affiliate's talent bar none; such a player's orders by value are read
-// only where no value of 0 or more is left in them, so those orders hold
-// nobody below that bar until the sheet's entries of 0 or more are all
-// read, and then every joining player left in the order's value order.
-class CLUB_MARKET final : public IDEAL_ROSTER_MARKET {
+// The league's market as one club sees it, each free agent asked the walk's
+// questions only when the club's build reaches him (its orders mostly stop
+// after a few of hundreds). Nothing they read changes while the roster is
+// built, and none of them depends on who else was asked.
+class CLUB_MARKET final : public IDEAL_ROSTER_SHEET_MARKET {
 public:
-    CLUB_MARKET(MARKET_SHEET_OF_LEAGUE& sheet, TEAM& team, TEAM& organization, const LEAGUE& own, const LEAGUE& rules,
-                bool affiliate, int64_t money, const LEAGUE* team_top, const std::vector<PLAYER*>& in_talks)
-        : sheet(sheet),
+    CLUB_MARKET(const IDEAL_ROSTER_SHEET& sheet, TEAM& team, TEAM& organization, const LEAGUE& own,
+                const LEAGUE& rules, bool affiliate, int64_t money, const LEAGUE* team_top,
+                const std::vector<PLAYER*>& in_talks)
+        : IDEAL_ROSTER_SHEET_MARKET(sheet),
           team(team),
           rules(rules),
           affiliate(affiliate),
@@ -247,62 +134,18 @@ public:
           // The deal he would take is asked only when the money does not
           // decide.
           rich(!affiliate && money > team.finances.budget / 20),
-          ask(team.team_id, team_top, deal_club),
+          ask_deals(team.team_id, team_top, deal_club),
           // In the regular season the ideal roster is built without
           // whoever is out for a month or more.
           out_for_a_month_left_out(own.league_state == LEAGUE_STATE_REGULAR_SEASON),
           in_talks(in_talks)
     {
-        answers().assign(sheet.players.size(), UNASKED);
-        joined_at().resize(sheet.players.size());
-        joined().clear();
-        joined().reserve(sheet.players.size());
-        for (ORDER_STATE& o : states)
-            o = ORDER_STATE();
-        for (auto& given : given_lists())
-            given.clear();
     }
-
-    bool candidate(ORDER order, size_t k, uint64_t* key, uint32_t* place) override
-    {
-        ORDER_STATE& o = states[order];
-        std::vector<IDEAL_ROSTER_KEYED>& given = given_lists()[order];
-        const std::vector<IDEAL_ROSTER_KEYED>& sheet_order = sheet.orders[order];
-        while (given.size() <= k && !o.done) {
-            if (o.next == sheet_order.size() ||
-                (order != PITCHERS_AGAINST_LEFT && sheet_order[o.next].key < LOWEST_OF_NO_NEGATIVE_VALUE)) {
-                give_the_rest(order);
-                break;
-            }
-            const IDEAL_ROSTER_KEYED e = sheet_order[o.next++];
-            const uint8_t a = answer(e.slot);
-            if (a == JOINS || (a == JOINS_UNVALUED && order == PITCHERS_AGAINST_LEFT))
-                given.push_back({e.key, joined_at()[e.slot]});
-        }
-        if (k >= given.size())
-            return false;
-        *key = given[k].key;
-        *place = given[k].slot;
-        return true;
-    }
-    PLAYER* const* candidates() const override { return joined().data(); }
-    size_t capacity() const override { return sheet.players.size(); }
-    // Those who joined, in the order they were asked.
-    const std::vector<PLAYER*>& joined_players() const { return joined(); }
 
 private:
-    enum : uint8_t { UNASKED, TURNED_AWAY, JOINS, JOINS_UNVALUED };
-    // Every key of a value of 0 or more is at least this.
-    static constexpr uint64_t LOWEST_OF_NO_NEGATIVE_VALUE = uint64_t(0x8000'0000u) << 32;
-
-    struct ORDER_STATE {
-        size_t next = 0;  // the next of the sheet's entries to read
-        bool done = false;
-    };
-
     // The walk's questions, in its order: the first that turns him away
     // leaves the rest unasked, as a full deal ask may fill his totals.
-    uint8_t ask_club_questions(PLAYER* p)
+    ANSWER ask(PLAYER* p) override
     {
         // In the pool already (marked, as those in talks were).
         if (std::find(in_talks.begin(), in_talks.end(), p) != in_talks.end() || p->ideal_roster_mark ||
@@ -314,94 +157,34 @@ private:
         // kept is asked in full only after them.
         int32_t quiet = MINOR_DEAL_AT_ONCE;
         if (!rich) {
-            quiet = ask.quiet_deal(*p);
+            quiet = ask_deals.quiet_deal(*p);
             if (quiet >= 0 && quiet != MINOR_DEAL_AT_ONCE)
                 return TURNED_AWAY;
         }
         if (!foreigner_rules.allows(p->id, false, false) ||
-            (!ask.surely_not_refused(*p) && p->refuses_team(team.team_id, team_top)))
+            (!ask_deals.surely_not_refused(*p) && p->refuses_team(team.team_id, team_top)))
             return TURNED_AWAY;
         if (quiet < 0) {
             const int32_t deal = p->minor_league_deal_type(deal_club);
-            ask.renew();
+            ask_deals.renew();
             if (deal != MINOR_DEAL_AT_ONCE)
                 return TURNED_AWAY;
         }
         p->scouted_values = p->values;
-        uint8_t joins = JOINS;
-        if (affiliate &&
-            p->values.talent_value < round_to_int(AFFILIATE_TALENT_BAR * position_table_value(rules.position_value_avg, *p))) {
+        ANSWER joins = JOINS;
+        if (affiliate && p->values.talent_value <
+                             round_to_int(AFFILIATE_TALENT_BAR * position_table_value(rules.position_value_avg, *p))) {
             p->scouted_values.overall_value = -1;
             p->scouted_values.offensive_value = -1;
             p->scouted_values.pitching_value = -1;
             joins = JOINS_UNVALUED;
         }
+        // Valued as the others, but left out of the pool.
         if (out_for_a_month_left_out && p->injury_left >= MARKET_INJURY_DAYS)
             return TURNED_AWAY;
         return joins;
     }
 
-    uint8_t answer(uint32_t slot)
-    {
-        uint8_t& a = answers()[slot];
-        if (a == UNASKED) {
-            PLAYER* p = sheet.players[slot];
-            a = ask_club_questions(p);
-            if (a != TURNED_AWAY) {
-                joined_at()[slot] = uint32_t(joined().size());
-                joined().push_back(p);
-            }
-        }
-        return a;
-    }
-
-    // Past the sheet's entries of 0 or more (or its end): every joining
-    // player not given yet, those below the bar by a value of -1.
-    void give_the_rest(ORDER order)
-    {
-        ORDER_STATE& o = states[order];
-        std::vector<IDEAL_ROSTER_KEYED>& given = given_lists()[order];
-        const std::vector<IDEAL_ROSTER_KEYED>& sheet_order = sheet.orders[order];
-        const size_t from = given.size();
-        for (size_t c = 0; c < sheet_order.size(); ++c) {
-            const IDEAL_ROSTER_KEYED& e = sheet_order[c];
-            if (c < o.next && (order == PITCHERS_AGAINST_LEFT || answers()[e.slot] != JOINS_UNVALUED))
-                continue;  // given already, or turned away
-            const uint8_t a = answer(e.slot);
-            if (a == JOINS || (a == JOINS_UNVALUED && order == PITCHERS_AGAINST_LEFT))
-                given.push_back({e.key, joined_at()[e.slot]});
-            else if (a == JOINS_UNVALUED)
-                given.push_back({scouted_key(-1, sheet.players[e.slot]->id), joined_at()[e.slot]});
-        }
-        std::sort(given.begin() + std::ptrdiff_t(from), given.end(),
-                  [](const IDEAL_ROSTER_KEYED& a, const IDEAL_ROSTER_KEYED& b) { return a.key > b.key; });
-        o.next = sheet_order.size();
-        o.done = true;
-    }
-
-    // Reused between clubs: the lists run to the market's size.
-    static std::vector<uint8_t>& answers()
-    {
-        static std::vector<uint8_t> kept;
-        return kept;
-    }
-    static std::vector<uint32_t>& joined_at()
-    {
-        static std::vector<uint32_t> kept;
-        return kept;
-    }
-    static std::vector<PLAYER*>& joined()
-    {
-        static std::vector<PLAYER*> kept;
-        return kept;
-    }
-    static std::vector<IDEAL_ROSTER_KEYED> (&given_lists())[ORDER_COUNT]
-    {
-        static std::vector<IDEAL_ROSTER_KEYED> kept[ORDER_COUNT];
-        return kept;
-    }
-
-    MARKET_SHEET_OF_LEAGUE& sheet;
     TEAM& team;
     const LEAGUE& rules;
     bool affiliate;
@@ -409,10 +192,9 @@ private:
     MINOR_DEAL_CLUB deal_club;
     FOREIGNER_CHECK foreigner_rules;
     bool rich;
-    MARKET_WALK_QUESTIONS ask;
+    MARKET_WALK_QUESTIONS ask_deals;
     bool out_for_a_month_left_out;
     const std::vector<PLAYER*>& in_talks;
-    ORDER_STATE states[ORDER_COUNT];
 };
 
 struct SEASON_MARKET {
