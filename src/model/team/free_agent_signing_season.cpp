@@ -210,6 +210,8 @@ struct SEASON_MARKET {
     IDEAL_ROSTER_OPTIONS options;
     std::vector<PLAYER*>& pool;
     std::vector<PLAYER*>& selection;
+    // The free agents in talks with the club, in the pool already.
+    std::vector<PLAYER*>& in_talks;
     int32_t counts[SLOT_CODES] = {};
     PLAYER* weakest[SLOT_CODES] = {};
     int32_t pitchers = 0;
@@ -217,8 +219,6 @@ struct SEASON_MARKET {
     bool short_roster = false;
     bool hole = false;
     bool upgrade = false;
-    // The free agents in talks with the club, in the pool already.
-    std::vector<PLAYER*> in_talks{};
     PAYROLL_HOLD* money_hold = nullptr;  // while the money is asked and the offers made
 
     void start_over()
@@ -521,6 +521,12 @@ std::vector<PLAYER*>& market_selection()
     return selection;
 }
 
+std::vector<PLAYER*>& market_in_talks()
+{
+    static std::vector<PLAYER*> in_talks;
+    return in_talks;
+}
+
 void clear_marks(std::vector<PLAYER*>& list)
 {
     for (PLAYER* p : list)
@@ -672,7 +678,7 @@ bool TEAM::ai_sign_free_agents(int32_t exclude_injured)
         return result;
 
     SEASON_MARKET m{*this, affiliate ? *parent : *this, *own, *rules, affiliate, exclude_injured != 0,
-                    uses_dh(), team_viewer_id(*this), DEFAULT_ROSTER, {}, pool, selection};
+                    uses_dh(), team_viewer_id(*this), DEFAULT_ROSTER, {}, pool, selection, market_in_talks()};
     m.roster_size = rules->rules_active_roster_limit > 0 ? rules->rules_active_roster_limit : DEFAULT_ROSTER;
     if (own->parent_league_id > 0 && own->rules_active_roster_limit > 0)
         m.roster_size = std::min<int32_t>(own->rules_active_roster_limit, DEFAULT_ROSTER);
