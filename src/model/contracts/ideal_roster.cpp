@@ -1280,7 +1280,7 @@ static_assert(offsetof(PLAYER_VALUES, offensive_value_vsr) - offsetof(PLAYER_VAL
               "each block of four values lies together");
 
 // How many players ahead the check of a sheet asks for their lines.
-constexpr int32_t SHEET_CHECK_AHEAD = 8;
+constexpr size_t SHEET_CHECK_AHEAD = 8;
 
 // Every key of a value of 0 or more is at least this.
 constexpr uint64_t LOWEST_KEY_OF_NO_NEGATIVE_VALUE = uint64_t(0x8000'0000u) << 32;
@@ -1289,19 +1289,32 @@ constexpr uint64_t LOWEST_KEY_OF_NO_NEGATIVE_VALUE = uint64_t(0x8000'0000u) << 3
 
 bool IDEAL_ROSTER_SHEET::stands(const PTRARRAY& list) const
 {
-    if (size_t(std::max(list.count, 0)) != seen.size())
+    const size_t n = seen.size();
+    if (size_t(std::max(list.count, 0)) != n)
         return false;
-    const int32_t n = list.count;
-    for (int32_t i = 0; i < n; ++i) {
-        if (i + SHEET_CHECK_AHEAD < n)
-            if (const auto* ahead = static_cast<const PLAYER*>(list.data[i + SHEET_CHECK_AHEAD])) {
-                prefetch_member(ahead->id);
-                prefetch_member(ahead->position);
-                prefetch_member(ahead->values.overall_value);
-            }
-        if (!(seen_of(static_cast<const PLAYER*>(list.data[i])) == seen[size_t(i)]))
+    const PLAYER* const* const players = reinterpret_cast<const PLAYER* const*>(list.data);
+    const SEEN* const was = seen.data();
+    const auto same = [&](size_t i) __attribute__((always_inline)) {
+        const PLAYER* p = players[i];
+        return p == was[i].player && (!p || seen_of(p) == was[i]);
+    };
+    // The walk reads ahead of itself but for its last stretch: split in
+    // two, so that no entry asks whether there is a record to read ahead.
+    const size_t read_ahead_end = n > SHEET_CHECK_AHEAD ? n - SHEET_CHECK_AHEAD : 0;
+    size_t i = 0;
+    for (; i < read_ahead_end; ++i) {
+        if (const PLAYER* ahead = players[i + SHEET_CHECK_AHEAD]) {
+            // The position and the overall value bound the values read.
+            __builtin_prefetch(&ahead->id);
+            __builtin_prefetch(&ahead->position);
+            __builtin_prefetch(&ahead->values.overall_value);
+        }
+        if (!same(i))
             return false;
     }
+    for (; i < n; ++i)
+        if (!same(i))
+            return false;
     return true;
 }
 
