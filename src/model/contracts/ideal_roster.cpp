@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <span>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "model/team/team.h"
 #include "model/transactions/roster_value_adjustments.h"
 #include "platform/prefetch.h"
+#include "platform/ptrarray.h"
 
 namespace {
 
@@ -70,6 +72,11 @@ void select_best(KEYED* first, KEYED* last, size_t m)
 // The first stretch of an order: the passes mostly fill their quota from it.
 constexpr size_t FIRST_STRETCH = 32;
 
+// How far past the entry a pass reads a streamed order merges: the
+// look-ahead's reach, and no further, as each candidate the market lets
+// join is asked the club's questions.
+constexpr size_t STREAM_AHEAD = 4;
+
 // The first 2 * FIRST_STRETCH entries of an order cut back to its best
 // FIRST_STRETCH, in front; the key of the worst of those.
 [[gnu::noinline]] uint64_t cut_to_first_stretch(KEYED* order)
@@ -120,6 +127,7 @@ public:
         gathered = 0;
         asked = 0;
         merged_from = nullptr;
+        market = nullptr;
         return keyed.data();
     }
     void filled(size_t n) { count = n; }
@@ -148,12 +156,46 @@ public:
         gathered = 0;
         asked = 0;
         merged_from = &base;
+        market = nullptr;
         base_next = 0;
         added_entries = added;
         added_count = k;
         added_next = 0;
     }
     size_t size() const { return count; }
+    // The pool's entries of the order, keyed through start() and filled(),
+    // merged with the market's candidates of the given order, who join the
+    // pool as far as the passes read: a candidate's slot is first_slot and
+    // his place among those the market let join. How many there are is
+    // known only once the market is read to its end, so the passes ask
+    // has() rather than size().
+    void stream(IDEAL_ROSTER_MARKET& from, IDEAL_ROSTER_MARKET::ORDER order, uint32_t first_slot)
+    {
+        own.assign(keyed.begin(), keyed.begin() + std::ptrdiff_t(count));
+        std::sort(own.begin(), own.end(), better);
+        market = &from;
+        market_order = order;
+        market_first_slot = first_slot;
+        market_next = 0;
+        market_left = true;
+        own_next = 0;
+        sorted = 0;
+        gathered = 0;
+        asked = 0;
+        count = SIZE_MAX;
+    }
+    // The pool part of a streamed order, sorted.
+    const std::vector<KEYED>& own_entries() const { return own; }
+    // Whether the order has an entry at i.
+    bool has(size_t i)
+    {
+        if (i < sorted)
+            return true;
+        if (!market)
+            return i < count;
+        stream_through(i);
+        return i < sorted;
+    }
     // Hands ask the slot of every entry after i up to i + ahead that no
     // earlier call handed it, as far as the order is sorted: the passes that
     // walk an order again (a position after another, the bullpen after the
@@ -178,7 +220,9 @@ private:
     // Out of line: the passes read mostly what is in order already.
     [[gnu::noinline]] void extend(size_t i)
     {
-        if (merged_from)
+        if (market)
+            stream_through(i);
+        else if (merged_from)
             merge_through(i);
         else
             sort_through(i);
@@ -197,6 +241,31 @@ private:
         select_best(from, among_gathered ? keyed.data() + gathered : keyed.data() + count, want - sorted);
         std::sort(from, to, better);
         sorted = want;
+    }
+
+    // Up to a few entries past i (the look-ahead's), or all there are.
+    [[gnu::noinline]] void stream_through(size_t i)
+    {
+        const size_t want = i + 1 + STREAM_AHEAD;
+        if (keyed.size() < want)
+            keyed.resize(std::max(want, keyed.size() * 2));
+        while (sorted < want) {
+            uint64_t key = 0;
+            uint32_t index = 0;
+            const bool from_market = market_left && market->candidate(market_order, market_next, &key, &index);
+            market_left = from_market;
+            const bool from_own = own_next < own.size();
+            if (!from_market && !from_own) {
+                count = sorted;
+                return;
+            }
+            if (from_own && (!from_market || own[own_next].key > key)) {
+                keyed[sorted++] = own[own_next++];
+            } else {
+                keyed[sorted++] = {key, market_first_slot + index};
+                ++market_next;
+            }
+        }
     }
 
     void merge_through(size_t i)
@@ -235,6 +304,14 @@ private:
     const KEYED* added_entries = nullptr;
     size_t added_count = 0;
     size_t added_next = 0;
+    // Streamed: the pool's entries and the market's candidates read so far.
+    std::vector<KEYED> own;
+    size_t own_next = 0;
+    IDEAL_ROSTER_MARKET* market = nullptr;
+    IDEAL_ROSTER_MARKET::ORDER market_order = IDEAL_ROSTER_MARKET::BY_OVERALL;
+    uint32_t market_first_slot = 0;
+    size_t market_next = 0;
+    bool market_left = true;
 };
 
 // The pool's players by slot: a kept base's first, then the added ones,
@@ -252,10 +329,21 @@ struct SLOTS {
     uint32_t build = 0;
 
     PLAYER* player(uint32_t s) const { return s < base_count ? base[s] : added[s - base_count]; }
+    // Above 0: the added players' answers are started the first time a
+    // build asks too (a market's candidates join during the build).
+    uint32_t added_build = 0;
+
     IDEAL_ROSTER_FACTS& facts(uint32_t s) const
     {
-        if (s >= base_count)
-            return added_facts[s - base_count];
+        if (s >= base_count) {
+            IDEAL_ROSTER_FACTS& f = added_facts[s - base_count];
+            if (added_build != 0 && f.build != added_build) {
+                f = IDEAL_ROSTER_FACTS();
+                f.build = added_build;
+                f.pitcher = added[s - base_count]->position == 1;
+            }
+            return f;
+        }
         IDEAL_ROSTER_FACTS& f = base_facts[s];
         if (build != 0 && f.build != build) {
             f = IDEAL_ROSTER_FACTS();
@@ -464,7 +552,7 @@ struct BUILDER {
 
     void rotation(LAZY_ORDER& pool)
     {
-        for (size_t i = 0; i < pool.size(); ++i) {
+        for (size_t i = 0; pool.has(i); ++i) {
             if (starters >= targets.starters)
                 break;
             const uint32_t s = pool[i];
@@ -494,7 +582,7 @@ struct BUILDER {
     void positions(LAZY_ORDER& pool)
     {
         for (int32_t position = 2; position <= 9; ++position)
-            for (size_t i = hitters_from; i < pool.size(); ++i) {
+            for (size_t i = hitters_from; pool.has(i); ++i) {
                 if (at_position[position] >= targets.at_position[position])
                     break;
                 const uint32_t s = pool[i];
@@ -513,7 +601,7 @@ struct BUILDER {
     void designated_hitter(LAZY_ORDER& pool)
     {
         int32_t outfielders = 0;
-        for (size_t i = 0; i < pool.size(); ++i) {
+        for (size_t i = 0; pool.has(i); ++i) {
             if (designated >= targets.designated_hitters)
                 break;
             const uint32_t s = pool[i];
@@ -544,7 +632,7 @@ struct BUILDER {
     void bench(LAZY_ORDER& pool)
     {
         bool weak_first_baseman = false;
-        for (size_t i = hitters_from; i < pool.size(); ++i) {
+        for (size_t i = hitters_from; pool.has(i); ++i) {
             if (infield >= targets.infield_bench && outfield >= targets.outfield_bench)
                 break;
             const uint32_t s = pool[i];
@@ -572,7 +660,7 @@ struct BUILDER {
 
     void fill(LAZY_ORDER& pool)
     {
-        for (size_t i = 0; i < pool.size(); ++i) {
+        for (size_t i = 0; pool.has(i); ++i) {
             if (int32_t(roster->size()) >= targets.size)
                 break;
             const uint32_t s = pool[i];
@@ -717,6 +805,7 @@ public:
         const size_t n = pool.size();
         plain = is_plain;
         base = nullptr;
+        market = nullptr;
         overall_field = by.overall;
         overall_keyed = plain;
         if (facts.size() < n)
@@ -738,6 +827,25 @@ public:
         std::sort(injured.begin(), injured.begin() + std::ptrdiff_t(injured_count), better);
     }
 
+    // The quick form's orders of the pool with the market's candidates
+    // streamed into each: they take the slots after the pool's.
+    void fill_with_market(const std::vector<PLAYER*>& pool, IDEAL_ROSTER_MARKET& from, bool offensive_read)
+    {
+        fill(pool, IDEAL_ROSTER_ORDERS(), false, offensive_read);
+        market = &from;
+        const auto first = uint32_t(pool.size());
+        if (market_facts.size() < from.capacity())
+            market_facts.resize(from.capacity());
+        if (build == 1)
+            for (IDEAL_ROSTER_FACTS& f : market_facts)
+                f.build = 0;
+        hitters.stream(from, IDEAL_ROSTER_MARKET::HITTERS_BY_OVERALL, first);
+        pitching.stream(from, IDEAL_ROSTER_MARKET::PITCHERS_BY_PITCHING, first);
+        if (offensive_read)
+            offensive.stream(from, IDEAL_ROSTER_MARKET::HITTERS_BY_OFFENSIVE, first);
+    }
+    std::vector<IDEAL_ROSTER_FACTS> market_facts;
+
     // The base's orders with the added players keyed and merged in, their
     // marks and the base's cleared.
     void fill_on(IDEAL_ROSTER_BASE& kept, const std::vector<PLAYER*>& added)
@@ -746,6 +854,7 @@ public:
         const size_t k = added.size();
         plain = false;
         base = &kept;
+        market = nullptr;
         facts.resize(k);
         added_overall.resize(k);
         added_pitching.resize(k);
@@ -806,6 +915,21 @@ public:
             overall.merge(base->overall, added_overall.data(), added_overall.size());
             return overall;
         }
+        if (market) {
+            // The pool's players by their overall keys (the pitchers' keyed
+            // now), the market's streamed in.
+            const std::vector<KEYED>& others = hitters.own_entries();
+            const std::vector<KEYED>& pitchers = pitching.own_entries();
+            KEYED* out = overall.start(others.size() + pitchers.size());
+            std::copy(others.begin(), others.end(), out);
+            for (size_t k = 0; k < pitchers.size(); ++k) {
+                const PLAYER* q = slots.player(pitchers[k].slot);
+                out[others.size() + k] = {scouted_key(q->scouted_values.*overall_field, q->id), pitchers[k].slot};
+            }
+            overall.filled(others.size() + pitchers.size());
+            overall.stream(*market, IDEAL_ROSTER_MARKET::BY_OVERALL, uint32_t(slots.base_count));
+            return overall;
+        }
         const size_t others = hitters.size();
         const size_t pitchers = pitching.size();
         KEYED* out = overall.start(others + pitchers);
@@ -835,6 +959,17 @@ public:
             }
             std::sort(added_left_handers.begin(), added_left_handers.end(), better);
             left_handers.merge(base->left_handers, added_left_handers.data(), added_left_handers.size());
+            return left_handers;
+        }
+        if (market) {
+            const std::vector<KEYED>& pitchers = pitching.own_entries();
+            KEYED* out = left_handers.start(pitchers.size());
+            for (size_t k = 0; k < pitchers.size(); ++k) {
+                const PLAYER* q = slots.player(pitchers[k].slot);
+                out[k] = {scouted_key(q->scouted_values.pitching_value_vsl, q->id), pitchers[k].slot};
+            }
+            left_handers.filled(pitchers.size());
+            left_handers.stream(*market, IDEAL_ROSTER_MARKET::PITCHERS_AGAINST_LEFT, uint32_t(slots.base_count));
             return left_handers;
         }
         const size_t n = pitching.size();
@@ -953,6 +1088,7 @@ private:
 
     bool plain = false;
     IDEAL_ROSTER_BASE* base = nullptr;
+    IDEAL_ROSTER_MARKET* market = nullptr;
     SCOUTED_FIELD overall_field = &PLAYER_VALUES::overall_value;
     bool overall_keyed = false;  // the whole overall order is keyed (or merged)
     std::vector<KEYED> added_overall, added_hitters, added_pitching, added_offensive, added_injured,
@@ -963,7 +1099,7 @@ void BUILDER::bullpen(LAZY_ORDER& by_pitching, bool left_handed_reliever)
 {
     bool resorted = !left_handed_reliever;
     LAZY_ORDER* order = &by_pitching;
-    for (size_t i = 0; i < order->size() && relievers < targets.relievers; ++i) {
+    for (size_t i = 0; order->has(i) && relievers < targets.relievers; ++i) {
         if (!resorted && !lefty_taken && relievers == targets.relievers - 1) {
             // The last place goes to the best arm against left-handers
             // when nobody left-handed was taken.
@@ -1035,6 +1171,23 @@ void build_ideal_roster(const std::vector<PLAYER*>& pool, const TEAM& team, cons
     build(pool, team, league, designated_hitter, roster, options, false);
 }
 
+void build_ideal_roster_with_market(const std::vector<PLAYER*>& pool, IDEAL_ROSTER_MARKET& market, const TEAM& team,
+                                    const LEAGUE& league, bool designated_hitter, std::vector<PLAYER*>* roster,
+                                    const IDEAL_ROSTER_OPTIONS& options)
+{
+    BUILDER b = make_builder(team, league, designated_hitter, roster, options);
+    ORDERS& orders = reused_orders();
+    orders.fill_with_market(pool, market, designated_hitter);
+    b.slots.base = pool.data();
+    b.slots.base_facts = orders.facts.data();
+    b.slots.base_count = pool.size();
+    b.slots.build = orders.build;
+    b.slots.added = market.candidates();
+    b.slots.added_facts = orders.market_facts.data();
+    b.slots.added_build = orders.build;
+    run_passes(b, orders, options);
+}
+
 void build_ideal_roster_plainly(const std::vector<PLAYER*>& pool, const TEAM& team, const LEAGUE& league,
                                 bool designated_hitter, std::vector<PLAYER*>* roster,
                                 const IDEAL_ROSTER_OPTIONS& options)
@@ -1104,4 +1257,207 @@ void build_ideal_roster_on(IDEAL_ROSTER_BASE& base, const std::vector<PLAYER*>& 
     b.slots.added = added.data();
     b.slots.added_facts = orders.facts.data();
     run_passes(b, orders, options);
+}
+
+namespace {
+
+IDEAL_ROSTER_SHEET::SEEN seen_of(const PLAYER* p)
+{
+    IDEAL_ROSTER_SHEET::SEEN f;
+    f.player = p;
+    if (!p)
+        return f;
+    std::memcpy(&f.offensive_block, &p->values.offensive_value, sizeof f.offensive_block);
+    std::memcpy(&f.pitching_block, &p->values.pitching_value, sizeof f.pitching_block);
+    f.id = p->id;
+    f.overall = p->values.overall_value;
+    f.pitcher = p->position == 1;
+    return f;
+}
+static_assert(offsetof(PLAYER_VALUES, offensive_value_vsr) - offsetof(PLAYER_VALUES, offensive_value) == 6 &&
+                  offsetof(PLAYER_VALUES, pitching_value_vsr) - offsetof(PLAYER_VALUES, pitching_value) == 6 &&
+                  offsetof(PLAYER_VALUES, pitching_value_vsl) - offsetof(PLAYER_VALUES, pitching_value) == 4,
+              "each block of four values lies together");
+
+// How many players ahead the check of a sheet asks for their lines.
+constexpr size_t SHEET_CHECK_AHEAD = 8;
+
+// Every key of a value of 0 or more is at least this.
+constexpr uint64_t LOWEST_KEY_OF_NO_NEGATIVE_VALUE = uint64_t(0x8000'0000u) << 32;
+
+}  // namespace
+
+bool IDEAL_ROSTER_SHEET::stands(const PTRARRAY& list) const
+{
+    const size_t n = seen.size();
+    if (size_t(std::max(list.count, 0)) != n)
+        return false;
+    const PLAYER* const* const players = reinterpret_cast<const PLAYER* const*>(list.data);
+    const SEEN* const was = seen.data();
+    const auto same = [&](size_t i) __attribute__((always_inline)) {
+        const PLAYER* p = players[i];
+        return p == was[i].player && (!p || seen_of(p) == was[i]);
+    };
+    // The walk reads ahead of itself but for its last stretch: split in
+    // two, so that no entry asks whether there is a record to read ahead.
+    const size_t read_ahead_end = n > SHEET_CHECK_AHEAD ? n - SHEET_CHECK_AHEAD : 0;
+    size_t i = 0;
+    for (; i < read_ahead_end; ++i) {
+        if (const PLAYER* ahead = players[i + SHEET_CHECK_AHEAD]) {
+            // The position and the overall value bound the values read.
+            __builtin_prefetch(&ahead->id);
+            __builtin_prefetch(&ahead->position);
+            __builtin_prefetch(&ahead->values.overall_value);
+        }
+        if (!same(i))
+            return false;
+    }
+    for (; i < n; ++i)
+        if (!same(i))
+            return false;
+    return true;
+}
+
+void IDEAL_ROSTER_SHEET::make(const PTRARRAY& list)
+{
+    const auto n = size_t(std::max(list.count, 0));
+    seen.resize(n);
+    players.clear();
+    // A player listed twice joins a pool once, at his first place.
+    static std::vector<std::pair<PLAYER*, size_t>> by_address;
+    by_address.clear();
+    for (size_t i = 0; i < n; ++i) {
+        auto* p = static_cast<PLAYER*>(list.data[i]);
+        seen[i] = seen_of(p);
+        if (p)
+            by_address.push_back({p, i});
+    }
+    std::sort(by_address.begin(), by_address.end());
+    static std::vector<size_t> firsts;
+    firsts.clear();
+    for (size_t k = 0; k < by_address.size(); ++k)
+        if (k == 0 || by_address[k].first != by_address[k - 1].first)
+            firsts.push_back(by_address[k].second);
+    std::sort(firsts.begin(), firsts.end());
+    for (auto& order : orders)
+        order.clear();
+    for (const size_t i : firsts) {
+        auto* p = static_cast<PLAYER*>(list.data[i]);
+        const auto slot = uint32_t(players.size());
+        players.push_back(p);
+        const PLAYER_VALUES& v = p->values;
+        orders[IDEAL_ROSTER_MARKET::BY_OVERALL].push_back({scouted_key(v.overall_value, p->id), slot});
+        if (p->position == 1) {
+            orders[IDEAL_ROSTER_MARKET::PITCHERS_BY_PITCHING].push_back({scouted_key(v.pitching_value, p->id), slot});
+            orders[IDEAL_ROSTER_MARKET::PITCHERS_AGAINST_LEFT].push_back(
+                {scouted_key(v.pitching_value_vsl, p->id), slot});
+        } else {
+            orders[IDEAL_ROSTER_MARKET::HITTERS_BY_OVERALL].push_back({scouted_key(v.overall_value, p->id), slot});
+            orders[IDEAL_ROSTER_MARKET::HITTERS_BY_OFFENSIVE].push_back({scouted_key(v.offensive_value, p->id), slot});
+        }
+    }
+    for (auto& order : orders)
+        std::sort(order.begin(), order.end(), better);
+}
+
+struct IDEAL_ROSTER_SHEET_MARKET::WORK {
+    std::vector<uint8_t> answers;     // by slot of the sheet
+    std::vector<uint32_t> joined_at;  // by slot of the sheet, for those who joined
+    std::vector<PLAYER*> joined;
+    std::vector<IDEAL_ROSTER_KEYED> given[ORDER_COUNT];  // slot: place among the joined
+    size_t next[ORDER_COUNT] = {};  // the next of the sheet's entries each order reads
+    bool done[ORDER_COUNT] = {};
+};
+
+IDEAL_ROSTER_SHEET_MARKET::IDEAL_ROSTER_SHEET_MARKET(const IDEAL_ROSTER_SHEET& sheet)
+    : sheet(sheet), work(reused_work())
+{
+    const size_t n = sheet.players.size();
+    work.answers.assign(n, UNASKED);
+    work.joined_at.resize(n);
+    work.joined.clear();
+    // The builder reads the joined through one pointer for the whole build.
+    work.joined.reserve(n);
+    for (int o = 0; o < ORDER_COUNT; ++o) {
+        work.given[o].clear();
+        work.next[o] = 0;
+        work.done[o] = false;
+    }
+}
+
+PLAYER* const* IDEAL_ROSTER_SHEET_MARKET::candidates() const
+{
+    return work.joined.data();
+}
+
+const std::vector<PLAYER*>& IDEAL_ROSTER_SHEET_MARKET::joined_players() const
+{
+    return work.joined;
+}
+
+IDEAL_ROSTER_SHEET_MARKET::ANSWER IDEAL_ROSTER_SHEET_MARKET::answer(uint32_t slot)
+{
+    auto a = ANSWER(work.answers[slot]);
+    if (a == UNASKED) {
+        PLAYER* p = sheet.players[slot];
+        a = ask(p);
+        work.answers[slot] = a;
+        if (a != TURNED_AWAY) {
+            work.joined_at[slot] = uint32_t(work.joined.size());
+            work.joined.push_back(p);
+        }
+    }
+    return a;
+}
+
+bool IDEAL_ROSTER_SHEET_MARKET::candidate(ORDER order, size_t k, uint64_t* key, uint32_t* joined)
+{
+    std::vector<IDEAL_ROSTER_KEYED>& given = work.given[order];
+    const std::vector<IDEAL_ROSTER_KEYED>& sheet_order = sheet.orders[order];
+    const bool by_value = order != PITCHERS_AGAINST_LEFT;
+    size_t& next = work.next[order];
+    while (given.size() <= k && !work.done[order]) {
+        if (next == sheet_order.size() || (by_value && sheet_order[next].key < LOWEST_KEY_OF_NO_NEGATIVE_VALUE)) {
+            give_the_rest(order);
+            break;
+        }
+        const IDEAL_ROSTER_KEYED e = sheet_order[next++];
+        const ANSWER a = answer(e.slot);
+        if (a == JOINS || (a == JOINS_UNVALUED && !by_value))
+            given.push_back({e.key, work.joined_at[e.slot]});
+    }
+    if (k >= given.size())
+        return false;
+    *key = given[k].key;
+    *joined = given[k].slot;
+    return true;
+}
+
+// Past the sheet's entries of 0 or more (or its end): every joining player
+// not given yet, the unvalued by a value of -1, in order.
+void IDEAL_ROSTER_SHEET_MARKET::give_the_rest(ORDER order)
+{
+    std::vector<IDEAL_ROSTER_KEYED>& given = work.given[order];
+    const std::vector<IDEAL_ROSTER_KEYED>& sheet_order = sheet.orders[order];
+    const bool by_value = order != PITCHERS_AGAINST_LEFT;
+    const size_t from = given.size();
+    for (size_t c = 0; c < sheet_order.size(); ++c) {
+        const IDEAL_ROSTER_KEYED& e = sheet_order[c];
+        if (c < work.next[order] && (!by_value || work.answers[e.slot] != JOINS_UNVALUED))
+            continue;  // given already, or turned away
+        const ANSWER a = answer(e.slot);
+        if (a == JOINS || (a == JOINS_UNVALUED && !by_value))
+            given.push_back({e.key, work.joined_at[e.slot]});
+        else if (a == JOINS_UNVALUED)
+            given.push_back({scouted_key(-1, sheet.players[e.slot]->id), work.joined_at[e.slot]});
+    }
+    std::sort(given.begin() + std::ptrdiff_t(from), given.end(), better);
+    work.next[order] = sheet_order.size();
+    work.done[order] = true;
+}
+
+IDEAL_ROSTER_SHEET_MARKET::WORK& IDEAL_ROSTER_SHEET_MARKET::reused_work()
+{
+    static WORK work;
+    return work;
 }

@@ -112,6 +112,111 @@ struct IDEAL_ROSTER_KEYED {
     uint32_t slot;
 };
 
+// Free agents outside the pool, each order of them kept sorted once for
+// every club, who join a build's pool only as far as its passes read them
+// (a build mostly reads a few of a market of hundreds). The market asks a
+// candidate its club's questions the first time an order reaches him and
+// gives, in each order, those it lets join, best first, under the key
+// (value and id) his scouted values give: the selection and marks are
+// those of a build on the pool with every candidate who would join added.
+// The candidates are free agents, whom a build that keeps places for the
+// injured with a team never counts there (options.injured_with_team).
+class IDEAL_ROSTER_MARKET {
+public:
+    enum ORDER {
+        PITCHERS_BY_PITCHING,
+        HITTERS_BY_OVERALL,
+        HITTERS_BY_OFFENSIVE,
+        PITCHERS_AGAINST_LEFT,
+        BY_OVERALL,
+        ORDER_COUNT
+    };
+    // The k-th joining candidate of the order (k at most one past the last
+    // one given): his key and his place among those joined; false past the
+    // last.
+    virtual bool candidate(ORDER order, size_t k, uint64_t* key, uint32_t* joined) = 0;
+    // The joined candidates by place; the array stands for the whole build
+    // and holds up to capacity() of them.
+    virtual PLAYER* const* candidates() const = 0;
+    virtual size_t capacity() const = 0;
+
+protected:
+    ~IDEAL_ROSTER_MARKET() = default;
+};
+
+class PTRARRAY;
+
+// A list of free agents, each once, in every order a build reads, keyed by
+// their values (which whoever joins a club's pool from the market carries
+// as his scouted values): the same for every club, so made once and kept
+// while the list and what the orders read of its players stand.
+struct IDEAL_ROSTER_SHEET {
+    // What the orders read of a listed player, as loaded in a few words
+    // (the two blocks of four values that hold the offensive and the
+    // pitching ones, the overall one, his id and whether he pitches), so
+    // that checking a list of hundreds against it stays cheap.
+    struct SEEN {
+        const PLAYER* player = nullptr;
+        uint64_t offensive_block = 0;
+        uint64_t pitching_block = 0;
+        int32_t id = 0;
+        int16_t overall = 0;
+        bool pitcher = false;
+        bool operator==(const SEEN&) const = default;
+    };
+    std::vector<SEEN> seen;        // by place in the list it was made from
+    std::vector<PLAYER*> players;  // each listed player once, at his first place
+    std::vector<IDEAL_ROSTER_KEYED> orders[IDEAL_ROSTER_MARKET::ORDER_COUNT];  // slot: place in players
+
+    // Whether it is still the sheet of the list: the same players in the
+    // same places, with the same ids, pitchers and values.
+    bool stands(const PTRARRAY& list) const;
+    void make(const PTRARRAY& list);
+};
+
+// A club's market on a sheet: each player of it is asked the club's
+// questions (ask) the first time an order of the build reaches him, and
+// joins the pool as he would have had the whole sheet been asked before
+// the build, as long as nothing ask reads changes while the roster is
+// built (a build only marks its pool's players) and no answer depends on
+// who else was asked. A player the market values at none (an answer of
+// JOINS_UNVALUED: his overall, offensive and pitching values -1) lies
+// below every value of 0 or more, so such a player is given by an order
+// by those values only once the sheet's entries of 0 or more in it are all
+// read, and then with every joining player left, in order.
+class IDEAL_ROSTER_SHEET_MARKET : public IDEAL_ROSTER_MARKET {
+public:
+    enum ANSWER : uint8_t { UNASKED, TURNED_AWAY, JOINS, JOINS_UNVALUED };
+
+    explicit IDEAL_ROSTER_SHEET_MARKET(const IDEAL_ROSTER_SHEET& sheet);
+    bool candidate(ORDER order, size_t k, uint64_t* key, uint32_t* joined) final;
+    PLAYER* const* candidates() const final;
+    size_t capacity() const final { return sheet.players.size(); }
+    // Those who joined, in the order they were asked.
+    const std::vector<PLAYER*>& joined_players() const;
+
+protected:
+    ~IDEAL_ROSTER_SHEET_MARKET() = default;
+    // The club's answer for him: one who joins has his values as his
+    // scouted ones, -1 for the three of an unvalued one.
+    virtual ANSWER ask(PLAYER* player) = 0;
+
+private:
+    ANSWER answer(uint32_t slot);
+    void give_the_rest(ORDER order);
+
+    const IDEAL_ROSTER_SHEET& sheet;
+    struct WORK;
+    static WORK& reused_work();  // between clubs: it runs to the market's size
+    WORK& work;
+};
+
+// The roster build_ideal_roster gives for the pool with the market's
+// joining candidates added (the usual orders only).
+void build_ideal_roster_with_market(const std::vector<PLAYER*>& pool, IDEAL_ROSTER_MARKET& market, const TEAM& team,
+                                    const LEAGUE& league, bool designated_hitter, std::vector<PLAYER*>* roster,
+                                    const IDEAL_ROSTER_OPTIONS& options);
+
 // What the builder asks of a player, worked out the first time it asks.
 struct IDEAL_ROSTER_FACTS {
     uint32_t build = 0;       // the build they were asked in (a kept base's: always good)

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <random>
 
 #include "model/contracts/ideal_roster.h"
@@ -11,6 +12,7 @@
 #include "model/contracts/team_roster_fit.h"
 #include "model/player/test_player.h"
 #include "model/transactions/organisation_test_world.h"
+#include "platform/ptrarray.h"
 
 namespace {
 
@@ -424,6 +426,190 @@ TEST_F(IdealRoster, AKeptBaseWithAddedPlayersSelectsAsFullSortsOfTheWholePool)
                     EXPECT_EQ(marks(false), plain_marks);
                 }
             }
+}
+
+namespace {
+
+// A club's answers for a market, drawn: one who joins carries his values as
+// his scouted ones, an unvalued one -1 for the three a club may withhold.
+class DRAWN_MARKET final : public IDEAL_ROSTER_SHEET_MARKET {
+public:
+    DRAWN_MARKET(const IDEAL_ROSTER_SHEET& sheet, const std::map<const PLAYER*, ANSWER>& answers)
+        : IDEAL_ROSTER_SHEET_MARKET(sheet), answers(answers)
+    {
+    }
+    size_t asked = 0;
+
+private:
+    ANSWER ask(PLAYER* p) override
+    {
+        ++asked;
+        const ANSWER a = answers.at(p);
+        if (a == TURNED_AWAY)
+            return a;
+        p->scouted_values = p->values;
+        if (a == JOINS_UNVALUED)
+            p->scouted_values.overall_value = p->scouted_values.offensive_value =
+                p->scouted_values.pitching_value = -1;
+        return a;
+    }
+    const std::map<const PLAYER*, ANSWER>& answers;
+};
+
+}  // namespace
+
+// A club's in-season market streams the league's free agents into its
+// build, asking each the club's questions only when an order reaches him.
+// Against the plain form on the pool with everyone who joins added, under
+// marks the club's own players carry, it must take the same players in the
+// same order and leave the same marks: with a third turned away, some
+// listed twice and a gap in the list, an affiliate's unvalued players
+// (below every value of 0 or more, read only past them), values below 0,
+// a club of a few players who reads deep into the market, and the
+// affiliate's smaller staff.
+TEST_F(IdealRoster, AStreamedMarketSelectsAsThePlainBuildWithEveryoneWhoJoins)
+{
+    struct MARKET_CASE {
+        const char* what;
+        int own_players;    // of the drawn pool; the rest is the market
+        int unvalued_share;  // percent of those who join
+        int negative_share;  // percent of the market valued below 0
+        bool designated_hitter;
+        bool affiliate_staff;
+    };
+    const MARKET_CASE cases[] = {
+        {"a club of forty and a market of hundreds", 40, 0, 0, false, false},
+        {"with a designated hitter", 40, 0, 0, true, false},
+        {"an affiliate under its talent bar", 30, 40, 0, false, true},
+        {"a short club", 4, 0, 0, true, false},
+        {"a short affiliate, values below 0", 3, 30, 20, false, true},
+        {"nobody of its own", 0, 10, 10, true, false},
+    };
+    const POOL_SHAPE shapes[] = {
+        {"a market of arms", 300, 85, 6, 7, 0, 0},
+        {"a deep even pool", 400, 50, 400, 8, 0, 0},
+        {"foreigners under a limit", 150, 60, 5, 7, 3, 1, 30},
+        {"hardly a left-hander", 200, 70, 5, 7, 0, 0, 2},
+    };
+    for (const POOL_SHAPE& shape : shapes)
+        for (const MARKET_CASE& c : cases)
+            for (uint32_t seed = 1; seed <= 3; ++seed) {
+                SCOPED_TRACE(testing::Message() << shape.what << ", " << c.what << ", seed " << seed);
+                std::mt19937 random(seed * 31337u + uint32_t(shape.players));
+                draw_pool(shape, random);
+                auto draw = [&](int n) { return int(random() % uint32_t(n)); };
+                const std::vector<PLAYER*> own(pool.begin(), pool.begin() + c.own_players);
+                const std::vector<PLAYER*> market(pool.begin() + c.own_players, pool.end());
+                std::map<const PLAYER*, IDEAL_ROSTER_SHEET_MARKET::ANSWER> answers;
+                PTRARRAY list;
+                for (PLAYER* p : market) {
+                    p->values = p->scouted_values;
+                    if (draw(100) < c.negative_share)
+                        p->values.overall_value = p->values.pitching_value = p->values.offensive_value =
+                            int16_t(-draw(3));
+                    p->free_agent = 1;
+                    p->ideal_roster_mark = 0;
+                    answers[p] = draw(3) == 0                          ? IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY
+                                 : draw(100) < c.unvalued_share ? IDEAL_ROSTER_SHEET_MARKET::JOINS_UNVALUED
+                                                                      : IDEAL_ROSTER_SHEET_MARKET::JOINS;
+                    list.add(p);
+                    if (draw(20) == 0)
+                        list.add(draw(2) ? p : nullptr);
+                }
+                IDEAL_ROSTER_OPTIONS options;
+                options.injured_with_team = true;
+                options.injured_use_places = draw(2) == 0;
+                if (c.affiliate_staff) {
+                    options.starter_change = -1;
+                    options.reliever_change = -2;
+                }
+                IDEAL_ROSTER_SHEET sheet;
+                sheet.make(list);
+                ASSERT_TRUE(sheet.stands(list));
+
+                // The whole market asked before the build, as a full walk does.
+                std::vector<PLAYER*> whole = own;
+                for (PLAYER* p : market) {
+                    const auto a = answers[p];
+                    if (a == IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY)
+                        continue;
+                    p->scouted_values = p->values;
+                    if (a == IDEAL_ROSTER_SHEET_MARKET::JOINS_UNVALUED)
+                        p->scouted_values.overall_value = p->scouted_values.offensive_value =
+                            p->scouted_values.pitching_value = -1;
+                    whole.push_back(p);
+                }
+                std::vector<PLAYER*> plain;
+                build_ideal_roster_plainly(whole, *top, *league, c.designated_hitter, &plain, options);
+                std::vector<uint8_t> plain_marks;
+                for (const PLAYER* p : pool)
+                    plain_marks.push_back(p->ideal_roster_mark);
+
+                for (PLAYER* p : market) {
+                    p->ideal_roster_mark = 0;
+                    p->scouted_values = PLAYER_VALUES();
+                }
+                DRAWN_MARKET streamed(sheet, answers);
+                std::vector<PLAYER*> quick;
+                build_ideal_roster_with_market(own, streamed, *top, *league, c.designated_hitter, &quick, options);
+                EXPECT_FALSE(quick.empty());
+                EXPECT_EQ(quick, plain);
+                // Those never asked were never pooled: their marks stay 0, as
+                // the plain build leaves everyone it did not take.
+                std::vector<uint8_t> quick_marks;
+                for (const PLAYER* p : pool)
+                    quick_marks.push_back(p->ideal_roster_mark);
+                EXPECT_EQ(quick_marks, plain_marks);
+                for (const PLAYER* p : streamed.joined_players())
+                    EXPECT_NE(answers[p], IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY);
+                if (c.own_players >= 30 && c.negative_share == 0 && c.unvalued_share == 0 && market.size() >= 200) {
+                    EXPECT_LT(streamed.asked, market.size() / 2) << "a club with players of its own reads the head";
+                }
+            }
+}
+
+// The sheet is the league's for every club while its list and what its
+// orders read stand; any change to those makes it stale, and a change
+// the orders do not read leaves it standing.
+TEST_F(IdealRoster, AMarketSheetGoesStaleWhenWhatItsOrdersReadChanges)
+{
+    struct CHANGE {
+        const char* what;
+        std::function<void(std::vector<PLAYER*>&, PTRARRAY&)> make;
+        bool stands;
+    };
+    const CHANGE changes[] = {
+        {"nothing", [](std::vector<PLAYER*>&, PTRARRAY&) {}, true},
+        {"his injury and talent", [](std::vector<PLAYER*>& m, PTRARRAY&) {
+             m[1]->injury_left = 40;
+             m[1]->values.talent_value = 900;
+         }, true},
+        {"his overall value", [](std::vector<PLAYER*>& m, PTRARRAY&) { ++m[2]->values.overall_value; }, false},
+        {"his offensive value", [](std::vector<PLAYER*>& m, PTRARRAY&) { ++m[3]->values.offensive_value; }, false},
+        {"a pitcher's value against left-handers",
+         [](std::vector<PLAYER*>& m, PTRARRAY&) { ++m[0]->values.pitching_value_vsl; }, false},
+        {"a hitter now pitches", [](std::vector<PLAYER*>& m, PTRARRAY&) { m[2]->position = 1; }, false},
+        {"another id at his address", [](std::vector<PLAYER*>& m, PTRARRAY&) { m[4]->id += 1000; }, false},
+        {"one signed off the list", [](std::vector<PLAYER*>&, PTRARRAY& l) { l.remove_at(3); }, false},
+        {"one more listed", [](std::vector<PLAYER*>& m, PTRARRAY& l) { l.add(m[0]); }, false},
+        {"two swap places", [](std::vector<PLAYER*>&, PTRARRAY& l) { std::swap(l.data[0], l.data[1]); }, false},
+    };
+    for (const CHANGE& change : changes) {
+        SCOPED_TRACE(change.what);
+        SetUp();
+        std::vector<PLAYER*> market = {pitcher(100, 500), hitter(2, 400), hitter(3, 300), hitter(4, 200),
+                                       hitter(5, 100)};
+        PTRARRAY list;
+        for (PLAYER* p : market) {
+            p->values = p->scouted_values;
+            list.add(p);
+        }
+        IDEAL_ROSTER_SHEET sheet;
+        sheet.make(list);
+        ASSERT_TRUE(sheet.stands(list));
+        change.make(market, list);
+        EXPECT_EQ(sheet.stands(list), change.stands);
+    }
 }
 
 // A candidate the roster without him passes over is left out by the build

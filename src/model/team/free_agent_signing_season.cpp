@@ -88,6 +88,115 @@ int32_t judged_value(const PLAYER* p, int32_t slot)
     return slot == 1 ? p->scouted_values.pitching_value : p->scouted_values.overall_value;
 }
 
+// The league's market sheet, kept for every club and made again when it
+// no longer stands.
+const IDEAL_ROSTER_SHEET& market_sheet_of(const LEAGUE& league)
+{
+    struct KEPT {
+        const LEAGUE* league = nullptr;
+        IDEAL_ROSTER_SHEET sheet;
+    };
+    static std::vector<KEPT> sheets;
+    constexpr size_t KEPT_LEAGUES = 8;
+    KEPT* kept = nullptr;
+    for (KEPT& k : sheets)
+        if (k.league == &league)
+            kept = &k;
+    if (!kept) {
+        if (sheets.size() >= KEPT_LEAGUES)
+            sheets.erase(sheets.begin());
+        sheets.emplace_back();
+        kept = &sheets.back();
+        kept->league = &league;
+        kept->sheet.make(league.free_agent_players);
+    } else if (!kept->sheet.stands(league.free_agent_players)) {
+        kept->sheet.make(league.free_agent_players);
+    }
+    return kept->sheet;
+}
+
+// The league's market as one club sees it, each free agent asked the walk's
+// questions only when the club's build reaches him (its orders mostly stop
+// after a few of hundreds). Nothing they read changes while the roster is
+// built, and none of them depends on who else was asked.
+class CLUB_MARKET final : public IDEAL_ROSTER_SHEET_MARKET {
+public:
+    CLUB_MARKET(const IDEAL_ROSTER_SHEET& sheet, TEAM& team, TEAM& organization, const LEAGUE& own,
+                const LEAGUE& rules, bool affiliate, int64_t money, const LEAGUE* team_top,
+                const std::vector<PLAYER*>& in_talks)
+        : IDEAL_ROSTER_SHEET_MARKET(sheet),
+          team(team),
+          rules(rules),
+          affiliate(affiliate),
+          team_top(team_top),
+          deal_club(minor_deal_club(organization.team_id, true)),
+          foreigner_rules(own, team.team_id),
+          // The deal he would take is asked only when the money does not
+          // decide.
+          rich(!affiliate && money > team.finances.budget / 20),
+          ask_deals(team.team_id, team_top, deal_club),
+          // In the regular season the ideal roster is built without
+          // whoever is out for a month or more.
+          out_for_a_month_left_out(own.league_state == LEAGUE_STATE_REGULAR_SEASON),
+          in_talks(in_talks)
+    {
+    }
+
+private:
+    // The walk's questions, in its order: the first that turns him away
+    // leaves the rest unasked, as a full deal ask may fill his totals.
+    ANSWER ask(PLAYER* p) override
+    {
+        // In the pool already (marked, as those in talks were).
+        if (std::find(in_talks.begin(), in_talks.end(), p) != in_talks.end() || p->ideal_roster_mark ||
+            !p->free_agent || p->injury_left > MARKET_INJURY_DAYS)
+            return TURNED_AWAY;
+        // Where the money does not decide, the deal kept for the day is
+        // read first: it is cheaper than the refusal test, and neither it
+        // nor the foreigner and refusal tests change anything. A deal not
+        // kept is asked in full only after them.
+        int32_t quiet = MINOR_DEAL_AT_ONCE;
+        if (!rich) {
+            quiet = ask_deals.quiet_deal(*p);
+            if (quiet >= 0 && quiet != MINOR_DEAL_AT_ONCE)
+                return TURNED_AWAY;
+        }
+        if (!foreigner_rules.allows(p->id, false, false) ||
+            (!ask_deals.surely_not_refused(*p) && p->refuses_team(team.team_id, team_top)))
+            return TURNED_AWAY;
+        if (quiet < 0) {
+            const int32_t deal = p->minor_league_deal_type(deal_club);
+            ask_deals.renew();
+            if (deal != MINOR_DEAL_AT_ONCE)
+                return TURNED_AWAY;
+        }
+        p->scouted_values = p->values;
+        ANSWER joins = JOINS;
+        if (affiliate && p->values.talent_value <
+                             round_to_int(AFFILIATE_TALENT_BAR * position_table_value(rules.position_value_avg, *p))) {
+            p->scouted_values.overall_value = -1;
+            p->scouted_values.offensive_value = -1;
+            p->scouted_values.pitching_value = -1;
+            joins = JOINS_UNVALUED;
+        }
+        // Valued as the others, but left out of the pool.
+        if (out_for_a_month_left_out && p->injury_left >= MARKET_INJURY_DAYS)
+            return TURNED_AWAY;
+        return joins;
+    }
+
+    TEAM& team;
+    const LEAGUE& rules;
+    bool affiliate;
+    const LEAGUE* team_top;
+    MINOR_DEAL_CLUB deal_club;
+    FOREIGNER_CHECK foreigner_rules;
+    bool rich;
+    MARKET_WALK_QUESTIONS ask_deals;
+    bool out_for_a_month_left_out;
+    const std::vector<PLAYER*>& in_talks;
+};
+
 struct SEASON_MARKET {
     TEAM& team;
     TEAM& organization;
@@ -101,6 +210,8 @@ struct SEASON_MARKET {
     IDEAL_ROSTER_OPTIONS options;
     std::vector<PLAYER*>& pool;
     std::vector<PLAYER*>& selection;
+    // The free agents in talks with the club, in the pool already.
+    std::vector<PLAYER*>& in_talks;
     int32_t counts[SLOT_CODES] = {};
     PLAYER* weakest[SLOT_CODES] = {};
     int32_t pitchers = 0;
@@ -108,9 +219,6 @@ struct SEASON_MARKET {
     bool short_roster = false;
     bool hole = false;
     bool upgrade = false;
-    // Where the market's free agents start in the pool (past its end until
-    // the market is walked).
-    size_t market_from = SIZE_MAX;
     PAYROLL_HOLD* money_hold = nullptr;  // while the money is asked and the offers made
 
     void start_over()
@@ -121,7 +229,7 @@ struct SEASON_MARKET {
         std::fill(std::begin(weakest), std::end(weakest), nullptr);
         pitchers = hitters = 0;
         short_roster = hole = upgrade = false;
-        market_from = SIZE_MAX;
+        in_talks.clear();
     }
 
     // What refuses_team looks up of the club.
@@ -234,6 +342,7 @@ struct SEASON_MARKET {
             compete_for_weakest(p, slot);
             p->ideal_roster_mark = 1;  // in the pool already
             pool.push_back(p);
+            in_talks.push_back(p);
         }
     }
 
@@ -285,86 +394,31 @@ struct SEASON_MARKET {
         }
     }
 
-    void market(int64_t money)
+    // The ideal roster of the club's pool and the market's free agents it
+    // could get, asked only as far as the build reads them; those who
+    // joined end the pool. An affiliate takes on free agents only up to its
+    // league's limit.
+    void ideal_roster(int64_t money)
     {
-        const int64_t enough = team.finances.budget / 20;
-        // Nothing in the scan changes the club's leagues, their settings or
-        // its rosters: they are looked up once for all the free agents.
-        const LEAGUE* team_top = team_top_league();
-        const MINOR_DEAL_CLUB deal_club = minor_deal_club(organization.team_id, true);
-        const FOREIGNER_CHECK foreigner_rules(own, team.team_id);
-        // The deal he would take is asked only when the money does not
-        // decide.
-        const bool rich = !affiliate && money > enough;
-        // Most free agents neither refuse the club nor need more than the
-        // deal the day keeps for them: both are answered in line, and only
-        // the others are asked in full (which may fill his totals again).
-        MARKET_WALK_QUESTIONS ask(team.team_id, team_top, deal_club);
-        // In the regular season the ideal roster is built without whoever is
-        // out for a month or more: such a free agent, asked and valued as
-        // any other, is left out of the pool here rather than taken out of
-        // it after (his injury lies in the line the first test reads).
-        const bool out_for_a_month_left_out = own.league_state == LEAGUE_STATE_REGULAR_SEASON;
-        market_from = pool.size();
-        for (int32_t i = 0; i < rules.free_agent_players.count; ++i) {
-            prefetch_market_reads<MARKET_READS::ALL>(rules.free_agent_players, i);
-            auto* p = static_cast<PLAYER*>(rules.free_agent_players.data[i]);
-            if (!p || p->ideal_roster_mark || !p->free_agent || p->injury_left > MARKET_INJURY_DAYS)
-                continue;
-            // Where the money does not decide, the deal kept for the day is
-            // read first: it is cheaper than the refusal test, and neither
-            // it nor the foreigner and refusal tests change anything, so a
-            // player any of them turns away is skipped whichever asks first.
-            // A deal not kept is asked in full only after them, as before:
-            // that may fill his totals.
-            int32_t quiet = MINOR_DEAL_AT_ONCE;
-            if (!rich) {
-                quiet = ask.quiet_deal(*p);
-                if (quiet >= 0 && quiet != MINOR_DEAL_AT_ONCE)
-                    continue;
-            }
-            if (!foreigner_rules.allows(p->id, false, false) ||
-                (!ask.surely_not_refused(*p) && p->refuses_team(team.team_id, team_top)))
-                continue;
-            if (quiet < 0) {
-                const int32_t deal = p->minor_league_deal_type(deal_club);
-                ask.renew();
-                if (deal != MINOR_DEAL_AT_ONCE)
-                    continue;
-            }
-            p->scouted_values = p->values;
-            if (affiliate &&
-                p->values.talent_value <
-                    round_to_int(AFFILIATE_TALENT_BAR * position_table_value(rules.position_value_avg, *p))) {
-                p->scouted_values.overall_value = -1;
-                p->scouted_values.offensive_value = -1;
-                p->scouted_values.pitching_value = -1;
-            }
-            if (out_for_a_month_left_out && p->injury_left >= MARKET_INJURY_DAYS)
-                continue;
-            p->ideal_roster_mark = 1;
-            pool.push_back(p);
-        }
-    }
-
-    void ideal_roster()
-    {
-        // The market's free agents out for a month were left out already.
-        if (own.league_state == LEAGUE_STATE_REGULAR_SEASON) {
-            const auto market_begin = pool.begin() + std::ptrdiff_t(std::min(market_from, pool.size()));
-            pool.erase(std::remove_if(pool.begin(), market_begin,
+        // The market's free agents out for a month are left out as they
+        // are asked; the club's own here.
+        if (own.league_state == LEAGUE_STATE_REGULAR_SEASON)
+            pool.erase(std::remove_if(pool.begin(), pool.end(),
                                       [](PLAYER* p) {
                                           const bool out = p->injury_left >= MARKET_INJURY_DAYS;
                                           if (out)
                                               p->ideal_roster_mark = 0;
                                           return out;
                                       }),
-                       market_begin);
-        }
-        build_ideal_roster(pool, team, own, designated_hitter, &selection, options);
+                       pool.end());
+        // Nothing in the build changes the club's leagues, their settings or
+        // its rosters: they are looked up once for all the free agents.
+        CLUB_MARKET club(market_sheet_of(rules), team, organization, own, rules, affiliate, money, team_top_league(),
+                         in_talks);
+        build_ideal_roster_with_market(pool, club, team, own, designated_hitter, &selection, options);
+        pool.insert(pool.end(), club.joined_players().begin(), club.joined_players().end());
         if (!affiliate || own.rules_active_roster_limit <= 0)
             return;
-        // An affiliate takes on free agents only up to its league's limit.
         int32_t with_team = 0;
         for (const PLAYER* p : selection)
             if (p->team_id != 0)
@@ -465,6 +519,12 @@ std::vector<PLAYER*>& market_selection()
 {
     static std::vector<PLAYER*> selection;
     return selection;
+}
+
+std::vector<PLAYER*>& market_in_talks()
+{
+    static std::vector<PLAYER*> in_talks;
+    return in_talks;
 }
 
 void clear_marks(std::vector<PLAYER*>& list)
@@ -618,7 +678,7 @@ bool TEAM::ai_sign_free_agents(int32_t exclude_injured)
         return result;
 
     SEASON_MARKET m{*this, affiliate ? *parent : *this, *own, *rules, affiliate, exclude_injured != 0,
-                    uses_dh(), team_viewer_id(*this), DEFAULT_ROSTER, {}, pool, selection};
+                    uses_dh(), team_viewer_id(*this), DEFAULT_ROSTER, {}, pool, selection, market_in_talks()};
     m.roster_size = rules->rules_active_roster_limit > 0 ? rules->rules_active_roster_limit : DEFAULT_ROSTER;
     if (own->parent_league_id > 0 && own->rules_active_roster_limit > 0)
         m.roster_size = std::min<int32_t>(own->rules_active_roster_limit, DEFAULT_ROSTER);
@@ -664,8 +724,7 @@ bool TEAM::ai_sign_free_agents(int32_t exclude_injured)
             m.money_hold = &*hold;
         }
         const int64_t money = rules->rules_financials ? money_for_free_agents(*this, *own) : MONEY_WITHOUT_FINANCES;
-        m.market(money);
-        m.ideal_roster();
+        m.ideal_roster(money);
         result = m.pursue() || result;
         m.money_hold = nullptr;
         break;

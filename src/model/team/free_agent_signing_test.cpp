@@ -210,6 +210,39 @@ TEST_F(FreeAgentSigning, AFreeAgencyDayWalksTheMarketAsItStandsAtEachLook)
     EXPECT_FALSE(sign_in_season(top));
 }
 
+// The league's market is sorted once for every club of the day and kept
+// while its list and values stand: a free agent whose value rose after the
+// day's first look is judged by his new value at the next, and one signed
+// at the first is not taken again.
+TEST_F(FreeAgentSigning, AFreeAgentWhoseValueRoseSinceTheDaysFirstLookIsJudgedByIt)
+{
+    const FREE_AGENCY_DAY day;
+    league->rules_active_roster_limit = 11;
+    TEAM* other = add_team(1);
+    other->rotation_size = 1;
+    // Two clubs short of a shortstop alone.
+    for (TEAM* club : {top, other}) {
+        for (int i = 0; i < 3; ++i)
+            own(club, 1, 500);
+        for (int position = 2; position <= 9; ++position)
+            if (position != 6)
+                own(club, position, 500);
+    }
+    PLAYER* best = free_agent(6, 30);
+    PLAYER* next = free_agent(6, 20);
+    PLAYER* risen = free_agent(6, 5);
+    for (PLAYER* p : {best, next, risen})
+        ASSERT_EQ(p->minor_league_deal_type(top->team_id, true), 2);
+    EXPECT_TRUE(sign_in_season(top));
+    EXPECT_TRUE(signed_by(best, top));
+    EXPECT_TRUE(next->free_agent);
+    EXPECT_TRUE(risen->free_agent);
+    value(risen, 25);
+    EXPECT_TRUE(sign_in_season(other));
+    EXPECT_TRUE(signed_by(risen, other));
+    EXPECT_TRUE(next->free_agent);
+}
+
 // In the regular season a club's own player out for a month or more is no
 // candidate for its ideal roster: his place goes to a weaker free agent,
 // whom a player back within the month keeps out.
