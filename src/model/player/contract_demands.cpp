@@ -174,8 +174,10 @@ std::vector<DAY_PROSPECT> day_prospects;  // by player id
 // The grades worked out and the answer kept for the day.
 [[gnu::noinline]] bool work_out_prospect(PLAYER& player, const LEAGUE* league, const DAY_PROSPECT& key, bool keeps)
 {
-    const int32_t current_grade = player.get_rating_20_80(league->league_id, true);
-    const int32_t potential_grade = player.get_rating_20_80(league->league_id, false);
+    int32_t grade[2] = {};
+    current_and_potential_grades(player, *league, grade);
+    const int32_t current_grade = grade[0];
+    const int32_t potential_grade = grade[1];
     const bool prospect = current_grade < potential_grade / 2.0 && potential_grade >= 50;
     if (keeps) {
         if (size_t(player.id) >= day_prospects.size())

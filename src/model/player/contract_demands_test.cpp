@@ -16,6 +16,26 @@ namespace {
 
 using ContractDemands = ContractTestLeague;
 
+// A 19-year-old free agent of great talent whose ratings are poor (40: a
+// prospect) or good (110: not one).
+void rate_young_free_agent(PLAYER& player, uint8_t batting)
+{
+    TEST_PLAYER_PROFILE profile;
+    profile.batting = {batting, batting, batting, batting, 5, batting, batting};
+    make_test_player(player, profile);
+    player.internal_batting_ratings_talent.contact = 200;
+    player.internal_batting_ratings_talent.power = 200;
+    player.copy_ratings_to_listed();
+    player.calc_values();
+    player.age = 19;
+    player.free_agent = 1;
+    player.team_id = 0;
+    player.league_id = 0;
+    player.contract = PLAYER_CONTRACT();
+    player.position = 6;
+    player.role = 0;
+}
+
 TEST_F(ContractDemands, NoTeamGivesAnEmptyDemand)
 {
     CONTRACT_OFFER offer;
@@ -228,24 +248,8 @@ TEST_F(ContractDemands, AFreeAgencyDayKeepsTheProspectAnswerOnlyForWhatItWasWork
     settings.overall_rating_ai_based = 1;
     // A 19-year-old of great talent whose ratings are poor (a prospect) or
     // good (not one).
-    auto rate = [&](uint8_t batting) {
-        TEST_PLAYER_PROFILE profile;
-        profile.batting = {batting, batting, batting, batting, 5, batting, batting};
-        make_test_player(*player, profile);
-        player->internal_batting_ratings_talent.contact = 200;
-        player->internal_batting_ratings_talent.power = 200;
-        player->copy_ratings_to_listed();
-        player->calc_values();
-        player->age = 19;
-        player->free_agent = 1;
-        player->team_id = 0;
-        player->league_id = 0;
-        player->contract = PLAYER_CONTRACT();
-        player->position = 6;
-        player->role = 0;
-    };
-    auto prospect = [&]() { rate(40); };
-    auto rated = [&]() { rate(110); };
+    auto prospect = [&]() { rate_young_free_agent(*player, 40); };
+    auto rated = [&]() { rate_young_free_agent(*player, 110); };
     prospect();
     const bool as_prospect = demands_major_league_deal(*player, other->team_id);
     rated();
@@ -296,6 +300,95 @@ TEST_F(ContractDemands, AFreeAgencyDayKeepsTheProspectAnswerOnlyForWhatItWasWork
         }
     }
     settings = saved;
+}
+
+// A young free agent's prospect grades, which his deal by worth need not
+// read, are carried with that deal to the next days while everything the
+// deal's key names reads the same: a later day's deal question brings them
+// along. A change to any of it works them out afresh, and the answer is
+// then the one asked in full.
+TEST_F(ContractDemands, TheProspectGradesAreCarriedWithHisDealUntilWhatTheyReadChanges)
+{
+    auto* other = static_cast<TEAM*>(database.teams.get(1));
+    other->affiliates[0] = 1;
+    league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    // His deal by worth reads none of his grades (his talent is far below
+    // the league's reference): only the prospect question asks them.
+    constexpr int16_t FAR_ABOVE = 30000;
+    WORLD_SETTINGS& settings = database.world->settings;
+    settings.overall_rating_ai_based = 1;
+    // A day's questions as a depth walk asks them: the deal type, then the
+    // prospect question. came: whether the day kept both grades before the
+    // prospect question asked them; kept: the grades it keeps after.
+    struct DAY_ANSWER {
+        bool major = false;
+        bool came = false;
+        int32_t kept[2] = {-1, -1};
+    };
+    auto day_grades = [&](int32_t (&grade)[2]) {
+        bool both = true;
+        for (int32_t k = 0; k < 2; ++k)
+            both = kept_rating_20_80_in_day(*player, LEAGUE_ID, rating_options_of(&settings), k == 0, &grade[k]) &&
+                   both;
+        return both;
+    };
+    auto ask = [&]() {
+        FREE_AGENCY_DAY day;
+        DAY_ANSWER a;
+        const int32_t flagged = player->minor_league_deal_type(other->team_id, true);
+        int32_t unused[2] = {};
+        a.came = day_grades(unused);
+        a.major = DEPTH_DEAL_QUESTION(other->team_id).demands_major_league_deal(*player, flagged);
+        day_grades(a.kept);
+        return a;
+    };
+    struct {
+        const char* what;
+        std::function<void()> change;
+    } const changes[] = {
+        {"nothing", [] {}},
+        {"his ratings", [&] { rate_young_free_agent(*player, 110); }},
+        {"the league's averages", [&] {
+             for (int16_t& avg : league->position_value_avg)
+                 avg = 100;
+         }},
+        {"the rating options", [&] { settings.overall_rating_ai_based = 0; }},
+    };
+    for (const auto& change : changes) {
+        settings.overall_rating_ai_based = 1;
+        std::fill(std::begin(league->position_potential_ref), std::end(league->position_potential_ref), FAR_ABOVE);
+        std::fill(std::begin(league->position_value_avg), std::end(league->position_value_avg), int16_t(1000));
+        rate_young_free_agent(*player, 40);
+        // The first days work his deal and grades out and carry them; a
+        // later one brings both grades with his deal.
+        const bool before = demands_major_league_deal(*player, other->team_id);
+        ask();
+        ask();
+        const DAY_ANSWER carried = ask();
+        EXPECT_EQ(carried.major, before) << change.what;
+        EXPECT_TRUE(carried.came) << change.what;
+        change.change();
+        // Outside a day nothing is kept: the answer and grades in full.
+        const bool in_full = demands_major_league_deal(*player, other->team_id);
+        const int32_t full[2] = {player->get_rating_20_80(LEAGUE_ID, true), player->get_rating_20_80(LEAGUE_ID, false)};
+        const bool moved = full[0] != carried.kept[0] || full[1] != carried.kept[1];
+        EXPECT_EQ(moved, std::string(change.what) != "nothing") << change.what;
+        // The next day's prospect question, asked before the deal type as
+        // the full demand asks it, reads them afresh; so does a depth walk's.
+        {
+            FREE_AGENCY_DAY day;
+            EXPECT_EQ(demands_major_league_deal(*player, other->team_id), in_full) << change.what;
+            int32_t grade[2] = {};
+            ASSERT_TRUE(day_grades(grade)) << change.what;
+            EXPECT_EQ(grade[0], full[0]) << change.what;
+            EXPECT_EQ(grade[1], full[1]) << change.what;
+        }
+        const DAY_ANSWER after = ask();
+        EXPECT_EQ(after.major, in_full) << change.what;
+        EXPECT_EQ(after.kept[0], full[0]) << change.what;
+        EXPECT_EQ(after.kept[1], full[1]) << change.what;
+    }
+    settings.overall_rating_ai_based = 1;
 }
 
 TEST_F(ContractDemands, ADamagedLeagueGivesAnAnswerWithoutDividingByZero)

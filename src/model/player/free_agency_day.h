@@ -241,6 +241,12 @@ bool kept_rating_20_80_in_day(const PLAYER& player, int32_t league_id, uint32_t 
 void keep_rating_20_80_in_day(const PLAYER& player, int32_t league_id, uint32_t options, bool overall,
                               int32_t grade);
 
+// His current and potential 20-80 grades under the top league (as
+// PLAYER::get_rating_20_80 gives them, in that order). Those worked out
+// afresh join the deal he carries from day to day while its key reads as
+// he did: a later day that carries the deal keeps them as well.
+void current_and_potential_grades(PLAYER& player, const LEAGUE& league, int32_t (&grade)[2]);
+
 // The totals update_current_stats_summary leaves for a league of the season
 // year: this season's, or the last when he has no games this season. A
 // deal kept for the day fills them again as the summary it stands for did,

@@ -856,6 +856,50 @@ void carry_deal(const PLAYER& player, const CARRIED_DEAL_KEY& key, int32_t deal,
 
 }  // namespace
 
+void current_and_potential_grades(PLAYER& player, const LEAGUE& league, int32_t (&grade)[2])
+{
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    const uint32_t options = rating_options_of(world ? &world->settings : nullptr);
+    // Only within a day: the carried deals are the open day's game's.
+    const bool in_day = open_free_agency_day != 0 && player.id > 0 && player.id < KEPT_BY_ID_LIMIT;
+    uint8_t kept_before = 0;
+    if (in_day)
+        for (int32_t k = 0; k < 2; ++k)
+            if (kept_rating_20_80_in_day(player, league.league_id, options, k == 0, &grade[k]))
+                kept_before |= uint8_t(1 << k);
+    // His carried deal's key, read before the grades are asked, names what
+    // they are worked out from, as for the grades the deal works out: while
+    // he reads as it says, the grades it holds are his, and those asked
+    // afresh join it.
+    CARRIED_DEAL_KEY key;
+    const size_t id = size_t(player.id);
+    const bool carries = in_day && kept_before != 3 && id < carried_deal_place.size() && carried_deal_place[id] != 0 &&
+                         carried_deal_key(player, league, key) && key.grading_league_id == league.league_id &&
+                         key.options == options &&
+                         std::memcmp(&carried_deals[carried_deal_place[id] - 1].key, &key, sizeof key) == 0;
+    if (carries) {
+        const CARRIED_DEAL& kept = carried_deals[carried_deal_place[id] - 1];
+        for (int32_t k = 0; k < 2; ++k)
+            if (!(kept_before >> k & 1) && (kept.grades >> k & 1))
+                keep_rating_20_80_in_day(player, league.league_id, options, k == 0, kept.grade[k]);
+    }
+    const uint8_t known = carries ? grades_kept_in_day(player, key, grade) : kept_before;
+    grade[0] = player.get_rating_20_80(league.league_id, true);
+    grade[1] = player.get_rating_20_80(league.league_id, false);
+    if (!carries || known == 3)
+        return;
+    // Found again by his id: asking the grades adds no carried deal, but
+    // the place is not relied on.
+    if (id >= carried_deal_place.size() || carried_deal_place[id] == 0)
+        return;
+    CARRIED_DEAL& kept = carried_deals[carried_deal_place[id] - 1];
+    for (int32_t k = 0; k < 2; ++k)
+        if (!(known >> k & 1)) {
+            kept.grade[k] = grade[k];
+            kept.grades |= uint8_t(1 << k);
+        }
+}
+
 MINOR_DEAL_CLUB minor_deal_club(int32_t for_team_id, bool flag)
 {
     MINOR_DEAL_CLUB club;
