@@ -9,6 +9,7 @@
 #include <strings.h>
 
 #include "platform/encoders.h"
+#include "platform/growing_text.h"
 #include "platform/sys/window.h"
 
 int32_t default_string_minimum = 50;
@@ -550,4 +551,22 @@ KELM_STRING operator+(const char* a, const KELM_STRING& b)
     KELM_STRING joined(a);
     joined.append(b.text);
     return joined;
+}
+
+void append_growing_line(KELM_STRING& accumulator, const char* line)
+{
+    const int64_t used = accumulator.length();
+    const int64_t added = line ? int64_t(std::strlen(line)) : 0;
+    const int64_t need = used + added + 2;
+    if (need > INT32_MAX)
+        return;
+    if (accumulator.capacity < need) {
+        const int64_t doubled = int64_t(accumulator.capacity) * 2 < INT32_MAX ? int64_t(accumulator.capacity) * 2 : INT32_MAX;
+        if (!accumulator.reserve(int32_t(need > doubled ? need : doubled)))
+            return;
+    }
+    if (added > 0)
+        std::memcpy(accumulator.text + used, line, size_t(added));
+    accumulator.text[used + added] = '\n';
+    accumulator.text[used + added + 1] = 0;
 }

@@ -1,4 +1,5 @@
 #include "platform/kelm_string.h"
+#include "platform/growing_text.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,36 @@ TEST(KelmString, NumbersAndAppending)
     EXPECT_STREQ(self.text, "01234567890123456789");
     self.append(self.text + 18);
     EXPECT_STREQ(self.text, "0123456789012345678989");
+}
+
+// A text that grows line by line all season: each line lands after what is
+// there, whatever buffer the text has, and the buffer is grown a few times
+// rather than once a line.
+TEST(KelmString, GrowingLinesKeepEveryLineAndGrowRarely)
+{
+    STRING_SETTINGS_GUARD guard;
+    struct CASE {
+        const char* start;  // nullptr: no buffer yet
+        int32_t minimum;
+    };
+    const CASE cases[] = {{nullptr, 0}, {"", 0}, {"kept.\n", 0}, {"kept.\n", 64}, {nullptr, 200}};
+    for (const CASE& c : cases) {
+        default_string_minimum = c.minimum;
+        KELM_STRING text;
+        if (c.start)
+            text.set(c.start);
+        std::string expected = c.start ? c.start : "";
+        int32_t grown = 0;
+        for (int i = 0; i < 2000; ++i) {
+            const std::string line = i % 7 == 3 ? "" : "Received SS <Player " + std::to_string(i) + ":player#1>.";
+            const int32_t before = text.capacity;
+            append_growing_line(text, i % 11 == 5 ? nullptr : line.c_str());
+            expected += (i % 11 == 5 ? "" : line) + "\n";
+            grown += text.capacity != before ? 1 : 0;
+        }
+        EXPECT_EQ(std::string(text.c_str()), expected) << (c.start ? c.start : "(none)");
+        EXPECT_LE(grown, 20) << (c.start ? c.start : "(none)");
+    }
 }
 
 TEST(KelmString, Concatenation)

@@ -2,7 +2,9 @@
 // the link marks of news and mail texts, and the anchor and file name of its
 // report page.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/staff/team_history.h"
 #include "model/team/team.h"
@@ -139,10 +141,49 @@ const char* TEAM::build_html_link(bool with_nickname) const
     return shared_url_buffer().c_str();
 }
 
+namespace {
+
+// A team's anchor is made of its id, name and nickname alone, and the lines
+// of a day's roster moves ask for the same few teams' anchors line after
+// line, escaping the names each time: each team's two anchors are kept with
+// what they were made of, and made again when any of it differs.
+struct KEPT_ANCHOR {
+    int32_t team_id = 0;
+    std::string name;
+    std::string nickname;
+    std::string anchor;
+    bool made = false;
+};
+
+const char* kept_anchor(const TEAM& team, bool with_nickname)
+{
+    // By team id; an id beyond the table is made afresh each time.
+    constexpr int32_t KEPT_TEAMS = 4096;
+    if (team.team_id < 0 || team.team_id >= KEPT_TEAMS)
+        return team.build_html_link(with_nickname);
+    static std::vector<KEPT_ANCHOR> kept[2];
+    std::vector<KEPT_ANCHOR>& table = kept[with_nickname ? 1 : 0];
+    if (table.size() <= size_t(team.team_id))
+        table.resize(size_t(team.team_id) + 1);
+    KEPT_ANCHOR& entry = table[size_t(team.team_id)];
+    const char* name = team.name.c_str();
+    const char* nickname = team.nickname.c_str();
+    if (!entry.made || entry.team_id != team.team_id || entry.name != name || entry.nickname != nickname) {
+        entry.anchor = team.build_html_link(with_nickname);
+        entry.team_id = team.team_id;
+        entry.name = name;
+        entry.nickname = nickname;
+        entry.made = true;
+    }
+    return entry.anchor.c_str();
+}
+
+}  // namespace
+
 const char* TEAM::get_html_link(bool with_nickname) const
 {
     static RESULT_RING ring;
-    return ring.put(build_html_link(with_nickname));
+    return ring.put(kept_anchor(*this, with_nickname));
 }
 
 const char* TEAM::get_html_file_name() const

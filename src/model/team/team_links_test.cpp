@@ -74,6 +74,36 @@ TEST_F(TeamNames, AnchorEscapesLongAndMarkedUpNames)
     EXPECT_GT(anchor.size(), long_name.size());
 }
 
+// The anchors are asked line after line: each one still follows every
+// change of the name or the nickname, and two teams never share one.
+TEST_F(TeamNames, AnchorFollowsEachRename)
+{
+    TEAM* team = add_team();
+    TEAM* other = add_team();
+    struct CASE {
+        const char* name;
+        const char* nickname;
+        const char* plain;
+        const char* full;
+    };
+    const CASE cases[] = {
+        {"Springfield", "Owls", "Springfield", "Springfield Owls"},
+        {"Shelbyville", "Owls", "Shelbyville", "Shelbyville Owls"},
+        {"Shelbyville", "Hawks & Co", "Shelbyville", "Shelbyville Hawks &amp; Co"},
+        {"Shelbyville", "", "Shelbyville", "Shelbyville"},
+        {nullptr, "Owls", "", " Owls"},
+        {"Springfield", "Owls", "Springfield", "Springfield Owls"},
+    };
+    const std::string open = "<a href=\"../teams/team_1.html\">";
+    for (const CASE& c : cases) {
+        team->name.set(c.name);
+        team->nickname.set(c.nickname);
+        EXPECT_EQ(std::string(team->get_html_link(false)), open + c.plain + "</a>") << c.plain;
+        EXPECT_EQ(std::string(team->get_html_link(true)), open + c.full + "</a>") << c.full;
+        EXPECT_STREQ(other->get_html_link(true), "<a href=\"../teams/team_2.html\">Springfield Owls</a>");
+    }
+}
+
 TEST_F(TeamNames, EachOperationHasARingOfThree)
 {
     TEAM* a = add_team();

@@ -15,6 +15,7 @@
 #include "model/player/position_label.h"
 #include "model/team/roster_slots.h"
 #include "model/team/team.h"
+#include "platform/growing_text.h"
 #include "platform/number_texts.h"
 #include "platform/ptrarray.h"
 
@@ -183,11 +184,12 @@ void write_level_move_texts(int32_t to_team_id, PLAYER* player, int32_t from_tea
         line += tag;
         line += word;
         line += level_and_link_text(other);
-        line += ".\n";
+        line += '.';
         return line.c_str();
     };
-    to->players_received.append(digest("Received ", " from ", *from));
-    from->players_lost.append(digest("Lost ", " to ", *to));
+    // The digests grow until a mail reads and empties them.
+    append_growing_line(to->players_received, digest("Received ", " from ", *from));
+    append_growing_line(from->players_lost, digest("Lost ", " to ", *to));
 
     if (organization) {
         const bool moves_itself = organization == from || organization == to;
