@@ -320,6 +320,13 @@ MARKET_SHEET& market_sheet()
     return sheet;
 }
 
+// The value a key of scouted_key was made of (the lowest value of all for
+// the key 0): any value below it keys below the key, whatever the id.
+constexpr int32_t key_value(uint64_t key)
+{
+    return int32_t(uint32_t(key >> 32) ^ 0x8000'0000u);
+}
+
 // A club's own part of the near-top pass, its room kept between clubs.
 struct MARKET_PICK {
     std::vector<int8_t> judged;  // per list place: -1 not asked, 0 not one of the club's market, 1 one of it
@@ -327,6 +334,20 @@ struct MARKET_PICK {
     std::vector<PLAYER*> chosen;
     uint64_t cut[MARKET_ORDERS] = {};  // no free agent of the club's market above it was left out (0: none was)
     bool failed = false;
+    // The value of each cut's key: a value below it keys below the cut,
+    // whatever the id. The pitching and the may-start orders' lower one,
+    // and the hitters' and the catchers' lower one, serve the walk's first test.
+    int32_t bar[MARKET_ORDERS] = {};
+    int32_t pitching_bar = 0;
+    int32_t overall_bar = 0;
+
+    void set_bars()
+    {
+        for (int32_t o = 0; o < MARKET_ORDERS; ++o)
+            bar[o] = key_value(cut[o]);
+        pitching_bar = std::min(bar[BY_PITCHING], bar[BY_MAY_START]);
+        overall_bar = std::min(bar[BY_HITTERS], bar[BY_CATCHERS]);
+    }
 };
 
 struct ROSTER_MARKET {
@@ -421,9 +442,13 @@ struct ROSTER_MARKET {
     // base, which leaves him a designated hitter or not as he was).
     bool joins_from_talks_at(int32_t at, const PLAYER& p, const FOREIGNER_CHECK& foreigner_rules)
     {
-        // Without an offer the answer costs less than its keeping.
+        // Without an offer he is in talks with nobody.
         if (p.contract_offers.count == 0 && p.best_contract_offer_id == 0)
-            return joins_from_talks(p, foreigner_rules);
+            return false;
+        return kept_talks_at(at, p, foreigner_rules);
+    }
+    [[gnu::noinline]] bool kept_talks_at(int32_t at, const PLAYER& p, const FOREIGNER_CHECK& foreigner_rules)
+    {
         int8_t& talks = pick.talks[size_t(at)];
         if (talks < 0)
             talks = joins_from_talks(p, foreigner_rules) ? 1 : 0;
@@ -504,15 +529,21 @@ struct ROSTER_MARKET {
     {
         if (p.injury_is_injured || p.position == 0)
             return true;
-        // Each key is worked out only when the ones before it pass.
+        // Most of the market stands below every cut by value alone; the keys
+        // are worked out only for the rest, each when the ones before it pass.
         const PLAYER_VALUES& v = p.values;
         const uint64_t* cut = pick.cut;
         if (p.position == 1) {
+            if (v.pitching_value < pick.pitching_bar && v.pitching_value_vsl < pick.bar[BY_LEFT_HANDERS] &&
+                v.overall_value < pick.bar[BY_PITCHERS_OVERALL])
+                return false;
             const uint64_t pitching = scouted_key(v.pitching_value, p.id);
             return pitching > cut[BY_PITCHING] || scouted_key(v.pitching_value_vsl, p.id) > cut[BY_LEFT_HANDERS] ||
                    scouted_key(v.overall_value, p.id) > cut[BY_PITCHERS_OVERALL] ||
                    (pitching > cut[BY_MAY_START] && may_grade_as_starter(p));
         }
+        if (v.overall_value < pick.overall_bar && (!designated_hitter || v.offensive_value < pick.bar[BY_OFFENSIVE]))
+            return false;
         const uint64_t overall = scouted_key(v.overall_value, p.id);
         return overall > cut[BY_HITTERS] ||
                (designated_hitter && scouted_key(v.offensive_value, p.id) > cut[BY_OFFENSIVE]) ||
@@ -669,6 +700,7 @@ struct ROSTER_MARKET {
                 }
             }
         }
+        pick.set_bars();
         return true;
     }
 

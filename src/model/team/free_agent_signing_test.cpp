@@ -652,25 +652,41 @@ TEST_F(RosterFromALargeMarket, AFreeAgentWhoseValueRoseAfterTheDaysFirstShopping
 {
     // The day's first club finds the best of the market; a free agent far
     // down then comes back valued above them all. The next club of the same
-    // day signs him, as it would from the whole market.
-    crowd_the_top();
-    far_down();
-    PLAYER* risen = free_agent(4, 150);
-    TEAM* first = add_team(1);
-    first->level = 1;
-    FREE_AGENCY_DAY day;
-    EXPECT_TRUE(sign_for_roster(first));
-    ASSERT_TRUE(risen->free_agent);
-    value(risen, 5000);
-    const std::vector<PLAYER*> roster = whole_market_roster();
-    ASSERT_NE(std::find(roster.begin(), roster.end(), risen), roster.end());
-    EXPECT_TRUE(sign_for_roster(top));
-    EXPECT_TRUE(signed_by(risen, top));
-    for (int32_t i = 0; i < league->free_agent_players.count; ++i) {
-        const auto* p = static_cast<const PLAYER*>(league->free_agent_players.get(i));
-        if (p->free_agent || p->team_id == top->team_id) {
-            EXPECT_EQ(signed_by(p, top), std::find(roster.begin(), roster.end(), p) != roster.end())
-                << "free agent " << p->id;
+    // day signs him, as it would from the whole market: a hitter, a
+    // catcher, a starter or a reliever, each found through orders of its
+    // own.
+    struct CASE {
+        const char* name;
+        int32_t position;  // 0: a starter
+        int16_t first_value;  // below whom the first club takes
+    } cases[] = {
+        {"a second baseman", 4, 150},
+        {"a catcher", 2, 150},
+        {"a starter", 0, 50},
+        {"a reliever", 1, 150},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        crowd_the_top();
+        far_down();
+        PLAYER* risen = c.position == 0 ? free_starter(c.first_value) : free_agent(c.position, c.first_value);
+        TEAM* first = add_team(1);
+        first->level = 1;
+        FREE_AGENCY_DAY day;
+        EXPECT_TRUE(sign_for_roster(first));
+        ASSERT_TRUE(risen->free_agent);
+        value(risen, 5000);
+        const std::vector<PLAYER*> roster = whole_market_roster();
+        ASSERT_NE(std::find(roster.begin(), roster.end(), risen), roster.end());
+        EXPECT_TRUE(sign_for_roster(top));
+        EXPECT_TRUE(signed_by(risen, top));
+        for (int32_t i = 0; i < league->free_agent_players.count; ++i) {
+            const auto* p = static_cast<const PLAYER*>(league->free_agent_players.get(i));
+            if (p->free_agent || p->team_id == top->team_id) {
+                EXPECT_EQ(signed_by(p, top), std::find(roster.begin(), roster.end(), p) != roster.end())
+                    << "free agent " << p->id;
+            }
         }
     }
 }
