@@ -372,6 +372,14 @@ struct ROSTER_MARKET {
     int32_t pitchers = 0;
     int32_t hitters = 0;
     PAYROLL_HOLD* money_hold = nullptr;  // while the offers are made
+    // The club's money for free agents as last worked out in the offers,
+    // while nothing it reads has moved since: an ask its owner turns down
+    // leaves a draft with the demand's terms, which binds no money, and
+    // moves no player, contract or staff member. Any other ask may open an
+    // offer (an approved one is submitted; a template carries its model's
+    // state) and drops it, as does a working out that drew a random value
+    // (each would draw again).
+    std::optional<int64_t> money_kept = std::nullopt;
 
     static int32_t judged(const PLAYER* p)
     {
@@ -873,8 +881,22 @@ struct ROSTER_MARKET {
     // than a comparable star.
     void submit_if_approved(PLAYER* p, CONTRACT_OFFER* offer)
     {
-        if (team.owner_approves_offer(offer) && team.signing_improves_lineup(p, average_salary(*offer)))
+        if (!team.owner_approves_offer(offer))
+            return;
+        money_kept.reset();
+        if (team.signing_improves_lineup(p, average_salary(*offer)))
             p->submit_offer(offer);
+    }
+
+    int64_t money_for_offers()
+    {
+        if (money_kept)
+            return *money_kept;
+        const uint64_t draws = duva_draw_count();
+        const int64_t money = money_for_free_agents(team, league);
+        if (duva_draw_count() == draws)
+            money_kept = money;
+        return money;
     }
 
     CONTRACT_OFFER* own_offer_to(PLAYER* p) { return own_free_agent_offer(p, team.team_id, money_hold); }
@@ -928,7 +950,7 @@ struct ROSTER_MARKET {
     {
         if (rand_1_to_n(3) != 1 || p->has_open_offer_from_team(OFFER_KIND_FREE_AGENT, team.team_id))
             return;
-        const int64_t money = money_for_free_agents(team, league);
+        const int64_t money = money_for_offers();
         CONTRACT_OFFER* model = nullptr;
         CONTRACT_OFFER* best = best_offer_of(*p);
         if (best && best->is_major) {
@@ -938,10 +960,12 @@ struct ROSTER_MARKET {
         }
         if (!model)
             model = p->find_answered_offer(OFFER_KIND_FREE_AGENT, team.team_id);
-        if (model)
+        if (model) {
+            money_kept.reset();
             offer_from_template(p, model, money);
-        else
+        } else {
             offer_demand(p, money);
+        }
     }
 
     bool pursue()
@@ -953,6 +977,7 @@ struct ROSTER_MARKET {
             hold.emplace(team);
             money_hold = &*hold;
         }
+        money_kept.reset();
         bool signed_any = false;
         for (PLAYER* p : selection) {
             if (!p->free_agent || best_offer_is_teams_binding_offer(*p, team.team_id))
