@@ -450,7 +450,8 @@ struct ROSTER_MARKET {
     // base, which leaves him a designated hitter or not as he was).
     bool joins_from_talks_at(int32_t at, const PLAYER& p, const FOREIGNER_CHECK& foreigner_rules)
     {
-        // Without an offer he is in talks with nobody.
+        // Without an offer he is in talks with nobody (in_talks_with_team's
+        // first test): most of the market is asked no more, in line.
         if (p.contract_offers.count == 0 && p.best_contract_offer_id == 0)
             return false;
         return kept_talks_at(at, p, foreigner_rules);
