@@ -320,6 +320,13 @@ MARKET_SHEET& market_sheet()
     return sheet;
 }
 
+// The value a key of scouted_key was made of (the lowest value of all for
+// the key 0): any value below it keys below the key, whatever the id.
+constexpr int32_t key_value(uint64_t key)
+{
+    return int32_t(uint32_t(key >> 32) ^ 0x8000'0000u);
+}
+
 // A club's own part of the near-top pass, its room kept between clubs.
 struct MARKET_PICK {
     std::vector<int8_t> judged;  // per list place: -1 not asked, 0 not one of the club's market, 1 one of it
@@ -327,6 +334,20 @@ struct MARKET_PICK {
     std::vector<PLAYER*> chosen;
     uint64_t cut[MARKET_ORDERS] = {};  // no free agent of the club's market above it was left out (0: none was)
     bool failed = false;
+    // The value of each cut's key: a value below it keys below the cut,
+    // whatever the id. The pitching and the may-start orders' lower one,
+    // and the hitters' and the catchers' lower one, serve the walk's first test.
+    int32_t bar[MARKET_ORDERS] = {};
+    int32_t pitching_bar = 0;
+    int32_t overall_bar = 0;
+
+    void set_bars()
+    {
+        for (int32_t o = 0; o < MARKET_ORDERS; ++o)
+            bar[o] = key_value(cut[o]);
+        pitching_bar = std::min(bar[BY_PITCHING], bar[BY_MAY_START]);
+        overall_bar = std::min(bar[BY_HITTERS], bar[BY_CATCHERS]);
+    }
 };
 
 struct ROSTER_MARKET {
@@ -351,6 +372,14 @@ struct ROSTER_MARKET {
     int32_t pitchers = 0;
     int32_t hitters = 0;
     PAYROLL_HOLD* money_hold = nullptr;  // while the offers are made
+    // The club's money for free agents as last worked out in the offers,
+    // while nothing it reads has moved since: an ask its owner turns down
+    // leaves a draft with the demand's terms, which binds no money, and
+    // moves no player, contract or staff member. Any other ask may open an
+    // offer (an approved one is submitted; a template carries its model's
+    // state) and drops it, as does a working out that drew a random value
+    // (each would draw again).
+    std::optional<int64_t> money_kept = std::nullopt;
 
     static int32_t judged(const PLAYER* p)
     {
@@ -421,9 +450,14 @@ struct ROSTER_MARKET {
     // base, which leaves him a designated hitter or not as he was).
     bool joins_from_talks_at(int32_t at, const PLAYER& p, const FOREIGNER_CHECK& foreigner_rules)
     {
-        // Without an offer the answer costs less than its keeping.
+        // Without an offer he is in talks with nobody (in_talks_with_team's
+        // first test): most of the market is asked no more, in line.
         if (p.contract_offers.count == 0 && p.best_contract_offer_id == 0)
-            return joins_from_talks(p, foreigner_rules);
+            return false;
+        return kept_talks_at(at, p, foreigner_rules);
+    }
+    [[gnu::noinline]] bool kept_talks_at(int32_t at, const PLAYER& p, const FOREIGNER_CHECK& foreigner_rules)
+    {
         int8_t& talks = pick.talks[size_t(at)];
         if (talks < 0)
             talks = joins_from_talks(p, foreigner_rules) ? 1 : 0;
@@ -504,15 +538,21 @@ struct ROSTER_MARKET {
     {
         if (p.injury_is_injured || p.position == 0)
             return true;
-        // Each key is worked out only when the ones before it pass.
+        // Most of the market stands below every cut by value alone; the keys
+        // are worked out only for the rest, each when the ones before it pass.
         const PLAYER_VALUES& v = p.values;
         const uint64_t* cut = pick.cut;
         if (p.position == 1) {
+            if (v.pitching_value < pick.pitching_bar && v.pitching_value_vsl < pick.bar[BY_LEFT_HANDERS] &&
+                v.overall_value < pick.bar[BY_PITCHERS_OVERALL])
+                return false;
             const uint64_t pitching = scouted_key(v.pitching_value, p.id);
             return pitching > cut[BY_PITCHING] || scouted_key(v.pitching_value_vsl, p.id) > cut[BY_LEFT_HANDERS] ||
                    scouted_key(v.overall_value, p.id) > cut[BY_PITCHERS_OVERALL] ||
                    (pitching > cut[BY_MAY_START] && may_grade_as_starter(p));
         }
+        if (v.overall_value < pick.overall_bar && (!designated_hitter || v.offensive_value < pick.bar[BY_OFFENSIVE]))
+            return false;
         const uint64_t overall = scouted_key(v.overall_value, p.id);
         return overall > cut[BY_HITTERS] ||
                (designated_hitter && scouted_key(v.offensive_value, p.id) > cut[BY_OFFENSIVE]) ||
@@ -669,6 +709,7 @@ struct ROSTER_MARKET {
                 }
             }
         }
+        pick.set_bars();
         return true;
     }
 
@@ -841,8 +882,22 @@ struct ROSTER_MARKET {
     // than a comparable star.
     void submit_if_approved(PLAYER* p, CONTRACT_OFFER* offer)
     {
-        if (team.owner_approves_offer(offer) && team.signing_improves_lineup(p, average_salary(*offer)))
+        if (!team.owner_approves_offer(offer))
+            return;
+        money_kept.reset();
+        if (team.signing_improves_lineup(p, average_salary(*offer)))
             p->submit_offer(offer);
+    }
+
+    int64_t money_for_offers()
+    {
+        if (money_kept)
+            return *money_kept;
+        const uint64_t draws = duva_draw_count();
+        const int64_t money = money_for_free_agents(team, league);
+        if (duva_draw_count() == draws)
+            money_kept = money;
+        return money;
     }
 
     CONTRACT_OFFER* own_offer_to(PLAYER* p) { return own_free_agent_offer(p, team.team_id, money_hold); }
@@ -896,7 +951,7 @@ struct ROSTER_MARKET {
     {
         if (rand_1_to_n(3) != 1 || p->has_open_offer_from_team(OFFER_KIND_FREE_AGENT, team.team_id))
             return;
-        const int64_t money = money_for_free_agents(team, league);
+        const int64_t money = money_for_offers();
         CONTRACT_OFFER* model = nullptr;
         CONTRACT_OFFER* best = best_offer_of(*p);
         if (best && best->is_major) {
@@ -906,10 +961,12 @@ struct ROSTER_MARKET {
         }
         if (!model)
             model = p->find_answered_offer(OFFER_KIND_FREE_AGENT, team.team_id);
-        if (model)
+        if (model) {
+            money_kept.reset();
             offer_from_template(p, model, money);
-        else
+        } else {
             offer_demand(p, money);
+        }
     }
 
     bool pursue()
@@ -921,6 +978,7 @@ struct ROSTER_MARKET {
             hold.emplace(team);
             money_hold = &*hold;
         }
+        money_kept.reset();
         bool signed_any = false;
         for (PLAYER* p : selection) {
             if (!p->free_agent || best_offer_is_teams_binding_offer(*p, team.team_id))

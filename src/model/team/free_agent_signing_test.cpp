@@ -15,6 +15,7 @@
 #include "model/season/playoff_series.h"
 #include "model/team/free_agent_pursuit.h"
 #include "model/transactions/organisation_test_world.h"
+#include "platform/game_random.h"
 
 namespace {
 
@@ -685,27 +686,95 @@ TEST_F(RosterFromALargeMarket, AFreeAgentWhoseValueRoseAfterTheDaysFirstShopping
 {
     // The day's first club finds the best of the market; a free agent far
     // down then comes back valued above them all. The next club of the same
-    // day signs him, as it would from the whole market.
-    crowd_the_top();
-    far_down();
-    PLAYER* risen = free_agent(4, 150);
-    TEAM* first = add_team(1);
-    first->level = 1;
-    FREE_AGENCY_DAY day;
-    EXPECT_TRUE(sign_for_roster(first));
-    ASSERT_TRUE(risen->free_agent);
-    value(risen, 5000);
-    const std::vector<PLAYER*> roster = whole_market_roster();
-    ASSERT_NE(std::find(roster.begin(), roster.end(), risen), roster.end());
-    EXPECT_TRUE(sign_for_roster(top));
-    EXPECT_TRUE(signed_by(risen, top));
-    for (int32_t i = 0; i < league->free_agent_players.count; ++i) {
-        const auto* p = static_cast<const PLAYER*>(league->free_agent_players.get(i));
-        if (p->free_agent || p->team_id == top->team_id) {
-            EXPECT_EQ(signed_by(p, top), std::find(roster.begin(), roster.end(), p) != roster.end())
-                << "free agent " << p->id;
+    // day signs him, as it would from the whole market: a hitter, a
+    // catcher, a starter or a reliever, each found through orders of its
+    // own.
+    struct CASE {
+        const char* name;
+        int32_t position;  // 0: a starter
+        int16_t first_value;  // below whom the first club takes
+    } cases[] = {
+        {"a second baseman", 4, 150},
+        {"a catcher", 2, 150},
+        {"a starter", 0, 50},
+        {"a reliever", 1, 150},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        crowd_the_top();
+        far_down();
+        PLAYER* risen = c.position == 0 ? free_starter(c.first_value) : free_agent(c.position, c.first_value);
+        TEAM* first = add_team(1);
+        first->level = 1;
+        FREE_AGENCY_DAY day;
+        EXPECT_TRUE(sign_for_roster(first));
+        ASSERT_TRUE(risen->free_agent);
+        value(risen, 5000);
+        const std::vector<PLAYER*> roster = whole_market_roster();
+        ASSERT_NE(std::find(roster.begin(), roster.end(), risen), roster.end());
+        EXPECT_TRUE(sign_for_roster(top));
+        EXPECT_TRUE(signed_by(risen, top));
+        for (int32_t i = 0; i < league->free_agent_players.count; ++i) {
+            const auto* p = static_cast<const PLAYER*>(league->free_agent_players.get(i));
+            if (p->free_agent || p->team_id == top->team_id) {
+                EXPECT_EQ(signed_by(p, top), std::find(roster.begin(), roster.end(), p) != roster.end())
+                    << "free agent " << p->id;
+            }
         }
     }
+}
+
+// With finances each offer is raised by the money the club has left after
+// the offers it made before it in the same pass: money that falls below a
+// raise band with the first offer gives the second a smaller raise than
+// the second gets from a rich club.
+TEST_F(RosterFromALargeMarket, EachOfferIsRaisedByTheMoneyLeftAfterTheOffersBeforeIt)
+{
+    // A script of zeros: every selected free agent is asked.
+    const std::vector<int32_t> zeros(4096, 0);
+    struct OUTCOME {
+        int64_t first_salary = -1;
+        int64_t second_salary = -1;
+    };
+    const auto run = [&](int64_t money) {
+        SetUp();
+        league->rules_financials = 1;
+        league->rules_salary_cap = 0;
+        league->rules_schedule_games_per_team = 162;
+        top->finances.budget = 400'000'000;
+        top->finances.cash = 0;
+        PLAYER* stars[] = {free_starter(3000), free_starter(2900)};
+        // The money the pass starts from, set through the cash.
+        top->finances.cash = int32_t(money - money_for_free_agents(*top, *league));
+        set_random_script(zeros.data(), int(zeros.size()));
+        sign_for_roster(top);
+        set_random_script(nullptr, 0);
+        // The salaries of the club's offers, the earlier offer first.
+        std::vector<const CONTRACT_OFFER*> offers;
+        for (const PLAYER* star : stars)
+            for (int32_t i = 0; i < star->contract_offers.count; ++i) {
+                const auto* o = static_cast<const CONTRACT_OFFER*>(star->contract_offers.get(i));
+                if (o->contract_team_id == top->team_id && o->active)
+                    offers.push_back(o);
+            }
+        std::sort(offers.begin(), offers.end(),
+                  [](const CONTRACT_OFFER* a, const CONTRACT_OFFER* b) { return a->offer_id < b->offer_id; });
+        OUTCOME out;
+        if (offers.size() == 2) {
+            out.first_salary = offers[0]->salary[0];
+            out.second_salary = offers[1]->salary[0];
+        }
+        return out;
+    };
+    const OUTCOME rich = run(300'000'000);
+    ASSERT_GT(rich.second_salary, 0) << "both stars are offered";
+    // Just inside the top raise band before the first offer, outside it
+    // after.
+    const OUTCOME tight = run(70'000'001 + rich.first_salary / 2);
+    ASSERT_EQ(tight.first_salary, rich.first_salary);
+    ASSERT_GT(tight.second_salary, 0) << "both stars are offered";
+    EXPECT_LT(tight.second_salary, rich.second_salary);
 }
 
 TEST_F(RosterFreeAgentSigning, NobodyBetterOnTheMarketSignsNobody)
