@@ -1189,6 +1189,113 @@ TEST_F(RosterFit, AKeptFortyManSideRanksARunOfCandidatesAsAFreshTestDoes)
     EXPECT_FALSE(fit.known);
 }
 
+// A waiver pass asks the roster test and the 40-man test of each candidate
+// in turn: the kept sides leave the organisation valued and marked after
+// every test, once its values are settled for a reader, as the same run of
+// fresh tests does, whether a reader settles them in between or not.
+TEST_F(RosterFit, KeptRosterAndFortyManSidesTakingTurnsLeaveTheOrganisationAsFreshTests)
+{
+    league->rules_active_roster_limit = 3;
+    league->rules_secondary_roster_limit = 5;
+    auto* sub_league = new SUB_LEAGUE;
+    auto* division = new DIVISION;
+    sub_league->divisions.add(division);
+    league->sub_leagues.add(sub_league);
+    division->add_team_id(top->team_id);
+    TEST_PLAYER_PROFILE strong{6};
+    strong.batting = {160, 160, 160, 160, 5, 160, 160};
+    TEST_PLAYER_PROFILE star{6};
+    star.batting = {250, 250, 250, 250, 5, 250, 250};
+    std::vector<PLAYER*> organisation;
+    const auto member = [&](bool active, const TEST_PLAYER_PROFILE& profile) {
+        PLAYER* p = player_of(top, active);
+        make_test_player(*p, profile);
+        p->contract.is_major = 1;
+        organisation.push_back(p);
+        return p;
+    };
+    member(true, TEST_PLAYER_PROFILE{6});
+    member(true, strong);
+    PLAYER* prospect = member(false, TEST_PLAYER_PROFILE{6});
+    put(top, ROSTER_40_MAN, prospect->id);
+    prospect->prospect_rank = 2;
+    member(false, strong);
+    member(false, TEST_PLAYER_PROFILE{4});
+    member(false, star)->is_on_dl60 = 1;
+    const auto outsider = [&](const TEST_PLAYER_PROFILE& profile) {
+        PLAYER* p = add_player(6);
+        make_test_player(*p, profile);
+        return p;
+    };
+    PLAYER* weak = rated(add_player(6), 6);
+    PLAYER* good = outsider(strong);
+    PLAYER* best = outsider(star);
+
+    struct STATE {
+        std::vector<std::array<int32_t, 7>> players;
+        bool operator==(const STATE&) const = default;
+    };
+    const auto state_of = [&](PLAYER* candidate, bool values) {
+        STATE s;
+        std::vector<PLAYER*> all = organisation;
+        all.push_back(candidate);
+        for (PLAYER* p : all) {
+            const PLAYER_VALUES& v = p->scouted_values;
+            const bool shown = values || p == candidate;
+            s.players.push_back({p->ideal_roster_mark, shown ? v.overall_value : 0, shown ? v.offensive_value : 0,
+                                 shown ? v.pitching_value : 0, shown ? v.pitching_value_vsl : 0,
+                                 shown ? v.talent_value : 0, shown ? p->scouted_overall_before : 0});
+        }
+        return s;
+    };
+    const struct {
+        PLAYER* candidate;
+        bool settled;  // a reader settles the values after the 40-man test
+    } run[] = {{weak, false}, {good, false}, {weak, true}, {best, false}, {good, true}, {weak, false}};
+
+    SCOUTED_VALUES_STEP step;
+    // Both runs start from the organisation as one fresh 40-man test leaves it.
+    top->would_make_40_man_roster(best);
+    struct FRESH {
+        bool roster;
+        bool forty_man;
+        STATE after_roster;
+        STATE after_forty_man;
+        STATE marked;  // after the 40-man test, the organisation's values left out
+    };
+    std::vector<FRESH> fresh;
+    for (const auto& c : run) {
+        FRESH f;
+        f.roster = top->would_make_roster(c.candidate, true, true);
+        f.after_roster = state_of(c.candidate, true);
+        f.forty_man = top->would_make_40_man_roster(c.candidate);
+        f.after_forty_man = state_of(c.candidate, true);
+        f.marked = state_of(c.candidate, false);
+        fresh.push_back(f);
+    }
+    ASSERT_NE(fresh[0].roster || fresh[0].forty_man, fresh[3].roster || fresh[3].forty_man);
+
+    top->would_make_40_man_roster(best);
+    ORGANIZATION_FIT fit;
+    FORTY_MAN_FIT forty_man_fit;
+    forty_man_fit.roster_side = &fit;
+    for (size_t i = 0; i < std::size(run); ++i) {
+        SCOPED_TRACE(i);
+        PLAYER* candidate = run[i].candidate;
+        EXPECT_EQ(top->would_make_roster(candidate, true, true, &fit), fresh[i].roster);
+        EXPECT_TRUE(state_of(candidate, true) == fresh[i].after_roster);
+        forty_man_fit.drawn = fit.known ? &fit.players : nullptr;
+        EXPECT_EQ(top->would_make_40_man_roster(candidate, &forty_man_fit), fresh[i].forty_man);
+        EXPECT_TRUE(state_of(candidate, false) == fresh[i].marked);
+        if (run[i].settled || i + 1 == std::size(run)) {
+            settle_forty_man_values(&forty_man_fit);
+            EXPECT_TRUE(state_of(candidate, true) == fresh[i].after_forty_man);
+        }
+    }
+    EXPECT_TRUE(fit.known);
+    EXPECT_TRUE(forty_man_fit.known);
+}
+
 TEST_F(RosterFit, FortyManSelection)
 {
     // No organisation: any candidate makes it.

@@ -50,6 +50,35 @@ uint32_t bare_marks_test = 0;
 // values by the last test need not put them back.
 uint32_t roster_test_serial = 0;
 
+// The 40-man side whose kept answer still owes the organisation its values
+// (none: nothing owed). Within a waiver pass the roster test and the 40-man
+// test take turns, each putting its own values back over the whole
+// organisation although neither reads them: the 40-man answer's are written
+// only when someone may read them, and the roster test finds its own still
+// in place.
+FORTY_MAN_FIT* owing = nullptr;
+
+// The values the kept 40-man answer leaves the organisation with.
+void write_forty_man_values(const FORTY_MAN_FIT& fit)
+{
+    for (size_t i = 0; i < fit.unranked.size(); ++i)
+        fit.unranked[i]->scouted_values = fit.unranked_values[i];
+    for (size_t k = 0; k < fit.ranked.size(); ++k) {
+        PLAYER* p = fit.ranked[k];
+        p->scouted_values = fit.ranked_values[k];
+        p->scouted_overall_before = fit.ranked_before[k];
+    }
+}
+
+void settle_owed()
+{
+    if (!owing)
+        return;
+    write_forty_man_values(*owing);
+    owing->owed_over = nullptr;
+    owing = nullptr;
+}
+
 // Starts a roster test; true when the fit's players still hold its kept
 // values from the one before (nothing but that test valued them since, as
 // far as the roster tests know).
@@ -245,9 +274,11 @@ void keep_forty_man_fit(FORTY_MAN_FIT* fit, const PTRARRAY& list, const std::vec
 
 // The kept side's answer for a candidate from outside: his place in the
 // ranking decides whether the places left after the prospects reach him.
-// The organisation is left valued and marked as the full test leaves it,
-// each player written once (nobody is twice in the list).
-bool forty_man_fit_answer(const FORTY_MAN_FIT& fit, PLAYER* candidate)
+// The organisation is left marked as the full test leaves it, and valued so
+// too unless holding (the roster-test side the organisation holds the kept
+// values of, none: it holds others) takes the values as owed. Each player
+// is written once (nobody is twice in the list).
+bool forty_man_fit_answer(FORTY_MAN_FIT& fit, PLAYER* candidate, const ORGANIZATION_FIT* holding)
 {
     update_scouted_values_for_player(fit.viewer, candidate);
     scale_scouted_values(candidate, forty_man_factor(*candidate, true), true);
@@ -256,11 +287,14 @@ bool forty_man_fit_answer(const FORTY_MAN_FIT& fit, PLAYER* candidate)
         std::partition_point(fit.keys.begin(), fit.keys.end(), [key](uint64_t k) { return k > key; }) -
         fit.keys.begin());
     const bool taken = fit.after_prospects + fit.open_before[place] < fit.limit;
-    for (size_t i = 0; i < fit.unranked.size(); ++i) {
-        PLAYER* p = fit.unranked[i];
-        p->scouted_values = fit.unranked_values[i];
-        p->ideal_roster_mark = fit.unranked_marks[i];
+    if (holding) {
+        fit.owed_over = holding;
+        owing = &fit;
+    } else {
+        write_forty_man_values(fit);
     }
+    for (size_t i = 0; i < fit.unranked.size(); ++i)
+        fit.unranked[i]->ideal_roster_mark = fit.unranked_marks[i];
     int32_t filled = fit.after_prospects;
     for (size_t k = 0; k <= fit.ranked.size(); ++k) {
         if (k == place && taken)
@@ -268,8 +302,6 @@ bool forty_man_fit_answer(const FORTY_MAN_FIT& fit, PLAYER* candidate)
         if (k == fit.ranked.size())
             break;
         PLAYER* p = fit.ranked[k];
-        p->scouted_values = fit.ranked_values[k];
-        p->scouted_overall_before = fit.ranked_before[k];
         if (fit.prospect[k]) {
             p->ideal_roster_mark = 1;
         } else if (filled < fit.limit) {
@@ -284,6 +316,17 @@ bool forty_man_fit_answer(const FORTY_MAN_FIT& fit, PLAYER* candidate)
 }
 
 }  // namespace
+
+void settle_forty_man_values(FORTY_MAN_FIT* fit)
+{
+    if (fit && fit == owing)
+        settle_owed();
+}
+
+FORTY_MAN_FIT::~FORTY_MAN_FIT()
+{
+    settle_forty_man_values(this);
+}
 
 namespace {
 
@@ -526,6 +569,17 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
     // The organisation's side can be kept only for a candidate from outside it.
     const bool outsider = std::find(listed_players, listed_end, candidate) == listed_end;
     const bool reuse = fit && fit->known && outsider && fit->viewer == viewer && same_list;
+    // Values a 40-man answer owes over this side are those it would put
+    // back now; any other test settles them first.
+    // A caller that valued them otherwise since says so through
+    // values_serial.
+    const bool owed_here = reuse && owing && owing->owed_over == fit && fit->values_serial != 0;
+    if (owed_here) {
+        owing->owed_over = nullptr;
+        owing = nullptr;
+    } else {
+        settle_owed();
+    }
     if (!reuse)
         update_scouted_values_for_players(viewer, &player_list, this);
     update_scouted_values_for_player(viewer, candidate);
@@ -551,7 +605,7 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
     if (reuse) {
         // Put back only when something since the last candidate may have
         // valued them otherwise.
-        if (!values_stand)
+        if (!values_stand && !owed_here)
             for (size_t i = 0; i < fit->players.size(); ++i) {
                 PLAYER* p = fit->players[i];
                 p->scouted_values = fit->values[i];
@@ -709,6 +763,14 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
 {
     DATABASE* database = current_database;
     const LEAGUE* league = database ? database->get_league(league_id) : nullptr;
+    settle_owed();
+    // The run's roster-test side, if the roster test just before left the
+    // organisation holding its kept values.
+    const ORGANIZATION_FIT* run_side = fit ? fit->roster_side : nullptr;
+    const ORGANIZATION_FIT* holding =
+        run_side && run_side->known && run_side->values_serial != 0 && run_side->values_serial == roster_test_serial
+            ? run_side
+            : nullptr;
     start_roster_test(nullptr);
     // As in would_make_roster: the list the kept side holds is the one a
     // rebuild would draw within a run.
@@ -740,7 +802,8 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
           std::find(std::begin(forty_man_slots), std::end(forty_man_slots), candidate->id) != std::end(forty_man_slots));
     if (keepable && same_list && fit->viewer == viewer && fit->limit == limit && fit->ranked_prospects == ranked &&
         fit->rule_5_today == rule_5_today)
-        return forty_man_fit_answer(*fit, candidate);
+        return forty_man_fit_answer(*fit, candidate,
+                                    holding && holding->players == fit->players ? holding : nullptr);
     const LISTED forty_man(forty_man_slots);
 
     update_scouted_values_for_players(viewer, &player_list, this);

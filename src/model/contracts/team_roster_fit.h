@@ -10,6 +10,7 @@
 
 class LEAGUE;
 class TEAM;
+struct ORGANIZATION_FIT;
 
 // The organisation's own side of TEAM::would_make_40_man_roster, kept for a
 // run of candidates from outside the organisation: its locked players, the
@@ -47,7 +48,26 @@ struct FORTY_MAN_FIT {
     std::vector<uint8_t> prospect;
     std::vector<int32_t> open_before;
     int32_t after_prospects = 0;           // places taken before the rest are filled
+    // The roster-test side of the same run (none: no such run), set by the
+    // caller: while the roster test just before left the organisation
+    // holding that side's values, a kept answer need not write its own
+    // before the next roster test puts those back anyway.
+    const ORGANIZATION_FIT* roster_side = nullptr;
+    // The side the organisation holds the values of while those of the last
+    // kept answer are still owed (none: nothing owed).
+    const ORGANIZATION_FIT* owed_over = nullptr;
+
+    FORTY_MAN_FIT() = default;
+    FORTY_MAN_FIT(const FORTY_MAN_FIT&) = delete;
+    FORTY_MAN_FIT& operator=(const FORTY_MAN_FIT&) = delete;
+    // Pays what it still owes.
+    ~FORTY_MAN_FIT();
 };
+
+// Writes the values a kept 40-man answer still owes the organisation (see
+// FORTY_MAN_FIT::owed_over); whoever reads the organisation's values after
+// a run of tests, or between them, calls it first.
+void settle_forty_man_values(FORTY_MAN_FIT* fit);
 
 // The ideal roster of an organisation's pool with only the players every
 // candidate of a run brings along (the team's claims), and the pool's

@@ -67,6 +67,7 @@ bool TEAM::ai_claim_waiver_players()
     fit.base.known = false;
     forty_man_fit.known = false;
     forty_man_fit.drawn = nullptr;
+    forty_man_fit.roster_side = &fit;
     bool claimed = false;
     // A claim moves nobody: the league's waiver step carries it out later.
     for (int32_t i = 0; i < league->waiver_players.count; ++i) {
@@ -92,6 +93,7 @@ bool TEAM::ai_claim_waiver_players()
             continue;
         // What decides a claim may value anyone: the next candidate's test
         // puts the organisation's kept values back.
+        settle_forty_man_values(&forty_man_fit);
         fit.values_serial = 0;
         if (overpaid(*p, *league))
             continue;
@@ -102,6 +104,8 @@ bool TEAM::ai_claim_waiver_players()
         // Claiming may move his claim, or end it, whatever the answer.
         fit.forget_claims();
     }
+    // Whoever comes next reads the organisation as the last test left it.
+    settle_forty_man_values(&forty_man_fit);
     return claimed;
 }
 
