@@ -541,6 +541,43 @@ void keep_rating_20_80_in_day(const PLAYER& player, int32_t league_id, uint32_t 
 
 namespace {
 
+// His two grades (current, then potential: a bit each) under the league
+// and options, as kept_rating_20_80_in_day gives each, at one look-up of
+// his memo: the carried deals read and keep them as a pair.
+uint8_t kept_grade_pair_in_day(const PLAYER& player, int32_t league_id, uint32_t options, int32_t (&grade)[2])
+{
+    const DAY_RATINGS* memo = day_ratings_of(player, league_id, options);
+    uint8_t known = 0;
+    for (int32_t k = 0; memo && k < 2; ++k) {
+        const uint32_t slot = options * 2 + (k == 0 ? 1 : 0);
+        if (memo->known & (1u << slot)) {
+            grade[k] = memo->grade[slot];
+            known |= uint8_t(1 << k);
+        }
+    }
+    return known;
+}
+
+// Those of the pair the bits name, kept as keep_rating_20_80_in_day keeps
+// each.
+void keep_grade_pair_in_day(const PLAYER& player, int32_t league_id, uint32_t options, uint8_t grades,
+                            const int32_t (&grade)[2])
+{
+    if (grades == 0)
+        return;
+    if (DAY_RATINGS* memo = day_ratings_of(player, league_id, options))
+        for (int32_t k = 0; k < 2; ++k)
+            if (grades >> k & 1) {
+                const uint32_t slot = options * 2 + (k == 0 ? 1 : 0);
+                memo->grade[slot] = grade[k];
+                memo->known |= 1u << slot;
+            }
+}
+
+}  // namespace
+
+namespace {
+
 // The deal by his worth against the league's references, once no contract,
 // offer or club has decided it; filled tells whether his current stats
 // summary was asked (and so his totals filled).
@@ -758,11 +795,7 @@ struct CARRIED_DEAL {
 // each (current, potential), with them.
 uint8_t grades_kept_in_day(const PLAYER& player, const CARRIED_DEAL_KEY& key, int32_t (&grade)[2])
 {
-    uint8_t known = 0;
-    for (int32_t k = 0; k < 2; ++k)
-        if (kept_rating_20_80_in_day(player, key.grading_league_id, key.options, k == 0, &grade[k]))
-            known |= uint8_t(1 << k);
-    return known;
+    return kept_grade_pair_in_day(player, key.grading_league_id, key.options, grade);
 }
 
 // By player id, the place of his carried deal (0: none yet); the deals in
@@ -828,9 +861,7 @@ void carry_deal(const PLAYER& player, const CARRIED_DEAL_KEY& key, int32_t deal,
     if (const CARRIED_DEAL* kept = carried ? carried_deal_of(player) : nullptr) {
         if (std::memcmp(&kept->key, &key, sizeof key) == 0) {
             player.best_position_cache = kept->best_position_cache;
-            for (int32_t k = 0; k < 2; ++k)
-                if (kept->grades >> k & 1)
-                    keep_rating_20_80_in_day(player, key.grading_league_id, key.options, k == 0, kept->grade[k]);
+            keep_grade_pair_in_day(player, key.grading_league_id, key.options, kept->grades, kept->grade);
             DAY_DEAL answer;
             answer.deal = kept->deal;
             answer.filled = kept->filled;
@@ -862,11 +893,7 @@ void current_and_potential_grades(PLAYER& player, const LEAGUE& league, int32_t 
     const uint32_t options = rating_options_of(world ? &world->settings : nullptr);
     // Only within a day: the carried deals are the open day's game's.
     const bool in_day = open_free_agency_day != 0 && player.id > 0 && player.id < KEPT_BY_ID_LIMIT;
-    uint8_t kept_before = 0;
-    if (in_day)
-        for (int32_t k = 0; k < 2; ++k)
-            if (kept_rating_20_80_in_day(player, league.league_id, options, k == 0, &grade[k]))
-                kept_before |= uint8_t(1 << k);
+    const uint8_t kept_before = in_day ? kept_grade_pair_in_day(player, league.league_id, options, grade) : 0;
     // His carried deal's key, read before the grades are asked, names what
     // they are worked out from, as for the grades the deal works out: while
     // he reads as it says, the grades it holds are his, and those asked
@@ -879,9 +906,7 @@ void current_and_potential_grades(PLAYER& player, const LEAGUE& league, int32_t 
                          std::memcmp(&carried_deals[carried_deal_place[id] - 1].key, &key, sizeof key) == 0;
     if (carries) {
         const CARRIED_DEAL& kept = carried_deals[carried_deal_place[id] - 1];
-        for (int32_t k = 0; k < 2; ++k)
-            if (!(kept_before >> k & 1) && (kept.grades >> k & 1))
-                keep_rating_20_80_in_day(player, league.league_id, options, k == 0, kept.grade[k]);
+        keep_grade_pair_in_day(player, league.league_id, options, uint8_t(kept.grades & ~kept_before), kept.grade);
     }
     const uint8_t known = carries ? grades_kept_in_day(player, key, grade) : kept_before;
     grade[0] = player.get_rating_20_80(league.league_id, true);

@@ -241,14 +241,27 @@ bool asks_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p)
     return deal == SIGNS_AT_ONCE || !walk.deal_question.demands_major_league_deal(*p, deal);
 }
 
+// Whether asking him again would leave his totals alone although they
+// do not carry the fill's mark: the deal the day keeps for him under the
+// side's league, which both questions reach, was worked out without his
+// current stats summary, so neither fills them (most young free agents'
+// deal is settled by their grades alone). Asked only then: the kept deals
+// are looked up afresh, as an ask may have grown them.
+[[gnu::noinline]] bool asking_leaves_totals(const DEPTH_WALK& walk, const PLAYER& p)
+{
+    const DAY_DEAL* deal = find_kept_deal(kept_deals_of_day(), p, walk.league_id);
+    return deal && !deal->filled;
+}
+
 // Whether the answer kept for another club of the same side stands for
 // this one: nothing of him it was worked out from has changed and asking
-// would leave his totals alone.
+// would leave his totals alone (they still carry the fill's mark, or no
+// question would fill them).
 [[gnu::always_inline]] inline bool kept_answer_stands(const DEPTH_WALK& walk, const PLAYER* p,
                                                       const KEPT_DEPTH_ANSWER& kept)
 {
     return walk.keeps && p->best_contract_offer_id <= 0 && kept.known && kept.fits(*p, walk.day, walk.league_id) &&
-           p->totals.summary_mark() == walk.filled_totals_mark;
+           (p->totals.summary_mark() == walk.filled_totals_mark || asking_leaves_totals(walk, *p));
 }
 
 // Whether he would take the club's minor-league deal: the answer kept

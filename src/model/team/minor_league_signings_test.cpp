@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "model/player/contract_demands.h"
 #include "model/player/free_agency_day.h"
 #include "model/player/position_label.h"
+#include "model/player/test_player.h"
 #include "model/team/market_test_world.h"
 #include "platform/game_random.h"
 
@@ -213,6 +215,49 @@ TEST_F(MinorLeagueDepth, AmongManyBelowTheBarEveryOneAtItIsTakenInADay)
     for (int32_t i = 0; i < MARKET; ++i) {
         const bool taken = i == REACHES_LATER || std::find(at_bar.begin(), at_bar.end(), i) != at_bar.end();
         EXPECT_EQ(signed_by(market[size_t(i)], top), taken) << "free agent " << i << " of the market";
+    }
+}
+
+// A later walk of the day that takes the earlier walk's answer leaves a
+// free agent's totals as asking him afresh would, after something wrote
+// them since: filled again when his deal read his current stats summary,
+// left as written when his grades alone settled it (the summary was never
+// asked, so no question fills them).
+TEST_F(MinorLeagueDepth, ALaterWalkLeavesHisTotalsAsAskingAfreshWould)
+{
+    struct CASE {
+        const char* why;
+        bool settled_by_grades;
+        bool filled_again;
+    };
+    const CASE cases[] = {
+        {"a deal by his worth against the league's average", false, true},
+        {"a deal settled by his potential grade", true, false},
+    };
+    constexpr int32_t WRITTEN = 999;
+    for (const CASE& c : cases) {
+        SetUp();
+        PLAYER* p = free_agent();
+        if (c.settled_by_grades) {
+            make_test_player(*p, TEST_PLAYER_PROFILE{});
+            p->age = 24;
+            league->position_potential_ref[p->position] = p->values.talent_value;  // a fair potential grade
+            league->position_value_avg[p->position] = p->values.talent_value;      // he reaches the bar
+            ASSERT_GT(p->get_rating_20_80(league->league_id, false), 50) << c.why;
+        }
+        const FREE_AGENCY_DAY day;
+        EXPECT_FALSE(sign_with_draws(DUVA_RAND_MAX)) << c.why;
+        p->totals.write_batting().pa = WRITTEN;
+        EXPECT_FALSE(sign_with_draws(DUVA_RAND_MAX)) << c.why;
+        ASSERT_TRUE(p->free_agent) << c.why;
+        const int32_t after_walk = p->batting_totals.pa;
+        EXPECT_EQ(after_walk, c.filled_again ? 0 : WRITTEN) << c.why;
+        // The walk's questions asked afresh, from his totals as written.
+        p->totals.write_batting().pa = WRITTEN;
+        const int32_t deal = p->minor_league_deal_type(top->team_id, true);
+        if (deal != 2)
+            demands_major_league_deal(*p, top->team_id);
+        EXPECT_EQ(p->batting_totals.pa, after_walk) << c.why;
     }
 }
 
