@@ -227,3 +227,43 @@ TEST_F(PlayerSatisfaction, APlayerListedTwiceOnTheActiveRosterIsJudgedOnBothTurn
     EXPECT_EQ(p->compute_morale(), 29);
     EXPECT_EQ(fired, std::vector<int32_t>{TRIGGER_PLAYER_MORALE_DECREASES_TO_UNHAPPY});
 }
+
+TEST_F(PlayerSatisfaction, TheMoraleAfterTheDayCountsHisEventsAsTheyStand)
+{
+    // Each of these turns leaves his morale to the step's closing reckoning:
+    // its storyline is the one his morale reckoned afresh gives, his events'
+    // points counted once.
+    struct CASE {
+        const char* what;
+        bool active;
+        bool twice;  // on the active roster twice: two turns out of both lineups, -85 each
+        bool off_season;
+        int32_t fired;
+    } cases[] = {
+        {"two turns", true, true, false, TRIGGER_PLAYER_MORALE_DECREASES_TO_UNHAPPY},
+        {"off the active roster", false, false, false, 0},
+        {"the off-season's drift", true, false, true, 0},
+    };
+    for (const CASE& c : cases) {
+        SetUp();
+        league->league_state = c.off_season ? LEAGUE_STATE_OFFSEASON : LEAGUE_STATE_REGULAR_SEASON;
+        PLAYER* p = player_of(top, c.active);
+        p->expectation = 8;
+        p->personality_loyalty = 100;
+        if (c.twice)
+            put(top, ROSTER_ACTIVE, p->id);
+        for (const int16_t points : {int16_t(-100), int16_t(40), int16_t(35)}) {
+            auto* event = new PLAYER_EVENT;
+            event->date = database->world->current_date;
+            event->kind = 1;
+            event->points = points;
+            p->events.add(event);
+        }
+        p->morale = -160;  // with the events' -25: computed morale 31
+        ASSERT_EQ(p->compute_morale(), 31) << c.what;
+        top->process_player_satisfaction();
+        const int32_t after = p->compute_morale();
+        EXPECT_EQ(morale_fall_trigger(31, after), c.fired) << c.what << " to " << after;
+        EXPECT_EQ(fired, c.fired ? std::vector<int32_t>{c.fired} : std::vector<int32_t>{}) << c.what;
+    }
+}

@@ -320,9 +320,15 @@ void PLAYER::add_morale_event(int32_t kind)
         events.add(event);
     };
     // Releases and roster moves leave alone a player still on his initial
-    // roster, and every player on a draft day of a new league.
-    const bool draft_day = world && (world->is_event_today(true, 0, 1) || world->is_event_today(true, 0, 28));
-    const bool roster_move_ignored = draft_day || (kind != 26 && roster_days_spare != 0);
+    // roster, and every player on a draft day of a new league. Only those
+    // kinds ask it, and the day's events are looked over only when his
+    // roster days leave it open: most events are of other kinds (a won or
+    // lost game, the trading block), and the look reads the world alone.
+    const auto roster_move_ignored = [&]() {
+        if (kind != 26 && roster_days_spare != 0)
+            return true;
+        return world && (world->is_event_today(true, 0, 1) || world->is_event_today(true, 0, 28));
+    };
 
     switch (kind) {
     case 1: case 2: case 3: case 4: case 5: case 6:
@@ -352,25 +358,25 @@ void PLAYER::add_morale_event(int32_t kind)
     case 20: add_to(morale_team_transactions, -(25 + (200 - l) / 5)); break;
     case 21: add_to(morale_team_transactions, 500); break;
     case 22:
-        if (!roster_move_ignored) {
+        if (!roster_move_ignored()) {
             const double a = std::clamp((age - 23) * 0.3, 0.0, 1.5);
             add_to(morale_team_transactions, -round_to_int(a * ((200 - l) / 2 + 100)));
         }
         break;
     case 23:
-        if (!roster_move_ignored)
+        if (!roster_move_ignored())
             add_to(morale_team_transactions, (200 - l) / 2 + 100);
         break;
     case 24:
-        if (!roster_move_ignored)
+        if (!roster_move_ignored())
             add_to(morale_team_transactions, -(400 + (200 - l) / 2));
         break;
     case 25:
-        if (!roster_move_ignored)
+        if (!roster_move_ignored())
             add_to(morale_team_transactions, (200 - l) / 2 + 400);
         break;
     case 26:
-        if (!roster_move_ignored)
+        if (!roster_move_ignored())
             add_to(morale_team_transactions, -(100 + (200 - l) / 2));
         break;
     case 27:

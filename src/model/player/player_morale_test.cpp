@@ -254,6 +254,16 @@ TEST_F(PlayerMoraleEvents, RosterMovesLeaveInitialRosterPlayersAndDraftDaysAlone
             player.add_morale_event(kind);
             EXPECT_EQ(player.morale_team_transactions, 0) << "event type " << type << " kind " << kind;
         }
+        // Only roster moves ask about the day: a signing's welcome, a won
+        // game's cheer and the trading block count on a draft day as ever.
+        player.add_morale_event(21);
+        EXPECT_EQ(player.morale_team_transactions, 500) << "event type " << type;
+        player.morale_team_performance = 0;
+        player.add_morale_event(8);
+        EXPECT_EQ(player.morale_team_performance, player.personality_play_for_winner / 2 + 100) << type;
+        player.add_morale_event(27);
+        EXPECT_LT(player.morale_team_transactions, 500) << "event type " << type;
+        player.morale_team_transactions = 0;
     }
     event->type = 5;  // other events do not matter
     player.add_morale_event(23);
