@@ -1455,6 +1455,7 @@ struct IDEAL_ROSTER_SHEET_MARKET::WORK {
     std::vector<PLAYER*> joined;
     std::vector<IDEAL_ROSTER_KEYED> given[ORDER_COUNT];  // slot: place among the joined
     size_t next[ORDER_COUNT] = {};  // the next of the sheet's entries each order reads
+    size_t valued_end[ORDER_COUNT] = {};  // where an order by value reaches its keys below 0
     bool done[ORDER_COUNT] = {};
 };
 
@@ -1471,6 +1472,14 @@ IDEAL_ROSTER_SHEET_MARKET::IDEAL_ROSTER_SHEET_MARKET(const IDEAL_ROSTER_SHEET& s
         work.given[o].clear();
         work.next[o] = 0;
         work.done[o] = false;
+        const std::vector<IDEAL_ROSTER_KEYED>& entries = sheet.orders[o];
+        work.valued_end[o] = o == PITCHERS_AGAINST_LEFT
+                                 ? entries.size()
+                                 : size_t(std::partition_point(entries.begin(), entries.end(),
+                                                               [](const IDEAL_ROSTER_KEYED& e) {
+                                                                   return e.key >= LOWEST_KEY_OF_NO_NEGATIVE_VALUE;
+                                                               }) -
+                                          entries.begin());
     }
 }
 
@@ -1499,21 +1508,36 @@ IDEAL_ROSTER_SHEET_MARKET::ANSWER IDEAL_ROSTER_SHEET_MARKET::answer(uint32_t slo
     return a;
 }
 
+// The walk keeps what it reads in locals: ask is out of sight of the
+// compiler, and nothing it does moves the sheet or the answers (sized once
+// for the build).
 bool IDEAL_ROSTER_SHEET_MARKET::candidate(ORDER order, size_t k, uint64_t* key, uint32_t* joined)
 {
     std::vector<IDEAL_ROSTER_KEYED>& given = work.given[order];
-    const std::vector<IDEAL_ROSTER_KEYED>& sheet_order = sheet.orders[order];
-    const bool by_value = order != PITCHERS_AGAINST_LEFT;
-    size_t& next = work.next[order];
-    while (given.size() <= k && !work.done[order]) {
-        if (next == sheet_order.size() || (by_value && sheet_order[next].key < LOWEST_KEY_OF_NO_NEGATIVE_VALUE)) {
-            give_the_rest(order);
-            break;
+    if (given.size() <= k && !work.done[order]) {
+        const bool by_value = order != PITCHERS_AGAINST_LEFT;
+        const IDEAL_ROSTER_KEYED* const entries = sheet.orders[order].data();
+        const size_t end = work.valued_end[order];
+        const uint8_t* const answers = work.answers.data();
+        size_t next = work.next[order];
+        size_t wanted = k + 1 - given.size();
+        while (wanted > 0) {
+            if (next == end) {
+                work.next[order] = next;
+                give_the_rest(order);
+                break;
+            }
+            const IDEAL_ROSTER_KEYED e = entries[next++];
+            auto a = ANSWER(answers[e.slot]);
+            if (a == UNASKED)
+                a = answer(e.slot);
+            if (a == JOINS || (a == JOINS_UNVALUED && !by_value)) {
+                given.push_back({e.key, work.joined_at[e.slot]});
+                --wanted;
+            }
         }
-        const IDEAL_ROSTER_KEYED e = sheet_order[next++];
-        const ANSWER a = answer(e.slot);
-        if (a == JOINS || (a == JOINS_UNVALUED && !by_value))
-            given.push_back({e.key, work.joined_at[e.slot]});
+        if (!work.done[order])
+            work.next[order] = next;
     }
     if (k >= given.size())
         return false;
