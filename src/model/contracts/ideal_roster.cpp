@@ -1403,18 +1403,33 @@ void IDEAL_ROSTER_SHEET::make(const PTRARRAY& list)
     // A player listed twice joins a pool once, at his first place.
     static ADDRESS_TABLE slots;
     slots.reset(n);
-    // His key in each order, by slot; 0 once his entry is kept.
+    // His key in each order, by slot; 0 once his entry is kept. Written in
+    // place: the walk adds at most one player a place.
     static std::vector<uint64_t> keys[IDEAL_ROSTER_MARKET::ORDER_COUNT];
     for (auto& k : keys)
-        k.clear();
+        k.resize(n);
+    uint64_t* const by_overall = keys[IDEAL_ROSTER_MARKET::BY_OVERALL].data();
+    uint64_t* const by_pitching = keys[IDEAL_ROSTER_MARKET::PITCHERS_BY_PITCHING].data();
+    uint64_t* const against_left = keys[IDEAL_ROSTER_MARKET::PITCHERS_AGAINST_LEFT].data();
+    uint64_t* const hitters_by_overall = keys[IDEAL_ROSTER_MARKET::HITTERS_BY_OVERALL].data();
+    uint64_t* const hitters_by_offensive = keys[IDEAL_ROSTER_MARKET::HITTERS_BY_OFFENSIVE].data();
+    players.reserve(n);
     for (size_t i = 0; i < n; ++i) {
         auto* p = static_cast<PLAYER*>(list.data[i]);
         seen[i] = seen_of(p);
-        if (p && slots.slot_of(p, uint32_t(players.size())) == players.size()) {
-            players.push_back(p);
-            for (int o = 0; o < IDEAL_ROSTER_MARKET::ORDER_COUNT; ++o)
-                keys[o].push_back(sheet_key(p, o));
-        }
+        const size_t s = players.size();
+        if (!p || slots.slot_of(p, uint32_t(s)) != s)
+            continue;
+        players.push_back(p);
+        const PLAYER_VALUES& v = p->values;
+        const int32_t id = p->id;
+        const bool pitcher = p->position == 1;
+        const uint64_t overall = scouted_key(v.overall_value, id);
+        by_overall[s] = overall;
+        by_pitching[s] = pitcher ? scouted_key(v.pitching_value, id) : 0;
+        against_left[s] = pitcher ? scouted_key(v.pitching_value_vsl, id) : 0;
+        hitters_by_overall[s] = pitcher ? 0 : overall;
+        hitters_by_offensive[s] = pitcher ? 0 : scouted_key(v.offensive_value, id);
     }
     static std::vector<uint32_t> slot_now;  // by slot of the last make
     slot_now.resize(before.size());
