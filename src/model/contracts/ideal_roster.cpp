@@ -3,7 +3,9 @@
 #include "model/contracts/ideal_roster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <utility>
@@ -1318,46 +1320,148 @@ bool IDEAL_ROSTER_SHEET::stands(const PTRARRAY& list) const
     return true;
 }
 
+namespace {
+
+constexpr uint32_t NO_SLOT = UINT32_MAX;
+
+// The sheet's players by address, each with his slot: a list of hundreds is
+// told apart in one walk, where sorting the addresses took most of a make.
+class ADDRESS_TABLE {
+public:
+    void reset(size_t n)
+    {
+        size_t size = 16;
+        while (size < 2 * n)
+            size *= 2;
+        bits = std::countr_zero(size);
+        cells.assign(size, CELL());
+    }
+    // His slot, added as `slot` the first time he is looked up.
+    uint32_t slot_of(const PLAYER* p, uint32_t slot)
+    {
+        CELL& c = cell(p);
+        if (!c.player)
+            c = {p, slot};
+        return c.slot;
+    }
+    uint32_t find(const PLAYER* p) { return cell(p).slot; }
+
+private:
+    struct CELL {
+        const PLAYER* player = nullptr;
+        uint32_t slot = NO_SLOT;
+    };
+    CELL& cell(const PLAYER* p)
+    {
+        const size_t mask = cells.size() - 1;
+        size_t at = size_t((uint64_t(reinterpret_cast<uintptr_t>(p)) * 0x9E37'79B9'7F4A'7C15u) >> (64 - bits));
+        while (cells[at].player && cells[at].player != p)
+            at = (at + 1) & mask;
+        return cells[at];
+    }
+    std::vector<CELL> cells;
+    int bits = 4;
+};
+
+// His key in the order, 0 (which no key is) when the order leaves him out.
+uint64_t sheet_key(const PLAYER* p, int order)
+{
+    const PLAYER_VALUES& v = p->values;
+    const bool pitcher = p->position == 1;
+    switch (order) {
+    case IDEAL_ROSTER_MARKET::BY_OVERALL: return scouted_key(v.overall_value, p->id);
+    case IDEAL_ROSTER_MARKET::PITCHERS_BY_PITCHING: return pitcher ? scouted_key(v.pitching_value, p->id) : 0;
+    case IDEAL_ROSTER_MARKET::PITCHERS_AGAINST_LEFT: return pitcher ? scouted_key(v.pitching_value_vsl, p->id) : 0;
+    case IDEAL_ROSTER_MARKET::HITTERS_BY_OVERALL: return pitcher ? 0 : scouted_key(v.overall_value, p->id);
+    case IDEAL_ROSTER_MARKET::HITTERS_BY_OFFENSIVE: return pitcher ? 0 : scouted_key(v.offensive_value, p->id);
+    default: return 0;
+    }
+}
+
+bool keys_unique(const std::vector<IDEAL_ROSTER_KEYED>& order)
+{
+    for (size_t k = 1; k < order.size(); ++k)
+        if (order[k].key == order[k - 1].key)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+// A sheet is mostly made again for a list that lost or gained a few players
+// or saw a few values change: each order keeps the entries of its last make
+// whose players and keys stand (in their order, renumbered) and merges in
+// the others, sorted. With every key unique that is the one sorted order;
+// should two keys tie, the order is sorted afresh as a first make sorts it.
 void IDEAL_ROSTER_SHEET::make(const PTRARRAY& list)
 {
     const auto n = size_t(std::max(list.count, 0));
     seen.resize(n);
+    static std::vector<PLAYER*> before;
+    before.swap(players);
     players.clear();
     // A player listed twice joins a pool once, at his first place.
-    static std::vector<std::pair<PLAYER*, size_t>> by_address;
-    by_address.clear();
+    static ADDRESS_TABLE slots;
+    slots.reset(n);
+    // His key in each order, by slot; 0 once his entry is kept. Written in
+    // place: the walk adds at most one player a place.
+    static std::vector<uint64_t> keys[IDEAL_ROSTER_MARKET::ORDER_COUNT];
+    for (auto& k : keys)
+        k.resize(n);
+    uint64_t* const by_overall = keys[IDEAL_ROSTER_MARKET::BY_OVERALL].data();
+    uint64_t* const by_pitching = keys[IDEAL_ROSTER_MARKET::PITCHERS_BY_PITCHING].data();
+    uint64_t* const against_left = keys[IDEAL_ROSTER_MARKET::PITCHERS_AGAINST_LEFT].data();
+    uint64_t* const hitters_by_overall = keys[IDEAL_ROSTER_MARKET::HITTERS_BY_OVERALL].data();
+    uint64_t* const hitters_by_offensive = keys[IDEAL_ROSTER_MARKET::HITTERS_BY_OFFENSIVE].data();
+    players.reserve(n);
     for (size_t i = 0; i < n; ++i) {
         auto* p = static_cast<PLAYER*>(list.data[i]);
         seen[i] = seen_of(p);
-        if (p)
-            by_address.push_back({p, i});
-    }
-    std::sort(by_address.begin(), by_address.end());
-    static std::vector<size_t> firsts;
-    firsts.clear();
-    for (size_t k = 0; k < by_address.size(); ++k)
-        if (k == 0 || by_address[k].first != by_address[k - 1].first)
-            firsts.push_back(by_address[k].second);
-    std::sort(firsts.begin(), firsts.end());
-    for (auto& order : orders)
-        order.clear();
-    for (const size_t i : firsts) {
-        auto* p = static_cast<PLAYER*>(list.data[i]);
-        const auto slot = uint32_t(players.size());
+        const size_t s = players.size();
+        if (!p || slots.slot_of(p, uint32_t(s)) != s)
+            continue;
         players.push_back(p);
         const PLAYER_VALUES& v = p->values;
-        orders[IDEAL_ROSTER_MARKET::BY_OVERALL].push_back({scouted_key(v.overall_value, p->id), slot});
-        if (p->position == 1) {
-            orders[IDEAL_ROSTER_MARKET::PITCHERS_BY_PITCHING].push_back({scouted_key(v.pitching_value, p->id), slot});
-            orders[IDEAL_ROSTER_MARKET::PITCHERS_AGAINST_LEFT].push_back(
-                {scouted_key(v.pitching_value_vsl, p->id), slot});
-        } else {
-            orders[IDEAL_ROSTER_MARKET::HITTERS_BY_OVERALL].push_back({scouted_key(v.overall_value, p->id), slot});
-            orders[IDEAL_ROSTER_MARKET::HITTERS_BY_OFFENSIVE].push_back({scouted_key(v.offensive_value, p->id), slot});
-        }
+        const int32_t id = p->id;
+        const bool pitcher = p->position == 1;
+        const uint64_t overall = scouted_key(v.overall_value, id);
+        by_overall[s] = overall;
+        by_pitching[s] = pitcher ? scouted_key(v.pitching_value, id) : 0;
+        against_left[s] = pitcher ? scouted_key(v.pitching_value_vsl, id) : 0;
+        hitters_by_overall[s] = pitcher ? 0 : overall;
+        hitters_by_offensive[s] = pitcher ? 0 : scouted_key(v.offensive_value, id);
     }
-    for (auto& order : orders)
+    static std::vector<uint32_t> slot_now;  // by slot of the last make
+    slot_now.resize(before.size());
+    for (size_t s = 0; s < before.size(); ++s)
+        slot_now[s] = slots.find(before[s]);
+    static std::vector<IDEAL_ROSTER_KEYED> kept, added;
+    for (int o = 0; o < IDEAL_ROSTER_MARKET::ORDER_COUNT; ++o) {
+        std::vector<IDEAL_ROSTER_KEYED>& order = orders[o];
+        std::vector<uint64_t>& key = keys[o];
+        kept.clear();
+        for (const IDEAL_ROSTER_KEYED& e : order) {
+            const uint32_t s = e.slot < slot_now.size() ? slot_now[e.slot] : NO_SLOT;
+            if (s != NO_SLOT && key[s] == e.key) {
+                kept.push_back({e.key, s});
+                key[s] = 0;
+            }
+        }
+        added.clear();
+        for (size_t s = 0; s < players.size(); ++s)
+            if (key[s] != 0)
+                added.push_back({key[s], uint32_t(s)});
+        std::sort(added.begin(), added.end(), better);
+        order.resize(kept.size() + added.size());
+        std::merge(kept.begin(), kept.end(), added.begin(), added.end(), order.begin(), better);
+        if (keys_unique(order))
+            continue;
+        order.clear();
+        for (size_t s = 0; s < players.size(); ++s)
+            if (const uint64_t key = sheet_key(players[s], o))
+                order.push_back({key, uint32_t(s)});
         std::sort(order.begin(), order.end(), better);
+    }
 }
 
 struct IDEAL_ROSTER_SHEET_MARKET::WORK {
@@ -1366,6 +1470,7 @@ struct IDEAL_ROSTER_SHEET_MARKET::WORK {
     std::vector<PLAYER*> joined;
     std::vector<IDEAL_ROSTER_KEYED> given[ORDER_COUNT];  // slot: place among the joined
     size_t next[ORDER_COUNT] = {};  // the next of the sheet's entries each order reads
+    size_t valued_end[ORDER_COUNT] = {};  // where an order by value reaches its keys below 0
     bool done[ORDER_COUNT] = {};
 };
 
@@ -1382,6 +1487,14 @@ IDEAL_ROSTER_SHEET_MARKET::IDEAL_ROSTER_SHEET_MARKET(const IDEAL_ROSTER_SHEET& s
         work.given[o].clear();
         work.next[o] = 0;
         work.done[o] = false;
+        const std::vector<IDEAL_ROSTER_KEYED>& entries = sheet.orders[o];
+        work.valued_end[o] = o == PITCHERS_AGAINST_LEFT
+                                 ? entries.size()
+                                 : size_t(std::partition_point(entries.begin(), entries.end(),
+                                                               [](const IDEAL_ROSTER_KEYED& e) {
+                                                                   return e.key >= LOWEST_KEY_OF_NO_NEGATIVE_VALUE;
+                                                               }) -
+                                          entries.begin());
     }
 }
 
@@ -1410,21 +1523,36 @@ IDEAL_ROSTER_SHEET_MARKET::ANSWER IDEAL_ROSTER_SHEET_MARKET::answer(uint32_t slo
     return a;
 }
 
+// The walk keeps what it reads in locals: ask is out of sight of the
+// compiler, and nothing it does moves the sheet or the answers (sized once
+// for the build).
 bool IDEAL_ROSTER_SHEET_MARKET::candidate(ORDER order, size_t k, uint64_t* key, uint32_t* joined)
 {
     std::vector<IDEAL_ROSTER_KEYED>& given = work.given[order];
-    const std::vector<IDEAL_ROSTER_KEYED>& sheet_order = sheet.orders[order];
-    const bool by_value = order != PITCHERS_AGAINST_LEFT;
-    size_t& next = work.next[order];
-    while (given.size() <= k && !work.done[order]) {
-        if (next == sheet_order.size() || (by_value && sheet_order[next].key < LOWEST_KEY_OF_NO_NEGATIVE_VALUE)) {
-            give_the_rest(order);
-            break;
+    if (given.size() <= k && !work.done[order]) {
+        const bool by_value = order != PITCHERS_AGAINST_LEFT;
+        const IDEAL_ROSTER_KEYED* const entries = sheet.orders[order].data();
+        const size_t end = work.valued_end[order];
+        const uint8_t* const answers = work.answers.data();
+        size_t next = work.next[order];
+        size_t wanted = k + 1 - given.size();
+        while (wanted > 0) {
+            if (next == end) {
+                work.next[order] = next;
+                give_the_rest(order);
+                break;
+            }
+            const IDEAL_ROSTER_KEYED e = entries[next++];
+            auto a = ANSWER(answers[e.slot]);
+            if (a == UNASKED)
+                a = answer(e.slot);
+            if (a == JOINS || (a == JOINS_UNVALUED && !by_value)) {
+                given.push_back({e.key, work.joined_at[e.slot]});
+                --wanted;
+            }
         }
-        const IDEAL_ROSTER_KEYED e = sheet_order[next++];
-        const ANSWER a = answer(e.slot);
-        if (a == JOINS || (a == JOINS_UNVALUED && !by_value))
-            given.push_back({e.key, work.joined_at[e.slot]});
+        if (!work.done[order])
+            work.next[order] = next;
     }
     if (k >= given.size())
         return false;

@@ -612,6 +612,98 @@ TEST_F(IdealRoster, AMarketSheetGoesStaleWhenWhatItsOrdersReadChanges)
     }
 }
 
+// A sheet made again after its list or values changed keeps what stands of
+// its last make: its players and every order must be those of a sheet made
+// afresh for the list, whatever moved, left or joined, and however often.
+TEST_F(IdealRoster, AMarketSheetMadeAgainIsTheSheetMadeAfresh)
+{
+    using MAKE = std::function<void(std::vector<PLAYER*>&, PTRARRAY&, std::mt19937&)>;
+    struct CHANGE {
+        const char* what;
+        MAKE make;
+    };
+    const auto pick = [](std::mt19937& r, size_t n) { return size_t(r() % uint32_t(n)); };
+    const CHANGE changes[] = {
+        {"nothing", [](std::vector<PLAYER*>&, PTRARRAY&, std::mt19937&) {}},
+        {"one signed off the list",
+         [&](std::vector<PLAYER*>&, PTRARRAY& l, std::mt19937& r) { l.remove_at(int32_t(pick(r, size_t(l.count)))); }},
+        {"a few signed off, one released onto it",
+         [&](std::vector<PLAYER*>& m, PTRARRAY& l, std::mt19937& r) {
+             for (int k = 0; k < 3; ++k)
+                 l.remove_at(int32_t(pick(r, size_t(l.count))));
+             l.add(m[pick(r, m.size())]);
+         }},
+        {"values up and down",
+         [&](std::vector<PLAYER*>& m, PTRARRAY&, std::mt19937& r) {
+             for (int k = 0; k < 6; ++k) {
+                 PLAYER_VALUES& v = m[pick(r, m.size())]->values;
+                 const auto by = int16_t(int(pick(r, 600)) - 300);
+                 v.overall_value = int16_t(v.overall_value + by);
+                 v.offensive_value = int16_t(v.offensive_value - by);
+                 v.pitching_value = int16_t(v.pitching_value + by);
+                 v.pitching_value_vsl = int16_t(v.pitching_value_vsl - by);
+             }
+         }},
+        {"a hitter pitches now, a pitcher fields",
+         [&](std::vector<PLAYER*>& m, PTRARRAY&, std::mt19937&) {
+             m[1]->position = 1;
+             m[0]->position = 7;
+         }},
+        {"another id at an address", [&](std::vector<PLAYER*>& m, PTRARRAY&, std::mt19937& r) {
+             m[pick(r, m.size())]->id += 1000;
+         }},
+        {"listed twice, a gap, places swapped",
+         [&](std::vector<PLAYER*>& m, PTRARRAY& l, std::mt19937& r) {
+             l.add(m[pick(r, m.size())]);
+             l.add(nullptr);
+             std::swap(l.data[0], l.data[l.count - 3]);
+         }},
+        {"two players under one key",
+         [&](std::vector<PLAYER*>& m, PTRARRAY&, std::mt19937&) {
+             m[3]->id = m[2]->id;
+             m[3]->position = m[2]->position;
+             m[3]->values = m[2]->values;
+         }},
+        {"everyone gone", [](std::vector<PLAYER*>&, PTRARRAY& l, std::mt19937&) { l.clear(); }},
+    };
+    for (const CHANGE& change : changes)
+        for (uint32_t seed = 1; seed <= 3; ++seed) {
+            SCOPED_TRACE(testing::Message() << change.what << ", seed " << seed);
+            SetUp();
+            std::mt19937 random(seed);
+            std::vector<PLAYER*> market;
+            for (int i = 0; i < 60; ++i) {
+                PLAYER* p = i % 3 == 0 ? pitcher(100, 0) : hitter(2 + i % 8, 0);
+                p->values.overall_value = int16_t(int(pick(random, 900)) - 100);
+                p->values.offensive_value = int16_t(pick(random, 900));
+                p->values.pitching_value = int16_t(pick(random, 900));
+                p->values.pitching_value_vsl = int16_t(pick(random, 900));
+                market.push_back(p);
+            }
+            PTRARRAY list;
+            for (size_t i = 0; i < market.size() - 10; ++i)
+                list.add(market[i]);
+            IDEAL_ROSTER_SHEET sheet;
+            sheet.make(list);
+            // Changed and made again twice over: each make starts from the last.
+            for (int round = 0; round < 2; ++round) {
+                change.make(market, list, random);
+                sheet.make(list);
+                IDEAL_ROSTER_SHEET fresh;
+                fresh.make(list);
+                EXPECT_TRUE(sheet.stands(list));
+                EXPECT_EQ(sheet.players, fresh.players);
+                for (int o = 0; o < IDEAL_ROSTER_MARKET::ORDER_COUNT; ++o) {
+                    ASSERT_EQ(sheet.orders[o].size(), fresh.orders[o].size()) << "order " << o;
+                    for (size_t k = 0; k < fresh.orders[o].size(); ++k) {
+                        EXPECT_EQ(sheet.orders[o][k].key, fresh.orders[o][k].key) << "order " << o << ", " << k;
+                        EXPECT_EQ(sheet.orders[o][k].slot, fresh.orders[o][k].slot) << "order " << o << ", " << k;
+                    }
+                }
+            }
+        }
+}
+
 // A candidate the roster without him passes over is left out by the build
 // with him, which gives that very roster; the claims the team brings along
 // are added to both. Enough of each kind are passed over and taken for the

@@ -140,6 +140,8 @@ public:
           out_for_a_month_left_out(own.league_state == LEAGUE_STATE_REGULAR_SEASON),
           in_talks(in_talks)
     {
+        for (const PLAYER* p : in_talks)
+            talks_bits |= talks_bit(p);
     }
 
 private:
@@ -148,7 +150,8 @@ private:
     ANSWER ask(PLAYER* p) override
     {
         // In the pool already (marked, as those in talks were).
-        if (std::find(in_talks.begin(), in_talks.end(), p) != in_talks.end() || p->ideal_roster_mark ||
+        if (((talks_bits & talks_bit(p)) && std::find(in_talks.begin(), in_talks.end(), p) != in_talks.end()) ||
+            p->ideal_roster_mark ||
             !p->free_agent || p->injury_left > MARKET_INJURY_DAYS)
             return TURNED_AWAY;
         // Where the money does not decide, the deal kept for the day is
@@ -195,6 +198,13 @@ private:
     MARKET_WALK_QUESTIONS ask_deals;
     bool out_for_a_month_left_out;
     const std::vector<PLAYER*>& in_talks;
+    // A bit of each address in talks: the market's hundreds of others are
+    // told apart from the few in talks without a search.
+    static uint64_t talks_bit(const PLAYER* p)
+    {
+        return uint64_t(1) << ((uint64_t(reinterpret_cast<uintptr_t>(p)) * 0x9E37'79B9'7F4A'7C15u) >> 58);
+    }
+    uint64_t talks_bits = 0;
 };
 
 struct SEASON_MARKET {
