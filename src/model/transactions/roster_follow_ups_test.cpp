@@ -278,6 +278,40 @@ TEST_F(RosterFollowUps, APlayerListedTwiceTakesOnePlaceOnEachRoster)
     EXPECT_EQ(places(top, ROSTER_40_MAN, other->id), 1);
 }
 
+// The affiliate's players the run chooses move up to the top team's roster
+// list, one place each, and leave the affiliate's; the top team's own active
+// players keep the one place they hold. However many come up, each is asked
+// against the list as the moves before his left it.
+TEST_F(RosterFollowUps, ChosenAffiliatePlayersMoveUpToOnePlaceOnTheTopList)
+{
+    TEAM* affiliate = add_affiliate(2);
+    league->rules_secondary_roster_limit = 40;
+    for (int32_t coming_up : {1, 2, 4}) {
+        SCOPED_TRACE(coming_up);
+        league->rules_active_roster_limit = 2 + coming_up;
+        std::fill(std::begin(top->rosters[ROSTER_ALL]), std::end(top->rosters[ROSTER_ALL]), 0);
+        std::fill(std::begin(top->rosters[ROSTER_ACTIVE]), std::end(top->rosters[ROSTER_ACTIVE]), 0);
+        std::fill(std::begin(affiliate->rosters[ROSTER_ALL]), std::end(affiliate->rosters[ROSTER_ALL]), 0);
+        std::vector<PLAYER*> own = {hitter(top, 400, true), hitter(top, 390, true)};
+        std::vector<PLAYER*> up;
+        for (int32_t i = 0; i < coming_up; ++i)
+            up.push_back(hitter(affiliate, int16_t(900 - i), false));
+        PLAYER* stays_down = hitter(affiliate, 100, false);
+        select();
+        for (const PLAYER* p : own) {
+            EXPECT_EQ(slots_holding(*top, ROSTER_ALL, p->id), 1);
+            EXPECT_EQ(slots_holding(*top, ROSTER_ACTIVE, p->id), 1);
+        }
+        for (const PLAYER* p : up) {
+            EXPECT_EQ(slots_holding(*top, ROSTER_ALL, p->id), 1);
+            EXPECT_EQ(slots_holding(*top, ROSTER_ACTIVE, p->id), 1);
+            EXPECT_EQ(slots_holding(*affiliate, ROSTER_ALL, p->id), 0);
+            EXPECT_EQ(p->team_id, top->team_id);
+        }
+        EXPECT_EQ(slots_holding(*top, ROSTER_ALL, stays_down->id), 0);
+    }
+}
+
 TEST_F(RosterFollowUps, ThePlayoffRosterIsChosenFromTheHealthyEligiblePlayers)
 {
     league->league_state = LEAGUE_STATE_PLAYOFFS;
