@@ -149,6 +149,52 @@ TEST_F(RosterFollowUps, ADroppedPlayerIsListedDesignatedOrReleasedByHisStanding)
     SetUp();
 }
 
+// Several players lose their place in one run, in every order of those
+// left to be sent down and those moved: each gets what his standing asks,
+// as the lists stand after the moves of those before him.
+TEST_F(RosterFollowUps, SeveralDroppedPlayersOfOneRunEachGetWhatTheirStandingAsks)
+{
+    enum KIND { SENT_DOWN, MUST_BE_ACTIVE, HURT };
+    const std::vector<std::vector<KIND>> orders = {
+        {SENT_DOWN, MUST_BE_ACTIVE, SENT_DOWN, HURT},
+        {MUST_BE_ACTIVE, SENT_DOWN, HURT, SENT_DOWN},
+        {HURT, MUST_BE_ACTIVE, SENT_DOWN},
+    };
+    for (const std::vector<KIND>& order : orders) {
+        SetUp();
+        TEAM* affiliate = add_affiliate(2);
+        league->rules_active_roster_limit = 1;
+        league->rules_secondary_roster_limit = 0;
+        PLAYER* star = hitter(top, 900, true);
+        std::vector<PLAYER*> dropped;
+        for (KIND kind : order) {
+            PLAYER* p = reliever(top, int16_t(100 - dropped.size()), 100, true);
+            p->options_used = 1;
+            p->must_be_active = kind == MUST_BE_ACTIVE ? 1 : 0;
+            if (kind == HURT) {
+                p->injury_is_injured = 1;
+                p->injury_left = 70;
+            }
+            dropped.push_back(p);
+        }
+        select();
+        EXPECT_TRUE(top->is_on_active_roster(star->id));
+        for (size_t i = 0; i < order.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "order " << (&order - &orders[0]) << " player " << i);
+            const PLAYER* p = dropped[i];
+            EXPECT_FALSE(top->is_on_active_roster(p->id));
+            EXPECT_EQ(p->team_id == 0, order[i] == MUST_BE_ACTIVE);
+            EXPECT_EQ(top->is_on_disabled_list(p->id, true) && p->is_on_dl60, order[i] == HURT);
+            if (order[i] == SENT_DOWN) {
+                EXPECT_EQ(p->designated_for_assignment, 0);
+                EXPECT_EQ(slots_holding(*top, ROSTER_ALL, p->id) + slots_holding(*affiliate, ROSTER_ALL, p->id), 1);
+            }
+        }
+        TearDown();
+    }
+    SetUp();
+}
+
 TEST_F(RosterFollowUps, AnOutOfOptionsTopProspectTakesTheActivePlaceOfACheapWeakerArm)
 {
     for (const bool prospect : {true, false}) {
