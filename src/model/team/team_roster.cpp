@@ -11,6 +11,16 @@ void clear_slot(int32_t& slot, int32_t player_id)
         slot = 0;
 }
 
+// Every slot of a list that holds him emptied. Each slot is written back,
+// his id as 0 and any other as it was: a list is cleared a few slots at a
+// time in wide registers instead of a branch for each of its 200 slots, and
+// every level move of the daily roster runs clears six lists.
+void clear_list(int32_t (&slots)[TEAM_ROSTER_SLOTS], int32_t player_id)
+{
+    for (int32_t& slot : slots)
+        slot = slot == player_id ? 0 : slot;
+}
+
 void clear_spot(LINEUP_SPOT& spot, int32_t player_id)
 {
     if (spot.player_id == player_id) {
@@ -55,16 +65,14 @@ void TEAM::remove_player_from_roster_lists(bool from_roster_list, PLAYER* player
     if (!player || player->id == 0)
         return;
     const int32_t player_id = player->id;
-    for (int i = 0; i < TEAM_ROSTER_SLOTS; ++i) {
-        clear_slot(rosters[ROSTER_ACTIVE][i], player_id);
-        clear_slot(rosters[ROSTER_DL60][i], player_id);
-        clear_slot(rosters[ROSTER_PLAYOFF][i], player_id);
-        clear_slot(rosters[ROSTER_INTERNATIONAL][i], player_id);
-        if (from_40_man)
-            clear_slot(rosters[ROSTER_40_MAN][i], player_id);
-        if (from_roster_list)
-            clear_slot(rosters[ROSTER_ALL][i], player_id);
-    }
+    clear_list(rosters[ROSTER_ACTIVE], player_id);
+    clear_list(rosters[ROSTER_DL60], player_id);
+    clear_list(rosters[ROSTER_PLAYOFF], player_id);
+    clear_list(rosters[ROSTER_INTERNATIONAL], player_id);
+    if (from_40_man)
+        clear_list(rosters[ROSTER_40_MAN], player_id);
+    if (from_roster_list)
+        clear_list(rosters[ROSTER_ALL], player_id);
     clear_lineup_block(*this, player_id);
     if (allstar_team)
         return;

@@ -187,6 +187,10 @@ void handle_dropped_players(ROSTER_RUN& run)
         } else if (out_of_options(league, *p)) {
             write_move_line(team, *p, IRREVOCABLE_TEXT, major);
             designate_and_place_on_waivers(team, p, true, false);
+        } else {
+            // Left for the distribution to send down: nothing moved, and
+            // the lists stand as gathered.
+            continue;
         }
         gather();
     }

@@ -149,6 +149,52 @@ TEST_F(RosterFollowUps, ADroppedPlayerIsListedDesignatedOrReleasedByHisStanding)
     SetUp();
 }
 
+// Several players lose their place in one run, in every order of those
+// left to be sent down and those moved: each gets what his standing asks,
+// as the lists stand after the moves of those before him.
+TEST_F(RosterFollowUps, SeveralDroppedPlayersOfOneRunEachGetWhatTheirStandingAsks)
+{
+    enum KIND { SENT_DOWN, MUST_BE_ACTIVE, HURT };
+    const std::vector<std::vector<KIND>> orders = {
+        {SENT_DOWN, MUST_BE_ACTIVE, SENT_DOWN, HURT},
+        {MUST_BE_ACTIVE, SENT_DOWN, HURT, SENT_DOWN},
+        {HURT, MUST_BE_ACTIVE, SENT_DOWN},
+    };
+    for (const std::vector<KIND>& order : orders) {
+        SetUp();
+        TEAM* affiliate = add_affiliate(2);
+        league->rules_active_roster_limit = 1;
+        league->rules_secondary_roster_limit = 0;
+        PLAYER* star = hitter(top, 900, true);
+        std::vector<PLAYER*> dropped;
+        for (KIND kind : order) {
+            PLAYER* p = reliever(top, int16_t(100 - dropped.size()), 100, true);
+            p->options_used = 1;
+            p->must_be_active = kind == MUST_BE_ACTIVE ? 1 : 0;
+            if (kind == HURT) {
+                p->injury_is_injured = 1;
+                p->injury_left = 70;
+            }
+            dropped.push_back(p);
+        }
+        select();
+        EXPECT_TRUE(top->is_on_active_roster(star->id));
+        for (size_t i = 0; i < order.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "order " << (&order - &orders[0]) << " player " << i);
+            const PLAYER* p = dropped[i];
+            EXPECT_FALSE(top->is_on_active_roster(p->id));
+            EXPECT_EQ(p->team_id == 0, order[i] == MUST_BE_ACTIVE);
+            EXPECT_EQ(top->is_on_disabled_list(p->id, true) && p->is_on_dl60, order[i] == HURT);
+            if (order[i] == SENT_DOWN) {
+                EXPECT_EQ(p->designated_for_assignment, 0);
+                EXPECT_EQ(slots_holding(*top, ROSTER_ALL, p->id) + slots_holding(*affiliate, ROSTER_ALL, p->id), 1);
+            }
+        }
+        TearDown();
+    }
+    SetUp();
+}
+
 TEST_F(RosterFollowUps, AnOutOfOptionsTopProspectTakesTheActivePlaceOfACheapWeakerArm)
 {
     for (const bool prospect : {true, false}) {
@@ -276,6 +322,40 @@ TEST_F(RosterFollowUps, APlayerListedTwiceTakesOnePlaceOnEachRoster)
     EXPECT_EQ(places(top, ROSTER_40_MAN, twice->id), 1);
     EXPECT_EQ(places(top, ROSTER_ACTIVE, other->id), 1);
     EXPECT_EQ(places(top, ROSTER_40_MAN, other->id), 1);
+}
+
+// The affiliate's players the run chooses move up to the top team's roster
+// list, one place each, and leave the affiliate's; the top team's own active
+// players keep the one place they hold. However many come up, each is asked
+// against the list as the moves before his left it.
+TEST_F(RosterFollowUps, ChosenAffiliatePlayersMoveUpToOnePlaceOnTheTopList)
+{
+    TEAM* affiliate = add_affiliate(2);
+    league->rules_secondary_roster_limit = 40;
+    for (int32_t coming_up : {1, 2, 4}) {
+        SCOPED_TRACE(coming_up);
+        league->rules_active_roster_limit = 2 + coming_up;
+        std::fill(std::begin(top->rosters[ROSTER_ALL]), std::end(top->rosters[ROSTER_ALL]), 0);
+        std::fill(std::begin(top->rosters[ROSTER_ACTIVE]), std::end(top->rosters[ROSTER_ACTIVE]), 0);
+        std::fill(std::begin(affiliate->rosters[ROSTER_ALL]), std::end(affiliate->rosters[ROSTER_ALL]), 0);
+        std::vector<PLAYER*> own = {hitter(top, 400, true), hitter(top, 390, true)};
+        std::vector<PLAYER*> up;
+        for (int32_t i = 0; i < coming_up; ++i)
+            up.push_back(hitter(affiliate, int16_t(900 - i), false));
+        PLAYER* stays_down = hitter(affiliate, 100, false);
+        select();
+        for (const PLAYER* p : own) {
+            EXPECT_EQ(slots_holding(*top, ROSTER_ALL, p->id), 1);
+            EXPECT_EQ(slots_holding(*top, ROSTER_ACTIVE, p->id), 1);
+        }
+        for (const PLAYER* p : up) {
+            EXPECT_EQ(slots_holding(*top, ROSTER_ALL, p->id), 1);
+            EXPECT_EQ(slots_holding(*top, ROSTER_ACTIVE, p->id), 1);
+            EXPECT_EQ(slots_holding(*affiliate, ROSTER_ALL, p->id), 0);
+            EXPECT_EQ(p->team_id, top->team_id);
+        }
+        EXPECT_EQ(slots_holding(*top, ROSTER_ALL, stays_down->id), 0);
+    }
 }
 
 TEST_F(RosterFollowUps, ThePlayoffRosterIsChosenFromTheHealthyEligiblePlayers)
