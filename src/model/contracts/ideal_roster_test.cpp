@@ -887,6 +887,46 @@ protected:
         make_test_player(*p, TEST_PLAYER_PROFILE{position});
         return p;
     }
+
+    // The given places on the 40-man roster, the club alone in a division
+    // (ranks up to 4 are within reach).
+    void forty_man_places(uint16_t places)
+    {
+        league->rules_secondary_roster_limit = places;
+        auto* sub_league = new SUB_LEAGUE;
+        auto* division = new DIVISION;
+        sub_league->divisions.add(division);
+        league->sub_leagues.add(sub_league);
+        division->add_team_id(top->team_id);
+    }
+
+    // A member of the club's organisation under a major-league contract,
+    // listed in the order made.
+    PLAYER* member(bool active, const TEST_PLAYER_PROFILE& profile)
+    {
+        PLAYER* p = player_of(top, active);
+        make_test_player(*p, profile);
+        p->contract.is_major = 1;
+        members.push_back(p);
+        return p;
+    }
+
+    // A player from outside the organisation.
+    PLAYER* outsider(const TEST_PLAYER_PROFILE& profile)
+    {
+        PLAYER* p = add_player(6);
+        make_test_player(*p, profile);
+        return p;
+    }
+
+    static TEST_PLAYER_PROFILE batter(uint8_t rating)
+    {
+        TEST_PLAYER_PROFILE profile{6};
+        profile.batting = {rating, rating, rating, rating, 5, rating, rating};
+        return profile;
+    }
+
+    std::vector<PLAYER*> members;  // by member()
 };
 
 TEST_F(RosterFit, TheCandidatesValuesAreScaledByWaiversAndTheSeason)
@@ -1148,24 +1188,9 @@ TEST_F(RosterFit, AKeptFortyManSideRanksARunOfCandidatesAsAFreshTestDoes)
     // Five places: two locked by the active roster, one ranked prospect on
     // the 40-man list, and major-league contracts ranked by talent for the
     // rest; one of them out on the 60-day list is not ranked.
-    league->rules_secondary_roster_limit = 5;
-    auto* sub_league = new SUB_LEAGUE;
-    auto* division = new DIVISION;
-    sub_league->divisions.add(division);
-    league->sub_leagues.add(sub_league);
-    division->add_team_id(top->team_id);
-    TEST_PLAYER_PROFILE strong{6};
-    strong.batting = {160, 160, 160, 160, 5, 160, 160};
-    TEST_PLAYER_PROFILE star{6};
-    star.batting = {250, 250, 250, 250, 5, 250, 250};
-    std::vector<PLAYER*> organisation;
-    const auto member = [&](bool active, const TEST_PLAYER_PROFILE& profile) {
-        PLAYER* p = player_of(top, active);
-        make_test_player(*p, profile);
-        p->contract.is_major = 1;
-        organisation.push_back(p);
-        return p;
-    };
+    forty_man_places(5);
+    const TEST_PLAYER_PROFILE strong = batter(160);
+    const TEST_PLAYER_PROFILE star = batter(250);
     member(true, TEST_PLAYER_PROFILE{6});
     member(true, TEST_PLAYER_PROFILE{6});
     PLAYER* prospect = member(false, TEST_PLAYER_PROFILE{6});
@@ -1176,18 +1201,13 @@ TEST_F(RosterFit, AKeptFortyManSideRanksARunOfCandidatesAsAFreshTestDoes)
     member(false, TEST_PLAYER_PROFILE{4});
     member(false, star)->is_on_dl60 = 1;
 
-    const auto outsider = [&](const TEST_PLAYER_PROFILE& profile) {
-        PLAYER* p = add_player(6);
-        make_test_player(*p, profile);
-        return p;
-    };
     PLAYER* weak = rated(add_player(6), 6);
     PLAYER* good = outsider(strong);
     PLAYER* best = outsider(star);
     PLAYER* twin = outsider(strong);
     PLAYER* listed = outsider(star);  // on the club's 40-man list: worked out in full
     put(top, ROSTER_40_MAN, listed->id);
-    PLAYER* insider = organisation[3];
+    PLAYER* insider = members[3];
 
     SCOUTED_VALUES_STEP step;
     FORTY_MAN_FIT fit;
@@ -1199,7 +1219,7 @@ TEST_F(RosterFit, AKeptFortyManSideRanksARunOfCandidatesAsAFreshTestDoes)
     };
     const auto state_of = [&](PLAYER* candidate) {
         STATE s;
-        std::vector<PLAYER*> all = organisation;
+        std::vector<PLAYER*> all = members;
         all.push_back(candidate);
         for (PLAYER* p : all) {
             s.marks.push_back(p->ideal_roster_mark);
@@ -1239,7 +1259,7 @@ TEST_F(RosterFit, AKeptFortyManSideRanksARunOfCandidatesAsAFreshTestDoes)
     // organisation: it is drawn again.
     top->build_40_man_list();
     EXPECT_TRUE(top->would_make_40_man_roster(good, &fit));
-    EXPECT_EQ(top->player_list.count, int32_t(organisation.size()));
+    EXPECT_EQ(top->player_list.count, int32_t(members.size()));
     // The organisation list a roster test drew serves only while the working
     // list still holds it.
     {
@@ -1253,7 +1273,7 @@ TEST_F(RosterFit, AKeptFortyManSideRanksARunOfCandidatesAsAFreshTestDoes)
         top->build_40_man_list();
         after_roster_test.known = false;
         EXPECT_TRUE(top->would_make_40_man_roster(good, &after_roster_test)) << "another list left in it";
-        EXPECT_EQ(top->player_list.count, int32_t(organisation.size()));
+        EXPECT_EQ(top->player_list.count, int32_t(members.size()));
     }
 
     // What the kept side read changes: each is worked out afresh.
@@ -1274,7 +1294,7 @@ TEST_F(RosterFit, AKeptFortyManSideRanksARunOfCandidatesAsAFreshTestDoes)
     // scales him twice, so the list gets no kept side and each answer is the
     // full test's.
     put(add_affiliate(2), ROSTER_ALL, insider->id);
-    organisation.push_back(insider);
+    members.push_back(insider);
     judged_alike(best, "a member listed twice");
     EXPECT_FALSE(fit.known);
     judged_alike(twin, "a member listed twice, another candidate");
@@ -1288,24 +1308,9 @@ TEST_F(RosterFit, AKeptFortyManSideRanksARunOfCandidatesAsAFreshTestDoes)
 TEST_F(RosterFit, KeptRosterAndFortyManSidesTakingTurnsLeaveTheOrganisationAsFreshTests)
 {
     league->rules_active_roster_limit = 3;
-    league->rules_secondary_roster_limit = 5;
-    auto* sub_league = new SUB_LEAGUE;
-    auto* division = new DIVISION;
-    sub_league->divisions.add(division);
-    league->sub_leagues.add(sub_league);
-    division->add_team_id(top->team_id);
-    TEST_PLAYER_PROFILE strong{6};
-    strong.batting = {160, 160, 160, 160, 5, 160, 160};
-    TEST_PLAYER_PROFILE star{6};
-    star.batting = {250, 250, 250, 250, 5, 250, 250};
-    std::vector<PLAYER*> organisation;
-    const auto member = [&](bool active, const TEST_PLAYER_PROFILE& profile) {
-        PLAYER* p = player_of(top, active);
-        make_test_player(*p, profile);
-        p->contract.is_major = 1;
-        organisation.push_back(p);
-        return p;
-    };
+    forty_man_places(5);
+    const TEST_PLAYER_PROFILE strong = batter(160);
+    const TEST_PLAYER_PROFILE star = batter(250);
     member(true, TEST_PLAYER_PROFILE{6});
     member(true, strong);
     PLAYER* prospect = member(false, TEST_PLAYER_PROFILE{6});
@@ -1314,11 +1319,6 @@ TEST_F(RosterFit, KeptRosterAndFortyManSidesTakingTurnsLeaveTheOrganisationAsFre
     member(false, strong);
     member(false, TEST_PLAYER_PROFILE{4});
     member(false, star)->is_on_dl60 = 1;
-    const auto outsider = [&](const TEST_PLAYER_PROFILE& profile) {
-        PLAYER* p = add_player(6);
-        make_test_player(*p, profile);
-        return p;
-    };
     PLAYER* weak = rated(add_player(6), 6);
     PLAYER* good = outsider(strong);
     PLAYER* best = outsider(star);
@@ -1329,7 +1329,7 @@ TEST_F(RosterFit, KeptRosterAndFortyManSidesTakingTurnsLeaveTheOrganisationAsFre
     };
     const auto state_of = [&](PLAYER* candidate, bool values) {
         STATE s;
-        std::vector<PLAYER*> all = organisation;
+        std::vector<PLAYER*> all = members;
         all.push_back(candidate);
         for (PLAYER* p : all) {
             const PLAYER_VALUES& v = p->scouted_values;
