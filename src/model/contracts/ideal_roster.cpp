@@ -1364,18 +1364,18 @@ private:
 };
 
 // His key in the order, 0 (which no key is) when the order leaves him out.
-uint64_t sheet_key(const PLAYER* p, int order)
+// His key in each order of a sheet (0: not in that order).
+void sheet_keys(const PLAYER* p, uint64_t (&key)[IDEAL_ROSTER_MARKET::ORDER_COUNT])
 {
     const PLAYER_VALUES& v = p->values;
+    const int32_t id = p->id;
     const bool pitcher = p->position == 1;
-    switch (order) {
-    case IDEAL_ROSTER_MARKET::BY_OVERALL: return scouted_key(v.overall_value, p->id);
-    case IDEAL_ROSTER_MARKET::PITCHERS_BY_PITCHING: return pitcher ? scouted_key(v.pitching_value, p->id) : 0;
-    case IDEAL_ROSTER_MARKET::PITCHERS_AGAINST_LEFT: return pitcher ? scouted_key(v.pitching_value_vsl, p->id) : 0;
-    case IDEAL_ROSTER_MARKET::HITTERS_BY_OVERALL: return pitcher ? 0 : scouted_key(v.overall_value, p->id);
-    case IDEAL_ROSTER_MARKET::HITTERS_BY_OFFENSIVE: return pitcher ? 0 : scouted_key(v.offensive_value, p->id);
-    default: return 0;
-    }
+    const uint64_t overall = scouted_key(v.overall_value, id);
+    key[IDEAL_ROSTER_MARKET::BY_OVERALL] = overall;
+    key[IDEAL_ROSTER_MARKET::PITCHERS_BY_PITCHING] = pitcher ? scouted_key(v.pitching_value, id) : 0;
+    key[IDEAL_ROSTER_MARKET::PITCHERS_AGAINST_LEFT] = pitcher ? scouted_key(v.pitching_value_vsl, id) : 0;
+    key[IDEAL_ROSTER_MARKET::HITTERS_BY_OVERALL] = pitcher ? 0 : overall;
+    key[IDEAL_ROSTER_MARKET::HITTERS_BY_OFFENSIVE] = pitcher ? 0 : scouted_key(v.offensive_value, id);
 }
 
 bool keys_unique(const std::vector<IDEAL_ROSTER_KEYED>& order)
@@ -1406,13 +1406,11 @@ void IDEAL_ROSTER_SHEET::make(const PTRARRAY& list)
     // His key in each order, by slot; 0 once his entry is kept. Written in
     // place: the walk adds at most one player a place.
     static std::vector<uint64_t> keys[IDEAL_ROSTER_MARKET::ORDER_COUNT];
-    for (auto& k : keys)
-        k.resize(n);
-    uint64_t* const by_overall = keys[IDEAL_ROSTER_MARKET::BY_OVERALL].data();
-    uint64_t* const by_pitching = keys[IDEAL_ROSTER_MARKET::PITCHERS_BY_PITCHING].data();
-    uint64_t* const against_left = keys[IDEAL_ROSTER_MARKET::PITCHERS_AGAINST_LEFT].data();
-    uint64_t* const hitters_by_overall = keys[IDEAL_ROSTER_MARKET::HITTERS_BY_OVERALL].data();
-    uint64_t* const hitters_by_offensive = keys[IDEAL_ROSTER_MARKET::HITTERS_BY_OFFENSIVE].data();
+    uint64_t* written[IDEAL_ROSTER_MARKET::ORDER_COUNT];
+    for (int o = 0; o < IDEAL_ROSTER_MARKET::ORDER_COUNT; ++o) {
+        keys[o].resize(n);
+        written[o] = keys[o].data();
+    }
     players.reserve(n);
     for (size_t i = 0; i < n; ++i) {
         auto* p = static_cast<PLAYER*>(list.data[i]);
@@ -1421,15 +1419,10 @@ void IDEAL_ROSTER_SHEET::make(const PTRARRAY& list)
         if (!p || slots.slot_of(p, uint32_t(s)) != s)
             continue;
         players.push_back(p);
-        const PLAYER_VALUES& v = p->values;
-        const int32_t id = p->id;
-        const bool pitcher = p->position == 1;
-        const uint64_t overall = scouted_key(v.overall_value, id);
-        by_overall[s] = overall;
-        by_pitching[s] = pitcher ? scouted_key(v.pitching_value, id) : 0;
-        against_left[s] = pitcher ? scouted_key(v.pitching_value_vsl, id) : 0;
-        hitters_by_overall[s] = pitcher ? 0 : overall;
-        hitters_by_offensive[s] = pitcher ? 0 : scouted_key(v.offensive_value, id);
+        uint64_t key[IDEAL_ROSTER_MARKET::ORDER_COUNT];
+        sheet_keys(p, key);
+        for (int o = 0; o < IDEAL_ROSTER_MARKET::ORDER_COUNT; ++o)
+            written[o][s] = key[o];
     }
     static std::vector<uint32_t> slot_now;  // by slot of the last make
     slot_now.resize(before.size());
@@ -1457,9 +1450,12 @@ void IDEAL_ROSTER_SHEET::make(const PTRARRAY& list)
         if (keys_unique(order))
             continue;
         order.clear();
-        for (size_t s = 0; s < players.size(); ++s)
-            if (const uint64_t key = sheet_key(players[s], o))
-                order.push_back({key, uint32_t(s)});
+        for (size_t s = 0; s < players.size(); ++s) {
+            uint64_t key[IDEAL_ROSTER_MARKET::ORDER_COUNT];
+            sheet_keys(players[s], key);
+            if (key[o] != 0)
+                order.push_back({key[o], uint32_t(s)});
+        }
         std::sort(order.begin(), order.end(), better);
     }
 }

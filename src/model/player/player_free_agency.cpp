@@ -305,8 +305,10 @@ struct DAY_PITCHER_ROLE {
 // potential.
 struct DAY_RATINGS {
     DAY_GRADE_KEY key;
-    uint32_t known = 0;  // bit (options * 2 + overall)
+    uint32_t known = 0;  // bit slot(options, overall)
     int32_t grade[2 * (RATING_OPTION_ALL + 1)] = {};
+
+    static uint32_t slot(uint32_t options, bool overall) { return options * 2 + (overall ? 1 : 0); }
 };
 
 uint32_t free_agency_day_serial = 0;
@@ -522,7 +524,7 @@ bool kept_rating_20_80_in_day(const PLAYER& player, int32_t league_id, uint32_t 
                               int32_t* grade)
 {
     const DAY_RATINGS* memo = day_ratings_of(player, league_id, options);
-    const uint32_t slot = options * 2 + (overall ? 1 : 0);
+    const uint32_t slot = DAY_RATINGS::slot(options, overall);
     if (!memo || !(memo->known & (1u << slot)))
         return false;
     *grade = memo->grade[slot];
@@ -533,7 +535,7 @@ void keep_rating_20_80_in_day(const PLAYER& player, int32_t league_id, uint32_t 
                               int32_t grade)
 {
     if (DAY_RATINGS* memo = day_ratings_of(player, league_id, options)) {
-        const uint32_t slot = options * 2 + (overall ? 1 : 0);
+        const uint32_t slot = DAY_RATINGS::slot(options, overall);
         memo->grade[slot] = grade;
         memo->known |= 1u << slot;
     }
@@ -549,7 +551,7 @@ uint8_t kept_grade_pair_in_day(const PLAYER& player, int32_t league_id, uint32_t
     const DAY_RATINGS* memo = day_ratings_of(player, league_id, options);
     uint8_t known = 0;
     for (int32_t k = 0; memo && k < 2; ++k) {
-        const uint32_t slot = options * 2 + (k == 0 ? 1 : 0);
+        const uint32_t slot = DAY_RATINGS::slot(options, k == 0);
         if (memo->known & (1u << slot)) {
             grade[k] = memo->grade[slot];
             known |= uint8_t(1 << k);
@@ -568,15 +570,11 @@ void keep_grade_pair_in_day(const PLAYER& player, int32_t league_id, uint32_t op
     if (DAY_RATINGS* memo = day_ratings_of(player, league_id, options))
         for (int32_t k = 0; k < 2; ++k)
             if (grades >> k & 1) {
-                const uint32_t slot = options * 2 + (k == 0 ? 1 : 0);
+                const uint32_t slot = DAY_RATINGS::slot(options, k == 0);
                 memo->grade[slot] = grade[k];
                 memo->known |= 1u << slot;
             }
 }
-
-}  // namespace
-
-namespace {
 
 // The deal by his worth against the league's references, once no contract,
 // offer or club has decided it; filled tells whether his current stats
