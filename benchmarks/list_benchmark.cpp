@@ -11,7 +11,6 @@
 #include <iterator>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "model/creation/player_creation.h"
@@ -21,6 +20,7 @@
 #include "model/player/player_comparators.h"
 #include "model/world/season_test_world.h"
 #include "platform/game_random.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -28,8 +28,7 @@ constexpr int32_t PLAYERS = 10000;
 
 std::string bench_root()
 {
-    const char* tmp = std::getenv("TMPDIR");
-    return std::string(tmp && tmp[0] ? tmp : "/tmp") + "/duva_list_bench_" + std::to_string(getpid());
+    return scratch_folder("duva_list_bench");
 }
 
 std::string made_up_name(std::mt19937& random, int syllables)

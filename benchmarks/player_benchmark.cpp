@@ -206,10 +206,10 @@ BENCHMARK(BM_RecordPlateAppearance);
 #include "model/player/stat_records.h"
 #include "model/world/season_test_world.h"
 #include "platform/game_random.h"
+#include "scratch_folder.h"
 
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -218,8 +218,7 @@ constexpr int DAILY_PLAYERS_PER_TEAM = 40;
 
 std::string daily_bench_root()
 {
-    const char* tmp = std::getenv("TMPDIR");
-    return std::string(tmp && tmp[0] ? tmp : "/tmp") + "/duva_player_bench_" + std::to_string(getpid());
+    return scratch_folder("duva_player_bench");
 }
 
 // A names database of a few hundred names in group 0, as a new game has
@@ -405,7 +404,7 @@ BENCHMARK(BM_UpdatePlayersDailySeasonPerformance)
 namespace {
 
 struct CREATION_WORLD {
-    SEASON_TEST_WORLD game{daily_bench_root() + "_creation", 2013};
+    SEASON_TEST_WORLD game{scratch_folder("duva_player_bench_creation"), 2013};
     LEAGUE* league = nullptr;
 
     CREATION_WORLD()

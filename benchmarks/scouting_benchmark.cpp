@@ -9,7 +9,6 @@
 
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "model/creation/player_creation.h"
 #include "model/database/database.h"
@@ -20,6 +19,7 @@
 #include "model/team/team.h"
 #include "model/world/season_test_world.h"
 #include "platform/game_random.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -28,8 +28,7 @@ constexpr int PLAYERS_PER_TEAM = 40;
 
 std::string bench_root()
 {
-    const char* tmp = std::getenv("TMPDIR");
-    return std::string(tmp && tmp[0] ? tmp : "/tmp") + "/duva_scouting_bench_" + std::to_string(getpid());
+    return scratch_folder("duva_scouting_bench");
 }
 
 struct SCOUTING_WORLD {

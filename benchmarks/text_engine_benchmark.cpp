@@ -9,7 +9,6 @@
 // operator new, "heap_calls" every malloc and realloc).
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -25,6 +24,7 @@
 #include "model/text/text_engine.h"
 #include "platform/folder.h"
 #include "platform/game_random.h"
+#include "scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -70,7 +70,7 @@ const GENERATED& generated_database()
     static GENERATED made;
     if (!made.folder.empty())
         return made;
-    made.folder = fs::temp_directory_path() / ("text_engine_benchmark_" + std::to_string(::getpid()));
+    made.folder = scratch_folder("text_engine_benchmark");
     fs::create_directories(made.folder);
     std::ofstream out(made.folder / "english.xml", std::ios::binary);
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TEXT_FILE fileversion=\"benchmark\">\n";
@@ -105,15 +105,6 @@ const GENERATED& generated_database()
     out << "</TEXT_FILE>\n";
     return made;
 }
-
-struct CLEANUP {
-    ~CLEANUP()
-    {
-        const GENERATED& made = generated_database();
-        std::error_code ignored;
-        fs::remove_all(made.folder, ignored);
-    }
-} cleanup;
 
 void BM_load_text_database(benchmark::State& state)
 {
