@@ -180,6 +180,7 @@ public:
         market_first_slot = first_slot;
         market_next = 0;
         market_left = true;
+        head_known = false;
         own_next = 0;
         sorted = 0;
         gathered = 0;
@@ -251,21 +252,24 @@ private:
         const size_t want = i + 1 + STREAM_AHEAD;
         if (keyed.size() < want)
             keyed.resize(std::max(want, keyed.size() * 2));
+        // The market's next candidate is asked for once and kept until he is
+        // merged: asked again, the market would give the same one.
         while (sorted < want) {
-            uint64_t key = 0;
-            uint32_t index = 0;
-            const bool from_market = market_left && market->candidate(market_order, market_next, &key, &index);
-            market_left = from_market;
+            if (!head_known && market_left) {
+                market_left = market->candidate(market_order, market_next, &head_key, &head_index);
+                head_known = market_left;
+            }
             const bool from_own = own_next < own.size();
-            if (!from_market && !from_own) {
+            if (!head_known && !from_own) {
                 count = sorted;
                 return;
             }
-            if (from_own && (!from_market || own[own_next].key > key)) {
+            if (from_own && (!head_known || own[own_next].key > head_key)) {
                 keyed[sorted++] = own[own_next++];
             } else {
-                keyed[sorted++] = {key, market_first_slot + index};
+                keyed[sorted++] = {head_key, market_first_slot + head_index};
                 ++market_next;
+                head_known = false;
             }
         }
     }
@@ -314,6 +318,9 @@ private:
     uint32_t market_first_slot = 0;
     size_t market_next = 0;
     bool market_left = true;
+    bool head_known = false;  // the market's candidate at market_next is read
+    uint64_t head_key = 0;
+    uint32_t head_index = 0;
 };
 
 // The pool's players by slot: a kept base's first, then the added ones,
@@ -1504,7 +1511,8 @@ const std::vector<PLAYER*>& IDEAL_ROSTER_SHEET_MARKET::joined_players() const
     return work.joined;
 }
 
-IDEAL_ROSTER_SHEET_MARKET::ANSWER IDEAL_ROSTER_SHEET_MARKET::answer(uint32_t slot)
+// Inline: the walks of the orders ask it of some hundreds a build.
+[[gnu::always_inline]] inline IDEAL_ROSTER_SHEET_MARKET::ANSWER IDEAL_ROSTER_SHEET_MARKET::answer(uint32_t slot)
 {
     auto a = ANSWER(work.answers[slot]);
     if (a == UNASKED) {
