@@ -207,9 +207,11 @@ public:
     template <class ASK>
     void ask_ahead(size_t i, size_t ahead, ASK&& ask)
     {
-        asked = std::max(asked, i + 1);
         const size_t end = std::min(i + ahead + 1, sorted);
-        for (; asked < end; ++asked)
+        // Mostly handed already: a pass reads one entry after another.
+        if (asked >= end)
+            return;
+        for (asked = std::max(asked, i + 1); asked < end; ++asked)
             ask(keyed[asked].slot);
     }
     uint32_t operator[](size_t i)
@@ -456,7 +458,7 @@ struct BUILDER {
 
     // Takes the player, when room_test is set only while the foreigner
     // limits leave him room; every foreigner taken counts.
-    bool take(uint32_t s, bool room_test = true)
+    [[gnu::always_inline]] bool take(uint32_t s, bool room_test = true)
     {
         PLAYER* p = slots.player(s);
         IDEAL_ROSTER_FACTS& f = slots.facts(s);
