@@ -1313,6 +1313,9 @@ bool IDEAL_ROSTER_SHEET::stands(const PTRARRAY& list) const
     // two, so that no entry asks whether there is a record to read ahead.
     const size_t read_ahead_end = n > SHEET_CHECK_AHEAD ? n - SHEET_CHECK_AHEAD : 0;
     size_t i = 0;
+    // Two entries a round: the walk's own steps are a good part of an
+    // entry's few instructions.
+#pragma GCC unroll 2
     for (; i < read_ahead_end; ++i) {
         if (const PLAYER* ahead = players[i + SHEET_CHECK_AHEAD]) {
             // The position and the overall value bound the values read.
