@@ -1516,8 +1516,7 @@ const std::vector<PLAYER*>& IDEAL_ROSTER_SHEET_MARKET::joined_players() const
     return work.joined;
 }
 
-// Inline: the walks of the orders ask it of some hundreds a build.
-[[gnu::always_inline]] inline IDEAL_ROSTER_SHEET_MARKET::ANSWER IDEAL_ROSTER_SHEET_MARKET::answer(uint32_t slot)
+IDEAL_ROSTER_SHEET_MARKET::ANSWER IDEAL_ROSTER_SHEET_MARKET::answer(uint32_t slot)
 {
     auto a = ANSWER(work.answers[slot]);
     if (a == UNASKED) {
@@ -1533,35 +1532,47 @@ const std::vector<PLAYER*>& IDEAL_ROSTER_SHEET_MARKET::joined_players() const
 }
 
 // The walk keeps what it reads in locals: ask is out of sight of the
-// compiler, and nothing it does moves the sheet or the answers (sized once
-// for the build).
+// compiler, and nothing it does moves the sheet, the answers or the joined
+// places (sized once for the build).
 bool IDEAL_ROSTER_SHEET_MARKET::candidate(ORDER order, size_t k, uint64_t* key, uint32_t* joined)
 {
-    std::vector<IDEAL_ROSTER_KEYED>& given = work.given[order];
-    if (given.size() <= k && !work.done[order]) {
+    WORK& w = work;
+    std::vector<IDEAL_ROSTER_KEYED>& given = w.given[order];
+    if (given.size() <= k && !w.done[order]) {
         const bool by_value = order != PITCHERS_AGAINST_LEFT;
         const IDEAL_ROSTER_KEYED* const entries = sheet.orders[order].data();
-        const size_t end = work.valued_end[order];
-        const uint8_t* const answers = work.answers.data();
-        size_t next = work.next[order];
+        PLAYER* const* const players = sheet.players.data();
+        const size_t end = w.valued_end[order];
+        uint8_t* const answers = w.answers.data();
+        uint32_t* const joined_at = w.joined_at.data();
+        size_t next = w.next[order];
         size_t wanted = k + 1 - given.size();
         while (wanted > 0) {
             if (next == end) {
-                work.next[order] = next;
+                w.next[order] = next;
                 give_the_rest(order);
                 break;
             }
             const IDEAL_ROSTER_KEYED e = entries[next++];
             auto a = ANSWER(answers[e.slot]);
-            if (a == UNASKED)
-                a = answer(e.slot);
+            if (a == UNASKED) {
+                // Most of a walk's entries are asked here, the first time
+                // any order reaches them (as answer() does).
+                PLAYER* const p = players[e.slot];
+                a = ask(p);
+                answers[e.slot] = a;
+                if (a != TURNED_AWAY) {
+                    joined_at[e.slot] = uint32_t(w.joined.size());
+                    w.joined.push_back(p);
+                }
+            }
             if (a == JOINS || (a == JOINS_UNVALUED && !by_value)) {
-                given.push_back({e.key, work.joined_at[e.slot]});
+                given.push_back({e.key, joined_at[e.slot]});
                 --wanted;
             }
         }
-        if (!work.done[order])
-            work.next[order] = next;
+        if (!w.done[order])
+            w.next[order] = next;
     }
     if (k >= given.size())
         return false;
