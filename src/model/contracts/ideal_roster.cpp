@@ -810,8 +810,11 @@ public:
     uint32_t build = 0;  // the count of plain and quick builds
 
     // Without a designated hitter to find, nothing reads the offensive
-    // order: the quick form leaves it empty.
-    void fill(const std::vector<PLAYER*>& pool, const IDEAL_ROSTER_ORDERS& by, bool is_plain, bool offensive_read)
+    // order: the quick form leaves it empty. Without gather, the quick form
+    // gathers no first stretch (an order streamed with a market sorts the
+    // pool's part whole).
+    void fill(const std::vector<PLAYER*>& pool, const IDEAL_ROSTER_ORDERS& by, bool is_plain, bool offensive_read,
+              bool gather = true)
     {
         const size_t n = pool.size();
         plain = is_plain;
@@ -832,9 +835,9 @@ public:
         if (plain)
             key_everyone(pool, by);
         else if (offensive_read)
-            key_by_role<true>(pool, by);
+            key_by_role<true>(pool, by, gather);
         else
-            key_by_role<false>(pool, by);
+            key_by_role<false>(pool, by, gather);
         std::sort(injured.begin(), injured.begin() + std::ptrdiff_t(injured_count), better);
     }
 
@@ -842,7 +845,7 @@ public:
     // streamed into each: they take the slots after the pool's.
     void fill_with_market(const std::vector<PLAYER*>& pool, IDEAL_ROSTER_MARKET& from, bool offensive_read)
     {
-        fill(pool, IDEAL_ROSTER_ORDERS(), false, offensive_read);
+        fill(pool, IDEAL_ROSTER_ORDERS(), false, offensive_read, false);
         market = &from;
         const auto first = uint32_t(pool.size());
         if (market_facts.size() < from.capacity())
@@ -1031,7 +1034,7 @@ private:
     // the marks are bytes, and a byte written may alias anything the
     // compiler would otherwise keep in registers.
     template <bool OFFENSIVE>
-    void key_by_role(const std::vector<PLAYER*>& pool, const IDEAL_ROSTER_ORDERS& by)
+    void key_by_role(const std::vector<PLAYER*>& pool, const IDEAL_ROSTER_ORDERS& by, bool gather)
     {
         const size_t n = pool.size();
         PLAYER* const* const players = pool.data();
@@ -1042,7 +1045,9 @@ private:
         const SCOUTED_FIELD overall_field_of = by.overall;
         const SCOUTED_FIELD pitching_field = by.pitching;
         const SCOUTED_FIELD offensive_field = by.offensive;
-        BEST_SO_FAR best_hitters, best_pitching, best_offensive;
+        // A bar no key beats admits nobody.
+        const BEST_SO_FAR best = {gather ? 0 : UINT64_MAX, 0};
+        BEST_SO_FAR best_hitters = best, best_pitching = best, best_offensive = best;
         size_t pitchers = 0;
         size_t others = 0;
         size_t hurt_count = 0;
