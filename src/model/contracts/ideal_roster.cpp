@@ -336,19 +336,21 @@ struct SLOTS {
 
     // Above 0: the base's answers are started the first time a build asks
     // (a pool of the whole market is mostly never asked about); a kept
-    // base's are all started when it is kept.
+    // base's are all started when it is kept, each with the build 0 its
+    // rosters are built under, so that one question tells either kind.
     uint32_t build = 0;
 
     PLAYER* player(uint32_t s) const { return s < base_count ? base[s] : added[s - base_count]; }
     // Above 0: the added players' answers are started the first time a
-    // build asks too (a market's candidates join during the build).
+    // build asks too (a market's candidates join during the build); those
+    // added to a kept base are started with the build 0 when keyed.
     uint32_t added_build = 0;
 
     IDEAL_ROSTER_FACTS& facts(uint32_t s) const
     {
         if (s >= base_count) {
             IDEAL_ROSTER_FACTS& f = added_facts[s - base_count];
-            if (added_build != 0 && f.build != added_build) {
+            if (f.build != added_build) {
                 f = IDEAL_ROSTER_FACTS();
                 f.build = added_build;
                 f.pitcher = added[s - base_count]->position == 1;
@@ -356,7 +358,7 @@ struct SLOTS {
             return f;
         }
         IDEAL_ROSTER_FACTS& f = base_facts[s];
-        if (build != 0 && f.build != build) {
+        if (f.build != build) {
             f = IDEAL_ROSTER_FACTS();
             f.build = build;
             // A position of 0 may turn into 3 during a build, never into 1.
