@@ -180,6 +180,7 @@ public:
         market_first_slot = first_slot;
         market_next = 0;
         market_left = true;
+        head_known = false;
         own_next = 0;
         sorted = 0;
         gathered = 0;
@@ -206,9 +207,11 @@ public:
     template <class ASK>
     void ask_ahead(size_t i, size_t ahead, ASK&& ask)
     {
-        asked = std::max(asked, i + 1);
         const size_t end = std::min(i + ahead + 1, sorted);
-        for (; asked < end; ++asked)
+        // Mostly handed already: a pass reads one entry after another.
+        if (asked >= end)
+            return;
+        for (asked = std::max(asked, i + 1); asked < end; ++asked)
             ask(keyed[asked].slot);
     }
     uint32_t operator[](size_t i)
@@ -251,21 +254,24 @@ private:
         const size_t want = i + 1 + STREAM_AHEAD;
         if (keyed.size() < want)
             keyed.resize(std::max(want, keyed.size() * 2));
+        // The market's next candidate is asked for once and kept until he is
+        // merged: asked again, the market would give the same one.
         while (sorted < want) {
-            uint64_t key = 0;
-            uint32_t index = 0;
-            const bool from_market = market_left && market->candidate(market_order, market_next, &key, &index);
-            market_left = from_market;
+            if (!head_known && market_left) {
+                market_left = market->candidate(market_order, market_next, &head_key, &head_index);
+                head_known = market_left;
+            }
             const bool from_own = own_next < own.size();
-            if (!from_market && !from_own) {
+            if (!head_known && !from_own) {
                 count = sorted;
                 return;
             }
-            if (from_own && (!from_market || own[own_next].key > key)) {
+            if (from_own && (!head_known || own[own_next].key > head_key)) {
                 keyed[sorted++] = own[own_next++];
             } else {
-                keyed[sorted++] = {key, market_first_slot + index};
+                keyed[sorted++] = {head_key, market_first_slot + head_index};
                 ++market_next;
+                head_known = false;
             }
         }
     }
@@ -314,6 +320,9 @@ private:
     uint32_t market_first_slot = 0;
     size_t market_next = 0;
     bool market_left = true;
+    bool head_known = false;  // the market's candidate at market_next is read
+    uint64_t head_key = 0;
+    uint32_t head_index = 0;
 };
 
 // The pool's players by slot: a kept base's first, then the added ones,
@@ -327,19 +336,21 @@ struct SLOTS {
 
     // Above 0: the base's answers are started the first time a build asks
     // (a pool of the whole market is mostly never asked about); a kept
-    // base's are all started when it is kept.
+    // base's are all started when it is kept, each with the build 0 its
+    // rosters are built under, so that one question tells either kind.
     uint32_t build = 0;
 
     PLAYER* player(uint32_t s) const { return s < base_count ? base[s] : added[s - base_count]; }
     // Above 0: the added players' answers are started the first time a
-    // build asks too (a market's candidates join during the build).
+    // build asks too (a market's candidates join during the build); those
+    // added to a kept base are started with the build 0 when keyed.
     uint32_t added_build = 0;
 
     IDEAL_ROSTER_FACTS& facts(uint32_t s) const
     {
         if (s >= base_count) {
             IDEAL_ROSTER_FACTS& f = added_facts[s - base_count];
-            if (added_build != 0 && f.build != added_build) {
+            if (f.build != added_build) {
                 f = IDEAL_ROSTER_FACTS();
                 f.build = added_build;
                 f.pitcher = added[s - base_count]->position == 1;
@@ -347,7 +358,7 @@ struct SLOTS {
             return f;
         }
         IDEAL_ROSTER_FACTS& f = base_facts[s];
-        if (build != 0 && f.build != build) {
+        if (f.build != build) {
             f = IDEAL_ROSTER_FACTS();
             f.build = build;
             // A position of 0 may turn into 3 during a build, never into 1.
@@ -449,7 +460,7 @@ struct BUILDER {
 
     // Takes the player, when room_test is set only while the foreigner
     // limits leave him room; every foreigner taken counts.
-    bool take(uint32_t s, bool room_test = true)
+    [[gnu::always_inline]] bool take(uint32_t s, bool room_test = true)
     {
         PLAYER* p = slots.player(s);
         IDEAL_ROSTER_FACTS& f = slots.facts(s);
@@ -801,8 +812,11 @@ public:
     uint32_t build = 0;  // the count of plain and quick builds
 
     // Without a designated hitter to find, nothing reads the offensive
-    // order: the quick form leaves it empty.
-    void fill(const std::vector<PLAYER*>& pool, const IDEAL_ROSTER_ORDERS& by, bool is_plain, bool offensive_read)
+    // order: the quick form leaves it empty. Without gather, the quick form
+    // gathers no first stretch (an order streamed with a market sorts the
+    // pool's part whole).
+    void fill(const std::vector<PLAYER*>& pool, const IDEAL_ROSTER_ORDERS& by, bool is_plain, bool offensive_read,
+              bool gather = true)
     {
         const size_t n = pool.size();
         plain = is_plain;
@@ -823,9 +837,9 @@ public:
         if (plain)
             key_everyone(pool, by);
         else if (offensive_read)
-            key_by_role<true>(pool, by);
+            key_by_role<true>(pool, by, gather);
         else
-            key_by_role<false>(pool, by);
+            key_by_role<false>(pool, by, gather);
         std::sort(injured.begin(), injured.begin() + std::ptrdiff_t(injured_count), better);
     }
 
@@ -833,7 +847,7 @@ public:
     // streamed into each: they take the slots after the pool's.
     void fill_with_market(const std::vector<PLAYER*>& pool, IDEAL_ROSTER_MARKET& from, bool offensive_read)
     {
-        fill(pool, IDEAL_ROSTER_ORDERS(), false, offensive_read);
+        fill(pool, IDEAL_ROSTER_ORDERS(), false, offensive_read, false);
         market = &from;
         const auto first = uint32_t(pool.size());
         if (market_facts.size() < from.capacity())
@@ -1022,7 +1036,7 @@ private:
     // the marks are bytes, and a byte written may alias anything the
     // compiler would otherwise keep in registers.
     template <bool OFFENSIVE>
-    void key_by_role(const std::vector<PLAYER*>& pool, const IDEAL_ROSTER_ORDERS& by)
+    void key_by_role(const std::vector<PLAYER*>& pool, const IDEAL_ROSTER_ORDERS& by, bool gather)
     {
         const size_t n = pool.size();
         PLAYER* const* const players = pool.data();
@@ -1033,7 +1047,9 @@ private:
         const SCOUTED_FIELD overall_field_of = by.overall;
         const SCOUTED_FIELD pitching_field = by.pitching;
         const SCOUTED_FIELD offensive_field = by.offensive;
-        BEST_SO_FAR best_hitters, best_pitching, best_offensive;
+        // A bar no key beats admits nobody.
+        const BEST_SO_FAR best = {gather ? 0 : UINT64_MAX, 0};
+        BEST_SO_FAR best_hitters = best, best_pitching = best, best_offensive = best;
         size_t pitchers = 0;
         size_t others = 0;
         size_t hurt_count = 0;
@@ -1304,6 +1320,9 @@ bool IDEAL_ROSTER_SHEET::stands(const PTRARRAY& list) const
     // two, so that no entry asks whether there is a record to read ahead.
     const size_t read_ahead_end = n > SHEET_CHECK_AHEAD ? n - SHEET_CHECK_AHEAD : 0;
     size_t i = 0;
+    // Two entries a round: the walk's own steps are a good part of an
+    // entry's few instructions.
+#pragma GCC unroll 2
     for (; i < read_ahead_end; ++i) {
         if (const PLAYER* ahead = players[i + SHEET_CHECK_AHEAD]) {
             // The position and the overall value bound the values read.
@@ -1520,35 +1539,47 @@ IDEAL_ROSTER_SHEET_MARKET::ANSWER IDEAL_ROSTER_SHEET_MARKET::answer(uint32_t slo
 }
 
 // The walk keeps what it reads in locals: ask is out of sight of the
-// compiler, and nothing it does moves the sheet or the answers (sized once
-// for the build).
+// compiler, and nothing it does moves the sheet, the answers or the joined
+// places (sized once for the build).
 bool IDEAL_ROSTER_SHEET_MARKET::candidate(ORDER order, size_t k, uint64_t* key, uint32_t* joined)
 {
-    std::vector<IDEAL_ROSTER_KEYED>& given = work.given[order];
-    if (given.size() <= k && !work.done[order]) {
+    WORK& w = work;
+    std::vector<IDEAL_ROSTER_KEYED>& given = w.given[order];
+    if (given.size() <= k && !w.done[order]) {
         const bool by_value = order != PITCHERS_AGAINST_LEFT;
         const IDEAL_ROSTER_KEYED* const entries = sheet.orders[order].data();
-        const size_t end = work.valued_end[order];
-        const uint8_t* const answers = work.answers.data();
-        size_t next = work.next[order];
+        PLAYER* const* const players = sheet.players.data();
+        const size_t end = w.valued_end[order];
+        uint8_t* const answers = w.answers.data();
+        uint32_t* const joined_at = w.joined_at.data();
+        size_t next = w.next[order];
         size_t wanted = k + 1 - given.size();
         while (wanted > 0) {
             if (next == end) {
-                work.next[order] = next;
+                w.next[order] = next;
                 give_the_rest(order);
                 break;
             }
             const IDEAL_ROSTER_KEYED e = entries[next++];
             auto a = ANSWER(answers[e.slot]);
-            if (a == UNASKED)
-                a = answer(e.slot);
+            if (a == UNASKED) {
+                // Most of a walk's entries are asked here, the first time
+                // any order reaches them (as answer() does).
+                PLAYER* const p = players[e.slot];
+                a = ask(p);
+                answers[e.slot] = a;
+                if (a != TURNED_AWAY) {
+                    joined_at[e.slot] = uint32_t(w.joined.size());
+                    w.joined.push_back(p);
+                }
+            }
             if (a == JOINS || (a == JOINS_UNVALUED && !by_value)) {
-                given.push_back({e.key, work.joined_at[e.slot]});
+                given.push_back({e.key, joined_at[e.slot]});
                 --wanted;
             }
         }
-        if (!work.done[order])
-            work.next[order] = next;
+        if (!w.done[order])
+            w.next[order] = next;
     }
     if (k >= given.size())
         return false;

@@ -612,6 +612,65 @@ TEST_F(IdealRoster, AMarketSheetGoesStaleWhenWhatItsOrdersReadChanges)
     }
 }
 
+// The check walks a long list in rounds of entries while it reads the
+// records ahead: a change at any place of it (the first, inside a round,
+// the last round read ahead, the tail after it, a gap) must make the sheet
+// stale, and undoing it make it stand again.
+TEST_F(IdealRoster, AMarketSheetGoesStaleWhateverPlaceOfALongListChanges)
+{
+    struct CHANGE {
+        const char* what;
+        std::function<void(PLAYER&, int)> make;  // by +1 or back by -1
+    };
+    const CHANGE changes[] = {
+        {"his overall value", [](PLAYER& p, int by) { p.values.overall_value = int16_t(p.values.overall_value + by); }},
+        {"his offensive value against right-handers",
+         [](PLAYER& p, int by) { p.values.offensive_value_vsr = int16_t(p.values.offensive_value_vsr + by); }},
+        {"his pitching value", [](PLAYER& p, int by) { p.values.pitching_value = int16_t(p.values.pitching_value + by); }},
+        {"his id", [](PLAYER& p, int by) { p.id += by; }},
+        {"whether he pitches", [](PLAYER& p, int by) { p.position = uint8_t(p.position == 1 ? 2 : 1); (void)by; }},
+    };
+    SetUp();
+    constexpr int LISTED = 37;  // rounds of two, the stretch read ahead and an odd tail
+    std::vector<PLAYER*> listed;
+    PTRARRAY list;
+    for (int i = 0; i < LISTED; ++i) {
+        PLAYER* p = nullptr;
+        if (i % 9 != 4) {  // a gap now and then
+            p = i % 3 == 0 ? pitcher(100, int16_t(900 - i)) : hitter(2 + i % 8, int16_t(900 - i));
+            p->values = p->scouted_values;
+        }
+        listed.push_back(p);
+        list.add(p);
+    }
+    IDEAL_ROSTER_SHEET sheet;
+    sheet.make(list);
+    ASSERT_TRUE(sheet.stands(list));
+    PLAYER* outsider = hitter(3, 100);
+    for (int at = 0; at < LISTED; ++at) {
+        SCOPED_TRACE(testing::Message() << "place " << at);
+        if (!listed[at]) {
+            list.data[at] = outsider;
+            EXPECT_FALSE(sheet.stands(list)) << "a player in a gap";
+            list.data[at] = nullptr;
+            EXPECT_TRUE(sheet.stands(list));
+            continue;
+        }
+        list.data[at] = nullptr;
+        EXPECT_FALSE(sheet.stands(list)) << "a gap in his place";
+        list.data[at] = outsider;
+        EXPECT_FALSE(sheet.stands(list)) << "another player in his place";
+        list.data[at] = listed[at];
+        for (const CHANGE& change : changes) {
+            SCOPED_TRACE(change.what);
+            change.make(*listed[at], 1);
+            EXPECT_FALSE(sheet.stands(list));
+            change.make(*listed[at], -1);
+            EXPECT_TRUE(sheet.stands(list));
+        }
+    }
+}
+
 // A sheet made again after its list or values changed keeps what stands of
 // its last make: its players and every order must be those of a sheet made
 // afresh for the list, whatever moved, left or joined, and however often.
