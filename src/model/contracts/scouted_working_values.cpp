@@ -282,18 +282,13 @@ void prefetch_pricing(const PLAYER* p, int32_t staff_id, bool coached, uint32_t 
     prefetch_kept_block(*p, coached);
 }
 
-}  // namespace
-
-void update_scouted_values_for_players(int32_t staff_id, const PTRARRAY* list, TEAM* team)
+// The pricing of a list laid out from players on; a null entry is passed
+// over.
+template <typename ENTRY>
+void price_players(int32_t staff_id, ENTRY* const* players, int32_t count)
 {
-    if (!list && team)
-        list = &team->player_list;
-    if (!list)
-        return;
     const LEAGUE* main = DATABASE::get_main_league(current_database);
     const uint32_t day = open_keep_serial();
-    void* const* players = list->data;
-    const int32_t count = list->count;
     auto stamps = [&](int32_t k) {
         if (k < count && players[k]) {
             const auto* p = static_cast<const PLAYER*>(players[k]);
@@ -329,6 +324,21 @@ void update_scouted_values_for_players(int32_t staff_id, const PTRARRAY* list, T
         if (!kept_pricing_served(staff_id, player, main, day, inputs, keep_for_day))
             price_scouted_afresh(staff_id, scout, player, main, nullptr, day, inputs, keep_for_day);
     }
+}
+
+}  // namespace
+
+void update_scouted_values_for_players(int32_t staff_id, const PTRARRAY* list, TEAM* team)
+{
+    if (!list && team)
+        list = &team->player_list;
+    if (list)
+        price_players(staff_id, list->data, list->count);
+}
+
+void update_scouted_values_for_players(int32_t staff_id, PLAYER* const* players, int32_t count)
+{
+    price_players(staff_id, players, count);
 }
 
 int32_t stats_position_code(PLAYER* player, int32_t league_id, const LEAGUE* main, const STARTER_BAR* talent_bar)

@@ -26,6 +26,9 @@ int32_t team_viewer_id(const TEAM& team);
 // player_list; PLAYER references) with the staff member (0 or an unknown id:
 // nobody's preferences) as scout. The player's own block is left alone.
 void update_scouted_values_for_players(int32_t staff_id, const PTRARRAY* list, TEAM* team);
+// The same for the count players laid out from players on (a null one is
+// passed over).
+void update_scouted_values_for_players(int32_t staff_id, PLAYER* const* players, int32_t count);
 void update_scouted_values_for_player(int32_t staff_id, PLAYER* player);
 // The same with the main league looked up by the caller; bars (none: not
 // kept) gets the starter bars a pricing afresh judged a pitcher by.

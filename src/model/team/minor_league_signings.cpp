@@ -455,17 +455,25 @@ bool TEAM::ai_sign_minor_league_free_agents()
     if (pool.empty())
         return false;
 
+    // Only the organisation's players off the active roster and off the
+    // injured list join the pool, and only theirs are priced: the roster
+    // build reads no other player's scouted block, and every later step that
+    // judges the others prices them first.
     build_organization_list();
-    update_scouted_values_for_players(team_viewer_id(*this), &player_list, this);
+    const size_t free_agents = pool.size();
     ROSTER_ID_SET active;
     active.gather(rosters[ROSTER_ACTIVE]);
     for (int32_t i = 0; i < player_list.count; ++i) {
         auto* p = static_cast<PLAYER*>(player_list.get(i));
-        if (!p || active.contains(p->id) || p->injury_dl_left != 0)
-            continue;
-        p->find_best_position(false);
-        p->was_on_active = 0;
-        pool.push_back(p);
+        if (p && !active.contains(p->id) && p->injury_dl_left == 0)
+            pool.push_back(p);
+    }
+    PLAYER* const* depth = pool.data() + free_agents;
+    const int32_t depth_count = int32_t(pool.size() - free_agents);
+    update_scouted_values_for_players(team_viewer_id(*this), depth, depth_count);
+    for (int32_t i = 0; i < depth_count; ++i) {
+        depth[i]->find_best_position(false);
+        depth[i]->was_on_active = 0;
     }
 
     IDEAL_ROSTER_OPTIONS by_talent;

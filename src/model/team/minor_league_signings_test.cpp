@@ -3,9 +3,11 @@
 // minor-league deal gets.
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "model/contracts/scouted_working_values.h"
 #include "model/player/contract_demands.h"
 #include "model/player/free_agency_day.h"
 #include "model/player/position_label.h"
@@ -258,6 +260,72 @@ TEST_F(MinorLeagueDepth, ALaterWalkLeavesHisTotalsAsAskingAfreshWould)
         if (deal != 2)
             demands_major_league_deal(*p, top->team_id);
         EXPECT_EQ(p->batting_totals.pa, after_walk) << c.why;
+    }
+}
+
+// The depth roster judges the organisation's players off the active roster
+// and off the injured list by the club's pricing of them, and nobody else's
+// scouted block counts: a call with every organisation player's block
+// scrambled beforehand decides as a call after all of them were priced, and
+// leaves each depth player priced as that one does (with a free agent to
+// judge: an empty market prices nobody).
+TEST_F(MinorLeagueDepth, OnlyTheDepthPlayersPricingCounts)
+{
+    struct CASE {
+        const char* why;
+        int active, injured, depth;
+        bool market;
+    };
+    const CASE cases[] = {
+        {"a free agent among players on the active roster", 30, 0, 0, true},
+        {"a free agent among players on the injured list", 0, 30, 0, true},
+        {"a free agent among depth players", 0, 0, 30, true},
+        {"a free agent among all three", 12, 6, 12, true},
+        {"an empty market", 12, 6, 12, false},
+    };
+    struct OUTCOME {
+        bool signed_any = false;
+        bool free_agent_signed = false;
+        int32_t offers = 0;
+        std::vector<PLAYER_VALUES> depth_values;
+    };
+    const auto run = [&](const CASE& c, bool scrambled) {
+        SetUp();
+        std::vector<PLAYER*> depth;
+        for (int i = 0; i < c.active + c.injured + c.depth; ++i) {
+            PLAYER* p = player_of(top, i < c.active);
+            p->age = 22;
+            if (i >= c.active && i < c.active + c.injured)
+                p->injury_dl_left = 15;
+            else if (i >= c.active)
+                depth.push_back(p);
+        }
+        PLAYER* p = c.market ? free_agent() : nullptr;
+        top->build_organization_list();
+        update_scouted_values_for_players(team_viewer_id(*top), nullptr, top);
+        if (scrambled)
+            for (int32_t i = 0; i < top->player_list.count; ++i) {
+                PLAYER_VALUES& v = static_cast<PLAYER*>(top->player_list.get(i))->scouted_values;
+                v.talent_value = v.overall_value = v.offensive_value_talent = v.pitching_value_talent = 900;
+            }
+        OUTCOME o;
+        o.signed_any = sign_with_draws(0);
+        o.free_agent_signed = p && signed_by(p, top);
+        o.offers = database->contract_offers.count;
+        for (const PLAYER* d : depth)
+            o.depth_values.push_back(d->scouted_values);
+        return o;
+    };
+    for (const CASE& c : cases) {
+        const OUTCOME priced = run(c, false);
+        const OUTCOME scrambled = run(c, true);
+        EXPECT_EQ(scrambled.signed_any, priced.signed_any) << c.why;
+        EXPECT_EQ(scrambled.free_agent_signed, priced.free_agent_signed) << c.why;
+        EXPECT_EQ(scrambled.offers, priced.offers) << c.why;
+        ASSERT_EQ(scrambled.depth_values.size(), priced.depth_values.size()) << c.why;
+        for (size_t i = 0; c.market && i < priced.depth_values.size(); ++i)
+            EXPECT_EQ(std::memcmp(&scrambled.depth_values[i], &priced.depth_values[i], sizeof(PLAYER_VALUES)), 0)
+                << c.why << ": depth player " << i;
     }
 }
 
