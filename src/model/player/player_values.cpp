@@ -331,19 +331,25 @@ VALUE_PRICE_TILTS staff_price_tilts(const PLAYER& p, const COACH& coach)
 // his age, the stats parts the blends take and whether the career value
 // discounts him for age. Only a block whose stats parts are worked out is
 // kept: another one blends with parts worked out afresh from his lines.
+//
+// The groups are held as their bytes, which leaves the key with nothing to
+// set when made: a key is made on every ask and mostly only compared.
+template <typename T>
+using BYTES_OF = unsigned char[sizeof(T)];
+
 struct KEPT_BLOCK_KEY {
     uint64_t triples_share_bits;
-    BATTING_RATINGS batting[4];
-    PITCHING_RATINGS pitching[4];
-    PITCH_RATINGS pitches[2];
-    FIELDING_RATINGS fielding;
-    RUNNING_RATINGS running;
-    PITCHING_MISC_RATINGS misc;
+    BYTES_OF<BATTING_RATINGS> batting[4];
+    BYTES_OF<PITCHING_RATINGS> pitching[4];
+    BYTES_OF<PITCH_RATINGS> pitches[2];
+    BYTES_OF<FIELDING_RATINGS> fielding;
+    BYTES_OF<RUNNING_RATINGS> running;
+    BYTES_OF<PITCHING_MISC_RATINGS> misc;
     int16_t height;
     uint8_t position;
     uint8_t throws;
     uint8_t spare[2];  // never read
-    VALUE_PRICE_TILTS tilts;
+    BYTES_OF<VALUE_PRICE_TILTS> tilts;
     int16_t stats_value;
     int16_t pitching_stats_value;  // a pitcher's only
     int16_t stats_mod;
@@ -351,9 +357,15 @@ struct KEPT_BLOCK_KEY {
     uint8_t past_29;
     // Last, so that the rest is compared in one run before the leagues are
     // looked at.
-    STARTER_BAR_LEAGUES leagues;  // a pitcher's only
+    BYTES_OF<STARTER_BAR_LEAGUES> leagues;  // a pitcher's only
 };
 static_assert(std::has_unique_object_representations_v<KEPT_BLOCK_KEY>);
+
+template <typename T>
+void put_bytes(BYTES_OF<T>& to, const T& from)
+{
+    std::memcpy(to, &from, sizeof from);
+}
 
 // The key of the pricing the player would get now, all but the leagues'
 // facts (left as they are): built on every ask, so built in place.
@@ -362,29 +374,29 @@ static_assert(std::has_unique_object_representations_v<KEPT_BLOCK_KEY>);
 {
     const bool pitcher = p.position == 1;
     key.triples_share_bits = std::bit_cast<uint64_t>(p.triples_share);
-    key.batting[0] = p.internal_batting_ratings_overall;
-    key.batting[1] = p.internal_batting_ratings_vsl;
-    key.batting[2] = p.internal_batting_ratings_vsr;
-    key.batting[3] = p.internal_batting_ratings_talent;
-    key.pitching[0] = p.internal_pitching_ratings_overall;
-    key.pitching[1] = p.internal_pitching_ratings_vsl;
-    key.pitching[2] = p.internal_pitching_ratings_vsr;
-    key.pitching[3] = p.internal_pitching_ratings_talent;
-    key.pitches[0] = p.internal_pitching_ratings_pitches;
-    key.pitches[1] = p.internal_pitching_ratings_pitches_talent;
-    key.fielding = p.internal_fielding_ratings;
-    key.running = p.internal_running_ratings;
-    key.misc = p.internal_pitching_ratings_misc;
+    put_bytes(key.batting[0], p.internal_batting_ratings_overall);
+    put_bytes(key.batting[1], p.internal_batting_ratings_vsl);
+    put_bytes(key.batting[2], p.internal_batting_ratings_vsr);
+    put_bytes(key.batting[3], p.internal_batting_ratings_talent);
+    put_bytes(key.pitching[0], p.internal_pitching_ratings_overall);
+    put_bytes(key.pitching[1], p.internal_pitching_ratings_vsl);
+    put_bytes(key.pitching[2], p.internal_pitching_ratings_vsr);
+    put_bytes(key.pitching[3], p.internal_pitching_ratings_talent);
+    put_bytes(key.pitches[0], p.internal_pitching_ratings_pitches);
+    put_bytes(key.pitches[1], p.internal_pitching_ratings_pitches_talent);
+    put_bytes(key.fielding, p.internal_fielding_ratings);
+    put_bytes(key.running, p.internal_running_ratings);
+    put_bytes(key.misc, p.internal_pitching_ratings_misc);
     key.height = p.height;
     key.position = p.position;
     key.throws = p.throws;
     key.spare[0] = key.spare[1] = 0;
-    if (coach) {
-        key.tilts = staff_price_tilts(p, *coach);
-    } else {
-        key.tilts = VALUE_PRICE_TILTS();
-        key.tilts.age = p.age;
-    }
+    VALUE_PRICE_TILTS tilts;
+    if (coach)
+        tilts = staff_price_tilts(p, *coach);
+    else
+        tilts.age = p.age;
+    put_bytes(key.tilts, tilts);
     key.stats_value = p.values.stats_value;
     key.pitching_stats_value = pitcher ? p.values.pitching_stats_value : int16_t(0);
     key.stats_mod = p.values.stats_mod;
@@ -402,7 +414,11 @@ bool kept_key_holds(const KEPT_BLOCK_KEY& kept, const KEPT_BLOCK_KEY& key, const
 {
     if (std::memcmp(&kept, &key, offsetof(KEPT_BLOCK_KEY, leagues)) != 0)
         return false;
-    return p.position != 1 || starter_bar_leagues_hold(kept.leagues, p, main);
+    if (p.position != 1)
+        return true;
+    STARTER_BAR_LEAGUES facts;
+    std::memcpy(&facts, kept.leagues, sizeof facts);
+    return starter_bar_leagues_hold(facts, p, main);
 }
 
 // The clubs price the same players' views pass after pass and day after
@@ -514,7 +530,7 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
                     work_out_bars();
                 return;
             }
-            kept_key.leagues = position == 1 ? starter_bar_leagues(*this, main) : STARTER_BAR_LEAGUES();
+            put_bytes(kept_key.leagues, position == 1 ? starter_bar_leagues(*this, main) : STARTER_BAR_LEAGUES());
         }
     }
     work_out_bars();
