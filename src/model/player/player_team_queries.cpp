@@ -376,15 +376,14 @@ const LEAGUE* current_bar_league(const PLAYER& p, int32_t for_league_id, const L
     return league ? league : main;
 }
 
+namespace {
+
 // Reads what bar_in_league reads of the two leagues starter_bars judges in:
-// a change to what bar_in_league reads belongs here too. Nothing when his
-// stamina or number of pitches decides the bars before the leagues count.
-STARTER_BAR_LEAGUES starter_bar_leagues(const PLAYER& player, const LEAGUE* main)
+// a change to what bar_in_league reads belongs here too, and in
+// starter_bar_leagues_hold, which asks these fields in place.
+STARTER_BAR_LEAGUES league_facts_of(const LEAGUE* own, const LEAGUE* main)
 {
     STARTER_BAR_LEAGUES facts;
-    if (bar_before_leagues(player, player.count_pitches(false)).grade >= 0)
-        return facts;
-    const LEAGUE* own = current_bar_league(player, 0, main);
     facts.main_known = main != nullptr;
     facts.own_known = own != nullptr;
     facts.own_is_main = own == main;
@@ -401,6 +400,54 @@ STARTER_BAR_LEAGUES starter_bar_leagues(const PLAYER& player, const LEAGUE* main
             facts.own_equivalency_bits = std::bit_cast<uint64_t>(own->ml_equivalencies_k);
     }
     return facts;
+}
+
+}  // namespace
+
+// Nothing when his stamina or number of pitches decides the bars before the
+// leagues count.
+STARTER_BAR_LEAGUES starter_bar_leagues(const PLAYER& player, const LEAGUE* main)
+{
+    if (bar_before_leagues(player, player.count_pitches(false)).grade >= 0)
+        return STARTER_BAR_LEAGUES();
+    return league_facts_of(current_bar_league(player, 0, main), main);
+}
+
+bool starter_bar_leagues_hold(const STARTER_BAR_LEAGUES& facts, const PLAYER& player, const LEAGUE* main)
+{
+    // Read facts always say whether his league is the main one or that he
+    // has a league (none found, the main league stands in): both unset, the
+    // leagues were not read, and with his ratings unchanged they still are
+    // not, which leaves facts all 0.
+    if (!facts.own_known && !facts.own_is_main) {
+        static_assert(sizeof facts % sizeof(uint64_t) == 0);
+        uint64_t set = 0;
+        for (size_t at = 0; at < sizeof facts; at += sizeof(uint64_t)) {
+            uint64_t word;
+            std::memcpy(&word, reinterpret_cast<const char*>(&facts) + at, sizeof word);
+            set |= word;
+        }
+        return set == 0;
+    }
+    // Field by field what league_facts_of sets, asked in place: a kept
+    // pricing asks this day after day, and the leagues seldom change.
+    const LEAGUE* own = current_bar_league(player, 0, main);
+    if (facts.main_known != (main != nullptr) || facts.own_known != (own != nullptr) ||
+        facts.own_is_main != (own == main))
+        return false;
+    if (main && (facts.main_stuff != main->avg_rating_stuff || facts.main_level != main->league_level ||
+                 facts.main_control != main->avg_rating_control ||
+                 facts.main_movement != main->avg_rating_movement ||
+                 facts.main_creation_stuff_bits != std::bit_cast<uint64_t>(main->player_creation_modifier_stuff)))
+        return false;
+    if (!main && ((facts.main_level | facts.main_stuff | facts.main_control | facts.main_movement) != 0 ||
+                  facts.main_creation_stuff_bits != 0))
+        return false;
+    if (facts.own_level != (own ? own->league_level : 0))
+        return false;
+    const uint64_t equivalency = own && own != main ? std::bit_cast<uint64_t>(own->ml_equivalencies_k) : 0;
+    return facts.own_equivalency_bits == equivalency && facts.spare[0] == 0 && facts.spare[1] == 0 &&
+           facts.spare[2] == 0 && facts.spare_word == 0;
 }
 
 STARTER_BAR PLAYER::starter_bar(int32_t for_league_id, bool potential, const LEAGUE* main) const

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <optional>
 #include <type_traits>
@@ -38,20 +39,25 @@ int32_t veteran_tilt(const PLAYER& player, const COACH& coach)
     return round_to_int(-(player.age - 27) * coach.favor_veterans_to_prospects / 5.0);
 }
 
+// At 29, whether the day of the year has passed his birthday (without a
+// date to go by, not).
+[[gnu::noinline]] bool birthday_passed_at_29(const PLAYER& player)
+{
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    if (!world || !world->current_date.is_set() || !player.date_of_birth.is_set())
+        return false;
+    int32_t days = world->current_date.get_day_of_year() - player.date_of_birth.get_day_of_year();
+    if (days < 0)
+        days += 365;
+    return days > 0;
+}
+
 // Whether the career value discounts his talent for age: past 29, and at
-// 29 only once the day of the year has passed his birthday.
+// 29 only once the day of the year has passed his birthday. Asked on every
+// kept block's key: only at 29 is there a date to look at.
 bool past_29_today(const PLAYER& player)
 {
-    const int32_t n = player.age;
-    bool past_29 = n > 29;
-    const WORLD* world = n == 29 && current_database ? current_database->world : nullptr;
-    if (world && world->current_date.is_set() && player.date_of_birth.is_set()) {
-        int32_t days = world->current_date.get_day_of_year() - player.date_of_birth.get_day_of_year();
-        if (days < 0)
-            days += 365;
-        past_29 = days > 0;
-    }
-    return past_29;
+    return player.age == 29 ? birthday_passed_at_29(player) : player.age > 29;
 }
 
 // The talent value discounted for age past 29, averaged with the overall
@@ -325,62 +331,94 @@ VALUE_PRICE_TILTS staff_price_tilts(const PLAYER& p, const COACH& coach)
 // his age, the stats parts the blends take and whether the career value
 // discounts him for age. Only a block whose stats parts are worked out is
 // kept: another one blends with parts worked out afresh from his lines.
+//
+// The groups are held as their bytes, which leaves the key with nothing to
+// set when made: a key is made on every ask and mostly only compared.
+template <typename T>
+using BYTES_OF = unsigned char[sizeof(T)];
+
 struct KEPT_BLOCK_KEY {
     uint64_t triples_share_bits;
-    STARTER_BAR_LEAGUES leagues;  // a pitcher's only
-    BATTING_RATINGS batting[4];
-    PITCHING_RATINGS pitching[4];
-    PITCH_RATINGS pitches[2];
-    FIELDING_RATINGS fielding;
-    RUNNING_RATINGS running;
-    PITCHING_MISC_RATINGS misc;
+    BYTES_OF<BATTING_RATINGS> batting[4];
+    BYTES_OF<PITCHING_RATINGS> pitching[4];
+    BYTES_OF<PITCH_RATINGS> pitches[2];
+    BYTES_OF<FIELDING_RATINGS> fielding;
+    BYTES_OF<RUNNING_RATINGS> running;
+    BYTES_OF<PITCHING_MISC_RATINGS> misc;
     int16_t height;
     uint8_t position;
     uint8_t throws;
     uint8_t spare[2];  // never read
-    VALUE_PRICE_TILTS tilts;
+    BYTES_OF<VALUE_PRICE_TILTS> tilts;
     int16_t stats_value;
     int16_t pitching_stats_value;  // a pitcher's only
     int16_t stats_mod;
     uint8_t coached;
     uint8_t past_29;
+    // Last, so that the rest is compared in one run before the leagues are
+    // looked at.
+    BYTES_OF<STARTER_BAR_LEAGUES> leagues;  // a pitcher's only
 };
 static_assert(std::has_unique_object_representations_v<KEPT_BLOCK_KEY>);
 
-// The key of the pricing the player would get now.
-void fill_kept_key(KEPT_BLOCK_KEY& key, const PLAYER& p, const COACH* coach, const LEAGUE* main)
+template <typename T>
+void put_bytes(BYTES_OF<T>& to, const T& from)
+{
+    std::memcpy(to, &from, sizeof from);
+}
+
+// The key of the pricing the player would get now, all but the leagues'
+// facts (left as they are): built on every ask, so built in place.
+[[gnu::always_inline]] inline void fill_kept_key_but_leagues(KEPT_BLOCK_KEY& key, const PLAYER& p,
+                                                              const COACH* coach)
 {
     const bool pitcher = p.position == 1;
     key.triples_share_bits = std::bit_cast<uint64_t>(p.triples_share);
-    key.leagues = pitcher ? starter_bar_leagues(p, main) : STARTER_BAR_LEAGUES();
-    key.batting[0] = p.internal_batting_ratings_overall;
-    key.batting[1] = p.internal_batting_ratings_vsl;
-    key.batting[2] = p.internal_batting_ratings_vsr;
-    key.batting[3] = p.internal_batting_ratings_talent;
-    key.pitching[0] = p.internal_pitching_ratings_overall;
-    key.pitching[1] = p.internal_pitching_ratings_vsl;
-    key.pitching[2] = p.internal_pitching_ratings_vsr;
-    key.pitching[3] = p.internal_pitching_ratings_talent;
-    key.pitches[0] = p.internal_pitching_ratings_pitches;
-    key.pitches[1] = p.internal_pitching_ratings_pitches_talent;
-    key.fielding = p.internal_fielding_ratings;
-    key.running = p.internal_running_ratings;
-    key.misc = p.internal_pitching_ratings_misc;
+    put_bytes(key.batting[0], p.internal_batting_ratings_overall);
+    put_bytes(key.batting[1], p.internal_batting_ratings_vsl);
+    put_bytes(key.batting[2], p.internal_batting_ratings_vsr);
+    put_bytes(key.batting[3], p.internal_batting_ratings_talent);
+    put_bytes(key.pitching[0], p.internal_pitching_ratings_overall);
+    put_bytes(key.pitching[1], p.internal_pitching_ratings_vsl);
+    put_bytes(key.pitching[2], p.internal_pitching_ratings_vsr);
+    put_bytes(key.pitching[3], p.internal_pitching_ratings_talent);
+    put_bytes(key.pitches[0], p.internal_pitching_ratings_pitches);
+    put_bytes(key.pitches[1], p.internal_pitching_ratings_pitches_talent);
+    put_bytes(key.fielding, p.internal_fielding_ratings);
+    put_bytes(key.running, p.internal_running_ratings);
+    put_bytes(key.misc, p.internal_pitching_ratings_misc);
     key.height = p.height;
     key.position = p.position;
     key.throws = p.throws;
     key.spare[0] = key.spare[1] = 0;
-    if (coach) {
-        key.tilts = staff_price_tilts(p, *coach);
-    } else {
-        key.tilts = VALUE_PRICE_TILTS();
-        key.tilts.age = p.age;
-    }
+    VALUE_PRICE_TILTS tilts;
+    if (coach)
+        tilts = staff_price_tilts(p, *coach);
+    else
+        tilts.age = p.age;
+    put_bytes(key.tilts, tilts);
     key.stats_value = p.values.stats_value;
     key.pitching_stats_value = pitcher ? p.values.pitching_stats_value : int16_t(0);
     key.stats_mod = p.values.stats_mod;
     key.coached = coach != nullptr;
     key.past_29 = past_29_today(p);
+}
+
+// Whether the kept key is the one the pricing the player would get now has,
+// given the key built but for the leagues' facts. Those take a look-up and,
+// built afresh, a count of his pitches: the rest is compared first, and only
+// once his ratings are found the same are the facts asked of the leagues in
+// place. A batter's key holds no facts (fill_kept_key_but_leagues' caller
+// leaves them all 0 for him), and his position is in the rest.
+bool kept_key_holds(const KEPT_BLOCK_KEY& kept, const KEPT_BLOCK_KEY& key, const PLAYER& p, const LEAGUE* main)
+{
+    if (std::memcmp(&kept, &key, offsetof(KEPT_BLOCK_KEY, leagues)) != 0)
+        return false;
+    if (p.position != 1)
+        return true;
+    STARTER_BAR_LEAGUES facts;
+    std::memcpy(&facts, kept.leagues, sizeof facts);
+    return starter_bar_leagues_hold(facts, p, main);
 }
 
 // The clubs price the same players' views pass after pass and day after
@@ -483,15 +521,16 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
         (position != 1 || pitching_stats_value_computed)) {
         kept_place = kept_block_of(*this);
         if (kept_place != 0) {
-            fill_kept_key(kept_key, *this, coach, main);
             const KEPT_BLOCK& kept = kept_blocks[kept_place - 1].by_judgement[coach ? 1 : 0];
-            if (kept.valid && std::memcmp(&kept.key, &kept_key, sizeof kept_key) == 0) {
+            fill_kept_key_but_leagues(kept_key, *this, coach);
+            if (kept.valid && kept_key_holds(kept.key, kept_key, *this, main)) {
                 *block = kept.block;
                 // The bars only for a caller that grades him by them.
                 if (priced_bars)
                     work_out_bars();
                 return;
             }
+            put_bytes(kept_key.leagues, position == 1 ? starter_bar_leagues(*this, main) : STARTER_BAR_LEAGUES());
         }
     }
     work_out_bars();

@@ -382,12 +382,17 @@ TEST_F(PlayerValuePricing, AKeptViewNeverOutlivesWhatItWasPricedFrom)
          [](auto& p, auto&, auto&, auto&) { p.internal_pitching_ratings_overall.control += 40; }},
         {"movement vs right", true, false,
          [](auto& p, auto&, auto&, auto&) { p.internal_pitching_ratings_vsr.movement += 40; }},
+        {"control vs left", true, false,
+         [](auto& p, auto&, auto&, auto&) { p.internal_pitching_ratings_vsl.control += 40; }},
         {"talent stuff", true, false,
          [](auto& p, auto&, auto&, auto&) { p.internal_pitching_ratings_talent.stuff += 40; }},
         {"stamina", true, false,
          [](auto& p, auto&, auto&, auto&) { p.internal_pitching_ratings_misc.stamina = 30; }},
         {"velocity", true, false,
          [](auto& p, auto&, auto&, auto&) { p.internal_pitching_ratings_misc.velocity = 16; }},
+        {"hold", true, false, [](auto& p, auto&, auto&, auto&) { p.internal_pitching_ratings_misc.hold = 100; }},
+        {"ground/fly", true, false,
+         [](auto& p, auto&, auto&, auto&) { p.internal_pitching_ratings_misc.ground_fly = 70; }},
         {"a pitch", true, false,
          [](auto& p, auto&, auto&, auto&) { p.internal_pitching_ratings_pitches.curveball = 200; }},
         {"a talent pitch", true, false,
@@ -397,6 +402,9 @@ TEST_F(PlayerValuePricing, AKeptViewNeverOutlivesWhatItWasPricedFrom)
          [](auto&, auto& main, auto&, auto&) { main.avg_rating_stuff = 400; }},
         {"main league's control", true, false,
          [](auto&, auto& main, auto&, auto&) { main.avg_rating_control = 20; }, 60},
+        {"main league's movement", true, false,
+         [](auto&, auto& main, auto&, auto&) { main.avg_rating_movement = 20; }, 60},
+        {"main league's level", true, false, [](auto&, auto& main, auto&, auto&) { main.league_level = 6; }, 50},
         {"main league's creation stuff", true, false,
          [](auto&, auto& main, auto&, auto&) {
              main.avg_rating_stuff = 0;
@@ -415,11 +423,19 @@ TEST_F(PlayerValuePricing, AKeptViewNeverOutlivesWhatItWasPricedFrom)
          [](auto& p, auto&, auto&, auto&) { p.internal_batting_ratings_overall.eye += 40; }},
         {"power vs left", false, false,
          [](auto& p, auto&, auto&, auto&) { p.internal_batting_ratings_vsl.power += 40; }},
+        {"power vs right", false, false,
+         [](auto& p, auto&, auto&, auto&) { p.internal_batting_ratings_vsr.power += 40; }},
         {"talent gap", false, false,
          [](auto& p, auto&, auto&, auto&) { p.internal_batting_ratings_talent.gap += 40; }},
         {"catcher ability", false, false,
          [](auto& p, auto&, auto&, auto&) { p.internal_fielding_ratings.catcher_ability = 200; }},
+        {"infield range", false, false,
+         [](auto& p, auto&, auto&, auto&) { p.internal_fielding_ratings.infield_range = 150; }},
         {"speed", false, false, [](auto& p, auto&, auto&, auto&) { p.internal_running_ratings.speed = 180; }},
+        {"stealing", false, false,
+         [](auto& p, auto&, auto&, auto&) { p.internal_running_ratings.stealing = 160; }},
+        {"baserunning", false, false,
+         [](auto& p, auto&, auto&, auto&) { p.internal_running_ratings.baserunning = 160; }},
         {"triples share", false, false, [](auto& p, auto&, auto&, auto&) { p.triples_share = 0.4; }},
         {"batter's stats part", false, false,
          [](auto& p, auto&, auto&, auto&) { p.values.stats_value = 500; }},
@@ -432,13 +448,17 @@ TEST_F(PlayerValuePricing, AKeptViewNeverOutlivesWhatItWasPricedFrom)
          [](auto&, auto&, auto&, auto& coach) { coach.favor_pitching_to_hitting = -20; }},
         {"the coach's veterans over prospects", true, true,
          [](auto&, auto&, auto&, auto& coach) { coach.favor_veterans_to_prospects = 10; }},
+        {"the coach's defence over offence", false, true,
+         [](auto&, auto&, auto&, auto& coach) { coach.favor_defense_to_offense = 5; }},
         {"the coach's average over on-base", false, true,
          [](auto&, auto&, auto&, auto& coach) { coach.favor_avg_to_obp = 5; }},
         {"his age through the coach", false, true, [](auto& p, auto&, auto&, auto&) { p.age = 34; }},
     };
     for (const auto& c : cases) {
+        league->league_level = 1;
         league->avg_rating_stuff = 100;
         league->avg_rating_control = 100;
+        league->avg_rating_movement = 100;
         league->player_creation_modifier_stuff = 1.0;
         minor->ml_equivalencies_k = 1.0;
         minor->league_level = 2;
@@ -480,6 +500,72 @@ TEST_F(PlayerValuePricing, AKeptViewNeverOutlivesWhatItWasPricedFrom)
         PLAYER_VALUES again;
         view(judge, again);
         EXPECT_TRUE(same(again, fresh)) << c.name << ": the view after his own pricing";
+    }
+}
+
+// A kept view serves while nothing it was priced from changes, though much
+// around him does: the leagues for a pitcher whose stamina sets his bars
+// before they count, or for a batter; the other judgement for a view
+// through none or through a coach. Served, it leaves the pricings asked on
+// a fresh view untouched, and it is what a fresh view gives.
+TEST_F(PlayerValuePricing, AKeptViewServesWhileNothingItWasPricedFromChanges)
+{
+    using CHANGE = std::function<void(PLAYER&, LEAGUE& main, LEAGUE& minor, COACH&)>;
+    const struct {
+        const char* name;
+        bool pitcher;
+        bool coached;
+        CHANGE change;
+        uint8_t stamina = 80;  // below 25 his bars are set before the leagues count
+    } cases[] = {
+        {"nothing, a pitcher", true, false, [](auto&, auto&, auto&, auto&) {}},
+        {"nothing, through the coach", true, true, [](auto&, auto&, auto&, auto&) {}},
+        {"short stamina, the main league's stuff", true, false,
+         [](auto&, auto& main, auto&, auto&) { main.avg_rating_stuff = 400; }, 20},
+        {"short stamina, the minor league's equivalency", true, true,
+         [](auto&, auto&, auto& minor, auto&) { minor.ml_equivalencies_k = 4.0; }, 20},
+        {"short stamina, his league", true, false, [](auto& p, auto&, auto&, auto&) { p.league_id = 0; }, 20},
+        {"a batter, the main league's stuff", false, false,
+         [](auto&, auto& main, auto&, auto&) { main.avg_rating_stuff = 400; }},
+        {"a coach's judgement, viewed by nobody's", false, false,
+         [](auto&, auto&, auto&, auto& coach) { coach.favor_speed_to_power = -5; }},
+        {"his listed ratings", false, true,
+         [](auto& p, auto&, auto&, auto&) { p.batting_ratings_overall.contact = 10; }},
+    };
+    for (const auto& c : cases) {
+        league->avg_rating_stuff = 100;
+        minor->ml_equivalencies_k = 1.0;
+        forget_kept_blocks();
+        PLAYER p;
+        make_test_player(p, hitter_or_starter_profile(c.pitcher, 80));
+        if (c.pitcher)
+            p.internal_pitching_ratings_misc.stamina = c.stamina;
+        p.id = 11;
+        p.age = 31;
+        p.league_id = MINOR_ID;
+        p.stats_value_computed = 1;
+        p.pitching_stats_value_computed = 1;
+        p.values.stats_mod = 50;
+        COACH coach;
+        coach.favor_pitching_to_hitting = 10;
+        COACH* judge = c.coached ? &coach : nullptr;
+        const LEAGUE* main = DATABASE::get_main_league(&database);
+        auto view = [&](COACH* by, PLAYER_VALUES& block) { p.calc_values(by, &block, false, false, main); };
+        PLAYER_VALUES before, other;
+        view(judge, before);
+        view(c.coached ? nullptr : &coach, other);
+
+        c.change(p, *league, *minor, coach);
+        p.value_price_cache.valid = false;
+        p.staff_price_cache.valid = false;
+        PLAYER_VALUES kept, fresh;
+        view(judge, kept);
+        EXPECT_FALSE(p.value_price_cache.valid || p.staff_price_cache.valid) << c.name << ": priced afresh";
+        EXPECT_TRUE(same(kept, before)) << c.name;
+        forget_kept_blocks();
+        view(judge, fresh);
+        EXPECT_TRUE(same(kept, fresh)) << c.name << ": overall " << kept.overall_value << " kept, "
+                                       << fresh.overall_value << " fresh";
     }
 }
 

@@ -28,6 +28,12 @@ struct STARTER_BAR_LEAGUES {
 // equal bars.
 STARTER_BAR_LEAGUES starter_bar_leagues(const PLAYER& player, const LEAGUE* main);
 
+// Whether starter_bar_leagues(player, main) gives the facts now, for a
+// pitcher whose ratings are the ones the facts were read with: what decides
+// whether the leagues are read at all is then unchanged, so his pitches need
+// not be counted again. A kept pricing asks this of its facts day after day.
+bool starter_bar_leagues_hold(const STARTER_BAR_LEAGUES& facts, const PLAYER& player, const LEAGUE* main);
+
 // The league a pitcher's current pitches are judged in when a grade asks for
 // the league (0: his own); none found, the main league.
 const LEAGUE* current_bar_league(const PLAYER& p, int32_t for_league_id, const LEAGUE* main);
