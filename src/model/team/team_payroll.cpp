@@ -144,8 +144,12 @@ void visit_team_offers(int32_t team_id, HELD_MONEY* held, VISIT visit)
     if (!held || finding) {
         if (finding)
             held->places.clear();
-        for (int32_t i = 0; i < offers.count; ++i) {
-            const auto* offer = static_cast<const CONTRACT_OFFER*>(offers.get(i));
+        // A visit changes no offer and no list: the list's length and block
+        // are read once.
+        const int32_t count = offers.count;
+        void* const* slots = offers.data;
+        for (int32_t i = 0; i < count; ++i) {
+            const auto* offer = static_cast<const CONTRACT_OFFER*>(slots[i]);
             if (!offer || offer->contract_team_id != team_id)
                 continue;
             if (finding)
@@ -153,7 +157,7 @@ void visit_team_offers(int32_t team_id, HELD_MONEY* held, VISIT visit)
             visit(*offer);
         }
         if (finding) {
-            held->list_count = offers.count;
+            held->list_count = count;
             held->places_known = true;
         }
         return;
@@ -287,8 +291,9 @@ struct SEASON_PAY {
 };
 
 // This season's salary of one player after the renewals (or outside the
-// offseason).
-int64_t season_salary(CLUB_LISTS& lists, const SEASON_PAY& pay, const PLAYER& player, bool minor_discount)
+// offseason). In line: the money questions of every club's day ask it of
+// each player of the organisation.
+[[gnu::always_inline]] inline int64_t season_salary(CLUB_LISTS& lists, const SEASON_PAY& pay, const PLAYER& player, bool minor_discount)
 {
     const PLAYER_CONTRACT& contract = player.contract;
     if (contract.is_major) {
@@ -479,15 +484,28 @@ int64_t sum_player_salaries(const TEAM& team, bool minor_discount, const PTRARRA
     HELD_MONEY* held = list ? nullptr : hold_of(team);
     return kept_or_walked(held ? &held->salaries[minor_discount ? 1 : 0] : nullptr, [&](bool& met_free_agent) {
         int64_t sum = 0;
-        bool free_agent = false;
+        uint32_t free_agents = 0;  // nonzero once a free agent is met
         CLUB_LISTS lists(team);
         const SEASON_PAY pay(league);
-        visit_players(team, list, [&](PLAYER& player) {
-            free_agent = free_agent || player.free_agent;
-            sum += projecting ? projected_salary(lists, *league, player)
-                              : season_salary(lists, pay, player, minor_discount);
-        });
-        met_free_agent = met_free_agent || free_agent;
+        // Whether the walk projects is the same for every player: each kind
+        // of walk is its own loop, and the discount is fixed for it too.
+        if (projecting) {
+            visit_players(team, list, [&](PLAYER& player) {
+                free_agents |= player.free_agent;
+                sum += projected_salary(lists, *league, player);
+            });
+        } else if (minor_discount) {
+            visit_players(team, list, [&](PLAYER& player) {
+                free_agents |= player.free_agent;
+                sum += season_salary(lists, pay, player, true);
+            });
+        } else {
+            visit_players(team, list, [&](PLAYER& player) {
+                free_agents |= player.free_agent;
+                sum += season_salary(lists, pay, player, false);
+            });
+        }
+        met_free_agent = met_free_agent || free_agents != 0;
         return sum;
     });
 }
