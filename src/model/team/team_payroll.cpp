@@ -238,10 +238,11 @@ int32_t renewal_salary(const LEAGUE& league, const PLAYER& player)
 }
 
 // The club's active and 60-day lists as a walk over its players asks them
-// of one player after another: gathered into id sets the first time a
-// salary needs them, each of the lists' 200 slots read once for the walk.
-// A walk moves nobody on or off the lists. A set that could not hold a
-// list's ids (never for one list) sends the question to the list itself.
+// of one player after another: each gathered into an id set the first time
+// a salary needs it, its 200 slots read once for the walk (most walks ask
+// only the active list, of a minor-league deal). A walk moves nobody on or
+// off the lists. A set that could not hold a list's ids (never for one
+// list) sends the question to the list itself.
 class CLUB_LISTS {
 public:
     explicit CLUB_LISTS(const TEAM& team) : team_(team) {}
@@ -250,7 +251,10 @@ public:
 
     bool active(int32_t id)
     {
-        gather();
+        if (!active_gathered_) {
+            active_.gather(team_.rosters[ROSTER_ACTIVE]);
+            active_gathered_ = true;
+        }
         // The sets hold no 0 (an empty slot): such an id asks the list.
         return active_.complete() && id != 0 ? active_.contains(id) : listed(team_.rosters[ROSTER_ACTIVE], id);
     }
@@ -259,23 +263,19 @@ public:
     {
         if (active(id))
             return true;
+        if (!sixty_day_gathered_) {
+            sixty_day_.gather(team_.rosters[ROSTER_DL60]);
+            sixty_day_gathered_ = true;
+        }
         return sixty_day_.complete() && id != 0 ? sixty_day_.contains(id) : listed(team_.rosters[ROSTER_DL60], id);
     }
 
 private:
-    void gather()
-    {
-        if (gathered_)
-            return;
-        active_.gather(team_.rosters[ROSTER_ACTIVE]);
-        sixty_day_.gather(team_.rosters[ROSTER_DL60]);
-        gathered_ = true;
-    }
-
     const TEAM& team_;
     ROSTER_ID_SET active_;
     ROSTER_ID_SET sixty_day_;
-    bool gathered_ = false;
+    bool active_gathered_ = false;
+    bool sixty_day_gathered_ = false;
 };
 
 // What this season's salaries read of the league: the same for every player

@@ -619,6 +619,21 @@ TEST_F(TeamPayrollHold, EachPlayerIsPaidAsTheListsNameHimWhateverAsksIt)
              put(t.team, ROSTER_ACTIVE, p->id);
          },
          MINIMUM, MINIMUM},
+        {"a minor-league deal on the 60-day list",
+         [](TeamPayrollHold& t) {
+             PLAYER* p = t.signed_player({0});
+             p->contract.is_major = 0;
+             put(t.team, ROSTER_DL60, p->id);
+         },
+         0, 0},
+        {"a minor-league deal on the active list, a minimum salary on the 60-day list",
+         [](TeamPayrollHold& t) {
+             PLAYER* p = t.signed_player({0});
+             p->contract.is_major = 0;
+             put(t.team, ROSTER_ACTIVE, p->id);
+             put(t.team, ROSTER_DL60, t.signed_player({MINIMUM})->id);
+         },
+         2 * MINIMUM, 2 * MINIMUM},
         {"a free agent", [](TeamPayrollHold& t) { t.signed_player({600000})->free_agent = 2; }, 600000, 600000, false},
         {"another club's offer to the courted player",
          [](TeamPayrollHold& t) { t.offer_to(t.courted, t.add_team(), 900000, 0)->is_major = 1; }, 0, 0},
