@@ -293,7 +293,8 @@ struct SEASON_PAY {
 // This season's salary of one player after the renewals (or outside the
 // offseason). In line: the money questions of every club's day ask it of
 // each player of the organisation.
-[[gnu::always_inline]] inline int64_t season_salary(CLUB_LISTS& lists, const SEASON_PAY& pay, const PLAYER& player, bool minor_discount)
+[[gnu::always_inline]] inline int64_t season_salary(CLUB_LISTS& lists, const SEASON_PAY& pay, const PLAYER& player,
+                                                    bool minor_discount)
 {
     const PLAYER_CONTRACT& contract = player.contract;
     if (contract.is_major) {
