@@ -71,9 +71,13 @@ void take_terms(PLAYER_CONTRACT* to, const PLAYER_CONTRACT& from)
 
 bool PLAYER::has_open_offer_from_team(int32_t kind, int32_t for_team_id) const
 {
-    for (int32_t i = 0; i < contract_offers.count; ++i)
-        if (const CONTRACT_OFFER* o = offer_at(contract_offers, i))
-            if (o->offer_kind == kind && o->contract_team_id == for_team_id && !o->answered && o->active)
+    // A free agent holds offers of many clubs, nearly all of one kind: the
+    // club is asked first, as it turns most of them away.
+    const int32_t count = contract_offers.count;
+    void* const* offers = contract_offers.data;
+    for (int32_t i = 0; i < count; ++i)
+        if (const auto* o = static_cast<const CONTRACT_OFFER*>(offers[i]))
+            if (o->contract_team_id == for_team_id && o->offer_kind == kind && !o->answered && o->active)
                 return true;
     return false;
 }

@@ -206,6 +206,56 @@ TEST_F(CounterOffers, OfferQueriesReadTheStateOfEachOffer)
     player->contract_offers.remove_all();  // the offers are the test's
 }
 
+// Among many clubs' offers and an empty slot, only the club's own
+// unanswered active offer of the kind asked counts, wherever it stands in
+// his list.
+TEST_F(CounterOffers, AnOpenOfferIsTheClubsOwnOfTheKindUnansweredAndActive)
+{
+    constexpr int32_t CLUB = 7;
+    struct CASE {
+        const char* what;
+        int32_t team;
+        int32_t kind;
+        uint8_t answered;
+        uint8_t active;
+        bool open;
+    };
+    const CASE cases[] = {
+        {"the club's open offer", CLUB, OFFER_KIND_FREE_AGENT, 0, 1, true},
+        {"another club's offer", CLUB + 1, OFFER_KIND_FREE_AGENT, 0, 1, false},
+        {"an extension", CLUB, OFFER_KIND_EXTENSION, 0, 1, false},
+        {"an answered offer", CLUB, OFFER_KIND_FREE_AGENT, 1, 1, false},
+        {"an offer not yet submitted", CLUB, OFFER_KIND_FREE_AGENT, 0, 0, false},
+    };
+    CONTRACT_OFFER others[4];
+    for (int32_t i = 0; i < 4; ++i) {
+        others[i].contract_team_id = CLUB + 2 + i;
+        others[i].active = 1;
+    }
+    for (const CASE& c : cases)
+        for (const bool last : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (last ? ", last" : ", first"));
+            CONTRACT_OFFER offer;
+            offer.contract_team_id = c.team;
+            offer.offer_kind = c.kind;
+            offer.answered = c.answered;
+            offer.active = c.active;
+            if (!last)
+                player->contract_offers.add(&offer);
+            player->contract_offers.add(&others[0]);
+            player->contract_offers.add(nullptr);
+            for (int32_t i = 1; i < 4; ++i)
+                player->contract_offers.add(&others[i]);
+            if (last)
+                player->contract_offers.add(&offer);
+            EXPECT_EQ(player->has_open_offer_from_team(OFFER_KIND_FREE_AGENT, CLUB), c.open);
+            EXPECT_EQ(player->has_open_offer_from_team(c.kind, c.team), c.answered == 0 && c.active != 0);
+            EXPECT_FALSE(player->has_open_offer_from_team(c.kind, CLUB + 20));
+            player->contract_offers.remove_all();  // the offers are the test's
+        }
+    EXPECT_FALSE(player->has_open_offer_from_team(OFFER_KIND_FREE_AGENT, CLUB));
+}
+
 // A free agent who played for the club this regular season and is not loyal
 // to it refuses it; a scan passes the club's top league it looked up once
 // (null for a club without one), and gets the answer asked by the club.

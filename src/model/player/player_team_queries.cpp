@@ -139,8 +139,10 @@ void refresh_position_memo(POSITION_RATING_MEMO& memo, const FIELDING_RATINGS& r
 }
 
 // The kept value of one flag pair and position 1..9, rated and kept when
-// missing or when the experience there changed.
-int16_t memo_position_rating(POSITION_RATING_MEMO& memo, const FIELDING_RATINGS& ratings,
+// missing or when the experience there changed. In line: the counts and
+// line-ups ask it of every player at several positions a day, and nearly
+// every answer is a kept one.
+[[gnu::always_inline]] inline int16_t memo_position_rating(POSITION_RATING_MEMO& memo, const FIELDING_RATINGS& ratings,
                              const uint8_t* experience, int16_t height, bool range_weights, bool experience_scaling,
                              int32_t position)
 {

@@ -604,8 +604,10 @@ void TEAM::count_active_roster_by_position(int32_t* counts, bool exclude_injured
         return filled;
     };
     sort_by_scouted(&pitchers, &PLAYER_VALUES::pitching_value);
+    // The grades add no league: the main one is looked up once for them.
+    const LEAGUE* main = current_database ? DATABASE::get_main_league(current_database) : nullptr;
     const int32_t starters = fill(pitchers, t.starters, SLOT_STARTER, [&](PLAYER* p) {
-        return p->rate_as_starting_pitcher(league_id, false) >= IDEAL_STARTER_GRADE;
+        return p->rate_as_starting_pitcher(league_id, false, main) >= IDEAL_STARTER_GRADE;
     });
     fill(pitchers, t.relievers + t.starters - starters, SLOT_RELIEVER, [](PLAYER*) { return true; });
     left.insert(left.end(), pitchers.begin(), pitchers.end());

@@ -465,6 +465,37 @@ TEST_F(FreeAgentSigning, TheCountsFitTheActivesToTheIdealRoster)
     EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), 11);
 }
 
+// A player away from his best position counts there only with a fielding
+// rating above 20: a first baseman rated exactly 20 as a catcher leaves
+// the catcher's place empty and takes the bench's, at 21 he fills it.
+TEST_F(FreeAgentSigning, APlayerCountsAwayFromHisBestPositionOnlyAboveARatingOf20)
+{
+    for (const int16_t rating : {20, 21}) {
+        SCOPED_TRACE(rating);
+        SetUp();
+        league->rules_active_roster_limit = 11;
+        for (int i = 0; i < 3; ++i)
+            own(top, 1, 500);
+        for (int position = 3; position <= 9; ++position)
+            own(top, position, 500);
+        PLAYER* first_baseman = own(top, 3, 900);
+        first_baseman->fielding_experience[2] = 200;
+        first_baseman->internal_fielding_ratings.catcher_ability = 60;
+        bool found = false;
+        for (int32_t arm = 0; arm <= 255 && !found; ++arm) {
+            first_baseman->internal_fielding_ratings.catcher_arm = uint8_t(arm);
+            found = first_baseman->calc_position_rating(false, true, 2) == rating;
+        }
+        ASSERT_TRUE(found);
+        const std::array<int32_t, 15> counts = active_counts_by_position(top);
+        // Not a catcher, he takes the eleventh place at his own position.
+        EXPECT_EQ(counts[2], rating > 20 ? 1 : 0);
+        EXPECT_EQ(counts[3], rating > 20 ? 1 : 2);
+        EXPECT_EQ(counts[12], 3);
+        EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), 11);
+    }
+}
+
 // With a designated hitter the best bat left after the positions takes his
 // place, and the places after it go by overall value again: to the better
 // player of the two left, not to the better bat, and never to the hitter

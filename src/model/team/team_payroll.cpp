@@ -144,8 +144,12 @@ void visit_team_offers(int32_t team_id, HELD_MONEY* held, VISIT visit)
     if (!held || finding) {
         if (finding)
             held->places.clear();
-        for (int32_t i = 0; i < offers.count; ++i) {
-            const auto* offer = static_cast<const CONTRACT_OFFER*>(offers.get(i));
+        // A visit changes no offer and no list: the list's length and block
+        // are read once.
+        const int32_t count = offers.count;
+        void* const* slots = offers.data;
+        for (int32_t i = 0; i < count; ++i) {
+            const auto* offer = static_cast<const CONTRACT_OFFER*>(slots[i]);
             if (!offer || offer->contract_team_id != team_id)
                 continue;
             if (finding)
@@ -153,7 +157,7 @@ void visit_team_offers(int32_t team_id, HELD_MONEY* held, VISIT visit)
             visit(*offer);
         }
         if (finding) {
-            held->list_count = offers.count;
+            held->list_count = count;
             held->places_known = true;
         }
         return;
@@ -234,10 +238,11 @@ int32_t renewal_salary(const LEAGUE& league, const PLAYER& player)
 }
 
 // The club's active and 60-day lists as a walk over its players asks them
-// of one player after another: gathered into id sets the first time a
-// salary needs them, each of the lists' 200 slots read once for the walk.
-// A walk moves nobody on or off the lists. A set that could not hold a
-// list's ids (never for one list) sends the question to the list itself.
+// of one player after another: each gathered into an id set the first time
+// a salary needs it, its 200 slots read once for the walk (most walks ask
+// only the active list, of a minor-league deal). A walk moves nobody on or
+// off the lists. A set that could not hold a list's ids (never for one
+// list) sends the question to the list itself.
 class CLUB_LISTS {
 public:
     explicit CLUB_LISTS(const TEAM& team) : team_(team) {}
@@ -246,7 +251,10 @@ public:
 
     bool active(int32_t id)
     {
-        gather();
+        if (!active_gathered_) {
+            active_.gather(team_.rosters[ROSTER_ACTIVE]);
+            active_gathered_ = true;
+        }
         // The sets hold no 0 (an empty slot): such an id asks the list.
         return active_.complete() && id != 0 ? active_.contains(id) : listed(team_.rosters[ROSTER_ACTIVE], id);
     }
@@ -255,23 +263,19 @@ public:
     {
         if (active(id))
             return true;
+        if (!sixty_day_gathered_) {
+            sixty_day_.gather(team_.rosters[ROSTER_DL60]);
+            sixty_day_gathered_ = true;
+        }
         return sixty_day_.complete() && id != 0 ? sixty_day_.contains(id) : listed(team_.rosters[ROSTER_DL60], id);
     }
 
 private:
-    void gather()
-    {
-        if (gathered_)
-            return;
-        active_.gather(team_.rosters[ROSTER_ACTIVE]);
-        sixty_day_.gather(team_.rosters[ROSTER_DL60]);
-        gathered_ = true;
-    }
-
     const TEAM& team_;
     ROSTER_ID_SET active_;
     ROSTER_ID_SET sixty_day_;
-    bool gathered_ = false;
+    bool active_gathered_ = false;
+    bool sixty_day_gathered_ = false;
 };
 
 // What this season's salaries read of the league: the same for every player
@@ -287,8 +291,10 @@ struct SEASON_PAY {
 };
 
 // This season's salary of one player after the renewals (or outside the
-// offseason).
-int64_t season_salary(CLUB_LISTS& lists, const SEASON_PAY& pay, const PLAYER& player, bool minor_discount)
+// offseason). In line: the money questions of every club's day ask it of
+// each player of the organisation.
+[[gnu::always_inline]] inline int64_t season_salary(CLUB_LISTS& lists, const SEASON_PAY& pay, const PLAYER& player,
+                                                    bool minor_discount)
 {
     const PLAYER_CONTRACT& contract = player.contract;
     if (contract.is_major) {
@@ -479,15 +485,28 @@ int64_t sum_player_salaries(const TEAM& team, bool minor_discount, const PTRARRA
     HELD_MONEY* held = list ? nullptr : hold_of(team);
     return kept_or_walked(held ? &held->salaries[minor_discount ? 1 : 0] : nullptr, [&](bool& met_free_agent) {
         int64_t sum = 0;
-        bool free_agent = false;
+        uint32_t free_agents = 0;  // nonzero once a free agent is met
         CLUB_LISTS lists(team);
         const SEASON_PAY pay(league);
-        visit_players(team, list, [&](PLAYER& player) {
-            free_agent = free_agent || player.free_agent;
-            sum += projecting ? projected_salary(lists, *league, player)
-                              : season_salary(lists, pay, player, minor_discount);
-        });
-        met_free_agent = met_free_agent || free_agent;
+        // Whether the walk projects is the same for every player: each kind
+        // of walk is its own loop, and the discount is fixed for it too.
+        if (projecting) {
+            visit_players(team, list, [&](PLAYER& player) {
+                free_agents |= player.free_agent;
+                sum += projected_salary(lists, *league, player);
+            });
+        } else if (minor_discount) {
+            visit_players(team, list, [&](PLAYER& player) {
+                free_agents |= player.free_agent;
+                sum += season_salary(lists, pay, player, true);
+            });
+        } else {
+            visit_players(team, list, [&](PLAYER& player) {
+                free_agents |= player.free_agent;
+                sum += season_salary(lists, pay, player, false);
+            });
+        }
+        met_free_agent = met_free_agent || free_agents != 0;
         return sum;
     });
 }

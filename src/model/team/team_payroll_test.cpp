@@ -578,6 +578,87 @@ TEST_F(TeamPayrollHold, KeepsTheOrganisationsSumsOnlyWhereNothingCanMoveThem)
     EXPECT_FALSE(payroll_sums_held(*team, false));
 }
 
+// Each player of the organisation is paid as the lists name him, the plain
+// and the discounted sums alike, asked afresh, under a hold or at one
+// moment with the offers; a free agent among them (whatever his flag's
+// byte) keeps the hold from keeping the sum.
+TEST_F(TeamPayrollHold, EachPlayerIsPaidAsTheListsNameHimWhateverAsksIt)
+{
+    struct CASE {
+        const char* what;
+        void (*make)(TeamPayrollHold&);
+        int32_t plain;       // what he adds to the payroll
+        int32_t discounted;  // the same with the minor-league discount
+        bool kept = true;
+    };
+    const CASE cases[] = {
+        {"a player on two lists",
+         [](TeamPayrollHold& t) {
+             TEAM* affiliate = t.add_team();
+             affiliate->parent_team_id = t.team->team_id;
+             t.team->affiliates[0] = affiliate->team_id;
+             put(affiliate, ROSTER_ALL, t.signed_player({1000000})->id);
+         },
+         2000000, 2000000},
+        {"an extension from next year",
+         [](TeamPayrollHold& t) {
+             PLAYER* p = t.signed_player({900000});
+             p->contract_extension.years = 3;
+             p->contract_extension.salary[0] = 1500000;
+         },
+         900000, 900000},
+        {"a contract of no years", [](TeamPayrollHold& t) { t.signed_player({800000})->contract.years = 0; }, 0, 0},
+        {"a minimum salary in the minors", [](TeamPayrollHold& t) { t.signed_player({MINIMUM}); }, MINIMUM,
+         round_to_int(0.165 * MINIMUM)},
+        {"a minimum salary on the 60-day list",
+         [](TeamPayrollHold& t) { put(t.team, ROSTER_DL60, t.signed_player({MINIMUM})->id); }, MINIMUM, MINIMUM},
+        {"a minor-league deal on the active list",
+         [](TeamPayrollHold& t) {
+             PLAYER* p = t.signed_player({0});
+             p->contract.is_major = 0;
+             put(t.team, ROSTER_ACTIVE, p->id);
+         },
+         MINIMUM, MINIMUM},
+        {"a minor-league deal on the 60-day list",
+         [](TeamPayrollHold& t) {
+             PLAYER* p = t.signed_player({0});
+             p->contract.is_major = 0;
+             put(t.team, ROSTER_DL60, p->id);
+         },
+         0, 0},
+        {"a minor-league deal on the active list, a minimum salary on the 60-day list",
+         [](TeamPayrollHold& t) {
+             PLAYER* p = t.signed_player({0});
+             p->contract.is_major = 0;
+             put(t.team, ROSTER_ACTIVE, p->id);
+             put(t.team, ROSTER_DL60, t.signed_player({MINIMUM})->id);
+         },
+         2 * MINIMUM, 2 * MINIMUM},
+        {"a free agent", [](TeamPayrollHold& t) { t.signed_player({600000})->free_agent = 2; }, 600000, 600000, false},
+        {"another club's offer to the courted player",
+         [](TeamPayrollHold& t) { t.offer_to(t.courted, t.add_team(), 900000, 0)->is_major = 1; }, 0, 0},
+    };
+    const int32_t base = 2000000 + MINIMUM;
+    const int32_t base_discounted = 2000000 + round_to_int(0.165 * MINIMUM);
+    const int32_t offered = 700000;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        c.make(*this);
+        EXPECT_EQ(team->compute_player_payroll(false), base + c.plain);
+        EXPECT_EQ(team->compute_player_payroll(false, true), base_discounted + c.discounted);
+        EXPECT_EQ(PAYROLL_MOMENT(*team).player_payroll(), base + c.plain + offered);
+        PAYROLL_HOLD hold(*team);
+        for (int32_t asked = 0; asked < 2; ++asked) {
+            EXPECT_EQ(team->compute_player_payroll(false), base + c.plain);
+            EXPECT_EQ(team->compute_player_payroll(false, true), base_discounted + c.discounted);
+            EXPECT_EQ(PAYROLL_MOMENT(*team).player_payroll(), base + c.plain + offered);
+        }
+        team->compute_staff_payroll();
+        EXPECT_EQ(payroll_sums_held(*team, false), c.kept);
+    }
+}
+
 // In the offseason before the renewals an arbitration case is projected
 // at his renewal, which in a reserve-clause league draws: the hold walks
 // again every time, so the draws stay those of a game without it.
