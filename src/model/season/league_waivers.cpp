@@ -2,7 +2,9 @@
 // trades completed or cancelled, the cached list of players on waivers; and
 // whether the trade deadline is close.
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "model/contracts/ai_trade_context.h"
 #include "model/contracts/trade.h"
@@ -230,8 +232,21 @@ void LEAGUE::process_waiver_claims()
     get_teams(&teams, true);
     for (int32_t i = 0; i < teams.count; ++i)
         add_waiver_players(static_cast<TEAM*>(teams.get(i)), &waiver_players, false);
+    // Only a club whose own player on the list holds a claim it may still
+    // take back has anything to pull back, and a club's pull-back changes
+    // the waiver state of its own players alone: those clubs are found in
+    // one walk, and the others are still drawn in turn but not asked.
+    static std::vector<int32_t> pulling;
+    pulling.clear();
+    for (int32_t i = 0; i < waiver_players.count; ++i) {
+        const auto* player = static_cast<const PLAYER*>(waiver_players.get(i));
+        if (player && player->claimed_team_id != 0 && !player->irrevocable_waivers &&
+            std::find(pulling.begin(), pulling.end(), player->organization_id) == pulling.end())
+            pulling.push_back(player->organization_id);
+    }
     while (auto* team = static_cast<TEAM*>(take_random_team(&teams)))
-        team->ai_pull_back_claimed_players();
+        if (std::find(pulling.begin(), pulling.end(), team->team_id) != pulling.end())
+            team->ai_pull_back_claimed_players();
 
     for (int32_t i = 0; i < waiver_players.count; ++i) {
         auto* player = static_cast<PLAYER*>(waiver_players.get(i));

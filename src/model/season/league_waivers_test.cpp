@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/contracts/trade.h"
@@ -84,6 +85,49 @@ TEST_F(Waivers, AComputerOwnerPullsBackARevocableClaimItsRosterWants)
     EXPECT_EQ(player->is_on_waivers, 0);
     EXPECT_EQ(player->claimed_team_id, 0);
     EXPECT_EQ(league->waiver_players.count, 0);
+}
+
+// On the same day each club is asked about its own claimed players alone:
+// whoever else's players are on the list, and in whatever state, a club
+// with a revocable claim on one of its own takes him back and the others'
+// players keep their claims.
+TEST_F(Waivers, EachOwnerPullsBackOnlyItsOwnRevocableClaims)
+{
+    struct CASE {
+        const char* name;
+        bool claimed;
+        bool irrevocable;
+        bool pulled_back;
+    };
+    const CASE cases[] = {
+        {"revocable claim", true, false, true},
+        {"irrevocable claim", true, true, false},
+        {"no claim", false, false, false},
+    };
+    // Every state of every other club's player on the list alongside.
+    for (const CASE& mine : cases) {
+        for (const CASE& theirs : cases) {
+            SCOPED_TRACE(std::string(mine.name) + " beside another club's " + theirs.name);
+            SetUp();
+            TEAM* other = add_league_team();
+            PLAYER* their_player = add_player();
+            sign(other, their_player);
+            static const int32_t draws[] = {0, 0, 0};
+            set_random_script(draws, 3);
+            const std::pair<PLAYER*, const CASE*> players[] = {{player, &mine}, {their_player, &theirs}};
+            for (const auto& [p, c] : players) {
+                p->is_on_waivers = 1;
+                p->days_on_waivers_left = 2;
+                p->irrevocable_waivers = c->irrevocable ? 1 : 0;
+                p->claimed_team_id = c->claimed ? claimer->team_id : 0;
+            }
+            league->process_waiver_claims();
+            for (const auto& [p, c] : players) {
+                EXPECT_EQ(p->is_on_waivers, c->pulled_back ? 0 : 1) << p->id;
+                EXPECT_EQ(p->claimed_team_id, c->claimed && !c->pulled_back ? claimer->team_id : 0) << p->id;
+            }
+        }
+    }
 }
 
 // A club with no room on its roster list cannot take him: he stays with his
