@@ -3,6 +3,7 @@
 // an affiliate's copy and the value multiplier; the running strategies.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -318,6 +319,44 @@ TEST_F(ActiveRosterSelection, KeepBonusOfAnOutOfOptionsPlayerRisesWhenHeIsYoungA
         p->values.talent_value = c.talent;
         p->options_used = c.options_used;
         EXPECT_NEAR(player_keep_bonus(league, p), c.bonus, 1e-9) << c.age << " " << c.talent << " " << c.options_used;
+    }
+}
+
+// The salary term is that of the lowest tier whose salary he reaches, as a
+// walk from the top tier down that lets each tier reached replace the term
+// finds it: on ascending tiers, on tiers out of order and on a salary below
+// every tier or exactly at one.
+TEST_F(ActiveRosterSelection, KeepBonusSalaryTermIsThatOfTheLowestTierReached)
+{
+    using LADDER = std::array<uint32_t, LEAGUE_PLAYER_SALARIES>;
+    const LADDER ladders[] = {
+        {0, 100, 200, 400, 800, 1600, 3200, 6400},
+        {0, 5000, 200, 400, 800, 1600, 3200, 6400},
+        {0, 9000, 8000, 7000, 6000, 5000, 4000, 3000},
+        {0, 700, 700, 300, 300, 9000, 100, 9000},
+    };
+    const int64_t salaries[] = {0, 99, 100, 150, 299, 300, 700, 3000, 4000, 6400, 10000};
+    static constexpr double TIER_BONUS[LEAGUE_PLAYER_SALARIES] = {0.0, 0.02, 0.05, 0.1, 0.2, 0.35, 0.7, 1.0};
+    league->rules_financials = 1;
+    PLAYER* p = hitter(3, 100);
+    p->draft_year = 1900;
+    p->contract.years = 1;
+    p->contract.current_year = 0;
+    p->contract.is_major = 0;
+    p->contract_extension.salary[0] = 0;
+    for (const LADDER& ladder : ladders) {
+        std::copy(ladder.begin(), ladder.end(), league->rules_player_salary);
+        for (int64_t salary : salaries) {
+            p->contract.salary[0] = int32_t(salary);
+            double term = 0.0;
+            for (int32_t tier = LEAGUE_PLAYER_SALARIES - 1; tier >= 1; --tier)
+                if (salary >= int64_t(ladder[size_t(tier)]))
+                    term = TIER_BONUS[tier];
+            // A salary of at least tier 3 on a contract of more than two
+            // years to run would add more: the contract runs one year.
+            EXPECT_NEAR(player_keep_bonus(league, p), term / 2.0, 1e-12)
+                << "tier 1 at " << ladder[1] << ", salary " << salary;
+        }
     }
 }
 
