@@ -76,6 +76,57 @@ void for_each_listed_id(const int32_t (&slots)[TEAM_ROSTER_SLOTS], VISIT visit)
 #endif
 }
 
+// As for_each_listed_id, with visit(slot) given the place of each filled
+// slot instead of its id. Kept apart from the id walk, whose callers draw
+// lists all day: built on one walk, the id walk compiled less tightly.
+template <typename VISIT>
+void for_each_listed_slot_by_blocks(const int32_t (&slots)[TEAM_ROSTER_SLOTS], VISIT visit)
+{
+    constexpr int32_t BLOCK = 8;
+    static_assert(TEAM_ROSTER_SLOTS % BLOCK == 0);
+    for (int32_t block = 0; block < TEAM_ROSTER_SLOTS; block += BLOCK) {
+        uint64_t words[4];
+        static_assert(sizeof(words) == BLOCK * sizeof(int32_t));
+        std::memcpy(words, &slots[block], sizeof(words));
+        if ((words[0] | words[1] | words[2] | words[3]) == 0)
+            continue;
+        for (int32_t k = 0; k < BLOCK; ++k)
+            if (slots[block + k] != 0)
+                visit(block + k);
+    }
+}
+
+template <typename VISIT>
+void for_each_listed_slot(const int32_t (&slots)[TEAM_ROSTER_SLOTS], VISIT visit)
+{
+#if defined(__SSE2__)
+    constexpr int32_t CHUNK = 16;
+    constexpr int32_t HALF = CHUNK / 2;
+    static_assert(TEAM_ROSTER_SLOTS % HALF == 0);
+    auto four = [&](int32_t at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&slots[at])); };
+    const __m128i zero = _mm_setzero_si128();
+    auto empty_marks = [&](__m128i low, __m128i high) {
+        return uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_packs_epi16(low, high), zero)));
+    };
+    auto visit_filled = [&](int32_t at, uint32_t filled) {
+        for (; filled != 0; filled &= filled - 1)
+            visit(at + std::countr_zero(filled));
+    };
+    int32_t at = 0;
+    for (; at + CHUNK <= TEAM_ROSTER_SLOTS; at += CHUNK) {
+        const uint32_t empty = empty_marks(_mm_packs_epi32(four(at), four(at + 4)),
+                                           _mm_packs_epi32(four(at + 8), four(at + 12)));
+        visit_filled(at, ~empty & 0xFFFFu);
+    }
+    if (at < TEAM_ROSTER_SLOTS) {
+        const __m128i half = _mm_packs_epi32(four(at), four(at + 4));
+        visit_filled(at, ~empty_marks(half, half) & 0xFFu);
+    }
+#else
+    for_each_listed_slot_by_blocks(slots, visit);
+#endif
+}
+
 // Appends the player of every filled slot that names an existing player, in
 // slot order; clear_marks also clears each one's lineup mark.
 void append_roster_players(PTRARRAY* list, const int32_t (&slots)[TEAM_ROSTER_SLOTS], bool clear_marks);

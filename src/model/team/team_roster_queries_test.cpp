@@ -210,6 +210,26 @@ TEST(RosterSlotWalk, EveryNonzeroIdIsVisitedInSlotOrder)
             EXPECT_EQ(visited, expected) << name << ", first slot " << first;
         }
     }
+
+    // The walks by slot visit the same slots, each with its place.
+    using SLOT_WALK = void (*)(const int32_t (&)[TEAM_ROSTER_SLOTS], VISITOR);
+    const std::pair<const char*, SLOT_WALK> slot_walks[] = {
+        {"for_each_listed_slot", &for_each_listed_slot<VISITOR>},
+        {"for_each_listed_slot_by_blocks", &for_each_listed_slot_by_blocks<VISITOR>},
+    };
+    for (const auto& [name, walk] : slot_walks) {
+        for (int32_t first = 0; first < 16; ++first) {
+            int32_t slots[TEAM_ROSTER_SLOTS] = {};
+            std::vector<int32_t> expected;
+            for (int32_t slot = first, k = 0; slot < TEAM_ROSTER_SLOTS; slot += 17 + k % 3, ++k) {
+                slots[slot] = awkward[k % std::size(awkward)];
+                expected.push_back(slot);
+            }
+            std::vector<int32_t> visited;
+            walk(slots, [&](int32_t slot) { visited.push_back(slot); });
+            EXPECT_EQ(visited, expected) << name << ", first slot " << first;
+        }
+    }
 }
 
 TEST_F(TeamRosterLists, PositionCountsUseThePitchersRole)

@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/staff/foreign_person.h"
+#include "model/team/roster_list_append.h"
 #include "model/team/roster_slots.h"
 #include "model/team/team.h"
 #include "model/transactions/roster_id_set.h"
@@ -566,22 +566,15 @@ void TEAM::select_active_roster(bool unrestricted)
         ROSTER_ID_SET disabled;
         disabled.gather_organisation_dl(*this);
         int32_t copied = 0;
-        const int32_t* listed = rosters[ROSTER_ALL];
-        for (int32_t slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot) {
-            // A block of empty slots copies nothing: passed over at once, a
-            // list holds some thirty players in its 200 slots.
-            constexpr int32_t BLOCK = 8;
-            static_assert(TEAM_ROSTER_SLOTS % BLOCK == 0);
-            if (slot % BLOCK == 0) {
-                uint64_t words[BLOCK / 2];
-                std::memcpy(words, listed + slot, sizeof(words));
-                if ((words[0] | words[1] | words[2] | words[3]) == 0) {
-                    if (limit != 0 && in_season && copied >= limit)
-                        break;
-                    slot += BLOCK - 1;
-                    continue;
-                }
-            }
+        const int32_t(&listed)[TEAM_ROSTER_SLOTS] = rosters[ROSTER_ALL];
+        // In season the copy stops once the limit is reached. Only the
+        // filled slots are visited, in slot order: a list holds some thirty
+        // players in its 200 slots.
+        const bool capped = limit != 0 && in_season;
+        bool full = false;
+        for_each_listed_slot(listed, [&](int32_t slot) {
+            if (full)
+                return;
             const int32_t id = listed[slot];
             if (id > 0 && !(disabled.complete() ? disabled.contains(id) : is_on_disabled_list(id, false))) {
                 rosters[ROSTER_ACTIVE][slot] = id;
@@ -589,9 +582,9 @@ void TEAM::select_active_roster(bool unrestricted)
                     p->is_active = 1;
                 ++copied;
             }
-            if (limit != 0 && in_season && copied >= limit)
-                break;
-        }
+            if (capped && copied >= limit)
+                full = true;
+        });
         return;
     }
 

@@ -3,6 +3,7 @@
 // an affiliate's copy and the value multiplier; the running strategies.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -321,6 +322,44 @@ TEST_F(ActiveRosterSelection, KeepBonusOfAnOutOfOptionsPlayerRisesWhenHeIsYoungA
     }
 }
 
+// The salary term is that of the lowest tier whose salary he reaches, as a
+// walk from the top tier down that lets each tier reached replace the term
+// finds it: on ascending tiers, on tiers out of order and on a salary below
+// every tier or exactly at one.
+TEST_F(ActiveRosterSelection, KeepBonusSalaryTermIsThatOfTheLowestTierReached)
+{
+    using LADDER = std::array<uint32_t, LEAGUE_PLAYER_SALARIES>;
+    const LADDER ladders[] = {
+        {0, 100, 200, 400, 800, 1600, 3200, 6400},
+        {0, 5000, 200, 400, 800, 1600, 3200, 6400},
+        {0, 9000, 8000, 7000, 6000, 5000, 4000, 3000},
+        {0, 700, 700, 300, 300, 9000, 100, 9000},
+    };
+    const int64_t salaries[] = {0, 99, 100, 150, 299, 300, 700, 3000, 4000, 6400, 10000};
+    static constexpr double TIER_BONUS[LEAGUE_PLAYER_SALARIES] = {0.0, 0.02, 0.05, 0.1, 0.2, 0.35, 0.7, 1.0};
+    league->rules_financials = 1;
+    PLAYER* p = hitter(3, 100);
+    p->draft_year = 1900;
+    p->contract.years = 1;
+    p->contract.current_year = 0;
+    p->contract.is_major = 0;
+    p->contract_extension.salary[0] = 0;
+    for (const LADDER& ladder : ladders) {
+        std::copy(ladder.begin(), ladder.end(), league->rules_player_salary);
+        for (int64_t salary : salaries) {
+            p->contract.salary[0] = int32_t(salary);
+            double term = 0.0;
+            for (int32_t tier = LEAGUE_PLAYER_SALARIES - 1; tier >= 1; --tier)
+                if (salary >= int64_t(ladder[size_t(tier)]))
+                    term = TIER_BONUS[tier];
+            // A salary of at least tier 3 on a contract of more than two
+            // years to run would add more: the contract runs one year.
+            EXPECT_NEAR(player_keep_bonus(league, p), term / 2.0, 1e-12)
+                << "tier 1 at " << ladder[1] << ", salary " << salary;
+        }
+    }
+}
+
 // Expanded rosters: the 40-man limit less the short list caps the roster,
 // and the places beyond the regular limit split by the roster setup.
 TEST_F(ActiveRosterSelection, ExpandedRostersGrowToTheFortyManLimitLessTheShortList)
@@ -382,6 +421,70 @@ TEST_F(ActiveRosterSelection, AffiliateTakesItsFirstHealthyIdsUpToTheLimit)
     EXPECT_FALSE(affiliate->is_on_active_roster(players[3]->id));
     EXPECT_TRUE(affiliate->is_on_active_roster(players[25]->id));
     EXPECT_FALSE(affiliate->is_on_active_roster(players[26]->id));
+}
+
+// An affiliate's copy answers as a walk of every slot in turn would: each
+// healthy listed id goes to the same slot of the active roster, and in
+// season the walk stops once the limit is reached. The listed players stand
+// anywhere among the slots, with empty slots, a damaged id and disabled
+// players between them.
+TEST_F(ActiveRosterSelection, AffiliateCopyAnswersAsTheSlotBySlotWalk)
+{
+    struct CASE {
+        const char* name;
+        uint16_t limit;
+        bool in_season;
+        std::vector<int> slots;  // where the players stand, in order of creation
+        std::vector<int> disabled;  // which of them are on the 60-day list
+    };
+    const CASE cases[] = {
+        {"limit reached past a gap", 25, true, {0, 1, 2, 3, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53,
+                                                  54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 199}, {2}},
+        {"limit within the first block", 3, true, {5, 6, 7, 8, 9, 150}, {1}},
+        {"out of season nobody stops it", 3, false, {5, 6, 7, 8, 9, 150, 199}, {}},
+        {"no limit", 0, true, {16, 31, 32, 100, 198}, {0}},
+        {"a limit of one with the first slot empty", 1, true, {1, 9, 10}, {}},
+        {"a limit of one with the first listed disabled", 1, true, {0, 9, 10}, {0}},
+        {"the limit reached by the last listed player", 4, true, {12, 77, 140, 199}, {}},
+    };
+    for (const CASE& c : cases) {
+        TearDown();
+        SetUp();
+        TEAM* affiliate = add_affiliate(2);
+        minors->league_state = c.in_season ? LEAGUE_STATE_REGULAR_SEASON : LEAGUE_STATE_PRESEASON;
+        minors->rules_active_roster_limit = c.limit;
+        std::vector<PLAYER*> players;
+        for (size_t i = 0; i < c.slots.size(); ++i)
+            players.push_back(player_of(affiliate, false));
+        std::fill(std::begin(affiliate->rosters[ROSTER_ALL]), std::end(affiliate->rosters[ROSTER_ALL]), 0);
+        for (size_t i = 0; i < c.slots.size(); ++i)
+            affiliate->rosters[ROSTER_ALL][c.slots[i]] = players[i]->id;
+        for (int k : c.disabled)
+            put(affiliate, ROSTER_DL60, players[size_t(k)]->id);
+        if (affiliate->rosters[ROSTER_ALL][11] == 0)
+            affiliate->rosters[ROSTER_ALL][11] = -7;
+
+        // The plain walk: every slot in turn.
+        int32_t expected[TEAM_ROSTER_SLOTS] = {};
+        const bool capped = c.limit != 0 && c.in_season;
+        int32_t copied = 0;
+        for (int32_t slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot) {
+            const int32_t id = affiliate->rosters[ROSTER_ALL][slot];
+            if (id > 0 && !affiliate->is_on_disabled_list(id, false)) {
+                expected[slot] = id;
+                ++copied;
+            }
+            if (capped && copied >= c.limit)
+                break;
+        }
+
+        affiliate->select_active_roster(false);
+        for (int32_t slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot)
+            EXPECT_EQ(affiliate->rosters[ROSTER_ACTIVE][slot], expected[slot]) << c.name << ", slot " << slot;
+        for (const PLAYER* p : players)
+            EXPECT_EQ(p->is_active != 0, std::count(std::begin(expected), std::end(expected), p->id) == 1)
+                << c.name << ", player " << p->id;
+    }
 }
 
 TEST_F(ActiveRosterSelection, ForeignPlayerLimits)

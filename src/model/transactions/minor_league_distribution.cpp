@@ -781,18 +781,20 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
     }
     for (size_t level = 0; level < levels.size(); ++level) {
         TEAM* affiliate = levels[level];
-        int32_t kept[TEAM_ROSTER_SLOTS] = {};
+        // Only the first kept_count are read: the list is walked by its
+        // filled slots, in slot order, passing over the empty ones at once.
+        int32_t kept[TEAM_ROSTER_SLOTS];
         int32_t kept_count = 0;
-        for (int32_t id : affiliate->rosters[ROSTER_ALL]) {
+        for_each_listed_id(affiliate->rosters[ROSTER_ALL], [&](int32_t id) {
             if (id <= 0)
-                continue;
+                return;
             const bool ours = all_marked ? marks.is_pooled(id)
                                          : std::any_of(entries.begin(), entries.end(), [id](const POOL_ENTRY& e) {
                                                return e.player->id == id && e.state == IN_POOL;
                                            });
             if (!ours)
                 kept[kept_count++] = id;
-        }
+        });
         std::fill(std::begin(affiliate->rosters[ROSTER_ALL]), std::end(affiliate->rosters[ROSTER_ALL]), 0);
         std::fill(std::begin(affiliate->rosters[ROSTER_ACTIVE]), std::end(affiliate->rosters[ROSTER_ACTIVE]), 0);
         std::fill(std::begin(affiliate->rosters[ROSTER_40_MAN]), std::end(affiliate->rosters[ROSTER_40_MAN]), 0);
@@ -806,6 +808,9 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
         TEAM* affiliate = levels[level];
         ROSTER_ID_SET disabled;
         disabled.gather(affiliate->rosters[ROSTER_DL60]);
+        // Most levels have nobody on it: no pool player would be found.
+        if (disabled.empty())
+            continue;
         for (POOL_ENTRY& e : entries)
             if (e.state == IN_POOL && disabled.contains(e.player->id) && lists[level].put(e.player->id)) {
                 e.state = PLACED;
@@ -817,9 +822,12 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
     for (TEAM* affiliate : levels) {
         if (!in_season(find_league(affiliate->league_id)))
             continue;
-        const int32_t own = int32_t(std::count_if(entries.begin(), entries.end(), [affiliate](const POOL_ENTRY& e) {
-            return e.state == IN_POOL && e.player->team_id == affiliate->team_id;
-        }));
+        // Counted only as far as the answer needs: past the thin mark the
+        // affiliate is not thin, however many more it has.
+        int32_t own = 0;
+        for (const POOL_ENTRY& e : entries)
+            if (e.state == IN_POOL && e.player->team_id == affiliate->team_id && ++own > THIN_AFFILIATE)
+                break;
         if (own <= THIN_AFFILIATE)
             full = true;
     }

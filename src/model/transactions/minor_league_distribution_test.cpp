@@ -471,12 +471,25 @@ TEST_F(MinorLeagueDistribution, EveryPoolPlayerEndsOnAListOrReleased)
         PLAYER* disabled = prospect(high, 1);
         put(high, ROSTER_DL60, disabled->id);
         PLAYER* better = prospect(low, 400);
+        // A second one held by waivers, listed before the first after it
+        // moved far down the list past empty slots: the two keep their
+        // order in the list, not that of their ids.
+        PLAYER* claimed = prospect(high, 450);
+        claimed->designated_for_assignment = 1;
+        claimed->is_on_waivers = 1;
+        claimed->claimed_team_id = 99;
+        for (int32_t& id : high->rosters[ROSTER_ALL])
+            if (id == on_waivers->id)
+                id = 0;
+        high->rosters[ROSTER_ALL][150] = on_waivers->id;
         distribute(true);
         EXPECT_TRUE(on_list(high, on_waivers));
         EXPECT_EQ(on_waivers->designated_for_assignment, 1);
         EXPECT_TRUE(on_list(high, disabled));
         EXPECT_TRUE(on_list(high, better));
-        expect_none_lost({on_waivers, disabled, better}, {top, high, low});
+        EXPECT_EQ(high->rosters[ROSTER_ALL][0], claimed->id);
+        EXPECT_EQ(high->rosters[ROSTER_ALL][1], on_waivers->id);
+        expect_none_lost({on_waivers, claimed, disabled, better}, {top, high, low});
     }
 }
 

@@ -45,6 +45,8 @@ public:
     }
 
     bool complete() const { return complete_; }
+    // No id gathered nor inserted: contains answers false for every id.
+    bool empty() const { return count_ == 0 && complete_; }
 
     // The ids are kept in order: a question is a binary search.
     bool contains(int32_t id) const

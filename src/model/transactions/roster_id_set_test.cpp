@@ -64,6 +64,9 @@ TEST_F(RosterIdSet, AGatheredListAnswersAsTheListForEveryId)
         for (int32_t id = -5; id <= 301; ++id)
             EXPECT_EQ(set.contains(id), top->is_on_active_roster(id)) << c.name << " id " << id;
         EXPECT_FALSE(set.contains(1000)) << c.name;
+        // Empty only when no slot holds an id: a walk may then skip its
+        // questions.
+        EXPECT_EQ(set.empty(), c.slots.empty()) << c.name;
     }
 
     // Two full disabled lists hold more ids than the set: it says so, and
@@ -107,6 +110,21 @@ TEST_F(RosterIdSet, InsertEraseAndOverflow)
     set.gather(top->rosters[ROSTER_ACTIVE]);
     EXPECT_TRUE(set.complete());
     EXPECT_FALSE(set.contains(10));
+
+    // Empty while it holds no id, whether nothing was gathered or the last
+    // id was erased; an overflowing set is never empty.
+    std::fill(std::begin(top->rosters[ROSTER_DL60]), std::end(top->rosters[ROSTER_DL60]), 0);
+    ROSTER_ID_SET few;
+    few.gather(top->rosters[ROSTER_DL60]);
+    EXPECT_TRUE(few.empty());
+    few.insert(42);
+    EXPECT_FALSE(few.empty());
+    few.erase(42);
+    EXPECT_TRUE(few.empty());
+    EXPECT_FALSE(few.contains(42));
+    for (int32_t id = 1; id <= ROSTER_ID_SET::CAPACITY + 1; ++id)
+        few.insert(id);
+    EXPECT_FALSE(few.empty());
 }
 
 // Ids far apart can share the quick answer's bit: each still answers for
