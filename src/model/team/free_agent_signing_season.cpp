@@ -330,13 +330,20 @@ struct SEASON_MARKET {
         // The walk signs and moves nobody and changes no league setting: the
         // foreigner rules are read once for all of it.
         const FOREIGNER_CHECK foreigner_rules(rules, team.team_id);
-        for (int32_t i = 0; i < rules.free_agent_players.count; ++i) {
-            prefetch_market_reads<MARKET_READS::UP_TO_OFFERS>(rules.free_agent_players, i);
-            auto* p = static_cast<PLAYER*>(rules.free_agent_players.data[i]);
+        // Nor does it add a free agent to the market or take one from it:
+        // the list and the two clubs' ids are read once, not again after
+        // each of the calls the walk makes for the few with offers.
+        void* const* const market = rules.free_agent_players.data;
+        const int32_t market_size = rules.free_agent_players.count;
+        const int32_t team_id = team.team_id;
+        const int32_t organization_id = organization.team_id;
+        for (int32_t i = 0; i < market_size; ++i) {
+            prefetch_market_reads<MARKET_READS::UP_TO_OFFERS>(market, market_size, i);
+            auto* p = static_cast<PLAYER*>(market[i]);
             // Few are in talks with the club (most have no offer at all):
             // that is asked first, the rules after.
-            if (!p || !in_talks_with_team(*p, team.team_id) || !p->free_agent ||
-                p->last_organization_id == organization.team_id || p->injury_left > 0 ||
+            if (!p || !in_talks_with_team(*p, team_id) || !p->free_agent ||
+                p->last_organization_id == organization_id || p->injury_left > 0 ||
                 !foreigner_rules.allows(p->id, false, false))
                 continue;
             update_scouted_values_for_player(viewer, p, main);
