@@ -337,15 +337,13 @@ struct SEASON_MARKET {
         const int32_t market_size = rules.free_agent_players.count;
         const int32_t team_id = team.team_id;
         const int32_t organization_id = organization.team_id;
-        for (int32_t i = 0; i < market_size; ++i) {
-            prefetch_market_reads<MARKET_READS::UP_TO_OFFERS>(market, market_size, i);
-            auto* p = static_cast<PLAYER*>(market[i]);
+        auto take_if_in_talks = [&](PLAYER* p) {
             // Few are in talks with the club (most have no offer at all):
             // that is asked first, the rules after.
             if (!p || !in_talks_with_team(*p, team_id) || !p->free_agent ||
                 p->last_organization_id == organization_id || p->injury_left > 0 ||
                 !foreigner_rules.allows(p->id, false, false))
-                continue;
+                return;
             update_scouted_values_for_player(viewer, p, main);
             p->scouted_overall_before = p->scouted_values.overall_value;
             const int32_t slot = slot_of(p, false);
@@ -360,7 +358,23 @@ struct SEASON_MARKET {
             p->ideal_roster_mark = 1;  // in the pool already
             pool.push_back(p);
             in_talks.push_back(p);
+        };
+        // The walk itself asks only what in_talks_with_team asks first, and
+        // hands the few with an offer on. Up to the last few the free agent
+        // asked for ahead is in the list: only those are walked without him.
+        auto look_at = [&](void* entry) {
+            auto* p = static_cast<PLAYER*>(entry);
+            if (p && (p->contract_offers.count != 0 || p->best_contract_offer_id != 0))
+                take_if_in_talks(p);
+        };
+        constexpr int32_t AHEAD = market_walk_ahead(MARKET_READS::UP_TO_OFFERS);
+        int32_t i = 0;
+        for (; i + AHEAD < market_size; ++i) {
+            prefetch_market_record<MARKET_READS::UP_TO_OFFERS>(market[i + AHEAD]);
+            look_at(market[i]);
         }
+        for (; i < market_size; ++i)
+            look_at(market[i]);
     }
 
     void find_needs()
