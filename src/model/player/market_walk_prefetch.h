@@ -48,15 +48,15 @@ constexpr int32_t market_walk_ahead(MARKET_READS reads)
     return reads == MARKET_READS::UP_TO_OFFERS ? 12 : 6;
 }
 
-// For the walk at position i of the list of players. The form is the
-// walk's own, fixed where it is written: the lines asked cost no choice.
+// For a walk about to reach the player (none: nothing is asked). The form
+// is the walk's own, fixed where it is written: the lines asked cost no
+// choice.
 template <MARKET_READS READS>
-inline void prefetch_market_reads(const PTRARRAY& list, int32_t i)
+inline void prefetch_market_record(const void* player)
 {
-    const int32_t ahead = i + market_walk_ahead(READS);
-    if (ahead >= list.count || !list.data[ahead])
+    if (!player)
         return;
-    const char* record = static_cast<const char*>(list.data[ahead]);
+    const char* record = static_cast<const char*>(player);
     if constexpr (READS == MARKET_READS::UP_TO_OFFERS) {
         prefetch_record_lines<MARKET_READS_BEGIN, MARKET_OFFERS_END>(record);
     } else if constexpr (READS == MARKET_READS::UP_TO_VALUES) {
@@ -67,6 +67,23 @@ inline void prefetch_market_reads(const PTRARRAY& list, int32_t i)
     } else {
         prefetch_record_lines<MARKET_READS_BEGIN, MARKET_READS_END>(record);
     }
+}
+
+// For the walk at position i of the count players laid out from players
+// on.
+template <MARKET_READS READS>
+inline void prefetch_market_reads(void* const* players, int32_t count, int32_t i)
+{
+    const int32_t ahead = i + market_walk_ahead(READS);
+    if (ahead < count)
+        prefetch_market_record<READS>(players[ahead]);
+}
+
+// The same for the walk at position i of the list of players.
+template <MARKET_READS READS>
+inline void prefetch_market_reads(const PTRARRAY& list, int32_t i)
+{
+    prefetch_market_reads<READS>(list.data, list.count, i);
 }
 
 // ---- The walks' first questions, asked in line ----------------------------------------------

@@ -330,15 +330,20 @@ struct SEASON_MARKET {
         // The walk signs and moves nobody and changes no league setting: the
         // foreigner rules are read once for all of it.
         const FOREIGNER_CHECK foreigner_rules(rules, team.team_id);
-        for (int32_t i = 0; i < rules.free_agent_players.count; ++i) {
-            prefetch_market_reads<MARKET_READS::UP_TO_OFFERS>(rules.free_agent_players, i);
-            auto* p = static_cast<PLAYER*>(rules.free_agent_players.data[i]);
+        // Nor does it add a free agent to the market or take one from it:
+        // the list and the two clubs' ids are read once, not again after
+        // each of the calls the walk makes for the few with offers.
+        void* const* const market = rules.free_agent_players.data;
+        const int32_t market_size = rules.free_agent_players.count;
+        const int32_t team_id = team.team_id;
+        const int32_t organization_id = organization.team_id;
+        auto take_if_in_talks = [&](PLAYER* p) {
             // Few are in talks with the club (most have no offer at all):
             // that is asked first, the rules after.
-            if (!p || !in_talks_with_team(*p, team.team_id) || !p->free_agent ||
-                p->last_organization_id == organization.team_id || p->injury_left > 0 ||
+            if (!p || !in_talks_with_team(*p, team_id) || !p->free_agent ||
+                p->last_organization_id == organization_id || p->injury_left > 0 ||
                 !foreigner_rules.allows(p->id, false, false))
-                continue;
+                return;
             update_scouted_values_for_player(viewer, p, main);
             p->scouted_overall_before = p->scouted_values.overall_value;
             const int32_t slot = slot_of(p, false);
@@ -353,7 +358,23 @@ struct SEASON_MARKET {
             p->ideal_roster_mark = 1;  // in the pool already
             pool.push_back(p);
             in_talks.push_back(p);
+        };
+        // The walk itself asks only what in_talks_with_team asks first, and
+        // hands the few with an offer on. Up to the last few the free agent
+        // asked for ahead is in the list: only those are walked without him.
+        auto look_at = [&](void* entry) {
+            auto* p = static_cast<PLAYER*>(entry);
+            if (p && (p->contract_offers.count != 0 || p->best_contract_offer_id != 0))
+                take_if_in_talks(p);
+        };
+        constexpr int32_t AHEAD = market_walk_ahead(MARKET_READS::UP_TO_OFFERS);
+        int32_t i = 0;
+        for (; i + AHEAD < market_size; ++i) {
+            prefetch_market_record<MARKET_READS::UP_TO_OFFERS>(market[i + AHEAD]);
+            look_at(market[i]);
         }
+        for (; i < market_size; ++i)
+            look_at(market[i]);
     }
 
     void find_needs()
