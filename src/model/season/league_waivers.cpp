@@ -46,6 +46,23 @@ void add_waiver_players(TEAM* team, PTRARRAY* list, bool with_days_left_only)
     }
 }
 
+bool claim_is_due(const PLAYER* player)
+{
+    return player && player->days_on_waivers_left == 0 && player->claimed_team_id > 0;
+}
+
+// Keeps, in order, the listed players with days left on waivers.
+void keep_players_with_days_left(PTRARRAY* list)
+{
+    int32_t kept = 0;
+    for (int32_t i = 0; i < list->count; ++i) {
+        auto* player = static_cast<PLAYER*>(list->data[i]);
+        if (player && player->is_on_waivers && player->days_on_waivers_left > 0)
+            list->data[kept++] = player;
+    }
+    list->count = kept;
+}
+
 // Whether the player is still in the organisation of the team that gave him.
 bool in_organization(const PLAYER& player, int32_t team_id)
 {
@@ -244,16 +261,28 @@ void LEAGUE::process_waiver_claims()
             std::find(pulling.begin(), pulling.end(), player->organization_id) == pulling.end())
             pulling.push_back(player->organization_id);
     }
+    // With no club to ask and no claim due, nothing from here on moves a
+    // player, changes one's waiver state or draws a club's working list:
+    // each club's working list still is the organisation list drawn above,
+    // and tomorrow's list is today's with those whose days ran out taken
+    // out. The association's list spans the other leagues' clubs as well,
+    // and is drawn afresh.
+    bool quiet = pulling.empty();
+    for (int32_t i = 0; quiet && i < waiver_players.count; ++i)
+        quiet = !claim_is_due(static_cast<const PLAYER*>(waiver_players.get(i)));
     while (auto* team = static_cast<TEAM*>(take_random_team(&teams)))
         if (std::find(pulling.begin(), pulling.end(), team->team_id) != pulling.end())
             team->ai_pull_back_claimed_players();
 
     for (int32_t i = 0; i < waiver_players.count; ++i) {
         auto* player = static_cast<PLAYER*>(waiver_players.get(i));
-        if (player && player->days_on_waivers_left == 0 && player->claimed_team_id > 0)
+        if (claim_is_due(player))
             execute_claim(this, player);
     }
-    get_players_on_waivers(&waiver_players);
+    if (quiet && !(association_id > 0 && current_database->world))
+        keep_players_with_days_left(&waiver_players);
+    else
+        get_players_on_waivers(&waiver_players);
 }
 
 bool LEAGUE::trade_deadline_is_near() const

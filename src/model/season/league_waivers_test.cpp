@@ -130,6 +130,71 @@ TEST_F(Waivers, EachOwnerPullsBackOnlyItsOwnRevocableClaims)
     }
 }
 
+// Tomorrow's list holds the organisations' players with waiver days left,
+// whether or not a claim was carried out or pulled back today, and every
+// club's working list is its organisation list, as both are drawn afresh.
+TEST_F(Waivers, TomorrowsListAndTheClubsWorkingListsAreAsDrawnAfresh)
+{
+    struct STATE {
+        int16_t on_waivers;
+        int16_t days_left;
+        int32_t claimed;  // 0, or 1 for a claim by the claimer
+        int16_t irrevocable;
+    };
+    struct CASE {
+        const char* name;
+        STATE fixture;  // the fixture's player, the owner's
+    };
+    // The other players stay the same in every case: on waivers with days
+    // left and without, unclaimed or irrevocably claimed, and off waivers.
+    const STATE others[] = {{1, 3, 0, 0}, {1, 0, 0, 0}, {1, 2, 1, 1}, {0, 0, 0, 0}, {1, 1, 0, 0}};
+    const CASE cases[] = {
+        {"no claim due", {1, 2, 1, 1}},
+        {"a claim due", {1, 0, 1, 1}},
+        {"a claim to pull back", {1, 2, 1, 0}},
+        {"a claim the owner lets go", {1, 0, 1, 0}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        TEAM* other = add_league_team();
+        TEAM* affiliate = add_team();
+        affiliate->parent_team_id = owner->team_id;
+        owner->affiliates[0] = affiliate->team_id;
+        TEAM* homes[] = {owner, other, affiliate, claimer, other};
+        std::vector<std::pair<PLAYER*, STATE>> players = {{player, c.fixture}};
+        for (size_t i = 0; i < std::size(others); ++i) {
+            PLAYER* p = add_player();
+            sign(homes[i], p);
+            if (homes[i] == affiliate)
+                p->organization_id = owner->team_id;
+            players.emplace_back(p, others[i]);
+        }
+        for (auto& [p, state] : players) {
+            p->is_on_waivers = state.on_waivers;
+            p->days_on_waivers_left = state.days_left;
+            p->claimed_team_id = state.claimed ? claimer->team_id : 0;
+            p->irrevocable_waivers = state.irrevocable;
+        }
+        static const int32_t draws[] = {0, 0, 0, 0};
+        set_random_script(draws, 4);
+        league->process_waiver_claims();
+
+        PTRARRAY fresh;
+        league->get_players_on_waivers(&fresh);
+        ASSERT_EQ(league->waiver_players.count, fresh.count);
+        for (int32_t i = 0; i < fresh.count; ++i)
+            EXPECT_EQ(league->waiver_players.get(i), fresh.get(i)) << i;
+        EXPECT_GE(fresh.count, 3);
+        for (TEAM* team : {owner, other, claimer}) {
+            std::vector<void*> kept(team->player_list.data, team->player_list.data + team->player_list.count);
+            team->build_organization_list();
+            EXPECT_EQ(kept, std::vector<void*>(team->player_list.data, team->player_list.data + team->player_list.count))
+                << team->team_id;
+        }
+    }
+}
+
 // A club with no room on its roster list cannot take him: he stays with his
 // organisation, still on waivers and still claimed, for the next day.
 TEST_F(Waivers, AClaimTheClaimerHasNoRoomForLeavesHimOnWaiversAtHome)

@@ -55,24 +55,52 @@ bool on_organisation_dl60(const TEAM& team, int32_t player_id, int depth)
 
 }  // namespace
 
-void append_roster_players(PTRARRAY* list, const int32_t (&slots)[TEAM_ROSTER_SLOTS], bool clear_marks)
+namespace {
+
+// The walk keeps the list's count, block and room and the database's player
+// table in locals: stored through the list, they were read back for every
+// player drawn. A full block is grown by the list itself.
+template <bool CLEAR_MARKS>
+void append_listed_players(PTRARRAY& list, const int32_t (&slots)[TEAM_ROSTER_SLOTS], const PTRARRAY& players)
 {
-    if (!current_database)
-        return;
-    // The working list is filled in place while it has room: the two calls
-    // per slot were most of the cost of drawing a list.
-    const DATABASE& database = *current_database;
+    void* const* const table = players.data;
+    const uint32_t known = uint32_t(players.count > 0 ? players.count : 0);
+    void** data = list.data;
+    int32_t count = list.count;
+    int32_t capacity = list.capacity;
     for_each_listed_id(slots, [&](int32_t id) {
-        auto* player = database.get_player(id);
+        // As DATABASE::get_player: ids 1..count name a slot of the table.
+        const uint32_t index = uint32_t(id) - 1u;
+        if (index >= known)
+            return;
+        auto* player = static_cast<PLAYER*>(table[index]);
         if (!player)
             return;
-        if (list->count < list->capacity)
-            list->data[list->count++] = player;
-        else
-            list->add(player);
-        if (clear_marks)
+        if (count < capacity) {
+            data[count++] = player;
+        } else {
+            list.count = count;
+            list.add(player);
+            data = list.data;
+            count = list.count;
+            capacity = list.capacity;
+        }
+        if constexpr (CLEAR_MARKS)
             player->lineup_mark = 0;
     });
+    list.count = count;
+}
+
+}  // namespace
+
+void append_roster_players(PTRARRAY* list, const int32_t (&slots)[TEAM_ROSTER_SLOTS], bool clear_marks)
+{
+    if (!current_database || !list)
+        return;
+    if (clear_marks)
+        append_listed_players<true>(*list, slots, current_database->players);
+    else
+        append_listed_players<false>(*list, slots, current_database->players);
 }
 
 LEAGUE* TEAM::get_rules_league() const

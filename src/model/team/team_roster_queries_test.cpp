@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <string>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -180,6 +181,50 @@ TEST_F(TeamRosterLists, AListIsDrawnInSlotOrderWhereverItsPlayersStand)
     team->rosters[ROSTER_ALL][3] = team->rosters[ROSTER_ALL][150] = players[0]->id;
     team->build_roster_list();
     EXPECT_EQ(ids(team->player_list), (std::vector<int32_t>{players[0]->id, players[0]->id}));
+}
+
+// A list drawn onto a working list whose block fills up part way keeps what
+// it held and gains every listed player in slot order, and only a drawing
+// that clears the lineup marks clears them.
+TEST_F(TeamRosterLists, ADrawingPastTheEndOfTheBlockKeepsEveryPlayer)
+{
+    TEAM* team = add_team();
+    std::vector<PLAYER*> players;
+    for (int i = 0; i < 40; ++i) {
+        players.push_back(add_player());
+        team->rosters[ROSTER_ALL][i * 5] = players.back()->id;
+    }
+    struct CASE {
+        const char* name;
+        int16_t grow_step;
+        int32_t held;  // items on the list before the drawing
+    };
+    const CASE cases[] = {
+        {"empty, growing by one", 1, 0},
+        {"full block, growing by one", 1, 3},
+        {"full block, growing by seven", 7, 7},
+        {"room for all", 300, 1},
+    };
+    for (const CASE& c : cases) {
+        for (bool clear_marks : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (clear_marks ? ", clearing marks" : ""));
+            PTRARRAY list(c.grow_step);
+            std::vector<int32_t> expected;
+            for (int32_t i = 0; i < c.held; ++i) {
+                list.add(players[39 - i]);
+                expected.push_back(players[39 - i]->id);
+            }
+            for (PLAYER* p : players) {
+                p->lineup_mark = 1;
+                expected.push_back(p->id);
+            }
+            append_roster_players(&list, team->rosters[ROSTER_ALL], clear_marks);
+            EXPECT_EQ(ids(list), expected);
+            EXPECT_GE(list.capacity, list.count);
+            for (PLAYER* p : players)
+                EXPECT_EQ(p->lineup_mark, clear_marks ? 0 : 1) << p->id;
+        }
+    }
 }
 
 // The walk finds a filled slot by its id being nonzero as a whole: ids
