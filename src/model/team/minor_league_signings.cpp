@@ -298,9 +298,39 @@ bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWE
     walk.pool.push_back(p);
 }
 
+// The walk over the day's young and fit free agents, in the market's
+// order. A loop of plain reads of its own: every club walks the market
+// every day. BY_EXISTENCE: the foreigner check asks of each only whether he
+// exists, as decided once for the walk. The plain tests read the line of
+// his talent first; the lines of his membership are asked for as well, for
+// the few who pass it (the records lie on whole lines in their arena).
+// Nothing the loop calls touches the day's lists: their blocks are read
+// through pointers held here.
+template <bool BY_EXISTENCE>
+void walk_candidates(const DEPTH_WALK& walk, const TALENT_BARS& bars, PLAYER* const* candidates,
+                     KEPT_DEPTH_ANSWER* answers, size_t n)
+{
+    constexpr size_t AHEAD = DAY_DEPTH_MARKET::AHEAD;
+    PLAYER* const* const end = candidates + n;
+    for (PLAYER* const* c = candidates; c != end; ++c) {
+        const char* ahead = reinterpret_cast<const char*>(c[AHEAD]);
+        prefetch_record_lines<PLAIN_TALENT_BEGIN, PLAIN_TALENT_END>(ahead);
+        prefetch_record_lines<PLAIN_PERSON_BEGIN, PLAIN_PERSON_END>(ahead);
+        PLAYER* p = *c;
+        if (!passes_plain_tests(bars, *p)) [[likely]]
+            continue;
+        if (!(BY_EXISTENCE ? walk.foreigner_rules.exists(p->id) : walk.foreigner_rules.allows(p->id, true, false)))
+            continue;
+        // Most of those left ask a major-league deal, as kept for them.
+        KEPT_DEPTH_ANSWER& kept = answers[c - candidates];
+        if (kept.known && !kept.takes && kept_answer_stands(walk, p, kept))
+            continue;
+        consider(walk, p, kept);
+    }
+}
+
 // The walk of the league's market, in its order, over the day's young and
-// fit free agents. A loop of plain reads of its own: every club walks the
-// market every day.
+// fit free agents.
 [[gnu::noinline]] void walk_market(DEPTH_WALK& walk)
 {
     static DAY_DEPTH_MARKET day_market;
@@ -329,27 +359,12 @@ bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWE
         return;
     }
     day_market.prepare(walk.league.free_agent_players, day, walk.keeps ? &side : nullptr);
-    // The plain tests read the line of his talent first; the lines of his
-    // membership are asked for as well, for the few who pass it. Nothing
-    // the loop calls touches the day's lists: their blocks are read through
-    // pointers held here.
     PLAYER* const* candidates = day_market.candidates.data();
     KEPT_DEPTH_ANSWER* answers = day_market.answers.data();
-    constexpr size_t AHEAD = DAY_DEPTH_MARKET::AHEAD;
-    const size_t n = day_market.count;
-    for (size_t i = 0; i < n; ++i) {
-        const char* ahead = reinterpret_cast<const char*>(candidates[i + AHEAD]);
-        prefetch_fixed_span<PLAIN_TALENT_END - PLAIN_TALENT_BEGIN>(ahead + PLAIN_TALENT_BEGIN);
-        prefetch_fixed_span<PLAIN_PERSON_END - PLAIN_PERSON_BEGIN>(ahead + PLAIN_PERSON_BEGIN);
-        PLAYER* p = candidates[i];
-        if (!passes_plain_tests(bars, *p) || !walk.foreigner_rules.allows(p->id, true, false)) [[likely]]
-            continue;
-        // Most of those left ask a major-league deal, as kept for them.
-        KEPT_DEPTH_ANSWER& kept = answers[i];
-        if (kept.known && !kept.takes && kept_answer_stands(walk, p, kept))
-            continue;
-        consider(walk, p, kept);
-    }
+    if (walk.foreigner_rules.answers_by_existence(true, false))
+        walk_candidates<true>(walk, bars, candidates, answers, day_market.count);
+    else
+        walk_candidates<false>(walk, bars, candidates, answers, day_market.count);
 }
 
 // Signed on the spot to a one-year minor-league contract, with the
