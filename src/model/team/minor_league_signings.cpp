@@ -4,6 +4,7 @@
 // make it are signed at once or get an offer.
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -46,8 +47,10 @@ constexpr MONEY_BAND DEMAND_BANDS[] = {
 
 // The league's average talent at a free agent's position code, the entry
 // position_table_value gives, laid out for the walk: it asks it of three
-// free agents in four for every club every day, so each position (of a
-// position player) and each role (of a pitcher) has its entry at hand.
+// free agents in four for every club every day, so the entry is read by
+// his position and role bytes together, as they lie side by side in his
+// record, in one load and without a test of whether he pitches (about
+// half of the market does, in no order a guess could follow).
 class TALENT_BARS {
 public:
     // Laid out again only from another table: every club's walk asks them
@@ -58,21 +61,42 @@ public:
             return;
         filled = true;
         std::copy(std::begin(table), std::end(table), source);
+        int16_t by_position[256] = {};
+        int16_t by_role[256];
         std::copy(std::begin(table), std::end(table), by_position);
-        std::fill(by_position + LEAGUE_POSITION_CLASSES, std::end(by_position), int16_t(0));
         std::fill(by_role, by_role + 12, table[11]);
         by_role[12] = table[12];
         std::fill(by_role + 13, std::end(by_role), table[13]);
+        by_code.resize(size_t(256) * 256);
+        for (size_t role = 0; role < 256; ++role) {
+            int16_t* row = by_code.data() + role * 256;
+            std::copy(std::begin(by_position), std::end(by_position), row);
+            row[1] = by_role[role];
+        }
     }
-    int32_t of(const PLAYER& p) const { return p.position == 1 ? by_role[p.role] : by_position[p.position]; }
+    int32_t of(const PLAYER& p) const { return by_code[code_of(p)]; }
+
+    // His position in the low byte, his role in the high one: the entry of
+    // a pitcher (position 1) is his role's, anyone else's his position's.
+    static uint16_t code_of(const PLAYER& p)
+    {
+        uint16_t code;
+        std::memcpy(&code, reinterpret_cast<const char*>(&p) + POSITION_AT, sizeof code);
+        return code;
+    }
 
 private:
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static constexpr size_t POSITION_AT = offsetof(PLAYER, position);
+    static_assert(offsetof(PLAYER, role) == POSITION_AT + 1, "his role's byte follows his position's");
+#pragma GCC diagnostic pop
+    static_assert(std::endian::native == std::endian::little, "the first byte is the code's low one");
     static_assert(LEAGUE_POSITION_CLASSES > 13, "the pitchers' roles have their entries");
     static_assert(sizeof(PLAYER::position) == 1 && sizeof(PLAYER::role) == 1, "a byte's every value has its entry");
     bool filled = false;
     int16_t source[LEAGUE_POSITION_CLASSES] = {};
-    int16_t by_position[256] = {};
-    int16_t by_role[256] = {};
+    std::vector<int16_t> by_code;  // by code_of, laid out once and refilled in place
 };
 
 // Where the plain tests' reads lie in the record: his position, role and
