@@ -74,7 +74,9 @@ public:
             row[1] = by_role[role];
         }
     }
-    int32_t of(const PLAYER& p) const { return by_code[code_of(p)]; }
+    // The entries by code_of, for a walk that holds them through its loop
+    // (nothing it calls lays them out again).
+    const int16_t* by_codes() const { return by_code.data(); }
 
     // His position in the low byte, his role in the high one: the entry of
     // a pitcher (position 1) is his role's, anyone else's his position's.
@@ -117,9 +119,9 @@ static_assert(PLAIN_TALENT_BEGIN < PLAIN_TALENT_END && PLAIN_PERSON_BEGIN < PLAI
 // four of the young and fit, and what it reads of him (his position, role
 // and values) lies in one or two cache lines; his membership, age, injury
 // and international mark lie in one or two others, read for the few left.
-[[gnu::always_inline]] inline bool passes_plain_tests(const TALENT_BARS& bars, const PLAYER& p)
+[[gnu::always_inline]] inline bool passes_plain_tests(const int16_t* bar_by_code, const PLAYER& p)
 {
-    return p.values.talent_value >= bars.of(p) && p.free_agent && p.age < DEPTH_AGE_LIMIT &&
+    return p.values.talent_value >= bar_by_code[TALENT_BARS::code_of(p)] && p.free_agent && p.age < DEPTH_AGE_LIMIT &&
            p.injury_left < DEPTH_INJURY_LIMIT && !p.international_free_agent;
 }
 
@@ -328,20 +330,24 @@ bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWE
 // exists, as decided once for the walk. The plain tests read the line of
 // his talent first; the lines of his membership are asked for as well, for
 // the few who pass it (the records lie on whole lines in their arena).
-// Nothing the loop calls touches the day's lists: their blocks are read
-// through pointers held here.
+// Nothing the loop calls touches the day's lists or the bars' table: their
+// blocks are read through pointers held here. Nearly every candidate is
+// turned away by the talent bar, so the loop's own count and jump weigh:
+// it takes two at a time.
 template <bool BY_EXISTENCE>
 void walk_candidates(const DEPTH_WALK& walk, const TALENT_BARS& bars, PLAYER* const* candidates,
                      KEPT_DEPTH_ANSWER* answers, size_t n)
 {
     constexpr size_t AHEAD = DAY_DEPTH_MARKET::AHEAD;
     PLAYER* const* const end = candidates + n;
+    const int16_t* const bar_by_code = bars.by_codes();
+#pragma GCC unroll 2
     for (PLAYER* const* c = candidates; c != end; ++c) {
         const char* ahead = reinterpret_cast<const char*>(c[AHEAD]);
         prefetch_record_lines<PLAIN_TALENT_BEGIN, PLAIN_TALENT_END>(ahead);
         prefetch_record_lines<PLAIN_PERSON_BEGIN, PLAIN_PERSON_END>(ahead);
         PLAYER* p = *c;
-        if (!passes_plain_tests(bars, *p)) [[likely]]
+        if (!passes_plain_tests(bar_by_code, *p)) [[likely]]
             continue;
         if (!(BY_EXISTENCE ? walk.foreigner_rules.exists(p->id) : walk.foreigner_rules.allows(p->id, true, false)))
             continue;
@@ -377,7 +383,7 @@ void walk_candidates(const DEPTH_WALK& walk, const TALENT_BARS& bars, PLAYER* co
         for (int32_t i = 0; i < market.count; ++i) {
             prefetch_market_reads<MARKET_READS::ALL>(market, i);
             auto* p = static_cast<PLAYER*>(market.data[i]);
-            if (p && passes_plain_tests(bars, *p) && walk.foreigner_rules.allows(p->id, true, false))
+            if (p && passes_plain_tests(bars.by_codes(), *p) && walk.foreigner_rules.allows(p->id, true, false))
                 consider(walk, p, none);
         }
         return;
