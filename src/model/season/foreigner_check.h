@@ -33,9 +33,21 @@ public:
     // leagues) the answer is whether he exists, and his record is not read.
     bool allows(int32_t player_id, bool count_team, bool international) const
     {
-        if (limit != -1 && (limit <= 0 || !count_team) && (international || ages_free))
-            return players && player_id > 0 && players->get(player_id - 1) != nullptr;
+        if (answers_by_existence(count_team, international))
+            return exists(player_id);
         return checked_allows(player_id, count_team, international);
+    }
+    // Whether allows asks, for these flags, only whether the player exists:
+    // it reads only the rules the check was made with, so a walk that asks
+    // the same flags of every player decides it once and asks exists.
+    bool answers_by_existence(bool count_team, bool international) const
+    {
+        return limit != -1 && (limit <= 0 || !count_team) && (international || ages_free);
+    }
+    // Whether the id names a player of the database (read at each call).
+    bool exists(int32_t player_id) const
+    {
+        return players && player_id > 0 && players->get(player_id - 1) != nullptr;
     }
     bool allows(const PLAYER& player, bool count_team, bool international) const;
 

@@ -633,6 +633,7 @@ TEST_F(ForeignerRules, AKeptCheckWithoutAnAgeBoundAnswersAsAFreshOneForEveryId)
         int16_t minimum;
         int16_t maximum;
     } const ages[] = {{0, 0}, {-1, -2}, {16, 0}, {0, 30}, {16, 30}};
+    int32_t by_existence = 0;
     for (const auto& bounds : ages)
         for (int16_t limit : {0, -1, -2, 1, 3}) {
             league->roster_age_minimum = bounds.minimum;
@@ -642,14 +643,25 @@ TEST_F(ForeignerRules, AKeptCheckWithoutAnAgeBoundAnswersAsAFreshOneForEveryId)
                 const FOREIGNER_CHECK kept(*league, team_id);
                 for (int32_t id : ids)
                     for (bool count : {true, false})
-                        for (bool international : {true, false})
-                            EXPECT_EQ(kept.allows(id, count, international),
-                                      league->check_foreigner_rules(id, team_id, count, international))
+                        for (bool international : {true, false}) {
+                            const bool fresh = league->check_foreigner_rules(id, team_id, count, international);
+                            EXPECT_EQ(kept.allows(id, count, international), fresh)
                                 << "ages " << bounds.minimum << "-" << bounds.maximum << " limit " << limit
                                 << " team " << team_id << " id " << id << " count " << count << " international "
                                 << international;
+                            // A walk that decided once to ask only whether he
+                            // exists gets the same answer.
+                            if (!kept.answers_by_existence(count, international))
+                                continue;
+                            ++by_existence;
+                            EXPECT_EQ(kept.exists(id), fresh)
+                                << "ages " << bounds.minimum << "-" << bounds.maximum << " limit " << limit
+                                << " team " << team_id << " id " << id << " count " << count << " international "
+                                << international;
+                        }
             }
         }
+    EXPECT_GT(by_existence, 0);
 
     // A bound set after a check was made holds for the checks made after it.
     league->rules_foreigner_limit = 0;

@@ -4,6 +4,7 @@
 // make it are signed at once or get an offer.
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -46,8 +47,10 @@ constexpr MONEY_BAND DEMAND_BANDS[] = {
 
 // The league's average talent at a free agent's position code, the entry
 // position_table_value gives, laid out for the walk: it asks it of three
-// free agents in four for every club every day, so each position (of a
-// position player) and each role (of a pitcher) has its entry at hand.
+// free agents in four for every club every day, so the entry is read by
+// his position and role bytes together, as they lie side by side in his
+// record, in one load and without a test of whether he pitches (about
+// half of the market does, in no order a guess could follow).
 class TALENT_BARS {
 public:
     // Laid out again only from another table: every club's walk asks them
@@ -58,21 +61,44 @@ public:
             return;
         filled = true;
         std::copy(std::begin(table), std::end(table), source);
+        int16_t by_position[256] = {};
+        int16_t by_role[256];
         std::copy(std::begin(table), std::end(table), by_position);
-        std::fill(by_position + LEAGUE_POSITION_CLASSES, std::end(by_position), int16_t(0));
         std::fill(by_role, by_role + 12, table[11]);
         by_role[12] = table[12];
         std::fill(by_role + 13, std::end(by_role), table[13]);
+        by_code.resize(size_t(256) * 256);
+        for (size_t role = 0; role < 256; ++role) {
+            int16_t* row = by_code.data() + role * 256;
+            std::copy(std::begin(by_position), std::end(by_position), row);
+            row[1] = by_role[role];
+        }
     }
-    int32_t of(const PLAYER& p) const { return p.position == 1 ? by_role[p.role] : by_position[p.position]; }
+    // The entries by code_of, for a walk that holds them through its loop
+    // (nothing it calls lays them out again).
+    const int16_t* by_codes() const { return by_code.data(); }
+
+    // His position in the low byte, his role in the high one: the entry of
+    // a pitcher (position 1) is his role's, anyone else's his position's.
+    static uint16_t code_of(const PLAYER& p)
+    {
+        uint16_t code;
+        std::memcpy(&code, reinterpret_cast<const char*>(&p) + POSITION_AT, sizeof code);
+        return code;
+    }
 
 private:
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static constexpr size_t POSITION_AT = offsetof(PLAYER, position);
+    static_assert(offsetof(PLAYER, role) == POSITION_AT + 1, "his role's byte follows his position's");
+#pragma GCC diagnostic pop
+    static_assert(std::endian::native == std::endian::little, "the first byte is the code's low one");
     static_assert(LEAGUE_POSITION_CLASSES > 13, "the pitchers' roles have their entries");
     static_assert(sizeof(PLAYER::position) == 1 && sizeof(PLAYER::role) == 1, "a byte's every value has its entry");
     bool filled = false;
     int16_t source[LEAGUE_POSITION_CLASSES] = {};
-    int16_t by_position[256] = {};
-    int16_t by_role[256] = {};
+    std::vector<int16_t> by_code;  // by code_of, laid out once and refilled in place
 };
 
 // Where the plain tests' reads lie in the record: his position, role and
@@ -93,9 +119,9 @@ static_assert(PLAIN_TALENT_BEGIN < PLAIN_TALENT_END && PLAIN_PERSON_BEGIN < PLAI
 // four of the young and fit, and what it reads of him (his position, role
 // and values) lies in one or two cache lines; his membership, age, injury
 // and international mark lie in one or two others, read for the few left.
-[[gnu::always_inline]] inline bool passes_plain_tests(const TALENT_BARS& bars, const PLAYER& p)
+[[gnu::always_inline]] inline bool passes_plain_tests(const int16_t* bar_by_code, const PLAYER& p)
 {
-    return p.values.talent_value >= bars.of(p) && p.free_agent && p.age < DEPTH_AGE_LIMIT &&
+    return p.values.talent_value >= bar_by_code[TALENT_BARS::code_of(p)] && p.free_agent && p.age < DEPTH_AGE_LIMIT &&
            p.injury_left < DEPTH_INJURY_LIMIT && !p.international_free_agent;
 }
 
@@ -298,9 +324,43 @@ bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWE
     walk.pool.push_back(p);
 }
 
+// The walk over the day's young and fit free agents, in the market's
+// order. A loop of plain reads of its own: every club walks the market
+// every day. BY_EXISTENCE: the foreigner check asks of each only whether he
+// exists, as decided once for the walk. The plain tests read the line of
+// his talent first; the lines of his membership are asked for as well, for
+// the few who pass it (the records lie on whole lines in their arena).
+// Nothing the loop calls touches the day's lists or the bars' table: their
+// blocks are read through pointers held here. Nearly every candidate is
+// turned away by the talent bar, so the loop's own count and jump weigh:
+// it takes two at a time.
+template <bool BY_EXISTENCE>
+void walk_candidates(const DEPTH_WALK& walk, const TALENT_BARS& bars, PLAYER* const* candidates,
+                     KEPT_DEPTH_ANSWER* answers, size_t n)
+{
+    constexpr size_t AHEAD = DAY_DEPTH_MARKET::AHEAD;
+    PLAYER* const* const end = candidates + n;
+    const int16_t* const bar_by_code = bars.by_codes();
+#pragma GCC unroll 2
+    for (PLAYER* const* c = candidates; c != end; ++c) {
+        const char* ahead = reinterpret_cast<const char*>(c[AHEAD]);
+        prefetch_record_lines<PLAIN_TALENT_BEGIN, PLAIN_TALENT_END>(ahead);
+        prefetch_record_lines<PLAIN_PERSON_BEGIN, PLAIN_PERSON_END>(ahead);
+        PLAYER* p = *c;
+        if (!passes_plain_tests(bar_by_code, *p)) [[likely]]
+            continue;
+        if (!(BY_EXISTENCE ? walk.foreigner_rules.exists(p->id) : walk.foreigner_rules.allows(p->id, true, false)))
+            continue;
+        // Most of those left ask a major-league deal, as kept for them.
+        KEPT_DEPTH_ANSWER& kept = answers[c - candidates];
+        if (kept.known && !kept.takes && kept_answer_stands(walk, p, kept))
+            continue;
+        consider(walk, p, kept);
+    }
+}
+
 // The walk of the league's market, in its order, over the day's young and
-// fit free agents. A loop of plain reads of its own: every club walks the
-// market every day.
+// fit free agents.
 [[gnu::noinline]] void walk_market(DEPTH_WALK& walk)
 {
     static DAY_DEPTH_MARKET day_market;
@@ -323,33 +383,18 @@ bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWE
         for (int32_t i = 0; i < market.count; ++i) {
             prefetch_market_reads<MARKET_READS::ALL>(market, i);
             auto* p = static_cast<PLAYER*>(market.data[i]);
-            if (p && passes_plain_tests(bars, *p) && walk.foreigner_rules.allows(p->id, true, false))
+            if (p && passes_plain_tests(bars.by_codes(), *p) && walk.foreigner_rules.allows(p->id, true, false))
                 consider(walk, p, none);
         }
         return;
     }
     day_market.prepare(walk.league.free_agent_players, day, walk.keeps ? &side : nullptr);
-    // The plain tests read the line of his talent first; the lines of his
-    // membership are asked for as well, for the few who pass it. Nothing
-    // the loop calls touches the day's lists: their blocks are read through
-    // pointers held here.
     PLAYER* const* candidates = day_market.candidates.data();
     KEPT_DEPTH_ANSWER* answers = day_market.answers.data();
-    constexpr size_t AHEAD = DAY_DEPTH_MARKET::AHEAD;
-    const size_t n = day_market.count;
-    for (size_t i = 0; i < n; ++i) {
-        const char* ahead = reinterpret_cast<const char*>(candidates[i + AHEAD]);
-        prefetch_fixed_span<PLAIN_TALENT_END - PLAIN_TALENT_BEGIN>(ahead + PLAIN_TALENT_BEGIN);
-        prefetch_fixed_span<PLAIN_PERSON_END - PLAIN_PERSON_BEGIN>(ahead + PLAIN_PERSON_BEGIN);
-        PLAYER* p = candidates[i];
-        if (!passes_plain_tests(bars, *p) || !walk.foreigner_rules.allows(p->id, true, false)) [[likely]]
-            continue;
-        // Most of those left ask a major-league deal, as kept for them.
-        KEPT_DEPTH_ANSWER& kept = answers[i];
-        if (kept.known && !kept.takes && kept_answer_stands(walk, p, kept))
-            continue;
-        consider(walk, p, kept);
-    }
+    if (walk.foreigner_rules.answers_by_existence(true, false))
+        walk_candidates<true>(walk, bars, candidates, answers, day_market.count);
+    else
+        walk_candidates<false>(walk, bars, candidates, answers, day_market.count);
 }
 
 // Signed on the spot to a one-year minor-league contract, with the

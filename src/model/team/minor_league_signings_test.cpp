@@ -106,6 +106,11 @@ TEST_F(MinorLeagueDepth, TheTalentBarIsTheLeaguesAverageAtHisPositionCode)
         {"a pitcher without a role at it", 1, 0, 120, true},
         {"a pitcher past the closer at the closers' average", 1, 14, 90, true},
         {"a pitcher past the closer below it", 1, 14, 89, false},
+        {"a pitcher of the last role at the closers' average", 1, 255, 90, true},
+        {"a pitcher of the last role below it", 1, 255, 89, false},
+        // A position player's role byte never moves his bar.
+        {"a shortstop with a reliever's role at his position's average", 6, 12, 150, true},
+        {"a shortstop with a reliever's role below it", 6, 12, 149, false},
     };
     for (const CASE& c : cases) {
         SetUp();
