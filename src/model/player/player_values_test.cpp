@@ -169,7 +169,21 @@ TEST(PlayerValues, CoachTiltsThePitchingTotal)
 // pitches are graded against matters: after each change the kept pricing
 // must give what a fresh one gives, and the change must move his values
 // (else the case proves nothing).
-class PlayerValuePricing : public PricingTestLeagues {};
+class PlayerValuePricing : public PricingTestLeagues {
+protected:
+    // A player of 31 in the minor league with both stats parts worked out,
+    // whose views are kept under his id.
+    static void make_viewed_player(PLAYER& p, bool pitcher, uint8_t pitch, int32_t id)
+    {
+        make_test_player(p, hitter_or_starter_profile(pitcher, pitch));
+        p.id = id;
+        p.age = 31;
+        p.league_id = MINOR_ID;
+        p.stats_value_computed = 1;
+        p.pitching_stats_value_computed = 1;
+        p.values.stats_mod = 50;
+    }
+};
 
 TEST_F(PlayerValuePricing, AKeptPricingNeverOutlivesWhatItWasPricedFrom)
 {
@@ -463,13 +477,7 @@ TEST_F(PlayerValuePricing, AKeptViewNeverOutlivesWhatItWasPricedFrom)
         minor->ml_equivalencies_k = 1.0;
         minor->league_level = 2;
         PLAYER p;
-        make_test_player(p, hitter_or_starter_profile(c.pitcher, c.pitch));
-        p.id = 7;
-        p.age = 31;
-        p.league_id = MINOR_ID;
-        p.stats_value_computed = 1;
-        p.pitching_stats_value_computed = 1;
-        p.values.stats_mod = 50;
+        make_viewed_player(p, c.pitcher, c.pitch, 7);
         COACH coach;
         coach.favor_pitching_to_hitting = 10;
         coach.favor_veterans_to_prospects = 2;
@@ -537,15 +545,9 @@ TEST_F(PlayerValuePricing, AKeptViewServesWhileNothingItWasPricedFromChanges)
         minor->ml_equivalencies_k = 1.0;
         forget_kept_blocks();
         PLAYER p;
-        make_test_player(p, hitter_or_starter_profile(c.pitcher, 80));
+        make_viewed_player(p, c.pitcher, 80, 11);
         if (c.pitcher)
             p.internal_pitching_ratings_misc.stamina = c.stamina;
-        p.id = 11;
-        p.age = 31;
-        p.league_id = MINOR_ID;
-        p.stats_value_computed = 1;
-        p.pitching_stats_value_computed = 1;
-        p.values.stats_mod = 50;
         COACH coach;
         coach.favor_pitching_to_hitting = 10;
         COACH* judge = c.coached ? &coach : nullptr;

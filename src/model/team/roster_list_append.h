@@ -14,10 +14,11 @@
 
 class PTRARRAY;
 
-// The same walk by blocks of eight slots, for a build without SSE2. It is
-// compiled on every build so that the tests run it where SSE2 is in use.
+// Calls visit(slot) for every filled slot of the list, in slot order, by
+// blocks of eight slots: the walk for a build without SSE2, compiled on
+// every build so that the tests run it where SSE2 is in use.
 template <typename VISIT>
-void for_each_listed_id_by_blocks(const int32_t (&slots)[TEAM_ROSTER_SLOTS], VISIT visit)
+void for_each_listed_slot_by_blocks(const int32_t (&slots)[TEAM_ROSTER_SLOTS], VISIT visit)
 {
     // A block of empty slots is passed over by one test of the whole block.
     constexpr int32_t BLOCK = 8;
@@ -32,34 +33,37 @@ void for_each_listed_id_by_blocks(const int32_t (&slots)[TEAM_ROSTER_SLOTS], VIS
             continue;
         for (int32_t k = 0; k < BLOCK; ++k)
             if (slots[block + k] != 0)
-                visit(slots[block + k]);
+                visit(block + k);
     }
 }
 
-// Calls visit(id) for every filled slot of the list, in slot order. A list
-// holds some thirty of its 200 slots, and the walk over the slots is most of
-// the cost of drawing a list: with SSE2 the filled slots of sixteen at a time
-// are found as the bits of one mask, and only those are visited. The slots
-// are read ahead of the visits: a visit must not change the list.
+// As for_each_listed_slot_by_blocks, with visit(id) given the id of each
+// filled slot.
 template <typename VISIT>
-void for_each_listed_id(const int32_t (&slots)[TEAM_ROSTER_SLOTS], VISIT visit)
+void for_each_listed_id_by_blocks(const int32_t (&slots)[TEAM_ROSTER_SLOTS], VISIT visit)
 {
+    for_each_listed_slot_by_blocks(slots, [&](int32_t slot) { visit(slots[slot]); });
+}
+
 #if defined(__SSE2__)
+// Calls visit_filled(at, filled) for the slots from at by sixteen (the last
+// eight), bit k of filled set when slot at + k is filled. A list holds some
+// thirty of its 200 slots, and the walk over the slots is most of the cost
+// of drawing a list: the filled slots of sixteen at a time are found as the
+// bits of one mask. The ids are narrowed to a byte a slot by the saturating
+// packs, which keep a filled slot's byte nonzero and an empty one's zero, in
+// slot order; a byte compare then marks the empty slots.
+template <typename VISIT_FILLED>
+[[gnu::always_inline]] inline void for_each_filled_mask(const int32_t (&slots)[TEAM_ROSTER_SLOTS],
+                                                        VISIT_FILLED visit_filled)
+{
     constexpr int32_t CHUNK = 16;
     constexpr int32_t HALF = CHUNK / 2;
     static_assert(TEAM_ROSTER_SLOTS % HALF == 0);
-    // The ids are narrowed to a byte a slot by the saturating packs, which
-    // keep a filled slot's byte nonzero and an empty one's zero, in slot
-    // order; a byte compare then marks the empty slots.
     auto four = [&](int32_t at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&slots[at])); };
     const __m128i zero = _mm_setzero_si128();
     auto empty_marks = [&](__m128i low, __m128i high) {
         return uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_packs_epi16(low, high), zero)));
-    };
-    // The visits of the filled slots of a mask (bit k: slot at + k filled).
-    auto visit_filled = [&](int32_t at, uint32_t filled) {
-        for (; filled != 0; filled &= filled - 1)
-            visit(slots[at + std::countr_zero(filled)]);
     };
     int32_t at = 0;
     for (; at + CHUNK <= TEAM_ROSTER_SLOTS; at += CHUNK) {
@@ -71,57 +75,34 @@ void for_each_listed_id(const int32_t (&slots)[TEAM_ROSTER_SLOTS], VISIT visit)
         const __m128i half = _mm_packs_epi32(four(at), four(at + 4));
         visit_filled(at, ~empty_marks(half, half) & 0xFFu);
     }
+}
+#endif
+
+// Calls visit(id) for every filled slot of the list, in slot order. The
+// slots are read ahead of the visits: a visit must not change the list.
+template <typename VISIT>
+void for_each_listed_id(const int32_t (&slots)[TEAM_ROSTER_SLOTS], VISIT visit)
+{
+#if defined(__SSE2__)
+    for_each_filled_mask(slots, [&](int32_t at, uint32_t filled) {
+        for (; filled != 0; filled &= filled - 1)
+            visit(slots[at + std::countr_zero(filled)]);
+    });
 #else
     for_each_listed_id_by_blocks(slots, visit);
 #endif
 }
 
 // As for_each_listed_id, with visit(slot) given the place of each filled
-// slot instead of its id. Kept apart from the id walk, whose callers draw
-// lists all day: built on one walk, the id walk compiled less tightly.
-template <typename VISIT>
-void for_each_listed_slot_by_blocks(const int32_t (&slots)[TEAM_ROSTER_SLOTS], VISIT visit)
-{
-    constexpr int32_t BLOCK = 8;
-    static_assert(TEAM_ROSTER_SLOTS % BLOCK == 0);
-    for (int32_t block = 0; block < TEAM_ROSTER_SLOTS; block += BLOCK) {
-        uint64_t words[4];
-        static_assert(sizeof(words) == BLOCK * sizeof(int32_t));
-        std::memcpy(words, &slots[block], sizeof(words));
-        if ((words[0] | words[1] | words[2] | words[3]) == 0)
-            continue;
-        for (int32_t k = 0; k < BLOCK; ++k)
-            if (slots[block + k] != 0)
-                visit(block + k);
-    }
-}
-
+// slot instead of its id.
 template <typename VISIT>
 void for_each_listed_slot(const int32_t (&slots)[TEAM_ROSTER_SLOTS], VISIT visit)
 {
 #if defined(__SSE2__)
-    constexpr int32_t CHUNK = 16;
-    constexpr int32_t HALF = CHUNK / 2;
-    static_assert(TEAM_ROSTER_SLOTS % HALF == 0);
-    auto four = [&](int32_t at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&slots[at])); };
-    const __m128i zero = _mm_setzero_si128();
-    auto empty_marks = [&](__m128i low, __m128i high) {
-        return uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_packs_epi16(low, high), zero)));
-    };
-    auto visit_filled = [&](int32_t at, uint32_t filled) {
+    for_each_filled_mask(slots, [&](int32_t at, uint32_t filled) {
         for (; filled != 0; filled &= filled - 1)
             visit(at + std::countr_zero(filled));
-    };
-    int32_t at = 0;
-    for (; at + CHUNK <= TEAM_ROSTER_SLOTS; at += CHUNK) {
-        const uint32_t empty = empty_marks(_mm_packs_epi32(four(at), four(at + 4)),
-                                           _mm_packs_epi32(four(at + 8), four(at + 12)));
-        visit_filled(at, ~empty & 0xFFFFu);
-    }
-    if (at < TEAM_ROSTER_SLOTS) {
-        const __m128i half = _mm_packs_epi32(four(at), four(at + 4));
-        visit_filled(at, ~empty_marks(half, half) & 0xFFu);
-    }
+    });
 #else
     for_each_listed_slot_by_blocks(slots, visit);
 #endif
