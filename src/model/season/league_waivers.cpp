@@ -34,6 +34,12 @@ TEAM* find_team(int32_t team_id)
 }
 
 
+// Whether the player is on waivers (with days left when asked).
+bool listed_on_waivers(const PLAYER* player, bool with_days_left_only)
+{
+    return player && player->is_on_waivers && (!with_days_left_only || player->days_on_waivers_left > 0);
+}
+
 // Appends the organisation's players who are on waivers (with days left when
 // asked) to the list.
 void add_waiver_players(TEAM* team, PTRARRAY* list, bool with_days_left_only)
@@ -41,9 +47,15 @@ void add_waiver_players(TEAM* team, PTRARRAY* list, bool with_days_left_only)
     team->build_organization_list();
     for (int32_t i = 0; i < team->player_list.count; ++i) {
         auto* player = static_cast<PLAYER*>(team->player_list.get(i));
-        if (player && player->is_on_waivers && (!with_days_left_only || player->days_on_waivers_left > 0))
+        if (listed_on_waivers(player, with_days_left_only))
             list->add(player);
     }
+}
+
+// Whether the league's waiver list spans its association's leagues' clubs.
+bool spans_association(const LEAGUE& league)
+{
+    return league.association_id > 0 && current_database && current_database->world;
 }
 
 bool claim_is_due(const PLAYER* player)
@@ -57,7 +69,7 @@ void keep_players_with_days_left(PTRARRAY* list)
     int32_t kept = 0;
     for (int32_t i = 0; i < list->count; ++i) {
         auto* player = static_cast<PLAYER*>(list->data[i]);
-        if (player && player->is_on_waivers && player->days_on_waivers_left > 0)
+        if (listed_on_waivers(player, true))
             list->data[kept++] = player;
     }
     list->count = kept;
@@ -177,7 +189,7 @@ void LEAGUE::get_players_on_waivers(PTRARRAY* list) const
         return;
     PTRARRAY teams(64);
     WORLD* world = current_database->world;
-    if (association_id > 0 && world) {
+    if (spans_association(*this)) {
         for (int32_t i = 0; i < world->leagues.count; ++i) {
             const auto* member = static_cast<const LEAGUE*>(world->leagues.get(i));
             if (member && member->association_id == association_id)
@@ -279,7 +291,7 @@ void LEAGUE::process_waiver_claims()
         if (claim_is_due(player))
             execute_claim(this, player);
     }
-    if (quiet && !(association_id > 0 && current_database->world))
+    if (quiet && !spans_association(*this))
         keep_players_with_days_left(&waiver_players);
     else
         get_players_on_waivers(&waiver_players);

@@ -490,22 +490,18 @@ int64_t sum_player_salaries(const TEAM& team, bool minor_discount, const PTRARRA
         const SEASON_PAY pay(league);
         // Whether the walk projects is the same for every player: each kind
         // of walk is its own loop, and the discount is fixed for it too.
-        if (projecting) {
+        auto walk = [&](auto salary) {
             visit_players(team, list, [&](PLAYER& player) {
                 free_agents |= player.free_agent;
-                sum += projected_salary(lists, *league, player);
+                sum += salary(player);
             });
-        } else if (minor_discount) {
-            visit_players(team, list, [&](PLAYER& player) {
-                free_agents |= player.free_agent;
-                sum += season_salary(lists, pay, player, true);
-            });
-        } else {
-            visit_players(team, list, [&](PLAYER& player) {
-                free_agents |= player.free_agent;
-                sum += season_salary(lists, pay, player, false);
-            });
-        }
+        };
+        if (projecting)
+            walk([&](PLAYER& player) { return projected_salary(lists, *league, player); });
+        else if (minor_discount)
+            walk([&](PLAYER& player) { return season_salary(lists, pay, player, true); });
+        else
+            walk([&](PLAYER& player) { return season_salary(lists, pay, player, false); });
         met_free_agent = met_free_agent || free_agents != 0;
         return sum;
     });
