@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "model/database/database.h"
@@ -20,6 +21,10 @@
 #include "model/world/world.h"
 #include "platform/number_texts.h"
 #include "platform/prefetch.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -337,7 +342,9 @@ VALUE_PRICE_TILTS staff_price_tilts(const PLAYER& p, const COACH& coach)
 template <typename T>
 using BYTES_OF = unsigned char[sizeof(T)];
 
-struct KEPT_BLOCK_KEY {
+// On lines of 16 bytes, so that the part before the leagues is compared a
+// line at a time.
+struct alignas(16) KEPT_BLOCK_KEY {
     uint64_t triples_share_bits;
     BYTES_OF<BATTING_RATINGS> batting[4];
     BYTES_OF<PITCHING_RATINGS> pitching[4];
@@ -358,8 +365,29 @@ struct KEPT_BLOCK_KEY {
     // Last, so that the rest is compared in one run before the leagues are
     // looked at.
     BYTES_OF<STARTER_BAR_LEAGUES> leagues;  // a pitcher's only
+    uint64_t line_spare;  // never read: fills the last line
 };
 static_assert(std::has_unique_object_representations_v<KEPT_BLOCK_KEY>);
+static_assert(offsetof(KEPT_BLOCK_KEY, leagues) % 16 == 0);
+
+// Whether the two keys are the same before the leagues' facts: asked of
+// every kept block, so in line and a line of 16 bytes at a time, the lines'
+// differences or-ed together and tested once.
+[[gnu::always_inline]] inline bool same_but_leagues(const KEPT_BLOCK_KEY& a, const KEPT_BLOCK_KEY& b)
+{
+    constexpr size_t SIZE = offsetof(KEPT_BLOCK_KEY, leagues);
+#if defined(__SSE2__)
+    const auto* x = reinterpret_cast<const __m128i*>(&a);
+    const auto* y = reinterpret_cast<const __m128i*>(&b);
+    // Unrolled: a loop of nine lines costs as much again as the lines.
+    const __m128i differ = [&]<size_t... I>(std::index_sequence<I...>) {
+        return (_mm_xor_si128(_mm_load_si128(x + I), _mm_load_si128(y + I)) | ...);
+    }(std::make_index_sequence<SIZE / 16>{});
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) == 0xFFFF;
+#else
+    return std::memcmp(&a, &b, SIZE) == 0;
+#endif
+}
 
 template <typename T>
 void put_bytes(BYTES_OF<T>& to, const T& from)
@@ -391,6 +419,7 @@ void put_bytes(BYTES_OF<T>& to, const T& from)
     key.position = p.position;
     key.throws = p.throws;
     key.spare[0] = key.spare[1] = 0;
+    key.line_spare = 0;
     VALUE_PRICE_TILTS tilts;
     if (coach)
         tilts = staff_price_tilts(p, *coach);
@@ -412,7 +441,7 @@ void put_bytes(BYTES_OF<T>& to, const T& from)
 // leaves them all 0 for him), and his position is in the rest.
 bool kept_key_holds(const KEPT_BLOCK_KEY& kept, const KEPT_BLOCK_KEY& key, const PLAYER& p, const LEAGUE* main)
 {
-    if (std::memcmp(&kept, &key, offsetof(KEPT_BLOCK_KEY, leagues)) != 0)
+    if (!same_but_leagues(kept, key))
         return false;
     if (p.position != 1)
         return true;
