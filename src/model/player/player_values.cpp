@@ -346,9 +346,12 @@ using BYTES_OF = unsigned char[sizeof(T)];
 // line at a time.
 struct alignas(16) KEPT_BLOCK_KEY {
     uint64_t triples_share_bits;
-    BYTES_OF<BATTING_RATINGS> batting[4];
-    BYTES_OF<PITCHING_RATINGS> pitching[4];
-    BYTES_OF<PITCH_RATINGS> pitches[2];
+    // Overall, against right and against left, as his record keeps them.
+    unsigned char batting_run[3 * sizeof(BATTING_RATINGS)];
+    BYTES_OF<BATTING_RATINGS> batting_talent;
+    unsigned char pitching_run[3 * sizeof(PITCHING_RATINGS)];  // the same three
+    BYTES_OF<PITCHING_RATINGS> pitching_talent;
+    unsigned char pitches_run[2 * sizeof(PITCH_RATINGS)];  // now and as talent
     BYTES_OF<FIELDING_RATINGS> fielding;
     BYTES_OF<RUNNING_RATINGS> running;
     BYTES_OF<PITCHING_MISC_RATINGS> misc;
@@ -389,6 +392,22 @@ static_assert(offsetof(KEPT_BLOCK_KEY, leagues) % 16 == 0);
 #endif
 }
 
+// The runs of groups the key copies at once: a group moved away from its
+// run would be left out of the key.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(PLAYER, internal_batting_ratings_vsr) ==
+                  offsetof(PLAYER, internal_batting_ratings_overall) + sizeof(BATTING_RATINGS) &&
+              offsetof(PLAYER, internal_batting_ratings_vsl) ==
+                  offsetof(PLAYER, internal_batting_ratings_overall) + 2 * sizeof(BATTING_RATINGS));
+static_assert(offsetof(PLAYER, internal_pitching_ratings_vsr) ==
+                  offsetof(PLAYER, internal_pitching_ratings_overall) + sizeof(PITCHING_RATINGS) &&
+              offsetof(PLAYER, internal_pitching_ratings_vsl) ==
+                  offsetof(PLAYER, internal_pitching_ratings_overall) + 2 * sizeof(PITCHING_RATINGS));
+static_assert(offsetof(PLAYER, internal_pitching_ratings_pitches_talent) ==
+              offsetof(PLAYER, internal_pitching_ratings_pitches) + sizeof(PITCH_RATINGS));
+#pragma GCC diagnostic pop
+
 template <typename T>
 void put_bytes(BYTES_OF<T>& to, const T& from)
 {
@@ -402,16 +421,12 @@ void put_bytes(BYTES_OF<T>& to, const T& from)
 {
     const bool pitcher = p.position == 1;
     key.triples_share_bits = std::bit_cast<uint64_t>(p.triples_share);
-    put_bytes(key.batting[0], p.internal_batting_ratings_overall);
-    put_bytes(key.batting[1], p.internal_batting_ratings_vsl);
-    put_bytes(key.batting[2], p.internal_batting_ratings_vsr);
-    put_bytes(key.batting[3], p.internal_batting_ratings_talent);
-    put_bytes(key.pitching[0], p.internal_pitching_ratings_overall);
-    put_bytes(key.pitching[1], p.internal_pitching_ratings_vsl);
-    put_bytes(key.pitching[2], p.internal_pitching_ratings_vsr);
-    put_bytes(key.pitching[3], p.internal_pitching_ratings_talent);
-    put_bytes(key.pitches[0], p.internal_pitching_ratings_pitches);
-    put_bytes(key.pitches[1], p.internal_pitching_ratings_pitches_talent);
+    // The groups his record keeps side by side are copied as one run each.
+    std::memcpy(key.batting_run, &p.internal_batting_ratings_overall, sizeof key.batting_run);
+    put_bytes(key.batting_talent, p.internal_batting_ratings_talent);
+    std::memcpy(key.pitching_run, &p.internal_pitching_ratings_overall, sizeof key.pitching_run);
+    put_bytes(key.pitching_talent, p.internal_pitching_ratings_talent);
+    std::memcpy(key.pitches_run, &p.internal_pitching_ratings_pitches, sizeof key.pitches_run);
     put_bytes(key.fielding, p.internal_fielding_ratings);
     put_bytes(key.running, p.internal_running_ratings);
     put_bytes(key.misc, p.internal_pitching_ratings_misc);
