@@ -541,39 +541,43 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
     calc_values(coach, block, use_listed, by_role, main, nullptr);
 }
 
-namespace {
-
-// His bars for a caller that grades him by them, when the pricing needs
-// none worked out.
-[[gnu::noinline]] void work_out_priced_bars(const PLAYER& p, const LEAGUE* main, PRICED_STARTER_BARS& priced_bars)
+void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bool by_role, const LEAGUE* main,
+                         PRICED_STARTER_BARS* priced_bars)
 {
+    const bool own = block == nullptr || block == &values;
     STARTER_BAR bars[2];
-    if (p.position == 1)
-        p.starter_bars(main, bars);
-    priced_bars.bars[0] = bars[0];
-    priced_bars.bars[1] = bars[1];
-    priced_bars.known = p.position == 1;
-}
+    auto work_out_bars = [&] {
+        if (position == 1)
+            starter_bars(main, bars);
+        if (priced_bars) {
+            priced_bars->bars[0] = bars[0];
+            priced_bars->bars[1] = bars[1];
+            priced_bars->known = position == 1;
+        }
+    };
 
-// The block priced afresh, kept at kept_place (0: not kept) under the key
-// built but for the leagues' facts. Apart from the kept block's test, which
-// nearly every ask ends with: it keeps the large frame this needs off that
-// path.
-[[gnu::noinline]] void price_block_afresh(PLAYER& p, COACH* coach, PLAYER_VALUES* block, bool use_listed,
-                                          bool by_role, const LEAGUE* main, PRICED_STARTER_BARS* priced_bars,
-                                          uint32_t kept_place, KEPT_BLOCK_KEY& kept_key)
-{
-    const bool own = block == nullptr || block == &p.values;
-    if (kept_place != 0)
-        put_bytes(kept_key.leagues, p.position == 1 ? starter_bar_leagues(p, main) : STARTER_BAR_LEAGUES());
-    STARTER_BAR bars[2];
-    if (p.position == 1)
-        p.starter_bars(main, bars);
-    if (priced_bars) {
-        priced_bars->bars[0] = bars[0];
-        priced_bars->bars[1] = bars[1];
-        priced_bars->known = p.position == 1;
+    // Another block than his own, priced from his internal groups with the
+    // starters judged by grade and blended with worked-out stats parts: the
+    // last one kept serves while its key is unchanged.
+    uint32_t kept_place = 0;
+    KEPT_BLOCK_KEY kept_key;
+    if (!own && !use_listed && !by_role && stats_value_computed &&
+        (position != 1 || pitching_stats_value_computed)) {
+        kept_place = kept_block_of(*this);
+        if (kept_place != 0) {
+            const KEPT_BLOCK& kept = kept_blocks[kept_place - 1].by_judgement[coach ? 1 : 0];
+            fill_kept_key_but_leagues(kept_key, *this, coach);
+            if (kept.valid && kept_key_holds(kept.key, kept_key, *this, main)) {
+                *block = kept.block;
+                // The bars only for a caller that grades him by them.
+                if (priced_bars)
+                    work_out_bars();
+                return;
+            }
+            put_bytes(kept_key.leagues, position == 1 ? starter_bar_leagues(*this, main) : STARTER_BAR_LEAGUES());
+        }
     }
+    work_out_bars();
 
     // Built only when neither kept pricing serves: the block is large.
     std::optional<VALUE_PRICES> fresh;
@@ -581,21 +585,21 @@ namespace {
     // The prices do not hang on the block they go to: another block priced
     // with nobody's preferences takes the daily pricing too.
     if (!coach && !use_listed && !by_role) {
-        const VALUE_PRICE_KEY key = daily_price_key(p, bars);
-        VALUE_PRICE_CACHE& cache = p.value_price_cache;
+        const VALUE_PRICE_KEY key = daily_price_key(*this, bars);
+        VALUE_PRICE_CACHE& cache = value_price_cache;
         if (!cache.valid || std::memcmp(&cache.key, &key, sizeof key) != 0) {
-            price_values(p, nullptr, false, false, bars, cache.prices);
+            price_values(*this, nullptr, false, false, bars, cache.prices);
             cache.key = key;
             cache.valid = true;
         }
         prices = &cache.prices;
     } else if (coach && !use_listed && !by_role) {
-        const VALUE_PRICE_KEY key = daily_price_key(p, bars);
-        const VALUE_PRICE_TILTS tilts = staff_price_tilts(p, *coach);
-        STAFF_PRICE_CACHE& cache = p.staff_price_cache;
+        const VALUE_PRICE_KEY key = daily_price_key(*this, bars);
+        const VALUE_PRICE_TILTS tilts = staff_price_tilts(*this, *coach);
+        STAFF_PRICE_CACHE& cache = staff_price_cache;
         if (!cache.valid || std::memcmp(&cache.key, &key, sizeof key) != 0 ||
             std::memcmp(&cache.tilts, &tilts, sizeof tilts) != 0) {
-            price_values(p, coach, false, false, bars, cache.prices);
+            price_values(*this, coach, false, false, bars, cache.prices);
             cache.key = key;
             cache.tilts = tilts;
             cache.valid = true;
@@ -603,23 +607,22 @@ namespace {
         prices = &cache.prices;
     } else if (!coach && use_listed && !by_role) {
         LISTED_PRICE_KEY key;
-        key.listed = daily_price_key(p, bars, true);
-        key.graded_pitches[0] = p.internal_pitching_ratings_pitches;
-        key.graded_pitches[1] = p.internal_pitching_ratings_pitches_talent;
-        LISTED_PRICE_CACHE& cache = p.listed_price_cache;
+        key.listed = daily_price_key(*this, bars, true);
+        key.graded_pitches[0] = internal_pitching_ratings_pitches;
+        key.graded_pitches[1] = internal_pitching_ratings_pitches_talent;
+        LISTED_PRICE_CACHE& cache = listed_price_cache;
         if (!cache.valid || std::memcmp(&cache.key, &key, sizeof key) != 0) {
-            price_values(p, nullptr, true, false, bars, cache.prices);
+            price_values(*this, nullptr, true, false, bars, cache.prices);
             cache.key = key;
             cache.valid = true;
         }
         prices = &cache.prices;
     } else {
         fresh.emplace();
-        price_values(p, coach, use_listed, by_role, bars, *fresh);
+        price_values(*this, coach, use_listed, by_role, bars, *fresh);
         prices = &*fresh;
     }
 
-    PLAYER_VALUES& values = p.values;
     PLAYER_VALUES& out = own ? values : *block;
     if (own) {
         const int16_t stats_value = values.stats_value;
@@ -637,32 +640,32 @@ namespace {
     // Another block takes the blend without leaving its traces in his own
     // stats part; a kept part blends without touching it.
     auto blend = [&](int32_t ratings_value, int32_t kind) -> int16_t {
-        const bool pitching = kind == PLAYER::PITCHING_KIND;
-        if (pitching ? p.pitching_stats_value_computed : p.stats_value_computed)
+        const bool pitching = kind == PITCHING_KIND;
+        if (pitching ? pitching_stats_value_computed : stats_value_computed)
             return blend_stats_part(pitching ? values.pitching_stats_value : values.stats_value, values.stats_mod,
                                     ratings_value);
         if (own)
-            return p.calc_performance_values(ratings_value, false, kind);
-        const uint8_t flags[2] = {p.stats_value_computed, p.pitching_stats_value_computed};
+            return calc_performance_values(ratings_value, false, kind);
+        const uint8_t flags[2] = {stats_value_computed, pitching_stats_value_computed};
         const PLAYER_VALUES before = values;
-        const int16_t result = p.calc_performance_values(ratings_value, false, kind);
-        p.stats_value_computed = flags[0];
-        p.pitching_stats_value_computed = flags[1];
+        const int16_t result = calc_performance_values(ratings_value, false, kind);
+        stats_value_computed = flags[0];
+        pitching_stats_value_computed = flags[1];
         values = before;
         return result;
     };
     // In this order: the first blend of a kind may compute and store that
     // kind's stats part, which the later ones read.
     const int32_t* inputs = prices->blend_inputs;
-    if (p.position == 1) {
-        out.pitching_value = blend(inputs[0], PLAYER::PITCHING_KIND);
-        out.overall_value = blend(inputs[1], PLAYER::TOTAL_KIND);
-        out.relief_value = blend(inputs[2], PLAYER::PITCHING_KIND);
+    if (position == 1) {
+        out.pitching_value = blend(inputs[0], PITCHING_KIND);
+        out.overall_value = blend(inputs[1], TOTAL_KIND);
+        out.relief_value = blend(inputs[2], PITCHING_KIND);
     } else {
-        out.offensive_value = blend(inputs[0], PLAYER::TOTAL_KIND);
-        out.overall_value = blend(inputs[1], PLAYER::TOTAL_KIND);
+        out.offensive_value = blend(inputs[0], TOTAL_KIND);
+        out.overall_value = blend(inputs[1], TOTAL_KIND);
     }
-    out.career_value = career_value_of(p, out.talent_value, prices->career_total, out.overall_value);
+    out.career_value = career_value_of(*this, out.talent_value, prices->career_total, out.overall_value);
     // Found again by its place: the blocks move when one is added, and the
     // pricing above is not relied on never to add one.
     if (kept_place != 0) {
@@ -671,33 +674,4 @@ namespace {
         kept.block = out;
         kept.valid = true;
     }
-}
-
-}  // namespace
-
-void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bool by_role, const LEAGUE* main,
-                         PRICED_STARTER_BARS* priced_bars)
-{
-    const bool own = block == nullptr || block == &values;
-    // Another block than his own, priced from his internal groups with the
-    // starters judged by grade and blended with worked-out stats parts: the
-    // last one kept serves while its key is unchanged.
-    uint32_t kept_place = 0;
-    KEPT_BLOCK_KEY kept_key;
-    if (!own && !use_listed && !by_role && stats_value_computed &&
-        (position != 1 || pitching_stats_value_computed)) {
-        kept_place = kept_block_of(*this);
-        if (kept_place != 0) {
-            const KEPT_BLOCK& kept = kept_blocks[kept_place - 1].by_judgement[coach ? 1 : 0];
-            fill_kept_key_but_leagues(kept_key, *this, coach);
-            if (kept.valid && kept_key_holds(kept.key, kept_key, *this, main)) {
-                *block = kept.block;
-                // The bars only for a caller that grades him by them.
-                if (priced_bars)
-                    work_out_priced_bars(*this, main, *priced_bars);
-                return;
-            }
-        }
-    }
-    price_block_afresh(*this, coach, block, use_listed, by_role, main, priced_bars, kept_place, kept_key);
 }
