@@ -52,6 +52,14 @@ private:
 // is not looked over again.
 PLAYER* pick_player_at_position(TEAM& team, int32_t code, TRADE_TALK_GRADES* kept, bool in_order);
 PLAYER* pick_depth_player_at_position(TEAM& team, int32_t code, TRADE_TALK_GRADES* kept, bool in_order);
+// The two halves of those pickers: the draw of which matching player to
+// take (from 1; the pitchers' codes draw among the first few, any other
+// code takes the first, or the second at depth), then the n-th matching
+// player of the list in their order. The draw reads no list, so an answer
+// kept for an order and an n stands for every later draw of that n.
+constexpr int32_t PICKERS_MOST_N = 4;
+int32_t pickers_draw(int32_t code, bool depth);
+PLAYER* pick_nth_at_position(TEAM& team, int32_t code, int32_t n, bool depth, TRADE_TALK_GRADES* kept, bool in_order);
 PLAYER* pick_random_prospect_by_band(TEAM& team, int32_t band, TRADE_TALK_GRADES* kept);
 
 // A team's prospects as pick_random_prospect_by_band finds them on one
@@ -114,24 +122,25 @@ public:
     // answer on its organisation. The pickers sort the list by overall
     // value; a list rebuilt as it was last sorted from gets that order
     // back without a sort, and a list in that order is not looked over
-    // again: no value changes while the clubs talk, and a trade makes the
-    // talks forget every order.
+    // again for a depth, code and n it was asked before (the pitchers'
+    // draws are still made): no value changes while the clubs talk, and a
+    // trade makes the talks forget every order.
     PLAYER* pick_at_position(TEAM* team, int32_t code, bool depth);
     // A random prospect of the band (TEAM::pick_random_prospect_by_band)
     // from the team's organisation, graded with the talks' kept grades.
     PLAYER* pick_prospect(TEAM* team, int32_t band);
 
     // A team's organisation as built and as the pickers last sorted it,
-    // the pickers' answers on that order by depth and code (the codes
-    // whose pick draws nothing: the answer stands with the order), and its
+    // the pickers' answers on that order by depth, code and drawn n (the
+    // answer stands with the order, whatever was drawn before), and its
     // prospect sheets on the last two orders its list was asked in (the
     // list stands as built or as sorted, in turns).
     struct KEPT_ORDER {
         int32_t team_id = 0;
         std::vector<void*> built;
         std::vector<void*> sorted;
-        bool picked[2][AI_TRADE_POSITION_CODES] = {};
-        PLAYER* pick[2][AI_TRADE_POSITION_CODES] = {};
+        bool picked[2][AI_TRADE_POSITION_CODES][PICKERS_MOST_N] = {};
+        PLAYER* pick[2][AI_TRADE_POSITION_CODES][PICKERS_MOST_N] = {};
         PROSPECT_SHEET sheets[2];
         int32_t sheets_made = 0;
     };

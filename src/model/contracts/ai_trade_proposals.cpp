@@ -684,20 +684,21 @@ PLAYER* AI_TRADE_CONTEXT::pick_at_position(TEAM* team, int32_t code, bool depth)
         keep(list, &order->built);
         in_order = false;
     }
-    // The pitchers' codes draw which of the first few to take; any other
-    // code's answer on an order is the same until the order changes.
-    const bool kept_pick = code >= 0 && code < AI_TRADE_POSITION_CODES && code != 11 && code != 12;
-    if (in_order && kept_pick && order->picked[depth][code])
-        return order->pick[depth][code];
-    PLAYER* p = depth ? pick_depth_player_at_position(*team, code, &grades, in_order)
-                      : pick_player_at_position(*team, code, &grades, in_order);
+    // The pitchers' codes draw which of the first few to take, the draw
+    // made as the pickers make it whatever is kept; the n-th of a code on
+    // an order is the same until the order changes.
+    const int32_t n = pickers_draw(code, depth);
+    const bool kept_pick = code >= 0 && code < AI_TRADE_POSITION_CODES && n >= 1 && n <= PICKERS_MOST_N;
+    if (in_order && kept_pick && order->picked[depth][code][n - 1])
+        return order->pick[depth][code][n - 1];
+    PLAYER* p = pick_nth_at_position(*team, code, n, depth, &grades, in_order);
     if (!in_order) {
         keep(list, &order->sorted);
-        std::fill_n(&order->picked[0][0], 2 * AI_TRADE_POSITION_CODES, false);
+        std::fill_n(&order->picked[0][0][0], 2 * AI_TRADE_POSITION_CODES * PICKERS_MOST_N, false);
     }
     if (kept_pick) {
-        order->picked[depth][code] = true;
-        order->pick[depth][code] = p;
+        order->picked[depth][code][n - 1] = true;
+        order->pick[depth][code][n - 1] = p;
     }
     return p;
 }
