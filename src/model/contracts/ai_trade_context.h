@@ -79,6 +79,21 @@ void fill_prospect_sheet(const TEAM& team, TRADE_TALK_GRADES* kept, PROSPECT_SHE
 // and its marks (every graded player's rank_value).
 PLAYER* pick_prospect_from_sheet(const PROSPECT_SHEET& sheet, int32_t band);
 
+// The teams whose working list holds their organisation as the talks
+// built it, asked at every pick: a mark by team id, the ids beyond the
+// marks (none a world makes) looked for in the list.
+class LISTED_TEAMS {
+public:
+    bool holds(int32_t team_id) const;
+    void add(int32_t team_id);
+    void clear();
+
+private:
+    static constexpr int32_t MOST_MARKED_ID = 65535;
+    std::vector<int32_t> ids;
+    std::vector<uint8_t> marked;  // by team id
+};
+
 constexpr int32_t AI_TRADE_PATTERNS = 7;
 constexpr int32_t AI_TRADE_POSITION_CODES = 14;
 
@@ -152,7 +167,7 @@ public:
     int32_t attempts = 4;
     std::vector<AI_TRADE_NEED> needs;  // one per partner, in partner order
     std::vector<int32_t> need_places;  // by team id: its place in needs as prepared, -1 none
-    std::vector<int32_t> listed_teams;  // whose player_list holds the organisation
+    LISTED_TEAMS listed_teams;  // whose player_list holds the organisation
     std::vector<KEPT_ORDER> orders;
     std::vector<int32_t> order_places;  // by team id: its place in orders, -1 none
     TRADE_TALK_GRADES grades;

@@ -584,7 +584,7 @@ bool may_trade_with(const LEAGUE* league, const LEAGUE* other)
            (league->rules_foreigner_limit != -1 || league->nation_id == other->nation_id);
 }
 
-void fill_need(TEAM* team, AI_TRADE_NEED* need, std::vector<int32_t>* listed)
+void fill_need(TEAM* team, AI_TRADE_NEED* need, LISTED_TEAMS* listed)
 {
     need->team_id = team->team_id;
     int32_t grades[TEAM_POSITION_GRADES] = {};
@@ -603,18 +603,44 @@ void fill_need(TEAM* team, AI_TRADE_NEED* need, std::vector<int32_t>* listed)
         if (code > 0 && code < AI_TRADE_POSITION_CODES)
             ++need->counts[code];
     }
-    if (std::find(listed->begin(), listed->end(), team->team_id) == listed->end())
-        listed->push_back(team->team_id);
+    listed->add(team->team_id);
 }
 
 }  // namespace
 
+bool LISTED_TEAMS::holds(int32_t team_id) const
+{
+    if (team_id >= 0 && team_id <= MOST_MARKED_ID)
+        return size_t(team_id) < marked.size() && marked[size_t(team_id)] != 0;
+    return std::find(ids.begin(), ids.end(), team_id) != ids.end();
+}
+
+void LISTED_TEAMS::add(int32_t team_id)
+{
+    if (holds(team_id))
+        return;
+    ids.push_back(team_id);
+    if (team_id < 0 || team_id > MOST_MARKED_ID)
+        return;
+    if (size_t(team_id) >= marked.size())
+        marked.resize(size_t(team_id) + 1, 0);
+    marked[size_t(team_id)] = 1;
+}
+
+void LISTED_TEAMS::clear()
+{
+    for (const int32_t id : ids)
+        if (id >= 0 && size_t(id) < marked.size())
+            marked[size_t(id)] = 0;
+    ids.clear();
+}
+
 void AI_TRADE_CONTEXT::load_organisation(TEAM* team)
 {
-    if (std::find(listed_teams.begin(), listed_teams.end(), team->team_id) != listed_teams.end())
+    if (listed_teams.holds(team->team_id))
         return;
     team->build_organization_list();
-    listed_teams.push_back(team->team_id);
+    listed_teams.add(team->team_id);
 }
 
 namespace {

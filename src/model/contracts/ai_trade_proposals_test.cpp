@@ -452,3 +452,26 @@ TEST_F(AiTradeProposals, ThePitchersPicksAnswerEachDrawAsTheTeamsOwnPickers)
     // The draws named three different starters.
     EXPECT_EQ(starters.size(), 3u);
 }
+
+TEST(ListedTeams, HoldsExactlyTheTeamsAddedSinceTheLastClear)
+{
+    // Marked ids, ids past the marks and a damaged negative id answer as a
+    // search of the added ids would; a clear forgets them all.
+    const int32_t added[] = {7, 1, 65535, 65536, 900000, -3, 7, 0};
+    const int32_t asked[] = {0, 1, 2, 6, 7, 8, 65534, 65535, 65536, 65537, 900000, -3, -4, 2000000};
+    LISTED_TEAMS listed;
+    std::vector<int32_t> plain;
+    for (int32_t round = 0; round < 2; ++round) {
+        for (const int32_t id : added) {
+            listed.add(id);
+            plain.push_back(id);
+            for (const int32_t q : asked)
+                EXPECT_EQ(listed.holds(q), std::find(plain.begin(), plain.end(), q) != plain.end())
+                    << "round " << round << ", after adding " << id << ", asked " << q;
+        }
+        listed.clear();
+        plain.clear();
+        for (const int32_t q : asked)
+            EXPECT_FALSE(listed.holds(q)) << "round " << round << ", cleared, asked " << q;
+    }
+}
