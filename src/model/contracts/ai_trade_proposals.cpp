@@ -584,11 +584,13 @@ bool may_trade_with(const LEAGUE* league, const LEAGUE* other)
            (league->rules_foreigner_limit != -1 || league->nation_id == other->nation_id);
 }
 
-void fill_need(TEAM* team, AI_TRADE_NEED* need, LISTED_TEAMS* listed)
+// The staff's starter grades are the talks' kept ones: the grades stand
+// through the talks, and the pickers ask them again.
+void fill_need(TEAM* team, AI_TRADE_NEED* need, LISTED_TEAMS* listed, TRADE_TALK_GRADES* kept)
 {
     need->team_id = team->team_id;
     int32_t grades[TEAM_POSITION_GRADES] = {};
-    team->grade_positions(grades);
+    team->grade_positions(grades, kept);
     for (int32_t code = 0; code < AI_TRADE_POSITION_CODES; ++code) {
         need->grades[code] = grades[code];
         need->counts[code] = 0;
@@ -779,7 +781,7 @@ bool AI_TRADE_CONTEXT::prepare(LEAGUE* of)
             continue;
         partners.add(team);
         needs.emplace_back();
-        fill_need(team, &needs.back(), &listed_teams);
+        fill_need(team, &needs.back(), &listed_teams, &grades);
     }
     for (size_t i = 0; i < needs.size(); ++i) {
         const int32_t id = needs[i].team_id;
@@ -807,7 +809,7 @@ void AI_TRADE_CONTEXT::refresh_teams(int32_t team_a, int32_t team_b)
     for (AI_TRADE_NEED& need : needs)
         if (need.team_id == team_a || need.team_id == team_b)
             if (TEAM* team = team_of(need.team_id))
-                fill_need(team, &need, &listed_teams);
+                fill_need(team, &need, &listed_teams, &grades);
 }
 
 bool AI_TRADE_CONTEXT::propose(int32_t pattern)
