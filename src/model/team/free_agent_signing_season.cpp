@@ -583,6 +583,34 @@ bool affiliates_sign_free_agents(TEAM& team)
     return signed_any;
 }
 
+// The non-pitcher of the highest key by bat moved to the front of the list,
+// where the fill for one hitter's place finds him as it would in the sorted
+// list. False, the list left as it was, when no non-pitcher is on it or the
+// highest key is not one player's alone.
+bool best_bat_put_first(std::vector<PLAYER*>& players)
+{
+    size_t best = players.size();
+    uint64_t best_key = 0;
+    bool shared = false;
+    for (size_t i = 0; i < players.size(); ++i) {
+        const PLAYER* p = players[i];
+        if (p->position == 1)
+            continue;
+        const uint64_t key = scouted_key(p->scouted_values.offensive_value, p->id);
+        if (best == players.size() || key > best_key) {
+            best = i;
+            best_key = key;
+            shared = false;
+        } else if (key == best_key) {
+            shared = true;
+        }
+    }
+    if (best == players.size() || shared)
+        return false;
+    std::swap(players[0], players[best]);
+    return true;
+}
+
 }  // namespace
 
 void TEAM::count_active_roster_by_position(int32_t* counts, bool exclude_injured)
@@ -640,7 +668,13 @@ void TEAM::count_active_roster_by_position(int32_t* counts, bool exclude_injured
                                         p->calc_position_rating(false, experience, position) > COUNTED_FIELDING_RATING);
         });
     by_overall.assign(left.begin(), left.end());
-    sort_by_scouted(&left, &PLAYER_VALUES::offensive_value);
+    // Only the hitters' fill reads the order by bat, and it takes the first
+    // non-pitchers up to its quota: none without a designated hitter or once
+    // the places are full, so the order is not made; for one place the best
+    // bat is put first, unless another shares his key (the sort decides).
+    if (t.designated_hitters > 0 && taken < t.size &&
+        (t.designated_hitters > 1 || !best_bat_put_first(left)))
+        sort_by_scouted(&left, &PLAYER_VALUES::offensive_value);
     int32_t outfielders = 0;
     static std::vector<PLAYER*> hitters_taken;  // a fill takes every player it finds fitting
     hitters_taken.clear();

@@ -530,6 +530,57 @@ TEST_F(FreeAgentSigning, TheCountsTakeTheBestBatAsHitterThenGoByOverallValue)
     EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), 13);
 }
 
+// The hitter's place goes to the best bat among the non-pitchers left, where
+// he stands in the club's list and however good a bat a pitcher left over
+// has; the place after it goes by overall value to whoever the hitter's
+// place did not take.
+TEST_F(FreeAgentSigning, TheHittersPlaceGoesToTheBestBatOfTheNonPitchersLeft)
+{
+    struct EXTRA {
+        int32_t position;
+        int16_t overall;
+        int16_t offensive;
+    };
+    struct CASE {
+        const char* name;
+        std::vector<EXTRA> extras;
+        int32_t first_basemen;
+        int32_t left_fielders;
+    };
+    const CASE cases[] = {
+        {"the first baseman's bat", {{3, 480, 900}, {7, 450, 200}, {4, 300, 300}}, 1, 2},
+        {"listed last", {{7, 450, 200}, {4, 300, 300}, {3, 480, 900}}, 1, 2},
+        // Left over by the pitchers' places, he has the best bat of all.
+        {"a pitcher's bat passed over", {{1, 100, 2000}, {3, 480, 900}, {7, 450, 200}}, 1, 2},
+        // The left fielder hits, the first baseman takes the last place.
+        {"the left fielder's bat", {{3, 480, 900}, {7, 450, 950}, {4, 300, 300}}, 2, 1},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        auto* sub_league = new SUB_LEAGUE;
+        sub_league->designated_hitter = 1;
+        sub_league->id = top->sub_league_id;
+        league->sub_leagues.add(sub_league);
+        ASSERT_TRUE(top->uses_dh());
+        league->relievers_dh = 2;
+        league->position_players_dh = 10;  // no bench
+        full_roster(500);
+        league->rules_active_roster_limit = 13;
+        for (const EXTRA& extra : c.extras) {
+            PLAYER* p = own(top, extra.position, extra.overall);
+            p->values.offensive_value = extra.offensive;
+            p->values.pitching_value = extra.position == 1 ? 100 : p->values.pitching_value;
+        }
+        const std::array<int32_t, 15> counts = active_counts_by_position(top);
+        EXPECT_EQ(counts[12], 3);
+        EXPECT_EQ(counts[10], 1);
+        EXPECT_EQ(counts[3], c.first_basemen);
+        EXPECT_EQ(counts[7], c.left_fielders);
+        EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), 13);
+    }
+}
+
 // ---- The ideal roster outside the season ----
 
 // With finances the owner weighs each offer with the club's offers made
