@@ -60,43 +60,17 @@ LEAGUE* league_of(int32_t id)
     return current_database ? current_database->get_league(id) : nullptr;
 }
 
-// What the database's offers of the club say of who may be in talks with
-// it: whether it has any, whether one is open (an unanswered free-agent
-// offer on the table) and at which places of the list (as a best offer's id
-// names them) its binding offers stand.
-struct CLUB_OFFERS {
-    bool any = false;
-    bool open = false;
-    std::vector<uint64_t>* binding = nullptr;  // a bit by place
-
-    bool binding_at(int32_t offer_id) const
-    {
-        const uint32_t place = uint32_t(offer_id) - 1;
-        return place < binding->size() * 64 && (((*binding)[place / 64] >> (place % 64)) & 1) != 0;
-    }
-};
-
-CLUB_OFFERS club_offers(int32_t team_id)
+// Whether the database holds any offer of the club, whatever its state.
+bool has_any_offer(int32_t team_id)
 {
-    // Reused: looked at for every club every day.
-    static std::vector<uint64_t> binding;
-    binding.clear();
-    CLUB_OFFERS found;
-    found.binding = &binding;
     if (!current_database)
-        return found;
+        return false;
     const PTRARRAY& offers = current_database->contract_offers;
-    binding.resize((size_t(std::max<int32_t>(offers.count, 0)) + 63) / 64);
-    for (int32_t i = 0; i < offers.count; ++i) {
-        const auto* offer = static_cast<const CONTRACT_OFFER*>(offers.data[i]);
-        if (!offer || offer->contract_team_id != team_id)
-            continue;
-        found.any = true;
-        found.open = found.open || (offer->offer_kind == OFFER_KIND_FREE_AGENT && !offer->answered && offer->active);
-        if (!offer->withdrawn && !offer->is_inquiry)
-            binding[size_t(i) / 64] |= uint64_t(1) << (i % 64);
-    }
-    return found;
+    for (int32_t i = 0; i < offers.count; ++i)
+        if (const auto* offer = static_cast<const CONTRACT_OFFER*>(offers.data[i]);
+            offer && offer->contract_team_id == team_id)
+            return true;
+    return false;
 }
 
 // His slot: a pitcher who can start for long is a starter (for own players
@@ -350,8 +324,7 @@ struct SEASON_MARKET {
         // offer in his list, like his best one, is one of the database's.
         // A club that has made none (without finances every signing is at
         // once) has nobody in talks, and the walk is not made.
-        const CLUB_OFFERS club = club_offers(team.team_id);
-        if (!club.any)
+        if (!has_any_offer(team.team_id))
             return;
         const LEAGUE* main = DATABASE::get_main_league(current_database);
         // The walk signs and moves nobody and changes no league setting: the
@@ -389,13 +362,9 @@ struct SEASON_MARKET {
         // The walk itself asks only what in_talks_with_team asks first, and
         // hands the few with an offer on. Up to the last few the free agent
         // asked for ahead is in the list: only those are walked without him.
-        // With no open offer of the club on the table, only a best offer
-        // at a place of its binding ones puts him in talks: his own list is
-        // not walked.
         auto look_at = [&](void* entry) {
             auto* p = static_cast<PLAYER*>(entry);
-            if (p && (club.open ? p->contract_offers.count != 0 || p->best_contract_offer_id != 0
-                                : club.binding_at(p->best_contract_offer_id)))
+            if (p && (p->contract_offers.count != 0 || p->best_contract_offer_id != 0))
                 take_if_in_talks(p);
         };
         constexpr int32_t AHEAD = market_walk_ahead(MARKET_READS::UP_TO_OFFERS);
