@@ -324,8 +324,30 @@ struct SEASON_MARKET {
         // offer in his list, like his best one, is one of the database's.
         // A club that has made none (without finances every signing is at
         // once) has nobody in talks, and the walk is not made.
-        if (!has_any_offer(team.team_id))
+        // Under the club's money hold its offers' places are found once for
+        // the walk and the money questions after it. With no open offer of
+        // the club on the table only a best offer at a binding one's place
+        // puts a free agent in talks: his own offers are not walked.
+        const std::vector<int32_t>* places = money_hold ? held_offer_places(team) : nullptr;
+        if (places ? places->empty() : !has_any_offer(team.team_id))
             return;
+        // Reused: one bit by place of the database's list.
+        static std::vector<uint64_t> binding;
+        bool open = !places;
+        if (places) {
+            const PTRARRAY& offers = current_database->contract_offers;
+            binding.assign((size_t(std::max<int32_t>(offers.count, 0)) + 63) / 64, 0);
+            for (int32_t place : *places) {
+                const auto* offer = static_cast<const CONTRACT_OFFER*>(offers.get(place));
+                if (!offer || offer->contract_team_id != team.team_id)
+                    continue;
+                open = open || (offer->offer_kind == OFFER_KIND_FREE_AGENT && !offer->answered && offer->active);
+                if (!offer->withdrawn && !offer->is_inquiry)
+                    binding[size_t(place) / 64] |= uint64_t(1) << (place % 64);
+            }
+        }
+        const uint64_t* const binding_bits = binding.data();
+        const uint32_t binding_places = uint32_t(binding.size() * 64);
         const LEAGUE* main = DATABASE::get_main_league(current_database);
         // The walk signs and moves nobody and changes no league setting: the
         // foreigner rules are read once for all of it.
@@ -364,7 +386,16 @@ struct SEASON_MARKET {
         // asked for ahead is in the list: only those are walked without him.
         auto look_at = [&](void* entry) {
             auto* p = static_cast<PLAYER*>(entry);
-            if (p && (p->contract_offers.count != 0 || p->best_contract_offer_id != 0))
+            if (!p)
+                return;
+            if (open) {
+                if (p->contract_offers.count != 0 || p->best_contract_offer_id != 0)
+                    take_if_in_talks(p);
+                return;
+            }
+            // A best offer's id is its place plus one.
+            const uint32_t place = uint32_t(p->best_contract_offer_id) - 1;
+            if (place < binding_places && ((binding_bits[place / 64] >> (place % 64)) & 1) != 0)
                 take_if_in_talks(p);
         };
         constexpr int32_t AHEAD = market_walk_ahead(MARKET_READS::UP_TO_OFFERS);
@@ -758,6 +789,7 @@ bool TEAM::ai_sign_free_agents(int32_t exclude_injured)
     }
 
     SCOUTED_VALUES_STEP step;
+    std::optional<PAYROLL_HOLD> hold;
     bool organization_tried = false;
     for (;;) {
         m.start_over();
@@ -768,6 +800,15 @@ bool TEAM::ai_sign_free_agents(int32_t exclude_injured)
             break;
         m.own_players();
         count_active_roster_by_position(m.counts, m.exclude_injured);
+        // From the walk for those in talks to the last offer nothing moves a
+        // club's players, contracts or staff but a signing at once, which the
+        // hold is told of, as of every offer that joins the database's list
+        // (an affiliate's organisation may move its players first: its hold
+        // is opened after that).
+        if (!affiliate && rules->rules_financials) {
+            hold.emplace(*this);
+            m.money_hold = &*hold;
+        }
         if (!affiliate)
             m.free_agents_in_talks();
         m.find_needs();
@@ -785,8 +826,7 @@ bool TEAM::ai_sign_free_agents(int32_t exclude_injured)
         // From the money question to the last offer nothing moves the club's
         // players, contracts or staff but a signing at once, which the hold
         // is told of, as of every offer that joins the database's list.
-        std::optional<PAYROLL_HOLD> hold;
-        if (rules->rules_financials) {
+        if (rules->rules_financials && !hold) {
             hold.emplace(*this);
             m.money_hold = &*hold;
         }

@@ -305,7 +305,9 @@ TEST_F(FreeAgentSigning, AFreeAgentInTalksWithTheClubIsJudgedWithTheTalksBonus)
 // talks only when it is the club's binding one: an answered offer that is
 // his best does, the club's inquiry or withdrawn offer as his best does not,
 // nor the club's binding offer that is not his best. An open offer of the
-// club to somebody else leaves the answer to his best offer too.
+// club to somebody else leaves the answer to his best offer too. With
+// finances and without, in talks he is judged with the talks' bonus and
+// takes the place of the slightly better free agent.
 TEST_F(FreeAgentSigning, AnAnsweredOfferInTalksOnlyAsTheClubsBindingBestOffer)
 {
     struct CASE {
@@ -314,35 +316,41 @@ TEST_F(FreeAgentSigning, AnAnsweredOfferInTalksOnlyAsTheClubsBindingBestOffer)
         bool inquiry;
         bool withdrawn;
         bool open_to_a_third;
-        bool market_signs;
+        bool in_talks;
     };
     const CASE cases[] = {
-        {"his best, binding", true, false, false, false, false},
-        {"his best, binding, another open offer", true, false, false, true, false},
-        {"his best, an inquiry", true, true, false, false, true},
-        {"his best, withdrawn", true, false, true, false, true},
-        {"binding, not his best", false, false, false, false, true},
-        {"binding, not his best, another open offer", false, false, false, true, true},
+        {"his best, binding", true, false, false, false, true},
+        {"his best, binding, another open offer", true, false, false, true, true},
+        {"his best, an inquiry", true, true, false, false, false},
+        {"his best, withdrawn", true, false, true, false, false},
+        {"binding, not his best", false, false, false, false, false},
+        {"binding, not his best, another open offer", false, false, false, true, false},
     };
-    for (const CASE& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        full_roster(500);
-        PLAYER* talks = free_agent(4, 560);
-        PLAYER* market = free_agent(4, 580);
-        PLAYER* third = free_agent(6, 10);
-        CONTRACT_OFFER* offer = talks->find_or_create_offer(OFFER_KIND_FREE_AGENT, top->team_id, nullptr);
-        talks->submit_offer(offer);
-        offer->answered = 1;
-        offer->is_inquiry = c.inquiry ? 1 : 0;
-        offer->withdrawn = c.withdrawn ? 1 : 0;
-        ASSERT_EQ(DATABASE::get_contract_offer(offer->offer_id), offer);
-        talks->best_contract_offer_id = c.best ? offer->offer_id : 0;
-        if (c.open_to_a_third)
-            third->submit_offer(third->find_or_create_offer(OFFER_KIND_FREE_AGENT, top->team_id, nullptr));
-        sign_in_season(top);
-        EXPECT_EQ(signed_by(market, top), c.market_signs);
-    }
+    for (const bool financials : {false, true})
+        for (const CASE& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (financials ? ", with finances" : ""));
+            SetUp();
+            league->rules_financials = financials ? 1 : 0;
+            top->finances.budget = 100'000'000;
+            full_roster(500);
+            PLAYER* talks = free_agent(4, 560);
+            PLAYER* market = free_agent(4, 580);
+            PLAYER* third = free_agent(6, 10);
+            CONTRACT_OFFER* offer = talks->find_or_create_offer(OFFER_KIND_FREE_AGENT, top->team_id, nullptr);
+            talks->submit_offer(offer);
+            offer->answered = 1;
+            offer->is_inquiry = c.inquiry ? 1 : 0;
+            offer->withdrawn = c.withdrawn ? 1 : 0;
+            ASSERT_EQ(DATABASE::get_contract_offer(offer->offer_id), offer);
+            talks->best_contract_offer_id = c.best ? offer->offer_id : 0;
+            if (c.open_to_a_third)
+                third->submit_offer(third->find_or_create_offer(OFFER_KIND_FREE_AGENT, top->team_id, nullptr));
+            sign_in_season(top);
+            EXPECT_EQ(talks->scouted_values.overall_value > 560, c.in_talks);
+            if (!financials) {
+                EXPECT_EQ(signed_by(market, top), !c.in_talks);
+            }
+        }
 }
 
 // A roster test leaves its mark on an outside candidate it takes. Once he is
