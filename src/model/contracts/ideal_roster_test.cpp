@@ -1016,6 +1016,38 @@ TEST_F(RosterFit, TheCandidatesValuesAreScaledByWaiversAndTheSeason)
     }
 }
 
+TEST_F(RosterFit, AFreshTestMarksTheRosterPlacesTheActiveAndFortyManListsHold)
+{
+    // Slot -1: not on the list; slots past the first block are found too,
+    // and an id naming no player is passed over.
+    struct CASE {
+        const char* what;
+        int32_t active_slot, forty_man_slot;
+        bool stale_mark;  // marked before the test as if on both lists
+    } cases[] = {
+        {"on neither", -1, -1, true},
+        {"active", 0, -1, false},
+        {"forty-man", -1, 0, false},
+        {"both, in the last slots", 199, 199, false},
+        {"both, mid-list", 57, 130, true},
+    };
+    for (const CASE& c : cases) {
+        SetUp();
+        PLAYER* p = player_of(top, false);
+        rated(p, 6);
+        for (const int list : {ROSTER_ACTIVE, ROSTER_40_MAN})
+            top->rosters[list][1] = database->players.count + 50;  // no such player
+        if (c.active_slot >= 0)
+            top->rosters[ROSTER_ACTIVE][c.active_slot] = p->id;
+        if (c.forty_man_slot >= 0)
+            top->rosters[ROSTER_40_MAN][c.forty_man_slot] = p->id;
+        p->was_on_active = p->was_on_secondary = c.stale_mark ? 1 : 0;
+        top->would_make_roster(rated(add_player(6), 6), true, false);
+        EXPECT_EQ(p->was_on_active, c.active_slot >= 0 ? 1 : 0) << c.what;
+        EXPECT_EQ(p->was_on_secondary, c.forty_man_slot >= 0 ? 1 : 0) << c.what;
+    }
+}
+
 TEST_F(RosterFit, ACandidateMakesAThinRosterAndNotAFullOne)
 {
     league->rules_active_roster_limit = 3;
