@@ -132,8 +132,9 @@ constexpr int32_t POOL_ENTRY_AHEAD = 14;
 // The lines of a free agent's record the pool tests, the mark they clear,
 // the sort key and the best position the pool asks of him read beyond the
 // flags' line: asked for only once his free-agent flag shows he will be
-// tested.
-void prefetch_pool_entry_reads(const PLAYER& player)
+// tested. Inline: the walk asks it of every free agent, and a call costs
+// more than the seven requests.
+[[gnu::always_inline]] inline void prefetch_pool_entry_reads(const PLAYER& player)
 {
     prefetch_member(player.draft_eligible);
     prefetch_member(player.draft_league_id);
