@@ -507,15 +507,13 @@ struct ROSTER_MARKET {
                 continue;
             if (joins_from_talks_at(i, *p, foreigner_rules)) {
                 talks_list.push_back(p);
-            } else if constexpr (!NEAR_TOP_WALK) {
-                if (!p->ideal_roster_mark && p->free_agent && p->injury_left < MARKET_INJURY_DAYS &&
-                    may_judge(*p, foreigner_rules, refusal_league))
-                    market_list.push_back(p);
-            } else if (!pick.failed && !p->ideal_roster_mark && p->free_agent && p->injury_left < MARKET_INJURY_DAYS &&
-                       above_a_cut(*p, day) && may_judge(*p, foreigner_rules, refusal_league)) {
-                // Once one has shown the pool short, the rest of the walk
-                // only lists those in talks: the tests only read.
-                pick.failed = true;
+            } else if (!p->ideal_roster_mark && p->free_agent && p->injury_left < MARKET_INJURY_DAYS) {
+                if constexpr (!NEAR_TOP_WALK) {
+                    if (may_judge(*p, foreigner_rules, refusal_league))
+                        market_list.push_back(p);
+                } else if (!pick.failed && above_a_cut(*p, day) && may_judge(*p, foreigner_rules, refusal_league)) {
+                    pick.failed = true;
+                }
             }
         }
     }
