@@ -319,12 +319,17 @@ void TEAM::pick_starting_pitcher(int32_t race_level)
     if (rotation_mode == 0 || race_level > 1) {
         if (race_level == 2 && needed > 4)
             --needed;
+        // Every test reads the pitcher alone: his days of rest, a walk over
+        // his last days, are asked before his readiness, the whole fatigue
+        // reckoning, which most pitchers short of rest never need.
         for (int i = 0; i < size && chosen < 0; ++i) {
             const PLAYER* p = pitchers[i];
-            if (!usable(p) || !healthy_or_day_to_day(p) || readiness(p) < 85 - 0.025 * race_level)
+            if (!usable(p) || !healthy_or_day_to_day(p))
                 continue;
             const int32_t rest = days_of_rest(p);
-            if (rest >= needed - 1 || (needed > 4 && playoffs && rest >= needed - 2))
+            if (!(rest >= needed - 1 || (needed > 4 && playoffs && rest >= needed - 2)))
+                continue;
+            if (!(readiness(p) < 85 - 0.025 * race_level))
                 chosen = i;
         }
     } else {
@@ -332,11 +337,13 @@ void TEAM::pick_starting_pitcher(int32_t race_level)
         const int32_t today = world ? world->current_date.day : 0;
         for (int i = 0; i < size && chosen < 0; ++i) {
             const PLAYER* p = pitchers[i];
-            if (!usable(p) || p->injury_is_injured || readiness(p) < 100)
+            if (!usable(p) || p->injury_is_injured)
                 continue;
             const int32_t rest = days_of_rest(p);
-            if (rest >= needed || (rest >= needed - 1 && ((today + p->seed1) % 2 == 0 || race_level > 0)) ||
-                (rest >= 3 && playoffs))
+            if (!(rest >= needed || (rest >= needed - 1 && ((today + p->seed1) % 2 == 0 || race_level > 0)) ||
+                  (rest >= 3 && playoffs)))
+                continue;
+            if (!(readiness(p) < 100))
                 chosen = i;
         }
         if (chosen < 0) {
@@ -346,10 +353,10 @@ void TEAM::pick_starting_pitcher(int32_t race_level)
             int32_t most = 0;
             for (int i = 0; i < size; ++i) {
                 const PLAYER* p = pitchers[i];
-                if (!usable(p) || p->injury_is_injured || readiness(p) < 100)
+                if (!usable(p) || p->injury_is_injured)
                     continue;
                 const int32_t days = p->pitching_game_logs.count == 0 ? 1000 : days_of_rest(p) + 1;
-                if (days > 0 && days > most) {
+                if (days > 0 && days > most && !(readiness(p) < 100)) {
                     most = days;
                     chosen = i;
                 }
