@@ -350,6 +350,43 @@ TEST_F(TeamStaffSetup, EqualArmsGoByTheLowerId)
     }
 }
 
+// The group of each primary role, and the rotation's over any role; and a
+// setup leaves every arm of the staff in a group.
+TEST_F(TeamStaffSetup, EveryRoleHasItsGroupAndTheSetupPlacesEveryArm)
+{
+    staff(1);
+    PLAYER* p = static_cast<PLAYER*>(team->player_list.get(0));
+    const int32_t group_of_role[10] = {0, 0, 2, 5, 3, 4, 5, 6, 6, 0};
+    for (int16_t role = 0; role < 10; ++role) {
+        primary_role(p) = role;
+        team->pitching_slots[0] = 0;
+        EXPECT_EQ(team->get_pitching_role(p->id), group_of_role[role]) << role;
+        team->pitching_slots[0] = p->id;
+        EXPECT_EQ(team->get_pitching_role(p->id), 1) << role;
+    }
+    EXPECT_EQ(team->get_pitching_role(0), 0);
+    EXPECT_EQ(team->get_pitching_role(p->id + 1000), 0);  // nobody of that id
+
+    for (const int arms : {3, 8, 14}) {
+        SCOPED_TRACE(arms);
+        TearDown();
+        SetUp();
+        staff(arms);
+        league->rotation_size = 5;
+        league->strategy_closers = 1;
+        league->strategy_relievers = 2;
+        team->auto_set_pitching_staff();
+        int32_t in_rotation = 0;
+        for (int32_t i = 0; i < team->player_list.count; ++i) {
+            const PLAYER* arm = static_cast<PLAYER*>(team->player_list.get(i));
+            const int32_t group = team->get_pitching_role(arm->id);
+            EXPECT_NE(group, 0) << arm->id;
+            in_rotation += group == 1;
+        }
+        EXPECT_EQ(in_rotation, std::min(arms, 5));
+    }
+}
+
 TEST_F(TeamStaffSetup, PlacingAndRemovingInGroups)
 {
     staff(3);
