@@ -859,6 +859,62 @@ TEST_F(RosterFromALargeMarket, AFreeAgentWhoseValueRoseAfterTheDaysFirstShopping
     }
 }
 
+// A free agent in talks with the club counts as its own wherever the list
+// holds him, even after one whose value rose since the day's first shopping
+// has shown that the best of the market are not enough to judge it. The
+// club lacks a first baseman but one is in talks with it (hurt for a while:
+// the first club cannot take him): counted, nothing on the market beats the
+// club and it signs nobody; left out, the hole sends it to the market.
+TEST_F(RosterFromALargeMarket, AFreeAgentInTalksListedAfterOneWhoseValueRoseStillCountsAsTheClubsOwn)
+{
+    struct CASE {
+        const char* name;
+        bool risen;       // the free agent far down comes back valued above the market
+        bool talks_first;  // the one in talks is listed before him
+    } cases[] = {
+        {"nobody rose", false, false},
+        {"one rose, listed before the one in talks", true, false},
+        {"one rose, listed after the one in talks", true, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        full_roster(500);
+        for (int32_t id : top->rosters[ROSTER_ACTIVE])
+            if (PLAYER* p = id ? database->get_player(id) : nullptr; p && p->position == 3) {
+                top->remove_player_from_roster_lists(true, p, true);
+                p->set_team(0, 0, 0);
+            }
+        const auto in_talks = [&] {
+            PLAYER* p = free_agent(3, 450);
+            p->injury_is_injured = 1;
+            p->injury_left = 40;
+            p->submit_offer(p->find_or_create_offer(OFFER_KIND_FREE_AGENT, top->team_id, nullptr));
+            return p;
+        };
+        // More hitters than the day's sheet keeps of the order, all below
+        // the club's own players.
+        for (int i = 0; i < 150; ++i)
+            free_agent(3 + i % 7, int16_t(100 + i));
+        PLAYER* veteran = c.talks_first ? in_talks() : nullptr;
+        PLAYER* far_down = free_agent(4, 10);
+        if (!c.talks_first)
+            veteran = in_talks();
+        ASSERT_TRUE(in_talks_with_team(*veteran, top->team_id));
+        TEAM* first = add_team(1);
+        first->level = 1;
+        FREE_AGENCY_DAY day;
+        EXPECT_TRUE(sign_for_roster(first));
+        ASSERT_TRUE(far_down->free_agent);
+        ASSERT_TRUE(veteran->free_agent);
+        if (c.risen)
+            value(far_down, 300);
+        EXPECT_FALSE(sign_for_roster(top));
+        EXPECT_FALSE(signed_by(veteran, top));
+        EXPECT_FALSE(signed_by(far_down, top));
+    }
+}
+
 // With finances each offer is raised by the money the club has left after
 // the offers it made before it in the same pass: money that falls below a
 // raise band with the first offer gives the second a smaller raise than
