@@ -52,6 +52,14 @@ private:
 // is not looked over again.
 PLAYER* pick_player_at_position(TEAM& team, int32_t code, TRADE_TALK_GRADES* kept, bool in_order);
 PLAYER* pick_depth_player_at_position(TEAM& team, int32_t code, TRADE_TALK_GRADES* kept, bool in_order);
+// The two halves of those pickers: the draw of which matching player to
+// take (from 1; the pitchers' codes draw among the first few, any other
+// code takes the first, or the second at depth), then the n-th matching
+// player of the list in their order. The draw reads no list, so an answer
+// kept for an order and an n stands for every later draw of that n.
+constexpr int32_t PICKERS_MOST_N = 4;
+int32_t pickers_draw(int32_t code, bool depth);
+PLAYER* pick_nth_at_position(TEAM& team, int32_t code, int32_t n, bool depth, TRADE_TALK_GRADES* kept, bool in_order);
 PLAYER* pick_random_prospect_by_band(TEAM& team, int32_t band, TRADE_TALK_GRADES* kept);
 
 // A team's prospects as pick_random_prospect_by_band finds them on one
@@ -70,6 +78,21 @@ void fill_prospect_sheet(const TEAM& team, TRADE_TALK_GRADES* kept, PROSPECT_SHE
 // The pick of pick_random_prospect_by_band from the sheet, with its draw
 // and its marks (every graded player's rank_value).
 PLAYER* pick_prospect_from_sheet(const PROSPECT_SHEET& sheet, int32_t band);
+
+// The teams whose working list holds their organisation as the talks
+// built it, asked at every pick: a mark by team id, the ids beyond the
+// marks (none a world makes) looked for in the list.
+class LISTED_TEAMS {
+public:
+    bool holds(int32_t team_id) const;
+    void add(int32_t team_id);
+    void clear();
+
+private:
+    static constexpr int32_t MOST_MARKED_ID = 65535;
+    std::vector<int32_t> ids;
+    std::vector<uint8_t> marked;  // by team id
+};
 
 constexpr int32_t AI_TRADE_PATTERNS = 7;
 constexpr int32_t AI_TRADE_POSITION_CODES = 14;
@@ -114,24 +137,25 @@ public:
     // answer on its organisation. The pickers sort the list by overall
     // value; a list rebuilt as it was last sorted from gets that order
     // back without a sort, and a list in that order is not looked over
-    // again: no value changes while the clubs talk, and a trade makes the
-    // talks forget every order.
+    // again for a depth, code and n it was asked before (the pitchers'
+    // draws are still made): no value changes while the clubs talk, and a
+    // trade makes the talks forget every order.
     PLAYER* pick_at_position(TEAM* team, int32_t code, bool depth);
     // A random prospect of the band (TEAM::pick_random_prospect_by_band)
     // from the team's organisation, graded with the talks' kept grades.
     PLAYER* pick_prospect(TEAM* team, int32_t band);
 
     // A team's organisation as built and as the pickers last sorted it,
-    // the pickers' answers on that order by depth and code (the codes
-    // whose pick draws nothing: the answer stands with the order), and its
+    // the pickers' answers on that order by depth, code and drawn n (the
+    // answer stands with the order, whatever was drawn before), and its
     // prospect sheets on the last two orders its list was asked in (the
     // list stands as built or as sorted, in turns).
     struct KEPT_ORDER {
         int32_t team_id = 0;
         std::vector<void*> built;
         std::vector<void*> sorted;
-        bool picked[2][AI_TRADE_POSITION_CODES] = {};
-        PLAYER* pick[2][AI_TRADE_POSITION_CODES] = {};
+        bool picked[2][AI_TRADE_POSITION_CODES][PICKERS_MOST_N] = {};
+        PLAYER* pick[2][AI_TRADE_POSITION_CODES][PICKERS_MOST_N] = {};
         PROSPECT_SHEET sheets[2];
         int32_t sheets_made = 0;
     };
@@ -143,7 +167,7 @@ public:
     int32_t attempts = 4;
     std::vector<AI_TRADE_NEED> needs;  // one per partner, in partner order
     std::vector<int32_t> need_places;  // by team id: its place in needs as prepared, -1 none
-    std::vector<int32_t> listed_teams;  // whose player_list holds the organisation
+    LISTED_TEAMS listed_teams;  // whose player_list holds the organisation
     std::vector<KEPT_ORDER> orders;
     std::vector<int32_t> order_places;  // by team id: its place in orders, -1 none
     TRADE_TALK_GRADES grades;

@@ -584,11 +584,13 @@ bool may_trade_with(const LEAGUE* league, const LEAGUE* other)
            (league->rules_foreigner_limit != -1 || league->nation_id == other->nation_id);
 }
 
-void fill_need(TEAM* team, AI_TRADE_NEED* need, std::vector<int32_t>* listed)
+// The staff's starter grades are the talks' kept ones: the grades stand
+// through the talks, and the pickers ask them again.
+void fill_need(TEAM* team, AI_TRADE_NEED* need, LISTED_TEAMS* listed, TRADE_TALK_GRADES* kept)
 {
     need->team_id = team->team_id;
     int32_t grades[TEAM_POSITION_GRADES] = {};
-    team->grade_positions(grades);
+    team->grade_positions(grades, kept);
     for (int32_t code = 0; code < AI_TRADE_POSITION_CODES; ++code) {
         need->grades[code] = grades[code];
         need->counts[code] = 0;
@@ -603,18 +605,44 @@ void fill_need(TEAM* team, AI_TRADE_NEED* need, std::vector<int32_t>* listed)
         if (code > 0 && code < AI_TRADE_POSITION_CODES)
             ++need->counts[code];
     }
-    if (std::find(listed->begin(), listed->end(), team->team_id) == listed->end())
-        listed->push_back(team->team_id);
+    listed->add(team->team_id);
 }
 
 }  // namespace
 
+bool LISTED_TEAMS::holds(int32_t team_id) const
+{
+    if (team_id >= 0 && team_id <= MOST_MARKED_ID)
+        return size_t(team_id) < marked.size() && marked[size_t(team_id)] != 0;
+    return std::find(ids.begin(), ids.end(), team_id) != ids.end();
+}
+
+void LISTED_TEAMS::add(int32_t team_id)
+{
+    if (holds(team_id))
+        return;
+    ids.push_back(team_id);
+    if (team_id < 0 || team_id > MOST_MARKED_ID)
+        return;
+    if (size_t(team_id) >= marked.size())
+        marked.resize(size_t(team_id) + 1, 0);
+    marked[size_t(team_id)] = 1;
+}
+
+void LISTED_TEAMS::clear()
+{
+    for (const int32_t id : ids)
+        if (id >= 0 && size_t(id) < marked.size())
+            marked[size_t(id)] = 0;
+    ids.clear();
+}
+
 void AI_TRADE_CONTEXT::load_organisation(TEAM* team)
 {
-    if (std::find(listed_teams.begin(), listed_teams.end(), team->team_id) != listed_teams.end())
+    if (listed_teams.holds(team->team_id))
         return;
     team->build_organization_list();
-    listed_teams.push_back(team->team_id);
+    listed_teams.add(team->team_id);
 }
 
 namespace {
@@ -684,20 +712,21 @@ PLAYER* AI_TRADE_CONTEXT::pick_at_position(TEAM* team, int32_t code, bool depth)
         keep(list, &order->built);
         in_order = false;
     }
-    // The pitchers' codes draw which of the first few to take; any other
-    // code's answer on an order is the same until the order changes.
-    const bool kept_pick = code >= 0 && code < AI_TRADE_POSITION_CODES && code != 11 && code != 12;
-    if (in_order && kept_pick && order->picked[depth][code])
-        return order->pick[depth][code];
-    PLAYER* p = depth ? pick_depth_player_at_position(*team, code, &grades, in_order)
-                      : pick_player_at_position(*team, code, &grades, in_order);
+    // The pitchers' codes draw which of the first few to take, the draw
+    // made as the pickers make it whatever is kept; the n-th of a code on
+    // an order is the same until the order changes.
+    const int32_t n = pickers_draw(code, depth);
+    const bool kept_pick = code >= 0 && code < AI_TRADE_POSITION_CODES && n >= 1 && n <= PICKERS_MOST_N;
+    if (in_order && kept_pick && order->picked[depth][code][n - 1])
+        return order->pick[depth][code][n - 1];
+    PLAYER* p = pick_nth_at_position(*team, code, n, depth, &grades, in_order);
     if (!in_order) {
         keep(list, &order->sorted);
-        std::fill_n(&order->picked[0][0], 2 * AI_TRADE_POSITION_CODES, false);
+        std::fill_n(&order->picked[0][0][0], 2 * AI_TRADE_POSITION_CODES * PICKERS_MOST_N, false);
     }
     if (kept_pick) {
-        order->picked[depth][code] = true;
-        order->pick[depth][code] = p;
+        order->picked[depth][code][n - 1] = true;
+        order->pick[depth][code][n - 1] = p;
     }
     return p;
 }
@@ -752,7 +781,7 @@ bool AI_TRADE_CONTEXT::prepare(LEAGUE* of)
             continue;
         partners.add(team);
         needs.emplace_back();
-        fill_need(team, &needs.back(), &listed_teams);
+        fill_need(team, &needs.back(), &listed_teams, &grades);
     }
     for (size_t i = 0; i < needs.size(); ++i) {
         const int32_t id = needs[i].team_id;
@@ -780,7 +809,7 @@ void AI_TRADE_CONTEXT::refresh_teams(int32_t team_a, int32_t team_b)
     for (AI_TRADE_NEED& need : needs)
         if (need.team_id == team_a || need.team_id == team_b)
             if (TEAM* team = team_of(need.team_id))
-                fill_need(team, &need, &listed_teams);
+                fill_need(team, &need, &listed_teams, &grades);
 }
 
 bool AI_TRADE_CONTEXT::propose(int32_t pattern)

@@ -394,3 +394,84 @@ TEST_F(AiTradeProposals, TheTalksPicksDrawAndAnswerAsTheTeamsOwnPickers)
     // The draws chose among several prospects of a band.
     EXPECT_GE(drawn_prospects.size(), 3u);
 }
+
+TEST_F(AiTradeProposals, ThePitchersPicksAnswerEachDrawAsTheTeamsOwnPickers)
+{
+    // Starters and relievers enough for every draw of the pitchers' codes,
+    // some too young for a depth pick.
+    for (int32_t i = 0; i < 10; ++i) {
+        PLAYER* p = aged(top, int16_t(22 + i), 0);
+        TEST_PLAYER_PROFILE profile{1};
+        profile.pitches = {uint8_t(70 + 3 * i), uint8_t(60 + 2 * i), uint8_t(i % 2 ? 80 : 0)};
+        profile.stamina = uint8_t(i % 2 ? 85 : 15);
+        make_test_player(*p, profile);
+        p->age = int16_t(22 + i);
+        p->values.overall_value = int16_t(500 + 41 * i);
+    }
+    context.grades.open();
+    // Each n drawn in turn, then again after the others: an answer kept for
+    // one n must never be given for another.
+    constexpr int32_t FIRST = 0;
+    constexpr int32_t SECOND = 16000;
+    constexpr int32_t LAST = 32767;
+    struct CASE {
+        int32_t code;
+        bool depth;
+        int32_t draw;
+    } cases[] = {
+        {11, false, FIRST}, {11, false, SECOND}, {11, false, LAST}, {11, false, FIRST}, {11, false, LAST},
+        {11, false, SECOND}, {11, true, FIRST}, {11, true, LAST}, {11, true, FIRST}, {12, false, LAST},
+        {12, false, FIRST}, {12, false, SECOND}, {12, false, LAST}, {12, true, LAST}, {12, true, FIRST},
+        {12, true, LAST}, {11, false, SECOND}, {6, false, FIRST}, {13, true, FIRST},
+    };
+    std::vector<PLAYER*> starters;
+    for (const CASE& c : cases) {
+        const std::string what = "code " + std::to_string(c.code) + (c.depth ? " at depth" : "") + ", draw " +
+                                 std::to_string(c.draw);
+        // The evaluations rebuild the list between the picks.
+        top->build_organization_list();
+        const auto pick = [&](auto call, PLAYER** picked) {
+            duva_srand(5);
+            set_random_script(&c.draw, 1);
+            *picked = call();
+            return duva_rand();
+        };
+        PLAYER* kept = nullptr;
+        const int32_t kept_next = pick([&] { return context.pick_at_position(top, c.code, c.depth); }, &kept);
+        top->build_organization_list();
+        PLAYER* fresh = nullptr;
+        const int32_t fresh_next =
+            c.depth ? pick([&] { return top->pick_depth_player_at_position(c.code); }, &fresh)
+                    : pick([&] { return top->pick_player_at_position(c.code); }, &fresh);
+        EXPECT_EQ(kept, fresh) << what;
+        EXPECT_EQ(kept_next, fresh_next) << what;
+        if (c.code == 11 && !c.depth && fresh &&
+            std::find(starters.begin(), starters.end(), fresh) == starters.end())
+            starters.push_back(fresh);
+    }
+    // The draws named three different starters.
+    EXPECT_EQ(starters.size(), 3u);
+}
+
+TEST(ListedTeams, HoldsExactlyTheTeamsAddedSinceTheLastClear)
+{
+    // Marked ids, ids past the marks and a damaged negative id answer as a
+    // search of the added ids would; a clear forgets them all.
+    const int32_t added[] = {7, 1, 65535, 65536, 900000, -3, 7, 0};
+    const int32_t asked[] = {0, 1, 2, 6, 7, 8, 65534, 65535, 65536, 65537, 900000, -3, -4, 2000000};
+    LISTED_TEAMS listed;
+    std::vector<int32_t> plain;
+    for (int32_t round = 0; round < 2; ++round) {
+        for (const int32_t id : added) {
+            listed.add(id);
+            plain.push_back(id);
+            for (const int32_t q : asked)
+                EXPECT_EQ(listed.holds(q), std::find(plain.begin(), plain.end(), q) != plain.end())
+                    << "round " << round << ", after adding " << id << ", asked " << q;
+        }
+        listed.clear();
+        plain.clear();
+        for (const int32_t q : asked)
+            EXPECT_FALSE(listed.holds(q)) << "round " << round << ", cleared, asked " << q;
+    }
+}

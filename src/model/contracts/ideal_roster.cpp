@@ -1279,17 +1279,14 @@ void build_ideal_roster_on(IDEAL_ROSTER_BASE& base, const std::vector<PLAYER*>& 
 
 namespace {
 
-IDEAL_ROSTER_SHEET::SEEN seen_of(const PLAYER* p)
+IDEAL_ROSTER_SHEET::SEEN seen_of(const PLAYER& p)
 {
     IDEAL_ROSTER_SHEET::SEEN f;
-    f.player = p;
-    if (!p)
-        return f;
-    std::memcpy(&f.offensive_block, &p->values.offensive_value, sizeof f.offensive_block);
-    std::memcpy(&f.pitching_block, &p->values.pitching_value, sizeof f.pitching_block);
-    f.id = p->id;
-    f.overall = p->values.overall_value;
-    f.pitcher = p->position == 1;
+    std::memcpy(&f.offensive_block, &p.values.offensive_value, sizeof f.offensive_block);
+    std::memcpy(&f.pitching_block, &p.values.pitching_value, sizeof f.pitching_block);
+    f.id = p.id;
+    f.overall = p.values.overall_value;
+    f.pitcher = p.position == 1;
     return f;
 }
 static_assert(offsetof(PLAYER_VALUES, offensive_value_vsr) - offsetof(PLAYER_VALUES, offensive_value) == 6 &&
@@ -1307,36 +1304,58 @@ constexpr uint64_t LOWEST_KEY_OF_NO_NEGATIVE_VALUE = uint64_t(0x8000'0000u) << 3
 
 bool IDEAL_ROSTER_SHEET::stands(const PTRARRAY& list) const
 {
-    const size_t n = seen.size();
+    const size_t n = listed.size();
     if (size_t(std::max(list.count, 0)) != n)
         return false;
-    const PLAYER* const* const players = reinterpret_cast<const PLAYER* const*>(list.data);
+    // The same players in the same places (gaps too) is told by their
+    // addresses in one compare of the two lists, so that the walk of the
+    // values below visits each player once, none of them a gap.
+    static_assert(sizeof(*list.data) == sizeof(const PLAYER*), "a listed address is a player's");
+    if (n != 0 && std::memcmp(list.data, listed.data(), n * sizeof(const PLAYER*)) != 0)
+        return false;
+    // Almost every check finds the sheet standing: the differences are
+    // gathered and asked once at the end, where a branch a field cost a good
+    // part of a player's instructions. The two blocks of values are
+    // compared as one pair of words (one load of each side).
+    using WORD_PAIR = uint64_t __attribute__((vector_size(16)));
+    static_assert(offsetof(PLAYER_VALUES, offensive_value) == 0 && offsetof(PLAYER_VALUES, pitching_value) == 8 &&
+                      offsetof(SEEN, offensive_block) == 0 && offsetof(SEEN, pitching_block) == 8,
+                  "the two blocks lead both records");
+    const size_t m = players.size();
+    const PLAYER* const* const ps = players.data();
     const SEEN* const was = seen.data();
-    const auto same = [&](size_t i) __attribute__((always_inline)) {
-        const PLAYER* p = players[i];
-        return p == was[i].player && (!p || seen_of(p) == was[i]);
+    WORD_PAIR blocks_differ = {0, 0};
+    uint32_t differs = 0;
+    const auto gather = [&](size_t s) __attribute__((always_inline)) {
+        const PLAYER& p = *ps[s];
+        const SEEN& w = was[s];
+        WORD_PAIR now, then;
+        std::memcpy(&now, &p.values, sizeof now);
+        std::memcpy(&then, &w, sizeof then);
+        blocks_differ |= now ^ then;
+        differs |= uint32_t(p.id ^ w.id) | uint32_t(int32_t(p.values.overall_value) ^ w.overall);
+        return (p.position == 1) == w.pitcher;
     };
     // The walk reads ahead of itself but for its last stretch: split in
-    // two, so that no entry asks whether there is a record to read ahead.
-    const size_t read_ahead_end = n > SHEET_CHECK_AHEAD ? n - SHEET_CHECK_AHEAD : 0;
-    size_t i = 0;
-    // Two entries a round: the walk's own steps are a good part of an
-    // entry's few instructions.
+    // two, so that no player asks whether there is a record to read ahead.
+    const size_t read_ahead_end = m > SHEET_CHECK_AHEAD ? m - SHEET_CHECK_AHEAD : 0;
+    size_t s = 0;
+    // Two players a round: the walk's own steps are a good part of a
+    // player's few instructions.
 #pragma GCC unroll 2
-    for (; i < read_ahead_end; ++i) {
-        if (const PLAYER* ahead = players[i + SHEET_CHECK_AHEAD]) {
-            // The position and the overall value bound the values read.
-            __builtin_prefetch(&ahead->id);
-            __builtin_prefetch(&ahead->position);
-            __builtin_prefetch(&ahead->values.overall_value);
-        }
-        if (!same(i))
+    for (; s < read_ahead_end; ++s) {
+        const PLAYER* ahead = ps[s + SHEET_CHECK_AHEAD];
+        // The position and the overall value bound the values read.
+        __builtin_prefetch(&ahead->id);
+        __builtin_prefetch(&ahead->position);
+        __builtin_prefetch(&ahead->values.overall_value);
+        if (!gather(s))
             return false;
     }
-    for (; i < n; ++i)
-        if (!same(i))
+    for (; s < m; ++s)
+        if (!gather(s))
             return false;
-    return true;
+    return (blocks_differ[0] | blocks_differ[1] | differs) == 0;
 }
 
 namespace {
@@ -1415,7 +1434,9 @@ bool keys_unique(const std::vector<IDEAL_ROSTER_KEYED>& order)
 void IDEAL_ROSTER_SHEET::make(const PTRARRAY& list)
 {
     const auto n = size_t(std::max(list.count, 0));
-    seen.resize(n);
+    listed.resize(n);
+    seen.clear();
+    seen.reserve(n);
     static std::vector<PLAYER*> before;
     before.swap(players);
     players.clear();
@@ -1433,11 +1454,12 @@ void IDEAL_ROSTER_SHEET::make(const PTRARRAY& list)
     players.reserve(n);
     for (size_t i = 0; i < n; ++i) {
         auto* p = static_cast<PLAYER*>(list.data[i]);
-        seen[i] = seen_of(p);
+        listed[i] = p;
         const size_t s = players.size();
         if (!p || slots.slot_of(p, uint32_t(s)) != s)
             continue;
         players.push_back(p);
+        seen.push_back(seen_of(*p));
         uint64_t key[IDEAL_ROSTER_MARKET::ORDER_COUNT];
         sheet_keys(p, key);
         for (int o = 0; o < IDEAL_ROSTER_MARKET::ORDER_COUNT; ++o)

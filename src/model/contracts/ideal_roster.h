@@ -156,16 +156,15 @@ struct IDEAL_ROSTER_SHEET {
     // pitching ones, the overall one, his id and whether he pitches), so
     // that checking a list of hundreds against it stays cheap.
     struct SEEN {
-        const PLAYER* player = nullptr;
         uint64_t offensive_block = 0;
         uint64_t pitching_block = 0;
         int32_t id = 0;
-        int16_t overall = 0;
+        int32_t overall = 0;  // his int16_t value, widened to be compared in one step
         bool pitcher = false;
-        bool operator==(const SEEN&) const = default;
     };
-    std::vector<SEEN> seen;        // by place in the list it was made from
-    std::vector<PLAYER*> players;  // each listed player once, at his first place
+    std::vector<const PLAYER*> listed;  // the list it was made from, gaps and all
+    std::vector<PLAYER*> players;       // each listed player once, at his first place
+    std::vector<SEEN> seen;             // by place in players
     std::vector<IDEAL_ROSTER_KEYED> orders[IDEAL_ROSTER_MARKET::ORDER_COUNT];  // slot: place in players
 
     // Whether it is still the sheet of the list: the same players in the

@@ -671,6 +671,51 @@ TEST_F(IdealRoster, AMarketSheetGoesStaleWhateverPlaceOfALongListChanges)
     }
 }
 
+// The check reads the values of each listed player once, however often he is
+// listed: a change to one listed twice, seen from either place, and any
+// change to what either place holds must make the sheet stale.
+TEST_F(IdealRoster, AMarketSheetOfAPlayerListedTwiceGoesStaleAtEitherPlace)
+{
+    struct CHANGE {
+        const char* what;
+        std::function<void(PLAYER& twice, PLAYER& other, PTRARRAY&)> make;
+    };
+    constexpr int FIRST = 1, SECOND = 14;  // the second place lies past the stretch read ahead
+    const CHANGE changes[] = {
+        {"his pitching value against left-handers",
+         [](PLAYER& t, PLAYER&, PTRARRAY&) { ++t.values.pitching_value_vsl; }},
+        {"his overall value", [](PLAYER& t, PLAYER&, PTRARRAY&) { --t.values.overall_value; }},
+        {"his id", [](PLAYER& t, PLAYER&, PTRARRAY&) { ++t.id; }},
+        {"he now pitches", [](PLAYER& t, PLAYER&, PTRARRAY&) { t.position = 1; }},
+        {"another player at his first place", [](PLAYER&, PLAYER& o, PTRARRAY& l) { l.data[FIRST] = &o; }},
+        {"another player at his second place", [](PLAYER&, PLAYER& o, PTRARRAY& l) { l.data[SECOND] = &o; }},
+        {"a gap at his second place", [](PLAYER&, PLAYER&, PTRARRAY& l) { l.data[SECOND] = nullptr; }},
+    };
+    for (const CHANGE& change : changes) {
+        SCOPED_TRACE(change.what);
+        SetUp();
+        PTRARRAY list;
+        PLAYER* twice = hitter(4, 500);
+        for (int i = 0; i < 20; ++i) {
+            PLAYER* p = twice;
+            if (i != FIRST && i != SECOND)
+                p = i % 4 == 0 ? pitcher(100, int16_t(300 + i)) : hitter(2 + i % 8, int16_t(300 + i));
+            p->values = p->scouted_values;
+            list.add(p);
+        }
+        PLAYER* other = hitter(4, 500);
+        other->values = other->scouted_values;
+        IDEAL_ROSTER_SHEET sheet;
+        sheet.make(list);
+        ASSERT_EQ(sheet.players.size(), 19u);
+        ASSERT_TRUE(sheet.stands(list));
+        change.make(*twice, *other, list);
+        EXPECT_FALSE(sheet.stands(list));
+        sheet.make(list);
+        EXPECT_TRUE(sheet.stands(list)) << "made again for the changed list";
+    }
+}
+
 // A sheet made again after its list or values changed keeps what stands of
 // its last make: its players and every order must be those of a sheet made
 // afresh for the list, whatever moved, left or joined, and however often.
@@ -1013,6 +1058,38 @@ TEST_F(RosterFit, TheCandidatesValuesAreScaledByWaiversAndTheSeason)
         ASSERT_GT(before, 0);
         EXPECT_EQ(candidate->scouted_values.overall_value, before + std::lround(c.f * before))
             << "waivers " << c.on_waivers << " context " << c.waiver_context << " state " << int(c.state);
+    }
+}
+
+TEST_F(RosterFit, AFreshTestMarksTheRosterPlacesTheActiveAndFortyManListsHold)
+{
+    // Slot -1: not on the list; slots past the first block are found too,
+    // and an id naming no player is passed over.
+    struct CASE {
+        const char* what;
+        int32_t active_slot, forty_man_slot;
+        bool stale_mark;  // marked before the test as if on both lists
+    } cases[] = {
+        {"on neither", -1, -1, true},
+        {"active", 0, -1, false},
+        {"forty-man", -1, 0, false},
+        {"both, in the last slots", 199, 199, false},
+        {"both, mid-list", 57, 130, true},
+    };
+    for (const CASE& c : cases) {
+        SetUp();
+        PLAYER* p = player_of(top, false);
+        rated(p, 6);
+        for (const int list : {ROSTER_ACTIVE, ROSTER_40_MAN})
+            top->rosters[list][1] = database->players.count + 50;  // no such player
+        if (c.active_slot >= 0)
+            top->rosters[ROSTER_ACTIVE][c.active_slot] = p->id;
+        if (c.forty_man_slot >= 0)
+            top->rosters[ROSTER_40_MAN][c.forty_man_slot] = p->id;
+        p->was_on_active = p->was_on_secondary = c.stale_mark ? 1 : 0;
+        top->would_make_roster(rated(add_player(6), 6), true, false);
+        EXPECT_EQ(p->was_on_active, c.active_slot >= 0 ? 1 : 0) << c.what;
+        EXPECT_EQ(p->was_on_secondary, c.forty_man_slot >= 0 ? 1 : 0) << c.what;
     }
 }
 

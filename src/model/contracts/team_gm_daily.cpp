@@ -229,6 +229,15 @@ bool wants_to_retire(PLAYER* p, LEAGUE* league)
     return (home_runs < 470 || home_runs > 499) && (hits < 2850 || hits > 2999);
 }
 
+// PLAYER::compute_morale leaves the components as they are (it clamps
+// only those beyond these limits).
+bool components_within_limits(const PLAYER& p)
+{
+    const auto within = [](int32_t v, int32_t limit) { return v >= -limit && v <= limit; };
+    return within(p.morale_team_transactions, 500) && within(p.morale_team_performance, 500) &&
+           within(p.morale_player_performance, 500) && within(p.morale_player_role, ROLE_MORALE_LIMIT);
+}
+
 // What the step knows of an active player's morale once his turn is over:
 // his morale as it was before the step (nothing of his moved), the number
 // his last reckoning gave (nothing moved since), or nothing.
@@ -374,19 +383,27 @@ void TEAM::process_player_satisfaction()
             p->add_morale_event(MORALE_ON_TRADING_BLOCK);
             moved = true;
         }
+        // Out of season the components drift toward rest; once there, the
+        // drift leaves him as he was.
+        bool drifted = false;
         if (!in_season) {
+            const int16_t was[5] = {p->morale, p->morale_player_role, p->morale_player_performance,
+                                    p->morale_team_performance, p->morale_team_transactions};
             p->morale = toward_zero(p->morale);
             p->morale_player_role = toward_zero(p->morale_player_role);
             p->morale_player_performance = drift_component(p->morale_player_performance);
             p->morale_team_performance = drift_component(p->morale_team_performance);
             p->morale_team_transactions = drift_component(p->morale_team_transactions);
+            drifted = was[0] != p->morale || was[1] != p->morale_player_role ||
+                      was[2] != p->morale_player_performance || was[3] != p->morale_team_performance ||
+                      was[4] != p->morale_team_transactions;
         }
         if (major_team && p->expectation == EXPECTS_MAJORS) {
             reset_for_majors(p);
             moved = true;
         }
         if (!in_season || p->injury_is_injured || p->rehab_days_left > 0) {
-            if (in_season && !moved)
+            if (!moved && !drifted)
                 a.morale = MORALE_AS_BEFORE;
             continue;
         }
@@ -407,6 +424,15 @@ void TEAM::process_player_satisfaction()
             p->morale_player_performance = int16_t(p->morale_player_performance + 10);
         else if (p->is_cold)
             p->morale_player_performance = int16_t(p->morale_player_performance - 10);
+        // A farmhand whose role neither pleases nor hurts him and whose form
+        // is neither hot nor cold is as he was before the step: his morale
+        // moves no line and asks for nothing. Only components within their
+        // limits are sure to be left as they are by a reckoning.
+        if (!major_team && !moved && x.s == 0.0 && !x.satisfied && !p->is_hot && !p->is_cold &&
+            components_within_limits(*p)) {
+            a.morale = MORALE_AS_BEFORE;
+            continue;
+        }
 
         // His morale before the change is asked only by a gain or a role he
         // is satisfied with. Otherwise the reckoning after the change limits

@@ -267,3 +267,55 @@ TEST_F(PlayerSatisfaction, TheMoraleAfterTheDayCountsHisEventsAsTheyStand)
         EXPECT_EQ(fired, c.fired ? std::vector<int32_t>{c.fired} : std::vector<int32_t>{}) << c.what;
     }
 }
+
+TEST_F(PlayerSatisfaction, AFarmhandsOrAnOffSeasonMoraleFallIsTheOneReckonedAfresh)
+{
+    // Each turn that leaves him as he was, and each that moves him, on an
+    // affiliate's active roster in season or on any active roster out of it:
+    // the storyline is the one his morale before and after gives.
+    struct CASE {
+        const char* what;
+        bool off_season;
+        bool hot, cold;
+        uint8_t expectation;
+        bool on_block;
+        int16_t morale;  // computed morale is morale / 10 + 50
+        int32_t role;    // his role morale after the step
+        int32_t fired;
+    } cases[] = {
+        {"nothing moves", false, false, false, 2, false, -190, 0, 0},
+        {"cold", false, false, true, 2, false, -190, 0, 0},  // 31 to 30
+        {"expecting the majors", false, false, false, 9, false, -190, -25, 0},
+        {"cold and expecting the majors", false, false, true, 9, false, -190, -25,
+         TRIGGER_PLAYER_MORALE_DECREASES_TO_UNHAPPY},
+        {"hot and expecting the majors", false, true, false, 9, false, -190, -25, 0},
+        {"on the trading block", false, false, false, 2, true, -190, 0, TRIGGER_PLAYER_MORALE_DECREASES_TO_UNHAPPY},
+        {"at rest out of season", true, false, false, 2, false, -1, 0, 0},
+        {"drifting out of season", true, false, false, 2, false, -190, 0, 0},
+        {"on the block out of season", true, false, false, 2, true, -190, 0,
+         TRIGGER_PLAYER_MORALE_DECREASES_TO_UNHAPPY},
+    };
+    for (const CASE& c : cases) {
+        SetUp();
+        league->league_state = c.off_season ? LEAGUE_STATE_OFFSEASON : LEAGUE_STATE_REGULAR_SEASON;
+        minors->league_state = league->league_state;
+        TEAM* farm = add_affiliate(2);
+        PLAYER* p = player_of(farm, true);
+        PLAYER* teammate = player_of(farm, true);  // at rest throughout
+        teammate->expectation = 2;
+        teammate->morale = -1;
+        p->expectation = c.expectation;
+        p->personality_loyalty = 100;
+        p->is_hot = c.hot ? 1 : 0;
+        p->is_cold = c.cold ? 1 : 0;
+        p->trade_status = c.on_block ? 2 : 0;
+        p->morale = c.morale;
+        const int32_t before = p->compute_morale();
+        farm->process_player_satisfaction();
+        const int32_t after = p->compute_morale();
+        EXPECT_EQ(morale_fall_trigger(before, after), c.fired) << c.what << ": " << before << " to " << after;
+        EXPECT_EQ(fired, c.fired ? std::vector<int32_t>{c.fired} : std::vector<int32_t>{}) << c.what;
+        EXPECT_EQ(p->morale_player_role, c.role) << c.what;
+        EXPECT_EQ(teammate->compute_morale(), 49) << c.what;
+    }
+}

@@ -17,6 +17,7 @@
 #include "model/league/league_event.h"
 #include "model/player/player.h"
 #include "model/staff/foreign_person.h"
+#include "model/team/roster_list_append.h"
 #include "model/team/team.h"
 #include "model/transactions/roster_id_set.h"
 #include "model/transactions/roster_value_adjustments.h"
@@ -112,12 +113,15 @@ void mark_roster_places(const TEAM& team, const PTRARRAY& list)
         p->was_on_active = 0;
         p->was_on_secondary = 0;
     }
-    for (const int32_t id : team.rosters[ROSTER_ACTIVE])
-        if (PLAYER* p = id ? current_database->get_player(id) : nullptr)
+    // The lists' filled slots only: each holds a few dozen of its 200.
+    for_each_listed_id(team.rosters[ROSTER_ACTIVE], [](int32_t id) {
+        if (PLAYER* p = current_database->get_player(id))
             p->was_on_active = 1;
-    for (const int32_t id : team.rosters[ROSTER_40_MAN])
-        if (PLAYER* p = id ? current_database->get_player(id) : nullptr)
+    });
+    for_each_listed_id(team.rosters[ROSTER_40_MAN], [](int32_t id) {
+        if (PLAYER* p = current_database->get_player(id))
             p->was_on_secondary = 1;
+    });
 }
 
 // One of the team's roster lists, its ids gathered once for the 40-man

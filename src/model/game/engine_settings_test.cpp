@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/config_file.h"
 #include "platform/folder.h"
 
@@ -17,9 +19,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A folder of this test process's own: the suites of several checkouts may
+// run at once on one machine, and a shared folder lets one run's files
+// stand in for another's.
+fs::path own_scratch_folder(const char* name)
+{
+    return fs::temp_directory_path() / (std::string(name) + "_" + std::to_string(::getpid()));
+}
+
 TEST(EngineSettings, AbsentKeysAreAHundredAndDamagedValuesKeepTheDefault)
 {
-    const fs::path root = fs::temp_directory_path() / "engine_settings_test";
+    const fs::path root = own_scratch_folder("engine_settings_test");
     fs::create_directories(root);
     {
         std::FILE* file = std::fopen((root / "engine.cfg").c_str(), "wb");
@@ -52,7 +62,7 @@ TEST(EngineSettings, AbsentKeysAreAHundredAndDamagedValuesKeepTheDefault)
 // and follow the same reading rules.
 TEST(EngineSettings, StaminaWeightsOfTheTotalsCalibration)
 {
-    const fs::path root = fs::temp_directory_path() / "engine_settings_weights_test";
+    const fs::path root = own_scratch_folder("engine_settings_weights_test");
     fs::remove_all(root);
     fs::create_directories(root);
     FOLDER folder;
@@ -80,7 +90,7 @@ TEST(EngineSettings, StaminaWeightsOfTheTotalsCalibration)
 // a present one is read as it stands.
 TEST(EngineSettings, StartUpWritesAMissingFileAndReadsAPresentOne)
 {
-    const fs::path root = fs::temp_directory_path() / "engine_settings_startup_test";
+    const fs::path root = own_scratch_folder("engine_settings_startup_test");
     fs::remove_all(root);
     fs::create_directories(root);
     FOLDER folder;
@@ -108,7 +118,7 @@ TEST(EngineSettings, StartUpWritesAMissingFileAndReadsAPresentOne)
 // key reads 50 for it and 100 for the others.
 TEST(EngineSettings, NewFileEqualsTheGoldenAndAShortOneReadsTheDefaults)
 {
-    const fs::path root = fs::temp_directory_path() / "engine_settings_golden_test";
+    const fs::path root = own_scratch_folder("engine_settings_golden_test");
     fs::remove_all(root);
     fs::create_directories(root);
     FOLDER folder;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
@@ -387,7 +389,10 @@ namespace {
 
 TEST(WpaTableFile, RowsCommentsAndDamagedFields)
 {
-    const std::string path = (fs::temp_directory_path() / "wpa_table_test.txt").string();
+    // A file of this test process's own: the suites of several checkouts may
+    // run at once on one machine.
+    const std::string path =
+        (fs::temp_directory_path() / ("wpa_table_test_" + std::to_string(::getpid()) + ".txt")).string();
     {
         std::FILE* file = std::fopen(path.c_str(), "wb");
         ASSERT_NE(file, nullptr);

@@ -110,15 +110,15 @@ private:
     uint8_t answers_[KEPT * KEPT] = {};
 };
 
-// The part of both pools' tests that is the same. Most players of the
-// database are under contract, retired or amateurs: the free-agent flag
-// shares its cache line with the retired flag and is asked first, so most
-// cost one line. The league test may mend a stale draft league: it is asked
-// of exactly those who pass the flags, as ever.
-[[gnu::always_inline]] inline bool may_enter_a_pool(PLAYER* player, SIGNING_ANSWERS* signing)
+// The part of both pools' tests that is the same, asked of a free agent
+// (the walk has asked the free-agent flag, which shares its cache line with
+// the retired flag: most of the database is under contract, retired or
+// amateurs, and costs that one line). The league test may mend a stale
+// draft league: it is asked of exactly those who pass the flags, as ever.
+[[gnu::always_inline]] inline bool free_agent_may_enter_a_pool(PLAYER* player, SIGNING_ANSWERS* signing)
 {
-    return player && player->free_agent && !player->retired && !player->deleted && !player->draft_eligible
-           && !player->injury_career_ending && signing->of(player);
+    return !player->retired && !player->deleted && !player->draft_eligible && !player->injury_career_ending
+           && signing->of(player);
 }
 
 // The walk waits on memory: the flags of a player POOL_AHEAD places ahead
@@ -128,12 +128,14 @@ private:
 // lines spread over his record; the rest of the database costs one each.
 constexpr int32_t POOL_AHEAD = 32;
 constexpr int32_t POOL_ENTRY_AHEAD = 14;
+static_assert(POOL_ENTRY_AHEAD < 32, "the walk keeps a bit a place up to the near look-ahead");
 
 // The lines of a free agent's record the pool tests, the mark they clear,
 // the sort key and the best position the pool asks of him read beyond the
 // flags' line: asked for only once his free-agent flag shows he will be
-// tested.
-void prefetch_pool_entry_reads(const PLAYER& player)
+// tested. Inline: the walk asks it of every free agent, and a call costs
+// more than the seven requests.
+[[gnu::always_inline]] inline void prefetch_pool_entry_reads(const PLAYER& player)
 {
     prefetch_member(player.draft_eligible);
     prefetch_member(player.draft_league_id);
@@ -350,9 +352,10 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDIN
     const FOREIGNER_CHECK foreigner_rules(league, 0);
     // Nothing the walk does adds, removes or moves a league.
     SIGNING_ANSWERS signing(top_league(league_by_id(league.league_id)));
-    // Inline: a call per free agent costs more than his tests.
+    // Inline: a call per free agent costs more than his tests. Asked only
+    // of a free agent.
     const auto consider = [&](PLAYER* player) __attribute__((always_inline)) {
-        if (!may_enter_a_pool(player, &signing))
+        if (!free_agent_may_enter_a_pool(player, &signing))
             return;
         // The market walks read this mark as "in the pool already". A roster
         // test leaves it on the players it took, an outside candidate among
@@ -372,25 +375,38 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDIN
     // Most players are under contract: each costs the test of one flag, with
     // the flags of one some places ahead asked for meanwhile, and the rest
     // of what is read of a free agent nearer ahead. The look-aheads only
-    // read: the tests of each player stay in the walk's order.
+    // read: the tests of each player stay in the walk's order. The near
+    // look-ahead's answer, whether the place holds a free agent, is kept a
+    // bit a place (bit k: k places on) and serves the visit: the tests of
+    // the players in between write only their own marks, draft league and
+    // best position, never a free-agent flag nor the list.
     void* const* at = data;
     void* const* const end = data + std::max(count, 0);
+    uint32_t free_ahead = 0;
+    const auto holds_free_agent = [](void* const* place) __attribute__((always_inline)) {
+        const auto* ahead = static_cast<const PLAYER*>(*place);
+        return ahead && ahead->free_agent;
+    };
     const auto ask_flags = [](void* const* place) __attribute__((always_inline)) {
         if (const auto* ahead = static_cast<const PLAYER*>(*place))
             prefetch_bytes(&ahead->retired, 1);
     };
-    const auto ask_entry = [](void* const* place) __attribute__((always_inline)) {
-        const auto* ahead = static_cast<const PLAYER*>(*place);
-        if (ahead && ahead->free_agent)
-            prefetch_pool_entry_reads(*ahead);
+    const auto ask_entry = [&](void* const* place) __attribute__((always_inline)) {
+        if (holds_free_agent(place)) {
+            prefetch_pool_entry_reads(*static_cast<const PLAYER*>(*place));
+            free_ahead |= 1u << POOL_ENTRY_AHEAD;
+        }
     };
     const auto visit = [&](void* const* place) __attribute__((always_inline)) {
-        auto* player = static_cast<PLAYER*>(*place);
-        if (player && player->free_agent)
-            consider(player);
+        if (free_ahead & 1u)
+            consider(static_cast<PLAYER*>(*place));
+        free_ahead >>= 1;
     };
     for (void* const* ahead = data; ahead < end && ahead < data + POOL_AHEAD; ++ahead)
         ask_flags(ahead);
+    for (int32_t k = 0; k < POOL_ENTRY_AHEAD && data + k < end; ++k)
+        if (holds_free_agent(data + k))
+            free_ahead |= 1u << k;
     void* const* const last_far = count > POOL_AHEAD ? end - POOL_AHEAD : data;
     for (; at < last_far; ++at) {
         ask_flags(at + POOL_AHEAD);

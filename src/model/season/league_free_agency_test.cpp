@@ -119,6 +119,62 @@ TEST_F(FreeAgentPools, EveryPlayerIsTestedOnceWhereverTheDatabaseEnds)
     }
 }
 
+// The walk learns whether a place holds a free agent some places before it
+// tests him there: wherever the database holds its free agents, around the
+// start, the end and either look-ahead distance, the pool is every free
+// agent and nobody else. Those under contract are worth the most, so one
+// let in stands first.
+TEST_F(FreeAgentPools, ThePoolHoldsEveryFreeAgentWhereverTheDatabasePlacesThem)
+{
+    struct PATTERN {
+        const char* what;
+        bool (*free_at)(int32_t place, int32_t size);
+    };
+    const PATTERN patterns[] = {
+        {"all", [](int32_t, int32_t) { return true; }},
+        {"none", [](int32_t, int32_t) { return false; }},
+        {"the first alone", [](int32_t i, int32_t) { return i == 0; }},
+        {"the last alone", [](int32_t i, int32_t n) { return i == n - 1; }},
+        {"all but the first", [](int32_t i, int32_t) { return i != 0; }},
+        {"all but the last", [](int32_t i, int32_t n) { return i != n - 1; }},
+        {"every other", [](int32_t i, int32_t) { return i % 2 == 1; }},
+        {"every 14th", [](int32_t i, int32_t) { return i % 14 == 13; }},
+        {"around the near look-ahead", [](int32_t i, int32_t) { return i >= 12 && i <= 16; }},
+        {"around the far look-ahead", [](int32_t i, int32_t) { return i >= 30 && i <= 34; }},
+        {"the last fourteen", [](int32_t i, int32_t n) { return i >= n - 14; }},
+        {"scattered", [](int32_t i, int32_t) { return (i * 7 + 3) % 11 < 4; }},
+    };
+    std::vector<PLAYER*> players;
+    for (const int32_t size : {1, 13, 14, 15, 16, 31, 32, 33, 46, 47, 48, 70}) {
+        while (database->players.count < size) {
+            PLAYER* player = add_free_agent(int16_t(10 + database->players.count % 5));
+            player->position = 4;
+            players.push_back(player);
+        }
+        for (const PATTERN& pattern : patterns) {
+            std::vector<PLAYER*> expected;
+            for (int32_t i = 0; i < size; ++i) {
+                PLAYER* player = players[size_t(i)];
+                const bool free = pattern.free_at(i, size);
+                player->free_agent = free ? 1 : 0;
+                player->values.overall_value = free ? int16_t(10 + i % 5) : int16_t(900);
+                if (free)
+                    expected.push_back(player);
+            }
+            std::stable_sort(expected.begin(), expected.end(), [](const PLAYER* x, const PLAYER* y) {
+                return std::make_tuple(x->values.overall_value, x->id) >
+                       std::make_tuple(y->values.overall_value, y->id);
+            });
+            PTRARRAY pool;
+            league->get_free_agents(&pool);
+            ASSERT_EQ(pool.count, int32_t(expected.size())) << pattern.what << ", database of " << size;
+            for (int32_t i = 0; i < pool.count; ++i)
+                EXPECT_EQ(pool.get(i), expected[size_t(i)])
+                    << pattern.what << ", database of " << size << ", place " << i;
+        }
+    }
+}
+
 TEST_F(FreeAgentPools, EqualValuesStandTheHigherIdFirstWhereverTheDatabaseListsThem)
 {
     static const int16_t levels[] = {40, 50, 60, 70, -3, INT16_MAX, 300};

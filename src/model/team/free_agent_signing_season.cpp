@@ -324,8 +324,30 @@ struct SEASON_MARKET {
         // offer in his list, like his best one, is one of the database's.
         // A club that has made none (without finances every signing is at
         // once) has nobody in talks, and the walk is not made.
-        if (!has_any_offer(team.team_id))
+        // Under the club's money hold its offers' places are found once for
+        // the walk and the money questions after it. With no open offer of
+        // the club on the table only a best offer at a binding one's place
+        // puts a free agent in talks: his own offers are not walked.
+        const std::vector<int32_t>* places = money_hold ? held_offer_places(team) : nullptr;
+        if (places ? places->empty() : !has_any_offer(team.team_id))
             return;
+        // Reused: one bit by place of the database's list.
+        static std::vector<uint64_t> binding;
+        bool open = !places;
+        if (places) {
+            const PTRARRAY& offers = current_database->contract_offers;
+            binding.assign((size_t(std::max<int32_t>(offers.count, 0)) + 63) / 64, 0);
+            for (int32_t place : *places) {
+                const auto* offer = static_cast<const CONTRACT_OFFER*>(offers.get(place));
+                if (!offer || offer->contract_team_id != team.team_id)
+                    continue;
+                open = open || (offer->offer_kind == OFFER_KIND_FREE_AGENT && !offer->answered && offer->active);
+                if (!offer->withdrawn && !offer->is_inquiry)
+                    binding[size_t(place) / 64] |= uint64_t(1) << (place % 64);
+            }
+        }
+        const uint64_t* const binding_bits = binding.data();
+        const uint32_t binding_places = uint32_t(binding.size() * 64);
         const LEAGUE* main = DATABASE::get_main_league(current_database);
         // The walk signs and moves nobody and changes no league setting: the
         // foreigner rules are read once for all of it.
@@ -364,7 +386,16 @@ struct SEASON_MARKET {
         // asked for ahead is in the list: only those are walked without him.
         auto look_at = [&](void* entry) {
             auto* p = static_cast<PLAYER*>(entry);
-            if (p && (p->contract_offers.count != 0 || p->best_contract_offer_id != 0))
+            if (!p)
+                return;
+            if (open) {
+                if (p->contract_offers.count != 0 || p->best_contract_offer_id != 0)
+                    take_if_in_talks(p);
+                return;
+            }
+            // A best offer's id is its place plus one.
+            const uint32_t place = uint32_t(p->best_contract_offer_id) - 1;
+            if (place < binding_places && ((binding_bits[place / 64] >> (place % 64)) & 1) != 0)
                 take_if_in_talks(p);
         };
         constexpr int32_t AHEAD = market_walk_ahead(MARKET_READS::UP_TO_OFFERS);
@@ -583,6 +614,34 @@ bool affiliates_sign_free_agents(TEAM& team)
     return signed_any;
 }
 
+// The non-pitcher of the highest key by bat moved to the front of the list,
+// where the fill for one hitter's place finds him as it would in the sorted
+// list. False, the list left as it was, when no non-pitcher is on it or the
+// highest key is not one player's alone.
+bool best_bat_put_first(std::vector<PLAYER*>& players)
+{
+    size_t best = players.size();
+    uint64_t best_key = 0;
+    bool shared = false;
+    for (size_t i = 0; i < players.size(); ++i) {
+        const PLAYER* p = players[i];
+        if (p->position == 1)
+            continue;
+        const uint64_t key = scouted_key(p->scouted_values.offensive_value, p->id);
+        if (best == players.size() || key > best_key) {
+            best = i;
+            best_key = key;
+            shared = false;
+        } else if (key == best_key) {
+            shared = true;
+        }
+    }
+    if (best == players.size() || shared)
+        return false;
+    std::swap(players[0], players[best]);
+    return true;
+}
+
 }  // namespace
 
 void TEAM::count_active_roster_by_position(int32_t* counts, bool exclude_injured)
@@ -640,7 +699,13 @@ void TEAM::count_active_roster_by_position(int32_t* counts, bool exclude_injured
                                         p->calc_position_rating(false, experience, position) > COUNTED_FIELDING_RATING);
         });
     by_overall.assign(left.begin(), left.end());
-    sort_by_scouted(&left, &PLAYER_VALUES::offensive_value);
+    // Only the hitters' fill reads the order by bat, and it takes the first
+    // non-pitchers up to its quota: none without a designated hitter or once
+    // the places are full, so the order is not made; for one place the best
+    // bat is put first, unless another shares his key (the sort decides).
+    if (t.designated_hitters > 0 && taken < t.size &&
+        (t.designated_hitters > 1 || !best_bat_put_first(left)))
+        sort_by_scouted(&left, &PLAYER_VALUES::offensive_value);
     int32_t outfielders = 0;
     static std::vector<PLAYER*> hitters_taken;  // a fill takes every player it finds fitting
     hitters_taken.clear();
@@ -724,6 +789,7 @@ bool TEAM::ai_sign_free_agents(int32_t exclude_injured)
     }
 
     SCOUTED_VALUES_STEP step;
+    std::optional<PAYROLL_HOLD> hold;
     bool organization_tried = false;
     for (;;) {
         m.start_over();
@@ -734,6 +800,15 @@ bool TEAM::ai_sign_free_agents(int32_t exclude_injured)
             break;
         m.own_players();
         count_active_roster_by_position(m.counts, m.exclude_injured);
+        // From the walk for those in talks to the last offer nothing moves a
+        // club's players, contracts or staff but a signing at once, which the
+        // hold is told of, as of every offer that joins the database's list
+        // (an affiliate's organisation may move its players first: its hold
+        // is opened after that).
+        if (!affiliate && rules->rules_financials) {
+            hold.emplace(*this);
+            m.money_hold = &*hold;
+        }
         if (!affiliate)
             m.free_agents_in_talks();
         m.find_needs();
@@ -751,8 +826,7 @@ bool TEAM::ai_sign_free_agents(int32_t exclude_injured)
         // From the money question to the last offer nothing moves the club's
         // players, contracts or staff but a signing at once, which the hold
         // is told of, as of every offer that joins the database's list.
-        std::optional<PAYROLL_HOLD> hold;
-        if (rules->rules_financials) {
+        if (rules->rules_financials && !hold) {
             hold.emplace(*this);
             m.money_hold = &*hold;
         }

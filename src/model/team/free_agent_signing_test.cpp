@@ -301,6 +301,58 @@ TEST_F(FreeAgentSigning, AFreeAgentInTalksWithTheClubIsJudgedWithTheTalksBonus)
     }
 }
 
+// With no open offer of the club on the table, his best offer puts him in
+// talks only when it is the club's binding one: an answered offer that is
+// his best does, the club's inquiry or withdrawn offer as his best does not,
+// nor the club's binding offer that is not his best. An open offer of the
+// club to somebody else leaves the answer to his best offer too. With
+// finances and without, in talks he is judged with the talks' bonus and
+// takes the place of the slightly better free agent.
+TEST_F(FreeAgentSigning, AnAnsweredOfferInTalksOnlyAsTheClubsBindingBestOffer)
+{
+    struct CASE {
+        const char* name;
+        bool best;
+        bool inquiry;
+        bool withdrawn;
+        bool open_to_a_third;
+        bool in_talks;
+    };
+    const CASE cases[] = {
+        {"his best, binding", true, false, false, false, true},
+        {"his best, binding, another open offer", true, false, false, true, true},
+        {"his best, an inquiry", true, true, false, false, false},
+        {"his best, withdrawn", true, false, true, false, false},
+        {"binding, not his best", false, false, false, false, false},
+        {"binding, not his best, another open offer", false, false, false, true, false},
+    };
+    for (const bool financials : {false, true})
+        for (const CASE& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (financials ? ", with finances" : ""));
+            SetUp();
+            league->rules_financials = financials ? 1 : 0;
+            top->finances.budget = 100'000'000;
+            full_roster(500);
+            PLAYER* talks = free_agent(4, 560);
+            PLAYER* market = free_agent(4, 580);
+            PLAYER* third = free_agent(6, 10);
+            CONTRACT_OFFER* offer = talks->find_or_create_offer(OFFER_KIND_FREE_AGENT, top->team_id, nullptr);
+            talks->submit_offer(offer);
+            offer->answered = 1;
+            offer->is_inquiry = c.inquiry ? 1 : 0;
+            offer->withdrawn = c.withdrawn ? 1 : 0;
+            ASSERT_EQ(DATABASE::get_contract_offer(offer->offer_id), offer);
+            talks->best_contract_offer_id = c.best ? offer->offer_id : 0;
+            if (c.open_to_a_third)
+                third->submit_offer(third->find_or_create_offer(OFFER_KIND_FREE_AGENT, top->team_id, nullptr));
+            sign_in_season(top);
+            EXPECT_EQ(talks->scouted_values.overall_value > 560, c.in_talks);
+            if (!financials) {
+                EXPECT_EQ(signed_by(market, top), !c.in_talks);
+            }
+        }
+}
+
 // A roster test leaves its mark on an outside candidate it takes. Once he is
 // in the market the day's pool is collected afresh, and the market walk must
 // not take his mark for its own "in the pool already".
@@ -530,6 +582,57 @@ TEST_F(FreeAgentSigning, TheCountsTakeTheBestBatAsHitterThenGoByOverallValue)
     EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), 13);
 }
 
+// The hitter's place goes to the best bat among the non-pitchers left, where
+// he stands in the club's list and however good a bat a pitcher left over
+// has; the place after it goes by overall value to whoever the hitter's
+// place did not take.
+TEST_F(FreeAgentSigning, TheHittersPlaceGoesToTheBestBatOfTheNonPitchersLeft)
+{
+    struct EXTRA {
+        int32_t position;
+        int16_t overall;
+        int16_t offensive;
+    };
+    struct CASE {
+        const char* name;
+        std::vector<EXTRA> extras;
+        int32_t first_basemen;
+        int32_t left_fielders;
+    };
+    const CASE cases[] = {
+        {"the first baseman's bat", {{3, 480, 900}, {7, 450, 200}, {4, 300, 300}}, 1, 2},
+        {"listed last", {{7, 450, 200}, {4, 300, 300}, {3, 480, 900}}, 1, 2},
+        // Left over by the pitchers' places, he has the best bat of all.
+        {"a pitcher's bat passed over", {{1, 100, 2000}, {3, 480, 900}, {7, 450, 200}}, 1, 2},
+        // The left fielder hits, the first baseman takes the last place.
+        {"the left fielder's bat", {{3, 480, 900}, {7, 450, 950}, {4, 300, 300}}, 2, 1},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        auto* sub_league = new SUB_LEAGUE;
+        sub_league->designated_hitter = 1;
+        sub_league->id = top->sub_league_id;
+        league->sub_leagues.add(sub_league);
+        ASSERT_TRUE(top->uses_dh());
+        league->relievers_dh = 2;
+        league->position_players_dh = 10;  // no bench
+        full_roster(500);
+        league->rules_active_roster_limit = 13;
+        for (const EXTRA& extra : c.extras) {
+            PLAYER* p = own(top, extra.position, extra.overall);
+            p->values.offensive_value = extra.offensive;
+            p->values.pitching_value = extra.position == 1 ? 100 : p->values.pitching_value;
+        }
+        const std::array<int32_t, 15> counts = active_counts_by_position(top);
+        EXPECT_EQ(counts[12], 3);
+        EXPECT_EQ(counts[10], 1);
+        EXPECT_EQ(counts[3], c.first_basemen);
+        EXPECT_EQ(counts[7], c.left_fielders);
+        EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), 13);
+    }
+}
+
 // ---- The ideal roster outside the season ----
 
 // With finances the owner weighs each offer with the club's offers made
@@ -753,6 +856,62 @@ TEST_F(RosterFromALargeMarket, AFreeAgentWhoseValueRoseAfterTheDaysFirstShopping
                     << "free agent " << p->id;
             }
         }
+    }
+}
+
+// A free agent in talks with the club counts as its own wherever the list
+// holds him, even after one whose value rose since the day's first shopping
+// has shown that the best of the market are not enough to judge it. The
+// club lacks a first baseman but one is in talks with it (hurt for a while:
+// the first club cannot take him): counted, nothing on the market beats the
+// club and it signs nobody; left out, the hole sends it to the market.
+TEST_F(RosterFromALargeMarket, AFreeAgentInTalksListedAfterOneWhoseValueRoseStillCountsAsTheClubsOwn)
+{
+    struct CASE {
+        const char* name;
+        bool risen;       // the free agent far down comes back valued above the market
+        bool talks_first;  // the one in talks is listed before him
+    } cases[] = {
+        {"nobody rose", false, false},
+        {"one rose, listed before the one in talks", true, false},
+        {"one rose, listed after the one in talks", true, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        full_roster(500);
+        for (int32_t id : top->rosters[ROSTER_ACTIVE])
+            if (PLAYER* p = id ? database->get_player(id) : nullptr; p && p->position == 3) {
+                top->remove_player_from_roster_lists(true, p, true);
+                p->set_team(0, 0, 0);
+            }
+        const auto in_talks = [&] {
+            PLAYER* p = free_agent(3, 450);
+            p->injury_is_injured = 1;
+            p->injury_left = 40;
+            p->submit_offer(p->find_or_create_offer(OFFER_KIND_FREE_AGENT, top->team_id, nullptr));
+            return p;
+        };
+        // More hitters than the day's sheet keeps of the order, all below
+        // the club's own players.
+        for (int i = 0; i < 150; ++i)
+            free_agent(3 + i % 7, int16_t(100 + i));
+        PLAYER* veteran = c.talks_first ? in_talks() : nullptr;
+        PLAYER* far_down = free_agent(4, 10);
+        if (!c.talks_first)
+            veteran = in_talks();
+        ASSERT_TRUE(in_talks_with_team(*veteran, top->team_id));
+        TEAM* first = add_team(1);
+        first->level = 1;
+        FREE_AGENCY_DAY day;
+        EXPECT_TRUE(sign_for_roster(first));
+        ASSERT_TRUE(far_down->free_agent);
+        ASSERT_TRUE(veteran->free_agent);
+        if (c.risen)
+            value(far_down, 300);
+        EXPECT_FALSE(sign_for_roster(top));
+        EXPECT_FALSE(signed_by(veteran, top));
+        EXPECT_FALSE(signed_by(far_down, top));
     }
 }
 

@@ -334,6 +334,69 @@ TEST_F(MinorLeagueDepth, OnlyTheDepthPlayersPricingCounts)
     }
 }
 
+// The depth pool is the organisation's players off the active roster and
+// off the injured list, whatever else the active roster's slots hold: an id
+// of nobody, one below 1 or one far past every player's, and whoever was on
+// it at an earlier call. A player the pool takes has his active mark
+// cleared; the others keep theirs.
+TEST_F(MinorLeagueDepth, TheDepthPoolLeavesOutExactlyTheActiveAndTheInjured)
+{
+    enum STRAY { NO_STRAY, NOBODY, BELOW_ONE, FAR_PAST, EARLIER_CALL };
+    struct CASE {
+        const char* why;
+        STRAY stray;
+    };
+    const CASE cases[] = {
+        {"only the players' own ids", NO_STRAY},
+        {"an id that names nobody", NOBODY},
+        {"an id below 1", BELOW_ONE},
+        {"an id far past every player's", FAR_PAST},
+        {"players who were active at an earlier call", EARLIER_CALL},
+    };
+    constexpr int32_t PLAYERS = 12;
+    for (const CASE& c : cases) {
+        SetUp();
+        TEAM* affiliate = add_affiliate(2);
+        std::vector<PLAYER*> org;
+        std::vector<bool> in_pool;
+        for (int32_t i = 0; i < PLAYERS; ++i) {
+            // Every third on the active roster, every fourth of the others
+            // injured, the last four with the affiliate.
+            const bool active = i % 3 == 0 && i < PLAYERS - 4;
+            PLAYER* p = player_of(i < PLAYERS - 4 ? top : affiliate, active);
+            const bool injured = !active && i % 4 == 1;
+            if (injured)
+                p->injury_dl_left = 15;
+            org.push_back(p);
+            in_pool.push_back(!active && !injured);
+        }
+        free_agent();
+        switch (c.stray) {
+        case NO_STRAY: break;
+        case NOBODY: put(top, ROSTER_ACTIVE, org.back()->id + 50); break;
+        case BELOW_ONE: put(top, ROSTER_ACTIVE, -7); break;
+        case FAR_PAST: put(top, ROSTER_ACTIVE, 1 << 24); break;
+        case EARLIER_CALL:
+            // The first call sees every other depth player on the active
+            // roster; they leave it before the second.
+            for (size_t k = 1; k < org.size(); k += 2)
+                if (in_pool[k])
+                    put(top, ROSTER_ACTIVE, org[k]->id);
+            sign_with_draws(DUVA_RAND_MAX);
+            for (int32_t& slot : top->rosters[ROSTER_ACTIVE])
+                for (size_t k = 1; k < org.size(); k += 2)
+                    if (in_pool[k] && slot == org[k]->id)
+                        slot = 0;
+            break;
+        }
+        for (PLAYER* p : org)
+            p->was_on_active = 1;
+        EXPECT_FALSE(sign_with_draws(DUVA_RAND_MAX)) << c.why << ": nobody is that keen";
+        for (size_t k = 0; k < org.size(); ++k)
+            EXPECT_EQ(org[k]->was_on_active == 0, in_pool[k]) << c.why << ": player " << k;
+    }
+}
+
 TEST_F(MinorLeagueDepth, ATypeTwoFreeAgentWithoutOffersIsSignedOnTheSpot)
 {
     PLAYER* p = free_agent();

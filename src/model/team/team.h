@@ -30,6 +30,7 @@ class PLAYER_CONTRACT;
 class PLAYER_FILTER;
 class PLAYER_INVOLVEMENT_LIST;
 struct ORGANIZATION_FIT;
+struct TRADE_TALK_GRADES;
 struct FORTY_MAN_FIT;
 struct CACHED_PICTURE;
 struct KEPT_AFFILIATE_AVERAGE;
@@ -675,7 +676,9 @@ public:
     // Each position's grade against the league's average, -3 to 3, by
     // position code (2..9 the fielders, 11 rotation, 12 bullpen, 13
     // closer; the others 0). Leaves the active roster as player_list.
-    void grade_positions(int32_t (&grades)[TEAM_POSITION_GRADES]);
+    // kept: the trade talks' kept starter grades, asked for the staff in
+    // place of working each out afresh (none: every grade afresh).
+    void grade_positions(int32_t (&grades)[TEAM_POSITION_GRADES], TRADE_TALK_GRADES* kept = nullptr);
 
     // ---- Season score and owner's mood (team_performance.cpp).
     // The season score: at least 1, no upper bound; 0 when the team's league

@@ -800,9 +800,12 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     auto sort_pool = [&](auto key) {
         if (!find_order(key))
             return;
-        sorted.clear();
-        for (const ORDER& o : order)
-            sorted.push_back(pool[size_t(o.index)]);
+        // Every entry is written: the buffer, last the pool of the same
+        // size, is only sized, not cleared.
+        const size_t size = order.size();
+        sorted.resize(size);
+        for (size_t i = 0; i < size; ++i)
+            sorted[i] = pool[size_t(order[i].index)];
         pool.swap(sorted);
     };
     // Both questions only read the chart and the pool, so the cheap parts

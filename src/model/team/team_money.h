@@ -4,6 +4,7 @@
 // world's switches that make staff and scouts cost money.
 
 #include <cstdint>
+#include <vector>
 
 class LEAGUE;
 class PTRARRAY;
@@ -61,6 +62,11 @@ public:
 private:
     bool owner_ = false;
 };
+
+// Under a hold open for the team, the places in the database's list of the
+// offers it made, in list order (found now when not known, as a money
+// question would find them); null without such a hold.
+const std::vector<int32_t>* held_offer_places(const TEAM& team);
 
 // Under a hold open for the team, whether its money questions would walk
 // nothing: the player payroll without the discount and the staff payroll

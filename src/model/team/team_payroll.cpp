@@ -627,6 +627,15 @@ bool payroll_sums_held(const TEAM& team, bool next_season)
     return held && held->salaries[0] && held->staff && (!next_season || held->committed[0]);
 }
 
+const std::vector<int32_t>* held_offer_places(const TEAM& team)
+{
+    HELD_MONEY* held = current_database ? hold_of(team) : nullptr;
+    if (!held)
+        return nullptr;
+    visit_team_offers(team.team_id, held, [](const CONTRACT_OFFER&) {});
+    return &held->places;
+}
+
 void PAYROLL_HOLD::offer_added()
 {
     if (owner_)

@@ -91,6 +91,9 @@ struct STAFF_ENTRY {
     PLAYER* player = nullptr;
     STAFF_WORK work;
     int32_t grade = 0;
+    // His id finds him in the database: his staff group is read from him
+    // without the look-up, asked of every entry at every place given.
+    bool listed = false;
 };
 
 STAFF_WORK staff_work_of(const PLAYER_VALUES& v)
@@ -229,14 +232,15 @@ void TEAM::swap_staff_slots(int32_t from_group, int32_t from_index, int32_t to_g
     *second = former;
 }
 
-int32_t TEAM::get_pitching_role(int32_t player_id) const
+namespace {
+
+// The staff group of the player of that id, p: 1 in the rotation, else by
+// his primary role; 0 for none.
+int32_t pitching_role_of(const int32_t (&slots)[TEAM_PITCHING_SLOTS], int32_t player_id, const PLAYER* p)
 {
-    if (player_id == 0)
-        return 0;
     for (int i = 0; i < kRotationSlots; ++i)
-        if (pitching_slots[i] == player_id)
+        if (slots[i] == player_id)
             return 1;
-    const PLAYER* p = find_player(player_id);
     if (!p)
         return 0;
     switch (primary_role(p)) {
@@ -249,6 +253,15 @@ int32_t TEAM::get_pitching_role(int32_t player_id) const
     case 8: return 6;
     default: return 0;
     }
+}
+
+}  // namespace
+
+int32_t TEAM::get_pitching_role(int32_t player_id) const
+{
+    if (player_id == 0)
+        return 0;
+    return pitching_role_of(pitching_slots, player_id, find_player(player_id));
 }
 
 int32_t TEAM::get_nth_pitcher_of_role(int32_t role, int32_t n)
@@ -319,12 +332,17 @@ void TEAM::pick_starting_pitcher(int32_t race_level)
     if (rotation_mode == 0 || race_level > 1) {
         if (race_level == 2 && needed > 4)
             --needed;
+        // Every test reads the pitcher alone: his days of rest, a walk over
+        // his last days, are asked before his readiness, the whole fatigue
+        // reckoning, which most pitchers short of rest never need.
         for (int i = 0; i < size && chosen < 0; ++i) {
             const PLAYER* p = pitchers[i];
-            if (!usable(p) || !healthy_or_day_to_day(p) || readiness(p) < 85 - 0.025 * race_level)
+            if (!usable(p) || !healthy_or_day_to_day(p))
                 continue;
             const int32_t rest = days_of_rest(p);
-            if (rest >= needed - 1 || (needed > 4 && playoffs && rest >= needed - 2))
+            if (!(rest >= needed - 1 || (needed > 4 && playoffs && rest >= needed - 2)))
+                continue;
+            if (!(readiness(p) < 85 - 0.025 * race_level))
                 chosen = i;
         }
     } else {
@@ -332,11 +350,13 @@ void TEAM::pick_starting_pitcher(int32_t race_level)
         const int32_t today = world ? world->current_date.day : 0;
         for (int i = 0; i < size && chosen < 0; ++i) {
             const PLAYER* p = pitchers[i];
-            if (!usable(p) || p->injury_is_injured || readiness(p) < 100)
+            if (!usable(p) || p->injury_is_injured)
                 continue;
             const int32_t rest = days_of_rest(p);
-            if (rest >= needed || (rest >= needed - 1 && ((today + p->seed1) % 2 == 0 || race_level > 0)) ||
-                (rest >= 3 && playoffs))
+            if (!(rest >= needed || (rest >= needed - 1 && ((today + p->seed1) % 2 == 0 || race_level > 0)) ||
+                  (rest >= 3 && playoffs)))
+                continue;
+            if (!(readiness(p) < 100))
                 chosen = i;
         }
         if (chosen < 0) {
@@ -346,10 +366,10 @@ void TEAM::pick_starting_pitcher(int32_t race_level)
             int32_t most = 0;
             for (int i = 0; i < size; ++i) {
                 const PLAYER* p = pitchers[i];
-                if (!usable(p) || p->injury_is_injured || readiness(p) < 100)
+                if (!usable(p) || p->injury_is_injured)
                     continue;
                 const int32_t days = p->pitching_game_logs.count == 0 ? 1000 : days_of_rest(p) + 1;
-                if (days > 0 && days > most) {
+                if (days > 0 && days > most && !(readiness(p) < 100)) {
                     most = days;
                     chosen = i;
                 }
@@ -469,6 +489,7 @@ void TEAM::auto_set_pitching_staff()
         clear_pitching_roles(p);
         STAFF_ENTRY entry;
         entry.player = p;
+        entry.listed = p->id != 0 && find_player(p->id) == p;
         entry.work = staff_work_of(p->values);
         entry.grade = p->rate_as_starting_pitcher(league_id, false);
         if (entry.grade < 4) {
@@ -570,7 +591,9 @@ void TEAM::auto_set_pitching_staff()
     }
 
     sort_staff(staff, overall);
-    auto unplaced = [this](const STAFF_ENTRY& e) { return get_pitching_role(e.player->id) == 0; };
+    auto unplaced = [this](const STAFF_ENTRY& e) {
+        return (e.listed ? pitching_role_of(pitching_slots, e.player->id, e.player) : get_pitching_role(e.player->id)) == 0;
+    };
     auto relief_assigned = [&](const STAFF_ENTRY& e) { return human_org && assigned_position(e.player) > 11; };
     auto empty_slot = [this]() {
         for (int i = 0; i < rotation_size; ++i)

@@ -129,6 +129,127 @@ TEST_F(TeamPitching, NobodyReadyTakesTheMostRestedOrSlotOne)
     EXPECT_EQ(team->next_starter_slot, 1);  // every usable readiness is 0
 }
 
+// The day's starter as the rotation's rules name him, every test asked of
+// every pitcher in full: the pick must name the same slot over rotations of
+// every mix of rest, readiness, injuries and suspensions, in each mode, race
+// and season state.
+int32_t plain_starting_slot(const TEAM& team, int32_t race_level, bool playoffs, int32_t today)
+{
+    auto find = [](int32_t id) { return id > 0 ? current_database->get_player(id) : nullptr; };
+    auto ready = [](const PLAYER* p) {
+        FATIGUE_STATE state;
+        p->calc_fatigue_state(&state, true);
+        return state.percent_ready;
+    };
+    auto rest_of = [](const PLAYER* p) {
+        int32_t zeros = 0;
+        for (int i = PLAYER_FATIGUE_DAYS - 1; i >= 0 && p->fatigue_pitches[i] == 0; --i)
+            ++zeros;
+        return zeros - 1;
+    };
+    const int32_t size = std::clamp<int32_t>(team.rotation_size, 1, 6);
+    int32_t needed = size == 6 ? 5 : size;
+    int32_t chosen = -1;
+    if (team.rotation_mode == 0 || race_level > 1) {
+        if (race_level == 2 && needed > 4)
+            --needed;
+        for (int i = 0; i < size && chosen < 0; ++i) {
+            const PLAYER* p = find(team.pitching_slots[i]);
+            const bool fit = p && !p->suspended && (!p->injury_is_injured || p->injury_dtd_injury);
+            const bool ready_enough = fit && ready(p) >= 85 - 0.025 * race_level;
+            const int32_t rest = p ? rest_of(p) : 0;
+            if (ready_enough && (rest >= needed - 1 || (needed > 4 && playoffs && rest >= needed - 2)))
+                chosen = i;
+        }
+    } else {
+        for (int i = 0; i < size && chosen < 0; ++i) {
+            const PLAYER* p = find(team.pitching_slots[i]);
+            const bool ready_enough = p && !p->suspended && !p->injury_is_injured && ready(p) >= 100;
+            const int32_t rest = p ? rest_of(p) : 0;
+            if (ready_enough && (rest >= needed || (rest >= needed - 1 && ((today + p->seed1) % 2 == 0 || race_level > 0)) ||
+                                 (rest >= 3 && playoffs)))
+                chosen = i;
+        }
+        if (chosen < 0) {
+            int32_t most = 0;
+            for (int i = 0; i < size; ++i) {
+                const PLAYER* p = find(team.pitching_slots[i]);
+                if (!p || p->suspended || p->injury_is_injured || ready(p) < 100)
+                    continue;
+                const int32_t days = p->pitching_game_logs.count == 0 ? 1000 : rest_of(p) + 1;
+                if (days > 0 && days > most) {
+                    most = days;
+                    chosen = i;
+                }
+            }
+        }
+    }
+    if (chosen < 0) {
+        double best = 0.0;
+        for (int i = 0; i < size; ++i) {
+            const PLAYER* p = find(team.pitching_slots[i]);
+            if (!p || p->suspended || (p->injury_is_injured && !p->injury_dtd_injury))
+                continue;
+            if (ready(p) > best) {
+                best = ready(p);
+                chosen = i;
+            }
+        }
+    }
+    return chosen < 0 ? 1 : chosen + 1;
+}
+
+TEST_F(TeamPitching, StarterPickMatchesTheRulesOverMixedRotations)
+{
+    database->world->current_date.set_date(10, 6, 2020);
+    PLAYER* staff[6] = {};
+    for (PLAYER*& p : staff)
+        p = starter(0);
+    uint32_t state = 12345;
+    auto next = [&](uint32_t n) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % n;
+    };
+    struct CASE {
+        uint8_t mode;
+        int32_t race;
+        uint8_t league_state;
+    };
+    const CASE cases[] = {
+        {0, 0, LEAGUE_STATE_REGULAR_SEASON}, {0, 2, LEAGUE_STATE_REGULAR_SEASON}, {0, 1, LEAGUE_STATE_PLAYOFFS},
+        {2, 0, LEAGUE_STATE_REGULAR_SEASON}, {2, 1, LEAGUE_STATE_REGULAR_SEASON}, {2, 2, LEAGUE_STATE_REGULAR_SEASON},
+        {2, 0, LEAGUE_STATE_PLAYOFFS},       {3, 1, LEAGUE_STATE_PLAYOFFS},
+    };
+    int32_t fallbacks = 0;
+    for (const CASE& c : cases) {
+        league->league_state = c.league_state;
+        team->rotation_mode = c.mode;
+        for (int round = 0; round < 300; ++round) {
+            team->rotation_size = uint8_t(2 + next(5));
+            for (int i = 0; i < 6; ++i) {
+                PLAYER* p = staff[i];
+                team->pitching_slots[i] = next(12) == 0 ? 0 : p->id;
+                p->internal_pitching_ratings_misc.stamina = int16_t(30 + next(90));
+                for (uint16_t& pitches : p->fatigue_pitches)
+                    pitches = next(3) == 0 ? uint16_t(next(110)) : 0;
+                p->injury_is_injured = next(8) == 0;
+                p->injury_dtd_injury = next(2) == 0;
+                p->suspended = next(10) == 0;
+                p->seed1 = int32_t(next(4));
+            }
+            const int32_t expected = plain_starting_slot(*team, c.race, c.league_state == LEAGUE_STATE_PLAYOFFS,
+                                                         database->world->current_date.day);
+            team->next_starter_slot = 0;
+            team->pick_starting_pitcher(c.race);
+            ASSERT_EQ(team->next_starter_slot, expected) << int(c.mode) << " " << c.race << " round " << round;
+            fallbacks += expected == 1;
+        }
+    }
+    // The rotations reach the fallbacks as well as a rested starter.
+    EXPECT_GT(fallbacks, 50);
+    EXPECT_LT(fallbacks, 8 * 300 - 50);
+}
+
 TEST_F(TeamPitching, ProbableStarterTodayIsTheNextSlot)
 {
     PLAYER* a = starter(0);
@@ -226,6 +347,43 @@ TEST_F(TeamStaffSetup, EqualArmsGoByTheLowerId)
         PLAYER* p = static_cast<PLAYER*>(team->player_list.get(i));
         EXPECT_EQ(primary_role(p) == 8, p->id == first) << p->id;
         EXPECT_EQ(p->role == 13, p->id == first) << p->id;
+    }
+}
+
+// The group of each primary role, and the rotation's over any role; and a
+// setup leaves every arm of the staff in a group.
+TEST_F(TeamStaffSetup, EveryRoleHasItsGroupAndTheSetupPlacesEveryArm)
+{
+    staff(1);
+    PLAYER* p = static_cast<PLAYER*>(team->player_list.get(0));
+    const int32_t group_of_role[10] = {0, 0, 2, 5, 3, 4, 5, 6, 6, 0};
+    for (int16_t role = 0; role < 10; ++role) {
+        primary_role(p) = role;
+        team->pitching_slots[0] = 0;
+        EXPECT_EQ(team->get_pitching_role(p->id), group_of_role[role]) << role;
+        team->pitching_slots[0] = p->id;
+        EXPECT_EQ(team->get_pitching_role(p->id), 1) << role;
+    }
+    EXPECT_EQ(team->get_pitching_role(0), 0);
+    EXPECT_EQ(team->get_pitching_role(p->id + 1000), 0);  // nobody of that id
+
+    for (const int arms : {3, 8, 14}) {
+        SCOPED_TRACE(arms);
+        TearDown();
+        SetUp();
+        staff(arms);
+        league->rotation_size = 5;
+        league->strategy_closers = 1;
+        league->strategy_relievers = 2;
+        team->auto_set_pitching_staff();
+        int32_t in_rotation = 0;
+        for (int32_t i = 0; i < team->player_list.count; ++i) {
+            const PLAYER* arm = static_cast<PLAYER*>(team->player_list.get(i));
+            const int32_t group = team->get_pitching_role(arm->id);
+            EXPECT_NE(group, 0) << arm->id;
+            in_rotation += group == 1;
+        }
+        EXPECT_EQ(in_rotation, std::min(arms, 5));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/contracts/ai_trade_context.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -104,7 +105,7 @@ double TEAM::calc_roster_strength(int32_t kind, int32_t /*selector*/) const
     return kind == 1 ? farm : own + farm / 2.0;
 }
 
-void TEAM::grade_positions(int32_t (&grades)[TEAM_POSITION_GRADES])
+void TEAM::grade_positions(int32_t (&grades)[TEAM_POSITION_GRADES], TRADE_TALK_GRADES* kept)
 {
     std::fill(std::begin(grades), std::end(grades), 0);
     if (!current_database)
@@ -134,7 +135,9 @@ void TEAM::grade_positions(int32_t (&grades)[TEAM_POSITION_GRADES])
     int32_t relievers = 0;
     bool closer = false;
     for (const PLAYER* p : staff) {
-        if (p->rate_as_starting_pitcher(league_id, false) >= STARTER_GRADE && starters < rotation_size) {
+        const int32_t starter_grade =
+            kept ? kept->starter_grade(p, league_id, false) : p->rate_as_starting_pitcher(league_id, false);
+        if (starter_grade >= STARTER_GRADE && starters < rotation_size) {
             ++starters;
             sums[CODE_STARTER] += p->values.overall_value;
         } else if (!closer) {

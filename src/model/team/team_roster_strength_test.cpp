@@ -1,7 +1,9 @@
 // The rankings' roster strength and the position grades against the league.
 
 #include <cmath>
+#include <string>
 
+#include "model/contracts/ai_trade_context.h"
 #include "model/player/test_player.h"
 #include "model/transactions/organisation_test_world.h"
 
@@ -125,6 +127,51 @@ TEST_F(RosterStrength, GradesReadTheBestAtEachPlaceWhateverTheRosterOrder)
         league->position_value_avg[c.reference] = int16_t(c.best_value);
         top->grade_positions(grades);
         EXPECT_EQ(grades[c.code], 0) << c.place;
+    }
+}
+
+TEST_F(RosterStrength, TheTalksKeptStarterGradesGradeAsGradesWorkedOutAfresh)
+{
+    // Starters and relievers about the bar: the rotation holds the better
+    // two, the closer and bullpen the rest.
+    top->rotation_size = 2;
+    for (uint8_t control : {120, 60, 100, 30, 90})
+        starter(control);
+    for (int32_t i = 0; i < 3; ++i) {
+        PLAYER* p = player_of(top, true);
+        TEST_PLAYER_PROFILE profile{1};
+        profile.stamina = uint8_t(i == 1 ? 100 : 10);
+        profile.pitching = {0, uint8_t(60 + 20 * i), uint8_t(60 + 20 * i), 0, 5, 3};
+        profile.pitches = {90, uint8_t(i == 1 ? 90 : 0), 0};
+        make_test_player(*p, profile);
+    }
+    TRADE_TALK_GRADES kept;
+    kept.open();
+    struct CASE {
+        const char* when;
+    } cases[] = {{"nothing kept yet"}, {"every grade kept"}, {"a pitcher changed, the talks forgot"}};
+    for (const CASE& c : cases) {
+        const std::string when = c.when;
+        if (when == "a pitcher changed, the talks forgot") {
+            // His stamina now makes him a starter; a trade's refresh opens
+            // the grades anew.
+            auto* p = static_cast<PLAYER*>(top->player_list.get(top->player_list.count - 1));
+            p->internal_pitching_ratings_misc.stamina = 100;
+            p->internal_pitching_ratings_pitches.fastball = p->internal_pitching_ratings_pitches.slider = 100;
+            kept.clear();
+            kept.open();
+        }
+        int32_t fresh[TEAM_POSITION_GRADES];
+        top->grade_positions(fresh);
+        int32_t with_kept[TEAM_POSITION_GRADES];
+        top->grade_positions(with_kept, &kept);
+        for (int32_t code = 0; code < TEAM_POSITION_GRADES; ++code)
+            EXPECT_EQ(with_kept[code], fresh[code]) << when << ", code " << code;
+        for (int32_t i = 0; i < top->player_list.count; ++i) {
+            const auto* p = static_cast<const PLAYER*>(top->player_list.get(i));
+            EXPECT_EQ(kept.starter_grade(p, top->league_id, false), p->rate_as_starting_pitcher(top->league_id, false))
+                << when << ", pitcher " << i;
+        }
     }
 }
 

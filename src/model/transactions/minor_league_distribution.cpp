@@ -547,18 +547,23 @@ private:
             sort_candidates(candidates, key);
     }
 
+    // A league without a limit lets anyone come.
+    bool foreign_ok_without_counts() const { return !league || league->rules_foreigner_limit == 0; }
+
     bool foreign_ok(const PLAYER* p) const
     {
-        // A league without a limit lets anyone come: asked of every
-        // candidate in every pass, that much is known without the call.
-        return !league || league->rules_foreigner_limit == 0 ||
+        // Asked of every candidate in every pass: without a limit that much
+        // is known without the call.
+        return foreign_ok_without_counts() ||
                affiliate.may_add_foreign_player(league, p, foreign_pitchers, foreign_hitters);
     }
 
     void count(const POOL_ENTRY& e)
     {
         ++n;
-        if (is_foreign_player(affiliate.team_id, affiliate.league_id, e.player))
+        // The foreigners are counted for foreign_ok alone, which reads the
+        // counts only under a limit: without one the nations go unasked.
+        if (!foreign_ok_without_counts() && is_foreign_player(affiliate.team_id, affiliate.league_id, e.player))
             ++(e.player->position == 1 ? foreign_pitchers : foreign_hitters);
     }
 

@@ -259,6 +259,65 @@ TEST_F(MinorLeagueDistribution, WithTheDesignatedHitterALevelsBenchStillGoesByOv
     SetUp();
 }
 
+TEST_F(MinorLeagueDistribution, ALevelsForeignerLimitHoldsAsItsPlacesFill)
+{
+    // Four foreigners worth more than six of the level's own nation: a level
+    // of five places takes foreigners first up to its limits, its own nation
+    // after them; the lowest level takes the rest.
+    struct CASE {
+        int16_t limit, pitcher_limit, hitter_limit;
+        int32_t foreign_hitters, foreign_pitchers;  // placed at the level
+    };
+    const CASE cases[] = {
+        {0, 0, 0, 2, 2},   // no limit: the four best
+        {1, 0, 0, 1, 0},   // one foreigner, the best (a hitter)
+        {3, 0, 0, 2, 1},   // three of the four
+        {3, 1, 0, 2, 1},   // one pitcher among them
+        {4, 0, 1, 1, 2},   // one hitter
+        {-1, 0, 0, 0, 0},  // closed to foreigners
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.limit << " " << c.pitcher_limit << " " << c.hitter_limit);
+        SetUp();
+        TEAM* high = affiliate_at(2, 5);
+        TEAM* low = affiliate_at(3, 0);
+        LEAGUE* l = database->get_league(high->league_id);
+        high->nation_id = 1;  // foreigners by the club's nation
+        l->rules_foreigner_limit = c.limit;
+        l->rules_foreigner_pitcher_limit = c.pitcher_limit;
+        l->rules_foreigner_hitter_limit = c.hitter_limit;
+        std::vector<PLAYER*> players;
+        PLAYER* foreign[4];
+        for (int i = 0; i < 4; ++i) {
+            // Hitter, pitcher, hitter, pitcher from the best down.
+            foreign[i] = prospect(top, int16_t(400 - 10 * i));
+            foreign[i]->nation_id = 77;
+            if (i % 2) {
+                foreign[i]->position = 1;
+                foreign[i]->values.pitching_value = foreign[i]->values.overall_value;
+                foreign[i]->scouted_values = foreign[i]->values;
+            }
+            players.push_back(foreign[i]);
+        }
+        for (int i = 0; i < 6; ++i) {
+            PLAYER* own = prospect(top, int16_t(200 - 10 * i));
+            own->nation_id = 1;
+            players.push_back(own);
+        }
+        distribute(true);
+        int32_t hitters = 0, pitchers = 0;
+        for (PLAYER* p : foreign)
+            if (on_list(high, p))
+                ++(p->position == 1 ? pitchers : hitters);
+        EXPECT_EQ(hitters, c.foreign_hitters);
+        EXPECT_EQ(pitchers, c.foreign_pitchers);
+        EXPECT_EQ(high->count_roster(ROSTER_ALL), 5);
+        EXPECT_EQ(expect_none_lost(players, {top, high, low}), 0);
+        TearDown();
+    }
+    SetUp();
+}
+
 TEST_F(MinorLeagueDistribution, APoolOfThreeHundredLosesNobodyAndTheTopLevelsBenchGoesByOverallValue)
 {
     // Well over 256 distinct players, the pool's size where the run once

@@ -186,16 +186,28 @@ void TEAM::clear_trading_block()
     }
 }
 
+int32_t pickers_draw(int32_t code, bool depth)
+{
+    if (code == 11 || code == 12)
+        return depth ? 2 + rand_1_to_n(2) : rand_1_to_n(3);
+    return depth ? 2 : 1;
+}
+
+PLAYER* pick_nth_at_position(TEAM& team, int32_t code, int32_t n, bool depth, TRADE_TALK_GRADES* kept, bool in_order)
+{
+    return nth_at_position(team, code, n, depth ? DEPTH_AGE : 0, kept, in_order);
+}
+
 PLAYER* pick_player_at_position(TEAM& team, int32_t code, TRADE_TALK_GRADES* kept, bool in_order)
 {
-    const int32_t n = (code == 11 || code == 12) ? rand_1_to_n(3) : 1;
-    return nth_at_position(team, code, n, 0, kept, in_order);
+    const int32_t n = pickers_draw(code, false);
+    return pick_nth_at_position(team, code, n, false, kept, in_order);
 }
 
 PLAYER* pick_depth_player_at_position(TEAM& team, int32_t code, TRADE_TALK_GRADES* kept, bool in_order)
 {
-    const int32_t n = (code == 11 || code == 12) ? 2 + rand_1_to_n(2) : 2;
-    return nth_at_position(team, code, n, DEPTH_AGE, kept, in_order);
+    const int32_t n = pickers_draw(code, true);
+    return pick_nth_at_position(team, code, n, true, kept, in_order);
 }
 
 PLAYER* TEAM::pick_player_at_position(int32_t code)
