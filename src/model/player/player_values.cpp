@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "model/database/database.h"
@@ -20,6 +21,10 @@
 #include "model/world/world.h"
 #include "platform/number_texts.h"
 #include "platform/prefetch.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -337,11 +342,16 @@ VALUE_PRICE_TILTS staff_price_tilts(const PLAYER& p, const COACH& coach)
 template <typename T>
 using BYTES_OF = unsigned char[sizeof(T)];
 
-struct KEPT_BLOCK_KEY {
+// On lines of 16 bytes, so that the part before the leagues is compared a
+// line at a time.
+struct alignas(16) KEPT_BLOCK_KEY {
     uint64_t triples_share_bits;
-    BYTES_OF<BATTING_RATINGS> batting[4];
-    BYTES_OF<PITCHING_RATINGS> pitching[4];
-    BYTES_OF<PITCH_RATINGS> pitches[2];
+    // Overall, against right and against left, as his record keeps them.
+    unsigned char batting_run[3 * sizeof(BATTING_RATINGS)];
+    BYTES_OF<BATTING_RATINGS> batting_talent;
+    unsigned char pitching_run[3 * sizeof(PITCHING_RATINGS)];  // the same three
+    BYTES_OF<PITCHING_RATINGS> pitching_talent;
+    unsigned char pitches_run[2 * sizeof(PITCH_RATINGS)];  // now and as talent
     BYTES_OF<FIELDING_RATINGS> fielding;
     BYTES_OF<RUNNING_RATINGS> running;
     BYTES_OF<PITCHING_MISC_RATINGS> misc;
@@ -358,8 +368,45 @@ struct KEPT_BLOCK_KEY {
     // Last, so that the rest is compared in one run before the leagues are
     // looked at.
     BYTES_OF<STARTER_BAR_LEAGUES> leagues;  // a pitcher's only
+    uint64_t line_spare;  // never read: fills the last line
 };
 static_assert(std::has_unique_object_representations_v<KEPT_BLOCK_KEY>);
+static_assert(offsetof(KEPT_BLOCK_KEY, leagues) % 16 == 0);
+
+// Whether the two keys are the same before the leagues' facts: asked of
+// every kept block, so in line and a line of 16 bytes at a time, the lines'
+// differences or-ed together and tested once.
+[[gnu::always_inline]] inline bool same_but_leagues(const KEPT_BLOCK_KEY& a, const KEPT_BLOCK_KEY& b)
+{
+    constexpr size_t SIZE = offsetof(KEPT_BLOCK_KEY, leagues);
+#if defined(__SSE2__)
+    const auto* x = reinterpret_cast<const __m128i*>(&a);
+    const auto* y = reinterpret_cast<const __m128i*>(&b);
+    // Unrolled: a loop of nine lines costs as much again as the lines.
+    const __m128i differ = [&]<size_t... I>(std::index_sequence<I...>) {
+        return (_mm_xor_si128(_mm_load_si128(x + I), _mm_load_si128(y + I)) | ...);
+    }(std::make_index_sequence<SIZE / 16>{});
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) == 0xFFFF;
+#else
+    return std::memcmp(&a, &b, SIZE) == 0;
+#endif
+}
+
+// The runs of groups the key copies at once: a group moved away from its
+// run would be left out of the key.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(PLAYER, internal_batting_ratings_vsr) ==
+                  offsetof(PLAYER, internal_batting_ratings_overall) + sizeof(BATTING_RATINGS) &&
+              offsetof(PLAYER, internal_batting_ratings_vsl) ==
+                  offsetof(PLAYER, internal_batting_ratings_overall) + 2 * sizeof(BATTING_RATINGS));
+static_assert(offsetof(PLAYER, internal_pitching_ratings_vsr) ==
+                  offsetof(PLAYER, internal_pitching_ratings_overall) + sizeof(PITCHING_RATINGS) &&
+              offsetof(PLAYER, internal_pitching_ratings_vsl) ==
+                  offsetof(PLAYER, internal_pitching_ratings_overall) + 2 * sizeof(PITCHING_RATINGS));
+static_assert(offsetof(PLAYER, internal_pitching_ratings_pitches_talent) ==
+              offsetof(PLAYER, internal_pitching_ratings_pitches) + sizeof(PITCH_RATINGS));
+#pragma GCC diagnostic pop
 
 template <typename T>
 void put_bytes(BYTES_OF<T>& to, const T& from)
@@ -374,16 +421,12 @@ void put_bytes(BYTES_OF<T>& to, const T& from)
 {
     const bool pitcher = p.position == 1;
     key.triples_share_bits = std::bit_cast<uint64_t>(p.triples_share);
-    put_bytes(key.batting[0], p.internal_batting_ratings_overall);
-    put_bytes(key.batting[1], p.internal_batting_ratings_vsl);
-    put_bytes(key.batting[2], p.internal_batting_ratings_vsr);
-    put_bytes(key.batting[3], p.internal_batting_ratings_talent);
-    put_bytes(key.pitching[0], p.internal_pitching_ratings_overall);
-    put_bytes(key.pitching[1], p.internal_pitching_ratings_vsl);
-    put_bytes(key.pitching[2], p.internal_pitching_ratings_vsr);
-    put_bytes(key.pitching[3], p.internal_pitching_ratings_talent);
-    put_bytes(key.pitches[0], p.internal_pitching_ratings_pitches);
-    put_bytes(key.pitches[1], p.internal_pitching_ratings_pitches_talent);
+    // The groups his record keeps side by side are copied as one run each.
+    std::memcpy(key.batting_run, &p.internal_batting_ratings_overall, sizeof key.batting_run);
+    put_bytes(key.batting_talent, p.internal_batting_ratings_talent);
+    std::memcpy(key.pitching_run, &p.internal_pitching_ratings_overall, sizeof key.pitching_run);
+    put_bytes(key.pitching_talent, p.internal_pitching_ratings_talent);
+    std::memcpy(key.pitches_run, &p.internal_pitching_ratings_pitches, sizeof key.pitches_run);
     put_bytes(key.fielding, p.internal_fielding_ratings);
     put_bytes(key.running, p.internal_running_ratings);
     put_bytes(key.misc, p.internal_pitching_ratings_misc);
@@ -391,6 +434,7 @@ void put_bytes(BYTES_OF<T>& to, const T& from)
     key.position = p.position;
     key.throws = p.throws;
     key.spare[0] = key.spare[1] = 0;
+    key.line_spare = 0;
     VALUE_PRICE_TILTS tilts;
     if (coach)
         tilts = staff_price_tilts(p, *coach);
@@ -412,7 +456,7 @@ void put_bytes(BYTES_OF<T>& to, const T& from)
 // leaves them all 0 for him), and his position is in the rest.
 bool kept_key_holds(const KEPT_BLOCK_KEY& kept, const KEPT_BLOCK_KEY& key, const PLAYER& p, const LEAGUE* main)
 {
-    if (std::memcmp(&kept, &key, offsetof(KEPT_BLOCK_KEY, leagues)) != 0)
+    if (!same_but_leagues(kept, key))
         return false;
     if (p.position != 1)
         return true;

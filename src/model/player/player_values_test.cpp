@@ -571,6 +571,59 @@ TEST_F(PlayerValuePricing, AKeptViewServesWhileNothingItWasPricedFromChanges)
     }
 }
 
+// A caller that grades him again by the bars his view was priced with gets
+// them whether the view is priced afresh, served kept or never kept (a
+// stats part still to be worked out), and after his league changes under a
+// kept view: a pitcher's bars are his current ones, a batter has none.
+TEST_F(PlayerValuePricing, AViewGivesTheBarsItWasPricedWithHoweverItIsServed)
+{
+    const struct {
+        const char* name;
+        bool pitcher;
+        bool worked_out;
+        bool moved;  // to the main league before the last ask
+    } cases[] = {
+        {"a pitcher", true, true, false},
+        {"a pitcher never kept", true, false, false},
+        {"a pitcher who moved", true, true, true},
+        {"a batter", false, true, false},
+    };
+    const LEAGUE* main = DATABASE::get_main_league(&database);
+    for (const auto& c : cases) {
+        forget_kept_blocks();
+        PLAYER p;
+        make_viewed_player(p, c.pitcher, 80, 13);
+        p.stats_value_computed = c.worked_out;
+        p.pitching_stats_value_computed = c.worked_out;
+        for (int ask = 0; ask < 3; ++ask) {
+            if (ask == 2 && c.moved)
+                p.league_id = 0;
+            PRICED_STARTER_BARS priced;
+            priced.known = !c.pitcher;  // each ask must set it
+            PLAYER_VALUES view;
+            p.calc_values(nullptr, &view, false, false, main, &priced);
+            EXPECT_EQ(priced.known, c.pitcher) << c.name << ", ask " << ask;
+            if (!c.pitcher)
+                continue;
+            STARTER_BAR bars[2];
+            p.starter_bars(main, bars);
+            for (int k = 0; k < 2; ++k) {
+                EXPECT_EQ(priced.bars[k].grade, bars[k].grade) << c.name << ", ask " << ask << ", bar " << k;
+                EXPECT_EQ(priced.bars[k].good, bars[k].good) << c.name << ", ask " << ask << ", bar " << k;
+                EXPECT_EQ(priced.bars[k].level, bars[k].level) << c.name << ", ask " << ask << ", bar " << k;
+            }
+        }
+    }
+    // The move changes his current bar, else the case proves nothing.
+    PLAYER p;
+    make_viewed_player(p, true, 80, 13);
+    STARTER_BAR minor_bars[2], main_bars[2];
+    p.starter_bars(main, minor_bars);
+    p.league_id = 0;
+    p.starter_bars(main, main_bars);
+    EXPECT_NE(minor_bars[0].good, main_bars[0].good);
+}
+
 // A block with a stats part still to be worked out blends with the part his
 // lines give, so it is never kept; and a player without an id is priced
 // afresh every time.
