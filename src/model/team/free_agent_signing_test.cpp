@@ -82,6 +82,21 @@ protected:
             own(top, position, v);
     }
 
+    // A full roster of eleven valued at 500 in a league with a designated
+    // hitter, two relievers and no bench, of thirteen places: two places are
+    // left to count.
+    void dh_club_of_thirteen()
+    {
+        auto* sub_league = new SUB_LEAGUE;
+        sub_league->designated_hitter = 1;
+        sub_league->id = top->sub_league_id;
+        league->sub_leagues.add(sub_league);
+        league->relievers_dh = 2;
+        league->position_players_dh = 10;  // no bench
+        full_roster(500);
+        league->rules_active_roster_limit = 13;
+    }
+
     // Every scouted block as the player's own: the step's memo holds them.
     template <typename F>
     auto judged_by_own_values(F run)
@@ -554,15 +569,8 @@ TEST_F(FreeAgentSigning, APlayerCountsAwayFromHisBestPositionOnlyAboveARatingOf2
 // counted already.
 TEST_F(FreeAgentSigning, TheCountsTakeTheBestBatAsHitterThenGoByOverallValue)
 {
-    auto* sub_league = new SUB_LEAGUE;
-    sub_league->designated_hitter = 1;
-    sub_league->id = top->sub_league_id;
-    league->sub_leagues.add(sub_league);
+    dh_club_of_thirteen();
     ASSERT_TRUE(top->uses_dh());
-    league->relievers_dh = 2;
-    league->position_players_dh = 10;  // no bench
-    full_roster(500);
-    league->rules_active_roster_limit = 13;
     struct EXTRA {
         int32_t position;
         int16_t overall;
@@ -610,15 +618,8 @@ TEST_F(FreeAgentSigning, TheHittersPlaceGoesToTheBestBatOfTheNonPitchersLeft)
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        auto* sub_league = new SUB_LEAGUE;
-        sub_league->designated_hitter = 1;
-        sub_league->id = top->sub_league_id;
-        league->sub_leagues.add(sub_league);
+        dh_club_of_thirteen();
         ASSERT_TRUE(top->uses_dh());
-        league->relievers_dh = 2;
-        league->position_players_dh = 10;  // no bench
-        full_roster(500);
-        league->rules_active_roster_limit = 13;
         for (const EXTRA& extra : c.extras) {
             PLAYER* p = own(top, extra.position, extra.overall);
             p->values.offensive_value = extra.offensive;
