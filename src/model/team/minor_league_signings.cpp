@@ -23,9 +23,8 @@
 #include "model/season/foreigner_check.h"
 #include "model/team/free_agent_pursuit.h"
 #include "model/team/market_offers.h"
-#include "model/team/roster_list_append.h"
 #include "model/team/team.h"
-#include "model/transactions/roster_id_set.h"
+#include "model/transactions/list_marks.h"
 #include "model/transactions/team_transactions.h"
 #include "platform/game_random.h"
 #include "platform/ptrarray.h"
@@ -398,56 +397,6 @@ void walk_candidates(const DEPTH_WALK& walk, const TALENT_BARS& bars, PLAYER* co
         walk_candidates<false>(walk, bars, candidates, answers, day_market.count);
 }
 
-// The ids of one roster list, each marked in a table by id with the serial
-// of the gathering: the depth pool asks it of each of the organisation's
-// players, a hundred and more, every club-day, and a mark is one load where
-// a sorted set costs the sort of the list and a search a member. The table
-// is reused from call to call and grows to the largest id marked; an id
-// outside its reach (none above 0 or past the cap, as a damaged file may
-// hold) leaves it to the sorted set.
-class LISTED_MARKS {
-public:
-    static constexpr int32_t ID_CAP = 1 << 20;
-
-    // False when an id of the list is out of the table's reach: contains
-    // then answers for no list.
-    bool gather(const int32_t (&slots)[TEAM_ROSTER_SLOTS])
-    {
-        next_serial();
-        bool reached = true;
-        int32_t top = 0;
-        for_each_listed_id(slots, [&](int32_t id) {
-            if (id <= 0 || id >= ID_CAP)
-                reached = false;
-            else
-                top = std::max(top, id);
-        });
-        if (!reached)
-            return false;
-        if (size_t(top) >= marks.size())
-            marks.resize(size_t(top) + 1, 0u);
-        for_each_listed_id(slots, [&](int32_t id) { marks[size_t(id)] = serial; });
-        return true;
-    }
-
-    // Whether the id was on the list last gathered in reach.
-    bool contains(int32_t id) const { return id > 0 && size_t(id) < marks.size() && marks[size_t(id)] == serial; }
-
-private:
-    // Every mark of an earlier gathering is stale under a new serial; after
-    // the serials run out the table starts afresh.
-    void next_serial()
-    {
-        if (++serial == 0) {
-            std::fill(marks.begin(), marks.end(), 0u);
-            serial = 1;
-        }
-    }
-
-    std::vector<uint32_t> marks;
-    uint32_t serial = 0;
-};
-
 // Signed on the spot to a one-year minor-league contract, with the
 // transaction and history lines. False when no list of the organisation
 // took him.
@@ -557,22 +506,23 @@ bool TEAM::ai_sign_minor_league_free_agents()
     // judges the others prices them first.
     build_organization_list();
     const size_t free_agents = pool.size();
-    static LISTED_MARKS marked_active;
-    if (marked_active.gather(rosters[ROSTER_ACTIVE])) {
-        for (int32_t i = 0; i < player_list.count; ++i) {
-            auto* p = static_cast<PLAYER*>(player_list.get(i));
-            if (p && p->injury_dl_left == 0 && !marked_active.contains(p->id))
-                pool.push_back(p);
-        }
-    } else {
-        ROSTER_ID_SET active;
-        active.gather(rosters[ROSTER_ACTIVE]);
-        for (int32_t i = 0; i < player_list.count; ++i) {
-            auto* p = static_cast<PLAYER*>(player_list.get(i));
-            if (p && p->injury_dl_left == 0 && !active.contains(p->id))
-                pool.push_back(p);
-        }
+    // The active roster is asked of each of the organisation's players, a
+    // hundred and more every club-day: marked once, each is one read.
+    static LIST_MARKS marks;
+    const bool marked = current_database && marks.open(current_database->players.count);
+    if (marked)
+        marks.mark_list(rosters[ROSTER_ACTIVE], LIST_MARKS::ACTIVE);
+    for (int32_t i = 0; i < player_list.count; ++i) {
+        auto* p = static_cast<PLAYER*>(player_list.get(i));
+        if (!p || p->injury_dl_left != 0)
+            continue;
+        const bool active = marked && marks.covers(p->id) ? (marks.kinds(p->id) & LIST_MARKS::ACTIVE) != 0
+                                                          : is_on_active_roster(p->id);
+        if (!active)
+            pool.push_back(p);
     }
+    if (marked)
+        marks.close();
     PLAYER* const* depth = pool.data() + free_agents;
     const int32_t depth_count = int32_t(pool.size() - free_agents);
     update_scouted_values_for_players(team_viewer_id(*this), depth, depth_count);
