@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -134,17 +135,54 @@ static_assert(POOL_BLOCK <= 32, "a block's free agents are kept a bit a place");
 // The lines of a free agent's record the pool tests, the mark they clear,
 // the sort key and the best position the pool asks of him read beyond the
 // flags' line: asked for only once his free-agent flag shows he will be
-// tested. Inline: the walk asks it of every free agent, and a call costs
-// more than the seven requests.
+// tested. The records lie on whole lines in the players' arena, so the
+// members that lie together are asked for a line at a time: the draft and
+// rights members, the pool flags with the kept best position, the position
+// with the value, and the career-ending injury. Inline: the walk asks it of
+// every free agent, and a call costs more than the requests.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr size_t member_end(size_t offset, size_t size)
+{
+    return offset + size;
+}
+constexpr size_t POOL_DRAFT_BEGIN = std::min({offsetof(PLAYER, draft_eligible), offsetof(PLAYER, hidden),
+                                              offsetof(PLAYER, draft_league_id), offsetof(PLAYER, exclusive_rights_days)});
+constexpr size_t POOL_DRAFT_END =
+    std::max({member_end(offsetof(PLAYER, draft_eligible), sizeof(PLAYER::draft_eligible)),
+              member_end(offsetof(PLAYER, hidden), sizeof(PLAYER::hidden)),
+              member_end(offsetof(PLAYER, draft_league_id), sizeof(PLAYER::draft_league_id)),
+              member_end(offsetof(PLAYER, exclusive_rights_days), sizeof(PLAYER::exclusive_rights_days))});
+constexpr size_t POOL_FLAGS_BEGIN = std::min({offsetof(PLAYER, international_free_agent),
+                                              offsetof(PLAYER, ideal_roster_mark), offsetof(PLAYER, best_position_cache)});
+constexpr size_t POOL_FLAGS_END =
+    std::max({member_end(offsetof(PLAYER, international_free_agent), sizeof(PLAYER::international_free_agent)),
+              member_end(offsetof(PLAYER, ideal_roster_mark), sizeof(PLAYER::ideal_roster_mark)),
+              member_end(offsetof(PLAYER, best_position_cache), sizeof(PLAYER::best_position_cache))});
+constexpr size_t POOL_VALUE_BEGIN = std::min(offsetof(PLAYER, position), offsetof(PLAYER, values.overall_value));
+constexpr size_t POOL_VALUE_END =
+    std::max(member_end(offsetof(PLAYER, position), sizeof(PLAYER::position)),
+             member_end(offsetof(PLAYER, values.overall_value), sizeof(PLAYER::values.overall_value)));
+constexpr size_t POOL_INJURY_BEGIN = offsetof(PLAYER, injury_career_ending);
+constexpr size_t POOL_INJURY_END = member_end(POOL_INJURY_BEGIN, sizeof(PLAYER::injury_career_ending));
+#pragma GCC diagnostic pop
+
+constexpr size_t lines_of_span(size_t begin, size_t end)
+{
+    return (end - 1) / 64 - begin / 64 + 1;
+}
+static_assert(lines_of_span(POOL_DRAFT_BEGIN, POOL_DRAFT_END) <= 2 &&
+                  lines_of_span(POOL_FLAGS_BEGIN, POOL_FLAGS_END) <= 2 &&
+                  lines_of_span(POOL_VALUE_BEGIN, POOL_VALUE_END) <= 2,
+              "the members asked for together lie within two lines of the record");
+
 [[gnu::always_inline]] inline void prefetch_pool_entry_reads(const PLAYER& player)
 {
-    prefetch_member(player.draft_eligible);
-    prefetch_member(player.draft_league_id);
-    prefetch_member(player.injury_career_ending);
-    prefetch_member(player.international_free_agent);
-    prefetch_member(player.exclusive_rights_days);
-    prefetch_member(player.values.overall_value);
-    prefetch_member(player.best_position_cache);
+    const char* record = reinterpret_cast<const char*>(&player);
+    prefetch_record_lines<POOL_DRAFT_BEGIN, POOL_DRAFT_END>(record);
+    prefetch_record_lines<POOL_FLAGS_BEGIN, POOL_FLAGS_END>(record);
+    prefetch_record_lines<POOL_VALUE_BEGIN, POOL_VALUE_END>(record);
+    prefetch_record_lines<POOL_INJURY_BEGIN, POOL_INJURY_END>(record);
 }
 
 // A member of the ordinary pool with his sort key, read while the walk holds
