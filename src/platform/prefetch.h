@@ -24,7 +24,9 @@ inline void prefetch_bytes(const void* p, size_t size)
 // Every cache line of the SIZE bytes at p, without a loop: a walk that asks
 // for a few lines of each of thousands of records pays a loop's count and
 // branch per line otherwise. The lines are asked at p, every 64 bytes after
-// it and at its last byte: wherever the bytes start, that covers them.
+// it and at its last byte: wherever the bytes start, that covers them. A
+// last byte that is one of those asked (a single byte, most often) is not
+// asked twice.
 template <size_t SIZE>
 inline void prefetch_fixed_span(const void* p)
 {
@@ -34,8 +36,10 @@ inline void prefetch_fixed_span(const void* p)
         (__builtin_prefetch(bytes + LINE * 64), ...);
         asm volatile("");
     }(std::make_index_sequence<(SIZE - 1) / 64 + 1>{});
-    __builtin_prefetch(bytes + SIZE - 1);
-    asm volatile("");
+    if constexpr ((SIZE - 1) % 64 != 0) {
+        __builtin_prefetch(bytes + SIZE - 1);
+        asm volatile("");
+    }
 }
 
 // Whether a member at offset, size bytes long, lies inside a record's span

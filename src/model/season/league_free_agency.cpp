@@ -2,7 +2,9 @@
 // passes over its teams.
 
 #include <algorithm>
+#include <bit>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -121,29 +123,66 @@ private:
            && signing->of(player);
 }
 
-// The walk waits on memory: the flags of a player POOL_AHEAD places ahead
-// are asked for while this one is tested, and once they have come in, the
-// other lines the tests and the sort key read of him, for a free agent
-// alone, POOL_ENTRY_AHEAD places ahead. A free agent's tests read some six
-// lines spread over his record; the rest of the database costs one each.
-constexpr int32_t POOL_AHEAD = 32;
-constexpr int32_t POOL_ENTRY_AHEAD = 14;
-static_assert(POOL_ENTRY_AHEAD < 32, "the walk keeps a bit a place up to the near look-ahead");
+// The walk waits on memory: it goes a block of POOL_BLOCK places at a time,
+// and while it tests one block it asks for the flags of the players two
+// blocks ahead and, once they have come in, the other lines the tests and
+// the sort key read of the free agents of the next block. A free agent's
+// tests read some six lines spread over his record; the rest of the
+// database costs one each.
+constexpr size_t POOL_BLOCK = 16;
+static_assert(POOL_BLOCK <= 32, "a block's free agents are kept a bit a place");
 
 // The lines of a free agent's record the pool tests, the mark they clear,
 // the sort key and the best position the pool asks of him read beyond the
 // flags' line: asked for only once his free-agent flag shows he will be
-// tested. Inline: the walk asks it of every free agent, and a call costs
-// more than the seven requests.
+// tested. The records lie on whole lines in the players' arena, so the
+// members that lie together are asked for a line at a time: the draft and
+// rights members, the pool flags with the kept best position, the position
+// with the value, and the career-ending injury. Inline: the walk asks it of
+// every free agent, and a call costs more than the requests.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr size_t member_end(size_t offset, size_t size)
+{
+    return offset + size;
+}
+constexpr size_t POOL_DRAFT_BEGIN = std::min({offsetof(PLAYER, draft_eligible), offsetof(PLAYER, hidden),
+                                              offsetof(PLAYER, draft_league_id), offsetof(PLAYER, exclusive_rights_days)});
+constexpr size_t POOL_DRAFT_END =
+    std::max({member_end(offsetof(PLAYER, draft_eligible), sizeof(PLAYER::draft_eligible)),
+              member_end(offsetof(PLAYER, hidden), sizeof(PLAYER::hidden)),
+              member_end(offsetof(PLAYER, draft_league_id), sizeof(PLAYER::draft_league_id)),
+              member_end(offsetof(PLAYER, exclusive_rights_days), sizeof(PLAYER::exclusive_rights_days))});
+constexpr size_t POOL_FLAGS_BEGIN = std::min({offsetof(PLAYER, international_free_agent),
+                                              offsetof(PLAYER, ideal_roster_mark), offsetof(PLAYER, best_position_cache)});
+constexpr size_t POOL_FLAGS_END =
+    std::max({member_end(offsetof(PLAYER, international_free_agent), sizeof(PLAYER::international_free_agent)),
+              member_end(offsetof(PLAYER, ideal_roster_mark), sizeof(PLAYER::ideal_roster_mark)),
+              member_end(offsetof(PLAYER, best_position_cache), sizeof(PLAYER::best_position_cache))});
+constexpr size_t POOL_VALUE_BEGIN = std::min(offsetof(PLAYER, position), offsetof(PLAYER, values.overall_value));
+constexpr size_t POOL_VALUE_END =
+    std::max(member_end(offsetof(PLAYER, position), sizeof(PLAYER::position)),
+             member_end(offsetof(PLAYER, values.overall_value), sizeof(PLAYER::values.overall_value)));
+constexpr size_t POOL_INJURY_BEGIN = offsetof(PLAYER, injury_career_ending);
+constexpr size_t POOL_INJURY_END = member_end(POOL_INJURY_BEGIN, sizeof(PLAYER::injury_career_ending));
+#pragma GCC diagnostic pop
+
+constexpr size_t lines_of_span(size_t begin, size_t end)
+{
+    return (end - 1) / 64 - begin / 64 + 1;
+}
+static_assert(lines_of_span(POOL_DRAFT_BEGIN, POOL_DRAFT_END) <= 2 &&
+                  lines_of_span(POOL_FLAGS_BEGIN, POOL_FLAGS_END) <= 2 &&
+                  lines_of_span(POOL_VALUE_BEGIN, POOL_VALUE_END) <= 2,
+              "the members asked for together lie within two lines of the record");
+
 [[gnu::always_inline]] inline void prefetch_pool_entry_reads(const PLAYER& player)
 {
-    prefetch_member(player.draft_eligible);
-    prefetch_member(player.draft_league_id);
-    prefetch_member(player.injury_career_ending);
-    prefetch_member(player.international_free_agent);
-    prefetch_member(player.exclusive_rights_days);
-    prefetch_member(player.values.overall_value);
-    prefetch_member(player.best_position_cache);
+    const char* record = reinterpret_cast<const char*>(&player);
+    prefetch_record_lines<POOL_DRAFT_BEGIN, POOL_DRAFT_END>(record);
+    prefetch_record_lines<POOL_FLAGS_BEGIN, POOL_FLAGS_END>(record);
+    prefetch_record_lines<POOL_VALUE_BEGIN, POOL_VALUE_END>(record);
+    prefetch_record_lines<POOL_INJURY_BEGIN, POOL_INJURY_END>(record);
 }
 
 // A member of the ordinary pool with his sort key, read while the walk holds
@@ -373,53 +412,59 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDIN
         }
     };
     // Most players are under contract: each costs the test of one flag, with
-    // the flags of one some places ahead asked for meanwhile, and the rest
-    // of what is read of a free agent nearer ahead. The look-aheads only
+    // the flags of those two blocks ahead asked for meanwhile, and the rest
+    // of what is read of a free agent a block ahead. The look-aheads only
     // read: the tests of each player stay in the walk's order. The near
-    // look-ahead's answer, whether the place holds a free agent, is kept a
-    // bit a place (bit k: k places on) and serves the visit: the tests of
-    // the players in between write only their own marks, draft league and
-    // best position, never a free-agent flag nor the list.
-    void* const* at = data;
-    void* const* const end = data + std::max(count, 0);
-    uint32_t free_ahead = 0;
-    const auto holds_free_agent = [](void* const* place) __attribute__((always_inline)) {
-        const auto* ahead = static_cast<const PLAYER*>(*place);
-        return ahead && ahead->free_agent;
-    };
+    // look-ahead's answer, whether each place of the next block holds a
+    // free agent, is kept a bit a place and serves the visit of that block,
+    // which tests its free agents alone: the tests of the players of the
+    // block before write only their own marks, draft league and best
+    // position, never a free-agent flag nor the list.
+    const size_t n = size_t(std::max(count, 0));
     const auto ask_flags = [](void* const* place) __attribute__((always_inline)) {
         if (const auto* ahead = static_cast<const PLAYER*>(*place))
             prefetch_bytes(&ahead->retired, 1);
     };
-    const auto ask_entry = [&](void* const* place) __attribute__((always_inline)) {
-        if (holds_free_agent(place)) {
-            prefetch_pool_entry_reads(*static_cast<const PLAYER*>(*place));
-            free_ahead |= 1u << POOL_ENTRY_AHEAD;
+    const auto ask_entry = [](void* const* place) __attribute__((always_inline)) {
+        const auto* ahead = static_cast<const PLAYER*>(*place);
+        if (!ahead || !ahead->free_agent)
+            return false;
+        prefetch_pool_entry_reads(*ahead);
+        return true;
+    };
+    // The free agents of the places from..from+size-1 (size at most a
+    // block), a bit a place; a whole block unrolled.
+    const auto ask_entries = [&](size_t from, size_t size) __attribute__((always_inline)) {
+        uint32_t free_agents = 0;
+        if (size == POOL_BLOCK) {
+#pragma GCC unroll 16
+            for (size_t k = 0; k < POOL_BLOCK; ++k)
+                free_agents |= uint32_t(ask_entry(data + from + k)) << k;
+        } else {
+            for (size_t k = 0; k < size; ++k)
+                free_agents |= uint32_t(ask_entry(data + from + k)) << k;
         }
+        return free_agents;
     };
-    const auto visit = [&](void* const* place) __attribute__((always_inline)) {
-        if (free_ahead & 1u)
-            consider(static_cast<PLAYER*>(*place));
-        free_ahead >>= 1;
-    };
-    for (void* const* ahead = data; ahead < end && ahead < data + POOL_AHEAD; ++ahead)
-        ask_flags(ahead);
-    for (int32_t k = 0; k < POOL_ENTRY_AHEAD && data + k < end; ++k)
-        if (holds_free_agent(data + k))
-            free_ahead |= 1u << k;
-    void* const* const last_far = count > POOL_AHEAD ? end - POOL_AHEAD : data;
-    for (; at < last_far; ++at) {
-        ask_flags(at + POOL_AHEAD);
-        ask_entry(at + POOL_ENTRY_AHEAD);
-        visit(at);
+    const auto block_size = [n](size_t from) { return from < n ? std::min(POOL_BLOCK, n - from) : size_t(0); };
+    for (size_t i = 0; i < n && i < 2 * POOL_BLOCK; ++i)
+        ask_flags(data + i);
+    uint32_t free_agents = ask_entries(0, block_size(0));
+    for (size_t from = 0; from < n; from += POOL_BLOCK) {
+        const size_t far = from + 2 * POOL_BLOCK;
+        if (far + POOL_BLOCK <= n) {
+#pragma GCC unroll 16
+            for (size_t k = 0; k < POOL_BLOCK; ++k)
+                ask_flags(data + far + k);
+        } else {
+            for (size_t i = far; i < n; ++i)
+                ask_flags(data + i);
+        }
+        const uint32_t next = ask_entries(from + POOL_BLOCK, block_size(from + POOL_BLOCK));
+        for (; free_agents != 0; free_agents &= free_agents - 1)
+            consider(static_cast<PLAYER*>(data[from + size_t(std::countr_zero(free_agents))]));
+        free_agents = next;
     }
-    void* const* const last_near = count > POOL_ENTRY_AHEAD ? end - POOL_ENTRY_AHEAD : data;
-    for (; at < last_near; ++at) {
-        ask_entry(at + POOL_ENTRY_AHEAD);
-        visit(at);
-    }
-    for (; at < end; ++at)
-        visit(at);
 }
 
 // The ordinary pool of the entrants, best value first (the walk looked up

@@ -81,7 +81,7 @@ TEST_F(FreeAgentPools, ManyEqualValuesKeepTheOrderOfAStableSortByValueThenId)
 TEST_F(FreeAgentPools, EveryPlayerIsTestedOnceWhereverTheDatabaseEnds)
 {
     std::vector<PLAYER*> expected;
-    for (const int32_t size : {1, 2, 13, 14, 15, 31, 32, 33, 47, 48, 49, 90}) {
+    for (const int32_t size : {1, 2, 13, 14, 15, 16, 17, 31, 32, 33, 47, 48, 49, 63, 64, 65, 90}) {
         while (database->players.count < size) {
             const int32_t i = database->players.count;
             if (i % 3 == 2) {
@@ -104,25 +104,27 @@ TEST_F(FreeAgentPools, EveryPlayerIsTestedOnceWhereverTheDatabaseEnds)
         for (const PLAYER* player : expected)
             EXPECT_NE(player->position, 0) << "database of " << size << ", player " << player->id;
 
-        // An empty place a few before the end is passed over, ahead of the
-        // walk as well as under it.
-        if (size < 4)
-            continue;
-        void*& place = database->players.data[size - 3];
-        void* const held = place;
-        place = nullptr;
-        league->get_free_agents(&pool);
-        const int32_t missing =
-            int32_t(std::count(by_value.begin(), by_value.end(), static_cast<PLAYER*>(held)));
-        EXPECT_EQ(pool.count, int32_t(by_value.size()) - missing) << "database of " << size;
-        place = held;
+        // An empty place a few before the end, or at either side of a
+        // block's edge, is passed over, ahead of the walk as well as under it.
+        for (const int32_t at : {size - 3, 15, 16, 31, 32}) {
+            if (size < 4 || at >= size)
+                continue;
+            void*& place = database->players.data[at];
+            void* const held = place;
+            place = nullptr;
+            league->get_free_agents(&pool);
+            const int32_t missing =
+                int32_t(std::count(by_value.begin(), by_value.end(), static_cast<PLAYER*>(held)));
+            EXPECT_EQ(pool.count, int32_t(by_value.size()) - missing) << "database of " << size << ", empty " << at;
+            place = held;
+        }
     }
 }
 
 // The walk learns whether a place holds a free agent some places before it
-// tests him there: wherever the database holds its free agents, around the
-// start, the end and either look-ahead distance, the pool is every free
-// agent and nobody else. Those under contract are worth the most, so one
+// tests him there, a block of places at a time: wherever the database holds
+// its free agents, around the start, the end, either look-ahead distance and
+// the edges of the blocks, the pool is every free agent and nobody else. Those under contract are worth the most, so one
 // let in stands first.
 TEST_F(FreeAgentPools, ThePoolHoldsEveryFreeAgentWhereverTheDatabasePlacesThem)
 {
@@ -143,9 +145,13 @@ TEST_F(FreeAgentPools, ThePoolHoldsEveryFreeAgentWhereverTheDatabasePlacesThem)
         {"around the far look-ahead", [](int32_t i, int32_t) { return i >= 30 && i <= 34; }},
         {"the last fourteen", [](int32_t i, int32_t n) { return i >= n - 14; }},
         {"scattered", [](int32_t i, int32_t) { return (i * 7 + 3) % 11 < 4; }},
+        {"each block's first and last", [](int32_t i, int32_t) { return i % 16 == 0 || i % 16 == 15; }},
+        {"around each block's edge", [](int32_t i, int32_t) { return i % 16 >= 14 || i % 16 <= 1; }},
+        {"the second block alone", [](int32_t i, int32_t) { return i >= 16 && i < 32; }},
+        {"the third block alone", [](int32_t i, int32_t) { return i >= 32 && i < 48; }},
     };
     std::vector<PLAYER*> players;
-    for (const int32_t size : {1, 13, 14, 15, 16, 31, 32, 33, 46, 47, 48, 70}) {
+    for (const int32_t size : {1, 13, 14, 15, 16, 17, 31, 32, 33, 46, 47, 48, 49, 63, 64, 65, 70}) {
         while (database->players.count < size) {
             PLAYER* player = add_free_agent(int16_t(10 + database->players.count % 5));
             player->position = 4;

@@ -500,9 +500,16 @@ struct ROSTER_MARKET {
     {
         const uint32_t day = open_free_agency_day_serial();
         constexpr MARKET_READS reads = NEAR_TOP_WALK ? MARKET_READS::TALKS_AND_KEYS : MARKET_READS::ALL;
-        for (int32_t i = 0; i < league.free_agent_players.count; ++i) {
-            prefetch_market_reads<reads>(league.free_agent_players, i);
-            auto* p = static_cast<PLAYER*>(league.free_agent_players.get(i));
+        // Nothing the walk asks adds to the market list or moves it, and
+        // only the walk itself sets the failure: the list's block, its count
+        // and the failure so far are held here, not read again for each
+        // free agent.
+        void* const* const market = league.free_agent_players.data;
+        const int32_t count = league.free_agent_players.count;
+        bool failed = pick.failed;
+        for (int32_t i = 0; i < count; ++i) {
+            prefetch_market_reads<reads>(market, count, i);
+            auto* p = static_cast<PLAYER*>(market[i]);
             if (!p)
                 continue;
             if (joins_from_talks_at(i, *p, foreigner_rules)) {
@@ -511,11 +518,12 @@ struct ROSTER_MARKET {
                 if constexpr (!NEAR_TOP_WALK) {
                     if (may_judge(*p, foreigner_rules, refusal_league))
                         market_list.push_back(p);
-                } else if (!pick.failed && above_a_cut(*p, day) && may_judge(*p, foreigner_rules, refusal_league)) {
-                    pick.failed = true;
+                } else if (!failed && above_a_cut(*p, day) && may_judge(*p, foreigner_rules, refusal_league)) {
+                    failed = true;
                 }
             }
         }
+        pick.failed = failed;
     }
 
     // The market the near-top walk passed over, in list order, as the walk
