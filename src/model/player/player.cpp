@@ -150,7 +150,7 @@ bool transfer_running(PLAYER_RECORD_STREAM& s, RUNNING_RATINGS& r)
 // Identity texts, injury, fatigue, roster status and the two contracts.
 bool transfer_status(PLAYER_RECORD_STREAM& s, PLAYER& p)
 {
-    return s.fields(p.historical_id, p.historical_team_id, p.status_code, p.best_contract_offer_id,
+    return s.fields(p.historical_id, p.historical_team_id, p.status_code, p.best_contract_offer_id.stream_place(),
                     p.injury_is_injured, p.injury_dl_left, p.injury_left, p.injury_id, p.prone_overall,
                     p.prone_leg, p.prone_back, p.prone_arm, p.injury_career_ending, p.injury_dtd_injury,
                     p.dtd_injury_effect, p.fatigue_spare, p.fatigue_played_today, p.fatigue_points,

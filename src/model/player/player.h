@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "model/contracts/player_contract.h"
+#include "model/player/best_offer_id.h"
 #include "model/player/batting_stats.h"
 #include "model/player/fielding_stats.h"
 #include "model/player/person.h"
@@ -1313,7 +1314,7 @@ public:
     uint8_t international_free_agent = 0;
     uint8_t ideal_roster_mark = 0;
     int16_t scouted_overall_before = 0;
-    int32_t best_contract_offer_id = 0;   // 0 none
+    BEST_OFFER_ID best_contract_offer_id;  // 0 none
     int32_t best_position_cache = 0;      // 0 not computed; not stored
     PTRARRAY contract_offers;             // CONTRACT_OFFER, the database's; not stored
     PTRARRAY batting_lines;               // BASIC_BATTING_STATS, owned

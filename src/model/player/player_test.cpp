@@ -1306,4 +1306,49 @@ TEST(PlayerRecords, LieOnCacheLinesAndGoBackForReuseWhenDeletedThroughTheirPerso
         delete p;
 }
 
+// A walk may keep what it read of many players' best offers only while none
+// of them changed: every way a player's best offer id changes is counted,
+// reading it is not.
+TEST(BestOfferId, EveryChangeIsCountedAndNoReading)
+{
+    VERSIONS versions;
+    PLAYER source;
+    source.best_contract_offer_id = 9;
+    const BYTES record = bytes_of(source);
+    struct CASE {
+        const char* name;
+        void (*change)(PLAYER& p, const PLAYER& source, const BYTES& record);
+        int32_t after;
+    };
+    const CASE cases[] = {
+        {"assigned", [](PLAYER& p, const PLAYER&, const BYTES&) { p.best_contract_offer_id = 5; }, 5},
+        {"taken from another player",
+         [](PLAYER& p, const PLAYER& other, const BYTES&) { p.best_contract_offer_id = other.best_contract_offer_id; },
+         9},
+        {"his offers cleared", [](PLAYER& p, const PLAYER&, const BYTES&) { p.clear_contract_offers(); }, 0},
+        {"his record read",
+         [](PLAYER& p, const PLAYER&, const BYTES& bytes) { EXPECT_TRUE(read_whole(p, bytes, PLAYER_RECORD_VERSION)); },
+         9},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        PLAYER p;
+        p.best_contract_offer_id = 3;
+        const uint64_t before = BEST_OFFER_ID::changes();
+        c.change(p, source, record);
+        EXPECT_EQ(p.best_contract_offer_id, c.after);
+        EXPECT_NE(BEST_OFFER_ID::changes(), before);
+    }
+    const uint64_t before = BEST_OFFER_ID::changes();
+    const int32_t read = source.best_contract_offer_id;
+    EXPECT_EQ(read, 9);
+    EXPECT_TRUE(source.best_contract_offer_id != 0 && source.best_contract_offer_id > 0);
+    EXPECT_EQ(BEST_OFFER_ID::changes(), before) << "reading changes nothing";
+    {
+        PLAYER made;
+        EXPECT_EQ(made.best_contract_offer_id, 0);
+        EXPECT_NE(BEST_OFFER_ID::changes(), before) << "a new record is a change";
+    }
+}
+
 }  // namespace

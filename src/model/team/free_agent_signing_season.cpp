@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,6 +87,92 @@ int32_t slot_of(PLAYER* p, bool own_player)
 int32_t judged_value(const PLAYER* p, int32_t slot)
 {
     return slot == 1 ? p->scouted_values.pitching_value : p->scouted_values.overall_value;
+}
+
+// For the walk about to reach him: the line of his best offer's id, all
+// that the walk for those in talks reads of most of the market.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr size_t BEST_OFFER_ID_AT = offsetof(PLAYER, best_contract_offer_id);
+#pragma GCC diagnostic pop
+
+void prefetch_best_offer_id(const void* player)
+{
+    if (player)
+        prefetch_record_lines<BEST_OFFER_ID_AT, BEST_OFFER_ID_AT + sizeof(int32_t)>(static_cast<const char*>(player));
+}
+
+// What the walk for those in talks reads of a market list: for each listed
+// player with a best offer, that offer's place (his id less one) and his
+// own place in the list, in that order. The same for every club of the day
+// while the list holds the same players in the same places and no player's
+// best offer id has changed (each change is counted).
+class MARKET_BEST_OFFERS {
+public:
+    bool stands(const PTRARRAY& list) const
+    {
+        const size_t n = size_t(std::max(list.count, 0));
+        return made_ && changes_ == BEST_OFFER_ID::changes() && listed_.size() == n &&
+               (n == 0 || std::memcmp(listed_.data(), list.data, n * sizeof(void*)) == 0);
+    }
+
+    void make(const PTRARRAY& list)
+    {
+        const int32_t n = std::max(list.count, 0);
+        listed_.assign(list.data, list.data + n);
+        by_place_.clear();
+        constexpr int32_t AHEAD = market_walk_ahead(MARKET_READS::UP_TO_OFFERS);
+        for (int32_t i = 0; i < n; ++i) {
+            if (i + AHEAD < n)
+                prefetch_best_offer_id(list.data[i + AHEAD]);
+            if (const auto* p = static_cast<const PLAYER*>(list.data[i]); p && p->best_contract_offer_id != 0)
+                by_place_.push_back(uint64_t(uint32_t(p->best_contract_offer_id) - 1) << 32 | uint32_t(i));
+        }
+        std::sort(by_place_.begin(), by_place_.end());
+        changes_ = BEST_OFFER_ID::changes();
+        made_ = true;
+    }
+
+    // The list places of those whose best offer lies at the place, in list
+    // order, appended.
+    void append_at(uint32_t place, std::vector<uint32_t>& list_places) const
+    {
+        auto it = std::lower_bound(by_place_.begin(), by_place_.end(), uint64_t(place) << 32);
+        for (; it != by_place_.end() && uint32_t(*it >> 32) == place; ++it)
+            list_places.push_back(uint32_t(*it));
+    }
+
+private:
+    std::vector<void*> listed_;
+    std::vector<uint64_t> by_place_;
+    uint64_t changes_ = 0;
+    bool made_ = false;
+};
+
+// The market list's reading, kept for every club and made again when it no
+// longer stands.
+const MARKET_BEST_OFFERS& best_offers_of(const PTRARRAY& list)
+{
+    struct KEPT {
+        const PTRARRAY* list = nullptr;
+        MARKET_BEST_OFFERS offers;
+    };
+    static std::vector<KEPT> kept_lists;
+    constexpr size_t KEPT_LISTS = 8;
+    KEPT* kept = nullptr;
+    for (KEPT& k : kept_lists)
+        if (k.list == &list)
+            kept = &k;
+    if (!kept) {
+        if (kept_lists.size() >= KEPT_LISTS)
+            kept_lists.erase(kept_lists.begin());
+        kept_lists.emplace_back();
+        kept = &kept_lists.back();
+        kept->list = &list;
+    }
+    if (!kept->offers.stands(list))
+        kept->offers.make(list);
+    return kept->offers;
 }
 
 // The league's market sheet, kept for every club and made again when it
@@ -334,6 +421,12 @@ struct SEASON_MARKET {
         // Reused: one bit by place of the database's list.
         static std::vector<uint64_t> binding;
         bool open = !places;
+        // The binding places lie from the lowest to the highest: a best
+        // offer elsewhere is told by one compare.
+        uint32_t lowest = UINT32_MAX;
+        uint32_t highest = 0;
+        static std::vector<uint32_t> binding_places;  // reused
+        binding_places.clear();
         if (places) {
             const PTRARRAY& offers = current_database->contract_offers;
             binding.assign((size_t(std::max<int32_t>(offers.count, 0)) + 63) / 64, 0);
@@ -342,12 +435,18 @@ struct SEASON_MARKET {
                 if (!offer || offer->contract_team_id != team.team_id)
                     continue;
                 open = open || (offer->offer_kind == OFFER_KIND_FREE_AGENT && !offer->answered && offer->active);
-                if (!offer->withdrawn && !offer->is_inquiry)
+                if (!offer->withdrawn && !offer->is_inquiry) {
                     binding[size_t(place) / 64] |= uint64_t(1) << (place % 64);
+                    binding_places.push_back(uint32_t(place));
+                    lowest = std::min(lowest, uint32_t(place));
+                    highest = std::max(highest, uint32_t(place));
+                }
             }
+            // No open offer and no binding one: nobody is in talks with
+            // the club, and the walk would take nobody.
+            if (!open && lowest > highest)
+                return;
         }
-        const uint64_t* const binding_bits = binding.data();
-        const uint32_t binding_places = uint32_t(binding.size() * 64);
         const LEAGUE* main = DATABASE::get_main_league(current_database);
         // The walk signs and moves nobody and changes no league setting: the
         // foreigner rules are read once for all of it.
@@ -384,28 +483,52 @@ struct SEASON_MARKET {
         // The walk itself asks only what in_talks_with_team asks first, and
         // hands the few with an offer on. Up to the last few the free agent
         // asked for ahead is in the list: only those are walked without him.
-        auto look_at = [&](void* entry) {
-            auto* p = static_cast<PLAYER*>(entry);
-            if (!p)
-                return;
-            if (open) {
-                if (p->contract_offers.count != 0 || p->best_contract_offer_id != 0)
+        // Whether an open offer of the club is on the table holds for the
+        // whole walk: each case is its own loop.
+        auto walk = [&](int32_t from, auto ask_ahead, auto wanted) {
+            constexpr int32_t AHEAD = market_walk_ahead(MARKET_READS::UP_TO_OFFERS);
+            int32_t i = from;
+            for (; i + AHEAD < market_size; ++i) {
+                ask_ahead(market[i + AHEAD]);
+                if (auto* p = static_cast<PLAYER*>(market[i]); p && wanted(*p))
                     take_if_in_talks(p);
-                return;
             }
-            // A best offer's id is its place plus one.
-            const uint32_t place = uint32_t(p->best_contract_offer_id) - 1;
-            if (place < binding_places && ((binding_bits[place / 64] >> (place % 64)) & 1) != 0)
-                take_if_in_talks(p);
+            for (; i < market_size; ++i)
+                if (auto* p = static_cast<PLAYER*>(market[i]); p && wanted(*p))
+                    take_if_in_talks(p);
         };
-        constexpr int32_t AHEAD = market_walk_ahead(MARKET_READS::UP_TO_OFFERS);
-        int32_t i = 0;
-        for (; i + AHEAD < market_size; ++i) {
-            prefetch_market_record<MARKET_READS::UP_TO_OFFERS>(market[i + AHEAD]);
-            look_at(market[i]);
+        if (open) {
+            walk(0, [](const void* ahead) { prefetch_market_record<MARKET_READS::UP_TO_OFFERS>(ahead); },
+                 [](const PLAYER& p) { return p.contract_offers.count != 0 || p.best_contract_offer_id != 0; });
+            return;
         }
-        for (; i < market_size; ++i)
-            look_at(market[i]);
+        // Only a best offer at a binding place is asked (a best offer's id
+        // is its place plus one): the market's reading of the day finds
+        // those players, in list order, without a walk.
+        const MARKET_BEST_OFFERS& kept = best_offers_of(rules.free_agent_players);
+        static std::vector<uint32_t> in_list;  // reused: their places in the list
+        in_list.clear();
+        std::sort(binding_places.begin(), binding_places.end());
+        binding_places.erase(std::unique(binding_places.begin(), binding_places.end()), binding_places.end());
+        for (uint32_t place : binding_places)
+            kept.append_at(place, in_list);
+        std::sort(in_list.begin(), in_list.end());
+        const uint64_t changes = BEST_OFFER_ID::changes();
+        for (uint32_t at : in_list) {
+            take_if_in_talks(static_cast<PLAYER*>(market[at]));
+            if (BEST_OFFER_ID::changes() == changes)
+                continue;
+            // A take that changed a best offer (none does) leaves the rest
+            // of the market to the walk, which reads every id afresh.
+            const uint64_t* const binding_bits = binding.data();
+            const uint32_t span = highest - lowest;
+            walk(int32_t(at) + 1, [](const void* ahead) { prefetch_best_offer_id(ahead); },
+                 [&](const PLAYER& p) {
+                     const uint32_t place = uint32_t(p.best_contract_offer_id) - 1;
+                     return place - lowest <= span && ((binding_bits[place / 64] >> (place % 64)) & 1) != 0;
+                 });
+            return;
+        }
     }
 
     void find_needs()

@@ -368,6 +368,52 @@ TEST_F(FreeAgentSigning, AnAnsweredOfferInTalksOnlyAsTheClubsBindingBestOffer)
         }
 }
 
+// The club's look reads each free agent's best offer as it stands at that
+// look, whatever an earlier look of the day read: a best offer that became
+// the club's binding one, one that ended, a free agent who joined the market
+// with it.
+TEST_F(FreeAgentSigning, EachLookFindsThoseInTalksByTheirBestOffersAsTheyStandThen)
+{
+    struct CASE {
+        const char* name;
+        bool best_at_first;
+        bool listed_at_first;
+        bool in_talks;
+    };
+    const CASE cases[] = {
+        {"his best offer since the first look", false, true, true},
+        {"no longer his best", true, true, false},
+        {"his best at both looks", true, true, true},
+        {"on the market since the first look", true, false, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        league->rules_financials = 1;
+        top->finances.budget = 100'000'000;
+        full_roster(500);
+        PLAYER* talks = add_player(4);
+        talks->free_agent = 1;
+        talks->best_position_cache = 4;
+        value(talks, 560);
+        if (c.listed_at_first)
+            league->free_agent_players.add(talks);
+        for (int i = 0; i < 40; ++i)
+            free_agent(6, 10);
+        CONTRACT_OFFER* offer = talks->find_or_create_offer(OFFER_KIND_FREE_AGENT, top->team_id, nullptr);
+        talks->submit_offer(offer);
+        offer->answered = 1;  // no open offer of the club: only his best offer tells
+        talks->best_contract_offer_id = c.best_at_first ? offer->offer_id : 0;
+        sign_in_season(top);
+        if (!c.listed_at_first)
+            league->free_agent_players.add(talks);
+        talks->best_contract_offer_id = c.in_talks ? offer->offer_id : 0;
+        ASSERT_EQ(in_talks_with_team(*talks, top->team_id), c.in_talks);
+        sign_in_season(top);
+        EXPECT_EQ(talks->scouted_values.overall_value > 560, c.in_talks);
+    }
+}
+
 // A roster test leaves its mark on an outside candidate it takes. Once he is
 // in the market the day's pool is collected afresh, and the market walk must
 // not take his mark for its own "in the pool already".
