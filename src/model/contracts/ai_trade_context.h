@@ -112,7 +112,8 @@ public:
     // when no team of the league may propose.
     bool prepare(LEAGUE* league);
     // After a trade between the two teams: their needs and counts anew,
-    // as a full prepare would find them.
+    // as a full prepare would find them; their orders, picks and sheets
+    // forgotten, the other teams' kept.
     void refresh_teams(int32_t team_a, int32_t team_b);
     // Runs proposal pattern 1..7 once; true when it made a trade or an offer.
     bool propose(int32_t pattern);
@@ -139,7 +140,7 @@ public:
     // back without a sort, and a list in that order is not looked over
     // again for a depth, code and n it was asked before (the pitchers'
     // draws are still made): no value changes while the clubs talk, and a
-    // trade makes the talks forget every order.
+    // trade makes the talks forget the orders of the two teams.
     PLAYER* pick_at_position(TEAM* team, int32_t code, bool depth);
     // A random prospect of the band (TEAM::pick_random_prospect_by_band)
     // from the team's organisation, graded with the talks' kept grades.
@@ -160,6 +161,8 @@ public:
         int32_t sheets_made = 0;
     };
     KEPT_ORDER* kept_order(int32_t team_id);
+    // The order as never asked: built and sorted afresh at the next pick.
+    static void forget(KEPT_ORDER* order);
 
     PTRARRAY proposers;  // TEAM, view
     PTRARRAY partners;   // TEAM, view

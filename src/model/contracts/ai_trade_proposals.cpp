@@ -677,12 +677,21 @@ AI_TRADE_CONTEXT::KEPT_ORDER* AI_TRADE_CONTEXT::kept_order(int32_t team_id)
     return &orders.back();
 }
 
+void AI_TRADE_CONTEXT::forget(KEPT_ORDER* order)
+{
+    order->built.clear();
+    order->sorted.clear();
+    std::fill_n(&order->picked[0][0][0], 2 * AI_TRADE_POSITION_CODES * PICKERS_MOST_N, false);
+    order->sheets_made = 0;
+}
+
 PLAYER* AI_TRADE_CONTEXT::pick_prospect(TEAM* team, int32_t band)
 {
     load_organisation(team);
     // The pick walks the list in the order it stands: the built one or the
     // pickers' sorted one (the organisation's players stand still while
-    // the clubs talk, and a trade makes the talks forget every sheet).
+    // the clubs talk, and a trade makes the talks forget the two teams'
+    // sheets).
     KEPT_ORDER* order = kept_order(team->team_id);
     const PROSPECT_SHEET* sheet = nullptr;
     for (int32_t i = 0; i < std::min(order->sheets_made, 2); ++i)
@@ -799,10 +808,15 @@ bool AI_TRADE_CONTEXT::prepare(LEAGUE* of)
 
 void AI_TRADE_CONTEXT::refresh_teams(int32_t team_a, int32_t team_b)
 {
-    // The trade's roster moves rebuilt every list of both organisations.
+    // The trade's roster moves rebuilt every list of both organisations,
+    // and may have rebuilt any team's working list. The other teams' orders,
+    // picks and sheets stand: the trade moved none of their players and
+    // changed none of their values, ages, positions or grades, and each
+    // order is asked again only for a list rebuilt as it was built.
     listed_teams.clear();
-    orders.clear();
-    order_places.clear();
+    for (KEPT_ORDER& order : orders)
+        if (order.team_id == team_a || order.team_id == team_b)
+            forget(&order);
     grades.clear();
     grades.open();
     strengths_before.clear();

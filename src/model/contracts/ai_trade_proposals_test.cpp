@@ -395,6 +395,97 @@ TEST_F(AiTradeProposals, TheTalksPicksDrawAndAnswerAsTheTeamsOwnPickers)
     EXPECT_GE(drawn_prospects.size(), 3u);
 }
 
+TEST_F(AiTradeProposals, AfterATradeEveryTeamsPicksAnswerAsItsOwnPickers)
+{
+    // Shortstops and prospects of the two trading teams and of a third.
+    TEAM* third = add_team(1);
+    third->level = 1;
+    std::vector<PLAYER*> prospects;
+    for (TEAM* team : {top, partner, third}) {
+        for (int16_t age : {31, 27, 29})
+            aged(team, age, int16_t(600 + 10 * age));
+        for (int32_t i = 0; i < 4; ++i) {
+            PLAYER* p = player_of(team, false);  // in the minors
+            TEST_PLAYER_PROFILE profile{2 + i};
+            const uint8_t r = uint8_t(60 + 40 * i);
+            profile.batting = {r, r, r, 100, 5, 100, r};
+            make_test_player(*p, profile);
+            p->age = int16_t(19 + i);
+            p->values.overall_value = 0;
+            p->values.talent_value = 100;
+            prospects.push_back(p);
+        }
+    }
+    if (!context.prepare(league))
+        GTEST_SKIP() << "no team may propose in this world";
+    PLAYER* moving = context.pick_at_position(top, 6, false);
+    for (TEAM* team : {top, partner, third}) {
+        context.pick_at_position(team, 6, false);
+        context.pick_at_position(team, 6, true);
+        context.pick_prospect(team, 2);
+    }
+    // The best shortstop goes; the roster moves after the trade change the
+    // traded teams' values as they may.
+    TRADE trade;
+    trade.team_id[0] = top->team_id;
+    trade.team_id[1] = partner->team_id;
+    trade.add_player(0, moving->id);
+    trade.execute_trade();
+    ASSERT_EQ(moving->organization_id, partner->team_id);
+    partner->build_organization_list();
+    for (int32_t i = 0; i < partner->player_list.count; ++i)
+        if (auto* p = static_cast<PLAYER*>(partner->player_list.get(i)); p && p != moving && p->position == 6)
+            p->values.overall_value = int16_t(p->values.overall_value + 500);
+    // Roster moves leave any team's working list as another list: every
+    // team's organisation is built again when next asked.
+    for (TEAM* team : {top, partner, third})
+        team->build_active_list(true);
+    context.refresh_teams(top->team_id, partner->team_id);
+
+    struct CASE {
+        const char* team_name;
+        TEAM* team;
+        int32_t code;  // 0: a prospect of the band
+        bool depth;
+        int32_t band;
+    } cases[] = {
+        {"proposer", top, 6, false, 0},  {"proposer", top, 6, true, 0},   {"proposer", top, 0, false, 2},
+        {"partner", partner, 6, false, 0}, {"partner", partner, 6, true, 0}, {"partner", partner, 0, false, 1},
+        {"third", third, 0, false, 2},   {"third", third, 6, false, 0},   {"third", third, 6, true, 0},
+        {"third", third, 0, false, 4},
+    };
+    const auto pick = [&](auto call, PLAYER** picked) {
+        duva_srand(7);
+        *picked = call();
+        return duva_rand();
+    };
+    for (const CASE& c : cases) {
+        const std::string what = std::string(c.team_name) + (c.code ? " shortstop" : " prospect") +
+                                 (c.depth ? " at depth" : "") + ", band " + std::to_string(c.band);
+        for (PLAYER* p : prospects)
+            p->rank_value = -1;
+        PLAYER* kept = nullptr;
+        const int32_t kept_next =
+            c.code ? pick([&] { return context.pick_at_position(c.team, c.code, c.depth); }, &kept)
+                   : pick([&] { return context.pick_prospect(c.team, c.band); }, &kept);
+        std::vector<int32_t> kept_marks;
+        for (PLAYER* p : prospects)
+            kept_marks.push_back(p->rank_value);
+        c.team->build_organization_list();
+        PLAYER* fresh = nullptr;
+        const int32_t fresh_next =
+            !c.code   ? pick([&] { return c.team->pick_random_prospect_by_band(c.band); }, &fresh)
+            : c.depth ? pick([&] { return c.team->pick_depth_player_at_position(c.code); }, &fresh)
+                      : pick([&] { return c.team->pick_player_at_position(c.code); }, &fresh);
+        EXPECT_EQ(kept, fresh) << what;
+        EXPECT_EQ(kept_next, fresh_next) << what;
+        for (size_t i = 0; i < prospects.size(); ++i)
+            EXPECT_EQ(kept_marks[i], prospects[i]->rank_value) << what << ", prospect " << i;
+    }
+    // The traded shortstop is his new club's best now.
+    EXPECT_EQ(context.pick_at_position(partner, 6, false), moving);
+}
+
 TEST_F(AiTradeProposals, ThePitchersPicksAnswerEachDrawAsTheTeamsOwnPickers)
 {
     // Starters and relievers enough for every draw of the pitchers' codes,
