@@ -4,8 +4,10 @@
 // seven proposal patterns run over them (ai_trade_proposals.cpp).
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "model/contracts/scouted_working_values.h"
 #include "model/contracts/trade.h"
 #include "platform/ptrarray.h"
 
@@ -161,6 +163,14 @@ public:
         int32_t sheets_made = 0;
     };
     KEPT_ORDER* kept_order(int32_t team_id);
+
+    // The evaluations between two trades share one scouted-values step
+    // when every partner plays in the talks' league: nothing they read
+    // changes until a trade, and each evaluation grades by the league of
+    // the club judging, the same for all. Opened at an evaluation, closed
+    // before a trade is made or offered.
+    void open_evaluations();
+    void close_evaluations() { evaluations.reset(); }
     // The order as never asked: built and sorted afresh at the next pick.
     static void forget(KEPT_ORDER* order);
 
@@ -175,6 +185,8 @@ public:
     std::vector<int32_t> order_places;  // by team id: its place in orders, -1 none
     TRADE_TALK_GRADES grades;
     TRADE_STRENGTHS_BEFORE strengths_before;
+    bool one_league = false;  // every partner in the talks' league
+    std::optional<SCOUTED_VALUES_STEP> evaluations;
 };
 
 // Carries out an agreed trade (trade_execution.cpp): every other open

@@ -544,6 +544,91 @@ TEST_F(AiTradeProposals, ThePitchersPicksAnswerEachDrawAsTheTeamsOwnPickers)
     EXPECT_EQ(starters.size(), 3u);
 }
 
+TEST_F(AiTradeProposals, TheEvaluationsBetweenTradesJudgeAsEachWouldAlone)
+{
+    // Hitters of both clubs, priced by their ratings.
+    league->set_roster_composition_targets();
+    std::vector<PLAYER*> players;
+    for (TEAM* team : {top, partner})
+        for (int32_t i = 0; i < 5; ++i) {
+            PLAYER* p = player_of(team, i < 3);
+            TEST_PLAYER_PROFILE profile{2 + i};
+            const uint8_t r = uint8_t(80 + 30 * i);
+            profile.batting = {r, r, r, 100, 5, 100, r};
+            make_test_player(*p, profile);
+            p->age = int16_t(22 + 3 * i);
+            players.push_back(p);
+        }
+    if (!context.prepare(league))
+        GTEST_SKIP() << "no team may propose in this world";
+    ASSERT_TRUE(context.one_league);
+    struct CASE {
+        const char* what;
+        int32_t gives;  // the proposer's player, of players
+        int32_t gets;   // the partner's
+        bool traded_before;  // a trade (and the roster moves after it) came first
+    } cases[] = {
+        {"first evaluation", 0, 5, false},  {"another pair", 1, 7, false}, {"the first pair again", 0, 5, false},
+        {"after a trade", 0, 5, true},      {"then another pair", 2, 6, false},
+    };
+    struct VERDICT {
+        int32_t code[2] = {};
+        std::string report[2];
+        std::vector<int32_t> left;
+    };
+    const auto judge = [&](const CASE& c) {
+        TRADE trade;
+        trade.team_id[0] = top->team_id;
+        trade.team_id[1] = partner->team_id;
+        trade.add_player(0, players[size_t(c.gives)]->id);
+        trade.add_player(1, players[size_t(c.gets)]->id);
+        VERDICT v;
+        for (int side = 0; side < 2; ++side) {
+            KELM_STRING report;
+            v.code[side] = trade.evaluate_trade(side, &report);
+            v.report[side] = report.c_str();
+        }
+        for (const PLAYER* p : players)
+            for (int32_t value : {int32_t(p->scouted_values.overall_value), int32_t(p->scouted_values.talent_value),
+                                  int32_t(p->scouted_values.career_value), int32_t(p->was_on_active)})
+                v.left.push_back(value);
+        return v;
+    };
+    // The moves after a trade may change what the pricing reads.
+    const auto rate = [&](uint8_t r) {
+        TEST_PLAYER_PROFILE profile{2};
+        profile.batting = {r, r, r, 100, 5, 100, r};
+        make_test_player(*players[0], profile);
+        players[0]->age = 22;
+    };
+    // Each on its own, then all in the talks' shared evaluations, a trade
+    // ending them.
+    std::vector<VERDICT> alone;
+    rate(80);
+    for (const CASE& c : cases) {
+        if (c.traded_before)
+            rate(250);
+        alone.push_back(judge(c));
+    }
+    rate(80);
+    context.open_evaluations();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const CASE& c = cases[i];
+        if (c.traded_before) {
+            context.refresh_teams(top->team_id, partner->team_id);
+            rate(250);
+            context.open_evaluations();
+        }
+        const VERDICT shared = judge(c);
+        for (int side = 0; side < 2; ++side) {
+            EXPECT_EQ(shared.code[side], alone[i].code[side]) << c.what << ", side " << side;
+            EXPECT_EQ(shared.report[side], alone[i].report[side]) << c.what << ", side " << side;
+        }
+        EXPECT_EQ(shared.left, alone[i].left) << c.what;
+    }
+    context.close_evaluations();
+}
+
 TEST(ListedTeams, HoldsExactlyTheTeamsAddedSinceTheLastClear)
 {
     // Marked ids, ids past the marks and a damaged negative id answer as a
