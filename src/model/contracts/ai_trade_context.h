@@ -4,8 +4,10 @@
 // seven proposal patterns run over them (ai_trade_proposals.cpp).
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "model/contracts/scouted_working_values.h"
 #include "model/contracts/trade.h"
 #include "platform/ptrarray.h"
 
@@ -112,7 +114,8 @@ public:
     // when no team of the league may propose.
     bool prepare(LEAGUE* league);
     // After a trade between the two teams: their needs and counts anew,
-    // as a full prepare would find them.
+    // as a full prepare would find them; their orders, picks and sheets
+    // forgotten, the other teams' kept.
     void refresh_teams(int32_t team_a, int32_t team_b);
     // Runs proposal pattern 1..7 once; true when it made a trade or an offer.
     bool propose(int32_t pattern);
@@ -139,7 +142,7 @@ public:
     // back without a sort, and a list in that order is not looked over
     // again for a depth, code and n it was asked before (the pitchers'
     // draws are still made): no value changes while the clubs talk, and a
-    // trade makes the talks forget every order.
+    // trade makes the talks forget the orders of the two teams.
     PLAYER* pick_at_position(TEAM* team, int32_t code, bool depth);
     // A random prospect of the band (TEAM::pick_random_prospect_by_band)
     // from the team's organisation, graded with the talks' kept grades.
@@ -161,6 +164,16 @@ public:
     };
     KEPT_ORDER* kept_order(int32_t team_id);
 
+    // The evaluations between two trades share one scouted-values step
+    // when every partner plays in the talks' league: nothing they read
+    // changes until a trade, and each evaluation grades by the league of
+    // the club judging, the same for all. Opened at an evaluation, closed
+    // before a trade is made or offered.
+    void open_evaluations();
+    void close_evaluations() { evaluations.reset(); }
+    // The order as never asked: built and sorted afresh at the next pick.
+    static void forget(KEPT_ORDER* order);
+
     PTRARRAY proposers;  // TEAM, view
     PTRARRAY partners;   // TEAM, view
     LEAGUE* league = nullptr;
@@ -172,6 +185,8 @@ public:
     std::vector<int32_t> order_places;  // by team id: its place in orders, -1 none
     TRADE_TALK_GRADES grades;
     TRADE_STRENGTHS_BEFORE strengths_before;
+    bool one_league = false;  // every partner in the talks' league
+    std::optional<SCOUTED_VALUES_STEP> evaluations;
 };
 
 // Carries out an agreed trade (trade_execution.cpp): every other open

@@ -216,6 +216,7 @@ void PROPOSALS::gap_balance(TRADE* trade, TEAM* x, TEAM* y, PLAYER* xp, PLAYER* 
 
 void PROPOSALS::act(TRADE* trade, TEAM* x, TEAM* y)
 {
+    c.close_evaluations();
     if (y->ai_may_manage(TRADE_DECISIONS)) {
         make_trade(trade);
     } else {
@@ -245,6 +246,7 @@ bool PROPOSALS::attempt(TEAM* x, TEAM* y, PLAYER* xp, PLAYER* yp, bool gap, cons
     c.balance_salaries_with_cash(trade);
     bool made = false;
     if (trade->is_valid(true)) {
+        c.open_evaluations();
         const bool y_human = human(y);
         const int32_t r0 = trade->evaluate_trade(0, nullptr, &c.strengths_before);
         const int32_t r0_limit = y_human ? limits.r0_human : limits.r0;
@@ -677,12 +679,21 @@ AI_TRADE_CONTEXT::KEPT_ORDER* AI_TRADE_CONTEXT::kept_order(int32_t team_id)
     return &orders.back();
 }
 
+void AI_TRADE_CONTEXT::forget(KEPT_ORDER* order)
+{
+    order->built.clear();
+    order->sorted.clear();
+    std::fill_n(&order->picked[0][0][0], 2 * AI_TRADE_POSITION_CODES * PICKERS_MOST_N, false);
+    order->sheets_made = 0;
+}
+
 PLAYER* AI_TRADE_CONTEXT::pick_prospect(TEAM* team, int32_t band)
 {
     load_organisation(team);
     // The pick walks the list in the order it stands: the built one or the
     // pickers' sorted one (the organisation's players stand still while
-    // the clubs talk, and a trade makes the talks forget every sheet).
+    // the clubs talk, and a trade makes the talks forget the two teams'
+    // sheets).
     KEPT_ORDER* order = kept_order(team->team_id);
     const PROSPECT_SHEET* sheet = nullptr;
     for (int32_t i = 0; i < std::min(order->sheets_made, 2); ++i)
@@ -749,6 +760,8 @@ const AI_TRADE_NEED* AI_TRADE_CONTEXT::find_need(int32_t team_id) const
 bool AI_TRADE_CONTEXT::prepare(LEAGUE* of)
 {
     DATABASE* database = current_database;
+    close_evaluations();
+    one_league = false;
     proposers.remove_all();
     partners.remove_all();
     needs.clear();
@@ -783,6 +796,9 @@ bool AI_TRADE_CONTEXT::prepare(LEAGUE* of)
         needs.emplace_back();
         fill_need(team, &needs.back(), &listed_teams, &grades);
     }
+    one_league = true;
+    for (int32_t i = 0; i < partners.count; ++i)
+        one_league = one_league && static_cast<const TEAM*>(partners.get(i))->league_id == league->league_id;
     for (size_t i = 0; i < needs.size(); ++i) {
         const int32_t id = needs[i].team_id;
         if (id < 0 || id > MOST_PLACED_TEAM_ID)
@@ -797,12 +813,24 @@ bool AI_TRADE_CONTEXT::prepare(LEAGUE* of)
     return true;
 }
 
+void AI_TRADE_CONTEXT::open_evaluations()
+{
+    if (one_league && !evaluations)
+        evaluations.emplace();
+}
+
 void AI_TRADE_CONTEXT::refresh_teams(int32_t team_a, int32_t team_b)
 {
-    // The trade's roster moves rebuilt every list of both organisations.
+    close_evaluations();
+    // The trade's roster moves rebuilt every list of both organisations,
+    // and may have rebuilt any team's working list. The other teams' orders,
+    // picks and sheets stand: the trade moved none of their players and
+    // changed none of their values, ages, positions or grades, and each
+    // order is asked again only for a list rebuilt as it was built.
     listed_teams.clear();
-    orders.clear();
-    order_places.clear();
+    for (KEPT_ORDER& order : orders)
+        if (order.team_id == team_a || order.team_id == team_b)
+            forget(&order);
     grades.clear();
     grades.open();
     strengths_before.clear();

@@ -395,6 +395,97 @@ TEST_F(AiTradeProposals, TheTalksPicksDrawAndAnswerAsTheTeamsOwnPickers)
     EXPECT_GE(drawn_prospects.size(), 3u);
 }
 
+TEST_F(AiTradeProposals, AfterATradeEveryTeamsPicksAnswerAsItsOwnPickers)
+{
+    // Shortstops and prospects of the two trading teams and of a third.
+    TEAM* third = add_team(1);
+    third->level = 1;
+    std::vector<PLAYER*> prospects;
+    for (TEAM* team : {top, partner, third}) {
+        for (int16_t age : {31, 27, 29})
+            aged(team, age, int16_t(600 + 10 * age));
+        for (int32_t i = 0; i < 4; ++i) {
+            PLAYER* p = player_of(team, false);  // in the minors
+            TEST_PLAYER_PROFILE profile{2 + i};
+            const uint8_t r = uint8_t(60 + 40 * i);
+            profile.batting = {r, r, r, 100, 5, 100, r};
+            make_test_player(*p, profile);
+            p->age = int16_t(19 + i);
+            p->values.overall_value = 0;
+            p->values.talent_value = 100;
+            prospects.push_back(p);
+        }
+    }
+    if (!context.prepare(league))
+        GTEST_SKIP() << "no team may propose in this world";
+    PLAYER* moving = context.pick_at_position(top, 6, false);
+    for (TEAM* team : {top, partner, third}) {
+        context.pick_at_position(team, 6, false);
+        context.pick_at_position(team, 6, true);
+        context.pick_prospect(team, 2);
+    }
+    // The best shortstop goes; the roster moves after the trade change the
+    // traded teams' values as they may.
+    TRADE trade;
+    trade.team_id[0] = top->team_id;
+    trade.team_id[1] = partner->team_id;
+    trade.add_player(0, moving->id);
+    trade.execute_trade();
+    ASSERT_EQ(moving->organization_id, partner->team_id);
+    partner->build_organization_list();
+    for (int32_t i = 0; i < partner->player_list.count; ++i)
+        if (auto* p = static_cast<PLAYER*>(partner->player_list.get(i)); p && p != moving && p->position == 6)
+            p->values.overall_value = int16_t(p->values.overall_value + 500);
+    // Roster moves leave any team's working list as another list: every
+    // team's organisation is built again when next asked.
+    for (TEAM* team : {top, partner, third})
+        team->build_active_list(true);
+    context.refresh_teams(top->team_id, partner->team_id);
+
+    struct CASE {
+        const char* team_name;
+        TEAM* team;
+        int32_t code;  // 0: a prospect of the band
+        bool depth;
+        int32_t band;
+    } cases[] = {
+        {"proposer", top, 6, false, 0},  {"proposer", top, 6, true, 0},   {"proposer", top, 0, false, 2},
+        {"partner", partner, 6, false, 0}, {"partner", partner, 6, true, 0}, {"partner", partner, 0, false, 1},
+        {"third", third, 0, false, 2},   {"third", third, 6, false, 0},   {"third", third, 6, true, 0},
+        {"third", third, 0, false, 4},
+    };
+    const auto pick = [&](auto call, PLAYER** picked) {
+        duva_srand(7);
+        *picked = call();
+        return duva_rand();
+    };
+    for (const CASE& c : cases) {
+        const std::string what = std::string(c.team_name) + (c.code ? " shortstop" : " prospect") +
+                                 (c.depth ? " at depth" : "") + ", band " + std::to_string(c.band);
+        for (PLAYER* p : prospects)
+            p->rank_value = -1;
+        PLAYER* kept = nullptr;
+        const int32_t kept_next =
+            c.code ? pick([&] { return context.pick_at_position(c.team, c.code, c.depth); }, &kept)
+                   : pick([&] { return context.pick_prospect(c.team, c.band); }, &kept);
+        std::vector<int32_t> kept_marks;
+        for (PLAYER* p : prospects)
+            kept_marks.push_back(p->rank_value);
+        c.team->build_organization_list();
+        PLAYER* fresh = nullptr;
+        const int32_t fresh_next =
+            !c.code   ? pick([&] { return c.team->pick_random_prospect_by_band(c.band); }, &fresh)
+            : c.depth ? pick([&] { return c.team->pick_depth_player_at_position(c.code); }, &fresh)
+                      : pick([&] { return c.team->pick_player_at_position(c.code); }, &fresh);
+        EXPECT_EQ(kept, fresh) << what;
+        EXPECT_EQ(kept_next, fresh_next) << what;
+        for (size_t i = 0; i < prospects.size(); ++i)
+            EXPECT_EQ(kept_marks[i], prospects[i]->rank_value) << what << ", prospect " << i;
+    }
+    // The traded shortstop is his new club's best now.
+    EXPECT_EQ(context.pick_at_position(partner, 6, false), moving);
+}
+
 TEST_F(AiTradeProposals, ThePitchersPicksAnswerEachDrawAsTheTeamsOwnPickers)
 {
     // Starters and relievers enough for every draw of the pitchers' codes,
@@ -451,6 +542,91 @@ TEST_F(AiTradeProposals, ThePitchersPicksAnswerEachDrawAsTheTeamsOwnPickers)
     }
     // The draws named three different starters.
     EXPECT_EQ(starters.size(), 3u);
+}
+
+TEST_F(AiTradeProposals, TheEvaluationsBetweenTradesJudgeAsEachWouldAlone)
+{
+    // Hitters of both clubs, priced by their ratings.
+    league->set_roster_composition_targets();
+    std::vector<PLAYER*> players;
+    for (TEAM* team : {top, partner})
+        for (int32_t i = 0; i < 5; ++i) {
+            PLAYER* p = player_of(team, i < 3);
+            TEST_PLAYER_PROFILE profile{2 + i};
+            const uint8_t r = uint8_t(80 + 30 * i);
+            profile.batting = {r, r, r, 100, 5, 100, r};
+            make_test_player(*p, profile);
+            p->age = int16_t(22 + 3 * i);
+            players.push_back(p);
+        }
+    if (!context.prepare(league))
+        GTEST_SKIP() << "no team may propose in this world";
+    ASSERT_TRUE(context.one_league);
+    struct CASE {
+        const char* what;
+        int32_t gives;  // the proposer's player, of players
+        int32_t gets;   // the partner's
+        bool traded_before;  // a trade (and the roster moves after it) came first
+    } cases[] = {
+        {"first evaluation", 0, 5, false},  {"another pair", 1, 7, false}, {"the first pair again", 0, 5, false},
+        {"after a trade", 0, 5, true},      {"then another pair", 2, 6, false},
+    };
+    struct VERDICT {
+        int32_t code[2] = {};
+        std::string report[2];
+        std::vector<int32_t> left;
+    };
+    const auto judge = [&](const CASE& c) {
+        TRADE trade;
+        trade.team_id[0] = top->team_id;
+        trade.team_id[1] = partner->team_id;
+        trade.add_player(0, players[size_t(c.gives)]->id);
+        trade.add_player(1, players[size_t(c.gets)]->id);
+        VERDICT v;
+        for (int side = 0; side < 2; ++side) {
+            KELM_STRING report;
+            v.code[side] = trade.evaluate_trade(side, &report);
+            v.report[side] = report.c_str();
+        }
+        for (const PLAYER* p : players)
+            for (int32_t value : {int32_t(p->scouted_values.overall_value), int32_t(p->scouted_values.talent_value),
+                                  int32_t(p->scouted_values.career_value), int32_t(p->was_on_active)})
+                v.left.push_back(value);
+        return v;
+    };
+    // The moves after a trade may change what the pricing reads.
+    const auto rate = [&](uint8_t r) {
+        TEST_PLAYER_PROFILE profile{2};
+        profile.batting = {r, r, r, 100, 5, 100, r};
+        make_test_player(*players[0], profile);
+        players[0]->age = 22;
+    };
+    // Each on its own, then all in the talks' shared evaluations, a trade
+    // ending them.
+    std::vector<VERDICT> alone;
+    rate(80);
+    for (const CASE& c : cases) {
+        if (c.traded_before)
+            rate(250);
+        alone.push_back(judge(c));
+    }
+    rate(80);
+    context.open_evaluations();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const CASE& c = cases[i];
+        if (c.traded_before) {
+            context.refresh_teams(top->team_id, partner->team_id);
+            rate(250);
+            context.open_evaluations();
+        }
+        const VERDICT shared = judge(c);
+        for (int side = 0; side < 2; ++side) {
+            EXPECT_EQ(shared.code[side], alone[i].code[side]) << c.what << ", side " << side;
+            EXPECT_EQ(shared.report[side], alone[i].report[side]) << c.what << ", side " << side;
+        }
+        EXPECT_EQ(shared.left, alone[i].left) << c.what;
+    }
+    context.close_evaluations();
 }
 
 TEST(ListedTeams, HoldsExactlyTheTeamsAddedSinceTheLastClear)

@@ -154,7 +154,11 @@ int32_t TRADE::evaluate_trade(int side, KELM_STRING* report, TRADE_STRENGTHS_BEF
     SCOUTED_VALUES_STEP step;
 
     team->build_organization_list();
-    PTRARRAY organization;
+    // Each list room for the whole organisation and the incoming players
+    // at once: grown ten at a time, an organisation's list is copied over
+    // and over.
+    const int32_t room = team->player_list.count + TRADE_PLAYER_SLOTS;
+    PTRARRAY organization(10, room);
     for (int32_t i = 0; i < team->player_list.count; ++i)
         organization.add(team->player_list.get(i));
     const int32_t* known = kept ? kept->find(*team, organization) : nullptr;
@@ -182,7 +186,7 @@ int32_t TRADE::evaluate_trade(int side, KELM_STRING* report, TRADE_STRENGTHS_BEF
 
     std::vector<MOVING_PLAYER> incoming;
     std::vector<MOVING_PLAYER> outgoing;
-    PTRARRAY after;
+    PTRARRAY after(10, room);
     PTRARRAY leaving;
     for (int32_t i = 0; i < organization.count; ++i) {
         auto* p = static_cast<PLAYER*>(organization.get(i));

@@ -59,6 +59,8 @@ const LEAGUE* draft_league_of(const LEAGUE* league)
     return league;
 }
 
+constexpr int32_t ORGANISATION_ROOM = 256;
+
 bool names_in_used_slots(const TRADE& trade, int32_t id)
 {
     return id != 0 && trade.has_player(id);
@@ -158,7 +160,9 @@ bool TRADE::side_can_afford(int side) const
         return true;
     if (league->parent_league_id == 0 && !league->rules_financials)
         return true;
-    PTRARRAY list;
+    // Room for an organisation at once (grown ten at a time, its list is
+    // copied over and over).
+    PTRARRAY list(10, ORGANISATION_ROOM);
     int64_t out = 0;
     int64_t in = 0;
     if (!build_new_list(*this, side, team, league, &list, &out, &in))
@@ -183,7 +187,7 @@ bool TRADE::budget_before_after(int side, int32_t* now, int32_t* after) const
     const LEAGUE* league = league_of(team);
     if (!team || !league || (league->parent_league_id == 0 && !league->rules_financials))
         return false;
-    PTRARRAY list;
+    PTRARRAY list(10, ORGANISATION_ROOM);
     int64_t out = 0;
     int64_t in = 0;
     build_new_list(*this, side, team, league, &list, &out, &in);
