@@ -2,6 +2,8 @@
 // next higher team, the organisation's calendar tests and the scouting
 // director's reports of a human team.
 
+#include <span>
+
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
@@ -61,7 +63,8 @@ int compare_affiliate_items(const void* a, const void* b, void*)
     return compare_affiliates(static_cast<const TEAM*>(a), static_cast<const TEAM*>(b));
 }
 
-bool has_opening_day_today(const WORLD& world, int32_t league_id)
+// True when today is opening day of one of the leagues (0 stands for any).
+bool has_opening_day_today(const WORLD& world, std::span<const int32_t> leagues)
 {
     for (int32_t i = 0; i < world.league_events.count; ++i) {
         const auto* event = static_cast<const LEAGUE_EVENT*>(world.league_events.get(i));
@@ -69,8 +72,9 @@ bool has_opening_day_today(const WORLD& world, int32_t league_id)
             continue;
         if (!event->start_date.equals(world.current_date))
             continue;
-        if (league_id == 0 || event->league_id == league_id)
-            return true;
+        for (int32_t league_id : leagues)
+            if (league_id == 0 || event->league_id == league_id)
+                return true;
     }
     return false;
 }
@@ -160,14 +164,16 @@ bool TEAM::organization_has_opening_day_today() const
     if (current_database == nullptr || current_database->world == nullptr)
         return false;
     const WORLD& world = *current_database->world;
-    if (has_opening_day_today(world, league_id))
-        return true;
-    for (int32_t id : affiliates) {
-        const TEAM* affiliate = id > 0 ? find_team(id) : nullptr;
-        if (affiliate && has_opening_day_today(world, affiliate->league_id))
-            return true;
-    }
-    return false;
+    // The leagues of the organisation are asked in one walk over the
+    // events: an event of any of them answers as the walk for that league
+    // alone would.
+    int32_t leagues[1 + TEAM_AFFILIATE_SLOTS];
+    int32_t count = 0;
+    leagues[count++] = league_id;
+    for (int32_t id : affiliates)
+        if (const TEAM* affiliate = id > 0 ? find_team(id) : nullptr)
+            leagues[count++] = affiliate->league_id;
+    return has_opening_day_today(world, std::span<const int32_t>(leagues, size_t(count)));
 }
 
 void TEAM::refresh_director_scouting_reports()

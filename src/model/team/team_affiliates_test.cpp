@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/league/league_event.h"
 #include "model/staff/coach.h"
 #include "model/staff/scouting_report.h"
@@ -129,6 +131,63 @@ TEST_F(TeamAffiliates, RegularSeasonAndOpeningDayOfTheOrganisation)
     event->event_over = 0;
     event->start_date.add_days(1);
     EXPECT_FALSE(top->organization_has_opening_day_today());
+}
+
+// Any level of the organisation opening its season today answers yes,
+// whichever of its leagues the event names and wherever it stands among
+// the events; an event of another league, of another kind, of another day,
+// deleted or over does not.
+TEST_F(TeamAffiliates, OpeningDayOfAnyLevelOfTheOrganisation)
+{
+    struct EVENT_CASE {
+        int32_t league_id;
+        int32_t type;
+        int days_from_today;
+        bool deleted;
+        bool over;
+    };
+    const EVENT_CASE opening_of_9 = {9, LEAGUE_EVENT_REGULAR_SEASON_BEGINS, 0, false, false};
+    const struct {
+        const char* name;
+        int32_t top_league;
+        std::vector<EVENT_CASE> events;
+        bool expected;
+    } cases[] = {
+        {"no event", 1, {}, false},
+        {"the top league's", 1, {{1, LEAGUE_EVENT_REGULAR_SEASON_BEGINS, 0, false, false}}, true},
+        {"the first affiliate's", 1, {{2, LEAGUE_EVENT_REGULAR_SEASON_BEGINS, 0, false, false}}, true},
+        {"the last affiliate's", 1, {{3, LEAGUE_EVENT_REGULAR_SEASON_BEGINS, 0, false, false}}, true},
+        {"another league's", 1, {opening_of_9}, false},
+        {"another league's, then the last affiliate's",
+         1,
+         {opening_of_9, {3, LEAGUE_EVENT_REGULAR_SEASON_BEGINS, 0, false, false}},
+         true},
+        {"a top team of no league hears any", 0, {opening_of_9}, true},
+        {"another kind of event", 1, {{2, LEAGUE_EVENT_PLAYOFFS_BEGIN, 0, false, false}}, false},
+        {"tomorrow", 1, {{2, LEAGUE_EVENT_REGULAR_SEASON_BEGINS, 1, false, false}}, false},
+        {"deleted", 1, {{3, LEAGUE_EVENT_REGULAR_SEASON_BEGINS, 0, true, false}}, false},
+        {"over", 1, {{1, LEAGUE_EVENT_REGULAR_SEASON_BEGINS, 0, false, true}}, false},
+    };
+    database->world->current_date.set_date(4, 2014, 1);
+    add_affiliate(2)->league_id = 2;
+    add_affiliate(3)->league_id = 3;
+    for (const auto& c : cases) {
+        top->league_id = c.top_league;
+        // The world's list owns its events: emptying it frees the last case's.
+        database->world->league_events.remove_all();
+        for (const EVENT_CASE& e : c.events) {
+            auto* added = new LEAGUE_EVENT;
+            LEAGUE_EVENT& event = *added;
+            event.type = e.type;
+            event.league_id = e.league_id;
+            event.start_date = database->world->current_date;
+            event.start_date.add_days(e.days_from_today);
+            event.deleted = uint8_t(e.deleted);
+            event.event_over = uint8_t(e.over);
+            database->world->league_events.add(added);
+        }
+        EXPECT_EQ(top->organization_has_opening_day_today(), c.expected) << c.name;
+    }
 }
 
 TEST_F(TeamAffiliates, DirectorReportsOnlyForAHumanTeamWithCompleteScouting)

@@ -3,6 +3,7 @@
 // released (a playoff place freed for a replacement), long injuries go on
 // the short or the 60-day list.
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -95,11 +96,14 @@ void TEAM::ai_manage_disabled_list()
 
     // The walk goes over a copy: the moves below must not shift it, and a
     // released player leaves the working list at the end.
+    // Copied in one run and the empty places dropped after: the lists drawn
+    // for it hold none, and the copy is the same as one player at a time.
     static std::vector<PLAYER*> walk;
-    walk.clear();
-    for (int32_t i = 0; i < player_list.count; ++i)
-        if (auto* player = static_cast<PLAYER*>(player_list.get(i)))
-            walk.push_back(player);
+    walk.resize(size_t(player_list.count > 0 ? player_list.count : 0));
+    void* const* listed = player_list.data;
+    for (size_t i = 0; i < walk.size(); ++i)
+        walk[i] = static_cast<PLAYER*>(listed[i]);
+    walk.erase(std::remove(walk.begin(), walk.end(), nullptr), walk.end());
 
     // The organisation's disabled lists, asked of most players, gathered
     // once and again after each move.

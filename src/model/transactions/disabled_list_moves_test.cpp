@@ -165,6 +165,34 @@ TEST_F(DisabledListMoves, HealedPlayersComeOffTheListAndRemovalsSkipNobody)
     }
 }
 
+// The pass walks whatever working list it is given: empty places in it
+// are passed over, the players around them still handled, and a release
+// leaves the list its players in their order without the gaps.
+TEST_F(DisabledListMoves, EmptyPlacesInTheWorkingListArePassedOver)
+{
+    PLAYER* first = hurt(top, 20);
+    PLAYER* finished = hurt(top, 300);
+    finished->injury_career_ending = 1;
+    PLAYER* last = hurt(top, 20);
+    PLAYER* healthy = player_of(top, true);
+
+    top->build_organization_list();
+    top->player_list.remove_all();
+    for (PLAYER* listed : {static_cast<PLAYER*>(nullptr), first, static_cast<PLAYER*>(nullptr), finished, healthy,
+                           static_cast<PLAYER*>(nullptr), last, static_cast<PLAYER*>(nullptr)})
+        top->player_list.add(listed);
+    top->ai_manage_disabled_list();
+
+    EXPECT_TRUE(top->is_on_disabled_list(first->id, true));
+    EXPECT_TRUE(top->is_on_disabled_list(last->id, true));
+    EXPECT_FALSE(top->is_on_disabled_list(healthy->id, true));
+    EXPECT_EQ(finished->team_id, 0);
+    ASSERT_EQ(top->player_list.count, 3);
+    EXPECT_EQ(top->player_list.get(0), first);
+    EXPECT_EQ(top->player_list.get(1), healthy);
+    EXPECT_EQ(top->player_list.get(2), last);
+}
+
 TEST_F(DisabledListMoves, ACareerEndingInjuryInThePlayoffsFreesASpotTheComputerFillsOnlyWithRights)
 {
     league->league_state = LEAGUE_STATE_PLAYOFFS;

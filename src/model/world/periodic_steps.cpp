@@ -79,6 +79,16 @@ int32_t roster_call_detail(int32_t mode, bool flag_a, bool flag_b)
     return mode * 100 + (flag_a ? 10 : 0) + (flag_b ? 1 : 0);
 }
 
+// Empties one of a team's texts of the day. Most days most of them are
+// empty already: a text empty in a buffer of its own is left as it stands,
+// setting "" again would write the byte it holds. One without a buffer is
+// still set, which gives it the buffer the plain set does.
+void clear_day_text(KELM_STRING& text)
+{
+    if (!text.text || text.text[0] != 0)
+        text.set("");
+}
+
 void manage_roster(TEAM* team, int32_t mode, bool flag_a, bool flag_b)
 {
     observe_world_step("TEAM::ai_manage_roster", team->team_id, roster_call_detail(mode, flag_a, flag_b));
@@ -413,7 +423,7 @@ void WORLD::run_ai_general_managers()
         if (team == nullptr)
             continue;
         for (KELM_STRING& text : team->roster_reasoning_texts)
-            text.set("");
+            clear_day_text(text);
         if (!team->deleted && !team->allstar_team) {
             manage_roster(team, 1, !first_of_month, false);
             observe_world_step("TEAM::process_player_satisfaction", team->team_id);
@@ -421,10 +431,10 @@ void WORLD::run_ai_general_managers()
             remembered.add(team);
         }
         // The day's transaction texts have served the roster run's mail.
-        team->major_transactions_text.set("");
-        team->transactions_text.set("");
-        team->league_news_text.set("");
-        team->major_league_news_text.set("");
+        clear_day_text(team->major_transactions_text);
+        clear_day_text(team->transactions_text);
+        clear_day_text(team->league_news_text);
+        clear_day_text(team->major_league_news_text);
     }
     while (remembered.count > 0) {
         const int32_t pick = random_1_to_n(remembered.count) - 1;
