@@ -545,8 +545,9 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
                          PRICED_STARTER_BARS* priced_bars)
 {
     const bool own = block == nullptr || block == &values;
-    STARTER_BAR bars[2];
-    auto work_out_bars = [&] {
+    // The bars his pitches are graded by, given to a caller that grades him
+    // by them; a kept view that serves a caller without one needs none.
+    auto work_out_bars = [&](STARTER_BAR (&bars)[2]) {
         if (position == 1)
             starter_bars(main, bars);
         if (priced_bars) {
@@ -570,14 +571,17 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
             if (kept.valid && kept_key_holds(kept.key, kept_key, *this, main)) {
                 *block = kept.block;
                 // The bars only for a caller that grades him by them.
-                if (priced_bars)
-                    work_out_bars();
+                if (priced_bars) {
+                    STARTER_BAR bars[2];
+                    work_out_bars(bars);
+                }
                 return;
             }
             put_bytes(kept_key.leagues, position == 1 ? starter_bar_leagues(*this, main) : STARTER_BAR_LEAGUES());
         }
     }
-    work_out_bars();
+    STARTER_BAR bars[2];
+    work_out_bars(bars);
 
     // Built only when neither kept pricing serves: the block is large.
     std::optional<VALUE_PRICES> fresh;
