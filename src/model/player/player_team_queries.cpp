@@ -581,6 +581,23 @@ int32_t grade_pitches(const PITCH_RATINGS& pitches, uint8_t velocity, const STAR
 
 }  // namespace
 
+namespace {
+
+// The grade afresh, kept with what it was graded from: out of line, so
+// that the kept grades most asks get save no registers.
+[[gnu::noinline]] int32_t grade_and_keep(STARTER_GRADE_MEMO& memo, const PITCH_RATINGS& pitches, uint8_t velocity,
+                                         const STARTER_BAR& bar)
+{
+    memo.pitches = pitches;
+    memo.velocity = velocity;
+    memo.good = bar.good;
+    memo.level = bar.level;
+    memo.grade = int8_t(grade_pitches(pitches, velocity, bar));
+    return memo.grade;
+}
+
+}  // namespace
+
 int32_t PLAYER::grade_against_bar(const STARTER_BAR& bar, bool potential) const
 {
     if (bar.grade >= 0)
@@ -592,12 +609,7 @@ int32_t PLAYER::grade_against_bar(const STARTER_BAR& bar, bool potential) const
     if (memo.grade >= 0 && memo.good == bar.good && memo.level == bar.level && memo.velocity == velocity &&
         std::memcmp(&memo.pitches, &pitches, sizeof pitches) == 0)
         return memo.grade;
-    memo.pitches = pitches;
-    memo.velocity = velocity;
-    memo.good = bar.good;
-    memo.level = bar.level;
-    memo.grade = int8_t(grade_pitches(pitches, velocity, bar));
-    return memo.grade;
+    return grade_and_keep(memo, pitches, velocity, bar);
 }
 
 PROJECTED_BATTING_LINE PLAYER::calc_projected_stats_vs_hand(int32_t hand, bool blend) const
