@@ -473,6 +473,10 @@ bool kept_key_holds(const KEPT_BLOCK_KEY& kept, const KEPT_BLOCK_KEY& key, const
 struct KEPT_BLOCK {
     KEPT_BLOCK_KEY key;
     PLAYER_VALUES block;
+    // The starter bars it was priced with: they read only his ratings and
+    // the leagues' facts, which the key holds, so a caller that grades him
+    // by them takes them with the view instead of working them out again.
+    STARTER_BAR bars[2];
     bool valid = false;
 };
 
@@ -545,17 +549,6 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
                          PRICED_STARTER_BARS* priced_bars)
 {
     const bool own = block == nullptr || block == &values;
-    // The bars his pitches are graded by, given to a caller that grades him
-    // by them; a kept view that serves a caller without one needs none.
-    auto work_out_bars = [&](STARTER_BAR (&bars)[2]) {
-        if (position == 1)
-            starter_bars(main, bars);
-        if (priced_bars) {
-            priced_bars->bars[0] = bars[0];
-            priced_bars->bars[1] = bars[1];
-            priced_bars->known = position == 1;
-        }
-    };
 
     // Another block than his own, priced from his internal groups with the
     // starters judged by grade and blended with worked-out stats parts: the
@@ -572,8 +565,9 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
                 *block = kept.block;
                 // The bars only for a caller that grades him by them.
                 if (priced_bars) {
-                    STARTER_BAR bars[2];
-                    work_out_bars(bars);
+                    priced_bars->bars[0] = kept.bars[0];
+                    priced_bars->bars[1] = kept.bars[1];
+                    priced_bars->known = position == 1;
                 }
                 return;
             }
@@ -581,7 +575,13 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
         }
     }
     STARTER_BAR bars[2];
-    work_out_bars(bars);
+    if (position == 1)
+        starter_bars(main, bars);
+    if (priced_bars) {
+        priced_bars->bars[0] = bars[0];
+        priced_bars->bars[1] = bars[1];
+        priced_bars->known = position == 1;
+    }
 
     // Built only when neither kept pricing serves: the block is large.
     std::optional<VALUE_PRICES> fresh;
@@ -676,6 +676,8 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
         KEPT_BLOCK& kept = kept_blocks[kept_place - 1].by_judgement[coach ? 1 : 0];
         kept.key = kept_key;
         kept.block = out;
+        kept.bars[0] = bars[0];
+        kept.bars[1] = bars[1];
         kept.valid = true;
     }
 }
