@@ -160,13 +160,34 @@ void refresh_position_memo(POSITION_RATING_MEMO& memo, const FIELDING_RATINGS& r
 
 }  // namespace
 
+namespace {
+
+// The memo brought up to date and the value rated and kept there: out of
+// line, so that the kept answers most asks get save no registers.
+[[gnu::noinline]] int16_t position_rating_afresh(const PLAYER& p, bool range_weights, bool experience_scaling,
+                                                 int32_t position)
+{
+    refresh_position_memo(p.position_rating_memo, p.internal_fielding_ratings, p.height);
+    return memo_position_rating(p.position_rating_memo, p.internal_fielding_ratings, p.fielding_experience, p.height,
+                                range_weights, experience_scaling, position);
+}
+
+}  // namespace
+
 int16_t PLAYER::calc_position_rating(bool range_weights, bool experience_scaling, int32_t position) const
 {
     if (position < 1 || position > 9)
         return 0;
-    refresh_position_memo(position_rating_memo, internal_fielding_ratings, height);
-    return memo_position_rating(position_rating_memo, internal_fielding_ratings, fielding_experience, height,
-                                range_weights, experience_scaling, position);
+    // Kept when the ratings and height it came from and the experience at
+    // the position are the ones now (what refresh_position_memo and
+    // memo_position_rating test).
+    const POSITION_RATING_MEMO& memo = position_rating_memo;
+    const int flags = (range_weights ? 2 : 0) + (experience_scaling ? 1 : 0);
+    const uint64_t bit = uint64_t(1) << (flags * PLAYER_FIELDING_EXPERIENCE + position);
+    if (memo.height == height && same_ratings(memo.ratings, internal_fielding_ratings) && (memo.known & bit) &&
+        memo.experience[flags][position] == fielding_experience[position])
+        return memo.values[flags][position];
+    return position_rating_afresh(*this, range_weights, experience_scaling, position);
 }
 
 void PLAYER::calc_position_ratings(bool range_weights, bool experience_scaling,
@@ -301,17 +322,6 @@ int32_t PLAYER::find_best_position_afresh(bool experienced_only)
     if (position == 0)
         position = 3;
     return work_out_best_position(*this, experienced_only);
-}
-
-int32_t PLAYER::rate_as_starting_pitcher(int32_t for_league_id, bool potential) const
-{
-    const LEAGUE* main = current_database ? DATABASE::get_main_league(current_database) : nullptr;
-    return rate_as_starting_pitcher(for_league_id, potential, main);
-}
-
-int32_t PLAYER::rate_as_starting_pitcher(int32_t for_league_id, bool potential, const LEAGUE* main) const
-{
-    return grade_against_bar(starter_bar(for_league_id, potential, main), potential);
 }
 
 namespace {
@@ -452,14 +462,37 @@ bool starter_bar_leagues_hold(const STARTER_BAR_LEAGUES& facts, const PLAYER& pl
            facts.spare[2] == 0 && facts.spare_word == 0;
 }
 
-STARTER_BAR PLAYER::starter_bar(int32_t for_league_id, bool potential, const LEAGUE* main) const
+namespace {
+
+// In line in the grade: the roster passes grade every pitcher of a list,
+// some of them several times a day.
+[[gnu::always_inline]] inline STARTER_BAR starter_bar_of(const PLAYER& p, int32_t for_league_id, bool potential,
+                                                         const LEAGUE* main)
 {
-    const int32_t pitch_count = count_pitches(false);
-    const STARTER_BAR bar = bar_before_leagues(*this, pitch_count);
+    const int32_t pitch_count = p.count_pitches(false);
+    const STARTER_BAR bar = bar_before_leagues(p, pitch_count);
     if (bar.grade >= 0)
         return bar;
-    const LEAGUE* league = potential ? main : current_bar_league(*this, for_league_id, main);
-    return bar_in_league(*this, league, main, potential, pitch_count);
+    const LEAGUE* league = potential ? main : current_bar_league(p, for_league_id, main);
+    return bar_in_league(p, league, main, potential, pitch_count);
+}
+
+}  // namespace
+
+STARTER_BAR PLAYER::starter_bar(int32_t for_league_id, bool potential, const LEAGUE* main) const
+{
+    return starter_bar_of(*this, for_league_id, potential, main);
+}
+
+int32_t PLAYER::rate_as_starting_pitcher(int32_t for_league_id, bool potential) const
+{
+    const LEAGUE* main = current_database ? DATABASE::get_main_league(current_database) : nullptr;
+    return rate_as_starting_pitcher(for_league_id, potential, main);
+}
+
+int32_t PLAYER::rate_as_starting_pitcher(int32_t for_league_id, bool potential, const LEAGUE* main) const
+{
+    return grade_against_bar(starter_bar_of(*this, for_league_id, potential, main), potential);
 }
 
 void PLAYER::starter_bars(const LEAGUE* main, STARTER_BAR (&bars)[2]) const
@@ -548,6 +581,23 @@ int32_t grade_pitches(const PITCH_RATINGS& pitches, uint8_t velocity, const STAR
 
 }  // namespace
 
+namespace {
+
+// The grade afresh, kept with what it was graded from: out of line, so
+// that the kept grades most asks get save no registers.
+[[gnu::noinline]] int32_t grade_and_keep(STARTER_GRADE_MEMO& memo, const PITCH_RATINGS& pitches, uint8_t velocity,
+                                         const STARTER_BAR& bar)
+{
+    memo.pitches = pitches;
+    memo.velocity = velocity;
+    memo.good = bar.good;
+    memo.level = bar.level;
+    memo.grade = int8_t(grade_pitches(pitches, velocity, bar));
+    return memo.grade;
+}
+
+}  // namespace
+
 int32_t PLAYER::grade_against_bar(const STARTER_BAR& bar, bool potential) const
 {
     if (bar.grade >= 0)
@@ -559,12 +609,7 @@ int32_t PLAYER::grade_against_bar(const STARTER_BAR& bar, bool potential) const
     if (memo.grade >= 0 && memo.good == bar.good && memo.level == bar.level && memo.velocity == velocity &&
         std::memcmp(&memo.pitches, &pitches, sizeof pitches) == 0)
         return memo.grade;
-    memo.pitches = pitches;
-    memo.velocity = velocity;
-    memo.good = bar.good;
-    memo.level = bar.level;
-    memo.grade = int8_t(grade_pitches(pitches, velocity, bar));
-    return memo.grade;
+    return grade_and_keep(memo, pitches, velocity, bar);
 }
 
 PROJECTED_BATTING_LINE PLAYER::calc_projected_stats_vs_hand(int32_t hand, bool blend) const

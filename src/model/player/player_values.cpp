@@ -473,6 +473,10 @@ bool kept_key_holds(const KEPT_BLOCK_KEY& kept, const KEPT_BLOCK_KEY& key, const
 struct KEPT_BLOCK {
     KEPT_BLOCK_KEY key;
     PLAYER_VALUES block;
+    // The starter bars it was priced with: they read only his ratings and
+    // the leagues' facts, which the key holds, so a caller that grades him
+    // by them takes them with the view instead of working them out again.
+    STARTER_BAR bars[2];
     bool valid = false;
 };
 
@@ -545,16 +549,6 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
                          PRICED_STARTER_BARS* priced_bars)
 {
     const bool own = block == nullptr || block == &values;
-    STARTER_BAR bars[2];
-    auto work_out_bars = [&] {
-        if (position == 1)
-            starter_bars(main, bars);
-        if (priced_bars) {
-            priced_bars->bars[0] = bars[0];
-            priced_bars->bars[1] = bars[1];
-            priced_bars->known = position == 1;
-        }
-    };
 
     // Another block than his own, priced from his internal groups with the
     // starters judged by grade and blended with worked-out stats parts: the
@@ -570,14 +564,24 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
             if (kept.valid && kept_key_holds(kept.key, kept_key, *this, main)) {
                 *block = kept.block;
                 // The bars only for a caller that grades him by them.
-                if (priced_bars)
-                    work_out_bars();
+                if (priced_bars) {
+                    priced_bars->bars[0] = kept.bars[0];
+                    priced_bars->bars[1] = kept.bars[1];
+                    priced_bars->known = position == 1;
+                }
                 return;
             }
             put_bytes(kept_key.leagues, position == 1 ? starter_bar_leagues(*this, main) : STARTER_BAR_LEAGUES());
         }
     }
-    work_out_bars();
+    STARTER_BAR bars[2];
+    if (position == 1)
+        starter_bars(main, bars);
+    if (priced_bars) {
+        priced_bars->bars[0] = bars[0];
+        priced_bars->bars[1] = bars[1];
+        priced_bars->known = position == 1;
+    }
 
     // Built only when neither kept pricing serves: the block is large.
     std::optional<VALUE_PRICES> fresh;
@@ -672,6 +676,8 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
         KEPT_BLOCK& kept = kept_blocks[kept_place - 1].by_judgement[coach ? 1 : 0];
         kept.key = kept_key;
         kept.block = out;
+        kept.bars[0] = bars[0];
+        kept.bars[1] = bars[1];
         kept.valid = true;
     }
 }

@@ -573,31 +573,45 @@ TEST_F(PlayerValuePricing, AKeptViewServesWhileNothingItWasPricedFromChanges)
 
 // A caller that grades him again by the bars his view was priced with gets
 // them whether the view is priced afresh, served kept or never kept (a
-// stats part still to be worked out), and after his league changes under a
-// kept view: a pitcher's bars are his current ones, a batter has none.
+// stats part still to be worked out), and after what his bars read changes
+// under a kept view (his league, the leagues' values, his stamina or
+// pitches): a pitcher's bars are his current ones, a batter has none.
 TEST_F(PlayerValuePricing, AViewGivesTheBarsItWasPricedWithHoweverItIsServed)
 {
+    using CHANGE = std::function<void(PLAYER&, LEAGUE& main, LEAGUE& minor)>;
     const struct {
         const char* name;
         bool pitcher;
         bool worked_out;
-        bool moved;  // to the main league before the last ask
+        CHANGE change;  // before the last ask (none: nothing changes)
     } cases[] = {
-        {"a pitcher", true, true, false},
-        {"a pitcher never kept", true, false, false},
-        {"a pitcher who moved", true, true, true},
-        {"a batter", false, true, false},
+        {"a pitcher", true, true, {}},
+        {"a pitcher never kept", true, false, {}},
+        {"a pitcher who moved", true, true, [](auto& p, auto&, auto&) { p.league_id = 0; }},
+        {"the main league's stuff", true, true, [](auto&, auto& main, auto&) { main.avg_rating_stuff = 160; }},
+        {"the minor league's equivalency", true, true,
+         [](auto&, auto&, auto& minor) { minor.ml_equivalencies_k = 1.5; }},
+        {"the minor league's level", true, true, [](auto&, auto&, auto& minor) { minor.league_level = 4; }},
+        {"his stamina", true, true, [](auto& p, auto&, auto&) { p.internal_pitching_ratings_misc.stamina = 40; }},
+        {"a pitch gone", true, true,
+         [](auto& p, auto&, auto&) { p.internal_pitching_ratings_pitches = PITCH_RATINGS{80}; }},
+        {"a batter", false, true, {}},
     };
     const LEAGUE* main = DATABASE::get_main_league(&database);
     for (const auto& c : cases) {
+        league->avg_rating_stuff = 100;
+        minor->ml_equivalencies_k = 1.0;
+        minor->league_level = 2;
         forget_kept_blocks();
         PLAYER p;
         make_viewed_player(p, c.pitcher, 80, 13);
         p.stats_value_computed = c.worked_out;
         p.pitching_stats_value_computed = c.worked_out;
+        STARTER_BAR first[2];
+        p.starter_bars(main, first);
         for (int ask = 0; ask < 3; ++ask) {
-            if (ask == 2 && c.moved)
-                p.league_id = 0;
+            if (ask == 2 && c.change)
+                c.change(p, *league, *minor);
             PRICED_STARTER_BARS priced;
             priced.known = !c.pitcher;  // each ask must set it
             PLAYER_VALUES view;
@@ -613,15 +627,17 @@ TEST_F(PlayerValuePricing, AViewGivesTheBarsItWasPricedWithHoweverItIsServed)
                 EXPECT_EQ(priced.bars[k].level, bars[k].level) << c.name << ", ask " << ask << ", bar " << k;
             }
         }
+        // A change moves one of his bars, else the case proves nothing.
+        if (!c.pitcher || !c.change)
+            continue;
+        STARTER_BAR now[2];
+        p.starter_bars(main, now);
+        bool moved = false;
+        for (int k = 0; k < 2; ++k)
+            moved = moved || now[k].grade != first[k].grade || now[k].good != first[k].good ||
+                    now[k].level != first[k].level;
+        EXPECT_TRUE(moved) << c.name << " moved no bar";
     }
-    // The move changes his current bar, else the case proves nothing.
-    PLAYER p;
-    make_viewed_player(p, true, 80, 13);
-    STARTER_BAR minor_bars[2], main_bars[2];
-    p.starter_bars(main, minor_bars);
-    p.league_id = 0;
-    p.starter_bars(main, main_bars);
-    EXPECT_NE(minor_bars[0].good, main_bars[0].good);
 }
 
 // A block with a stats part still to be worked out blends with the part his
