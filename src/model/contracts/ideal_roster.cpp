@@ -1318,6 +1318,8 @@ bool IDEAL_ROSTER_SHEET::stands(const PTRARRAY& list) const
     // part of a player's instructions. The two blocks of values are
     // compared as one pair of words (one load of each side).
     using WORD_PAIR = uint64_t __attribute__((vector_size(16)));
+    // The kept side read in place (a record of the sheet is aligned to it).
+    using KEPT_PAIR = uint64_t __attribute__((vector_size(16), may_alias));
     static_assert(offsetof(PLAYER_VALUES, offensive_value) == 0 && offsetof(PLAYER_VALUES, pitching_value) == 8 &&
                       offsetof(SEEN, offensive_block) == 0 && offsetof(SEEN, pitching_block) == 8,
                   "the two blocks lead both records");
@@ -1329,10 +1331,9 @@ bool IDEAL_ROSTER_SHEET::stands(const PTRARRAY& list) const
     const auto gather = [&](size_t s) __attribute__((always_inline)) {
         const PLAYER& p = *ps[s];
         const SEEN& w = was[s];
-        WORD_PAIR now, then;
+        WORD_PAIR now;
         std::memcpy(&now, &p.values, sizeof now);
-        std::memcpy(&then, &w, sizeof then);
-        blocks_differ |= now ^ then;
+        blocks_differ |= now ^ *reinterpret_cast<const KEPT_PAIR*>(&w);
         differs |= uint32_t(p.id ^ w.id) | uint32_t(int32_t(p.values.overall_value) ^ w.overall);
         return (p.position == 1) == w.pitcher;
     };

@@ -155,7 +155,9 @@ struct IDEAL_ROSTER_SHEET {
     // (the two blocks of four values that hold the offensive and the
     // pitching ones, the overall one, his id and whether he pitches), so
     // that checking a list of hundreds against it stays cheap.
-    struct SEEN {
+    // Aligned, so that the check compares the blocks with the record in
+    // place instead of loading them first.
+    struct alignas(16) SEEN {
         uint64_t offensive_block = 0;
         uint64_t pitching_block = 0;
         int32_t id = 0;
