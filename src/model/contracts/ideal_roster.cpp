@@ -346,25 +346,31 @@ struct SLOTS {
     // added to a kept base are started with the build 0 when keyed.
     uint32_t added_build = 0;
 
-    IDEAL_ROSTER_FACTS& facts(uint32_t s) const
+    // The player of the slot and his answers, told apart (kept base or
+    // added) once: the passes ask both of every entry they read.
+    [[gnu::always_inline]] PLAYER* player_with_facts(uint32_t s, IDEAL_ROSTER_FACTS** facts) const
     {
         if (s >= base_count) {
+            PLAYER* p = added[s - base_count];
             IDEAL_ROSTER_FACTS& f = added_facts[s - base_count];
             if (f.build != added_build) {
                 f = IDEAL_ROSTER_FACTS();
                 f.build = added_build;
-                f.pitcher = added[s - base_count]->position == 1;
+                f.pitcher = p->position == 1;
             }
-            return f;
+            *facts = &f;
+            return p;
         }
+        PLAYER* p = base[s];
         IDEAL_ROSTER_FACTS& f = base_facts[s];
         if (f.build != build) {
             f = IDEAL_ROSTER_FACTS();
             f.build = build;
             // A position of 0 may turn into 3 during a build, never into 1.
-            f.pitcher = base[s]->position == 1;
+            f.pitcher = p->position == 1;
         }
-        return f;
+        *facts = &f;
+        return p;
     }
 };
 
@@ -462,8 +468,13 @@ struct BUILDER {
     // limits leave him room; every foreigner taken counts.
     [[gnu::always_inline]] bool take(uint32_t s, bool room_test = true)
     {
-        PLAYER* p = slots.player(s);
-        IDEAL_ROSTER_FACTS& f = slots.facts(s);
+        IDEAL_ROSTER_FACTS* f = nullptr;
+        PLAYER* p = slots.player_with_facts(s, &f);
+        return take(p, *f, room_test);
+    }
+    // The same, with his record and answers at hand.
+    [[gnu::always_inline]] bool take(PLAYER* p, IDEAL_ROSTER_FACTS& f, bool room_test = true)
+    {
         const bool from_abroad = foreign(f, p);
         // A player from home always has room.
         if (room_test && from_abroad && !has_foreigner_room(&team, &league, p, foreign_pitchers, foreign_hitters))
@@ -481,33 +492,34 @@ struct BUILDER {
     {
         for (const KEYED& e : injured) {
             const uint32_t s = e.slot;
-            PLAYER* p = slots.player(s);
-            IDEAL_ROSTER_FACTS& f = slots.facts(s);
+            IDEAL_ROSTER_FACTS* fp = nullptr;
+            PLAYER* p = slots.player_with_facts(s, &fp);
+            IDEAL_ROSTER_FACTS& f = *fp;
             if (!free(p) || !p->injury_is_injured || !p->was_on_active)
                 continue;
             if (f.pitcher) {
                 const bool starter = starts(f, p);
                 if ((starter || p->role == ROLE_STARTER) && starters < targets.starters) {
-                    if (take(s, false))
+                    if (take(p, f, false))
                         ++starters;
                 } else if (!starter && relievers < targets.relievers) {
-                    if (take(s, false))
+                    if (take(p, f, false))
                         ++relievers;
                 }
                 continue;
             }
             const int32_t at = best(f, p);
             if (at >= 2 && at <= 9 && at_position[at] < targets.at_position[at]) {
-                if (take(s, false))
+                if (take(p, f, false))
                     ++at_position[at];
             } else if (designated < targets.designated_hitters) {
-                if (take(s, false))
+                if (take(p, f, false))
                     ++designated;
             } else if (at < 7 && infield < targets.infield_bench) {
-                if (take(s, false))
+                if (take(p, f, false))
                     ++infield;
             } else if (at >= 7 && outfield < targets.outfield_bench) {
-                if (take(s, false))
+                if (take(p, f, false))
                     ++outfield;
             }
         }
@@ -520,8 +532,9 @@ struct BUILDER {
     {
         for (const KEYED& e : injured) {
             const uint32_t s = e.slot;
-            PLAYER* p = slots.player(s);
-            IDEAL_ROSTER_FACTS& f = slots.facts(s);
+            IDEAL_ROSTER_FACTS* fp = nullptr;
+            PLAYER* p = slots.player_with_facts(s, &fp);
+            IDEAL_ROSTER_FACTS& f = *fp;
             if (!free(p) || !p->injury_is_injured || p->free_agent)
                 continue;
             const bool uses = use_places || p->injury_left < IDEAL_SHORT_INJURY_DAYS;
@@ -542,7 +555,7 @@ struct BUILDER {
                 else if (at >= 7 && outfield < targets.outfield_bench)
                     count = &outfield;
             }
-            if (count && take(s, false) && uses)
+            if (count && take(p, f, false) && uses)
                 ++*count;
         }
     }
@@ -570,9 +583,10 @@ struct BUILDER {
                 break;
             const uint32_t s = pool[i];
             ask_ahead(pool, i, prefetch_starter_reads);
-            PLAYER* p = slots.player(s);
-            IDEAL_ROSTER_FACTS& f = slots.facts(s);
-            if (free(p) && f.pitcher && starts(f, p) && take(s))
+            IDEAL_ROSTER_FACTS* fp = nullptr;
+            PLAYER* p = slots.player_with_facts(s, &fp);
+            IDEAL_ROSTER_FACTS& f = *fp;
+            if (free(p) && f.pitcher && starts(f, p) && take(p, f))
                 ++starters;
         }
         if (starters < targets.starters)
@@ -600,13 +614,14 @@ struct BUILDER {
                     break;
                 const uint32_t s = pool[i];
                 ask_ahead(pool, i, prefetch_fielding_reads);
-                PLAYER* p = slots.player(s);
-                IDEAL_ROSTER_FACTS& f = slots.facts(s);
+                IDEAL_ROSTER_FACTS* fp = nullptr;
+                PLAYER* p = slots.player_with_facts(s, &fp);
+                IDEAL_ROSTER_FACTS& f = *fp;
                 if (!free(p) || f.pitcher) {
                     passed_over(i);
                     continue;
                 }
-                if ((best(f, p) == position || plays(f, p, position)) && take(s))
+                if ((best(f, p) == position || plays(f, p, position)) && take(p, f))
                     ++at_position[position];
             }
     }
@@ -618,9 +633,10 @@ struct BUILDER {
             if (designated >= targets.designated_hitters)
                 break;
             const uint32_t s = pool[i];
-            PLAYER* p = slots.player(s);
-            IDEAL_ROSTER_FACTS& f = slots.facts(s);
-            if (!free(p) || f.pitcher || !take(s))
+            IDEAL_ROSTER_FACTS* fp = nullptr;
+            PLAYER* p = slots.player_with_facts(s, &fp);
+            IDEAL_ROSTER_FACTS& f = *fp;
+            if (!free(p) || f.pitcher || !take(p, f))
                 continue;
             ++designated;
             if (best(f, p) >= 7)
@@ -649,8 +665,9 @@ struct BUILDER {
             if (infield >= targets.infield_bench && outfield >= targets.outfield_bench)
                 break;
             const uint32_t s = pool[i];
-            PLAYER* p = slots.player(s);
-            IDEAL_ROSTER_FACTS& f = slots.facts(s);
+            IDEAL_ROSTER_FACTS* fp = nullptr;
+            PLAYER* p = slots.player_with_facts(s, &fp);
+            IDEAL_ROSTER_FACTS& f = *fp;
             if (!free(p) || f.pitcher) {
                 passed_over(i);
                 continue;
@@ -660,12 +677,12 @@ struct BUILDER {
                 const bool weak = at == 3 && plays_only_first(f, p);
                 if (weak && weak_first_baseman)
                     continue;
-                if (take(s)) {
+                if (take(p, f)) {
                     ++infield;
                     weak_first_baseman = weak_first_baseman || weak;
                 }
             } else if (at >= 7 && at <= 9 && outfield < targets.outfield_bench) {
-                if (take(s))
+                if (take(p, f))
                     ++outfield;
             }
         }
@@ -1127,7 +1144,9 @@ void BUILDER::bullpen(LAZY_ORDER& by_pitching, bool left_handed_reliever)
         }
         const uint32_t s = (*order)[i];
         ask_ahead(*order, i, [](const PLAYER&) {});
-        if (free(slots.player(s)) && slots.facts(s).pitcher && take(s))
+        IDEAL_ROSTER_FACTS* f = nullptr;
+        PLAYER* p = slots.player_with_facts(s, &f);
+        if (free(p) && f->pitcher && take(p, *f))
             ++relievers;
     }
 }
