@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <emmintrin.h>
 #include <span>
 #include <utility>
 
@@ -1305,7 +1306,7 @@ IDEAL_ROSTER_SHEET::SEEN seen_of(const PLAYER& p)
     std::memcpy(&f.pitching_block, &p.values.pitching_value, sizeof f.pitching_block);
     f.id = p.id;
     f.overall = p.values.overall_value;
-    f.pitcher = p.position == 1;
+    f.pitcher = p.position == 1 ? 1 : 0;
     return f;
 }
 static_assert(offsetof(PLAYER_VALUES, offensive_value_vsr) - offsetof(PLAYER_VALUES, offensive_value) == 6 &&
@@ -1334,27 +1335,29 @@ bool IDEAL_ROSTER_SHEET::stands(const PTRARRAY& list) const
         return false;
     // Almost every check finds the sheet standing: the differences are
     // gathered and asked once at the end, where a branch a field cost a good
-    // part of a player's instructions. The two blocks of values are
-    // compared as one pair of words (one load of each side).
-    using WORD_PAIR = uint64_t __attribute__((vector_size(16)));
-    // The kept side read in place (a record of the sheet is aligned to it).
-    using KEPT_PAIR = uint64_t __attribute__((vector_size(16), may_alias));
+    // part of a player's instructions. Each half of his kept record is
+    // compared in one step: the two blocks of values as loaded from his
+    // record, then his id, overall value and whether he pitches, put
+    // together as the half lays them out.
     static_assert(offsetof(PLAYER_VALUES, offensive_value) == 0 && offsetof(PLAYER_VALUES, pitching_value) == 8 &&
                       offsetof(SEEN, offensive_block) == 0 && offsetof(SEEN, pitching_block) == 8,
                   "the two blocks lead both records");
+    static_assert(sizeof(SEEN) == 32 && offsetof(SEEN, id) == 16 && offsetof(SEEN, overall) == 20 &&
+                      offsetof(SEEN, pitcher) == 24,
+                  "the second half as the check puts it together");
     const size_t m = players.size();
     const PLAYER* const* const ps = players.data();
     const SEEN* const was = seen.data();
-    WORD_PAIR blocks_differ = {0, 0};
-    uint32_t differs = 0;
+    __m128i differ = _mm_setzero_si128();
     const auto gather = [&](size_t s) __attribute__((always_inline)) {
         const PLAYER& p = *ps[s];
-        const SEEN& w = was[s];
-        WORD_PAIR now;
-        std::memcpy(&now, &p.values, sizeof now);
-        blocks_differ |= now ^ *reinterpret_cast<const KEPT_PAIR*>(&w);
-        differs |= uint32_t(p.id ^ w.id) | uint32_t(int32_t(p.values.overall_value) ^ w.overall);
-        return (p.position == 1) == w.pitcher;
+        const auto* w = reinterpret_cast<const __m128i*>(&was[s]);
+        const __m128i blocks = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&p.values));
+        __m128i rest = _mm_cvtsi32_si128(p.id);
+        rest = _mm_insert_epi16(rest, p.values.overall_value, 2);
+        rest = _mm_insert_epi16(rest, p.position == 1 ? 1 : 0, 4);
+        differ = _mm_or_si128(differ, _mm_or_si128(_mm_xor_si128(blocks, _mm_load_si128(w)),
+                                                   _mm_xor_si128(rest, _mm_load_si128(w + 1))));
     };
     // The walk reads ahead of itself but for its last stretch: split in
     // two, so that no player asks whether there is a record to read ahead.
@@ -1369,13 +1372,11 @@ bool IDEAL_ROSTER_SHEET::stands(const PTRARRAY& list) const
         __builtin_prefetch(&ahead->id);
         __builtin_prefetch(&ahead->position);
         __builtin_prefetch(&ahead->values.overall_value);
-        if (!gather(s))
-            return false;
+        gather(s);
     }
     for (; s < m; ++s)
-        if (!gather(s))
-            return false;
-    return (blocks_differ[0] | blocks_differ[1] | differs) == 0;
+        gather(s);
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) == 0xFFFF;
 }
 
 namespace {

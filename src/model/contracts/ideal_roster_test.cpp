@@ -638,6 +638,8 @@ TEST_F(IdealRoster, AMarketSheetGoesStaleWhenWhatItsOrdersReadChanges)
         {"a pitcher's value against left-handers",
          [](std::vector<PLAYER*>& m, PTRARRAY&) { ++m[0]->values.pitching_value_vsl; }, false},
         {"a hitter now pitches", [](std::vector<PLAYER*>& m, PTRARRAY&) { m[2]->position = 1; }, false},
+        {"a hitter moves to another field position", [](std::vector<PLAYER*>& m, PTRARRAY&) { m[3]->position = 8; },
+         true},
         {"another id at his address", [](std::vector<PLAYER*>& m, PTRARRAY&) { m[4]->id += 1000; }, false},
         {"one signed off the list", [](std::vector<PLAYER*>&, PTRARRAY& l) { l.remove_at(3); }, false},
         {"one more listed", [](std::vector<PLAYER*>& m, PTRARRAY& l) { l.add(m[0]); }, false},
