@@ -1363,9 +1363,9 @@ bool IDEAL_ROSTER_SHEET::stands(const PTRARRAY& list) const
     // two, so that no player asks whether there is a record to read ahead.
     const size_t read_ahead_end = m > SHEET_CHECK_AHEAD ? m - SHEET_CHECK_AHEAD : 0;
     size_t s = 0;
-    // Two players a round: the walk's own steps are a good part of a
-    // player's few instructions.
-#pragma GCC unroll 2
+    // Four players a round: with no branch a player, the walk's own steps
+    // are a good part of a player's few instructions.
+#pragma GCC unroll 4
     for (; s < read_ahead_end; ++s) {
         const PLAYER* ahead = ps[s + SHEET_CHECK_AHEAD];
         // The position and the overall value bound the values read.
