@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <emmintrin.h>
 #include <span>
 #include <utility>
 
@@ -346,25 +347,31 @@ struct SLOTS {
     // added to a kept base are started with the build 0 when keyed.
     uint32_t added_build = 0;
 
-    IDEAL_ROSTER_FACTS& facts(uint32_t s) const
+    // The player of the slot and his answers, told apart (kept base or
+    // added) once: the passes ask both of every entry they read.
+    [[gnu::always_inline]] PLAYER* player_with_facts(uint32_t s, IDEAL_ROSTER_FACTS** facts) const
     {
         if (s >= base_count) {
+            PLAYER* p = added[s - base_count];
             IDEAL_ROSTER_FACTS& f = added_facts[s - base_count];
             if (f.build != added_build) {
                 f = IDEAL_ROSTER_FACTS();
                 f.build = added_build;
-                f.pitcher = added[s - base_count]->position == 1;
+                f.pitcher = p->position == 1;
             }
-            return f;
+            *facts = &f;
+            return p;
         }
+        PLAYER* p = base[s];
         IDEAL_ROSTER_FACTS& f = base_facts[s];
         if (f.build != build) {
             f = IDEAL_ROSTER_FACTS();
             f.build = build;
             // A position of 0 may turn into 3 during a build, never into 1.
-            f.pitcher = base[s]->position == 1;
+            f.pitcher = p->position == 1;
         }
-        return f;
+        *facts = &f;
+        return p;
     }
 };
 
@@ -462,8 +469,13 @@ struct BUILDER {
     // limits leave him room; every foreigner taken counts.
     [[gnu::always_inline]] bool take(uint32_t s, bool room_test = true)
     {
-        PLAYER* p = slots.player(s);
-        IDEAL_ROSTER_FACTS& f = slots.facts(s);
+        IDEAL_ROSTER_FACTS* f = nullptr;
+        PLAYER* p = slots.player_with_facts(s, &f);
+        return take(p, *f, room_test);
+    }
+    // The same, with his record and answers at hand.
+    [[gnu::always_inline]] bool take(PLAYER* p, IDEAL_ROSTER_FACTS& f, bool room_test = true)
+    {
         const bool from_abroad = foreign(f, p);
         // A player from home always has room.
         if (room_test && from_abroad && !has_foreigner_room(&team, &league, p, foreign_pitchers, foreign_hitters))
@@ -481,33 +493,34 @@ struct BUILDER {
     {
         for (const KEYED& e : injured) {
             const uint32_t s = e.slot;
-            PLAYER* p = slots.player(s);
-            IDEAL_ROSTER_FACTS& f = slots.facts(s);
+            IDEAL_ROSTER_FACTS* fp = nullptr;
+            PLAYER* p = slots.player_with_facts(s, &fp);
+            IDEAL_ROSTER_FACTS& f = *fp;
             if (!free(p) || !p->injury_is_injured || !p->was_on_active)
                 continue;
             if (f.pitcher) {
                 const bool starter = starts(f, p);
                 if ((starter || p->role == ROLE_STARTER) && starters < targets.starters) {
-                    if (take(s, false))
+                    if (take(p, f, false))
                         ++starters;
                 } else if (!starter && relievers < targets.relievers) {
-                    if (take(s, false))
+                    if (take(p, f, false))
                         ++relievers;
                 }
                 continue;
             }
             const int32_t at = best(f, p);
             if (at >= 2 && at <= 9 && at_position[at] < targets.at_position[at]) {
-                if (take(s, false))
+                if (take(p, f, false))
                     ++at_position[at];
             } else if (designated < targets.designated_hitters) {
-                if (take(s, false))
+                if (take(p, f, false))
                     ++designated;
             } else if (at < 7 && infield < targets.infield_bench) {
-                if (take(s, false))
+                if (take(p, f, false))
                     ++infield;
             } else if (at >= 7 && outfield < targets.outfield_bench) {
-                if (take(s, false))
+                if (take(p, f, false))
                     ++outfield;
             }
         }
@@ -520,8 +533,9 @@ struct BUILDER {
     {
         for (const KEYED& e : injured) {
             const uint32_t s = e.slot;
-            PLAYER* p = slots.player(s);
-            IDEAL_ROSTER_FACTS& f = slots.facts(s);
+            IDEAL_ROSTER_FACTS* fp = nullptr;
+            PLAYER* p = slots.player_with_facts(s, &fp);
+            IDEAL_ROSTER_FACTS& f = *fp;
             if (!free(p) || !p->injury_is_injured || p->free_agent)
                 continue;
             const bool uses = use_places || p->injury_left < IDEAL_SHORT_INJURY_DAYS;
@@ -542,7 +556,7 @@ struct BUILDER {
                 else if (at >= 7 && outfield < targets.outfield_bench)
                     count = &outfield;
             }
-            if (count && take(s, false) && uses)
+            if (count && take(p, f, false) && uses)
                 ++*count;
         }
     }
@@ -570,9 +584,10 @@ struct BUILDER {
                 break;
             const uint32_t s = pool[i];
             ask_ahead(pool, i, prefetch_starter_reads);
-            PLAYER* p = slots.player(s);
-            IDEAL_ROSTER_FACTS& f = slots.facts(s);
-            if (free(p) && f.pitcher && starts(f, p) && take(s))
+            IDEAL_ROSTER_FACTS* fp = nullptr;
+            PLAYER* p = slots.player_with_facts(s, &fp);
+            IDEAL_ROSTER_FACTS& f = *fp;
+            if (free(p) && f.pitcher && starts(f, p) && take(p, f))
                 ++starters;
         }
         if (starters < targets.starters)
@@ -600,13 +615,14 @@ struct BUILDER {
                     break;
                 const uint32_t s = pool[i];
                 ask_ahead(pool, i, prefetch_fielding_reads);
-                PLAYER* p = slots.player(s);
-                IDEAL_ROSTER_FACTS& f = slots.facts(s);
+                IDEAL_ROSTER_FACTS* fp = nullptr;
+                PLAYER* p = slots.player_with_facts(s, &fp);
+                IDEAL_ROSTER_FACTS& f = *fp;
                 if (!free(p) || f.pitcher) {
                     passed_over(i);
                     continue;
                 }
-                if ((best(f, p) == position || plays(f, p, position)) && take(s))
+                if ((best(f, p) == position || plays(f, p, position)) && take(p, f))
                     ++at_position[position];
             }
     }
@@ -618,9 +634,10 @@ struct BUILDER {
             if (designated >= targets.designated_hitters)
                 break;
             const uint32_t s = pool[i];
-            PLAYER* p = slots.player(s);
-            IDEAL_ROSTER_FACTS& f = slots.facts(s);
-            if (!free(p) || f.pitcher || !take(s))
+            IDEAL_ROSTER_FACTS* fp = nullptr;
+            PLAYER* p = slots.player_with_facts(s, &fp);
+            IDEAL_ROSTER_FACTS& f = *fp;
+            if (!free(p) || f.pitcher || !take(p, f))
                 continue;
             ++designated;
             if (best(f, p) >= 7)
@@ -649,8 +666,9 @@ struct BUILDER {
             if (infield >= targets.infield_bench && outfield >= targets.outfield_bench)
                 break;
             const uint32_t s = pool[i];
-            PLAYER* p = slots.player(s);
-            IDEAL_ROSTER_FACTS& f = slots.facts(s);
+            IDEAL_ROSTER_FACTS* fp = nullptr;
+            PLAYER* p = slots.player_with_facts(s, &fp);
+            IDEAL_ROSTER_FACTS& f = *fp;
             if (!free(p) || f.pitcher) {
                 passed_over(i);
                 continue;
@@ -660,12 +678,12 @@ struct BUILDER {
                 const bool weak = at == 3 && plays_only_first(f, p);
                 if (weak && weak_first_baseman)
                     continue;
-                if (take(s)) {
+                if (take(p, f)) {
                     ++infield;
                     weak_first_baseman = weak_first_baseman || weak;
                 }
             } else if (at >= 7 && at <= 9 && outfield < targets.outfield_bench) {
-                if (take(s))
+                if (take(p, f))
                     ++outfield;
             }
         }
@@ -1127,7 +1145,9 @@ void BUILDER::bullpen(LAZY_ORDER& by_pitching, bool left_handed_reliever)
         }
         const uint32_t s = (*order)[i];
         ask_ahead(*order, i, [](const PLAYER&) {});
-        if (free(slots.player(s)) && slots.facts(s).pitcher && take(s))
+        IDEAL_ROSTER_FACTS* f = nullptr;
+        PLAYER* p = slots.player_with_facts(s, &f);
+        if (free(p) && f->pitcher && take(p, *f))
             ++relievers;
     }
 }
@@ -1286,7 +1306,7 @@ IDEAL_ROSTER_SHEET::SEEN seen_of(const PLAYER& p)
     std::memcpy(&f.pitching_block, &p.values.pitching_value, sizeof f.pitching_block);
     f.id = p.id;
     f.overall = p.values.overall_value;
-    f.pitcher = p.position == 1;
+    f.pitcher = p.position == 1 ? 1 : 0;
     return f;
 }
 static_assert(offsetof(PLAYER_VALUES, offensive_value_vsr) - offsetof(PLAYER_VALUES, offensive_value) == 6 &&
@@ -1315,47 +1335,48 @@ bool IDEAL_ROSTER_SHEET::stands(const PTRARRAY& list) const
         return false;
     // Almost every check finds the sheet standing: the differences are
     // gathered and asked once at the end, where a branch a field cost a good
-    // part of a player's instructions. The two blocks of values are
-    // compared as one pair of words (one load of each side).
-    using WORD_PAIR = uint64_t __attribute__((vector_size(16)));
+    // part of a player's instructions. Each half of his kept record is
+    // compared in one step: the two blocks of values as loaded from his
+    // record, then his id, overall value and whether he pitches, put
+    // together as the half lays them out.
     static_assert(offsetof(PLAYER_VALUES, offensive_value) == 0 && offsetof(PLAYER_VALUES, pitching_value) == 8 &&
                       offsetof(SEEN, offensive_block) == 0 && offsetof(SEEN, pitching_block) == 8,
                   "the two blocks lead both records");
+    static_assert(sizeof(SEEN) == 32 && offsetof(SEEN, id) == 16 && offsetof(SEEN, overall) == 20 &&
+                      offsetof(SEEN, pitcher) == 24,
+                  "the second half as the check puts it together");
     const size_t m = players.size();
     const PLAYER* const* const ps = players.data();
     const SEEN* const was = seen.data();
-    WORD_PAIR blocks_differ = {0, 0};
-    uint32_t differs = 0;
+    __m128i differ = _mm_setzero_si128();
     const auto gather = [&](size_t s) __attribute__((always_inline)) {
         const PLAYER& p = *ps[s];
-        const SEEN& w = was[s];
-        WORD_PAIR now, then;
-        std::memcpy(&now, &p.values, sizeof now);
-        std::memcpy(&then, &w, sizeof then);
-        blocks_differ |= now ^ then;
-        differs |= uint32_t(p.id ^ w.id) | uint32_t(int32_t(p.values.overall_value) ^ w.overall);
-        return (p.position == 1) == w.pitcher;
+        const auto* w = reinterpret_cast<const __m128i*>(&was[s]);
+        const __m128i blocks = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&p.values));
+        __m128i rest = _mm_cvtsi32_si128(p.id);
+        rest = _mm_insert_epi16(rest, p.values.overall_value, 2);
+        rest = _mm_insert_epi16(rest, p.position == 1 ? 1 : 0, 4);
+        differ = _mm_or_si128(differ, _mm_or_si128(_mm_xor_si128(blocks, _mm_load_si128(w)),
+                                                   _mm_xor_si128(rest, _mm_load_si128(w + 1))));
     };
     // The walk reads ahead of itself but for its last stretch: split in
     // two, so that no player asks whether there is a record to read ahead.
     const size_t read_ahead_end = m > SHEET_CHECK_AHEAD ? m - SHEET_CHECK_AHEAD : 0;
     size_t s = 0;
-    // Two players a round: the walk's own steps are a good part of a
-    // player's few instructions.
-#pragma GCC unroll 2
+    // Four players a round: with no branch a player, the walk's own steps
+    // are a good part of a player's few instructions.
+#pragma GCC unroll 4
     for (; s < read_ahead_end; ++s) {
         const PLAYER* ahead = ps[s + SHEET_CHECK_AHEAD];
         // The position and the overall value bound the values read.
         __builtin_prefetch(&ahead->id);
         __builtin_prefetch(&ahead->position);
         __builtin_prefetch(&ahead->values.overall_value);
-        if (!gather(s))
-            return false;
+        gather(s);
     }
     for (; s < m; ++s)
-        if (!gather(s))
-            return false;
-    return (blocks_differ[0] | blocks_differ[1] | differs) == 0;
+        gather(s);
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) == 0xFFFF;
 }
 
 namespace {

@@ -153,14 +153,18 @@ class PTRARRAY;
 struct IDEAL_ROSTER_SHEET {
     // What the orders read of a listed player, as loaded in a few words
     // (the two blocks of four values that hold the offensive and the
-    // pitching ones, the overall one, his id and whether he pitches), so
-    // that checking a list of hundreds against it stays cheap.
-    struct SEEN {
+    // pitching ones, then his id, the overall one and whether he pitches,
+    // laid out as the check puts them together from his record), so that
+    // checking a list of hundreds against it stays cheap. Aligned, so that
+    // the check compares each half with the record in place.
+    struct alignas(16) SEEN {
         uint64_t offensive_block = 0;
         uint64_t pitching_block = 0;
         int32_t id = 0;
-        int32_t overall = 0;  // his int16_t value, widened to be compared in one step
-        bool pitcher = false;
+        int16_t overall = 0;
+        int16_t unused = 0;   // kept 0, as the check puts it
+        int16_t pitcher = 0;  // 1 for a pitcher
+        int16_t unused_tail[3] = {};
     };
     std::vector<const PLAYER*> listed;  // the list it was made from, gaps and all
     std::vector<PLAYER*> players;       // each listed player once, at his first place

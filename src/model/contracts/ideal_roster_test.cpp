@@ -169,6 +169,55 @@ TEST(ScoutedKey, OrdersByTheSignedValueThenTheSignedIdAndIsNeverZero)
         }
 }
 
+// The scouted order is the highest value first, equal values by the higher
+// id, whatever the length of the list and whatever order it comes in.
+TEST_F(IdealRoster, SortByScoutedGivesTheHighestValueFirstAndTiesByTheHigherId)
+{
+    enum ARRIVAL { SHUFFLED, BEST_FIRST, WORST_FIRST };
+    struct CASE {
+        const char* what;
+        int players;
+        int distinct_values;
+        ARRIVAL arrival;
+    };
+    const CASE cases[] = {
+        {"no player", 0, 1, SHUFFLED},
+        {"one player", 1, 1, SHUFFLED},
+        {"a short list of many ties", 12, 2, SHUFFLED},
+        {"a club's list", 32, 6, SHUFFLED},
+        {"a club's list, worst first", 32, 32, WORST_FIRST},
+        {"a club's list, best first", 32, 32, BEST_FIRST},
+        {"a long list", 150, 25, SHUFFLED},
+        {"a long list, worst first", 150, 150, WORST_FIRST},
+    };
+    std::mt19937 random(20);
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        std::vector<PLAYER*> list;
+        for (int i = 0; i < c.players; ++i) {
+            // Values below 0 too: the key must order them below the others.
+            const auto value = int16_t(int(random() % uint32_t(c.distinct_values)) - c.distinct_values / 2);
+            list.push_back(hitter(2 + i % 8, value));
+        }
+        const auto better = [](const PLAYER* a, const PLAYER* b) {
+            const int16_t va = a->scouted_values.overall_value;
+            const int16_t vb = b->scouted_values.overall_value;
+            return va != vb ? va > vb : a->id > b->id;
+        };
+        if (c.arrival == SHUFFLED)
+            std::shuffle(list.begin(), list.end(), random);
+        else if (c.arrival == BEST_FIRST)
+            std::sort(list.begin(), list.end(), better);
+        else
+            std::sort(list.begin(), list.end(), [&](const PLAYER* a, const PLAYER* b) { return better(b, a); });
+        std::vector<PLAYER*> expected = list;
+        std::sort(expected.begin(), expected.end(), better);
+        sort_by_scouted(&list, &PLAYER_VALUES::overall_value);
+        EXPECT_EQ(list, expected);
+    }
+}
+
 TEST_F(IdealRoster, ANoLimitLeagueBuildsRostersOfTwentyFive)
 {
     struct CASE {
@@ -589,6 +638,8 @@ TEST_F(IdealRoster, AMarketSheetGoesStaleWhenWhatItsOrdersReadChanges)
         {"a pitcher's value against left-handers",
          [](std::vector<PLAYER*>& m, PTRARRAY&) { ++m[0]->values.pitching_value_vsl; }, false},
         {"a hitter now pitches", [](std::vector<PLAYER*>& m, PTRARRAY&) { m[2]->position = 1; }, false},
+        {"a hitter moves to another field position", [](std::vector<PLAYER*>& m, PTRARRAY&) { m[3]->position = 8; },
+         true},
         {"another id at his address", [](std::vector<PLAYER*>& m, PTRARRAY&) { m[4]->id += 1000; }, false},
         {"one signed off the list", [](std::vector<PLAYER*>&, PTRARRAY& l) { l.remove_at(3); }, false},
         {"one more listed", [](std::vector<PLAYER*>& m, PTRARRAY& l) { l.add(m[0]); }, false},
