@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <emmintrin.h>
 #include <span>
 #include <utility>
 
@@ -18,6 +17,10 @@
 #include "model/transactions/roster_value_adjustments.h"
 #include "platform/prefetch.h"
 #include "platform/ptrarray.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -1348,6 +1351,7 @@ bool IDEAL_ROSTER_SHEET::stands(const PTRARRAY& list) const
     const size_t m = players.size();
     const PLAYER* const* const ps = players.data();
     const SEEN* const was = seen.data();
+#if defined(__SSE2__)
     __m128i differ = _mm_setzero_si128();
     const auto gather = [&](size_t s) __attribute__((always_inline)) {
         const PLAYER& p = *ps[s];
@@ -1377,6 +1381,16 @@ bool IDEAL_ROSTER_SHEET::stands(const PTRARRAY& list) const
     for (; s < m; ++s)
         gather(s);
     return _mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) == 0xFFFF;
+#else
+    // Without the vector steps: the same fields, his record put together
+    // as the sheet keeps it and compared whole.
+    bool same = true;
+    for (size_t s = 0; s < m; ++s) {
+        const SEEN now = seen_of(*ps[s]);
+        same &= std::memcmp(&now, &was[s], sizeof now) == 0;
+    }
+    return same;
+#endif
 }
 
 namespace {
