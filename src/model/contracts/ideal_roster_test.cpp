@@ -1516,6 +1516,48 @@ TEST_F(RosterFit, AKeptFortyManSideRanksARunOfCandidatesAsAFreshTestDoes)
     EXPECT_FALSE(fit.known);
 }
 
+// Four places left after the prospect pass, taken by the organisation's
+// batters of 200, 170, 140 and 110: a candidate from outside ranked anywhere
+// among them, ahead of all or behind all, takes a place or not and pushes
+// out the last one in as the full test does, and leaves everyone marked so.
+TEST_F(RosterFit, AKeptFortyManAnswerPushesOutTheLastOneInWhereverTheCandidateRanks)
+{
+    forty_man_places(5);
+    member(true, TEST_PLAYER_PROFILE{6});
+    for (const uint8_t rating : {110, 200, 140, 170})
+        member(false, batter(rating));
+    member(false, batter(90));
+    member(false, batter(230))->is_on_dl60 = 1;
+    const struct {
+        uint8_t rating;
+        bool makes_it;
+    } cases[] = {{250, true}, {185, true}, {155, true}, {125, true}, {100, false}, {60, false}};
+    std::vector<PLAYER*> candidates;
+    for (const auto& c : cases)
+        candidates.push_back(outsider(batter(c.rating)));
+    const auto marks_of = [&](PLAYER* candidate) {
+        std::vector<int> marks;
+        for (PLAYER* p : members)
+            marks.push_back(p->ideal_roster_mark);
+        marks.push_back(candidate->ideal_roster_mark);
+        return marks;
+    };
+
+    SCOUTED_VALUES_STEP step;
+    FORTY_MAN_FIT fit;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(int(cases[i].rating));
+        PLAYER* candidate = candidates[i];
+        EXPECT_EQ(top->would_make_40_man_roster(candidate), cases[i].makes_it);
+        const std::vector<int> fresh = marks_of(candidate);
+        // Another candidate in between leaves other marks.
+        top->would_make_40_man_roster(candidates[(i + 1) % std::size(cases)]);
+        EXPECT_EQ(top->would_make_40_man_roster(candidate, &fit), cases[i].makes_it);
+        EXPECT_EQ(marks_of(candidate), fresh);
+    }
+    EXPECT_TRUE(fit.known);
+}
+
 // A waiver pass asks the roster test and the 40-man test of each candidate
 // in turn: the kept sides leave the organisation valued and marked after
 // every test, once its values are settled for a reader, as the same run of

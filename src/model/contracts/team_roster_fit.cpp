@@ -293,6 +293,30 @@ void keep_forty_man_fit(FORTY_MAN_FIT* fit, const PTRARRAY& list, const std::vec
     fit->known = true;
 }
 
+// The marks a kept answer leaves, worked out once the side is kept with its
+// limit and the places the prospects took. The places after the prospects
+// go down the ranking to those not taken by the prospect pass while any is
+// left: the k-th of the ranking gets one when the prospect pass took him or
+// the ones not taken before him leave a place. A candidate taken ahead of
+// him fills one place more, so only the one who got the last place loses it.
+void keep_forty_man_marks(FORTY_MAN_FIT* fit)
+{
+    fit->marks_without.clear();
+    for (size_t i = 0; i < fit->unranked.size(); ++i)
+        fit->marks_without.emplace_back(fit->unranked[i], fit->unranked_marks[i]);
+    fit->pushed_out = nullptr;
+    fit->pushed_out_at = 0;
+    for (size_t k = 0; k < fit->ranked.size(); ++k) {
+        const int32_t filled = fit->after_prospects + fit->open_before[k];
+        const bool marked = fit->prospect[k] || filled < fit->limit;
+        fit->marks_without.emplace_back(fit->ranked[k], marked ? 1 : 0);
+        if (!fit->prospect[k] && filled + 1 == fit->limit) {
+            fit->pushed_out = fit->ranked[k];
+            fit->pushed_out_at = k;
+        }
+    }
+}
+
 // The kept side's answer for a candidate from outside: his place in the
 // ranking decides whether the places left after the prospects reach him.
 // The organisation is left marked as the full test leaves it, and valued so
@@ -314,24 +338,10 @@ bool forty_man_fit_answer(FORTY_MAN_FIT& fit, PLAYER* candidate, const ORGANIZAT
     } else {
         write_forty_man_values(fit);
     }
-    for (size_t i = 0; i < fit.unranked.size(); ++i)
-        fit.unranked[i]->ideal_roster_mark = fit.unranked_marks[i];
-    int32_t filled = fit.after_prospects;
-    for (size_t k = 0; k <= fit.ranked.size(); ++k) {
-        if (k == place && taken)
-            ++filled;
-        if (k == fit.ranked.size())
-            break;
-        PLAYER* p = fit.ranked[k];
-        if (fit.prospect[k]) {
-            p->ideal_roster_mark = 1;
-        } else if (filled < fit.limit) {
-            p->ideal_roster_mark = 1;
-            ++filled;
-        } else {
-            p->ideal_roster_mark = 0;
-        }
-    }
+    for (const auto& [p, mark] : fit.marks_without)
+        p->ideal_roster_mark = mark;
+    if (taken && fit.pushed_out && fit.pushed_out_at >= place)
+        fit.pushed_out->ideal_roster_mark = 0;
     candidate->ideal_roster_mark = taken ? 1 : 0;
     return taken;
 }
@@ -910,6 +920,7 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
         fit->ranked_prospects = ranked;
         fit->rule_5_today = rule_5_today;
         fit->after_prospects = after_prospects;
+        keep_forty_man_marks(fit);
     }
     return candidate->ideal_roster_mark != 0;
 }
