@@ -911,6 +911,49 @@ TEST_F(IdealRoster, ACandidateTheBareRosterPassesOverIsLeftOutOfTheBuildWithHim)
     EXPECT_GT(taken, 100);
 }
 
+// A bare roster puts its lists in order only as far as its walks go: the
+// answer for a candidate is the same whether it is the first asked of a
+// fresh roster or comes after others walked the lists far or hardly at all.
+TEST_F(IdealRoster, ABareRostersAnswerDoesNotHangOnTheCandidatesAskedBefore)
+{
+    std::vector<POOL_SHAPE> shapes(std::begin(POOL_SHAPES), std::end(POOL_SHAPES));
+    shapes.push_back({"a full roster and little else", 38, 50, 6, 7, 0, 0});
+    shapes.push_back({"few hitters to spare", 40, 35, 8, 5, 0, 0});
+    constexpr size_t OUTSIDERS = 12;
+    int passed_over = 0;
+    int asked = 0;
+    for (const POOL_SHAPE& shape : shapes)
+        for (uint32_t seed = 1; seed <= 3; ++seed)
+            for (const bool designated_hitter : {false, true}) {
+                std::mt19937 random(seed * 104729u + uint32_t(shape.players));
+                draw_pool(shape, random);
+                const std::vector<PLAYER*> everyone = pool;
+                const std::vector<PLAYER*> kept(everyone.begin(), everyone.end() - OUTSIDERS);
+                const std::vector<PLAYER*> candidates(everyone.end() - OUTSIDERS, everyone.end());
+                std::vector<bool> alone;
+                for (PLAYER* candidate : candidates) {
+                    BARE_ROSTER fresh;
+                    keep_bare_roster(kept, {}, *top, *league, designated_hitter, &fresh);
+                    alone.push_back(bare_roster_passes_over(fresh, candidate));
+                }
+                BARE_ROSTER forward;
+                BARE_ROSTER backward;
+                keep_bare_roster(kept, {}, *top, *league, designated_hitter, &forward);
+                keep_bare_roster(kept, {}, *top, *league, designated_hitter, &backward);
+                for (size_t i = 0; i < candidates.size(); ++i) {
+                    SCOPED_TRACE(testing::Message() << shape.what << ", seed " << seed << ", designated hitter "
+                                                    << designated_hitter << ", candidate " << i);
+                    const size_t j = candidates.size() - 1 - i;
+                    EXPECT_EQ(bare_roster_passes_over(forward, candidates[i]), alone[i]);
+                    EXPECT_EQ(bare_roster_passes_over(backward, candidates[j]), alone[j]);
+                    passed_over += alone[i] ? 1 : 0;
+                    ++asked;
+                }
+            }
+    EXPECT_GT(passed_over, 50);
+    EXPECT_GT(asked - passed_over, 50);
+}
+
 // Ten places: a starter, a reliever and a hitter at each position. An arm
 // from outside below the spare one left out is passed over, one above him
 // is not; brought along, the better arm takes the bullpen's place and the
@@ -946,6 +989,42 @@ TEST_F(IdealRoster, ABareRosterPassesOverWhoComesAfterTheOnesItLeavesOut)
     weak->injury_is_injured = 1;
     weak->injury_left = 3;
     EXPECT_FALSE(bare_roster_passes_over(bare, weak));
+}
+
+// Three spare arms left out, best first 400, 380, 360: an arm from outside is
+// passed over as long as any spare is above him, whether he is asked of a
+// fresh roster or after others, and whatever came before in the run.
+TEST_F(IdealRoster, AnArmIsPassedOverWhileASpareLeftOutIsAboveHim)
+{
+    league->rules_active_roster_limit = 10;
+    for (int position = 2; position <= 9; ++position)
+        hitter(position, 500);
+    const auto arm = [&](int16_t value) {
+        PLAYER* p = pitcher(100, value);
+        p->scouted_values.pitching_value_vsl = value;
+        return p;
+    };
+    arm(500);
+    arm(450);
+    for (const int16_t spare : {360, 400, 380})
+        arm(spare);
+    const std::vector<PLAYER*> kept = pool;
+    const struct {
+        int16_t value;
+        bool passed_over;
+    } cases[] = {{390, true}, {410, false}, {370, true}, {350, true}, {399, true}, {401, false}};
+    std::vector<PLAYER*> candidates;
+    for (const auto& c : cases)
+        candidates.push_back(arm(c.value));
+    BARE_ROSTER run;
+    keep_bare_roster(kept, {}, *top, *league, false, &run);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].value);
+        BARE_ROSTER fresh;
+        keep_bare_roster(kept, {}, *top, *league, false, &fresh);
+        EXPECT_EQ(bare_roster_passes_over(fresh, candidates[i]), cases[i].passed_over);
+        EXPECT_EQ(bare_roster_passes_over(run, candidates[i]), cases[i].passed_over);
+    }
 }
 
 // Without a left-hander taken, the bullpen's last place goes by the value
@@ -1486,6 +1565,48 @@ TEST_F(RosterFit, AKeptFortyManSideRanksARunOfCandidatesAsAFreshTestDoes)
     EXPECT_FALSE(fit.known);
     judged_alike(twin, "a member listed twice, another candidate");
     EXPECT_FALSE(fit.known);
+}
+
+// Four places left after the prospect pass, taken by the organisation's
+// batters of 200, 170, 140 and 110: a candidate from outside ranked anywhere
+// among them, ahead of all or behind all, takes a place or not and pushes
+// out the last one in as the full test does, and leaves everyone marked so.
+TEST_F(RosterFit, AKeptFortyManAnswerPushesOutTheLastOneInWhereverTheCandidateRanks)
+{
+    forty_man_places(5);
+    member(true, TEST_PLAYER_PROFILE{6});
+    for (const uint8_t rating : {110, 200, 140, 170})
+        member(false, batter(rating));
+    member(false, batter(90));
+    member(false, batter(230))->is_on_dl60 = 1;
+    const struct {
+        uint8_t rating;
+        bool makes_it;
+    } cases[] = {{250, true}, {185, true}, {155, true}, {125, true}, {100, false}, {60, false}};
+    std::vector<PLAYER*> candidates;
+    for (const auto& c : cases)
+        candidates.push_back(outsider(batter(c.rating)));
+    const auto marks_of = [&](PLAYER* candidate) {
+        std::vector<int> marks;
+        for (PLAYER* p : members)
+            marks.push_back(p->ideal_roster_mark);
+        marks.push_back(candidate->ideal_roster_mark);
+        return marks;
+    };
+
+    SCOUTED_VALUES_STEP step;
+    FORTY_MAN_FIT fit;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(int(cases[i].rating));
+        PLAYER* candidate = candidates[i];
+        EXPECT_EQ(top->would_make_40_man_roster(candidate), cases[i].makes_it);
+        const std::vector<int> fresh = marks_of(candidate);
+        // Another candidate in between leaves other marks.
+        top->would_make_40_man_roster(candidates[(i + 1) % std::size(cases)]);
+        EXPECT_EQ(top->would_make_40_man_roster(candidate, &fit), cases[i].makes_it);
+        EXPECT_EQ(marks_of(candidate), fresh);
+    }
+    EXPECT_TRUE(fit.known);
 }
 
 // A waiver pass asks the roster test and the 40-man test of each candidate

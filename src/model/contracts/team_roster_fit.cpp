@@ -216,10 +216,10 @@ void rank_by_talent(std::vector<PLAYER*>* players, std::vector<int32_t>* places)
         int32_t place;
     };
     static std::vector<RANKED> keyed;
-    keyed.clear();
+    keyed.resize(players->size());
     for (size_t i = 0; i < players->size(); ++i) {
         PLAYER* p = (*players)[i];
-        keyed.push_back({scouted_key(p->scouted_values.talent_value, p->id), p, (*places)[i]});
+        keyed[i] = {scouted_key(p->scouted_values.talent_value, p->id), p, (*places)[i]};
     }
     std::sort(keyed.begin(), keyed.end(), [](const RANKED& a, const RANKED& b) { return a.key > b.key; });
     for (size_t i = 0; i < keyed.size(); ++i) {
@@ -247,33 +247,74 @@ void keep_forty_man_fit(FORTY_MAN_FIT* fit, const PTRARRAY& list, const std::vec
     for (const int32_t i : places)
         if (i >= 0)
             in_ranking[size_t(i)] = 1;
-    fit->unranked.clear();
-    fit->unranked_values.clear();
-    fit->unranked_marks.clear();
+    // Each list is sized for all who may go into it, filled by place and
+    // cut to those who went: a test keeps a hundred and more a side.
+    fit->unranked.resize(n);
+    fit->unranked_values.resize(n);
+    fit->unranked_marks.resize(n);
+    size_t u = 0;
     for (size_t i = 0; i < n; ++i)
         if (!in_ranking[i]) {
             PLAYER* p = fit->players[i];
-            fit->unranked.push_back(p);
-            fit->unranked_values.push_back(p->scouted_values);
-            fit->unranked_marks.push_back(p->ideal_roster_mark);
+            fit->unranked[u] = p;
+            fit->unranked_values[u] = p->scouted_values;
+            fit->unranked_marks[u] = p->ideal_roster_mark;
+            ++u;
         }
-    fit->keys.clear();
-    fit->ranked.clear();
-    fit->ranked_values.clear();
-    fit->ranked_before.clear();
-    fit->prospect.clear();
-    fit->open_before.assign(1, 0);
+    fit->unranked.resize(u);
+    fit->unranked_values.resize(u);
+    fit->unranked_marks.resize(u);
+    const size_t m = ranking.size();
+    fit->keys.resize(m);
+    fit->ranked.resize(m);
+    fit->ranked_values.resize(m);
+    fit->ranked_before.resize(m);
+    fit->prospect.resize(m);
+    fit->open_before.resize(m + 1);
+    fit->open_before[0] = 0;
+    size_t r = 0;
     for (PLAYER* p : ranking) {
         if (p == candidate)
             continue;
-        fit->keys.push_back(scouted_key(p->scouted_values.talent_value, p->id));
-        fit->ranked.push_back(p);
-        fit->ranked_values.push_back(p->scouted_values);
-        fit->ranked_before.push_back(p->scouted_overall_before);
-        fit->prospect.push_back(p->ideal_roster_mark);
-        fit->open_before.push_back(fit->open_before.back() + (p->ideal_roster_mark ? 0 : 1));
+        fit->keys[r] = scouted_key(p->scouted_values.talent_value, p->id);
+        fit->ranked[r] = p;
+        fit->ranked_values[r] = p->scouted_values;
+        fit->ranked_before[r] = p->scouted_overall_before;
+        fit->prospect[r] = p->ideal_roster_mark;
+        fit->open_before[r + 1] = fit->open_before[r] + (p->ideal_roster_mark ? 0 : 1);
+        ++r;
     }
+    fit->keys.resize(r);
+    fit->ranked.resize(r);
+    fit->ranked_values.resize(r);
+    fit->ranked_before.resize(r);
+    fit->prospect.resize(r);
+    fit->open_before.resize(r + 1);
     fit->known = true;
+}
+
+// The marks a kept answer leaves, worked out once the side is kept with its
+// limit and the places the prospects took. The places after the prospects
+// go down the ranking to those not taken by the prospect pass while any is
+// left: the k-th of the ranking gets one when the prospect pass took him or
+// the ones not taken before him leave a place. A candidate taken ahead of
+// him fills one place more, so only the one who got the last place loses it.
+void keep_forty_man_marks(FORTY_MAN_FIT* fit)
+{
+    fit->marks_without.clear();
+    for (size_t i = 0; i < fit->unranked.size(); ++i)
+        fit->marks_without.emplace_back(fit->unranked[i], fit->unranked_marks[i]);
+    fit->pushed_out = nullptr;
+    fit->pushed_out_at = 0;
+    for (size_t k = 0; k < fit->ranked.size(); ++k) {
+        const int32_t filled = fit->after_prospects + fit->open_before[k];
+        const bool marked = fit->prospect[k] || filled < fit->limit;
+        fit->marks_without.emplace_back(fit->ranked[k], marked ? 1 : 0);
+        if (!fit->prospect[k] && filled + 1 == fit->limit) {
+            fit->pushed_out = fit->ranked[k];
+            fit->pushed_out_at = k;
+        }
+    }
 }
 
 // The kept side's answer for a candidate from outside: his place in the
@@ -297,24 +338,10 @@ bool forty_man_fit_answer(FORTY_MAN_FIT& fit, PLAYER* candidate, const ORGANIZAT
     } else {
         write_forty_man_values(fit);
     }
-    for (size_t i = 0; i < fit.unranked.size(); ++i)
-        fit.unranked[i]->ideal_roster_mark = fit.unranked_marks[i];
-    int32_t filled = fit.after_prospects;
-    for (size_t k = 0; k <= fit.ranked.size(); ++k) {
-        if (k == place && taken)
-            ++filled;
-        if (k == fit.ranked.size())
-            break;
-        PLAYER* p = fit.ranked[k];
-        if (fit.prospect[k]) {
-            p->ideal_roster_mark = 1;
-        } else if (filled < fit.limit) {
-            p->ideal_roster_mark = 1;
-            ++filled;
-        } else {
-            p->ideal_roster_mark = 0;
-        }
-    }
+    for (const auto& [p, mark] : fit.marks_without)
+        p->ideal_roster_mark = mark;
+    if (taken && fit.pushed_out && fit.pushed_out_at >= place)
+        fit.pushed_out->ideal_roster_mark = 0;
     candidate->ideal_roster_mark = taken ? 1 : 0;
     return taken;
 }
@@ -893,6 +920,7 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
         fit->ranked_prospects = ranked;
         fit->rule_5_today = rule_5_today;
         fit->after_prospects = after_prospects;
+        keep_forty_man_marks(fit);
     }
     return candidate->ideal_roster_mark != 0;
 }

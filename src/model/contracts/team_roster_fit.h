@@ -48,6 +48,13 @@ struct FORTY_MAN_FIT {
     std::vector<uint8_t> prospect;
     std::vector<int32_t> open_before;
     int32_t after_prospects = 0;           // places taken before the rest are filled
+    // Each player of the list with the mark a kept answer leaves him when the
+    // candidate takes no place. A candidate who takes one pushes out at most
+    // one ranked player, the last the places reached without him (none:
+    // nullptr), and only when his place in the ranking is not below that one's.
+    std::vector<std::pair<PLAYER*, uint8_t>> marks_without;
+    PLAYER* pushed_out = nullptr;
+    size_t pushed_out_at = 0;
     // The roster-test side of the same run (none: no such run), set by the
     // caller: while the roster test just before left the organisation
     // holding that side's values, a kept answer need not write its own
