@@ -551,5 +551,12 @@ bool TEAM::ai_sign_minor_league_free_agents()
             offer_minimum_deal(*this, p);
         }
     }
+    // The build marks its picks as the members of this club's ideal roster.
+    // A free agent it picked who is still on the market carries no mark of
+    // it out: the other clubs' market walks take a marked free agent for one
+    // already in their own pool and pass him over.
+    for (PLAYER* p : pool)
+        if (p->free_agent)
+            p->ideal_roster_mark = 0;
     return signed_any;
 }

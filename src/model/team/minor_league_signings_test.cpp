@@ -444,6 +444,32 @@ TEST_F(MinorLeagueDepth, TheHighestWillingnessDrawApproachesOnlyTheKeenest)
     EXPECT_FALSE(p->has_open_offer_from_team(OFFER_KIND_FREE_AGENT, top->team_id));
 }
 
+// A free agent the depth build picked but who stays on the market (not
+// keen enough to be approached, or only offered the minimum) leaves it
+// without the build's mark: another club's market walk would take him for
+// one already in its pool and never look at him.
+TEST_F(MinorLeagueDepth, AFreeAgentLeftOnTheMarketCarriesNoMarkOfTheBuild)
+{
+    struct CASE {
+        const char* why;
+        int32_t draws;
+        bool other_offer;
+    };
+    const CASE cases[] = {
+        {"not keen enough to be approached", DUVA_RAND_MAX, false},
+        {"offered the minimum beside another club's offer", 0, true},
+    };
+    for (const CASE& c : cases) {
+        SetUp();
+        PLAYER* p = free_agent();
+        if (c.other_offer)
+            offer_from(p, rival, true);
+        EXPECT_FALSE(sign_with_draws(c.draws)) << c.why;
+        ASSERT_TRUE(p->free_agent) << c.why;
+        EXPECT_EQ(p->ideal_roster_mark, 0) << c.why;
+    }
+}
+
 TEST_F(MinorLeagueDepth, ClubsTheComputerMayNotRunSignNobody)
 {
     PLAYER* p = free_agent();
