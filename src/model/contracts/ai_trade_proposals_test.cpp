@@ -41,6 +41,17 @@ protected:
         return p;
     }
 
+    // The player goes from the top team to the partner in a trade made.
+    void trade_to_partner(PLAYER* moving)
+    {
+        TRADE trade;
+        trade.team_id[0] = top->team_id;
+        trade.team_id[1] = partner->team_id;
+        trade.add_player(0, moving->id);
+        trade.execute_trade();
+        ASSERT_EQ(moving->organization_id, partner->team_id);
+    }
+
     // Draws the call made, counted against the generator it started from.
     template <class CALL>
     int32_t draws_of(CALL call, const int32_t* script = nullptr, int count = 0)
@@ -162,12 +173,9 @@ TEST_F(AiTradeProposals, RefreshingTheTradedTeamsMatchesAFullPreparation)
     moving->position = 2;
     if (!context.prepare(league))
         GTEST_SKIP() << "no team may propose in this world";
-    TRADE trade;
-    trade.team_id[0] = top->team_id;
-    trade.team_id[1] = partner->team_id;
-    trade.add_player(0, moving->id);
-    trade.execute_trade();
-    ASSERT_EQ(moving->organization_id, partner->team_id);
+    trade_to_partner(moving);
+    if (HasFatalFailure())
+        return;
     context.refresh_teams(top->team_id, partner->team_id);
     AI_TRADE_CONTEXT full;
     ASSERT_TRUE(full.prepare(league));
@@ -426,12 +434,9 @@ TEST_F(AiTradeProposals, AfterATradeEveryTeamsPicksAnswerAsItsOwnPickers)
     }
     // The best shortstop goes; the roster moves after the trade change the
     // traded teams' values as they may.
-    TRADE trade;
-    trade.team_id[0] = top->team_id;
-    trade.team_id[1] = partner->team_id;
-    trade.add_player(0, moving->id);
-    trade.execute_trade();
-    ASSERT_EQ(moving->organization_id, partner->team_id);
+    trade_to_partner(moving);
+    if (HasFatalFailure())
+        return;
     partner->build_organization_list();
     for (int32_t i = 0; i < partner->player_list.count; ++i)
         if (auto* p = static_cast<PLAYER*>(partner->player_list.get(i)); p && p != moving && p->position == 6)

@@ -68,6 +68,23 @@ protected:
         return p;
     }
 
+    // A club of ten places with a hitter of 500 at each position and the
+    // arms the caller adds: a starter and a reliever take the other two.
+    void club_of_ten_places()
+    {
+        league->rules_active_roster_limit = 10;
+        for (int position = 2; position <= 9; ++position)
+            hitter(position, 500);
+    }
+
+    // A pitcher judged by the same value against left-handers.
+    PLAYER* arm(int16_t value)
+    {
+        PLAYER* p = pitcher(100, value);
+        p->scouted_values.pitching_value_vsl = value;
+        return p;
+    }
+
     std::vector<PLAYER*> build()
     {
         std::vector<PLAYER*> roster;
@@ -960,14 +977,7 @@ TEST_F(IdealRoster, ABareRostersAnswerDoesNotHangOnTheCandidatesAskedBefore)
 // reliever is left out too.
 TEST_F(IdealRoster, ABareRosterPassesOverWhoComesAfterTheOnesItLeavesOut)
 {
-    league->rules_active_roster_limit = 10;
-    for (int position = 2; position <= 9; ++position)
-        hitter(position, 500);
-    const auto arm = [&](int16_t value) {
-        PLAYER* p = pitcher(100, value);
-        p->scouted_values.pitching_value_vsl = value;
-        return p;
-    };
+    club_of_ten_places();
     arm(500);
     PLAYER* reliever = arm(450);
     arm(400);  // the spare
@@ -996,14 +1006,7 @@ TEST_F(IdealRoster, ABareRosterPassesOverWhoComesAfterTheOnesItLeavesOut)
 // fresh roster or after others, and whatever came before in the run.
 TEST_F(IdealRoster, AnArmIsPassedOverWhileASpareLeftOutIsAboveHim)
 {
-    league->rules_active_roster_limit = 10;
-    for (int position = 2; position <= 9; ++position)
-        hitter(position, 500);
-    const auto arm = [&](int16_t value) {
-        PLAYER* p = pitcher(100, value);
-        p->scouted_values.pitching_value_vsl = value;
-        return p;
-    };
+    club_of_ten_places();
     arm(500);
     arm(450);
     for (const int16_t spare : {360, 400, 380})
