@@ -92,6 +92,25 @@ protected:
         return roster;
     }
 
+    // For each shape, three seeds and both designated-hitter rules, a pool
+    // drawn and split: its last `outsiders` players apart from the rest.
+    // The call gets the shape, seed, rule and generator, the whole pool, the
+    // rest and the outsiders.
+    template <class CALL>
+    void for_each_split_pool(const std::vector<POOL_SHAPE>& shapes, size_t outsiders, CALL call)
+    {
+        for (const POOL_SHAPE& shape : shapes)
+            for (uint32_t seed = 1; seed <= 3; ++seed)
+                for (const bool designated_hitter : {false, true}) {
+                    std::mt19937 random(seed * 104729u + uint32_t(shape.players));
+                    draw_pool(shape, random);
+                    const std::vector<PLAYER*> everyone = pool;
+                    const std::vector<PLAYER*> rest(everyone.begin(), everyone.end() - ptrdiff_t(outsiders));
+                    const std::vector<PLAYER*> apart(everyone.end() - ptrdiff_t(outsiders), everyone.end());
+                    call(shape, seed, designated_hitter, random, everyone, rest, apart);
+                }
+    }
+
     // A fresh world with the league set for the shape and the pool drawn,
     // in a shuffled order.
     void draw_pool(const POOL_SHAPE& shape, std::mt19937& random)
@@ -446,52 +465,48 @@ TEST_F(IdealRoster, AKeptBaseWithAddedPlayersSelectsAsFullSortsOfTheWholePool)
 {
     std::vector<POOL_SHAPE> shapes(std::begin(POOL_SHAPES), std::end(POOL_SHAPES));
     shapes.push_back({"nobody kept but the added", 8, 50, 3, 7, 0, 0});
-    constexpr size_t OUTSIDERS = 8;
-    for (const POOL_SHAPE& shape : shapes)
-        for (uint32_t seed = 1; seed <= 3; ++seed)
-            for (const bool designated_hitter : {false, true}) {
-                std::mt19937 random(seed * 104729u + uint32_t(shape.players));
-                draw_pool(shape, random);
-                const std::vector<PLAYER*> everyone = pool;
-                const std::vector<PLAYER*> outsiders(everyone.end() - OUTSIDERS, everyone.end());
-                const std::vector<PLAYER*> kept(everyone.begin(), everyone.end() - OUTSIDERS);
-                IDEAL_ROSTER_BASE base;
-                keep_ideal_roster_base(kept, *top, *league, designated_hitter, &base);
-                ASSERT_TRUE(base.known);
-                for (PLAYER* p : outsiders)
-                    EXPECT_FALSE(base.holds(p));
-                for (int round = 0; round < 12; ++round) {
-                    std::vector<PLAYER*> added = outsiders;
-                    std::shuffle(added.begin(), added.end(), random);
-                    added.resize(1 + random() % 4);
-                    std::vector<uint8_t> left;  // the marks a caller's last pass left
-                    for (size_t i = 0; i < everyone.size(); ++i)
-                        left.push_back(uint8_t(random() % 2));
-                    const auto marks = [&](bool restore) {
-                        std::vector<uint8_t> now;
-                        for (size_t i = 0; i < everyone.size(); ++i) {
-                            if (restore)
-                                everyone[i]->ideal_roster_mark = left[i];
-                            now.push_back(everyone[i]->ideal_roster_mark);
-                        }
-                        return now;
-                    };
-                    SCOPED_TRACE(testing::Message() << shape.what << ", seed " << seed << ", designated hitter "
-                                                    << designated_hitter << ", round " << round);
-                    marks(true);
-                    std::vector<PLAYER*> whole = kept;
-                    whole.insert(whole.end(), added.begin(), added.end());
-                    std::vector<PLAYER*> plain;
-                    build_ideal_roster_plainly(whole, *top, *league, designated_hitter, &plain);
-                    const std::vector<uint8_t> plain_marks = marks(false);
-                    marks(true);
-                    std::vector<PLAYER*> quick;
-                    build_ideal_roster_on(base, added, &quick);
-                    EXPECT_FALSE(quick.empty());
-                    EXPECT_EQ(quick, plain);
-                    EXPECT_EQ(marks(false), plain_marks);
-                }
+    for_each_split_pool(
+        shapes, 8,
+        [&](const POOL_SHAPE& shape, uint32_t seed, bool designated_hitter, std::mt19937& random,
+            const std::vector<PLAYER*>& everyone, const std::vector<PLAYER*>& kept,
+            const std::vector<PLAYER*>& outsiders) {
+            IDEAL_ROSTER_BASE base;
+            keep_ideal_roster_base(kept, *top, *league, designated_hitter, &base);
+            ASSERT_TRUE(base.known);
+            for (PLAYER* p : outsiders)
+                EXPECT_FALSE(base.holds(p));
+            for (int round = 0; round < 12; ++round) {
+                std::vector<PLAYER*> added = outsiders;
+                std::shuffle(added.begin(), added.end(), random);
+                added.resize(1 + random() % 4);
+                std::vector<uint8_t> left;  // the marks a caller's last pass left
+                for (size_t i = 0; i < everyone.size(); ++i)
+                    left.push_back(uint8_t(random() % 2));
+                const auto marks = [&](bool restore) {
+                    std::vector<uint8_t> now;
+                    for (size_t i = 0; i < everyone.size(); ++i) {
+                        if (restore)
+                            everyone[i]->ideal_roster_mark = left[i];
+                        now.push_back(everyone[i]->ideal_roster_mark);
+                    }
+                    return now;
+                };
+                SCOPED_TRACE(testing::Message() << shape.what << ", seed " << seed << ", designated hitter "
+                                                << designated_hitter << ", round " << round);
+                marks(true);
+                std::vector<PLAYER*> whole = kept;
+                whole.insert(whole.end(), added.begin(), added.end());
+                std::vector<PLAYER*> plain;
+                build_ideal_roster_plainly(whole, *top, *league, designated_hitter, &plain);
+                const std::vector<uint8_t> plain_marks = marks(false);
+                marks(true);
+                std::vector<PLAYER*> quick;
+                build_ideal_roster_on(base, added, &quick);
+                EXPECT_FALSE(quick.empty());
+                EXPECT_EQ(quick, plain);
+                EXPECT_EQ(marks(false), plain_marks);
             }
+        });
 }
 
 namespace {
@@ -936,37 +951,32 @@ TEST_F(IdealRoster, ABareRostersAnswerDoesNotHangOnTheCandidatesAskedBefore)
     std::vector<POOL_SHAPE> shapes(std::begin(POOL_SHAPES), std::end(POOL_SHAPES));
     shapes.push_back({"a full roster and little else", 38, 50, 6, 7, 0, 0});
     shapes.push_back({"few hitters to spare", 40, 35, 8, 5, 0, 0});
-    constexpr size_t OUTSIDERS = 12;
     int passed_over = 0;
     int asked = 0;
-    for (const POOL_SHAPE& shape : shapes)
-        for (uint32_t seed = 1; seed <= 3; ++seed)
-            for (const bool designated_hitter : {false, true}) {
-                std::mt19937 random(seed * 104729u + uint32_t(shape.players));
-                draw_pool(shape, random);
-                const std::vector<PLAYER*> everyone = pool;
-                const std::vector<PLAYER*> kept(everyone.begin(), everyone.end() - OUTSIDERS);
-                const std::vector<PLAYER*> candidates(everyone.end() - OUTSIDERS, everyone.end());
-                std::vector<bool> alone;
-                for (PLAYER* candidate : candidates) {
-                    BARE_ROSTER fresh;
-                    keep_bare_roster(kept, {}, *top, *league, designated_hitter, &fresh);
-                    alone.push_back(bare_roster_passes_over(fresh, candidate));
-                }
-                BARE_ROSTER forward;
-                BARE_ROSTER backward;
-                keep_bare_roster(kept, {}, *top, *league, designated_hitter, &forward);
-                keep_bare_roster(kept, {}, *top, *league, designated_hitter, &backward);
-                for (size_t i = 0; i < candidates.size(); ++i) {
-                    SCOPED_TRACE(testing::Message() << shape.what << ", seed " << seed << ", designated hitter "
-                                                    << designated_hitter << ", candidate " << i);
-                    const size_t j = candidates.size() - 1 - i;
-                    EXPECT_EQ(bare_roster_passes_over(forward, candidates[i]), alone[i]);
-                    EXPECT_EQ(bare_roster_passes_over(backward, candidates[j]), alone[j]);
-                    passed_over += alone[i] ? 1 : 0;
-                    ++asked;
-                }
+    for_each_split_pool(
+        shapes, 12,
+        [&](const POOL_SHAPE& shape, uint32_t seed, bool designated_hitter, std::mt19937&,
+            const std::vector<PLAYER*>&, const std::vector<PLAYER*>& kept, const std::vector<PLAYER*>& candidates) {
+            std::vector<bool> alone;
+            for (PLAYER* candidate : candidates) {
+                BARE_ROSTER fresh;
+                keep_bare_roster(kept, {}, *top, *league, designated_hitter, &fresh);
+                alone.push_back(bare_roster_passes_over(fresh, candidate));
             }
+            BARE_ROSTER forward;
+            BARE_ROSTER backward;
+            keep_bare_roster(kept, {}, *top, *league, designated_hitter, &forward);
+            keep_bare_roster(kept, {}, *top, *league, designated_hitter, &backward);
+            for (size_t i = 0; i < candidates.size(); ++i) {
+                SCOPED_TRACE(testing::Message() << shape.what << ", seed " << seed << ", designated hitter "
+                                                << designated_hitter << ", candidate " << i);
+                const size_t j = candidates.size() - 1 - i;
+                EXPECT_EQ(bare_roster_passes_over(forward, candidates[i]), alone[i]);
+                EXPECT_EQ(bare_roster_passes_over(backward, candidates[j]), alone[j]);
+                passed_over += alone[i] ? 1 : 0;
+                ++asked;
+            }
+        });
     EXPECT_GT(passed_over, 50);
     EXPECT_GT(asked - passed_over, 50);
 }
