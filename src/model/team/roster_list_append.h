@@ -3,6 +3,7 @@
 // roster steps draw the lists of every team of an organisation many times,
 // so the walk over the 200 slots is kept in one tight loop.
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -111,3 +112,27 @@ void for_each_listed_slot(const int32_t (&slots)[TEAM_ROSTER_SLOTS], VISIT visit
 // Appends the player of every filled slot that names an existing player, in
 // slot order; clear_marks also clears each one's lineup mark.
 void append_roster_players(PTRARRAY* list, const int32_t (&slots)[TEAM_ROSTER_SLOTS], bool clear_marks);
+
+// The two lists hold the same ids, each any number of times, in any order.
+inline bool same_listed_ids(const int32_t (&a)[TEAM_ROSTER_SLOTS], const int32_t (&b)[TEAM_ROSTER_SLOTS])
+{
+    // Most days nothing moved at all.
+    if (std::equal(a, a + TEAM_ROSTER_SLOTS, b))
+        return true;
+    // The filled slots are gathered by the mask walk rather than a test of
+    // each of the 200 slots; lists that differ only by their empty slots
+    // then hold the same ids in the same order, with no sort.
+    int32_t left[TEAM_ROSTER_SLOTS];
+    int32_t right[TEAM_ROSTER_SLOTS];
+    int32_t* left_end = left;
+    int32_t* right_end = right;
+    for_each_listed_id(a, [&](int32_t id) { *left_end++ = id; });
+    for_each_listed_id(b, [&](int32_t id) { *right_end++ = id; });
+    if (std::equal(left, left_end, right, right_end))
+        return true;
+    std::sort(left, left_end);
+    std::sort(right, right_end);
+    left_end = std::unique(left, left_end);
+    right_end = std::unique(right, right_end);
+    return std::equal(left, left_end, right, right_end);
+}

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <numeric>
 #include <string>
 #include <iterator>
+#include <random>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -275,6 +278,86 @@ TEST(RosterSlotWalk, EveryNonzeroIdIsVisitedInSlotOrder)
             EXPECT_EQ(visited, expected) << name << ", first slot " << first;
         }
     }
+}
+
+// Two lists hold the same ids when the sets of their nonzero ids are equal,
+// whatever slots they stand in and however often an id is listed.
+TEST(RosterSlotWalk, SameIdsComparesTheListsSetsOfIds)
+{
+    using LIST = std::vector<std::pair<int32_t, int32_t>>;  // (slot, id)
+    struct CASE {
+        const char* name;
+        LIST a;
+        LIST b;
+    };
+    const CASE cases[] = {
+        {"both empty", {}, {}},
+        {"same slots", {{0, 5}, {7, 9}}, {{0, 5}, {7, 9}}},
+        {"moved to other slots, same order", {{0, 5}, {7, 9}}, {{3, 5}, {199, 9}}},
+        {"moved, other order", {{0, 5}, {7, 9}}, {{3, 9}, {4, 5}}},
+        {"one more", {{0, 5}}, {{0, 5}, {1, 6}}},
+        {"one less", {{0, 5}, {1, 6}}, {{1, 6}}},
+        {"listed twice", {{0, 5}, {1, 5}, {2, 6}}, {{10, 6}, {11, 5}}},
+        {"one exchanged", {{0, 5}, {1, 6}}, {{0, 5}, {1, 7}}},
+        {"empty against one", {}, {{199, 1}}},
+        {"awkward ids", {{0, INT32_MIN}, {16, 65536}, {17, -1}}, {{5, -1}, {6, INT32_MIN}, {31, 65536}}},
+        {"awkward ids, one exchanged", {{0, INT32_MIN}, {16, 65536}}, {{0, INT32_MIN}, {16, 65537}}},
+    };
+    auto plain = [](const int32_t (&a)[TEAM_ROSTER_SLOTS], const int32_t (&b)[TEAM_ROSTER_SLOTS]) {
+        std::set<int32_t> left(std::begin(a), std::end(a));
+        std::set<int32_t> right(std::begin(b), std::end(b));
+        left.erase(0);
+        right.erase(0);
+        return left == right;
+    };
+    auto fill = [](const LIST& list, int32_t (&slots)[TEAM_ROSTER_SLOTS]) {
+        std::fill(std::begin(slots), std::end(slots), 0);
+        for (const auto& [slot, id] : list)
+            slots[slot] = id;
+    };
+    for (const CASE& c : cases) {
+        int32_t a[TEAM_ROSTER_SLOTS];
+        int32_t b[TEAM_ROSTER_SLOTS];
+        fill(c.a, a);
+        fill(c.b, b);
+        EXPECT_EQ(same_listed_ids(a, b), plain(a, b)) << c.name;
+        EXPECT_EQ(same_listed_ids(b, a), plain(a, b)) << c.name << ", the other way";
+    }
+
+    // Rosters of a day: about thirty ids over the 200 slots, the second a
+    // shuffle of the first with now and then an id dropped, added, doubled
+    // or exchanged.
+    std::mt19937 random(1228);
+    int same = 0;
+    for (int round = 0; round < 400; ++round) {
+        int32_t a[TEAM_ROSTER_SLOTS] = {};
+        int32_t b[TEAM_ROSTER_SLOTS] = {};
+        std::vector<int32_t> ids;
+        for (int32_t i = 0; i < 30; ++i)
+            ids.push_back(int32_t(random() % 60) + 1);
+        std::vector<int32_t> slots(TEAM_ROSTER_SLOTS);
+        std::iota(slots.begin(), slots.end(), 0);
+        std::shuffle(slots.begin(), slots.end(), random);
+        for (size_t i = 0; i < ids.size(); ++i)
+            a[slots[i]] = ids[i];
+        switch (random() % 6) {
+        case 0: ids.pop_back(); break;
+        case 1: ids.push_back(int32_t(random() % 60) + 1); break;
+        case 2: ids.push_back(ids.front()); break;
+        case 3: ids.back() = int32_t(random() % 60) + 1; break;
+        default: break;
+        }
+        if (random() % 2)
+            std::shuffle(ids.begin(), ids.end(), random);
+        std::shuffle(slots.begin(), slots.end(), random);
+        for (size_t i = 0; i < ids.size(); ++i)
+            b[slots[i]] = ids[i];
+        const bool expected = plain(a, b);
+        same += expected;
+        ASSERT_EQ(same_listed_ids(a, b), expected) << "round " << round;
+    }
+    EXPECT_GT(same, 100);
+    EXPECT_LT(same, 380);
 }
 
 TEST_F(TeamRosterLists, PositionCountsUseThePitchersRole)

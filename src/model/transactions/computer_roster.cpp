@@ -17,23 +17,6 @@
 
 namespace {
 
-// The two lists hold the same ids, in any order.
-bool same_ids(const int32_t* a, const int32_t* b)
-{
-    // Most days nothing moved at all.
-    if (std::equal(a, a + TEAM_ROSTER_SLOTS, b))
-        return true;
-    int32_t left[TEAM_ROSTER_SLOTS];
-    int32_t right[TEAM_ROSTER_SLOTS];
-    int32_t* left_end = std::copy_if(a, a + TEAM_ROSTER_SLOTS, left, [](int32_t id) { return id != 0; });
-    int32_t* right_end = std::copy_if(b, b + TEAM_ROSTER_SLOTS, right, [](int32_t id) { return id != 0; });
-    std::sort(left, left_end);
-    std::sort(right, right_end);
-    left_end = std::unique(left, left_end);
-    right_end = std::unique(right, right_end);
-    return std::equal(left, left_end, right, right_end);
-}
-
 // A level the rating leaves as it was.
 constexpr int32_t KEEP_LEVEL = INT32_MIN;
 
@@ -198,7 +181,7 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
                             league->league_state != LEAGUE_STATE_OFFSEASON;
         bool anew = (parent_team_id == 0 && !only_when_needed) || monday || league->use_historical_transactions;
         if (!anew)
-            anew = !same_ids(rosters[ROSTER_ACTIVE], active_roster_snapshot);
+            anew = !same_listed_ids(rosters[ROSTER_ACTIVE], active_roster_snapshot);
         if (!anew) {
             const TEAM* parent = parent_team_id != 0 ? database->get_team(parent_team_id) : nullptr;
             if (human_team && (ai_may_manage(AI_KIND_LINEUPS) || !restricted))
