@@ -546,7 +546,7 @@ struct ROSTER_MARKET {
 
     // One the near-top pool left out who stands above a cut of the orders
     // that hold him, or would join it whatever his place.
-    bool above_a_cut(PLAYER& p, uint32_t day) const
+    [[gnu::always_inline]] bool above_a_cut(PLAYER& p, uint32_t day) const
     {
         if (p.injury_is_injured || p.position == 0)
             return true;
