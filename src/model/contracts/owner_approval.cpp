@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+#include "model/contracts/owner_approval.h"
+
+#include <optional>
+
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/player_contract.h"
 #include "model/database/database.h"
@@ -69,8 +73,13 @@ private:
 // season and the next. With a worth still to be asked (asked after the
 // money), it is asked before the one step that may walk the organisation
 // afresh, next season's committed salaries, and a refusal for the worth
-// ends the test there: nothing before that step walks or draws.
-bool money_allows(const TEAM& team, const CONTRACT_OFFER* offer, WORTH_ANSWER* worth)
+// ends the test there: nothing before that step walks or draws. A keep
+// (given only while the club's sums are held, for an offer that is no
+// extension) serves the fixed costs, the payroll and the free budget it
+// holds and keeps those this test works out: the moment is taken only for
+// a sum it lacks, and with the sums held it reads the same sums whenever
+// it is taken.
+bool money_allows(const TEAM& team, const CONTRACT_OFFER* offer, WORTH_ANSWER* worth, OWNER_MONEY_KEEP* keep)
 {
     const LEAGUE* league = payroll_league(team);
     if (!has_terms(*offer) || !league || !league->rules_financials)
@@ -85,7 +94,11 @@ bool money_allows(const TEAM& team, const CONTRACT_OFFER* offer, WORTH_ANSWER* w
     const int64_t cap = league->rules_salary_cap;
     if (cap > 0 && !team.human_team && double(f) / double(cap) > CAP_SHARE_LIMIT)
         return false;
-    const int64_t misc = team.compute_misc_expenses();
+    OWNER_MONEY_KEEP fresh;
+    OWNER_MONEY_KEEP& sums = keep ? *keep : fresh;
+    if (!sums.fixed_costs)
+        sums.fixed_costs = team.compute_misc_expenses();
+    const int64_t misc = *sums.fixed_costs;
     const int64_t cash = team.finances.cash;
 
     if (offer->offer_kind == OFFER_KIND_EXTENSION) {
@@ -111,8 +124,12 @@ bool money_allows(const TEAM& team, const CONTRACT_OFFER* offer, WORTH_ANSWER* w
 
     // Nothing moves while the owner weighs the offer: the payroll and the
     // free budget below are the sums of one moment.
-    PAYROLL_MOMENT moment(team);
-    const int64_t payroll = moment.player_payroll();
+    std::optional<PAYROLL_MOMENT> moment;
+    if (!sums.payroll) {
+        moment.emplace(team);
+        sums.payroll = moment->player_payroll();
+    }
+    const int64_t payroll = *sums.payroll;
     if (cap > 0 && f + payroll > cap)
         return false;
     if (misc - cash + payroll + f > team.finances.budget)
@@ -128,7 +145,12 @@ bool money_allows(const TEAM& team, const CONTRACT_OFFER* offer, WORTH_ANSWER* w
         if (misc + y + s > team.project_next_budget())
             return false;
     }
-    const int64_t room = int64_t(moment.free_budget()) + cash;
+    if (!sums.free_budget) {
+        if (!moment)
+            moment.emplace(team);
+        sums.free_budget = moment->free_budget();
+    }
+    const int64_t room = *sums.free_budget + cash;
     const int64_t games = league->rules_schedule_games_per_team;
     const int64_t played = league->league_state == LEAGUE_STATE_OFFSEASON ? 0 : team.standing.g;
     // Without a schedule the whole first-year money counts.
@@ -159,7 +181,7 @@ bool TEAM::owner_approves_offer(const CONTRACT_OFFER* offer) const
     if (!offer || !current_database)
         return false;
     if (human_team)
-        return money_allows(*this, offer, nullptr);
+        return money_allows(*this, offer, nullptr, nullptr);
     // The player's worth is a demand worked out in full, while the money
     // refuses nearly every offer a computer club makes from sums its payroll
     // hold keeps. When the money's first steps walk nothing (the sums are
@@ -167,9 +189,18 @@ bool TEAM::owner_approves_offer(const CONTRACT_OFFER* offer) const
     // the worth only of an offer it allows: the same answer, the same draws.
     if (offer->offer_kind != OFFER_KIND_EXTENSION && payroll_sums_held(*this, false) && !world_demands_may_draw()) {
         WORTH_ANSWER worth(*this, offer);
-        return money_allows(*this, offer, &worth) && worth.within();
+        return money_allows(*this, offer, &worth, nullptr) && worth.within();
     }
-    return offer_within_player_worth(offer) && money_allows(*this, offer, nullptr);
+    return offer_within_player_worth(offer) && money_allows(*this, offer, nullptr, nullptr);
+}
+
+bool owner_approves_offer_kept(const TEAM& team, const CONTRACT_OFFER* offer, OWNER_MONEY_KEEP* keep)
+{
+    if (!keep || !offer || !current_database || team.human_team || offer->offer_kind == OFFER_KIND_EXTENSION ||
+        !payroll_sums_held(team, false) || world_demands_may_draw())
+        return team.owner_approves_offer(offer);
+    WORTH_ANSWER worth(team, offer);
+    return money_allows(team, offer, &worth, keep) && worth.within();
 }
 
 bool TEAM::owner_approves_contract(const PLAYER_CONTRACT* contract) const

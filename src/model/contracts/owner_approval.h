@@ -16,3 +16,34 @@ constexpr const char* OWNER_CAP_TEXT =
 constexpr const char* INTERNATIONAL_BONUS_REFUSED_TEXT =
     "You may not offer such a high signing bonus because your spending on international FA last year exceeded the "
     "limit!";
+
+#include <cstdint>
+#include <optional>
+
+class CONTRACT_OFFER;
+class TEAM;
+
+// What the owner's money test reads of a computer club besides the offer:
+// its fixed costs, its payroll with the open offers and its free budget.
+// A club that makes one offer after another while its payroll hold keeps
+// its sums (no walk, no draw) reads the same sums for every offer until
+// one is put before a player: an offer its owner turns down stays a draft,
+// which binds no money. The club forgets them whenever an offer may have
+// been submitted.
+struct OWNER_MONEY_KEEP {
+    std::optional<int64_t> fixed_costs;
+    std::optional<int64_t> payroll;
+    std::optional<int64_t> free_budget;
+
+    void forget()
+    {
+        fixed_costs.reset();
+        payroll.reset();
+        free_budget.reset();
+    }
+};
+
+// TEAM::owner_approves_offer, the sums of the keep serving where the
+// question's own would be the same: while the club's sums are held and the
+// offer is no extension. Each sum worked out is kept.
+bool owner_approves_offer_kept(const TEAM& team, const CONTRACT_OFFER* offer, OWNER_MONEY_KEEP* keep);

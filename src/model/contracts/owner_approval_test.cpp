@@ -2,6 +2,7 @@
 
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/extension_offers.h"
+#include "model/contracts/owner_approval.h"
 #include "model/contracts/player_contract.h"
 #include "model/team/team_money.h"
 #include "model/team/team_test_world.h"
@@ -245,6 +246,75 @@ TEST_F(OwnerApproval, TheMoneyAskedFirstAnswersAndDrawsAsTheWorthFirst)
         EXPECT_EQ(team->owner_approves_offer(&offer), plain);
         EXPECT_EQ(duva_draw_count() - held_start, plain_draws);
     }
+}
+
+// A club making offer after offer under its hold reads its money sums once:
+// each answer and each draw is the one of the question asked afresh, and
+// once an offer of the club is put before a player a forgotten keep reads
+// the payroll that offer adds, where the sums kept before it approve.
+TEST_F(OwnerApproval, KeptSumsAnswerAsTheQuestionAskedAfresh)
+{
+    PLAYER* player = add_free_agent(7);
+    PLAYER* other = add_free_agent(5);
+    team->human_team = 0;
+    team->finances.budget = 1'000'000;
+    team->finances.cash = 0;
+    league->guaranteed_contracts = 2;
+    league->multi_year_contracts = 2;
+    struct Case {
+        const char* name;
+        int32_t salary;
+        int32_t years;
+        int32_t bonus;
+        bool approved;
+    };
+    const Case cases[] = {
+        {"within the room", 600'000, 1, 0, true},
+        {"the whole room", 1'000'000, 1, 0, true},
+        {"above the room", 1'000'001, 1, 0, false},
+        {"two years within it", 600'000, 2, 0, true},
+        {"two years above it", 1'200'000, 2, 0, false},
+        {"a bonus above the salary", 500'000, 1, 2'000'000, false},
+    };
+    const auto offer_of = [&](const Case& c) {
+        CONTRACT_OFFER offer = major_offer(player, c.salary, OFFER_KIND_FREE_AGENT);
+        offer.years = uint8_t(c.years);
+        offer.salary[1] = c.years > 1 ? c.salary : 0;
+        offer.signing_bonus = c.bonus;
+        return offer;
+    };
+
+    PAYROLL_HOLD hold(*team);
+    team->compute_free_budget(nullptr, true);
+    ASSERT_TRUE(payroll_sums_held(*team, false));
+    OWNER_MONEY_KEEP keep;
+    // The second round finds every sum kept.
+    for (int32_t round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const CONTRACT_OFFER offer = offer_of(c);
+            const uint64_t start = duva_draw_count();
+            const bool plain = team->owner_approves_offer(&offer);
+            const uint64_t plain_draws = duva_draw_count() - start;
+            EXPECT_EQ(plain, c.approved);
+            const uint64_t kept_start = duva_draw_count();
+            EXPECT_EQ(owner_approves_offer_kept(*team, &offer, &keep), plain);
+            EXPECT_EQ(duva_draw_count() - kept_start, plain_draws);
+        }
+        EXPECT_TRUE(keep.fixed_costs && keep.payroll && keep.free_budget);
+    }
+
+    CONTRACT_OFFER* open = other->find_or_create_offer(OFFER_KIND_FREE_AGENT, team->team_id, nullptr);
+    hold.offer_added();
+    open->is_major = 1;
+    open->years = 1;
+    open->salary[0] = 500'000;
+    other->submit_offer(open);
+    const CONTRACT_OFFER within = offer_of(cases[0]);
+    EXPECT_FALSE(team->owner_approves_offer(&within));
+    EXPECT_TRUE(owner_approves_offer_kept(*team, &within, &keep));
+    keep.forget();
+    EXPECT_FALSE(owner_approves_offer_kept(*team, &within, &keep));
 }
 
 }  // namespace

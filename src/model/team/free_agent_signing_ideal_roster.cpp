@@ -9,6 +9,7 @@
 
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/ideal_roster.h"
+#include "model/contracts/owner_approval.h"
 #include "model/contracts/scouted_working_values.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -380,6 +381,9 @@ struct ROSTER_MARKET {
     // state) and drops it, as does a working out that drew a random value
     // (each would draw again).
     std::optional<int64_t> money_kept = std::nullopt;
+    // The sums the owner's money test reads, kept over the same span as the
+    // money: dropped wherever an offer may be submitted.
+    OWNER_MONEY_KEEP owner_sums{};
 
     static int32_t judged(const PLAYER* p)
     {
@@ -542,7 +546,7 @@ struct ROSTER_MARKET {
 
     // One the near-top pool left out who stands above a cut of the orders
     // that hold him, or would join it whatever his place.
-    bool above_a_cut(PLAYER& p, uint32_t day) const
+    [[gnu::always_inline]] bool above_a_cut(PLAYER& p, uint32_t day) const
     {
         if (p.injury_is_injured || p.position == 0)
             return true;
@@ -890,9 +894,10 @@ struct ROSTER_MARKET {
     // than a comparable star.
     void submit_if_approved(PLAYER* p, CONTRACT_OFFER* offer)
     {
-        if (!team.owner_approves_offer(offer))
+        if (!owner_approves_offer_kept(team, offer, &owner_sums))
             return;
         money_kept.reset();
+        owner_sums.forget();
         if (team.signing_improves_lineup(p, average_salary(*offer)))
             p->submit_offer(offer);
     }
@@ -971,6 +976,7 @@ struct ROSTER_MARKET {
             model = p->find_answered_offer(OFFER_KIND_FREE_AGENT, team.team_id);
         if (model) {
             money_kept.reset();
+            owner_sums.forget();
             offer_from_template(p, model, money);
         } else {
             offer_demand(p, money);
@@ -987,6 +993,7 @@ struct ROSTER_MARKET {
             money_hold = &*hold;
         }
         money_kept.reset();
+        owner_sums.forget();
         bool signed_any = false;
         for (PLAYER* p : selection) {
             if (!p->free_agent || best_offer_is_teams_binding_offer(*p, team.team_id))
