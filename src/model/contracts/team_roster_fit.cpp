@@ -46,6 +46,26 @@ uint32_t fit_serial = 0;
 // build marks them (0: none since a build marked them otherwise).
 uint32_t bare_marks_test = 0;
 
+// The players of a kept organisation side's list, keyed on that side and
+// its serial as the bare roster is: its list is written only when it is
+// worked out afresh. Filled for the second candidate of a run, as the first
+// works the side out.
+LISTED_PLAYERS roster_members;
+const ORGANIZATION_FIT* members_fit = nullptr;
+uint32_t members_serial = 0;
+bool members_filled = false;
+
+// True when roster_members holds the kept side's list.
+bool kept_side_lists(const ORGANIZATION_FIT& fit)
+{
+    if (members_fit != &fit || members_serial != fit_serial) {
+        members_fit = &fit;
+        members_serial = fit_serial;
+        members_filled = roster_members.fill(fit.players.data(), fit.players.size());
+    }
+    return members_filled;
+}
+
 // Counts the roster tests (either kind), each of which may value the
 // organisation its own way: a kept side whose players were left holding its
 // values by the last test need not put them back.
@@ -176,35 +196,6 @@ double forty_man_factor(const PLAYER& p, bool is_candidate)
     return f;
 }
 
-// No player is twice in the list (he would be scaled twice): the pointers
-// go into a reused open table, a hash apiece, instead of a sort of the list.
-bool all_distinct(const PTRARRAY& list)
-{
-    static std::vector<const void*> table;
-    const auto n = size_t(list.count);
-    size_t size = 64;
-    int32_t bits = 6;
-    while (size < 2 * n) {
-        size <<= 1;
-        ++bits;
-    }
-    table.assign(size, nullptr);
-    const size_t mask = size - 1;
-    for (size_t i = 0; i < n; ++i) {
-        const void* p = list.data[i];
-        if (!p)
-            return false;
-        size_t at = size_t((uint64_t(reinterpret_cast<uintptr_t>(p)) * 0x9E37'79B9'7F4A'7C15ull) >> (64 - bits));
-        while (table[at]) {
-            if (table[at] == p)
-                return false;
-            at = (at + 1) & mask;
-        }
-        table[at] = p;
-    }
-    return true;
-}
-
 // The 40-man ranking, best first, as sort_by_scouted orders it by talent:
 // the same keys and comparison give the same order, and each player's place
 // in the organisation list (-1: not in it) goes along with him.
@@ -230,15 +221,23 @@ void rank_by_talent(std::vector<PLAYER*>* players, std::vector<int32_t>* places)
 
 // Keeps the organisation's side of a 40-man test worked out in full: called
 // after the prospect pass, with the ranking (the candidate among it) in
-// order and each ranked player's place in the list. A list holding a player
-// twice is not kept.
+// order and each ranked player's place in the list, and the team's 40-man
+// slots. A list holding a player twice is not kept (he would be scaled
+// twice).
 void keep_forty_man_fit(FORTY_MAN_FIT* fit, const PTRARRAY& list, const std::vector<PLAYER*>& ranking,
-                        const std::vector<int32_t>& places, const PLAYER* candidate)
+                        const std::vector<int32_t>& places, const PLAYER* candidate,
+                        const int32_t (&forty_man_slots)[TEAM_ROSTER_SLOTS])
 {
     fit->known = false;
-    if (!all_distinct(list))
+    const auto n = size_t(std::max<int32_t>(list.count, 0));
+    if (!fit->members.fill(list.data, n))
         return;
-    const auto n = size_t(list.count);
+    fit->forty_man_slots.assign(std::begin(forty_man_slots), std::end(forty_man_slots));
+    fit->forty_man_ids.clear();
+    for (const int32_t id : forty_man_slots)
+        if (id != 0)
+            fit->forty_man_ids.push_back(id);
+    std::sort(fit->forty_man_ids.begin(), fit->forty_man_ids.end());
     fit->players.resize(n);
     for (size_t i = 0; i < n; ++i)
         fit->players[i] = static_cast<PLAYER*>(list.data[i]);
@@ -347,6 +346,61 @@ bool forty_man_fit_answer(FORTY_MAN_FIT& fit, PLAYER* candidate, const ORGANIZAT
 }
 
 }  // namespace
+
+// The pointers go in by a multiplicative hash of their bits, in a table at
+// least twice the list's size, so a search seldom goes past its first slot.
+bool LISTED_PLAYERS::fill(void* const* players, size_t count)
+{
+    return fill_from(players, count);
+}
+
+bool LISTED_PLAYERS::fill(PLAYER* const* players, size_t count)
+{
+    return fill_from(players, count);
+}
+
+template <typename ENTRY>
+bool LISTED_PLAYERS::fill_from(ENTRY* const* players, size_t count)
+{
+    filled_ = false;
+    size_t size = 64;
+    int32_t bits = 6;
+    while (size < 2 * count) {
+        size <<= 1;
+        ++bits;
+    }
+    table_.assign(size, nullptr);
+    mask_ = size - 1;
+    bits_ = bits;
+    for (size_t i = 0; i < count; ++i) {
+        const void* p = players[i];
+        if (!p)
+            return false;
+        size_t at = size_t((uint64_t(reinterpret_cast<uintptr_t>(p)) * 0x9E37'79B9'7F4A'7C15ull) >> (64 - bits_));
+        while (table_[at]) {
+            if (table_[at] == p)
+                return false;
+            at = (at + 1) & mask_;
+        }
+        table_[at] = p;
+    }
+    filled_ = true;
+    return true;
+}
+
+bool LISTED_PLAYERS::holds(const PLAYER* player) const
+{
+    if (!filled_ || !player)
+        return false;
+    const void* p = player;
+    size_t at = size_t((uint64_t(reinterpret_cast<uintptr_t>(p)) * 0x9E37'79B9'7F4A'7C15ull) >> (64 - bits_));
+    while (table_[at]) {
+        if (table_[at] == p)
+            return true;
+        at = (at + 1) & mask_;
+    }
+    return false;
+}
 
 void settle_forty_man_values(FORTY_MAN_FIT* fit)
 {
@@ -598,7 +652,9 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
     void* const* listed_players = player_list.data;
     void* const* listed_end = listed_players + player_list.count;
     // The organisation's side can be kept only for a candidate from outside it.
-    const bool outsider = std::find(listed_players, listed_end, candidate) == listed_end;
+    const bool outsider = !(same_list && kept_side_lists(*fit)
+                                ? roster_members.holds(candidate)
+                                : std::find(listed_players, listed_end, candidate) != listed_end);
     const bool reuse = fit && fit->known && outsider && fit->viewer == viewer && same_list;
     // Values a 40-man answer owes over this side are those it would put
     // back now; any other test settles them first.
@@ -825,12 +881,24 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
     // Only a candidate from outside the organisation and off its 40-man list
     // leaves the organisation's side as it is: the prospect pass never takes
     // him. One id is looked for in the list's slots; the whole list is
-    // gathered only for the full test.
+    // gathered only for the full test. A kept side answers both from its
+    // table and its ordered ids while the list and the slots are still the
+    // ones it was worked out with.
     const auto& forty_man_slots = rosters[ROSTER_40_MAN];
-    const bool keepable =
-        fit && std::find(listed_players, listed_end, candidate) == listed_end &&
-        !(candidate->id != 0 &&
-          std::find(std::begin(forty_man_slots), std::end(forty_man_slots), candidate->id) != std::end(forty_man_slots));
+    const auto listed = [&] {
+        return same_list ? fit->members.holds(candidate)
+                         : std::find(listed_players, listed_end, candidate) != listed_end;
+    };
+    const auto on_forty_man = [&] {
+        if (candidate->id == 0)
+            return false;
+        if (fit->known && fit->forty_man_slots.size() == std::size(forty_man_slots) &&
+            std::memcmp(fit->forty_man_slots.data(), forty_man_slots, sizeof forty_man_slots) == 0)
+            return std::binary_search(fit->forty_man_ids.begin(), fit->forty_man_ids.end(), candidate->id);
+        return std::find(std::begin(forty_man_slots), std::end(forty_man_slots), candidate->id) !=
+               std::end(forty_man_slots);
+    };
+    const bool keepable = fit && !listed() && !on_forty_man();
     if (keepable && same_list && fit->viewer == viewer && fit->limit == limit && fit->ranked_prospects == ranked &&
         fit->rule_5_today == rule_5_today)
         return forty_man_fit_answer(*fit, candidate,
@@ -908,7 +976,7 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
         }
     const int32_t after_prospects = int32_t(selection.size());
     if (keepable)
-        keep_forty_man_fit(fit, player_list, candidates, places, candidate);
+        keep_forty_man_fit(fit, player_list, candidates, places, candidate, forty_man_slots);
     for (PLAYER* p : candidates)
         if (int32_t(selection.size()) < limit && !p->ideal_roster_mark) {
             p->ideal_roster_mark = 1;

@@ -2,6 +2,7 @@
 // What the general managers' roster-fit tests keep between the candidates of
 // one run.
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -11,6 +12,27 @@
 class LEAGUE;
 class TEAM;
 struct ORGANIZATION_FIT;
+
+// The players of an organisation list in an open table, a hash apiece: every
+// candidate of a run is looked for among them, and the list stands for the
+// run, so the table is filled once instead of the list being walked for
+// each. Its room is kept from fill to fill.
+class LISTED_PLAYERS {
+public:
+    // False, with nothing held, when an entry is null or a player is listed
+    // twice.
+    bool fill(void* const* players, size_t count);
+    bool fill(PLAYER* const* players, size_t count);
+    bool holds(const PLAYER* player) const;
+
+private:
+    template <typename ENTRY>
+    bool fill_from(ENTRY* const* players, size_t count);
+    std::vector<const void*> table_;
+    size_t mask_ = 0;
+    int32_t bits_ = 0;
+    bool filled_ = false;
+};
 
 // The organisation's own side of TEAM::would_make_40_man_roster, kept for a
 // run of candidates from outside the organisation: its locked players, the
@@ -29,6 +51,12 @@ struct FORTY_MAN_FIT {
     int32_t ranked_prospects = 0;
     bool rule_5_today = false;
     std::vector<PLAYER*> players;          // the organisation list it was worked out for
+    LISTED_PLAYERS members;                // the same players, to look a candidate up
+    // The team's 40-man slots it was worked out with and the ids they hold,
+    // in order: while the slots are these, a candidate's id is searched for
+    // among the ids instead of in every slot.
+    std::vector<int32_t> forty_man_slots;
+    std::vector<int32_t> forty_man_ids;
     // The organisation list as a roster test of the same run drew it (none:
     // not drawn): a working list holding it need not be drawn again.
     const std::vector<PLAYER*>* drawn = nullptr;
