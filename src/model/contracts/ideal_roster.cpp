@@ -1544,6 +1544,7 @@ struct IDEAL_ROSTER_SHEET_MARKET::WORK {
     size_t next[ORDER_COUNT] = {};  // the next of the sheet's entries each order reads
     size_t valued_end[ORDER_COUNT] = {};  // where an order by value reaches its keys below 0
     bool done[ORDER_COUNT] = {};
+    size_t unvalued = 0;  // how many answered JOINS_UNVALUED
 };
 
 IDEAL_ROSTER_SHEET_MARKET::IDEAL_ROSTER_SHEET_MARKET(const IDEAL_ROSTER_SHEET& sheet)
@@ -1555,6 +1556,7 @@ IDEAL_ROSTER_SHEET_MARKET::IDEAL_ROSTER_SHEET_MARKET(const IDEAL_ROSTER_SHEET& s
     work.joined.clear();
     // The builder reads the joined through one pointer for the whole build.
     work.joined.reserve(n);
+    work.unvalued = 0;
     for (int o = 0; o < ORDER_COUNT; ++o) {
         work.given[o].clear();
         work.next[o] = 0;
@@ -1590,6 +1592,7 @@ IDEAL_ROSTER_SHEET_MARKET::ANSWER IDEAL_ROSTER_SHEET_MARKET::answer(uint32_t slo
         if (a != TURNED_AWAY) {
             work.joined_at[slot] = uint32_t(work.joined.size());
             work.joined.push_back(p);
+            work.unvalued += a == JOINS_UNVALUED;
         }
     }
     return a;
@@ -1628,6 +1631,7 @@ bool IDEAL_ROSTER_SHEET_MARKET::candidate(ORDER order, size_t k, uint64_t* key, 
                 if (a != TURNED_AWAY) {
                     joined_at[e.slot] = uint32_t(w.joined.size());
                     w.joined.push_back(p);
+                    w.unvalued += a == JOINS_UNVALUED;
                 }
             }
             if (a == JOINS || (a == JOINS_UNVALUED && !by_value)) {
@@ -1653,7 +1657,11 @@ void IDEAL_ROSTER_SHEET_MARKET::give_the_rest(ORDER order)
     const std::vector<IDEAL_ROSTER_KEYED>& sheet_order = sheet.orders[order];
     const bool by_value = order != PITCHERS_AGAINST_LEFT;
     const size_t from = given.size();
-    for (size_t c = 0; c < sheet_order.size(); ++c) {
+    // The entries before next are given or turned away but for the
+    // unvalued of an order by value: without any, the walk starts at next
+    // (the sheet's entries below 0, where it has any).
+    const size_t first = by_value && work.unvalued > 0 ? 0 : work.next[order];
+    for (size_t c = first; c < sheet_order.size(); ++c) {
         const IDEAL_ROSTER_KEYED& e = sheet_order[c];
         if (c < work.next[order] && (!by_value || work.answers[e.slot] != JOINS_UNVALUED))
             continue;  // given already, or turned away
