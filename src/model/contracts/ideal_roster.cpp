@@ -1598,9 +1598,8 @@ IDEAL_ROSTER_SHEET_MARKET::ANSWER IDEAL_ROSTER_SHEET_MARKET::answer(uint32_t slo
     return a;
 }
 
-// The walk keeps what it reads in locals: ask is out of sight of the
-// compiler, and nothing it does moves the sheet, the answers or the joined
-// places (sized once for the build).
+// Nothing ask does moves the sheet, the answers or the joined places
+// (sized once for the build), which the walk holds over it.
 bool IDEAL_ROSTER_SHEET_MARKET::candidate(ORDER order, size_t k, uint64_t* key, uint32_t* joined)
 {
     WORK& w = work;
@@ -1608,39 +1607,38 @@ bool IDEAL_ROSTER_SHEET_MARKET::candidate(ORDER order, size_t k, uint64_t* key, 
     if (given.size() <= k && !w.done[order]) {
         const bool by_value = order != PITCHERS_AGAINST_LEFT;
         const IDEAL_ROSTER_KEYED* const entries = sheet.orders[order].data();
-        PLAYER* const* const players = sheet.players.data();
-        const size_t end = w.valued_end[order];
+        const IDEAL_ROSTER_KEYED* const stop = entries + w.valued_end[order];
         uint8_t* const answers = w.answers.data();
-        uint32_t* const joined_at = w.joined_at.data();
-        size_t next = w.next[order];
         size_t wanted = k + 1 - given.size();
-        while (wanted > 0) {
-            if (next == end) {
-                w.next[order] = next;
+        // Most entries are turned away when asked: the walk holds few
+        // values over the club's questions, and reads the rest again only
+        // for one who joins.
+        const IDEAL_ROSTER_KEYED* e = entries + w.next[order];
+        for (; wanted > 0; ++e) {
+            if (e == stop) {
+                w.next[order] = size_t(e - entries);
                 give_the_rest(order);
                 break;
             }
-            const IDEAL_ROSTER_KEYED e = entries[next++];
-            auto a = ANSWER(answers[e.slot]);
+            auto a = ANSWER(answers[e->slot]);
             if (a == UNASKED) {
                 // Most of a walk's entries are asked here, the first time
                 // any order reaches them (as answer() does).
-                PLAYER* const p = players[e.slot];
-                a = ask(p);
-                answers[e.slot] = a;
-                if (a != TURNED_AWAY) {
-                    joined_at[e.slot] = uint32_t(w.joined.size());
-                    w.joined.push_back(p);
-                    w.unvalued += a == JOINS_UNVALUED;
-                }
+                a = ask(sheet.players[e->slot]);
+                answers[e->slot] = a;
+                if (a == TURNED_AWAY)
+                    continue;
+                w.joined_at[e->slot] = uint32_t(w.joined.size());
+                w.joined.push_back(sheet.players[e->slot]);
+                w.unvalued += a == JOINS_UNVALUED;
             }
             if (a == JOINS || (a == JOINS_UNVALUED && !by_value)) {
-                given.push_back({e.key, joined_at[e.slot]});
+                given.push_back({e->key, w.joined_at[e->slot]});
                 --wanted;
             }
         }
         if (!w.done[order])
-            w.next[order] = next;
+            w.next[order] = size_t(e - entries);
     }
     if (k >= given.size())
         return false;
