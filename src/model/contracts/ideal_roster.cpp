@@ -1544,6 +1544,7 @@ struct IDEAL_ROSTER_SHEET_MARKET::WORK {
     size_t next[ORDER_COUNT] = {};  // the next of the sheet's entries each order reads
     size_t valued_end[ORDER_COUNT] = {};  // where an order by value reaches its keys below 0
     bool done[ORDER_COUNT] = {};
+    size_t unvalued = 0;  // how many answered JOINS_UNVALUED
 };
 
 IDEAL_ROSTER_SHEET_MARKET::IDEAL_ROSTER_SHEET_MARKET(const IDEAL_ROSTER_SHEET& sheet)
@@ -1555,6 +1556,7 @@ IDEAL_ROSTER_SHEET_MARKET::IDEAL_ROSTER_SHEET_MARKET(const IDEAL_ROSTER_SHEET& s
     work.joined.clear();
     // The builder reads the joined through one pointer for the whole build.
     work.joined.reserve(n);
+    work.unvalued = 0;
     for (int o = 0; o < ORDER_COUNT; ++o) {
         work.given[o].clear();
         work.next[o] = 0;
@@ -1590,14 +1592,14 @@ IDEAL_ROSTER_SHEET_MARKET::ANSWER IDEAL_ROSTER_SHEET_MARKET::answer(uint32_t slo
         if (a != TURNED_AWAY) {
             work.joined_at[slot] = uint32_t(work.joined.size());
             work.joined.push_back(p);
+            work.unvalued += a == JOINS_UNVALUED;
         }
     }
     return a;
 }
 
-// The walk keeps what it reads in locals: ask is out of sight of the
-// compiler, and nothing it does moves the sheet, the answers or the joined
-// places (sized once for the build).
+// Nothing ask does moves the sheet, the answers or the joined places
+// (sized once for the build), which the walk holds over it.
 bool IDEAL_ROSTER_SHEET_MARKET::candidate(ORDER order, size_t k, uint64_t* key, uint32_t* joined)
 {
     WORK& w = work;
@@ -1605,38 +1607,38 @@ bool IDEAL_ROSTER_SHEET_MARKET::candidate(ORDER order, size_t k, uint64_t* key, 
     if (given.size() <= k && !w.done[order]) {
         const bool by_value = order != PITCHERS_AGAINST_LEFT;
         const IDEAL_ROSTER_KEYED* const entries = sheet.orders[order].data();
-        PLAYER* const* const players = sheet.players.data();
-        const size_t end = w.valued_end[order];
+        const IDEAL_ROSTER_KEYED* const stop = entries + w.valued_end[order];
         uint8_t* const answers = w.answers.data();
-        uint32_t* const joined_at = w.joined_at.data();
-        size_t next = w.next[order];
         size_t wanted = k + 1 - given.size();
-        while (wanted > 0) {
-            if (next == end) {
-                w.next[order] = next;
+        // Most entries are turned away when asked: the walk holds few
+        // values over the club's questions, and reads the rest again only
+        // for one who joins.
+        const IDEAL_ROSTER_KEYED* e = entries + w.next[order];
+        for (; wanted > 0; ++e) {
+            if (e == stop) {
+                w.next[order] = size_t(e - entries);
                 give_the_rest(order);
                 break;
             }
-            const IDEAL_ROSTER_KEYED e = entries[next++];
-            auto a = ANSWER(answers[e.slot]);
+            auto a = ANSWER(answers[e->slot]);
             if (a == UNASKED) {
                 // Most of a walk's entries are asked here, the first time
                 // any order reaches them (as answer() does).
-                PLAYER* const p = players[e.slot];
-                a = ask(p);
-                answers[e.slot] = a;
-                if (a != TURNED_AWAY) {
-                    joined_at[e.slot] = uint32_t(w.joined.size());
-                    w.joined.push_back(p);
-                }
+                a = ask(sheet.players[e->slot]);
+                answers[e->slot] = a;
+                if (a == TURNED_AWAY)
+                    continue;
+                w.joined_at[e->slot] = uint32_t(w.joined.size());
+                w.joined.push_back(sheet.players[e->slot]);
+                w.unvalued += a == JOINS_UNVALUED;
             }
             if (a == JOINS || (a == JOINS_UNVALUED && !by_value)) {
-                given.push_back({e.key, joined_at[e.slot]});
+                given.push_back({e->key, w.joined_at[e->slot]});
                 --wanted;
             }
         }
         if (!w.done[order])
-            w.next[order] = next;
+            w.next[order] = size_t(e - entries);
     }
     if (k >= given.size())
         return false;
@@ -1653,7 +1655,11 @@ void IDEAL_ROSTER_SHEET_MARKET::give_the_rest(ORDER order)
     const std::vector<IDEAL_ROSTER_KEYED>& sheet_order = sheet.orders[order];
     const bool by_value = order != PITCHERS_AGAINST_LEFT;
     const size_t from = given.size();
-    for (size_t c = 0; c < sheet_order.size(); ++c) {
+    // The entries before next are given or turned away but for the
+    // unvalued of an order by value: without any, the walk starts at next
+    // (the sheet's entries below 0, where it has any).
+    const size_t first = by_value && work.unvalued > 0 ? 0 : work.next[order];
+    for (size_t c = first; c < sheet_order.size(); ++c) {
         const IDEAL_ROSTER_KEYED& e = sheet_order[c];
         if (c < work.next[order] && (!by_value || work.answers[e.slot] != JOINS_UNVALUED))
             continue;  // given already, or turned away

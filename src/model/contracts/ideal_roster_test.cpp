@@ -564,6 +564,7 @@ TEST_F(IdealRoster, AStreamedMarketSelectsAsThePlainBuildWithEveryoneWhoJoins)
         {"an affiliate under its talent bar", 30, 40, 0, false, true},
         {"a short club", 4, 0, 0, true, false},
         {"a short affiliate, values below 0", 3, 30, 20, false, true},
+        {"a short club, values below 0 and none unvalued", 3, 0, 30, false, false},
         {"nobody of its own", 0, 10, 10, true, false},
     };
     const POOL_SHAPE shapes[] = {
