@@ -198,7 +198,13 @@ public:
             has_side = side != nullptr;
             if (side)
                 answers_side = *side;
+            // No answer is kept: the whole list is walked.
+            split = false;
+            refusals_moved = false;
+            refusal_count = 0;
         }
+        if (refusals_moved)
+            sort_out_refusals();
     }
     // How far ahead a walk asks for a candidate's lines: the list holds the
     // last candidate that many times more, so the walk asks without a test
@@ -207,6 +213,31 @@ public:
     std::vector<PLAYER*> candidates;  // none null; count of them, then the padding
     size_t count = 0;
     std::vector<KEPT_DEPTH_ANSWER> answers;  // by place in candidates
+    // The places whose kept answer is a refusal, and the other candidates
+    // with their places, each in the market's order, as the answers stood
+    // when last sorted out: the places ended by count (the walk's end mark),
+    // each list padded as far as a walk reads ahead. Most of those who pass
+    // the plain tests refuse every club of the side all day: a walk asks
+    // first whether each refusal still stands, which reads him no more than
+    // the plain tests, and walks only the others and those whose refusal
+    // fell. Sorted out only for a day without the same free agent at two
+    // places (no walk of one place then changes what another's answer
+    // reads) and with refusals enough to pay for the sorting (one place in
+    // SPLIT_SHARE or more: a day of few refusals is walked whole).
+    static constexpr size_t SPLIT_SHARE = 8;
+    void refusal_moved(bool refused_now)
+    {
+        refusals_moved = true;
+        refusal_count = refused_now ? refusal_count + 1 : refusal_count - 1;
+    }
+    std::vector<uint32_t> refused, other_places;
+    std::vector<PLAYER*> others;
+    size_t other_count = 0;
+    bool split = false;
+    // Set when an answer came to be a refusal or stopped being one, which
+    // the count of the refusals kept follows.
+    bool refusals_moved = false;
+    size_t refusal_count = 0;
 
 private:
     bool lays_out(const PTRARRAY& market, uint32_t day) const
@@ -233,6 +264,64 @@ private:
             candidates.insert(candidates.end(), AHEAD, candidates.back());
         answers.assign(count, KEPT_DEPTH_ANSWER{});
         has_side = false;
+        split = false;
+        refusals_moved = false;
+        refusal_count = 0;
+        once_each_known = false;
+    }
+
+    // Whether no id stands at two places of the candidates (two records of
+    // one id count as one free agent twice): each id is stamped with the
+    // lay-out's serial as it is met.
+    bool ids_once_each()
+    {
+        if (++stamp == 0) {
+            std::fill(stamp_by_id.begin(), stamp_by_id.end(), 0u);
+            stamp = 1;
+        }
+        for (size_t i = 0; i < count; ++i) {
+            const int32_t id = candidates[i]->id;
+            if (id <= 0)
+                return false;
+            if (size_t(id) >= stamp_by_id.size())
+                stamp_by_id.resize(size_t(id) + 1, 0u);
+            if (stamp_by_id[size_t(id)] == stamp)
+                return false;
+            stamp_by_id[size_t(id)] = stamp;
+        }
+        return true;
+    }
+
+    void sort_out_refusals()
+    {
+        refusals_moved = false;
+        split = false;
+        if (count == 0 || refusal_count * SPLIT_SHARE < count)
+            return;
+        if (!once_each_known) {
+            once_each_known = true;
+            once_each = ids_once_each();
+        }
+        if (!once_each)
+            return;
+        refused.clear();
+        other_places.clear();
+        others.clear();
+        for (size_t i = 0; i < count; ++i) {
+            if (answers[i].known && !answers[i].takes) {
+                refused.push_back(uint32_t(i));
+            } else {
+                other_places.push_back(uint32_t(i));
+                others.push_back(candidates[i]);
+            }
+        }
+        split = !refused.empty();
+        other_count = others.size();
+        // The end mark, then as many more as the walk reads ahead: the
+        // place of the candidates' padding.
+        refused.insert(refused.end(), AHEAD + 1, uint32_t(count));
+        other_places.insert(other_places.end(), AHEAD + 1, uint32_t(count));
+        others.insert(others.end(), AHEAD, candidates[count]);
     }
 
     uint32_t laid_out_day = 0;
@@ -240,6 +329,10 @@ private:
     std::vector<void*> entries;
     bool has_side = false;
     DEPTH_DEAL_SIDE answers_side;
+    bool once_each_known = false;  // once_each asked of the list laid out
+    bool once_each = false;        // no free agent at two places of the day's list
+    uint32_t stamp = 0;
+    std::vector<uint32_t> stamp_by_id;
 };
 
 // What the organisation's depth walk knows of the club for the whole
@@ -258,6 +351,9 @@ struct DEPTH_WALK {
     // While answers are kept: the open day and the side's league.
     uint32_t day = 0;
     int32_t league_id = 0;
+    // Told when a kept answer came to be a refusal or stopped being one
+    // (none: nobody sorts them out).
+    DAY_DEPTH_MARKET* refusals_of = nullptr;
 };
 
 // Whether he would take the club's minor-league deal, asked of him.
@@ -300,6 +396,7 @@ bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWE
         return kept.takes;
     const KEPT_DEPTH_ANSWER before = KEPT_DEPTH_ANSWER::of(*p, walk.day, walk.league_id);
     const bool takes = asks_minor_league_deal(walk, p);
+    const bool refused_before = kept.known && !kept.takes;
     // Kept only when asking read him as he stands now.
     kept.known = false;
     if (before.fits(*p, walk.day, walk.league_id) && p->best_contract_offer_id <= 0) {
@@ -307,6 +404,9 @@ bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWE
         kept.known = true;
         kept.takes = takes;
     }
+    const bool refused_now = kept.known && !kept.takes;
+    if (walk.refusals_of && refused_before != refused_now)
+        walk.refusals_of->refusal_moved(refused_now);
     return takes;
 }
 
@@ -324,16 +424,42 @@ bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWE
     walk.pool.push_back(p);
 }
 
+// One place of the day's list as the walk asks it: the plain tests, the
+// foreigner check, a kept refusal, and then the club's own questions.
+// BY_EXISTENCE: the foreigner check asks of each only whether he exists,
+// as decided once for the walk.
+// kept_at gives his kept answer, asked only of those who pass.
+template <bool BY_EXISTENCE, typename KEPT_AT>
+[[gnu::always_inline]] inline void visit(const DEPTH_WALK& walk, const int16_t* bar_by_code, PLAYER* p,
+                                         KEPT_AT kept_at)
+{
+    if (!passes_plain_tests(bar_by_code, *p)) [[likely]]
+        return;
+    if (!(BY_EXISTENCE ? walk.foreigner_rules.exists(p->id) : walk.foreigner_rules.allows(p->id, true, false)))
+        return;
+    // Most of those left ask a major-league deal, as kept for them.
+    KEPT_DEPTH_ANSWER& kept = kept_at();
+    if (kept.known && !kept.takes && kept_answer_stands(walk, p, kept))
+        return;
+    consider(walk, p, kept);
+}
+
+// The lines of a candidate's record the plain tests read: his talent's
+// first, then his membership's for the few who pass it (the records lie on
+// whole lines in their arena).
+[[gnu::always_inline]] inline void prefetch_plain_reads(const PLAYER* p)
+{
+    const char* record = reinterpret_cast<const char*>(p);
+    prefetch_record_lines<PLAIN_TALENT_BEGIN, PLAIN_TALENT_END>(record);
+    prefetch_record_lines<PLAIN_PERSON_BEGIN, PLAIN_PERSON_END>(record);
+}
+
 // The walk over the day's young and fit free agents, in the market's
 // order. A loop of plain reads of its own: every club walks the market
-// every day. BY_EXISTENCE: the foreigner check asks of each only whether he
-// exists, as decided once for the walk. The plain tests read the line of
-// his talent first; the lines of his membership are asked for as well, for
-// the few who pass it (the records lie on whole lines in their arena).
-// Nothing the loop calls touches the day's lists or the bars' table: their
-// blocks are read through pointers held here. Nearly every candidate is
-// turned away by the talent bar, so the loop's own count and jump weigh:
-// it takes two at a time.
+// every day. Nothing the loop calls touches the day's lists or the bars'
+// table: their blocks are read through pointers held here. Nearly every
+// candidate is turned away by the talent bar, so the loop's own count and
+// jump weigh: it takes two at a time.
 template <bool BY_EXISTENCE>
 void walk_candidates(const DEPTH_WALK& walk, const TALENT_BARS& bars, PLAYER* const* candidates,
                      KEPT_DEPTH_ANSWER* answers, size_t n)
@@ -343,19 +469,53 @@ void walk_candidates(const DEPTH_WALK& walk, const TALENT_BARS& bars, PLAYER* co
     const int16_t* const bar_by_code = bars.by_codes();
 #pragma GCC unroll 2
     for (PLAYER* const* c = candidates; c != end; ++c) {
-        const char* ahead = reinterpret_cast<const char*>(c[AHEAD]);
-        prefetch_record_lines<PLAIN_TALENT_BEGIN, PLAIN_TALENT_END>(ahead);
-        prefetch_record_lines<PLAIN_PERSON_BEGIN, PLAIN_PERSON_END>(ahead);
-        PLAYER* p = *c;
-        if (!passes_plain_tests(bar_by_code, *p)) [[likely]]
-            continue;
-        if (!(BY_EXISTENCE ? walk.foreigner_rules.exists(p->id) : walk.foreigner_rules.allows(p->id, true, false)))
-            continue;
-        // Most of those left ask a major-league deal, as kept for them.
-        KEPT_DEPTH_ANSWER& kept = answers[c - candidates];
-        if (kept.known && !kept.takes && kept_answer_stands(walk, p, kept))
-            continue;
-        consider(walk, p, kept);
+        prefetch_plain_reads(c[AHEAD]);
+        visit<BY_EXISTENCE>(walk, bar_by_code, *c, [&]() -> KEPT_DEPTH_ANSWER& { return answers[c - candidates]; });
+    }
+}
+
+// The same walk over a day's list whose refusals are sorted out: each
+// refusal is asked first whether it still stands (what that reads of him
+// no other place's walk changes: he stands at one place only), then the
+// others are walked, and those whose refusal fell with them at their
+// places in the market's order.
+template <bool BY_EXISTENCE>
+void walk_sorted_out(const DEPTH_WALK& walk, const TALENT_BARS& bars, DAY_DEPTH_MARKET& market)
+{
+    constexpr size_t AHEAD = DAY_DEPTH_MARKET::AHEAD;
+    PLAYER* const* const candidates = market.candidates.data();
+    KEPT_DEPTH_ANSWER* const answers = market.answers.data();
+    const auto end = uint32_t(market.count);
+    static std::vector<uint32_t> fallen;
+    fallen.clear();
+    for (const uint32_t* r = market.refused.data(); *r != end; ++r) {
+        prefetch_plain_reads(candidates[r[AHEAD]]);
+        if (!kept_answer_stands(walk, candidates[*r], answers[*r])) [[unlikely]]
+            fallen.push_back(*r);
+    }
+    const int16_t* const bar_by_code = bars.by_codes();
+    PLAYER* const* const others = market.others.data();
+    const uint32_t* const places = market.other_places.data();
+    const size_t n = market.other_count;
+    if (fallen.empty()) {
+#pragma GCC unroll 2
+        for (size_t k = 0; k != n; ++k) {
+            prefetch_plain_reads(others[k + AHEAD]);
+            visit<BY_EXISTENCE>(walk, bar_by_code, others[k],
+                                [&]() -> KEPT_DEPTH_ANSWER& { return answers[places[k]]; });
+        }
+        return;
+    }
+    fallen.push_back(end);
+    const uint32_t* f = fallen.data();
+    for (size_t k = 0;; ++k) {
+        const uint32_t place = places[k];
+        for (; *f < place; ++f)
+            visit<BY_EXISTENCE>(walk, bar_by_code, candidates[*f], [&]() -> KEPT_DEPTH_ANSWER& { return answers[*f]; });
+        if (place == end)
+            break;
+        prefetch_plain_reads(others[k + AHEAD]);
+        visit<BY_EXISTENCE>(walk, bar_by_code, others[k], [&]() -> KEPT_DEPTH_ANSWER& { return answers[place]; });
     }
 }
 
@@ -389,9 +549,20 @@ void walk_candidates(const DEPTH_WALK& walk, const TALENT_BARS& bars, PLAYER* co
         return;
     }
     day_market.prepare(walk.league.free_agent_players, day, walk.keeps ? &side : nullptr);
+    if (day_market.count == 0)
+        return;
+    walk.refusals_of = &day_market;
+    const bool by_existence = walk.foreigner_rules.answers_by_existence(true, false);
+    if (day_market.split) {
+        if (by_existence)
+            walk_sorted_out<true>(walk, bars, day_market);
+        else
+            walk_sorted_out<false>(walk, bars, day_market);
+        return;
+    }
     PLAYER* const* candidates = day_market.candidates.data();
     KEPT_DEPTH_ANSWER* answers = day_market.answers.data();
-    if (walk.foreigner_rules.answers_by_existence(true, false))
+    if (by_existence)
         walk_candidates<true>(walk, bars, candidates, answers, day_market.count);
     else
         walk_candidates<false>(walk, bars, candidates, answers, day_market.count);

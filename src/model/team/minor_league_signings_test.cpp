@@ -225,6 +225,76 @@ TEST_F(MinorLeagueDepth, AmongManyBelowTheBarEveryOneAtItIsTakenInADay)
     }
 }
 
+// Later walks of a day ask the kept refusals apart from the rest of the
+// market: they take exactly the free agents a walk outside any day takes
+// of the market as it then stands, whichever refusals fell since the first
+// walk (the first and last places, one in the middle, all but one), and
+// with a free agent listed twice.
+TEST_F(MinorLeagueDepth, LaterWalksOfADayTakeWhatAWalkOutsideADayTakes)
+{
+    struct CASE {
+        const char* why;
+        std::vector<int32_t> refusing;
+        std::vector<int32_t> falling;
+        int32_t listed_twice;  // -1: none
+    };
+    constexpr int32_t MARKET = 10;
+    const CASE cases[] = {
+        {"nobody refuses", {}, {}, -1},
+        {"refusals among the takers stand", {1, 4, 5, 8}, {}, -1},
+        {"a refusal in the middle falls", {1, 4, 5, 8}, {4}, -1},
+        {"the first and the last refusals fall", {0, 4, 9}, {0, 9}, -1},
+        {"everyone refuses, one falls", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {6}, -1},
+        {"a refusal that falls is listed twice", {1, 4, 7}, {4}, 4},
+        {"a taker is listed twice among refusals", {1, 4, 7}, {7}, 3},
+    };
+    constexpr int16_t MAJOR_WORTH = 5000;
+    const auto has = [](const std::vector<int32_t>& places, int32_t i) {
+        return std::find(places.begin(), places.end(), i) != places.end();
+    };
+    // Who of the market is signed at the end, by place: in_day, after two
+    // walks of the day that sign nobody and then the refusals' fall.
+    const auto signed_places = [&](const CASE& c, bool in_day) {
+        SetUp();
+        std::vector<PLAYER*> market;
+        std::vector<int16_t> worth;
+        for (int32_t i = 0; i < MARKET; ++i) {
+            PLAYER* p = free_agent();
+            p->position = uint8_t(2 + i % 8);
+            worth.push_back(p->values.overall_value);
+            if (has(c.refusing, i))
+                p->values.overall_value = MAJOR_WORTH;
+            market.push_back(p);
+        }
+        if (c.listed_twice >= 0)
+            league->free_agent_players.add(market[size_t(c.listed_twice)]);
+        const auto fall = [&] {
+            for (int32_t i : c.falling)
+                market[size_t(i)]->values.overall_value = worth[size_t(i)];
+        };
+        if (in_day) {
+            const FREE_AGENCY_DAY day;
+            EXPECT_FALSE(sign_with_draws(DUVA_RAND_MAX)) << c.why << ": nobody is that keen";
+            EXPECT_FALSE(sign_with_draws(DUVA_RAND_MAX)) << c.why << ": nobody is that keen";
+            fall();
+            sign_with_draws(0);
+        } else {
+            fall();
+            sign_with_draws(0);
+        }
+        std::vector<bool> taken;
+        for (const PLAYER* p : market)
+            taken.push_back(signed_by(p, top));
+        return taken;
+    };
+    for (const CASE& c : cases) {
+        const std::vector<bool> outside = signed_places(c, false);
+        EXPECT_EQ(signed_places(c, true), outside) << c.why;
+        for (int32_t i = 0; i < MARKET; ++i)
+            EXPECT_EQ(outside[size_t(i)], !has(c.refusing, i) || has(c.falling, i)) << c.why << ", place " << i;
+    }
+}
+
 // A later walk of the day that takes the earlier walk's answer leaves a
 // free agent's totals as asking him afresh would, after something wrote
 // them since: filled again when his deal read his current stats summary,
