@@ -575,16 +575,17 @@ void LEAGUE::run_daily_free_agency()
     international.clear();
     get_teams(&teams, true);
     const bool off_season = league_state == 0 || league_state == 1 || league_state == 4;
-    // Outside the off-season an affiliate's turn draws its place and the
-    // one-in-five and signs, offers and moves nobody (its offers of
-    // extensions are its parent's to make). So a league of affiliates alone
-    // (a feeder level of its own) or of no clubs leaves the pool as it was
-    // just filled, and the closing walk, which would find the same players
-    // in the same order, is not made.
+    // An affiliate's turn draws its place and the one-in-five and signs,
+    // offers and moves nobody, in the off-season as in season: its roster
+    // signings and its offers of extensions are its parent's to make, and
+    // both return before they read or touch a player. So a league of
+    // affiliates alone (a feeder level of its own) or of no clubs leaves the
+    // pool as it was just filled, and the closing walk, which would find the
+    // same players in the same order, is not made.
     bool may_change_pool = false;
     for (int32_t i = 0; i < teams.count; ++i) {
         const auto* team = static_cast<const TEAM*>(teams.get(i));
-        if (off_season || !team || team->parent_team_id == 0)
+        if (!team || team->parent_team_id == 0)
             may_change_pool = true;
     }
     // The clubs' turns sign, move and release players; none changes a club's

@@ -430,37 +430,45 @@ TEST_F(FreeAgentPools, ADailyPassWithoutClubsLeavesTheOrdinaryPoolAsAFreshWalkFi
     EXPECT_EQ(league->free_agent_players.get(0), unplaced);
 }
 
-TEST_F(FreeAgentPools, AnAffiliatesTurnInSeasonLeavesThePoolAsAFreshWalkFindsIt)
+TEST_F(FreeAgentPools, AnAffiliatesTurnInAnyStateOfTheYearLeavesThePoolAsAFreshWalkFindsIt)
 {
     // A feeder level of its own: its one club is another league's
-    // affiliate, in season.
+    // affiliate. In the off-season as in season its turn signs nobody.
     TEAM* parent = add_team(2);
     TEAM* affiliate = add_league_team();
     affiliate->parent_team_id = parent->team_id;
-    league->league_state = LEAGUE_STATE_REGULAR_SEASON;
     add_free_agent(10, "Zamora", "Luis")->international_free_agent = 1;
     PLAYER* low = add_free_agent(40);
     PLAYER* high = add_free_agent(70);
-    // Its turns in the bids and the signings, and a one-in-five that offers
-    // extensions: an affiliate leaves those to its parent.
-    static const int32_t draws[] = {0, 0, 0, 4242};
-    set_random_script(draws, 4);
-    league->run_daily_free_agency();
-    EXPECT_EQ(duva_rand(), 4242);
-    ASSERT_EQ(league->free_agent_players.count, 2);
-    EXPECT_EQ(league->free_agent_players.get(0), high);
-    EXPECT_EQ(league->free_agent_players.get(1), low);
-    PTRARRAY fresh;
-    league->get_free_agents(&fresh);
-    ASSERT_EQ(fresh.count, 2);
-    EXPECT_EQ(fresh.get(0), high);
-    EXPECT_EQ(fresh.get(1), low);
+    for (const uint8_t state : {LEAGUE_STATE_PRESEASON, LEAGUE_STATE_SPRING_TRAINING, LEAGUE_STATE_REGULAR_SEASON,
+                                LEAGUE_STATE_PLAYOFFS, LEAGUE_STATE_OFFSEASON}) {
+        SCOPED_TRACE(int(state));
+        league->league_state = state;
+        low->free_agent = 1;
+        // Its turns in the bids and the signings, and a one-in-five that
+        // offers extensions: an affiliate leaves those to its parent.
+        static const int32_t draws[] = {0, 0, 0, 4242};
+        set_random_script(draws, 4);
+        league->run_daily_free_agency();
+        EXPECT_EQ(duva_rand(), 4242);
+        ASSERT_EQ(league->free_agent_players.count, 2);
+        EXPECT_EQ(league->free_agent_players.get(0), high);
+        EXPECT_EQ(league->free_agent_players.get(1), low);
+        PTRARRAY fresh;
+        league->get_free_agents(&fresh);
+        ASSERT_EQ(fresh.count, 2);
+        EXPECT_EQ(fresh.get(0), high);
+        EXPECT_EQ(fresh.get(1), low);
 
-    // The next day finds the player who left the market gone.
-    low->free_agent = 0;
-    league->run_daily_free_agency();
-    ASSERT_EQ(league->free_agent_players.count, 1);
-    EXPECT_EQ(league->free_agent_players.get(0), high);
+        // The next day finds the player who left the market gone.
+        low->free_agent = 0;
+        set_random_script(draws, 4);
+        league->run_daily_free_agency();
+        EXPECT_EQ(duva_rand(), 4242);
+        ASSERT_EQ(league->free_agent_players.count, 1);
+        EXPECT_EQ(league->free_agent_players.get(0), high);
+    }
+    set_random_script(nullptr, 0);
 }
 
 // The daily pass fills the clubs' ordinary pool from the walk it made
