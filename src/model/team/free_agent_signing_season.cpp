@@ -234,6 +234,9 @@ public:
 private:
     // The walk's questions, in its order: the first that turns him away
     // leaves the rest unasked, as a full deal ask may fill his totals.
+    // Most of the market is turned away by the first tests or by the deal
+    // kept for the day: those are answered here, the rest by the questions
+    // after them, kept out of line so that this part stays small.
     ANSWER ask(PLAYER* p) override
     {
         // In the pool already (marked, as those in talks were).
@@ -251,6 +254,13 @@ private:
             if (quiet >= 0 && quiet != MINOR_DEAL_AT_ONCE)
                 return TURNED_AWAY;
         }
+        return ask_the_rest(p, quiet);
+    }
+
+    // The questions after the kept deal's: quiet is the deal it gave, or -1
+    // when none was kept (MINOR_DEAL_AT_ONCE where the money decides).
+    [[gnu::noinline]] ANSWER ask_the_rest(PLAYER* p, int32_t quiet)
+    {
         if (!foreigner_rules.allows(p->id, false, false) ||
             (!ask_deals.surely_not_refused(*p) && p->refuses_team(team.team_id, team_top)))
             return TURNED_AWAY;
