@@ -234,23 +234,35 @@ public:
 private:
     // The walk's questions, in its order: the first that turns him away
     // leaves the rest unasked, as a full deal ask may fill his totals.
+    // Most of the market is turned away by the first tests or by the deal
+    // kept for the day: those are answered here, the rest by the questions
+    // after them, kept out of line so that this part stays small.
     ANSWER ask(PLAYER* p) override
     {
-        // In the pool already (marked, as those in talks were).
-        if (((talks_bits & talks_bit(p)) && std::find(in_talks.begin(), in_talks.end(), p) != in_talks.end()) ||
-            p->ideal_roster_mark ||
-            !p->free_agent || p->injury_left > MARKET_INJURY_DAYS)
-            return TURNED_AWAY;
         // Where the money does not decide, the deal kept for the day is
         // read first: it is cheaper than the refusal test, and neither it
         // nor the foreigner and refusal tests change anything. A deal not
-        // kept is asked in full only after them.
+        // kept is asked in full only after them. It turns most of the
+        // market away, and like the tests of the pool, the market and his
+        // injury it only reads: it is asked before them.
         int32_t quiet = MINOR_DEAL_AT_ONCE;
         if (!rich) {
             quiet = ask_deals.quiet_deal(*p);
             if (quiet >= 0 && quiet != MINOR_DEAL_AT_ONCE)
                 return TURNED_AWAY;
         }
+        // In the pool already (marked, as those in talks were).
+        if (((talks_bits & talks_bit(p)) && std::find(in_talks.begin(), in_talks.end(), p) != in_talks.end()) ||
+            p->ideal_roster_mark ||
+            !p->free_agent || p->injury_left > MARKET_INJURY_DAYS)
+            return TURNED_AWAY;
+        return ask_the_rest(p, quiet);
+    }
+
+    // The questions after the kept deal's: quiet is the deal it gave, or -1
+    // when none was kept (MINOR_DEAL_AT_ONCE where the money decides).
+    [[gnu::noinline]] ANSWER ask_the_rest(PLAYER* p, int32_t quiet)
+    {
         if (!foreigner_rules.allows(p->id, false, false) ||
             (!ask_deals.surely_not_refused(*p) && p->refuses_team(team.team_id, team_top)))
             return TURNED_AWAY;
