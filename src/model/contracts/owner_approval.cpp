@@ -4,12 +4,10 @@
 // 64 bits.
 
 #include <cstdint>
-
-#include "model/contracts/owner_approval.h"
-
 #include <optional>
 
 #include "model/contracts/contract_offer.h"
+#include "model/contracts/owner_approval.h"
 #include "model/contracts/player_contract.h"
 #include "model/database/database.h"
 #include "model/league/league.h"

@@ -1,6 +1,13 @@
 #pragma once
 // The texts the offer screens show when the owner refuses the money of an
-// offer (TEAM::owner_approves_offer and its tests, owner_approval.cpp).
+// offer (TEAM::owner_approves_offer and its tests, owner_approval.cpp), and
+// the sums a computer club keeps for a run of offers.
+
+#include <cstdint>
+#include <optional>
+
+class CONTRACT_OFFER;
+class TEAM;
 
 // The refusal itself.
 constexpr const char* OWNER_REFUSES_OFFER_TEXT =
@@ -16,12 +23,6 @@ constexpr const char* OWNER_CAP_TEXT =
 constexpr const char* INTERNATIONAL_BONUS_REFUSED_TEXT =
     "You may not offer such a high signing bonus because your spending on international FA last year exceeded the "
     "limit!";
-
-#include <cstdint>
-#include <optional>
-
-class CONTRACT_OFFER;
-class TEAM;
 
 // What the owner's money test reads of a computer club besides the offer:
 // its fixed costs, its payroll with the open offers and its free budget.
