@@ -68,7 +68,9 @@ void ROSTER_RUN::restore_places()
     placed.resize(candidates.size());
     for (const ROSTER_CANDIDATE& c : candidates)
         placed[size_t(c.overall_place)] = c;
-    std::copy(placed.begin(), placed.end(), candidates.begin());
+    // The laid-out list becomes the candidates; the old one is the next
+    // layout's buffer. Nothing holds a candidate across the restore.
+    candidates.swap(placed);
 }
 
 ROSTER_RUN::ROSTER_RUN(TEAM* team_, LEAGUE* league_) : team(team_), league(league_), target_list(ROSTER_ACTIVE) {}
