@@ -1174,6 +1174,25 @@ protected:
         return profile;
     }
 
+    // Five places on the 40-man roster and seven batters of rising ratings
+    // on major-league contracts, the first two active.
+    void seven_batters()
+    {
+        forty_man_places(5);
+        for (int i = 0; i < 7; ++i)
+            member(i < 2, batter(uint8_t(120 + 15 * i)));
+    }
+
+    // The members' marks, in the order made, then the candidate's.
+    std::vector<int> marks_of(const PLAYER* candidate) const
+    {
+        std::vector<int> marks;
+        for (const PLAYER* p : members)
+            marks.push_back(p->ideal_roster_mark);
+        marks.push_back(candidate->ideal_roster_mark);
+        return marks;
+    }
+
     std::vector<PLAYER*> members;  // by member()
 };
 
@@ -1600,14 +1619,6 @@ TEST_F(RosterFit, AKeptFortyManAnswerPushesOutTheLastOneInWhereverTheCandidateRa
     std::vector<PLAYER*> candidates;
     for (const auto& c : cases)
         candidates.push_back(outsider(batter(c.rating)));
-    const auto marks_of = [&](PLAYER* candidate) {
-        std::vector<int> marks;
-        for (PLAYER* p : members)
-            marks.push_back(p->ideal_roster_mark);
-        marks.push_back(candidate->ideal_roster_mark);
-        return marks;
-    };
-
     SCOUTED_VALUES_STEP step;
     FORTY_MAN_FIT fit;
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -1708,6 +1719,60 @@ TEST_F(RosterFit, KeptRosterAndFortyManSidesTakingTurnsLeaveTheOrganisationAsFre
     }
     EXPECT_TRUE(fit.known);
     EXPECT_TRUE(forty_man_fit.known);
+}
+
+// A weak outsider is out of reach by talent, but once he is on the club's
+// 40-man list as a ranked prospect the prospect pass takes him: the kept
+// 40-man side, worked out before he was listed, must see the changed slots
+// and work him out in full, as must a member asked after an outsider.
+TEST_F(RosterFit, AFortyManSideKeptBeforeTheSlotsChangedJudgesAsTheFullTest)
+{
+    seven_batters();
+    PLAYER* weak = outsider(batter(60));
+    PLAYER* strong = outsider(batter(250));
+    SCOUTED_VALUES_STEP step;
+    FORTY_MAN_FIT fit;
+    const auto judged_alike = [&](PLAYER* candidate, const char* when) {
+        const bool fresh = top->would_make_40_man_roster(candidate);
+        const std::vector<int> fresh_marks = marks_of(candidate);
+        EXPECT_EQ(top->would_make_40_man_roster(candidate, &fit), fresh) << when;
+        EXPECT_EQ(marks_of(candidate), fresh_marks) << when;
+        return fresh;
+    };
+    judged_alike(strong, "a strong outsider");
+    EXPECT_FALSE(judged_alike(weak, "a weak outsider"));
+    ASSERT_TRUE(fit.known);
+    put(top, ROSTER_40_MAN, weak->id);
+    weak->prospect_rank = 1;
+    EXPECT_TRUE(judged_alike(weak, "listed since as a prospect"));
+    EXPECT_TRUE(judged_alike(members.front(), "an active member"));
+    judged_alike(strong, "a strong outsider again");
+}
+
+// The roster test's kept side looks its candidates up in the organisation
+// list it was worked out for: a member asked after outsiders, with the
+// kept side in place, is judged as the test without it judges him.
+TEST_F(RosterFit, ARosterSideKeptForOutsidersJudgesAMemberAsAFreshTest)
+{
+    league->rules_active_roster_limit = 3;
+    seven_batters();
+    PLAYER* weak = outsider(batter(60));
+    PLAYER* strong = outsider(batter(250));
+    SCOUTED_VALUES_STEP step;
+    ORGANIZATION_FIT fit;
+    const auto judged_alike = [&](PLAYER* candidate, const char* when) {
+        const bool fresh = top->would_make_roster(candidate, true, true);
+        const std::vector<int> fresh_marks = marks_of(candidate);
+        EXPECT_EQ(top->would_make_roster(candidate, true, true, &fit), fresh) << when;
+        EXPECT_EQ(marks_of(candidate), fresh_marks) << when;
+        return fresh;
+    };
+    EXPECT_FALSE(judged_alike(weak, "a weak outsider"));
+    judged_alike(strong, "a strong outsider");
+    ASSERT_TRUE(fit.known);
+    judged_alike(members.back(), "the best member");
+    judged_alike(members.front(), "the weakest member");
+    EXPECT_FALSE(judged_alike(weak, "the weak outsider again"));
 }
 
 TEST_F(RosterFit, FortyManSelection)
