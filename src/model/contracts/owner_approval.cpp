@@ -176,29 +176,26 @@ bool TEAM::offer_within_player_worth(const PLAYER_CONTRACT* contract) const
 
 bool TEAM::owner_approves_offer(const CONTRACT_OFFER* offer) const
 {
+    return owner_approves_offer_kept(*this, offer, nullptr);
+}
+
+bool owner_approves_offer_kept(const TEAM& team, const CONTRACT_OFFER* offer, OWNER_MONEY_KEEP* keep)
+{
     if (!offer || !current_database)
         return false;
-    if (human_team)
-        return money_allows(*this, offer, nullptr, nullptr);
+    if (team.human_team)
+        return money_allows(team, offer, nullptr, nullptr);
     // The player's worth is a demand worked out in full, while the money
     // refuses nearly every offer a computer club makes from sums its payroll
     // hold keeps. When the money's first steps walk nothing (the sums are
     // held) and no demand draws a random value, the money is asked first and
     // the worth only of an offer it allows: the same answer, the same draws.
-    if (offer->offer_kind != OFFER_KIND_EXTENSION && payroll_sums_held(*this, false) && !world_demands_may_draw()) {
-        WORTH_ANSWER worth(*this, offer);
-        return money_allows(*this, offer, &worth, nullptr) && worth.within();
+    // Only there may a keep serve its sums.
+    if (offer->offer_kind != OFFER_KIND_EXTENSION && payroll_sums_held(team, false) && !world_demands_may_draw()) {
+        WORTH_ANSWER worth(team, offer);
+        return money_allows(team, offer, &worth, keep) && worth.within();
     }
-    return offer_within_player_worth(offer) && money_allows(*this, offer, nullptr, nullptr);
-}
-
-bool owner_approves_offer_kept(const TEAM& team, const CONTRACT_OFFER* offer, OWNER_MONEY_KEEP* keep)
-{
-    if (!keep || !offer || !current_database || team.human_team || offer->offer_kind == OFFER_KIND_EXTENSION ||
-        !payroll_sums_held(team, false) || world_demands_may_draw())
-        return team.owner_approves_offer(offer);
-    WORTH_ANSWER worth(team, offer);
-    return money_allows(team, offer, &worth, keep) && worth.within();
+    return team.offer_within_player_worth(offer) && money_allows(team, offer, nullptr, nullptr);
 }
 
 bool TEAM::owner_approves_contract(const PLAYER_CONTRACT* contract) const

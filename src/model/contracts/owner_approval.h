@@ -46,5 +46,6 @@ struct OWNER_MONEY_KEEP {
 
 // TEAM::owner_approves_offer, the sums of the keep serving where the
 // question's own would be the same: while the club's sums are held and the
-// offer is no extension. Each sum worked out is kept.
+// offer is no extension. Each sum worked out is kept. Without a keep it is
+// the plain question.
 bool owner_approves_offer_kept(const TEAM& team, const CONTRACT_OFFER* offer, OWNER_MONEY_KEEP* keep);
