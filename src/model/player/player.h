@@ -1702,6 +1702,10 @@ public:
     uint8_t listed_potential_grade = 0;
     int32_t discovery_place_id = 0;
     int32_t compensation_pick_value = 0;  // order value of the compensation pick his signing queued
+    // For each kind, the grade starter_grade_memo held before it last took
+    // another (grade_against_bar); not stored. Asked only when that one is
+    // not the grade asked for, so it lies out of the way.
+    mutable STARTER_GRADE_MEMO starter_grade_memo_before[2];
 };
 
 // The orders the season lists are kept in after a load: year, split,

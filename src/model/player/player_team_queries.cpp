@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -583,11 +584,28 @@ int32_t grade_pitches(const PITCH_RATINGS& pitches, uint8_t velocity, const STAR
 
 namespace {
 
-// The grade afresh, kept with what it was graded from: out of line, so
-// that the kept grades most asks get save no registers.
-[[gnu::noinline]] int32_t grade_and_keep(STARTER_GRADE_MEMO& memo, const PITCH_RATINGS& pitches, uint8_t velocity,
-                                         const STARTER_BAR& bar)
+// Whether the memo holds the grade of the pitches and velocity against the
+// bar: grade_pitches reads nothing else.
+[[gnu::always_inline]] inline bool grade_kept_in(const STARTER_GRADE_MEMO& memo, const PITCH_RATINGS& pitches,
+                                                 uint8_t velocity, const STARTER_BAR& bar)
 {
+    return memo.grade >= 0 && memo.good == bar.good && memo.level == bar.level && memo.velocity == velocity &&
+           std::memcmp(&memo.pitches, &pitches, sizeof pitches) == 0;
+}
+
+// The grade when memo does not hold it: the clubs grade a pitcher against
+// his own league's bar and another's by turns, so the one memo held before
+// is asked next and, holding it, trades places with memo; else the grade is
+// worked out afresh into memo, and what memo held moves to before. Out of
+// line, so that the kept grades most asks get save no registers.
+[[gnu::noinline]] int32_t grade_and_keep(STARTER_GRADE_MEMO& memo, STARTER_GRADE_MEMO& before,
+                                         const PITCH_RATINGS& pitches, uint8_t velocity, const STARTER_BAR& bar)
+{
+    if (grade_kept_in(before, pitches, velocity, bar)) {
+        std::swap(memo, before);
+        return memo.grade;
+    }
+    before = memo;
     memo.pitches = pitches;
     memo.velocity = velocity;
     memo.good = bar.good;
@@ -606,10 +624,9 @@ int32_t PLAYER::grade_against_bar(const STARTER_BAR& bar, bool potential) const
         potential ? internal_pitching_ratings_pitches_talent : internal_pitching_ratings_pitches;
     const uint8_t velocity = internal_pitching_ratings_misc.velocity;
     STARTER_GRADE_MEMO& memo = starter_grade_memo[potential ? 1 : 0];
-    if (memo.grade >= 0 && memo.good == bar.good && memo.level == bar.level && memo.velocity == velocity &&
-        std::memcmp(&memo.pitches, &pitches, sizeof pitches) == 0)
+    if (grade_kept_in(memo, pitches, velocity, bar))
         return memo.grade;
-    return grade_and_keep(memo, pitches, velocity, bar);
+    return grade_and_keep(memo, starter_grade_memo_before[potential ? 1 : 0], pitches, velocity, bar);
 }
 
 PROJECTED_BATTING_LINE PLAYER::calc_projected_stats_vs_hand(int32_t hand, bool blend) const
