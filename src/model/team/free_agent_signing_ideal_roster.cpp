@@ -133,19 +133,34 @@ struct FIELDING_FACTS {
     uint16_t takes_at = 0;
 };
 
+// The facts kept by player id (less one) and the room of one asked outside
+// a free-agency day or without an id.
+std::vector<FIELDING_FACTS> kept_fielding_facts;
+FIELDING_FACTS fresh_fielding_facts;
+
+// The facts worked out again, kept for the day when there is one.
+[[gnu::noinline]] const FIELDING_FACTS& work_out_fielding_facts(PLAYER& p, uint32_t day);
+
 // Asked only of a hitter whose position is set (the best position would
-// mend a position of 0).
-const FIELDING_FACTS& fielding_facts(PLAYER& p, uint32_t day)
+// mend a position of 0). Most questions of a day find the facts kept, in
+// line: the market walks ask them of hundreds of hitters for every club.
+inline const FIELDING_FACTS& fielding_facts(PLAYER& p, uint32_t day)
 {
-    static std::vector<FIELDING_FACTS> kept;
-    static FIELDING_FACTS fresh;
-    FIELDING_FACTS* f = &fresh;
+    if (day != 0 && p.id > 0 && size_t(p.id) <= kept_fielding_facts.size()) {
+        const FIELDING_FACTS& f = kept_fielding_facts[size_t(p.id) - 1];
+        if (f.day == day && f.player == &p && f.position == p.position)
+            return f;
+    }
+    return work_out_fielding_facts(p, day);
+}
+
+const FIELDING_FACTS& work_out_fielding_facts(PLAYER& p, uint32_t day)
+{
+    FIELDING_FACTS* f = &fresh_fielding_facts;
     if (day != 0 && p.id > 0) {
-        if (kept.size() < size_t(p.id))
-            kept.resize(size_t(p.id) + 1024);
-        f = &kept[size_t(p.id) - 1];
-        if (f->day == day && f->player == &p && f->position == p.position)
-            return *f;
+        if (kept_fielding_facts.size() < size_t(p.id))
+            kept_fielding_facts.resize(size_t(p.id) + 1024);
+        f = &kept_fielding_facts[size_t(p.id) - 1];
     }
     f->day = day;
     f->player = &p;
