@@ -250,21 +250,16 @@ struct MARKET_KEYS {
           offensive(scouted_key(p.values.offensive_value, p.id))
     {
     }
-    uint64_t of(MARKET_ORDER o) const
-    {
-        switch (o) {
-        case BY_PITCHING:
-        case BY_MAY_START:
-            return pitching;
-        case BY_LEFT_HANDERS:
-            return left_handers;
-        case BY_OFFENSIVE:
-            return offensive;
-        default:
-            return overall;
-        }
-    }
 };
+
+// The value each order keys a free agent by.
+constexpr int16_t PLAYER_VALUES::* ORDER_VALUE[MARKET_ORDERS] = {
+    &PLAYER_VALUES::pitching_value,  &PLAYER_VALUES::pitching_value,  &PLAYER_VALUES::pitching_value_vsl,
+    &PLAYER_VALUES::overall_value,   &PLAYER_VALUES::offensive_value, &PLAYER_VALUES::overall_value,
+    &PLAYER_VALUES::overall_value};
+static_assert(BY_PITCHING == 0 && BY_MAY_START == 1 && BY_LEFT_HANDERS == 2 && BY_HITTERS == 3 &&
+                  BY_OFFENSIVE == 4 && BY_PITCHERS_OVERALL == 5 && BY_CATCHERS == 6 && MARKET_ORDERS == 7,
+              "the orders' values are listed in the orders' order");
 
 // The best of the market list in each order, gathered once per free-agency
 // day for every club that shops it (in a day nobody's values, ratings or
@@ -712,13 +707,13 @@ struct ROSTER_MARKET {
         pick.chosen.push_back(p);
     }
 
-    // The sheet's player at the entry, when the list still holds him there
-    // with the values he was keyed by.
-    PLAYER* entry_player(MARKET_ORDER o, const MARKET_ENTRY& e) const
+    // The sheet's player at the entry of an order keyed by the value, when
+    // the list still holds him there with the value he was keyed by.
+    PLAYER* entry_player(int16_t PLAYER_VALUES::* value, const MARKET_ENTRY& e) const
     {
         const PTRARRAY& market = league.free_agent_players;
         auto* p = e.at < uint32_t(market.count) ? static_cast<PLAYER*>(market.get(int32_t(e.at))) : nullptr;
-        return p && MARKET_KEYS(*p).of(o) == e.key ? p : nullptr;
+        return p && scouted_key(p->values.*value, p->id) == e.key ? p : nullptr;
     }
 
     // Before the walk over the market: the best NEAR_TOP of each order of
@@ -744,7 +739,7 @@ struct ROSTER_MARKET {
             size_t taken = 0;
             size_t k = 0;
             for (; k < order.count && taken < NEAR_TOP; ++k) {
-                PLAYER* p = entry_player(MARKET_ORDER(o), order.kept[k]);
+                PLAYER* p = entry_player(ORDER_VALUE[o], order.kept[k]);
                 if (!p)
                     return false;
                 if (!in_market_at(order.kept[k].at, p, foreigner_rules, refusal_league))
@@ -764,7 +759,7 @@ struct ROSTER_MARKET {
             const GATHERED_ORDER& order = sheet.orders[o];
             pick.cut[o] = !sheet.whole[o] && order.count > 0 ? order.kept[order.count - 1].key : 0;
             for (size_t k = stopped[o]; k < order.count; ++k) {
-                PLAYER* p = entry_player(MARKET_ORDER(o), order.kept[k]);
+                PLAYER* p = entry_player(ORDER_VALUE[o], order.kept[k]);
                 if (!p)
                     return false;
                 if (!p->ideal_roster_mark && in_market_at(order.kept[k].at, p, foreigner_rules, refusal_league)) {
