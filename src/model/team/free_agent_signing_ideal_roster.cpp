@@ -133,19 +133,34 @@ struct FIELDING_FACTS {
     uint16_t takes_at = 0;
 };
 
+// The facts kept by player id (less one) and the room of one asked outside
+// a free-agency day or without an id.
+std::vector<FIELDING_FACTS> kept_fielding_facts;
+FIELDING_FACTS fresh_fielding_facts;
+
+// The facts worked out again, kept for the day when there is one.
+[[gnu::noinline]] const FIELDING_FACTS& work_out_fielding_facts(PLAYER& p, uint32_t day);
+
 // Asked only of a hitter whose position is set (the best position would
-// mend a position of 0).
-const FIELDING_FACTS& fielding_facts(PLAYER& p, uint32_t day)
+// mend a position of 0). Most questions of a day find the facts kept, in
+// line: the market walks ask them of hundreds of hitters for every club.
+inline const FIELDING_FACTS& fielding_facts(PLAYER& p, uint32_t day)
 {
-    static std::vector<FIELDING_FACTS> kept;
-    static FIELDING_FACTS fresh;
-    FIELDING_FACTS* f = &fresh;
+    if (day != 0 && p.id > 0 && size_t(p.id) <= kept_fielding_facts.size()) {
+        const FIELDING_FACTS& f = kept_fielding_facts[size_t(p.id) - 1];
+        if (f.day == day && f.player == &p && f.position == p.position)
+            return f;
+    }
+    return work_out_fielding_facts(p, day);
+}
+
+const FIELDING_FACTS& work_out_fielding_facts(PLAYER& p, uint32_t day)
+{
+    FIELDING_FACTS* f = &fresh_fielding_facts;
     if (day != 0 && p.id > 0) {
-        if (kept.size() < size_t(p.id))
-            kept.resize(size_t(p.id) + 1024);
-        f = &kept[size_t(p.id) - 1];
-        if (f->day == day && f->player == &p && f->position == p.position)
-            return *f;
+        if (kept_fielding_facts.size() < size_t(p.id))
+            kept_fielding_facts.resize(size_t(p.id) + 1024);
+        f = &kept_fielding_facts[size_t(p.id) - 1];
     }
     f->day = day;
     f->player = &p;
@@ -235,21 +250,16 @@ struct MARKET_KEYS {
           offensive(scouted_key(p.values.offensive_value, p.id))
     {
     }
-    uint64_t of(MARKET_ORDER o) const
-    {
-        switch (o) {
-        case BY_PITCHING:
-        case BY_MAY_START:
-            return pitching;
-        case BY_LEFT_HANDERS:
-            return left_handers;
-        case BY_OFFENSIVE:
-            return offensive;
-        default:
-            return overall;
-        }
-    }
 };
+
+// The value each order keys a free agent by.
+constexpr int16_t PLAYER_VALUES::* ORDER_VALUE[MARKET_ORDERS] = {
+    &PLAYER_VALUES::pitching_value,  &PLAYER_VALUES::pitching_value,  &PLAYER_VALUES::pitching_value_vsl,
+    &PLAYER_VALUES::overall_value,   &PLAYER_VALUES::offensive_value, &PLAYER_VALUES::overall_value,
+    &PLAYER_VALUES::overall_value};
+static_assert(BY_PITCHING == 0 && BY_MAY_START == 1 && BY_LEFT_HANDERS == 2 && BY_HITTERS == 3 &&
+                  BY_OFFENSIVE == 4 && BY_PITCHERS_OVERALL == 5 && BY_CATCHERS == 6 && MARKET_ORDERS == 7,
+              "the orders' values are listed in the orders' order");
 
 // The best of the market list in each order, gathered once per free-agency
 // day for every club that shops it (in a day nobody's values, ratings or
@@ -455,8 +465,9 @@ struct ROSTER_MARKET {
     bool joins_from_talks_at(int32_t at, const PLAYER& p, const FOREIGNER_CHECK& foreigner_rules)
     {
         // Without an offer he is in talks with nobody (in_talks_with_team's
-        // first test): most of the market is asked no more, in line.
-        if (p.contract_offers.count == 0 && p.best_contract_offer_id == 0)
+        // first test): most of the market is asked no more, in line, both
+        // counts in one test.
+        if ((p.contract_offers.count | int32_t(p.best_contract_offer_id)) == 0)
             return false;
         return kept_talks_at(at, p, foreigner_rules);
     }
@@ -511,23 +522,48 @@ struct ROSTER_MARKET {
         void* const* const market = league.free_agent_players.data;
         const int32_t count = league.free_agent_players.count;
         bool failed = pick.failed;
-        for (int32_t i = 0; i < count; ++i) {
-            prefetch_market_reads<reads>(market, count, i);
-            auto* p = static_cast<PLAYER*>(market[i]);
-            if (!p)
-                continue;
-            if (joins_from_talks_at(i, *p, foreigner_rules)) {
-                talks_list.push_back(p);
-            } else if (!p->ideal_roster_mark && p->free_agent && p->injury_left < MARKET_INJURY_DAYS) {
-                if constexpr (!NEAR_TOP_WALK) {
-                    if (may_judge(*p, foreigner_rules, refusal_league))
-                        market_list.push_back(p);
-                } else if (!failed && above_a_cut(*p, day) && may_judge(*p, foreigner_rules, refusal_league)) {
-                    failed = true;
-                }
+        // Up to the last few the free agent asked for ahead is in the list:
+        // only those are walked without him.
+        constexpr int32_t AHEAD = market_walk_ahead(reads);
+        int32_t i = 0;
+        for (; i + AHEAD < count; ++i) {
+            prefetch_market_record<reads>(market[i + AHEAD]);
+            sort_market_entry<NEAR_TOP_WALK>(i, static_cast<PLAYER*>(market[i]), failed, day, foreigner_rules,
+                                             refusal_league);
+        }
+        for (; i < count; ++i)
+            sort_market_entry<NEAR_TOP_WALK>(i, static_cast<PLAYER*>(market[i]), failed, day, foreigner_rules,
+                                             refusal_league);
+        pick.failed = failed;
+    }
+
+    // The walk's question of the free agent at place i of the list, in
+    // line: it is asked of the whole market for every club.
+    template <bool NEAR_TOP_WALK>
+    [[gnu::always_inline]] void sort_market_entry(int32_t i, PLAYER* p, bool& failed, uint32_t day,
+                                                  const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league)
+    {
+        if (!p)
+            return;
+        if (joins_from_talks_at(i, *p, foreigner_rules)) {
+            talks_list.push_back(p);
+            return;
+        }
+        // Most of the near-top walk's market stands below every cut by value
+        // alone, which shows that he is no failure whatever his mark, flags
+        // and injury say: those are read only for the rest.
+        if constexpr (NEAR_TOP_WALK) {
+            if (below_every_cut(*p))
+                return;
+        }
+        if (!p->ideal_roster_mark && p->free_agent && p->injury_left < MARKET_INJURY_DAYS) {
+            if constexpr (!NEAR_TOP_WALK) {
+                if (may_judge(*p, foreigner_rules, refusal_league))
+                    market_list.push_back(p);
+            } else if (!failed && above_a_cut(*p, day) && may_judge(*p, foreigner_rules, refusal_league)) {
+                failed = true;
             }
         }
-        pick.failed = failed;
     }
 
     // The market the near-top walk passed over, in list order, as the walk
@@ -544,27 +580,38 @@ struct ROSTER_MARKET {
         }
     }
 
+    // One who joins the near-top pool whatever his place (the injured and
+    // those of no position) is never below every cut; anybody else is when
+    // each value an order of his keys him by is below its cut's value.
+    [[gnu::always_inline]] bool below_every_cut(const PLAYER& p) const
+    {
+        if (p.injury_is_injured)
+            return false;
+        const PLAYER_VALUES& v = p.values;
+        if (p.position == 1)
+            return v.pitching_value < pick.pitching_bar && v.pitching_value_vsl < pick.bar[BY_LEFT_HANDERS] &&
+                   v.overall_value < pick.bar[BY_PITCHERS_OVERALL];
+        return p.position != 0 && v.overall_value < pick.overall_bar &&
+               (!designated_hitter || v.offensive_value < pick.bar[BY_OFFENSIVE]);
+    }
+
     // One the near-top pool left out who stands above a cut of the orders
-    // that hold him, or would join it whatever his place.
+    // that hold him, or would join it whatever his place. The walk asks it
+    // only of one not below every cut by value (whom it would tell no, and
+    // ask nothing more of: each key stands below its cut), and works out
+    // each key when the ones before it pass.
     [[gnu::always_inline]] bool above_a_cut(PLAYER& p, uint32_t day) const
     {
         if (p.injury_is_injured || p.position == 0)
             return true;
-        // Most of the market stands below every cut by value alone; the keys
-        // are worked out only for the rest, each when the ones before it pass.
         const PLAYER_VALUES& v = p.values;
         const uint64_t* cut = pick.cut;
         if (p.position == 1) {
-            if (v.pitching_value < pick.pitching_bar && v.pitching_value_vsl < pick.bar[BY_LEFT_HANDERS] &&
-                v.overall_value < pick.bar[BY_PITCHERS_OVERALL])
-                return false;
             const uint64_t pitching = scouted_key(v.pitching_value, p.id);
             return pitching > cut[BY_PITCHING] || scouted_key(v.pitching_value_vsl, p.id) > cut[BY_LEFT_HANDERS] ||
                    scouted_key(v.overall_value, p.id) > cut[BY_PITCHERS_OVERALL] ||
                    (pitching > cut[BY_MAY_START] && may_grade_as_starter(p));
         }
-        if (v.overall_value < pick.overall_bar && (!designated_hitter || v.offensive_value < pick.bar[BY_OFFENSIVE]))
-            return false;
         const uint64_t overall = scouted_key(v.overall_value, p.id);
         return overall > cut[BY_HITTERS] ||
                (designated_hitter && scouted_key(v.offensive_value, p.id) > cut[BY_OFFENSIVE]) ||
@@ -660,13 +707,13 @@ struct ROSTER_MARKET {
         pick.chosen.push_back(p);
     }
 
-    // The sheet's player at the entry, when the list still holds him there
-    // with the values he was keyed by.
-    PLAYER* entry_player(MARKET_ORDER o, const MARKET_ENTRY& e) const
+    // The sheet's player at the entry of an order keyed by the value, when
+    // the list still holds him there with the value he was keyed by.
+    PLAYER* entry_player(int16_t PLAYER_VALUES::* value, const MARKET_ENTRY& e) const
     {
         const PTRARRAY& market = league.free_agent_players;
         auto* p = e.at < uint32_t(market.count) ? static_cast<PLAYER*>(market.get(int32_t(e.at))) : nullptr;
-        return p && MARKET_KEYS(*p).of(o) == e.key ? p : nullptr;
+        return p && scouted_key(p->values.*value, p->id) == e.key ? p : nullptr;
     }
 
     // Before the walk over the market: the best NEAR_TOP of each order of
@@ -692,7 +739,7 @@ struct ROSTER_MARKET {
             size_t taken = 0;
             size_t k = 0;
             for (; k < order.count && taken < NEAR_TOP; ++k) {
-                PLAYER* p = entry_player(MARKET_ORDER(o), order.kept[k]);
+                PLAYER* p = entry_player(ORDER_VALUE[o], order.kept[k]);
                 if (!p)
                     return false;
                 if (!in_market_at(order.kept[k].at, p, foreigner_rules, refusal_league))
@@ -712,7 +759,7 @@ struct ROSTER_MARKET {
             const GATHERED_ORDER& order = sheet.orders[o];
             pick.cut[o] = !sheet.whole[o] && order.count > 0 ? order.kept[order.count - 1].key : 0;
             for (size_t k = stopped[o]; k < order.count; ++k) {
-                PLAYER* p = entry_player(MARKET_ORDER(o), order.kept[k]);
+                PLAYER* p = entry_player(ORDER_VALUE[o], order.kept[k]);
                 if (!p)
                     return false;
                 if (!p->ideal_roster_mark && in_market_at(order.kept[k].at, p, foreigner_rules, refusal_league)) {

@@ -740,9 +740,10 @@ protected:
         league->rules_active_roster_limit = 12;
     }
 
-    PLAYER* starter(int16_t v)
+    // A starter of the club (the top club when none is named).
+    PLAYER* starter(int16_t v, TEAM* team = nullptr)
     {
-        PLAYER* p = player_of(top, true);
+        PLAYER* p = player_of(team ? team : top, true);
         TEST_PLAYER_PROFILE profile{1};
         profile.stamina = 120;
         profile.pitches = {100, 100, 100};
@@ -904,6 +905,47 @@ TEST_F(RosterFromALargeMarket, AFreeAgentWhoseValueRoseAfterTheDaysFirstShopping
             }
         }
     }
+}
+
+// The bullpen's last place goes to the best arm against left-handers when
+// no left-hander was taken. A reliever far below more pitchers (starters
+// among them) than the day's sheet keeps of each order comes back with that
+// arm alone risen while the list stands: the next club of the same day
+// signs him, as it would from the whole market.
+TEST_F(RosterFromALargeMarket, AnArmAgainstLeftHandersRisenAloneSinceTheDaysFirstShoppingIsStillJudged)
+{
+    league->relievers_non_dh = 2;
+    league->rules_active_roster_limit = 14;
+    crowd_the_top();
+    for (int i = 0; i < 70; ++i)
+        free_starter(int16_t(700 + i));
+    far_down();
+    PLAYER* arm = free_agent(1, 150);
+    for (int32_t i = 0; i < league->free_agent_players.count; ++i) {
+        auto* p = static_cast<PLAYER*>(league->free_agent_players.get(i));
+        if (p->position == 1) {
+            p->throws = 1;
+            p->values.pitching_value_vsl = p->values.pitching_value;
+        }
+    }
+    arm->values.pitching_value_vsl = 0;
+    // The day's first club shops the market and signs nobody: its own
+    // roster is full and better than any free agent, and the list stays.
+    TEAM* first = add_team(1);
+    first->level = 1;
+    for (int i = 0; i < 3; ++i)
+        starter(3000, first);
+    own(first, 2, 3000);
+    for (int position = 2; position <= 9; ++position)
+        own(first, position, 3000);
+    FREE_AGENCY_DAY day;
+    EXPECT_FALSE(sign_for_roster(first));
+    ASSERT_TRUE(arm->free_agent);
+    arm->values.pitching_value_vsl = 5000;
+    const std::vector<PLAYER*> roster = whole_market_roster();
+    ASSERT_NE(std::find(roster.begin(), roster.end(), arm), roster.end());
+    EXPECT_TRUE(sign_for_roster(top));
+    EXPECT_TRUE(signed_by(arm, top));
 }
 
 // A free agent in talks with the club counts as its own wherever the list
