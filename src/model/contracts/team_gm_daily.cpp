@@ -244,16 +244,22 @@ bool components_within_limits(const PLAYER& p)
 constexpr int32_t MORALE_AS_BEFORE = -1;
 constexpr int32_t MORALE_UNKNOWN = -2;
 
+// His morale before the step is reckoned at the start of his turn, unless
+// the turn is sure to leave him as he was or others may have moved already
+// (MORALE_UNKNOWN: the team's list holds it then).
 struct ACTIVE_PLAYER {
     PLAYER* p = nullptr;
     int32_t morale = MORALE_UNKNOWN;
+    int32_t before = MORALE_UNKNOWN;
 };
 
-// A player of the team with his morale before the step and, once the step
-// has looked, his turn among the active players (null: not active).
+// A player of the team with his morale before the step (MORALE_UNKNOWN
+// until it is asked: nothing of his has moved until then, or his turn
+// holds it) and, once the step has looked, his turn among the active
+// players (null: not active).
 struct TEAM_PLAYER {
     PLAYER* p = nullptr;
-    int32_t morale = 0;
+    int32_t morale = MORALE_UNKNOWN;
     const ACTIVE_PLAYER* active = nullptr;
 };
 
@@ -354,14 +360,25 @@ void TEAM::process_player_satisfaction()
     before.clear();
     for_each_listed_id(rosters[ROSTER_ALL], [&](int32_t id) {
         if (PLAYER* p = database->get_player(id))
-            before.push_back({p, 0, nullptr});
+            before.push_back({p, MORALE_UNKNOWN, nullptr});
     });
     // The step is the first of the day to read these records: the lines it
     // reads of a player a few places ahead are asked for while this one's
-    // morale is reckoned, in the same order as before.
+    // components are limited, in the same order as a reckoning of everyone's
+    // morale would limit them. His morale before the step is reckoned only
+    // when it is asked: most farmhands' and injured players' turns leave
+    // them as they were, and theirs is then never asked.
     walk_asking_ahead<SATISFACTION_AHEAD>(
         before.size(), [&](size_t i) { prefetch_satisfaction_reads(*before[i].p); },
-        [&](size_t i) { before[i].morale = before[i].p->compute_morale(); });
+        [&](size_t i) {
+            if (!components_within_limits(*before[i].p))
+                before[i].p->compute_morale();
+        });
+    // The limits stand from here on. A morale before the step is asked only
+    // of a player nothing has moved since, or as an answer left unused (his
+    // turn holds his): the reckoning that writes nothing gives it, and
+    // limits nobody earlier than the step would.
+    const auto morale_before = [](const PLAYER* p) { return static_cast<const PLAYER*>(p)->compute_morale(); };
 
     build_active_list(true);
     static std::vector<ACTIVE_PLAYER> active;
@@ -374,10 +391,32 @@ void TEAM::process_player_satisfaction()
     // of them while nothing has acted beyond a player's own numbers: a
     // letter, a news line or a storyline may move anyone's.
     bool others_may_have_moved = false;
+    // Before anything may move anyone, every morale before the step not yet
+    // asked is asked: those players are still as they were. A turn that
+    // moved its player already holds his.
+    const auto others_may_move = [&]() {
+        if (others_may_have_moved)
+            return;
+        for (TEAM_PLAYER& t : before)
+            if (t.morale == MORALE_UNKNOWN)
+                t.morale = morale_before(t.p);
+        others_may_have_moved = true;
+    };
     int32_t dh = -1;  // whether the team's lineups are the DH ones, once asked
 
     for (ACTIVE_PLAYER& a : active) {
         PLAYER* p = a.p;
+        // A turn that is sure to leave him as he was: an injured player's in
+        // season whom neither the trading block nor a majors reset moves,
+        // and a farmhand's who expects no more, is neither hot nor cold and
+        // whose components are within their limits.
+        const bool stays = in_season && p->trade_status != STATUS_ON_BLOCK &&
+                           !(major_team && p->expectation == EXPECTS_MAJORS) &&
+                           (p->injury_is_injured || p->rehab_days_left > 0 ||
+                            (!major_team && p->expectation != EXPECTS_MAJORS && !p->is_hot && !p->is_cold &&
+                             components_within_limits(*p)));
+        if (!stays && !others_may_have_moved)
+            a.before = morale_before(p);
         bool moved = false;
         if (p->trade_status == STATUS_ON_BLOCK) {
             p->add_morale_event(MORALE_ON_TRADING_BLOCK);
@@ -465,7 +504,7 @@ void TEAM::process_player_satisfaction()
                 continue;
             if (morale < FURIOUS_MORALE && !p->has_recent_morale_event(MORALE_DEMANDS_TRADE)) {
                 if (random_1_to_n(3) == 1) {
-                    others_may_have_moved = true;
+                    others_may_move();
                     if (human) {
                         compose_role_complaint(p, human, true);
                         rand_coin_flip();
@@ -478,7 +517,7 @@ void TEAM::process_player_satisfaction()
                         send_trade_demand_news(p, this);
                 }
             } else if (morale >= FURIOUS_MORALE && !p->has_recent_morale_event(MORALE_UNHAPPY_WITH_ROLE)) {
-                others_may_have_moved = true;
+                others_may_move();
                 if (human)
                     compose_role_complaint(p, human, false);
                 p->add_morale_event(MORALE_UNHAPPY_WITH_ROLE);
@@ -496,7 +535,7 @@ void TEAM::process_player_satisfaction()
                 league->is_free_agent_eligible(p) && !p->refuses_team(team_id) &&
                 !p->has_recent_morale_event(MORALE_ASKS_FOR_EXTENSION) && !p->find_open_extension_offer(team_id) &&
                 p->best_contract_offer_id == 0) {
-                others_may_have_moved = true;
+                others_may_move();
                 compose_extension_wish(p, human);
                 p->add_morale_event(MORALE_ASKS_FOR_EXTENSION);
                 fire(TRIGGER_PLAYER_ASKS_FOR_EXTENSION, league, p, this);
@@ -507,7 +546,7 @@ void TEAM::process_player_satisfaction()
         if (major_team && !p->retirement_announced && p->age > RETIREMENT_AGE && p->contract_extension.years == 0 &&
             p->get_contract_years_left() <= 1 && !league->retire_by_history && wants_to_retire(p, league) &&
             random_1_to_n(5000) < 10) {
-            others_may_have_moved = true;
+            others_may_move();
             p->retirement_announced = 1;
             if (human)
                 compose_retirement_notice(p, human);
@@ -521,32 +560,48 @@ void TEAM::process_player_satisfaction()
     const auto loses_role_morale = [](const PLAYER* p) {
         return !p->is_on_dl60 && p->expectation != EXPECTS_NOTHING;
     };
+    // Every morale before the step of a player who loses role morale is
+    // asked before anyone loses it: a player listed twice loses it twice.
+    bool any_loses = false;
     for (TEAM_PLAYER& t : before) {
-        PLAYER* p = t.p;
-        t.active = active_index.find(p);
-        if (!t.active && loses_role_morale(p)) {
-            const double k = 0.5 + (200.0 - p->personality_loyalty) / 200.0;
-            p->morale_player_role = int16_t(p->morale_player_role - std::lround(50.0 * k));
+        t.active = active_index.find(t.p);
+        if (!t.active && loses_role_morale(t.p)) {
+            if (t.morale == MORALE_UNKNOWN)
+                t.morale = morale_before(t.p);
+            any_loses = true;
         }
     }
-    for (const TEAM_PLAYER& t : before) {
+    if (any_loses)
+        for (const TEAM_PLAYER& t : before) {
+            PLAYER* p = t.p;
+            if (!t.active && loses_role_morale(p)) {
+                const double k = 0.5 + (200.0 - p->personality_loyalty) / 200.0;
+                p->morale_player_role = int16_t(p->morale_player_role - std::lround(50.0 * k));
+            }
+        }
+    for (TEAM_PLAYER& t : before) {
         PLAYER* p = t.p;
-        const int32_t morale = t.morale;
         int32_t after = MORALE_UNKNOWN;
         if (!others_may_have_moved) {
+            // As he was before the step: an unchanged morale crosses no line.
+            if (t.active ? t.active->morale == MORALE_AS_BEFORE : !loses_role_morale(p))
+                continue;
             if (t.active)
-                after = t.active->morale == MORALE_AS_BEFORE ? morale : t.active->morale;
-            else if (!loses_role_morale(p))
-                after = morale;
+                after = t.active->morale;
         }
+        if (t.active && t.active->before != MORALE_UNKNOWN)
+            t.morale = t.active->before;
+        else if (t.morale == MORALE_UNKNOWN)
+            t.morale = morale_before(p);
+        const int32_t morale = t.morale;
         if (after == MORALE_UNKNOWN)
             after = p->compute_morale();
         // An unchanged morale crosses no line.
         if (after == morale)
             continue;
         if (const int32_t event = morale_fall_trigger(morale, after)) {
+            others_may_move();
             trigger_storyline_event(event, database, league, this, DATA_OBJECT_TEAM, p, DATA_OBJECT_PLAYER);
-            others_may_have_moved = true;
         }
     }
 }

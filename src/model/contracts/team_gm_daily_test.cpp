@@ -319,3 +319,44 @@ TEST_F(PlayerSatisfaction, AFarmhandsOrAnOffSeasonMoraleFallIsTheOneReckonedAfre
         EXPECT_EQ(teammate->compute_morale(), 49) << c.what;
     }
 }
+
+// A storyline may move anyone's morale: a teammate whose own turn left him
+// as he was, and whose morale before the step the step never needed until
+// then, falls from the morale he had before the step.
+TEST_F(PlayerSatisfaction, AMoraleMovedByAnotherPlayersStorylineFallsFromTheOneBeforeTheStep)
+{
+    struct CASE {
+        const char* what;
+        bool active, injured;
+        uint8_t expectation;
+    } cases[] = {
+        {"at rest", true, false, 2},
+        {"injured", true, true, 2},
+        {"off the active roster, expecting nothing", false, false, 1},
+    };
+    static PLAYER* moved_by_storyline;
+    for (const CASE& c : cases) {
+        SetUp();
+        storyline_trigger_observer = [](int32_t event, LEAGUE*, void*, int32_t) {
+            fired.push_back(event);
+            moved_by_storyline->morale = -300;  // computed morale 20
+        };
+        TEAM* farm = add_affiliate(2);
+        minors->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        PLAYER* falling = player_of(farm, true);  // cold and expecting the majors: 31 to 30
+        falling->expectation = 9;
+        falling->personality_loyalty = 100;
+        falling->is_cold = 1;
+        falling->morale = -190;
+        PLAYER* teammate = player_of(farm, c.active);
+        teammate->expectation = c.expectation;
+        teammate->injury_is_injured = c.injured ? 1 : 0;
+        teammate->morale = -1;  // computed morale 49
+        moved_by_storyline = teammate;
+        farm->process_player_satisfaction();
+        EXPECT_EQ(teammate->compute_morale(), 20) << c.what;
+        EXPECT_EQ(fired, (std::vector<int32_t>{TRIGGER_PLAYER_MORALE_DECREASES_TO_UNHAPPY,
+                                               TRIGGER_PLAYER_MORALE_DECREASES_TO_UNHAPPY}))
+            << c.what;
+    }
+}
