@@ -105,7 +105,9 @@ void TEAM::ai_manage_disabled_list()
     // the lists alone. A healed player owing no days comes off the list
     // (A), a career-ending injury is released (B.1), and a long injury
     // goes on a list (B.2 to B.4).
-    auto moves = [&](const PLAYER& player) {
+    // Inlined in both walks: it is asked of every player, most days of
+    // nobody it moves.
+    auto moves = [&](const PLAYER& player) __attribute__((always_inline)) {
         const bool injured = player.injury_is_injured != 0;
         if (!injured || player.injury_dl_left > 0 || player.rehab_days_left != 0) {
             // The organisation's lists are asked before the days owed: most
