@@ -243,6 +243,11 @@ bool components_within_limits(const PLAYER& p)
 // his last reckoning gave (nothing moved since), or nothing.
 constexpr int32_t MORALE_AS_BEFORE = -1;
 constexpr int32_t MORALE_UNKNOWN = -2;
+// Only the off-season's drift moved him: each of his morale, his role and
+// three components by at most 2 toward rest, his morale reckoned by less
+// than 0.82 in all. A morale above a line is at least a whole point above
+// it, so the drift alone takes nobody across one.
+constexpr int32_t MORALE_DRIFTED = -3;
 
 // His morale before the step is reckoned at the start of his turn, unless
 // the turn is sure to leave him as he was or others may have moved already
@@ -442,8 +447,8 @@ void TEAM::process_player_satisfaction()
             moved = true;
         }
         if (!in_season || p->injury_is_injured || p->rehab_days_left > 0) {
-            if (!moved && !drifted)
-                a.morale = MORALE_AS_BEFORE;
+            if (!moved)
+                a.morale = drifted ? MORALE_DRIFTED : MORALE_AS_BEFORE;
             continue;
         }
 
@@ -583,8 +588,10 @@ void TEAM::process_player_satisfaction()
         PLAYER* p = t.p;
         int32_t after = MORALE_UNKNOWN;
         if (!others_may_have_moved) {
-            // As he was before the step: an unchanged morale crosses no line.
-            if (t.active ? t.active->morale == MORALE_AS_BEFORE : !loses_role_morale(p))
+            // As he was before the step, or drifted by less than a point: his
+            // morale crosses no line.
+            if (t.active ? t.active->morale == MORALE_AS_BEFORE || t.active->morale == MORALE_DRIFTED
+                         : !loses_role_morale(p))
                 continue;
             if (t.active)
                 after = t.active->morale;
