@@ -231,11 +231,13 @@ bool wants_to_retire(PLAYER* p, LEAGUE* league)
 
 // PLAYER::compute_morale leaves the components as they are (it clamps
 // only those beyond these limits).
-bool components_within_limits(const PLAYER& p)
+// Asked of every player of the team: one test of all four, as
+// PLAYER::compute_morale makes it.
+[[gnu::always_inline]] inline bool components_within_limits(const PLAYER& p)
 {
-    const auto within = [](int32_t v, int32_t limit) { return v >= -limit && v <= limit; };
-    return within(p.morale_team_transactions, 500) && within(p.morale_team_performance, 500) &&
-           within(p.morale_player_performance, 500) && within(p.morale_player_role, ROLE_MORALE_LIMIT);
+    const auto within = [](int32_t v, int32_t limit) { return uint32_t(v + limit) <= uint32_t(2 * limit); };
+    return within(p.morale_team_transactions, 500) & within(p.morale_team_performance, 500) &
+           within(p.morale_player_performance, 500) & within(p.morale_player_role, ROLE_MORALE_LIMIT);
 }
 
 // What the step knows of an active player's morale once his turn is over:
@@ -249,9 +251,9 @@ constexpr int32_t MORALE_UNKNOWN = -2;
 // it, so the drift alone takes nobody across one.
 constexpr int32_t MORALE_DRIFTED = -3;
 
-// His morale before the step is reckoned at the start of his turn, unless
-// the turn is sure to leave him as he was or others may have moved already
-// (MORALE_UNKNOWN: the team's list holds it then).
+// His morale before the step, reckoned by his turn before it first moves
+// anything of his, unless others may have moved already (MORALE_UNKNOWN:
+// the team's list holds it then, or nothing of his moved).
 struct ACTIVE_PLAYER {
     PLAYER* p = nullptr;
     int32_t morale = MORALE_UNKNOWN;
@@ -409,21 +411,19 @@ void TEAM::process_player_satisfaction()
     };
     int32_t dh = -1;  // whether the team's lineups are the DH ones, once asked
 
+    // His morale before the step, held by his turn just before the turn
+    // first moves anything of his; a turn that leaves him as he was holds
+    // none.
+    const auto hold_before = [&](ACTIVE_PLAYER& a) {
+        if (a.before == MORALE_UNKNOWN && !others_may_have_moved)
+            a.before = morale_before(a.p);
+    };
+
     for (ACTIVE_PLAYER& a : active) {
         PLAYER* p = a.p;
-        // A turn that is sure to leave him as he was: an injured player's in
-        // season whom neither the trading block nor a majors reset moves,
-        // and a farmhand's who expects no more, is neither hot nor cold and
-        // whose components are within their limits.
-        const bool stays = in_season && p->trade_status != STATUS_ON_BLOCK &&
-                           !(major_team && p->expectation == EXPECTS_MAJORS) &&
-                           (p->injury_is_injured || p->rehab_days_left > 0 ||
-                            (!major_team && p->expectation != EXPECTS_MAJORS && !p->is_hot && !p->is_cold &&
-                             components_within_limits(*p)));
-        if (!stays && !others_may_have_moved)
-            a.before = morale_before(p);
         bool moved = false;
         if (p->trade_status == STATUS_ON_BLOCK) {
+            hold_before(a);
             p->add_morale_event(MORALE_ON_TRADING_BLOCK);
             moved = true;
         }
@@ -433,16 +433,21 @@ void TEAM::process_player_satisfaction()
         if (!in_season) {
             const int16_t was[5] = {p->morale, p->morale_player_role, p->morale_player_performance,
                                     p->morale_team_performance, p->morale_team_transactions};
-            p->morale = toward_zero(p->morale);
-            p->morale_player_role = toward_zero(p->morale_player_role);
-            p->morale_player_performance = drift_component(p->morale_player_performance);
-            p->morale_team_performance = drift_component(p->morale_team_performance);
-            p->morale_team_transactions = drift_component(p->morale_team_transactions);
-            drifted = was[0] != p->morale || was[1] != p->morale_player_role ||
-                      was[2] != p->morale_player_performance || was[3] != p->morale_team_performance ||
-                      was[4] != p->morale_team_transactions;
+            const int16_t now[5] = {toward_zero(was[0]), toward_zero(was[1]), drift_component(was[2]),
+                                    drift_component(was[3]), drift_component(was[4])};
+            drifted = was[0] != now[0] || was[1] != now[1] || was[2] != now[2] || was[3] != now[3] ||
+                      was[4] != now[4];
+            if (drifted) {
+                hold_before(a);
+                p->morale = now[0];
+                p->morale_player_role = now[1];
+                p->morale_player_performance = now[2];
+                p->morale_team_performance = now[3];
+                p->morale_team_transactions = now[4];
+            }
         }
         if (major_team && p->expectation == EXPECTS_MAJORS) {
+            hold_before(a);
             reset_for_majors(p);
             moved = true;
         }
@@ -464,10 +469,13 @@ void TEAM::process_player_satisfaction()
             x = hitter_satisfaction(p->expectation, lineup_slot(*this, dh ? 2 : 0, p->id),
                                     lineup_slot(*this, dh ? 3 : 1, p->id));
         }
-        if (p->is_hot)
+        if (p->is_hot) {
+            hold_before(a);
             p->morale_player_performance = int16_t(p->morale_player_performance + 10);
-        else if (p->is_cold)
+        } else if (p->is_cold) {
+            hold_before(a);
             p->morale_player_performance = int16_t(p->morale_player_performance - 10);
+        }
         // A farmhand whose role neither pleases nor hurts him and whose form
         // is neither hot nor cold is as he was before the step: his morale
         // moves no line and asks for nothing. Only components within their
@@ -478,6 +486,7 @@ void TEAM::process_player_satisfaction()
             continue;
         }
 
+        hold_before(a);
         // His morale before the change is asked only by a gain or a role he
         // is satisfied with. Otherwise the reckoning after the change limits
         // the components just as this one would have: only the role moves
