@@ -231,11 +231,13 @@ bool wants_to_retire(PLAYER* p, LEAGUE* league)
 
 // PLAYER::compute_morale leaves the components as they are (it clamps
 // only those beyond these limits).
-bool components_within_limits(const PLAYER& p)
+// Asked of every player of the team: one test of all four, as
+// PLAYER::compute_morale makes it.
+[[gnu::always_inline]] inline bool components_within_limits(const PLAYER& p)
 {
-    const auto within = [](int32_t v, int32_t limit) { return v >= -limit && v <= limit; };
-    return within(p.morale_team_transactions, 500) && within(p.morale_team_performance, 500) &&
-           within(p.morale_player_performance, 500) && within(p.morale_player_role, ROLE_MORALE_LIMIT);
+    const auto within = [](int32_t v, int32_t limit) { return uint32_t(v + limit) <= uint32_t(2 * limit); };
+    return within(p.morale_team_transactions, 500) & within(p.morale_team_performance, 500) &
+           within(p.morale_player_performance, 500) & within(p.morale_player_role, ROLE_MORALE_LIMIT);
 }
 
 // What the step knows of an active player's morale once his turn is over:
@@ -243,17 +245,28 @@ bool components_within_limits(const PLAYER& p)
 // his last reckoning gave (nothing moved since), or nothing.
 constexpr int32_t MORALE_AS_BEFORE = -1;
 constexpr int32_t MORALE_UNKNOWN = -2;
+// Only the off-season's drift moved him: each of his morale, his role and
+// three components by at most 2 toward rest, his morale reckoned by less
+// than 0.82 in all. A morale above a line is at least a whole point above
+// it, so the drift alone takes nobody across one.
+constexpr int32_t MORALE_DRIFTED = -3;
 
+// His morale before the step, reckoned by his turn before it first moves
+// anything of his, unless others may have moved already (MORALE_UNKNOWN:
+// the team's list holds it then, or nothing of his moved).
 struct ACTIVE_PLAYER {
     PLAYER* p = nullptr;
     int32_t morale = MORALE_UNKNOWN;
+    int32_t before = MORALE_UNKNOWN;
 };
 
-// A player of the team with his morale before the step and, once the step
-// has looked, his turn among the active players (null: not active).
+// A player of the team with his morale before the step (MORALE_UNKNOWN
+// until it is asked: nothing of his has moved until then, or his turn
+// holds it) and, once the step has looked, his turn among the active
+// players (null: not active).
 struct TEAM_PLAYER {
     PLAYER* p = nullptr;
-    int32_t morale = 0;
+    int32_t morale = MORALE_UNKNOWN;
     const ACTIVE_PLAYER* active = nullptr;
 };
 
@@ -354,14 +367,25 @@ void TEAM::process_player_satisfaction()
     before.clear();
     for_each_listed_id(rosters[ROSTER_ALL], [&](int32_t id) {
         if (PLAYER* p = database->get_player(id))
-            before.push_back({p, 0, nullptr});
+            before.push_back({p, MORALE_UNKNOWN, nullptr});
     });
     // The step is the first of the day to read these records: the lines it
     // reads of a player a few places ahead are asked for while this one's
-    // morale is reckoned, in the same order as before.
+    // components are limited, in the same order as a reckoning of everyone's
+    // morale would limit them. His morale before the step is reckoned only
+    // when it is asked: most farmhands' and injured players' turns leave
+    // them as they were, and theirs is then never asked.
     walk_asking_ahead<SATISFACTION_AHEAD>(
         before.size(), [&](size_t i) { prefetch_satisfaction_reads(*before[i].p); },
-        [&](size_t i) { before[i].morale = before[i].p->compute_morale(); });
+        [&](size_t i) {
+            if (!components_within_limits(*before[i].p))
+                before[i].p->compute_morale();
+        });
+    // The limits stand from here on. A morale before the step is asked only
+    // of a player nothing has moved since, or as an answer left unused (his
+    // turn holds his): the reckoning that writes nothing gives it, and
+    // limits nobody earlier than the step would.
+    const auto morale_before = [](const PLAYER* p) { return static_cast<const PLAYER*>(p)->compute_morale(); };
 
     build_active_list(true);
     static std::vector<ACTIVE_PLAYER> active;
@@ -374,12 +398,32 @@ void TEAM::process_player_satisfaction()
     // of them while nothing has acted beyond a player's own numbers: a
     // letter, a news line or a storyline may move anyone's.
     bool others_may_have_moved = false;
+    // Before anything may move anyone, every morale before the step not yet
+    // asked is asked: those players are still as they were. A turn that
+    // moved its player already holds his.
+    const auto others_may_move = [&]() {
+        if (others_may_have_moved)
+            return;
+        for (TEAM_PLAYER& t : before)
+            if (t.morale == MORALE_UNKNOWN)
+                t.morale = morale_before(t.p);
+        others_may_have_moved = true;
+    };
     int32_t dh = -1;  // whether the team's lineups are the DH ones, once asked
+
+    // His morale before the step, held by his turn just before the turn
+    // first moves anything of his; a turn that leaves him as he was holds
+    // none.
+    const auto hold_before = [&](ACTIVE_PLAYER& a) {
+        if (a.before == MORALE_UNKNOWN && !others_may_have_moved)
+            a.before = morale_before(a.p);
+    };
 
     for (ACTIVE_PLAYER& a : active) {
         PLAYER* p = a.p;
         bool moved = false;
         if (p->trade_status == STATUS_ON_BLOCK) {
+            hold_before(a);
             p->add_morale_event(MORALE_ON_TRADING_BLOCK);
             moved = true;
         }
@@ -389,22 +433,27 @@ void TEAM::process_player_satisfaction()
         if (!in_season) {
             const int16_t was[5] = {p->morale, p->morale_player_role, p->morale_player_performance,
                                     p->morale_team_performance, p->morale_team_transactions};
-            p->morale = toward_zero(p->morale);
-            p->morale_player_role = toward_zero(p->morale_player_role);
-            p->morale_player_performance = drift_component(p->morale_player_performance);
-            p->morale_team_performance = drift_component(p->morale_team_performance);
-            p->morale_team_transactions = drift_component(p->morale_team_transactions);
-            drifted = was[0] != p->morale || was[1] != p->morale_player_role ||
-                      was[2] != p->morale_player_performance || was[3] != p->morale_team_performance ||
-                      was[4] != p->morale_team_transactions;
+            const int16_t now[5] = {toward_zero(was[0]), toward_zero(was[1]), drift_component(was[2]),
+                                    drift_component(was[3]), drift_component(was[4])};
+            drifted = was[0] != now[0] || was[1] != now[1] || was[2] != now[2] || was[3] != now[3] ||
+                      was[4] != now[4];
+            if (drifted) {
+                hold_before(a);
+                p->morale = now[0];
+                p->morale_player_role = now[1];
+                p->morale_player_performance = now[2];
+                p->morale_team_performance = now[3];
+                p->morale_team_transactions = now[4];
+            }
         }
         if (major_team && p->expectation == EXPECTS_MAJORS) {
+            hold_before(a);
             reset_for_majors(p);
             moved = true;
         }
         if (!in_season || p->injury_is_injured || p->rehab_days_left > 0) {
-            if (!moved && !drifted)
-                a.morale = MORALE_AS_BEFORE;
+            if (!moved)
+                a.morale = drifted ? MORALE_DRIFTED : MORALE_AS_BEFORE;
             continue;
         }
 
@@ -420,10 +469,13 @@ void TEAM::process_player_satisfaction()
             x = hitter_satisfaction(p->expectation, lineup_slot(*this, dh ? 2 : 0, p->id),
                                     lineup_slot(*this, dh ? 3 : 1, p->id));
         }
-        if (p->is_hot)
+        if (p->is_hot) {
+            hold_before(a);
             p->morale_player_performance = int16_t(p->morale_player_performance + 10);
-        else if (p->is_cold)
+        } else if (p->is_cold) {
+            hold_before(a);
             p->morale_player_performance = int16_t(p->morale_player_performance - 10);
+        }
         // A farmhand whose role neither pleases nor hurts him and whose form
         // is neither hot nor cold is as he was before the step: his morale
         // moves no line and asks for nothing. Only components within their
@@ -434,6 +486,7 @@ void TEAM::process_player_satisfaction()
             continue;
         }
 
+        hold_before(a);
         // His morale before the change is asked only by a gain or a role he
         // is satisfied with. Otherwise the reckoning after the change limits
         // the components just as this one would have: only the role moves
@@ -465,7 +518,7 @@ void TEAM::process_player_satisfaction()
                 continue;
             if (morale < FURIOUS_MORALE && !p->has_recent_morale_event(MORALE_DEMANDS_TRADE)) {
                 if (random_1_to_n(3) == 1) {
-                    others_may_have_moved = true;
+                    others_may_move();
                     if (human) {
                         compose_role_complaint(p, human, true);
                         rand_coin_flip();
@@ -478,7 +531,7 @@ void TEAM::process_player_satisfaction()
                         send_trade_demand_news(p, this);
                 }
             } else if (morale >= FURIOUS_MORALE && !p->has_recent_morale_event(MORALE_UNHAPPY_WITH_ROLE)) {
-                others_may_have_moved = true;
+                others_may_move();
                 if (human)
                     compose_role_complaint(p, human, false);
                 p->add_morale_event(MORALE_UNHAPPY_WITH_ROLE);
@@ -496,7 +549,7 @@ void TEAM::process_player_satisfaction()
                 league->is_free_agent_eligible(p) && !p->refuses_team(team_id) &&
                 !p->has_recent_morale_event(MORALE_ASKS_FOR_EXTENSION) && !p->find_open_extension_offer(team_id) &&
                 p->best_contract_offer_id == 0) {
-                others_may_have_moved = true;
+                others_may_move();
                 compose_extension_wish(p, human);
                 p->add_morale_event(MORALE_ASKS_FOR_EXTENSION);
                 fire(TRIGGER_PLAYER_ASKS_FOR_EXTENSION, league, p, this);
@@ -507,7 +560,7 @@ void TEAM::process_player_satisfaction()
         if (major_team && !p->retirement_announced && p->age > RETIREMENT_AGE && p->contract_extension.years == 0 &&
             p->get_contract_years_left() <= 1 && !league->retire_by_history && wants_to_retire(p, league) &&
             random_1_to_n(5000) < 10) {
-            others_may_have_moved = true;
+            others_may_move();
             p->retirement_announced = 1;
             if (human)
                 compose_retirement_notice(p, human);
@@ -521,32 +574,50 @@ void TEAM::process_player_satisfaction()
     const auto loses_role_morale = [](const PLAYER* p) {
         return !p->is_on_dl60 && p->expectation != EXPECTS_NOTHING;
     };
+    // Every morale before the step of a player who loses role morale is
+    // asked before anyone loses it: a player listed twice loses it twice.
+    bool any_loses = false;
     for (TEAM_PLAYER& t : before) {
-        PLAYER* p = t.p;
-        t.active = active_index.find(p);
-        if (!t.active && loses_role_morale(p)) {
-            const double k = 0.5 + (200.0 - p->personality_loyalty) / 200.0;
-            p->morale_player_role = int16_t(p->morale_player_role - std::lround(50.0 * k));
+        t.active = active_index.find(t.p);
+        if (!t.active && loses_role_morale(t.p)) {
+            if (t.morale == MORALE_UNKNOWN)
+                t.morale = morale_before(t.p);
+            any_loses = true;
         }
     }
-    for (const TEAM_PLAYER& t : before) {
+    if (any_loses)
+        for (const TEAM_PLAYER& t : before) {
+            PLAYER* p = t.p;
+            if (!t.active && loses_role_morale(p)) {
+                const double k = 0.5 + (200.0 - p->personality_loyalty) / 200.0;
+                p->morale_player_role = int16_t(p->morale_player_role - std::lround(50.0 * k));
+            }
+        }
+    for (TEAM_PLAYER& t : before) {
         PLAYER* p = t.p;
-        const int32_t morale = t.morale;
         int32_t after = MORALE_UNKNOWN;
         if (!others_may_have_moved) {
+            // As he was before the step, or drifted by less than a point: his
+            // morale crosses no line.
+            if (t.active ? t.active->morale == MORALE_AS_BEFORE || t.active->morale == MORALE_DRIFTED
+                         : !loses_role_morale(p))
+                continue;
             if (t.active)
-                after = t.active->morale == MORALE_AS_BEFORE ? morale : t.active->morale;
-            else if (!loses_role_morale(p))
-                after = morale;
+                after = t.active->morale;
         }
+        if (t.active && t.active->before != MORALE_UNKNOWN)
+            t.morale = t.active->before;
+        else if (t.morale == MORALE_UNKNOWN)
+            t.morale = morale_before(p);
+        const int32_t morale = t.morale;
         if (after == MORALE_UNKNOWN)
             after = p->compute_morale();
         // An unchanged morale crosses no line.
         if (after == morale)
             continue;
         if (const int32_t event = morale_fall_trigger(morale, after)) {
+            others_may_move();
             trigger_storyline_event(event, database, league, this, DATA_OBJECT_TEAM, p, DATA_OBJECT_PLAYER);
-            others_may_have_moved = true;
         }
     }
 }

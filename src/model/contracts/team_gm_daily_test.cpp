@@ -319,3 +319,80 @@ TEST_F(PlayerSatisfaction, AFarmhandsOrAnOffSeasonMoraleFallIsTheOneReckonedAfre
         EXPECT_EQ(teammate->compute_morale(), 49) << c.what;
     }
 }
+
+// A storyline may move anyone's morale: a teammate whose own turn left him
+// as he was or only drifted him, and whose morale before the step the step
+// never needed until then, falls from the morale he had before the step.
+TEST_F(PlayerSatisfaction, AMoraleMovedByAnotherPlayersStorylineFallsFromTheOneBeforeTheStep)
+{
+    struct CASE {
+        const char* what;
+        bool off_season;
+        bool active, injured;
+        uint8_t expectation;
+    } cases[] = {
+        {"at rest", false, true, false, 2},
+        {"injured", false, true, true, 2},
+        {"off the active roster, expecting nothing", false, false, false, 1},
+        {"drifting out of season", true, true, false, 2},
+        {"off the active roster out of season", true, false, false, 1},
+    };
+    static PLAYER* moved_by_storyline;
+    for (const CASE& c : cases) {
+        SetUp();
+        storyline_trigger_observer = [](int32_t event, LEAGUE*, void*, int32_t) {
+            fired.push_back(event);
+            moved_by_storyline->morale = -300;
+        };
+        TEAM* farm = add_affiliate(2);
+        league->league_state = c.off_season ? LEAGUE_STATE_OFFSEASON : LEAGUE_STATE_REGULAR_SEASON;
+        minors->league_state = league->league_state;
+        PLAYER* falling = player_of(farm, true);  // on the trading block: 31 to 30
+        falling->expectation = 2;
+        falling->personality_loyalty = 100;
+        falling->trade_status = 2;
+        falling->morale = -190;
+        PLAYER* teammate = player_of(farm, c.active);
+        teammate->expectation = c.expectation;
+        teammate->injury_is_injured = c.injured ? 1 : 0;
+        teammate->morale = -1;
+        teammate->morale_team_performance = 20;  // computed morale 51; 18 once drifted
+        moved_by_storyline = teammate;
+        farm->process_player_satisfaction();
+        EXPECT_LT(teammate->compute_morale(), 30) << c.what;
+        EXPECT_EQ(fired, (std::vector<int32_t>{TRIGGER_PLAYER_MORALE_DECREASES_TO_UNHAPPY,
+                                               TRIGGER_PLAYER_MORALE_DECREASES_TO_UNHAPPY}))
+            << c.what;
+    }
+}
+
+// The off-season's drift moves a morale by less than a point: a player a
+// point above a line whose every part drifts toward rest stays above it.
+TEST_F(PlayerSatisfaction, TheOffSeasonsDriftTakesNobodyAcrossALine)
+{
+    struct CASE {
+        int16_t points;  // of one event: computed morale 31.02 or 11.02
+        int32_t after;
+    } cases[] = {{-228, 30}, {-428, 10}};
+    for (const CASE& c : cases) {
+        SetUp();
+        league->league_state = LEAGUE_STATE_OFFSEASON;
+        PLAYER* p = player_of(top, true);
+        p->expectation = 2;
+        p->morale = 2;
+        p->morale_player_role = 2;
+        p->morale_player_performance = 12;
+        p->morale_team_performance = 12;
+        p->morale_team_transactions = 12;
+        auto* event = new PLAYER_EVENT;
+        event->date = database->world->current_date;
+        event->kind = 1;
+        event->points = c.points;
+        p->events.add(event);
+        ASSERT_EQ(p->compute_morale(), c.after + 1);
+        top->process_player_satisfaction();
+        EXPECT_EQ(p->compute_morale(), c.after) << c.points;
+        EXPECT_EQ(p->morale_team_transactions, 10);
+        EXPECT_TRUE(fired.empty()) << c.points;
+    }
+}

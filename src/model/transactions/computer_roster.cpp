@@ -20,12 +20,17 @@ namespace {
 // A level the rating leaves as it was.
 constexpr int32_t KEEP_LEVEL = INT32_MIN;
 
+// Outside a historical league, the lowest ratings that name a stealing and
+// a running level: below both, a player's strategies stay as they were.
+constexpr int32_t LOWEST_STEALING_FOR_A_LEVEL = 66;
+constexpr int32_t LOWEST_RUNNING_FOR_A_LEVEL = 171;
+
 int32_t stealing_level(bool historical, int32_t s)
 {
     if (!historical) {
         if (s >= 81)
             return 2;
-        if (s >= 66)
+        if (s >= LOWEST_STEALING_FOR_A_LEVEL)
             return 1;
         return KEEP_LEVEL;
     }
@@ -52,7 +57,7 @@ int32_t running_level(int32_t r)
         return 3;
     if (r >= 191)
         return 2;
-    if (r >= 171)
+    if (r >= LOWEST_RUNNING_FOR_A_LEVEL)
         return 1;
     return KEEP_LEVEL;
 }
@@ -105,11 +110,15 @@ void TEAM::set_player_running_strategies()
         // strategy line is then neither read nor written, one line of the
         // record fewer to wait on.
         const int32_t s = p->values.stealing_value;
+        const int32_t r = p->values.running_value;
+        // Most players' ratings name neither level: one test turns them away.
+        if (!historical && s < LOWEST_STEALING_FOR_A_LEVEL && r < LOWEST_RUNNING_FOR_A_LEVEL)
+            continue;
         if (const int32_t level = stealing_level(historical, s); level != KEEP_LEVEL)
             p->strategy_stealing = level;
         if (historical && s > 45)
             p->strategy_override_team = 1;
-        if (const int32_t level = running_level(p->values.running_value); level != KEEP_LEVEL)
+        if (const int32_t level = running_level(r); level != KEEP_LEVEL)
             p->strategy_running = level;
     }
 }

@@ -232,6 +232,35 @@ TEST_F(ComputerRoster, AffiliatesAreManagedThroughTheirParentAndAHumanOneHearsOf
 
 // Firing the general manager clears every override of the organisation,
 // the affiliates' players too, and leaves other clubs' players alone.
+// Each rating sets its own strategy from its lowest level up; one below
+// its lowest level leaves that strategy as it was, whatever the other does.
+TEST_F(ComputerRoster, RunningStrategiesMoveOnlyFromTheLowestLevelUp)
+{
+    struct CASE {
+        bool historical;
+        int16_t stealing, running;
+        int32_t steal_level, run_level;  // 7: as it was
+    };
+    const CASE cases[] = {
+        {false, 65, 170, 7, 7}, {false, 66, 170, 1, 7}, {false, 65, 171, 7, 1}, {false, 0, 0, 7, 7},
+        {true, 65, 170, 3, 7},  {true, 47, 100, 1, 7},  {true, 45, 170, 7, 7},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.historical << " " << c.stealing << " " << c.running);
+        league->historical_league = c.historical;
+        PLAYER* p = player_of(top, true);
+        p->values.stealing_value = c.stealing;
+        p->values.running_value = c.running;
+        p->strategy_stealing = 7;
+        p->strategy_running = 7;
+        p->strategy_override_team = 0;
+        top->set_player_running_strategies();
+        EXPECT_EQ(p->strategy_stealing, c.steal_level);
+        EXPECT_EQ(p->strategy_running, c.run_level);
+        EXPECT_EQ(p->strategy_override_team != 0, c.historical && c.stealing > 45);
+    }
+}
+
 TEST_F(ComputerRoster, FiringTheGeneralManagerClearsTheOrganisationsStrategyOverrides)
 {
     TEAM* affiliate = add_affiliate(2);

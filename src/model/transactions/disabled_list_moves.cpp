@@ -94,17 +94,6 @@ void TEAM::ai_manage_disabled_list()
     if (parent == this)
         parent = nullptr;
 
-    // The walk goes over a copy: the moves below must not shift it, and a
-    // released player leaves the working list at the end.
-    // Copied in one run and the empty places dropped after: the lists drawn
-    // for it hold none, and the copy is the same as one player at a time.
-    static std::vector<PLAYER*> walk;
-    walk.resize(size_t(player_list.count > 0 ? player_list.count : 0));
-    void* const* listed = player_list.data;
-    for (size_t i = 0; i < walk.size(); ++i)
-        walk[i] = static_cast<PLAYER*>(listed[i]);
-    walk.erase(std::remove(walk.begin(), walk.end(), nullptr), walk.end());
-
     // The organisation's disabled lists, asked of most players, gathered
     // once and again after each move.
     ROSTER_ID_SET disabled;
@@ -112,22 +101,76 @@ void TEAM::ai_manage_disabled_list()
     auto on_disabled_list = [&](int32_t id) {
         return disabled.complete() ? disabled.contains(id) : is_on_disabled_list(id, false);
     };
+    // Whether the pass moves him, as things stand: it reads the player and
+    // the lists alone. A healed player owing no days comes off the list
+    // (A), a career-ending injury is released (B.1), and a long injury
+    // goes on a list (B.2 to B.4).
+    // Inlined in both walks: it is asked of every player, most days of
+    // nobody it moves.
+    auto moves = [&](const PLAYER& player) __attribute__((always_inline)) {
+        const bool injured = player.injury_is_injured != 0;
+        if (!injured || player.injury_dl_left > 0 || player.rehab_days_left != 0) {
+            // The organisation's lists are asked before the days owed: most
+            // healthy players are on no list, and the days owed lie on a line
+            // of the record the walk then need not wait for.
+            return player.team_id == team_id && !injured && on_disabled_list(player.id) &&
+                   player.injury_dl_left == 0;
+        }
+        if (player.injury_career_ending)
+            return true;
+        if (on_disabled_list(player.id) || player.injury_left == INJURY_NEVER_LISTED || player.team_id != team_id ||
+            !placements_count(*league, world))
+            return false;
+        return goes_on_list(player, short_days);
+    };
+
+    // Most days the pass moves nobody: the list is first read as it is, and
+    // the copy and the moves start at the first player it moves. Until then
+    // nothing has changed, so the walk from him on is the walk from the top.
+    void* const* listed = player_list.data;
+    const size_t listed_count = size_t(player_list.count > 0 ? player_list.count : 0);
+    size_t first = listed_count;
+    size_t first_player = 0;  // players listed before him
+    for (size_t i = 0; i < listed_count && i < DISABLED_WALK_AHEAD; ++i)
+        if (listed[i])
+            prefetch_disabled_walk_reads(*static_cast<const PLAYER*>(listed[i]));
+    for (size_t i = 0; i < listed_count; ++i) {
+        if (i + DISABLED_WALK_AHEAD < listed_count && listed[i + DISABLED_WALK_AHEAD])
+            prefetch_disabled_walk_reads(*static_cast<const PLAYER*>(listed[i + DISABLED_WALK_AHEAD]));
+        const auto* player = static_cast<const PLAYER*>(listed[i]);
+        if (!player)
+            continue;
+        if (moves(*player)) {
+            first = i;
+            break;
+        }
+        ++first_player;
+    }
+    if (first == listed_count)
+        return;
+
+    // The walk goes over a copy: the moves below must not shift it, and a
+    // released player leaves the working list at the end.
+    // Copied in one run and the empty places dropped after: the lists drawn
+    // for it hold none, and the copy is the same as one player at a time.
+    static std::vector<PLAYER*> walk;
+    walk.resize(listed_count);
+    for (size_t i = 0; i < walk.size(); ++i)
+        walk[i] = static_cast<PLAYER*>(listed[i]);
+    walk.erase(std::remove(walk.begin(), walk.end(), nullptr), walk.end());
 
     bool released_any = false;
     // Only the present player's place is ever cleared: the one ahead is
     // still there.
     walk_asking_ahead<DISABLED_WALK_AHEAD>(
-        walk.size(), [&](size_t i) { prefetch_disabled_walk_reads(*walk[i]); },
+        walk.size() - first_player, [&](size_t i) { prefetch_disabled_walk_reads(*walk[first_player + i]); },
         [&](size_t i) {
-            PLAYER*& player = walk[i];
-            const bool injured = player->injury_is_injured != 0;
-            if (!injured || player->injury_dl_left > 0 || player->rehab_days_left != 0) {
+            PLAYER*& player = walk[first_player + i];
+            if (!moves(*player))
+                return;
+            if (!player->injury_is_injured || player->injury_dl_left > 0 || player->rehab_days_left != 0) {
                 // A. Healed and owing no days on the list: activated.
-                // The organisation's lists are asked before the days owed: most
-                // healthy players are on no list, and the days owed lie on a line
-                // of the record the walk then need not wait for.
-                if (player->team_id == team_id && !injured && on_disabled_list(player->id) &&
-                    player->injury_dl_left == 0 && activate_from_disabled_list(player, false)) {
+                if (activate_from_disabled_list(player, false)) {
                     player->just_signed = 1;
                     disabled.gather_organisation_dl(*this);
                 }
@@ -151,13 +194,6 @@ void TEAM::ai_manage_disabled_list()
                 disabled.gather_organisation_dl(*this);
                 return;
             }
-            // B.2.
-            if (on_disabled_list(player->id) || player->injury_left == INJURY_NEVER_LISTED ||
-                player->team_id != team_id || !placements_count(*league, world))
-                return;
-            // B.3.
-            if (!goes_on_list(*player, short_days))
-                return;
             // B.4.
             player->dl_pending = 0;
             const bool long_list = wants_long_list(*league, *player, world);

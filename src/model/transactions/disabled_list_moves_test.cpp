@@ -193,6 +193,54 @@ TEST_F(DisabledListMoves, EmptyPlacesInTheWorkingListArePassedOver)
     EXPECT_EQ(top->player_list.get(2), last);
 }
 
+// Most days the pass moves nobody; when it does, the first player it moves
+// may stand anywhere in the list: those before him are left as they are,
+// he and everyone after him are handled, and the list keeps its players.
+TEST_F(DisabledListMoves, WhereverTheFirstMoveStandsEveryoneFromHimOnIsHandled)
+{
+    struct CASE {
+        int hurt_at;       // -1: nobody newly hurt
+        bool healed_last;  // a healed player owing no days ends the list
+    };
+    const CASE cases[] = {{-1, false}, {-1, true}, {0, false}, {0, true}, {3, true}, {4, false}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hurt_at << " " << c.healed_last);
+        std::vector<PLAYER*> listed;
+        for (int i = 0; i < 5; ++i)
+            listed.push_back(i == c.hurt_at ? hurt(top, 20) : player_of(top, true));
+        PLAYER* healed = nullptr;
+        if (c.healed_last) {
+            healed = hurt(top, 20);
+            ASSERT_TRUE(top->place_on_disabled_list(healed, false));
+            healed->injury_is_injured = 0;
+            healed->injury_dl_left = 0;
+            healed->just_signed = 0;
+            listed.push_back(healed);
+        }
+        // A player on the list who still owes days stays there.
+        PLAYER* owing = hurt(top, 20);
+        ASSERT_TRUE(top->place_on_disabled_list(owing, false));
+        owing->injury_is_injured = 0;
+        owing->just_signed = 0;
+        listed.insert(listed.begin() + 2, owing);
+
+        top->player_list.remove_all();
+        for (PLAYER* player : listed)
+            top->player_list.add(player);
+        top->ai_manage_disabled_list();
+
+        for (PLAYER* player : listed) {
+            const bool newly_hurt = c.hurt_at >= 0 && player == listed[size_t(c.hurt_at < 2 ? c.hurt_at : c.hurt_at + 1)];
+            const bool on_list = newly_hurt || player == owing;
+            EXPECT_EQ(top->is_on_disabled_list(player->id, true), on_list) << player->id;
+            EXPECT_EQ(player->just_signed, newly_hurt || player == healed ? 1 : 0) << player->id;
+        }
+        ASSERT_EQ(top->player_list.count, int32_t(listed.size()));
+        for (size_t i = 0; i < listed.size(); ++i)
+            EXPECT_EQ(top->player_list.get(int32_t(i)), listed[i]);
+    }
+}
+
 TEST_F(DisabledListMoves, ACareerEndingInjuryInThePlayoffsFreesASpotTheComputerFillsOnlyWithRights)
 {
     league->league_state = LEAGUE_STATE_PLAYOFFS;
