@@ -394,29 +394,30 @@ bool carried_prospect_key(const PLAYER& p, int32_t league_id, TRADE_TALK_GRADES&
         !p.stats_value_computed || (p.position == 1 && !p.pitching_stats_value_computed))
         return false;
     forget_carried_of_another_game();
-    LEAGUE* main = DATABASE::get_main_league(current_database);
+    // A batter's grade reads neither his own league's starter bar nor the
+    // main league, unless that grades him.
+    const bool pitcher = p.position == 1;
+    LEAGUE* main = pitcher || league_id <= 0 ? DATABASE::get_main_league(current_database) : nullptr;
     LEAGUE* asked = league_id > 0 ? league_by_id(league_id) : main;
     LEAGUE* grading = asked ? top_league(asked) : nullptr;
     if (!grading)
         return false;
-    // A batter's grade reads neither his own league's starter bar nor the
-    // main league, unless that grades him.
-    const bool pitcher = p.position == 1;
     const LEAGUE* own = pitcher && p.league_id > 0 ? league_by_id(p.league_id) : nullptr;
     if (!pitcher)
         main = nullptr;
-    std::memset(&key, 0, sizeof key);
+    // Every field set (the key has no padding): built for every grade.
     key.epochs[0] = talks.epoch_of(grading);
     key.epochs[1] = own == grading ? key.epochs[0] : talks.epoch_of(own);
     key.epochs[2] = main == grading ? key.epochs[0] : main == own ? key.epochs[1] : talks.epoch_of(main);
     const WORLD* world = current_database->world;
     key.options = rating_options_of(world ? &world->settings : nullptr) | (world ? 0u : 1u << 31);
-    if (key.options & RATING_OPTION_AI_BASED) {
-        key.current_epoch = grade_league_epoch(*grading, 0);
-        key.stats_value = p.values.stats_value;
-        key.pitching_stats_value = p.values.pitching_stats_value;
-        key.stats_mod = p.values.stats_mod;
-    }
+    const bool by_values = key.options & RATING_OPTION_AI_BASED;
+    key.current_epoch = by_values ? grade_league_epoch(*grading, 0) : 0;
+    key.stats_value = by_values ? p.values.stats_value : int16_t(0);
+    key.pitching_stats_value = by_values ? p.values.pitching_stats_value : int16_t(0);
+    key.stats_mod = by_values ? p.values.stats_mod : int16_t(0);
+    std::memset(key.spare, 0, sizeof key.spare);
+    std::memset(key.tail, 0, sizeof key.tail);
     key.league_id = league_id;
     key.grading_league_id = grading->league_id;
     key.team_id = p.team_id;
