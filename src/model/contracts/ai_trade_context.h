@@ -21,7 +21,10 @@ class TEAM;
 // club's league, lower for a pitcher who would not start). The talks
 // change no ratings and no league's samples. An entry holds for the
 // grading league, his club, his own league, position and role it was
-// worked out for; the talks forget every entry after a trade.
+// worked out for; the talks forget every entry after a trade. A prospect
+// grade worked out afresh is carried on to later talks, and serves them
+// while everything it reads of him, his leagues and the rating options
+// reads the same (trading_block.cpp).
 struct TRADE_TALK_GRADES {
     struct KEPT {
         int32_t grading_league_id = -1;
@@ -33,12 +36,26 @@ struct TRADE_TALK_GRADES {
         int32_t grade[3] = {};
     };
     std::vector<KEPT> by_player;  // by player id
+    // The leagues' epochs (their facts and potential samples) as the
+    // carried grades first read them since the entries were last
+    // forgotten: nothing of a league changes while the clubs talk.
+    struct LEAGUE_READ {
+        const LEAGUE* league = nullptr;
+        uint32_t epoch = 0;
+    };
+    std::vector<LEAGUE_READ> league_epochs;
 
     // Room for every player of the database.
     void open();
-    void clear() { by_player.clear(); }
+    void clear()
+    {
+        by_player.clear();
+        league_epochs.clear();
+    }
     int32_t starter_grade(const PLAYER* p, int32_t league_id, bool potential);
     int32_t prospect_grade(PLAYER* p, int32_t league_id);
+    // The league's epoch as first read since the entries were forgotten.
+    uint32_t epoch_of(const LEAGUE* league);
 
 private:
     // The player's entry for the grading league; null for a player without

@@ -3,8 +3,12 @@
 // use to choose whom to ask for or to offer from a team's working list.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -12,8 +16,11 @@
 #include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/player/free_agency_day.h"
+#include "model/player/league_lookup.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
+#include "model/world/world.h"
 #include "platform/game_random.h"
 #include "platform/ptrarray.h"
 
@@ -235,11 +242,228 @@ int32_t work_out_prospect_grade(PLAYER* p, int32_t league_id, TRADE_TALK_GRADES*
     return grade;
 }
 
+// ---- Prospect grades carried from one day's talks to the next ----
+// The talks grade the same prospects day after day, and their ratings move
+// on a few days a season: a grade is carried while everything it reads
+// reads as it did, the leagues by their epochs, the player by his own bytes.
+
+// Where his ratings lie in the record, from the first group through the
+// triples share: his groups, experience, running and splits.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr size_t RATINGS_BEGIN = offsetof(PLAYER, batting_ratings_overall);
+constexpr size_t RATINGS_END = offsetof(PLAYER, triples_share) + sizeof(double);
+#pragma GCC diagnostic pop
+
+// Of a league, what a prospect grade reads besides its samples: its
+// references, its parent (the top league grades) and what a pitcher's
+// starter bars read of it.
+struct GRADE_LEAGUE_FACTS {
+    int16_t value_avg[LEAGUE_POSITION_CLASSES];
+    int16_t potential_ref[LEAGUE_POSITION_CLASSES];
+    int32_t league_id;
+    int32_t parent_league_id;
+    int32_t avg_stuff;
+    int32_t avg_movement;
+    int32_t avg_control;
+    uint32_t level;
+    uint64_t equivalency_bits;
+    uint64_t creation_stuff_bits;
+
+    static GRADE_LEAGUE_FACTS of(const LEAGUE& league)
+    {
+        GRADE_LEAGUE_FACTS facts;
+        std::memset(&facts, 0, sizeof facts);
+        std::memcpy(facts.value_avg, league.position_value_avg, sizeof facts.value_avg);
+        std::memcpy(facts.potential_ref, league.position_potential_ref, sizeof facts.potential_ref);
+        facts.league_id = league.league_id;
+        facts.parent_league_id = league.parent_league_id;
+        facts.avg_stuff = league.avg_rating_stuff;
+        facts.avg_movement = league.avg_rating_movement;
+        facts.avg_control = league.avg_rating_control;
+        facts.level = league.league_level;
+        facts.equivalency_bits = std::bit_cast<uint64_t>(league.ml_equivalencies_k);
+        facts.creation_stuff_bits = std::bit_cast<uint64_t>(league.player_creation_modifier_stuff);
+        return facts;
+    }
+};
+static_assert(std::has_unique_object_representations_v<GRADE_LEAGUE_FACTS>);
+
+// A league as the carried grades last read it, with an epoch per kind of
+// samples (current, potential) that changes whenever those samples or the
+// facts read otherwise: a grade by the ratings reads only the potential
+// samples.
+struct GRADE_LEAGUE {
+    int32_t league_id = 0;
+    GRADE_LEAGUE_FACTS facts{};
+    LEAGUE_SAMPLES_SNAPSHOT samples[2];
+    uint32_t epochs[2] = {};
+};
+
+std::vector<GRADE_LEAGUE> grade_leagues;
+uint32_t last_grade_league_epoch = 0;
+
+// The epoch of the league's current (0) or potential (1) samples with its
+// facts as they read now. The samples are read by value once per open day,
+// and again after a rebuild or a change of their storage.
+uint32_t grade_league_epoch(const LEAGUE& league, int32_t kind)
+{
+    GRADE_LEAGUE* kept = nullptr;
+    for (GRADE_LEAGUE& entry : grade_leagues)
+        if (entry.league_id == league.league_id) {
+            kept = &entry;
+            break;
+        }
+    if (!kept) {
+        kept = &grade_leagues.emplace_back();
+        kept->league_id = league.league_id;
+    }
+    const GRADE_LEAGUE_FACTS facts = GRADE_LEAGUE_FACTS::of(league);
+    if (std::memcmp(&facts, &kept->facts, sizeof facts) != 0) {
+        kept->facts = facts;
+        kept->epochs[0] = kept->epochs[1] = 0;
+    }
+    const PTRARRAY& samples = kind == 0 ? league.league_values_current : league.league_values_potential;
+    if (kept->samples[kind].renew(samples, open_free_agency_day_serial(), league_samples_rebuilds()) ||
+        kept->epochs[kind] == 0) {
+        if (++last_grade_league_epoch == 0)
+            last_grade_league_epoch = 1;
+        kept->epochs[kind] = last_grade_league_epoch;
+    }
+    return kept->epochs[kind];
+}
+
+// Everything of the player, the leagues and the options his prospect grade
+// reads: the league asked for, the top league grading him and, for a
+// pitcher, his own league (his current starter bar) and the main league
+// (his potential one) by their epochs; his club and league as the talks'
+// entries hold them. Only a grade by the computer's values reads the
+// grading league's current samples and the stats parts his scratch values
+// blend with (the others grade his ratings' and talent's values).
+struct CARRIED_PROSPECT_KEY {
+    uint32_t epochs[3];  // grading, own, main: their potential samples
+    uint32_t current_epoch;  // the grading league's current samples
+    uint32_t options;
+    int32_t league_id;
+    int32_t grading_league_id;
+    int32_t team_id;
+    int32_t own_league_id;
+    int16_t age;
+    int16_t height;
+    int16_t stats_value;
+    int16_t pitching_stats_value;
+    int16_t stats_mod;
+    uint8_t position;
+    uint8_t role;
+    uint8_t throws;
+    uint8_t stats_computed;
+    uint8_t spare[6];  // never read
+    uint8_t ratings[RATINGS_END - RATINGS_BEGIN];
+    uint8_t tail[(4 - (RATINGS_END - RATINGS_BEGIN) % 4) % 4 + 4];  // never read
+};
+static_assert(std::has_unique_object_representations_v<CARRIED_PROSPECT_KEY>);
+
+struct CARRIED_PROSPECT {
+    CARRIED_PROSPECT_KEY key;
+    int32_t grade = 0;
+};
+
+// By player id, the place of his carried grade (0: none yet).
+std::vector<uint32_t> carried_prospect_place;
+std::vector<CARRIED_PROSPECT> carried_prospects;
+// The game the grades and leagues were carried for: another game's are
+// let go.
+const DATABASE* carried_prospects_for = nullptr;
+
+void forget_carried_of_another_game()
+{
+    if (carried_prospects_for == current_database)
+        return;
+    carried_prospects_for = current_database;
+    std::vector<CARRIED_PROSPECT>().swap(carried_prospects);
+    std::vector<uint32_t>().swap(carried_prospect_place);
+    std::vector<GRADE_LEAGUE>().swap(grade_leagues);
+}
+
+// The key he would be carried under now; false when he cannot be (no open
+// day, whose samples' reading the epochs rely on; a stats part not worked
+// out, which the grade would work out from his lines; no grading league).
+bool carried_prospect_key(const PLAYER& p, int32_t league_id, TRADE_TALK_GRADES& talks, CARRIED_PROSPECT_KEY& key)
+{
+    if (!current_database || open_free_agency_day_serial() == 0 || p.id <= 0 || p.id >= KEPT_BY_ID_LIMIT ||
+        !p.stats_value_computed || (p.position == 1 && !p.pitching_stats_value_computed))
+        return false;
+    forget_carried_of_another_game();
+    // A batter's grade reads neither his own league's starter bar nor the
+    // main league, unless that grades him.
+    const bool pitcher = p.position == 1;
+    LEAGUE* main = pitcher || league_id <= 0 ? DATABASE::get_main_league(current_database) : nullptr;
+    LEAGUE* asked = league_id > 0 ? league_by_id(league_id) : main;
+    LEAGUE* grading = asked ? top_league(asked) : nullptr;
+    if (!grading)
+        return false;
+    const LEAGUE* own = pitcher && p.league_id > 0 ? league_by_id(p.league_id) : nullptr;
+    if (!pitcher)
+        main = nullptr;
+    // Every field set (the key has no padding): built for every grade.
+    key.epochs[0] = talks.epoch_of(grading);
+    key.epochs[1] = own == grading ? key.epochs[0] : talks.epoch_of(own);
+    key.epochs[2] = main == grading ? key.epochs[0] : main == own ? key.epochs[1] : talks.epoch_of(main);
+    const WORLD* world = current_database->world;
+    key.options = rating_options_of(world ? &world->settings : nullptr) | (world ? 0u : 1u << 31);
+    const bool by_values = key.options & RATING_OPTION_AI_BASED;
+    key.current_epoch = by_values ? grade_league_epoch(*grading, 0) : 0;
+    key.stats_value = by_values ? p.values.stats_value : int16_t(0);
+    key.pitching_stats_value = by_values ? p.values.pitching_stats_value : int16_t(0);
+    key.stats_mod = by_values ? p.values.stats_mod : int16_t(0);
+    std::memset(key.spare, 0, sizeof key.spare);
+    std::memset(key.tail, 0, sizeof key.tail);
+    key.league_id = league_id;
+    key.grading_league_id = grading->league_id;
+    key.team_id = p.team_id;
+    key.own_league_id = p.league_id;
+    key.age = p.age;
+    key.height = p.height;
+    key.position = p.position;
+    key.role = p.role;
+    key.throws = p.throws;
+    key.stats_computed = uint8_t(p.stats_value_computed | p.pitching_stats_value_computed << 1);
+    std::memcpy(key.ratings, reinterpret_cast<const char*>(&p) + RATINGS_BEGIN, sizeof key.ratings);
+    return true;
+}
+
+// The grade as work_out_prospect_grade gives it: carried from earlier
+// talks while its key reads as he does, worked out and carried otherwise.
+int32_t carried_prospect_grade(PLAYER* p, int32_t league_id, TRADE_TALK_GRADES& talks)
+{
+    CARRIED_PROSPECT_KEY key;
+    if (!carried_prospect_key(*p, league_id, talks, key))
+        return work_out_prospect_grade(p, league_id, &talks);
+    const size_t id = size_t(p->id);
+    if (id >= carried_prospect_place.size())
+        carried_prospect_place.resize(id + 1, 0);
+    if (const uint32_t place = carried_prospect_place[id]) {
+        const CARRIED_PROSPECT& carried = carried_prospects[place - 1];
+        if (std::memcmp(&carried.key, &key, sizeof key) == 0)
+            return carried.grade;
+    }
+    const int32_t grade = work_out_prospect_grade(p, league_id, &talks);
+    uint32_t& place = carried_prospect_place[id];
+    if (place == 0) {
+        carried_prospects.emplace_back();
+        place = uint32_t(carried_prospects.size());
+    }
+    carried_prospects[place - 1].key = key;
+    carried_prospects[place - 1].grade = grade;
+    return grade;
+}
+
 }  // namespace
 
 void TRADE_TALK_GRADES::open()
 {
     by_player.assign(current_database ? size_t(std::max(current_database->players.count, 0)) + 1 : 0, KEPT());
+    league_epochs.clear();
 }
 
 TRADE_TALK_GRADES::KEPT* TRADE_TALK_GRADES::entry(const PLAYER* p, int32_t league_id)
@@ -257,6 +481,18 @@ TRADE_TALK_GRADES::KEPT* TRADE_TALK_GRADES::entry(const PLAYER* p, int32_t leagu
         kept.role = p->role;
     }
     return &kept;
+}
+
+uint32_t TRADE_TALK_GRADES::epoch_of(const LEAGUE* league)
+{
+    if (!league)
+        return 0;
+    for (const LEAGUE_READ& read : league_epochs)
+        if (read.league == league)
+            return read.epoch;
+    const uint32_t epoch = grade_league_epoch(*league, 1);
+    league_epochs.push_back({league, epoch});
+    return epoch;
 }
 
 int32_t TRADE_TALK_GRADES::starter_grade(const PLAYER* p, int32_t league_id, bool potential)
@@ -278,7 +514,7 @@ int32_t TRADE_TALK_GRADES::prospect_grade(PLAYER* p, int32_t league_id)
     if (!kept)
         return work_out_prospect_grade(p, league_id, nullptr);
     if (!kept->known[2]) {
-        kept->grade[2] = work_out_prospect_grade(p, league_id, this);
+        kept->grade[2] = carried_prospect_grade(p, league_id, *this);
         kept->known[2] = true;
     }
     return kept->grade[2];

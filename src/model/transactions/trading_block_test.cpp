@@ -2,10 +2,14 @@
 // computer's trade proposals.
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "model/contracts/ai_trade_context.h"
 #include "model/contracts/contract_offer.h"
+#include "model/league/league_value.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/test_player.h"
 #include "model/transactions/organisation_test_world.h"
 #include "platform/game_random.h"
@@ -322,6 +326,81 @@ TEST_F(TradingBlock, ProspectBandsFallToLowerGradesWhileEmpty)
     developed->values.overall_value = int16_t(std::max(60, int(league->position_value_avg[6] * 0.7) + 1));
     list_of({another, too_old, developed, fourth_band});
     EXPECT_EQ(top->pick_random_prospect_by_band(3), fourth_band);
+}
+
+// The talks' grade of a prospect, carried from one day's talks to the
+// next, is the one worked out afresh after each change to what it reads
+// (and the same when nothing changed).
+TEST_F(TradingBlock, ProspectGradeCarriedToLaterTalksIsTheFreshOne)
+{
+    PLAYER* p = player_of(top, false);
+    make_test_player(*p, TEST_PLAYER_PROFILE{6});
+    p->age = 20;
+    p->values.overall_value = 0;
+    p->values.talent_value = 100;
+    p->stats_value_computed = 1;  // else the grade would read his lines
+    // Samples about his talent, so that each change moves his grade (the
+    // world's scouting is complete: his listed ratings grade him).
+    ASSERT_TRUE(database->world->settings.complete_scouting);
+    PLAYER_VALUES block;
+    p->calc_values(nullptr, &block, true, false);
+    const int32_t talent = block.talent_value;
+    ASSERT_GT(talent, 100);
+    std::vector<LEAGUE_VALUE*> samples;
+    for (int32_t i = 0; i < 8; ++i) {
+        auto* sample = new LEAGUE_VALUE;
+        sample->position_class = 6;
+        sample->value = talent / 2 + talent * i / 7;
+        league->league_values_potential.add(sample);
+        samples.push_back(sample);
+    }
+    league->position_potential_ref[4] = int16_t(talent);
+    // Out of any day: worked out afresh, as the pickers without kept
+    // grades mark him.
+    const auto fresh = [&] {
+        list_of({p});
+        top->pick_random_prospect_by_band(4);
+        return p->rank_value;
+    };
+    const auto in_talks = [&] {
+        FREE_AGENCY_DAY talks;
+        TRADE_TALK_GRADES grades;
+        grades.open();
+        return grades.prospect_grade(p, top->league_id);
+    };
+    struct STEP {
+        const char* name;
+        std::function<void()> change;
+        bool moves;  // the fresh grade differs from the last one
+    };
+    const STEP steps[] = {
+        {"nothing", [] {}, false},
+        {"his talent", [&] { p->batting_ratings_talent.power = 10; }, true},
+        {"the league's samples", [&] { for (LEAGUE_VALUE* s : samples) s->value = s->value * 2 / 3; }, true},
+        {"the rating options", [&] {
+             WORLD_SETTINGS& settings = database->world->settings;
+             settings.complete_scouting = !settings.complete_scouting;
+         }, true},
+        {"his position", [&] { p->position = 4; }, true},
+        {"the reference there", [&] { league->position_potential_ref[4] = int16_t(2 * talent); }, true},
+        {"a reliever now", [&] {
+             p->position = 1;
+             p->role = 12;
+             p->pitching_stats_value_computed = 1;
+         }, true},
+    };
+    in_talks();
+    int32_t last = fresh();
+    for (const STEP& step : steps) {
+        step.change();
+        const int32_t expected = fresh();
+        EXPECT_EQ(in_talks(), expected) << step.name;
+        if (step.moves)
+            EXPECT_NE(expected, last) << step.name;
+        else
+            EXPECT_EQ(expected, last) << step.name;
+        last = expected;
+    }
 }
 
 }  // namespace
