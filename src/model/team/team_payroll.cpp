@@ -131,6 +131,33 @@ int64_t kept_or_walked(std::optional<int64_t>* kept, WALK walk)
     return sum;
 }
 
+// The first place from `from` on of the slots whose offer the team made;
+// count when none is. A club's offers are a few of the world's, and every
+// money question that does not know their places passes over all the others:
+// four slots are told apart for one count and compare of the loop.
+[[gnu::always_inline]] inline int32_t next_offer_of(void* const* slots, int32_t from, int32_t count, int32_t team_id)
+{
+    auto of_team = [&](int32_t i) {
+        const auto* offer = static_cast<const CONTRACT_OFFER*>(slots[i]);
+        return offer && offer->contract_team_id == team_id;
+    };
+    int32_t i = from;
+    for (; i + 4 <= count; i += 4) {
+        if (of_team(i))
+            return i;
+        if (of_team(i + 1))
+            return i + 1;
+        if (of_team(i + 2))
+            return i + 2;
+        if (of_team(i + 3))
+            return i + 3;
+    }
+    for (; i < count; ++i)
+        if (of_team(i))
+            return i;
+    return count;
+}
+
 // Each offer of the database's list that the team made, in list order:
 // the whole list, or under a hold the places where the club's offers stand
 // (each read afresh and asked again whether it is still the club's). The
@@ -148,13 +175,12 @@ void visit_team_offers(int32_t team_id, HELD_MONEY* held, VISIT visit)
         // are read once.
         const int32_t count = offers.count;
         void* const* slots = offers.data;
-        for (int32_t i = 0; i < count; ++i) {
-            const auto* offer = static_cast<const CONTRACT_OFFER*>(slots[i]);
-            if (!offer || offer->contract_team_id != team_id)
-                continue;
+        for (int32_t i = next_offer_of(slots, 0, count, team_id); i < count;
+             i = next_offer_of(slots, i + 1, count, team_id)) {
+            const auto& offer = *static_cast<const CONTRACT_OFFER*>(slots[i]);
             if (finding)
                 held->places.push_back(i);
-            visit(*offer);
+            visit(offer);
         }
         if (finding) {
             held->list_count = count;
@@ -333,17 +359,19 @@ int64_t projected_salary(CLUB_LISTS& lists, LEAGUE& league, PLAYER& player)
     return 0;
 }
 
-}  // namespace
-
-// An offer of the database's list that still binds the team's money: a
-// submitted free-agent offer with terms to a free agent, which is his best
-// offer or which he has not answered while no other team's is his best.
-const PLAYER* open_offer_player(const CONTRACT_OFFER& offer, int32_t team_id)
+// What an open free-agent offer of the team shows of itself: submitted, not
+// withdrawn, no inquiry, with terms. In line: a club's money questions ask
+// it of each of its offers, nearly all of them long withdrawn or answered.
+[[gnu::always_inline]] inline bool open_by_its_marks(const CONTRACT_OFFER& offer, int32_t team_id)
 {
     const bool has_terms = offer.is_major || offer.major_league_option || offer.signing_bonus > 0;
-    if (offer.withdrawn || offer.contract_team_id != team_id || !offer.active || offer.is_inquiry
-        || offer.offer_kind != OFFER_KIND_FREE_AGENT || !has_terms)
-        return nullptr;
+    return !(offer.withdrawn || offer.contract_team_id != team_id || !offer.active || offer.is_inquiry
+             || offer.offer_kind != OFFER_KIND_FREE_AGENT || !has_terms);
+}
+
+// The player of an offer open by its marks, when he still holds it open.
+const PLAYER* holder_of_open_offer(const CONTRACT_OFFER& offer, int32_t team_id)
+{
     const PLAYER* player = existing_player(offer.player_id);
     if (!player || !player->free_agent)
         return nullptr;
@@ -354,13 +382,26 @@ const PLAYER* open_offer_player(const CONTRACT_OFFER& offer, int32_t team_id)
     return !offer.answered && best_elsewhere ? player : nullptr;
 }
 
+}  // namespace
+
+// An offer of the database's list that still binds the team's money: a
+// submitted free-agent offer with terms to a free agent, which is his best
+// offer or which he has not answered while no other team's is his best.
+const PLAYER* open_offer_player(const CONTRACT_OFFER& offer, int32_t team_id)
+{
+    return open_by_its_marks(offer, team_id) ? holder_of_open_offer(offer, team_id) : nullptr;
+}
+
 namespace {
 
 template <typename VISIT>
 void visit_open_offers(const TEAM& team, VISIT visit)
 {
-    visit_team_offers(team.team_id, hold_of(team), [&](const CONTRACT_OFFER& offer) {
-        if (const PLAYER* player = open_offer_player(offer, team.team_id))
+    const int32_t team_id = team.team_id;
+    visit_team_offers(team_id, hold_of(team), [&](const CONTRACT_OFFER& offer) {
+        if (!open_by_its_marks(offer, team_id))
+            return;
+        if (const PLAYER* player = holder_of_open_offer(offer, team_id))
             visit(offer, *player);
     });
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/contracts/contract_offer.h"
 #include "model/staff/coach.h"
@@ -261,6 +262,57 @@ TEST_F(TeamPayroll, OnlyOpenOffersWithTermsCount)
     offer_to(add_player(), team, 300000, 0)->offer_kind = OFFER_KIND_EXTENSION;
     EXPECT_EQ(team->compute_offered_salaries(), 700000);
     EXPECT_EQ(team->compute_player_payroll(true), 700000);
+}
+
+// The club's offers count wherever they lie in the database's list: at each
+// place of a run of four slots and of a shorter last run, side by side,
+// between other clubs' offers and empty slots. T: an open offer of the
+// club, w: a withdrawn one of the club, o: another club's, _: an empty slot.
+TEST_F(TeamPayroll, TheClubsOffersCountWhereverTheyLieInTheList)
+{
+    const TEAM* other = add_team();
+    for (const char* layout : {"T", "oT", "_oT", "o_oT", "T___", "oooo_T", "o_o_oT", "oo_ooo_T", "TT", "_TT_o",
+                               "ooTToooT", "oo_o_oo_oT", "owTw_T", "ooooooo"}) {
+        SCOPED_TRACE(layout);
+        PTRARRAY& offers = database->contract_offers;
+        offers.remove_all();
+        int64_t salaries = 0;
+        int64_t bonuses = 0;
+        std::vector<int32_t> places;
+        for (int32_t i = 0; layout[i] != 0; ++i) {
+            if (layout[i] == '_') {
+                offers.add(nullptr);
+                continue;
+            }
+            PLAYER* amateur = add_player();
+            amateur->free_agent = 1;
+            amateur->international_free_agent = 1;
+            auto* offer = new CONTRACT_OFFER;
+            offer->player_id = amateur->id;
+            offer->contract_team_id = layout[i] == 'o' ? other->team_id : team->team_id;
+            offer->active = 1;
+            offer->withdrawn = layout[i] == 'w' ? 1 : 0;
+            offer->years = 1;
+            offer->salary[0] = 100000 * (i + 1);
+            offer->signing_bonus = 1000 * (i + 1);
+            offers.add(offer);
+            offer->offer_id = offers.count;
+            if (layout[i] != 'o')
+                places.push_back(i);
+            if (layout[i] == 'T') {
+                salaries += offer->salary[0];
+                bonuses += offer->signing_bonus;
+            }
+        }
+        EXPECT_EQ(team->compute_offered_salaries(), salaries);
+        EXPECT_EQ(team->compute_pending_international_bonuses(), bonuses);
+        PAYROLL_HOLD hold(*team);
+        const std::vector<int32_t>* held = held_offer_places(*team);
+        ASSERT_NE(held, nullptr);
+        EXPECT_EQ(*held, places);
+        EXPECT_EQ(team->compute_offered_salaries(), salaries);
+        EXPECT_EQ(team->compute_pending_international_bonuses(), bonuses);
+    }
 }
 
 // Staff cost nothing unless coaches or scouts are in use; the owner is
