@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -20,7 +21,6 @@
 #include "model/team/team.h"
 #include "model/team/roster_list_append.h"
 #include "model/team/team_money.h"
-#include "model/transactions/roster_id_set.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
 #include "platform/number_texts.h"
@@ -263,12 +263,46 @@ int32_t renewal_salary(const LEAGUE& league, const PLAYER& player)
     return renewal.salary[0];
 }
 
+// The ids of one roster list, gathered for a walk that asks about many
+// players of whom few are on it (the minor-league deals of an organisation,
+// asked whether the club's active list names them). A bit per id, by its
+// last ten bits, turns most questions away; the rest look for the id among
+// the list's own in slot order. Gathering is one pass over the slots and
+// sorts nothing: the walk asks far too few questions to repay a sort.
+class LISTED_IDS {
+public:
+    void gather(const int32_t (&slots)[TEAM_ROSTER_SLOTS])
+    {
+        count_ = 0;
+        std::fill(std::begin(marks_), std::end(marks_), uint64_t(0));
+        for_each_listed_id(slots, [&](int32_t id) {
+            ids_[count_++] = id;
+            const uint32_t bit = uint32_t(id) % MARK_BITS;
+            marks_[bit / 64] |= uint64_t(1) << (bit % 64);
+        });
+    }
+
+    // Whether a filled slot holds the id (never one for 0).
+    bool contains(int32_t id) const
+    {
+        const uint32_t bit = uint32_t(id) % MARK_BITS;
+        if (id == 0 || !((marks_[bit / 64] >> (bit % 64)) & 1))
+            return false;
+        return std::find(ids_, ids_ + count_, id) != ids_ + count_;
+    }
+
+private:
+    static constexpr uint32_t MARK_BITS = 1024;
+
+    int32_t ids_[TEAM_ROSTER_SLOTS];
+    int32_t count_ = 0;
+    uint64_t marks_[MARK_BITS / 64];
+};
+
 // The club's active and 60-day lists as a walk over its players asks them
-// of one player after another: each gathered into an id set the first time
-// a salary needs it, its 200 slots read once for the walk (most walks ask
-// only the active list, of a minor-league deal). A walk moves nobody on or
-// off the lists. A set that could not hold a list's ids (never for one
-// list) sends the question to the list itself.
+// of one player after another: each gathered the first time a salary needs
+// it, its 200 slots read once for the walk (most walks ask only the active
+// list, of a minor-league deal). A walk moves nobody on or off the lists.
 class CLUB_LISTS {
 public:
     explicit CLUB_LISTS(const TEAM& team) : team_(team) {}
@@ -281,8 +315,8 @@ public:
             active_.gather(team_.rosters[ROSTER_ACTIVE]);
             active_gathered_ = true;
         }
-        // The sets hold no 0 (an empty slot): such an id asks the list.
-        return active_.complete() && id != 0 ? active_.contains(id) : listed(team_.rosters[ROSTER_ACTIVE], id);
+        // The ids gathered hold no 0 (an empty slot): such an id asks the list.
+        return id != 0 ? active_.contains(id) : listed(team_.rosters[ROSTER_ACTIVE], id);
     }
 
     bool active_or_sixty_day(int32_t id)
@@ -293,13 +327,13 @@ public:
             sixty_day_.gather(team_.rosters[ROSTER_DL60]);
             sixty_day_gathered_ = true;
         }
-        return sixty_day_.complete() && id != 0 ? sixty_day_.contains(id) : listed(team_.rosters[ROSTER_DL60], id);
+        return id != 0 ? sixty_day_.contains(id) : listed(team_.rosters[ROSTER_DL60], id);
     }
 
 private:
     const TEAM& team_;
-    ROSTER_ID_SET active_;
-    ROSTER_ID_SET sixty_day_;
+    LISTED_IDS active_;
+    LISTED_IDS sixty_day_;
     bool active_gathered_ = false;
     bool sixty_day_gathered_ = false;
 };

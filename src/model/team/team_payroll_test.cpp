@@ -163,6 +163,39 @@ TEST_F(TeamPayroll, TheMinorLeagueDiscountReadsTheClubsListsAsTheyStandAtEachSum
     EXPECT_EQ(team->compute_player_payroll(false, true), base + share);
 }
 
+// In season a minor-league deal earns the minimum only on the club's active
+// list: two such players whose ids share their last ten bits are each paid
+// by whether the list names him, not the other.
+TEST_F(TeamPayroll, AMinorLeagueDealIsPaidOnlyWhenTheActiveListNamesHim)
+{
+    auto minor_deal = [&] {
+        PLAYER* p = add_player();
+        p->contract.is_major = 0;
+        p->contract.years = 1;
+        put(team, ROSTER_ALL, p->id);
+        return p;
+    };
+    PLAYER* first = minor_deal();
+    while (database->players.count < first->id + 1023)
+        add_player();
+    PLAYER* second = minor_deal();
+    ASSERT_EQ(second->id, first->id + 1024);
+    struct CASE {
+        bool first_active;
+        bool second_active;
+    };
+    for (const CASE& c : {CASE{false, false}, CASE{true, false}, CASE{false, true}, CASE{true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.first_active << c.second_active);
+        for (int32_t& id : team->rosters[ROSTER_ACTIVE])
+            id = 0;
+        if (c.first_active)
+            put(team, ROSTER_ACTIVE, first->id);
+        if (c.second_active)
+            put(team, ROSTER_ACTIVE, second->id);
+        EXPECT_EQ(team->compute_player_payroll(), (int32_t(c.first_active) + int32_t(c.second_active)) * MINIMUM);
+    }
+}
+
 // The walk passes over empty slots a block at a time: players wherever they
 // stand in the list, to its last slot, are paid, an affiliate's as well.
 TEST_F(TeamPayroll, EveryFilledSlotOfTheRosterListsIsPaid)
