@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -514,10 +515,23 @@ int64_t offered_next_year(const TEAM& team)
     return sum;
 }
 
-int64_t staff_payroll_of(const TEAM& team, int32_t depth)
+// Whether any affiliate slot of the team is filled: most clubs down an
+// organisation have none of their own, and their 20 slots are told empty
+// at once.
+bool any_affiliate_slot(const TEAM& team)
 {
-    const bool coaches = coaches_are_paid();
-    const bool scouts = scouts_are_paid();
+    uint64_t words[TEAM_AFFILIATE_SLOTS / 2];
+    static_assert(sizeof(words) == sizeof(team.affiliates));
+    std::memcpy(words, team.affiliates, sizeof(words));
+    uint64_t any = 0;
+    for (uint64_t word : words)
+        any |= word;
+    return any != 0;
+}
+
+// The world's switches are read once for the organisation's walk.
+int64_t staff_payroll_of(const TEAM& team, bool coaches, bool scouts, int32_t depth)
+{
     int64_t sum = 0;
     auto pay = [&sum](int32_t id) {
         if (const COACH* coach = id > 0 ? current_database->get_coach(id) : nullptr)
@@ -534,12 +548,12 @@ int64_t staff_payroll_of(const TEAM& team, int32_t depth)
     }
     // A damaged file could make an organisation its own affiliate: the walk
     // goes no deeper than a real organisation can.
-    if (depth >= 4)
+    if (depth >= 4 || !any_affiliate_slot(team))
         return sum;
     for (int32_t id : team.affiliates) {
         const TEAM* affiliate = id > 0 ? current_database->get_team(id) : nullptr;
         if (affiliate && affiliate != &team && !affiliate->deleted)
-            sum += staff_payroll_of(*affiliate, depth + 1);
+            sum += staff_payroll_of(*affiliate, coaches, scouts, depth + 1);
     }
     return sum;
 }
@@ -669,7 +683,9 @@ int32_t TEAM::compute_staff_payroll() const
     if (!current_database || (!coaches_are_paid() && !scouts_are_paid()))
         return 0;
     HELD_MONEY* held = hold_of(*this);
-    return clamp_money(kept_or_walked(held ? &held->staff : nullptr, [&](bool&) { return staff_payroll_of(*this, 0); }));
+    return clamp_money(kept_or_walked(held ? &held->staff : nullptr, [&](bool&) {
+        return staff_payroll_of(*this, coaches_are_paid(), scouts_are_paid(), 0);
+    }));
 }
 
 PAYROLL_HOLD::PAYROLL_HOLD(const TEAM& team)

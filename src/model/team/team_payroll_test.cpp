@@ -2,6 +2,8 @@
 // offers, the staff payroll, the budget room, next season's budget and the
 // room for one more contract.
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -368,6 +370,26 @@ TEST_F(TeamPayroll, StaffPayrollBySwitches)
     EXPECT_EQ(team->compute_staff_payroll(), 450000);
     database->world->settings.complete_coaching = 0;
     EXPECT_EQ(team->compute_staff_payroll(), 100000);
+}
+
+// The staff of every club down the organisation are paid, an affiliate's
+// own affiliate in whichever of its slots it stands.
+TEST_F(TeamPayroll, StaffDownTheOrganisationArePaidFromEverySlot)
+{
+    database->world->settings.complete_coaching = 1;
+    team->manager = add_coach(300000)->id;
+    TEAM* affiliate = add_team();
+    affiliate->manager = add_coach(50000)->id;
+    team->affiliates[TEAM_AFFILIATE_SLOTS - 1] = affiliate->team_id;
+    TEAM* below = add_team();
+    below->manager = add_coach(7000)->id;
+    for (int32_t slot : {0, 1, 2, TEAM_AFFILIATE_SLOTS / 2, TEAM_AFFILIATE_SLOTS - 2, TEAM_AFFILIATE_SLOTS - 1}) {
+        SCOPED_TRACE(slot);
+        std::fill(std::begin(affiliate->affiliates), std::end(affiliate->affiliates), 0);
+        EXPECT_EQ(team->compute_staff_payroll(), 350000);
+        affiliate->affiliates[slot] = below->team_id;
+        EXPECT_EQ(team->compute_staff_payroll(), 357000);
+    }
 }
 
 // The budget room takes off what is still owed for the games left; with
