@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -20,7 +22,6 @@
 #include "model/team/team.h"
 #include "model/team/roster_list_append.h"
 #include "model/team/team_money.h"
-#include "model/transactions/roster_id_set.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
 #include "platform/number_texts.h"
@@ -131,6 +132,33 @@ int64_t kept_or_walked(std::optional<int64_t>* kept, WALK walk)
     return sum;
 }
 
+// The first place from `from` on of the slots whose offer the team made;
+// count when none is. A club's offers are a few of the world's, and every
+// money question that does not know their places passes over all the others:
+// four slots are told apart for one count and compare of the loop.
+[[gnu::always_inline]] inline int32_t next_offer_of(void* const* slots, int32_t from, int32_t count, int32_t team_id)
+{
+    auto of_team = [&](int32_t i) {
+        const auto* offer = static_cast<const CONTRACT_OFFER*>(slots[i]);
+        return offer && offer->contract_team_id == team_id;
+    };
+    int32_t i = from;
+    for (; i + 4 <= count; i += 4) {
+        if (of_team(i))
+            return i;
+        if (of_team(i + 1))
+            return i + 1;
+        if (of_team(i + 2))
+            return i + 2;
+        if (of_team(i + 3))
+            return i + 3;
+    }
+    for (; i < count; ++i)
+        if (of_team(i))
+            return i;
+    return count;
+}
+
 // Each offer of the database's list that the team made, in list order:
 // the whole list, or under a hold the places where the club's offers stand
 // (each read afresh and asked again whether it is still the club's). The
@@ -148,13 +176,12 @@ void visit_team_offers(int32_t team_id, HELD_MONEY* held, VISIT visit)
         // are read once.
         const int32_t count = offers.count;
         void* const* slots = offers.data;
-        for (int32_t i = 0; i < count; ++i) {
-            const auto* offer = static_cast<const CONTRACT_OFFER*>(slots[i]);
-            if (!offer || offer->contract_team_id != team_id)
-                continue;
+        for (int32_t i = next_offer_of(slots, 0, count, team_id); i < count;
+             i = next_offer_of(slots, i + 1, count, team_id)) {
+            const auto& offer = *static_cast<const CONTRACT_OFFER*>(slots[i]);
             if (finding)
                 held->places.push_back(i);
-            visit(*offer);
+            visit(offer);
         }
         if (finding) {
             held->list_count = count;
@@ -237,12 +264,46 @@ int32_t renewal_salary(const LEAGUE& league, const PLAYER& player)
     return renewal.salary[0];
 }
 
+// The ids of one roster list, gathered for a walk that asks about many
+// players of whom few are on it (the minor-league deals of an organisation,
+// asked whether the club's active list names them). A bit per id, by its
+// last ten bits, turns most questions away; the rest look for the id among
+// the list's own in slot order. Gathering is one pass over the slots and
+// sorts nothing: the walk asks far too few questions to repay a sort.
+class LISTED_IDS {
+public:
+    void gather(const int32_t (&slots)[TEAM_ROSTER_SLOTS])
+    {
+        count_ = 0;
+        std::fill(std::begin(marks_), std::end(marks_), uint64_t(0));
+        for_each_listed_id(slots, [&](int32_t id) {
+            ids_[count_++] = id;
+            const uint32_t bit = uint32_t(id) % MARK_BITS;
+            marks_[bit / 64] |= uint64_t(1) << (bit % 64);
+        });
+    }
+
+    // Whether a filled slot holds the id (never one for 0).
+    bool contains(int32_t id) const
+    {
+        const uint32_t bit = uint32_t(id) % MARK_BITS;
+        if (id == 0 || !((marks_[bit / 64] >> (bit % 64)) & 1))
+            return false;
+        return std::find(ids_, ids_ + count_, id) != ids_ + count_;
+    }
+
+private:
+    static constexpr uint32_t MARK_BITS = 1024;
+
+    int32_t ids_[TEAM_ROSTER_SLOTS];
+    int32_t count_ = 0;
+    uint64_t marks_[MARK_BITS / 64];
+};
+
 // The club's active and 60-day lists as a walk over its players asks them
-// of one player after another: each gathered into an id set the first time
-// a salary needs it, its 200 slots read once for the walk (most walks ask
-// only the active list, of a minor-league deal). A walk moves nobody on or
-// off the lists. A set that could not hold a list's ids (never for one
-// list) sends the question to the list itself.
+// of one player after another: each gathered the first time a salary needs
+// it, its 200 slots read once for the walk (most walks ask only the active
+// list, of a minor-league deal). A walk moves nobody on or off the lists.
 class CLUB_LISTS {
 public:
     explicit CLUB_LISTS(const TEAM& team) : team_(team) {}
@@ -255,8 +316,8 @@ public:
             active_.gather(team_.rosters[ROSTER_ACTIVE]);
             active_gathered_ = true;
         }
-        // The sets hold no 0 (an empty slot): such an id asks the list.
-        return active_.complete() && id != 0 ? active_.contains(id) : listed(team_.rosters[ROSTER_ACTIVE], id);
+        // The ids gathered hold no 0 (an empty slot): such an id asks the list.
+        return id != 0 ? active_.contains(id) : listed(team_.rosters[ROSTER_ACTIVE], id);
     }
 
     bool active_or_sixty_day(int32_t id)
@@ -267,13 +328,13 @@ public:
             sixty_day_.gather(team_.rosters[ROSTER_DL60]);
             sixty_day_gathered_ = true;
         }
-        return sixty_day_.complete() && id != 0 ? sixty_day_.contains(id) : listed(team_.rosters[ROSTER_DL60], id);
+        return id != 0 ? sixty_day_.contains(id) : listed(team_.rosters[ROSTER_DL60], id);
     }
 
 private:
     const TEAM& team_;
-    ROSTER_ID_SET active_;
-    ROSTER_ID_SET sixty_day_;
+    LISTED_IDS active_;
+    LISTED_IDS sixty_day_;
     bool active_gathered_ = false;
     bool sixty_day_gathered_ = false;
 };
@@ -333,17 +394,19 @@ int64_t projected_salary(CLUB_LISTS& lists, LEAGUE& league, PLAYER& player)
     return 0;
 }
 
-}  // namespace
-
-// An offer of the database's list that still binds the team's money: a
-// submitted free-agent offer with terms to a free agent, which is his best
-// offer or which he has not answered while no other team's is his best.
-const PLAYER* open_offer_player(const CONTRACT_OFFER& offer, int32_t team_id)
+// What an open free-agent offer of the team shows of itself: submitted, not
+// withdrawn, no inquiry, with terms. In line: a club's money questions ask
+// it of each of its offers, nearly all of them long withdrawn or answered.
+[[gnu::always_inline]] inline bool open_by_its_marks(const CONTRACT_OFFER& offer, int32_t team_id)
 {
     const bool has_terms = offer.is_major || offer.major_league_option || offer.signing_bonus > 0;
-    if (offer.withdrawn || offer.contract_team_id != team_id || !offer.active || offer.is_inquiry
-        || offer.offer_kind != OFFER_KIND_FREE_AGENT || !has_terms)
-        return nullptr;
+    return !(offer.withdrawn || offer.contract_team_id != team_id || !offer.active || offer.is_inquiry
+             || offer.offer_kind != OFFER_KIND_FREE_AGENT || !has_terms);
+}
+
+// The player of an offer open by its marks, when he still holds it open.
+const PLAYER* holder_of_open_offer(const CONTRACT_OFFER& offer, int32_t team_id)
+{
     const PLAYER* player = existing_player(offer.player_id);
     if (!player || !player->free_agent)
         return nullptr;
@@ -354,13 +417,26 @@ const PLAYER* open_offer_player(const CONTRACT_OFFER& offer, int32_t team_id)
     return !offer.answered && best_elsewhere ? player : nullptr;
 }
 
+}  // namespace
+
+// An offer of the database's list that still binds the team's money: a
+// submitted free-agent offer with terms to a free agent, which is his best
+// offer or which he has not answered while no other team's is his best.
+const PLAYER* open_offer_player(const CONTRACT_OFFER& offer, int32_t team_id)
+{
+    return open_by_its_marks(offer, team_id) ? holder_of_open_offer(offer, team_id) : nullptr;
+}
+
 namespace {
 
 template <typename VISIT>
 void visit_open_offers(const TEAM& team, VISIT visit)
 {
-    visit_team_offers(team.team_id, hold_of(team), [&](const CONTRACT_OFFER& offer) {
-        if (const PLAYER* player = open_offer_player(offer, team.team_id))
+    const int32_t team_id = team.team_id;
+    visit_team_offers(team_id, hold_of(team), [&](const CONTRACT_OFFER& offer) {
+        if (!open_by_its_marks(offer, team_id))
+            return;
+        if (const PLAYER* player = holder_of_open_offer(offer, team_id))
             visit(offer, *player);
     });
 }
@@ -439,10 +515,23 @@ int64_t offered_next_year(const TEAM& team)
     return sum;
 }
 
-int64_t staff_payroll_of(const TEAM& team, int32_t depth)
+// Whether any affiliate slot of the team is filled: most clubs down an
+// organisation have none of their own, and their 20 slots are told empty
+// at once.
+bool any_affiliate_slot(const TEAM& team)
 {
-    const bool coaches = coaches_are_paid();
-    const bool scouts = scouts_are_paid();
+    uint64_t words[TEAM_AFFILIATE_SLOTS / 2];
+    static_assert(sizeof(words) == sizeof(team.affiliates));
+    std::memcpy(words, team.affiliates, sizeof(words));
+    uint64_t any = 0;
+    for (uint64_t word : words)
+        any |= word;
+    return any != 0;
+}
+
+// The world's switches are read once for the organisation's walk.
+int64_t staff_payroll_of(const TEAM& team, bool coaches, bool scouts, int32_t depth)
+{
     int64_t sum = 0;
     auto pay = [&sum](int32_t id) {
         if (const COACH* coach = id > 0 ? current_database->get_coach(id) : nullptr)
@@ -459,12 +548,12 @@ int64_t staff_payroll_of(const TEAM& team, int32_t depth)
     }
     // A damaged file could make an organisation its own affiliate: the walk
     // goes no deeper than a real organisation can.
-    if (depth >= 4)
+    if (depth >= 4 || !any_affiliate_slot(team))
         return sum;
     for (int32_t id : team.affiliates) {
         const TEAM* affiliate = id > 0 ? current_database->get_team(id) : nullptr;
         if (affiliate && affiliate != &team && !affiliate->deleted)
-            sum += staff_payroll_of(*affiliate, depth + 1);
+            sum += staff_payroll_of(*affiliate, coaches, scouts, depth + 1);
     }
     return sum;
 }
@@ -594,7 +683,9 @@ int32_t TEAM::compute_staff_payroll() const
     if (!current_database || (!coaches_are_paid() && !scouts_are_paid()))
         return 0;
     HELD_MONEY* held = hold_of(*this);
-    return clamp_money(kept_or_walked(held ? &held->staff : nullptr, [&](bool&) { return staff_payroll_of(*this, 0); }));
+    return clamp_money(kept_or_walked(held ? &held->staff : nullptr, [&](bool&) {
+        return staff_payroll_of(*this, coaches_are_paid(), scouts_are_paid(), 0);
+    }));
 }
 
 PAYROLL_HOLD::PAYROLL_HOLD(const TEAM& team)

@@ -2,8 +2,11 @@
 // offers, the staff payroll, the budget room, next season's budget and the
 // room for one more contract.
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/contracts/contract_offer.h"
 #include "model/staff/coach.h"
@@ -162,6 +165,39 @@ TEST_F(TeamPayroll, TheMinorLeagueDiscountReadsTheClubsListsAsTheyStandAtEachSum
     EXPECT_EQ(team->compute_player_payroll(false, true), base + share);
 }
 
+// In season a minor-league deal earns the minimum only on the club's active
+// list: two such players whose ids share their last ten bits are each paid
+// by whether the list names him, not the other.
+TEST_F(TeamPayroll, AMinorLeagueDealIsPaidOnlyWhenTheActiveListNamesHim)
+{
+    auto minor_deal = [&] {
+        PLAYER* p = add_player();
+        p->contract.is_major = 0;
+        p->contract.years = 1;
+        put(team, ROSTER_ALL, p->id);
+        return p;
+    };
+    PLAYER* first = minor_deal();
+    while (database->players.count < first->id + 1023)
+        add_player();
+    PLAYER* second = minor_deal();
+    ASSERT_EQ(second->id, first->id + 1024);
+    struct CASE {
+        bool first_active;
+        bool second_active;
+    };
+    for (const CASE& c : {CASE{false, false}, CASE{true, false}, CASE{false, true}, CASE{true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.first_active << c.second_active);
+        for (int32_t& id : team->rosters[ROSTER_ACTIVE])
+            id = 0;
+        if (c.first_active)
+            put(team, ROSTER_ACTIVE, first->id);
+        if (c.second_active)
+            put(team, ROSTER_ACTIVE, second->id);
+        EXPECT_EQ(team->compute_player_payroll(), (int32_t(c.first_active) + int32_t(c.second_active)) * MINIMUM);
+    }
+}
+
 // The walk passes over empty slots a block at a time: players wherever they
 // stand in the list, to its last slot, are paid, an affiliate's as well.
 TEST_F(TeamPayroll, EveryFilledSlotOfTheRosterListsIsPaid)
@@ -263,6 +299,57 @@ TEST_F(TeamPayroll, OnlyOpenOffersWithTermsCount)
     EXPECT_EQ(team->compute_player_payroll(true), 700000);
 }
 
+// The club's offers count wherever they lie in the database's list: at each
+// place of a run of four slots and of a shorter last run, side by side,
+// between other clubs' offers and empty slots. T: an open offer of the
+// club, w: a withdrawn one of the club, o: another club's, _: an empty slot.
+TEST_F(TeamPayroll, TheClubsOffersCountWhereverTheyLieInTheList)
+{
+    const TEAM* other = add_team();
+    for (const char* layout : {"T", "oT", "_oT", "o_oT", "T___", "oooo_T", "o_o_oT", "oo_ooo_T", "TT", "_TT_o",
+                               "ooTToooT", "oo_o_oo_oT", "owTw_T", "ooooooo"}) {
+        SCOPED_TRACE(layout);
+        PTRARRAY& offers = database->contract_offers;
+        offers.remove_all();
+        int64_t salaries = 0;
+        int64_t bonuses = 0;
+        std::vector<int32_t> places;
+        for (int32_t i = 0; layout[i] != 0; ++i) {
+            if (layout[i] == '_') {
+                offers.add(nullptr);
+                continue;
+            }
+            PLAYER* amateur = add_player();
+            amateur->free_agent = 1;
+            amateur->international_free_agent = 1;
+            auto* offer = new CONTRACT_OFFER;
+            offer->player_id = amateur->id;
+            offer->contract_team_id = layout[i] == 'o' ? other->team_id : team->team_id;
+            offer->active = 1;
+            offer->withdrawn = layout[i] == 'w' ? 1 : 0;
+            offer->years = 1;
+            offer->salary[0] = 100000 * (i + 1);
+            offer->signing_bonus = 1000 * (i + 1);
+            offers.add(offer);
+            offer->offer_id = offers.count;
+            if (layout[i] != 'o')
+                places.push_back(i);
+            if (layout[i] == 'T') {
+                salaries += offer->salary[0];
+                bonuses += offer->signing_bonus;
+            }
+        }
+        EXPECT_EQ(team->compute_offered_salaries(), salaries);
+        EXPECT_EQ(team->compute_pending_international_bonuses(), bonuses);
+        PAYROLL_HOLD hold(*team);
+        const std::vector<int32_t>* held = held_offer_places(*team);
+        ASSERT_NE(held, nullptr);
+        EXPECT_EQ(*held, places);
+        EXPECT_EQ(team->compute_offered_salaries(), salaries);
+        EXPECT_EQ(team->compute_pending_international_bonuses(), bonuses);
+    }
+}
+
 // Staff cost nothing unless coaches or scouts are in use; the owner is
 // never paid and the affiliates' staff join in.
 TEST_F(TeamPayroll, StaffPayrollBySwitches)
@@ -283,6 +370,26 @@ TEST_F(TeamPayroll, StaffPayrollBySwitches)
     EXPECT_EQ(team->compute_staff_payroll(), 450000);
     database->world->settings.complete_coaching = 0;
     EXPECT_EQ(team->compute_staff_payroll(), 100000);
+}
+
+// The staff of every club down the organisation are paid, an affiliate's
+// own affiliate in whichever of its slots it stands.
+TEST_F(TeamPayroll, StaffDownTheOrganisationArePaidFromEverySlot)
+{
+    database->world->settings.complete_coaching = 1;
+    team->manager = add_coach(300000)->id;
+    TEAM* affiliate = add_team();
+    affiliate->manager = add_coach(50000)->id;
+    team->affiliates[TEAM_AFFILIATE_SLOTS - 1] = affiliate->team_id;
+    TEAM* below = add_team();
+    below->manager = add_coach(7000)->id;
+    for (int32_t slot : {0, 1, 2, TEAM_AFFILIATE_SLOTS / 2, TEAM_AFFILIATE_SLOTS - 2, TEAM_AFFILIATE_SLOTS - 1}) {
+        SCOPED_TRACE(slot);
+        std::fill(std::begin(affiliate->affiliates), std::end(affiliate->affiliates), 0);
+        EXPECT_EQ(team->compute_staff_payroll(), 350000);
+        affiliate->affiliates[slot] = below->team_id;
+        EXPECT_EQ(team->compute_staff_payroll(), 357000);
+    }
 }
 
 // The budget room takes off what is still owed for the games left; with
