@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "model/database/database.h"
@@ -303,17 +304,12 @@ void* take_random_team(PTRARRAY* teams)
 
 namespace {
 
-// The ordinary entrants of a walk with their sort keys, in the walk's order,
-// and what the sort asks of them: whether their ids rise along the walk, and
-// the least and the greatest value part of their keys. The block is reused
-// from walk to walk (the day's walks allocate nothing): the first count
-// places are this walk's.
+// The ordinary entrants of a walk with their sort keys, in the walk's order.
+// The block is reused from walk to walk (the day's walks allocate nothing):
+// the first count places are this walk's.
 struct ORDINARY_ENTRANTS {
     std::vector<BY_VALUE> members;
     size_t count = 0;
-    bool ids_ascending = true;
-    uint64_t low = UINT64_MAX;
-    uint64_t high = 0;
 };
 
 // One walk's entrants as it finds them, held where the walk keeps them at
@@ -334,30 +330,13 @@ public:
     ENTRANTS_OF_A_WALK(const ENTRANTS_OF_A_WALK&) = delete;
     ENTRANTS_OF_A_WALK& operator=(const ENTRANTS_OF_A_WALK&) = delete;
 
-    // What the sort asks of the ordinary entrants is read from their keys in
-    // one pass over the block at the end: the walk itself, which holds many
-    // values at once, only stores each key.
+    // The walk itself, which holds many values at once, only stores each
+    // ordinary entrant's key: what the sort asks of them is read from the
+    // keys when they are sorted (entrants_span).
     ~ENTRANTS_OF_A_WALK()
     {
-        if (!ordinary_)
-            return;
-        bool ids_ascending = true;
-        uint64_t last_id_part = uint64_t(1) << VALUE_SHIFT;  // above every id part: the first one rises
-        uint64_t low = UINT64_MAX;
-        uint64_t high = 0;
-        for (size_t i = 0; i < count_; ++i) {
-            const uint64_t key = members_[i].key;
-            // The id part falls as the id rises (by_value_key).
-            const uint64_t id_part = key & ((uint64_t(1) << VALUE_SHIFT) - 1);
-            ids_ascending = ids_ascending && id_part < last_id_part;
-            last_id_part = id_part;
-            low = std::min(low, key >> VALUE_SHIFT);
-            high = std::max(high, key >> VALUE_SHIFT);
-        }
-        ordinary_->count = count_;
-        ordinary_->ids_ascending = ids_ascending;
-        ordinary_->low = low;
-        ordinary_->high = high;
+        if (ordinary_)
+            ordinary_->count = count_;
     }
 
     bool wants_international() const { return international_ != nullptr; }
@@ -467,6 +446,65 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDIN
     }
 }
 
+// What the sort asks of a walk's ordinary entrants, read from their keys in
+// one pass: whether their ids rise along the walk, and the least and the
+// greatest value part of their keys.
+struct ENTRANTS_SPAN {
+    bool ids_ascending = true;
+    uint64_t low = UINT64_MAX;
+    uint64_t high = 0;
+};
+
+ENTRANTS_SPAN entrants_span(const BY_VALUE* members, size_t n)
+{
+    ENTRANTS_SPAN span;
+    uint64_t last_id_part = uint64_t(1) << VALUE_SHIFT;  // above every id part: the first one rises
+    for (size_t i = 0; i < n; ++i) {
+        const uint64_t key = members[i].key;
+        // The id part falls as the id rises (by_value_key).
+        const uint64_t id_part = key & ((uint64_t(1) << VALUE_SHIFT) - 1);
+        span.ids_ascending = span.ids_ascending && id_part < last_id_part;
+        last_id_part = id_part;
+        span.low = std::min(span.low, key >> VALUE_SHIFT);
+        span.high = std::max(span.high, key >> VALUE_SHIFT);
+    }
+    return span;
+}
+
+// The order the last fill gave its entrants, with those entrants (players
+// and keys, in the walk's order): the order is a matter of them alone. Most
+// of a day's walks find the entrants of the walk before them, keys and all
+// (a club seldom signs an ordinary free agent, and nothing between the
+// feeder levels' walks changes one), so a fill whose entrants are the same,
+// place by place, takes the kept order instead of sorting again.
+class KEPT_ORDINARY_ORDER {
+public:
+    // Compared as bytes: a key and a player, with no padding between.
+    static_assert(sizeof(BY_VALUE) == sizeof(uint64_t) + sizeof(PLAYER*), "an entrant is compared whole");
+
+    bool holds_order_of(const BY_VALUE* members, size_t n) const
+    {
+        return known_ && members_.size() == n
+               && (n == 0 || std::memcmp(members_.data(), members, n * sizeof(BY_VALUE)) == 0);
+    }
+    const std::vector<PLAYER*>& order() const { return order_; }
+    // The order is in ordered[0..n-1] (the list's places or the players').
+    template <class PLACE>
+    void keep(const BY_VALUE* members, size_t n, const PLACE* ordered)
+    {
+        members_.assign(members, members + n);
+        order_.resize(n);
+        for (size_t i = 0; i < n; ++i)
+            order_[i] = static_cast<PLAYER*>(ordered[i]);
+        known_ = true;
+    }
+
+private:
+    bool known_ = false;
+    std::vector<BY_VALUE> members_;
+    std::vector<PLAYER*> order_;
+};
+
 // The ordinary pool of the entrants, best value first (the walk looked up
 // their best positions).
 void fill_ordinary_pool(const ORDINARY_ENTRANTS& entrants, PTRARRAY* list)
@@ -475,22 +513,29 @@ void fill_ordinary_pool(const ORDINARY_ENTRANTS& entrants, PTRARRAY* list)
     static std::vector<BY_VALUE> keyed;
     static std::vector<BY_VALUE> sorting;
     static std::vector<PLAYER*> ordered;
+    static KEPT_ORDINARY_ORDER kept;
     const BY_VALUE* members = entrants.members.data();
     const size_t n = entrants.count;
+    if (kept.holds_order_of(members, n)) {
+        refill_list(list, kept.order());
+        return;
+    }
+    const ENTRANTS_SPAN span = entrants_span(members, n);
     // The database lists its players by id: read from the last, equal
     // values already stand the higher id first, so only the values are
     // sorted, straight into the list where its block has room. Any other
     // order (or an id met twice) sorts the whole key.
-    if (entrants.ids_ascending && !list->delete_callback && n <= size_t(std::max(list->capacity, 0))) {
+    if (span.ids_ascending && !list->delete_callback && n <= size_t(std::max(list->capacity, 0))) {
         const int32_t held = list->count;
-        order_by_value_from_last(members, n, entrants.low, entrants.high, list->data);
+        order_by_value_from_last(members, n, span.low, span.high, list->data);
         list->count = int32_t(n);
         empty_places_after_count(list, held);
+        kept.keep(members, n, list->data);
         return;
     }
     ordered.resize(n);
-    if (entrants.ids_ascending) {
-        order_by_value_from_last(members, n, entrants.low, entrants.high, ordered.data());
+    if (span.ids_ascending) {
+        order_by_value_from_last(members, n, span.low, span.high, ordered.data());
     } else {
         keyed.assign(members, members + n);
         sort_by_key(&keyed, &sorting);
@@ -498,6 +543,7 @@ void fill_ordinary_pool(const ORDINARY_ENTRANTS& entrants, PTRARRAY* list)
             ordered[i] = keyed[i].player;
         keyed.clear();
     }
+    kept.keep(members, n, ordered.data());
     refill_list(list, ordered);
     ordered.clear();
 }

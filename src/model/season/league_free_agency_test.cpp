@@ -251,6 +251,98 @@ TEST_F(FreeAgentPools, AListRefilledWithAPoolHoldsThatPoolAloneWhateverItHeldBef
     expect_pool(pool, {agents[0], agents[1], agents[3], agents[4]}, "the ordinary pool again");
 }
 
+// A fill whose entrants are those of the fill before, place by place,
+// keys and all, takes the order that fill worked out: whatever list it goes
+// into, it is the order a fresh sort gives, and any change of an entrant's
+// value, id, record or place, or of who enters, is seen.
+TEST_F(FreeAgentPools, APoolOfTheSameEntrantsAsTheLastIsTheOrderAFreshSortGives)
+{
+    std::vector<PLAYER*> players;
+    for (int i = 0; i < 40; ++i) {
+        PLAYER* player = add_free_agent(int16_t(30 + (i * 7) % 5 * 10));
+        player->position = 4;
+        if (i % 9 == 4)
+            player->free_agent = 0;  // under contract
+        players.push_back(player);
+    }
+    PLAYER* outsider = players[4];  // under contract, at an earlier place than most
+    const auto expected_pool = [&] {
+        std::vector<PLAYER*> expected;
+        for (int32_t i = 0; i < database->players.count; ++i) {
+            auto* player = static_cast<PLAYER*>(database->players.get(i));
+            if (player->free_agent && !player->international_free_agent)
+                expected.push_back(player);
+        }
+        std::stable_sort(expected.begin(), expected.end(), [](const PLAYER* x, const PLAYER* y) {
+            return std::make_tuple(x->values.overall_value, x->id) > std::make_tuple(y->values.overall_value, y->id);
+        });
+        return expected;
+    };
+    const auto expect_pool = [](const PTRARRAY& pool, const std::vector<PLAYER*>& expected, const char* what) {
+        ASSERT_EQ(pool.count, int32_t(expected.size())) << what;
+        for (int32_t i = 0; i < pool.count; ++i)
+            EXPECT_EQ(pool.data[i], expected[size_t(i)]) << what << ", place " << i;
+        for (int32_t i = pool.count; i < pool.capacity; ++i)
+            EXPECT_EQ(pool.data[i], nullptr) << what << ", emptied place " << i;
+    };
+    struct CHANGE {
+        const char* what;
+        void (*apply)(std::vector<PLAYER*>& players, PLAYER* outsider, DATABASE* database);
+    };
+    const CHANGE changes[] = {
+        {"nothing", [](std::vector<PLAYER*>&, PLAYER*, DATABASE*) {}},
+        {"a low value rises to the top", [](std::vector<PLAYER*>& p, PLAYER*, DATABASE*) {
+             p[10]->values.overall_value = 500;
+         }},
+        {"a value falls to tie a lower one", [](std::vector<PLAYER*>& p, PLAYER*, DATABASE*) {
+             p[10]->values.overall_value = 30;
+         }},
+        // The id of one under contract, so the id still names a player.
+        {"an id changes", [](std::vector<PLAYER*>& p, PLAYER*, DATABASE*) { p[12]->id = p[13]->id; }},
+        {"one leaves the market", [](std::vector<PLAYER*>& p, PLAYER*, DATABASE*) { p[20]->free_agent = 0; }},
+        {"he comes back", [](std::vector<PLAYER*>& p, PLAYER*, DATABASE*) { p[20]->free_agent = 1; }},
+        {"the last one leaves", [](std::vector<PLAYER*>& p, PLAYER*, DATABASE*) { p.back()->free_agent = 0; }},
+        {"one turns international", [](std::vector<PLAYER*>& p, PLAYER*, DATABASE*) {
+             p[30]->international_free_agent = 1;
+         }},
+        {"two exchange places", [](std::vector<PLAYER*>&, PLAYER*, DATABASE* database) {
+             std::swap(database->players.data[3], database->players.data[33]);
+         }},
+        // Another record in his place, with his id and value: the same key.
+        {"another record takes a place", [](std::vector<PLAYER*>& p, PLAYER* outsider, DATABASE* database) {
+             PLAYER* const leaving = p[6];
+             outsider->id = leaving->id;
+             outsider->values.overall_value = leaving->values.overall_value;
+             outsider->free_agent = 1;
+             leaving->free_agent = 0;
+             std::swap(database->players.data[4], database->players.data[6]);
+         }},
+    };
+    PTRARRAY pool;
+    league->get_free_agents(&pool);
+    expect_pool(pool, expected_pool(), "the first fill");
+    for (const CHANGE& change : changes) {
+        change.apply(players, outsider, database);
+        const std::vector<PLAYER*> expected = expected_pool();
+        league->get_free_agents(&pool);
+        expect_pool(pool, expected, change.what);
+        // The same entrants again, into a list with a smaller block, into
+        // one that holds the other pool, and into one of many places.
+        PTRARRAY small(7);
+        small.add(players[0]);
+        league->get_free_agents(&small);
+        expect_pool(small, expected, change.what);
+        league->get_international_free_agents(&pool);
+        league->get_free_agents(&pool);
+        expect_pool(pool, expected, change.what);
+        PTRARRAY large(10, 200);
+        for (int i = 0; i < 60; ++i)
+            large.add(players[size_t(i % 40)]);
+        league->get_free_agents(&large);
+        expect_pool(large, expected, change.what);
+    }
+}
+
 TEST_F(FreeAgentPools, EachFreeAgentsLastLeagueDecidesAsItsTopLeagueRulesWhereverHeComesFrom)
 {
     // The league's own level below it, a rival top league that keeps its
