@@ -77,13 +77,16 @@ public:
     explicit SIGNING_ANSWERS(const LEAGUE* top) : top_(top) {}
 
     // Inline, with the first asking of a pair apart: the walk asks it of
-    // every free agent.
+    // every free agent, and most are let in with nothing to mend, which is
+    // told by one compare.
     [[gnu::always_inline]] bool of(PLAYER* player)
     {
         const uint32_t last = uint32_t(player->last_league_id);
         const uint32_t draft = uint32_t(player->draft_league_id);
-        if (last < KEPT && draft < KEPT) {
+        if ((last | draft) < KEPT) {
             const uint8_t kept = answers_[last * KEPT + draft];
+            if (kept == (KNOWN | YES)) [[likely]]
+                return true;
             if (kept != UNKNOWN) {
                 if (kept & MENDS)
                     player->draft_league_id = 0;
@@ -370,6 +373,17 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDIN
     const FOREIGNER_CHECK foreigner_rules(league, 0);
     // Nothing the walk does adds, removes or moves a league.
     SIGNING_ANSWERS signing(top_league(league_by_id(league.league_id)));
+    // The walk asks the same flags of every entrant, so whether the rules
+    // ask only that he exists is decided once for each pool; and whether an
+    // id names a player is read from the list the walk holds, which no test
+    // changes (FOREIGNER_CHECK::exists reads the database's at each call).
+    const bool international_by_existence = foreigner_rules.answers_by_existence(false, true);
+    const bool ordinary_by_existence = foreigner_rules.answers_by_existence(false, false);
+    const auto allowed = [&](int32_t id, bool international) __attribute__((always_inline)) {
+        if (international ? international_by_existence : ordinary_by_existence)
+            return id > 0 && id <= count && data[id - 1] != nullptr;
+        return foreigner_rules.allows(id, false, international);
+    };
     // Inline: a call per free agent costs more than his tests. Asked only
     // of a free agent.
     const auto consider = [&](PLAYER* player) __attribute__((always_inline)) {
@@ -382,10 +396,10 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDIN
         // an entrant carries is a walk's own.
         player->ideal_roster_mark = 0;
         if (player->international_free_agent) {
-            if (entrants.wants_international() && foreigner_rules.allows(player->id, false, true))
+            if (entrants.wants_international() && allowed(player->id, true))
                 entrants.add_international(player);
         } else if (entrants.wants_ordinary() && !player->hidden && player->exclusive_rights_days == 0
-                   && foreigner_rules.allows(player->id, false, false)) {
+                   && allowed(player->id, false)) {
             entrants.add_ordinary(player);
             player->find_best_position(false);
         }

@@ -835,6 +835,67 @@ TEST_F(ForeignerRules, AKeptCheckWithoutAnAgeBoundAnswersAsAFreshOneForEveryId)
     EXPECT_TRUE(FOREIGNER_CHECK(*league, 0).allows(players[3]->id, false, true));
 }
 
+// The pools' walk asks the league's rules of each free agent by his id:
+// whatever rules are in force and whatever his id names (himself, another
+// player, an empty place, nothing at all), he enters a pool exactly when
+// the league's own check allows that id.
+TEST_F(ForeignerRules, ThePoolsLetInWhomTheLeaguesCheckAllowsWhateverIdAFreeAgentCarries)
+{
+    PLAYER* under_contract = candidate(2);
+    under_contract->age = 15;
+    PLAYER* emptied = candidate(1);  // its place is emptied below
+    std::vector<PLAYER*> agents;
+    int16_t value = 100;
+    for (const bool international : {false, true})
+        for (const int32_t nation : {1, 2})
+            for (const int32_t age : {15, 25})
+                for (int names = 0; names < 6; ++names) {
+                    PLAYER* agent = candidate(nation);
+                    agent->age = age;
+                    agent->free_agent = 1;
+                    agent->international_free_agent = international ? 1 : 0;
+                    agent->values.overall_value = value--;
+                    agents.push_back(agent);
+                }
+    const int32_t ids[] = {0, -5, database->players.count + 50, under_contract->id, emptied->id};
+    for (size_t i = 0; i < agents.size(); ++i)
+        if (i % 6 < 5)
+            agents[i]->id = ids[i % 6];  // the sixth keeps his own
+    void*& emptied_place = database->players.data[emptied->id - 1];
+    ASSERT_EQ(emptied_place, emptied);
+    emptied_place = nullptr;
+
+    struct RULES {
+        int16_t limit;
+        int16_t age_minimum;
+        int16_t age_maximum;
+    } const table[] = {{0, 0, 0}, {3, 0, 0}, {-1, 0, 0}, {0, 18, 30}, {3, 16, 0}, {-1, 0, 20}};
+    for (const RULES& rules : table) {
+        league->rules_foreigner_limit = rules.limit;
+        league->roster_age_minimum = rules.age_minimum;
+        league->roster_age_maximum = rules.age_maximum;
+        std::vector<PLAYER*> ordinary;  // by value: the values differ
+        std::vector<PLAYER*> international;
+        for (PLAYER* agent : agents)
+            if (league->check_foreigner_rules(agent->id, 0, false, agent->international_free_agent != 0))
+                (agent->international_free_agent ? international : ordinary).push_back(agent);
+        PTRARRAY pool;
+        league->get_free_agents(&pool);
+        EXPECT_EQ(std::vector<PLAYER*>(reinterpret_cast<PLAYER**>(pool.data),
+                                       reinterpret_cast<PLAYER**>(pool.data) + pool.count),
+                  ordinary)
+            << "limit " << rules.limit << " ages " << rules.age_minimum << ".." << rules.age_maximum;
+        league->get_international_free_agents(&pool);
+        std::vector<PLAYER*> found(reinterpret_cast<PLAYER**>(pool.data),
+                                   reinterpret_cast<PLAYER**>(pool.data) + pool.count);
+        std::sort(found.begin(), found.end());
+        std::sort(international.begin(), international.end());
+        EXPECT_EQ(found, international) << "limit " << rules.limit << " ages " << rules.age_minimum << ".."
+                                        << rules.age_maximum;
+    }
+    emptied_place = emptied;
+}
+
 TEST_F(ForeignerRules, AnAssociationsRulesOverrideOnlyTheSigningCheck)
 {
     auto* association = new ASSOCIATION;
