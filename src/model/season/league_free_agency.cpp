@@ -414,9 +414,17 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDIN
     // block before write only their own marks, draft league and best
     // position, never a free-agent flag nor the list.
     const size_t n = size_t(std::max(count, 0));
+    // Asked of an empty place too: the request, a small address then,
+    // never faults, and a test per place would cost more than the rare
+    // empty place's request (the address is reckoned as a number, never
+    // as an offset from a null pointer).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    constexpr uintptr_t FLAGS_OFFSET = offsetof(PLAYER, retired);
+#pragma GCC diagnostic pop
     const auto ask_flags = [](void* const* place) __attribute__((always_inline)) {
-        if (const auto* ahead = static_cast<const PLAYER*>(*place))
-            prefetch_bytes(&ahead->retired, 1);
+        __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(*place) + FLAGS_OFFSET));
+        asm volatile("");
     };
     const auto ask_entry = [](void* const* place) __attribute__((always_inline)) {
         const auto* ahead = static_cast<const PLAYER*>(*place);
