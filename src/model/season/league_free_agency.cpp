@@ -328,6 +328,7 @@ public:
             if (ordinary_->members.size() < most)
                 ordinary_->members.resize(most);
             members_ = ordinary_->members.data();
+            next_ = members_;
         }
     }
     ENTRANTS_OF_A_WALK(const ENTRANTS_OF_A_WALK&) = delete;
@@ -339,20 +340,22 @@ public:
     ~ENTRANTS_OF_A_WALK()
     {
         if (ordinary_)
-            ordinary_->count = count_;
+            ordinary_->count = size_t(next_ - members_);
     }
 
     bool wants_international() const { return international_ != nullptr; }
     bool wants_ordinary() const { return ordinary_ != nullptr; }
     void add_international(PLAYER* player) { international_->push_back(player); }
 
-    void add_ordinary(PLAYER* player) { members_[count_++] = {by_value_key(*player), player}; }
+    // The next free place is held, not a count: an entrant costs one store
+    // of it.
+    void add_ordinary(PLAYER* player) { *next_++ = {by_value_key(*player), player}; }
 
 private:
     std::vector<PLAYER*>* international_;
     ORDINARY_ENTRANTS* ordinary_;
     BY_VALUE* members_ = nullptr;
-    size_t count_ = 0;
+    BY_VALUE* next_ = nullptr;
 };
 
 // The walk both pools share: a free agent who may enter one joins the
@@ -381,7 +384,7 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDIN
     const bool ordinary_by_existence = foreigner_rules.answers_by_existence(false, false);
     const auto allowed = [&](int32_t id, bool international) __attribute__((always_inline)) {
         if (international ? international_by_existence : ordinary_by_existence)
-            return id > 0 && id <= count && data[id - 1] != nullptr;
+            return uint32_t(id) - 1 < uint32_t(count) && data[id - 1] != nullptr;  // 1..count
         return foreigner_rules.allows(id, false, international);
     };
     // Inline: a call per free agent costs more than his tests. Asked only
