@@ -250,11 +250,13 @@ void order_by_value_from_last(const BY_VALUE* items, size_t n, uint64_t low, uin
 }
 
 // The list's places beyond its count up to what it held are emptied, as
-// the rest of the block always is.
+// the rest of the block always is: in one fill, as many as a pool of some
+// thousand players leaves when the few international amateurs take the
+// list.
 void empty_places_after_count(PTRARRAY* list, int32_t held)
 {
-    for (int32_t i = list->count; i < held; ++i)
-        list->data[i] = nullptr;
+    if (held > list->count)
+        std::fill_n(list->data + list->count, held - list->count, nullptr);
 }
 
 // The list holds the players in place of what it held: as emptying it and
