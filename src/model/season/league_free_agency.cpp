@@ -261,12 +261,14 @@ void empty_places_after_count(PTRARRAY* list, int32_t held)
 
 // The list holds the players in place of what it held: as emptying it and
 // adding them one by one (the same block, grown the same way), without a
-// call per player where the block has room.
-void refill_list(PTRARRAY* list, const std::vector<PLAYER*>& players)
+// call per player where the block has room. Players held as the list's own
+// places (void*) are copied into the block in one move.
+template <class PLACE>
+void refill_list(PTRARRAY* list, const std::vector<PLACE>& players)
 {
     if (list->delete_callback) {
         list->remove_all();
-        for (PLAYER* player : players)
+        for (PLACE player : players)
             list->add(player);
         return;
     }
@@ -514,22 +516,21 @@ public:
         return known_ && members_.size() == n
                && (n == 0 || std::memcmp(members_.data(), members, n * sizeof(BY_VALUE)) == 0);
     }
-    const std::vector<PLAYER*>& order() const { return order_; }
+    // As the list's places: a fill copies them in one move.
+    const std::vector<void*>& order() const { return order_; }
     // The order is in ordered[0..n-1] (the list's places or the players').
     template <class PLACE>
     void keep(const BY_VALUE* members, size_t n, const PLACE* ordered)
     {
         members_.assign(members, members + n);
-        order_.resize(n);
-        for (size_t i = 0; i < n; ++i)
-            order_[i] = static_cast<PLAYER*>(ordered[i]);
+        order_.assign(ordered, ordered + n);
         known_ = true;
     }
 
 private:
     bool known_ = false;
     std::vector<BY_VALUE> members_;
-    std::vector<PLAYER*> order_;
+    std::vector<void*> order_;
 };
 
 // The ordinary pool of the entrants, best value first (the walk looked up
