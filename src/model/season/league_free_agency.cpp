@@ -503,9 +503,9 @@ ENTRANTS_SPAN entrants_span(const BY_VALUE* members, size_t n)
 // The order the last fill gave its entrants, with those entrants (players
 // and keys, in the walk's order): the order is a matter of them alone. Most
 // of a day's walks find the entrants of the walk before them, keys and all
-// (a club seldom signs an ordinary free agent, and nothing between the
-// feeder levels' walks changes one), so a fill whose entrants are the same,
-// place by place, takes the kept order instead of sorting again.
+// (a club seldom signs an ordinary free agent, and the steps between the
+// feeder levels' walks seldom touch one), so a fill whose entrants are the
+// same, place by place, takes the kept order instead of sorting again.
 class KEPT_ORDINARY_ORDER {
 public:
     // Compared as bytes: a key and a player, with no padding between.
