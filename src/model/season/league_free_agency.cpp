@@ -250,25 +250,21 @@ void order_by_value_from_last(const BY_VALUE* items, size_t n, uint64_t low, uin
 }
 
 // The list's places beyond its count up to what it held are emptied, as
-// the rest of the block always is: in one fill, as many as a pool of some
-// thousand players leaves when the few international amateurs take the
-// list.
+// the rest of the block always is.
 void empty_places_after_count(PTRARRAY* list, int32_t held)
 {
-    if (held > list->count)
-        std::fill_n(list->data + list->count, held - list->count, nullptr);
+    for (int32_t i = list->count; i < held; ++i)
+        list->data[i] = nullptr;
 }
 
 // The list holds the players in place of what it held: as emptying it and
 // adding them one by one (the same block, grown the same way), without a
-// call per player where the block has room. Players held as the list's own
-// places (void*) are copied into the block in one move.
-template <class PLACE>
-void refill_list(PTRARRAY* list, const std::vector<PLACE>& players)
+// call per player where the block has room.
+void refill_list(PTRARRAY* list, const std::vector<PLAYER*>& players)
 {
     if (list->delete_callback) {
         list->remove_all();
-        for (PLACE player : players)
+        for (PLAYER* player : players)
             list->add(player);
         return;
     }
@@ -516,21 +512,22 @@ public:
         return known_ && members_.size() == n
                && (n == 0 || std::memcmp(members_.data(), members, n * sizeof(BY_VALUE)) == 0);
     }
-    // As the list's places: a fill copies them in one move.
-    const std::vector<void*>& order() const { return order_; }
+    const std::vector<PLAYER*>& order() const { return order_; }
     // The order is in ordered[0..n-1] (the list's places or the players').
     template <class PLACE>
     void keep(const BY_VALUE* members, size_t n, const PLACE* ordered)
     {
         members_.assign(members, members + n);
-        order_.assign(ordered, ordered + n);
+        order_.resize(n);
+        for (size_t i = 0; i < n; ++i)
+            order_[i] = static_cast<PLAYER*>(ordered[i]);
         known_ = true;
     }
 
 private:
     bool known_ = false;
     std::vector<BY_VALUE> members_;
-    std::vector<void*> order_;
+    std::vector<PLAYER*> order_;
 };
 
 // The ordinary pool of the entrants, best value first (the walk looked up
