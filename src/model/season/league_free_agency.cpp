@@ -308,8 +308,9 @@ void* take_random_team(PTRARRAY* teams)
 namespace {
 
 // The ordinary entrants of a walk with their sort keys, in the walk's order.
-// The block is reused from walk to walk (the day's walks allocate nothing):
-// the first count places are this walk's.
+// The block is reused from walk to walk, or exchanged for the kept order's
+// (the day's walks allocate nothing): the first count places are this
+// walk's.
 struct ORDINARY_ENTRANTS {
     std::vector<BY_VALUE> members;
     size_t count = 0;
@@ -507,41 +508,48 @@ public:
     // Compared as bytes: a key and a player, with no padding between.
     static_assert(sizeof(BY_VALUE) == sizeof(uint64_t) + sizeof(PLAYER*), "an entrant is compared whole");
 
-    bool holds_order_of(const BY_VALUE* members, size_t n) const
+    bool holds_order_of(const ORDINARY_ENTRANTS& entrants) const
     {
-        return known_ && members_.size() == n
-               && (n == 0 || std::memcmp(members_.data(), members, n * sizeof(BY_VALUE)) == 0);
+        const size_t n = entrants.count;
+        return known_ && count_ == n
+               && (n == 0 || std::memcmp(members_.data(), entrants.members.data(), n * sizeof(BY_VALUE)) == 0);
     }
     const std::vector<PLAYER*>& order() const { return order_; }
-    // The order is in ordered[0..n-1] (the list's places or the players').
+    // The order of the entrants is in ordered[0..count-1] (the list's places
+    // or the players'). The entrants' block is taken, not copied: the next
+    // walk fills the one this held, and until then the entrants are none.
     template <class PLACE>
-    void keep(const BY_VALUE* members, size_t n, const PLACE* ordered)
+    void keep(ORDINARY_ENTRANTS* entrants, const PLACE* ordered)
     {
-        members_.assign(members, members + n);
-        order_.resize(n);
-        for (size_t i = 0; i < n; ++i)
+        count_ = entrants->count;
+        members_.swap(entrants->members);
+        entrants->count = 0;
+        order_.resize(count_);
+        for (size_t i = 0; i < count_; ++i)
             order_[i] = static_cast<PLAYER*>(ordered[i]);
         known_ = true;
     }
 
 private:
     bool known_ = false;
-    std::vector<BY_VALUE> members_;
+    std::vector<BY_VALUE> members_;  // the first count_ are the entrants
+    size_t count_ = 0;
     std::vector<PLAYER*> order_;
 };
 
 // The ordinary pool of the entrants, best value first (the walk looked up
-// their best positions).
-void fill_ordinary_pool(const ORDINARY_ENTRANTS& entrants, PTRARRAY* list)
+// their best positions). Entrants whose order is worked out afresh are
+// taken by the kept order, and none are left.
+void fill_ordinary_pool(ORDINARY_ENTRANTS* entrants, PTRARRAY* list)
 {
     // Reused from call to call: the day's walks allocate nothing.
     static std::vector<BY_VALUE> keyed;
     static std::vector<BY_VALUE> sorting;
     static std::vector<PLAYER*> ordered;
     static KEPT_ORDINARY_ORDER kept;
-    const BY_VALUE* members = entrants.members.data();
-    const size_t n = entrants.count;
-    if (kept.holds_order_of(members, n)) {
+    const BY_VALUE* members = entrants->members.data();
+    const size_t n = entrants->count;
+    if (kept.holds_order_of(*entrants)) {
         refill_list(list, kept.order());
         return;
     }
@@ -555,7 +563,7 @@ void fill_ordinary_pool(const ORDINARY_ENTRANTS& entrants, PTRARRAY* list)
         order_by_value_from_last(members, n, span.low, span.high, list->data);
         list->count = int32_t(n);
         empty_places_after_count(list, held);
-        kept.keep(members, n, list->data);
+        kept.keep(entrants, list->data);
         return;
     }
     ordered.resize(n);
@@ -568,7 +576,7 @@ void fill_ordinary_pool(const ORDINARY_ENTRANTS& entrants, PTRARRAY* list)
             ordered[i] = keyed[i].player;
         keyed.clear();
     }
-    kept.keep(members, n, ordered.data());
+    kept.keep(entrants, ordered.data());
     refill_list(list, ordered);
     ordered.clear();
 }
@@ -601,7 +609,7 @@ void collect_pool(const LEAGUE& league, PTRARRAY* list, bool international)
     } else {
         static ORDINARY_ENTRANTS entrants;
         walk_pools(league, nullptr, &entrants);
-        fill_ordinary_pool(entrants, list);
+        fill_ordinary_pool(&entrants, list);
     }
 }
 
@@ -642,7 +650,7 @@ void LEAGUE::run_daily_free_agency()
             if (team->parent_team_id == 0)
                 team->ai_bid_for_international_amateurs();
     }
-    fill_ordinary_pool(ordinary, &free_agent_players);
+    fill_ordinary_pool(&ordinary, &free_agent_players);
     international.clear();
     get_teams(&teams, true);
     const bool off_season = league_state == 0 || league_state == 1 || league_state == 4;
