@@ -253,6 +253,9 @@ void order_by_value_from_last(const BY_VALUE* items, size_t n, uint64_t low, uin
 // the rest of the block always is.
 void empty_places_after_count(PTRARRAY* list, int32_t held)
 {
+    // Four at a time: a pool leaves some thousand places when the few
+    // international amateurs take the list.
+#pragma GCC unroll 4
     for (int32_t i = list->count; i < held; ++i)
         list->data[i] = nullptr;
 }
@@ -271,7 +274,10 @@ void refill_list(PTRARRAY* list, const std::vector<PLAYER*>& players)
     const int32_t held = list->count;
     const size_t room = size_t(std::max(list->capacity, 0));
     const size_t in_block = std::min(players.size(), room);
-    std::copy_n(players.begin(), in_block, list->data);
+    void** const places = list->data;
+#pragma GCC unroll 4
+    for (size_t i = 0; i < in_block; ++i)
+        places[i] = players[i];
     list->count = int32_t(in_block);
     for (size_t i = in_block; i < players.size(); ++i)
         list->add(players[i]);
