@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "model/database/database.h"
@@ -76,13 +77,16 @@ public:
     explicit SIGNING_ANSWERS(const LEAGUE* top) : top_(top) {}
 
     // Inline, with the first asking of a pair apart: the walk asks it of
-    // every free agent.
+    // every free agent, and most are let in with nothing to mend, which is
+    // told by one compare.
     [[gnu::always_inline]] bool of(PLAYER* player)
     {
         const uint32_t last = uint32_t(player->last_league_id);
         const uint32_t draft = uint32_t(player->draft_league_id);
-        if (last < KEPT && draft < KEPT) {
+        if ((last | draft) < KEPT) {
             const uint8_t kept = answers_[last * KEPT + draft];
+            if (kept == (KNOWN | YES)) [[likely]]
+                return true;
             if (kept != UNKNOWN) {
                 if (kept & MENDS)
                     player->draft_league_id = 0;
@@ -249,6 +253,9 @@ void order_by_value_from_last(const BY_VALUE* items, size_t n, uint64_t low, uin
 // the rest of the block always is.
 void empty_places_after_count(PTRARRAY* list, int32_t held)
 {
+    // Four at a time: a pool leaves some thousand places when the few
+    // international amateurs take the list.
+#pragma GCC unroll 4
     for (int32_t i = list->count; i < held; ++i)
         list->data[i] = nullptr;
 }
@@ -267,7 +274,10 @@ void refill_list(PTRARRAY* list, const std::vector<PLAYER*>& players)
     const int32_t held = list->count;
     const size_t room = size_t(std::max(list->capacity, 0));
     const size_t in_block = std::min(players.size(), room);
-    std::copy_n(players.begin(), in_block, list->data);
+    void** const places = list->data;
+#pragma GCC unroll 4
+    for (size_t i = 0; i < in_block; ++i)
+        places[i] = players[i];
     list->count = int32_t(in_block);
     for (size_t i = in_block; i < players.size(); ++i)
         list->add(players[i]);
@@ -303,17 +313,13 @@ void* take_random_team(PTRARRAY* teams)
 
 namespace {
 
-// The ordinary entrants of a walk with their sort keys, in the walk's order,
-// and what the sort asks of them: whether their ids rise along the walk, and
-// the least and the greatest value part of their keys. The block is reused
-// from walk to walk (the day's walks allocate nothing): the first count
-// places are this walk's.
+// The ordinary entrants of a walk with their sort keys, in the walk's order.
+// The block is reused from walk to walk, or exchanged for the kept order's
+// (the day's walks allocate nothing): the first count places are this
+// walk's.
 struct ORDINARY_ENTRANTS {
     std::vector<BY_VALUE> members;
     size_t count = 0;
-    bool ids_ascending = true;
-    uint64_t low = UINT64_MAX;
-    uint64_t high = 0;
 };
 
 // One walk's entrants as it finds them, held where the walk keeps them at
@@ -329,48 +335,34 @@ public:
             if (ordinary_->members.size() < most)
                 ordinary_->members.resize(most);
             members_ = ordinary_->members.data();
+            next_ = members_;
         }
     }
     ENTRANTS_OF_A_WALK(const ENTRANTS_OF_A_WALK&) = delete;
     ENTRANTS_OF_A_WALK& operator=(const ENTRANTS_OF_A_WALK&) = delete;
 
-    // What the sort asks of the ordinary entrants is read from their keys in
-    // one pass over the block at the end: the walk itself, which holds many
-    // values at once, only stores each key.
+    // The walk itself, which holds many values at once, only stores each
+    // ordinary entrant's key: what the sort asks of them is read from the
+    // keys when they are sorted (entrants_span).
     ~ENTRANTS_OF_A_WALK()
     {
-        if (!ordinary_)
-            return;
-        bool ids_ascending = true;
-        uint64_t last_id_part = uint64_t(1) << VALUE_SHIFT;  // above every id part: the first one rises
-        uint64_t low = UINT64_MAX;
-        uint64_t high = 0;
-        for (size_t i = 0; i < count_; ++i) {
-            const uint64_t key = members_[i].key;
-            // The id part falls as the id rises (by_value_key).
-            const uint64_t id_part = key & ((uint64_t(1) << VALUE_SHIFT) - 1);
-            ids_ascending = ids_ascending && id_part < last_id_part;
-            last_id_part = id_part;
-            low = std::min(low, key >> VALUE_SHIFT);
-            high = std::max(high, key >> VALUE_SHIFT);
-        }
-        ordinary_->count = count_;
-        ordinary_->ids_ascending = ids_ascending;
-        ordinary_->low = low;
-        ordinary_->high = high;
+        if (ordinary_)
+            ordinary_->count = size_t(next_ - members_);
     }
 
     bool wants_international() const { return international_ != nullptr; }
     bool wants_ordinary() const { return ordinary_ != nullptr; }
     void add_international(PLAYER* player) { international_->push_back(player); }
 
-    void add_ordinary(PLAYER* player) { members_[count_++] = {by_value_key(*player), player}; }
+    // The next free place is held, not a count: an entrant costs one store
+    // of it.
+    void add_ordinary(PLAYER* player) { *next_++ = {by_value_key(*player), player}; }
 
 private:
     std::vector<PLAYER*>* international_;
     ORDINARY_ENTRANTS* ordinary_;
     BY_VALUE* members_ = nullptr;
-    size_t count_ = 0;
+    BY_VALUE* next_ = nullptr;
 };
 
 // The walk both pools share: a free agent who may enter one joins the
@@ -391,6 +383,17 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDIN
     const FOREIGNER_CHECK foreigner_rules(league, 0);
     // Nothing the walk does adds, removes or moves a league.
     SIGNING_ANSWERS signing(top_league(league_by_id(league.league_id)));
+    // The walk asks the same flags of every entrant, so whether the rules
+    // ask only that he exists is decided once for each pool; and whether an
+    // id names a player is read from the list the walk holds, which no test
+    // changes (FOREIGNER_CHECK::exists reads the database's at each call).
+    const bool international_by_existence = foreigner_rules.answers_by_existence(false, true);
+    const bool ordinary_by_existence = foreigner_rules.answers_by_existence(false, false);
+    const auto allowed = [&](int32_t id, bool international) __attribute__((always_inline)) {
+        if (international ? international_by_existence : ordinary_by_existence)
+            return uint32_t(id) - 1 < uint32_t(count) && data[id - 1] != nullptr;  // 1..count
+        return foreigner_rules.allows(id, false, international);
+    };
     // Inline: a call per free agent costs more than his tests. Asked only
     // of a free agent.
     const auto consider = [&](PLAYER* player) __attribute__((always_inline)) {
@@ -403,10 +406,10 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDIN
         // an entrant carries is a walk's own.
         player->ideal_roster_mark = 0;
         if (player->international_free_agent) {
-            if (entrants.wants_international() && foreigner_rules.allows(player->id, false, true))
+            if (entrants.wants_international() && allowed(player->id, true))
                 entrants.add_international(player);
         } else if (entrants.wants_ordinary() && !player->hidden && player->exclusive_rights_days == 0
-                   && foreigner_rules.allows(player->id, false, false)) {
+                   && allowed(player->id, false)) {
             entrants.add_ordinary(player);
             player->find_best_position(false);
         }
@@ -421,9 +424,17 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDIN
     // block before write only their own marks, draft league and best
     // position, never a free-agent flag nor the list.
     const size_t n = size_t(std::max(count, 0));
+    // Asked of an empty place too: the request, a small address then,
+    // never faults, and a test per place would cost more than the rare
+    // empty place's request (the address is reckoned as a number, never
+    // as an offset from a null pointer).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    constexpr uintptr_t FLAGS_OFFSET = offsetof(PLAYER, retired);
+#pragma GCC diagnostic pop
     const auto ask_flags = [](void* const* place) __attribute__((always_inline)) {
-        if (const auto* ahead = static_cast<const PLAYER*>(*place))
-            prefetch_bytes(&ahead->retired, 1);
+        __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(*place) + FLAGS_OFFSET));
+        asm volatile("");
     };
     const auto ask_entry = [](void* const* place) __attribute__((always_inline)) {
         const auto* ahead = static_cast<const PLAYER*>(*place);
@@ -467,30 +478,103 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDIN
     }
 }
 
+// What the sort asks of a walk's ordinary entrants, read from their keys in
+// one pass: whether their ids rise along the walk, and the least and the
+// greatest value part of their keys.
+struct ENTRANTS_SPAN {
+    bool ids_ascending = true;
+    uint64_t low = UINT64_MAX;
+    uint64_t high = 0;
+};
+
+ENTRANTS_SPAN entrants_span(const BY_VALUE* members, size_t n)
+{
+    ENTRANTS_SPAN span;
+    uint64_t last_id_part = uint64_t(1) << VALUE_SHIFT;  // above every id part: the first one rises
+    for (size_t i = 0; i < n; ++i) {
+        const uint64_t key = members[i].key;
+        // The id part falls as the id rises (by_value_key).
+        const uint64_t id_part = key & ((uint64_t(1) << VALUE_SHIFT) - 1);
+        span.ids_ascending = span.ids_ascending && id_part < last_id_part;
+        last_id_part = id_part;
+        span.low = std::min(span.low, key >> VALUE_SHIFT);
+        span.high = std::max(span.high, key >> VALUE_SHIFT);
+    }
+    return span;
+}
+
+// The order the last fill gave its entrants, with those entrants (players
+// and keys, in the walk's order): the order is a matter of them alone. Most
+// of a day's walks find the entrants of the walk before them, keys and all
+// (a club seldom signs an ordinary free agent, and the steps between the
+// feeder levels' walks seldom touch one), so a fill whose entrants are the
+// same, place by place, takes the kept order instead of sorting again.
+class KEPT_ORDINARY_ORDER {
+public:
+    // Compared as bytes: a key and a player, with no padding between.
+    static_assert(sizeof(BY_VALUE) == sizeof(uint64_t) + sizeof(PLAYER*), "an entrant is compared whole");
+
+    bool holds_order_of(const ORDINARY_ENTRANTS& entrants) const
+    {
+        const size_t n = entrants.count;
+        return known_ && count_ == n
+               && (n == 0 || std::memcmp(members_.data(), entrants.members.data(), n * sizeof(BY_VALUE)) == 0);
+    }
+    const std::vector<PLAYER*>& order() const { return order_; }
+    // The order of the entrants is in ordered[0..count-1] (the list's places
+    // or the players'). The entrants' block is taken, not copied: the next
+    // walk fills the one this held, and until then the entrants are none.
+    template <class PLACE>
+    void keep(ORDINARY_ENTRANTS* entrants, const PLACE* ordered)
+    {
+        count_ = entrants->count;
+        members_.swap(entrants->members);
+        entrants->count = 0;
+        order_.resize(count_);
+        for (size_t i = 0; i < count_; ++i)
+            order_[i] = static_cast<PLAYER*>(ordered[i]);
+        known_ = true;
+    }
+
+private:
+    bool known_ = false;
+    std::vector<BY_VALUE> members_;  // the first count_ are the entrants
+    size_t count_ = 0;
+    std::vector<PLAYER*> order_;
+};
+
 // The ordinary pool of the entrants, best value first (the walk looked up
-// their best positions).
-void fill_ordinary_pool(const ORDINARY_ENTRANTS& entrants, PTRARRAY* list)
+// their best positions). Entrants whose order is worked out afresh are
+// taken by the kept order, and none are left.
+void fill_ordinary_pool(ORDINARY_ENTRANTS* entrants, PTRARRAY* list)
 {
     // Reused from call to call: the day's walks allocate nothing.
     static std::vector<BY_VALUE> keyed;
     static std::vector<BY_VALUE> sorting;
     static std::vector<PLAYER*> ordered;
-    const BY_VALUE* members = entrants.members.data();
-    const size_t n = entrants.count;
+    static KEPT_ORDINARY_ORDER kept;
+    const BY_VALUE* members = entrants->members.data();
+    const size_t n = entrants->count;
+    if (kept.holds_order_of(*entrants)) {
+        refill_list(list, kept.order());
+        return;
+    }
+    const ENTRANTS_SPAN span = entrants_span(members, n);
     // The database lists its players by id: read from the last, equal
     // values already stand the higher id first, so only the values are
     // sorted, straight into the list where its block has room. Any other
     // order (or an id met twice) sorts the whole key.
-    if (entrants.ids_ascending && !list->delete_callback && n <= size_t(std::max(list->capacity, 0))) {
+    if (span.ids_ascending && !list->delete_callback && n <= size_t(std::max(list->capacity, 0))) {
         const int32_t held = list->count;
-        order_by_value_from_last(members, n, entrants.low, entrants.high, list->data);
+        order_by_value_from_last(members, n, span.low, span.high, list->data);
         list->count = int32_t(n);
         empty_places_after_count(list, held);
+        kept.keep(entrants, list->data);
         return;
     }
     ordered.resize(n);
-    if (entrants.ids_ascending) {
-        order_by_value_from_last(members, n, entrants.low, entrants.high, ordered.data());
+    if (span.ids_ascending) {
+        order_by_value_from_last(members, n, span.low, span.high, ordered.data());
     } else {
         keyed.assign(members, members + n);
         sort_by_key(&keyed, &sorting);
@@ -498,6 +582,7 @@ void fill_ordinary_pool(const ORDINARY_ENTRANTS& entrants, PTRARRAY* list)
             ordered[i] = keyed[i].player;
         keyed.clear();
     }
+    kept.keep(entrants, ordered.data());
     refill_list(list, ordered);
     ordered.clear();
 }
@@ -530,7 +615,7 @@ void collect_pool(const LEAGUE& league, PTRARRAY* list, bool international)
     } else {
         static ORDINARY_ENTRANTS entrants;
         walk_pools(league, nullptr, &entrants);
-        fill_ordinary_pool(entrants, list);
+        fill_ordinary_pool(&entrants, list);
     }
 }
 
@@ -571,7 +656,7 @@ void LEAGUE::run_daily_free_agency()
             if (team->parent_team_id == 0)
                 team->ai_bid_for_international_amateurs();
     }
-    fill_ordinary_pool(ordinary, &free_agent_players);
+    fill_ordinary_pool(&ordinary, &free_agent_players);
     international.clear();
     get_teams(&teams, true);
     const bool off_season = league_state == 0 || league_state == 1 || league_state == 4;

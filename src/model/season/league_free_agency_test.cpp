@@ -251,6 +251,98 @@ TEST_F(FreeAgentPools, AListRefilledWithAPoolHoldsThatPoolAloneWhateverItHeldBef
     expect_pool(pool, {agents[0], agents[1], agents[3], agents[4]}, "the ordinary pool again");
 }
 
+// A fill whose entrants are those of the fill before, place by place,
+// keys and all, takes the order that fill worked out: whatever list it goes
+// into, it is the order a fresh sort gives, and any change of an entrant's
+// value, id, record or place, or of who enters, is seen.
+TEST_F(FreeAgentPools, APoolOfTheSameEntrantsAsTheLastIsTheOrderAFreshSortGives)
+{
+    std::vector<PLAYER*> players;
+    for (int i = 0; i < 40; ++i) {
+        PLAYER* player = add_free_agent(int16_t(30 + (i * 7) % 5 * 10));
+        player->position = 4;
+        if (i % 9 == 4)
+            player->free_agent = 0;  // under contract
+        players.push_back(player);
+    }
+    PLAYER* outsider = players[4];  // under contract, at an earlier place than most
+    const auto expected_pool = [&] {
+        std::vector<PLAYER*> expected;
+        for (int32_t i = 0; i < database->players.count; ++i) {
+            auto* player = static_cast<PLAYER*>(database->players.get(i));
+            if (player->free_agent && !player->international_free_agent)
+                expected.push_back(player);
+        }
+        std::stable_sort(expected.begin(), expected.end(), [](const PLAYER* x, const PLAYER* y) {
+            return std::make_tuple(x->values.overall_value, x->id) > std::make_tuple(y->values.overall_value, y->id);
+        });
+        return expected;
+    };
+    const auto expect_pool = [](const PTRARRAY& pool, const std::vector<PLAYER*>& expected, const char* what) {
+        ASSERT_EQ(pool.count, int32_t(expected.size())) << what;
+        for (int32_t i = 0; i < pool.count; ++i)
+            EXPECT_EQ(pool.data[i], expected[size_t(i)]) << what << ", place " << i;
+        for (int32_t i = pool.count; i < pool.capacity; ++i)
+            EXPECT_EQ(pool.data[i], nullptr) << what << ", emptied place " << i;
+    };
+    struct CHANGE {
+        const char* what;
+        void (*apply)(std::vector<PLAYER*>& players, PLAYER* outsider, DATABASE* database);
+    };
+    const CHANGE changes[] = {
+        {"nothing", [](std::vector<PLAYER*>&, PLAYER*, DATABASE*) {}},
+        {"a low value rises to the top", [](std::vector<PLAYER*>& p, PLAYER*, DATABASE*) {
+             p[10]->values.overall_value = 500;
+         }},
+        {"a value falls to tie a lower one", [](std::vector<PLAYER*>& p, PLAYER*, DATABASE*) {
+             p[10]->values.overall_value = 30;
+         }},
+        // The id of one under contract, so the id still names a player.
+        {"an id changes", [](std::vector<PLAYER*>& p, PLAYER*, DATABASE*) { p[12]->id = p[13]->id; }},
+        {"one leaves the market", [](std::vector<PLAYER*>& p, PLAYER*, DATABASE*) { p[20]->free_agent = 0; }},
+        {"he comes back", [](std::vector<PLAYER*>& p, PLAYER*, DATABASE*) { p[20]->free_agent = 1; }},
+        {"the last one leaves", [](std::vector<PLAYER*>& p, PLAYER*, DATABASE*) { p.back()->free_agent = 0; }},
+        {"one turns international", [](std::vector<PLAYER*>& p, PLAYER*, DATABASE*) {
+             p[30]->international_free_agent = 1;
+         }},
+        {"two exchange places", [](std::vector<PLAYER*>&, PLAYER*, DATABASE* database) {
+             std::swap(database->players.data[3], database->players.data[33]);
+         }},
+        // Another record in his place, with his id and value: the same key.
+        {"another record takes a place", [](std::vector<PLAYER*>& p, PLAYER* outsider, DATABASE* database) {
+             PLAYER* const leaving = p[6];
+             outsider->id = leaving->id;
+             outsider->values.overall_value = leaving->values.overall_value;
+             outsider->free_agent = 1;
+             leaving->free_agent = 0;
+             std::swap(database->players.data[4], database->players.data[6]);
+         }},
+    };
+    PTRARRAY pool;
+    league->get_free_agents(&pool);
+    expect_pool(pool, expected_pool(), "the first fill");
+    for (const CHANGE& change : changes) {
+        change.apply(players, outsider, database);
+        const std::vector<PLAYER*> expected = expected_pool();
+        league->get_free_agents(&pool);
+        expect_pool(pool, expected, change.what);
+        // The same entrants again, into a list with a smaller block, into
+        // one that holds the other pool, and into one of many places.
+        PTRARRAY small(7);
+        small.add(players[0]);
+        league->get_free_agents(&small);
+        expect_pool(small, expected, change.what);
+        league->get_international_free_agents(&pool);
+        league->get_free_agents(&pool);
+        expect_pool(pool, expected, change.what);
+        PTRARRAY large(10, 200);
+        for (int i = 0; i < 60; ++i)
+            large.add(players[size_t(i % 40)]);
+        league->get_free_agents(&large);
+        expect_pool(large, expected, change.what);
+    }
+}
+
 TEST_F(FreeAgentPools, EachFreeAgentsLastLeagueDecidesAsItsTopLeagueRulesWhereverHeComesFrom)
 {
     // The league's own level below it, a rival top league that keeps its
@@ -741,6 +833,67 @@ TEST_F(ForeignerRules, AKeptCheckWithoutAnAgeBoundAnswersAsAFreshOneForEveryId)
     league->roster_age_minimum = 16;
     EXPECT_FALSE(FOREIGNER_CHECK(*league, 0).allows(players[3]->id, false, false));
     EXPECT_TRUE(FOREIGNER_CHECK(*league, 0).allows(players[3]->id, false, true));
+}
+
+// The pools' walk asks the league's rules of each free agent by his id:
+// whatever rules are in force and whatever his id names (himself, another
+// player, an empty place, nothing at all), he enters a pool exactly when
+// the league's own check allows that id.
+TEST_F(ForeignerRules, ThePoolsLetInWhomTheLeaguesCheckAllowsWhateverIdAFreeAgentCarries)
+{
+    PLAYER* under_contract = candidate(2);
+    under_contract->age = 15;
+    PLAYER* emptied = candidate(1);  // its place is emptied below
+    std::vector<PLAYER*> agents;
+    int16_t value = 100;
+    for (const bool international : {false, true})
+        for (const int32_t nation : {1, 2})
+            for (const int32_t age : {15, 25})
+                for (int names = 0; names < 6; ++names) {
+                    PLAYER* agent = candidate(nation);
+                    agent->age = age;
+                    agent->free_agent = 1;
+                    agent->international_free_agent = international ? 1 : 0;
+                    agent->values.overall_value = value--;
+                    agents.push_back(agent);
+                }
+    const int32_t ids[] = {0, -5, database->players.count + 50, under_contract->id, emptied->id};
+    for (size_t i = 0; i < agents.size(); ++i)
+        if (i % 6 < 5)
+            agents[i]->id = ids[i % 6];  // the sixth keeps his own
+    void*& emptied_place = database->players.data[emptied->id - 1];
+    ASSERT_EQ(emptied_place, emptied);
+    emptied_place = nullptr;
+
+    struct RULES {
+        int16_t limit;
+        int16_t age_minimum;
+        int16_t age_maximum;
+    } const table[] = {{0, 0, 0}, {3, 0, 0}, {-1, 0, 0}, {0, 18, 30}, {3, 16, 0}, {-1, 0, 20}};
+    for (const RULES& rules : table) {
+        league->rules_foreigner_limit = rules.limit;
+        league->roster_age_minimum = rules.age_minimum;
+        league->roster_age_maximum = rules.age_maximum;
+        std::vector<PLAYER*> ordinary;  // by value: the values differ
+        std::vector<PLAYER*> international;
+        for (PLAYER* agent : agents)
+            if (league->check_foreigner_rules(agent->id, 0, false, agent->international_free_agent != 0))
+                (agent->international_free_agent ? international : ordinary).push_back(agent);
+        PTRARRAY pool;
+        league->get_free_agents(&pool);
+        EXPECT_EQ(std::vector<PLAYER*>(reinterpret_cast<PLAYER**>(pool.data),
+                                       reinterpret_cast<PLAYER**>(pool.data) + pool.count),
+                  ordinary)
+            << "limit " << rules.limit << " ages " << rules.age_minimum << ".." << rules.age_maximum;
+        league->get_international_free_agents(&pool);
+        std::vector<PLAYER*> found(reinterpret_cast<PLAYER**>(pool.data),
+                                   reinterpret_cast<PLAYER**>(pool.data) + pool.count);
+        std::sort(found.begin(), found.end());
+        std::sort(international.begin(), international.end());
+        EXPECT_EQ(found, international) << "limit " << rules.limit << " ages " << rules.age_minimum << ".."
+                                        << rules.age_maximum;
+    }
+    emptied_place = emptied;
 }
 
 TEST_F(ForeignerRules, AnAssociationsRulesOverrideOnlyTheSigningCheck)
