@@ -885,6 +885,19 @@ void carry_deal(const PLAYER& player, const CARRIED_DEAL_KEY& key, int32_t deal,
 
 }  // namespace
 
+namespace {
+
+// Whether PLAYER::get_rating_20_80 asked for the league's id reads the
+// day's grades kept under that same id: a database is open and the id
+// names a league that has no parent over it.
+bool grades_asked_of(const LEAGUE& league)
+{
+    const LEAGUE* grading = top_league(league_by_id(league.league_id));
+    return grading && grading->league_id == league.league_id;
+}
+
+}  // namespace
+
 void current_and_potential_grades(PLAYER& player, const LEAGUE& league, int32_t (&grade)[2])
 {
     const WORLD* world = current_database ? current_database->world : nullptr;
@@ -907,6 +920,11 @@ void current_and_potential_grades(PLAYER& player, const LEAGUE& league, int32_t 
         keep_grade_pair_in_day(player, league.league_id, options, uint8_t(kept.grades & ~kept_before), kept.grade);
     }
     const uint8_t known = carries ? grades_kept_in_day(player, key, grade) : kept_before;
+    // Most days' questions find both grades kept already: asking them then
+    // gives what the day keeps and changes nothing, as long as the grades
+    // would be asked of this very league (it is its own top league).
+    if (known == 3 && grades_asked_of(league))
+        return;
     grade[0] = player.get_rating_20_80(league.league_id, true);
     grade[1] = player.get_rating_20_80(league.league_id, false);
     if (!carries || known == 3)
