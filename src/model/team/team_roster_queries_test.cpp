@@ -207,6 +207,10 @@ TEST_F(TeamRosterLists, ADrawingPastTheEndOfTheBlockKeepsEveryPlayer)
         {"full block, growing by one", 1, 3},
         {"full block, growing by seven", 7, 7},
         {"room for all", 300, 1},
+        // Room for a word of 64 slots' players exactly, then less, and one
+        // short of it.
+        {"room for a word, then less", 65, 1},
+        {"room for one less than a word", 64, 1},
     };
     for (const CASE& c : cases) {
         for (bool clear_marks : {false, true}) {
@@ -227,6 +231,25 @@ TEST_F(TeamRosterLists, ADrawingPastTheEndOfTheBlockKeepsEveryPlayer)
             for (PLAYER* p : players)
                 EXPECT_EQ(p->lineup_mark, clear_marks ? 0 : 1) << p->id;
         }
+    }
+    // A word of slots filled whole, drawn onto a block with room for one
+    // player fewer than it holds, or for all of them.
+    std::fill(std::begin(team->rosters[ROSTER_ALL]), std::end(team->rosters[ROSTER_ALL]), 0);
+    while (players.size() < 64)
+        players.push_back(add_player());
+    std::vector<int32_t> dense;
+    for (int32_t slot = 0; slot < 64; ++slot) {
+        team->rosters[ROSTER_ALL][slot] = players[size_t(slot)]->id;
+        dense.push_back(players[size_t(slot)]->id);
+    }
+    for (int16_t step : {int16_t(64), int16_t(65)}) {
+        PTRARRAY list(step);
+        list.add(players[0]);
+        append_roster_players(&list, team->rosters[ROSTER_ALL], false);
+        std::vector<int32_t> expected{players[0]->id};
+        expected.insert(expected.end(), dense.begin(), dense.end());
+        EXPECT_EQ(ids(list), expected) << "growing by " << step;
+        EXPECT_GE(list.capacity, list.count) << "growing by " << step;
     }
 }
 
