@@ -394,6 +394,7 @@ TEST_F(ContractDemands, TheProspectGradesAreCarriedWithHisDealUntilWhatTheyReadC
 // The prospect question's grades, when the day keeps both under the league
 // asked, are the ones the grade question gives: of a league under a parent
 // those of the parent, whatever the day keeps under the league's own id.
+// Only grades taken from the day leave him unasked.
 TEST_F(ContractDemands, TheProspectGradesAreTheGradeQuestionsOfTheLeagueAsked)
 {
     constexpr int32_t CHILD_ID = 6;
@@ -410,11 +411,12 @@ TEST_F(ContractDemands, TheProspectGradesAreTheGradeQuestionsOfTheLeagueAsked)
         int32_t parent_id;  // of the child league
         bool plant_current, plant_potential;
         LEAGUE* asked;
+        bool asks_him;
     } const cases[] = {
-        {"a top league, both kept", 0, true, true, league},
-        {"a top league, one kept", 0, false, true, league},
-        {"a league under a parent, both kept", LEAGUE_ID, true, true, child},
-        {"a league whose parent is missing, both kept", 77, true, true, child},
+        {"a top league, both kept", 0, true, true, league, false},
+        {"a top league, one kept", 0, false, true, league, true},
+        {"a league under a parent, both kept", LEAGUE_ID, true, true, child, true},
+        {"a league whose parent is missing, both kept", 77, true, true, child, false},
     };
     for (const auto& c : cases) {
         child->parent_league_id = c.parent_id;
@@ -428,7 +430,7 @@ TEST_F(ContractDemands, TheProspectGradesAreTheGradeQuestionsOfTheLeagueAsked)
         // Both asked from the day as planted.
         plant();
         int32_t grade[2] = {-1, -1};
-        current_and_potential_grades(*player, *c.asked, grade);
+        EXPECT_EQ(current_and_potential_grades(*player, *c.asked, grade), c.asks_him) << c.what;
         plant();
         const int32_t asked[2] = {player->get_rating_20_80(c.asked->league_id, true),
                                   player->get_rating_20_80(c.asked->league_id, false)};

@@ -898,7 +898,7 @@ bool grades_asked_of(const LEAGUE& league)
 
 }  // namespace
 
-void current_and_potential_grades(PLAYER& player, const LEAGUE& league, int32_t (&grade)[2])
+bool current_and_potential_grades(PLAYER& player, const LEAGUE& league, int32_t (&grade)[2])
 {
     const WORLD* world = current_database ? current_database->world : nullptr;
     const uint32_t options = rating_options_of(world ? &world->settings : nullptr);
@@ -924,21 +924,22 @@ void current_and_potential_grades(PLAYER& player, const LEAGUE& league, int32_t 
     // gives what the day keeps and changes nothing, as long as the grades
     // would be asked of this very league (it is its own top league).
     if (known == 3 && grades_asked_of(league))
-        return;
+        return false;
     grade[0] = player.get_rating_20_80(league.league_id, true);
     grade[1] = player.get_rating_20_80(league.league_id, false);
     if (!carries || known == 3)
-        return;
+        return true;
     // Found again by his id: asking the grades adds no carried deal, but
     // the place is not relied on.
     if (id >= carried_deal_place.size() || carried_deal_place[id] == 0)
-        return;
+        return true;
     CARRIED_DEAL& kept = carried_deals[carried_deal_place[id] - 1];
     for (int32_t k = 0; k < 2; ++k)
         if (!(known >> k & 1)) {
             kept.grade[k] = grade[k];
             kept.grades |= uint8_t(1 << k);
         }
+    return true;
 }
 
 MINOR_DEAL_CLUB minor_deal_club(int32_t for_team_id, bool flag)
