@@ -733,6 +733,10 @@ struct CARRIED_DEAL_KEY {
     uint8_t ratings[RATINGS_END - RATINGS_BEGIN];
 };
 static_assert(std::has_unique_object_representations_v<CARRIED_DEAL_KEY>);
+constexpr size_t KEY_COPIED_AT = offsetof(CARRIED_DEAL_KEY, values);
+static_assert(offsetof(CARRIED_DEAL_KEY, ratings) == KEY_COPIED_AT + sizeof(CARRIED_DEAL_KEY::values) &&
+                  sizeof(CARRIED_DEAL_KEY) == offsetof(CARRIED_DEAL_KEY, ratings) + sizeof(CARRIED_DEAL_KEY::ratings),
+              "his values and ratings fill the key from where they begin");
 
 // The key he would be carried under now; false when he cannot be (a
 // line of stats, a stats part not worked out, no position yet, no world).
@@ -742,7 +746,9 @@ bool carried_deal_key(const PLAYER& player, const LEAGUE& league, CARRIED_DEAL_K
         (player.batting_lines.count | player.pitching_lines.count | player.fielding_lines.count) != 0 ||
         !player.stats_value_computed || (player.position == POSITION_PITCHER && !player.pitching_stats_value_computed))
         return false;
-    std::memset(&key, 0, sizeof key);
+    // His values and ratings are copied over whole below: only the fields
+    // before them are cleared first (the spare bytes among them too).
+    std::memset(&key, 0, KEY_COPIED_AT);
     // A batter's grades and summary read neither his own league's starter
     // bar nor the main league, unless that grades him.
     const bool pitcher = player.position == POSITION_PITCHER;
