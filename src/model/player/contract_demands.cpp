@@ -171,11 +171,16 @@ struct DAY_PROSPECT {
 
 std::vector<DAY_PROSPECT> day_prospects;  // by player id
 
-// The grades worked out and the answer kept for the day.
-[[gnu::noinline]] bool work_out_prospect(PLAYER& player, const LEAGUE* league, const DAY_PROSPECT& key, bool keeps)
+// The grades worked out and the answer kept for the day. asked (optional)
+// tells whether the grades were asked of him rather than found kept for the
+// day.
+[[gnu::noinline]] bool work_out_prospect(PLAYER& player, const LEAGUE* league, const DAY_PROSPECT& key, bool keeps,
+                                         bool* asked)
 {
     int32_t grade[2] = {};
-    current_and_potential_grades(player, *league, grade);
+    const bool asked_him = current_and_potential_grades(player, *league, grade);
+    if (asked)
+        *asked = asked_him || *asked;
     const int32_t current_grade = grade[0];
     const int32_t potential_grade = grade[1];
     const bool prospect = current_grade < potential_grade / 2.0 && potential_grade >= 50;
@@ -191,10 +196,10 @@ std::vector<DAY_PROSPECT> day_prospects;  // by player id
 // A prospect asks a minor-league deal: his current grade is below half of
 // a potential grade of 50 or more. options: the rating options the grades
 // read, as rating_options_of gives them now.
-// worked_out (optional) tells whether the grades were asked, which may
-// fill caches of his; an answer kept for the day asks nothing. Every club's
-// depth scan asks this of the whole market: the kept answer is found
-// without the working out the grades need.
+// worked_out (optional) is set when the grades were asked of him, which may
+// fill caches of his; an answer kept for the day asks nothing, nor do grades
+// the day keeps. Every club's depth scan asks this of the whole market: the
+// kept answer is found without the working out the grades need.
 [[gnu::always_inline]] inline bool demands_as_prospect(PLAYER& player, const LEAGUE* league, uint32_t options,
                                                        bool* worked_out = nullptr)
 {
@@ -206,9 +211,7 @@ std::vector<DAY_PROSPECT> day_prospects;  // by player id
         if (kept.options == key.options && kept.key == key.key)
             return kept.prospect;
     }
-    if (worked_out)
-        *worked_out = true;
-    return work_out_prospect(player, league, key, keeps);
+    return work_out_prospect(player, league, key, keeps, worked_out);
 }
 
 uint32_t rating_options_now()

@@ -391,6 +391,59 @@ TEST_F(ContractDemands, TheProspectGradesAreCarriedWithHisDealUntilWhatTheyReadC
     settings.overall_rating_ai_based = 1;
 }
 
+// The prospect question's grades, when the day keeps both under the league
+// asked, are the ones the grade question gives: of a league under a parent
+// those of the parent, whatever the day keeps under the league's own id.
+// Only grades taken from the day leave him unasked.
+TEST_F(ContractDemands, TheProspectGradesAreTheGradeQuestionsOfTheLeagueAsked)
+{
+    constexpr int32_t CHILD_ID = 6;
+    auto* child = new LEAGUE;
+    child->league_id = CHILD_ID;
+    database.world->leagues.add(child);
+    rate_young_free_agent(*player, 40);
+    const uint32_t options = rating_options_of(&database.world->settings);
+    // The grades planted under an id, none of them one the grade question
+    // would work out (those lie from 20 to 80).
+    constexpr int32_t PLANTED[2] = {11, 99};
+    struct {
+        const char* what;
+        int32_t parent_id;  // of the child league
+        bool plant_current, plant_potential;
+        LEAGUE* asked;
+        bool asks_him;
+    } const cases[] = {
+        {"a top league, both kept", 0, true, true, league, false},
+        {"a top league, one kept", 0, false, true, league, true},
+        {"a league under a parent, both kept", LEAGUE_ID, true, true, child, true},
+        {"a league whose parent is missing, both kept", 77, true, true, child, false},
+    };
+    for (const auto& c : cases) {
+        child->parent_league_id = c.parent_id;
+        FREE_AGENCY_DAY day;
+        auto plant = [&]() {
+            if (c.plant_current)
+                keep_rating_20_80_in_day(*player, c.asked->league_id, options, true, PLANTED[0]);
+            if (c.plant_potential)
+                keep_rating_20_80_in_day(*player, c.asked->league_id, options, false, PLANTED[1]);
+        };
+        // Both asked from the day as planted.
+        plant();
+        int32_t grade[2] = {-1, -1};
+        EXPECT_EQ(current_and_potential_grades(*player, *c.asked, grade), c.asks_him) << c.what;
+        plant();
+        const int32_t asked[2] = {player->get_rating_20_80(c.asked->league_id, true),
+                                  player->get_rating_20_80(c.asked->league_id, false)};
+        EXPECT_EQ(grade[0], asked[0]) << c.what;
+        EXPECT_EQ(grade[1], asked[1]) << c.what;
+        // A league under a parent is graded by the parent, not by what was
+        // planted under its own id.
+        const bool planted_read = c.asked == league || c.parent_id != LEAGUE_ID;
+        EXPECT_EQ(grade[1] == PLANTED[1], planted_read) << c.what;
+    }
+    child->parent_league_id = 0;
+}
+
 TEST_F(ContractDemands, ADamagedLeagueGivesAnAnswerWithoutDividingByZero)
 {
     league->money_rounding_unit = 0;

@@ -244,8 +244,10 @@ void keep_rating_20_80_in_day(const PLAYER& player, int32_t league_id, uint32_t 
 // His current and potential 20-80 grades under the top league (as
 // PLAYER::get_rating_20_80 gives them, in that order). Those worked out
 // afresh join the deal he carries from day to day while its key reads as
-// he did: a later day that carries the deal keeps them as well.
-void current_and_potential_grades(PLAYER& player, const LEAGUE& league, int32_t (&grade)[2]);
+// he did: a later day that carries the deal keeps them as well. False when
+// both came from what the day keeps, without asking him (which may fill
+// caches of his).
+bool current_and_potential_grades(PLAYER& player, const LEAGUE& league, int32_t (&grade)[2]);
 
 // The totals update_current_stats_summary leaves for a league of the season
 // year: this season's, or the last when he has no games this season. A

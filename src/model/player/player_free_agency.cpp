@@ -733,6 +733,10 @@ struct CARRIED_DEAL_KEY {
     uint8_t ratings[RATINGS_END - RATINGS_BEGIN];
 };
 static_assert(std::has_unique_object_representations_v<CARRIED_DEAL_KEY>);
+constexpr size_t KEY_COPIED_AT = offsetof(CARRIED_DEAL_KEY, values);
+static_assert(offsetof(CARRIED_DEAL_KEY, ratings) == KEY_COPIED_AT + sizeof(CARRIED_DEAL_KEY::values) &&
+                  sizeof(CARRIED_DEAL_KEY) == offsetof(CARRIED_DEAL_KEY, ratings) + sizeof(CARRIED_DEAL_KEY::ratings),
+              "his values and ratings fill the key from where they begin");
 
 // The key he would be carried under now; false when he cannot be (a
 // line of stats, a stats part not worked out, no position yet, no world).
@@ -742,7 +746,9 @@ bool carried_deal_key(const PLAYER& player, const LEAGUE& league, CARRIED_DEAL_K
         (player.batting_lines.count | player.pitching_lines.count | player.fielding_lines.count) != 0 ||
         !player.stats_value_computed || (player.position == POSITION_PITCHER && !player.pitching_stats_value_computed))
         return false;
-    std::memset(&key, 0, sizeof key);
+    // His values and ratings are copied over whole below: only the fields
+    // before them are cleared first (the spare bytes among them too).
+    std::memset(&key, 0, KEY_COPIED_AT);
     // A batter's grades and summary read neither his own league's starter
     // bar nor the main league, unless that grades him.
     const bool pitcher = player.position == POSITION_PITCHER;
@@ -885,7 +891,20 @@ void carry_deal(const PLAYER& player, const CARRIED_DEAL_KEY& key, int32_t deal,
 
 }  // namespace
 
-void current_and_potential_grades(PLAYER& player, const LEAGUE& league, int32_t (&grade)[2])
+namespace {
+
+// Whether PLAYER::get_rating_20_80 asked for the league's id reads the
+// day's grades kept under that same id: a database is open and the id
+// names a league that has no parent over it.
+bool grades_asked_of(const LEAGUE& league)
+{
+    const LEAGUE* grading = top_league(league_by_id(league.league_id));
+    return grading && grading->league_id == league.league_id;
+}
+
+}  // namespace
+
+bool current_and_potential_grades(PLAYER& player, const LEAGUE& league, int32_t (&grade)[2])
 {
     const WORLD* world = current_database ? current_database->world : nullptr;
     const uint32_t options = rating_options_of(world ? &world->settings : nullptr);
@@ -907,20 +926,26 @@ void current_and_potential_grades(PLAYER& player, const LEAGUE& league, int32_t 
         keep_grade_pair_in_day(player, league.league_id, options, uint8_t(kept.grades & ~kept_before), kept.grade);
     }
     const uint8_t known = carries ? grades_kept_in_day(player, key, grade) : kept_before;
+    // Most days' questions find both grades kept already: asking them then
+    // gives what the day keeps and changes nothing, as long as the grades
+    // would be asked of this very league (it is its own top league).
+    if (known == 3 && grades_asked_of(league))
+        return false;
     grade[0] = player.get_rating_20_80(league.league_id, true);
     grade[1] = player.get_rating_20_80(league.league_id, false);
     if (!carries || known == 3)
-        return;
+        return true;
     // Found again by his id: asking the grades adds no carried deal, but
     // the place is not relied on.
     if (id >= carried_deal_place.size() || carried_deal_place[id] == 0)
-        return;
+        return true;
     CARRIED_DEAL& kept = carried_deals[carried_deal_place[id] - 1];
     for (int32_t k = 0; k < 2; ++k)
         if (!(known >> k & 1)) {
             kept.grade[k] = grade[k];
             kept.grades |= uint8_t(1 << k);
         }
+    return true;
 }
 
 MINOR_DEAL_CLUB minor_deal_club(int32_t for_team_id, bool flag)

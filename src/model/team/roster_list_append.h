@@ -47,11 +47,12 @@ void for_each_listed_id_by_blocks(const int32_t (&slots)[TEAM_ROSTER_SLOTS], VIS
 }
 
 #if defined(__SSE2__)
-// Calls visit_filled(at, filled) for the slots from at by sixteen (the last
-// eight), bit k of filled set when slot at + k is filled. A list holds some
-// thirty of its 200 slots, and the walk over the slots is most of the cost
-// of drawing a list: the filled slots of sixteen at a time are found as the
-// bits of one mask. The ids are narrowed to a byte a slot by the saturating
+// Calls visit_filled(at, filled) for the slots from at by sixty-four (the
+// last eight), bit k of filled set when slot at + k is filled, and only
+// where one is. A list holds some thirty of its 200 slots, and the walk over
+// the slots is most of the cost of drawing a list: the filled slots of
+// sixteen at a time are found as the bits of one mask, and four such masks
+// make one word. The ids are narrowed to a byte a slot by the saturating
 // packs, which keep a filled slot's byte nonzero and an empty one's zero, in
 // slot order; a byte compare then marks the empty slots.
 template <typename VISIT_FILLED>
@@ -60,21 +61,31 @@ template <typename VISIT_FILLED>
 {
     constexpr int32_t CHUNK = 16;
     constexpr int32_t HALF = CHUNK / 2;
+    constexpr int32_t WORD = 64;
     static_assert(TEAM_ROSTER_SLOTS % HALF == 0);
     auto four = [&](int32_t at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&slots[at])); };
     const __m128i zero = _mm_setzero_si128();
     auto empty_marks = [&](__m128i low, __m128i high) {
-        return uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_packs_epi16(low, high), zero)));
+        return uint64_t(uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_packs_epi16(low, high), zero))));
+    };
+    auto empty_of_chunk = [&](int32_t at) {
+        return empty_marks(_mm_packs_epi32(four(at), four(at + 4)), _mm_packs_epi32(four(at + 8), four(at + 12)));
     };
     int32_t at = 0;
-    for (; at + CHUNK <= TEAM_ROSTER_SLOTS; at += CHUNK) {
-        const uint32_t empty = empty_marks(_mm_packs_epi32(four(at), four(at + 4)),
-                                           _mm_packs_epi32(four(at + 8), four(at + 12)));
-        visit_filled(at, ~empty & 0xFFFFu);
+    for (; at + WORD <= TEAM_ROSTER_SLOTS; at += WORD) {
+        const uint64_t empty = empty_of_chunk(at) | empty_of_chunk(at + CHUNK) << CHUNK |
+                               empty_of_chunk(at + 2 * CHUNK) << (2 * CHUNK) |
+                               empty_of_chunk(at + 3 * CHUNK) << (3 * CHUNK);
+        if (const uint64_t filled = ~empty; filled != 0)
+            visit_filled(at, filled);
     }
+    for (; at + CHUNK <= TEAM_ROSTER_SLOTS; at += CHUNK)
+        if (const uint64_t filled = ~empty_of_chunk(at) & 0xFFFFu; filled != 0)
+            visit_filled(at, filled);
     if (at < TEAM_ROSTER_SLOTS) {
         const __m128i half = _mm_packs_epi32(four(at), four(at + 4));
-        visit_filled(at, ~empty_marks(half, half) & 0xFFu);
+        if (const uint64_t filled = ~empty_marks(half, half) & 0xFFu; filled != 0)
+            visit_filled(at, filled);
     }
 }
 #endif
@@ -85,9 +96,10 @@ template <typename VISIT>
 void for_each_listed_id(const int32_t (&slots)[TEAM_ROSTER_SLOTS], VISIT visit)
 {
 #if defined(__SSE2__)
-    for_each_filled_mask(slots, [&](int32_t at, uint32_t filled) {
+    for_each_filled_mask(slots, [&](int32_t at, uint64_t filled) {
+        const int32_t* const from = &slots[at];
         for (; filled != 0; filled &= filled - 1)
-            visit(slots[at + std::countr_zero(filled)]);
+            visit(from[std::countr_zero(filled)]);
     });
 #else
     for_each_listed_id_by_blocks(slots, visit);
@@ -100,7 +112,7 @@ template <typename VISIT>
 void for_each_listed_slot(const int32_t (&slots)[TEAM_ROSTER_SLOTS], VISIT visit)
 {
 #if defined(__SSE2__)
-    for_each_filled_mask(slots, [&](int32_t at, uint32_t filled) {
+    for_each_filled_mask(slots, [&](int32_t at, uint64_t filled) {
         for (; filled != 0; filled &= filled - 1)
             visit(at + std::countr_zero(filled));
     });

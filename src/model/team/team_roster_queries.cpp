@@ -57,38 +57,64 @@ bool on_organisation_dl60(const TEAM& team, int32_t player_id, int depth)
 
 namespace {
 
-// The walk keeps the list's count, block and room and the database's player
-// table in locals: stored through the list, they were read back for every
-// player drawn. A full block is grown by the list itself.
+// The walk keeps the list's block, its next place and its end and the
+// database's player table in locals: stored through the list, they were
+// read back for every player drawn. A full block is grown by the list
+// itself.
 template <bool CLEAR_MARKS>
 void append_listed_players(PTRARRAY& list, const int32_t (&slots)[TEAM_ROSTER_SLOTS], const PTRARRAY& players)
 {
     void* const* const table = players.data;
     const uint32_t known = uint32_t(players.count > 0 ? players.count : 0);
-    void** data = list.data;
-    int32_t count = list.count;
-    int32_t capacity = list.capacity;
-    for_each_listed_id(slots, [&](int32_t id) {
-        // As DATABASE::get_player: ids 1..count name a slot of the table.
+    void** next = list.data + list.count;
+    void** block_end = list.data + list.capacity;
+    // As DATABASE::get_player: ids 1..count name a slot of the table.
+    auto named = [&](int32_t id) -> PLAYER* {
         const uint32_t index = uint32_t(id) - 1u;
-        if (index >= known)
-            return;
-        auto* player = static_cast<PLAYER*>(table[index]);
-        if (!player)
-            return;
-        if (count < capacity) {
-            data[count++] = player;
-        } else {
-            list.count = count;
-            list.add(player);
-            data = list.data;
-            count = list.count;
-            capacity = list.capacity;
-        }
+        return index < known ? static_cast<PLAYER*>(table[index]) : nullptr;
+    };
+    // Onto the block, which has room for him.
+    auto take = [&](PLAYER* player) {
+        *next++ = player;
         if constexpr (CLEAR_MARKS)
             player->lineup_mark = 0;
+    };
+    auto append = [&](PLAYER* player) {
+        if (next != block_end) {
+            take(player);
+            return;
+        }
+        list.count = int32_t(next - list.data);
+        list.add(player);
+        next = list.data + list.count;
+        block_end = list.data + list.capacity;
+        if constexpr (CLEAR_MARKS)
+            player->lineup_mark = 0;
+    };
+#if defined(__SSE2__)
+    // In line, so that the places stay in registers.
+    for_each_filled_mask(slots, [&](int32_t at, uint64_t filled) __attribute__((always_inline)) {
+        const int32_t* const from = &slots[at];
+        // Where the block has room for a whole word of players, which it
+        // mostly has, nobody of the word asks for room.
+        constexpr ptrdiff_t WORD = 64;
+        if (block_end - next >= WORD) {
+            for (; filled != 0; filled &= filled - 1)
+                if (PLAYER* player = named(from[unsigned(std::countr_zero(filled))]))
+                    take(player);
+            return;
+        }
+        for (; filled != 0; filled &= filled - 1)
+            if (PLAYER* player = named(from[unsigned(std::countr_zero(filled))]))
+                append(player);
     });
-    list.count = count;
+#else
+    for_each_listed_id(slots, [&](int32_t id) {
+        if (PLAYER* player = named(id))
+            append(player);
+    });
+#endif
+    list.count = int32_t(next - list.data);
 }
 
 }  // namespace

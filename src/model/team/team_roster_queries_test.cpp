@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <functional>
 #include <numeric>
 #include <string>
@@ -207,6 +208,10 @@ TEST_F(TeamRosterLists, ADrawingPastTheEndOfTheBlockKeepsEveryPlayer)
         {"full block, growing by one", 1, 3},
         {"full block, growing by seven", 7, 7},
         {"room for all", 300, 1},
+        // Room for a word of 64 slots' players exactly, then less, and one
+        // short of it.
+        {"room for a word, then less", 65, 1},
+        {"room for one less than a word", 64, 1},
     };
     for (const CASE& c : cases) {
         for (bool clear_marks : {false, true}) {
@@ -228,6 +233,116 @@ TEST_F(TeamRosterLists, ADrawingPastTheEndOfTheBlockKeepsEveryPlayer)
                 EXPECT_EQ(p->lineup_mark, clear_marks ? 0 : 1) << p->id;
         }
     }
+    // A word of slots filled whole, drawn onto a block with room for one
+    // player fewer than it holds, or for all of them.
+    std::fill(std::begin(team->rosters[ROSTER_ALL]), std::end(team->rosters[ROSTER_ALL]), 0);
+    while (players.size() < 64)
+        players.push_back(add_player());
+    std::vector<int32_t> dense;
+    for (int32_t slot = 0; slot < 64; ++slot) {
+        team->rosters[ROSTER_ALL][slot] = players[size_t(slot)]->id;
+        dense.push_back(players[size_t(slot)]->id);
+    }
+    for (int16_t step : {int16_t(64), int16_t(65)}) {
+        PTRARRAY list(step);
+        list.add(players[0]);
+        append_roster_players(&list, team->rosters[ROSTER_ALL], false);
+        std::vector<int32_t> expected{players[0]->id};
+        expected.insert(expected.end(), dense.begin(), dense.end());
+        EXPECT_EQ(ids(list), expected) << "growing by " << step;
+        EXPECT_GE(list.capacity, list.count) << "growing by " << step;
+    }
+}
+
+// A list drawn again, as the day's steps draw each club's lists, gives what
+// its slots and the player table hold at that drawing: after a change of
+// either the players drawn follow it, the same as a first drawing would.
+TEST_F(TeamRosterLists, AListDrawnAgainFollowsItsSlotsAndThePlayerTable)
+{
+    TEAM* team = add_team();
+    std::vector<PLAYER*> players;
+    for (int i = 0; i < 6; ++i)
+        players.push_back(add_player());
+    int32_t (&slots)[TEAM_ROSTER_SLOTS] = team->rosters[ROSTER_ALL];
+    // As the table names each filled slot's player, in slot order.
+    auto named_now = [&]() {
+        std::vector<int32_t> expected;
+        for (int32_t id : slots)
+            if (id != 0)
+                if (const PLAYER* p = database->get_player(id))
+                    expected.push_back(p->id);
+        return expected;
+    };
+    PLAYER stand_in;
+    stand_in.id = 9999;
+    void* const* table_before = nullptr;
+    struct {
+        const char* what;
+        std::function<void()> change;
+        std::function<void()> undo;
+    } const cases[] = {
+        {"nothing", [] {}, [] {}},
+        {"a player put in a slot", [&] { slots[70] = players[4]->id; }, [] {}},
+        {"a player taken out", [&] { slots[2] = 0; }, [] {}},
+        {"two players' slots swapped", [&] { std::swap(slots[0], slots[130]); }, [] {}},
+        {"a listed player's table entry replaced",
+         [&] { database->players.data[players[1]->id - 1] = &stand_in; },
+         [&] { database->players.data[players[1]->id - 1] = players[1]; }},
+        {"a listed player's table entry emptied", [&] { database->players.data[players[0]->id - 1] = nullptr; },
+         [&] { database->players.data[players[0]->id - 1] = players[0]; }},
+        {"an id beyond the table coming into it", [&] { players.push_back(add_player()); }, [] {}},
+        {"the table's block moving", [&] { table_before = database->players.data; }, [] {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::fill(std::begin(slots), std::end(slots), 0);
+        slots[0] = players[0]->id;
+        slots[2] = players[1]->id;
+        slots[64] = players[2]->id;
+        slots[130] = players[3]->id;
+        slots[199] = database->players.count + 1;  // nobody yet
+        for (int k = 0; k < 2; ++k) {
+            team->build_roster_list();
+            EXPECT_EQ(ids(team->player_list), named_now());
+        }
+        c.change();
+        if (table_before) {
+            // The table moves to another block, its entries the same.
+            void** moved = static_cast<void**>(std::malloc(size_t(database->players.capacity) * sizeof(void*)));
+            std::copy(table_before, table_before + database->players.capacity, moved);
+            database->players.data = moved;
+            team->build_roster_list();
+            EXPECT_EQ(ids(team->player_list), named_now());
+            database->players.data = const_cast<void**>(table_before);
+            std::free(moved);
+            table_before = nullptr;
+        } else {
+            team->build_roster_list();
+            EXPECT_EQ(ids(team->player_list), named_now());
+        }
+        c.undo();
+        team->build_roster_list();
+        EXPECT_EQ(ids(team->player_list), named_now());
+    }
+    // A filled slot whose entry was empty at the first drawings is drawn
+    // once the entry holds a player again.
+    std::fill(std::begin(slots), std::end(slots), 0);
+    slots[5] = players[5]->id;
+    slots[6] = players[4]->id;
+    database->players.data[players[5]->id - 1] = nullptr;
+    team->build_roster_list();
+    team->build_roster_list();
+    EXPECT_EQ(ids(team->player_list), (std::vector<int32_t>{players[4]->id}));
+    database->players.data[players[5]->id - 1] = players[5];
+    team->build_roster_list();
+    EXPECT_EQ(ids(team->player_list), (std::vector<int32_t>{players[5]->id, players[4]->id}));
+    // A drawing given again still clears the lineup marks where it would.
+    team->rosters[ROSTER_ACTIVE][3] = players[2]->id;
+    team->build_active_list(true);
+    players[2]->lineup_mark = 1;
+    team->build_active_list(true);
+    EXPECT_EQ(ids(team->player_list), (std::vector<int32_t>{players[2]->id}));
+    EXPECT_EQ(players[2]->lineup_mark, 0);
 }
 
 // The walk finds a filled slot by its id being nonzero as a whole: ids
