@@ -137,11 +137,15 @@ const double kWeights[11] = {0, 0, 1.4, 0.3, 1.0, 0.9, 1.3, 0.65, 1.3, 0.8, 0.0}
 // each kind asks the target again). Its entries stand as the first kind's
 // first sort left them, before anything else was asked of them: the ids
 // are distinct, so a sort by a key and the id comes to the same order
-// from any order of the pool.
+// from any order of the pool. The pool sorted for the kinds against
+// left-handers (the first of them sorts it) is kept beside it, so the
+// second kind of each hand starts from its hand's order and need not sort.
 struct SHARED_POOL {
     const TEAM* team = nullptr;  // while the four kinds are set; null otherwise
     bool read = false;
+    bool left_read = false;
     std::vector<POOL_ENTRY> entries;
+    std::vector<POOL_ENTRY> left_entries;  // sorted for the kinds against left-handers
 };
 SHARED_POOL shared_pool;
 
@@ -649,10 +653,12 @@ void TEAM::auto_set_every_lineup()
 {
     shared_pool.team = this;
     shared_pool.read = false;
+    shared_pool.left_read = false;
     for (int32_t kind = 0; kind < TEAM_LINEUP_KINDS; ++kind)
         auto_set_lineups(kind, false);
     shared_pool.team = nullptr;
     shared_pool.read = false;
+    shared_pool.left_read = false;
 }
 
 void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHART_ENTRY* target, PLAYER* extra)
@@ -716,13 +722,20 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         pool.push_back(e);
     };
     const bool shares_pool = shared_pool.team == this && own_chart && !keep_batting_positions && !extra;
+    // The pool taken from the shared one is already in this kind's order:
+    // the same hand's kind sorted it, or talent orders every kind alike.
+    bool sorted_already = false;
     if (shares_pool && shared_pool.read) {
         // The players as the first kind found them. None of them can have
         // turned pitcher since: a kind moves a player only to a place from
         // 2 to 9 or to his best position, and find_best_position answers 1
         // only for a pitcher, who never enters the pool; a pool read anew
         // would hold the same players.
-        pool.assign(shared_pool.entries.begin(), shared_pool.entries.end());
+        const bool left_kind = kind % 2 != 0;
+        const std::vector<POOL_ENTRY>& shared =
+            left_kind && shared_pool.left_read ? shared_pool.left_entries : shared_pool.entries;
+        pool.assign(shared.begin(), shared.end());
+        sorted_already = !left_kind || shared_pool.left_read || talent_order;
         for (POOL_ENTRY& e : pool)
             e.target = target_of(e.player);
     } else {
@@ -844,14 +857,19 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         return true;
     };
     auto position_open = [&](int p) { return chart[p].starter == 0; };
-    sort_pool(pool_key);
-    // The later kinds start from the first kind's order: the kind against
-    // the same hand of pitcher finds it sorted already (and every kind does
-    // when talent orders the pool), and the others' sort ends in the one
-    // order their key and the distinct ids give, from any start.
+    if (!sorted_already)
+        sort_pool(pool_key);
+    // The later kinds start from an order found before: the second kind
+    // against each hand of pitcher takes its hand's sorted pool (and every
+    // kind is sorted already when talent orders the pool), and the first
+    // kind against left-handers sorts the first kind's pool, ending in the
+    // one order its key and the distinct ids give, from any start.
     if (shares_pool && !shared_pool.read) {
         shared_pool.entries = pool;
         shared_pool.read = true;
+    } else if (shares_pool && kind % 2 != 0 && !shared_pool.left_read) {
+        shared_pool.left_entries = pool;
+        shared_pool.left_read = true;
     }
 
     // Everything the rest reads, in one list of numbers.
@@ -1115,8 +1133,11 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         DEPTH_CHART_ENTRY& entry = chart[p];
         // The designated hitter's bench goes by value; the pool is put in
         // that order before the starter is found in it, since a sort moves
-        // the entries under any pointer taken into the pool.
-        if (p == kDh)
+        // the entries under any pointer taken into the pool. Unless talent
+        // orders the pool, it is in that order already. The designated
+        // hitter is the last place, and the orders read after it come out
+        // the same from any order of the pool, so it is left in this one.
+        if (p == kDh && talent_order)
             sort_pool([&](const POOL_ENTRY& e) -> int32_t {
                 return e.overall(kind);
             });
@@ -1209,8 +1230,6 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                     entry.backups[2].player_id = e.id;
                     break;
                 }
-        if (p == kDh)
-            sort_pool(pool_key);
     }
 
     auto offense = [&](const POOL_ENTRY& e) -> int32_t {

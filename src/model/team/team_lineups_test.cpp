@@ -205,6 +205,32 @@ TEST_F(TeamLineups, AnAffiliatesDesignatedHitterBackupIsMeasuredAgainstTheStarte
     EXPECT_EQ(team->depth_charts[2][10].backups[0].starts, 1);
 }
 
+// The affiliate's bench behind the designated hitter goes by today's value
+// even where talent, which orders the rest of its setup, ranks the other
+// way round.
+TEST_F(TeamLineups, AnAffiliatesDesignatedHittersBenchGoesByValueNotTalent)
+{
+    TEAM* parent = add_team();
+    team->parent_team_id = parent->team_id;
+    for (int p = 2; p <= 9; ++p)
+        hitter(p, 60, 100)->values.talent_value = 100;
+    PLAYER* bat = hitter(3, 10, 80);
+    bat->values.talent_value = 90;
+    PLAYER* more_talent = hitter(3, 10, 85);
+    more_talent->values.talent_value = 70;
+    PLAYER* more_value = hitter(3, 10, 95);
+    more_value->values.talent_value = 60;
+    team->human_team = 1;
+    team->build_active_list(true);
+    for (int kind : {2, 3}) {
+        team->auto_set_lineups(kind, false);
+        const DEPTH_CHART_ENTRY& dh = team->depth_charts[kind][10];
+        ASSERT_EQ(dh.starter, bat->id) << "kind " << kind;
+        EXPECT_EQ(dh.backups[0].player_id, more_value->id) << "kind " << kind;
+        EXPECT_EQ(dh.backups[1].player_id, more_talent->id) << "kind " << kind;
+    }
+}
+
 // Whoever the setup moves in and out of the starting places, the chart it
 // leaves names every bench player it may: the pinch hitters are exactly the
 // best non-starters, never a starter, and no starter is his own backup. A
