@@ -826,26 +826,39 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     // Every place a starter is written goes through set_starter, which
     // keeps each entry's count of the places he starts at (2 to the
     // designated hitter, the places is_starter_in_chart looks at): asking an
-    // entry is then one read instead of a walk over the chart.
-    auto set_starter = [&](int p, int32_t id) {
+    // entry is then one read instead of a walk over the chart. It keeps
+    // too where in the pool each place's starter stands (-1: nobody, or a
+    // player outside the pool), so neither the former starter nor a later
+    // question after a place's starter walks the pool; the places hold
+    // while the pool keeps its order, and a sort of it forgets them.
+    int32_t starter_at[kDh + 1];
+    std::fill(std::begin(starter_at), std::end(starter_at), -1);
+    bool starters_placed = true;
+    auto entry_of = [&](int32_t id) -> POOL_ENTRY* {
+        for (POOL_ENTRY& e : pool)
+            if (e.id == id)
+                return &e;
+        return nullptr;
+    };
+    auto starter_of = [&](int p) -> POOL_ENTRY* {
+        if (!starters_placed)
+            return entry_of(chart[p].starter);
+        return starter_at[p] >= 0 ? &pool[size_t(starter_at[p])] : nullptr;
+    };
+    // `e` is the entry of `id`, or null for a player outside the pool.
+    auto place_starter = [&](int p, int32_t id, POOL_ENTRY* e) {
         const int32_t former = chart[p].starter;
         chart[p].starter = id;
         if (p < 2 || p > kDh || former == id)
             return;
-        // The ids of the pool are distinct: the walk ends once both are met.
-        bool former_met = former == 0;
-        bool id_met = id == 0;
-        for (POOL_ENTRY& e : pool) {
-            if (!former_met && e.id == former) {
-                --e.starts_at;
-                former_met = true;
-            } else if (!id_met && e.id == id) {
-                ++e.starts_at;
-                id_met = true;
-            }
-            if (former_met && id_met)
-                break;
-        }
+        if (starter_at[p] >= 0)
+            --pool[size_t(starter_at[p])].starts_at;
+        starter_at[p] = e ? int32_t(e - pool.data()) : -1;
+        if (e)
+            ++e->starts_at;
+    };
+    auto set_starter = [&](int p, const POOL_ENTRY& e) {
+        place_starter(p, e.id, &pool[size_t(&e - pool.data())]);
     };
     auto starting = [&](const POOL_ENTRY& e) { return e.starts_at > 0; };
     auto last_catcher = [&](const POOL_ENTRY& e) {
@@ -942,17 +955,17 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         for (const LINEUP_SPOT& spot : lineups[kind])
             if (spot.position >= 1 && spot.position <= kDh && spot.player_id != 0 &&
                 !is_starter_in_chart(chart, spot.player_id))
-                set_starter(spot.position, spot.player_id);
+                place_starter(spot.position, spot.player_id, entry_of(spot.player_id));
     } else {
         for (POOL_ENTRY& e : pool) {
             const int a = assigned_position(e.player);
             if (a >= 2 && a <= last && position_open(a) && !starting(e))
-                set_starter(a, e.id);
+                set_starter(a, e);
         }
         if (position_open(2))
             for (POOL_ENTRY& e : pool)
                 if (!starting(e) && e.target == 2) {
-                    set_starter(2, e.id);
+                    set_starter(2, e);
                     break;
                 }
         // A player who can play only his own position claims it.
@@ -980,7 +993,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 place = keep < 2 || (has_dh(kind) && position_open(kDh) && e.target == kDh);
             }
             if (place)
-                set_starter(e.target, e.id);
+                set_starter(e.target, e);
         }
         static const int kOpenOrder[8] = {6, 8, 2, 4, 5, 7, 9, 3};
         for (int p : kOpenOrder) {
@@ -992,7 +1005,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 if (!((e.target == p && e.rating[p] > 0) || e.rating[p] > 25 || assigned_position(e.player) == p))
                     continue;
                 if (!starting(e) && !last_catcher(e)) {
-                    set_starter(p, e.id);
+                    set_starter(p, e);
                     break;
                 }
             }
@@ -1004,13 +1017,13 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         for (POOL_ENTRY& e : pool)
             if ((e.player->position == p || assigned_position(e.player) == p || e.rating[p] >= 1) && !starting(e) &&
                 !last_catcher(e)) {
-                set_starter(p, e.id);
+                set_starter(p, e);
                 break;
             }
         if (position_open(p) && !ghosts_allowed)
             for (POOL_ENTRY& e : pool)
                 if (!starting(e)) {
-                    set_starter(p, e.id);
+                    set_starter(p, e);
                     break;
                 }
     }
@@ -1018,9 +1031,8 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         for (int i = 0; i < int(pool.size()); ++i)
             pool[i].rank = i;
         for (int p = 2; p <= 9; ++p) {
-            const int32_t starter_id = chart[p].starter;
-            auto starter = std::find_if(pool.begin(), pool.end(), [&](const POOL_ENTRY& e) { return e.id == starter_id; });
-            if (starter == pool.end() || assigned_position(starter->player) == p)
+            const POOL_ENTRY* starter = starter_of(p);
+            if (!starter || assigned_position(starter->player) == p)
                 continue;
             for (POOL_ENTRY& e : pool) {
                 if (e.rank >= starter->rank)
@@ -1029,7 +1041,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                       e.rating[p] > 25))
                     continue;
                 if (!starting(e) && !last_catcher(e)) {
-                    set_starter(p, e.id);
+                    set_starter(p, e);
                     break;
                 }
             }
@@ -1045,7 +1057,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 (!best || offense(e) > offense(*best) || (offense(e) == offense(*best) && e.id < best->id)))
                 best = &e;
         if (best)
-            set_starter(kDh, best->id);
+            set_starter(kDh, *best);
     }
     for (int p = 2; p <= last; ++p)
         if (position_open(p)) {
@@ -1053,17 +1065,11 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             return;
         }
 
-    auto entry_of = [&](int32_t id) -> POOL_ENTRY* {
-        for (POOL_ENTRY& e : pool)
-            if (e.id == id)
-                return &e;
-        return nullptr;
-    };
     if (own_chart && !keep_batting_positions) {
         ASSIGNMENT_SEARCH search;
         POOL_ENTRY* players[9] = {};
         for (int p = 3; p <= last; ++p) {
-            players[search.n] = entry_of(chart[p].starter);
+            players[search.n] = starter_of(p);
             search.positions[search.n++] = p;
         }
         bool complete = true;
@@ -1101,7 +1107,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             }
             if (search.best_sum >= 0)
                 for (int k = 0; k < search.n; ++k)
-                    set_starter(search.positions[k], players[search.best[k]]->id);
+                    set_starter(search.positions[k], *players[search.best[k]]);
         }
 
         // The pool stands as the first sort by value left it, each entry
@@ -1110,14 +1116,14 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         // same keys leaves every entry in place).
         static const int kOrder[8] = {6, 8, 2, 4, 5, 7, 9, 3};
         for (int p : kOrder) {
-            POOL_ENTRY* starter = entry_of(chart[p].starter);
+            POOL_ENTRY* starter = starter_of(p);
             if (!starter || assigned_position(starter->player) != 0)
                 continue;
             for (POOL_ENTRY& e : pool) {
                 if (e.rank >= starter->rank)
                     break;
                 if (!starting(e) && ((e.player->position == p && e.rating[p] > 0) || e.rating[p] > 25)) {
-                    set_starter(p, e.id);
+                    set_starter(p, e);
                     break;
                 }
             }
@@ -1137,11 +1143,13 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         // orders the pool, it is in that order already. The designated
         // hitter is the last place, and the orders read after it come out
         // the same from any order of the pool, so it is left in this one.
-        if (p == kDh && talent_order)
+        if (p == kDh && talent_order) {
             sort_pool([&](const POOL_ENTRY& e) -> int32_t {
                 return e.overall(kind);
             });
-        const POOL_ENTRY* starter = entry_of(entry.starter);
+            starters_placed = false;
+        }
+        const POOL_ENTRY* starter = starter_of(p);
         const int16_t starter_rating = starter ? starter->rating[p] : 0;
         int found = 0;
         for (const POOL_ENTRY& e : pool) {

@@ -231,6 +231,53 @@ TEST_F(TeamLineups, AnAffiliatesDesignatedHittersBenchGoesByValueNotTalent)
     }
 }
 
+// A setup that keeps the batting positions starts each batter where his
+// batting order puts him, and a batter it keeps there is a starter to the
+// rest of the setup: he takes no other place and sits on no bench list. The
+// pitcher's spot names a player outside the pool, who is placed but counts
+// for nobody.
+TEST_F(TeamLineups, KeptBattingPositionsMakeStartersTheBenchListsLeaveOut)
+{
+    std::vector<PLAYER*> fielders;
+    for (int p = 2; p <= 9; ++p)
+        fielders.push_back(hitter(p, 60, 100));
+    PLAYER* bench_first = hitter(4, 70, 120);
+    PLAYER* bench_second = hitter(6, 55, 90);
+    PLAYER* pitcher = add_player(1);
+    put(team, ROSTER_ALL, pitcher->id);
+    put(team, ROSTER_ACTIVE, pitcher->id);
+    team->human_team = 1;
+    team->build_active_list(true);
+    // The batting order plays the better second baseman at short and
+    // leaves the listed shortstop out.
+    LINEUP_SPOT* spots = team->lineups[0];
+    spots[0] = {bench_first->id, 6};
+    spots[1] = {pitcher->id, 1};
+    for (int p = 2, at = 2; p <= 9; ++p)
+        if (p != 6)
+            spots[at++] = {fielders[size_t(p - 2)]->id, uint8_t(p)};
+    team->auto_set_lineups(0, true);
+    const DEPTH_CHART_ENTRY* chart = team->depth_charts[0];
+    EXPECT_EQ(chart[1].starter, pitcher->id);
+    EXPECT_EQ(chart[6].starter, bench_first->id);
+    for (int p = 2; p <= 9; ++p) {
+        if (p != 6) {
+            EXPECT_EQ(chart[p].starter, fielders[size_t(p - 2)]->id) << "place " << p;
+        }
+    }
+    const int32_t shortstop = fielders[4]->id;
+    int listed = 0;
+    for (const DEPTH_CHART_BACKUP& b : chart[11].backups) {
+        EXPECT_FALSE(TEAM::is_starter_in_chart(chart, b.player_id) && b.player_id != 0);
+        listed += b.player_id == shortstop || b.player_id == bench_second->id;
+    }
+    EXPECT_EQ(listed, 2);
+    for (int p = 2; p <= 9; ++p)
+        for (const DEPTH_CHART_BACKUP& b : chart[p].backups)
+            EXPECT_TRUE(b.player_id == 0 || !TEAM::is_starter_in_chart(chart, b.player_id))
+                << "place " << p;
+}
+
 // Whoever the setup moves in and out of the starting places, the chart it
 // leaves names every bench player it may: the pinch hitters are exactly the
 // best non-starters, never a starter, and no starter is his own backup. A
