@@ -149,6 +149,27 @@ struct SHARED_POOL {
 };
 SHARED_POOL shared_pool;
 
+// A rating at a place times the place's weight, rounded: the search's score
+// of a player there. The usual ratings are looked up in a table worked out
+// once.
+int weighted_rating(int position, int16_t rating)
+{
+    constexpr int TABLE_RATINGS = 512;
+    struct TABLE {
+        int score[11][TABLE_RATINGS];
+        TABLE()
+        {
+            for (int p = 0; p < 11; ++p)
+                for (int r = 0; r < TABLE_RATINGS; ++r)
+                    score[p][r] = round_to_int(r * kWeights[p]);
+        }
+    };
+    static const TABLE table;
+    if (rating >= 0 && rating < TABLE_RATINGS)
+        return table.score[position][rating];
+    return round_to_int(rating * kWeights[position]);
+}
+
 // The redistribution search: the starters of the fielding positions (and
 // the DH) over those positions for the highest weighted rating sum. The
 // bound of the rest (every open position at its best remaining rating)
@@ -1077,14 +1098,16 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             complete = complete && players[i];
         if (complete) {
             for (int i = 0; i < search.n; ++i) {
-                const int a = assigned_position(players[i]->player);
+                const POOL_ENTRY& e = *players[i];
+                // A player assigned one of the places is admitted there alone.
+                const int a = assigned_position(e.player);
+                const bool assigned = a >= 3 && a <= last;
                 for (int k = 0; k < search.n; ++k) {
                     const int p = search.positions[k];
-                    const bool keeps = a >= 3 && a <= last && a != p;
-                    if (keeps || (p != kDh && players[i]->rating[p] < 1)) {
+                    if ((assigned && a != p) || (p != kDh && e.rating[p] < 1)) {
                         search.scores[i][k] = -1;
                     } else {
-                        search.scores[i][k] = round_to_int(players[i]->rating[p] * kWeights[p]);
+                        search.scores[i][k] = weighted_rating(p, e.rating[p]);
                         search.admitted[k] |= 1u << i;
                     }
                 }
