@@ -1266,23 +1266,34 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     auto offense = [&](const POOL_ENTRY& e) -> int32_t {
         return e.offense(kind);
     };
-    // The last two orders are only read: the pool itself is left as it
-    // stands (the ids are distinct, so an order by a key and the id is the
-    // same whatever order the pool had).
-    find_order(offense);
-    int hitters = 0;
-    for (const ORDER& o : order) {
-        const POOL_ENTRY& e = pool[size_t(o.index)];
-        if (!starting(e) && hitters < TEAM_DEPTH_CHART_BACKUPS)
-            chart[kPinchHitters].backups[hitters++].player_id = e.id;
-    }
-    find_order([](const POOL_ENTRY& e) -> int32_t { return e.running; });
-    int runners = 0;
-    for (const ORDER& o : order) {
-        const POOL_ENTRY& e = pool[size_t(o.index)];
-        if (!starting(e) && e.running >= 100 && runners < TEAM_DEPTH_CHART_BACKUPS)
-            chart[kPinchRunners].backups[runners++].player_id = e.id;
-    }
+    // The pinch lists name the first of the bench in an order by a key,
+    // highest first, then the lower id: the ids are distinct, so they are
+    // the best few by that order whatever order the pool has, and only
+    // those few are kept, best first, in one walk over the pool.
+    auto list_best = [&](auto key, auto admits, DEPTH_CHART_BACKUP* backups) {
+        int64_t ranks[TEAM_DEPTH_CHART_BACKUPS];
+        int32_t ids[TEAM_DEPTH_CHART_BACKUPS];
+        int count = 0;
+        for (const POOL_ENTRY& e : pool) {
+            if (starting(e) || !admits(e))
+                continue;
+            const int64_t rank = int64_t(key(e)) * (int64_t(1) << 32) + (int64_t(INT32_MAX) - e.id);
+            if (count == TEAM_DEPTH_CHART_BACKUPS && rank <= ranks[count - 1])
+                continue;
+            int j = count < TEAM_DEPTH_CHART_BACKUPS ? count++ : count - 1;
+            for (; j > 0 && ranks[j - 1] < rank; --j) {
+                ranks[j] = ranks[j - 1];
+                ids[j] = ids[j - 1];
+            }
+            ranks[j] = rank;
+            ids[j] = e.id;
+        }
+        for (int i = 0; i < count; ++i)
+            backups[i].player_id = ids[i];
+    };
+    list_best(offense, [](const POOL_ENTRY&) { return true; }, chart[kPinchHitters].backups);
+    list_best([](const POOL_ENTRY& e) -> int32_t { return e.running; },
+              [](const POOL_ENTRY& e) { return e.running >= 100; }, chart[kPinchRunners].backups);
     keep(true);
 }
 

@@ -749,6 +749,42 @@ TEST_F(TeamLineups, PinchListsGoByValueThenId)
     }
 }
 
+// The pool stands in order of value, the later players worth more here;
+// the pinch lists still break a tie of offense or speed by the lower id.
+TEST_F(TeamLineups, PinchListsBreakTiesByIdAgainstThePoolsOrder)
+{
+    std::vector<int32_t> regulars;
+    for (int position = 2; position <= 10; ++position) {
+        PLAYER* p = hitter(position == 10 ? 3 : position, 90, 150);
+        rate_player_at(p, {{position == 10 ? 3 : position, 90}});
+        regulars.push_back(p->id);
+    }
+    std::vector<int32_t> bench;
+    for (int i = 0; i < 6; ++i) {
+        PLAYER* p = hitter(3, 5, 90);
+        p->values.overall_value = p->values.overall_value_vsl = p->values.overall_value_vsr = int16_t(100 + i);
+        p->values.running_value = 120;
+        bench.push_back(p->id);
+    }
+    team->build_active_list(true);
+    for (int kind = 0; kind < TEAM_LINEUP_KINDS; ++kind) {
+        team->auto_set_lineups(kind, false);
+        const DEPTH_CHART_ENTRY* chart = team->depth_charts[kind];
+        // A regular left out (no designated hitter) hits first, worth 150;
+        // none of them runs well enough to pinch-run.
+        std::vector<int32_t> hitters;
+        for (int32_t id : regulars)
+            if (!TEAM::is_starter_in_chart(chart, id))
+                hitters.push_back(id);
+        EXPECT_EQ(hitters.size(), kind >= 2 ? 0u : 1u) << "kind " << kind;
+        hitters.insert(hitters.end(), bench.begin(), bench.end());
+        for (int i = 0; i < TEAM_DEPTH_CHART_BACKUPS; ++i) {
+            EXPECT_EQ(chart[11].backups[i].player_id, hitters[size_t(i)]) << "kind " << kind << " backup " << i;
+            EXPECT_EQ(chart[12].backups[i].player_id, bench[size_t(i)]) << "kind " << kind << " backup " << i;
+        }
+    }
+}
+
 TEST_F(TeamLineups, UniformNumbersFindTheLowestFreeFromOne)
 {
     PLAYER* a = hitter(2, 1, 1);
