@@ -137,13 +137,38 @@ const double kWeights[11] = {0, 0, 1.4, 0.3, 1.0, 0.9, 1.3, 0.65, 1.3, 0.8, 0.0}
 // each kind asks the target again). Its entries stand as the first kind's
 // first sort left them, before anything else was asked of them: the ids
 // are distinct, so a sort by a key and the id comes to the same order
-// from any order of the pool.
+// from any order of the pool. The pool sorted for the kinds against
+// left-handers (the first of them sorts it) is kept beside it, so the
+// second kind of each hand starts from its hand's order and need not sort.
 struct SHARED_POOL {
     const TEAM* team = nullptr;  // while the four kinds are set; null otherwise
     bool read = false;
+    bool left_read = false;
     std::vector<POOL_ENTRY> entries;
+    std::vector<POOL_ENTRY> left_entries;  // sorted for the kinds against left-handers
 };
 SHARED_POOL shared_pool;
+
+// A rating at a place times the place's weight, rounded: the search's score
+// of a player there. The usual ratings are looked up in a table worked out
+// once.
+int weighted_rating(int position, int16_t rating)
+{
+    constexpr int TABLE_RATINGS = 512;
+    struct TABLE {
+        int score[11][TABLE_RATINGS];
+        TABLE()
+        {
+            for (int p = 0; p < 11; ++p)
+                for (int r = 0; r < TABLE_RATINGS; ++r)
+                    score[p][r] = round_to_int(r * kWeights[p]);
+        }
+    };
+    static const TABLE table;
+    if (rating >= 0 && rating < TABLE_RATINGS)
+        return table.score[position][rating];
+    return round_to_int(rating * kWeights[position]);
+}
 
 // The redistribution search: the starters of the fielding positions (and
 // the DH) over those positions for the highest weighted rating sum. The
@@ -649,10 +674,12 @@ void TEAM::auto_set_every_lineup()
 {
     shared_pool.team = this;
     shared_pool.read = false;
+    shared_pool.left_read = false;
     for (int32_t kind = 0; kind < TEAM_LINEUP_KINDS; ++kind)
         auto_set_lineups(kind, false);
     shared_pool.team = nullptr;
     shared_pool.read = false;
+    shared_pool.left_read = false;
 }
 
 void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHART_ENTRY* target, PLAYER* extra)
@@ -716,13 +743,20 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         pool.push_back(e);
     };
     const bool shares_pool = shared_pool.team == this && own_chart && !keep_batting_positions && !extra;
+    // The pool taken from the shared one is already in this kind's order:
+    // the same hand's kind sorted it, or talent orders every kind alike.
+    bool sorted_already = false;
     if (shares_pool && shared_pool.read) {
         // The players as the first kind found them. None of them can have
         // turned pitcher since: a kind moves a player only to a place from
         // 2 to 9 or to his best position, and find_best_position answers 1
         // only for a pitcher, who never enters the pool; a pool read anew
         // would hold the same players.
-        pool.assign(shared_pool.entries.begin(), shared_pool.entries.end());
+        const bool left_kind = kind % 2 != 0;
+        const std::vector<POOL_ENTRY>& shared =
+            left_kind && shared_pool.left_read ? shared_pool.left_entries : shared_pool.entries;
+        pool.assign(shared.begin(), shared.end());
+        sorted_already = !left_kind || shared_pool.left_read || talent_order;
         for (POOL_ENTRY& e : pool)
             e.target = target_of(e.player);
     } else {
@@ -813,26 +847,39 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     // Every place a starter is written goes through set_starter, which
     // keeps each entry's count of the places he starts at (2 to the
     // designated hitter, the places is_starter_in_chart looks at): asking an
-    // entry is then one read instead of a walk over the chart.
-    auto set_starter = [&](int p, int32_t id) {
+    // entry is then one read instead of a walk over the chart. It keeps
+    // too where in the pool each place's starter stands (-1: nobody, or a
+    // player outside the pool), so neither the former starter nor a later
+    // question after a place's starter walks the pool; the places hold
+    // while the pool keeps its order, and a sort of it forgets them.
+    int32_t starter_at[kDh + 1];
+    std::fill(std::begin(starter_at), std::end(starter_at), -1);
+    bool starters_placed = true;
+    auto entry_of = [&](int32_t id) -> POOL_ENTRY* {
+        for (POOL_ENTRY& e : pool)
+            if (e.id == id)
+                return &e;
+        return nullptr;
+    };
+    auto starter_of = [&](int p) -> POOL_ENTRY* {
+        if (!starters_placed)
+            return entry_of(chart[p].starter);
+        return starter_at[p] >= 0 ? &pool[size_t(starter_at[p])] : nullptr;
+    };
+    // `e` is the entry of `id`, or null for a player outside the pool.
+    auto place_starter = [&](int p, int32_t id, POOL_ENTRY* e) {
         const int32_t former = chart[p].starter;
         chart[p].starter = id;
         if (p < 2 || p > kDh || former == id)
             return;
-        // The ids of the pool are distinct: the walk ends once both are met.
-        bool former_met = former == 0;
-        bool id_met = id == 0;
-        for (POOL_ENTRY& e : pool) {
-            if (!former_met && e.id == former) {
-                --e.starts_at;
-                former_met = true;
-            } else if (!id_met && e.id == id) {
-                ++e.starts_at;
-                id_met = true;
-            }
-            if (former_met && id_met)
-                break;
-        }
+        if (starter_at[p] >= 0)
+            --pool[size_t(starter_at[p])].starts_at;
+        starter_at[p] = e ? int32_t(e - pool.data()) : -1;
+        if (e)
+            ++e->starts_at;
+    };
+    auto set_starter = [&](int p, const POOL_ENTRY& e) {
+        place_starter(p, e.id, &pool[size_t(&e - pool.data())]);
     };
     auto starting = [&](const POOL_ENTRY& e) { return e.starts_at > 0; };
     auto last_catcher = [&](const POOL_ENTRY& e) {
@@ -844,14 +891,19 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         return true;
     };
     auto position_open = [&](int p) { return chart[p].starter == 0; };
-    sort_pool(pool_key);
-    // The later kinds start from the first kind's order: the kind against
-    // the same hand of pitcher finds it sorted already (and every kind does
-    // when talent orders the pool), and the others' sort ends in the one
-    // order their key and the distinct ids give, from any start.
+    if (!sorted_already)
+        sort_pool(pool_key);
+    // The later kinds start from an order found before: the second kind
+    // against each hand of pitcher takes its hand's sorted pool (and every
+    // kind is sorted already when talent orders the pool), and the first
+    // kind against left-handers sorts the first kind's pool, ending in the
+    // one order its key and the distinct ids give, from any start.
     if (shares_pool && !shared_pool.read) {
         shared_pool.entries = pool;
         shared_pool.read = true;
+    } else if (shares_pool && kind % 2 != 0 && !shared_pool.left_read) {
+        shared_pool.left_entries = pool;
+        shared_pool.left_read = true;
     }
 
     // Everything the rest reads, in one list of numbers.
@@ -924,17 +976,17 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         for (const LINEUP_SPOT& spot : lineups[kind])
             if (spot.position >= 1 && spot.position <= kDh && spot.player_id != 0 &&
                 !is_starter_in_chart(chart, spot.player_id))
-                set_starter(spot.position, spot.player_id);
+                place_starter(spot.position, spot.player_id, entry_of(spot.player_id));
     } else {
         for (POOL_ENTRY& e : pool) {
             const int a = assigned_position(e.player);
             if (a >= 2 && a <= last && position_open(a) && !starting(e))
-                set_starter(a, e.id);
+                set_starter(a, e);
         }
         if (position_open(2))
             for (POOL_ENTRY& e : pool)
                 if (!starting(e) && e.target == 2) {
-                    set_starter(2, e.id);
+                    set_starter(2, e);
                     break;
                 }
         // A player who can play only his own position claims it.
@@ -962,7 +1014,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 place = keep < 2 || (has_dh(kind) && position_open(kDh) && e.target == kDh);
             }
             if (place)
-                set_starter(e.target, e.id);
+                set_starter(e.target, e);
         }
         static const int kOpenOrder[8] = {6, 8, 2, 4, 5, 7, 9, 3};
         for (int p : kOpenOrder) {
@@ -974,7 +1026,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 if (!((e.target == p && e.rating[p] > 0) || e.rating[p] > 25 || assigned_position(e.player) == p))
                     continue;
                 if (!starting(e) && !last_catcher(e)) {
-                    set_starter(p, e.id);
+                    set_starter(p, e);
                     break;
                 }
             }
@@ -986,13 +1038,13 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         for (POOL_ENTRY& e : pool)
             if ((e.player->position == p || assigned_position(e.player) == p || e.rating[p] >= 1) && !starting(e) &&
                 !last_catcher(e)) {
-                set_starter(p, e.id);
+                set_starter(p, e);
                 break;
             }
         if (position_open(p) && !ghosts_allowed)
             for (POOL_ENTRY& e : pool)
                 if (!starting(e)) {
-                    set_starter(p, e.id);
+                    set_starter(p, e);
                     break;
                 }
     }
@@ -1000,9 +1052,8 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         for (int i = 0; i < int(pool.size()); ++i)
             pool[i].rank = i;
         for (int p = 2; p <= 9; ++p) {
-            const int32_t starter_id = chart[p].starter;
-            auto starter = std::find_if(pool.begin(), pool.end(), [&](const POOL_ENTRY& e) { return e.id == starter_id; });
-            if (starter == pool.end() || assigned_position(starter->player) == p)
+            const POOL_ENTRY* starter = starter_of(p);
+            if (!starter || assigned_position(starter->player) == p)
                 continue;
             for (POOL_ENTRY& e : pool) {
                 if (e.rank >= starter->rank)
@@ -1011,7 +1062,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                       e.rating[p] > 25))
                     continue;
                 if (!starting(e) && !last_catcher(e)) {
-                    set_starter(p, e.id);
+                    set_starter(p, e);
                     break;
                 }
             }
@@ -1027,7 +1078,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 (!best || offense(e) > offense(*best) || (offense(e) == offense(*best) && e.id < best->id)))
                 best = &e;
         if (best)
-            set_starter(kDh, best->id);
+            set_starter(kDh, *best);
     }
     for (int p = 2; p <= last; ++p)
         if (position_open(p)) {
@@ -1035,17 +1086,11 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             return;
         }
 
-    auto entry_of = [&](int32_t id) -> POOL_ENTRY* {
-        for (POOL_ENTRY& e : pool)
-            if (e.id == id)
-                return &e;
-        return nullptr;
-    };
     if (own_chart && !keep_batting_positions) {
         ASSIGNMENT_SEARCH search;
         POOL_ENTRY* players[9] = {};
         for (int p = 3; p <= last; ++p) {
-            players[search.n] = entry_of(chart[p].starter);
+            players[search.n] = starter_of(p);
             search.positions[search.n++] = p;
         }
         bool complete = true;
@@ -1053,14 +1098,16 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             complete = complete && players[i];
         if (complete) {
             for (int i = 0; i < search.n; ++i) {
-                const int a = assigned_position(players[i]->player);
+                const POOL_ENTRY& e = *players[i];
+                // A player assigned one of the places is admitted there alone.
+                const int a = assigned_position(e.player);
+                const bool assigned = a >= 3 && a <= last;
                 for (int k = 0; k < search.n; ++k) {
                     const int p = search.positions[k];
-                    const bool keeps = a >= 3 && a <= last && a != p;
-                    if (keeps || (p != kDh && players[i]->rating[p] < 1)) {
+                    if ((assigned && a != p) || (p != kDh && e.rating[p] < 1)) {
                         search.scores[i][k] = -1;
                     } else {
-                        search.scores[i][k] = round_to_int(players[i]->rating[p] * kWeights[p]);
+                        search.scores[i][k] = weighted_rating(p, e.rating[p]);
                         search.admitted[k] |= 1u << i;
                     }
                 }
@@ -1083,7 +1130,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             }
             if (search.best_sum >= 0)
                 for (int k = 0; k < search.n; ++k)
-                    set_starter(search.positions[k], players[search.best[k]]->id);
+                    set_starter(search.positions[k], *players[search.best[k]]);
         }
 
         // The pool stands as the first sort by value left it, each entry
@@ -1092,14 +1139,14 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         // same keys leaves every entry in place).
         static const int kOrder[8] = {6, 8, 2, 4, 5, 7, 9, 3};
         for (int p : kOrder) {
-            POOL_ENTRY* starter = entry_of(chart[p].starter);
+            POOL_ENTRY* starter = starter_of(p);
             if (!starter || assigned_position(starter->player) != 0)
                 continue;
             for (POOL_ENTRY& e : pool) {
                 if (e.rank >= starter->rank)
                     break;
                 if (!starting(e) && ((e.player->position == p && e.rating[p] > 0) || e.rating[p] > 25)) {
-                    set_starter(p, e.id);
+                    set_starter(p, e);
                     break;
                 }
             }
@@ -1115,12 +1162,17 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         DEPTH_CHART_ENTRY& entry = chart[p];
         // The designated hitter's bench goes by value; the pool is put in
         // that order before the starter is found in it, since a sort moves
-        // the entries under any pointer taken into the pool.
-        if (p == kDh)
+        // the entries under any pointer taken into the pool. Unless talent
+        // orders the pool, it is in that order already. The designated
+        // hitter is the last place, and the orders read after it come out
+        // the same from any order of the pool, so it is left in this one.
+        if (p == kDh && talent_order) {
             sort_pool([&](const POOL_ENTRY& e) -> int32_t {
                 return e.overall(kind);
             });
-        const POOL_ENTRY* starter = entry_of(entry.starter);
+            starters_placed = false;
+        }
+        const POOL_ENTRY* starter = starter_of(p);
         const int16_t starter_rating = starter ? starter->rating[p] : 0;
         int found = 0;
         for (const POOL_ENTRY& e : pool) {
@@ -1209,30 +1261,39 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                     entry.backups[2].player_id = e.id;
                     break;
                 }
-        if (p == kDh)
-            sort_pool(pool_key);
     }
 
     auto offense = [&](const POOL_ENTRY& e) -> int32_t {
         return e.offense(kind);
     };
-    // The last two orders are only read: the pool itself is left as it
-    // stands (the ids are distinct, so an order by a key and the id is the
-    // same whatever order the pool had).
-    find_order(offense);
-    int hitters = 0;
-    for (const ORDER& o : order) {
-        const POOL_ENTRY& e = pool[size_t(o.index)];
-        if (!starting(e) && hitters < TEAM_DEPTH_CHART_BACKUPS)
-            chart[kPinchHitters].backups[hitters++].player_id = e.id;
-    }
-    find_order([](const POOL_ENTRY& e) -> int32_t { return e.running; });
-    int runners = 0;
-    for (const ORDER& o : order) {
-        const POOL_ENTRY& e = pool[size_t(o.index)];
-        if (!starting(e) && e.running >= 100 && runners < TEAM_DEPTH_CHART_BACKUPS)
-            chart[kPinchRunners].backups[runners++].player_id = e.id;
-    }
+    // The pinch lists name the first of the bench in an order by a key,
+    // highest first, then the lower id: the ids are distinct, so they are
+    // the best few by that order whatever order the pool has, and only
+    // those few are kept, best first, in one walk over the pool.
+    auto list_best = [&](auto key, auto admits, DEPTH_CHART_BACKUP* backups) {
+        int64_t ranks[TEAM_DEPTH_CHART_BACKUPS];
+        int32_t ids[TEAM_DEPTH_CHART_BACKUPS];
+        int count = 0;
+        for (const POOL_ENTRY& e : pool) {
+            if (starting(e) || !admits(e))
+                continue;
+            const int64_t rank = int64_t(key(e)) * (int64_t(1) << 32) + (int64_t(INT32_MAX) - e.id);
+            if (count == TEAM_DEPTH_CHART_BACKUPS && rank <= ranks[count - 1])
+                continue;
+            int j = count < TEAM_DEPTH_CHART_BACKUPS ? count++ : count - 1;
+            for (; j > 0 && ranks[j - 1] < rank; --j) {
+                ranks[j] = ranks[j - 1];
+                ids[j] = ids[j - 1];
+            }
+            ranks[j] = rank;
+            ids[j] = e.id;
+        }
+        for (int i = 0; i < count; ++i)
+            backups[i].player_id = ids[i];
+    };
+    list_best(offense, [](const POOL_ENTRY&) { return true; }, chart[kPinchHitters].backups);
+    list_best([](const POOL_ENTRY& e) -> int32_t { return e.running; },
+              [](const POOL_ENTRY& e) { return e.running >= 100; }, chart[kPinchRunners].backups);
     keep(true);
 }
 

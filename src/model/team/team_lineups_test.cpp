@@ -7,6 +7,7 @@
 #include "model/player/test_player.h"
 #include "model/team/team_player_roles.h"
 #include "model/team/team_test_world.h"
+#include "platform/number_texts.h"
 
 namespace {
 
@@ -87,6 +88,72 @@ TEST_F(TeamLineups, RedistributionMaximisesTheWeightedRatings)
     EXPECT_EQ(team->depth_charts[0][4].starter, y->id);
     EXPECT_TRUE(team->build_batting_order(0, false));
     EXPECT_FALSE(team->validate_lineups());  // the other kinds have no chart yet
+}
+
+// Eight players for the eight fielding places, each rated at random over
+// several of them: every one starts, and the redistribution leaves the
+// seven beside the catcher where their weighted ratings sum highest, a
+// player only where he rates at least 1. A table of seeded clubs, against
+// every arrangement of the seven.
+TEST_F(TeamLineups, RedistributionFindsTheHighestSumOfEveryArrangement)
+{
+    static const double weights[10] = {0, 0, 1.4, 0.3, 1.0, 0.9, 1.3, 0.65, 1.3, 0.8};
+    uint32_t state = 0;
+    auto draw = [&](uint32_t n) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % n;
+    };
+    int checked = 0;
+    for (uint32_t seed : {2u, 5u, 13u, 31u, 64u, 97u, 211u, 500u, 808u, 1234u}) {
+        state = seed;
+        TEAM* club = add_team();
+        club->human_team = 1;
+        for (int position = 2; position <= 9; ++position) {
+            PLAYER* p = add_player(position);
+            p->height = 185;
+            p->internal_fielding_ratings = {uint8_t(20 + draw(180)), uint8_t(20 + draw(180)), uint8_t(20 + draw(180)),
+                                            uint8_t(20 + draw(180)), uint8_t(20 + draw(180)), uint8_t(20 + draw(180)),
+                                            uint8_t(20 + draw(180)), uint8_t(20 + draw(180)), uint8_t(20 + draw(180))};
+            for (int pos = 1; pos <= 9; ++pos)
+                p->fielding_experience[pos] = uint8_t(draw(5) == 0 ? 0 : 20 + draw(180));
+            p->best_position_cache = 0;
+            p->values.overall_value = p->values.overall_value_vsr = p->values.overall_value_vsl = int16_t(60 + draw(80));
+            put(club, ROSTER_ALL, p->id);
+            put(club, ROSTER_ACTIVE, p->id);
+        }
+        club->build_active_list(true);
+        club->auto_set_lineups(0, false);
+        const DEPTH_CHART_ENTRY* chart = club->depth_charts[0];
+        // score[i][k]: the i-th of the seven at place 3 + k, -1 where he
+        // rates below 1.
+        int score[7][7];
+        for (int i = 0; i < 7; ++i) {
+            const PLAYER* p = database->get_player(chart[3 + i].starter);
+            ASSERT_NE(p, nullptr) << "seed " << seed;
+            int16_t ratings[PLAYER_GAME_POSITIONS];
+            p->calc_position_ratings(false, true, ratings);
+            for (int k = 0; k < 7; ++k)
+                score[i][k] = ratings[3 + k] < 1 ? -1 : round_to_int(ratings[3 + k] * weights[3 + k]);
+        }
+        int arrangement[7] = {0, 1, 2, 3, 4, 5, 6};  // the place index of each of the seven
+        int highest = -1;
+        do {
+            int sum = 0;
+            for (int i = 0; i < 7 && sum >= 0; ++i)
+                sum = score[i][arrangement[i]] < 0 ? -1 : sum + score[i][arrangement[i]];
+            highest = std::max(highest, sum);
+        } while (std::next_permutation(std::begin(arrangement), std::end(arrangement)));
+        if (highest < 0)
+            continue;  // no arrangement places every one: the chart stays as the earlier steps left it
+        ++checked;
+        int placed = 0;
+        for (int i = 0; i < 7; ++i) {
+            EXPECT_GE(score[i][i], 0) << "seed " << seed << " place " << 3 + i;
+            placed += score[i][i];
+        }
+        EXPECT_EQ(placed, highest) << "seed " << seed;
+    }
+    EXPECT_GE(checked, 5);
 }
 
 // The redistribution's answer is kept for the team and kind with the scores
@@ -203,6 +270,79 @@ TEST_F(TeamLineups, AnAffiliatesDesignatedHitterBackupIsMeasuredAgainstTheStarte
     // 50 / 60 of the starter's talent is too little for more than the one
     // start every first backup gets; measured against himself he would get 3.
     EXPECT_EQ(team->depth_charts[2][10].backups[0].starts, 1);
+}
+
+// The affiliate's bench behind the designated hitter goes by today's value
+// even where talent, which orders the rest of its setup, ranks the other
+// way round.
+TEST_F(TeamLineups, AnAffiliatesDesignatedHittersBenchGoesByValueNotTalent)
+{
+    TEAM* parent = add_team();
+    team->parent_team_id = parent->team_id;
+    for (int p = 2; p <= 9; ++p)
+        hitter(p, 60, 100)->values.talent_value = 100;
+    PLAYER* bat = hitter(3, 10, 80);
+    bat->values.talent_value = 90;
+    PLAYER* more_talent = hitter(3, 10, 85);
+    more_talent->values.talent_value = 70;
+    PLAYER* more_value = hitter(3, 10, 95);
+    more_value->values.talent_value = 60;
+    team->human_team = 1;
+    team->build_active_list(true);
+    for (int kind : {2, 3}) {
+        team->auto_set_lineups(kind, false);
+        const DEPTH_CHART_ENTRY& dh = team->depth_charts[kind][10];
+        ASSERT_EQ(dh.starter, bat->id) << "kind " << kind;
+        EXPECT_EQ(dh.backups[0].player_id, more_value->id) << "kind " << kind;
+        EXPECT_EQ(dh.backups[1].player_id, more_talent->id) << "kind " << kind;
+    }
+}
+
+// A setup that keeps the batting positions starts each batter where his
+// batting order puts him, and a batter it keeps there is a starter to the
+// rest of the setup: he takes no other place and sits on no bench list. The
+// pitcher's spot names a player outside the pool, who is placed but counts
+// for nobody.
+TEST_F(TeamLineups, KeptBattingPositionsMakeStartersTheBenchListsLeaveOut)
+{
+    std::vector<PLAYER*> fielders;
+    for (int p = 2; p <= 9; ++p)
+        fielders.push_back(hitter(p, 60, 100));
+    PLAYER* bench_first = hitter(4, 70, 120);
+    PLAYER* bench_second = hitter(6, 55, 90);
+    PLAYER* pitcher = add_player(1);
+    put(team, ROSTER_ALL, pitcher->id);
+    put(team, ROSTER_ACTIVE, pitcher->id);
+    team->human_team = 1;
+    team->build_active_list(true);
+    // The batting order plays the better second baseman at short and
+    // leaves the listed shortstop out.
+    LINEUP_SPOT* spots = team->lineups[0];
+    spots[0] = {bench_first->id, 6};
+    spots[1] = {pitcher->id, 1};
+    for (int p = 2, at = 2; p <= 9; ++p)
+        if (p != 6)
+            spots[at++] = {fielders[size_t(p - 2)]->id, uint8_t(p)};
+    team->auto_set_lineups(0, true);
+    const DEPTH_CHART_ENTRY* chart = team->depth_charts[0];
+    EXPECT_EQ(chart[1].starter, pitcher->id);
+    EXPECT_EQ(chart[6].starter, bench_first->id);
+    for (int p = 2; p <= 9; ++p) {
+        if (p != 6) {
+            EXPECT_EQ(chart[p].starter, fielders[size_t(p - 2)]->id) << "place " << p;
+        }
+    }
+    const int32_t shortstop = fielders[4]->id;
+    int listed = 0;
+    for (const DEPTH_CHART_BACKUP& b : chart[11].backups) {
+        EXPECT_FALSE(TEAM::is_starter_in_chart(chart, b.player_id) && b.player_id != 0);
+        listed += b.player_id == shortstop || b.player_id == bench_second->id;
+    }
+    EXPECT_EQ(listed, 2);
+    for (int p = 2; p <= 9; ++p)
+        for (const DEPTH_CHART_BACKUP& b : chart[p].backups)
+            EXPECT_TRUE(b.player_id == 0 || !TEAM::is_starter_in_chart(chart, b.player_id))
+                << "place " << p;
 }
 
 // Whoever the setup moves in and out of the starting places, the chart it
@@ -605,6 +745,42 @@ TEST_F(TeamLineups, PinchListsGoByValueThenId)
                    [](const PLAYER*) { return true; });
             listed(12, [](const PLAYER* p) { return p->values.running_value; },
                    [](const PLAYER* p) { return p->values.running_value >= 100; });
+        }
+    }
+}
+
+// The pool stands in order of value, the later players worth more here;
+// the pinch lists still break a tie of offense or speed by the lower id.
+TEST_F(TeamLineups, PinchListsBreakTiesByIdAgainstThePoolsOrder)
+{
+    std::vector<int32_t> regulars;
+    for (int position = 2; position <= 10; ++position) {
+        PLAYER* p = hitter(position == 10 ? 3 : position, 90, 150);
+        rate_player_at(p, {{position == 10 ? 3 : position, 90}});
+        regulars.push_back(p->id);
+    }
+    std::vector<int32_t> bench;
+    for (int i = 0; i < 6; ++i) {
+        PLAYER* p = hitter(3, 5, 90);
+        p->values.overall_value = p->values.overall_value_vsl = p->values.overall_value_vsr = int16_t(100 + i);
+        p->values.running_value = 120;
+        bench.push_back(p->id);
+    }
+    team->build_active_list(true);
+    for (int kind = 0; kind < TEAM_LINEUP_KINDS; ++kind) {
+        team->auto_set_lineups(kind, false);
+        const DEPTH_CHART_ENTRY* chart = team->depth_charts[kind];
+        // A regular left out (no designated hitter) hits first, worth 150;
+        // none of them runs well enough to pinch-run.
+        std::vector<int32_t> hitters;
+        for (int32_t id : regulars)
+            if (!TEAM::is_starter_in_chart(chart, id))
+                hitters.push_back(id);
+        EXPECT_EQ(hitters.size(), kind >= 2 ? 0u : 1u) << "kind " << kind;
+        hitters.insert(hitters.end(), bench.begin(), bench.end());
+        for (int i = 0; i < TEAM_DEPTH_CHART_BACKUPS; ++i) {
+            EXPECT_EQ(chart[11].backups[i].player_id, hitters[size_t(i)]) << "kind " << kind << " backup " << i;
+            EXPECT_EQ(chart[12].backups[i].player_id, bench[size_t(i)]) << "kind " << kind << " backup " << i;
         }
     }
 }
