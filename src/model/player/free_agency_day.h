@@ -130,6 +130,37 @@ struct LEAGUE_SAMPLES_SNAPSHOT {
     }
 };
 
+// Leagues as answers carried from day to day last read them: an epoch per
+// league and kind of samples it reads (its current, its potential or both),
+// which changes whenever those samples or the league's facts those answers
+// read (its references, parent, year, state, level and pitching averages)
+// read otherwise. The samples are read by value once per open day, and
+// again after a rebuild or a change of their storage; the facts at every
+// asking.
+class LEAGUE_EPOCHS {
+public:
+    static constexpr int32_t CURRENT = 0;
+    static constexpr int32_t POTENTIAL = 1;
+    static constexpr int32_t BOTH = 2;
+
+    // Out of line: an entry is known only where the epochs are read.
+    LEAGUE_EPOCHS();
+    ~LEAGUE_EPOCHS();
+    LEAGUE_EPOCHS(const LEAGUE_EPOCHS&) = delete;
+    LEAGUE_EPOCHS& operator=(const LEAGUE_EPOCHS&) = delete;
+
+    // The league's epoch for the kind as it reads now (never 0).
+    uint32_t of(const LEAGUE& league, int32_t kind);
+    // Forgets every league (another game's).
+    void clear();
+
+private:
+    struct FACTS;
+    struct ENTRY;
+    std::vector<ENTRY> entries_;
+    uint32_t last_ = 0;
+};
+
 // The open day's serial, 0 when none is open: what is kept for a day is
 // kept under it.
 uint32_t open_free_agency_day_serial();

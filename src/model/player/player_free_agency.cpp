@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <type_traits>
 #include <vector>
 
@@ -541,6 +542,97 @@ void keep_rating_20_80_in_day(const PLAYER& player, int32_t league_id, uint32_t 
     }
 }
 
+// Of a league, everything the carried answers read besides its samples.
+struct LEAGUE_EPOCHS::FACTS {
+    int16_t value_avg[LEAGUE_POSITION_CLASSES];
+    int16_t potential_ref[LEAGUE_POSITION_CLASSES];
+    int32_t league_id;
+    int32_t parent_league_id;
+    int32_t season_year;
+    int32_t next_draft_type;
+    int32_t avg_stuff;
+    int32_t avg_movement;
+    int32_t avg_control;
+    uint32_t spare_word;  // never read
+    uint64_t equivalency_bits;
+    uint64_t creation_stuff_bits;
+    uint8_t state;
+    uint8_t level;
+    uint8_t spare[6];  // never read
+
+    static FACTS of(const LEAGUE& league)
+    {
+        FACTS facts;
+        std::memset(&facts, 0, sizeof facts);
+        std::memcpy(facts.value_avg, league.position_value_avg, sizeof facts.value_avg);
+        std::memcpy(facts.potential_ref, league.position_potential_ref, sizeof facts.potential_ref);
+        facts.league_id = league.league_id;
+        facts.parent_league_id = league.parent_league_id;
+        facts.season_year = league.season_year;
+        facts.next_draft_type = league.next_draft_type;
+        facts.avg_stuff = league.avg_rating_stuff;
+        facts.avg_movement = league.avg_rating_movement;
+        facts.avg_control = league.avg_rating_control;
+        facts.equivalency_bits = std::bit_cast<uint64_t>(league.ml_equivalencies_k);
+        facts.creation_stuff_bits = std::bit_cast<uint64_t>(league.player_creation_modifier_stuff);
+        facts.state = league.league_state;
+        facts.level = league.league_level;
+        return facts;
+    }
+};
+
+// A league as last read, with an epoch for each kind (0: to be given).
+struct LEAGUE_EPOCHS::ENTRY {
+    int32_t league_id = 0;
+    FACTS facts{};
+    LEAGUE_SAMPLES_SNAPSHOT samples[2];
+    uint32_t epochs[3] = {};
+};
+
+LEAGUE_EPOCHS::LEAGUE_EPOCHS() = default;
+LEAGUE_EPOCHS::~LEAGUE_EPOCHS() = default;
+
+void LEAGUE_EPOCHS::clear()
+{
+    std::vector<ENTRY>().swap(entries_);
+}
+
+uint32_t LEAGUE_EPOCHS::of(const LEAGUE& league, int32_t kind)
+{
+    ENTRY* kept = nullptr;
+    for (ENTRY& entry : entries_)
+        if (entry.league_id == league.league_id) {
+            kept = &entry;
+            break;
+        }
+    if (!kept) {
+        kept = &entries_.emplace_back();
+        kept->league_id = league.league_id;
+    }
+    // Compared as bytes: every one of them is a field's.
+    static_assert(std::has_unique_object_representations_v<FACTS>);
+    const FACTS facts = FACTS::of(league);
+    if (std::memcmp(&facts, &kept->facts, sizeof facts) != 0) {
+        kept->facts = facts;
+        std::fill(std::begin(kept->epochs), std::end(kept->epochs), 0u);
+    }
+    // A kind of samples read otherwise gives a new epoch to its own kind and
+    // to both; the samples the kind does not read are not looked at.
+    const PTRARRAY* lists[2] = {&league.league_values_current, &league.league_values_potential};
+    const uint32_t day = open_free_agency_day_serial();
+    const uint32_t rebuilds = league_samples_rebuilds();
+    for (int32_t k = CURRENT; k <= POTENTIAL; ++k)
+        if ((kind == k || kind == BOTH) && kept->samples[k].renew(*lists[k], day, rebuilds))
+            kept->epochs[k] = kept->epochs[BOTH] = 0;
+    uint32_t& epoch = kept->epochs[kind];
+    if (epoch == 0) {
+        if (++last_ == 0)
+            last_ = 1;
+        epoch = last_;
+    }
+    return epoch;
+}
+
 namespace {
 
 // His two grades (current, then potential: a bit each) under the league
@@ -616,88 +708,14 @@ int32_t deal_by_worth(PLAYER& player, LEAGUE& league, const TEAM& team, bool* fi
 // each, the player by his own bytes. Only a player without any stat line
 // is carried: the lines are not compared.
 
-// Of a league, everything a deal by worth reads, besides its samples.
-struct LEAGUE_DEAL_FACTS {
-    int16_t value_avg[LEAGUE_POSITION_CLASSES];
-    int16_t potential_ref[LEAGUE_POSITION_CLASSES];
-    int32_t league_id;
-    int32_t season_year;
-    int32_t next_draft_type;
-    int32_t avg_stuff;
-    int32_t avg_movement;
-    int32_t avg_control;
-    uint64_t equivalency_bits;
-    uint64_t creation_stuff_bits;
-    uint8_t state;
-    uint8_t level;
-    uint8_t spare[6];  // never read
+// The leagues as the carried deals last read them.
+LEAGUE_EPOCHS carried_leagues;
 
-    static LEAGUE_DEAL_FACTS of(const LEAGUE& league)
-    {
-        LEAGUE_DEAL_FACTS facts;
-        std::memset(&facts, 0, sizeof facts);
-        std::memcpy(facts.value_avg, league.position_value_avg, sizeof facts.value_avg);
-        std::memcpy(facts.potential_ref, league.position_potential_ref, sizeof facts.potential_ref);
-        facts.league_id = league.league_id;
-        facts.season_year = league.season_year;
-        facts.next_draft_type = league.next_draft_type;
-        facts.avg_stuff = league.avg_rating_stuff;
-        facts.avg_movement = league.avg_rating_movement;
-        facts.avg_control = league.avg_rating_control;
-        facts.equivalency_bits = std::bit_cast<uint64_t>(league.ml_equivalencies_k);
-        facts.creation_stuff_bits = std::bit_cast<uint64_t>(league.player_creation_modifier_stuff);
-        facts.state = league.league_state;
-        facts.level = league.league_level;
-        return facts;
-    }
-};
-static_assert(std::has_unique_object_representations_v<LEAGUE_DEAL_FACTS>);
-
-// A league as the carried deals last found it, under an epoch that changes
-// whenever anything of it they read does.
-struct CARRIED_LEAGUE {
-    int32_t league_id = 0;
-    uint32_t epoch = 0;
-    LEAGUE_DEAL_FACTS facts{};
-    // Its current and potential samples, read by value once per open day.
-    LEAGUE_SAMPLES_SNAPSHOT samples[2];
-};
-
-std::vector<CARRIED_LEAGUE> carried_leagues;
-uint32_t last_league_epoch = 0;
-
-// The league's epoch as it reads now; 0 for none. Its samples are read by
-// value once per open day, and again after a rebuild or a change of their
-// storage, the rest on every call.
+// The league's epoch as a deal by worth reads it (both kinds of samples);
+// 0 for none.
 uint32_t league_epoch(const LEAGUE* league)
 {
-    if (!league)
-        return 0;
-    CARRIED_LEAGUE* kept = nullptr;
-    for (CARRIED_LEAGUE& entry : carried_leagues)
-        if (entry.league_id == league->league_id)
-            kept = &entry;
-    if (!kept) {
-        kept = &carried_leagues.emplace_back();
-        kept->league_id = league->league_id;
-    }
-    bool same = kept->epoch != 0;
-    const LEAGUE_DEAL_FACTS facts = LEAGUE_DEAL_FACTS::of(*league);
-    if (std::memcmp(&facts, &kept->facts, sizeof facts) != 0) {
-        kept->facts = facts;
-        same = false;
-    }
-    const PTRARRAY* lists[2] = {&league->league_values_current, &league->league_values_potential};
-    const uint32_t rebuilds = league_samples_rebuilds();
-    for (int32_t k = 0; k < 2; ++k)
-        if (kept->samples[k].renew(*lists[k], open_free_agency_day, rebuilds))
-            same = false;
-    if (!same) {
-        if (++last_league_epoch == 0)
-            last_league_epoch = 1;
-        kept->epoch = last_league_epoch;
-    }
-    return kept->epoch;
+    return league ? carried_leagues.of(*league, LEAGUE_EPOCHS::BOTH) : 0;
 }
 
 // Where his ratings lie in the record, from the first group through the
@@ -817,7 +835,7 @@ void forget_carried_of_another_database()
     carried_for = current_database;
     std::vector<CARRIED_DEAL>().swap(carried_deals);
     std::vector<uint32_t>().swap(carried_deal_place);
-    std::vector<CARRIED_LEAGUE>().swap(carried_leagues);
+    carried_leagues.clear();
 }
 
 const CARRIED_DEAL* carried_deal_of(const PLAYER& player)

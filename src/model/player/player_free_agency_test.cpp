@@ -717,6 +717,59 @@ TEST_F(PlayerMinorLeagueDeal, ADealByWorthIsCarriedToTheNextDaysUntilWhatItReads
 
 // A damaged id far past any world's players gets his answers within a day
 // as without one, and the day keeps nothing for him.
+// A league's epoch for a kind of samples moves when those samples or its
+// facts read otherwise, and only then; the epoch of both kinds moves with
+// either kind, also when that kind's change was first seen by a reading of
+// that kind alone.
+TEST_F(PlayerMinorLeagueDeal, ALeaguesEpochsMoveWithWhatEachKindReads)
+{
+    auto sample = [](PTRARRAY& samples, int16_t value) {
+        auto* s = new LEAGUE_VALUE;
+        s->position_class = 6;
+        s->value = value;
+        samples.add(s);
+        return s;
+    };
+    LEAGUE_VALUE* current = sample(league->league_values_current, 500);
+    LEAGUE_VALUE* potential = sample(league->league_values_potential, 700);
+    constexpr int32_t C = LEAGUE_EPOCHS::CURRENT, P = LEAGUE_EPOCHS::POTENTIAL, B = LEAGUE_EPOCHS::BOTH;
+    struct CASE {
+        const char* what;
+        std::function<void()> change;
+        int32_t first_read;  // the kind read first after the change
+        bool moves[3];       // current, potential, both
+    } const cases[] = {
+        {"nothing", [] {}, C, {false, false, false}},
+        {"a current sample, read as current", [&] { current->value += 1; }, C, {true, false, true}},
+        {"a current sample, read as both", [&] { current->value += 1; }, B, {true, false, true}},
+        {"a potential sample, read as potential", [&] { potential->value += 1; }, P, {false, true, true}},
+        {"a potential sample, read as current", [&] { potential->value += 1; }, C, {false, true, true}},
+        {"a sample added", [&] { sample(league->league_values_potential, 650); }, P, {false, true, true}},
+        {"a reference", [&] { league->position_potential_ref[6] += 1; }, C, {true, true, true}},
+        {"the parent", [&] { league->parent_league_id += 1; }, P, {true, true, true}},
+        {"the state", [&] { league->league_state += 1; }, B, {true, true, true}},
+    };
+    LEAGUE_EPOCHS epochs;
+    for (const CASE& c : cases) {
+        // Each case reads in a day of its own, as the carried answers do.
+        uint32_t before[3];
+        {
+            FREE_AGENCY_DAY day;
+            for (int32_t k : {C, P, B})
+                before[k] = epochs.of(*league, k);
+        }
+        c.change();
+        FREE_AGENCY_DAY day;
+        const uint32_t first = epochs.of(*league, c.first_read);
+        for (int32_t k : {C, P, B}) {
+            const uint32_t now = k == c.first_read ? first : epochs.of(*league, k);
+            EXPECT_NE(now, 0u) << c.what;
+            EXPECT_EQ(now != before[k], c.moves[k]) << c.what << ", kind " << k;
+            EXPECT_EQ(epochs.of(*league, k), now) << c.what << ": read again the same day";
+        }
+    }
+}
+
 TEST_F(PlayerMinorLeagueDeal, ADamagedIdGetsHisDealWithoutTheDayGrowingItsMemos)
 {
     for (int16_t& reference : league->position_value_avg)

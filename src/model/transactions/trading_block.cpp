@@ -3,7 +3,6 @@
 // use to choose whom to ask for or to offer from a team's working list.
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -255,83 +254,9 @@ constexpr size_t RATINGS_BEGIN = offsetof(PLAYER, batting_ratings_overall);
 constexpr size_t RATINGS_END = offsetof(PLAYER, triples_share) + sizeof(double);
 #pragma GCC diagnostic pop
 
-// Of a league, what a prospect grade reads besides its samples: its
-// references, its parent (the top league grades) and what a pitcher's
-// starter bars read of it.
-struct GRADE_LEAGUE_FACTS {
-    int16_t value_avg[LEAGUE_POSITION_CLASSES];
-    int16_t potential_ref[LEAGUE_POSITION_CLASSES];
-    int32_t league_id;
-    int32_t parent_league_id;
-    int32_t avg_stuff;
-    int32_t avg_movement;
-    int32_t avg_control;
-    uint32_t level;
-    uint64_t equivalency_bits;
-    uint64_t creation_stuff_bits;
-
-    static GRADE_LEAGUE_FACTS of(const LEAGUE& league)
-    {
-        GRADE_LEAGUE_FACTS facts;
-        std::memset(&facts, 0, sizeof facts);
-        std::memcpy(facts.value_avg, league.position_value_avg, sizeof facts.value_avg);
-        std::memcpy(facts.potential_ref, league.position_potential_ref, sizeof facts.potential_ref);
-        facts.league_id = league.league_id;
-        facts.parent_league_id = league.parent_league_id;
-        facts.avg_stuff = league.avg_rating_stuff;
-        facts.avg_movement = league.avg_rating_movement;
-        facts.avg_control = league.avg_rating_control;
-        facts.level = league.league_level;
-        facts.equivalency_bits = std::bit_cast<uint64_t>(league.ml_equivalencies_k);
-        facts.creation_stuff_bits = std::bit_cast<uint64_t>(league.player_creation_modifier_stuff);
-        return facts;
-    }
-};
-static_assert(std::has_unique_object_representations_v<GRADE_LEAGUE_FACTS>);
-
-// A league as the carried grades last read it, with an epoch per kind of
-// samples (current, potential) that changes whenever those samples or the
-// facts read otherwise: a grade by the ratings reads only the potential
-// samples.
-struct GRADE_LEAGUE {
-    int32_t league_id = 0;
-    GRADE_LEAGUE_FACTS facts{};
-    LEAGUE_SAMPLES_SNAPSHOT samples[2];
-    uint32_t epochs[2] = {};
-};
-
-std::vector<GRADE_LEAGUE> grade_leagues;
-uint32_t last_grade_league_epoch = 0;
-
-// The epoch of the league's current (0) or potential (1) samples with its
-// facts as they read now. The samples are read by value once per open day,
-// and again after a rebuild or a change of their storage.
-uint32_t grade_league_epoch(const LEAGUE& league, int32_t kind)
-{
-    GRADE_LEAGUE* kept = nullptr;
-    for (GRADE_LEAGUE& entry : grade_leagues)
-        if (entry.league_id == league.league_id) {
-            kept = &entry;
-            break;
-        }
-    if (!kept) {
-        kept = &grade_leagues.emplace_back();
-        kept->league_id = league.league_id;
-    }
-    const GRADE_LEAGUE_FACTS facts = GRADE_LEAGUE_FACTS::of(league);
-    if (std::memcmp(&facts, &kept->facts, sizeof facts) != 0) {
-        kept->facts = facts;
-        kept->epochs[0] = kept->epochs[1] = 0;
-    }
-    const PTRARRAY& samples = kind == 0 ? league.league_values_current : league.league_values_potential;
-    if (kept->samples[kind].renew(samples, open_free_agency_day_serial(), league_samples_rebuilds()) ||
-        kept->epochs[kind] == 0) {
-        if (++last_grade_league_epoch == 0)
-            last_grade_league_epoch = 1;
-        kept->epochs[kind] = last_grade_league_epoch;
-    }
-    return kept->epochs[kind];
-}
+// The leagues as the carried grades last read them: a grade by the ratings
+// reads only the potential samples.
+LEAGUE_EPOCHS grade_leagues;
 
 // Everything of the player, the leagues and the options his prospect grade
 // reads: the league asked for, the top league grading him and, for a
@@ -382,7 +307,7 @@ void forget_carried_of_another_game()
     carried_prospects_for = current_database;
     std::vector<CARRIED_PROSPECT>().swap(carried_prospects);
     std::vector<uint32_t>().swap(carried_prospect_place);
-    std::vector<GRADE_LEAGUE>().swap(grade_leagues);
+    grade_leagues.clear();
 }
 
 // The key he would be carried under now; false when he cannot be (no open
@@ -412,7 +337,7 @@ bool carried_prospect_key(const PLAYER& p, int32_t league_id, TRADE_TALK_GRADES&
     const WORLD* world = current_database->world;
     key.options = rating_options_of(world ? &world->settings : nullptr) | (world ? 0u : 1u << 31);
     const bool by_values = key.options & RATING_OPTION_AI_BASED;
-    key.current_epoch = by_values ? grade_league_epoch(*grading, 0) : 0;
+    key.current_epoch = by_values ? grade_leagues.of(*grading, LEAGUE_EPOCHS::CURRENT) : 0;
     key.stats_value = by_values ? p.values.stats_value : int16_t(0);
     key.pitching_stats_value = by_values ? p.values.pitching_stats_value : int16_t(0);
     key.stats_mod = by_values ? p.values.stats_mod : int16_t(0);
@@ -490,7 +415,7 @@ uint32_t TRADE_TALK_GRADES::epoch_of(const LEAGUE* league)
     for (const LEAGUE_READ& read : league_epochs)
         if (read.league == league)
             return read.epoch;
-    const uint32_t epoch = grade_league_epoch(*league, 1);
+    const uint32_t epoch = grade_leagues.of(*league, LEAGUE_EPOCHS::POTENTIAL);
     league_epochs.push_back({league, epoch});
     return epoch;
 }
