@@ -31,6 +31,15 @@ protected:
         return p;
     }
 
+    // The team an affiliate whose pool stands in order of talent, with a
+    // fielder of talent 100 at each place from 2 to 9.
+    void make_affiliate_with_fielders()
+    {
+        team->parent_team_id = add_team()->team_id;
+        for (int p = 2; p <= 9; ++p)
+            hitter(p, 60, 100)->values.talent_value = 100;
+    }
+
     TEAM* team = nullptr;
 };
 
@@ -252,10 +261,7 @@ TEST_F(TeamLineups, DhKindNamesADesignatedHitterAndPinchLists)
 // starter's old place.
 TEST_F(TeamLineups, AnAffiliatesDesignatedHitterBackupIsMeasuredAgainstTheStarter)
 {
-    TEAM* parent = add_team();
-    team->parent_team_id = parent->team_id;
-    for (int p = 2; p <= 9; ++p)
-        hitter(p, 60, 100)->values.talent_value = 100;
+    make_affiliate_with_fielders();
     // The starter by talent; the backup is worth more today and so takes
     // the starter's place when the bench is put in order of value.
     PLAYER* bat = hitter(3, 10, 88);
@@ -277,10 +283,7 @@ TEST_F(TeamLineups, AnAffiliatesDesignatedHitterBackupIsMeasuredAgainstTheStarte
 // way round.
 TEST_F(TeamLineups, AnAffiliatesDesignatedHittersBenchGoesByValueNotTalent)
 {
-    TEAM* parent = add_team();
-    team->parent_team_id = parent->team_id;
-    for (int p = 2; p <= 9; ++p)
-        hitter(p, 60, 100)->values.talent_value = 100;
+    make_affiliate_with_fielders();
     PLAYER* bat = hitter(3, 10, 80);
     bat->values.talent_value = 90;
     PLAYER* more_talent = hitter(3, 10, 85);
