@@ -217,20 +217,24 @@ TEST_F(FreeAgentPools, EqualValuesStandTheHigherIdFirstWhereverTheDatabaseListsT
     check("an id twice");
 }
 
+// The list holds the pool in order, its count is the pool's and its
+// emptied places are null.
+void expect_pool(const PTRARRAY& pool, const std::vector<PLAYER*>& expected, const char* what)
+{
+    ASSERT_EQ(pool.count, int32_t(expected.size())) << what;
+    for (int32_t i = 0; i < pool.count; ++i)
+        EXPECT_EQ(pool.data[i], expected[size_t(i)]) << what << ", place " << i;
+    for (int32_t i = pool.count; i < pool.capacity; ++i)
+        EXPECT_EQ(pool.data[i], nullptr) << what << ", emptied place " << i;
+}
+
 TEST_F(FreeAgentPools, AListRefilledWithAPoolHoldsThatPoolAloneWhateverItHeldBefore)
 {
     std::vector<PLAYER*> agents;
     for (int i = 0; i < 30; ++i)
         agents.push_back(add_free_agent(int16_t(100 - i)));
-    // Emptied places are null and the count is the pool's, whether the
-    // list grows past its block, shrinks, or takes the other pool.
-    const auto expect_pool = [](const PTRARRAY& pool, const std::vector<PLAYER*>& expected, const char* what) {
-        ASSERT_EQ(pool.count, int32_t(expected.size())) << what;
-        for (int32_t i = 0; i < pool.count; ++i)
-            EXPECT_EQ(pool.data[i], expected[size_t(i)]) << what << ", place " << i;
-        for (int32_t i = pool.count; i < pool.capacity; ++i)
-            EXPECT_EQ(pool.data[i], nullptr) << what << ", emptied place " << i;
-    };
+    // Whether the list grows past its block, shrinks, or takes the other
+    // pool.
     PTRARRAY pool(7);
     pool.add(agents[29]);
     league->get_free_agents(&pool);
@@ -277,13 +281,6 @@ TEST_F(FreeAgentPools, APoolOfTheSameEntrantsAsTheLastIsTheOrderAFreshSortGives)
             return std::make_tuple(x->values.overall_value, x->id) > std::make_tuple(y->values.overall_value, y->id);
         });
         return expected;
-    };
-    const auto expect_pool = [](const PTRARRAY& pool, const std::vector<PLAYER*>& expected, const char* what) {
-        ASSERT_EQ(pool.count, int32_t(expected.size())) << what;
-        for (int32_t i = 0; i < pool.count; ++i)
-            EXPECT_EQ(pool.data[i], expected[size_t(i)]) << what << ", place " << i;
-        for (int32_t i = pool.count; i < pool.capacity; ++i)
-            EXPECT_EQ(pool.data[i], nullptr) << what << ", emptied place " << i;
     };
     struct CHANGE {
         const char* what;
