@@ -1156,7 +1156,17 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     if (!own_chart)
         return;
 
-    // Substitutes and how often each starts.
+    // Substitutes and how often each starts. Who starts is settled, so the
+    // bench is gathered once in pool order (again when a sort moves the
+    // entries) and every list below walks it alone.
+    static std::vector<const POOL_ENTRY*> bench;
+    auto gather_bench = [&]() {
+        bench.clear();
+        for (const POOL_ENTRY& e : pool)
+            if (!starting(e))
+                bench.push_back(&e);
+    };
+    gather_bench();
     const DEPTH_CHART_ENTRY* twin = depth_charts[kind ^ 1];
     for (int p = 2; p <= last; ++p) {
         DEPTH_CHART_ENTRY& entry = chart[p];
@@ -1171,15 +1181,15 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 return e.overall(kind);
             });
             starters_placed = false;
+            gather_bench();
         }
         const POOL_ENTRY* starter = starter_of(p);
         const int16_t starter_rating = starter ? starter->rating[p] : 0;
         int found = 0;
-        for (const POOL_ENTRY& e : pool) {
+        for (const POOL_ENTRY* bench_entry : bench) {
             if (found == 2)
                 break;
-            if (starting(e))
-                continue;
+            const POOL_ENTRY& e = *bench_entry;
             const int16_t r = e.rating[p];
             const bool qualifies = p == kDh || e.player->position == p || r >= 10 || (parent && r > 1) ||
                                    (r >= 5 && p <= 9 && e.player->fielding_experience[p] >= 50) || r > starter_rating;
@@ -1240,25 +1250,25 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         }
         if (found == 0) {
             const POOL_ENTRY* choice = nullptr;
-            for (const POOL_ENTRY& e : pool)
-                if (!starting(e) && e.rating[p] > 1) {
-                    choice = &e;
+            for (const POOL_ENTRY* e : bench)
+                if (e->rating[p] > 1) {
+                    choice = e;
                     break;
                 }
             if (!choice && p != kDh)
-                for (const POOL_ENTRY& e : pool)
-                    if (!starting(e) && (e.player->fielding_experience[p] > 5 || e.rating[p] > 9) &&
-                        (!choice || e.rating[p] > choice->rating[p]))
-                        choice = &e;
+                for (const POOL_ENTRY* e : bench)
+                    if ((e->player->fielding_experience[p] > 5 || e->rating[p] > 9) &&
+                        (!choice || e->rating[p] > choice->rating[p]))
+                        choice = e;
             if (choice) {
                 entry.backups[0].player_id = choice->id;
                 entry.backups[0].starts = 1;
             }
         }
         if (p <= 9 && starter_rating < 100)
-            for (const POOL_ENTRY& e : pool)
-                if (!starting(e) && e.rating[p] > round_to_int(0.7 * starter_rating)) {
-                    entry.backups[2].player_id = e.id;
+            for (const POOL_ENTRY* e : bench)
+                if (e->rating[p] > round_to_int(0.7 * starter_rating)) {
+                    entry.backups[2].player_id = e->id;
                     break;
                 }
     }
@@ -1274,8 +1284,9 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         int64_t ranks[TEAM_DEPTH_CHART_BACKUPS];
         int32_t ids[TEAM_DEPTH_CHART_BACKUPS];
         int count = 0;
-        for (const POOL_ENTRY& e : pool) {
-            if (starting(e) || !admits(e))
+        for (const POOL_ENTRY* bench_entry : bench) {
+            const POOL_ENTRY& e = *bench_entry;
+            if (!admits(e))
                 continue;
             const int64_t rank = int64_t(key(e)) * (int64_t(1) << 32) + (int64_t(INT32_MAX) - e.id);
             if (count == TEAM_DEPTH_CHART_BACKUPS && rank <= ranks[count - 1])

@@ -94,6 +94,10 @@ struct STAFF_ENTRY {
     // His id finds him in the database: his staff group is read from him
     // without the look-up, asked of every entry at every place given.
     bool listed = false;
+    // A listed pitcher's id was written to a rotation slot. The slots start
+    // empty and a slot is only refilled when it holds no listed id, so the
+    // mark never has to be taken back.
+    bool in_rotation = false;
 };
 
 STAFF_WORK staff_work_of(const PLAYER_VALUES& v)
@@ -236,13 +240,10 @@ namespace {
 
 // The staff group of the player of that id, p: 1 in the rotation, else by
 // his primary role; 0 for none.
-int32_t pitching_role_of(const int32_t (&slots)[TEAM_PITCHING_SLOTS], int32_t player_id, const PLAYER* p)
+// The bullpen staff group of a pitcher out of the rotation, by his primary
+// role; 0 for none.
+int32_t bullpen_group_of(const PLAYER* p)
 {
-    for (int i = 0; i < kRotationSlots; ++i)
-        if (slots[i] == player_id)
-            return 1;
-    if (!p)
-        return 0;
     switch (primary_role(p)) {
     case 2: return 2;
     case 4: return 3;
@@ -253,6 +254,14 @@ int32_t pitching_role_of(const int32_t (&slots)[TEAM_PITCHING_SLOTS], int32_t pl
     case 8: return 6;
     default: return 0;
     }
+}
+
+int32_t pitching_role_of(const int32_t (&slots)[TEAM_PITCHING_SLOTS], int32_t player_id, const PLAYER* p)
+{
+    for (int i = 0; i < kRotationSlots; ++i)
+        if (slots[i] == player_id)
+            return 1;
+    return p ? bullpen_group_of(p) : 0;
 }
 
 }  // namespace
@@ -592,7 +601,17 @@ void TEAM::auto_set_pitching_staff()
 
     sort_staff(staff, overall);
     auto unplaced = [this](const STAFF_ENTRY& e) {
-        return (e.listed ? pitching_role_of(pitching_slots, e.player->id, e.player) : get_pitching_role(e.player->id)) == 0;
+        if (e.listed)
+            return !e.in_rotation && bullpen_group_of(e.player) == 0;
+        return get_pitching_role(e.player->id) == 0;
+    };
+    // The slot taken was empty or held an id nobody listed has, so only the
+    // listed entry of the new id changes its mark.
+    auto place = [&](int slot, int32_t player_id) {
+        pitching_slots[slot] = player_id;
+        for (STAFF_ENTRY& e : staff)
+            if (e.listed && e.player->id == player_id)
+                e.in_rotation = true;
     };
     auto relief_assigned = [&](const STAFF_ENTRY& e) { return human_org && assigned_position(e.player) > 11; };
     auto empty_slot = [this]() {
@@ -609,7 +628,7 @@ void TEAM::auto_set_pitching_staff()
                                    [&](const STAFF_ENTRY& e) { return unplaced(e) && assigned_position(e.player) == 11; });
             if (it == staff.end())
                 break;
-            pitching_slots[slot] = it->player->id;
+            place(slot, it->player->id);
         }
     }
     for (int slot; (slot = empty_slot()) >= 0;) {
@@ -617,7 +636,7 @@ void TEAM::auto_set_pitching_staff()
                                [&](const STAFF_ENTRY& e) { return unplaced(e) && e.grade >= 3 && !relief_assigned(e); });
         if (it == staff.end())
             break;
-        pitching_slots[slot] = it->player->id;
+        place(slot, it->player->id);
     }
     const LEAGUE* rules = get_rules_league();
     const bool stop_filling = parent && rules && rules->allow_ghost_players;
@@ -632,7 +651,7 @@ void TEAM::auto_set_pitching_staff()
                        e.player->internal_pitching_ratings_misc.stamina > stamina_floor;
             });
             if (it != staff.end())
-                pitching_slots[empty_slot()] = it->player->id;
+                place(empty_slot(), it->player->id);
         }
     }
     if (changed) {

@@ -450,3 +450,35 @@ TEST_F(TeamStaffSetup, ProvenCloserKeepsTheRoleOverASlightlyBetterArm)
 }
 
 }  // namespace
+
+namespace {
+
+// An arm on the list whose id belongs to another pitcher: once either of the
+// two is placed in the rotation under that id, the other counts as placed
+// too, so no id takes two rotation slots and the rotation still fills.
+TEST_F(TeamStaffSetup, AnIdSharedByTwoArmsTakesOneRotationSlot)
+{
+    // The copy ranks just before or just after the arm it takes the id of.
+    for (const int32_t stray : {0, 1}) {
+        SCOPED_TRACE(stray);
+        TearDown();
+        SetUp();
+        staff(8);
+        league->rotation_size = 5;
+        league->strategy_closers = 1;
+        PLAYER* copy = static_cast<PLAYER*>(team->player_list.get(stray));
+        const PLAYER* owner = static_cast<PLAYER*>(team->player_list.get(1 - stray));
+        copy->id = owner->id;
+        team->auto_set_pitching_staff();
+        int32_t shared = 0;
+        for (int slot = 0; slot < 5; ++slot) {
+            EXPECT_NE(team->pitching_slots[slot], 0) << slot;
+            shared += team->pitching_slots[slot] == owner->id;
+            for (int other = 0; other < slot; ++other)
+                EXPECT_NE(team->pitching_slots[slot], team->pitching_slots[other]) << slot;
+        }
+        EXPECT_EQ(shared, 1);
+    }
+}
+
+}  // namespace
