@@ -125,10 +125,29 @@ namespace {
 
 }  // namespace
 
+int32_t PLAYER::offer_marks_of_team(int32_t for_team_id) const
+{
+    int32_t marks = 0;
+    for (int32_t i = 0; i < contract_offers.count; ++i)
+        if (const CONTRACT_OFFER* o = offer_at(contract_offers, i))
+            if (o->contract_team_id == for_team_id) {
+                if (o->offer_kind == OFFER_KIND_FREE_AGENT && !o->answered && o->active)
+                    marks |= OPEN_FREE_AGENT_OFFER;
+                else if (o->answered && o->response == RESPONSE_NOT_INTERESTED)
+                    marks |= SAID_NOT_INTERESTED;
+            }
+    return marks;
+}
+
 bool PLAYER::refuses_team(int32_t for_team_id, const LEAGUE* league)
 {
     if (contract_offers.count > 0 && said_not_interested(contract_offers, for_team_id))
         return true;
+    return refuses_team_unless_said_no(for_team_id, league);
+}
+
+bool PLAYER::refuses_team_unless_said_no(int32_t for_team_id, const LEAGUE* league) const
+{
     if (for_team_id != 0 && for_team_id == last_organization_id && transaction_flag_a)
         return true;
     if (!league || league->league_state != LEAGUE_STATE_REGULAR_SEASON || !free_agent)

@@ -256,6 +256,75 @@ TEST_F(CounterOffers, AnOpenOfferIsTheClubsOwnOfTheKindUnansweredAndActive)
     EXPECT_FALSE(player->has_open_offer_from_team(OFFER_KIND_FREE_AGENT, CLUB));
 }
 
+// One walk over his offers answers for the club what the two plain
+// queries answer: an open free-agent offer of its own and a "not
+// interested" to it, wherever the offer stands among other clubs' and an
+// empty slot; without a "no" the rest of the refusal answers as the whole.
+TEST_F(CounterOffers, TheClubsOfferMarksAnswerAsThePlainQueries)
+{
+    constexpr int32_t CLUB = 7;
+    struct CASE {
+        const char* what;
+        int32_t team;
+        int32_t kind;
+        uint8_t answered;
+        uint8_t active;
+        int16_t response;
+        int32_t marks;
+    };
+    const CASE cases[] = {
+        {"the club's open offer", CLUB, OFFER_KIND_FREE_AGENT, 0, 1, 0, PLAYER::OPEN_FREE_AGENT_OFFER},
+        {"an open extension", CLUB, OFFER_KIND_EXTENSION, 0, 1, 0, 0},
+        {"not yet submitted", CLUB, OFFER_KIND_FREE_AGENT, 0, 0, 0, 0},
+        {"answered not interested", CLUB, OFFER_KIND_FREE_AGENT, 1, 1, 8, PLAYER::SAID_NOT_INTERESTED},
+        {"an extension answered not interested", CLUB, OFFER_KIND_EXTENSION, 1, 0, 8, PLAYER::SAID_NOT_INTERESTED},
+        {"answered otherwise", CLUB, OFFER_KIND_FREE_AGENT, 1, 1, 3, 0},
+        {"another club's no", CLUB + 1, OFFER_KIND_FREE_AGENT, 1, 1, 8, 0},
+        {"another club's open offer", CLUB + 1, OFFER_KIND_FREE_AGENT, 0, 1, 0, 0},
+    };
+    CONTRACT_OFFER others[3];
+    for (int32_t i = 0; i < 3; ++i) {
+        others[i].contract_team_id = CLUB + 2 + i;
+        others[i].active = 1;
+    }
+    others[1].answered = 1;
+    others[1].response = 8;
+    for (const CASE& c : cases)
+        for (const bool twice : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (twice ? ", with the club's open offer too" : ""));
+            CONTRACT_OFFER offer;
+            offer.contract_team_id = c.team;
+            offer.offer_kind = c.kind;
+            offer.answered = c.answered;
+            offer.active = c.active;
+            offer.response = c.response;
+            CONTRACT_OFFER open;
+            open.contract_team_id = CLUB;
+            open.active = 1;
+            player->contract_offers.add(&others[0]);
+            player->contract_offers.add(nullptr);
+            player->contract_offers.add(&offer);
+            player->contract_offers.add(&others[1]);
+            if (twice)
+                player->contract_offers.add(&open);
+            player->contract_offers.add(&others[2]);
+            const int32_t marks = player->offer_marks_of_team(CLUB);
+            EXPECT_EQ(marks, c.marks | (twice ? PLAYER::OPEN_FREE_AGENT_OFFER : 0));
+            EXPECT_EQ((marks & PLAYER::OPEN_FREE_AGENT_OFFER) != 0,
+                      player->has_open_offer_from_team(OFFER_KIND_FREE_AGENT, CLUB));
+            for (const bool left_it : {false, true}) {
+                player->last_organization_id = CLUB;
+                player->transaction_flag_a = left_it;
+                EXPECT_EQ(player->refuses_team(CLUB, league),
+                          (marks & PLAYER::SAID_NOT_INTERESTED) != 0 ||
+                              player->refuses_team_unless_said_no(CLUB, league));
+                EXPECT_EQ(player->refuses_team_unless_said_no(CLUB, league), left_it);
+            }
+            EXPECT_EQ(player->offer_marks_of_team(CLUB + 20), 0);
+            player->contract_offers.remove_all();  // the offers are the test's
+        }
+}
+
 // A free agent who played for the club this regular season and is not loyal
 // to it refuses it; a scan passes the club's top league it looked up once
 // (null for a club without one), and gets the answer asked by the club.

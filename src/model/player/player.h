@@ -896,6 +896,15 @@ public:
     // The same answer, with the team's top league (null without one) looked
     // up once by a scan that asks every free agent for the same club.
     bool refuses_team(int32_t team_id, const LEAGUE* team_top_league);
+    // What one walk over his offers tells of the team: OPEN_FREE_AGENT_OFFER
+    // when has_open_offer_from_team(OFFER_KIND_FREE_AGENT, team_id), and
+    // SAID_NOT_INTERESTED when he turned the team away (refuses_team's first
+    // test). A club's market pass asks both of a free agent with offers.
+    static constexpr int32_t OPEN_FREE_AGENT_OFFER = 1;
+    static constexpr int32_t SAID_NOT_INTERESTED = 2;
+    int32_t offer_marks_of_team(int32_t team_id) const;
+    // refuses_team for one who did not say he is not interested in the team.
+    bool refuses_team_unless_said_no(int32_t team_id, const LEAGUE* team_top_league) const;
     bool best_offer_is_from_team(int32_t team_id) const;
     // "*", "+", "#", "&", "^", "!" as they apply, in that order.
     void get_roster_status_marks(KELM_STRING* text) const;

@@ -448,9 +448,15 @@ struct ROSTER_MARKET {
     // season: he joins the pool with the club's own scouting.
     bool joins_from_talks(const PLAYER& p, const FOREIGNER_CHECK& foreigner_rules) const
     {
+        return joins_from_talks_if(p, foreigner_rules, [&] { return in_talks_with_team(p, team.team_id); });
+    }
+    // The same, in_talks answering whether he is in talks with the club.
+    template <typename F>
+    bool joins_from_talks_if(const PLAYER& p, const FOREIGNER_CHECK& foreigner_rules, F in_talks) const
+    {
         if (!p.free_agent || !may_play_here(p) ||
-            (p.injury_is_injured && p.injury_left - days_to_start >= OUT_BEYOND_START_DAYS) ||
-            !in_talks_with_team(p, team.team_id) || !foreigner_rules.allows(p.id, false, false))
+            (p.injury_is_injured && p.injury_left - days_to_start >= OUT_BEYOND_START_DAYS) || !in_talks() ||
+            !foreigner_rules.allows(p.id, false, false))
             return false;
         return p.age < TOO_OLD_TO_REBUILD_WITH || team.team_focus != REBUILDING;
     }
@@ -694,11 +700,32 @@ struct ROSTER_MARKET {
         int8_t& judged = pick.judged[at];
         if (judged < 0)
             judged = !p->ideal_roster_mark && p->free_agent && p->injury_left < MARKET_INJURY_DAYS &&
-                             !joins_from_talks_at(int32_t(at), *p, foreigner_rules) &&
-                             may_judge(*p, foreigner_rules, refusal_league)
+                             ((p->contract_offers.count | int32_t(p->best_contract_offer_id)) == 0
+                                  ? may_judge(*p, foreigner_rules, refusal_league)
+                                  : in_market_with_offers(at, *p, foreigner_rules, refusal_league))
                          ? 1
                          : 0;
         return judged != 0;
+    }
+    // Not in talks with the club and one it may judge, for a free agent with
+    // offers: whether he is in talks and whether he turned the club away
+    // are read in one walk over his offers.
+    [[gnu::noinline]] bool in_market_with_offers(uint32_t at, PLAYER& p, const FOREIGNER_CHECK& foreigner_rules,
+                                                 const LEAGUE* refusal_league)
+    {
+        const int32_t marks = p.offer_marks_of_team(team.team_id);
+        int8_t& talks = pick.talks[at];
+        if (talks < 0)
+            talks = joins_from_talks_if(p, foreigner_rules,
+                                        [&] {
+                                            return (marks & PLAYER::OPEN_FREE_AGENT_OFFER) != 0 ||
+                                                   best_offer_is_teams_binding_offer(p, team.team_id);
+                                        })
+                        ? 1
+                        : 0;
+        return talks == 0 && foreigner_rules.allows(p.id, false, false) &&
+               (marks & PLAYER::SAID_NOT_INTERESTED) == 0 &&
+               !p.refuses_team_unless_said_no(team.team_id, refusal_league);
     }
 
     void choose(PLAYER* p)
