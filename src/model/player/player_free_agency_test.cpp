@@ -748,6 +748,15 @@ TEST_F(PlayerMinorLeagueDeal, ALeaguesEpochsMoveWithWhatEachKindReads)
         {"a reference", [&] { league->position_potential_ref[6] += 1; }, C, {true, true, true}},
         {"the parent", [&] { league->parent_league_id += 1; }, P, {true, true, true}},
         {"the state", [&] { league->league_state += 1; }, B, {true, true, true}},
+        {"a value average", [&] { league->position_value_avg[2] += 1; }, C, {true, true, true}},
+        {"the year", [&] { league->season_year += 1; }, P, {true, true, true}},
+        {"the draft type", [&] { league->next_draft_type += 1; }, C, {true, true, true}},
+        {"the stuff average", [&] { league->avg_rating_stuff += 1; }, C, {true, true, true}},
+        {"the movement average", [&] { league->avg_rating_movement += 1; }, B, {true, true, true}},
+        {"the control average", [&] { league->avg_rating_control += 1; }, P, {true, true, true}},
+        {"the level", [&] { league->league_level += 1; }, C, {true, true, true}},
+        {"the equivalency", [&] { league->ml_equivalencies_k += 0.01; }, C, {true, true, true}},
+        {"the creation stuff", [&] { league->player_creation_modifier_stuff += 0.01; }, P, {true, true, true}},
     };
     LEAGUE_EPOCHS epochs;
     for (const CASE& c : cases) {
@@ -767,6 +776,39 @@ TEST_F(PlayerMinorLeagueDeal, ALeaguesEpochsMoveWithWhatEachKindReads)
             EXPECT_EQ(now != before[k], c.moves[k]) << c.what << ", kind " << k;
             EXPECT_EQ(epochs.of(*league, k), now) << c.what << ": read again the same day";
         }
+    }
+}
+
+TEST(DayGradeKey, KeysOfTheSameReadingsMatchAndAnyFieldChangedTellsThemApart)
+{
+    PLAYER p;
+    p.team_id = 3;
+    p.league_id = 7;
+    p.position = 6;
+    p.role = 2;
+    const DAY_GRADE_KEY kept = DAY_GRADE_KEY::of(p, 11, 5);
+    EXPECT_TRUE(kept == DAY_GRADE_KEY::of(p, 11, 5));
+    struct CASE {
+        const char* what;
+        std::function<void(PLAYER&, uint32_t&, int32_t&)> change;
+    } const cases[] = {
+        {"the day", [](PLAYER&, uint32_t& day, int32_t&) { day += 1; }},
+        {"the league asked", [](PLAYER&, uint32_t&, int32_t& league) { league += 1; }},
+        {"his club", [](PLAYER& q, uint32_t&, int32_t&) { q.team_id += 1; }},
+        {"his league", [](PLAYER& q, uint32_t&, int32_t&) { q.league_id += 1; }},
+        {"his position", [](PLAYER& q, uint32_t&, int32_t&) { q.position = 4; }},
+        {"his role", [](PLAYER& q, uint32_t&, int32_t&) { q.role = 1; }},
+    };
+    for (const CASE& c : cases) {
+        PLAYER q;
+        q.team_id = p.team_id;
+        q.league_id = p.league_id;
+        q.position = p.position;
+        q.role = p.role;
+        uint32_t day = 11;
+        int32_t league = 5;
+        c.change(q, day, league);
+        EXPECT_FALSE(kept == DAY_GRADE_KEY::of(q, day, league)) << c.what;
     }
 }
 
