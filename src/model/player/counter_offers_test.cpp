@@ -206,6 +206,26 @@ TEST_F(CounterOffers, OfferQueriesReadTheStateOfEachOffer)
     player->contract_offers.remove_all();  // the offers are the test's
 }
 
+// Offers of as many other clubs as there are, each submitted.
+template <size_t N>
+void submit_for_other_clubs(CONTRACT_OFFER (&others)[N], int32_t club)
+{
+    for (size_t i = 0; i < N; ++i) {
+        others[i].contract_team_id = club + 2 + int32_t(i);
+        others[i].active = 1;
+    }
+}
+
+CONTRACT_OFFER offer_of(int32_t team, int32_t kind, uint8_t answered, uint8_t active)
+{
+    CONTRACT_OFFER offer;
+    offer.contract_team_id = team;
+    offer.offer_kind = kind;
+    offer.answered = answered;
+    offer.active = active;
+    return offer;
+}
+
 // Among many clubs' offers and an empty slot, only the club's own
 // unanswered active offer of the kind asked counts, wherever it stands in
 // his list.
@@ -228,18 +248,11 @@ TEST_F(CounterOffers, AnOpenOfferIsTheClubsOwnOfTheKindUnansweredAndActive)
         {"an offer not yet submitted", CLUB, OFFER_KIND_FREE_AGENT, 0, 0, false},
     };
     CONTRACT_OFFER others[4];
-    for (int32_t i = 0; i < 4; ++i) {
-        others[i].contract_team_id = CLUB + 2 + i;
-        others[i].active = 1;
-    }
+    submit_for_other_clubs(others, CLUB);
     for (const CASE& c : cases)
         for (const bool last : {false, true}) {
             SCOPED_TRACE(std::string(c.what) + (last ? ", last" : ", first"));
-            CONTRACT_OFFER offer;
-            offer.contract_team_id = c.team;
-            offer.offer_kind = c.kind;
-            offer.answered = c.answered;
-            offer.active = c.active;
+            CONTRACT_OFFER offer = offer_of(c.team, c.kind, c.answered, c.active);
             if (!last)
                 player->contract_offers.add(&offer);
             player->contract_offers.add(&others[0]);
@@ -283,20 +296,13 @@ TEST_F(CounterOffers, TheClubsOfferMarksAnswerAsThePlainQueries)
         {"another club's open offer", CLUB + 1, OFFER_KIND_FREE_AGENT, 0, 1, 0, 0},
     };
     CONTRACT_OFFER others[3];
-    for (int32_t i = 0; i < 3; ++i) {
-        others[i].contract_team_id = CLUB + 2 + i;
-        others[i].active = 1;
-    }
+    submit_for_other_clubs(others, CLUB);
     others[1].answered = 1;
     others[1].response = 8;
     for (const CASE& c : cases)
         for (const bool twice : {false, true}) {
             SCOPED_TRACE(std::string(c.what) + (twice ? ", with the club's open offer too" : ""));
-            CONTRACT_OFFER offer;
-            offer.contract_team_id = c.team;
-            offer.offer_kind = c.kind;
-            offer.answered = c.answered;
-            offer.active = c.active;
+            CONTRACT_OFFER offer = offer_of(c.team, c.kind, c.answered, c.active);
             offer.response = c.response;
             CONTRACT_OFFER open;
             open.contract_team_id = CLUB;
