@@ -16,7 +16,7 @@ class PARK;
 class SUB_LEAGUE;
 class TEAM;
 class WORLD;
-struct CSV_ROWS;
+struct HISTORICAL_CSV_ROWS;
 
 // Division slots of a sub-league: East (the Teams table's "E" and
 // anything unknown), Central ("C"), West ("W").
@@ -51,4 +51,4 @@ void set_historical_playoffs(LEAGUE* league, int32_t year);
 // The AL and NL lines of the year in the folder's Teams.csv, as field lists.
 // False when the file does not open, or when a line of the year has no
 // second field (the file is then not taken as the season's table).
-bool read_teams_csv(const FOLDER* folder, int32_t year, CSV_ROWS* out);
+bool read_teams_csv(const FOLDER* folder, int32_t year, HISTORICAL_CSV_ROWS* out);

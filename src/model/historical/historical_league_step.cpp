@@ -318,7 +318,7 @@ bool plausible_year(int32_t year)
 
 }  // namespace
 
-bool read_teams_csv(const FOLDER* folder, int32_t year, CSV_ROWS* out)
+bool read_teams_csv(const FOLDER* folder, int32_t year, HISTORICAL_CSV_ROWS* out)
 {
     TEXT_FILE* file = open_historical_file(folder, "Teams.csv");
     if (!file)
@@ -358,7 +358,7 @@ bool HISTORICAL_IMPORTER::import_league()
     if (!database || !plausible_year(database->historical_import.hist_year))
         return false;
     const HISTORICAL_IMPORT_SETTINGS& options = database->historical_import;
-    CSV_ROWS csv;
+    HISTORICAL_CSV_ROWS csv;
     if (!read_teams_csv(&options.hist_folder, options.hist_year, &csv))
         return false;
     const std::vector<const PTRARRAY*> rows(csv.rows.begin(), csv.rows.end());

@@ -81,7 +81,7 @@ enum class LINE_RULE { SKIP, KEEP, FAIL };
 // not open or a line fails the rule. A line too long for the buffer is
 // dropped whole.
 template <typename RULE>
-bool read_rows(const FOLDER* folder, const char* name, CSV_ROWS* out, RULE rule)
+bool read_rows(const FOLDER* folder, const char* name, HISTORICAL_CSV_ROWS* out, RULE rule)
 {
     TEXT_FILE* file = open_historical_file(folder, name);
     if (!file) {
@@ -353,7 +353,7 @@ bool HISTORICAL_IMPORTER::import_postseason()
         return false;
     const FOLDER* folder = &database->historical_import.hist_folder;
     const int32_t last = build.last_season;
-    CSV_ROWS teams;
+    HISTORICAL_CSV_ROWS teams;
     const bool teams_read = read_rows(folder, "Teams.csv", &teams, [last](const char* line, int32_t year) {
         if (year > last)
             return LINE_RULE::SKIP;
@@ -364,7 +364,7 @@ bool HISTORICAL_IMPORTER::import_postseason()
     });
     if (!teams_read || teams.rows.empty())
         return false;
-    CSV_ROWS series;
+    HISTORICAL_CSV_ROWS series;
     if (!read_rows(folder, "SeriesPost.csv", &series, [last](const char*, int32_t year) {
             return year <= last && year > LAST_SEASON_WITHOUT_SERIES ? LINE_RULE::KEEP : LINE_RULE::SKIP;
         }))

@@ -73,11 +73,11 @@ inline bool raw_league_code(const char* line, std::string* code)
 }
 
 // Field lists of a file's kept lines, owned.
-struct CSV_ROWS {
-    CSV_ROWS() = default;
-    CSV_ROWS(const CSV_ROWS&) = delete;
-    CSV_ROWS& operator=(const CSV_ROWS&) = delete;
-    ~CSV_ROWS()
+struct HISTORICAL_CSV_ROWS {
+    HISTORICAL_CSV_ROWS() = default;
+    HISTORICAL_CSV_ROWS(const HISTORICAL_CSV_ROWS&) = delete;
+    HISTORICAL_CSV_ROWS& operator=(const HISTORICAL_CSV_ROWS&) = delete;
+    ~HISTORICAL_CSV_ROWS()
     {
         for (PTRARRAY* row : rows) {
             free_csv_field_list(row);

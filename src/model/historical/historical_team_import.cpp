@@ -142,7 +142,7 @@ bool import_team_of(IMPORTER* importer, int32_t sub_league, int32_t division, co
     HISTORICAL_IMPORT_SETTINGS& options = database->historical_import;
     WORLD* world = database->world;
 
-    CSV_ROWS csv;
+    HISTORICAL_CSV_ROWS csv;
     std::vector<const ROW*> season;
     if constexpr (std::is_same_v<IMPORTER, DB_HISTORICAL_IMPORTER>) {
         if (!importer->load_database())

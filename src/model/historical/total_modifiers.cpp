@@ -199,7 +199,7 @@ bool LEAGUE::save_total_modifiers()
 }
 
 void apply_total_modifiers_pass(LEAGUE* league, const ERA_LINE& stats, const ERA_LINE* fielding,
-                                const SIMULATED_TOTALS& sim, const CALIBRATION_OPTIONS& options)
+                                const SIMULATED_TOTALS& sim, const TOTALS_CALIBRATION_OPTIONS& options)
 {
     double ab_r = stats.get_int(1), h_r = stats.get_int(2), d_r = stats.get_int(3), t_r = stats.get_int(4);
     double hr_r = stats.get_int(5), bb_r = stats.get_int(6), hp_r = stats.get_int(7), k_r = stats.get_int(8);
@@ -506,7 +506,7 @@ void LEAGUE::adjust_total_modifiers(bool use_league_totals)
     const int32_t days = get_last_scheduled_game_date().days_since(start_date);
     open_progress_bar_dialog("Please wait...", "Calculating league stats settings...",
                              3 * (days > 0 ? days : 0), false);
-    CALIBRATION_OPTIONS options;
+    TOTALS_CALIBRATION_OPTIONS options;
     options.use_league_totals = use_league_totals;
     options.position_errors = calibrates_position_errors(this);
     options.ipgs_weight = engine_settings.sp_stamina_ipgs_weight;
@@ -542,7 +542,7 @@ void LEAGUE::adjust_total_modifiers_from_season()
         return;
     SIMULATED_TOTALS sim;
     gather_played_season_totals(this, &sim);
-    CALIBRATION_OPTIONS options;
+    TOTALS_CALIBRATION_OPTIONS options;
     options.from_season = true;
     options.calibrate_stamina = historical_year < 2011;
     options.position_errors = calibrates_position_errors(this);

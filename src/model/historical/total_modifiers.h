@@ -36,7 +36,7 @@ struct SIMULATED_TOTALS {
     double position_fielding_pct[10] = {};
 };
 
-struct CALIBRATION_OPTIONS {
+struct TOTALS_CALIBRATION_OPTIONS {
     bool from_season = false;       // the one-pass calibration against a played season
     bool use_league_totals = false;  // the league's own totals for the real batting counts
     bool calibrate_stamina = true;
@@ -50,7 +50,7 @@ struct CALIBRATION_OPTIONS {
 // simulated rate of 0 leaves it), then clamped. stats is the era_stats row;
 // fielding the era_fielding row or null.
 void apply_total_modifiers_pass(LEAGUE* league, const ERA_LINE& stats, const ERA_LINE* fielding,
-                                const SIMULATED_TOTALS& sim, const CALIBRATION_OPTIONS& options);
+                                const SIMULATED_TOTALS& sim, const TOTALS_CALIBRATION_OPTIONS& options);
 
 // The closing tweaks of the test-season calibration.
 void apply_era_tweaks(LEAGUE* league);

@@ -273,7 +273,7 @@ TEST(TotalModifierPass, StaminaAndClampedFactors)
     league.historical_year = 1925;
     const ERA_LINE stats("1925,1000,250,40,10,20,80,5,200,0,0,0,0,0,0,0.5,0.7,0,0.98,0,0,0.1,0.2,0.5,0.3,0,0,0,0,"
                          "21.0,0,0,0.45,0.5");
-    CALIBRATION_OPTIONS options;
+    TOTALS_CALIBRATION_OPTIONS options;
 
     // No complete game: stamina only clamped.
     SIMULATED_TOTALS sim;

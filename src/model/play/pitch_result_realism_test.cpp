@@ -27,7 +27,7 @@ struct SHARES {
 // walks) and the first-time-through-the-order factors (pitcher home runs,
 // strikeouts and walks) put on the league's rates the way the odds ratio
 // combines a batter and a pitcher.
-SHARES baseline(const GENERATED_SEASON& s, bool home_bats)
+SHARES baseline(const SEASON_COUNTS& s, bool home_bats)
 {
     const double pa = s.ab + s.bb + s.hp;
     const double field_k = home_bats ? 0.95 : 1.04;
@@ -53,7 +53,7 @@ SHARES baseline(const GENERATED_SEASON& s, bool home_bats)
 TEST(PitchResultRealism, LeagueAveragePlayersReproduceTheLeaguesShares)
 {
     LEAGUE league;
-    const GENERATED_SEASON season = TYPICAL_SEASON;
+    const SEASON_COUNTS season = TYPICAL_SEASON;
     league.league_totals_ab = int32_t(season.ab);
     league.league_totals_h = int32_t(season.h);
     league.league_totals_d = int32_t(season.d);

@@ -20,12 +20,12 @@ constexpr int GENERATED_ROSTER_PITCHERS = 12;
 
 // A season's counts: the league's totals, or a typical major-league
 // season's for a league without them.
-struct GENERATED_SEASON {
+struct SEASON_COUNTS {
     double ab, h, d, t, hr, bb, hp, k;
 };
-constexpr GENERATED_SEASON TYPICAL_SEASON = {165705, 42093, 8222, 772, 4661, 14640, 1536, 36710};
+constexpr SEASON_COUNTS TYPICAL_SEASON = {165705, 42093, 8222, 772, 4661, 14640, 1536, 36710};
 
-inline GENERATED_SEASON generated_season(const LEAGUE* league)
+inline SEASON_COUNTS generated_season(const LEAGUE* league)
 {
     if (!league || league->league_totals_ab <= 0)
         return TYPICAL_SEASON;
@@ -39,7 +39,7 @@ inline GENERATED_SEASON generated_season(const LEAGUE* league)
 // hits and pitches like the season's average player. Neutral in all else
 // the plate-appearance model reads: ground/fly 54, height 183, right-handed,
 // and a form number that with another generated player's gives a neutral day.
-inline void give_league_average_ratings(PLAYER* player, const GENERATED_SEASON& season)
+inline void give_league_average_ratings(PLAYER* player, const SEASON_COUNTS& season)
 {
     const double per = 550.0 / season.ab;
     BATTING_RATES batting;
@@ -76,7 +76,7 @@ inline void give_league_average_ratings(PLAYER* player, const GENERATED_SEASON& 
 
 inline void give_generated_roster(DATABASE* database, TEAM* team)
 {
-    const GENERATED_SEASON season = generated_season(database->get_league(team->league_id));
+    const SEASON_COUNTS season = generated_season(database->get_league(team->league_id));
     for (int i = 0; i < GENERATED_ROSTER_SIZE; ++i) {
         auto* player = new PLAYER;
         database->players.add(player);

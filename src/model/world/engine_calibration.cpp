@@ -326,7 +326,7 @@ void make_pitcher(const CALIBRATION_PITCHER& made, const LEAGUE& league)
 void give_calibration_roster(DATABASE* database, TEAM* team, const LEAGUE& league, uint32_t league_seed,
                              std::vector<CALIBRATION_PITCHER>& starters)
 {
-    const GENERATED_SEASON season = generated_season(&league);
+    const SEASON_COUNTS season = generated_season(&league);
     const BATTING_RATES league_rates = reference_batting_rates(league);
     const int32_t pitchers = CALIBRATION_STARTERS + CALIBRATION_RELIEVERS;
     const int32_t hitters = CALIBRATION_ROSTER_SIZE - pitchers;
