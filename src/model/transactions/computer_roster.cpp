@@ -62,6 +62,49 @@ int32_t running_level(int32_t r)
     return KEEP_LEVEL;
 }
 
+// The stealing and running strategies of the players of the team's working
+// list, which holds its roster list.
+void set_listed_running_strategies(TEAM& team)
+{
+    DATABASE* database = current_database;
+    const LEAGUE* league = database ? database->get_league(team.league_id) : nullptr;
+    if (league && league->parent_league_id != 0)
+        if (const LEAGUE* parent = database->get_league(league->parent_league_id))
+            league = parent;
+    const bool historical = league && league->historical_league;
+    const PTRARRAY& listed = team.player_list;
+    for (int32_t i = 0; i < listed.count; ++i) {
+        auto* p = static_cast<PLAYER*>(listed.get(i));
+        // Most players' ratings leave their strategies as they were: their
+        // strategy line is then neither read nor written, one line of the
+        // record fewer to wait on.
+        const int32_t s = p->values.stealing_value;
+        const int32_t r = p->values.running_value;
+        // Most players' ratings name neither level: one test turns them away.
+        if (!historical && s < LOWEST_STEALING_FOR_A_LEVEL && r < LOWEST_RUNNING_FOR_A_LEVEL)
+            continue;
+        if (const int32_t level = stealing_level(historical, s); level != KEEP_LEVEL)
+            p->strategy_stealing = level;
+        if (historical && s > 45)
+            p->strategy_override_team = 1;
+        if (const int32_t level = running_level(r); level != KEEP_LEVEL)
+            p->strategy_running = level;
+    }
+}
+
+// An affiliate's organisation list is its roster list while no other club
+// hangs below it.
+bool organisation_is_own_roster(const TEAM& team)
+{
+    const DATABASE* database = current_database;
+    for (int32_t id : team.affiliates) {
+        const TEAM* affiliate = id > 0 && database ? database->get_team(id) : nullptr;
+        if (affiliate && affiliate != &team)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool TEAM::has_just_signed_player()
@@ -97,30 +140,8 @@ bool TEAM::has_just_signed_player()
 
 void TEAM::set_player_running_strategies()
 {
-    DATABASE* database = current_database;
-    const LEAGUE* league = database ? database->get_league(league_id) : nullptr;
-    if (league && league->parent_league_id != 0)
-        if (const LEAGUE* parent = database->get_league(league->parent_league_id))
-            league = parent;
-    const bool historical = league && league->historical_league;
     build_roster_list();
-    for (int32_t i = 0; i < player_list.count; ++i) {
-        auto* p = static_cast<PLAYER*>(player_list.get(i));
-        // Most players' ratings leave their strategies as they were: their
-        // strategy line is then neither read nor written, one line of the
-        // record fewer to wait on.
-        const int32_t s = p->values.stealing_value;
-        const int32_t r = p->values.running_value;
-        // Most players' ratings name neither level: one test turns them away.
-        if (!historical && s < LOWEST_STEALING_FOR_A_LEVEL && r < LOWEST_RUNNING_FOR_A_LEVEL)
-            continue;
-        if (const int32_t level = stealing_level(historical, s); level != KEEP_LEVEL)
-            p->strategy_stealing = level;
-        if (historical && s > 45)
-            p->strategy_override_team = 1;
-        if (const int32_t level = running_level(r); level != KEEP_LEVEL)
-            p->strategy_running = level;
-    }
+    set_listed_running_strategies(*this);
 }
 
 void PLAYER::clear_strategy_overrides()
@@ -165,17 +186,31 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
 
     LEAGUE* league = database->get_league(league_id);
     const bool may_roster = ai_may_manage(AI_KIND_ROSTER_MOVES);
+    // Whether the working list still holds the affiliate's roster list as
+    // this call drew it: nothing between that draw and the running
+    // strategies changes the list or draws another (the status and contract
+    // steps leave an affiliate at once), so the strategies walk it as it
+    // stands, unless the lineups drew the active list meanwhile.
+    bool roster_list_drawn = false;
     if (league && (is_still_in_season() || even_if_eliminated)) {
         bool allowed = !restricted || may_roster ||
                        (parent_team_id != 0 && ai_may_manage(AI_KIND_LINEUPS) && league->rules_active_roster_limit == 0);
         if (allowed) {
             if (league->feeding_league_id == 0 && !allstar_team)
                 ai_manage_disabled_list();
-            const bool needed = !only_when_needed || has_just_signed_player() || organization_has_opening_day_today();
+            bool needed = !only_when_needed;
+            if (!needed) {
+                // An affiliate's question draws its organisation list.
+                needed = has_just_signed_player();
+                roster_list_drawn = parent_team_id != 0 && organisation_is_own_roster(*this);
+                needed = needed || organization_has_opening_day_today();
+            }
             if (needed) {
                 if (parent_team_id == 0)
                     build_organization_list();
                 select_active_roster(!restricted);
+                // An affiliate's choice copies its roster list, drawn first.
+                roster_list_drawn = parent_team_id != 0;
             }
         }
     }
@@ -199,6 +234,7 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
                 anew = true;
         }
         if (anew && (!restricted || ai_may_manage(AI_KIND_LINEUPS))) {
+            roster_list_drawn = false;
             build_active_list(true);
             auto_set_every_lineup();
             validate_lineups();
@@ -206,8 +242,12 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
         }
     }
 
-    if (!restricted || may_roster)
-        set_player_running_strategies();
+    if (!restricted || may_roster) {
+        if (roster_list_drawn)
+            set_listed_running_strategies(*this);
+        else
+            set_player_running_strategies();
+    }
     pick_starting_pitcher(-1);
 
     // The lower levels: a human-run organisation that leaves its minor

@@ -230,6 +230,62 @@ TEST_F(ComputerRoster, AffiliatesAreManagedThroughTheirParentAndAHumanOneHearsOf
     EXPECT_EQ(database->messages.count, 1);
 }
 
+// An affiliate's running strategies reach every player of its roster list,
+// none of a club below it, however its run went: nobody new, a signing that
+// calls for its roster, or a new roster whose lineups are set anew.
+TEST_F(ComputerRoster, AnAffiliatesRunningStrategiesReachItsWholeRosterListHoweverItsRunWent)
+{
+    minors->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    minors->rules_active_roster_limit = 2;
+    TEAM* affiliate = add_affiliate(2);
+    PLAYER* own[4];
+    for (PLAYER*& p : own)
+        p = hitter(affiliate, 50);
+    // A club hanging below the affiliate that moves nobody of its own.
+    TEAM* below = add_team(2);
+    below->level = 3;
+    below->parent_team_id = affiliate->team_id;
+    below->prevent_any_moves = 1;
+    PLAYER* beneath = hitter(below, 50);
+    enum CALL { NOBODY_NEW, A_SIGNING, A_NEW_ROSTER };
+    struct CASE {
+        const char* name;
+        bool club_below;
+        CALL call;
+    };
+    const CASE cases[] = {
+        {"nobody new", false, NOBODY_NEW},          {"a signing", false, A_SIGNING},
+        {"a new roster", false, A_NEW_ROSTER},      {"nobody new, a club below", true, NOBODY_NEW},
+        {"a signing, a club below", true, A_SIGNING}, {"a new roster, a club below", true, A_NEW_ROSTER},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::fill(std::begin(affiliate->affiliates), std::end(affiliate->affiliates), 0);
+        if (c.club_below)
+            affiliate->add_affiliate(below->team_id, false);
+        for (PLAYER* p : {own[0], own[1], own[2], own[3], beneath}) {
+            p->values.stealing_value = 90;
+            p->strategy_stealing = 7;
+            p->just_signed = 0;
+        }
+        own[3]->just_signed = c.call == A_SIGNING ? 1 : 0;
+        // The active roster as the copy of the roster list makes it: the
+        // first two; the snapshot says whether it changed.
+        std::fill(std::begin(affiliate->rosters[ROSTER_ACTIVE]), std::end(affiliate->rosters[ROSTER_ACTIVE]), 0);
+        affiliate->rosters[ROSTER_ACTIVE][0] = own[0]->id;
+        affiliate->rosters[ROSTER_ACTIVE][1] = own[1]->id;
+        std::copy(std::begin(affiliate->rosters[ROSTER_ACTIVE]), std::end(affiliate->rosters[ROSTER_ACTIVE]),
+                  affiliate->active_roster_snapshot);
+        if (c.call == A_NEW_ROSTER)
+            std::fill(std::begin(affiliate->active_roster_snapshot), std::end(affiliate->active_roster_snapshot), 0);
+        affiliate->ai_manage_roster(1, c.call != A_NEW_ROSTER, false);
+        EXPECT_EQ(affiliate->count_active_roster(), 2);
+        for (PLAYER* p : own)
+            EXPECT_EQ(p->strategy_stealing, 2) << p->id;
+        EXPECT_EQ(beneath->strategy_stealing, 7);
+    }
+}
+
 // Firing the general manager clears every override of the organisation,
 // the affiliates' players too, and leaves other clubs' players alone.
 // Each rating sets its own strategy from its lowest level up; one below
