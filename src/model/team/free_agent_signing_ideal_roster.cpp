@@ -505,18 +505,39 @@ struct ROSTER_MARKET {
     // the pool left out somebody it needed.
     void sort_market(const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league)
     {
-        if (near_top_only)
-            sort_market_walk<true>(foreigner_rules, refusal_league);
+        if (!near_top_only)
+            sort_market_walk<false, false>(foreigner_rules, refusal_league);
+        else if (designated_hitter)
+            sort_market_walk<true, true>(foreigner_rules, refusal_league);
         else
-            sort_market_walk<false>(foreigner_rules, refusal_league);
+            sort_market_walk<true, false>(foreigner_rules, refusal_league);
+    }
+
+    // The values below which a free agent stands below every cut (see
+    // below_every_cut), held by the near-top walk: nothing it asks moves a
+    // cut, and read through the pick they would be fetched again for every
+    // free agent, as the walk's calls might have written them.
+    struct WALK_BARS {
+        int32_t pitching = 0;  // the lower of the pitching and the may-start orders' bars
+        int32_t left_handers = 0;
+        int32_t pitchers_overall = 0;
+        int32_t overall = 0;  // the lower of the hitters' and the catchers' bars
+        int32_t offensive = 0;
+    };
+    WALK_BARS walk_bars() const
+    {
+        return {pick.pitching_bar, pick.bar[BY_LEFT_HANDERS], pick.bar[BY_PITCHERS_OVERALL], pick.overall_bar,
+                pick.bar[BY_OFFENSIVE]};
     }
 
     // sort_market's walk, one for each form: the lines of the free agents
     // ahead it asks for are its form's own. The near-top walk reads no
     // contract (no deal is asked) and, but for one above a cut, no stat
     // line, and lists the rest of the market only when the whole of it is
-    // to be judged after all (market_rest).
-    template <bool NEAR_TOP_WALK>
+    // to be judged after all (market_rest). The near-top walk's form is
+    // chosen by whether the club's lineup has a designated hitter, the one
+    // setting its test of a hitter reads.
+    template <bool NEAR_TOP_WALK, bool DH>
     void sort_market_walk(const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league)
     {
         const uint32_t day = open_free_agency_day_serial();
@@ -528,26 +549,28 @@ struct ROSTER_MARKET {
         void* const* const market = league.free_agent_players.data;
         const int32_t count = league.free_agent_players.count;
         bool failed = pick.failed;
+        const WALK_BARS bars = walk_bars();
         // Up to the last few the free agent asked for ahead is in the list:
         // only those are walked without him.
         constexpr int32_t AHEAD = market_walk_ahead(reads);
         int32_t i = 0;
         for (; i + AHEAD < count; ++i) {
             prefetch_market_record<reads>(market[i + AHEAD]);
-            sort_market_entry<NEAR_TOP_WALK>(i, static_cast<PLAYER*>(market[i]), failed, day, foreigner_rules,
-                                             refusal_league);
+            sort_market_entry<NEAR_TOP_WALK, DH>(i, static_cast<PLAYER*>(market[i]), failed, day, bars,
+                                                 foreigner_rules, refusal_league);
         }
         for (; i < count; ++i)
-            sort_market_entry<NEAR_TOP_WALK>(i, static_cast<PLAYER*>(market[i]), failed, day, foreigner_rules,
-                                             refusal_league);
+            sort_market_entry<NEAR_TOP_WALK, DH>(i, static_cast<PLAYER*>(market[i]), failed, day, bars,
+                                                 foreigner_rules, refusal_league);
         pick.failed = failed;
     }
 
     // The walk's question of the free agent at place i of the list, in
     // line: it is asked of the whole market for every club.
-    template <bool NEAR_TOP_WALK>
+    template <bool NEAR_TOP_WALK, bool DH>
     [[gnu::always_inline]] void sort_market_entry(int32_t i, PLAYER* p, bool& failed, uint32_t day,
-                                                  const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league)
+                                                  const WALK_BARS& bars, const FOREIGNER_CHECK& foreigner_rules,
+                                                  const LEAGUE* refusal_league)
     {
         if (!p)
             return;
@@ -559,7 +582,7 @@ struct ROSTER_MARKET {
         // alone, which shows that he is no failure whatever his mark, flags
         // and injury say: those are read only for the rest.
         if constexpr (NEAR_TOP_WALK) {
-            if (below_every_cut(*p))
+            if (below_every_cut<DH>(*p, bars))
                 return;
         }
         if (!p->ideal_roster_mark && p->free_agent && p->injury_left < MARKET_INJURY_DAYS) {
@@ -588,17 +611,19 @@ struct ROSTER_MARKET {
 
     // One who joins the near-top pool whatever his place (the injured and
     // those of no position) is never below every cut; anybody else is when
-    // each value an order of his keys him by is below its cut's value.
-    [[gnu::always_inline]] bool below_every_cut(const PLAYER& p) const
+    // each value an order of his keys him by is below its cut's value (the
+    // offensive order keys hitters only where the lineup has a designated
+    // hitter, DH).
+    template <bool DH>
+    [[gnu::always_inline]] static bool below_every_cut(const PLAYER& p, const WALK_BARS& bars)
     {
         if (p.injury_is_injured)
             return false;
         const PLAYER_VALUES& v = p.values;
         if (p.position == 1)
-            return v.pitching_value < pick.pitching_bar && v.pitching_value_vsl < pick.bar[BY_LEFT_HANDERS] &&
-                   v.overall_value < pick.bar[BY_PITCHERS_OVERALL];
-        return p.position != 0 && v.overall_value < pick.overall_bar &&
-               (!designated_hitter || v.offensive_value < pick.bar[BY_OFFENSIVE]);
+            return v.pitching_value < bars.pitching && v.pitching_value_vsl < bars.left_handers &&
+                   v.overall_value < bars.pitchers_overall;
+        return p.position != 0 && v.overall_value < bars.overall && (!DH || v.offensive_value < bars.offensive);
     }
 
     // One the near-top pool left out who stands above a cut of the orders
