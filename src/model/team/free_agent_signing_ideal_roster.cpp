@@ -555,16 +555,20 @@ struct ROSTER_MARKET {
         bool failed = pick.failed;
         const WALK_BARS bars = walk_bars();
         // Up to the last few the free agent asked for ahead is in the list:
-        // only those are walked without him.
+        // only those are walked without him. The walk steps through the
+        // list's block; a free agent's place is asked only of the few with
+        // offers.
         constexpr int32_t AHEAD = market_walk_ahead(reads);
-        int32_t i = 0;
-        for (; i + AHEAD < count; ++i) {
-            prefetch_market_record<reads>(market[i + AHEAD]);
-            sort_market_entry<NEAR_TOP_WALK, DH>(i, static_cast<PLAYER*>(market[i]), failed, day, bars,
+        void* const* const end = market + std::max(count, 0);
+        void* const* const ahead_end = count > AHEAD ? end - AHEAD : market;
+        void* const* at = market;
+        for (; at < ahead_end; ++at) {
+            prefetch_market_record<reads>(at[AHEAD]);
+            sort_market_entry<NEAR_TOP_WALK, DH>(int32_t(at - market), static_cast<PLAYER*>(*at), failed, day, bars,
                                                  foreigner_rules, refusal_league);
         }
-        for (; i < count; ++i)
-            sort_market_entry<NEAR_TOP_WALK, DH>(i, static_cast<PLAYER*>(market[i]), failed, day, bars,
+        for (; at < end; ++at)
+            sort_market_entry<NEAR_TOP_WALK, DH>(int32_t(at - market), static_cast<PLAYER*>(*at), failed, day, bars,
                                                  foreigner_rules, refusal_league);
         pick.failed = failed;
     }
