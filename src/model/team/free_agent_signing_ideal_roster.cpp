@@ -372,6 +372,11 @@ struct ROSTER_MARKET {
     std::vector<PLAYER*>& selection;
     std::vector<PLAYER*>& talks_list;
     std::vector<PLAYER*>& market_list;
+    // The pitchers counted, own and in talks, in the order counted: whether
+    // enough of them grade as starters is asked only when nothing before it
+    // settles the roster's need (a grade reads his ratings and the leagues,
+    // which the pass leaves as they are), and only until enough are found.
+    std::vector<PLAYER*>& counted_pitchers;
     MARKET_PICK& pick;
     MARKET_SHEET& sheet = market_sheet();
     bool designated_hitter = false;
@@ -383,7 +388,6 @@ struct ROSTER_MARKET {
     int32_t days_to_start = 0;
     int32_t at_position[POSITIONS] = {};
     PLAYER* weakest[POSITIONS] = {};
-    int32_t starters = 0;
     int32_t pitchers = 0;
     int32_t hitters = 0;
     PAYROLL_HOLD* money_hold = nullptr;  // while the offers are made
@@ -411,8 +415,7 @@ struct ROSTER_MARKET {
             ++at_position[best];
         if (p->position == 1) {
             ++pitchers;
-            if (p->rate_as_starting_pitcher(team.league_id, false) >= IDEAL_STARTER_GRADE)
-                ++starters;
+            counted_pitchers.push_back(p);
         } else {
             ++hitters;
         }
@@ -669,13 +672,24 @@ struct ROSTER_MARKET {
         }
     }
 
+    // At least this many of the counted pitchers grade as starters.
+    bool counted_starters(int32_t enough) const
+    {
+        const LEAGUE* main = current_database ? DATABASE::get_main_league(current_database) : nullptr;
+        int32_t starters = 0;
+        for (const PLAYER* p : counted_pitchers)
+            if (p->rate_as_starting_pitcher(team.league_id, false, main) >= IDEAL_STARTER_GRADE && ++starters >= enough)
+                return true;
+        return false;
+    }
+
     // The roster is thin or has a hole: the market helps whoever is on it.
     bool roster_needs_help() const
     {
         const int32_t size = league.rules_active_roster_limit > 0 ? league.rules_active_roster_limit : DEFAULT_ROSTER;
         if (pitchers < size / 2 - 4 || hitters < size / 2 - 3 || int32_t(pool.size()) <= size - 3)
             return true;
-        if (at_position[2] < 2 || starters < 3)
+        if (at_position[2] < 2 || !counted_starters(3))
             return true;
         for (int32_t position = 3; position <= 9; ++position)
             if (at_position[position] == 0)
@@ -1122,6 +1136,7 @@ struct ROSTER_LISTS {
     std::vector<PLAYER*> selection;
     std::vector<PLAYER*> talks;
     std::vector<PLAYER*> market;
+    std::vector<PLAYER*> counted_pitchers;
     MARKET_PICK pick;
 
     void clear()
@@ -1141,6 +1156,7 @@ struct ROSTER_LISTS {
         selection.clear();
         talks.clear();
         market.clear();
+        counted_pitchers.clear();
     }
 };
 
@@ -1180,7 +1196,8 @@ bool TEAM::ai_sign_roster_free_agents()
     if (league->free_agent_players.count == 0)
         return false;
 
-    ROSTER_MARKET m{*this, *league, lists.pool, lists.selection, lists.talks, lists.market, lists.pick};
+    ROSTER_MARKET m{*this,        *league,     lists.pool, lists.selection, lists.talks,
+                    lists.market, lists.counted_pitchers, lists.pick};
     m.designated_hitter = uses_dh();
     // A minor league's club asks each free agent's deal as he joins: it
     // judges the whole market.
