@@ -874,8 +874,10 @@ struct ROSTER_MARKET {
     template <typename F>
     bool position_filled_above_cut(int32_t position, int32_t quota, uint64_t cut, F from_home, uint32_t day)
     {
+        // Counted only until the quota is met: the rest decide nothing.
         int32_t filled = 0;
-        for (PLAYER* p : selection) {
+        for (auto it = selection.begin(); it != selection.end() && filled < quota; ++it) {
+            PLAYER* p = *it;
             if (p->position == 1 || p->position == 0 || scouted_key(p->scouted_values.overall_value, p->id) <= cut ||
                 !from_home(*p))
                 continue;
@@ -912,11 +914,14 @@ struct ROSTER_MARKET {
         // counted already by the injured pass.
         if (targets.starters > 0 && pick.cut[BY_MAY_START] != 0) {
             const uint64_t cut = pick.cut[BY_MAY_START];
+            // Counted only until there are enough: the rest decide nothing.
             int32_t starters = 0;
-            for (const PLAYER* p : selection)
+            for (auto it = selection.begin(); it != selection.end() && starters < targets.starters; ++it) {
+                const PLAYER* p = *it;
                 if (p->position == 1 && scouted_key(p->scouted_values.pitching_value, p->id) > cut && from_home(*p) &&
                     p->rate_as_starting_pitcher(team.league_id, false, main) >= IDEAL_STARTER_GRADE)
                     ++starters;
+            }
             if (starters < targets.starters && !any_left_above_cut(BY_MAY_START, [&](const PLAYER& p) {
                     return from_home(p) && p.rate_as_starting_pitcher(team.league_id, false, main) >= IDEAL_STARTER_GRADE;
                 }))
