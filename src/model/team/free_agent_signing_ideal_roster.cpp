@@ -75,6 +75,10 @@ void raise_offer(CONTRACT_OFFER* offer, double factor, const LEAGUE& league)
     if (int64_t(offer->salary[0]) > int64_t(league.rules_player_salary[6]))
         factor = (factor + 1.0) / 2.0;
     for (int32_t& salary : offer->salary) {
+        // The years past the offer's own hold no salary, which no factor
+        // raises and the rounding leaves at nothing.
+        if (salary == 0)
+            continue;
         const int64_t raised = std::clamp<int64_t>(round_to_int(factor * salary), 0, INT32_MAX);
         salary = round_up_money_amount(int32_t(raised), true);
     }
@@ -368,6 +372,11 @@ struct ROSTER_MARKET {
     std::vector<PLAYER*>& selection;
     std::vector<PLAYER*>& talks_list;
     std::vector<PLAYER*>& market_list;
+    // The pitchers counted, own and in talks, in the order counted: whether
+    // enough of them grade as starters is asked only when nothing before it
+    // settles the roster's need (a grade reads his ratings and the leagues,
+    // which the pass leaves as they are), and only until enough are found.
+    std::vector<PLAYER*>& counted_pitchers;
     MARKET_PICK& pick;
     MARKET_SHEET& sheet = market_sheet();
     bool designated_hitter = false;
@@ -379,7 +388,6 @@ struct ROSTER_MARKET {
     int32_t days_to_start = 0;
     int32_t at_position[POSITIONS] = {};
     PLAYER* weakest[POSITIONS] = {};
-    int32_t starters = 0;
     int32_t pitchers = 0;
     int32_t hitters = 0;
     PAYROLL_HOLD* money_hold = nullptr;  // while the offers are made
@@ -407,8 +415,7 @@ struct ROSTER_MARKET {
             ++at_position[best];
         if (p->position == 1) {
             ++pitchers;
-            if (p->rate_as_starting_pitcher(team.league_id, false) >= IDEAL_STARTER_GRADE)
-                ++starters;
+            counted_pitchers.push_back(p);
         } else {
             ++hitters;
         }
@@ -505,18 +512,39 @@ struct ROSTER_MARKET {
     // the pool left out somebody it needed.
     void sort_market(const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league)
     {
-        if (near_top_only)
-            sort_market_walk<true>(foreigner_rules, refusal_league);
+        if (!near_top_only)
+            sort_market_walk<false, false>(foreigner_rules, refusal_league);
+        else if (designated_hitter)
+            sort_market_walk<true, true>(foreigner_rules, refusal_league);
         else
-            sort_market_walk<false>(foreigner_rules, refusal_league);
+            sort_market_walk<true, false>(foreigner_rules, refusal_league);
+    }
+
+    // The values below which a free agent stands below every cut (see
+    // below_every_cut), held by the near-top walk: nothing it asks moves a
+    // cut, and read through the pick they would be fetched again for every
+    // free agent, as the walk's calls might have written them.
+    struct WALK_BARS {
+        int32_t pitching = 0;  // the lower of the pitching and the may-start orders' bars
+        int32_t left_handers = 0;
+        int32_t pitchers_overall = 0;
+        int32_t overall = 0;  // the lower of the hitters' and the catchers' bars
+        int32_t offensive = 0;
+    };
+    WALK_BARS walk_bars() const
+    {
+        return {pick.pitching_bar, pick.bar[BY_LEFT_HANDERS], pick.bar[BY_PITCHERS_OVERALL], pick.overall_bar,
+                pick.bar[BY_OFFENSIVE]};
     }
 
     // sort_market's walk, one for each form: the lines of the free agents
     // ahead it asks for are its form's own. The near-top walk reads no
     // contract (no deal is asked) and, but for one above a cut, no stat
     // line, and lists the rest of the market only when the whole of it is
-    // to be judged after all (market_rest).
-    template <bool NEAR_TOP_WALK>
+    // to be judged after all (market_rest). The near-top walk's form is
+    // chosen by whether the club's lineup has a designated hitter, the one
+    // setting its test of a hitter reads.
+    template <bool NEAR_TOP_WALK, bool DH>
     void sort_market_walk(const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league)
     {
         const uint32_t day = open_free_agency_day_serial();
@@ -528,26 +556,32 @@ struct ROSTER_MARKET {
         void* const* const market = league.free_agent_players.data;
         const int32_t count = league.free_agent_players.count;
         bool failed = pick.failed;
+        const WALK_BARS bars = walk_bars();
         // Up to the last few the free agent asked for ahead is in the list:
-        // only those are walked without him.
+        // only those are walked without him. The walk steps through the
+        // list's block; a free agent's place is asked only of the few with
+        // offers.
         constexpr int32_t AHEAD = market_walk_ahead(reads);
-        int32_t i = 0;
-        for (; i + AHEAD < count; ++i) {
-            prefetch_market_record<reads>(market[i + AHEAD]);
-            sort_market_entry<NEAR_TOP_WALK>(i, static_cast<PLAYER*>(market[i]), failed, day, foreigner_rules,
-                                             refusal_league);
+        void* const* const end = market + std::max(count, 0);
+        void* const* const ahead_end = count > AHEAD ? end - AHEAD : market;
+        void* const* at = market;
+        for (; at < ahead_end; ++at) {
+            prefetch_market_record<reads>(at[AHEAD]);
+            sort_market_entry<NEAR_TOP_WALK, DH>(int32_t(at - market), static_cast<PLAYER*>(*at), failed, day, bars,
+                                                 foreigner_rules, refusal_league);
         }
-        for (; i < count; ++i)
-            sort_market_entry<NEAR_TOP_WALK>(i, static_cast<PLAYER*>(market[i]), failed, day, foreigner_rules,
-                                             refusal_league);
+        for (; at < end; ++at)
+            sort_market_entry<NEAR_TOP_WALK, DH>(int32_t(at - market), static_cast<PLAYER*>(*at), failed, day, bars,
+                                                 foreigner_rules, refusal_league);
         pick.failed = failed;
     }
 
     // The walk's question of the free agent at place i of the list, in
     // line: it is asked of the whole market for every club.
-    template <bool NEAR_TOP_WALK>
+    template <bool NEAR_TOP_WALK, bool DH>
     [[gnu::always_inline]] void sort_market_entry(int32_t i, PLAYER* p, bool& failed, uint32_t day,
-                                                  const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league)
+                                                  const WALK_BARS& bars, const FOREIGNER_CHECK& foreigner_rules,
+                                                  const LEAGUE* refusal_league)
     {
         if (!p)
             return;
@@ -559,7 +593,7 @@ struct ROSTER_MARKET {
         // alone, which shows that he is no failure whatever his mark, flags
         // and injury say: those are read only for the rest.
         if constexpr (NEAR_TOP_WALK) {
-            if (below_every_cut(*p))
+            if (below_every_cut<DH>(*p, bars))
                 return;
         }
         if (!p->ideal_roster_mark && p->free_agent && p->injury_left < MARKET_INJURY_DAYS) {
@@ -588,17 +622,19 @@ struct ROSTER_MARKET {
 
     // One who joins the near-top pool whatever his place (the injured and
     // those of no position) is never below every cut; anybody else is when
-    // each value an order of his keys him by is below its cut's value.
-    [[gnu::always_inline]] bool below_every_cut(const PLAYER& p) const
+    // each value an order of his keys him by is below its cut's value (the
+    // offensive order keys hitters only where the lineup has a designated
+    // hitter, DH).
+    template <bool DH>
+    [[gnu::always_inline]] static bool below_every_cut(const PLAYER& p, const WALK_BARS& bars)
     {
         if (p.injury_is_injured)
             return false;
         const PLAYER_VALUES& v = p.values;
         if (p.position == 1)
-            return v.pitching_value < pick.pitching_bar && v.pitching_value_vsl < pick.bar[BY_LEFT_HANDERS] &&
-                   v.overall_value < pick.bar[BY_PITCHERS_OVERALL];
-        return p.position != 0 && v.overall_value < pick.overall_bar &&
-               (!designated_hitter || v.offensive_value < pick.bar[BY_OFFENSIVE]);
+            return v.pitching_value < bars.pitching && v.pitching_value_vsl < bars.left_handers &&
+                   v.overall_value < bars.pitchers_overall;
+        return p.position != 0 && v.overall_value < bars.overall && (!DH || v.offensive_value < bars.offensive);
     }
 
     // One the near-top pool left out who stands above a cut of the orders
@@ -636,13 +672,24 @@ struct ROSTER_MARKET {
         }
     }
 
+    // At least this many of the counted pitchers grade as starters.
+    bool counted_starters(int32_t enough) const
+    {
+        const LEAGUE* main = current_database ? DATABASE::get_main_league(current_database) : nullptr;
+        int32_t starters = 0;
+        for (const PLAYER* p : counted_pitchers)
+            if (p->rate_as_starting_pitcher(team.league_id, false, main) >= IDEAL_STARTER_GRADE && ++starters >= enough)
+                return true;
+        return false;
+    }
+
     // The roster is thin or has a hole: the market helps whoever is on it.
     bool roster_needs_help() const
     {
         const int32_t size = league.rules_active_roster_limit > 0 ? league.rules_active_roster_limit : DEFAULT_ROSTER;
         if (pitchers < size / 2 - 4 || hitters < size / 2 - 3 || int32_t(pool.size()) <= size - 3)
             return true;
-        if (at_position[2] < 2 || starters < 3)
+        if (at_position[2] < 2 || !counted_starters(3))
             return true;
         for (int32_t position = 3; position <= 9; ++position)
             if (at_position[position] == 0)
@@ -827,8 +874,10 @@ struct ROSTER_MARKET {
     template <typename F>
     bool position_filled_above_cut(int32_t position, int32_t quota, uint64_t cut, F from_home, uint32_t day)
     {
+        // Counted only until the quota is met: the rest decide nothing.
         int32_t filled = 0;
-        for (PLAYER* p : selection) {
+        for (auto it = selection.begin(); it != selection.end() && filled < quota; ++it) {
+            PLAYER* p = *it;
             if (p->position == 1 || p->position == 0 || scouted_key(p->scouted_values.overall_value, p->id) <= cut ||
                 !from_home(*p))
                 continue;
@@ -865,11 +914,14 @@ struct ROSTER_MARKET {
         // counted already by the injured pass.
         if (targets.starters > 0 && pick.cut[BY_MAY_START] != 0) {
             const uint64_t cut = pick.cut[BY_MAY_START];
+            // Counted only until there are enough: the rest decide nothing.
             int32_t starters = 0;
-            for (const PLAYER* p : selection)
+            for (auto it = selection.begin(); it != selection.end() && starters < targets.starters; ++it) {
+                const PLAYER* p = *it;
                 if (p->position == 1 && scouted_key(p->scouted_values.pitching_value, p->id) > cut && from_home(*p) &&
                     p->rate_as_starting_pitcher(team.league_id, false, main) >= IDEAL_STARTER_GRADE)
                     ++starters;
+            }
             if (starters < targets.starters && !any_left_above_cut(BY_MAY_START, [&](const PLAYER& p) {
                     return from_home(p) && p.rate_as_starting_pitcher(team.league_id, false, main) >= IDEAL_STARTER_GRADE;
                 }))
@@ -1089,6 +1141,7 @@ struct ROSTER_LISTS {
     std::vector<PLAYER*> selection;
     std::vector<PLAYER*> talks;
     std::vector<PLAYER*> market;
+    std::vector<PLAYER*> counted_pitchers;
     MARKET_PICK pick;
 
     void clear()
@@ -1108,6 +1161,7 @@ struct ROSTER_LISTS {
         selection.clear();
         talks.clear();
         market.clear();
+        counted_pitchers.clear();
     }
 };
 
@@ -1147,7 +1201,8 @@ bool TEAM::ai_sign_roster_free_agents()
     if (league->free_agent_players.count == 0)
         return false;
 
-    ROSTER_MARKET m{*this, *league, lists.pool, lists.selection, lists.talks, lists.market, lists.pick};
+    ROSTER_MARKET m{*this,        *league,     lists.pool, lists.selection, lists.talks,
+                    lists.market, lists.counted_pitchers, lists.pick};
     m.designated_hitter = uses_dh();
     // A minor league's club asks each free agent's deal as he joins: it
     // judges the whole market.

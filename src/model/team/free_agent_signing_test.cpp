@@ -864,6 +864,37 @@ TEST_F(RosterFromALargeMarket, TheClubSignsWhomTheWholeMarketsRosterHoldsHowever
     }
 }
 
+// A roster with every position and a bullpen arm but fewer than three
+// starters needs the market: a free starter weaker than all of the club's
+// own players takes the rotation's last place. Three starters, wherever the
+// arms that grade no starter stand among them, leave him on the market.
+TEST_F(RosterFromALargeMarket, AClubShortOfThreeStartersTakesAWeakerStarterFromTheMarket)
+{
+    struct CASE {
+        const char* pitchers;  // the club's own, in order: S a starter, R an arm that grades no starter
+        bool signs;
+    } cases[] = {
+        {"SSS", false}, {"RRSSS", false}, {"SSRS", false}, {"SSR", true}, {"RSRS", true}, {"RRRR", true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.pitchers);
+        SetUp();
+        for (const char* k = c.pitchers; *k; ++k) {
+            if (*k == 'S') {
+                ASSERT_GE(starter(500)->rate_as_starting_pitcher(league->league_id, false), IDEAL_STARTER_GRADE);
+            } else {
+                ASSERT_LT(own(top, 1, 500)->rate_as_starting_pitcher(league->league_id, false), IDEAL_STARTER_GRADE);
+            }
+        }
+        own(top, 2, 500);
+        for (int position = 2; position <= 9; ++position)
+            own(top, position, 500);
+        PLAYER* weak = free_starter(300);
+        EXPECT_EQ(sign_for_roster(top), c.signs);
+        EXPECT_EQ(signed_by(weak, top), c.signs);
+    }
+}
+
 TEST_F(RosterFromALargeMarket, AFreeAgentWhoseValueRoseAfterTheDaysFirstShoppingIsStillJudged)
 {
     // The day's first club finds the best of the market; a free agent far
