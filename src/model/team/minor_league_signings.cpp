@@ -132,6 +132,63 @@ bool young_and_fit(const PLAYER* p)
     return p && p->age < DEPTH_AGE_LIMIT && p->injury_left < DEPTH_INJURY_LIMIT;
 }
 
+// What of his record a kept refusal's check reads, in a few words loaded
+// as they lie there: his league's and last league's ids, his club's and
+// last club's, his overall through his talent value, and the single
+// fields between. Taken when the whole check last found the refusal
+// standing: while every word reads the same, so would the check (the few
+// bytes read beside those it needs only make it stricter).
+struct REFUSAL_SEEN {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static constexpr size_t LEAGUES_AT = offsetof(PLAYER, league_id);
+    static constexpr size_t TEAMS_AT = offsetof(PLAYER, team_id);
+    static constexpr size_t LAST_TEAM_AT = offsetof(PLAYER, last_team_id);
+    static constexpr size_t VALUES_AT = offsetof(PLAYER, values) + offsetof(PLAYER_VALUES, overall_value);
+    static constexpr size_t TALENT_AT = offsetof(PLAYER, values) + offsetof(PLAYER_VALUES, talent_value);
+    static constexpr size_t POSITION_AT = offsetof(PLAYER, position);
+    static_assert(offsetof(PLAYER, role) == POSITION_AT + 1, "his role's byte follows his position's");
+#pragma GCC diagnostic pop
+    static_assert(sizeof(PLAYER::team_id) == 4 && LAST_TEAM_AT == TEAMS_AT + 4, "his clubs' ids fill a word");
+    static_assert(TALENT_AT + sizeof(int16_t) <= VALUES_AT + sizeof(uint64_t), "his talent value ends the word");
+    static_assert(sizeof(BEST_OFFER_ID) == sizeof(int32_t), "the best offer's id is one word");
+
+    uint64_t leagues = 0;
+    uint64_t teams = 0;
+    uint64_t values = 0;
+    int32_t best_offer = 0;
+    int16_t age = 0;
+    uint16_t position_role = 0;
+    uint8_t service_years = 0;
+
+    template <typename T>
+    static T read_at(const PLAYER& p, size_t at)
+    {
+        T word;
+        std::memcpy(&word, reinterpret_cast<const char*>(&p) + at, sizeof word);
+        return word;
+    }
+    static REFUSAL_SEEN of(const PLAYER& p)
+    {
+        REFUSAL_SEEN seen;
+        seen.leagues = read_at<uint64_t>(p, LEAGUES_AT);
+        seen.teams = read_at<uint64_t>(p, TEAMS_AT);
+        seen.values = read_at<uint64_t>(p, VALUES_AT);
+        seen.best_offer = p.best_contract_offer_id;
+        seen.age = p.age;
+        seen.position_role = read_at<uint16_t>(p, POSITION_AT);
+        seen.service_years = p.mlb_service_years;
+        return seen;
+    }
+    [[gnu::always_inline]] bool holds(const PLAYER& p) const
+    {
+        const uint64_t words = (read_at<uint64_t>(p, LEAGUES_AT) ^ leagues) | (read_at<uint64_t>(p, TEAMS_AT) ^ teams) |
+                               (read_at<uint64_t>(p, VALUES_AT) ^ values);
+        return words == 0 && p.best_contract_offer_id == best_offer && p.age == age &&
+               read_at<uint16_t>(p, POSITION_AT) == position_role && p.mlb_service_years == service_years;
+    }
+};
+
 // Whether a free agent would take a club's minor-league deal (the deal
 // type and the depth question, asked one after the other), kept with what
 // of him the answer was worked out from: the key of the day's grades by
@@ -151,6 +208,9 @@ struct KEPT_DEPTH_ANSWER {
     bool major_contract = false;
     bool known = false;
     bool takes = false;
+    // A kept refusal: his place in the day's list holds his record as the
+    // check last found it standing (none for an answer just kept).
+    bool seen = false;
 
     // day and league_id: the open day and the side's league, which grades
     // him for the deal type and the question alike.
@@ -213,6 +273,9 @@ public:
     std::vector<PLAYER*> candidates;  // none null; count of them, then the padding
     size_t count = 0;
     std::vector<KEPT_DEPTH_ANSWER> answers;  // by place in candidates
+    // By place: the refusal's record as its check last found it standing,
+    // where its answer says one is seen.
+    std::vector<REFUSAL_SEEN> seen;
     // The places whose kept answer is a refusal, and the other candidates
     // with their places, each in the market's order, as the answers stood
     // when last sorted out: the places ended by count (the walk's end mark),
@@ -263,6 +326,7 @@ private:
         if (count > 0)
             candidates.insert(candidates.end(), AHEAD, candidates.back());
         answers.assign(count, KEPT_DEPTH_ANSWER{});
+        seen.resize(count);
         has_side = false;
         split = false;
         refusals_moved = false;
@@ -399,6 +463,7 @@ bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWE
     const bool refused_before = kept.known && !kept.takes;
     // Kept only when asking read him as he stands now.
     kept.known = false;
+    kept.seen = false;
     if (before.fits(*p, walk.day, walk.league_id) && p->best_contract_offer_id <= 0) {
         kept = before;
         kept.known = true;
@@ -422,6 +487,18 @@ bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWE
     p->scouted_values = p->values;
     p->was_on_active = 0;
     walk.pool.push_back(p);
+}
+
+// Whether a kept refusal stands as the check found it when it took what
+// the check reads of him: the same words of his record, the same side of
+// the question's day and league, and his contract and totals as the whole
+// check reads them.
+[[gnu::always_inline]] inline bool refusal_stands_as_seen(const DEPTH_WALK& walk, const PLAYER& p,
+                                                          const KEPT_DEPTH_ANSWER& kept, const REFUSAL_SEEN& seen)
+{
+    return kept.seen && seen.holds(p) && p.totals.summary_mark() == walk.filled_totals_mark &&
+           kept.major_contract == (p.get_current_salary() > 0) && kept.grade.day == walk.day &&
+           kept.grade.league_id == walk.league_id;
 }
 
 // One place of the day's list as the walk asks it: the plain tests, the
@@ -485,13 +562,23 @@ void walk_sorted_out(const DEPTH_WALK& walk, const TALENT_BARS& bars, DAY_DEPTH_
     constexpr size_t AHEAD = DAY_DEPTH_MARKET::AHEAD;
     PLAYER* const* const candidates = market.candidates.data();
     KEPT_DEPTH_ANSWER* const answers = market.answers.data();
+    REFUSAL_SEEN* const seen = market.seen.data();
     const auto end = uint32_t(market.count);
     static std::vector<uint32_t> fallen;
     fallen.clear();
     for (const uint32_t* r = market.refused.data(); *r != end; ++r) {
         prefetch_plain_reads(candidates[r[AHEAD]]);
-        if (!kept_answer_stands(walk, candidates[*r], answers[*r])) [[unlikely]]
+        const PLAYER& p = *candidates[*r];
+        KEPT_DEPTH_ANSWER& kept = answers[*r];
+        // Most refusals read as they did at the last walk's check.
+        if (refusal_stands_as_seen(walk, p, kept, seen[*r])) [[likely]]
+            continue;
+        if (!kept_answer_stands(walk, &p, kept)) {
             fallen.push_back(*r);
+        } else if (p.totals.summary_mark() == walk.filled_totals_mark) {
+            seen[*r] = REFUSAL_SEEN::of(p);
+            kept.seen = true;
+        }
     }
     const int16_t* const bar_by_code = bars.by_codes();
     PLAYER* const* const others = market.others.data();

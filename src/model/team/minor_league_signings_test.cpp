@@ -295,6 +295,145 @@ TEST_F(MinorLeagueDepth, LaterWalksOfADayTakeWhatAWalkOutsideADayTakes)
     }
 }
 
+// A refusal that stood at a later walk of the day is read again at the
+// next one: a change since to any of what the deal question reads of him
+// (his worth, his service time, his running salary) lets him take the
+// deal as a walk outside any day would, and his totals written since are
+// filled again as asking him afresh fills them; unchanged, he still
+// refuses. The market holds takers enough around him that the walks ask
+// the refusals apart.
+TEST_F(MinorLeagueDepth, ARefusalThatStoodIsReadAgainAtTheNextWalk)
+{
+    enum CHANGE { NONE, WORTH_FALLS, SERVICE_TAKEN_BACK, SALARY_ENDS, TOTALS_WRITTEN };
+    struct CASE {
+        const char* why;
+        CHANGE change;
+        bool takes;
+    };
+    const CASE cases[] = {
+        {"nothing changed", NONE, false},
+        {"his worth fell", WORTH_FALLS, true},
+        {"his service time was taken back", SERVICE_TAKEN_BACK, true},
+        {"his major-league salary ended", SALARY_ENDS, true},
+        {"his totals were written", TOTALS_WRITTEN, false},
+    };
+    constexpr int16_t MAJOR_WORTH = 5000;
+    constexpr int16_t LOW_WORTH = 40;   // worth a minor-league deal without service time
+    constexpr uint8_t LONG_SERVICE = 100;  // which more than doubles his worth
+    constexpr int32_t WRITTEN = 999;
+    constexpr int32_t MARKET = 4;
+    constexpr int32_t REFUSING = 2;
+    // Who of the market is signed at the end, by place, and his totals'
+    // appearances: in_day, after two walks of the day that sign nobody and
+    // then the change.
+    struct OUTCOME {
+        std::vector<bool> taken;
+        int32_t refusers_pa = 0;
+    };
+    const auto outcome = [&](const CASE& c, bool in_day) {
+        SetUp();
+        std::vector<PLAYER*> market;
+        for (int32_t i = 0; i < MARKET; ++i) {
+            PLAYER* p = free_agent();
+            p->position = uint8_t(2 + i);
+            market.push_back(p);
+        }
+        PLAYER* refuser = market[REFUSING];
+        const int16_t worth = refuser->values.overall_value;
+        switch (c.change) {
+        case SERVICE_TAKEN_BACK:
+            refuser->values.overall_value = LOW_WORTH;
+            refuser->mlb_service_years = LONG_SERVICE;
+            break;
+        case SALARY_ENDS:
+            refuser->contract.is_major = 1;
+            refuser->contract.years = 1;
+            refuser->contract.current_year = 0;
+            refuser->contract.salary[0] = 500'000;
+            break;
+        default: refuser->values.overall_value = MAJOR_WORTH; break;
+        }
+        const auto change = [&] {
+            switch (c.change) {
+            case NONE: break;
+            case WORTH_FALLS: refuser->values.overall_value = worth; break;
+            case SERVICE_TAKEN_BACK: refuser->mlb_service_years = 0; break;
+            case SALARY_ENDS:
+                refuser->contract.is_major = 0;
+                refuser->contract.years = 0;
+                refuser->contract.salary[0] = 0;
+                break;
+            case TOTALS_WRITTEN: refuser->totals.write_batting().pa = WRITTEN; break;
+            }
+        };
+        if (in_day) {
+            const FREE_AGENCY_DAY day;
+            // His totals filled for the day, as the market's questions fill
+            // them: a running salary settles his deal without asking them.
+            fill_current_stats_totals(*refuser, league->season_year);
+            EXPECT_FALSE(sign_with_draws(DUVA_RAND_MAX)) << c.why << ": nobody is that keen";
+            EXPECT_FALSE(sign_with_draws(DUVA_RAND_MAX)) << c.why << ": nobody is that keen";
+            change();
+            sign_with_draws(0);
+        } else {
+            change();
+            sign_with_draws(0);
+        }
+        OUTCOME o;
+        for (const PLAYER* p : market)
+            o.taken.push_back(signed_by(p, top));
+        o.refusers_pa = refuser->batting_totals.pa;
+        return o;
+    };
+    for (const CASE& c : cases) {
+        const OUTCOME outside = outcome(c, false);
+        const OUTCOME in_day = outcome(c, true);
+        EXPECT_EQ(in_day.taken, outside.taken) << c.why;
+        EXPECT_EQ(in_day.refusers_pa, outside.refusers_pa) << c.why;
+        for (int32_t i = 0; i < MARKET; ++i)
+            EXPECT_EQ(outside.taken[size_t(i)], i != REFUSING || c.takes) << c.why << ", place " << i;
+    }
+}
+
+// What a walk of one day saw of a refusal that stood is not taken for the
+// next day's answer: a free agent who refused then, refuses at the next
+// day's first walk as he then stood, and reads as on the first day again
+// before its second walk, takes the deal the league's new averages give
+// that worth.
+TEST_F(MinorLeagueDepth, ARefusalSeenOnOneDayIsNotTakenForTheNextDays)
+{
+    constexpr int32_t MARKET = 4;
+    constexpr int32_t REFUSING = 2;
+    constexpr int16_t FIRST_WORTH = 2 * AVERAGE;  // a major-league deal against the first day's averages
+    constexpr int16_t HIGH = 20'000;              // everyone's talent, and the next day's averages
+    constexpr int16_t NEXT_WORTH = HIGH / 2;      // with long service, a major-league deal against them
+    constexpr uint8_t LONG_SERVICE = 100;
+    std::vector<PLAYER*> market;
+    for (int32_t i = 0; i < MARKET; ++i) {
+        PLAYER* p = free_agent(24, HIGH);
+        p->position = uint8_t(2 + i);
+        market.push_back(p);
+    }
+    PLAYER* refuser = market[REFUSING];
+    refuser->values.overall_value = FIRST_WORTH;
+    {
+        const FREE_AGENCY_DAY day;
+        EXPECT_FALSE(sign_with_draws(DUVA_RAND_MAX)) << "nobody is that keen";
+        EXPECT_FALSE(sign_with_draws(DUVA_RAND_MAX)) << "nobody is that keen";
+    }
+    for (int16_t& v : league->position_value_avg)
+        v = HIGH;
+    refuser->values.overall_value = NEXT_WORTH;
+    refuser->mlb_service_years = LONG_SERVICE;
+    const FREE_AGENCY_DAY day;
+    EXPECT_FALSE(sign_with_draws(DUVA_RAND_MAX)) << "nobody is that keen";
+    refuser->values.overall_value = FIRST_WORTH;
+    refuser->mlb_service_years = 0;
+    EXPECT_TRUE(sign_with_draws(0));
+    for (int32_t i = 0; i < MARKET; ++i)
+        EXPECT_TRUE(signed_by(market[size_t(i)], top)) << "place " << i;
+}
+
 // A later walk of the day that takes the earlier walk's answer leaves a
 // free agent's totals as asking him afresh would, after something wrote
 // them since: filled again when his deal read his current stats summary,
