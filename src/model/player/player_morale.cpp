@@ -536,9 +536,11 @@ void LEAGUE::grade_rating_for_ratings(int32_t for_league_id, int32_t value, int3
 
 namespace {
 
-// The grades afresh, from a scratch value block.
+// The grades afresh, from a scratch value block; current, the current grade
+// (the one overall gives), which the potential is worked out from.
 int32_t work_out_rating_20_80(PLAYER& player, const LEAGUE& league, const LEAGUE* main, bool complete_scouting,
-                              bool all_players, bool ai_based, bool potential_below_actual, bool overall)
+                              bool all_players, bool ai_based, bool potential_below_actual, bool overall,
+                              int32_t& current_grade)
 {
     PLAYER_VALUES block;
     const bool pitcher = player.position == POSITION_PITCHER;
@@ -576,6 +578,7 @@ int32_t work_out_rating_20_80(PLAYER& player, const LEAGUE& league, const LEAGUE
     else
         LEAGUE::grade_rating_for_ratings(league.league_id, v, code, &level, &grade);
     const int32_t current = grade_to_20_80(level, grade);
+    current_grade = current;
     if (overall)
         return current;
 
@@ -623,9 +626,14 @@ int32_t PLAYER::get_rating_20_80(int32_t for_league_id, bool overall)
     // A pitcher's starter grades look the main league up: once for both.
     if (!main && position == POSITION_PITCHER)
         main = DATABASE::get_main_league(current_database);
+    int32_t current = 0;
     const int32_t grade = work_out_rating_20_80(*this, *league, main, complete_scouting, all_players, ai_based,
-                                                potential_below_actual, overall);
+                                                potential_below_actual, overall, current);
     keep_rating_20_80_in_day(*this, league->league_id, options, overall, grade);
+    // The potential grade is worked out from the current one: a scan that
+    // asks for both, the potential first, finds the current one kept.
+    if (!overall)
+        keep_rating_20_80_in_day(*this, league->league_id, options, true, current);
     return grade;
 }
 

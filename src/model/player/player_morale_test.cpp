@@ -765,6 +765,50 @@ TEST_F(PlayerGrade20To80, AFreeAgencyDayKeepsAGradeOnlyForWhatItWasWorkedOutFor)
     EXPECT_EQ(player.get_rating_20_80(LEAGUE_ID, false), expected[0][1]);
 }
 
+// The potential grade is worked out from the current one, so asking for it
+// first within a day keeps the current grade too: the one the current
+// grade's own asking gives outside a day, under every rating option, and
+// kept (the league's references stand still within the day).
+TEST_F(PlayerGrade20To80, AskingThePotentialFirstKeepsTheCurrentGradeForTheDay)
+{
+    struct CASE {
+        const char* name;
+        int32_t age;
+        bool ai_based, all_players, potential_below_actual;
+    };
+    const CASE cases[] = {
+        {"by the computer's reference", 25, true, false, false},
+        {"past 30", 31, true, false, false},
+        {"by the ratings' reference", 25, false, false, false},
+        {"graded among all players", 25, true, true, false},
+        {"potential shown below actual", 25, true, false, true},
+    };
+    WORLD_SETTINGS& settings = database.world->settings;
+    // Among all players he is graded as code 10.
+    auto grade_all_as = [&](int32_t current, int32_t potential) {
+        grade_as(current, potential);
+        league->position_value_avg[10] = league->position_value_avg[6];
+        league->position_potential_ref[10] = league->position_potential_ref[6];
+    };
+    for (const CASE& c : cases) {
+        grade_all_as(45, 55);
+        player.age = uint8_t(c.age);
+        settings.overall_rating_ai_based = c.ai_based;
+        settings.overall_rating_all_players = c.all_players;
+        settings.show_potential_below_actual = c.potential_below_actual;
+        const int32_t current = player.get_rating_20_80(LEAGUE_ID, true);
+        const int32_t potential = player.get_rating_20_80(LEAGUE_ID, false);
+        {
+            FREE_AGENCY_DAY day;
+            EXPECT_EQ(player.get_rating_20_80(LEAGUE_ID, false), potential) << c.name;
+            grade_all_as(60, 70);
+            EXPECT_EQ(player.get_rating_20_80(LEAGUE_ID, true), current) << c.name << ": kept with the potential";
+        }
+        FREE_AGENCY_DAY next_day;
+        EXPECT_NE(player.get_rating_20_80(LEAGUE_ID, true), current) << c.name << ": the next day asks again";
+    }
+}
+
 TEST_F(PlayerGrade20To80, TheNextFreeAgencyDayWorksTheGradesOutAgain)
 {
     grade_as(45, 55);
