@@ -7,6 +7,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "model/league/league.h"
 #include "model/player/free_agency_day.h"
@@ -121,13 +126,67 @@ inline bool kept_deal_fits(const DAY_DEAL& memo, const PLAYER& player, int32_t l
            memo.talent_value == player.values.talent_value && memo.overall_value == player.values.overall_value;
 }
 
+// Whether the memo is known and stands as kept_deal_fits tells. The walks
+// ask it of most of the market for every club: where the processor has
+// vector steps, what he is now is put together as the memo lays it out
+// from its own league on and compared in one step, and the day and top
+// league as one word. Each field is of the memo's type, so equal bytes
+// are equal values; the memo's padding byte and its filled mark are not
+// compared.
+inline bool kept_deal_known_and_fits(const DAY_DEAL& memo, const PLAYER& player, int32_t league_id, uint32_t day)
+{
+#if defined(__SSE2__)
+    static_assert(offsetof(DAY_DEAL, day) == 0 && offsetof(DAY_DEAL, league_id) == 4 &&
+                      offsetof(DAY_DEAL, own_league_id) == 8 && offsetof(DAY_DEAL, position) == 12 &&
+                      offsetof(DAY_DEAL, role) == 13 && offsetof(DAY_DEAL, service_years) == 14 &&
+                      offsetof(DAY_DEAL, age) == 16 && offsetof(DAY_DEAL, talent_value) == 18 &&
+                      offsetof(DAY_DEAL, overall_value) == 20 && offsetof(DAY_DEAL, known) == 22 &&
+                      offsetof(DAY_DEAL, filled) == 23,
+                  "the memo's fields as the compare lays them out");
+    static_assert(std::is_same_v<decltype(player.league_id), decltype(memo.own_league_id)> &&
+                      std::is_same_v<decltype(player.position), decltype(memo.position)> &&
+                      std::is_same_v<decltype(player.role), decltype(memo.role)> &&
+                      std::is_same_v<decltype(player.mlb_service_years), decltype(memo.service_years)> &&
+                      std::is_same_v<decltype(player.age), decltype(memo.age)> &&
+                      std::is_same_v<decltype(player.values.talent_value), decltype(memo.talent_value)> &&
+                      std::is_same_v<decltype(player.values.overall_value), decltype(memo.overall_value)>,
+                  "each field compared is of the memo's type");
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(PLAYER, role) == offsetof(PLAYER, position) + 1 &&
+                      offsetof(PLAYER, mlb_service_years) + 2 <= sizeof(PLAYER),
+                  "his position and role lie together, and a word at his service years lies in his record");
+#pragma GCC diagnostic pop
+    uint64_t day_and_league;
+    std::memcpy(&day_and_league, &memo, sizeof day_and_league);
+    uint16_t position_and_role;
+    std::memcpy(&position_and_role, &player.position, sizeof position_and_role);
+    uint16_t service_word;  // his service years and the byte after them
+    std::memcpy(&service_word, &player.mlb_service_years, sizeof service_word);
+    __m128i now = _mm_cvtsi32_si128(player.league_id);
+    now = _mm_insert_epi16(now, position_and_role, 2);
+    now = _mm_insert_epi16(now, service_word, 3);
+    now = _mm_insert_epi16(now, uint16_t(player.age), 4);
+    now = _mm_insert_epi16(now, uint16_t(player.values.talent_value), 5);
+    now = _mm_insert_epi16(now, uint16_t(player.values.overall_value), 6);
+    now = _mm_insert_epi16(now, 1, 7);  // known; filled is not compared
+    const __m128i kept = _mm_loadu_si128(reinterpret_cast<const __m128i*>(reinterpret_cast<const char*>(&memo) + 8));
+    // Every byte but the padding after his service years and filled.
+    constexpr int COMPARED = 0x7F7F;
+    const int same = _mm_movemask_epi8(_mm_cmpeq_epi8(now, kept));
+    return ((same & COMPARED) == COMPARED) & (day_and_league == (uint64_t(uint32_t(league_id)) << 32 | day));
+#else
+    return memo.known && kept_deal_fits(memo, player, league_id, day);
+#endif
+}
+
 // The deal kept for him under the top league, or null when none is.
 inline const DAY_DEAL* find_kept_deal(const KEPT_DEALS& kept, const PLAYER& player, int32_t league_id)
 {
     if (size_t(player.id) >= kept.count)
         return nullptr;
     const DAY_DEAL& memo = kept.memos[size_t(player.id)];
-    return memo.known && kept_deal_fits(memo, player, league_id, kept.day) ? &memo : nullptr;
+    return kept_deal_known_and_fits(memo, player, league_id, kept.day) ? &memo : nullptr;
 }
 
 // The kept answer is given as it stands: his totals still hold what the
