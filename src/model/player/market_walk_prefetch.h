@@ -126,14 +126,22 @@ inline bool kept_deal_fits(const DAY_DEAL& memo, const PLAYER& player, int32_t l
            memo.talent_value == player.values.talent_value && memo.overall_value == player.values.overall_value;
 }
 
-// Whether the memo is known and stands as kept_deal_fits tells. The walks
+// The open day and top league a memo is kept for, as one word laid out as
+// the memo's first two fields.
+inline uint64_t day_and_league_word(uint32_t day, int32_t league_id)
+{
+    return uint64_t(uint32_t(league_id)) << 32 | day;
+}
+
+// Whether the memo is known and stands as kept_deal_fits tells for the day
+// and top league of the word (day_and_league_word). The walks
 // ask it of most of the market for every club: where the processor has
 // vector steps, what he is now is put together as the memo lays it out
 // from its own league on and compared in one step, and the day and top
 // league as one word. Each field is of the memo's type, so equal bytes
 // are equal values; the memo's padding byte and its filled mark are not
 // compared.
-inline bool kept_deal_known_and_fits(const DAY_DEAL& memo, const PLAYER& player, int32_t league_id, uint32_t day)
+inline bool kept_deal_known_and_fits(const DAY_DEAL& memo, const PLAYER& player, uint64_t day_and_league)
 {
 #if defined(__SSE2__)
     static_assert(offsetof(DAY_DEAL, day) == 0 && offsetof(DAY_DEAL, league_id) == 4 &&
@@ -157,8 +165,8 @@ inline bool kept_deal_known_and_fits(const DAY_DEAL& memo, const PLAYER& player,
                       offsetof(PLAYER, mlb_service_years) + 2 <= sizeof(PLAYER),
                   "his position and role lie together, and a word at his service years lies in his record");
 #pragma GCC diagnostic pop
-    uint64_t day_and_league;
-    std::memcpy(&day_and_league, &memo, sizeof day_and_league);
+    uint64_t kept_day_and_league;
+    std::memcpy(&kept_day_and_league, &memo, sizeof kept_day_and_league);
     uint16_t position_and_role;
     std::memcpy(&position_and_role, &player.position, sizeof position_and_role);
     uint16_t service_word;  // his service years and the byte after them
@@ -174,19 +182,27 @@ inline bool kept_deal_known_and_fits(const DAY_DEAL& memo, const PLAYER& player,
     // Every byte but the padding after his service years and filled.
     constexpr int COMPARED = 0x7F7F;
     const int same = _mm_movemask_epi8(_mm_cmpeq_epi8(now, kept));
-    return ((same & COMPARED) == COMPARED) & (day_and_league == (uint64_t(uint32_t(league_id)) << 32 | day));
+    return ((same & COMPARED) == COMPARED) & (kept_day_and_league == day_and_league);
 #else
-    return memo.known && kept_deal_fits(memo, player, league_id, day);
+    return memo.known &&
+           kept_deal_fits(memo, player, int32_t(uint32_t(day_and_league >> 32)), uint32_t(day_and_league));
 #endif
+}
+
+// The deal kept for him under the top league of the word (its day the
+// kept deals' own), or null when none is.
+inline const DAY_DEAL* find_kept_deal(const KEPT_DEALS& kept, const PLAYER& player, uint64_t day_and_league)
+{
+    if (size_t(player.id) >= kept.count)
+        return nullptr;
+    const DAY_DEAL& memo = kept.memos[size_t(player.id)];
+    return kept_deal_known_and_fits(memo, player, day_and_league) ? &memo : nullptr;
 }
 
 // The deal kept for him under the top league, or null when none is.
 inline const DAY_DEAL* find_kept_deal(const KEPT_DEALS& kept, const PLAYER& player, int32_t league_id)
 {
-    if (size_t(player.id) >= kept.count)
-        return nullptr;
-    const DAY_DEAL& memo = kept.memos[size_t(player.id)];
-    return kept_deal_known_and_fits(memo, player, league_id, kept.day) ? &memo : nullptr;
+    return find_kept_deal(kept, player, day_and_league_word(kept.day, league_id));
 }
 
 // The kept answer is given as it stands: his totals still hold what the
@@ -221,6 +237,7 @@ public:
     {
         kept = kept_deals_of_day();
         day_mark = current_stats_totals_mark(kept.day, season_year);
+        day_and_league = day_and_league_word(kept.day, league_id);
     }
 
     // True when PLAYER::refuses_team(team_id, team_top) is false for
@@ -242,7 +259,7 @@ public:
     {
         if (!kept_deals || !deal_goes_to_kept_answer(player))
             return -1;
-        const DAY_DEAL* memo = find_kept_deal(kept, player, league_id);
+        const DAY_DEAL* memo = find_kept_deal(kept, player, day_and_league);
         return memo && kept_deal_stands(player, *memo, day_mark) ? memo->deal : -1;
     }
 
@@ -255,4 +272,5 @@ private:
     int32_t season_year = 0;
     KEPT_DEALS kept;
     uint64_t day_mark = 0;
+    uint64_t day_and_league = 0;  // of the open day and league_id
 };

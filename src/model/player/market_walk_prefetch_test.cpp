@@ -73,6 +73,6 @@ TEST(KeptDealCompare, TellsWhatTheFieldByFieldCompareTells)
         DAY_DEAL memo = memo_for(p);
         c.change(memo, p);
         EXPECT_EQ(memo.known && kept_deal_fits(memo, p, TOP_LEAGUE, OPEN_DAY), c.fits) << c.what << ", plainly";
-        EXPECT_EQ(kept_deal_known_and_fits(memo, p, TOP_LEAGUE, OPEN_DAY), c.fits) << c.what;
+        EXPECT_EQ(kept_deal_known_and_fits(memo, p, day_and_league_word(OPEN_DAY, TOP_LEAGUE)), c.fits) << c.what;
     }
 }
