@@ -1610,24 +1610,23 @@ bool IDEAL_ROSTER_SHEET_MARKET::candidate(ORDER order, size_t k, uint64_t* key, 
         const IDEAL_ROSTER_KEYED* const stop = entries + w.valued_end[order];
         uint8_t* const answers = w.answers.data();
         size_t wanted = k + 1 - given.size();
-        // Most entries are turned away when asked: the walk holds few
-        // values over the club's questions, and reads the rest again only
-        // for one who joins.
+        // Most entries are turned away when asked: the market passes them
+        // in a walk of its own, and the rest are read here.
         const IDEAL_ROSTER_KEYED* e = entries + w.next[order];
         for (; wanted > 0; ++e) {
+            ANSWER fresh = UNASKED;
+            e = pass_turned_away(e, stop, answers, &fresh);
             if (e == stop) {
                 w.next[order] = size_t(e - entries);
                 give_the_rest(order);
                 break;
             }
             auto a = ANSWER(answers[e->slot]);
-            if (a == UNASKED) {
-                // Most of a walk's entries are asked here, the first time
+            if (fresh != UNASKED) {
+                // Most of a walk's entries are asked there, the first time
                 // any order reaches them (as answer() does).
-                a = ask(sheet.players[e->slot]);
+                a = fresh;
                 answers[e->slot] = a;
-                if (a == TURNED_AWAY)
-                    continue;
                 w.joined_at[e->slot] = uint32_t(w.joined.size());
                 w.joined.push_back(sheet.players[e->slot]);
                 w.unvalued += a == JOINS_UNVALUED;

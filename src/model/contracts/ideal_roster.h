@@ -203,6 +203,40 @@ protected:
     // The club's answer for him: one who joins has his values as his
     // scouted ones, -1 for the three of an unvalued one.
     virtual ANSWER ask(PLAYER* player) = 0;
+    // The first of an order's entries from `from` up to stop who is not
+    // turned away (stop when all are): each one unasked on the way is asked
+    // and, turned away, noted so in answers (by slot). The entry found
+    // hands back his answer in *fresh when he was asked here, not yet
+    // noted; UNASKED when it stood before. Most entries of a walk are
+    // turned away: a market whose questions are its own walks them with
+    // ask in line (pass_asking).
+    virtual const IDEAL_ROSTER_KEYED* pass_turned_away(const IDEAL_ROSTER_KEYED* from,
+                                                       const IDEAL_ROSTER_KEYED* stop, uint8_t* answers,
+                                                       ANSWER* fresh)
+    {
+        return pass_asking(from, stop, answers, fresh, [this](PLAYER* p) { return ask(p); });
+    }
+    template <class ASK>
+    const IDEAL_ROSTER_KEYED* pass_asking(const IDEAL_ROSTER_KEYED* e, const IDEAL_ROSTER_KEYED* stop,
+                                          uint8_t* answers, ANSWER* fresh, ASK&& ask_him) const
+    {
+        PLAYER* const* const players = sheet.players.data();
+        for (; e != stop; ++e) {
+            const auto was = ANSWER(answers[e->slot]);
+            if (was == UNASKED) {
+                const ANSWER a = ask_him(players[e->slot]);
+                if (a != TURNED_AWAY) {
+                    *fresh = a;
+                    return e;
+                }
+                answers[e->slot] = TURNED_AWAY;
+            } else if (was != TURNED_AWAY) {
+                *fresh = UNASKED;
+                return e;
+            }
+        }
+        return stop;
+    }
 
 private:
     ANSWER answer(uint32_t slot);

@@ -7,6 +7,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "model/league/league.h"
 #include "model/player/free_agency_day.h"
@@ -121,13 +126,83 @@ inline bool kept_deal_fits(const DAY_DEAL& memo, const PLAYER& player, int32_t l
            memo.talent_value == player.values.talent_value && memo.overall_value == player.values.overall_value;
 }
 
-// The deal kept for him under the top league, or null when none is.
-inline const DAY_DEAL* find_kept_deal(const KEPT_DEALS& kept, const PLAYER& player, int32_t league_id)
+// The open day and top league a memo is kept for, as one word laid out as
+// the memo's first two fields.
+inline uint64_t day_and_league_word(uint32_t day, int32_t league_id)
+{
+    return uint64_t(uint32_t(league_id)) << 32 | day;
+}
+
+// Whether the memo is known and stands as kept_deal_fits tells for the day
+// and top league of the word (day_and_league_word). The walks
+// ask it of most of the market for every club: where the processor has
+// vector steps, what he is now is put together as the memo lays it out
+// from its own league on and compared in one step, and the day and top
+// league as one word. Each field is of the memo's type, so equal bytes
+// are equal values; the memo's padding byte and its filled mark are not
+// compared.
+inline bool kept_deal_known_and_fits(const DAY_DEAL& memo, const PLAYER& player, uint64_t day_and_league)
+{
+#if defined(__SSE2__)
+    static_assert(offsetof(DAY_DEAL, day) == 0 && offsetof(DAY_DEAL, league_id) == 4 &&
+                      offsetof(DAY_DEAL, own_league_id) == 8 && offsetof(DAY_DEAL, position) == 12 &&
+                      offsetof(DAY_DEAL, role) == 13 && offsetof(DAY_DEAL, service_years) == 14 &&
+                      offsetof(DAY_DEAL, age) == 16 && offsetof(DAY_DEAL, talent_value) == 18 &&
+                      offsetof(DAY_DEAL, overall_value) == 20 && offsetof(DAY_DEAL, known) == 22 &&
+                      offsetof(DAY_DEAL, filled) == 23,
+                  "the memo's fields as the compare lays them out");
+    static_assert(std::is_same_v<decltype(player.league_id), decltype(memo.own_league_id)> &&
+                      std::is_same_v<decltype(player.position), decltype(memo.position)> &&
+                      std::is_same_v<decltype(player.role), decltype(memo.role)> &&
+                      std::is_same_v<decltype(player.mlb_service_years), decltype(memo.service_years)> &&
+                      std::is_same_v<decltype(player.age), decltype(memo.age)> &&
+                      std::is_same_v<decltype(player.values.talent_value), decltype(memo.talent_value)> &&
+                      std::is_same_v<decltype(player.values.overall_value), decltype(memo.overall_value)>,
+                  "each field compared is of the memo's type");
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(PLAYER, role) == offsetof(PLAYER, position) + 1 &&
+                      offsetof(PLAYER, mlb_service_years) + 2 <= sizeof(PLAYER),
+                  "his position and role lie together, and a word at his service years lies in his record");
+#pragma GCC diagnostic pop
+    uint64_t kept_day_and_league;
+    std::memcpy(&kept_day_and_league, &memo, sizeof kept_day_and_league);
+    uint16_t position_and_role;
+    std::memcpy(&position_and_role, &player.position, sizeof position_and_role);
+    uint16_t service_word;  // his service years and the byte after them
+    std::memcpy(&service_word, &player.mlb_service_years, sizeof service_word);
+    __m128i now = _mm_cvtsi32_si128(player.league_id);
+    now = _mm_insert_epi16(now, position_and_role, 2);
+    now = _mm_insert_epi16(now, service_word, 3);
+    now = _mm_insert_epi16(now, uint16_t(player.age), 4);
+    now = _mm_insert_epi16(now, uint16_t(player.values.talent_value), 5);
+    now = _mm_insert_epi16(now, uint16_t(player.values.overall_value), 6);
+    now = _mm_insert_epi16(now, 1, 7);  // known; filled is not compared
+    const __m128i kept = _mm_loadu_si128(reinterpret_cast<const __m128i*>(reinterpret_cast<const char*>(&memo) + 8));
+    // Every byte but the padding after his service years and filled.
+    constexpr int COMPARED = 0x7F7F;
+    const int same = _mm_movemask_epi8(_mm_cmpeq_epi8(now, kept));
+    return ((same & COMPARED) == COMPARED) & (kept_day_and_league == day_and_league);
+#else
+    return memo.known &&
+           kept_deal_fits(memo, player, int32_t(uint32_t(day_and_league >> 32)), uint32_t(day_and_league));
+#endif
+}
+
+// The deal kept for him under the top league of the word (its day the
+// kept deals' own), or null when none is.
+inline const DAY_DEAL* find_kept_deal(const KEPT_DEALS& kept, const PLAYER& player, uint64_t day_and_league)
 {
     if (size_t(player.id) >= kept.count)
         return nullptr;
     const DAY_DEAL& memo = kept.memos[size_t(player.id)];
-    return memo.known && kept_deal_fits(memo, player, league_id, kept.day) ? &memo : nullptr;
+    return kept_deal_known_and_fits(memo, player, day_and_league) ? &memo : nullptr;
+}
+
+// The deal kept for him under the top league, or null when none is.
+inline const DAY_DEAL* find_kept_deal(const KEPT_DEALS& kept, const PLAYER& player, int32_t league_id)
+{
+    return find_kept_deal(kept, player, day_and_league_word(kept.day, league_id));
 }
 
 // The kept answer is given as it stands: his totals still hold what the
@@ -162,6 +237,7 @@ public:
     {
         kept = kept_deals_of_day();
         day_mark = current_stats_totals_mark(kept.day, season_year);
+        day_and_league = day_and_league_word(kept.day, league_id);
     }
 
     // True when PLAYER::refuses_team(team_id, team_top) is false for
@@ -183,7 +259,7 @@ public:
     {
         if (!kept_deals || !deal_goes_to_kept_answer(player))
             return -1;
-        const DAY_DEAL* memo = find_kept_deal(kept, player, league_id);
+        const DAY_DEAL* memo = find_kept_deal(kept, player, day_and_league);
         return memo && kept_deal_stands(player, *memo, day_mark) ? memo->deal : -1;
     }
 
@@ -196,4 +272,5 @@ private:
     int32_t season_year = 0;
     KEPT_DEALS kept;
     uint64_t day_mark = 0;
+    uint64_t day_and_league = 0;  // of the open day and league_id
 };

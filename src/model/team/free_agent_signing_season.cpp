@@ -235,22 +235,39 @@ private:
     // The walk's questions, in its order: the first that turns him away
     // leaves the rest unasked, as a full deal ask may fill his totals.
     // Most of the market is turned away by the first tests or by the deal
-    // kept for the day: those are answered here, the rest by the questions
-    // after them, kept out of line so that this part stays small.
-    ANSWER ask(PLAYER* p) override
+    // kept for the day: those are answered in line, the rest by the
+    // questions after them, kept out of line so that this part stays small.
+    ANSWER ask(PLAYER* p) override { return rich ? ask_in_pool(p, MINOR_DEAL_AT_ONCE) : ask_by_deal(p); }
+
+    // The walk past those turned away asks each in line; whether the money
+    // decides holds for the whole walk.
+    const IDEAL_ROSTER_KEYED* pass_turned_away(const IDEAL_ROSTER_KEYED* from, const IDEAL_ROSTER_KEYED* stop,
+                                               uint8_t* answers, ANSWER* fresh) override
     {
-        // Where the money does not decide, the deal kept for the day is
-        // read first: it is cheaper than the refusal test, and neither it
-        // nor the foreigner and refusal tests change anything. A deal not
-        // kept is asked in full only after them. It turns most of the
-        // market away, and like the tests of the pool, the market and his
-        // injury it only reads: it is asked before them.
-        int32_t quiet = MINOR_DEAL_AT_ONCE;
-        if (!rich) {
-            quiet = ask_deals.quiet_deal(*p);
-            if (quiet >= 0 && quiet != MINOR_DEAL_AT_ONCE)
-                return TURNED_AWAY;
-        }
+        if (rich)
+            return pass_asking(from, stop, answers, fresh,
+                               [this](PLAYER* p) { return ask_in_pool(p, MINOR_DEAL_AT_ONCE); });
+        return pass_asking(from, stop, answers, fresh, [this](PLAYER* p) { return ask_by_deal(p); });
+    }
+
+    // Where the money does not decide, the deal kept for the day is read
+    // first: it is cheaper than the refusal test, and neither it nor the
+    // foreigner and refusal tests change anything. A deal not kept is asked
+    // in full only after them. It turns most of the market away, and like
+    // the tests of the pool, the market and his injury it only reads: it is
+    // asked before them.
+    [[gnu::always_inline]] ANSWER ask_by_deal(PLAYER* p)
+    {
+        const int32_t quiet = ask_deals.quiet_deal(*p);
+        if (quiet >= 0 && quiet != MINOR_DEAL_AT_ONCE)
+            return TURNED_AWAY;
+        return ask_in_pool(p, quiet);
+    }
+
+    // The tests of the pool, the market and his injury, then the rest;
+    // quiet as for ask_the_rest.
+    [[gnu::always_inline]] ANSWER ask_in_pool(PLAYER* p, int32_t quiet)
+    {
         // In the pool already (marked, as those in talks were).
         if (((talks_bits & talks_bit(p)) && std::find(in_talks.begin(), in_talks.end(), p) != in_talks.end()) ||
             p->ideal_roster_mark ||
