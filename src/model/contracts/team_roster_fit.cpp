@@ -712,12 +712,20 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
             fit->players.resize(size_t(player_list.count));
             if (player_list.count > 0)
                 std::memcpy(fit->players.data(), listed_players, fit->players.size() * sizeof(PLAYER*));
-            fit->values.clear();
-            fit->overall_before.clear();
             fit->pool.clear();
         }
-        // A kept side gathers its pool in its own room.
+        // A kept side gathers its pool in its own room, and its values by
+        // place in lists sized for the whole list (the candidate is not in
+        // it), not emptied first.
         std::vector<PLAYER*>& gathered = keep ? fit->pool : pool;
+        size_t written = 0;
+        if (keep) {
+            fit->values.resize(size_t(player_list.count));
+            fit->overall_before.resize(size_t(player_list.count));
+        } else if (fit) {
+            fit->values.clear();
+            fit->overall_before.clear();
+        }
         // The pricing read other lines of their records: the best position's
         // and the days out's lines are asked for a few players ahead.
         for (int32_t i = 0; i < player_list.count; ++i) {
@@ -733,13 +741,16 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
             own += contract_cost_adjustment(league, p) + team_focus_adjustment(this, p);
             scale_scouted_values(p, own, false);
             if (keep) {
-                fit->values.push_back(p->scouted_values);
-                fit->overall_before.push_back(p->scouted_overall_before);
+                fit->values[written] = p->scouted_values;
+                fit->overall_before[written] = p->scouted_overall_before;
+                ++written;
             }
             if (days_out(*p) < IDEAL_OUT_DAYS)
                 gathered.push_back(p);
         }
         if (keep) {
+            fit->values.resize(written);
+            fit->overall_before.resize(written);
             organization_pool = &fit->pool;
             fit->known = true;
             fit->viewer = viewer;
