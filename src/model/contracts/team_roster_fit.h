@@ -99,9 +99,10 @@ struct FORTY_MAN_FIT {
     ~FORTY_MAN_FIT();
 };
 
-// Writes the values a kept 40-man answer still owes the organisation (see
-// FORTY_MAN_FIT::owed_over); whoever reads the organisation's values after
-// a run of tests, or between them, calls it first.
+// Writes the values and marks a kept 40-man answer still owes the
+// organisation (see FORTY_MAN_FIT::owed_over); whoever reads the
+// organisation's values or marks after a run of tests, or between them,
+// calls it first.
 void settle_forty_man_values(FORTY_MAN_FIT* fit);
 
 // The ideal roster of an organisation's pool with only the players every
