@@ -1819,6 +1819,54 @@ TEST_F(RosterFit, KeptFortyManAnswersLeaveTheMarksOfFreshTestsForWhoeverComesNex
     EXPECT_TRUE(forty_man_fit.known);
 }
 
+// A 40-man side kept beside a roster-test side of the run looks its
+// candidates up in that side's table of the list: whatever came between (a
+// roster test of a member, which works the roster side out afresh, or
+// another club's run, which fills the table with its own list), an active
+// member is judged as the full test judges him and an outsider as a fresh
+// test does.
+TEST_F(RosterFit, AFortyManSideKeptBesideARosterSideTellsItsMembersWhateverCameBetween)
+{
+    enum BETWEEN { NOTHING, MEMBER_TEST, OTHER_CLUB };
+    for (const BETWEEN between : {NOTHING, MEMBER_TEST, OTHER_CLUB}) {
+        SCOPED_TRACE(between);
+        SetUp();
+        members.clear();
+        seven_batters();
+        PLAYER* weak = outsider(batter(60));
+        PLAYER* strong = outsider(batter(250));
+        TEAM* rival = add_team(top->league_id);
+        for (int i = 0; i < 3; ++i)
+            make_test_player(*player_of(rival, i == 0), batter(uint8_t(130 + 20 * i)));
+        SCOUTED_VALUES_STEP step;
+        ORGANIZATION_FIT fit;
+        FORTY_MAN_FIT forty_man_fit;
+        forty_man_fit.roster_side = &fit;
+        const auto judged_alike = [&](PLAYER* candidate) {
+            const bool fresh = top->would_make_40_man_roster(candidate);
+            const std::vector<int> fresh_marks = marks_of(candidate);
+            forty_man_fit.drawn = fit.known ? &fit.players : nullptr;
+            EXPECT_EQ(top->would_make_40_man_roster(candidate, &forty_man_fit), fresh);
+            EXPECT_EQ(marks_of(candidate), fresh_marks);
+            return fresh;
+        };
+        top->would_make_roster(weak, true, true, &fit);
+        EXPECT_FALSE(judged_alike(weak));
+        top->would_make_roster(strong, true, true, &fit);
+        judged_alike(strong);
+        ASSERT_TRUE(forty_man_fit.known);
+        ORGANIZATION_FIT rival_fit;
+        if (between == MEMBER_TEST)
+            top->would_make_roster(members.back(), true, true, &fit);
+        if (between == OTHER_CLUB)
+            for (PLAYER* candidate : {weak, strong})
+                rival->would_make_roster(candidate, true, true, &rival_fit);
+        EXPECT_TRUE(judged_alike(members.front()));
+        EXPECT_FALSE(judged_alike(weak));
+        settle_forty_man_values(&forty_man_fit);
+    }
+}
+
 // A weak outsider is out of reach by talent, but once he is on the club's
 // 40-man list as a ranked prospect the prospect pass takes him: the kept
 // 40-man side, worked out before he was listed, must see the changed slots

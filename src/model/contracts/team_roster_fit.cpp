@@ -256,8 +256,16 @@ void keep_forty_man_fit(FORTY_MAN_FIT* fit, const PTRARRAY& list, const std::vec
 {
     fit->known = false;
     const auto n = size_t(std::max<int32_t>(list.count, 0));
-    if (!fit->members.fill(list.data, n))
+    // The run's roster-test side has a table of the same list, or fills
+    // one for its next candidate anyway.
+    fit->members_side = nullptr;
+    const ORGANIZATION_FIT* side = fit->roster_side;
+    if (side && side->known && holds_list(list, side->players) && kept_side_lists(*side)) {
+        fit->members_side = side;
+        fit->members_side_serial = fit_serial;
+    } else if (!fit->members.fill(list.data, n)) {
         return;
+    }
     fit->forty_man_slots.assign(std::begin(forty_man_slots), std::end(forty_man_slots));
     fit->forty_man_ids.clear();
     for (const int32_t id : forty_man_slots)
@@ -948,8 +956,12 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
     // ones it was worked out with.
     const auto& forty_man_slots = rosters[ROSTER_40_MAN];
     const auto listed = [&] {
-        return same_list ? fit->members.holds(candidate)
-                         : std::find(listed_players, listed_end, candidate) != listed_end;
+        if (same_list && !fit->members_side)
+            return fit->members.holds(candidate);
+        if (same_list && members_fit == fit->members_side && members_serial == fit->members_side_serial &&
+            members_filled)
+            return roster_members.holds(candidate);
+        return std::find(listed_players, listed_end, candidate) != listed_end;
     };
     const auto on_forty_man = [&] {
         if (candidate->id == 0)
