@@ -1721,6 +1721,152 @@ TEST_F(RosterFit, KeptRosterAndFortyManSidesTakingTurnsLeaveTheOrganisationAsFre
     EXPECT_TRUE(forty_man_fit.known);
 }
 
+// A run of outsiders whom neither test takes, with a member out too long for
+// the roster test's pool, whom the 40-man test leaves out and a roster test
+// of his own takes, marked otherwise than the 40-man test marks him when the
+// run starts. Whatever comes between the run's tests (nothing, a reader who
+// settles, his own roster test, another club's), each roster test and the
+// settle at the end leave the organisation as fresh tests do.
+TEST_F(RosterFit, KeptFortyManAnswersLeaveTheMarksOfFreshTestsForWhoeverComesNext)
+{
+    league->rules_active_roster_limit = 3;
+    forty_man_places(4);
+    const TEST_PLAYER_PROFILE strong = batter(160);
+    member(true, TEST_PLAYER_PROFILE{6});
+    member(true, strong);
+    member(false, strong);
+    member(false, batter(140));
+    member(false, TEST_PLAYER_PROFILE{4});
+    PLAYER* out_long = member(false, batter(180));
+    out_long->injury_left = IDEAL_OUT_DAYS + 10;
+    out_long->contract.is_major = 0;
+    TEAM* rival = add_team(top->league_id);
+    std::vector<PLAYER*> weak;
+    for (int i = 0; i < 4; ++i)
+        weak.push_back(rated(add_player(6), 6));
+    PLAYER* other = rated(add_player(6), 6);
+
+    const auto state_of = [&](PLAYER* candidate) {
+        std::vector<std::array<int32_t, 4>> s;
+        std::vector<PLAYER*> all = members;
+        all.push_back(candidate);
+        for (PLAYER* p : all) {
+            const PLAYER_VALUES& v = p->scouted_values;
+            s.push_back({p->ideal_roster_mark, v.overall_value, v.talent_value, p->scouted_overall_before});
+        }
+        return s;
+    };
+    enum BETWEEN { NOTHING, SETTLE, HIS_TEST, OTHER_CLUB };
+    const struct {
+        PLAYER* candidate;
+        BETWEEN between;  // after the candidate's 40-man test
+    } run[] = {{weak[0], NOTHING},    {weak[1], NOTHING}, {weak[2], SETTLE},  {weak[3], NOTHING},
+               {weak[0], HIS_TEST},   {weak[1], NOTHING}, {weak[2], NOTHING}, {weak[3], OTHER_CLUB},
+               {weak[0], NOTHING},    {weak[1], NOTHING}};
+    // What comes between; the player whose state is looked at then.
+    const auto between = [&](BETWEEN b, PLAYER* candidate) {
+        if (b == HIS_TEST) {
+            EXPECT_TRUE(top->would_make_roster(out_long, true, false));
+            return out_long;
+        }
+        if (b == OTHER_CLUB) {
+            rival->would_make_roster(other, true, false);
+            return other;
+        }
+        return candidate;
+    };
+
+    SCOUTED_VALUES_STEP step;
+    const auto start = [&] {
+        top->would_make_40_man_roster(other);
+        out_long->ideal_roster_mark = out_long->ideal_roster_mark ? 0 : 1;
+    };
+    struct FRESH {
+        std::vector<std::array<int32_t, 4>> after_roster;
+        std::vector<std::array<int32_t, 4>> after_between;
+    };
+    std::vector<FRESH> fresh;
+    start();
+    for (const auto& c : run) {
+        FRESH f;
+        ASSERT_FALSE(top->would_make_roster(c.candidate, true, true));
+        f.after_roster = state_of(c.candidate);
+        ASSERT_FALSE(top->would_make_40_man_roster(c.candidate));
+        EXPECT_FALSE(out_long->ideal_roster_mark);
+        f.after_between = state_of(between(c.between, c.candidate));
+        fresh.push_back(f);
+    }
+
+    start();
+    ORGANIZATION_FIT fit;
+    FORTY_MAN_FIT forty_man_fit;
+    forty_man_fit.roster_side = &fit;
+    for (size_t i = 0; i < std::size(run); ++i) {
+        SCOPED_TRACE(i);
+        PLAYER* candidate = run[i].candidate;
+        EXPECT_FALSE(top->would_make_roster(candidate, true, true, &fit));
+        EXPECT_EQ(state_of(candidate), fresh[i].after_roster);
+        forty_man_fit.drawn = fit.known ? &fit.players : nullptr;
+        EXPECT_FALSE(top->would_make_40_man_roster(candidate, &forty_man_fit));
+        if (run[i].between == SETTLE || i + 1 == std::size(run))
+            settle_forty_man_values(&forty_man_fit);
+        PLAYER* looked_at = between(run[i].between, candidate);
+        if (run[i].between != NOTHING || i + 1 == std::size(run)) {
+            EXPECT_EQ(state_of(looked_at), fresh[i].after_between);
+        }
+    }
+    EXPECT_TRUE(fit.known);
+    EXPECT_TRUE(forty_man_fit.known);
+}
+
+// A 40-man side kept beside a roster-test side of the run looks its
+// candidates up in that side's table of the list: whatever came between (a
+// roster test of a member, which works the roster side out afresh, or
+// another club's run, which fills the table with its own list), an active
+// member is judged as the full test judges him and an outsider as a fresh
+// test does.
+TEST_F(RosterFit, AFortyManSideKeptBesideARosterSideTellsItsMembersWhateverCameBetween)
+{
+    enum BETWEEN { NOTHING, MEMBER_TEST, OTHER_CLUB };
+    for (const BETWEEN between : {NOTHING, MEMBER_TEST, OTHER_CLUB}) {
+        SCOPED_TRACE(between);
+        SetUp();
+        members.clear();
+        seven_batters();
+        PLAYER* weak = outsider(batter(60));
+        PLAYER* strong = outsider(batter(250));
+        TEAM* rival = add_team(top->league_id);
+        for (int i = 0; i < 3; ++i)
+            make_test_player(*player_of(rival, i == 0), batter(uint8_t(130 + 20 * i)));
+        SCOUTED_VALUES_STEP step;
+        ORGANIZATION_FIT fit;
+        FORTY_MAN_FIT forty_man_fit;
+        forty_man_fit.roster_side = &fit;
+        const auto judged_alike = [&](PLAYER* candidate) {
+            const bool fresh = top->would_make_40_man_roster(candidate);
+            const std::vector<int> fresh_marks = marks_of(candidate);
+            forty_man_fit.drawn = fit.known ? &fit.players : nullptr;
+            EXPECT_EQ(top->would_make_40_man_roster(candidate, &forty_man_fit), fresh);
+            EXPECT_EQ(marks_of(candidate), fresh_marks);
+            return fresh;
+        };
+        top->would_make_roster(weak, true, true, &fit);
+        EXPECT_FALSE(judged_alike(weak));
+        top->would_make_roster(strong, true, true, &fit);
+        judged_alike(strong);
+        ASSERT_TRUE(forty_man_fit.known);
+        ORGANIZATION_FIT rival_fit;
+        if (between == MEMBER_TEST)
+            top->would_make_roster(members.back(), true, true, &fit);
+        if (between == OTHER_CLUB)
+            for (PLAYER* candidate : {weak, strong})
+                rival->would_make_roster(candidate, true, true, &rival_fit);
+        EXPECT_TRUE(judged_alike(members.front()));
+        EXPECT_FALSE(judged_alike(weak));
+        settle_forty_man_values(&forty_man_fit);
+    }
+}
+
 // A weak outsider is out of reach by talent, but once he is on the club's
 // 40-man list as a ranked prospect the prospect pass takes him: the kept
 // 40-man side, worked out before he was listed, must see the changed slots

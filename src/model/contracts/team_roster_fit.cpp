@@ -100,6 +100,32 @@ void settle_owed()
     owing = nullptr;
 }
 
+// A kept 40-man answer that leaves its candidate out marks the list as the
+// side's last test did, but for the pool that the run's roster tests mark
+// in between, and the next roster test marks that pool afresh anyway: its
+// marks are owed, and written only when something else comes next.
+// marks_stand: the 40-man side whose list holds those marks but for the
+// pool of the run's roster tests since (none: not known). marks_owing: the
+// side whose answer still owes them (none: nothing owed).
+const FORTY_MAN_FIT* marks_stand = nullptr;
+FORTY_MAN_FIT* marks_owing = nullptr;
+
+void write_forty_man_marks(const FORTY_MAN_FIT& fit)
+{
+    for (const auto& [p, mark] : fit.marks_without)
+        p->ideal_roster_mark = mark;
+}
+
+void settle_owed_marks()
+{
+    if (!marks_owing)
+        return;
+    write_forty_man_marks(*marks_owing);
+    marks_owing = nullptr;
+    // The bare roster's players no longer hold its marks.
+    bare_marks_test = 0;
+}
+
 // Starts a roster test; true when the fit's players still hold its kept
 // values from the one before (nothing but that test valued them since, as
 // far as the roster tests know).
@@ -230,8 +256,16 @@ void keep_forty_man_fit(FORTY_MAN_FIT* fit, const PTRARRAY& list, const std::vec
 {
     fit->known = false;
     const auto n = size_t(std::max<int32_t>(list.count, 0));
-    if (!fit->members.fill(list.data, n))
+    // The run's roster-test side has a table of the same list, or fills
+    // one for its next candidate anyway.
+    fit->members_side = nullptr;
+    const ORGANIZATION_FIT* side = fit->roster_side;
+    if (side && side->known && holds_list(list, side->players) && kept_side_lists(*side)) {
+        fit->members_side = side;
+        fit->members_side_serial = fit_serial;
+    } else if (!fit->members.fill(list.data, n)) {
         return;
+    }
     fit->forty_man_slots.assign(std::begin(forty_man_slots), std::end(forty_man_slots));
     fit->forty_man_ids.clear();
     for (const int32_t id : forty_man_slots)
@@ -337,8 +371,18 @@ bool forty_man_fit_answer(FORTY_MAN_FIT& fit, PLAYER* candidate, const ORGANIZAT
     } else {
         write_forty_man_values(fit);
     }
-    for (const auto& [p, mark] : fit.marks_without)
-        p->ideal_roster_mark = mark;
+    candidate->ideal_roster_mark = 0;
+    if (!taken && marks_stand == &fit) {
+        // Owed; bare roster marks the roster test before left stay in place
+        // for the next.
+        marks_owing = &fit;
+        const uint32_t before = roster_test_serial == 1 ? ~0u : roster_test_serial - 1;
+        if (bare_marks_test == before)
+            bare_marks_test = roster_test_serial;
+        return false;
+    }
+    write_forty_man_marks(fit);
+    marks_stand = taken ? nullptr : &fit;
     if (taken && fit.pushed_out && fit.pushed_out_at >= place)
         fit.pushed_out->ideal_roster_mark = 0;
     candidate->ideal_roster_mark = taken ? 1 : 0;
@@ -406,6 +450,11 @@ void settle_forty_man_values(FORTY_MAN_FIT* fit)
 {
     if (fit && fit == owing)
         settle_owed();
+    if (fit && fit == marks_owing)
+        settle_owed_marks();
+    // Whoever comes next may mark anyone.
+    if (fit && fit == marks_stand)
+        marks_stand = nullptr;
 }
 
 FORTY_MAN_FIT::~FORTY_MAN_FIT()
@@ -667,8 +716,17 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
     } else {
         settle_owed();
     }
-    if (!reuse)
+    // Marks owed over the run's side need no writing: this test marks its
+    // pool afresh, and the rest of the list holds them already. Any other
+    // test may mark anyone.
+    if (reuse && marks_owing && marks_owing->roster_side == fit)
+        marks_owing = nullptr;
+    else
+        settle_owed_marks();
+    if (!reuse) {
+        marks_stand = nullptr;
         update_scouted_values_for_players(viewer, &player_list, this);
+    }
     update_scouted_values_for_player(viewer, candidate);
     // The roster places the kept side was worked out with still stand:
     // nothing in a run marks them.
@@ -712,12 +770,20 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
             fit->players.resize(size_t(player_list.count));
             if (player_list.count > 0)
                 std::memcpy(fit->players.data(), listed_players, fit->players.size() * sizeof(PLAYER*));
-            fit->values.clear();
-            fit->overall_before.clear();
             fit->pool.clear();
         }
-        // A kept side gathers its pool in its own room.
+        // A kept side gathers its pool in its own room, and its values by
+        // place in lists sized for the whole list (the candidate is not in
+        // it), not emptied first.
         std::vector<PLAYER*>& gathered = keep ? fit->pool : pool;
+        size_t written = 0;
+        if (keep) {
+            fit->values.resize(size_t(player_list.count));
+            fit->overall_before.resize(size_t(player_list.count));
+        } else if (fit) {
+            fit->values.clear();
+            fit->overall_before.clear();
+        }
         // The pricing read other lines of their records: the best position's
         // and the days out's lines are asked for a few players ahead.
         for (int32_t i = 0; i < player_list.count; ++i) {
@@ -733,13 +799,16 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
             own += contract_cost_adjustment(league, p) + team_focus_adjustment(this, p);
             scale_scouted_values(p, own, false);
             if (keep) {
-                fit->values.push_back(p->scouted_values);
-                fit->overall_before.push_back(p->scouted_overall_before);
+                fit->values[written] = p->scouted_values;
+                fit->overall_before[written] = p->scouted_overall_before;
+                ++written;
             }
             if (days_out(*p) < IDEAL_OUT_DAYS)
                 gathered.push_back(p);
         }
         if (keep) {
+            fit->values.resize(written);
+            fit->overall_before.resize(written);
             organization_pool = &fit->pool;
             fit->known = true;
             fit->viewer = viewer;
@@ -851,6 +920,7 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
     DATABASE* database = current_database;
     const LEAGUE* league = database ? database->get_league(league_id) : nullptr;
     settle_owed();
+    settle_owed_marks();
     // The run's roster-test side, if the roster test just before left the
     // organisation holding its kept values.
     const ORGANIZATION_FIT* run_side = fit ? fit->roster_side : nullptr;
@@ -886,8 +956,12 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
     // ones it was worked out with.
     const auto& forty_man_slots = rosters[ROSTER_40_MAN];
     const auto listed = [&] {
-        return same_list ? fit->members.holds(candidate)
-                         : std::find(listed_players, listed_end, candidate) != listed_end;
+        if (same_list && !fit->members_side)
+            return fit->members.holds(candidate);
+        if (same_list && members_fit == fit->members_side && members_serial == fit->members_side_serial &&
+            members_filled)
+            return roster_members.holds(candidate);
+        return std::find(listed_players, listed_end, candidate) != listed_end;
     };
     const auto on_forty_man = [&] {
         if (candidate->id == 0)
@@ -904,6 +978,8 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
         return forty_man_fit_answer(*fit, candidate,
                                     holding && holding->players == fit->players ? holding : nullptr);
     const LISTED forty_man(forty_man_slots);
+    // The full test marks the whole list.
+    marks_stand = nullptr;
 
     update_scouted_values_for_players(viewer, &player_list, this);
     update_scouted_values_for_player(viewer, candidate);
@@ -989,6 +1065,9 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
         fit->rule_5_today = rule_5_today;
         fit->after_prospects = after_prospects;
         keep_forty_man_marks(fit);
+        // A candidate left out leaves the list marked as a kept answer would.
+        if (!candidate->ideal_roster_mark)
+            marks_stand = fit;
     }
     return candidate->ideal_roster_mark != 0;
 }

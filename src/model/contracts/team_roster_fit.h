@@ -52,6 +52,11 @@ struct FORTY_MAN_FIT {
     bool rule_5_today = false;
     std::vector<PLAYER*> players;          // the organisation list it was worked out for
     LISTED_PLAYERS members;                // the same players, to look a candidate up
+    // Or, when set, the run's roster-test side whose table held the same
+    // list when this side was kept, with the serial it was filled under: that
+    // table is looked in while it still holds the list.
+    const ORGANIZATION_FIT* members_side = nullptr;
+    uint32_t members_side_serial = 0;
     // The team's 40-man slots it was worked out with and the ids they hold,
     // in order: while the slots are these, a candidate's id is searched for
     // among the ids instead of in every slot.
@@ -99,9 +104,10 @@ struct FORTY_MAN_FIT {
     ~FORTY_MAN_FIT();
 };
 
-// Writes the values a kept 40-man answer still owes the organisation (see
-// FORTY_MAN_FIT::owed_over); whoever reads the organisation's values after
-// a run of tests, or between them, calls it first.
+// Writes the values and marks a kept 40-man answer still owes the
+// organisation (see FORTY_MAN_FIT::owed_over); whoever reads the
+// organisation's values or marks after a run of tests, or between them,
+// calls it first.
 void settle_forty_man_values(FORTY_MAN_FIT* fit);
 
 // The ideal roster of an organisation's pool with only the players every
