@@ -381,6 +381,16 @@ TEST_F(TradingBlock, ProspectGradeCarriedToLaterTalksIsTheFreshOne)
              WORLD_SETTINGS& settings = database->world->settings;
              settings.complete_scouting = !settings.complete_scouting;
          }, true},
+        // Now his internal ratings grade him.
+        {"his internal talent", [&] { p->internal_batting_ratings_talent.power = 10; }, true},
+        {"his internal fielding", [&] { p->internal_fielding_ratings = FIELDING_RATINGS{}; }, true},
+        {"his running", [&] { p->internal_running_ratings = RUNNING_RATINGS{}; }, true},
+        {"his fielding experience", [&] { p->fielding_experience[6] = uint8_t(p->fielding_experience[6] / 2 + 1); },
+         false},
+        {"his bunting", [&] { p->internal_batting_ratings_misc.bunt = uint8_t(p->internal_batting_ratings_misc.bunt + 7); },
+         false},
+        {"his true potential", [&] { p->true_potential_batting.contact = uint8_t(p->true_potential_batting.contact + 9); },
+         false},
         {"his position", [&] { p->position = 4; }, true},
         {"the reference there", [&] { league->position_potential_ref[4] = int16_t(2 * talent); }, true},
         {"a reliever now", [&] {
