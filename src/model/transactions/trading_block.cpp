@@ -289,6 +289,15 @@ static_assert(FIELDING_RUN.size == 2 * sizeof(FIELDING_RATINGS) &&
 constexpr size_t RATINGS_BYTES =
     BATTING_RUN.size + PITCHING_RUN.size + PITCHES_RUN.size + MISC_RUN.size + FIELDING_RUN.size + RUNNING_RUN.size;
 
+// The run's bytes of his record to the key, past them the place of the
+// next run: each copy of a size known here, so that it is made in line.
+template <RATINGS_RUN RUN>
+uint8_t* copy_run(uint8_t* to, const PLAYER& p)
+{
+    std::memcpy(to, reinterpret_cast<const char*>(&p) + RUN.begin, RUN.size);
+    return to + RUN.size;
+}
+
 // The leagues as the carried grades last read them: a grade by the ratings
 // reads only the potential samples.
 LEAGUE_EPOCHS grade_leagues;
@@ -391,10 +400,12 @@ bool carried_prospect_key(const PLAYER& p, int32_t league_id, TRADE_TALK_GRADES&
     key.stats_computed = uint8_t(p.stats_value_computed | p.pitching_stats_value_computed << 1);
     key.triples_share_bits = std::bit_cast<uint64_t>(p.triples_share);
     uint8_t* to = key.ratings;
-    for (const RATINGS_RUN& run : {BATTING_RUN, PITCHING_RUN, PITCHES_RUN, MISC_RUN, FIELDING_RUN, RUNNING_RUN}) {
-        std::memcpy(to, reinterpret_cast<const char*>(&p) + run.begin, run.size);
-        to += run.size;
-    }
+    to = copy_run<BATTING_RUN>(to, p);
+    to = copy_run<PITCHING_RUN>(to, p);
+    to = copy_run<PITCHES_RUN>(to, p);
+    to = copy_run<MISC_RUN>(to, p);
+    to = copy_run<FIELDING_RUN>(to, p);
+    copy_run<RUNNING_RUN>(to, p);
     return true;
 }
 
