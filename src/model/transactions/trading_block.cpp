@@ -116,15 +116,25 @@ PLAYER* nth_at_position(TEAM& team, int32_t code, int32_t n, int32_t min_age, TR
 {
     if (!in_order)
         sort_by_overall(team.player_list);
-    int32_t found = 0;
-    for (int32_t i = 0; i < team.player_list.count; ++i) {
-        auto* p = static_cast<PLAYER*>(team.player_list.get(i));
-        if (!p || p->age < min_age || !matches_code(*p, code, team.league_id, kept))
-            continue;
-        if (++found == n)
-            return p;
-    }
-    return nullptr;
+    const PTRARRAY& list = team.player_list;
+    const auto nth = [&](auto matches) -> PLAYER* {
+        int32_t found = 0;
+        for (int32_t i = 0; i < list.count; ++i) {
+            auto* p = static_cast<PLAYER*>(list.data[i]);
+            if (!p || p->age < min_age || !matches(*p))
+                continue;
+            if (++found == n)
+                return p;
+        }
+        return nullptr;
+    };
+    // The fielders' tests chosen once, out of the walk: the trade talks'
+    // pickers walk whole organisations for them.
+    if (code >= 2 && code <= 9)
+        return nth([code](const PLAYER& p) { return p.position == code; });
+    if (code == 10)
+        return nth([](const PLAYER& p) { return p.position != 1; });
+    return nth([&](const PLAYER& p) { return matches_code(p, code, team.league_id, kept); });
 }
 
 // The league's reference overall value of a position, pitchers by role.

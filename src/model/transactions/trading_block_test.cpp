@@ -249,6 +249,28 @@ TEST_F(TradingBlock, PositionPickersCountTheMatchingPlayersByValue)
     }
 }
 
+TEST_F(TradingBlock, FieldingCodesPickByPositionAndTheHitterCodeAnyoneButAPitcher)
+{
+    PLAYER* ace = pitcher(990, true);
+    PLAYER* catcher = at(top, 2, 950);
+    PLAYER* shortstop = at(top, 6, 800);
+    PLAYER* backup_catcher = at(top, 2, 700);
+    const std::vector<PLAYER*> listed = {backup_catcher, shortstop, ace, catcher};
+    struct CASE {
+        int32_t code;
+        bool depth;
+        PLAYER* expected;
+    } cases[] = {
+        {2, false, catcher}, {2, true, backup_catcher}, {6, false, shortstop}, {6, true, nullptr},
+        {7, false, nullptr}, {10, false, catcher},      {10, true, shortstop},
+    };
+    for (const CASE& c : cases) {
+        list_of(listed);
+        PLAYER* picked = c.depth ? top->pick_depth_player_at_position(c.code) : top->pick_player_at_position(c.code);
+        EXPECT_EQ(picked, c.expected) << "code " << c.code << (c.depth ? " at depth" : "");
+    }
+}
+
 TEST_F(TradingBlock, TradingBlockPickerDrawsFromTheBlockOnly)
 {
     PLAYER* on_block = expiring();
