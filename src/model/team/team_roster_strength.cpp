@@ -96,14 +96,34 @@ int32_t roster_score(std::vector<PLAYER*> roster, int32_t rotation_size)
     return score;
 }
 
-// -3 (far below the league) to 3 (far above) by the bands of the group.
-int32_t grade(int32_t mean, int32_t reference, const double (&below)[3], const double (&above)[3])
+// The bounds of a graded place's bands for the reference they were worked
+// out from: the trade talks grade every club's places against the same
+// league's references each day.
+struct BAND_BOUNDS {
+    bool known = false;
+    int32_t reference = 0;
+    long below[3] = {};
+    long above[3] = {};
+};
+
+// -3 (far below the league) to 3 (far above) by the bands of the group;
+// bounds: the place's, always of this group.
+int32_t grade(int32_t mean, int32_t reference, const double (&below)[3], const double (&above)[3],
+              BAND_BOUNDS& bounds)
 {
+    if (!bounds.known || bounds.reference != reference) {
+        for (int32_t i = 0; i < 3; ++i) {
+            bounds.below[i] = std::lround(below[i] * reference);
+            bounds.above[i] = std::lround(above[i] * reference);
+        }
+        bounds.reference = reference;
+        bounds.known = true;
+    }
     for (int32_t i = 0; i < 3; ++i)
-        if (mean < std::lround(below[i] * reference))
+        if (mean < bounds.below[i])
             return -3 + i;
     for (int32_t i = 0; i < 3; ++i)
-        if (mean > std::lround(above[i] * reference))
+        if (mean > bounds.above[i])
             return 3 - i;
     return 0;
 }
@@ -177,13 +197,18 @@ void TEAM::grade_positions(int32_t (&grades)[TEAM_POSITION_GRADES], TRADE_TALK_G
     static const double field_above[3] = {1.25, 1.15, 1.05};
     static const double staff_below[3] = {0.9, 0.93, 0.98};
     static const double staff_above[3] = {1.15, 1.08, 1.03};
+    // By graded place, each of one group.
+    static BAND_BOUNDS bounds[TEAM_POSITION_GRADES];
     for (int32_t position = 2; position <= 9; ++position)
-        grades[position] = grade(sums[position], league->position_value_avg[position], field_below, field_above);
-    grades[CODE_CLOSER] = grade(sums[CODE_CLOSER], league->position_value_avg[1], field_below, field_above);
+        grades[position] =
+            grade(sums[position], league->position_value_avg[position], field_below, field_above, bounds[position]);
+    grades[CODE_CLOSER] =
+        grade(sums[CODE_CLOSER], league->position_value_avg[1], field_below, field_above, bounds[CODE_CLOSER]);
     // The rotation's mean is over its full size, whoever is missing.
     const int32_t rotation_mean = rotation_size > 0 ? int32_t(std::lround(double(sums[CODE_STARTER]) / rotation_size)) : 0;
     grades[CODE_STARTER] =
-        grade(rotation_mean, league->position_value_avg[CODE_STARTER], staff_below, staff_above);
+        grade(rotation_mean, league->position_value_avg[CODE_STARTER], staff_below, staff_above, bounds[CODE_STARTER]);
     const int32_t bullpen_mean = int32_t(std::lround(double(sums[CODE_RELIEVER]) / GRADED_BULLPEN));
-    grades[CODE_RELIEVER] = grade(bullpen_mean, league->position_value_avg[1], staff_below, staff_above);
+    grades[CODE_RELIEVER] =
+        grade(bullpen_mean, league->position_value_avg[1], staff_below, staff_above, bounds[CODE_RELIEVER]);
 }
