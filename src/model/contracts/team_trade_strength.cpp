@@ -39,6 +39,7 @@ enum SORT_KEY { KEY_PITCHING, KEY_FIELD, KEY_HITTING, KEY_VS_LEFT, SORT_KEYS };
 
 struct ENTRY {
     PLAYER* p = nullptr;
+    uint32_t place = 0;  // his place in the pool
     int16_t keys[SORT_KEYS] = {};
     int32_t slot = 0;
     int32_t best = 0;
@@ -179,13 +180,16 @@ namespace {
 constexpr int32_t MODES = 3;
 
 // The pool's entries of each mode asked (count of them, from modes), in
-// pool order. The pricing, the active marks, the best position and the
-// stats code are the same for every mode and worked out once per player;
-// his entries of the modes asked are made in mode order, so the potential
-// pass's write of his scouted talent value comes after the other modes
-// have read it, as separate calls in that order would leave it.
+// pool order, after those the entries hold. The pricing, the active marks,
+// the best position and the stats code are the same for every mode and
+// worked out once per player; his entries of the modes asked are made in
+// mode order, so the potential pass's write of his scouted talent value
+// comes after the other modes have read it, as separate calls in that
+// order would leave it. first: the pool's players before it are passed
+// over (their entries and marks already made) but for the active roster's
+// marks, which are set as a pass over the whole pool sets them.
 void gather_entries(TEAM& team, const LEAGUE& league, const PTRARRAY* pool, const int32_t* modes, int32_t count,
-                    std::vector<ENTRY> (&entries)[MODES])
+                    std::vector<ENTRY> (&entries)[MODES], int32_t first = 0)
 {
     DATABASE* database = current_database;
     const int32_t league_id = team.league_id;
@@ -200,15 +204,15 @@ void gather_entries(TEAM& team, const LEAGUE& league, const PTRARRAY* pool, cons
     std::vector<PRICED_STARTER_BARS> bars(size_t(pool->count));
     for (int32_t k = 0; k < count; ++k)
         entries[k].reserve(size_t(pool->count));
-    for (int32_t i = 0; i < pool->count; ++i)
+    for (int32_t i = first; i < pool->count; ++i)
         update_scouted_values_for_player(viewer, static_cast<PLAYER*>(pool->get(i)), main, &bars[size_t(i)]);
-    for (int32_t i = 0; i < pool->count; ++i)
+    for (int32_t i = first; i < pool->count; ++i)
         if (auto* p = static_cast<PLAYER*>(pool->get(i)))
             p->was_on_active = 0;
     for (const int32_t id : team.rosters[ROSTER_ACTIVE])
         if (PLAYER* p = id ? database->get_player(id) : nullptr)
             p->was_on_active = 1;
-    for (int32_t i = 0; i < pool->count; ++i) {
+    for (int32_t i = first; i < pool->count; ++i) {
         auto* p = static_cast<PLAYER*>(pool->get(i));
         if (!p || days_out(*p) >= IDEAL_OUT_DAYS)
             continue;
@@ -226,6 +230,7 @@ void gather_entries(TEAM& team, const LEAGUE& league, const PTRARRAY* pool, cons
             const bool potential = mode == MODE_POTENTIAL;
             ENTRY e;
             e.p = p;
+            e.place = uint32_t(i);
             e.best = best;
             e.slot = code;
             if (e.slot >= SLOT_STARTER) {
@@ -412,8 +417,61 @@ int32_t strength_of(const TEAM& team, const LEAGUE& league, std::vector<ENTRY>& 
 
 }  // namespace
 
+namespace {
+
+constexpr int32_t ALL_MODES[MODES] = {MODE_CURRENT, MODE_FUTURE, MODE_POTENTIAL};
+
+// The last three-scale pass's team, pool and entries, for the pass after
+// a trade that may follow it; the buffers reused from pass to pass.
+struct LAST_PASS {
+    const TEAM* team = nullptr;
+    std::vector<void*> pool;
+    std::vector<ENTRY> entries[MODES];
+    bool known = false;
+};
+LAST_PASS last_pass;
+
+// The staying players' entries of the last pass to the entries, untaken,
+// in pool order; their count in the pool after (its first players), or -1
+// when the pool after is not the last pool less some players, in its
+// order, then players not in it.
+int32_t take_staying_entries(const PTRARRAY& after, std::vector<ENTRY> (&entries)[MODES])
+{
+    static std::vector<uint8_t> stays;
+    static std::vector<void*> sorted;
+    const std::vector<void*>& before = last_pass.pool;
+    // A player listed twice is priced and scored twice by a pass, the
+    // second time from what the first left: such a pool is passed again.
+    sorted.assign(before.begin(), before.end());
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+        return -1;
+    stays.assign(before.size(), 0);
+    int32_t staying = 0;
+    for (size_t i = 0; i < before.size() && staying < after.count; ++i)
+        if (before[i] == after.data[staying]) {
+            stays[i] = 1;
+            ++staying;
+        }
+    for (int32_t i = staying; i < after.count; ++i)
+        if (std::find(before.begin(), before.end(), after.data[i]) != before.end())
+            return -1;
+    for (int32_t mode = 0; mode < MODES; ++mode) {
+        entries[mode].clear();
+        for (const ENTRY& e : last_pass.entries[mode])
+            if (stays[e.place]) {
+                entries[mode].push_back(e);
+                entries[mode].back().taken = false;
+            }
+    }
+    return staying;
+}
+
+}  // namespace
+
 int32_t TEAM::calc_team_strength(const PTRARRAY* pool, int32_t mode)
 {
+    last_pass.known = false;
     const LEAGUE* league = current_database ? current_database->get_league(league_id) : nullptr;
     if (!league)
         return 0;
@@ -424,14 +482,48 @@ int32_t TEAM::calc_team_strength(const PTRARRAY* pool, int32_t mode)
 
 void calc_team_strengths(TEAM& team, const PTRARRAY* pool, int32_t (&strengths)[3])
 {
+    last_pass.known = false;
     const LEAGUE* league = current_database ? current_database->get_league(team.league_id) : nullptr;
     if (!league) {
         std::fill(std::begin(strengths), std::end(strengths), 0);
         return;
     }
-    const int32_t modes[MODES] = {MODE_CURRENT, MODE_FUTURE, MODE_POTENTIAL};
-    std::vector<ENTRY> entries[MODES];
-    gather_entries(team, *league, pool, modes, MODES, entries);
+    std::vector<ENTRY> (&entries)[MODES] = last_pass.entries;
+    for (std::vector<ENTRY>& mode_entries : entries)
+        mode_entries.clear();
+    gather_entries(team, *league, pool, ALL_MODES, MODES, entries);
+    for (int32_t mode = 0; mode < MODES; ++mode)
+        strengths[mode] = strength_of(team, *league, entries[mode], mode);
+    last_pass.team = &team;
+    if (pool)
+        last_pass.pool.assign(pool->data, pool->data + std::max(pool->count, 0));
+    else
+        last_pass.pool.clear();
+    last_pass.known = pool != nullptr;
+}
+
+void calc_team_strengths_after(TEAM& team, const PTRARRAY* after, bool before_just_worked_out,
+                               int32_t (&strengths)[3])
+{
+    const bool reuse = before_just_worked_out && last_pass.known && last_pass.team == &team && after;
+    last_pass.known = false;
+    const LEAGUE* league = current_database ? current_database->get_league(team.league_id) : nullptr;
+    if (!reuse || !league) {
+        calc_team_strengths(team, after, strengths);
+        last_pass.known = false;
+        return;
+    }
+    static std::vector<ENTRY> entries[MODES];
+    const int32_t staying = take_staying_entries(*after, entries);
+    if (staying < 0) {
+        calc_team_strengths(team, after, strengths);
+        last_pass.known = false;
+        return;
+    }
+    // The staying players' pricing, marks and entries stand as the pass
+    // before left them: a pass over the pool after would price them from
+    // the same step's memo and work the same entries out again.
+    gather_entries(team, *league, after, ALL_MODES, MODES, entries, staying);
     for (int32_t mode = 0; mode < MODES; ++mode)
         strengths[mode] = strength_of(team, *league, entries[mode], mode);
 }

@@ -2,7 +2,10 @@
 // replacements for empty places and the scouted values priced once per
 // evaluation step.
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "model/contracts/scouted_working_values.h"
 #include "model/contracts/trade.h"
@@ -280,4 +283,97 @@ TEST_F(TeamStrength, TheThreeScalesAtOnceAnswerAndLeaveThePlayersAsThreeCalls)
         delete step;
     }
     EXPECT_EQ(marked->was_on_active, 0);
+}
+
+// The strengths after a trade taken from the pass before answer, and
+// leave every player's scouted values and active marks, as a pass over the
+// pool after: with players leaving and coming, none, a pool after out of
+// the pool's order and a pool listing a player twice (passed in full).
+TEST_F(TeamStrength, TheStrengthsAfterATradeFromThePassBeforeAnswerAsAFreshPass)
+{
+    mixed_organisation();
+    TEAM* other = add_team(1);
+    std::vector<PLAYER*> coming;
+    for (int position : {1, 6, 1}) {
+        TEST_PLAYER_PROFILE profile{position};
+        profile.pitches = {110, 90, 80};
+        profile.stamina = uint8_t(position == 1 && coming.empty() ? 80 : 30);
+        PLAYER* p = player_of(other, true);
+        make_test_player(*p, profile);
+        p->age = int16_t(22 + 3 * int32_t(coming.size()));
+        coming.push_back(p);
+    }
+    top->build_organization_list();
+    std::vector<PLAYER*> organisation;
+    for (int32_t i = 0; i < top->player_list.count; ++i)
+        organisation.push_back(static_cast<PLAYER*>(top->player_list.get(i)));
+    ASSERT_GT(organisation.size(), 8u);
+    struct CASE {
+        const char* name;
+        std::vector<size_t> leaving;  // places in the organisation
+        size_t coming;                // the first of the other club's players
+        bool swapped;                 // the first two staying swapped in the pool after
+        bool listed_twice;            // the pool before lists its first player twice
+    } cases[] = {
+        {"no change", {}, 0, false, false},
+        {"one leaves", {3}, 0, false, false},
+        {"two leave, one comes", {0, 7}, 1, false, false},
+        {"one leaves, three come", {5}, 3, false, false},
+        {"two come", {}, 2, false, false},
+        {"out of order", {2}, 1, true, false},
+        {"listed twice", {4}, 1, false, true},
+    };
+    struct LEFT {
+        int16_t talent, overall, pitching, career;
+        uint8_t active;
+        bool operator==(const LEFT&) const = default;
+    };
+    std::vector<PLAYER*> everyone = organisation;
+    everyone.insert(everyone.end(), coming.begin(), coming.end());
+    const auto left = [&] {
+        std::vector<LEFT> players;
+        for (const PLAYER* p : everyone) {
+            const PLAYER_VALUES& v = p->scouted_values;
+            players.push_back({v.talent_value, v.overall_value, v.pitching_value, v.career_value, p->was_on_active});
+        }
+        return players;
+    };
+    for (const CASE& c : cases) {
+        PTRARRAY before;
+        PTRARRAY after;
+        if (c.listed_twice)
+            before.add(organisation[0]);
+        std::vector<PLAYER*> staying;
+        for (size_t i = 0; i < organisation.size(); ++i) {
+            before.add(organisation[i]);
+            if (std::find(c.leaving.begin(), c.leaving.end(), i) == c.leaving.end())
+                staying.push_back(organisation[i]);
+        }
+        if (c.swapped)
+            std::swap(staying[0], staying[1]);
+        for (PLAYER* p : staying)
+            after.add(p);
+        for (size_t i = 0; i < c.coming; ++i)
+            after.add(coming[i]);
+        for (bool in_step : {false, true}) {
+            const std::string name = std::string(c.name) + (in_step ? " in a step" : "");
+            SCOUTED_VALUES_STEP* step = in_step ? new SCOUTED_VALUES_STEP : nullptr;
+            int32_t strengths[3];
+            for (PLAYER* p : coming)
+                p->was_on_active = 1;
+            calc_team_strengths(*top, &before, strengths);
+            int32_t fresh[3];
+            calc_team_strengths(*top, &after, fresh);
+            const std::vector<LEFT> by_fresh_pass = left();
+            for (PLAYER* p : coming)
+                p->was_on_active = 1;
+            calc_team_strengths(*top, &before, strengths);
+            int32_t taken[3] = {-1, -1, -1};
+            calc_team_strengths_after(*top, &after, true, taken);
+            for (int32_t mode = 0; mode < 3; ++mode)
+                EXPECT_EQ(taken[mode], fresh[mode]) << name << ", mode " << mode;
+            EXPECT_TRUE(left() == by_fresh_pass) << name;
+            delete step;
+        }
+    }
 }

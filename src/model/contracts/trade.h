@@ -53,6 +53,16 @@ struct TRADE_STRENGTHS_BEFORE {
 // TEAM::calc_team_strength would answer them called in that order (and
 // leaving the players' scouted values and marks as those calls would).
 void calc_team_strengths(TEAM& team, const PTRARRAY* pool, int32_t (&strengths)[3]);
+// The same with the pool after a trade. before_just_worked_out: the last
+// strengths worked out were the team's by calc_team_strengths, with the
+// pool before the trade, and nothing of its players changed since; where
+// the pool after is that pool less the players leaving, in its order, then
+// players not in it, the staying players' entries are taken from that pass
+// (a pass over the pool after would price and mark them as it left them,
+// and score them as it did), and only the players coming are priced,
+// marked and scored.
+void calc_team_strengths_after(TEAM& team, const PTRARRAY* after, bool before_just_worked_out,
+                               int32_t (&strengths)[3]);
 
 // The list holds exactly these items, in this order.
 bool list_holds(const PTRARRAY& list, const std::vector<void*>& items);

@@ -216,7 +216,7 @@ int32_t TRADE::evaluate_trade(int side, KELM_STRING* report, TRADE_STRENGTHS_BEF
 
     leave_as_before(leaving);
     int32_t strengths_after[3];
-    calc_team_strengths(*team, &after, strengths_after);
+    calc_team_strengths_after(*team, &after, !known, strengths_after);
     int32_t oa = strengths_after[0];
     const int32_t ca = strengths_after[1];
     int32_t ta = strengths_after[2];

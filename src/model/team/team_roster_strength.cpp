@@ -3,13 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "model/contracts/ai_trade_context.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
-#include "model/player/player_comparators.h"
 #include "model/team/team.h"
 
 namespace {
@@ -34,14 +34,35 @@ std::vector<PLAYER*> priced_roster(const int32_t (&ids)[TEAM_ROSTER_SLOTS])
     return roster;
 }
 
-void sort_by(std::vector<PLAYER*>* players, PTRARRAY_COMPARE compare)
+// The players by one of their values, highest first, ties the higher id
+// first: the order the comparators' stable sort of a list gives
+// (compare_players_by_overall_value, compare_players_by_pitching_value),
+// a player listed twice keeping his places' order. As one number per
+// player and his place, so that the sort compares numbers and reads no
+// player, in a buffer kept between calls: the trade talks grade every
+// club's positions on each of their days.
+template <int16_t PLAYER_VALUES::*VALUE>
+void sort_by(std::vector<PLAYER*>* players)
 {
-    PTRARRAY list;
-    for (PLAYER* p : *players)
-        list.add(p);
-    list.sort(compare, nullptr);
-    for (int32_t i = 0; i < list.count; ++i)
-        (*players)[size_t(i)] = static_cast<PLAYER*>(list.get(i));
+    struct KEYED {
+        uint64_t key;
+        uint32_t place;
+        PLAYER* player;
+    };
+    static std::vector<KEYED> keyed;
+    keyed.clear();
+    bool in_order = true;
+    for (PLAYER* p : *players) {
+        const uint64_t key = uint64_t(uint16_t(p->values.*VALUE) ^ 0x8000u) << 32 | (uint32_t(p->id) ^ 0x80000000u);
+        in_order = in_order && (keyed.empty() || keyed.back().key >= key);
+        keyed.push_back({key, uint32_t(keyed.size()), p});
+    }
+    if (in_order)
+        return;
+    std::sort(keyed.begin(), keyed.end(),
+              [](const KEYED& a, const KEYED& b) { return a.key != b.key ? a.key > b.key : a.place < b.place; });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        (*players)[i] = keyed[i].player;
 }
 
 int32_t roster_score(std::vector<PLAYER*> roster, int32_t rotation_size)
@@ -61,11 +82,11 @@ int32_t roster_score(std::vector<PLAYER*> roster, int32_t rotation_size)
             score += value / 2;
         }
     };
-    sort_by(&roster, compare_players_by_overall_value);
+    sort_by<&PLAYER_VALUES::overall_value>(&roster);
     for (const PLAYER* p : roster)
         if (p->position != 1)
             take(p->position, p->values.overall_value);
-    sort_by(&roster, compare_players_by_pitching_value);
+    sort_by<&PLAYER_VALUES::pitching_value>(&roster);
     for (const PLAYER* p : roster) {
         if (p->position != 1)
             continue;
@@ -75,14 +96,34 @@ int32_t roster_score(std::vector<PLAYER*> roster, int32_t rotation_size)
     return score;
 }
 
-// -3 (far below the league) to 3 (far above) by the bands of the group.
-int32_t grade(int32_t mean, int32_t reference, const double (&below)[3], const double (&above)[3])
+// The bounds of a graded place's bands for the reference they were worked
+// out from: the trade talks grade every club's places against the same
+// league's references each day.
+struct BAND_BOUNDS {
+    bool known = false;
+    int32_t reference = 0;
+    long below[3] = {};
+    long above[3] = {};
+};
+
+// -3 (far below the league) to 3 (far above) by the bands of the group;
+// bounds: the place's, always of this group.
+int32_t grade(int32_t mean, int32_t reference, const double (&below)[3], const double (&above)[3],
+              BAND_BOUNDS& bounds)
 {
+    if (!bounds.known || bounds.reference != reference) {
+        for (int32_t i = 0; i < 3; ++i) {
+            bounds.below[i] = std::lround(below[i] * reference);
+            bounds.above[i] = std::lround(above[i] * reference);
+        }
+        bounds.reference = reference;
+        bounds.known = true;
+    }
     for (int32_t i = 0; i < 3; ++i)
-        if (mean < std::lround(below[i] * reference))
+        if (mean < bounds.below[i])
             return -3 + i;
     for (int32_t i = 0; i < 3; ++i)
-        if (mean > std::lround(above[i] * reference))
+        if (mean > bounds.above[i])
             return 3 - i;
     return 0;
 }
@@ -119,7 +160,9 @@ void TEAM::grade_positions(int32_t (&grades)[TEAM_POSITION_GRADES], TRADE_TALK_G
     // id).
     int32_t sums[LEAGUE_POSITION_CLASSES] = {};
     bool filled[LEAGUE_POSITION_CLASSES] = {};
-    std::vector<PLAYER*> staff;
+    // Kept between calls, as the sort's keys.
+    static std::vector<PLAYER*> staff;
+    staff.clear();
     for (int32_t i = 0; i < player_list.count; ++i) {
         auto* p = static_cast<PLAYER*>(player_list.get(i));
         if (p->position == 1) {
@@ -130,7 +173,7 @@ void TEAM::grade_positions(int32_t (&grades)[TEAM_POSITION_GRADES], TRADE_TALK_G
             sums[p->position] = p->values.overall_value;
         }
     }
-    sort_by(&staff, compare_players_by_pitching_value);
+    sort_by<&PLAYER_VALUES::pitching_value>(&staff);
     int32_t starters = 0;
     int32_t relievers = 0;
     bool closer = false;
@@ -154,13 +197,18 @@ void TEAM::grade_positions(int32_t (&grades)[TEAM_POSITION_GRADES], TRADE_TALK_G
     static const double field_above[3] = {1.25, 1.15, 1.05};
     static const double staff_below[3] = {0.9, 0.93, 0.98};
     static const double staff_above[3] = {1.15, 1.08, 1.03};
+    // By graded place, each of one group.
+    static BAND_BOUNDS bounds[TEAM_POSITION_GRADES];
     for (int32_t position = 2; position <= 9; ++position)
-        grades[position] = grade(sums[position], league->position_value_avg[position], field_below, field_above);
-    grades[CODE_CLOSER] = grade(sums[CODE_CLOSER], league->position_value_avg[1], field_below, field_above);
+        grades[position] =
+            grade(sums[position], league->position_value_avg[position], field_below, field_above, bounds[position]);
+    grades[CODE_CLOSER] =
+        grade(sums[CODE_CLOSER], league->position_value_avg[1], field_below, field_above, bounds[CODE_CLOSER]);
     // The rotation's mean is over its full size, whoever is missing.
     const int32_t rotation_mean = rotation_size > 0 ? int32_t(std::lround(double(sums[CODE_STARTER]) / rotation_size)) : 0;
     grades[CODE_STARTER] =
-        grade(rotation_mean, league->position_value_avg[CODE_STARTER], staff_below, staff_above);
+        grade(rotation_mean, league->position_value_avg[CODE_STARTER], staff_below, staff_above, bounds[CODE_STARTER]);
     const int32_t bullpen_mean = int32_t(std::lround(double(sums[CODE_RELIEVER]) / GRADED_BULLPEN));
-    grades[CODE_RELIEVER] = grade(bullpen_mean, league->position_value_avg[1], staff_below, staff_above);
+    grades[CODE_RELIEVER] =
+        grade(bullpen_mean, league->position_value_avg[1], staff_below, staff_above, bounds[CODE_RELIEVER]);
 }

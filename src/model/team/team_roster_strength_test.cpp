@@ -1,5 +1,6 @@
 // The rankings' roster strength and the position grades against the league.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -127,6 +128,32 @@ TEST_F(RosterStrength, GradesReadTheBestAtEachPlaceWhateverTheRosterOrder)
         league->position_value_avg[c.reference] = int16_t(c.best_value);
         top->grade_positions(grades);
         EXPECT_EQ(grades[c.code], 0) << c.place;
+    }
+}
+
+TEST_F(RosterStrength, TheStaffIsReadBestFirstInEveryRosterOrder)
+{
+    // A rotation of one: the best starter starts and the second best
+    // closes, however the active roster lists the three.
+    top->rotation_size = 1;
+    PLAYER* staff[] = {starter(120), starter(90), starter(60)};
+    int32_t grades[TEAM_POSITION_GRADES];
+    top->grade_positions(grades);
+    for (const PLAYER* p : staff)
+        ASSERT_GE(p->rate_as_starting_pitcher(league->league_id, false), 3);
+    ASSERT_GT(staff[0]->values.pitching_value, staff[1]->values.pitching_value * 21 / 20);
+    ASSERT_GT(staff[1]->values.pitching_value, staff[2]->values.pitching_value * 21 / 20);
+    league->position_value_avg[11] = staff[0]->values.overall_value;
+    league->position_value_avg[1] = staff[1]->values.pitching_value;
+    const int32_t orders[][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    for (const auto& order : orders) {
+        std::fill(std::begin(top->rosters[ROSTER_ACTIVE]), std::end(top->rosters[ROSTER_ACTIVE]), 0);
+        for (int32_t i = 0; i < 3; ++i)
+            top->rosters[ROSTER_ACTIVE][i] = staff[order[i]]->id;
+        top->grade_positions(grades);
+        const std::string listed = std::to_string(order[0]) + std::to_string(order[1]) + std::to_string(order[2]);
+        EXPECT_EQ(grades[11], 0) << "listed " << listed;
+        EXPECT_EQ(grades[13], 0) << "listed " << listed;
     }
 }
 

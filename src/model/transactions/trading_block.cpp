@@ -3,6 +3,7 @@
 // use to choose whom to ask for or to offer from a team's working list.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -115,15 +116,25 @@ PLAYER* nth_at_position(TEAM& team, int32_t code, int32_t n, int32_t min_age, TR
 {
     if (!in_order)
         sort_by_overall(team.player_list);
-    int32_t found = 0;
-    for (int32_t i = 0; i < team.player_list.count; ++i) {
-        auto* p = static_cast<PLAYER*>(team.player_list.get(i));
-        if (!p || p->age < min_age || !matches_code(*p, code, team.league_id, kept))
-            continue;
-        if (++found == n)
-            return p;
-    }
-    return nullptr;
+    const PTRARRAY& list = team.player_list;
+    const auto nth = [&](auto matches) -> PLAYER* {
+        int32_t found = 0;
+        for (int32_t i = 0; i < list.count; ++i) {
+            auto* p = static_cast<PLAYER*>(list.data[i]);
+            if (!p || p->age < min_age || !matches(*p))
+                continue;
+            if (++found == n)
+                return p;
+        }
+        return nullptr;
+    };
+    // The fielders' tests chosen once, out of the walk: the trade talks'
+    // pickers walk whole organisations for them.
+    if (code >= 2 && code <= 9)
+        return nth([code](const PLAYER& p) { return p.position == code; });
+    if (code == 10)
+        return nth([](const PLAYER& p) { return p.position != 1; });
+    return nth([&](const PLAYER& p) { return matches_code(p, code, team.league_id, kept); });
 }
 
 // The league's reference overall value of a position, pitchers by role.
@@ -246,13 +257,56 @@ int32_t work_out_prospect_grade(PLAYER* p, int32_t league_id, TRADE_TALK_GRADES*
 // on a few days a season: a grade is carried while everything it reads
 // reads as it did, the leagues by their epochs, the player by his own bytes.
 
-// Where his ratings lie in the record, from the first group through the
-// triples share: his groups, experience, running and splits.
+// The runs of his record the grade reads: the batting groups, listed and
+// internal, now, against each hand and as talent; the same of his pitching
+// and of his pitches; his pitching misc ratings, his fielding groups and
+// his running (the pricing reads the internal ones, the starter bars the
+// internal pitches, stamina and velocity). His bunting, his fielding
+// experience, the true potentials, the splits and the listed running and
+// misc groups are not read: they move on most days and leave the grade as
+// it was.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-constexpr size_t RATINGS_BEGIN = offsetof(PLAYER, batting_ratings_overall);
-constexpr size_t RATINGS_END = offsetof(PLAYER, triples_share) + sizeof(double);
+struct RATINGS_RUN {
+    size_t begin;
+    size_t size;
+};
+constexpr RATINGS_RUN BATTING_RUN = {offsetof(PLAYER, batting_ratings_overall),
+                                     offsetof(PLAYER, true_potential_batting) -
+                                         offsetof(PLAYER, batting_ratings_overall)};
+constexpr RATINGS_RUN PITCHING_RUN = {offsetof(PLAYER, pitching_ratings_overall),
+                                      offsetof(PLAYER, true_potential_pitching) -
+                                          offsetof(PLAYER, pitching_ratings_overall)};
+constexpr RATINGS_RUN PITCHES_RUN = {offsetof(PLAYER, pitching_ratings_pitches),
+                                     offsetof(PLAYER, true_potential_pitches) -
+                                         offsetof(PLAYER, pitching_ratings_pitches)};
+constexpr RATINGS_RUN MISC_RUN = {offsetof(PLAYER, internal_pitching_ratings_misc), sizeof(PITCHING_MISC_RATINGS)};
+constexpr RATINGS_RUN FIELDING_RUN = {offsetof(PLAYER, fielding_ratings),
+                                      offsetof(PLAYER, fielding_experience) - offsetof(PLAYER, fielding_ratings)};
+constexpr RATINGS_RUN RUNNING_RUN = {offsetof(PLAYER, internal_running_ratings), sizeof(RUNNING_RATINGS)};
+// Each run exactly its groups, none moved out of it or in between.
+static_assert(BATTING_RUN.size == 8 * sizeof(BATTING_RATINGS) &&
+              offsetof(PLAYER, internal_batting_ratings_talent) == BATTING_RUN.begin + 7 * sizeof(BATTING_RATINGS));
+static_assert(PITCHING_RUN.size == 8 * sizeof(PITCHING_RATINGS) &&
+              offsetof(PLAYER, internal_pitching_ratings_talent) ==
+                  PITCHING_RUN.begin + 7 * sizeof(PITCHING_RATINGS));
+static_assert(PITCHES_RUN.size == 4 * sizeof(PITCH_RATINGS) &&
+              offsetof(PLAYER, internal_pitching_ratings_pitches_talent) ==
+                  PITCHES_RUN.begin + 3 * sizeof(PITCH_RATINGS));
+static_assert(FIELDING_RUN.size == 2 * sizeof(FIELDING_RATINGS) &&
+              offsetof(PLAYER, internal_fielding_ratings) == FIELDING_RUN.begin + sizeof(FIELDING_RATINGS));
 #pragma GCC diagnostic pop
+constexpr size_t RATINGS_BYTES =
+    BATTING_RUN.size + PITCHING_RUN.size + PITCHES_RUN.size + MISC_RUN.size + FIELDING_RUN.size + RUNNING_RUN.size;
+
+// The run's bytes of his record to the key, past them the place of the
+// next run: each copy of a size known here, so that it is made in line.
+template <RATINGS_RUN RUN>
+uint8_t* copy_run(uint8_t* to, const PLAYER& p)
+{
+    std::memcpy(to, reinterpret_cast<const char*>(&p) + RUN.begin, RUN.size);
+    return to + RUN.size;
+}
 
 // The leagues as the carried grades last read them: a grade by the ratings
 // reads only the potential samples.
@@ -283,8 +337,9 @@ struct CARRIED_PROSPECT_KEY {
     uint8_t throws;
     uint8_t stats_computed;
     uint8_t spare[6];  // never read
-    uint8_t ratings[RATINGS_END - RATINGS_BEGIN];
-    uint8_t tail[(4 - (RATINGS_END - RATINGS_BEGIN) % 4) % 4 + 4];  // never read
+    uint64_t triples_share_bits;
+    uint8_t ratings[RATINGS_BYTES];  // the runs in that order
+    uint8_t tail[(8 - RATINGS_BYTES % 8) % 8 + 8];  // never read
 };
 static_assert(std::has_unique_object_representations_v<CARRIED_PROSPECT_KEY>);
 
@@ -353,7 +408,14 @@ bool carried_prospect_key(const PLAYER& p, int32_t league_id, TRADE_TALK_GRADES&
     key.role = p.role;
     key.throws = p.throws;
     key.stats_computed = uint8_t(p.stats_value_computed | p.pitching_stats_value_computed << 1);
-    std::memcpy(key.ratings, reinterpret_cast<const char*>(&p) + RATINGS_BEGIN, sizeof key.ratings);
+    key.triples_share_bits = std::bit_cast<uint64_t>(p.triples_share);
+    uint8_t* to = key.ratings;
+    to = copy_run<BATTING_RUN>(to, p);
+    to = copy_run<PITCHING_RUN>(to, p);
+    to = copy_run<PITCHES_RUN>(to, p);
+    to = copy_run<MISC_RUN>(to, p);
+    to = copy_run<FIELDING_RUN>(to, p);
+    copy_run<RUNNING_RUN>(to, p);
     return true;
 }
 

@@ -249,6 +249,28 @@ TEST_F(TradingBlock, PositionPickersCountTheMatchingPlayersByValue)
     }
 }
 
+TEST_F(TradingBlock, FieldingCodesPickByPositionAndTheHitterCodeAnyoneButAPitcher)
+{
+    PLAYER* ace = pitcher(990, true);
+    PLAYER* catcher = at(top, 2, 950);
+    PLAYER* shortstop = at(top, 6, 800);
+    PLAYER* backup_catcher = at(top, 2, 700);
+    const std::vector<PLAYER*> listed = {backup_catcher, shortstop, ace, catcher};
+    struct CASE {
+        int32_t code;
+        bool depth;
+        PLAYER* expected;
+    } cases[] = {
+        {2, false, catcher}, {2, true, backup_catcher}, {6, false, shortstop}, {6, true, nullptr},
+        {7, false, nullptr}, {10, false, catcher},      {10, true, shortstop},
+    };
+    for (const CASE& c : cases) {
+        list_of(listed);
+        PLAYER* picked = c.depth ? top->pick_depth_player_at_position(c.code) : top->pick_player_at_position(c.code);
+        EXPECT_EQ(picked, c.expected) << "code " << c.code << (c.depth ? " at depth" : "");
+    }
+}
+
 TEST_F(TradingBlock, TradingBlockPickerDrawsFromTheBlockOnly)
 {
     PLAYER* on_block = expiring();
@@ -381,6 +403,16 @@ TEST_F(TradingBlock, ProspectGradeCarriedToLaterTalksIsTheFreshOne)
              WORLD_SETTINGS& settings = database->world->settings;
              settings.complete_scouting = !settings.complete_scouting;
          }, true},
+        // Now his internal ratings grade him.
+        {"his internal talent", [&] { p->internal_batting_ratings_talent.power = 10; }, true},
+        {"his internal fielding", [&] { p->internal_fielding_ratings = FIELDING_RATINGS{}; }, true},
+        {"his running", [&] { p->internal_running_ratings = RUNNING_RATINGS{}; }, true},
+        {"his fielding experience", [&] { p->fielding_experience[6] = uint8_t(p->fielding_experience[6] / 2 + 1); },
+         false},
+        {"his bunting", [&] { p->internal_batting_ratings_misc.bunt = uint8_t(p->internal_batting_ratings_misc.bunt + 7); },
+         false},
+        {"his true potential", [&] { p->true_potential_batting.contact = uint8_t(p->true_potential_batting.contact + 9); },
+         false},
         {"his position", [&] { p->position = 4; }, true},
         {"the reference there", [&] { league->position_potential_ref[4] = int16_t(2 * talent); }, true},
         {"a reliever now", [&] {
