@@ -242,6 +242,40 @@ TEST_F(DisabledListMoves, WhereverTheFirstMoveStandsEveryoneFromHimOnIsHandled)
     }
 }
 
+// An affiliate's pass finds its one player to move wherever he stands on its
+// roster list: hurt, finished, or healed and owing no days on the list.
+TEST_F(DisabledListMoves, AnAffiliateMovesItsOnlyPlayerToMoveWhereverHeStands)
+{
+    enum MOVE { HURT, FINISHED, HEALED };
+    for (MOVE move : {HURT, FINISHED, HEALED})
+        for (int at : {0, 2, 4}) {
+            SCOPED_TRACE(testing::Message() << move << " " << at);
+            TEAM* affiliate = add_affiliate(2);
+            PLAYER* mover = nullptr;
+            for (int i = 0; i < 5; ++i) {
+                if (i != at) {
+                    player_of(affiliate, true);
+                    continue;
+                }
+                mover = hurt(affiliate, move == FINISHED ? 300 : 20);
+                mover->injury_career_ending = move == FINISHED;
+                if (move == HEALED) {
+                    ASSERT_TRUE(affiliate->place_on_disabled_list(mover, false));
+                    mover->injury_is_injured = 0;
+                    mover->injury_dl_left = 0;
+                    mover->just_signed = 0;
+                }
+            }
+            affiliate->ai_manage_disabled_list();
+            if (move == FINISHED) {
+                EXPECT_EQ(mover->team_id, 0);
+                continue;
+            }
+            EXPECT_EQ(affiliate->is_on_disabled_list(mover->id, true), move == HURT);
+            EXPECT_EQ(mover->just_signed, 1);
+        }
+}
+
 // Whether anyone of the organisation is on its lists already changes no
 // other player's move: each player, alone in the organisation's list with
 // the lists empty, then beside a player who still owes days on them, goes
