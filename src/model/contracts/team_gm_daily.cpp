@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -363,12 +365,15 @@ void TEAM::process_player_satisfaction()
     HUMAN_MANAGER* human = human_team && human_id ? database->get_human_manager(human_id) : nullptr;
 
     // Room kept from team to team: nothing the step calls comes back to it.
-    static std::vector<TEAM_PLAYER> before;
-    before.clear();
+    // The team's list has at most one player a slot, so his place is
+    // written straight into room for all of them.
+    static std::array<TEAM_PLAYER, TEAM_ROSTER_SLOTS> before_room;
+    size_t players = 0;
     for_each_listed_id(rosters[ROSTER_ALL], [&](int32_t id) {
         if (PLAYER* p = database->get_player(id))
-            before.push_back({p, MORALE_UNKNOWN, nullptr});
+            before_room[players++] = {p, MORALE_UNKNOWN, nullptr};
     });
+    const std::span<TEAM_PLAYER> before(before_room.data(), players);
     // The step is the first of the day to read these records: the lines it
     // reads of a player a few places ahead are asked for while this one's
     // components are limited, in the same order as a reckoning of everyone's
@@ -389,9 +394,10 @@ void TEAM::process_player_satisfaction()
 
     build_active_list(true);
     static std::vector<ACTIVE_PLAYER> active;
-    active.clear();
-    for (int32_t i = 0; i < player_list.count; ++i)
-        active.push_back({static_cast<PLAYER*>(player_list.get(i)), MORALE_UNKNOWN});
+    active.resize(size_t(std::max(player_list.count, 0)));
+    void* const* const active_listed = player_list.data;
+    for (size_t i = 0; i < active.size(); ++i)
+        active[i] = {static_cast<PLAYER*>(active_listed[i]), MORALE_UNKNOWN, MORALE_UNKNOWN};
     const bool in_season =
         league->league_state == LEAGUE_STATE_REGULAR_SEASON || league->league_state == LEAGUE_STATE_PLAYOFFS;
     // The morale of the players after the step is the morale the step knows

@@ -11,6 +11,7 @@
 #include "model/league/league.h"
 #include "model/league/league_event.h"
 #include "model/player/player.h"
+#include "model/team/roster_list_append.h"
 #include "model/team/team.h"
 #include "model/transactions/roster_id_set.h"
 #include "model/transactions/team_transactions.h"
@@ -84,10 +85,6 @@ void TEAM::ai_manage_disabled_list()
     const LEAGUE* league = database ? database->get_league(league_id) : nullptr;
     if (!league)
         return;
-    if (parent_team_id != 0)
-        build_roster_list();
-    if (player_list.count == 0)
-        return;
     WORLD* world = database->world;
     const int32_t short_days = league->dl_minimum_days > 0 ? league->dl_minimum_days : 15;
     TEAM* parent = parent_team_id != 0 ? database->get_team(parent_team_id) : nullptr;
@@ -124,6 +121,40 @@ void TEAM::ai_manage_disabled_list()
         return goes_on_list(player, short_days);
     };
 
+    // With nobody of the organisation on its lists, as most days, a healthy
+    // player has no list to come off: only an injured one owing no days may
+    // move, and what else the pass reads is read of him alone. The same
+    // answer as moves() while the lists stay empty.
+    auto moves_while_none_listed = [&](const PLAYER& player) __attribute__((always_inline)) {
+        if (!player.injury_is_injured || player.injury_dl_left > 0 || player.rehab_days_left != 0)
+            return false;
+        if (player.injury_career_ending)
+            return true;
+        if (player.injury_left == INJURY_NEVER_LISTED || player.team_id != team_id || !placements_count(*league, world))
+            return false;
+        return goes_on_list(player, short_days);
+    };
+
+    // An affiliate's pass first reads its players straight from the slots of
+    // its roster list, and draws the list only when it moves someone: most
+    // days it moves nobody, and the roster step draws its working list anew
+    // before it reads it (the selection, or the question of a new signing).
+    const bool none_listed = disabled.empty();
+    if (parent_team_id != 0) {
+        bool any_moves = false;
+        for_each_listed_id(rosters[ROSTER_ALL], [&](int32_t id) {
+            if (any_moves)
+                return;
+            if (const PLAYER* player = database->get_player(id))
+                any_moves = none_listed ? moves_while_none_listed(*player) : moves(*player);
+        });
+        if (!any_moves)
+            return;
+        build_roster_list();
+    }
+    if (player_list.count == 0)
+        return;
+
     // Most days the pass moves nobody: the list is first read as it is, and
     // the copy and the moves start at the first player it moves. Until then
     // nothing has changed, so the walk from him on is the walk from the top.
@@ -131,21 +162,27 @@ void TEAM::ai_manage_disabled_list()
     const size_t listed_count = size_t(player_list.count > 0 ? player_list.count : 0);
     size_t first = listed_count;
     size_t first_player = 0;  // players listed before him
-    for (size_t i = 0; i < listed_count && i < DISABLED_WALK_AHEAD; ++i)
-        if (listed[i])
-            prefetch_disabled_walk_reads(*static_cast<const PLAYER*>(listed[i]));
-    for (size_t i = 0; i < listed_count; ++i) {
-        if (i + DISABLED_WALK_AHEAD < listed_count && listed[i + DISABLED_WALK_AHEAD])
-            prefetch_disabled_walk_reads(*static_cast<const PLAYER*>(listed[i + DISABLED_WALK_AHEAD]));
-        const auto* player = static_cast<const PLAYER*>(listed[i]);
-        if (!player)
-            continue;
-        if (moves(*player)) {
-            first = i;
-            break;
+    auto find_first = [&](auto&& moves_now, auto&& ask) __attribute__((always_inline)) {
+        for (size_t i = 0; i < listed_count && i < DISABLED_WALK_AHEAD; ++i)
+            if (listed[i])
+                ask(*static_cast<const PLAYER*>(listed[i]));
+        for (size_t i = 0; i < listed_count; ++i) {
+            if (i + DISABLED_WALK_AHEAD < listed_count && listed[i + DISABLED_WALK_AHEAD])
+                ask(*static_cast<const PLAYER*>(listed[i + DISABLED_WALK_AHEAD]));
+            const auto* player = static_cast<const PLAYER*>(listed[i]);
+            if (!player)
+                continue;
+            if (moves_now(*player)) {
+                first = i;
+                return;
+            }
+            ++first_player;
         }
-        ++first_player;
-    }
+    };
+    if (none_listed)
+        find_first(moves_while_none_listed, [](const PLAYER& player) { prefetch_member(player.injury_is_injured); });
+    else
+        find_first(moves, prefetch_disabled_walk_reads);
     if (first == listed_count)
         return;
 

@@ -1,6 +1,7 @@
 // The computer's disabled-list pass: who goes on the list and which list,
 // who comes off it, and what a career-ending injury frees.
 
+#include <tuple>
 #include <vector>
 
 #include "model/league/league_event.h"
@@ -240,6 +241,88 @@ TEST_F(DisabledListMoves, WhereverTheFirstMoveStandsEveryoneFromHimOnIsHandled)
             EXPECT_EQ(top->player_list.get(int32_t(i)), listed[i]);
     }
 }
+
+// An affiliate's pass finds its one player to move wherever he stands on its
+// roster list: hurt, finished, or healed and owing no days on the list.
+TEST_F(DisabledListMoves, AnAffiliateMovesItsOnlyPlayerToMoveWhereverHeStands)
+{
+    enum MOVE { HURT, FINISHED, HEALED };
+    for (MOVE move : {HURT, FINISHED, HEALED})
+        for (int at : {0, 2, 4}) {
+            SCOPED_TRACE(testing::Message() << move << " " << at);
+            TEAM* affiliate = add_affiliate(2);
+            PLAYER* mover = nullptr;
+            for (int i = 0; i < 5; ++i) {
+                if (i != at) {
+                    player_of(affiliate, true);
+                    continue;
+                }
+                mover = hurt(affiliate, move == FINISHED ? 300 : 20);
+                mover->injury_career_ending = move == FINISHED;
+                if (move == HEALED) {
+                    ASSERT_TRUE(affiliate->place_on_disabled_list(mover, false));
+                    mover->injury_is_injured = 0;
+                    mover->injury_dl_left = 0;
+                    mover->just_signed = 0;
+                }
+            }
+            affiliate->ai_manage_disabled_list();
+            if (move == FINISHED) {
+                EXPECT_EQ(mover->team_id, 0);
+                continue;
+            }
+            EXPECT_EQ(affiliate->is_on_disabled_list(mover->id, true), move == HURT);
+            EXPECT_EQ(mover->just_signed, 1);
+        }
+}
+
+// Whether anyone of the organisation is on its lists already changes no
+// other player's move: each player, alone in the organisation's list with
+// the lists empty, then beside a player who still owes days on them, goes
+// the same way.
+struct LISTING_CASE {
+    bool at_affiliate;
+    int16_t out_days;  // 0: healthy
+    int16_t days_owed;
+    int16_t rehab_days;
+    bool career_ending;
+    bool listed;
+    bool released;
+};
+
+class DisabledListMovesBesideTheLists : public DisabledListMoves,
+                                        public testing::WithParamInterface<std::tuple<LISTING_CASE, bool>> {};
+
+TEST_P(DisabledListMovesBesideTheLists, APlayerOnTheListsAlreadyChangesNobodyElsesMove)
+{
+    const auto& [c, someone_listed] = GetParam();
+    TEAM* affiliate = add_affiliate(2);
+    if (someone_listed) {
+        PLAYER* owing = hurt(top, 20);
+        ASSERT_TRUE(top->place_on_disabled_list(owing, false));
+        owing->injury_is_injured = 0;
+    }
+    ASSERT_EQ(top->count_roster(ROSTER_DL60) + affiliate->count_roster(ROSTER_DL60), someone_listed ? 1 : 0);
+    TEAM* team = c.at_affiliate ? affiliate : top;
+    PLAYER* player = c.out_days > 0 ? hurt(team, c.out_days) : player_of(team, true);
+    player->injury_dl_left = c.days_owed;
+    player->rehab_days_left = c.rehab_days;
+    player->injury_career_ending = c.career_ending;
+    run_top();
+    EXPECT_EQ(top->is_on_disabled_list(player->id, false), c.listed);
+    EXPECT_EQ(player->team_id == 0, c.released);
+}
+
+const LISTING_CASE LISTING_CASES[] = {
+    {false, 0, 0, 0, false, false, false},    {false, 20, 0, 0, false, true, false},
+    {false, 20, 5, 0, false, false, false},   {false, 20, 0, 3, false, false, false},
+    {false, 1000, 0, 0, false, false, false}, {false, 300, 0, 0, true, false, true},
+    {true, 20, 0, 0, false, false, false},    {true, 300, 0, 0, true, false, true},
+    {false, 0, 4, 0, false, false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DisabledListMovesBesideTheLists,
+                         testing::Combine(testing::ValuesIn(LISTING_CASES), testing::Bool()));
 
 TEST_F(DisabledListMoves, ACareerEndingInjuryInThePlayoffsFreesASpotTheComputerFillsOnlyWithRights)
 {

@@ -282,15 +282,23 @@ void TEAM::update_roster_status_flags()
     if (parent_team_id != 0)
         return;
     build_organization_list();
-    // The calls below must not see the working list change under them.
+    // The calls below must not see the working list change under them. Most
+    // days none of them is made: the walk reads the working list as it
+    // stands, and copies it only before the first call that may change it.
     STATUS_PLAYERS_USE use(status_players());
-    std::vector<PLAYER*>& players = use.list();
-    if (player_list.count > 0) {
-        void* const* listed = player_list.data;
-        players.resize(size_t(player_list.count));
-        for (size_t i = 0; i < players.size(); ++i)
-            players[i] = static_cast<PLAYER*>(listed[i]);
-    }
+    std::vector<PLAYER*>& kept = use.list();
+    void* const* const listed = player_list.data;
+    const size_t listed_count = size_t(std::max(player_list.count, 0));
+    bool copied = false;
+    const auto player_at = [&](size_t i) { return copied ? kept[i] : static_cast<PLAYER*>(listed[i]); };
+    const auto hold_list = [&]() {
+        if (copied)
+            return;
+        kept.resize(listed_count);
+        for (size_t i = 0; i < listed_count; ++i)
+            kept[i] = static_cast<PLAYER*>(listed[i]);
+        copied = true;
+    };
 
     const LEAGUE* league = find_league(league_id);
     const LEAGUE* top = get_rules_league();
@@ -312,13 +320,14 @@ void TEAM::update_roster_status_flags()
                 prefetch_member(player->contract);
         });
     walk_asking_ahead<STATUS_WALK_AHEAD>(
-        players.size(), [&](size_t i) { prefetch_status_reads(players[i]); },
+        listed_count, [&](size_t i) { prefetch_status_reads(player_at(i)); },
         [&](size_t i) {
-            PLAYER* player = players[i];
+            PLAYER* player = player_at(i);
             if (!player)
                 return;
             const int32_t id = player->id;
             if (player->free_agent) {
+                hold_list();
                 // A free agent still listed: off this team's lists and, when he is
                 // listed at an affiliate, off that team's too.
                 remove_player_from_roster_lists(true, player, true);
@@ -338,6 +347,7 @@ void TEAM::update_roster_status_flags()
                     contract.major_league_option = 0;
                     contract.is_major = 1;
                 } else {
+                    hold_list();
                     give_minimum_contract(*player, *this, top ? *top : *league);
                 }
             }

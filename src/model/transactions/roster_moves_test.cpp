@@ -355,6 +355,40 @@ TEST_F(RosterMoves, StatusFlagsOfAPassStayWithItsOrganisation)
     EXPECT_EQ(listed->is_active, 1);
 }
 
+// A free agent still listed leaves the lists during the walk, and an
+// active player is given a minimum contract: wherever they stand in the
+// organisation's list, every other player of it is still flagged.
+TEST_F(RosterMoves, StatusFlagsReachEveryoneAroundAFreeAgentLeaving)
+{
+    for (size_t gone_at : {size_t(0), size_t(2), size_t(4)}) {
+        SCOPED_TRACE(gone_at);
+        TEAM* team = add_team(1);
+        team->level = 1;
+        std::vector<PLAYER*> players;
+        for (size_t i = 0; i < 5; ++i) {
+            players.push_back(player_of(team, true));
+            players.back()->contract.is_major = 1;
+            players.back()->contract.years = 1;
+            players.back()->contract.salary[0] = MINIMUM_SALARY;
+        }
+        players[gone_at]->free_agent = 1;
+        players[(gone_at + 1) % 5]->contract.is_major = 0;  // given a minimum contract
+        for (PLAYER* player : players)
+            player->is_active = 0;
+        team->update_roster_status_flags();
+        for (size_t i = 0; i < players.size(); ++i) {
+            SCOPED_TRACE(i);
+            if (i == gone_at) {
+                EXPECT_EQ(players[i]->team_id, 0);
+                EXPECT_EQ(slots_holding(*team, ROSTER_ALL, players[i]->id), 0);
+                continue;
+            }
+            EXPECT_EQ(players[i]->is_active, 1);
+            EXPECT_EQ(players[i]->contract.is_major, 1);
+        }
+    }
+}
+
 TEST_F(RosterMoves, BadInputChangesNothing)
 {
     EXPECT_FALSE(top->place_on_active_roster(nullptr));
