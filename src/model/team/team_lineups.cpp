@@ -116,6 +116,7 @@ struct POOL_ENTRY {
     int16_t offense_vsr = 0;
     int16_t running = 0;
     int16_t rating[11] = {};  // by position 1..10
+    uint16_t playable = 0;    // a bit for each place from 2 to 9 he rates above 25 at
     int32_t target = 0;
     int32_t rank = 0;
     int32_t starts_at = 0;  // places of the chart he starts at
@@ -125,7 +126,8 @@ struct POOL_ENTRY {
 };
 // The kept chart's question copies an entry from its id through its
 // ratings and adds its target; a member the setup reads that is added
-// elsewhere must join the question too.
+// elsewhere must join the question too (the playable places follow from
+// the ratings).
 static_assert(sizeof(POOL_ENTRY) == 64);
 
 const double kWeights[11] = {0, 0, 1.4, 0.3, 1.0, 0.9, 1.3, 0.65, 1.3, 0.8, 0.0};
@@ -739,6 +741,8 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 e.rating[p] = player->fielding_experience[p] > 0 ? ratings[p] : 0;
         }
         e.rating[kDh] = 0;
+        for (int p = 2; p <= 9; ++p)
+            e.playable |= uint16_t((e.rating[p] > 25) << p);
         e.target = target_of(player);
         pool.push_back(e);
     };
@@ -991,26 +995,21 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 }
         // A player who can play only his own position claims it.
         const int first_eight = std::min<int>(8, int(pool.size()));
-        auto playable = [](const POOL_ENTRY& e, int p) { return e.rating[p] > 25; };
         auto only_target = [&](const POOL_ENTRY& e) {
-            for (int p = 2; p <= 9; ++p)
-                if (p != e.target && playable(e, p))
-                    return false;
-            return true;
+            const uint32_t own = e.target >= 2 && e.target <= 9 ? 1u << e.target : 0u;
+            return (e.playable & ~own) == 0;
         };
-        bool claimed[11] = {};
+        uint32_t claimed = 0;  // a bit for each place claimed
         for (int i = 0; i < first_eight; ++i)
             if (only_target(pool[i]) && pool[i].target >= 2 && pool[i].target <= 9)
-                claimed[pool[i].target] = true;
+                claimed |= 1u << pool[i].target;
         for (int i = 0; i < std::min<int>(9, int(pool.size())); ++i) {
             POOL_ENTRY& e = pool[i];
             if (starting(e) || e.target < 2 || e.target > last || !position_open(e.target))
                 continue;
             bool place = only_target(e);
             if (!place) {
-                int keep = 0;
-                for (int p = 2; p <= 9; ++p)
-                    keep += playable(e, p) && !claimed[p];
+                const int keep = std::popcount(uint32_t(e.playable) & ~claimed);
                 place = keep < 2 || (has_dh(kind) && position_open(kDh) && e.target == kDh);
             }
             if (place)

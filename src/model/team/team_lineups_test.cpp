@@ -230,6 +230,57 @@ TEST_F(TeamLineups, SubstitutesStartByTheirShareOfTheStartersValue)
     EXPECT_EQ(team->depth_charts[0][6].backups[1].starts, 5);
 }
 
+// A player among the first eight who plays only his own place (above 25
+// nowhere else) claims it, even when he is assigned elsewhere. The best
+// hitter, listed at second and playing centre and first too, takes second
+// at once while no more than one of his places is unclaimed, and the
+// second baseman who plays nowhere else sits. When the centre fielder
+// assigned to first also plays right, centre and first are unclaimed: the
+// best hitter waits, the second baseman takes second, and the best hitter
+// goes to centre, the first open place he plays.
+TEST_F(TeamLineups, PlacesClaimedByTheirOnlyPlayersDecideWhoWaits)
+{
+    struct CASE {
+        const char* what;
+        bool centre_claimed;
+    };
+    const CASE cases[] = {
+        {"centre claimed", true},
+        {"centre unclaimed", false},
+    };
+    for (const CASE& c : cases) {
+        TEAM* club = add_team();
+        club->human_team = 1;  // targets stay the listed positions
+        auto add = [&](int32_t position, std::initializer_list<std::pair<int32_t, int16_t>> ratings, int16_t value) {
+            PLAYER* p = add_player(position);
+            rate_player_at(p, ratings);
+            p->values.overall_value = p->values.overall_value_vsr = p->values.overall_value_vsl = value;
+            p->values.offensive_value = p->values.offensive_value_vsr = p->values.offensive_value_vsl = value;
+            put(club, ROSTER_ALL, p->id);
+            put(club, ROSTER_ACTIVE, p->id);
+            return p;
+        };
+        PLAYER* best = add(4, {{4, 60}, {8, 60}, {3, 60}}, 100);
+        add(6, {{6, 60}}, 95);
+        PLAYER* first = c.centre_claimed ? add(8, {{8, 60}}, 92) : add(8, {{8, 60}, {9, 60}}, 92);
+        assigned_position(first) = 3;
+        PLAYER* second = add(4, {{4, 60}}, 90);
+        add(9, {{9, 60}}, 84);
+        add(2, {{2, 60}}, 68);
+        add(5, {{5, 60}}, 65);
+        add(7, {{7, 60}}, 63);
+        add(5, {{5, 60}}, 61);  // the ninth: the setup's first pass ends with him
+        PLAYER* centre = add(8, {{8, 60}}, 60);
+        club->build_active_list(true);
+        club->auto_set_lineups(0, false);
+        const DEPTH_CHART_ENTRY* chart = club->depth_charts[0];
+        EXPECT_EQ(chart[3].starter, first->id) << c.what;
+        EXPECT_EQ(chart[4].starter, c.centre_claimed ? best->id : second->id) << c.what;
+        EXPECT_EQ(chart[8].starter, c.centre_claimed ? centre->id : best->id) << c.what;
+        EXPECT_EQ(TEAM::is_starter_in_chart(chart, second->id), !c.centre_claimed) << c.what;
+    }
+}
+
 TEST_F(TeamLineups, DhKindNamesADesignatedHitterAndPinchLists)
 {
     for (int p = 2; p <= 9; ++p)
