@@ -584,7 +584,6 @@ bool TEAM::build_batting_order(int32_t kind, bool blend)
         PROJECTED_BATTING_LINE line;
         double offense;
         double leadoff;
-        bool used;
     };
     HITTER hitters[9];
     int32_t count = 0;
@@ -601,16 +600,25 @@ bool TEAM::build_batting_order(int32_t kind, bool blend)
         const PLAYER_VALUES& v = player->values;
         hitters[count++] = {player, p, player->calc_projected_stats_vs_hand(hand, blend),
                             mix(v.offensive_value_vsl, v.offensive_value_vsr),
-                            mix(v.leadoff_value_vsl, v.leadoff_value_vsr), false};
+                            mix(v.leadoff_value_vsl, v.leadoff_value_vsr)};
     }
+    // The hitters not yet picked, in the order they were met: a pick walks
+    // only these and takes the one it picks out, keeping the others' order.
+    HITTER* left[9];
+    int32_t left_count = count;
+    for (int32_t i = 0; i < count; ++i)
+        left[i] = &hitters[i];
     auto pick = [&](auto better) -> HITTER* {
-        HITTER* best = nullptr;
-        for (int32_t i = 0; i < count; ++i)
-            if (!hitters[i].used && (!best || better(hitters[i], *best)))
-                best = &hitters[i];
-        if (best)
-            best->used = true;
-        return best;
+        if (left_count == 0)
+            return nullptr;
+        int32_t best = 0;
+        for (int32_t i = 1; i < left_count; ++i)
+            if (better(*left[i], *left[best]))
+                best = i;
+        HITTER* const picked = left[best];
+        std::copy(left + best + 1, left + left_count, left + best);
+        --left_count;
+        return picked;
     };
     auto by_offense = [](const HITTER& a, const HITTER& b) {
         if (a.offense != b.offense)
