@@ -12,6 +12,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -129,6 +133,22 @@ struct POOL_ENTRY {
 // elsewhere must join the question too (the playable places follow from
 // the ratings).
 static_assert(sizeof(POOL_ENTRY) == 64);
+
+// A bit for each place from 2 to 9 rated above 25: the eight ratings are
+// compared at once where the machine can.
+uint16_t places_rated_above_25(const int16_t (&rating)[11])
+{
+#if defined(__SSE2__)
+    const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rating + 2));
+    const __m128i above = _mm_cmpgt_epi16(eight, _mm_set1_epi16(25));
+    return uint16_t(_mm_movemask_epi8(_mm_packs_epi16(above, _mm_setzero_si128())) << 2);
+#else
+    uint16_t places = 0;
+    for (int p = 2; p <= 9; ++p)
+        places |= uint16_t((rating[p] > 25) << p);
+    return places;
+#endif
+}
 
 const double kWeights[11] = {0, 0, 1.4, 0.3, 1.0, 0.9, 1.3, 0.65, 1.3, 0.8, 0.0};
 
@@ -749,8 +769,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 e.rating[p] = player->fielding_experience[p] > 0 ? ratings[p] : 0;
         }
         e.rating[kDh] = 0;
-        for (int p = 2; p <= 9; ++p)
-            e.playable |= uint16_t((e.rating[p] > 25) << p);
+        e.playable = places_rated_above_25(e.rating);
         e.target = target_of(player);
         pool.push_back(e);
     };
