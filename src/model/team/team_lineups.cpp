@@ -173,22 +173,23 @@ SHARED_POOL shared_pool;
 
 // A rating at a place times the place's weight, rounded: the search's score
 // of a player there. The usual ratings are looked up in a table worked out
-// once.
+// at start-up, so a look-up asks no guard whether it is made yet.
+constexpr int WEIGHTED_TABLE_RATINGS = 512;
+struct WEIGHTED_TABLE {
+    int score[11][WEIGHTED_TABLE_RATINGS];
+    WEIGHTED_TABLE()
+    {
+        for (int p = 0; p < 11; ++p)
+            for (int r = 0; r < WEIGHTED_TABLE_RATINGS; ++r)
+                score[p][r] = round_to_int(r * kWeights[p]);
+    }
+};
+const WEIGHTED_TABLE weighted_table;
+
 int weighted_rating(int position, int16_t rating)
 {
-    constexpr int TABLE_RATINGS = 512;
-    struct TABLE {
-        int score[11][TABLE_RATINGS];
-        TABLE()
-        {
-            for (int p = 0; p < 11; ++p)
-                for (int r = 0; r < TABLE_RATINGS; ++r)
-                    score[p][r] = round_to_int(r * kWeights[p]);
-        }
-    };
-    static const TABLE table;
-    if (rating >= 0 && rating < TABLE_RATINGS)
-        return table.score[position][rating];
+    if (rating >= 0 && rating < WEIGHTED_TABLE_RATINGS)
+        return weighted_table.score[position][rating];
     return round_to_int(rating * kWeights[position]);
 }
 
@@ -1123,16 +1124,18 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         for (int i = 0; i < search.n; ++i)
             complete = complete && players[i];
         if (complete) {
+            // The places are 3 to the last in turn: place k + 3 at index k.
             for (int i = 0; i < search.n; ++i) {
                 const POOL_ENTRY& e = *players[i];
                 // A player assigned one of the places is admitted there alone.
                 const int a = assigned_position(e.player);
                 const bool assigned = a >= 3 && a <= last;
-                for (int k = 0; k < search.n; ++k) {
-                    const int p = search.positions[k];
-                    if ((assigned && a != p) || (p != kDh && e.rating[p] < 1)) {
-                        search.scores[i][k] = -1;
-                    } else {
+                const int from = assigned ? a - 3 : 0;
+                const int to = assigned ? a - 2 : search.n;
+                std::fill(search.scores[i], search.scores[i] + search.n, -1);
+                for (int k = from; k < to; ++k) {
+                    const int p = k + 3;
+                    if (p == kDh || e.rating[p] >= 1) {
                         search.scores[i][k] = weighted_rating(p, e.rating[p]);
                         search.admitted[k] |= 1u << i;
                     }
