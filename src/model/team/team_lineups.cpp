@@ -150,6 +150,25 @@ uint16_t places_rated_above_25(const int16_t (&rating)[11])
 #endif
 }
 
+// The ratings at positions 1 to 9 where he has fielding experience, 0
+// where he has none; the first eight at once where the machine can.
+void copy_ratings_where_played(const int16_t (&ratings)[PLAYER_GAME_POSITIONS],
+                               const uint8_t (&experience)[PLAYER_FIELDING_EXPERIENCE], int16_t (&rating)[11])
+{
+#if defined(__SSE2__)
+    uint64_t eight_played;
+    std::memcpy(&eight_played, experience + 1, sizeof eight_played);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i played = _mm_unpacklo_epi8(_mm_cvtsi64_si128(int64_t(eight_played)), zero);
+    const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ratings + 1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(rating + 1), _mm_andnot_si128(_mm_cmpeq_epi16(played, zero), eight));
+    rating[9] = experience[9] > 0 ? ratings[9] : 0;
+#else
+    for (int p = 1; p < kDh; ++p)
+        rating[p] = experience[p] > 0 ? ratings[p] : 0;
+#endif
+}
+
 const double kWeights[11] = {0, 0, 1.4, 0.3, 1.0, 0.9, 1.3, 0.65, 1.3, 0.8, 0.0};
 
 // The pool of the team's own charts while the computer sets all four kinds
@@ -763,12 +782,10 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         // 0); an affiliate rates a position only where he has played it.
         int16_t ratings[PLAYER_GAME_POSITIONS];
         player->calc_position_ratings(false, !parent, ratings);
-        if (!parent) {
+        if (!parent)
             std::copy(ratings + 1, ratings + kDh, e.rating + 1);
-        } else {
-            for (int p = 1; p < kDh; ++p)
-                e.rating[p] = player->fielding_experience[p] > 0 ? ratings[p] : 0;
-        }
+        else
+            copy_ratings_where_played(ratings, player->fielding_experience, e.rating);
         e.rating[kDh] = 0;
         e.playable = places_rated_above_25(e.rating);
         e.target = target_of(player);

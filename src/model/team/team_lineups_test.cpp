@@ -352,6 +352,48 @@ TEST_F(TeamLineups, AnAffiliatesDesignatedHittersBenchGoesByValueNotTalent)
     }
 }
 
+// An affiliate rates a player only at the places he has played: a bench
+// shortstop who never played second or right is nobody's backup there,
+// though his fielding would rate him at either, and once he has played one
+// of them he backs up its starter. A table of both places with and without
+// the experience.
+TEST_F(TeamLineups, AnAffiliateRatesAPlayerOnlyWhereHeHasPlayed)
+{
+    struct CASE {
+        int32_t place;
+        bool played;
+    };
+    const CASE cases[] = {{4, false}, {4, true}, {9, false}, {9, true}};
+    for (const CASE& c : cases) {
+        TEAM* club = add_team();
+        club->parent_team_id = add_team()->team_id;
+        club->human_team = 1;
+        auto add = [&](int32_t position, std::initializer_list<std::pair<int32_t, int16_t>> ratings, int16_t talent) {
+            PLAYER* p = add_player(position);
+            rate_player_at(p, ratings);
+            p->values.overall_value = p->values.overall_value_vsr = p->values.overall_value_vsl = talent;
+            p->values.talent_value = talent;
+            put(club, ROSTER_ALL, p->id);
+            put(club, ROSTER_ACTIVE, p->id);
+            return p;
+        };
+        for (int32_t p = 2; p <= 9; ++p)
+            add(p, {{p, 60}}, 100);
+        PLAYER* bench = c.played ? add(6, {{6, 60}, {c.place, 50}}, 90) : add(6, {{6, 60}}, 90);
+        int16_t unscaled[PLAYER_GAME_POSITIONS];
+        bench->calc_position_ratings(false, false, unscaled);
+        ASSERT_GE(unscaled[c.place], 10) << "place " << c.place;  // he would qualify on his fielding alone
+        club->build_active_list(true);
+        club->auto_set_lineups(0, false);
+        const DEPTH_CHART_ENTRY& entry = club->depth_charts[0][c.place];
+        ASSERT_NE(entry.starter, bench->id);
+        bool backs_up = false;
+        for (const DEPTH_CHART_BACKUP& b : entry.backups)
+            backs_up = backs_up || b.player_id == bench->id;
+        EXPECT_EQ(backs_up, c.played) << "place " << c.place << (c.played ? " played" : " never played");
+    }
+}
+
 // A setup that keeps the batting positions starts each batter where his
 // batting order puts him, and a batter it keeps there is a starter to the
 // rest of the setup: he takes no other place and sits on no bench list. The
