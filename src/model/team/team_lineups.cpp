@@ -124,6 +124,10 @@ struct POOL_ENTRY {
     int32_t target = 0;
     int32_t rank = 0;
     int32_t starts_at = 0;  // places of the chart he starts at
+    // His position and assigned position while the starters are placed:
+    // nothing changes them until the starters are given their places.
+    uint8_t position = 0;
+    uint8_t assigned = 0;
 
     int16_t overall(int32_t kind) const { return kind % 2 ? overall_vsl : overall_vsr; }
     int16_t offense(int32_t kind) const { return kind % 2 ? offense_vsl : offense_vsr; }
@@ -1021,6 +1025,10 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         kept->sets_positions = sets_positions;
     };
 
+    for (POOL_ENTRY& e : pool) {
+        e.position = e.player->position;
+        e.assigned = assigned_position(e.player);
+    }
     if (keep_batting_positions) {
         for (const LINEUP_SPOT& spot : lineups[kind])
             if (spot.position >= 1 && spot.position <= kDh && spot.player_id != 0 &&
@@ -1028,7 +1036,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 place_starter(spot.position, spot.player_id, entry_of(spot.player_id));
     } else {
         for (POOL_ENTRY& e : pool) {
-            const int a = assigned_position(e.player);
+            const int a = e.assigned;
             if (a >= 2 && a <= last && position_open(a) && !starting(e))
                 set_starter(a, e);
         }
@@ -1065,9 +1073,9 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             if (!position_open(p))
                 continue;
             for (POOL_ENTRY& e : pool) {
-                if (p != 6 && p != 8 && p != 2 && e.player->position == 2)
+                if (p != 6 && p != 8 && p != 2 && e.position == 2)
                     continue;
-                if (!((e.target == p && e.rating[p] > 0) || e.rating[p] > 25 || assigned_position(e.player) == p))
+                if (!((e.target == p && e.rating[p] > 0) || e.rating[p] > 25 || e.assigned == p))
                     continue;
                 if (!starting(e) && !last_catcher(e)) {
                     set_starter(p, e);
@@ -1080,7 +1088,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         if (!position_open(p))
             continue;
         for (POOL_ENTRY& e : pool)
-            if ((e.player->position == p || assigned_position(e.player) == p || e.rating[p] >= 1) && !starting(e) &&
+            if ((e.position == p || e.assigned == p || e.rating[p] >= 1) && !starting(e) &&
                 !last_catcher(e)) {
                 set_starter(p, e);
                 break;
@@ -1097,12 +1105,12 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             pool[i].rank = i;
         for (int p = 2; p <= 9; ++p) {
             const POOL_ENTRY* starter = starter_of(p);
-            if (!starter || assigned_position(starter->player) == p)
+            if (!starter || starter->assigned == p)
                 continue;
             for (POOL_ENTRY& e : pool) {
                 if (e.rank >= starter->rank)
                     break;
-                if (!((e.player->position == p && e.rating[p] >= 1) || assigned_position(e.player) == p ||
+                if (!((e.position == p && e.rating[p] >= 1) || e.assigned == p ||
                       e.rating[p] > 25))
                     continue;
                 if (!starting(e) && !last_catcher(e)) {
@@ -1118,7 +1126,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             return parent ? e.talent : e.offense(kind);
         };
         for (const POOL_ENTRY& e : pool)
-            if (!starting(e) && e.player->position != 2 &&
+            if (!starting(e) && e.position != 2 &&
                 (!best || offense(e) > offense(*best) || (offense(e) == offense(*best) && e.id < best->id)))
                 best = &e;
         if (best)
@@ -1145,7 +1153,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             for (int i = 0; i < search.n; ++i) {
                 const POOL_ENTRY& e = *players[i];
                 // A player assigned one of the places is admitted there alone.
-                const int a = assigned_position(e.player);
+                const int a = e.assigned;
                 const bool assigned = a >= 3 && a <= last;
                 const int from = assigned ? a - 3 : 0;
                 const int to = assigned ? a - 2 : search.n;
@@ -1186,12 +1194,12 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         static const int kOrder[8] = {6, 8, 2, 4, 5, 7, 9, 3};
         for (int p : kOrder) {
             POOL_ENTRY* starter = starter_of(p);
-            if (!starter || assigned_position(starter->player) != 0)
+            if (!starter || starter->assigned != 0)
                 continue;
             for (POOL_ENTRY& e : pool) {
                 if (e.rank >= starter->rank)
                     break;
-                if (!starting(e) && ((e.player->position == p && e.rating[p] > 0) || e.rating[p] > 25)) {
+                if (!starting(e) && ((e.position == p && e.rating[p] > 0) || e.rating[p] > 25)) {
                     set_starter(p, e);
                     break;
                 }

@@ -352,6 +352,39 @@ TEST_F(TeamLineups, AnAffiliatesDesignatedHittersBenchGoesByValueNotTalent)
     }
 }
 
+// The designated hitter is the best offense of the bench who is not listed
+// as a catcher: a reserve catcher who hits better stays on the bench, and a
+// first baseman who hits as well takes the place.
+TEST_F(TeamLineups, TheDesignatedHitterIsNoListedCatcher)
+{
+    struct CASE {
+        int32_t listed;  // the best bat's listed position
+        bool designated;
+    };
+    const CASE cases[] = {{2, false}, {3, true}};
+    for (const CASE& c : cases) {
+        TEAM* club = add_team();
+        club->human_team = 1;  // targets stay the listed positions
+        auto add = [&](int32_t position, int16_t rating, int16_t value) {
+            PLAYER* p = add_player(position);
+            rate_player_at(p, {{position, rating}});
+            p->values.overall_value = p->values.overall_value_vsr = p->values.overall_value_vsl = value;
+            p->values.offensive_value = p->values.offensive_value_vsr = p->values.offensive_value_vsl = value;
+            put(club, ROSTER_ALL, p->id);
+            put(club, ROSTER_ACTIVE, p->id);
+            return p;
+        };
+        for (int32_t p = 2; p <= 9; ++p)
+            add(p, 60, 100);
+        PLAYER* best_bat = add(c.listed, 10, 97);
+        PLAYER* other_bat = add(3, 10, 95);
+        club->build_active_list(true);
+        club->auto_set_lineups(2, false);
+        EXPECT_EQ(club->depth_charts[2][10].starter, c.designated ? best_bat->id : other_bat->id)
+            << "listed at " << c.listed;
+    }
+}
+
 // An affiliate rates a player only at the places he has played: a bench
 // shortstop who never played second or right is nobody's backup there,
 // though his fielding would rate him at either, and once he has played one
