@@ -100,11 +100,6 @@ void set_position(LINEUP_SPOT* spots, int32_t position, int32_t player_id)
     own->position = uint8_t(position);
 }
 
-int16_t value_vs(const PLAYER_VALUES& v, int32_t kind, int16_t PLAYER_VALUES::*vsl, int16_t PLAYER_VALUES::*vsr)
-{
-    return kind % 2 ? v.*vsl : v.*vsr;
-}
-
 // ---- The computer's depth-chart setup --------------------------------------------
 
 // A pool entry holds the few values the setup orders by, as they stood when
@@ -1239,6 +1234,20 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         }
         const POOL_ENTRY* starter = starter_of(p);
         const int16_t starter_rating = starter ? starter->rating[p] : 0;
+        // The value a substitute is measured by against the starter's, set
+        // by the starter alone (none: no share of his), and the starter's.
+        int16_t PLAYER_VALUES::*measure = nullptr;
+        int16_t starter_value = 0;
+        if (starter) {
+            const PLAYER_VALUES& sv = starter->player->values;
+            if (!parent && p == kDh && sv.offensive_value > 0)
+                measure = kind % 2 ? &PLAYER_VALUES::offensive_value_vsl : &PLAYER_VALUES::offensive_value_vsr;
+            else if (sv.overall_value > 0)
+                measure = parent ? &PLAYER_VALUES::talent_value
+                                 : kind % 2 ? &PLAYER_VALUES::overall_value_vsl : &PLAYER_VALUES::overall_value_vsr;
+            if (measure)
+                starter_value = sv.*measure;
+        }
         int found = 0;
         for (const POOL_ENTRY* bench_entry : bench) {
             if (found == 2)
@@ -1249,25 +1258,8 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                                    (r >= 5 && p <= 9 && e.player->fielding_experience[p] >= 50) || r > starter_rating;
             if (!qualifies)
                 continue;
-            double ratio = 0.0;
-            bool has_ratio = false;
-            if (starter) {
-                const PLAYER_VALUES& sv = starter->player->values;
-                const PLAYER_VALUES& ov = e.player->values;
-                if (!parent && p == kDh && sv.offensive_value > 0) {
-                    const int16_t s = value_vs(sv, kind, &PLAYER_VALUES::offensive_value_vsl, &PLAYER_VALUES::offensive_value_vsr);
-                    const int16_t o = value_vs(ov, kind, &PLAYER_VALUES::offensive_value_vsl, &PLAYER_VALUES::offensive_value_vsr);
-                    has_ratio = s != 0;
-                    ratio = has_ratio ? double(o) / s : 0.0;
-                } else if (sv.overall_value > 0) {
-                    const int16_t s = parent ? sv.talent_value
-                                             : value_vs(sv, kind, &PLAYER_VALUES::overall_value_vsl, &PLAYER_VALUES::overall_value_vsr);
-                    const int16_t o = parent ? ov.talent_value
-                                             : value_vs(ov, kind, &PLAYER_VALUES::overall_value_vsl, &PLAYER_VALUES::overall_value_vsr);
-                    has_ratio = s != 0;
-                    ratio = has_ratio ? double(o) / s : 0.0;
-                }
-            }
+            const bool has_ratio = measure && starter_value != 0;
+            const double ratio = has_ratio ? double(e.player->values.*measure) / starter_value : 0.0;
             int16_t starts;
             if (has_ratio && ratio > 0) {
                 if (!parent && r <= 25)

@@ -385,6 +385,45 @@ TEST_F(TeamLineups, TheDesignatedHitterIsNoListedCatcher)
     }
 }
 
+// Behind a designated hitter with an offensive value a substitute is
+// measured by his offense against the starter's pitching hand: the second
+// substitute starts now and then while his offense is any share of the
+// starter's, and never with none, however much he is worth overall.
+TEST_F(TeamLineups, TheDesignatedHittersSubstitutesAreMeasuredByOffense)
+{
+    struct CASE {
+        int16_t offense;  // the second substitute's against right-handers
+        int16_t starts;
+    };
+    const CASE cases[] = {{80, 1}, {0, 0}};
+    for (const CASE& c : cases) {
+        TEAM* club = add_team();
+        club->human_team = 1;
+        auto add = [&](int32_t position, int16_t rating, int16_t value) {
+            PLAYER* p = add_player(position);
+            rate_player_at(p, {{position, rating}});
+            p->values.overall_value = p->values.overall_value_vsr = p->values.overall_value_vsl = value;
+            p->values.offensive_value = p->values.offensive_value_vsr = p->values.offensive_value_vsl = value;
+            put(club, ROSTER_ALL, p->id);
+            put(club, ROSTER_ACTIVE, p->id);
+            return p;
+        };
+        for (int32_t p = 2; p <= 9; ++p)
+            add(p, 60, 100);
+        PLAYER* bat = add(3, 10, 95);
+        PLAYER* first = add(3, 10, 92);
+        PLAYER* second = add(3, 10, 91);
+        second->values.offensive_value_vsr = c.offense;
+        club->build_active_list(true);
+        club->auto_set_lineups(2, false);
+        const DEPTH_CHART_ENTRY& dh = club->depth_charts[2][10];
+        ASSERT_EQ(dh.starter, bat->id) << c.offense;
+        ASSERT_EQ(dh.backups[0].player_id, first->id) << c.offense;
+        ASSERT_EQ(dh.backups[1].player_id, second->id) << c.offense;
+        EXPECT_EQ(dh.backups[1].starts, c.starts) << "offense " << c.offense;
+    }
+}
+
 // An affiliate rates a player only at the places he has played: a bench
 // shortstop who never played second or right is nobody's backup there,
 // though his fielding would rate him at either, and once he has played one
