@@ -100,6 +100,11 @@ void set_position(LINEUP_SPOT* spots, int32_t position, int32_t player_id)
     own->position = uint8_t(position);
 }
 
+int16_t value_vs(const PLAYER_VALUES& v, int32_t kind, int16_t PLAYER_VALUES::*vsl, int16_t PLAYER_VALUES::*vsr)
+{
+    return kind % 2 ? v.*vsl : v.*vsr;
+}
+
 // ---- The computer's depth-chart setup --------------------------------------------
 
 // A pool entry holds the few values the setup orders by, as they stood when
@@ -119,10 +124,6 @@ struct POOL_ENTRY {
     int32_t target = 0;
     int32_t rank = 0;
     int32_t starts_at = 0;  // places of the chart he starts at
-    // His position and assigned position while the starters are placed:
-    // nothing changes them until the starters are given their places.
-    uint8_t position = 0;
-    uint8_t assigned = 0;
 
     int16_t overall(int32_t kind) const { return kind % 2 ? overall_vsl : overall_vsr; }
     int16_t offense(int32_t kind) const { return kind % 2 ? offense_vsl : offense_vsr; }
@@ -1020,10 +1021,6 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         kept->sets_positions = sets_positions;
     };
 
-    for (POOL_ENTRY& e : pool) {
-        e.position = e.player->position;
-        e.assigned = assigned_position(e.player);
-    }
     if (keep_batting_positions) {
         for (const LINEUP_SPOT& spot : lineups[kind])
             if (spot.position >= 1 && spot.position <= kDh && spot.player_id != 0 &&
@@ -1031,7 +1028,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 place_starter(spot.position, spot.player_id, entry_of(spot.player_id));
     } else {
         for (POOL_ENTRY& e : pool) {
-            const int a = e.assigned;
+            const int a = assigned_position(e.player);
             if (a >= 2 && a <= last && position_open(a) && !starting(e))
                 set_starter(a, e);
         }
@@ -1068,9 +1065,9 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             if (!position_open(p))
                 continue;
             for (POOL_ENTRY& e : pool) {
-                if (p != 6 && p != 8 && p != 2 && e.position == 2)
+                if (p != 6 && p != 8 && p != 2 && e.player->position == 2)
                     continue;
-                if (!((e.target == p && e.rating[p] > 0) || e.rating[p] > 25 || e.assigned == p))
+                if (!((e.target == p && e.rating[p] > 0) || e.rating[p] > 25 || assigned_position(e.player) == p))
                     continue;
                 if (!starting(e) && !last_catcher(e)) {
                     set_starter(p, e);
@@ -1083,7 +1080,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         if (!position_open(p))
             continue;
         for (POOL_ENTRY& e : pool)
-            if ((e.position == p || e.assigned == p || e.rating[p] >= 1) && !starting(e) &&
+            if ((e.player->position == p || assigned_position(e.player) == p || e.rating[p] >= 1) && !starting(e) &&
                 !last_catcher(e)) {
                 set_starter(p, e);
                 break;
@@ -1100,12 +1097,12 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             pool[i].rank = i;
         for (int p = 2; p <= 9; ++p) {
             const POOL_ENTRY* starter = starter_of(p);
-            if (!starter || starter->assigned == p)
+            if (!starter || assigned_position(starter->player) == p)
                 continue;
             for (POOL_ENTRY& e : pool) {
                 if (e.rank >= starter->rank)
                     break;
-                if (!((e.position == p && e.rating[p] >= 1) || e.assigned == p ||
+                if (!((e.player->position == p && e.rating[p] >= 1) || assigned_position(e.player) == p ||
                       e.rating[p] > 25))
                     continue;
                 if (!starting(e) && !last_catcher(e)) {
@@ -1121,7 +1118,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             return parent ? e.talent : e.offense(kind);
         };
         for (const POOL_ENTRY& e : pool)
-            if (!starting(e) && e.position != 2 &&
+            if (!starting(e) && e.player->position != 2 &&
                 (!best || offense(e) > offense(*best) || (offense(e) == offense(*best) && e.id < best->id)))
                 best = &e;
         if (best)
@@ -1148,7 +1145,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             for (int i = 0; i < search.n; ++i) {
                 const POOL_ENTRY& e = *players[i];
                 // A player assigned one of the places is admitted there alone.
-                const int a = e.assigned;
+                const int a = assigned_position(e.player);
                 const bool assigned = a >= 3 && a <= last;
                 const int from = assigned ? a - 3 : 0;
                 const int to = assigned ? a - 2 : search.n;
@@ -1189,12 +1186,12 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         static const int kOrder[8] = {6, 8, 2, 4, 5, 7, 9, 3};
         for (int p : kOrder) {
             POOL_ENTRY* starter = starter_of(p);
-            if (!starter || starter->assigned != 0)
+            if (!starter || assigned_position(starter->player) != 0)
                 continue;
             for (POOL_ENTRY& e : pool) {
                 if (e.rank >= starter->rank)
                     break;
-                if (!starting(e) && ((e.position == p && e.rating[p] > 0) || e.rating[p] > 25)) {
+                if (!starting(e) && ((e.player->position == p && e.rating[p] > 0) || e.rating[p] > 25)) {
                     set_starter(p, e);
                     break;
                 }
@@ -1234,20 +1231,6 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         }
         const POOL_ENTRY* starter = starter_of(p);
         const int16_t starter_rating = starter ? starter->rating[p] : 0;
-        // The value a substitute is measured by against the starter's, set
-        // by the starter alone (none: no share of his), and the starter's.
-        int16_t PLAYER_VALUES::*measure = nullptr;
-        int16_t starter_value = 0;
-        if (starter) {
-            const PLAYER_VALUES& sv = starter->player->values;
-            if (!parent && p == kDh && sv.offensive_value > 0)
-                measure = kind % 2 ? &PLAYER_VALUES::offensive_value_vsl : &PLAYER_VALUES::offensive_value_vsr;
-            else if (sv.overall_value > 0)
-                measure = parent ? &PLAYER_VALUES::talent_value
-                                 : kind % 2 ? &PLAYER_VALUES::overall_value_vsl : &PLAYER_VALUES::overall_value_vsr;
-            if (measure)
-                starter_value = sv.*measure;
-        }
         int found = 0;
         for (const POOL_ENTRY* bench_entry : bench) {
             if (found == 2)
@@ -1258,8 +1241,25 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                                    (r >= 5 && p <= 9 && e.player->fielding_experience[p] >= 50) || r > starter_rating;
             if (!qualifies)
                 continue;
-            const bool has_ratio = measure && starter_value != 0;
-            const double ratio = has_ratio ? double(e.player->values.*measure) / starter_value : 0.0;
+            double ratio = 0.0;
+            bool has_ratio = false;
+            if (starter) {
+                const PLAYER_VALUES& sv = starter->player->values;
+                const PLAYER_VALUES& ov = e.player->values;
+                if (!parent && p == kDh && sv.offensive_value > 0) {
+                    const int16_t s = value_vs(sv, kind, &PLAYER_VALUES::offensive_value_vsl, &PLAYER_VALUES::offensive_value_vsr);
+                    const int16_t o = value_vs(ov, kind, &PLAYER_VALUES::offensive_value_vsl, &PLAYER_VALUES::offensive_value_vsr);
+                    has_ratio = s != 0;
+                    ratio = has_ratio ? double(o) / s : 0.0;
+                } else if (sv.overall_value > 0) {
+                    const int16_t s = parent ? sv.talent_value
+                                             : value_vs(sv, kind, &PLAYER_VALUES::overall_value_vsl, &PLAYER_VALUES::overall_value_vsr);
+                    const int16_t o = parent ? ov.talent_value
+                                             : value_vs(ov, kind, &PLAYER_VALUES::overall_value_vsl, &PLAYER_VALUES::overall_value_vsr);
+                    has_ratio = s != 0;
+                    ratio = has_ratio ? double(o) / s : 0.0;
+                }
+            }
             int16_t starts;
             if (has_ratio && ratio > 0) {
                 if (!parent && r <= 25)
