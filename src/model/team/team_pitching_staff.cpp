@@ -132,8 +132,7 @@ void stable_insertion_sort(std::vector<T>& items, BEFORE before)
     }
 }
 
-// Inline: the staff setup scales a few values of every pitcher it lists.
-[[gnu::always_inline]] inline int16_t scaled(int16_t value, double factor)
+int16_t scaled(int16_t value, double factor)
 {
     return int16_t(std::clamp<int32_t>(round_to_int(value * factor), INT16_MIN, INT16_MAX));
 }
