@@ -12,6 +12,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -116,6 +120,7 @@ struct POOL_ENTRY {
     int16_t offense_vsr = 0;
     int16_t running = 0;
     int16_t rating[11] = {};  // by position 1..10
+    uint16_t playable = 0;    // a bit for each place from 2 to 9 he rates above 25 at
     int32_t target = 0;
     int32_t rank = 0;
     int32_t starts_at = 0;  // places of the chart he starts at
@@ -125,8 +130,44 @@ struct POOL_ENTRY {
 };
 // The kept chart's question copies an entry from its id through its
 // ratings and adds its target; a member the setup reads that is added
-// elsewhere must join the question too.
+// elsewhere must join the question too (the playable places follow from
+// the ratings).
 static_assert(sizeof(POOL_ENTRY) == 64);
+
+// A bit for each place from 2 to 9 rated above 25: the eight ratings are
+// compared at once where the machine can.
+uint16_t places_rated_above_25(const int16_t (&rating)[11])
+{
+#if defined(__SSE2__)
+    const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rating + 2));
+    const __m128i above = _mm_cmpgt_epi16(eight, _mm_set1_epi16(25));
+    return uint16_t(_mm_movemask_epi8(_mm_packs_epi16(above, _mm_setzero_si128())) << 2);
+#else
+    uint16_t places = 0;
+    for (int p = 2; p <= 9; ++p)
+        places |= uint16_t((rating[p] > 25) << p);
+    return places;
+#endif
+}
+
+// The ratings at positions 1 to 9 where he has fielding experience, 0
+// where he has none; the first eight at once where the machine can.
+void copy_ratings_where_played(const int16_t (&ratings)[PLAYER_GAME_POSITIONS],
+                               const uint8_t (&experience)[PLAYER_FIELDING_EXPERIENCE], int16_t (&rating)[11])
+{
+#if defined(__SSE2__)
+    uint64_t eight_played;
+    std::memcpy(&eight_played, experience + 1, sizeof eight_played);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i played = _mm_unpacklo_epi8(_mm_cvtsi64_si128(int64_t(eight_played)), zero);
+    const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ratings + 1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(rating + 1), _mm_andnot_si128(_mm_cmpeq_epi16(played, zero), eight));
+    rating[9] = experience[9] > 0 ? ratings[9] : 0;
+#else
+    for (int p = 1; p < kDh; ++p)
+        rating[p] = experience[p] > 0 ? ratings[p] : 0;
+#endif
+}
 
 const double kWeights[11] = {0, 0, 1.4, 0.3, 1.0, 0.9, 1.3, 0.65, 1.3, 0.8, 0.0};
 
@@ -151,22 +192,23 @@ SHARED_POOL shared_pool;
 
 // A rating at a place times the place's weight, rounded: the search's score
 // of a player there. The usual ratings are looked up in a table worked out
-// once.
+// at start-up, so a look-up asks no guard whether it is made yet.
+constexpr int WEIGHTED_TABLE_RATINGS = 512;
+struct WEIGHTED_TABLE {
+    int score[11][WEIGHTED_TABLE_RATINGS];
+    WEIGHTED_TABLE()
+    {
+        for (int p = 0; p < 11; ++p)
+            for (int r = 0; r < WEIGHTED_TABLE_RATINGS; ++r)
+                score[p][r] = round_to_int(r * kWeights[p]);
+    }
+};
+const WEIGHTED_TABLE weighted_table;
+
 int weighted_rating(int position, int16_t rating)
 {
-    constexpr int TABLE_RATINGS = 512;
-    struct TABLE {
-        int score[11][TABLE_RATINGS];
-        TABLE()
-        {
-            for (int p = 0; p < 11; ++p)
-                for (int r = 0; r < TABLE_RATINGS; ++r)
-                    score[p][r] = round_to_int(r * kWeights[p]);
-        }
-    };
-    static const TABLE table;
-    if (rating >= 0 && rating < TABLE_RATINGS)
-        return table.score[position][rating];
+    if (rating >= 0 && rating < WEIGHTED_TABLE_RATINGS)
+        return weighted_table.score[position][rating];
     return round_to_int(rating * kWeights[position]);
 }
 
@@ -582,7 +624,6 @@ bool TEAM::build_batting_order(int32_t kind, bool blend)
         PROJECTED_BATTING_LINE line;
         double offense;
         double leadoff;
-        bool used;
     };
     HITTER hitters[9];
     int32_t count = 0;
@@ -599,16 +640,25 @@ bool TEAM::build_batting_order(int32_t kind, bool blend)
         const PLAYER_VALUES& v = player->values;
         hitters[count++] = {player, p, player->calc_projected_stats_vs_hand(hand, blend),
                             mix(v.offensive_value_vsl, v.offensive_value_vsr),
-                            mix(v.leadoff_value_vsl, v.leadoff_value_vsr), false};
+                            mix(v.leadoff_value_vsl, v.leadoff_value_vsr)};
     }
+    // The hitters not yet picked, in the order they were met: a pick walks
+    // only these and takes the one it picks out, keeping the others' order.
+    HITTER* left[9];
+    int32_t left_count = count;
+    for (int32_t i = 0; i < count; ++i)
+        left[i] = &hitters[i];
     auto pick = [&](auto better) -> HITTER* {
-        HITTER* best = nullptr;
-        for (int32_t i = 0; i < count; ++i)
-            if (!hitters[i].used && (!best || better(hitters[i], *best)))
-                best = &hitters[i];
-        if (best)
-            best->used = true;
-        return best;
+        if (left_count == 0)
+            return nullptr;
+        int32_t best = 0;
+        for (int32_t i = 1; i < left_count; ++i)
+            if (better(*left[i], *left[best]))
+                best = i;
+        HITTER* const picked = left[best];
+        std::copy(left + best + 1, left + left_count, left + best);
+        --left_count;
+        return picked;
     };
     auto by_offense = [](const HITTER& a, const HITTER& b) {
         if (a.offense != b.offense)
@@ -732,13 +782,12 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         // 0); an affiliate rates a position only where he has played it.
         int16_t ratings[PLAYER_GAME_POSITIONS];
         player->calc_position_ratings(false, !parent, ratings);
-        if (!parent) {
+        if (!parent)
             std::copy(ratings + 1, ratings + kDh, e.rating + 1);
-        } else {
-            for (int p = 1; p < kDh; ++p)
-                e.rating[p] = player->fielding_experience[p] > 0 ? ratings[p] : 0;
-        }
+        else
+            copy_ratings_where_played(ratings, player->fielding_experience, e.rating);
         e.rating[kDh] = 0;
+        e.playable = places_rated_above_25(e.rating);
         e.target = target_of(player);
         pool.push_back(e);
     };
@@ -991,26 +1040,21 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 }
         // A player who can play only his own position claims it.
         const int first_eight = std::min<int>(8, int(pool.size()));
-        auto playable = [](const POOL_ENTRY& e, int p) { return e.rating[p] > 25; };
         auto only_target = [&](const POOL_ENTRY& e) {
-            for (int p = 2; p <= 9; ++p)
-                if (p != e.target && playable(e, p))
-                    return false;
-            return true;
+            const uint32_t own = e.target >= 2 && e.target <= 9 ? 1u << e.target : 0u;
+            return (e.playable & ~own) == 0;
         };
-        bool claimed[11] = {};
+        uint32_t claimed = 0;  // a bit for each place claimed
         for (int i = 0; i < first_eight; ++i)
             if (only_target(pool[i]) && pool[i].target >= 2 && pool[i].target <= 9)
-                claimed[pool[i].target] = true;
+                claimed |= 1u << pool[i].target;
         for (int i = 0; i < std::min<int>(9, int(pool.size())); ++i) {
             POOL_ENTRY& e = pool[i];
             if (starting(e) || e.target < 2 || e.target > last || !position_open(e.target))
                 continue;
             bool place = only_target(e);
             if (!place) {
-                int keep = 0;
-                for (int p = 2; p <= 9; ++p)
-                    keep += playable(e, p) && !claimed[p];
+                const int keep = std::popcount(uint32_t(e.playable) & ~claimed);
                 place = keep < 2 || (has_dh(kind) && position_open(kDh) && e.target == kDh);
             }
             if (place)
@@ -1097,16 +1141,18 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         for (int i = 0; i < search.n; ++i)
             complete = complete && players[i];
         if (complete) {
+            // The places are 3 to the last in turn: place k + 3 at index k.
             for (int i = 0; i < search.n; ++i) {
                 const POOL_ENTRY& e = *players[i];
                 // A player assigned one of the places is admitted there alone.
                 const int a = assigned_position(e.player);
                 const bool assigned = a >= 3 && a <= last;
-                for (int k = 0; k < search.n; ++k) {
-                    const int p = search.positions[k];
-                    if ((assigned && a != p) || (p != kDh && e.rating[p] < 1)) {
-                        search.scores[i][k] = -1;
-                    } else {
+                const int from = assigned ? a - 3 : 0;
+                const int to = assigned ? a - 2 : search.n;
+                std::fill(search.scores[i], search.scores[i] + search.n, -1);
+                for (int k = from; k < to; ++k) {
+                    const int p = k + 3;
+                    if (p == kDh || e.rating[p] >= 1) {
                         search.scores[i][k] = weighted_rating(p, e.rating[p]);
                         search.admitted[k] |= 1u << i;
                     }

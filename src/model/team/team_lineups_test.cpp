@@ -230,6 +230,57 @@ TEST_F(TeamLineups, SubstitutesStartByTheirShareOfTheStartersValue)
     EXPECT_EQ(team->depth_charts[0][6].backups[1].starts, 5);
 }
 
+// A player among the first eight who plays only his own place (above 25
+// nowhere else) claims it, even when he is assigned elsewhere. The best
+// hitter, listed at second and playing centre and first too, takes second
+// at once while no more than one of his places is unclaimed, and the
+// second baseman who plays nowhere else sits. When the centre fielder
+// assigned to first also plays right, centre and first are unclaimed: the
+// best hitter waits, the second baseman takes second, and the best hitter
+// goes to centre, the first open place he plays.
+TEST_F(TeamLineups, PlacesClaimedByTheirOnlyPlayersDecideWhoWaits)
+{
+    struct CASE {
+        const char* what;
+        bool centre_claimed;
+    };
+    const CASE cases[] = {
+        {"centre claimed", true},
+        {"centre unclaimed", false},
+    };
+    for (const CASE& c : cases) {
+        TEAM* club = add_team();
+        club->human_team = 1;  // targets stay the listed positions
+        auto add = [&](int32_t position, std::initializer_list<std::pair<int32_t, int16_t>> ratings, int16_t value) {
+            PLAYER* p = add_player(position);
+            rate_player_at(p, ratings);
+            p->values.overall_value = p->values.overall_value_vsr = p->values.overall_value_vsl = value;
+            p->values.offensive_value = p->values.offensive_value_vsr = p->values.offensive_value_vsl = value;
+            put(club, ROSTER_ALL, p->id);
+            put(club, ROSTER_ACTIVE, p->id);
+            return p;
+        };
+        PLAYER* best = add(4, {{4, 60}, {8, 60}, {3, 60}}, 100);
+        add(6, {{6, 60}}, 95);
+        PLAYER* first = c.centre_claimed ? add(8, {{8, 60}}, 92) : add(8, {{8, 60}, {9, 60}}, 92);
+        assigned_position(first) = 3;
+        PLAYER* second = add(4, {{4, 60}}, 90);
+        add(9, {{9, 60}}, 84);
+        add(2, {{2, 60}}, 68);
+        add(5, {{5, 60}}, 65);
+        add(7, {{7, 60}}, 63);
+        add(5, {{5, 60}}, 61);  // the ninth: the setup's first pass ends with him
+        PLAYER* centre = add(8, {{8, 60}}, 60);
+        club->build_active_list(true);
+        club->auto_set_lineups(0, false);
+        const DEPTH_CHART_ENTRY* chart = club->depth_charts[0];
+        EXPECT_EQ(chart[3].starter, first->id) << c.what;
+        EXPECT_EQ(chart[4].starter, c.centre_claimed ? best->id : second->id) << c.what;
+        EXPECT_EQ(chart[8].starter, c.centre_claimed ? centre->id : best->id) << c.what;
+        EXPECT_EQ(TEAM::is_starter_in_chart(chart, second->id), !c.centre_claimed) << c.what;
+    }
+}
+
 TEST_F(TeamLineups, DhKindNamesADesignatedHitterAndPinchLists)
 {
     for (int p = 2; p <= 9; ++p)
@@ -298,6 +349,120 @@ TEST_F(TeamLineups, AnAffiliatesDesignatedHittersBenchGoesByValueNotTalent)
         ASSERT_EQ(dh.starter, bat->id) << "kind " << kind;
         EXPECT_EQ(dh.backups[0].player_id, more_value->id) << "kind " << kind;
         EXPECT_EQ(dh.backups[1].player_id, more_talent->id) << "kind " << kind;
+    }
+}
+
+// The designated hitter is the best offense of the bench who is not listed
+// as a catcher: a reserve catcher who hits better stays on the bench, and a
+// first baseman who hits as well takes the place.
+TEST_F(TeamLineups, TheDesignatedHitterIsNoListedCatcher)
+{
+    struct CASE {
+        int32_t listed;  // the best bat's listed position
+        bool designated;
+    };
+    const CASE cases[] = {{2, false}, {3, true}};
+    for (const CASE& c : cases) {
+        TEAM* club = add_team();
+        club->human_team = 1;  // targets stay the listed positions
+        auto add = [&](int32_t position, int16_t rating, int16_t value) {
+            PLAYER* p = add_player(position);
+            rate_player_at(p, {{position, rating}});
+            p->values.overall_value = p->values.overall_value_vsr = p->values.overall_value_vsl = value;
+            p->values.offensive_value = p->values.offensive_value_vsr = p->values.offensive_value_vsl = value;
+            put(club, ROSTER_ALL, p->id);
+            put(club, ROSTER_ACTIVE, p->id);
+            return p;
+        };
+        for (int32_t p = 2; p <= 9; ++p)
+            add(p, 60, 100);
+        PLAYER* best_bat = add(c.listed, 10, 97);
+        PLAYER* other_bat = add(3, 10, 95);
+        club->build_active_list(true);
+        club->auto_set_lineups(2, false);
+        EXPECT_EQ(club->depth_charts[2][10].starter, c.designated ? best_bat->id : other_bat->id)
+            << "listed at " << c.listed;
+    }
+}
+
+// Behind a designated hitter with an offensive value a substitute is
+// measured by his offense against the starter's pitching hand: the second
+// substitute starts now and then while his offense is any share of the
+// starter's, and never with none, however much he is worth overall.
+TEST_F(TeamLineups, TheDesignatedHittersSubstitutesAreMeasuredByOffense)
+{
+    struct CASE {
+        int16_t offense;  // the second substitute's against right-handers
+        int16_t starts;
+    };
+    const CASE cases[] = {{80, 1}, {0, 0}};
+    for (const CASE& c : cases) {
+        TEAM* club = add_team();
+        club->human_team = 1;
+        auto add = [&](int32_t position, int16_t rating, int16_t value) {
+            PLAYER* p = add_player(position);
+            rate_player_at(p, {{position, rating}});
+            p->values.overall_value = p->values.overall_value_vsr = p->values.overall_value_vsl = value;
+            p->values.offensive_value = p->values.offensive_value_vsr = p->values.offensive_value_vsl = value;
+            put(club, ROSTER_ALL, p->id);
+            put(club, ROSTER_ACTIVE, p->id);
+            return p;
+        };
+        for (int32_t p = 2; p <= 9; ++p)
+            add(p, 60, 100);
+        PLAYER* bat = add(3, 10, 95);
+        PLAYER* first = add(3, 10, 92);
+        PLAYER* second = add(3, 10, 91);
+        second->values.offensive_value_vsr = c.offense;
+        club->build_active_list(true);
+        club->auto_set_lineups(2, false);
+        const DEPTH_CHART_ENTRY& dh = club->depth_charts[2][10];
+        ASSERT_EQ(dh.starter, bat->id) << c.offense;
+        ASSERT_EQ(dh.backups[0].player_id, first->id) << c.offense;
+        ASSERT_EQ(dh.backups[1].player_id, second->id) << c.offense;
+        EXPECT_EQ(dh.backups[1].starts, c.starts) << "offense " << c.offense;
+    }
+}
+
+// An affiliate rates a player only at the places he has played: a bench
+// shortstop who never played second or right is nobody's backup there,
+// though his fielding would rate him at either, and once he has played one
+// of them he backs up its starter. A table of both places with and without
+// the experience.
+TEST_F(TeamLineups, AnAffiliateRatesAPlayerOnlyWhereHeHasPlayed)
+{
+    struct CASE {
+        int32_t place;
+        bool played;
+    };
+    const CASE cases[] = {{4, false}, {4, true}, {9, false}, {9, true}};
+    for (const CASE& c : cases) {
+        TEAM* club = add_team();
+        club->parent_team_id = add_team()->team_id;
+        club->human_team = 1;
+        auto add = [&](int32_t position, std::initializer_list<std::pair<int32_t, int16_t>> ratings, int16_t talent) {
+            PLAYER* p = add_player(position);
+            rate_player_at(p, ratings);
+            p->values.overall_value = p->values.overall_value_vsr = p->values.overall_value_vsl = talent;
+            p->values.talent_value = talent;
+            put(club, ROSTER_ALL, p->id);
+            put(club, ROSTER_ACTIVE, p->id);
+            return p;
+        };
+        for (int32_t p = 2; p <= 9; ++p)
+            add(p, {{p, 60}}, 100);
+        PLAYER* bench = c.played ? add(6, {{6, 60}, {c.place, 50}}, 90) : add(6, {{6, 60}}, 90);
+        int16_t unscaled[PLAYER_GAME_POSITIONS];
+        bench->calc_position_ratings(false, false, unscaled);
+        ASSERT_GE(unscaled[c.place], 10) << "place " << c.place;  // he would qualify on his fielding alone
+        club->build_active_list(true);
+        club->auto_set_lineups(0, false);
+        const DEPTH_CHART_ENTRY& entry = club->depth_charts[0][c.place];
+        ASSERT_NE(entry.starter, bench->id);
+        bool backs_up = false;
+        for (const DEPTH_CHART_BACKUP& b : entry.backups)
+            backs_up = backs_up || b.player_id == bench->id;
+        EXPECT_EQ(backs_up, c.played) << "place " << c.place << (c.played ? " played" : " never played");
     }
 }
 
