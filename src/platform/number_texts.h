@@ -25,8 +25,9 @@ const char* int_to_text_with_commas(int64_t value);
 
 // Halves away from zero (2.5 gives 3, -2.5 gives -3), limited to the 32-bit
 // range; not a number gives 0. Inline: the daily passes call it tens of
-// times per player.
-inline int32_t round_to_int(double x)
+// times per player. Constant where its argument is: tables of rounded
+// products are made by the compiler.
+constexpr int32_t round_to_int(double x)
 {
     if (!(x == x))
         return 0;

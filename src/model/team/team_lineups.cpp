@@ -169,7 +169,7 @@ void copy_ratings_where_played(const int16_t (&ratings)[PLAYER_GAME_POSITIONS],
 #endif
 }
 
-const double kWeights[11] = {0, 0, 1.4, 0.3, 1.0, 0.9, 1.3, 0.65, 1.3, 0.8, 0.0};
+constexpr double kWeights[11] = {0, 0, 1.4, 0.3, 1.0, 0.9, 1.3, 0.65, 1.3, 0.8, 0.0};
 
 // The pool of the team's own charts while the computer sets all four kinds
 // in one go: the first kind reads each player's values and position
@@ -191,19 +191,19 @@ struct SHARED_POOL {
 SHARED_POOL shared_pool;
 
 // A rating at a place times the place's weight, rounded: the search's score
-// of a player there. The usual ratings are looked up in a table worked out
-// at start-up, so a look-up asks no guard whether it is made yet.
+// of a player there. The usual ratings are looked up in a table the
+// compiler works out, so a look-up asks no guard whether it is made yet.
 constexpr int WEIGHTED_TABLE_RATINGS = 512;
 struct WEIGHTED_TABLE {
-    int score[11][WEIGHTED_TABLE_RATINGS];
-    WEIGHTED_TABLE()
+    int score[11][WEIGHTED_TABLE_RATINGS] = {};
+    constexpr WEIGHTED_TABLE()
     {
         for (int p = 0; p < 11; ++p)
             for (int r = 0; r < WEIGHTED_TABLE_RATINGS; ++r)
                 score[p][r] = round_to_int(r * kWeights[p]);
     }
 };
-const WEIGHTED_TABLE weighted_table;
+constexpr WEIGHTED_TABLE weighted_table;
 
 int weighted_rating(int position, int16_t rating)
 {
