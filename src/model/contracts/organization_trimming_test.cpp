@@ -213,6 +213,29 @@ TEST_F(OrganizationTrimming, AReserveLimitReleasesTheLowestOutsideTheKeepListFir
     EXPECT_EQ(top->player_list.count, 40);
 }
 
+TEST_F(OrganizationTrimming, ATrimRightAfterOneThatReleasedStartsFromTheLevelAsItNowStands)
+{
+    // The working lists are reused from trim to trim: the second one must
+    // see only the forty left, keep them all and release nobody.
+    league->reserve_roster_limit = 40;
+    std::vector<PLAYER*> pool;
+    for (int16_t i = 0; i < 45; ++i) {
+        PLAYER* p = veteran(top, int16_t(11 + i));
+        p->contract.years = 3;
+        pool.push_back(p);
+    }
+    ASSERT_TRUE(trim());
+    std::vector<bool> before;
+    for (const PLAYER* p : pool)
+        before.push_back(released(p));
+
+    EXPECT_FALSE(trim());
+    for (size_t i = 0; i < pool.size(); ++i)
+        EXPECT_EQ(released(pool[i]), before[i]) << i;
+    top->build_reserve_list();
+    EXPECT_EQ(top->player_list.count, 40);
+}
+
 TEST_F(OrganizationTrimming, OnlyAReleasedVeteranOfMoreThanTenYearsStartsAStoryline)
 {
     PLAYER* veteran_11 = veteran(top, 50);
