@@ -95,8 +95,8 @@ struct TRIMMING {
     const LEAGUE& pool_league;       // the pool team's
     bool affiliate_mode = false;
     int32_t target = 0;              // c
-    std::vector<PLAYER*> pool;       // in list order
-    std::vector<PLAYER*> keep;       // K
+    std::vector<PLAYER*>& pool;      // in list order
+    std::vector<PLAYER*>& keep;      // K
     int32_t extras = 0;
     bool released = false;
 
@@ -120,7 +120,9 @@ struct TRIMMING {
         }
     }
 
-    bool free(const PLAYER* p) const { return !in(keep, p); }
+    // Most trims keep nobody by the list (the level holds no more than its
+    // target): an empty list is not searched.
+    bool free(const PLAYER* p) const { return keep.empty() || !in(keep, p); }
     void take(PLAYER* p) { keep.push_back(p); }
 
     void build_keep_list()
@@ -299,6 +301,39 @@ struct TRIMMING {
     }
 };
 
+// The working lists of a trimming, reused from call to call: every club's
+// day trims its lowest level, and each list would otherwise be grown anew.
+// A trimming started while one runs gets lists of its own.
+struct TRIM_LISTS {
+    std::vector<PLAYER*> pool;
+    std::vector<PLAYER*> keep;
+    std::vector<PLAYER*> rest;
+};
+
+class TRIM_LISTS_LEASE {
+public:
+    TRIM_LISTS_LEASE() : owner_(!busy_), lists_(owner_ ? shared_ : own_) { busy_ = true; }
+    ~TRIM_LISTS_LEASE()
+    {
+        lists_.pool.clear();
+        lists_.keep.clear();
+        lists_.rest.clear();
+        if (owner_)
+            busy_ = false;
+    }
+    TRIM_LISTS_LEASE(const TRIM_LISTS_LEASE&) = delete;
+    TRIM_LISTS_LEASE& operator=(const TRIM_LISTS_LEASE&) = delete;
+
+    TRIM_LISTS& lists() { return lists_; }
+
+private:
+    static inline TRIM_LISTS shared_;
+    static inline bool busy_ = false;
+    bool owner_;
+    TRIM_LISTS own_;
+    TRIM_LISTS& lists_;
+};
+
 }  // namespace
 
 bool TEAM::ai_trim_organization()
@@ -329,7 +364,9 @@ bool TEAM::ai_trim_organization()
     else
         build_reserve_list();
     PTRARRAY& list = pool_team->player_list;
-    TRIMMING trim{*this, *league, *reference, *pool_league, affiliate_mode, 0, {}, {}, 0, false};
+    TRIM_LISTS_LEASE lease;
+    TRIM_LISTS& lists = lease.lists();
+    TRIMMING trim{*this, *league, *reference, *pool_league, affiliate_mode, 0, lists.pool, lists.keep, 0, false};
     for (int32_t i = 0; i < list.count; ++i) {
         auto* p = static_cast<PLAYER*>(list.get(i));
         if (p && !p->deleted)
@@ -345,8 +382,19 @@ bool TEAM::ai_trim_organization()
         trim.target = league->reserve_roster_limit ? league->reserve_roster_limit : DEFAULT_RESERVE_LIMIT;
 
     SCOUTED_VALUES_STEP step;
-    update_scouted_values_for_players(team_viewer_id(*this), &list, this);
-    trim.keep_factors();
+    if (affiliate_mode && int32_t(trim.pool.size()) <= trim.target) {
+        // A level within its target builds no keep list, and an affiliate
+        // has no reserve limit: its release rules read each player's own
+        // values, never the scouted working copy, so the scouting pricing
+        // and the keep factors (which only scale that copy for the keep
+        // list) are not worked out. Each is still asked his best position,
+        // as the factors would ask it.
+        for (PLAYER* p : trim.pool)
+            p->find_best_position(false);
+    } else {
+        update_scouted_values_for_players(team_viewer_id(*this), &list, this);
+        trim.keep_factors();
+    }
     if (int32_t(trim.pool.size()) > trim.target)
         trim.build_keep_list();
 
@@ -354,7 +402,7 @@ bool TEAM::ai_trim_organization()
     if (!affiliate_mode && reserve_limit > 0 && int32_t(trim.pool.size()) > reserve_limit)
         trim.enforce_reserve_limit(reserve_limit);
 
-    std::vector<PLAYER*> rest;
+    std::vector<PLAYER*>& rest = lists.rest;
     for (PLAYER* p : trim.pool)
         if (trim.free(p))
             rest.push_back(p);

@@ -189,6 +189,28 @@ TEST_F(OrganizationTrimming, AnAffiliateKeepsItsLimitPlusFiveAndANewSigningThoug
     EXPECT_FALSE(released(pool.back()));
 }
 
+TEST_F(OrganizationTrimming, AnAffiliateWithinItsTargetReleasesByItsPlayersOwnValuesWhateverTheScoutsSaw)
+{
+    // Six players for the six places (limit 1 + 5): no keep list, so the
+    // release rules alone decide, by the players' own values; the scouted
+    // copies here say the opposite of the truth.
+    minors->rules_active_roster_limit = 1;
+    TEAM* affiliate = add_affiliate(3);
+    std::vector<PLAYER*> weak;
+    for (int16_t i = 0; i < 5; ++i)
+        weak.push_back(veteran(affiliate, int16_t(20 + i)));
+    PLAYER* strong = veteran(affiliate, 2 * REFERENCE);
+    for (PLAYER* p : weak)
+        p->scouted_values.talent_value = p->scouted_values.overall_value = 3 * REFERENCE;
+    strong->scouted_values.talent_value = strong->scouted_values.overall_value = 1;
+
+    EXPECT_TRUE(top->ai_trim_organization());
+    for (size_t i = 0; i < weak.size(); ++i)
+        EXPECT_TRUE(released(weak[i])) << i;
+    EXPECT_FALSE(released(strong));
+    EXPECT_EQ(strong->values.overall_value, 2 * REFERENCE);
+}
+
 TEST_F(OrganizationTrimming, AReserveLimitReleasesTheLowestOutsideTheKeepListFirst)
 {
     league->reserve_roster_limit = 40;
@@ -209,6 +231,29 @@ TEST_F(OrganizationTrimming, AReserveLimitReleasesTheLowestOutsideTheKeepListFir
     EXPECT_FALSE(released(catcher));
     for (size_t i = 0; i < pool.size(); ++i)
         EXPECT_EQ(released(pool[i]), i < 5) << "talent " << pool[i]->values.talent_value;
+    top->build_reserve_list();
+    EXPECT_EQ(top->player_list.count, 40);
+}
+
+TEST_F(OrganizationTrimming, ATrimRightAfterOneThatReleasedStartsFromTheLevelAsItNowStands)
+{
+    // The working lists are reused from trim to trim: the second one must
+    // see only the forty left, keep them all and release nobody.
+    league->reserve_roster_limit = 40;
+    std::vector<PLAYER*> pool;
+    for (int16_t i = 0; i < 45; ++i) {
+        PLAYER* p = veteran(top, int16_t(11 + i));
+        p->contract.years = 3;
+        pool.push_back(p);
+    }
+    ASSERT_TRUE(trim());
+    std::vector<bool> before;
+    for (const PLAYER* p : pool)
+        before.push_back(released(p));
+
+    EXPECT_FALSE(trim());
+    for (size_t i = 0; i < pool.size(); ++i)
+        EXPECT_EQ(released(pool[i]), before[i]) << i;
     top->build_reserve_list();
     EXPECT_EQ(top->player_list.count, 40);
 }

@@ -17,6 +17,7 @@
 #include "model/season/foreigner_check.h"
 #include "model/team/free_agent_pursuit.h"
 #include "model/team/market_offers.h"
+#include "model/team/roster_list_append.h"
 #include "model/team/team.h"
 #include "model/team/team_money.h"
 #include "model/transactions/team_transactions.h"
@@ -208,11 +209,14 @@ bool TEAM::ai_bid_for_international_amateurs()
     int32_t allowance = pending_offer_allowance(team_focus);
     POSITION_COUNTS counts;
     int32_t p = 0;
-    for (int32_t id : rosters[ROSTER_INTERNATIONAL])
+    // Every club of the day's bids counts its complex: the list's 200 slots
+    // are passed over a block of empty ones at a time.
+    for_each_listed_id(rosters[ROSTER_INTERNATIONAL], [&](int32_t id) {
         if (const PLAYER* member = existing_player(id)) {
             counts.add(member->position);
             ++p;
         }
+    });
 
     // The daily step collects the league's international amateurs into its
     // free-agent list before this pass. No bid is made until the market is

@@ -2,6 +2,8 @@
 // international complex: when it bids at all, what it may bid, and who
 // leaves the complex.
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -204,6 +206,43 @@ TEST_F(InternationalAmateurs, AWellStockedComplexTakesOnlyTalentAtThatPosition)
         for (int i = 0; i < c.others; ++i)
             member(17, 0, 6);
         PLAYER* arm = amateur(17, c.talent);
+        arm->position = 1;
+        arm->role = 11;
+        const int32_t never_today[] = {DUVA_RAND_MAX};
+        set_random_script(never_today, 1);
+        EXPECT_EQ(top->ai_bid_for_international_amateurs(), c.candidate) << c.why;
+        set_random_script(nullptr, 0);
+    }
+}
+
+TEST_F(InternationalAmateurs, TheComplexIsCountedOverItsWholeListAndADeletedMemberIsNot)
+{
+    // The stocked test of the case above with the members spread over the
+    // list's slots (the last one too) and one more pitcher who was deleted.
+    struct CASE {
+        const char* why;
+        int32_t pitchers;
+        bool candidate;
+    };
+    const CASE cases[] = {
+        {"21 held with 11 pitchers: the weak pitcher is left", 11, false},
+        {"20 held and the deleted one: no ratio counts", 10, true},
+    };
+    for (const CASE& c : cases) {
+        SetUp();
+        std::vector<PLAYER*> members;
+        for (int i = 0; i < c.pitchers; ++i)
+            members.push_back(member(17, 0, 1));
+        for (int i = 0; i < 10; ++i)
+            members.push_back(member(17, 0, 6));
+        PLAYER* deleted = member(17, 0, 1);
+        deleted->deleted = 1;
+        members.push_back(deleted);
+        int32_t(&slots)[TEAM_ROSTER_SLOTS] = top->rosters[ROSTER_INTERNATIONAL];
+        std::fill(std::begin(slots), std::end(slots), 0);
+        for (size_t i = 0; i < members.size(); ++i)
+            slots[TEAM_ROSTER_SLOTS - 1 - 9 * i] = members[i]->id;
+        PLAYER* arm = amateur(17, 119);
         arm->position = 1;
         arm->role = 11;
         const int32_t never_today[] = {DUVA_RAND_MAX};

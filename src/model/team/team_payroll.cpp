@@ -284,7 +284,7 @@ public:
     }
 
     // Whether a filled slot holds the id (never one for 0).
-    bool contains(int32_t id) const
+    [[gnu::always_inline]] bool contains(int32_t id) const
     {
         const uint32_t bit = uint32_t(id) % MARK_BITS;
         if (id == 0 || !((marks_[bit / 64] >> (bit % 64)) & 1))
@@ -310,12 +310,12 @@ public:
     CLUB_LISTS(const CLUB_LISTS&) = delete;
     CLUB_LISTS& operator=(const CLUB_LISTS&) = delete;
 
-    bool active(int32_t id)
+    // In line: a walk in season asks it of every minor-league deal of the
+    // organisation, nearly all of them on no list of the club.
+    [[gnu::always_inline]] bool active(int32_t id)
     {
-        if (!active_gathered_) {
-            active_.gather(team_.rosters[ROSTER_ACTIVE]);
-            active_gathered_ = true;
-        }
+        if (!active_gathered_)
+            gather_active();
         // The ids gathered hold no 0 (an empty slot): such an id asks the list.
         return id != 0 ? active_.contains(id) : listed(team_.rosters[ROSTER_ACTIVE], id);
     }
@@ -332,6 +332,12 @@ public:
     }
 
 private:
+    [[gnu::noinline]] void gather_active()
+    {
+        active_.gather(team_.rosters[ROSTER_ACTIVE]);
+        active_gathered_ = true;
+    }
+
     const TEAM& team_;
     LISTED_IDS active_;
     LISTED_IDS sixty_day_;
