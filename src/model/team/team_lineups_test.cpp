@@ -19,15 +19,18 @@ protected:
         team = add_team();
     }
 
-    // A hitter listed at the position, rated there and nowhere else.
-    PLAYER* hitter(int32_t position, int16_t rating, int16_t value)
+    // A hitter of the club (the suite's team when none is named) listed at
+    // the position, rated there and nowhere else.
+    PLAYER* hitter(int32_t position, int16_t rating, int16_t value, TEAM* club = nullptr)
     {
+        if (!club)
+            club = team;
         PLAYER* p = add_player(position);
         rate_player_at(p, {{position, rating}});
         p->values.overall_value = p->values.overall_value_vsr = p->values.overall_value_vsl = value;
         p->values.offensive_value = p->values.offensive_value_vsr = p->values.offensive_value_vsl = value;
-        put(team, ROSTER_ALL, p->id);
-        put(team, ROSTER_ACTIVE, p->id);
+        put(club, ROSTER_ALL, p->id);
+        put(club, ROSTER_ACTIVE, p->id);
         return p;
     }
 
@@ -365,14 +368,8 @@ TEST_F(TeamLineups, TheDesignatedHitterIsNoListedCatcher)
     for (const CASE& c : cases) {
         TEAM* club = add_team();
         club->human_team = 1;  // targets stay the listed positions
-        auto add = [&](int32_t position, int16_t rating, int16_t value) {
-            PLAYER* p = add_player(position);
-            rate_player_at(p, {{position, rating}});
-            p->values.overall_value = p->values.overall_value_vsr = p->values.overall_value_vsl = value;
-            p->values.offensive_value = p->values.offensive_value_vsr = p->values.offensive_value_vsl = value;
-            put(club, ROSTER_ALL, p->id);
-            put(club, ROSTER_ACTIVE, p->id);
-            return p;
+        const auto add = [&](int32_t position, int16_t rating, int16_t value) {
+            return hitter(position, rating, value, club);
         };
         for (int32_t p = 2; p <= 9; ++p)
             add(p, 60, 100);
@@ -399,14 +396,8 @@ TEST_F(TeamLineups, TheDesignatedHittersSubstitutesAreMeasuredByOffense)
     for (const CASE& c : cases) {
         TEAM* club = add_team();
         club->human_team = 1;
-        auto add = [&](int32_t position, int16_t rating, int16_t value) {
-            PLAYER* p = add_player(position);
-            rate_player_at(p, {{position, rating}});
-            p->values.overall_value = p->values.overall_value_vsr = p->values.overall_value_vsl = value;
-            p->values.offensive_value = p->values.offensive_value_vsr = p->values.offensive_value_vsl = value;
-            put(club, ROSTER_ALL, p->id);
-            put(club, ROSTER_ACTIVE, p->id);
-            return p;
+        const auto add = [&](int32_t position, int16_t rating, int16_t value) {
+            return hitter(position, rating, value, club);
         };
         for (int32_t p = 2; p <= 9; ++p)
             add(p, 60, 100);
