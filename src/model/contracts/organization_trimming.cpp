@@ -382,19 +382,8 @@ bool TEAM::ai_trim_organization()
         trim.target = league->reserve_roster_limit ? league->reserve_roster_limit : DEFAULT_RESERVE_LIMIT;
 
     SCOUTED_VALUES_STEP step;
-    if (affiliate_mode && int32_t(trim.pool.size()) <= trim.target) {
-        // A level within its target builds no keep list, and an affiliate
-        // has no reserve limit: its release rules read each player's own
-        // values, never the scouted working copy, so the scouting pricing
-        // and the keep factors (which only scale that copy for the keep
-        // list) are not worked out. Each is still asked his best position,
-        // as the factors would ask it.
-        for (PLAYER* p : trim.pool)
-            p->find_best_position(false);
-    } else {
-        update_scouted_values_for_players(team_viewer_id(*this), &list, this);
-        trim.keep_factors();
-    }
+    update_scouted_values_for_players(team_viewer_id(*this), &list, this);
+    trim.keep_factors();
     if (int32_t(trim.pool.size()) > trim.target)
         trim.build_keep_list();
 
