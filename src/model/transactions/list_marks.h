@@ -15,6 +15,7 @@
 #include "model/team/roster_list_append.h"
 #include "model/team/roster_slots.h"
 #include "model/team/team.h"
+#include "model/transactions/roster_id_set.h"
 
 // The lists an organisation's players stand on, marked for one pass over
 // them: each list's ids are marked with the pass's number, and a player is
@@ -71,7 +72,8 @@ public:
     // The 60-day lists of the team and of its affiliates down the tree.
     void mark_organisation_dl(const TEAM& team, int depth = 0)
     {
-        mark_list(team.rosters[ROSTER_DL60], DISABLED);
+        if (!roster_list_empty(team.rosters[ROSTER_DL60]))
+            mark_list(team.rosters[ROSTER_DL60], DISABLED);
         if (depth >= MAX_AFFILIATE_DEPTH || !current_database)
             return;
         for (int32_t affiliate_id : team.affiliates) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "model/transactions/list_marks.h"
 #include "model/transactions/organisation_test_world.h"
 
 namespace {
@@ -156,6 +158,54 @@ TEST_F(RosterIdSet, IdsThatShareABitAnswerEachForItself)
     EXPECT_TRUE(set.contains(farther));
     EXPECT_FALSE(set.contains(near));
     EXPECT_FALSE(set.contains(far));
+}
+
+// A list is empty only with every slot empty: one id in any slot, first,
+// last or between the words the test reads together, of any value (a
+// negative one, one whose low bytes are zero), makes it not empty.
+TEST(RosterListEmpty, AnyIdInAnySlotMakesTheListNotEmpty)
+{
+    int32_t slots[TEAM_ROSTER_SLOTS] = {};
+    EXPECT_TRUE(roster_list_empty(slots));
+    for (int32_t slot : {0, 1, 3, 4, 7, 8, 95, 100, 191, 192, 196, TEAM_ROSTER_SLOTS - 1})
+        for (int32_t id : {1, -1, 256, 1 << 16, 1 << 24, INT32_MIN, INT32_MAX}) {
+            slots[slot] = id;
+            EXPECT_FALSE(roster_list_empty(slots)) << "slot " << slot << " id " << id;
+            slots[slot] = 0;
+        }
+    EXPECT_TRUE(roster_list_empty(slots));
+}
+
+// With the other lists of the organisation empty, one id in the last slot
+// of the lowest affiliate's 60-day list is still gathered and marked, from
+// the top team and from the affiliate above it.
+TEST_F(RosterIdSet, AnIdOnlyInTheLastSlotOfADeepAffiliateIsFound)
+{
+    TEAM* triple_a = add_affiliate(2);
+    TEAM* double_a = add_affiliate(3);
+    triple_a->add_affiliate(double_a->team_id, false);
+    constexpr int32_t ID = 77;
+    double_a->rosters[ROSTER_DL60][TEAM_ROSTER_SLOTS - 1] = ID;
+
+    for (const TEAM* team : {static_cast<const TEAM*>(top), static_cast<const TEAM*>(triple_a)}) {
+        ROSTER_ID_SET set;
+        set.gather_organisation_dl(*team);
+        EXPECT_FALSE(set.empty()) << "team " << team->team_id;
+        EXPECT_TRUE(set.contains(ID)) << "team " << team->team_id;
+
+        LIST_MARKS marks;
+        ASSERT_TRUE(marks.open(100));
+        marks.mark_organisation_dl(*team);
+        EXPECT_EQ(marks.kinds(ID), LIST_MARKS::DISABLED) << "team " << team->team_id;
+        EXPECT_EQ(marks.kinds(ID - 1), 0u) << "team " << team->team_id;
+        marks.close();
+    }
+
+    double_a->rosters[ROSTER_DL60][TEAM_ROSTER_SLOTS - 1] = 0;
+    ROSTER_ID_SET set;
+    set.gather_organisation_dl(*top);
+    EXPECT_TRUE(set.empty());
+    EXPECT_FALSE(set.contains(ID));
 }
 
 }  // namespace
