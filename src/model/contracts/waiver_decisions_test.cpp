@@ -206,8 +206,11 @@ TEST_F(WaiverDecisions, EachCandidateIsJudgedAlikeWhereverHeStandsOnTheList)
 {
     struct CASE {
         const char* name;
-        const char* list;  // u, v: passed over by the full roster; w: young talent; o: the team's own
+        // u, v: passed over by the full roster; w, y: young talents; o: the
+        // team's own
+        const char* list;
         const char* claimed;
+        uint16_t forty_man_places = 0;
     };
     const CASE cases[] = {
         {"passed over, alone", "u", ""},
@@ -218,10 +221,15 @@ TEST_F(WaiverDecisions, EachCandidateIsJudgedAlikeWhereverHeStandsOnTheList)
         {"talent last", "uw", "w"},
         {"talent first", "wu", "w"},
         {"talent before the team's own", "wo", "w"},
+        {"talent on 40 places, alone", "w", "w", 40},
+        {"talent on 40 places, an older one after", "wu", "w", 40},
+        {"talent on 40 places, another after", "wy", "wy", 40},
+        {"talent on 40 places after another", "yw", "wy", 40},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
+        league->rules_secondary_roster_limit = c.forty_man_places;
         fill_roster(top);
         std::vector<PLAYER*> organisation;
         for (int16_t value : {90, 120, 150})
@@ -231,7 +239,7 @@ TEST_F(WaiverDecisions, EachCandidateIsJudgedAlikeWhereverHeStandsOnTheList)
         std::map<char, PLAYER*> waived_as;
         PLAYER* last = nullptr;
         for (const char* k = c.list; *k; ++k) {
-            PLAYER* p = *k == 'w' ? waived(200, 24) : waived(*k == 'u' ? 100 : 110, 27);
+            PLAYER* p = *k == 'w' ? waived(200, 24) : *k == 'y' ? waived(180, 23) : waived(*k == 'u' ? 100 : 110, 27);
             if (*k == 'o')
                 p->set_team(top->team_id, top->league_id, top->team_id);
             else
@@ -250,7 +258,8 @@ TEST_F(WaiverDecisions, EachCandidateIsJudgedAlikeWhereverHeStandsOnTheList)
         decide([&] {
             top->ai_claim_waiver_players();
             left = state();
-            top->would_make_roster(last, true, true);
+            if (!top->would_make_roster(last, true, true) && c.forty_man_places > 0 && last->age < 25)
+                top->would_make_40_man_roster(last);
             fresh = state();
             return true;
         });
