@@ -798,7 +798,12 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
             p->find_best_position(false);
             double own = p->was_on_active || p->just_signed ? OWN_PLAYER_BONUS + season : 0.0;
             own += contract_cost_adjustment(league, p) + team_focus_adjustment(this, p);
-            scale_scouted_values(p, own, false);
+            // Most of a club's players have no factor: scaled by 1, each
+            // value stays, and only the overall before is kept.
+            if (own != 0)
+                scale_scouted_values(p, own, false);
+            else
+                p->scouted_overall_before = p->scouted_values.overall_value;
             if (keep) {
                 fit->values[written] = p->scouted_values;
                 fit->overall_before[written] = p->scouted_overall_before;

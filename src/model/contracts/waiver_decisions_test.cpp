@@ -269,6 +269,25 @@ TEST_F(WaiverDecisions, EachCandidateIsJudgedAlikeWhereverHeStandsOnTheList)
     }
 }
 
+// A roster test values the organisation as its players' own factors scale
+// them: an active player's place bonus, nothing for the others, who keep
+// their values; each notes his overall value before.
+TEST_F(WaiverDecisions, ARosterTestScalesTheOrganisationByEachPlayersOwnFactor)
+{
+    PLAYER* active = hitter(top, 400, true);
+    PLAYER* reserve = hitter(top, 300, false);
+    PLAYER* candidate = waived(100, 27);
+    for (PLAYER* p : {active, reserve})
+        p->scouted_overall_before = -1;
+    decide([&] { return top->would_make_roster(candidate, true, true); });
+    EXPECT_EQ(active->scouted_values.overall_value, 420);
+    EXPECT_EQ(active->scouted_values.offensive_value, 420);
+    EXPECT_EQ(active->scouted_overall_before, 400);
+    EXPECT_EQ(reserve->scouted_values.overall_value, 300);
+    EXPECT_EQ(reserve->scouted_values.offensive_value, 300);
+    EXPECT_EQ(reserve->scouted_overall_before, 300);
+}
+
 // The last candidate of a pass that asks the 40-man test works out no side
 // of the organisation for nobody after him, and drops one kept for other
 // terms; a side kept still answers him.
