@@ -744,8 +744,9 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
 
     // The organisation's pool without the candidate: kept for a run (the
     // roster without him answers most candidates, the base serves the
-    // rest), or gathered for this one.
-    std::vector<PLAYER*> pool;
+    // rest), or gathered for this one in room kept from test to test.
+    static std::vector<PLAYER*> pool;
+    pool.clear();
     std::vector<PLAYER*>* organization_pool = &pool;
     if (reuse) {
         // Put back only when something since the last candidate may have
@@ -797,7 +798,12 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
             p->find_best_position(false);
             double own = p->was_on_active || p->just_signed ? OWN_PLAYER_BONUS + season : 0.0;
             own += contract_cost_adjustment(league, p) + team_focus_adjustment(this, p);
-            scale_scouted_values(p, own, false);
+            // Most of a club's players have no factor: scaled by 1, each
+            // value stays, and only the overall before is kept.
+            if (own != 0)
+                scale_scouted_values(p, own, false);
+            else
+                p->scouted_overall_before = p->scouted_values.overall_value;
             if (keep) {
                 fit->values[written] = p->scouted_values;
                 fit->overall_before[written] = p->scouted_overall_before;
@@ -821,7 +827,8 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
     added.assign(1, candidate);
     if (waiver_context) {
         const auto claimed_by_team = [this](const PLAYER* p) { return p && p->claimed_team_id == team_id; };
-        std::vector<PLAYER*> walked;
+        static std::vector<PLAYER*> walked;
+        walked.clear();
         const std::vector<PLAYER*>* claimed = &walked;
         if (fit && fit->known) {
             if (!fit->claims_known) {
@@ -862,7 +869,6 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
                 fit->values_serial = 0;
     }
 
-    std::vector<PLAYER*> roster;
     const bool designated_hitter = uses_dh();
     if (fit && fit->known && organization_pool == &fit->pool &&
         (!fit->base.known || (fit->base.team == this && fit->base.league == league &&
@@ -907,7 +913,9 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
         build_ideal_roster_on(fit->base, added, &fit->roster);
         bare_marks_test = 0;
     } else {
-        std::vector<PLAYER*> whole(added.begin(), added.begin() + 1);
+        static std::vector<PLAYER*> whole;
+        static std::vector<PLAYER*> roster;
+        whole.assign(added.begin(), added.begin() + 1);
         whole.insert(whole.end(), organization_pool->begin(), organization_pool->end());
         whole.insert(whole.end(), added.begin() + 1, added.end());
         build_ideal_roster(whole, *this, *league, designated_hitter, &roster);
@@ -972,11 +980,16 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
         return std::find(std::begin(forty_man_slots), std::end(forty_man_slots), candidate->id) !=
                std::end(forty_man_slots);
     };
-    const bool keepable = fit && !listed() && !on_forty_man();
+    bool keepable = fit && !listed() && !on_forty_man();
     if (keepable && same_list && fit->viewer == viewer && fit->limit == limit && fit->ranked_prospects == ranked &&
         fit->rule_5_today == rule_5_today)
         return forty_man_fit_answer(*fit, candidate,
                                     holding && holding->players == fit->players ? holding : nullptr);
+    if (keepable && fit->none_after) {
+        // The side it holds is not this test's.
+        fit->known = false;
+        keepable = false;
+    }
     const LISTED forty_man(forty_man_slots);
     // The full test marks the whole list.
     marks_stand = nullptr;

@@ -65,6 +65,9 @@ struct FORTY_MAN_FIT {
     // The organisation list as a roster test of the same run drew it (none:
     // not drawn): a working list holding it need not be drawn again.
     const std::vector<PLAYER*>* drawn = nullptr;
+    // Set by the caller when no candidate of the run comes after this one:
+    // a side the full test would work out is not kept, serving nobody.
+    bool none_after = false;
     // The players the ranking leaves out, with their values and marks as the
     // test leaves them.
     std::vector<PLAYER*> unranked;

@@ -67,23 +67,51 @@ bool TEAM::ai_claim_waiver_players()
     fit.base.known = false;
     forty_man_fit.known = false;
     forty_man_fit.drawn = nullptr;
+    forty_man_fit.none_after = false;
     forty_man_fit.roster_side = &fit;
     bool claimed = false;
+    // The players of the list the team may claim, before the league's own
+    // checks.
+    const auto open_to_claim = [this](const PLAYER* p) {
+        return p && !p->deleted && p->is_on_waivers && p->organization_id != team_id && p->claimed_team_id != team_id;
+    };
+    // The last place of the list holding one (-1: not looked for yet), and
+    // of one the 40-man test may be asked of: young enough, and not the
+    // team's own former player.
+    int32_t last_open = -1;
+    int32_t last_young = -1;
+    const auto young_to_claim = [&](const PLAYER* p) {
+        return open_to_claim(p) && p->age < CLAIM_AGE_LIMIT && p->last_organization_id != team_id;
+    };
     // A claim moves nobody: the league's waiver step carries it out later.
     for (int32_t i = 0; i < league->waiver_players.count; ++i) {
         auto* p = static_cast<PLAYER*>(league->waiver_players.get(i));
-        if (!p || p->deleted || !p->is_on_waivers || p->organization_id == team_id || p->claimed_team_id == team_id)
+        if (!open_to_claim(p))
             continue;
         // A player in a pending trade with the team is passed over whatever
         // he is worth.
         if (!league->check_foreigner_rules(p->id, team_id, true, false) ||
             DATABASE::player_offered_in_trade(p->id, team_id))
             continue;
-        bool wanted = would_make_roster(p, true, true, &fit);
+        // The kept sides serve the candidates after the one who works them
+        // out: for the last the list may hold, a side not yet kept would
+        // serve nobody, and he is judged by the tests alone.
+        const auto last_place = [&](int32_t* place, const auto& holds) {
+            if (*place < 0) {
+                *place = league->waiver_players.count - 1;
+                while (*place > i && !holds(static_cast<const PLAYER*>(league->waiver_players.get(*place))))
+                    --*place;
+            }
+            return *place;
+        };
+        const bool last = i >= last_place(&last_open, open_to_claim);
+        bool wanted = would_make_roster(p, true, true, last && !fit.known ? nullptr : &fit);
         const int32_t reference = position_table_value(league->position_potential_avg, *p);
         // The roster test has just drawn the organisation list for its kept
         // side, or found the working list to be it.
         forty_man_fit.drawn = fit.known ? &fit.players : nullptr;
+        if (p->age < CLAIM_AGE_LIMIT)
+            forty_man_fit.none_after = i >= last_place(&last_young, young_to_claim);
         if (!wanted)
             wanted = p->values.talent_value > round_to_int(CLAIM_TALENT_FACTOR * reference) &&
                      p->last_organization_id != team_id && !p->can_refuse_assignment(team_id) &&

@@ -1,10 +1,14 @@
 // The computer general manager's waiver claims, its pull-backs of claimed
 // players and the release of expired designations.
 
+#include <cstring>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "model/contracts/scouted_working_values.h"
+#include "model/contracts/team_roster_fit.h"
 #include "model/contracts/trade.h"
 #include "model/transactions/organisation_test_world.h"
 
@@ -191,6 +195,159 @@ TEST_F(WaiverDecisions, AClaimedPlayerComesBackOnlyAboveTheAverageOrWantedAndNev
         EXPECT_EQ(p->claimed_team_id, c.pulled_back ? 0 : claimant->team_id);
         // The human claimant hears that the waiving team took him back.
         EXPECT_EQ(database->messages.count, letters + (c.pulled_back ? 1 : 0));
+    }
+}
+
+// The pass keeps the organisation's side of its tests for the candidates
+// after the first, and judges one with nobody after him on the list by the
+// tests alone: either way each is claimed as he is wanted, and the
+// organisation is left as a fresh roster test of the last one asked leaves it.
+TEST_F(WaiverDecisions, EachCandidateIsJudgedAlikeWhereverHeStandsOnTheList)
+{
+    struct CASE {
+        const char* name;
+        // u, v: passed over by the full roster; w, y: young talents; o: the
+        // team's own
+        const char* list;
+        const char* claimed;
+        uint16_t forty_man_places = 0;
+    };
+    const CASE cases[] = {
+        {"passed over, alone", "u", ""},
+        {"passed over after another", "vu", ""},
+        {"passed over before the team's own", "uo", ""},
+        {"passed over after the team's own", "ou", ""},
+        {"talent alone", "w", "w"},
+        {"talent last", "uw", "w"},
+        {"talent first", "wu", "w"},
+        {"talent before the team's own", "wo", "w"},
+        {"talent on 40 places, alone", "w", "w", 40},
+        {"talent on 40 places, an older one after", "wu", "w", 40},
+        {"talent on 40 places, another after", "wy", "wy", 40},
+        {"talent on 40 places after another", "yw", "wy", 40},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        league->rules_secondary_roster_limit = c.forty_man_places;
+        fill_roster(top);
+        std::vector<PLAYER*> organisation;
+        for (int16_t value : {90, 120, 150})
+            hitter(top, value, false);
+        for (int32_t i = 0; i < database->players.count; ++i)
+            organisation.push_back(static_cast<PLAYER*>(database->players.get(i)));
+        std::map<char, PLAYER*> waived_as;
+        PLAYER* last = nullptr;
+        for (const char* k = c.list; *k; ++k) {
+            PLAYER* p = *k == 'w' ? waived(200, 24) : *k == 'y' ? waived(180, 23) : waived(*k == 'u' ? 100 : 110, 27);
+            if (*k == 'o')
+                p->set_team(top->team_id, top->league_id, top->team_id);
+            else
+                last = p;
+            waived_as[*k] = p;
+        }
+        const auto state = [&] {
+            std::vector<int> s;
+            for (const PLAYER* p : organisation)
+                s.insert(s.end(), {p->ideal_roster_mark, p->scouted_values.overall_value,
+                                   p->scouted_values.pitching_value_vsl, p->scouted_overall_before});
+            return s;
+        };
+        std::vector<int> left;
+        std::vector<int> fresh;
+        decide([&] {
+            top->ai_claim_waiver_players();
+            left = state();
+            if (!top->would_make_roster(last, true, true) && c.forty_man_places > 0 && last->age < 25)
+                top->would_make_40_man_roster(last);
+            fresh = state();
+            return true;
+        });
+        EXPECT_EQ(left, fresh);
+        for (const auto& [kind, p] : waived_as)
+            EXPECT_EQ(p->claimed_team_id == top->team_id, std::strchr(c.claimed, kind) != nullptr) << kind;
+    }
+}
+
+// A roster test values the organisation as its players' own factors scale
+// them: an active player's place bonus, nothing for the others, who keep
+// their values; each notes his overall value before.
+TEST_F(WaiverDecisions, ARosterTestScalesTheOrganisationByEachPlayersOwnFactor)
+{
+    PLAYER* active = hitter(top, 400, true);
+    PLAYER* reserve = hitter(top, 300, false);
+    PLAYER* candidate = waived(100, 27);
+    for (PLAYER* p : {active, reserve})
+        p->scouted_overall_before = -1;
+    decide([&] { return top->would_make_roster(candidate, true, true); });
+    EXPECT_EQ(active->scouted_values.overall_value, 420);
+    EXPECT_EQ(active->scouted_values.offensive_value, 420);
+    EXPECT_EQ(active->scouted_overall_before, 400);
+    EXPECT_EQ(reserve->scouted_values.overall_value, 300);
+    EXPECT_EQ(reserve->scouted_values.offensive_value, 300);
+    EXPECT_EQ(reserve->scouted_overall_before, 300);
+}
+
+// The last candidate of a pass that asks the 40-man test works out no side
+// of the organisation for nobody after him, and drops one kept for other
+// terms; a side kept still answers him.
+TEST_F(WaiverDecisions, AFortyManTestWithNobodyAfterItAnswersAsTheFullTestAndKeepsNoSide)
+{
+    // Three places: one locked by the active roster, the best two of the
+    // four others on major-league contracts ranked by talent for the rest.
+    league->rules_secondary_roster_limit = 3;
+    hitter(top, 500, true);
+    for (int16_t value : {100, 200, 300, 400})
+        hitter(top, value, false)->contract.is_major = 1;
+    struct CASE {
+        const char* name;
+        int16_t talent;
+        bool taken;
+    };
+    const CASE cases[] = {{"ranked below the places", 250, false}, {"ranked second, pushing out the 300", 450, true}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        PLAYER* candidate = waived(c.talent, 24);
+        std::vector<PLAYER*> judged;
+        for (int32_t i = 0; i < database->players.count; ++i)
+            judged.push_back(static_cast<PLAYER*>(database->players.get(i)));
+        const auto state = [&] {
+            std::vector<int> s;
+            for (const PLAYER* p : judged)
+                s.insert(s.end(), {p->ideal_roster_mark, p->scouted_values.talent_value, p->scouted_overall_before});
+            return s;
+        };
+        decide([&] {
+            const bool fresh = top->would_make_40_man_roster(candidate);
+            EXPECT_EQ(fresh, c.taken);
+            const std::vector<int> fresh_state = state();
+            FORTY_MAN_FIT fit;
+            struct STEP {
+                const char* when;
+                bool none_after;
+                int32_t limit;  // the 40-man places the league allows for the step
+                bool kept;      // a side is kept after it
+            } steps[] = {
+                {"nobody after him", true, 3, false},
+                {"others after him", false, 3, true},
+                {"nobody after him, the side kept", true, 3, true},
+                {"nobody after him, the side kept for four places", true, 4, false},
+                {"nobody after him, three places again", true, 3, false},
+            };
+            for (const STEP& step : steps) {
+                league->rules_secondary_roster_limit = step.limit;
+                fit.none_after = step.none_after;
+                const bool answer = top->would_make_40_man_roster(candidate, &fit);
+                settle_forty_man_values(&fit);
+                EXPECT_EQ(fit.known, step.kept) << step.when;
+                if (step.limit != 3)
+                    continue;
+                EXPECT_EQ(answer, fresh) << step.when;
+                EXPECT_EQ(state(), fresh_state) << step.when;
+            }
+            return true;
+        });
+        league->waiver_players.remove_all();
     }
 }
 
