@@ -558,15 +558,18 @@ struct ROSTER_MARKET {
         bool failed = pick.failed;
         const WALK_BARS bars = walk_bars();
         // Up to the last few the free agent asked for ahead is in the list:
-        // only those are walked without him. The walk steps through the
-        // list's block; a free agent's place is asked only of the few with
-        // offers.
+        // only those are walked without him. The place ahead is asked for
+        // without a test whether it holds anybody, and two places share a
+        // test of the end, as the walk is made over the whole market for
+        // every club. The walk steps through the list's block; a free
+        // agent's place is asked only of the few with offers.
         constexpr int32_t AHEAD = market_walk_ahead(reads);
         void* const* const end = market + std::max(count, 0);
         void* const* const ahead_end = count > AHEAD ? end - AHEAD : market;
         void* const* at = market;
+#pragma GCC unroll 2
         for (; at < ahead_end; ++at) {
-            prefetch_market_record<reads>(at[AHEAD]);
+            prefetch_market_place<reads>(at[AHEAD]);
             sort_market_entry<NEAR_TOP_WALK, DH>(int32_t(at - market), static_cast<PLAYER*>(*at), failed, day, bars,
                                                  foreigner_rules, refusal_league);
         }
