@@ -9,6 +9,7 @@
 // callers pass records that exist.
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 // Every cache line of the size bytes at p (null with size 0).
@@ -55,14 +56,26 @@ constexpr bool span_holds(size_t begin, size_t end, size_t offset, size_t size)
 // one prefetch a line, none for a last byte on a line already asked. A
 // record of the ordinary heap lies off by less than a line; its last bytes
 // may then come in only when read.
+//
+// The record is given by its address as a number, which may be 0 (no
+// record): the sum of a number is defined where an offset from a null
+// pointer is not, and a prefetch never faults. A walk over a list that may
+// hold an empty place then asks for the place ahead without testing it.
 template <size_t BEGIN, size_t END>
-inline void prefetch_record_lines(const char* record)
+inline void prefetch_record_lines_at(uintptr_t record)
 {
     static_assert(BEGIN < END);
     [record]<size_t... LINE>(std::index_sequence<LINE...>) {
-        (__builtin_prefetch(record + (BEGIN / 64 + LINE) * 64), ...);
+        (__builtin_prefetch(reinterpret_cast<const void*>(record + (BEGIN / 64 + LINE) * 64)), ...);
         asm volatile("");
     }(std::make_index_sequence<(END - 1) / 64 - BEGIN / 64 + 1>{});
+}
+
+// The same for a record that exists.
+template <size_t BEGIN, size_t END>
+inline void prefetch_record_lines(const char* record)
+{
+    prefetch_record_lines_at<BEGIN, END>(reinterpret_cast<uintptr_t>(record));
 }
 
 // A walk over count places in order that asks for what it reads of a place

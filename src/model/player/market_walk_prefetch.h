@@ -53,25 +53,33 @@ constexpr int32_t market_walk_ahead(MARKET_READS reads)
     return reads == MARKET_READS::UP_TO_OFFERS ? 12 : 6;
 }
 
-// For a walk about to reach the player (none: nothing is asked). The form
-// is the walk's own, fixed where it is written: the lines asked cost no
-// choice.
+// For a walk about to reach the player of a place of the list, whether or
+// not the place holds one (null): a walk over the list's block asks for the
+// place ahead without testing it, as a prefetch of no record is allowed.
+// The form is the walk's own, fixed where it is written: the lines asked
+// cost no choice.
+template <MARKET_READS READS>
+inline void prefetch_market_place(const void* player)
+{
+    const uintptr_t record = reinterpret_cast<uintptr_t>(player);
+    if constexpr (READS == MARKET_READS::UP_TO_OFFERS) {
+        prefetch_record_lines_at<MARKET_READS_BEGIN, MARKET_OFFERS_END>(record);
+    } else if constexpr (READS == MARKET_READS::UP_TO_VALUES) {
+        prefetch_record_lines_at<MARKET_READS_BEGIN, MARKET_VALUES_END>(record);
+    } else if constexpr (READS == MARKET_READS::TALKS_AND_KEYS) {
+        prefetch_record_lines_at<MARKET_READS_BEGIN, MARKET_OFFERS_END>(record);
+        prefetch_record_lines_at<MARKET_KEYS_BEGIN, MARKET_KEYS_END>(record);
+    } else {
+        prefetch_record_lines_at<MARKET_READS_BEGIN, MARKET_READS_END>(record);
+    }
+}
+
+// For a walk about to reach the player (none: nothing is asked).
 template <MARKET_READS READS>
 inline void prefetch_market_record(const void* player)
 {
-    if (!player)
-        return;
-    const char* record = static_cast<const char*>(player);
-    if constexpr (READS == MARKET_READS::UP_TO_OFFERS) {
-        prefetch_record_lines<MARKET_READS_BEGIN, MARKET_OFFERS_END>(record);
-    } else if constexpr (READS == MARKET_READS::UP_TO_VALUES) {
-        prefetch_record_lines<MARKET_READS_BEGIN, MARKET_VALUES_END>(record);
-    } else if constexpr (READS == MARKET_READS::TALKS_AND_KEYS) {
-        prefetch_record_lines<MARKET_READS_BEGIN, MARKET_OFFERS_END>(record);
-        prefetch_record_lines<MARKET_KEYS_BEGIN, MARKET_KEYS_END>(record);
-    } else {
-        prefetch_record_lines<MARKET_READS_BEGIN, MARKET_READS_END>(record);
-    }
+    if (player)
+        prefetch_market_place<READS>(player);
 }
 
 // For the walk at position i of the count players laid out from players

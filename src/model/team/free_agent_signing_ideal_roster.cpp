@@ -335,6 +335,13 @@ MARKET_SHEET& market_sheet()
     return sheet;
 }
 
+// The player at a place of the market list, null past its end. The near-top
+// pick asks it of hundreds of places for every club: one test of the place.
+inline PLAYER* market_player_at(const PTRARRAY& market, uint32_t at)
+{
+    return at < uint32_t(std::max(market.count, 0)) ? static_cast<PLAYER*>(market.data[at]) : nullptr;
+}
+
 // The value a key of scouted_key was made of (the lowest value of all for
 // the key 0): any value below it keys below the key, whatever the id.
 constexpr int32_t key_value(uint64_t key)
@@ -558,15 +565,18 @@ struct ROSTER_MARKET {
         bool failed = pick.failed;
         const WALK_BARS bars = walk_bars();
         // Up to the last few the free agent asked for ahead is in the list:
-        // only those are walked without him. The walk steps through the
-        // list's block; a free agent's place is asked only of the few with
-        // offers.
+        // only those are walked without him. The place ahead is asked for
+        // without a test whether it holds anybody, and two places share a
+        // test of the end, as the walk is made over the whole market for
+        // every club. The walk steps through the list's block; a free
+        // agent's place is asked only of the few with offers.
         constexpr int32_t AHEAD = market_walk_ahead(reads);
         void* const* const end = market + std::max(count, 0);
         void* const* const ahead_end = count > AHEAD ? end - AHEAD : market;
         void* const* at = market;
+#pragma GCC unroll 2
         for (; at < ahead_end; ++at) {
-            prefetch_market_record<reads>(at[AHEAD]);
+            prefetch_market_place<reads>(at[AHEAD]);
             sort_market_entry<NEAR_TOP_WALK, DH>(int32_t(at - market), static_cast<PLAYER*>(*at), failed, day, bars,
                                                  foreigner_rules, refusal_league);
         }
@@ -786,7 +796,7 @@ struct ROSTER_MARKET {
     PLAYER* entry_player(int16_t PLAYER_VALUES::* value, const MARKET_ENTRY& e) const
     {
         const PTRARRAY& market = league.free_agent_players;
-        auto* p = e.at < uint32_t(market.count) ? static_cast<PLAYER*>(market.get(int32_t(e.at))) : nullptr;
+        PLAYER* p = market_player_at(market, e.at);
         return p && scouted_key(p->values.*value, p->id) == e.key ? p : nullptr;
     }
 
@@ -825,7 +835,7 @@ struct ROSTER_MARKET {
             stopped[o] = k;
         }
         for (uint32_t at : sheet.always) {
-            auto* p = at < uint32_t(market.count) ? static_cast<PLAYER*>(market.get(int32_t(at))) : nullptr;
+            PLAYER* p = market_player_at(market, at);
             if (p && in_market_at(at, p, foreigner_rules, refusal_league) && !p->ideal_roster_mark)
                 choose(p);
         }

@@ -864,6 +864,57 @@ TEST_F(RosterFromALargeMarket, TheClubSignsWhomTheWholeMarketsRosterHoldsHowever
     }
 }
 
+// The walk over the market steps two places at a time and asks for the
+// place six ahead untested: empty places (null) anywhere in the list, at
+// the start, among the last six, at every other or every third place, with
+// an odd or even count, change nobody's signing.
+TEST_F(RosterFromALargeMarket, EmptyPlacesInTheMarketListChangeNobodysSigning)
+{
+    struct CASE {
+        const char* name;
+        int every;  // an empty place before every n-th free agent (0: none)
+        bool first;
+        int last;  // empty places among the last six of the list
+        bool one_more_at_the_end;
+    } cases[] = {
+        {"the first place", 0, true, 0, false},      {"among the last six", 0, false, 3, false},
+        {"every other place", 2, false, 0, false},   {"every other place, one more", 2, false, 0, true},
+        {"every third place", 3, false, 1, false},   {"every third place, one more", 3, true, 0, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        crowd_the_top();
+        const std::vector<PLAYER*> deep = far_down();
+        const std::vector<PLAYER*> roster = whole_market_roster();
+        ASSERT_EQ(roster.size(), 12u);
+        std::vector<PLAYER*> market;
+        for (int32_t i = 0; i < league->free_agent_players.count; ++i)
+            market.push_back(static_cast<PLAYER*>(league->free_agent_players.get(i)));
+        league->free_agent_players.remove_all();
+        if (c.first)
+            league->free_agent_players.add(nullptr);
+        for (size_t i = 0; i < market.size(); ++i) {
+            if (c.every > 0 && i % size_t(c.every) == 0)
+                league->free_agent_players.add(nullptr);
+            league->free_agent_players.add(market[i]);
+        }
+        for (int k = 0; k < c.last; ++k)
+            league->free_agent_players.add(nullptr);
+        if (c.last > 0)
+            league->free_agent_players.add(market.back());
+        if (c.one_more_at_the_end)
+            league->free_agent_players.add(nullptr);
+        EXPECT_TRUE(sign_for_roster(top));
+        for (const PLAYER* p : market) {
+            const bool picked = std::find(roster.begin(), roster.end(), p) != roster.end();
+            EXPECT_EQ(signed_by(p, top), picked) << "free agent " << p->id << " valued " << p->values.overall_value;
+        }
+        for (PLAYER* p : deep)
+            EXPECT_TRUE(signed_by(p, top)) << "player " << p->id;
+    }
+}
+
 // A roster with every position and a bullpen arm but fewer than three
 // starters needs the market: a free starter weaker than all of the club's
 // own players takes the rotation's last place. Three starters, wherever the
