@@ -112,11 +112,20 @@ struct LEAGUE_SAMPLES_SNAPSHOT {
     }
 
     // Reads the list again unless nothing it was read under moved: true
-    // when it now reads otherwise than the last time.
+    // when it now reads otherwise than the last time. The test is made in
+    // line: the carried answers and the grading lists ask it at nearly
+    // every question, and nearly always nothing moved.
     bool renew(const PTRARRAY& samples, uint64_t scopes_now, uint32_t rebuilds_now)
     {
         if (scopes == scopes_now && rebuilds == rebuilds_now && data == samples.data && count == samples.count)
             return false;
+        return read_again(samples, scopes_now, rebuilds_now);
+    }
+
+private:
+    // renew's reading, once something the list was read under moved.
+    [[gnu::noinline]] bool read_again(const PTRARRAY& samples, uint64_t scopes_now, uint32_t rebuilds_now)
+    {
         scopes = scopes_now;
         rebuilds = rebuilds_now;
         data = samples.data;

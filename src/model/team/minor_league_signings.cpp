@@ -134,10 +134,12 @@ bool young_and_fit(const PLAYER* p)
 
 // What of his record a kept refusal's check reads, in a few words loaded
 // as they lie there: his league's and last league's ids, his club's and
-// last club's, his overall through his talent value, and the single
-// fields between. Taken when the whole check last found the refusal
-// standing: while every word reads the same, so would the check (the few
-// bytes read beside those it needs only make it stricter).
+// last club's, his overall through his talent value, the single fields
+// between and whether his contract is a major one (its salary this year
+// read only when it is). Taken when the whole check last found the
+// refusal standing, with his totals carrying the fill's mark: while every
+// word reads the same and they still carry it, so would the check (the
+// few bytes read beside those it needs only make it stricter).
 struct REFUSAL_SEEN {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
@@ -152,6 +154,7 @@ struct REFUSAL_SEEN {
     static_assert(sizeof(PLAYER::team_id) == 4 && LAST_TEAM_AT == TEAMS_AT + 4, "his clubs' ids fill a word");
     static_assert(TALENT_AT + sizeof(int16_t) <= VALUES_AT + sizeof(uint64_t), "his talent value ends the word");
     static_assert(sizeof(BEST_OFFER_ID) == sizeof(int32_t), "the best offer's id is one word");
+    static_assert(sizeof(PLAYER_CONTRACT::is_major) == 1, "the contract's kind is a byte");
 
     uint64_t leagues = 0;
     uint64_t teams = 0;
@@ -160,6 +163,12 @@ struct REFUSAL_SEEN {
     int16_t age = 0;
     uint16_t position_role = 0;
     uint8_t service_years = 0;
+    uint8_t is_major = 0;
+    // Whether he drew a major-league salary this year; read only while his
+    // contract is a major one (no other draws any).
+    bool major_salary = false;
+    // Taken, and for the answer still kept at its place.
+    bool taken = false;
 
     template <typename T>
     static T read_at(const PLAYER& p, size_t at)
@@ -178,15 +187,31 @@ struct REFUSAL_SEEN {
         seen.age = p.age;
         seen.position_role = read_at<uint16_t>(p, POSITION_AT);
         seen.service_years = p.mlb_service_years;
+        seen.is_major = p.contract.is_major;
+        seen.major_salary = p.get_current_salary() > 0;
+        seen.taken = true;
         return seen;
     }
-    [[gnu::always_inline]] bool holds(const PLAYER& p) const
+    // filled_mark: the fill's mark his totals carry. The wide words are
+    // told apart at once, in one test, and the narrow fields one by one:
+    // nearly every refusal reads as seen.
+    [[gnu::always_inline]] bool holds(const PLAYER& p, uint64_t filled_mark) const
     {
         const uint64_t words = (read_at<uint64_t>(p, LEAGUES_AT) ^ leagues) | (read_at<uint64_t>(p, TEAMS_AT) ^ teams) |
-                               (read_at<uint64_t>(p, VALUES_AT) ^ values);
-        return words == 0 && p.best_contract_offer_id == best_offer && p.age == age &&
-               read_at<uint16_t>(p, POSITION_AT) == position_role && p.mlb_service_years == service_years;
+                               (read_at<uint64_t>(p, VALUES_AT) ^ values) | (p.totals.summary_mark() ^ filled_mark) |
+                               uint32_t(int32_t(p.best_contract_offer_id) ^ best_offer);
+        return words == 0 && read_at<uint16_t>(p, POSITION_AT) == position_role && p.age == age &&
+               p.mlb_service_years == service_years && p.contract.is_major == is_major && taken &&
+               (is_major == 0 || (p.get_current_salary() > 0) == major_salary);
     }
+};
+
+// A place of the day's list whose kept answer is a refusal: the free agent
+// there and his record as the refusal's check last found it standing.
+struct KEPT_REFUSAL {
+    PLAYER* player = nullptr;
+    uint32_t place = 0;
+    REFUSAL_SEEN seen;
 };
 
 // Whether a free agent would take a club's minor-league deal (the deal
@@ -208,8 +233,8 @@ struct KEPT_DEPTH_ANSWER {
     bool major_contract = false;
     bool known = false;
     bool takes = false;
-    // A kept refusal: his place in the day's list holds his record as the
-    // check last found it standing (none for an answer just kept).
+    // A kept refusal: his entry among the day's refusals holds his record
+    // as the check last found it standing (none for an answer just kept).
     bool seen = false;
 
     // day and league_id: the open day and the side's league, which grades
@@ -273,27 +298,39 @@ public:
     std::vector<PLAYER*> candidates;  // none null; count of them, then the padding
     size_t count = 0;
     std::vector<KEPT_DEPTH_ANSWER> answers;  // by place in candidates
-    // By place: the refusal's record as its check last found it standing,
-    // where its answer says one is seen.
-    std::vector<REFUSAL_SEEN> seen;
-    // The places whose kept answer is a refusal, and the other candidates
-    // with their places, each in the market's order, as the answers stood
-    // when last sorted out: the places ended by count (the walk's end mark),
-    // each list padded as far as a walk reads ahead. Most of those who pass
-    // the plain tests refuse every club of the side all day: a walk asks
-    // first whether each refusal still stands, which reads him no more than
-    // the plain tests, and walks only the others and those whose refusal
-    // fell. Sorted out only for a day without the same free agent at two
-    // places (no walk of one place then changes what another's answer
-    // reads) and with refusals enough to pay for the sorting (one place in
-    // SPLIT_SHARE or more: a day of few refusals is walked whole).
+    // The places whose kept answer is a refusal, each with its free agent
+    // and his record as its check last found it standing, and the other
+    // candidates with their places, each in the market's order, as the
+    // answers stood when last sorted out: the places ended by count (the
+    // walk's end mark), each list padded as far as a walk reads ahead. Most
+    // of those who pass the plain tests refuse every club of the side all
+    // day: a walk asks first whether each refusal still stands, which reads
+    // him no more than the plain tests, and walks only the others and those
+    // whose refusal fell. Sorted out only for a day without the same free
+    // agent at two places (no walk of one place then changes what another's
+    // answer reads) and with refusals enough to pay for the sorting (one
+    // place in SPLIT_SHARE or more: a day of few refusals is walked whole).
     static constexpr size_t SPLIT_SHARE = 8;
     void refusal_moved(bool refused_now)
     {
         refusals_moved = true;
         refusal_count = refused_now ? refusal_count + 1 : refusal_count - 1;
     }
-    std::vector<uint32_t> refused, other_places;
+    std::vector<KEPT_REFUSAL> refused;
+    // The records are taken under the open day and the side's league, as
+    // the answers they stand for are kept: a walk under others (none
+    // comes, as another day lays the list out again and another side
+    // forgets the answers) forgets them first.
+    void records_under(uint32_t day, int32_t league_id)
+    {
+        if (day == records_day && league_id == records_league_id)
+            return;
+        records_day = day;
+        records_league_id = league_id;
+        for (KEPT_REFUSAL& refusal : refused)
+            refusal.seen.taken = false;
+    }
+    std::vector<uint32_t> other_places;
     std::vector<PLAYER*> others;
     size_t other_count = 0;
     bool split = false;
@@ -326,7 +363,7 @@ private:
         if (count > 0)
             candidates.insert(candidates.end(), AHEAD, candidates.back());
         answers.assign(count, KEPT_DEPTH_ANSWER{});
-        seen.resize(count);
+        refused.clear();
         has_side = false;
         split = false;
         refusals_moved = false;
@@ -368,26 +405,43 @@ private:
         }
         if (!once_each)
             return;
-        refused.clear();
+        // A record still stands for a place whose refusal was not asked
+        // again since it was taken (both lists run in the market's order).
+        sorted_refused.clear();
         other_places.clear();
         others.clear();
+        const KEPT_REFUSAL* before = refused.data();
+        const KEPT_REFUSAL* const before_end = before + refused.size();
         for (size_t i = 0; i < count; ++i) {
             if (answers[i].known && !answers[i].takes) {
-                refused.push_back(uint32_t(i));
+                KEPT_REFUSAL& refusal = sorted_refused.emplace_back();
+                refusal.player = candidates[i];
+                refusal.place = uint32_t(i);
+                for (; before != before_end && before->place < i; ++before) {
+                }
+                if (answers[i].seen && before != before_end && before->place == i)
+                    refusal.seen = before->seen;
             } else {
                 other_places.push_back(uint32_t(i));
                 others.push_back(candidates[i]);
             }
         }
-        split = !refused.empty();
+        split = !sorted_refused.empty();
         other_count = others.size();
         // The end mark, then as many more as the walk reads ahead: the
         // place of the candidates' padding.
-        refused.insert(refused.end(), AHEAD + 1, uint32_t(count));
+        KEPT_REFUSAL end_mark;
+        end_mark.player = candidates[count];
+        end_mark.place = uint32_t(count);
+        sorted_refused.insert(sorted_refused.end(), AHEAD + 1, end_mark);
+        refused.swap(sorted_refused);
         other_places.insert(other_places.end(), AHEAD + 1, uint32_t(count));
         others.insert(others.end(), AHEAD, candidates[count]);
     }
 
+    std::vector<KEPT_REFUSAL> sorted_refused;  // the next sorting's, reused
+    uint32_t records_day = 0;
+    int32_t records_league_id = 0;
     uint32_t laid_out_day = 0;
     const PTRARRAY* list = nullptr;
     std::vector<void*> entries;
@@ -489,18 +543,6 @@ bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWE
     walk.pool.push_back(p);
 }
 
-// Whether a kept refusal stands as the check found it when it took what
-// the check reads of him: the same words of his record, the same side of
-// the question's day and league, and his contract and totals as the whole
-// check reads them.
-[[gnu::always_inline]] inline bool refusal_stands_as_seen(const DEPTH_WALK& walk, const PLAYER& p,
-                                                          const KEPT_DEPTH_ANSWER& kept, const REFUSAL_SEEN& seen)
-{
-    return kept.seen && seen.holds(p) && p.totals.summary_mark() == walk.filled_totals_mark &&
-           kept.major_contract == (p.get_current_salary() > 0) && kept.grade.day == walk.day &&
-           kept.grade.league_id == walk.league_id;
-}
-
 // One place of the day's list as the walk asks it: the plain tests, the
 // foreigner check, a kept refusal, and then the club's own questions.
 // BY_EXISTENCE: the foreigner check asks of each only whether he exists,
@@ -562,21 +604,24 @@ void walk_sorted_out(const DEPTH_WALK& walk, const TALENT_BARS& bars, DAY_DEPTH_
     constexpr size_t AHEAD = DAY_DEPTH_MARKET::AHEAD;
     PLAYER* const* const candidates = market.candidates.data();
     KEPT_DEPTH_ANSWER* const answers = market.answers.data();
-    REFUSAL_SEEN* const seen = market.seen.data();
     const auto end = uint32_t(market.count);
+    const uint64_t filled_mark = walk.filled_totals_mark;
+    market.records_under(walk.day, walk.league_id);
     static std::vector<uint32_t> fallen;
     fallen.clear();
-    for (const uint32_t* r = market.refused.data(); *r != end; ++r) {
-        prefetch_plain_reads(candidates[r[AHEAD]]);
-        const PLAYER& p = *candidates[*r];
-        KEPT_DEPTH_ANSWER& kept = answers[*r];
+    for (KEPT_REFUSAL* r = market.refused.data(); r->place != end; ++r) {
+        prefetch_plain_reads(r[AHEAD].player);
+        const PLAYER& p = *r->player;
         // Most refusals read as they did at the last walk's check.
-        if (refusal_stands_as_seen(walk, p, kept, seen[*r])) [[likely]]
+        if (r->seen.holds(p, filled_mark)) [[likely]]
             continue;
+        KEPT_DEPTH_ANSWER& kept = answers[r->place];
         if (!kept_answer_stands(walk, &p, kept)) {
-            fallen.push_back(*r);
-        } else if (p.totals.summary_mark() == walk.filled_totals_mark) {
-            seen[*r] = REFUSAL_SEEN::of(p);
+            // Walked at his place, where he may be asked again.
+            r->seen.taken = false;
+            fallen.push_back(r->place);
+        } else if (p.totals.summary_mark() == filled_mark) {
+            r->seen = REFUSAL_SEEN::of(p);
             kept.seen = true;
         }
     }

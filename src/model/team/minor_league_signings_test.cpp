@@ -304,7 +304,7 @@ TEST_F(MinorLeagueDepth, LaterWalksOfADayTakeWhatAWalkOutsideADayTakes)
 // the refusals apart.
 TEST_F(MinorLeagueDepth, ARefusalThatStoodIsReadAgainAtTheNextWalk)
 {
-    enum CHANGE { NONE, WORTH_FALLS, SERVICE_TAKEN_BACK, SALARY_ENDS, TOTALS_WRITTEN };
+    enum CHANGE { NONE, WORTH_FALLS, SERVICE_TAKEN_BACK, SALARY_ENDS, SALARY_YEAR_PASSES, TOTALS_WRITTEN };
     struct CASE {
         const char* why;
         CHANGE change;
@@ -315,6 +315,7 @@ TEST_F(MinorLeagueDepth, ARefusalThatStoodIsReadAgainAtTheNextWalk)
         {"his worth fell", WORTH_FALLS, true},
         {"his service time was taken back", SERVICE_TAKEN_BACK, true},
         {"his major-league salary ended", SALARY_ENDS, true},
+        {"his major-league contract reached a year without salary", SALARY_YEAR_PASSES, true},
         {"his totals were written", TOTALS_WRITTEN, false},
     };
     constexpr int16_t MAJOR_WORTH = 5000;
@@ -351,6 +352,13 @@ TEST_F(MinorLeagueDepth, ARefusalThatStoodIsReadAgainAtTheNextWalk)
             refuser->contract.current_year = 0;
             refuser->contract.salary[0] = 500'000;
             break;
+        case SALARY_YEAR_PASSES:
+            refuser->contract.is_major = 1;
+            refuser->contract.years = 2;
+            refuser->contract.current_year = 0;
+            refuser->contract.salary[0] = 500'000;
+            refuser->contract.salary[1] = 0;
+            break;
         default: refuser->values.overall_value = MAJOR_WORTH; break;
         }
         const auto change = [&] {
@@ -363,6 +371,7 @@ TEST_F(MinorLeagueDepth, ARefusalThatStoodIsReadAgainAtTheNextWalk)
                 refuser->contract.years = 0;
                 refuser->contract.salary[0] = 0;
                 break;
+            case SALARY_YEAR_PASSES: refuser->contract.current_year = 1; break;
             case TOTALS_WRITTEN: refuser->totals.write_batting().pa = WRITTEN; break;
             }
         };
