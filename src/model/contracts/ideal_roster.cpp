@@ -1613,6 +1613,27 @@ IDEAL_ROSTER_SHEET_MARKET::ANSWER IDEAL_ROSTER_SHEET_MARKET::answer(uint32_t slo
     return a;
 }
 
+namespace {
+
+// The first entry of [from, stop), sorted best first, whose key is not
+// above the bound. It mostly lies a few entries on (the merge asks again
+// after each of the club's own entries): steps that double find the stretch
+// that holds it, which is then searched.
+const IDEAL_ROSTER_KEYED* first_not_above(const IDEAL_ROSTER_KEYED* from, const IDEAL_ROSTER_KEYED* stop,
+                                          uint64_t bound)
+{
+    // The entries before from lie above the bound.
+    size_t step = 1;
+    while (step < size_t(stop - from) && from[step - 1].key > bound) {
+        from += step;
+        step *= 2;
+    }
+    return std::partition_point(from, from + std::min(step, size_t(stop - from)),
+                                [bound](const IDEAL_ROSTER_KEYED& e) { return e.key > bound; });
+}
+
+}  // namespace
+
 bool IDEAL_ROSTER_SHEET_MARKET::candidate(ORDER order, size_t k, uint64_t* key, uint32_t* joined)
 {
     // No key is 0: every entry lies above it.
@@ -1645,9 +1666,7 @@ int32_t IDEAL_ROSTER_SHEET_MARKET::reach(ORDER order, size_t k, uint64_t above, 
         // The entries above the bound, sorted as the order is; the walk
         // past them waits for a lower bound. Reaching the entries below 0
         // (or the end) gives the rest as before.
-        const IDEAL_ROSTER_KEYED* const bound =
-            above == 0 ? stop
-                       : std::partition_point(e, stop, [above](const IDEAL_ROSTER_KEYED& x) { return x.key > above; });
+        const IDEAL_ROSTER_KEYED* const bound = above == 0 ? stop : first_not_above(e, stop, above);
         // Most entries are turned away when asked: the market passes them
         // in a walk of its own, and the rest are read here.
         for (; wanted > 0; ++e) {
