@@ -80,7 +80,10 @@ constexpr size_t FIRST_STRETCH = 32;
 
 // How far past the entry a pass reads a streamed order merges: the
 // look-ahead's reach, and no further, as each candidate the market lets
-// join is asked the club's questions.
+// join is asked the club's questions. Past the pool's own entries it
+// merges only what a pass reads: the market's next candidate may lie at
+// its end, and each pass asks whether it has an entry only while its
+// quota has room.
 constexpr size_t STREAM_AHEAD = 4;
 
 // The first 2 * FIRST_STRETCH entries of an order cut back to its best
@@ -185,6 +188,7 @@ public:
         market_next = 0;
         market_left = true;
         head_known = false;
+        ceiling_known = false;
         own_next = 0;
         sorted = 0;
         gathered = 0;
@@ -261,11 +265,28 @@ private:
         // The market's next candidate is asked for once and kept until he is
         // merged: asked again, the market would give the same one.
         while (sorted < want) {
-            if (!head_known && market_left) {
-                market_left = market->candidate(market_order, market_next, &head_key, &head_index);
-                head_known = market_left;
-            }
             const bool from_own = own_next < own.size();
+            // Only a candidate above the pool's next entry goes before him,
+            // and none lies above the market's ceiling once it is known.
+            if (!head_known && market_left && !(from_own && ceiling_known && own[own_next].key > ceiling)) {
+                int32_t found = 0;
+                if (from_own) {
+                    found = market->candidate_above(market_order, market_next, own[own_next].key, &head_key,
+                                                    &head_index);
+                } else if (sorted > i) {
+                    // Past the pool's entries the market would be walked
+                    // for the look-ahead alone: that waits until a pass
+                    // reads there.
+                    return;
+                } else {
+                    found = market->candidate(market_order, market_next, &head_key, &head_index) ? 1 : 0;
+                }
+                market_left = found != 0;
+                head_known = found > 0;
+                ceiling_known = found < 0;
+                if (ceiling_known)
+                    ceiling = head_key;
+            }
             if (!head_known && !from_own) {
                 count = sorted;
                 return;
@@ -325,6 +346,9 @@ private:
     size_t market_next = 0;
     bool market_left = true;
     bool head_known = false;  // the market's candidate at market_next is read
+    // Known: no candidate of the market left lies above the ceiling.
+    bool ceiling_known = false;
+    uint64_t ceiling = 0;
     uint64_t head_key = 0;
     uint32_t head_index = 0;
 };
@@ -582,9 +606,7 @@ struct BUILDER {
 
     void rotation(LAZY_ORDER& pool)
     {
-        for (size_t i = 0; pool.has(i); ++i) {
-            if (starters >= targets.starters)
-                break;
+        for (size_t i = 0; starters < targets.starters && pool.has(i); ++i) {
             const uint32_t s = pool[i];
             ask_ahead(pool, i, prefetch_starter_reads);
             IDEAL_ROSTER_FACTS* fp = nullptr;
@@ -613,9 +635,7 @@ struct BUILDER {
     void positions(LAZY_ORDER& pool)
     {
         for (int32_t position = 2; position <= 9; ++position)
-            for (size_t i = hitters_from; pool.has(i); ++i) {
-                if (at_position[position] >= targets.at_position[position])
-                    break;
+            for (size_t i = hitters_from; at_position[position] < targets.at_position[position] && pool.has(i); ++i) {
                 const uint32_t s = pool[i];
                 ask_ahead(pool, i, prefetch_fielding_reads);
                 IDEAL_ROSTER_FACTS* fp = nullptr;
@@ -633,9 +653,7 @@ struct BUILDER {
     void designated_hitter(LAZY_ORDER& pool)
     {
         int32_t outfielders = 0;
-        for (size_t i = 0; pool.has(i); ++i) {
-            if (designated >= targets.designated_hitters)
-                break;
+        for (size_t i = 0; designated < targets.designated_hitters && pool.has(i); ++i) {
             const uint32_t s = pool[i];
             IDEAL_ROSTER_FACTS* fp = nullptr;
             PLAYER* p = slots.player_with_facts(s, &fp);
@@ -665,9 +683,8 @@ struct BUILDER {
     void bench(LAZY_ORDER& pool)
     {
         bool weak_first_baseman = false;
-        for (size_t i = hitters_from; pool.has(i); ++i) {
-            if (infield >= targets.infield_bench && outfield >= targets.outfield_bench)
-                break;
+        for (size_t i = hitters_from;
+             (infield < targets.infield_bench || outfield < targets.outfield_bench) && pool.has(i); ++i) {
             const uint32_t s = pool[i];
             IDEAL_ROSTER_FACTS* fp = nullptr;
             PLAYER* p = slots.player_with_facts(s, &fp);
@@ -694,9 +711,7 @@ struct BUILDER {
 
     void fill(LAZY_ORDER& pool)
     {
-        for (size_t i = 0; pool.has(i); ++i) {
-            if (int32_t(roster->size()) >= targets.size)
-                break;
+        for (size_t i = 0; int32_t(roster->size()) < targets.size && pool.has(i); ++i) {
             const uint32_t s = pool[i];
             if (free(slots.player(s)))
                 take(s, false);
@@ -1138,7 +1153,7 @@ void BUILDER::bullpen(LAZY_ORDER& by_pitching, bool left_handed_reliever)
 {
     bool resorted = !left_handed_reliever;
     LAZY_ORDER* order = &by_pitching;
-    for (size_t i = 0; order->has(i) && relievers < targets.relievers; ++i) {
+    for (size_t i = 0; relievers < targets.relievers && order->has(i); ++i) {
         if (!resorted && !lefty_taken && relievers == targets.relievers - 1) {
             // The last place goes to the best arm against left-handers
             // when nobody left-handed was taken.
@@ -1598,9 +1613,46 @@ IDEAL_ROSTER_SHEET_MARKET::ANSWER IDEAL_ROSTER_SHEET_MARKET::answer(uint32_t slo
     return a;
 }
 
-// Nothing ask does moves the sheet, the answers or the joined places
-// (sized once for the build), which the walk holds over it.
+namespace {
+
+// The first entry of [from, stop), sorted best first, whose key is not
+// above the bound. It mostly lies a few entries on (the merge asks again
+// after each of the club's own entries): steps that double find the stretch
+// that holds it, which is then searched.
+const IDEAL_ROSTER_KEYED* first_not_above(const IDEAL_ROSTER_KEYED* from, const IDEAL_ROSTER_KEYED* stop,
+                                          uint64_t bound)
+{
+    // The entries before from lie above the bound.
+    size_t step = 1;
+    while (step < size_t(stop - from) && from[step - 1].key > bound) {
+        from += step;
+        step *= 2;
+    }
+    return std::partition_point(from, from + std::min(step, size_t(stop - from)),
+                                [bound](const IDEAL_ROSTER_KEYED& e) { return e.key > bound; });
+}
+
+}  // namespace
+
 bool IDEAL_ROSTER_SHEET_MARKET::candidate(ORDER order, size_t k, uint64_t* key, uint32_t* joined)
+{
+    // No key is 0: every entry lies above it.
+    return reach(order, k, 0, key, joined) > 0;
+}
+
+int32_t IDEAL_ROSTER_SHEET_MARKET::candidate_above(ORDER order, size_t k, uint64_t above, uint64_t* key,
+                                                   uint32_t* joined)
+{
+    return reach(order, k, above, key, joined);
+}
+
+// Nothing ask does moves the sheet, the answers or the joined places
+// (sized once for the build), which the walk holds over it. Most of a
+// market is turned away, so a walk for the next candidate of a club with
+// players of its own would mostly ask to the order's end: it asks only
+// the entries above the merge's own next entry, whose place in the order
+// is all the merge needs of those below.
+int32_t IDEAL_ROSTER_SHEET_MARKET::reach(ORDER order, size_t k, uint64_t above, uint64_t* key, uint32_t* joined)
 {
     WORK& w = work;
     std::vector<IDEAL_ROSTER_KEYED>& given = w.given[order];
@@ -1610,12 +1662,22 @@ bool IDEAL_ROSTER_SHEET_MARKET::candidate(ORDER order, size_t k, uint64_t* key, 
         const IDEAL_ROSTER_KEYED* const stop = entries + w.valued_end[order];
         uint8_t* const answers = w.answers.data();
         size_t wanted = k + 1 - given.size();
+        const IDEAL_ROSTER_KEYED* e = entries + w.next[order];
+        // The entries above the bound, sorted as the order is; the walk
+        // past them waits for a lower bound. Reaching the entries below 0
+        // (or the end) gives the rest as before.
+        const IDEAL_ROSTER_KEYED* const bound = above == 0 ? stop : first_not_above(e, stop, above);
         // Most entries are turned away when asked: the market passes them
         // in a walk of its own, and the rest are read here.
-        const IDEAL_ROSTER_KEYED* e = entries + w.next[order];
         for (; wanted > 0; ++e) {
             ANSWER fresh = UNASKED;
-            e = pass_turned_away(e, stop, answers, &fresh);
+            e = pass_turned_away(e, bound, answers, &fresh);
+            if (e == bound && bound != stop) {
+                // The highest key of those left: no candidate lies above it.
+                w.next[order] = size_t(e - entries);
+                *key = e->key;
+                return -1;
+            }
             if (e == stop) {
                 w.next[order] = size_t(e - entries);
                 give_the_rest(order);
@@ -1640,10 +1702,10 @@ bool IDEAL_ROSTER_SHEET_MARKET::candidate(ORDER order, size_t k, uint64_t* key, 
             w.next[order] = size_t(e - entries);
     }
     if (k >= given.size())
-        return false;
+        return 0;
     *key = given[k].key;
     *joined = given[k].slot;
-    return true;
+    return 1;
 }
 
 // Past the sheet's entries of 0 or more (or its end): every joining player

@@ -135,6 +135,17 @@ public:
     // one given): his key and his place among those joined; false past the
     // last.
     virtual bool candidate(ORDER order, size_t k, uint64_t* key, uint32_t* joined) = 0;
+    // The same for a merge that holds an entry keyed `above` of its own
+    // (the pool's next): a candidate below it is not wanted yet, so the
+    // market need not ask past it. 1 when the k-th candidate is given (his
+    // key may lie below `above`), 0 past the last, and -1 when no
+    // candidate left lies above it, *key then the highest key one left may
+    // have (asked again for a lower key, it goes on from there). By default
+    // every candidate is given as candidate() gives him.
+    virtual int32_t candidate_above(ORDER order, size_t k, uint64_t /*above*/, uint64_t* key, uint32_t* joined)
+    {
+        return candidate(order, k, key, joined) ? 1 : 0;
+    }
     // The joined candidates by place; the array stands for the whole build
     // and holds up to capacity() of them.
     virtual PLAYER* const* candidates() const = 0;
@@ -193,6 +204,7 @@ public:
 
     explicit IDEAL_ROSTER_SHEET_MARKET(const IDEAL_ROSTER_SHEET& sheet);
     bool candidate(ORDER order, size_t k, uint64_t* key, uint32_t* joined) final;
+    int32_t candidate_above(ORDER order, size_t k, uint64_t above, uint64_t* key, uint32_t* joined) final;
     PLAYER* const* candidates() const final;
     size_t capacity() const final { return sheet.players.size(); }
     // Those who joined, in the order they were asked.
@@ -240,6 +252,7 @@ protected:
 
 private:
     ANSWER answer(uint32_t slot);
+    int32_t reach(ORDER order, size_t k, uint64_t above, uint64_t* key, uint32_t* joined);
     void give_the_rest(ORDER order);
 
     const IDEAL_ROSTER_SHEET& sheet;

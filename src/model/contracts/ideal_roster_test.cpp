@@ -520,11 +520,13 @@ public:
     {
     }
     size_t asked = 0;
+    std::vector<const PLAYER*> asked_players;
 
 private:
     ANSWER ask(PLAYER* p) override
     {
         ++asked;
+        asked_players.push_back(p);
         const ANSWER a = answers.at(p);
         if (a == TURNED_AWAY)
             return a;
@@ -648,6 +650,111 @@ TEST_F(IdealRoster, AStreamedMarketSelectsAsThePlainBuildWithEveryoneWhoJoins)
                     EXPECT_LT(streamed.asked, market.size() / 2) << "a club with players of its own reads the head";
                 }
             }
+}
+
+// Most of a market turns a club away. A club whose own players fill its
+// places asks no free agent below the own players its passes read, in any
+// order, even when its own are just enough to fill them; one that fills its
+// last places from the market reads it to its end and still finds a joiner
+// there, valued or not. Either way it takes what the plain build takes with
+// everyone who joins.
+TEST_F(IdealRoster, AStreamedMarketAsksOnlyAboveTheOwnPlayersItsPassesRead)
+{
+    struct MARKET_DEPTH_CASE {
+        const char* what;
+        int32_t roster_limit;
+        IDEAL_ROSTER_SHEET_MARKET::ANSWER low_joiner;
+        bool depth;  // own players below its picks
+        bool low_asked;
+    };
+    using ANSWER = IDEAL_ROSTER_SHEET_MARKET::ANSWER;
+    const MARKET_DEPTH_CASE cases[] = {
+        {"a club full from its own, its depth below its picks", 11, IDEAL_ROSTER_SHEET_MARKET::JOINS, true, false},
+        {"the same with an unvalued joiner below", 11, IDEAL_ROSTER_SHEET_MARKET::JOINS_UNVALUED, true, false},
+        {"a club its own players just fill", 11, IDEAL_ROSTER_SHEET_MARKET::JOINS, false, false},
+        {"a club filling its last places from the market", 30, IDEAL_ROSTER_SHEET_MARKET::JOINS, true, true},
+        {"the same with an unvalued joiner below", 30, IDEAL_ROSTER_SHEET_MARKET::JOINS_UNVALUED, true, true},
+    };
+    for (const MARKET_DEPTH_CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        league->rules_active_roster_limit = c.roster_limit;
+        // Its picks (a starter, a reliever, two catchers and a hitter at
+        // each other place) at 500, and any depth at 300 in every order.
+        std::vector<PLAYER*> own = {arm(500), arm(500), hitter(2, 500)};
+        for (int position = 2; position <= 9; ++position)
+            own.push_back(hitter(position, 500));
+        for (int i = 0; c.depth && i < 6; ++i)
+            own.push_back(arm(300));
+        for (int position = 2; c.depth && position <= 9; ++position)
+            own.push_back(hitter(position, 300));
+        // The market: above the club a joiner and some turned away, below
+        // its depth a joiner among many turned away.
+        std::map<const PLAYER*, ANSWER> answers;
+        std::vector<PLAYER*> market, low;
+        auto offer = [&](PLAYER* p, ANSWER a, bool below) {
+            p->values = p->scouted_values;
+            p->scouted_values = PLAYER_VALUES();
+            p->free_agent = 1;
+            p->ideal_roster_mark = 0;
+            answers[p] = a;
+            market.push_back(p);
+            if (below)
+                low.push_back(p);
+        };
+        offer(hitter(3, 550), IDEAL_ROSTER_SHEET_MARKET::JOINS, false);
+        for (int i = 0; i < 2; ++i) {
+            offer(arm(600), IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY, false);
+            offer(hitter(5, 600), IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY, false);
+        }
+        PLAYER* low_joiner = hitter(4, 150);
+        offer(low_joiner, c.low_joiner, true);
+        for (int i = 0; i < 6; ++i) {
+            offer(arm(100), IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY, true);
+            offer(hitter(6, 100), IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY, true);
+        }
+        PTRARRAY list;
+        for (PLAYER* p : market)
+            list.add(p);
+        IDEAL_ROSTER_SHEET sheet;
+        sheet.make(list);
+
+        std::vector<PLAYER*> whole = own;
+        for (PLAYER* p : market) {
+            if (answers[p] == IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY)
+                continue;
+            p->scouted_values = p->values;
+            if (answers[p] == IDEAL_ROSTER_SHEET_MARKET::JOINS_UNVALUED)
+                p->scouted_values.overall_value = p->scouted_values.offensive_value =
+                    p->scouted_values.pitching_value = -1;
+            whole.push_back(p);
+        }
+        std::vector<PLAYER*> plain;
+        build_ideal_roster_plainly(whole, *top, *league, false, &plain);
+        std::vector<uint8_t> plain_marks;
+        for (const PLAYER* p : pool)
+            plain_marks.push_back(p->ideal_roster_mark);
+        for (PLAYER* p : market) {
+            p->ideal_roster_mark = 0;
+            p->scouted_values = PLAYER_VALUES();
+        }
+
+        DRAWN_MARKET streamed(sheet, answers);
+        std::vector<PLAYER*> quick;
+        build_ideal_roster_with_market(own, streamed, *top, *league, false, &quick, IDEAL_ROSTER_OPTIONS());
+        EXPECT_EQ(quick, plain);
+        std::vector<uint8_t> quick_marks;
+        for (const PLAYER* p : pool)
+            quick_marks.push_back(p->ideal_roster_mark);
+        EXPECT_EQ(quick_marks, plain_marks);
+        EXPECT_EQ(std::find(quick.begin(), quick.end(), low_joiner) != quick.end(), c.low_asked);
+        for (const PLAYER* p : low) {
+            const bool asked =
+                std::find(streamed.asked_players.begin(), streamed.asked_players.end(), p) !=
+                streamed.asked_players.end();
+            EXPECT_EQ(asked, c.low_asked) << "player " << p->id;
+        }
+    }
 }
 
 // The sheet is the league's for every club while its list and what its
