@@ -24,9 +24,12 @@ class TEAM;
 // worked out for; the talks forget every entry after a trade. A prospect
 // grade worked out afresh is carried on to later talks, and serves them
 // while everything it reads of him, his leagues and the rating options
-// reads the same (trading_block.cpp).
+// reads the same (trading_block.cpp). The room is made once and kept
+// through forgetting: an entry holds only for the opening it was worked
+// out in.
 struct TRADE_TALK_GRADES {
     struct KEPT {
+        uint32_t opening = 0;  // 0: never worked out
         int32_t grading_league_id = -1;
         int32_t team_id = 0;
         int32_t league_id = 0;
@@ -35,7 +38,9 @@ struct TRADE_TALK_GRADES {
         bool known[3] = {};  // starter grade current, potential; prospect grade
         int32_t grade[3] = {};
     };
-    std::vector<KEPT> by_player;  // by player id
+    std::vector<KEPT> by_player;  // by player id; the first `room` are open
+    size_t room = 0;
+    uint32_t opening = 0;  // of the entries that hold
     // The leagues' epochs (their facts and potential samples) as the
     // carried grades first read them since the entries were last
     // forgotten: nothing of a league changes while the clubs talk.
@@ -45,11 +50,12 @@ struct TRADE_TALK_GRADES {
     };
     std::vector<LEAGUE_READ> league_epochs;
 
-    // Room for every player of the database.
+    // Room for every player of the database, every entry forgotten.
     void open();
+    // No room: every grade is worked out afresh until the next opening.
     void clear()
     {
-        by_player.clear();
+        room = 0;
         league_epochs.clear();
     }
     int32_t starter_grade(const PLAYER* p, int32_t league_id, bool potential);

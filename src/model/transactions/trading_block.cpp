@@ -449,18 +449,28 @@ int32_t carried_prospect_grade(PLAYER* p, int32_t league_id, TRADE_TALK_GRADES& 
 
 void TRADE_TALK_GRADES::open()
 {
-    by_player.assign(current_database ? size_t(std::max(current_database->players.count, 0)) + 1 : 0, KEPT());
+    // The talks open their grades each day and after every trade: the
+    // entries of earlier openings are told by their number, not written
+    // over.
+    room = current_database ? size_t(std::max(current_database->players.count, 0)) + 1 : 0;
+    if (by_player.size() < room)
+        by_player.resize(room);
+    if (++opening == 0) {
+        std::fill(by_player.begin(), by_player.end(), KEPT());
+        opening = 1;
+    }
     league_epochs.clear();
 }
 
 TRADE_TALK_GRADES::KEPT* TRADE_TALK_GRADES::entry(const PLAYER* p, int32_t league_id)
 {
-    if (p->id <= 0 || size_t(p->id) >= by_player.size())
+    if (p->id <= 0 || size_t(p->id) >= room)
         return nullptr;
     KEPT& kept = by_player[size_t(p->id)];
-    if (kept.grading_league_id != league_id || kept.team_id != p->team_id || kept.league_id != p->league_id ||
-        kept.position != p->position || kept.role != p->role) {
+    if (kept.opening != opening || kept.grading_league_id != league_id || kept.team_id != p->team_id ||
+        kept.league_id != p->league_id || kept.position != p->position || kept.role != p->role) {
         kept = KEPT();
+        kept.opening = opening;
         kept.grading_league_id = league_id;
         kept.team_id = p->team_id;
         kept.league_id = p->league_id;

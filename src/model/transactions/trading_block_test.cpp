@@ -435,4 +435,50 @@ TEST_F(TradingBlock, ProspectGradeCarriedToLaterTalksIsTheFreshOne)
     }
 }
 
+TEST_F(TradingBlock, EachOpeningOfTheTalksGradesForgetsTheGradesOfTheOnesBefore)
+{
+    PLAYER* p = pitcher(900, false);
+    const int32_t league_id = top->league_id;
+    const auto make_starter = [&](bool starter) {
+        p->internal_pitching_ratings_misc.stamina = uint8_t(starter ? 100 : 10);
+        p->internal_pitching_ratings_pitches = starter ? PITCH_RATINGS{100, 100, 100} : PITCH_RATINGS{};
+    };
+    make_starter(true);
+    const int32_t as_starter = p->rate_as_starting_pitcher(league_id, false);
+    make_starter(false);
+    const int32_t as_reliever = p->rate_as_starting_pitcher(league_id, false);
+    ASSERT_NE(as_starter, as_reliever);
+
+    enum ACTION { NOTHING, OPEN, CLEAR };
+    struct STEP {
+        const char* name;
+        bool starter;
+        ACTION action;
+        bool kept;  // the grade of the step before, else the fresh one
+    } steps[] = {
+        {"first opening", false, OPEN, false},
+        {"his ratings move within the opening", true, NOTHING, true},
+        {"opened again", true, OPEN, false},
+        {"moved back and opened again", false, OPEN, false},
+        {"moved, then no room", true, CLEAR, false},
+        {"moved while there is no room", false, NOTHING, false},
+        {"opened after no room", false, OPEN, false},
+        {"moved within that opening", true, NOTHING, true},
+    };
+    TRADE_TALK_GRADES grades;
+    int32_t last = 0;
+    for (const STEP& step : steps) {
+        make_starter(step.starter);
+        if (step.action == OPEN)
+            grades.open();
+        else if (step.action == CLEAR)
+            grades.clear();
+        const int32_t expected = step.kept ? last : step.starter ? as_starter : as_reliever;
+        // Asked twice: the second answer is the first one's.
+        EXPECT_EQ(grades.starter_grade(p, league_id, false), expected) << step.name;
+        EXPECT_EQ(grades.starter_grade(p, league_id, false), expected) << step.name << ", again";
+        last = expected;
+    }
+}
+
 }  // namespace
