@@ -87,6 +87,19 @@ int32_t pickers_draw(int32_t code, bool depth);
 PLAYER* pick_nth_at_position(TEAM& team, int32_t code, int32_t n, bool depth, TRADE_TALK_GRADES* kept, bool in_order);
 PLAYER* pick_random_prospect_by_band(TEAM& team, int32_t band, TRADE_TALK_GRADES* kept);
 
+// A team's working list as it was built and as the pickers then sorted it
+// by value, on an earlier day.
+struct EARLIER_ORDER {
+    std::vector<void*> built;
+    std::vector<void*> sorted;
+};
+// A list built as the earlier one, put in the pickers' order from the
+// earlier order: the order a sort of it would give, the players' values
+// read as they are now. False leaves the list as it stands (built), when
+// it was built otherwise or the earlier order lies too far from the order
+// now.
+bool order_as_earlier(PTRARRAY& list, const EARLIER_ORDER& earlier);
+
 // A team's prospects as pick_random_prospect_by_band finds them on one
 // order of its working list: the players it grades, with their grades,
 // and those of each band in list order. A pick on a list of exactly
@@ -206,6 +219,10 @@ public:
     LISTED_TEAMS listed_teams;  // whose player_list holds the organisation
     std::vector<KEPT_ORDER> orders;
     std::vector<int32_t> order_places;  // by team id: its place in orders, -1 none
+    // By team id, each team's last order of earlier talks: a preparation
+    // keeps them, and a first pick on a list built as before starts from
+    // that order instead of sorting the list.
+    std::vector<EARLIER_ORDER> earlier_orders;
     TRADE_TALK_GRADES grades;
     TRADE_STRENGTHS_BEFORE strengths_before;
     bool one_league = false;  // every partner in the talks' league

@@ -109,6 +109,41 @@ void sort_by_overall(PTRARRAY& list)
         list.data[i] = keyed[size_t(i)].second;
 }
 
+}  // namespace
+
+bool order_as_earlier(PTRARRAY& list, const EARLIER_ORDER& earlier)
+{
+    if (earlier.sorted.size() != earlier.built.size() || !list_holds(list, earlier.built))
+        return false;
+    // The earlier order's players ranked by what they are now: values move
+    // a little from day to day, so the few out of place are moved in,
+    // within a bound; beyond it the caller sorts the list as built.
+    static std::vector<std::pair<uint64_t, void*>> keyed;
+    keyed.resize(earlier.sorted.size());
+    size_t moves = 0;
+    const size_t most_moves = 2 * keyed.size() + 16;
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        const std::pair<uint64_t, void*> item = {overall_key(earlier.sorted[i]), earlier.sorted[i]};
+        size_t at = i;
+        for (; at > 0 && keyed[at - 1].first < item.first; --at) {
+            keyed[at] = keyed[at - 1];
+            if (++moves > most_moves)
+                return false;
+        }
+        keyed[at] = item;
+    }
+    // Two players under one key would stand in whatever order a sort left
+    // them: only the sort of the list as built tells.
+    for (size_t i = 1; i < keyed.size(); ++i)
+        if (keyed[i - 1].first == keyed[i].first && keyed[i - 1].second != keyed[i].second)
+            return false;
+    for (size_t i = 0; i < keyed.size(); ++i)
+        list.data[i] = keyed[i].second;
+    return true;
+}
+
+namespace {
+
 // The n-th (from 1) player of the sorted working list who matches the code
 // and is old enough; none when fewer match. in_order: the caller knows the
 // list stands in that order.
