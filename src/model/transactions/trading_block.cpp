@@ -130,13 +130,14 @@ bool order_as_earlier(PTRARRAY& list, const EARLIER_ORDER& earlier)
             if (++moves > most_moves)
                 return false;
         }
+        // Two players under one key would stand in whatever order a sort
+        // left them: only the sort of the list as built tells. Those
+        // passed stand below it, so an equal key can only be the one
+        // above; every pair side by side at the end met so.
+        if (at > 0 && keyed[at - 1].first == item.first && keyed[at - 1].second != item.second)
+            return false;
         keyed[at] = item;
     }
-    // Two players under one key would stand in whatever order a sort left
-    // them: only the sort of the list as built tells.
-    for (size_t i = 1; i < keyed.size(); ++i)
-        if (keyed[i - 1].first == keyed[i].first && keyed[i - 1].second != keyed[i].second)
-            return false;
     for (size_t i = 0; i < keyed.size(); ++i)
         list.data[i] = keyed[i].second;
     return true;

@@ -544,6 +544,14 @@ TEST_F(TradingBlock, AnEarlierOrderSortsAListBuiltAsThenAsASortOfItWould)
     const EARLIER_ORDER both{{a, b}, {a, b}};
     EXPECT_FALSE(order_as_earlier(tied, both));
     EXPECT_EQ(tied.data[0], a);
+    // So too when a lower one stood between them.
+    PLAYER* lower = players[2];
+    lower->values.overall_value = int16_t(b->values.overall_value - 1);
+    PTRARRAY apart;
+    for (PLAYER* p : {a, lower, b})
+        apart.add(p);
+    EXPECT_FALSE(order_as_earlier(apart, EARLIER_ORDER{{a, lower, b}, {a, lower, b}}));
+    EXPECT_EQ(apart.data[1], lower);
     a->id = a_id;
     PTRARRAY twice;
     twice.add(b);
