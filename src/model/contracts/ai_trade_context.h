@@ -24,9 +24,12 @@ class TEAM;
 // worked out for; the talks forget every entry after a trade. A prospect
 // grade worked out afresh is carried on to later talks, and serves them
 // while everything it reads of him, his leagues and the rating options
-// reads the same (trading_block.cpp).
+// reads the same (trading_block.cpp). The room is made once and kept
+// through forgetting: an entry holds only for the opening it was worked
+// out in.
 struct TRADE_TALK_GRADES {
     struct KEPT {
+        uint32_t opening = 0;  // 0: never worked out
         int32_t grading_league_id = -1;
         int32_t team_id = 0;
         int32_t league_id = 0;
@@ -35,7 +38,9 @@ struct TRADE_TALK_GRADES {
         bool known[3] = {};  // starter grade current, potential; prospect grade
         int32_t grade[3] = {};
     };
-    std::vector<KEPT> by_player;  // by player id
+    std::vector<KEPT> by_player;  // by player id; the first `room` are open
+    size_t room = 0;
+    uint32_t opening = 0;  // of the entries that hold
     // The leagues' epochs (their facts and potential samples) as the
     // carried grades first read them since the entries were last
     // forgotten: nothing of a league changes while the clubs talk.
@@ -45,11 +50,12 @@ struct TRADE_TALK_GRADES {
     };
     std::vector<LEAGUE_READ> league_epochs;
 
-    // Room for every player of the database.
+    // Room for every player of the database, every entry forgotten.
     void open();
+    // No room: every grade is worked out afresh until the next opening.
     void clear()
     {
-        by_player.clear();
+        room = 0;
         league_epochs.clear();
     }
     int32_t starter_grade(const PLAYER* p, int32_t league_id, bool potential);
@@ -80,6 +86,19 @@ constexpr int32_t PICKERS_MOST_N = 4;
 int32_t pickers_draw(int32_t code, bool depth);
 PLAYER* pick_nth_at_position(TEAM& team, int32_t code, int32_t n, bool depth, TRADE_TALK_GRADES* kept, bool in_order);
 PLAYER* pick_random_prospect_by_band(TEAM& team, int32_t band, TRADE_TALK_GRADES* kept);
+
+// A team's working list as it was built and as the pickers then sorted it
+// by value, on an earlier day.
+struct EARLIER_ORDER {
+    std::vector<void*> built;
+    std::vector<void*> sorted;
+};
+// A list built as the earlier one, put in the pickers' order from the
+// earlier order: the order a sort of it would give, the players' values
+// read as they are now. False leaves the list as it stands (built), when
+// it was built otherwise or the earlier order lies too far from the order
+// now.
+bool order_as_earlier(PTRARRAY& list, const EARLIER_ORDER& earlier);
 
 // A team's prospects as pick_random_prospect_by_band finds them on one
 // order of its working list: the players it grades, with their grades,
@@ -200,6 +219,10 @@ public:
     LISTED_TEAMS listed_teams;  // whose player_list holds the organisation
     std::vector<KEPT_ORDER> orders;
     std::vector<int32_t> order_places;  // by team id: its place in orders, -1 none
+    // By team id, each team's last order of earlier talks: a preparation
+    // keeps them, and a first pick on a list built as before starts from
+    // that order instead of sorting the list.
+    std::vector<EARLIER_ORDER> earlier_orders;
     TRADE_TALK_GRADES grades;
     TRADE_STRENGTHS_BEFORE strengths_before;
     bool one_league = false;  // every partner in the talks' league

@@ -721,7 +721,14 @@ PLAYER* AI_TRADE_CONTEXT::pick_at_position(TEAM* team, int32_t code, bool depth)
         std::copy(order->sorted.begin(), order->sorted.end(), list.data);
     else if (!in_order || !list_holds(list, order->sorted)) {
         keep(list, &order->built);
-        in_order = false;
+        // A new order, from the earlier talks' one where the list was
+        // built as then.
+        const int32_t id = team->team_id;
+        in_order = id >= 0 && size_t(id) < earlier_orders.size() && order_as_earlier(list, earlier_orders[size_t(id)]);
+        if (in_order) {
+            keep(list, &order->sorted);
+            std::fill_n(&order->picked[0][0][0], 2 * AI_TRADE_POSITION_CODES * PICKERS_MOST_N, false);
+        }
     }
     // The pitchers' codes draw which of the first few to take, the draw
     // made as the pickers make it whatever is kept; the n-th of a code on
@@ -767,6 +774,17 @@ bool AI_TRADE_CONTEXT::prepare(LEAGUE* of)
     needs.clear();
     need_places.clear();
     listed_teams.clear();
+    // Each team's last order of these talks for the next ones; an order
+    // forgotten after a trade leaves the one before it.
+    for (KEPT_ORDER& order : orders) {
+        const int32_t id = order.team_id;
+        if (order.sorted.empty() || order.sorted.size() != order.built.size() || id < 0 || id > MOST_PLACED_TEAM_ID)
+            continue;
+        if (size_t(id) >= earlier_orders.size())
+            earlier_orders.resize(size_t(id) + 1);
+        earlier_orders[size_t(id)].built.swap(order.built);
+        earlier_orders[size_t(id)].sorted.swap(order.sorted);
+    }
     orders.clear();
     order_places.clear();
     grades.clear();

@@ -190,6 +190,52 @@ TEST_F(AiTradeProposals, RefreshingTheTradedTeamsMatchesAFullPreparation)
     EXPECT_EQ(context.find_need(partner->team_id)->counts[2], 1);
 }
 
+TEST_F(AiTradeProposals, AContextPreparedAgainAnswersAsAFreshOne)
+{
+    // The talks reuse one context from day to day: a preparation forgets
+    // the orders, picks and grades the day before kept.
+    for (int i = 0; i < 4; ++i)
+        aged(top, int16_t(26 + i), int16_t(700 + 100 * i));
+    PLAYER* arm = aged(top, 29, 600);
+    arm->position = 1;
+    arm->role = 12;
+    arm->internal_pitching_ratings_misc.stamina = 10;
+    const int32_t league_id = top->league_id;
+    const auto own_depth_pick = [&] {
+        top->build_organization_list();
+        return top->pick_depth_player_at_position(6);
+    };
+    if (!context.prepare(league))
+        GTEST_SKIP() << "no team may propose in this world";
+    PLAYER* depth = own_depth_pick();
+    ASSERT_NE(depth, nullptr);
+    top->build_organization_list();
+    EXPECT_EQ(context.pick_at_position(top, 6, true), depth);
+    const int32_t weak = context.grades.starter_grade(arm, league_id, false);
+    // The next day: the depth pick is a year younger than the pickers'
+    // depth age, and the pitcher's ratings have moved. The lists are built
+    // as before.
+    depth->age = 24;
+    arm->internal_pitching_ratings_pitches.fastball = arm->internal_pitching_ratings_pitches.slider = 60;
+    arm->internal_pitching_ratings_misc.stamina = 30;
+    const int32_t stronger = arm->rate_as_starting_pitcher(league_id, false);
+    ASSERT_NE(stronger, weak);
+    ASSERT_TRUE(context.prepare(league));
+    PLAYER* next = own_depth_pick();
+    ASSERT_NE(next, depth);
+    top->build_organization_list();
+    EXPECT_EQ(context.pick_at_position(top, 6, true), next);
+    EXPECT_EQ(context.grades.starter_grade(arm, league_id, false), stronger);
+    AI_TRADE_CONTEXT fresh;
+    ASSERT_TRUE(fresh.prepare(league));
+    ASSERT_EQ(fresh.needs.size(), context.needs.size());
+    for (size_t i = 0; i < fresh.needs.size(); ++i)
+        for (int32_t code = 0; code < AI_TRADE_POSITION_CODES; ++code) {
+            EXPECT_EQ(fresh.needs[i].grades[code], context.needs[i].grades[code]) << code;
+            EXPECT_EQ(fresh.needs[i].counts[code], context.needs[i].counts[code]) << code;
+        }
+}
+
 TEST_F(AiTradeProposals, OnlineLeaguesMakeNoOffersToHumanRunTeams)
 {
     aged(top, 30, 900);

@@ -61,11 +61,6 @@ const LEAGUE* draft_league_of(const LEAGUE* league)
 
 constexpr int32_t ORGANISATION_ROOM = 256;
 
-bool names_in_used_slots(const TRADE& trade, int32_t id)
-{
-    return id != 0 && trade.has_player(id);
-}
-
 // The organisation without the players the trade takes away, plus those
 // the other side gives; the salaries going out and coming in. False when
 // an incoming player will not take the minor-league deal a parented
@@ -74,9 +69,17 @@ bool build_new_list(const TRADE& trade, int side, TEAM* team, const LEAGUE* leag
                     int64_t* in)
 {
     team->build_organization_list();
+    // The trade's named players gathered once: every player of the
+    // organisation is looked for among them.
+    int32_t named[2 * TRADE_PLAYERS_USED];
+    int32_t count = 0;
+    for (const auto& ids : trade.player_id)
+        for (int slot = 0; slot < TRADE_PLAYERS_USED; ++slot)
+            if (ids[slot] != 0)
+                named[count++] = ids[slot];
     for (int32_t i = 0; i < team->player_list.count; ++i) {
         auto* p = static_cast<PLAYER*>(team->player_list.get(i));
-        if (names_in_used_slots(trade, p->id))
+        if (std::find(named, named + count, p->id) != named + count)
             *out += p->get_current_salary();
         else
             list->add(p);

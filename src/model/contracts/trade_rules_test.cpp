@@ -107,6 +107,36 @@ TEST_F(TradeRules, TakingOnSalaryMayLowerTheBudgetButNotBelowZero)
     EXPECT_TRUE(trade.side_can_afford(1));
 }
 
+TEST_F(TradeRules, TheBudgetAfterFreesTheSalaryOfEveryNamedPlayer)
+{
+    money_rules();
+    top->finances.budget = 50000000;
+    PLAYER* mine = signed_player(top, 1000000);
+    const auto freed = [&](const TRADE& t) {
+        int32_t now = 0;
+        int32_t after = 0;
+        EXPECT_TRUE(t.budget_before_after(0, &now, &after));
+        return after - now;
+    };
+    const int32_t unnamed = freed(trade);
+    struct CASE {
+        const char* where;
+        int side;
+        int slot;
+        int32_t frees;
+    } cases[] = {
+        {"the first slot", 0, 0, 1000000},
+        {"the last used slot", 0, TRADE_PLAYERS_USED - 1, 1000000},
+        {"on the partner's side, going out and coming in", 1, 1, 0},
+        {"a slot past the used ones", 0, TRADE_PLAYERS_USED, 0},
+    };
+    for (const CASE& c : cases) {
+        TRADE named = trade;
+        named.player_id[c.side][c.slot] = mine->id;
+        EXPECT_EQ(freed(named) - unnamed, c.frees) << c.where;
+    }
+}
+
 TEST_F(TradeRules, NoTradeProtectionRefusesByMorale)
 {
     PLAYER* star = signed_player(top, 1000000);

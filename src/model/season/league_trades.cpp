@@ -4,6 +4,8 @@
 
 #include "model/season/league_trades.h"
 
+#include <optional>
+
 #include "model/contracts/ai_trade_context.h"
 #include "model/contracts/trade.h"
 #include "model/database/database.h"
@@ -75,6 +77,36 @@ void handle_pending_trade(LEAGUE& league, TRADE* trade, const CALENDAR_DATE& tod
         trade->closed = 1;
 }
 
+// The talks' context, reused from day to day and league to league: its
+// room for every player's grades and for the clubs' orders is made once,
+// and each preparation starts it afresh. Talks started inside others
+// (none the game starts) get a context of their own. The evaluations'
+// shared step ends with the talks, as it would with a context of the day.
+class TALKS_CONTEXT {
+public:
+    TALKS_CONTEXT()
+    {
+        if (reused_in_use)
+            context = &own.emplace();
+        reused_in_use = reused_in_use || context == &reused;
+    }
+    ~TALKS_CONTEXT()
+    {
+        context->close_evaluations();
+        if (context == &reused)
+            reused_in_use = false;
+    }
+    TALKS_CONTEXT(const TALKS_CONTEXT&) = delete;
+    TALKS_CONTEXT& operator=(const TALKS_CONTEXT&) = delete;
+    AI_TRADE_CONTEXT* operator->() { return context; }
+
+private:
+    static inline AI_TRADE_CONTEXT reused;
+    static inline bool reused_in_use = false;
+    std::optional<AI_TRADE_CONTEXT> own;
+    AI_TRADE_CONTEXT* context = &reused;
+};
+
 }  // namespace
 
 int32_t ai_trade_passes(int32_t days, bool winter_meetings, bool past_deadline_in_season)
@@ -131,11 +163,11 @@ void LEAGUE::run_ai_trades()
             // prospects' grades each proposal asks are kept as in a
             // free-agency day.
             FREE_AGENCY_DAY talks;
-            AI_TRADE_CONTEXT context;
-            if (context.prepare(this))
+            TALKS_CONTEXT context;
+            if (context->prepare(this))
                 for (int32_t n = 0; n < passes; ++n)
                     for (int32_t pattern = 1; pattern <= PATTERNS; ++pattern)
-                        context.propose(pattern);
+                        context->propose(pattern);
         }
     }
 

@@ -109,6 +109,42 @@ void sort_by_overall(PTRARRAY& list)
         list.data[i] = keyed[size_t(i)].second;
 }
 
+}  // namespace
+
+bool order_as_earlier(PTRARRAY& list, const EARLIER_ORDER& earlier)
+{
+    if (earlier.sorted.size() != earlier.built.size() || !list_holds(list, earlier.built))
+        return false;
+    // The earlier order's players ranked by what they are now: values move
+    // a little from day to day, so the few out of place are moved in,
+    // within a bound; beyond it the caller sorts the list as built.
+    static std::vector<std::pair<uint64_t, void*>> keyed;
+    keyed.resize(earlier.sorted.size());
+    size_t moves = 0;
+    const size_t most_moves = 2 * keyed.size() + 16;
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        const std::pair<uint64_t, void*> item = {overall_key(earlier.sorted[i]), earlier.sorted[i]};
+        size_t at = i;
+        for (; at > 0 && keyed[at - 1].first < item.first; --at) {
+            keyed[at] = keyed[at - 1];
+            if (++moves > most_moves)
+                return false;
+        }
+        // Two players under one key would stand in whatever order a sort
+        // left them: only the sort of the list as built tells. Those
+        // passed stand below it, so an equal key can only be the one
+        // above; every pair side by side at the end met so.
+        if (at > 0 && keyed[at - 1].first == item.first && keyed[at - 1].second != item.second)
+            return false;
+        keyed[at] = item;
+    }
+    for (size_t i = 0; i < keyed.size(); ++i)
+        list.data[i] = keyed[i].second;
+    return true;
+}
+
+namespace {
+
 // The n-th (from 1) player of the sorted working list who matches the code
 // and is old enough; none when fewer match. in_order: the caller knows the
 // list stands in that order.
@@ -449,18 +485,28 @@ int32_t carried_prospect_grade(PLAYER* p, int32_t league_id, TRADE_TALK_GRADES& 
 
 void TRADE_TALK_GRADES::open()
 {
-    by_player.assign(current_database ? size_t(std::max(current_database->players.count, 0)) + 1 : 0, KEPT());
+    // The talks open their grades each day and after every trade: the
+    // entries of earlier openings are told by their number, not written
+    // over.
+    room = current_database ? size_t(std::max(current_database->players.count, 0)) + 1 : 0;
+    if (by_player.size() < room)
+        by_player.resize(room);
+    if (++opening == 0) {
+        std::fill(by_player.begin(), by_player.end(), KEPT());
+        opening = 1;
+    }
     league_epochs.clear();
 }
 
 TRADE_TALK_GRADES::KEPT* TRADE_TALK_GRADES::entry(const PLAYER* p, int32_t league_id)
 {
-    if (p->id <= 0 || size_t(p->id) >= by_player.size())
+    if (p->id <= 0 || size_t(p->id) >= room)
         return nullptr;
     KEPT& kept = by_player[size_t(p->id)];
-    if (kept.grading_league_id != league_id || kept.team_id != p->team_id || kept.league_id != p->league_id ||
-        kept.position != p->position || kept.role != p->role) {
+    if (kept.opening != opening || kept.grading_league_id != league_id || kept.team_id != p->team_id ||
+        kept.league_id != p->league_id || kept.position != p->position || kept.role != p->role) {
         kept = KEPT();
+        kept.opening = opening;
         kept.grading_league_id = league_id;
         kept.team_id = p->team_id;
         kept.league_id = p->league_id;

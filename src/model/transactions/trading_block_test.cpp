@@ -435,4 +435,130 @@ TEST_F(TradingBlock, ProspectGradeCarriedToLaterTalksIsTheFreshOne)
     }
 }
 
+TEST_F(TradingBlock, EachOpeningOfTheTalksGradesForgetsTheGradesOfTheOnesBefore)
+{
+    PLAYER* p = pitcher(900, false);
+    const int32_t league_id = top->league_id;
+    const auto make_starter = [&](bool starter) {
+        p->internal_pitching_ratings_misc.stamina = uint8_t(starter ? 100 : 10);
+        p->internal_pitching_ratings_pitches = starter ? PITCH_RATINGS{100, 100, 100} : PITCH_RATINGS{};
+    };
+    make_starter(true);
+    const int32_t as_starter = p->rate_as_starting_pitcher(league_id, false);
+    make_starter(false);
+    const int32_t as_reliever = p->rate_as_starting_pitcher(league_id, false);
+    ASSERT_NE(as_starter, as_reliever);
+
+    enum ACTION { NOTHING, OPEN, CLEAR };
+    struct STEP {
+        const char* name;
+        bool starter;
+        ACTION action;
+        bool kept;  // the grade of the step before, else the fresh one
+    } steps[] = {
+        {"first opening", false, OPEN, false},
+        {"his ratings move within the opening", true, NOTHING, true},
+        {"opened again", true, OPEN, false},
+        {"moved back and opened again", false, OPEN, false},
+        {"moved, then no room", true, CLEAR, false},
+        {"moved while there is no room", false, NOTHING, false},
+        {"opened after no room", false, OPEN, false},
+        {"moved within that opening", true, NOTHING, true},
+    };
+    TRADE_TALK_GRADES grades;
+    int32_t last = 0;
+    for (const STEP& step : steps) {
+        make_starter(step.starter);
+        if (step.action == OPEN)
+            grades.open();
+        else if (step.action == CLEAR)
+            grades.clear();
+        const int32_t expected = step.kept ? last : step.starter ? as_starter : as_reliever;
+        // Asked twice: the second answer is the first one's.
+        EXPECT_EQ(grades.starter_grade(p, league_id, false), expected) << step.name;
+        EXPECT_EQ(grades.starter_grade(p, league_id, false), expected) << step.name << ", again";
+        last = expected;
+    }
+}
+
+TEST_F(TradingBlock, AnEarlierOrderSortsAListBuiltAsThenAsASortOfItWould)
+{
+    std::vector<PLAYER*> players;
+    for (int32_t i = 0; i < 12; ++i)
+        players.push_back(at(top, 2 + i % 8, int16_t(500 + 37 * (i * 5 % 12))));
+    PTRARRAY& list = top->player_list;
+    const auto as_vector = [&] { return std::vector<void*>(list.data, list.data + list.count); };
+    // The pickers sort the team's list by value.
+    const auto sorted_as_built = [&] {
+        top->build_organization_list();
+        top->pick_player_at_position(6);
+        return as_vector();
+    };
+    EARLIER_ORDER earlier;
+    top->build_organization_list();
+    earlier.built = as_vector();
+    earlier.sorted = sorted_as_built();
+    ASSERT_NE(earlier.sorted, earlier.built);
+    PLAYER* lowest = static_cast<PLAYER*>(earlier.sorted.back());
+    // Whatever it answers, the list stands sorted or as built.
+    enum TAKEN { YES, NO, EITHER };
+    struct CASE {
+        const char* change;
+        std::function<void()> apply;
+        TAKEN taken;
+    } cases[] = {
+        {"nothing", [] {}, YES},
+        {"a value raised past two others", [&] { players[3]->values.overall_value += 80; }, YES},
+        {"the lowest raised to the top", [&] { lowest->values.overall_value = 2000; }, YES},
+        {"every value turned round", [&] {
+             for (PLAYER* p : players)
+                 p->values.overall_value = int16_t(3000 - p->values.overall_value);
+         }, EITHER},
+        {"a player gone", [&] {
+             for (int list_id = 0; list_id < TEAM_ROSTER_LISTS; ++list_id)
+                 std::replace(std::begin(top->rosters[list_id]), std::end(top->rosters[list_id]), players[5]->id, 0);
+         }, NO},
+    };
+    for (const CASE& c : cases) {
+        c.apply();
+        const std::vector<void*> sorted = sorted_as_built();
+        top->build_organization_list();
+        const std::vector<void*> built = as_vector();
+        const bool taken = order_as_earlier(list, earlier);
+        if (c.taken != EITHER) {
+            EXPECT_EQ(taken, c.taken == YES) << c.change;
+        }
+        EXPECT_EQ(as_vector(), taken ? sorted : built) << c.change;
+    }
+
+    // Two players under one key stand as a sort of the list as built
+    // leaves them; one player listed twice stands either way.
+    PLAYER* a = players[0];
+    PLAYER* b = players[1];
+    a->values.overall_value = b->values.overall_value;
+    const int32_t a_id = a->id;
+    a->id = b->id;
+    PTRARRAY tied;
+    tied.add(a);
+    tied.add(b);
+    const EARLIER_ORDER both{{a, b}, {a, b}};
+    EXPECT_FALSE(order_as_earlier(tied, both));
+    EXPECT_EQ(tied.data[0], a);
+    // So too when a lower one stood between them.
+    PLAYER* lower = players[2];
+    lower->values.overall_value = int16_t(b->values.overall_value - 1);
+    PTRARRAY apart;
+    for (PLAYER* p : {a, lower, b})
+        apart.add(p);
+    EXPECT_FALSE(order_as_earlier(apart, EARLIER_ORDER{{a, lower, b}, {a, lower, b}}));
+    EXPECT_EQ(apart.data[1], lower);
+    a->id = a_id;
+    PTRARRAY twice;
+    twice.add(b);
+    twice.add(b);
+    EXPECT_TRUE(order_as_earlier(twice, EARLIER_ORDER{{b, b}, {b, b}}));
+    // An earlier order of other players than it was built from is none.
+    EXPECT_FALSE(order_as_earlier(twice, EARLIER_ORDER{{b, b}, {b}}));
+}
+
 }  // namespace
