@@ -98,9 +98,10 @@ double batting_value_of_rate(double rate)
 namespace {
 
 // The ratings side of the block: everything but the blends with the stats
-// part, which the caller adds. Reads only what VALUE_PRICE_KEY holds when
-// coach is null, use_listed and by_role false; with a coach, besides, only
-// what VALUE_PRICE_TILTS holds.
+// part, which the caller adds. Reads only what daily_price_key puts in the
+// key for his side (a pitcher's or a batter's) when coach is null, use_listed
+// and by_role false; with a coach, besides, only what VALUE_PRICE_TILTS
+// holds.
 void price_values(const PLAYER& player, const COACH* coach, bool use_listed, bool by_role,
                   const STARTER_BAR (&bars)[2], VALUE_PRICES& prices)
 {
@@ -294,25 +295,30 @@ void price_values(const PLAYER& player, const COACH* coach, bool use_listed, boo
 VALUE_PRICE_KEY daily_price_key(const PLAYER& p, const STARTER_BAR (&bars)[2], bool listed = false)
 {
     VALUE_PRICE_KEY key;
-    key.triples_share_bits = std::bit_cast<uint64_t>(p.triples_share);
-    key.bars[0] = bars[0];
-    key.bars[1] = bars[1];
-    key.batting[0] = listed ? p.batting_ratings_overall : p.internal_batting_ratings_overall;
-    key.batting[1] = listed ? p.batting_ratings_vsl : p.internal_batting_ratings_vsl;
-    key.batting[2] = listed ? p.batting_ratings_vsr : p.internal_batting_ratings_vsr;
-    key.batting[3] = listed ? p.batting_ratings_talent : p.internal_batting_ratings_talent;
-    key.pitching[0] = listed ? p.pitching_ratings_overall : p.internal_pitching_ratings_overall;
-    key.pitching[1] = listed ? p.pitching_ratings_vsl : p.internal_pitching_ratings_vsl;
-    key.pitching[2] = listed ? p.pitching_ratings_vsr : p.internal_pitching_ratings_vsr;
-    key.pitching[3] = listed ? p.pitching_ratings_talent : p.internal_pitching_ratings_talent;
-    key.pitches[0] = listed ? p.pitching_ratings_pitches : p.internal_pitching_ratings_pitches;
-    key.pitches[1] = listed ? p.pitching_ratings_pitches_talent : p.internal_pitching_ratings_pitches_talent;
-    key.height = p.height;
-    key.fielding = listed ? p.fielding_ratings : p.internal_fielding_ratings;
-    key.running = p.internal_running_ratings;
-    key.misc = p.internal_pitching_ratings_misc;
     key.position = p.position;
-    key.throws = p.throws;
+    // Each side of the pricing reads only its own groups (see price_values):
+    // the other side's are left 0, so that a change there keeps the price.
+    if (p.position == 1) {
+        key.bars[0] = bars[0];
+        key.bars[1] = bars[1];
+        key.pitching[0] = listed ? p.pitching_ratings_overall : p.internal_pitching_ratings_overall;
+        key.pitching[1] = listed ? p.pitching_ratings_vsl : p.internal_pitching_ratings_vsl;
+        key.pitching[2] = listed ? p.pitching_ratings_vsr : p.internal_pitching_ratings_vsr;
+        key.pitching[3] = listed ? p.pitching_ratings_talent : p.internal_pitching_ratings_talent;
+        key.pitches[0] = listed ? p.pitching_ratings_pitches : p.internal_pitching_ratings_pitches;
+        key.pitches[1] = listed ? p.pitching_ratings_pitches_talent : p.internal_pitching_ratings_pitches_talent;
+        key.height = p.height;
+        key.misc = p.internal_pitching_ratings_misc;
+        key.throws = p.throws;
+    } else {
+        key.triples_share_bits = std::bit_cast<uint64_t>(p.triples_share);
+        key.batting[0] = listed ? p.batting_ratings_overall : p.internal_batting_ratings_overall;
+        key.batting[1] = listed ? p.batting_ratings_vsl : p.internal_batting_ratings_vsl;
+        key.batting[2] = listed ? p.batting_ratings_vsr : p.internal_batting_ratings_vsr;
+        key.batting[3] = listed ? p.batting_ratings_talent : p.internal_batting_ratings_talent;
+        key.fielding = listed ? p.fielding_ratings : p.internal_fielding_ratings;
+        key.running = p.internal_running_ratings;
+    }
     return key;
 }
 
@@ -420,19 +426,35 @@ void put_bytes(BYTES_OF<T>& to, const T& from)
                                                               const COACH* coach)
 {
     const bool pitcher = p.position == 1;
-    key.triples_share_bits = std::bit_cast<uint64_t>(p.triples_share);
-    // The groups his record keeps side by side are copied as one run each.
-    std::memcpy(key.batting_run, &p.internal_batting_ratings_overall, sizeof key.batting_run);
-    put_bytes(key.batting_talent, p.internal_batting_ratings_talent);
-    std::memcpy(key.pitching_run, &p.internal_pitching_ratings_overall, sizeof key.pitching_run);
-    put_bytes(key.pitching_talent, p.internal_pitching_ratings_talent);
-    std::memcpy(key.pitches_run, &p.internal_pitching_ratings_pitches, sizeof key.pitches_run);
-    put_bytes(key.fielding, p.internal_fielding_ratings);
-    put_bytes(key.running, p.internal_running_ratings);
-    put_bytes(key.misc, p.internal_pitching_ratings_misc);
-    key.height = p.height;
+    // As in the daily key, each side holds only what its pricing reads and
+    // leaves the other's 0. The groups his record keeps side by side are
+    // copied as one run each.
+    if (pitcher) {
+        key.triples_share_bits = 0;
+        std::memset(key.batting_run, 0, sizeof key.batting_run);
+        std::memset(key.batting_talent, 0, sizeof key.batting_talent);
+        std::memcpy(key.pitching_run, &p.internal_pitching_ratings_overall, sizeof key.pitching_run);
+        put_bytes(key.pitching_talent, p.internal_pitching_ratings_talent);
+        std::memcpy(key.pitches_run, &p.internal_pitching_ratings_pitches, sizeof key.pitches_run);
+        std::memset(key.fielding, 0, sizeof key.fielding);
+        std::memset(key.running, 0, sizeof key.running);
+        put_bytes(key.misc, p.internal_pitching_ratings_misc);
+        key.height = p.height;
+        key.throws = p.throws;
+    } else {
+        key.triples_share_bits = std::bit_cast<uint64_t>(p.triples_share);
+        std::memcpy(key.batting_run, &p.internal_batting_ratings_overall, sizeof key.batting_run);
+        put_bytes(key.batting_talent, p.internal_batting_ratings_talent);
+        std::memset(key.pitching_run, 0, sizeof key.pitching_run);
+        std::memset(key.pitching_talent, 0, sizeof key.pitching_talent);
+        std::memset(key.pitches_run, 0, sizeof key.pitches_run);
+        put_bytes(key.fielding, p.internal_fielding_ratings);
+        put_bytes(key.running, p.internal_running_ratings);
+        std::memset(key.misc, 0, sizeof key.misc);
+        key.height = 0;
+        key.throws = 0;
+    }
     key.position = p.position;
-    key.throws = p.throws;
     key.spare[0] = key.spare[1] = 0;
     key.line_spare = 0;
     VALUE_PRICE_TILTS tilts;
@@ -612,8 +634,10 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
     } else if (!coach && use_listed && !by_role) {
         LISTED_PRICE_KEY key;
         key.listed = daily_price_key(*this, bars, true);
-        key.graded_pitches[0] = internal_pitching_ratings_pitches;
-        key.graded_pitches[1] = internal_pitching_ratings_pitches_talent;
+        if (position == 1) {
+            key.graded_pitches[0] = internal_pitching_ratings_pitches;
+            key.graded_pitches[1] = internal_pitching_ratings_pitches_talent;
+        }
         LISTED_PRICE_CACHE& cache = listed_price_cache;
         if (!cache.valid || std::memcmp(&cache.key, &key, sizeof key) != 0) {
             price_values(*this, nullptr, true, false, bars, cache.prices);
