@@ -349,28 +349,35 @@ template <typename T>
 using BYTES_OF = unsigned char[sizeof(T)];
 
 // On lines of 16 bytes, so that the part before the leagues is compared a
-// line at a time.
-struct alignas(16) KEPT_BLOCK_KEY {
-    uint64_t triples_share_bits;
+// line at a time. A pitcher's pricing and a batter's read different groups
+// (see daily_price_key), so each side's groups share one run of the key,
+// laid out as the side's own, and the position tells the sides apart.
+struct PITCHER_SIDE {
     // Overall, against right and against left, as his record keeps them.
-    unsigned char batting_run[3 * sizeof(BATTING_RATINGS)];
-    BYTES_OF<BATTING_RATINGS> batting_talent;
-    unsigned char pitching_run[3 * sizeof(PITCHING_RATINGS)];  // the same three
+    unsigned char pitching_run[3 * sizeof(PITCHING_RATINGS)];
     BYTES_OF<PITCHING_RATINGS> pitching_talent;
     unsigned char pitches_run[2 * sizeof(PITCH_RATINGS)];  // now and as talent
-    BYTES_OF<FIELDING_RATINGS> fielding;
-    BYTES_OF<RUNNING_RATINGS> running;
     BYTES_OF<PITCHING_MISC_RATINGS> misc;
     int16_t height;
-    uint8_t position;
     uint8_t throws;
-    uint8_t spare[2];  // never read
+};
+struct BATTER_SIDE {
+    uint64_t triples_share_bits;
+    unsigned char batting_run[3 * sizeof(BATTING_RATINGS)];  // the same three
+    BYTES_OF<BATTING_RATINGS> batting_talent;
+    BYTES_OF<FIELDING_RATINGS> fielding;
+    BYTES_OF<RUNNING_RATINGS> running;
+};
+struct alignas(16) KEPT_BLOCK_KEY {
     BYTES_OF<VALUE_PRICE_TILTS> tilts;
     int16_t stats_value;
     int16_t pitching_stats_value;  // a pitcher's only
     int16_t stats_mod;
     uint8_t coached;
     uint8_t past_29;
+    uint8_t position;
+    // His side's groups, the rest of the run 0.
+    unsigned char side[63];
     // Last, so that the rest is compared in one run before the leagues are
     // looked at.
     BYTES_OF<STARTER_BAR_LEAGUES> leagues;  // a pitcher's only
@@ -378,6 +385,10 @@ struct alignas(16) KEPT_BLOCK_KEY {
 };
 static_assert(std::has_unique_object_representations_v<KEPT_BLOCK_KEY>);
 static_assert(offsetof(KEPT_BLOCK_KEY, leagues) % 16 == 0);
+// Each side is written field by field at its own offsets: no side may
+// outgrow the run.
+static_assert(offsetof(PITCHER_SIDE, throws) + 1 <= sizeof(KEPT_BLOCK_KEY::side));
+static_assert(offsetof(BATTER_SIDE, running) + sizeof(RUNNING_RATINGS) <= sizeof(KEPT_BLOCK_KEY::side));
 
 // Whether the two keys are the same before the leagues' facts: asked of
 // every kept block, so in line and a line of 16 bytes at a time, the lines'
@@ -426,36 +437,33 @@ void put_bytes(BYTES_OF<T>& to, const T& from)
                                                               const COACH* coach)
 {
     const bool pitcher = p.position == 1;
-    // As in the daily key, each side holds only what its pricing reads and
-    // leaves the other's 0. The groups his record keeps side by side are
-    // copied as one run each.
+    // The groups his record keeps side by side are copied as one run each.
+    unsigned char* side = key.side;
     if (pitcher) {
-        key.triples_share_bits = 0;
-        std::memset(key.batting_run, 0, sizeof key.batting_run);
-        std::memset(key.batting_talent, 0, sizeof key.batting_talent);
-        std::memcpy(key.pitching_run, &p.internal_pitching_ratings_overall, sizeof key.pitching_run);
-        put_bytes(key.pitching_talent, p.internal_pitching_ratings_talent);
-        std::memcpy(key.pitches_run, &p.internal_pitching_ratings_pitches, sizeof key.pitches_run);
-        std::memset(key.fielding, 0, sizeof key.fielding);
-        std::memset(key.running, 0, sizeof key.running);
-        put_bytes(key.misc, p.internal_pitching_ratings_misc);
-        key.height = p.height;
-        key.throws = p.throws;
+        constexpr size_t END = offsetof(PITCHER_SIDE, throws) + 1;
+        std::memset(side + END, 0, sizeof key.side - END);
+        std::memcpy(side + offsetof(PITCHER_SIDE, pitching_run), &p.internal_pitching_ratings_overall,
+                    sizeof(PITCHER_SIDE::pitching_run));
+        std::memcpy(side + offsetof(PITCHER_SIDE, pitching_talent), &p.internal_pitching_ratings_talent,
+                    sizeof(PITCHING_RATINGS));
+        std::memcpy(side + offsetof(PITCHER_SIDE, pitches_run), &p.internal_pitching_ratings_pitches,
+                    sizeof(PITCHER_SIDE::pitches_run));
+        std::memcpy(side + offsetof(PITCHER_SIDE, misc), &p.internal_pitching_ratings_misc,
+                    sizeof(PITCHING_MISC_RATINGS));
+        std::memcpy(side + offsetof(PITCHER_SIDE, height), &p.height, sizeof p.height);
+        std::memcpy(side + offsetof(PITCHER_SIDE, throws), &p.throws, sizeof p.throws);
     } else {
-        key.triples_share_bits = std::bit_cast<uint64_t>(p.triples_share);
-        std::memcpy(key.batting_run, &p.internal_batting_ratings_overall, sizeof key.batting_run);
-        put_bytes(key.batting_talent, p.internal_batting_ratings_talent);
-        std::memset(key.pitching_run, 0, sizeof key.pitching_run);
-        std::memset(key.pitching_talent, 0, sizeof key.pitching_talent);
-        std::memset(key.pitches_run, 0, sizeof key.pitches_run);
-        put_bytes(key.fielding, p.internal_fielding_ratings);
-        put_bytes(key.running, p.internal_running_ratings);
-        std::memset(key.misc, 0, sizeof key.misc);
-        key.height = 0;
-        key.throws = 0;
+        constexpr size_t END = offsetof(BATTER_SIDE, running) + sizeof(RUNNING_RATINGS);
+        std::memset(side + END, 0, sizeof key.side - END);
+        std::memcpy(side + offsetof(BATTER_SIDE, triples_share_bits), &p.triples_share, sizeof p.triples_share);
+        std::memcpy(side + offsetof(BATTER_SIDE, batting_run), &p.internal_batting_ratings_overall,
+                    sizeof(BATTER_SIDE::batting_run));
+        std::memcpy(side + offsetof(BATTER_SIDE, batting_talent), &p.internal_batting_ratings_talent,
+                    sizeof(BATTING_RATINGS));
+        std::memcpy(side + offsetof(BATTER_SIDE, fielding), &p.internal_fielding_ratings, sizeof(FIELDING_RATINGS));
+        std::memcpy(side + offsetof(BATTER_SIDE, running), &p.internal_running_ratings, sizeof(RUNNING_RATINGS));
     }
     key.position = p.position;
-    key.spare[0] = key.spare[1] = 0;
     key.line_spare = 0;
     VALUE_PRICE_TILTS tilts;
     if (coach)
