@@ -385,6 +385,11 @@ struct alignas(16) KEPT_BLOCK_KEY {
 };
 static_assert(std::has_unique_object_representations_v<KEPT_BLOCK_KEY>);
 static_assert(offsetof(KEPT_BLOCK_KEY, leagues) % 16 == 0);
+// A pitcher's three stats words are copied at once from his block.
+static_assert(offsetof(KEPT_BLOCK_KEY, pitching_stats_value) == offsetof(KEPT_BLOCK_KEY, stats_value) + 2 &&
+              offsetof(KEPT_BLOCK_KEY, stats_mod) == offsetof(KEPT_BLOCK_KEY, stats_value) + 4 &&
+              offsetof(PLAYER_VALUES, pitching_stats_value) == offsetof(PLAYER_VALUES, stats_value) + 2 &&
+              offsetof(PLAYER_VALUES, stats_mod) == offsetof(PLAYER_VALUES, stats_value) + 4);
 // Each side is written field by field at its own offsets: no side may
 // outgrow the run.
 static_assert(offsetof(PITCHER_SIDE, throws) + 1 <= sizeof(KEPT_BLOCK_KEY::side));
@@ -452,6 +457,8 @@ void put_bytes(BYTES_OF<T>& to, const T& from)
                     sizeof(PITCHING_MISC_RATINGS));
         std::memcpy(side + offsetof(PITCHER_SIDE, height), &p.height, sizeof p.height);
         std::memcpy(side + offsetof(PITCHER_SIDE, throws), &p.throws, sizeof p.throws);
+        // His three stats words, side by side in his block as in the key.
+        std::memcpy(&key.stats_value, &p.values.stats_value, 3 * sizeof(int16_t));
     } else {
         constexpr size_t END = offsetof(BATTER_SIDE, running) + sizeof(RUNNING_RATINGS);
         std::memset(side + END, 0, sizeof key.side - END);
@@ -462,6 +469,9 @@ void put_bytes(BYTES_OF<T>& to, const T& from)
                     sizeof(BATTING_RATINGS));
         std::memcpy(side + offsetof(BATTER_SIDE, fielding), &p.internal_fielding_ratings, sizeof(FIELDING_RATINGS));
         std::memcpy(side + offsetof(BATTER_SIDE, running), &p.internal_running_ratings, sizeof(RUNNING_RATINGS));
+        key.stats_value = p.values.stats_value;
+        key.pitching_stats_value = 0;
+        key.stats_mod = p.values.stats_mod;
     }
     key.position = p.position;
     key.line_spare = 0;
@@ -471,9 +481,6 @@ void put_bytes(BYTES_OF<T>& to, const T& from)
     else
         tilts.age = p.age;
     put_bytes(key.tilts, tilts);
-    key.stats_value = p.values.stats_value;
-    key.pitching_stats_value = pitcher ? p.values.pitching_stats_value : int16_t(0);
-    key.stats_mod = p.values.stats_mod;
     key.coached = coach != nullptr;
     key.past_29 = past_29_today(p);
 }
