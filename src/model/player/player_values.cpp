@@ -98,9 +98,10 @@ double batting_value_of_rate(double rate)
 namespace {
 
 // The ratings side of the block: everything but the blends with the stats
-// part, which the caller adds. Reads only what VALUE_PRICE_KEY holds when
-// coach is null, use_listed and by_role false; with a coach, besides, only
-// what VALUE_PRICE_TILTS holds.
+// part, which the caller adds. Reads only what daily_price_key puts in the
+// key for his side (a pitcher's or a batter's) when coach is null, use_listed
+// and by_role false; with a coach, besides, only what VALUE_PRICE_TILTS
+// holds.
 void price_values(const PLAYER& player, const COACH* coach, bool use_listed, bool by_role,
                   const STARTER_BAR (&bars)[2], VALUE_PRICES& prices)
 {
@@ -294,25 +295,30 @@ void price_values(const PLAYER& player, const COACH* coach, bool use_listed, boo
 VALUE_PRICE_KEY daily_price_key(const PLAYER& p, const STARTER_BAR (&bars)[2], bool listed = false)
 {
     VALUE_PRICE_KEY key;
-    key.triples_share_bits = std::bit_cast<uint64_t>(p.triples_share);
-    key.bars[0] = bars[0];
-    key.bars[1] = bars[1];
-    key.batting[0] = listed ? p.batting_ratings_overall : p.internal_batting_ratings_overall;
-    key.batting[1] = listed ? p.batting_ratings_vsl : p.internal_batting_ratings_vsl;
-    key.batting[2] = listed ? p.batting_ratings_vsr : p.internal_batting_ratings_vsr;
-    key.batting[3] = listed ? p.batting_ratings_talent : p.internal_batting_ratings_talent;
-    key.pitching[0] = listed ? p.pitching_ratings_overall : p.internal_pitching_ratings_overall;
-    key.pitching[1] = listed ? p.pitching_ratings_vsl : p.internal_pitching_ratings_vsl;
-    key.pitching[2] = listed ? p.pitching_ratings_vsr : p.internal_pitching_ratings_vsr;
-    key.pitching[3] = listed ? p.pitching_ratings_talent : p.internal_pitching_ratings_talent;
-    key.pitches[0] = listed ? p.pitching_ratings_pitches : p.internal_pitching_ratings_pitches;
-    key.pitches[1] = listed ? p.pitching_ratings_pitches_talent : p.internal_pitching_ratings_pitches_talent;
-    key.height = p.height;
-    key.fielding = listed ? p.fielding_ratings : p.internal_fielding_ratings;
-    key.running = p.internal_running_ratings;
-    key.misc = p.internal_pitching_ratings_misc;
     key.position = p.position;
-    key.throws = p.throws;
+    // Each side of the pricing reads only its own groups (see price_values):
+    // the other side's are left 0, so that a change there keeps the price.
+    if (p.position == 1) {
+        key.bars[0] = bars[0];
+        key.bars[1] = bars[1];
+        key.pitching[0] = listed ? p.pitching_ratings_overall : p.internal_pitching_ratings_overall;
+        key.pitching[1] = listed ? p.pitching_ratings_vsl : p.internal_pitching_ratings_vsl;
+        key.pitching[2] = listed ? p.pitching_ratings_vsr : p.internal_pitching_ratings_vsr;
+        key.pitching[3] = listed ? p.pitching_ratings_talent : p.internal_pitching_ratings_talent;
+        key.pitches[0] = listed ? p.pitching_ratings_pitches : p.internal_pitching_ratings_pitches;
+        key.pitches[1] = listed ? p.pitching_ratings_pitches_talent : p.internal_pitching_ratings_pitches_talent;
+        key.height = p.height;
+        key.misc = p.internal_pitching_ratings_misc;
+        key.throws = p.throws;
+    } else {
+        key.triples_share_bits = std::bit_cast<uint64_t>(p.triples_share);
+        key.batting[0] = listed ? p.batting_ratings_overall : p.internal_batting_ratings_overall;
+        key.batting[1] = listed ? p.batting_ratings_vsl : p.internal_batting_ratings_vsl;
+        key.batting[2] = listed ? p.batting_ratings_vsr : p.internal_batting_ratings_vsr;
+        key.batting[3] = listed ? p.batting_ratings_talent : p.internal_batting_ratings_talent;
+        key.fielding = listed ? p.fielding_ratings : p.internal_fielding_ratings;
+        key.running = p.internal_running_ratings;
+    }
     return key;
 }
 
@@ -343,28 +349,35 @@ template <typename T>
 using BYTES_OF = unsigned char[sizeof(T)];
 
 // On lines of 16 bytes, so that the part before the leagues is compared a
-// line at a time.
-struct alignas(16) KEPT_BLOCK_KEY {
-    uint64_t triples_share_bits;
+// line at a time. A pitcher's pricing and a batter's read different groups
+// (see daily_price_key), so each side's groups share one run of the key,
+// laid out as the side's own, and the position tells the sides apart.
+struct PITCHER_SIDE {
     // Overall, against right and against left, as his record keeps them.
-    unsigned char batting_run[3 * sizeof(BATTING_RATINGS)];
-    BYTES_OF<BATTING_RATINGS> batting_talent;
-    unsigned char pitching_run[3 * sizeof(PITCHING_RATINGS)];  // the same three
+    unsigned char pitching_run[3 * sizeof(PITCHING_RATINGS)];
     BYTES_OF<PITCHING_RATINGS> pitching_talent;
     unsigned char pitches_run[2 * sizeof(PITCH_RATINGS)];  // now and as talent
-    BYTES_OF<FIELDING_RATINGS> fielding;
-    BYTES_OF<RUNNING_RATINGS> running;
     BYTES_OF<PITCHING_MISC_RATINGS> misc;
     int16_t height;
-    uint8_t position;
     uint8_t throws;
-    uint8_t spare[2];  // never read
+};
+struct BATTER_SIDE {
+    uint64_t triples_share_bits;
+    unsigned char batting_run[3 * sizeof(BATTING_RATINGS)];  // the same three
+    BYTES_OF<BATTING_RATINGS> batting_talent;
+    BYTES_OF<FIELDING_RATINGS> fielding;
+    BYTES_OF<RUNNING_RATINGS> running;
+};
+struct alignas(16) KEPT_BLOCK_KEY {
     BYTES_OF<VALUE_PRICE_TILTS> tilts;
     int16_t stats_value;
     int16_t pitching_stats_value;  // a pitcher's only
     int16_t stats_mod;
     uint8_t coached;
     uint8_t past_29;
+    uint8_t position;
+    // His side's groups, the rest of the run 0.
+    unsigned char side[63];
     // Last, so that the rest is compared in one run before the leagues are
     // looked at.
     BYTES_OF<STARTER_BAR_LEAGUES> leagues;  // a pitcher's only
@@ -372,6 +385,15 @@ struct alignas(16) KEPT_BLOCK_KEY {
 };
 static_assert(std::has_unique_object_representations_v<KEPT_BLOCK_KEY>);
 static_assert(offsetof(KEPT_BLOCK_KEY, leagues) % 16 == 0);
+// A pitcher's three stats words are copied at once from his block.
+static_assert(offsetof(KEPT_BLOCK_KEY, pitching_stats_value) == offsetof(KEPT_BLOCK_KEY, stats_value) + 2 &&
+              offsetof(KEPT_BLOCK_KEY, stats_mod) == offsetof(KEPT_BLOCK_KEY, stats_value) + 4 &&
+              offsetof(PLAYER_VALUES, pitching_stats_value) == offsetof(PLAYER_VALUES, stats_value) + 2 &&
+              offsetof(PLAYER_VALUES, stats_mod) == offsetof(PLAYER_VALUES, stats_value) + 4);
+// Each side is written field by field at its own offsets: no side may
+// outgrow the run.
+static_assert(offsetof(PITCHER_SIDE, throws) + 1 <= sizeof(KEPT_BLOCK_KEY::side));
+static_assert(offsetof(BATTER_SIDE, running) + sizeof(RUNNING_RATINGS) <= sizeof(KEPT_BLOCK_KEY::side));
 
 // Whether the two keys are the same before the leagues' facts: asked of
 // every kept block, so in line and a line of 16 bytes at a time, the lines'
@@ -420,20 +442,38 @@ void put_bytes(BYTES_OF<T>& to, const T& from)
                                                               const COACH* coach)
 {
     const bool pitcher = p.position == 1;
-    key.triples_share_bits = std::bit_cast<uint64_t>(p.triples_share);
     // The groups his record keeps side by side are copied as one run each.
-    std::memcpy(key.batting_run, &p.internal_batting_ratings_overall, sizeof key.batting_run);
-    put_bytes(key.batting_talent, p.internal_batting_ratings_talent);
-    std::memcpy(key.pitching_run, &p.internal_pitching_ratings_overall, sizeof key.pitching_run);
-    put_bytes(key.pitching_talent, p.internal_pitching_ratings_talent);
-    std::memcpy(key.pitches_run, &p.internal_pitching_ratings_pitches, sizeof key.pitches_run);
-    put_bytes(key.fielding, p.internal_fielding_ratings);
-    put_bytes(key.running, p.internal_running_ratings);
-    put_bytes(key.misc, p.internal_pitching_ratings_misc);
-    key.height = p.height;
+    unsigned char* side = key.side;
+    if (pitcher) {
+        constexpr size_t END = offsetof(PITCHER_SIDE, throws) + 1;
+        std::memset(side + END, 0, sizeof key.side - END);
+        std::memcpy(side + offsetof(PITCHER_SIDE, pitching_run), &p.internal_pitching_ratings_overall,
+                    sizeof(PITCHER_SIDE::pitching_run));
+        std::memcpy(side + offsetof(PITCHER_SIDE, pitching_talent), &p.internal_pitching_ratings_talent,
+                    sizeof(PITCHING_RATINGS));
+        std::memcpy(side + offsetof(PITCHER_SIDE, pitches_run), &p.internal_pitching_ratings_pitches,
+                    sizeof(PITCHER_SIDE::pitches_run));
+        std::memcpy(side + offsetof(PITCHER_SIDE, misc), &p.internal_pitching_ratings_misc,
+                    sizeof(PITCHING_MISC_RATINGS));
+        std::memcpy(side + offsetof(PITCHER_SIDE, height), &p.height, sizeof p.height);
+        std::memcpy(side + offsetof(PITCHER_SIDE, throws), &p.throws, sizeof p.throws);
+        // His three stats words, side by side in his block as in the key.
+        std::memcpy(&key.stats_value, &p.values.stats_value, 3 * sizeof(int16_t));
+    } else {
+        constexpr size_t END = offsetof(BATTER_SIDE, running) + sizeof(RUNNING_RATINGS);
+        std::memset(side + END, 0, sizeof key.side - END);
+        std::memcpy(side + offsetof(BATTER_SIDE, triples_share_bits), &p.triples_share, sizeof p.triples_share);
+        std::memcpy(side + offsetof(BATTER_SIDE, batting_run), &p.internal_batting_ratings_overall,
+                    sizeof(BATTER_SIDE::batting_run));
+        std::memcpy(side + offsetof(BATTER_SIDE, batting_talent), &p.internal_batting_ratings_talent,
+                    sizeof(BATTING_RATINGS));
+        std::memcpy(side + offsetof(BATTER_SIDE, fielding), &p.internal_fielding_ratings, sizeof(FIELDING_RATINGS));
+        std::memcpy(side + offsetof(BATTER_SIDE, running), &p.internal_running_ratings, sizeof(RUNNING_RATINGS));
+        key.stats_value = p.values.stats_value;
+        key.pitching_stats_value = 0;
+        key.stats_mod = p.values.stats_mod;
+    }
     key.position = p.position;
-    key.throws = p.throws;
-    key.spare[0] = key.spare[1] = 0;
     key.line_spare = 0;
     VALUE_PRICE_TILTS tilts;
     if (coach)
@@ -441,9 +481,6 @@ void put_bytes(BYTES_OF<T>& to, const T& from)
     else
         tilts.age = p.age;
     put_bytes(key.tilts, tilts);
-    key.stats_value = p.values.stats_value;
-    key.pitching_stats_value = pitcher ? p.values.pitching_stats_value : int16_t(0);
-    key.stats_mod = p.values.stats_mod;
     key.coached = coach != nullptr;
     key.past_29 = past_29_today(p);
 }
@@ -612,8 +649,10 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
     } else if (!coach && use_listed && !by_role) {
         LISTED_PRICE_KEY key;
         key.listed = daily_price_key(*this, bars, true);
-        key.graded_pitches[0] = internal_pitching_ratings_pitches;
-        key.graded_pitches[1] = internal_pitching_ratings_pitches_talent;
+        if (position == 1) {
+            key.graded_pitches[0] = internal_pitching_ratings_pitches;
+            key.graded_pitches[1] = internal_pitching_ratings_pitches_talent;
+        }
         LISTED_PRICE_CACHE& cache = listed_price_cache;
         if (!cache.valid || std::memcmp(&cache.key, &key, sizeof key) != 0) {
             price_values(*this, nullptr, true, false, bars, cache.prices);

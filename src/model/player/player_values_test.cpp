@@ -571,6 +571,103 @@ TEST_F(PlayerValuePricing, AKeptViewServesWhileNothingItWasPricedFromChanges)
     }
 }
 
+// A pitcher's pricing reads none of his batting, fielding or running nor his
+// triples share, and a batter's none of his pitching, pitches, pitchers'
+// ratings or throwing hand: a change to the other side's ratings
+// keeps every kept pricing of him (his own, a staff member's, the listed
+// one and a club's view), and each is what a fresh pricing gives. The
+// changes move a player of the other side (else the case proves nothing).
+TEST_F(PlayerValuePricing, AChangeToTheOtherSidesRatingsKeepsHisPricings)
+{
+    using CHANGE = std::function<void(PLAYER&)>;
+    const struct {
+        const char* name;
+        bool pitcher;  // whom the change leaves priced as he was
+        CHANGE change;
+    } cases[] = {
+        {"batting overall", true, [](auto& p) { p.internal_batting_ratings_overall.eye += 40; }},
+        {"batting against left", true, [](auto& p) { p.internal_batting_ratings_vsl.power += 40; }},
+        {"batting talent", true, [](auto& p) { p.internal_batting_ratings_talent.gap += 40; }},
+        {"listed batting", true, [](auto& p) { p.batting_ratings_overall.eye += 40; }},
+        {"fielding", true, [](auto& p) { p.internal_fielding_ratings.infield_range = 150; }},
+        {"listed fielding", true, [](auto& p) { p.fielding_ratings.infield_range = 150; }},
+        {"speed", true, [](auto& p) { p.internal_running_ratings.speed = 180; }},
+        {"triples share", true, [](auto& p) { p.triples_share = 0.4; }},
+        {"pitching overall", false, [](auto& p) { p.internal_pitching_ratings_overall.control += 40; }},
+        {"pitching talent", false, [](auto& p) { p.internal_pitching_ratings_talent.stuff += 40; }},
+        {"listed pitching", false, [](auto& p) { p.pitching_ratings_overall.control += 40; }},
+        {"a pitch", false, [](auto& p) { p.internal_pitching_ratings_pitches.curveball = 200; }},
+        {"a talent pitch", false, [](auto& p) { p.internal_pitching_ratings_pitches_talent.sinker = 200; }},
+        {"velocity", false, [](auto& p) { p.internal_pitching_ratings_misc.velocity = 16; }},
+        {"stamina", false, [](auto& p) { p.internal_pitching_ratings_misc.stamina = 30; }},
+        {"throwing hand", false, [](auto& p) { p.throws = 2; }},
+    };
+    const LEAGUE* main = DATABASE::get_main_league(&database);
+    COACH coach;
+    coach.favor_pitching_to_hitting = 10;
+    coach.favor_speed_to_power = 5;
+    enum { OWN, STAFF, LISTED, VIEW, PRICINGS };
+    auto price = [&](PLAYER& p, int32_t kind, PLAYER_VALUES& block) {
+        switch (kind) {
+        case OWN:
+            p.calc_values(nullptr, nullptr, false, false, main);
+            block = p.values;
+            break;
+        case STAFF:
+            p.calc_values(&coach, nullptr, false, false, main);
+            block = p.values;
+            break;
+        case LISTED: p.calc_values(nullptr, &block, true, false, main); break;
+        default: p.calc_values(&coach, &block, false, false, main); break;
+        }
+    };
+    auto forget = [](PLAYER& p) {
+        forget_kept_blocks();
+        p.value_price_cache.valid = false;
+        p.staff_price_cache.valid = false;
+        p.listed_price_cache.valid = false;
+    };
+    for (const auto& c : cases) {
+        for (int32_t kind = 0; kind < PRICINGS; ++kind) {
+            PLAYER p;
+            make_viewed_player(p, c.pitcher, 80, 14);
+            p.batting_ratings_overall = p.internal_batting_ratings_overall;
+            p.pitching_ratings_overall = p.internal_pitching_ratings_overall;
+            p.fielding_ratings = p.internal_fielding_ratings;
+            forget(p);
+            PLAYER_VALUES before, kept, fresh;
+            price(p, kind, before);
+            c.change(p);
+            // A view served kept prices nothing: the daily pricing it would
+            // take stays unset.
+            if (kind == VIEW)
+                p.staff_price_cache.valid = false;
+            price(p, kind, kept);
+            if (kind == VIEW) {
+                EXPECT_FALSE(p.staff_price_cache.valid) << c.name << ": the view priced afresh";
+            }
+            forget(p);
+            price(p, kind, fresh);
+            EXPECT_TRUE(same(kept, fresh)) << c.name << ", pricing " << kind << ": overall " << kept.overall_value
+                                           << " kept, " << fresh.overall_value << " fresh";
+            EXPECT_TRUE(same(before, fresh)) << c.name << ", pricing " << kind;
+        }
+        // The change moves a player of the other side.
+        PLAYER other;
+        make_viewed_player(other, !c.pitcher, 80, 15);
+        other.batting_ratings_overall = other.internal_batting_ratings_overall;
+        other.pitching_ratings_overall = other.internal_pitching_ratings_overall;
+        other.fielding_ratings = other.internal_fielding_ratings;
+        PLAYER_VALUES before, after;
+        forget(other);
+        other.calc_values(nullptr, &before, c.name[0] == 'l', false, main);
+        c.change(other);
+        forget(other);
+        other.calc_values(nullptr, &after, c.name[0] == 'l', false, main);
+        EXPECT_FALSE(same(before, after)) << c.name << " moved nothing for the other side";
+    }
+}
+
 // A caller that grades him again by the bars his view was priced with gets
 // them whether the view is priced afresh, served kept or never kept (a
 // stats part still to be worked out), and after what his bars read changes
