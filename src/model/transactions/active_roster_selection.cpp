@@ -593,8 +593,9 @@ void TEAM::select_active_roster(bool unrestricted)
     ROSTER_RUN run(this, league);
 
     // Every organisation player as he stood, then a clean active roster.
-    if (player_list.count == 0)
-        build_organization_list();
+    // The marks write players alone, so the list drawn here stays the
+    // organisation list for the candidates below.
+    build_organization_list();
     run.previous.reserve(size_t(player_list.count));
     ROSTER_ID_SET disabled, active, forty_man;
     disabled.gather_organisation_dl(*this);
@@ -608,7 +609,6 @@ void TEAM::select_active_roster(bool unrestricted)
         p->is_active = 0;
         run.previous.push_back(p);
     }
-    build_organization_list();
     std::fill(std::begin(rosters[ROSTER_ACTIVE]), std::end(rosters[ROSTER_ACTIVE]), 0);
     if (player_list.count == 0)
         return;

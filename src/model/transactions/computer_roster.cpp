@@ -211,8 +211,7 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
                 needed = needed || organization_has_opening_day_today();
             }
             if (needed) {
-                if (parent_team_id == 0)
-                    build_organization_list();
+                // A top team's choice draws its organisation list first.
                 select_active_roster(!restricted);
                 // An affiliate's choice copies its roster list, drawn first.
                 roster_list_drawn = parent_team_id != 0;
