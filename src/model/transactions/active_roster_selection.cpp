@@ -351,11 +351,13 @@ double player_keep_bonus(const LEAGUE* league, const PLAYER* player)
         const int64_t c = contract.salary[year];
         static constexpr double TIER_BONUS[LEAGUE_PLAYER_SALARIES] = {0.0, 0.02, 0.05, 0.1, 0.2, 0.35, 0.7, 1.0};
         double salary_term = 0.0;
-        // Tested from the top tier down, each match replacing the term: with
-        // ascending tiers the last match is tier 1.
-        for (int32_t tier = LEAGUE_PLAYER_SALARIES - 1; tier >= 1; --tier)
-            if (c >= int64_t(league->rules_player_salary[tier]))
+        // The term is the lowest tier's the salary reaches (with ascending
+        // tiers, tier 1): the first found from tier 1 up, the others unasked.
+        for (int32_t tier = 1; tier < LEAGUE_PLAYER_SALARIES; ++tier)
+            if (c >= int64_t(league->rules_player_salary[tier])) {
                 salary_term = TIER_BONUS[tier];
+                break;
+            }
         s += salary_term;
         if (c >= int64_t(league->rules_player_salary[3]) && int32_t(contract.years) - int32_t(contract.current_year) > 2)
             s += 0.1;
