@@ -943,11 +943,14 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
         fill.run_passes(candidates);
     }
 
-    // Moves: the players who arrive at an affiliate from another team.
+    // Moves: the players who arrive at an affiliate from another team. Most
+    // placed players stay where they were, which is told here without the
+    // call: his team is the affiliate itself, so the move writes nothing.
     for (POOL_ENTRY& e : entries) {
         if (e.state != PLACED || !e.placed_at)
             continue;
-        move_to_affiliate(*this, *e.placed_at, *e.player);
+        if (e.player->team_id != e.placed_at->team_id || find_team(e.player->team_id) != e.placed_at)
+            move_to_affiliate(*this, *e.placed_at, *e.player);
         e.player->designated_for_assignment = 0;
         e.player->rehab_interrupted = 0;
     }

@@ -465,8 +465,19 @@ TEST_F(MinorLeagueDistribution, MovesWriteTheLevelChangeMoraleAndKeepTheFortyMan
     PLAYER* demoted = prospect(high, 50, 28);
     PLAYER* active = prospect(top, 10);
     put(top, ROSTER_ACTIVE, active->id);
+    // One who stays at his level moves nowhere, yet leaves designation and
+    // an interrupted rehab behind as every placed player does.
+    PLAYER* stays = prospect(low, 20);
+    stays->designated_for_assignment = 1;
+    stays->rehab_interrupted = 1;
 
     distribute(true);
+
+    EXPECT_TRUE(on_list(low, stays));
+    EXPECT_EQ(stays->team_id, low->team_id);
+    EXPECT_EQ(stays->morale_team_transactions, 0);
+    EXPECT_EQ(stays->designated_for_assignment, 0);
+    EXPECT_EQ(stays->rehab_interrupted, 0);
 
     EXPECT_TRUE(on_list(high, sent_down));
     EXPECT_FALSE(on_list(top, sent_down));
