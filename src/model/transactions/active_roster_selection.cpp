@@ -575,12 +575,15 @@ void TEAM::select_active_roster(bool unrestricted)
         // filled slots are visited, in slot order: a list holds some thirty
         // players in its 200 slots.
         const bool capped = limit != 0 && in_season;
+        // Most organisations have nobody on a disabled list: no id is asked.
+        const bool none_disabled = disabled.empty();
         bool full = false;
         for_each_listed_slot(listed, [&](int32_t slot) {
             if (full)
                 return;
             const int32_t id = listed[slot];
-            if (id > 0 && !(disabled.complete() ? disabled.contains(id) : is_on_disabled_list(id, false))) {
+            if (id > 0 &&
+                (none_disabled || !(disabled.complete() ? disabled.contains(id) : is_on_disabled_list(id, false)))) {
                 rosters[ROSTER_ACTIVE][slot] = id;
                 if (PLAYER* p = database->get_player(id))
                     p->is_active = 1;
