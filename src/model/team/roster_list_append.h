@@ -121,6 +121,27 @@ void for_each_listed_slot(const int32_t (&slots)[TEAM_ROSTER_SLOTS], VISIT visit
 #endif
 }
 
+// No affiliate slot of the team holds an id: so it is for every affiliate
+// that no club hangs below, most of the teams a day's roster runs visit.
+// One pass that ORs the slots together answers it for less than a walk of
+// the slots costs, and the walks that would find nobody are not made.
+inline bool affiliate_slots_empty(const TEAM& team)
+{
+#if defined(__SSE2__)
+    static_assert(TEAM_AFFILIATE_SLOTS % 4 == 0);
+    __m128i any = _mm_setzero_si128();
+#pragma GCC unroll 5
+    for (int32_t at = 0; at < TEAM_AFFILIATE_SLOTS; at += 4)
+        any = _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&team.affiliates[at])));
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) == 0xFFFF;
+#else
+    int32_t any = 0;
+    for (int32_t id : team.affiliates)
+        any |= id;
+    return any == 0;
+#endif
+}
+
 // Appends the player of every filled slot that names an existing player, in
 // slot order; clear_marks also clears each one's lineup mark.
 void append_roster_players(PTRARRAY* list, const int32_t (&slots)[TEAM_ROSTER_SLOTS], bool clear_marks);

@@ -208,6 +208,9 @@ void TEAM::build_affiliates_list()
 
 void TEAM::build_affiliates_list_into(PTRARRAY& list) const
 {
+    // An affiliate's own organisation list is drawn many times a day.
+    if (affiliate_slots_empty(*this))
+        return;
     for (int32_t affiliate_id : affiliates) {
         const TEAM* affiliate = existing_team(affiliate_id);
         if (affiliate && affiliate != this)

@@ -143,6 +143,36 @@ TEST_F(TeamRosterLists, OrganisationListsTheComplexOnceAndLast)
     EXPECT_EQ(ids(top->player_list), (std::vector<int32_t>{b->id, a->id}));
 }
 
+// The affiliate slots are empty only with no id in any of them: an id of any
+// value in any slot (the first, the last, either side of where the pass
+// reads four at a time) makes them not empty, and a club named in any slot
+// alone is drawn into the organisation list.
+TEST_F(TeamRosterLists, AnyIdInAnyAffiliateSlotIsSeenAndItsClubDrawn)
+{
+    TEAM* top = add_team();
+    TEAM* farm = add_team();
+    PLAYER* own = add_player();
+    PLAYER* down = add_player();
+    put(top, ROSTER_ALL, own->id);
+    put(farm, ROSTER_ALL, down->id);
+    EXPECT_TRUE(affiliate_slots_empty(*top));
+    top->build_organization_list(false);
+    EXPECT_EQ(ids(top->player_list), std::vector<int32_t>{own->id});
+
+    const int32_t awkward[] = {1, -1, 256, 65536, 1 << 24, INT32_MIN, INT32_MAX};
+    for (int32_t slot = 0; slot < TEAM_AFFILIATE_SLOTS; ++slot) {
+        for (int32_t id : awkward) {
+            top->affiliates[slot] = id;
+            EXPECT_FALSE(affiliate_slots_empty(*top)) << "slot " << slot << " id " << id;
+        }
+        top->affiliates[slot] = farm->team_id;
+        top->build_organization_list(false);
+        EXPECT_EQ(ids(top->player_list), (std::vector<int32_t>{own->id, down->id})) << "slot " << slot;
+        top->affiliates[slot] = 0;
+        EXPECT_TRUE(affiliate_slots_empty(*top)) << "slot " << slot;
+    }
+}
+
 // A list is drawn in slot order whichever slots hold its players: the first
 // and last slot, both sides of every block of eight, lone ids far apart, ids
 // that name nobody (0, negative, beyond the database) and a repeated id.

@@ -351,11 +351,13 @@ double player_keep_bonus(const LEAGUE* league, const PLAYER* player)
         const int64_t c = contract.salary[year];
         static constexpr double TIER_BONUS[LEAGUE_PLAYER_SALARIES] = {0.0, 0.02, 0.05, 0.1, 0.2, 0.35, 0.7, 1.0};
         double salary_term = 0.0;
-        // Tested from the top tier down, each match replacing the term: with
-        // ascending tiers the last match is tier 1.
-        for (int32_t tier = LEAGUE_PLAYER_SALARIES - 1; tier >= 1; --tier)
-            if (c >= int64_t(league->rules_player_salary[tier]))
+        // The term is the lowest tier's the salary reaches (with ascending
+        // tiers, tier 1): the first found from tier 1 up, the others unasked.
+        for (int32_t tier = 1; tier < LEAGUE_PLAYER_SALARIES; ++tier)
+            if (c >= int64_t(league->rules_player_salary[tier])) {
                 salary_term = TIER_BONUS[tier];
+                break;
+            }
         s += salary_term;
         if (c >= int64_t(league->rules_player_salary[3]) && int32_t(contract.years) - int32_t(contract.current_year) > 2)
             s += 0.1;
@@ -573,12 +575,15 @@ void TEAM::select_active_roster(bool unrestricted)
         // filled slots are visited, in slot order: a list holds some thirty
         // players in its 200 slots.
         const bool capped = limit != 0 && in_season;
+        // Most organisations have nobody on a disabled list: no id is asked.
+        const bool none_disabled = disabled.empty();
         bool full = false;
         for_each_listed_slot(listed, [&](int32_t slot) {
             if (full)
                 return;
             const int32_t id = listed[slot];
-            if (id > 0 && !(disabled.complete() ? disabled.contains(id) : is_on_disabled_list(id, false))) {
+            if (id > 0 &&
+                (none_disabled || !(disabled.complete() ? disabled.contains(id) : is_on_disabled_list(id, false)))) {
                 rosters[ROSTER_ACTIVE][slot] = id;
                 if (PLAYER* p = database->get_player(id))
                     p->is_active = 1;
@@ -593,8 +598,9 @@ void TEAM::select_active_roster(bool unrestricted)
     ROSTER_RUN run(this, league);
 
     // Every organisation player as he stood, then a clean active roster.
-    if (player_list.count == 0)
-        build_organization_list();
+    // The marks write players alone, so the list drawn here stays the
+    // organisation list for the candidates below.
+    build_organization_list();
     run.previous.reserve(size_t(player_list.count));
     ROSTER_ID_SET disabled, active, forty_man;
     disabled.gather_organisation_dl(*this);
@@ -608,7 +614,6 @@ void TEAM::select_active_roster(bool unrestricted)
         p->is_active = 0;
         run.previous.push_back(p);
     }
-    build_organization_list();
     std::fill(std::begin(rosters[ROSTER_ACTIVE]), std::end(rosters[ROSTER_ACTIVE]), 0);
     if (player_list.count == 0)
         return;

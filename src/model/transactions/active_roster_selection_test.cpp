@@ -163,6 +163,48 @@ TEST_F(ActiveRosterSelection, BenchSplitsBetweenInfieldAndOutfieldByThePositionP
     SetUp();
 }
 
+// A top team's choice draws its organisation list itself: whatever its
+// working list held before (nothing, another club's player, part of the
+// organisation), every organisation player is marked as he stood and is a
+// candidate, and no one outside is touched.
+TEST_F(ActiveRosterSelection, TheChoiceDrawsTheOrganisationWhateverTheWorkingListHeld)
+{
+    enum HELD { NOTHING, OTHER_CLUB, PART };
+    for (const HELD held : {NOTHING, OTHER_CLUB, PART}) {
+        SCOPED_TRACE(int(held));
+        SetUp();
+        league->position_players_non_dh = 9;
+        league->rules_active_roster_limit = 9;
+        TEAM* farm = add_affiliate(2);
+        TEAM* other = add_team(1);
+        regulars();
+        // The best catcher stands on the affiliate, and was active above.
+        PLAYER* catcher = player_of(farm, false);
+        catcher->position = 2;
+        catcher->best_position_cache = 2;
+        catcher->values.overall_value = catcher->values.offensive_value = 700;
+        catcher->scouted_values = catcher->values;
+        put(top, ROSTER_ACTIVE, catcher->id);
+        PLAYER* outsider = player_of(other, true);
+        outsider->is_active = 1;
+        outsider->was_on_active = 0;
+        top->player_list.remove_all();
+        if (held == OTHER_CLUB)
+            top->player_list.add(outsider);
+        if (held == PART)
+            top->player_list.add(database->get_player(top->rosters[ROSTER_ALL][0]));
+        top->select_active_roster(true);
+        EXPECT_EQ(top->count_active_roster(), 9);
+        EXPECT_TRUE(top->is_on_active_roster(catcher->id));
+        EXPECT_EQ(catcher->was_on_active, 1);
+        EXPECT_EQ(outsider->is_active, 1);
+        EXPECT_EQ(outsider->was_on_active, 0);
+        EXPECT_TRUE(other->is_on_active_roster(outsider->id));
+        TearDown();
+    }
+    SetUp();
+}
+
 TEST_F(ActiveRosterSelection, WithTheDesignatedHitterTheBenchStillGoesByOverallValue)
 {
     // The designated hitter is chosen by offence; the bench after him by

@@ -96,6 +96,8 @@ void set_listed_running_strategies(TEAM& team)
 // hangs below it.
 bool organisation_is_own_roster(const TEAM& team)
 {
+    if (affiliate_slots_empty(team))
+        return true;
     const DATABASE* database = current_database;
     for (int32_t id : team.affiliates) {
         const TEAM* affiliate = id > 0 && database ? database->get_team(id) : nullptr;
@@ -171,11 +173,14 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
     if (!database)
         return;
 
-    // Snapshots of the active rosters before anything moves.
-    for (int32_t id : affiliates)
-        if (TEAM* affiliate = id > 0 ? database->get_team(id) : nullptr; affiliate && affiliate != this)
-            std::copy(std::begin(affiliate->rosters[ROSTER_ACTIVE]), std::end(affiliate->rosters[ROSTER_ACTIVE]),
-                      affiliate->active_roster_snapshot);
+    // Snapshots of the active rosters before anything moves. An affiliate
+    // with no club below it, the most common caller, passes over each walk
+    // of its empty affiliate slots at once.
+    if (!affiliate_slots_empty(*this))
+        for (int32_t id : affiliates)
+            if (TEAM* affiliate = id > 0 ? database->get_team(id) : nullptr; affiliate && affiliate != this)
+                std::copy(std::begin(affiliate->rosters[ROSTER_ACTIVE]), std::end(affiliate->rosters[ROSTER_ACTIVE]),
+                          affiliate->active_roster_snapshot);
     if (parent_team_id == 0) {
         std::copy(std::begin(rosters[ROSTER_ACTIVE]), std::end(rosters[ROSTER_ACTIVE]), active_roster_snapshot);
         build_organization_list();
@@ -206,8 +211,7 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
                 needed = needed || organization_has_opening_day_today();
             }
             if (needed) {
-                if (parent_team_id == 0)
-                    build_organization_list();
+                // A top team's choice draws its organisation list first.
                 select_active_roster(!restricted);
                 // An affiliate's choice copies its roster list, drawn first.
                 roster_list_drawn = parent_team_id != 0;
@@ -251,21 +255,27 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
     pick_starting_pitcher(-1);
 
     // The lower levels: a human-run organisation that leaves its minor
-    // leaguers to the computer has them spread over its levels first.
-    const bool may_promote = ai_may_manage(AI_KIND_MINOR_PROMOTIONS);
-    if (!restricted || may_promote || ai_may_manage(AI_KIND_MINOR_LINEUPS)) {
-        if (human_team && (may_promote || !restricted)) {
-            manage_minor_league_system(restricted);
-        } else {
-            for (int32_t id : affiliates) {
-                TEAM* affiliate = id > 0 ? database->get_team(id) : nullptr;
-                if (affiliate && affiliate != this && affiliate->parent_team_id == team_id)
-                    affiliate->ai_manage_roster(1, false, false);
+    // leaguers to the computer has them spread over its levels first. A
+    // computer-run club with nobody below it (an affiliate, as most teams
+    // are) has no level to visit, and what it may manage is not asked.
+    if (human_team || !affiliate_slots_empty(*this)) {
+        const bool may_promote = ai_may_manage(AI_KIND_MINOR_PROMOTIONS);
+        if (!restricted || may_promote || ai_may_manage(AI_KIND_MINOR_LINEUPS)) {
+            if (human_team && (may_promote || !restricted)) {
+                manage_minor_league_system(restricted);
+            } else {
+                for (int32_t id : affiliates) {
+                    TEAM* affiliate = id > 0 ? database->get_team(id) : nullptr;
+                    if (affiliate && affiliate != this && affiliate->parent_team_id == team_id)
+                        affiliate->ai_manage_roster(1, false, false);
+                }
             }
         }
     }
 
     // The roster-moves mail of the human-run affiliates.
+    if (affiliate_slots_empty(*this))
+        return;
     for (int32_t id : affiliates) {
         TEAM* affiliate = id > 0 ? database->get_team(id) : nullptr;
         if (affiliate && affiliate != this && affiliate->human_team &&

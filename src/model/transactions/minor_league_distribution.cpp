@@ -741,12 +741,19 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
     const CALENDAR_DATE* now = today();
     const int32_t year = now ? now->year : (top_league ? top_league->season_year : 0);
     int32_t in_pool = 0;
+    // Whether anyone of the pool is on a rehab assignment or injured: most
+    // runs nobody is, and the levels then pass over their walks for them.
+    // Nothing the levels do before those walks changes either.
+    bool any_rehab = false;
+    bool any_injured = false;
     BIRTHDAY_DAYS& birthdays = birthday_days();
     for (POOL_ENTRY& e : entries) {
         if (e.state != IN_POOL)
             continue;
         ++in_pool;
         PLAYER* p = e.player;
+        any_rehab = any_rehab || p->rehab_days_left > 0;
+        any_injured = any_injured || is_injured(*p);
         const double exact_age = p->age + birthdays.of(*p) / 365.0;
         double m = (9 - e.start_level) * k + 0.05 * (exact_age - 18.0);
         const int32_t d = year - int32_t(p->draft_year);
@@ -927,27 +934,32 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
                 if (e->state == IN_POOL && e->player->stay_at_level && e->player->team_id == affiliate.team_id)
                     fill.place_first(*e, true);
         // Rehab assignments stay with their club.
-        for (POOL_ENTRY* e : candidates)
-            if (e->state == IN_POOL && e->player->team_id == affiliate.team_id && e->player->rehab_days_left > 0)
-                fill.place_first(*e, own_limit > 0);
+        if (any_rehab)
+            for (POOL_ENTRY* e : candidates)
+                if (e->state == IN_POOL && e->player->team_id == affiliate.team_id && e->player->rehab_days_left > 0)
+                    fill.place_first(*e, own_limit > 0);
         // The first four short injuries compete for places; the others
         // stay on the club's list without taking one.
         int32_t injured = 0;
-        for (POOL_ENTRY* e : candidates) {
-            if (e->state != IN_POOL || e->player->team_id != affiliate.team_id || !is_injured(*e->player))
-                continue;
-            ++injured;
-            if (injured > FIRST_INJURED_KEPT || e->player->injury_left > LONG_INJURY_DAYS)
-                fill.place_first(*e, false);
-        }
+        if (any_injured)
+            for (POOL_ENTRY* e : candidates) {
+                if (e->state != IN_POOL || e->player->team_id != affiliate.team_id || !is_injured(*e->player))
+                    continue;
+                ++injured;
+                if (injured > FIRST_INJURED_KEPT || e->player->injury_left > LONG_INJURY_DAYS)
+                    fill.place_first(*e, false);
+            }
         fill.run_passes(candidates);
     }
 
-    // Moves: the players who arrive at an affiliate from another team.
+    // Moves: the players who arrive at an affiliate from another team. Most
+    // placed players stay where they were, which is told here without the
+    // call: his team is the affiliate itself, so the move writes nothing.
     for (POOL_ENTRY& e : entries) {
         if (e.state != PLACED || !e.placed_at)
             continue;
-        move_to_affiliate(*this, *e.placed_at, *e.player);
+        if (e.player->team_id != e.placed_at->team_id || find_team(e.player->team_id) != e.placed_at)
+            move_to_affiliate(*this, *e.placed_at, *e.player);
         e.player->designated_for_assignment = 0;
         e.player->rehab_interrupted = 0;
     }

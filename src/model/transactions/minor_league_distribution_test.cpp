@@ -465,8 +465,19 @@ TEST_F(MinorLeagueDistribution, MovesWriteTheLevelChangeMoraleAndKeepTheFortyMan
     PLAYER* demoted = prospect(high, 50, 28);
     PLAYER* active = prospect(top, 10);
     put(top, ROSTER_ACTIVE, active->id);
+    // One who stays at his level moves nowhere, yet leaves designation and
+    // an interrupted rehab behind as every placed player does.
+    PLAYER* stays = prospect(low, 20);
+    stays->designated_for_assignment = 1;
+    stays->rehab_interrupted = 1;
 
     distribute(true);
+
+    EXPECT_TRUE(on_list(low, stays));
+    EXPECT_EQ(stays->team_id, low->team_id);
+    EXPECT_EQ(stays->morale_team_transactions, 0);
+    EXPECT_EQ(stays->designated_for_assignment, 0);
+    EXPECT_EQ(stays->rehab_interrupted, 0);
 
     EXPECT_TRUE(on_list(high, sent_down));
     EXPECT_FALSE(on_list(top, sent_down));
@@ -640,6 +651,37 @@ TEST_F(MinorLeagueDistribution, RehabAndInjuredPlayersStayWithTheirClub)
     // stay without a place; the other short ones compete and go down.
     for (int32_t i = 0; i < 6; ++i)
         EXPECT_EQ(on_list(high, injured[size_t(i)]), i == 1 || i == 4 || i == 5) << i;
+}
+
+// Each alone in a pool of healthy players, behind one of them: a rehab
+// assignment, an injury flagged and a long injury by its days alone keep
+// their player with his club, while a healthy one as weak goes down.
+TEST_F(MinorLeagueDistribution, ALoneRehabOrInjuryStillKeepsItsPlayerWithHisClub)
+{
+    enum KIND { REHAB, FLAGGED, DAYS_ONLY };
+    for (const KIND kind : {REHAB, FLAGGED, DAYS_ONLY}) {
+        SCOPED_TRACE(int(kind));
+        SetUp();
+        TEAM* high = affiliate_at(2, 2);
+        TEAM* low = affiliate_at(3, 20);
+        PLAYER* healthy = prospect(high, 2);
+        PLAYER* held = prospect(high, 1);
+        if (kind == REHAB)
+            held->rehab_days_left = 5;
+        if (kind == FLAGGED) {
+            held->injury_is_injured = 1;
+            held->injury_left = 70;
+        }
+        if (kind == DAYS_ONLY)
+            held->injury_left = 70;
+        prospect(low, 500);
+        prospect(low, 400);
+        distribute(true);
+        EXPECT_TRUE(on_list(high, held));
+        EXPECT_TRUE(on_list(low, healthy));
+        TearDown();
+    }
+    SetUp();
 }
 
 TEST_F(MinorLeagueDistribution, AHumanManagersPlayerKeptAtHisLevelStaysThere)

@@ -228,10 +228,16 @@ void run_roster_follow_ups(ROSTER_RUN& run, bool unrestricted)
         handle_dropped_players(run);
     if (team->parent_team_id == 0 && run.league->rules_secondary_roster_limit > 0)
         team->manage_40_man_roster();
-    // Everyone who did not make it, or was moved, finds his level.
+    // Everyone who did not make it, or was moved, finds his level. The
+    // first player makes the pool's block, sized for all of them, and the
+    // rest are written into it in place while it has room.
     PTRARRAY pool(int16_t(64), int32_t(run.previous.size()));
-    for (PLAYER* p : run.previous)
-        pool.add(p);
+    for (PLAYER* p : run.previous) {
+        if (pool.count < pool.capacity)
+            pool.data[pool.count++] = p;
+        else
+            pool.add(p);
+    }
     team->distribute_minor_leaguers(&pool, distribution_is_full(*team, unrestricted));
     if (team->uses_playoff_roster())
         team->select_playoff_roster();

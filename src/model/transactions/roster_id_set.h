@@ -161,7 +161,8 @@ private:
     {
         if (!roster_list_empty(team.rosters[ROSTER_DL60]))
             add_list(team.rosters[ROSTER_DL60]);
-        if (depth >= MAX_AFFILIATE_DEPTH || !current_database)
+        // An affiliate with no club below it, most of the calls, ends here.
+        if (depth >= MAX_AFFILIATE_DEPTH || !current_database || affiliate_slots_empty(team))
             return;
         for (int32_t affiliate_id : team.affiliates) {
             const TEAM* affiliate = affiliate_id > 0 ? current_database->get_team(affiliate_id) : nullptr;
