@@ -362,6 +362,11 @@ void TEAM::process_player_satisfaction()
     if (!world || !league || !world->settings.morale_system)
         return;
     const bool major_team = parent_team_id == 0;
+    // The morale before the step serves only the close's storyline of a
+    // falling morale. With the storylines off a trigger starts nothing
+    // (trigger_storyline_event returns before anything else), and nothing
+    // the step does turns them on, so it is never reckoned.
+    const bool tells_falls = database->storylines_enabled && database->storyline_engine != nullptr;
     HUMAN_MANAGER* human = human_team && human_id ? database->get_human_manager(human_id) : nullptr;
 
     // Room kept from team to team: nothing the step calls comes back to it.
@@ -410,9 +415,10 @@ void TEAM::process_player_satisfaction()
     const auto others_may_move = [&]() {
         if (others_may_have_moved)
             return;
-        for (TEAM_PLAYER& t : before)
-            if (t.morale == MORALE_UNKNOWN)
-                t.morale = morale_before(t.p);
+        if (tells_falls)
+            for (TEAM_PLAYER& t : before)
+                if (t.morale == MORALE_UNKNOWN)
+                    t.morale = morale_before(t.p);
         others_may_have_moved = true;
     };
     int32_t dh = -1;  // whether the team's lineups are the DH ones, once asked
@@ -421,7 +427,7 @@ void TEAM::process_player_satisfaction()
     // first moves anything of his; a turn that leaves him as he was holds
     // none.
     const auto hold_before = [&](ACTIVE_PLAYER& a) {
-        if (a.before == MORALE_UNKNOWN && !others_may_have_moved)
+        if (tells_falls && a.before == MORALE_UNKNOWN && !others_may_have_moved)
             a.before = morale_before(a.p);
     };
 
@@ -586,7 +592,7 @@ void TEAM::process_player_satisfaction()
     for (TEAM_PLAYER& t : before) {
         t.active = active_index.find(t.p);
         if (!t.active && loses_role_morale(t.p)) {
-            if (t.morale == MORALE_UNKNOWN)
+            if (tells_falls && t.morale == MORALE_UNKNOWN)
                 t.morale = morale_before(t.p);
             any_loses = true;
         }
@@ -599,6 +605,18 @@ void TEAM::process_player_satisfaction()
                 p->morale_player_role = int16_t(p->morale_player_role - std::lround(50.0 * k));
             }
         }
+    if (!tells_falls) {
+        // All the close below then leaves is its reckonings of morale after
+        // the step, which limit the components. A player it passes over has
+        // his within their limits: the first walk limited everyone, and it
+        // passes over only those nothing has moved since, or whose turn
+        // ended by a reckoning. So limiting every player whose components
+        // are beyond them leaves the same.
+        for (const TEAM_PLAYER& t : before)
+            if (!components_within_limits(*t.p))
+                t.p->compute_morale();
+        return;
+    }
     for (TEAM_PLAYER& t : before) {
         PLAYER* p = t.p;
         int32_t after = MORALE_UNKNOWN;
