@@ -279,8 +279,9 @@ constexpr size_t SATISFACTION_AHEAD = 4;
 // and its components, his events, the 60-day list and his loyalty for
 // everyone; the trading block, injuries, position and rehabilitation for an
 // active player. Each record is some eighty lines spread over the heap, and
-// the step waits on these far more than it computes.
-void prefetch_satisfaction_reads(const PLAYER& p)
+// the step waits on these far more than it computes. Inline: a call per
+// player costs a third of the requests.
+[[gnu::always_inline]] inline void prefetch_satisfaction_reads(const PLAYER& p)
 {
     prefetch_member(p.morale);
     prefetch_member(p.morale_team_transactions);
