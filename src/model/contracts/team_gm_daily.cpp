@@ -423,6 +423,9 @@ void TEAM::process_player_satisfaction()
         others_may_have_moved = true;
     };
     int32_t dh = -1;  // whether the team's lineups are the DH ones, once asked
+    // Whether a turn moved its player and ended without reckoning his
+    // morale, which would have limited what it moved.
+    bool moved_unreckoned = false;
 
     // His morale before the step, held by his turn just before the turn
     // first moves anything of his; a turn that leaves him as he was holds
@@ -467,6 +470,8 @@ void TEAM::process_player_satisfaction()
         if (!in_season || p->injury_is_injured || p->rehab_days_left > 0) {
             if (!moved)
                 a.morale = drifted ? MORALE_DRIFTED : MORALE_AS_BEFORE;
+            else
+                moved_unreckoned = true;
             continue;
         }
 
@@ -612,10 +617,13 @@ void TEAM::process_player_satisfaction()
         // his within their limits: the first walk limited everyone, and it
         // passes over only those nothing has moved since, or whose turn
         // ended by a reckoning. So limiting every player whose components
-        // are beyond them leaves the same.
-        for (const TEAM_PLAYER& t : before)
-            if (!components_within_limits(*t.p))
-                t.p->compute_morale();
+        // are beyond them leaves the same. Only a role morale lost, a turn
+        // that moved without a reckoning or what may have moved others can
+        // take anyone beyond them.
+        if (any_loses || moved_unreckoned || others_may_have_moved)
+            for (const TEAM_PLAYER& t : before)
+                if (!components_within_limits(*t.p))
+                    t.p->compute_morale();
         return;
     }
     for (TEAM_PLAYER& t : before) {

@@ -407,13 +407,15 @@ TEST_F(PlayerSatisfaction, WithTheStorylinesOffEveryPlayerEndsAsWithThemOn)
         bool active, twice, off_season, on_block;
         uint8_t expectation;
         int16_t morale, role, transactions;
+        bool teammate_loses;  // a teammate off the active roster loses role morale
     } cases[] = {
-        {"off the active roster at the role's limit", false, false, false, false, 2, -150, -4990, 0},
-        {"off the active roster", false, false, false, false, 2, -150, 0, 0},
-        {"out of both lineups, falling a line", true, false, false, false, 8, -190, 0, 0},
-        {"two turns out of both lineups at the role's limit", true, true, false, false, 8, -150, -4900, 0},
-        {"on the block out of season at the limit of transactions", true, false, true, true, 2, 300, 0, -495},
-        {"at rest out of season", true, false, true, false, 2, -1, 0, 0},
+        {"off the active roster at the role's limit", false, false, false, false, 2, -150, -4990, 0, true},
+        {"off the active roster", false, false, false, false, 2, -150, 0, 0, true},
+        {"out of both lineups, falling a line", true, false, false, false, 8, -190, 0, 0, true},
+        {"two turns out of both lineups at the role's limit", true, true, false, false, 8, -150, -4900, 0, true},
+        {"on the block out of season at the limit of transactions", true, false, true, true, 2, 300, 0, -495, true},
+        {"on the block out of season at the limit, nobody losing", true, false, true, true, 2, 300, 0, -495, false},
+        {"at rest out of season", true, false, true, false, 2, -1, 0, 0, true},
     };
     struct AFTER {
         int32_t morale, role, performance, team_performance, transactions, events;
@@ -425,8 +427,8 @@ TEST_F(PlayerSatisfaction, WithTheStorylinesOffEveryPlayerEndsAsWithThemOn)
         PLAYER* p = player_of(top, c.active);
         if (c.twice)
             put(top, ROSTER_ACTIVE, p->id);
-        PLAYER* teammate = player_of(top, false);  // loses role morale, nothing else
-        teammate->expectation = 2;
+        PLAYER* teammate = player_of(top, false);  // loses role morale or nothing
+        teammate->expectation = c.teammate_loses ? 2 : 1;
         teammate->personality_loyalty = 100;
         p->expectation = c.expectation;
         p->personality_loyalty = 100;
@@ -435,7 +437,7 @@ TEST_F(PlayerSatisfaction, WithTheStorylinesOffEveryPlayerEndsAsWithThemOn)
         p->morale_player_role = c.role;
         p->morale_team_transactions = c.transactions;
         top->process_player_satisfaction();
-        EXPECT_EQ(teammate->morale_player_role, -50) << c.what;
+        EXPECT_EQ(teammate->morale_player_role, c.teammate_loses ? -50 : 0) << c.what;
         return AFTER{p->morale, p->morale_player_role, p->morale_player_performance, p->morale_team_performance,
                      p->morale_team_transactions, p->events.count};
     };
