@@ -587,6 +587,29 @@ void TEAM::process_player_satisfaction()
         }
     }
 
+    // With the storylines off, all the close below leaves is its reckonings
+    // of morale after the step, which limit the components. A player it
+    // passes over has his within their limits: the first walk limited
+    // everyone, and it passes over only those nothing has moved since, or
+    // whose turn ended by a reckoning. So limiting every player whose
+    // components are beyond them leaves the same. Only a role morale lost, a
+    // turn that moved without a reckoning or what may have moved others can
+    // take anyone beyond them.
+    const auto limit_without_close = [&](bool role_lost) {
+        if (role_lost || moved_unreckoned || others_may_have_moved)
+            for (const TEAM_PLAYER& t : before)
+                if (!components_within_limits(*t.p))
+                    t.p->compute_morale();
+    };
+    // Then the turns found below serve only to tell who loses role morale,
+    // and a team whose list is its active list, player by player, has
+    // nobody off it.
+    if (!tells_falls && before.size() == active.size() &&
+        std::equal(before.begin(), before.end(), active.begin(),
+                   [](const TEAM_PLAYER& t, const ACTIVE_PLAYER& a) { return t.p == a.p; })) {
+        limit_without_close(false);
+        return;
+    }
     const ACTIVE_INDEX active_index(active);
     // The disabled list holds both kinds; only the 60-day kind is spared.
     const auto loses_role_morale = [](const PLAYER* p) {
@@ -612,18 +635,7 @@ void TEAM::process_player_satisfaction()
             }
         }
     if (!tells_falls) {
-        // All the close below then leaves is its reckonings of morale after
-        // the step, which limit the components. A player it passes over has
-        // his within their limits: the first walk limited everyone, and it
-        // passes over only those nothing has moved since, or whose turn
-        // ended by a reckoning. So limiting every player whose components
-        // are beyond them leaves the same. Only a role morale lost, a turn
-        // that moved without a reckoning or what may have moved others can
-        // take anyone beyond them.
-        if (any_loses || moved_unreckoned || others_may_have_moved)
-            for (const TEAM_PLAYER& t : before)
-                if (!components_within_limits(*t.p))
-                    t.p->compute_morale();
+        limit_without_close(any_loses);
         return;
     }
     for (TEAM_PLAYER& t : before) {

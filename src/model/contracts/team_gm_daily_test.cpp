@@ -402,20 +402,28 @@ TEST_F(PlayerSatisfaction, TheOffSeasonsDriftTakesNobodyAcrossALine)
 // limited all the same.
 TEST_F(PlayerSatisfaction, WithTheStorylinesOffEveryPlayerEndsAsWithThemOn)
 {
+    // A teammate off the active roster, if any: losing role morale, expecting
+    // nothing, or losing while someone off the team's list is active (the
+    // two lists as long).
+    enum TEAMMATE { NONE, LOSING, EXPECTING_NOTHING, LOSING_BESIDE_ONE_OFF_THE_LIST };
     struct CASE {
         const char* what;
         bool active, twice, off_season, on_block;
         uint8_t expectation;
         int16_t morale, role, transactions;
-        bool teammate_loses;  // a teammate off the active roster loses role morale
+        TEAMMATE teammate;
     } cases[] = {
-        {"off the active roster at the role's limit", false, false, false, false, 2, -150, -4990, 0, true},
-        {"off the active roster", false, false, false, false, 2, -150, 0, 0, true},
-        {"out of both lineups, falling a line", true, false, false, false, 8, -190, 0, 0, true},
-        {"two turns out of both lineups at the role's limit", true, true, false, false, 8, -150, -4900, 0, true},
-        {"on the block out of season at the limit of transactions", true, false, true, true, 2, 300, 0, -495, true},
-        {"on the block out of season at the limit, nobody losing", true, false, true, true, 2, 300, 0, -495, false},
-        {"at rest out of season", true, false, true, false, 2, -1, 0, 0, true},
+        {"off the active roster at the role's limit", false, false, false, false, 2, -150, -4990, 0, LOSING},
+        {"off the active roster", false, false, false, false, 2, -150, 0, 0, LOSING},
+        {"out of both lineups, falling a line", true, false, false, false, 8, -190, 0, 0, LOSING},
+        {"two turns out of both lineups at the role's limit", true, true, false, false, 8, -150, -4900, 0, LOSING},
+        {"on the block out of season at the limit of transactions", true, false, true, true, 2, 300, 0, -495, LOSING},
+        {"on the block out of season at the limit, nobody losing", true, false, true, true, 2, 300, 0, -495,
+         EXPECTING_NOTHING},
+        {"on the block out of season at the limit, alone", true, false, true, true, 2, 300, 0, -495, NONE},
+        {"at rest out of season", true, false, true, false, 2, -1, 0, 0, LOSING},
+        {"at rest beside a teammate losing and one active off the list", true, false, true, false, 2, -1, 0, 0,
+         LOSING_BESIDE_ONE_OFF_THE_LIST},
     };
     struct AFTER {
         int32_t morale, role, performance, team_performance, transactions, events;
@@ -427,9 +435,15 @@ TEST_F(PlayerSatisfaction, WithTheStorylinesOffEveryPlayerEndsAsWithThemOn)
         PLAYER* p = player_of(top, c.active);
         if (c.twice)
             put(top, ROSTER_ACTIVE, p->id);
-        PLAYER* teammate = player_of(top, false);  // loses role morale or nothing
-        teammate->expectation = c.teammate_loses ? 2 : 1;
-        teammate->personality_loyalty = 100;
+        PLAYER* teammate = c.teammate != NONE ? player_of(top, false) : nullptr;
+        if (teammate) {
+            teammate->expectation = c.teammate == EXPECTING_NOTHING ? 1 : 2;
+            teammate->personality_loyalty = 100;
+        }
+        if (c.teammate == LOSING_BESIDE_ONE_OFF_THE_LIST) {
+            PLAYER* listed_elsewhere = add_player(6);
+            put(top, ROSTER_ACTIVE, listed_elsewhere->id);
+        }
         p->expectation = c.expectation;
         p->personality_loyalty = 100;
         p->trade_status = c.on_block ? 2 : 0;
@@ -437,7 +451,9 @@ TEST_F(PlayerSatisfaction, WithTheStorylinesOffEveryPlayerEndsAsWithThemOn)
         p->morale_player_role = c.role;
         p->morale_team_transactions = c.transactions;
         top->process_player_satisfaction();
-        EXPECT_EQ(teammate->morale_player_role, c.teammate_loses ? -50 : 0) << c.what;
+        if (teammate) {
+            EXPECT_EQ(teammate->morale_player_role, c.teammate == EXPECTING_NOTHING ? 0 : -50) << c.what;
+        }
         return AFTER{p->morale, p->morale_player_role, p->morale_player_performance, p->morale_team_performance,
                      p->morale_team_transactions, p->events.count};
     };
