@@ -279,8 +279,9 @@ constexpr size_t SATISFACTION_AHEAD = 4;
 // and its components, his events, the 60-day list and his loyalty for
 // everyone; the trading block, injuries, position and rehabilitation for an
 // active player. Each record is some eighty lines spread over the heap, and
-// the step waits on these far more than it computes.
-void prefetch_satisfaction_reads(const PLAYER& p)
+// the step waits on these far more than it computes. Inline: a call per
+// player costs a third of the requests.
+[[gnu::always_inline]] inline void prefetch_satisfaction_reads(const PLAYER& p)
 {
     prefetch_member(p.morale);
     prefetch_member(p.morale_team_transactions);
@@ -362,6 +363,11 @@ void TEAM::process_player_satisfaction()
     if (!world || !league || !world->settings.morale_system)
         return;
     const bool major_team = parent_team_id == 0;
+    // The morale before the step serves only the close's storyline of a
+    // falling morale. With the storylines off a trigger starts nothing
+    // (trigger_storyline_event returns before anything else), and nothing
+    // the step does turns them on, so it is never reckoned.
+    const bool tells_falls = database->storylines_enabled && database->storyline_engine != nullptr;
     HUMAN_MANAGER* human = human_team && human_id ? database->get_human_manager(human_id) : nullptr;
 
     // Room kept from team to team: nothing the step calls comes back to it.
@@ -410,18 +416,22 @@ void TEAM::process_player_satisfaction()
     const auto others_may_move = [&]() {
         if (others_may_have_moved)
             return;
-        for (TEAM_PLAYER& t : before)
-            if (t.morale == MORALE_UNKNOWN)
-                t.morale = morale_before(t.p);
+        if (tells_falls)
+            for (TEAM_PLAYER& t : before)
+                if (t.morale == MORALE_UNKNOWN)
+                    t.morale = morale_before(t.p);
         others_may_have_moved = true;
     };
     int32_t dh = -1;  // whether the team's lineups are the DH ones, once asked
+    // Whether a turn moved its player and ended without reckoning his
+    // morale, which would have limited what it moved.
+    bool moved_unreckoned = false;
 
     // His morale before the step, held by his turn just before the turn
     // first moves anything of his; a turn that leaves him as he was holds
     // none.
     const auto hold_before = [&](ACTIVE_PLAYER& a) {
-        if (a.before == MORALE_UNKNOWN && !others_may_have_moved)
+        if (tells_falls && a.before == MORALE_UNKNOWN && !others_may_have_moved)
             a.before = morale_before(a.p);
     };
 
@@ -460,6 +470,8 @@ void TEAM::process_player_satisfaction()
         if (!in_season || p->injury_is_injured || p->rehab_days_left > 0) {
             if (!moved)
                 a.morale = drifted ? MORALE_DRIFTED : MORALE_AS_BEFORE;
+            else
+                moved_unreckoned = true;
             continue;
         }
 
@@ -575,6 +587,29 @@ void TEAM::process_player_satisfaction()
         }
     }
 
+    // With the storylines off, all the close below leaves is its reckonings
+    // of morale after the step, which limit the components. A player it
+    // passes over has his within their limits: the first walk limited
+    // everyone, and it passes over only those nothing has moved since, or
+    // whose turn ended by a reckoning. So limiting every player whose
+    // components are beyond them leaves the same. Only a role morale lost, a
+    // turn that moved without a reckoning or what may have moved others can
+    // take anyone beyond them.
+    const auto limit_without_close = [&](bool role_lost) {
+        if (role_lost || moved_unreckoned || others_may_have_moved)
+            for (const TEAM_PLAYER& t : before)
+                if (!components_within_limits(*t.p))
+                    t.p->compute_morale();
+    };
+    // Then the turns found below serve only to tell who loses role morale,
+    // and a team whose list is its active list, player by player, has
+    // nobody off it.
+    if (!tells_falls && before.size() == active.size() &&
+        std::equal(before.begin(), before.end(), active.begin(),
+                   [](const TEAM_PLAYER& t, const ACTIVE_PLAYER& a) { return t.p == a.p; })) {
+        limit_without_close(false);
+        return;
+    }
     const ACTIVE_INDEX active_index(active);
     // The disabled list holds both kinds; only the 60-day kind is spared.
     const auto loses_role_morale = [](const PLAYER* p) {
@@ -586,7 +621,7 @@ void TEAM::process_player_satisfaction()
     for (TEAM_PLAYER& t : before) {
         t.active = active_index.find(t.p);
         if (!t.active && loses_role_morale(t.p)) {
-            if (t.morale == MORALE_UNKNOWN)
+            if (tells_falls && t.morale == MORALE_UNKNOWN)
                 t.morale = morale_before(t.p);
             any_loses = true;
         }
@@ -599,6 +634,10 @@ void TEAM::process_player_satisfaction()
                 p->morale_player_role = int16_t(p->morale_player_role - std::lround(50.0 * k));
             }
         }
+    if (!tells_falls) {
+        limit_without_close(any_loses);
+        return;
+    }
     for (TEAM_PLAYER& t : before) {
         PLAYER* p = t.p;
         int32_t after = MORALE_UNKNOWN;

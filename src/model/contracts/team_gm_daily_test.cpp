@@ -396,3 +396,78 @@ TEST_F(PlayerSatisfaction, TheOffSeasonsDriftTakesNobodyAcrossALine)
         EXPECT_TRUE(fired.empty()) << c.points;
     }
 }
+
+// With the storylines off the step tells no fall: every player ends as he
+// would with them on, and a component the day takes beyond its limit is
+// limited all the same.
+TEST_F(PlayerSatisfaction, WithTheStorylinesOffEveryPlayerEndsAsWithThemOn)
+{
+    // A teammate off the active roster, if any: losing role morale, expecting
+    // nothing, or losing while someone off the team's list is active (the
+    // two lists as long).
+    enum TEAMMATE { NONE, LOSING, EXPECTING_NOTHING, LOSING_BESIDE_ONE_OFF_THE_LIST };
+    struct CASE {
+        const char* what;
+        bool active, twice, off_season, on_block;
+        uint8_t expectation;
+        int16_t morale, role, transactions;
+        TEAMMATE teammate;
+    } cases[] = {
+        {"off the active roster at the role's limit", false, false, false, false, 2, -150, -4990, 0, LOSING},
+        {"off the active roster", false, false, false, false, 2, -150, 0, 0, LOSING},
+        {"out of both lineups, falling a line", true, false, false, false, 8, -190, 0, 0, LOSING},
+        {"two turns out of both lineups at the role's limit", true, true, false, false, 8, -150, -4900, 0, LOSING},
+        {"on the block out of season at the limit of transactions", true, false, true, true, 2, 300, 0, -495, LOSING},
+        {"on the block out of season at the limit, nobody losing", true, false, true, true, 2, 300, 0, -495,
+         EXPECTING_NOTHING},
+        {"on the block out of season at the limit, alone", true, false, true, true, 2, 300, 0, -495, NONE},
+        {"at rest out of season", true, false, true, false, 2, -1, 0, 0, LOSING},
+        {"at rest beside a teammate losing and one active off the list", true, false, true, false, 2, -1, 0, 0,
+         LOSING_BESIDE_ONE_OFF_THE_LIST},
+    };
+    struct AFTER {
+        int32_t morale, role, performance, team_performance, transactions, events;
+    };
+    const auto day = [&](const CASE& c, bool storylines) {
+        SetUp();
+        database->storylines_enabled = storylines ? 1 : 0;
+        league->league_state = c.off_season ? LEAGUE_STATE_OFFSEASON : LEAGUE_STATE_REGULAR_SEASON;
+        PLAYER* p = player_of(top, c.active);
+        if (c.twice)
+            put(top, ROSTER_ACTIVE, p->id);
+        PLAYER* teammate = c.teammate != NONE ? player_of(top, false) : nullptr;
+        if (teammate) {
+            teammate->expectation = c.teammate == EXPECTING_NOTHING ? 1 : 2;
+            teammate->personality_loyalty = 100;
+        }
+        if (c.teammate == LOSING_BESIDE_ONE_OFF_THE_LIST) {
+            PLAYER* listed_elsewhere = add_player(6);
+            put(top, ROSTER_ACTIVE, listed_elsewhere->id);
+        }
+        p->expectation = c.expectation;
+        p->personality_loyalty = 100;
+        p->trade_status = c.on_block ? 2 : 0;
+        p->morale = c.morale;
+        p->morale_player_role = c.role;
+        p->morale_team_transactions = c.transactions;
+        top->process_player_satisfaction();
+        if (teammate) {
+            EXPECT_EQ(teammate->morale_player_role, c.teammate == EXPECTING_NOTHING ? 0 : -50) << c.what;
+        }
+        return AFTER{p->morale, p->morale_player_role, p->morale_player_performance, p->morale_team_performance,
+                     p->morale_team_transactions, p->events.count};
+    };
+    for (const CASE& c : cases) {
+        const AFTER on = day(c, true);
+        const AFTER off = day(c, false);
+        EXPECT_TRUE(fired.empty()) << c.what;
+        EXPECT_EQ(off.morale, on.morale) << c.what;
+        EXPECT_EQ(off.role, on.role) << c.what;
+        EXPECT_EQ(off.performance, on.performance) << c.what;
+        EXPECT_EQ(off.team_performance, on.team_performance) << c.what;
+        EXPECT_EQ(off.transactions, on.transactions) << c.what;
+        EXPECT_EQ(off.events, on.events) << c.what;
+        EXPECT_GE(off.role, -5000) << c.what;
+        EXPECT_GE(off.transactions, -500) << c.what;
+    }
+}

@@ -389,14 +389,17 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDIN
     // changes (FOREIGNER_CHECK::exists reads the database's at each call).
     const bool international_by_existence = foreigner_rules.answers_by_existence(false, true);
     const bool ordinary_by_existence = foreigner_rules.answers_by_existence(false, false);
-    const auto allowed = [&](int32_t id, bool international) __attribute__((always_inline)) {
+    // The database lists most players at the place their id names: a player
+    // the walk holds at that place exists.
+    const auto allowed = [&](int32_t id, size_t place, bool international) __attribute__((always_inline)) {
         if (international ? international_by_existence : ordinary_by_existence)
-            return uint32_t(id) - 1 < uint32_t(count) && data[id - 1] != nullptr;  // 1..count
+            return size_t(uint32_t(id) - 1) == place ||
+                   (uint32_t(id) - 1 < uint32_t(count) && data[id - 1] != nullptr);  // 1..count
         return foreigner_rules.allows(id, false, international);
     };
     // Inline: a call per free agent costs more than his tests. Asked only
     // of a free agent.
-    const auto consider = [&](PLAYER* player) __attribute__((always_inline)) {
+    const auto consider = [&](PLAYER* player, size_t place) __attribute__((always_inline)) {
         if (!free_agent_may_enter_a_pool(player, &signing))
             return;
         // The market walks read this mark as "in the pool already". A roster
@@ -406,10 +409,10 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDIN
         // an entrant carries is a walk's own.
         player->ideal_roster_mark = 0;
         if (player->international_free_agent) {
-            if (entrants.wants_international() && allowed(player->id, true))
+            if (entrants.wants_international() && allowed(player->id, place, true))
                 entrants.add_international(player);
         } else if (entrants.wants_ordinary() && !player->hidden && player->exclusive_rights_days == 0
-                   && allowed(player->id, false)) {
+                   && allowed(player->id, place, false)) {
             entrants.add_ordinary(player);
             player->find_best_position(false);
         }
@@ -472,8 +475,10 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDIN
                 ask_flags(data + i);
         }
         const uint32_t next = ask_entries(from + POOL_BLOCK, block_size(from + POOL_BLOCK));
-        for (; free_agents != 0; free_agents &= free_agents - 1)
-            consider(static_cast<PLAYER*>(data[from + size_t(std::countr_zero(free_agents))]));
+        for (; free_agents != 0; free_agents &= free_agents - 1) {
+            const size_t place = from + size_t(std::countr_zero(free_agents));
+            consider(static_cast<PLAYER*>(data[place]), place);
+        }
         free_agents = next;
     }
 }

@@ -893,6 +893,50 @@ TEST_F(ForeignerRules, ThePoolsLetInWhomTheLeaguesCheckAllowsWhateverIdAFreeAgen
     emptied_place = emptied;
 }
 
+// Where the rules ask only that an entrant's id names a player, a free agent
+// at the place his id names is in; one whose id names the place beside his
+// is in only while a player stands there.
+TEST_F(ForeignerRules, AFreeAgentIsLetInByExistenceOnlyWhereHisIdNamesAPlayer)
+{
+    struct CASE {
+        const char* what;
+        int names;  // -1, 0, +1: the place before his, his own, the one after
+        bool emptied;
+        bool in;
+    } const cases[] = {
+        {"his own place", 0, false, true},
+        {"the place before, held", -1, false, true},
+        {"the place after, held", 1, false, true},
+        {"the place before, empty", -1, true, false},
+        {"the place after, empty", 1, true, false},
+    };
+    for (const bool international : {false, true})
+        for (const CASE& c : cases) {
+            SetUp();
+            league->rules_foreigner_limit = 0;
+            candidate(1);
+            PLAYER* agent = candidate(2);
+            candidate(1);
+            agent->free_agent = 1;
+            agent->international_free_agent = international ? 1 : 0;
+            const int32_t place = agent->id - 1;
+            ASSERT_EQ(database->players.data[place], agent);
+            void*& named = database->players.data[place + c.names];
+            void* const held = named;
+            agent->id = place + c.names + 1;
+            if (c.emptied)
+                named = nullptr;
+            PTRARRAY pool;
+            if (international)
+                league->get_international_free_agents(&pool);
+            else
+                league->get_free_agents(&pool);
+            const bool in = std::find(pool.data, pool.data + pool.count, agent) != pool.data + pool.count;
+            EXPECT_EQ(in, c.in) << c.what << (international ? ", international" : "");
+            named = held;
+        }
+}
+
 TEST_F(ForeignerRules, AnAssociationsRulesOverrideOnlyTheSigningCheck)
 {
     auto* association = new ASSOCIATION;
