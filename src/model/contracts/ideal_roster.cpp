@@ -1478,70 +1478,100 @@ bool keys_unique(const std::vector<IDEAL_ROSTER_KEYED>& order)
 
 // A sheet is mostly made again for a list that lost or gained a few players
 // or saw a few values change: each order keeps the entries of its last make
-// whose players and keys stand (in their order, renumbered) and merges in
-// the others, sorted. With every key unique that is the one sorted order;
-// should two keys tie, the order is sorted afresh as a first make sorts it.
+// whose players stand with all they were keyed by (in their order,
+// renumbered) and merges in the others, sorted. With every key unique that
+// is the one sorted order; should two keys tie, the order is sorted afresh
+// as a first make sorts it. Only the few players merged in are keyed: one
+// who stands is told by his kept record, which holds all his keys read.
 void IDEAL_ROSTER_SHEET::make(const PTRARRAY& list)
 {
     const auto n = size_t(std::max(list.count, 0));
     listed.resize(n);
-    seen.clear();
-    seen.reserve(n);
     static std::vector<PLAYER*> before;
+    static std::vector<SEEN> seen_before;
     before.swap(players);
-    players.clear();
+    seen_before.swap(seen);
+    players.resize(n);
+    seen.resize(n);
     // A player listed twice joins a pool once, at his first place.
     static ADDRESS_TABLE slots;
     slots.reset(n);
-    // His key in each order, by slot; 0 once his entry is kept. Written in
-    // place: the walk adds at most one player a place.
-    static std::vector<uint64_t> keys[IDEAL_ROSTER_MARKET::ORDER_COUNT];
-    uint64_t* written[IDEAL_ROSTER_MARKET::ORDER_COUNT];
-    for (int o = 0; o < IDEAL_ROSTER_MARKET::ORDER_COUNT; ++o) {
-        keys[o].resize(n);
-        written[o] = keys[o].data();
-    }
-    players.reserve(n);
+    size_t m = 0;
     for (size_t i = 0; i < n; ++i) {
         auto* p = static_cast<PLAYER*>(list.data[i]);
         listed[i] = p;
-        const size_t s = players.size();
-        if (!p || slots.slot_of(p, uint32_t(s)) != s)
+        if (!p || slots.slot_of(p, uint32_t(m)) != m)
             continue;
-        players.push_back(p);
-        seen.push_back(seen_of(*p));
-        uint64_t key[IDEAL_ROSTER_MARKET::ORDER_COUNT];
-        sheet_keys(p, key);
-        for (int o = 0; o < IDEAL_ROSTER_MARKET::ORDER_COUNT; ++o)
-            written[o][s] = key[o];
+        players[m] = p;
+        seen[m] = seen_of(*p);
+        ++m;
     }
+    players.resize(m);
+    seen.resize(m);
+    // Each player of the last make at his slot now, when he stands as he
+    // was keyed (NO_SLOT when not); stands[s]: the player at slot s does.
     static std::vector<uint32_t> slot_now;  // by slot of the last make
+    static std::vector<uint8_t> stands;     // by slot
     slot_now.resize(before.size());
-    for (size_t s = 0; s < before.size(); ++s)
-        slot_now[s] = slots.find(before[s]);
-    static std::vector<IDEAL_ROSTER_KEYED> kept, added;
+    stands.assign(m, 0);
+    for (size_t s = 0; s < before.size(); ++s) {
+        uint32_t now = slots.find(before[s]);
+        if (now != NO_SLOT && std::memcmp(&seen[now], &seen_before[s], sizeof(SEEN)) == 0)
+            stands[now] = 1;
+        else
+            now = NO_SLOT;
+        slot_now[s] = now;
+    }
+    static std::vector<IDEAL_ROSTER_KEYED> added[IDEAL_ROSTER_MARKET::ORDER_COUNT];
+    for (std::vector<IDEAL_ROSTER_KEYED>& a : added)
+        a.clear();
+    for (size_t s = 0; s < m; ++s) {
+        if (stands[s])
+            continue;
+        uint64_t key[IDEAL_ROSTER_MARKET::ORDER_COUNT];
+        sheet_keys(players[s], key);
+        for (int o = 0; o < IDEAL_ROSTER_MARKET::ORDER_COUNT; ++o)
+            if (key[o] != 0)
+                added[o].push_back({key[o], uint32_t(s)});
+    }
     for (int o = 0; o < IDEAL_ROSTER_MARKET::ORDER_COUNT; ++o) {
         std::vector<IDEAL_ROSTER_KEYED>& order = orders[o];
-        std::vector<uint64_t>& key = keys[o];
-        kept.clear();
+        // The kept entries, renumbered, in place of the last make's.
+        KEYED* const kept = order.data();
+        size_t k = 0;
         for (const IDEAL_ROSTER_KEYED& e : order) {
             const uint32_t s = e.slot < slot_now.size() ? slot_now[e.slot] : NO_SLOT;
-            if (s != NO_SLOT && key[s] == e.key) {
-                kept.push_back({e.key, s});
-                key[s] = 0;
-            }
+            if (s != NO_SLOT)
+                kept[k++] = {e.key, s};
         }
-        added.clear();
-        for (size_t s = 0; s < players.size(); ++s)
-            if (key[s] != 0)
-                added.push_back({key[s], uint32_t(s)});
-        std::sort(added.begin(), added.end(), better);
-        order.resize(kept.size() + added.size());
-        std::merge(kept.begin(), kept.end(), added.begin(), added.end(), order.begin(), better);
-        if (keys_unique(order))
+        std::vector<IDEAL_ROSTER_KEYED>& more = added[o];
+        std::sort(more.begin(), more.end(), better);
+        // Merged from the back: each added entry below the kept ones it
+        // follows (found by a search), the kept ones after it moved up whole.
+        bool tie = false;
+        order.resize(k + more.size());
+        KEYED* const out = order.data();
+        size_t read_end = k, write_end = k + more.size();
+        for (size_t j = more.size(); j-- > 0;) {
+            const KEYED a = more[j];
+            tie |= j + 1 < more.size() && more[j + 1].key == a.key;
+            const KEYED* at = std::upper_bound(out, out + read_end, a, [](const KEYED& x, const KEYED& y) {
+                return x.key > y.key;
+            });
+            const auto pos = size_t(at - out);
+            tie |= pos > 0 && out[pos - 1].key == a.key;
+            std::copy_backward(out + pos, out + read_end, out + write_end);
+            write_end -= read_end - pos;
+            out[--write_end] = a;
+            read_end = pos;
+        }
+        // A kept order of unique keys stays unique but where an added key
+        // ties; one that tied is asked whole.
+        unique[o] = unique[o] ? !tie : keys_unique(order);
+        if (unique[o])
             continue;
         order.clear();
-        for (size_t s = 0; s < players.size(); ++s) {
+        for (size_t s = 0; s < m; ++s) {
             uint64_t key[IDEAL_ROSTER_MARKET::ORDER_COUNT];
             sheet_keys(players[s], key);
             if (key[o] != 0)

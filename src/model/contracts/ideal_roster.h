@@ -181,6 +181,9 @@ struct IDEAL_ROSTER_SHEET {
     std::vector<PLAYER*> players;       // each listed player once, at his first place
     std::vector<SEEN> seen;             // by place in players
     std::vector<IDEAL_ROSTER_KEYED> orders[IDEAL_ROSTER_MARKET::ORDER_COUNT];  // slot: place in players
+    // Whether an order's keys were all different at its make: the next make
+    // then asks only its merged players' keys whether they tie.
+    bool unique[IDEAL_ROSTER_MARKET::ORDER_COUNT] = {true, true, true, true, true};
 
     // Whether it is still the sheet of the list: the same players in the
     // same places, with the same ids, pitchers and values.

@@ -959,6 +959,32 @@ TEST_F(IdealRoster, AMarketSheetMadeAgainIsTheSheetMadeAfresh)
              m[3]->position = m[2]->position;
              m[3]->values = m[2]->values;
          }},
+        {"two changed players under one new key",
+         [&](std::vector<PLAYER*>& m, PTRARRAY&, std::mt19937& r) {
+             m[5]->values.overall_value = int16_t(pick(r, 900));
+             m[5]->position = 4;
+             m[6]->id = m[5]->id;
+             m[6]->position = m[5]->position;
+             m[6]->values = m[5]->values;
+         }},
+        {"a tie made, then undone",
+         [&](std::vector<PLAYER*>& m, PTRARRAY&, std::mt19937&) {
+             if (m[8]->id == m[7]->id) {
+                 m[8]->id += 5000;
+                 return;
+             }
+             m[8]->id = m[7]->id;
+             m[8]->position = m[7]->position;
+             m[8]->values = m[7]->values;
+         }},
+        {"only values no order reads",
+         [&](std::vector<PLAYER*>& m, PTRARRAY&, std::mt19937& r) {
+             for (int k = 0; k < 6; ++k) {
+                 PLAYER_VALUES& v = m[pick(r, m.size())]->values;
+                 v.offensive_value_vsr = int16_t(v.offensive_value_vsr + 7);
+                 v.pitching_value_vsr = int16_t(v.pitching_value_vsr - 7);
+             }
+         }},
         {"everyone gone", [](std::vector<PLAYER*>&, PTRARRAY& l, std::mt19937&) { l.clear(); }},
     };
     for (const CHANGE& change : changes)
