@@ -133,6 +133,9 @@ public:
         made_ = true;
     }
 
+    // Nobody listed has a best offer.
+    bool none() const { return by_place_.empty(); }
+
     // The list places of those whose best offer lies at the place, in list
     // order, appended.
     void append_at(uint32_t place, std::vector<uint32_t>& list_places) const
@@ -447,35 +450,35 @@ struct SEASON_MARKET {
         const std::vector<int32_t>* places = money_hold ? held_offer_places(team) : nullptr;
         if (places ? places->empty() : !has_any_offer(team.team_id))
             return;
-        // Reused: one bit by place of the database's list.
-        static std::vector<uint64_t> binding;
         bool open = !places;
-        // The binding places lie from the lowest to the highest: a best
-        // offer elsewhere is told by one compare.
-        uint32_t lowest = UINT32_MAX;
-        uint32_t highest = 0;
+        // The places of the club's binding offers, rising, each once (as the
+        // held places come; sorted when they do not).
         static std::vector<uint32_t> binding_places;  // reused
         binding_places.clear();
+        bool rising = true;
         if (places) {
             const PTRARRAY& offers = current_database->contract_offers;
-            binding.assign((size_t(std::max<int32_t>(offers.count, 0)) + 63) / 64, 0);
             for (int32_t place : *places) {
                 const auto* offer = static_cast<const CONTRACT_OFFER*>(offers.get(place));
                 if (!offer || offer->contract_team_id != team.team_id)
                     continue;
                 open = open || (offer->offer_kind == OFFER_KIND_FREE_AGENT && !offer->answered && offer->active);
                 if (!offer->withdrawn && !offer->is_inquiry) {
-                    binding[size_t(place) / 64] |= uint64_t(1) << (place % 64);
+                    rising = rising && (binding_places.empty() || uint32_t(place) > binding_places.back());
                     binding_places.push_back(uint32_t(place));
-                    lowest = std::min(lowest, uint32_t(place));
-                    highest = std::max(highest, uint32_t(place));
                 }
             }
             // No open offer and no binding one: nobody is in talks with
             // the club, and the walk would take nobody.
-            if (!open && lowest > highest)
+            if (!open && binding_places.empty())
                 return;
         }
+        // Without an open offer only a best offer at a binding place puts a
+        // free agent in talks: where nobody of the market has a best offer
+        // (most days, most clubs) nobody is, and nothing more is read.
+        const MARKET_BEST_OFFERS* kept = open ? nullptr : &best_offers_of(rules.free_agent_players);
+        if (kept && kept->none())
+            return;
         const LEAGUE* main = DATABASE::get_main_league(current_database);
         // The walk signs and moves nobody and changes no league setting: the
         // foreigner rules are read once for all of it.
@@ -534,13 +537,14 @@ struct SEASON_MARKET {
         // Only a best offer at a binding place is asked (a best offer's id
         // is its place plus one): the market's reading of the day finds
         // those players, in list order, without a walk.
-        const MARKET_BEST_OFFERS& kept = best_offers_of(rules.free_agent_players);
+        if (!rising) {
+            std::sort(binding_places.begin(), binding_places.end());
+            binding_places.erase(std::unique(binding_places.begin(), binding_places.end()), binding_places.end());
+        }
         static std::vector<uint32_t> in_list;  // reused: their places in the list
         in_list.clear();
-        std::sort(binding_places.begin(), binding_places.end());
-        binding_places.erase(std::unique(binding_places.begin(), binding_places.end()), binding_places.end());
         for (uint32_t place : binding_places)
-            kept.append_at(place, in_list);
+            kept->append_at(place, in_list);
         std::sort(in_list.begin(), in_list.end());
         const uint64_t changes = BEST_OFFER_ID::changes();
         for (uint32_t at : in_list) {
@@ -548,7 +552,15 @@ struct SEASON_MARKET {
             if (BEST_OFFER_ID::changes() == changes)
                 continue;
             // A take that changed a best offer (none does) leaves the rest
-            // of the market to the walk, which reads every id afresh.
+            // of the market to the walk, which reads every id afresh and
+            // tells a binding place by one bit (by one compare a best offer
+            // outside the places' span).
+            const uint32_t lowest = binding_places.front();
+            const uint32_t highest = binding_places.back();
+            static std::vector<uint64_t> binding;  // reused: one bit by place
+            binding.assign(size_t(highest) / 64 + 1, 0);
+            for (uint32_t place : binding_places)
+                binding[place / 64] |= uint64_t(1) << (place % 64);
             const uint64_t* const binding_bits = binding.data();
             const uint32_t span = highest - lowest;
             walk(int32_t(at) + 1, [](const void* ahead) { prefetch_best_offer_id(ahead); },

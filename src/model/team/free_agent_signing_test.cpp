@@ -368,6 +368,51 @@ TEST_F(FreeAgentSigning, AnAnsweredOfferInTalksOnlyAsTheClubsBindingBestOffer)
         }
 }
 
+// With finances the club's open offer puts him in talks whether or not any
+// free agent of the market holds a best offer; without one of the club on
+// the table his answered offer that is not his best leaves him out, also
+// when another free agent's best offer is a rival's.
+TEST_F(FreeAgentSigning, WithFinancesAnOpenOfferPutsHimInTalksWhateverBestOffersTheMarketHolds)
+{
+    struct CASE {
+        const char* name;
+        bool open;           // else answered, not his best
+        bool rivals_best;    // a third free agent's best offer is a rival's
+        bool in_talks;
+    };
+    const CASE cases[] = {
+        {"open, no best offer on the market", true, false, true},
+        {"open, a rival's best offer on the market", true, true, true},
+        {"answered, no best offer on the market", false, false, false},
+        {"answered, a rival's best offer on the market", false, true, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        league->rules_financials = 1;
+        top->finances.budget = 100'000'000;
+        full_roster(500);
+        PLAYER* talks = free_agent(4, 560);
+        free_agent(4, 580);
+        PLAYER* third = free_agent(6, 10);
+        TEAM* rival = add_team(top->league_id);
+        CONTRACT_OFFER* offer = talks->find_or_create_offer(OFFER_KIND_FREE_AGENT, top->team_id, nullptr);
+        talks->submit_offer(offer);
+        if (!c.open)
+            offer->answered = 1;
+        talks->best_contract_offer_id = 0;
+        if (c.rivals_best) {
+            CONTRACT_OFFER* rivals = third->find_or_create_offer(OFFER_KIND_FREE_AGENT, rival->team_id, nullptr);
+            third->submit_offer(rivals);
+            rivals->answered = 1;
+            third->best_contract_offer_id = rivals->offer_id;
+        }
+        ASSERT_EQ(in_talks_with_team(*talks, top->team_id), c.in_talks);
+        sign_in_season(top);
+        EXPECT_EQ(talks->scouted_values.overall_value > 560, c.in_talks);
+    }
+}
+
 // The club's look reads each free agent's best offer as it stands at that
 // look, whatever an earlier look of the day read: a best offer that became
 // the club's binding one, one that ended, a free agent who joined the market
