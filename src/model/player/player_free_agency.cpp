@@ -131,9 +131,19 @@ bool PLAYER::wants_to_test_free_agency(int32_t for_team_id)
         return true;
     if (t > personality_greed / 10 + 50)
         return false;
+    if (m >= 80)
+        return false;
     const int32_t x = (personality_greed / 2 - t + 100) / 2;
-    const int32_t c = round_to_int(get_ability_tier() * 15 * x / 100.0);
-    return seed1 % 100 <= c && m < 80;
+    auto chance = [x](int32_t tier) { return round_to_int(tier * 15 * x / 100.0); };
+    // The chance moves one way with his tier, which runs from 1 to 7: he is
+    // graded, a full pricing, only when his seed falls between the chances
+    // of the two ends.
+    const int32_t draw = seed1 % 100;
+    const int32_t low = std::min(chance(1), chance(7));
+    const int32_t high = std::max(chance(1), chance(7));
+    if (draw <= low || draw > high)
+        return draw <= low;
+    return draw <= chance(get_ability_tier());
 }
 
 bool PLAYER::is_trade_restricted() const

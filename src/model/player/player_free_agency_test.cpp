@@ -153,6 +153,56 @@ TEST_F(PlayerFreeAgencyRules, AnUnhappyComingFreeAgentWantsToTestTheMarket)
     EXPECT_FALSE(player.wants_to_test_free_agency(1));
 }
 
+// A content coming free agent tests the market when his seed falls within
+// a chance of 15 x his tier x (greed / 2 - loyalty + 100) / 200 in a
+// hundred: the seeds at and beyond the chances of the lowest and highest
+// tiers, and those between them by his own tier.
+TEST_F(PlayerFreeAgencyRules, AContentComingFreeAgentTestsTheMarketByHisSeedWithinTheChanceOfHisTier)
+{
+    struct CASE {
+        int16_t greed;
+        int32_t seed;
+        uint8_t tier;
+        bool tests;
+    };
+    const CASE cases[] = {
+        // Greed 200: a chance of 15 a tier, 15 to 105.
+        {200, 10, 1, true},
+        {200, 15, 1, true},
+        {200, 16, 1, false},
+        {200, 16, 2, true},
+        {200, 45, 3, true},
+        {200, 60, 3, false},
+        {200, 60, 4, true},
+        {200, 99, 7, true},
+        // No greed: 7.5 a tier, rounded, 8 to 53.
+        {0, 8, 1, true},
+        {0, 9, 1, false},
+        {0, 45, 6, true},
+        {0, 46, 6, false},
+        {0, 53, 7, true},
+        {0, 54, 7, false},
+        {0, 99, 7, false},
+    };
+    player.contract.is_major = 1;
+    player.contract.years = 3;
+    player.contract.current_year = 2;
+    player.mlb_service_years = 6;
+    ASSERT_EQ(player.calc_team_loyalty(1), 0);
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << "greed " << c.greed << ", seed " << c.seed << ", tier " << int(c.tier));
+        player.personality_greed = c.greed;
+        player.seed1 = c.seed;
+        // The tier as the offer step keeps it: what the pricing would give.
+        player.ability_tier_memo = c.tier;
+        player.morale_team_transactions = 0;  // morale 50
+        EXPECT_EQ(player.wants_to_test_free_agency(1), c.tests);
+        player.morale_team_transactions = 300;  // morale 80: whatever the seed
+        EXPECT_FALSE(player.wants_to_test_free_agency(1));
+    }
+    player.ability_tier_memo = 0;
+}
+
 TEST_F(PlayerFreeAgencyRules, JustSignedOrJustDraftedPlayersCannotBeTraded)
 {
     // In the world's first season nobody is restricted.

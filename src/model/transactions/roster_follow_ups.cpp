@@ -61,8 +61,9 @@ bool top_99_prospect(const PLAYER& p)
 
 bool worth_fighting_for(PLAYER& p)
 {
-    // The age is asked before the potential: grading him is the costly part.
-    return p.get_ability_tier() > 5 || top_99_prospect(p) || (p.age < 25 && p.get_potential_tier() > 3);
+    // The rank and the age are asked before the tiers: grading him is the
+    // costly part.
+    return top_99_prospect(p) || p.get_ability_tier() > 5 || (p.age < 25 && p.get_potential_tier() > 3);
 }
 
 int32_t position_or_role(const PLAYER& p)
@@ -443,18 +444,19 @@ void TEAM::manage_40_man_roster()
             continue;
         if (league->rules_waiver_period_length > 0 && !p->is_on_dl60 && !p->is_on_waivers && !p->exempt_from_40_man) {
             PLAYER* goes = p;
-            const int32_t year = league->season_year;
-            const bool keeper = worth_fighting_for(*p) ||
-                                ((p->draft_year == year || p->draft_year + 1 == year) && p->age < 25 &&
-                                 p->get_potential_tier() > 2);
             // He is fought for only where he can take the active place of
             // the player he replaces. A swap that left that place empty
             // would never settle: the next run fills it from below with a
             // player who needs a 40-man place, he is pushed off again and
             // fought back in at the cost of another active player, run
-            // after run.
+            // after run. The place is asked first: grading him is costly.
             const bool takes_active_place = p->was_on_active || p->is_on_dl;
-            if (keeper && takes_active_place) {
+            const int32_t year = league->season_year;
+            auto keeper = [&] {
+                return worth_fighting_for(*p) || ((p->draft_year == year || p->draft_year + 1 == year) &&
+                                                  p->age < 25 && p->get_potential_tier() > 2);
+            };
+            if (takes_active_place && keeper()) {
                 if (PLAYER* replaced = swap_into_roster(p, false)) {
                     p->is_on_secondary = 1;
                     replaced->is_on_secondary = 0;

@@ -303,6 +303,62 @@ TEST_F(RosterFollowUps, TheFirstFortyManPassTakesFourProspectsATeam)
     SetUp();
 }
 
+// A protected player who loses his 40-man place is fought for only when he
+// is worth it and can take the active place of a cheap weaker arm: then the
+// arm goes on waivers, otherwise he does.
+TEST_F(RosterFollowUps, APlayerWhoLosesHisFortyManPlaceIsFoughtForOnlyWhereHeCanTakeAnActivePlace)
+{
+    struct CASE {
+        const char* name;
+        uint16_t prospect_rank;
+        bool was_active;
+        bool on_dl;
+        bool fought_for;
+    };
+    const CASE cases[] = {
+        {"a top-99 prospect who was active", 50, true, false, true},
+        {"a top-99 prospect on the short disabled list", 99, false, true, true},
+        {"a top-99 prospect of the minors", 50, false, false, false},
+        {"a prospect ranked past 99 who was active", 100, true, false, false},
+        {"no prospect who was active", 0, true, false, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        league->rules_active_roster_limit = 2;
+        league->rules_secondary_roster_limit = 2;
+        PLAYER* star = hitter(top, 900, true);
+        star->values.talent_value = 2000;
+        star->scouted_values = star->values;
+        PLAYER* weak = reliever(top, 300, 100, true);
+        weak->contract.is_major = 1;
+        weak->contract.years = 1;
+        weak->contract.salary[0] = MINIMUM_SALARY;
+        PLAYER* p = reliever(top, 100, 400, false);
+        p->age = 30;
+        p->prospect_rank = c.prospect_rank;
+        for (PLAYER* on_40 : {star, weak, p}) {
+            put(top, ROSTER_40_MAN, on_40->id);
+            on_40->was_on_secondary = 1;
+        }
+        star->was_on_active = weak->was_on_active = 1;
+        p->was_on_active = c.was_active ? 1 : 0;
+        p->is_on_dl = c.on_dl ? 1 : 0;
+        top->build_organization_list();
+        top->manage_40_man_roster();
+
+        EXPECT_TRUE(top->is_on_40_man_roster(star->id));
+        EXPECT_EQ(top->is_on_40_man_roster(p->id), c.fought_for);
+        EXPECT_EQ(top->is_on_active_roster(p->id), c.fought_for);
+        EXPECT_EQ(top->is_on_40_man_roster(weak->id), !c.fought_for);
+        EXPECT_EQ(p->designated_for_assignment != 0, !c.fought_for);
+        EXPECT_EQ(weak->designated_for_assignment != 0, c.fought_for);
+        EXPECT_EQ(star->designated_for_assignment, 0);
+        TearDown();
+    }
+    SetUp();
+}
+
 // A damaged file lists one player on two clubs of the organisation: the
 // rosters filled from empty give him one place each, and everyone else
 // still finds his.
