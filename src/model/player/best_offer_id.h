@@ -14,16 +14,13 @@ public:
     BEST_OFFER_ID(int32_t id) : id_(id) { ++changes_; }  // NOLINT: an id is one
     BEST_OFFER_ID(const BEST_OFFER_ID& other) : id_(other.id_) { ++changes_; }
     ~BEST_OFFER_ID() { ++changes_; }
-    BEST_OFFER_ID& operator=(const BEST_OFFER_ID& other)
-    {
-        id_ = other.id_;
-        ++changes_;
-        return *this;
-    }
+    // An id written as it stood changes nothing a walk read: not counted
+    // (the talks clear ids that are mostly 0 already).
+    BEST_OFFER_ID& operator=(const BEST_OFFER_ID& other) { return *this = other.id_; }
     BEST_OFFER_ID& operator=(int32_t id)
     {
+        changes_ += id_ != id;
         id_ = id;
-        ++changes_;
         return *this;
     }
     operator int32_t() const { return id_; }

@@ -1349,6 +1349,17 @@ TEST(BestOfferId, EveryChangeIsCountedAndNoReading)
         EXPECT_EQ(made.best_contract_offer_id, 0);
         EXPECT_NE(BEST_OFFER_ID::changes(), before) << "a new record is a change";
     }
+    {
+        // The id written as it stands changes nothing a walk read.
+        PLAYER same;
+        same.best_contract_offer_id = 9;
+        const uint64_t written = BEST_OFFER_ID::changes();
+        same.best_contract_offer_id = 9;
+        same.best_contract_offer_id = source.best_contract_offer_id;
+        EXPECT_EQ(BEST_OFFER_ID::changes(), written) << "an id written as it stood";
+        same.best_contract_offer_id = 0;
+        EXPECT_NE(BEST_OFFER_ID::changes(), written) << "an id written otherwise";
+    }
 }
 
 }  // namespace
