@@ -592,11 +592,17 @@ void fill_ordinary_pool(ORDINARY_ENTRANTS* entrants, PTRARRAY* list)
     ordered.clear();
 }
 
-// The international pool of the entrants, by name.
-void fill_international_pool(const std::vector<PLAYER*>& entrants, PTRARRAY* list)
+// The pools' members have their best positions looked up as they enter.
+void look_up_best_positions(const std::vector<PLAYER*>& entrants)
 {
     for (PLAYER* player : entrants)
         player->find_best_position(false);
+}
+
+// The international pool of the entrants, by name.
+void fill_international_pool(const std::vector<PLAYER*>& entrants, PTRARRAY* list)
+{
+    look_up_best_positions(entrants);
     refill_list(list, entrants);
     list->sort(compare_by_name);
 }
@@ -654,9 +660,22 @@ void LEAGUE::run_daily_free_agency()
     static std::vector<PLAYER*> international;
     static ORDINARY_ENTRANTS ordinary;
     walk_pools(*this, &international, &ordinary);
-    fill_international_pool(international, &free_agent_players);
-    if (free_agent_players.count > 0) {
+    // Only a top club bids, reading the international pool from the list,
+    // and the ordinary pool takes the whole list after the bids: a league of
+    // affiliates alone (a feeder level) has its international entrants'
+    // best positions looked up and the clubs' turns drawn, but the pool
+    // itself, sorted by name, would be read by nobody.
+    if (!international.empty()) {
         get_teams(&teams, true);
+        bool any_bidder = false;
+        for (int32_t i = 0; i < teams.count && !any_bidder; ++i) {
+            const auto* team = static_cast<const TEAM*>(teams.get(i));
+            any_bidder = team && team->parent_team_id == 0;
+        }
+        if (any_bidder)
+            fill_international_pool(international, &free_agent_players);
+        else
+            look_up_best_positions(international);
         while (auto* team = static_cast<TEAM*>(take_random_team(&teams)))
             if (team->parent_team_id == 0)
                 team->ai_bid_for_international_amateurs();

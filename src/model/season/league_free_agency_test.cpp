@@ -560,6 +560,39 @@ TEST_F(FreeAgentPools, AnAffiliatesTurnInAnyStateOfTheYearLeavesThePoolAsAFreshW
     set_random_script(nullptr, 0);
 }
 
+// Whether or not a club of the league may bid for the amateurs, the pass
+// looks up each international entrant's best position, draws the same
+// turns and ends on the ordinary pool.
+TEST_F(FreeAgentPools, TheInternationalEntrantsArePlacedWhetherOrNotAClubMayBid)
+{
+    TEAM* parent = add_team(2);
+    TEAM* club = add_league_team();
+    league->intl_amateur_fa_amount = 0;
+    league->independent_fa_amount = 0;
+    PLAYER* amateur = add_free_agent(10, "Zamora", "Luis");
+    amateur->international_free_agent = 1;
+    PLAYER* low = add_free_agent(40);
+    PLAYER* high = add_free_agent(70);
+    for (const bool affiliate : {true, false}) {
+        SCOPED_TRACE(affiliate);
+        // A top club whose moves are barred bids for nobody and signs
+        // nobody, as an affiliate does.
+        club->parent_team_id = affiliate ? parent->team_id : 0;
+        club->prevent_any_moves = affiliate ? 0 : 1;
+        amateur->position = 0;
+        // Its turns in the bids and the signings, and a one-in-five.
+        static const int32_t draws[] = {0, 0, 0, 4242};
+        set_random_script(draws, 4);
+        league->run_daily_free_agency();
+        EXPECT_EQ(duva_rand(), 4242);
+        EXPECT_NE(amateur->position, 0);
+        ASSERT_EQ(league->free_agent_players.count, 2);
+        EXPECT_EQ(league->free_agent_players.get(0), high);
+        EXPECT_EQ(league->free_agent_players.get(1), low);
+    }
+    set_random_script(nullptr, 0);
+}
+
 // The daily pass fills the clubs' ordinary pool from the walk it made
 // before the bids for amateurs: a bid must leave every ordinary free agent
 // as that walk found him, so a walk after the bids finds the same pool.
