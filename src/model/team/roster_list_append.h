@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #if defined(__SSE2__)
@@ -121,25 +122,34 @@ void for_each_listed_slot(const int32_t (&slots)[TEAM_ROSTER_SLOTS], VISIT visit
 #endif
 }
 
-// No affiliate slot of the team holds an id: so it is for every affiliate
-// that no club hangs below, most of the teams a day's roster runs visit.
-// One pass that ORs the slots together answers it for less than a walk of
-// the slots costs, and the walks that would find nobody are not made.
-inline bool affiliate_slots_empty(const TEAM& team)
+// No slot of the array holds an id. Most days the 60-day lists are empty,
+// and so are the affiliate slots of every affiliate no club hangs below:
+// one pass that ORs the slots together, unrolled whole (a loop's own count
+// and test would cost as much as the loads), answers it for a fraction of
+// the walk that finds each filled slot.
+template <size_t N>
+inline bool no_id_in(const int32_t (&slots)[N])
 {
 #if defined(__SSE2__)
-    static_assert(TEAM_AFFILIATE_SLOTS % 4 == 0);
+    static_assert(N % 4 == 0);
     __m128i any = _mm_setzero_si128();
-#pragma GCC unroll 5
-    for (int32_t at = 0; at < TEAM_AFFILIATE_SLOTS; at += 4)
-        any = _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&team.affiliates[at])));
+#pragma GCC unroll 64
+    for (size_t at = 0; at < N; at += 4)
+        any = _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&slots[at])));
     return _mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) == 0xFFFF;
 #else
     int32_t any = 0;
-    for (int32_t id : team.affiliates)
+    for (int32_t id : slots)
         any |= id;
     return any == 0;
 #endif
+}
+
+// No affiliate slot of the team holds an id: the walks of a day's roster
+// runs that would find nobody below it are not made.
+inline bool affiliate_slots_empty(const TEAM& team)
+{
+    return no_id_in(team.affiliates);
 }
 
 // Appends the player of every filled slot that names an existing player, in

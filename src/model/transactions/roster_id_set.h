@@ -16,35 +16,16 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "model/database/database.h"
 #include "model/team/roster_list_append.h"
 #include "model/team/roster_slots.h"
 #include "model/team/team.h"
 
-// No slot of the list holds an id. The 60-day lists are empty most days:
-// one pass that ORs the slots together answers it for a fraction of the
-// walk that finds each filled slot.
+// No slot of the list holds an id.
 inline bool roster_list_empty(const int32_t (&slots)[TEAM_ROSTER_SLOTS])
 {
-#if defined(__SSE2__)
-    // Unrolled whole: a loop's own count and test would cost as much as
-    // the loads.
-    static_assert(TEAM_ROSTER_SLOTS % 4 == 0);
-    __m128i any = _mm_setzero_si128();
-#pragma GCC unroll 50
-    for (int32_t at = 0; at < TEAM_ROSTER_SLOTS; at += 4)
-        any = _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&slots[at])));
-    return _mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) == 0xFFFF;
-#else
-    int32_t any = 0;
-    for (int32_t id : slots)
-        any |= id;
-    return any == 0;
-#endif
+    return no_id_in(slots);
 }
 
 class ROSTER_ID_SET {
