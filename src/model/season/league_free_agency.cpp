@@ -630,6 +630,18 @@ void collect_pool(const LEAGUE& league, PTRARRAY* list, bool international)
     }
 }
 
+// Whether the league's clubs hold a top club, the only kind that bids,
+// signs or offers; an empty entry counts as one when null_counts.
+bool holds_top_club(const PTRARRAY& teams, bool null_counts)
+{
+    for (int32_t i = 0; i < teams.count; ++i) {
+        const auto* team = static_cast<const TEAM*>(teams.get(i));
+        if (team ? team->parent_team_id == 0 : null_counts)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void LEAGUE::get_free_agents(PTRARRAY* list) const
@@ -667,12 +679,7 @@ void LEAGUE::run_daily_free_agency()
     // itself, sorted by name, would be read by nobody.
     if (!international.empty()) {
         get_teams(&teams, true);
-        bool any_bidder = false;
-        for (int32_t i = 0; i < teams.count && !any_bidder; ++i) {
-            const auto* team = static_cast<const TEAM*>(teams.get(i));
-            any_bidder = team && team->parent_team_id == 0;
-        }
-        if (any_bidder)
+        if (holds_top_club(teams, false))
             fill_international_pool(international, &free_agent_players);
         else
             look_up_best_positions(international);
@@ -691,12 +698,7 @@ void LEAGUE::run_daily_free_agency()
     // affiliates alone (a feeder level of its own) or of no clubs leaves the
     // pool as it was just filled, and the closing walk, which would find the
     // same players in the same order, is not made.
-    bool may_change_pool = false;
-    for (int32_t i = 0; i < teams.count; ++i) {
-        const auto* team = static_cast<const TEAM*>(teams.get(i));
-        if (!team || team->parent_team_id == 0)
-            may_change_pool = true;
-    }
+    const bool may_change_pool = holds_top_club(teams, true);
     // The clubs' turns sign, move and release players; none changes a club's
     // league, a division's clubs or an affiliate slot. So the league's
     // average of affiliates per club is worked out once, by the first club
