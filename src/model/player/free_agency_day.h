@@ -198,6 +198,23 @@ struct DAY_DEAL {
 };
 static_assert(sizeof(DAY_DEAL) == 32);
 
+// A fresh memo of the day and top league for what of him a deal reads,
+// no answer kept yet.
+inline DAY_DEAL day_deal_as_he_is(const PLAYER& player, uint32_t day, int32_t league_id)
+{
+    DAY_DEAL memo;
+    memo.day = day;
+    memo.league_id = league_id;
+    memo.own_league_id = player.league_id;
+    memo.position = player.position;
+    memo.role = player.role;
+    memo.service_years = player.mlb_service_years;
+    memo.age = player.age;
+    memo.talent_value = player.values.talent_value;
+    memo.overall_value = player.values.overall_value;
+    return memo;
+}
+
 // The day's kept deals by player id, as the market walks read them in line
 // (market_walk_prefetch.h): valid until the next deal is asked, which may
 // grow them.

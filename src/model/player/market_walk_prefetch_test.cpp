@@ -15,16 +15,7 @@ constexpr uint32_t OPEN_DAY = 41;
 // The day's memo for him as the full question keeps it.
 DAY_DEAL memo_for(const PLAYER& p)
 {
-    DAY_DEAL memo;
-    memo.day = OPEN_DAY;
-    memo.league_id = TOP_LEAGUE;
-    memo.own_league_id = p.league_id;
-    memo.position = p.position;
-    memo.role = p.role;
-    memo.service_years = p.mlb_service_years;
-    memo.age = p.age;
-    memo.talent_value = p.values.talent_value;
-    memo.overall_value = p.values.overall_value;
+    DAY_DEAL memo = day_deal_as_he_is(p, OPEN_DAY, TOP_LEAGUE);
     memo.known = true;
     memo.deal = 1;
     return memo;

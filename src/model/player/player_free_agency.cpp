@@ -394,18 +394,8 @@ DAY_DEAL* day_deal_of(const PLAYER& player, const LEAGUE& league)
     if (size_t(player.id) >= day_deals.size())
         day_deals.resize(size_t(player.id) + 1);
     DAY_DEAL& memo = day_deals[size_t(player.id)];
-    if (!day_deal_fits(memo, player, league)) {
-        memo = DAY_DEAL{};
-        memo.day = open_free_agency_day;
-        memo.league_id = league.league_id;
-        memo.own_league_id = player.league_id;
-        memo.position = player.position;
-        memo.role = player.role;
-        memo.service_years = player.mlb_service_years;
-        memo.age = player.age;
-        memo.talent_value = player.values.talent_value;
-        memo.overall_value = player.values.overall_value;
-    }
+    if (!day_deal_fits(memo, player, league))
+        memo = day_deal_as_he_is(player, open_free_agency_day, league.league_id);
     return &memo;
 }
 
