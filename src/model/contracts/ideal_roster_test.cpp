@@ -513,6 +513,17 @@ namespace {
 
 // A club's answers for a market, drawn: one who joins carries his values as
 // his scouted ones, an unvalued one -1 for the three a club may withhold.
+// What a market's answer leaves of the free agent it was asked: a joiner
+// is scouted at his own values, an unvalued one below 0.
+void scout_as_answered(PLAYER* p, IDEAL_ROSTER_SHEET_MARKET::ANSWER a)
+{
+    if (a == IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY)
+        return;
+    p->scouted_values = p->values;
+    if (a == IDEAL_ROSTER_SHEET_MARKET::JOINS_UNVALUED)
+        p->scouted_values.overall_value = p->scouted_values.offensive_value = p->scouted_values.pitching_value = -1;
+}
+
 class DRAWN_MARKET final : public IDEAL_ROSTER_SHEET_MARKET {
 public:
     DRAWN_MARKET(const IDEAL_ROSTER_SHEET& sheet, const std::map<const PLAYER*, ANSWER>& answers)
@@ -528,16 +539,54 @@ private:
         ++asked;
         asked_players.push_back(p);
         const ANSWER a = answers.at(p);
-        if (a == TURNED_AWAY)
-            return a;
-        p->scouted_values = p->values;
-        if (a == JOINS_UNVALUED)
-            p->scouted_values.overall_value = p->scouted_values.offensive_value =
-                p->scouted_values.pitching_value = -1;
+        scout_as_answered(p, a);
         return a;
     }
     const std::map<const PLAYER*, ANSWER>& answers;
 };
+
+// The build with the market streamed against the plain build with everyone
+// who joins, asked before it as a full walk asks: the same roster, and the
+// same marks over the pool (those never asked were never pooled: their
+// marks stay 0, as the plain build leaves everyone it did not take). The
+// market's players are unscouted for the streamed build; check reads its
+// market after it.
+std::vector<PLAYER*> expect_streamed_as_plain(const std::vector<PLAYER*>& pool, const std::vector<PLAYER*>& own,
+                                              const std::vector<PLAYER*>& market,
+                                              const std::map<const PLAYER*, IDEAL_ROSTER_SHEET_MARKET::ANSWER>& answers,
+                                              const IDEAL_ROSTER_SHEET& sheet, const TEAM& team, const LEAGUE& league,
+                                              bool designated_hitter, const IDEAL_ROSTER_OPTIONS& options,
+                                              const std::function<void(const DRAWN_MARKET&)>& check)
+{
+    std::vector<PLAYER*> whole = own;
+    for (PLAYER* p : market) {
+        const auto a = answers.at(p);
+        if (a == IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY)
+            continue;
+        scout_as_answered(p, a);
+        whole.push_back(p);
+    }
+    std::vector<PLAYER*> plain;
+    build_ideal_roster_plainly(whole, team, league, designated_hitter, &plain, options);
+    const auto marks = [&pool] {
+        std::vector<uint8_t> marks;
+        for (const PLAYER* p : pool)
+            marks.push_back(p->ideal_roster_mark);
+        return marks;
+    };
+    const std::vector<uint8_t> plain_marks = marks();
+    for (PLAYER* p : market) {
+        p->ideal_roster_mark = 0;
+        p->scouted_values = PLAYER_VALUES();
+    }
+    DRAWN_MARKET streamed(sheet, answers);
+    std::vector<PLAYER*> quick;
+    build_ideal_roster_with_market(own, streamed, team, league, designated_hitter, &quick, options);
+    EXPECT_EQ(quick, plain);
+    EXPECT_EQ(marks(), plain_marks);
+    check(streamed);
+    return quick;
+}
 
 }  // namespace
 
@@ -611,44 +660,18 @@ TEST_F(IdealRoster, AStreamedMarketSelectsAsThePlainBuildWithEveryoneWhoJoins)
                 sheet.make(list);
                 ASSERT_TRUE(sheet.stands(list));
 
-                // The whole market asked before the build, as a full walk does.
-                std::vector<PLAYER*> whole = own;
-                for (PLAYER* p : market) {
-                    const auto a = answers[p];
-                    if (a == IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY)
-                        continue;
-                    p->scouted_values = p->values;
-                    if (a == IDEAL_ROSTER_SHEET_MARKET::JOINS_UNVALUED)
-                        p->scouted_values.overall_value = p->scouted_values.offensive_value =
-                            p->scouted_values.pitching_value = -1;
-                    whole.push_back(p);
-                }
-                std::vector<PLAYER*> plain;
-                build_ideal_roster_plainly(whole, *top, *league, c.designated_hitter, &plain, options);
-                std::vector<uint8_t> plain_marks;
-                for (const PLAYER* p : pool)
-                    plain_marks.push_back(p->ideal_roster_mark);
-
-                for (PLAYER* p : market) {
-                    p->ideal_roster_mark = 0;
-                    p->scouted_values = PLAYER_VALUES();
-                }
-                DRAWN_MARKET streamed(sheet, answers);
-                std::vector<PLAYER*> quick;
-                build_ideal_roster_with_market(own, streamed, *top, *league, c.designated_hitter, &quick, options);
+                const std::vector<PLAYER*> quick = expect_streamed_as_plain(
+                    pool, own, market, answers, sheet, *top, *league, c.designated_hitter, options,
+                    [&](const DRAWN_MARKET& streamed) {
+                        for (const PLAYER* p : streamed.joined_players())
+                            EXPECT_NE(answers.at(p), IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY);
+                        if (c.own_players >= 30 && c.negative_share == 0 && c.unvalued_share == 0 &&
+                            market.size() >= 200) {
+                            EXPECT_LT(streamed.asked, market.size() / 2)
+                                << "a club with players of its own reads the head";
+                        }
+                    });
                 EXPECT_FALSE(quick.empty());
-                EXPECT_EQ(quick, plain);
-                // Those never asked were never pooled: their marks stay 0, as
-                // the plain build leaves everyone it did not take.
-                std::vector<uint8_t> quick_marks;
-                for (const PLAYER* p : pool)
-                    quick_marks.push_back(p->ideal_roster_mark);
-                EXPECT_EQ(quick_marks, plain_marks);
-                for (const PLAYER* p : streamed.joined_players())
-                    EXPECT_NE(answers[p], IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY);
-                if (c.own_players >= 30 && c.negative_share == 0 && c.unvalued_share == 0 && market.size() >= 200) {
-                    EXPECT_LT(streamed.asked, market.size() / 2) << "a club with players of its own reads the head";
-                }
             }
 }
 
@@ -719,41 +742,16 @@ TEST_F(IdealRoster, AStreamedMarketAsksOnlyAboveTheOwnPlayersItsPassesRead)
         IDEAL_ROSTER_SHEET sheet;
         sheet.make(list);
 
-        std::vector<PLAYER*> whole = own;
-        for (PLAYER* p : market) {
-            if (answers[p] == IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY)
-                continue;
-            p->scouted_values = p->values;
-            if (answers[p] == IDEAL_ROSTER_SHEET_MARKET::JOINS_UNVALUED)
-                p->scouted_values.overall_value = p->scouted_values.offensive_value =
-                    p->scouted_values.pitching_value = -1;
-            whole.push_back(p);
-        }
-        std::vector<PLAYER*> plain;
-        build_ideal_roster_plainly(whole, *top, *league, false, &plain);
-        std::vector<uint8_t> plain_marks;
-        for (const PLAYER* p : pool)
-            plain_marks.push_back(p->ideal_roster_mark);
-        for (PLAYER* p : market) {
-            p->ideal_roster_mark = 0;
-            p->scouted_values = PLAYER_VALUES();
-        }
-
-        DRAWN_MARKET streamed(sheet, answers);
-        std::vector<PLAYER*> quick;
-        build_ideal_roster_with_market(own, streamed, *top, *league, false, &quick, IDEAL_ROSTER_OPTIONS());
-        EXPECT_EQ(quick, plain);
-        std::vector<uint8_t> quick_marks;
-        for (const PLAYER* p : pool)
-            quick_marks.push_back(p->ideal_roster_mark);
-        EXPECT_EQ(quick_marks, plain_marks);
+        const std::vector<PLAYER*> quick = expect_streamed_as_plain(
+            pool, own, market, answers, sheet, *top, *league, false, IDEAL_ROSTER_OPTIONS(),
+            [&](const DRAWN_MARKET& streamed) {
+                for (const PLAYER* p : low) {
+                    const bool asked = std::find(streamed.asked_players.begin(), streamed.asked_players.end(), p) !=
+                                       streamed.asked_players.end();
+                    EXPECT_EQ(asked, c.low_asked) << "player " << p->id;
+                }
+            });
         EXPECT_EQ(std::find(quick.begin(), quick.end(), low_joiner) != quick.end(), c.low_asked);
-        for (const PLAYER* p : low) {
-            const bool asked =
-                std::find(streamed.asked_players.begin(), streamed.asked_players.end(), p) !=
-                streamed.asked_players.end();
-            EXPECT_EQ(asked, c.low_asked) << "player " << p->id;
-        }
     }
 }
 
