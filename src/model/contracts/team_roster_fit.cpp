@@ -527,29 +527,43 @@ uint16_t plays_of(LEFT_OUT& d)
     return d.plays;
 }
 
-// The first of the list (best first by the key `by`) above the bar that
-// passes the test, or none.
+// Whether one of the list (best first by the key `by`) above the bar
+// passes the test: the first who passes lies above it. The test is the
+// same for every candidate of the bare roster and its answers stand for
+// it (they are kept in the entries, or ask what the roster test's gather
+// already asked of the same players), so the first found, or how far down
+// none was, serves every candidate after: a walk never goes further down
+// than his key.
 template <typename TEST>
-bool one_above(std::vector<LEFT_OUT>& list, uint64_t LEFT_OUT::*by, uint64_t bar, TEST&& test)
+bool one_above(std::vector<LEFT_OUT>& list, BARE_ROSTER::FIRST& first, uint64_t LEFT_OUT::*by, uint64_t bar,
+               TEST&& test)
 {
-    for (LEFT_OUT& d : list) {
+    for (; !first.found && first.next < list.size(); ++first.next) {
+        LEFT_OUT& d = list[first.next];
         if (d.*by <= bar)
             return false;
-        if (test(d))
-            return true;
+        if (test(d)) {
+            first.found = true;
+            first.key = d.*by;
+        }
     }
-    return false;
+    return first.found && first.key > bar;
 }
 
-// Any of the list (in no order by the key `by`) above the bar that passes
-// the test.
-template <typename TEST>
-bool any_above(std::vector<LEFT_OUT>& list, uint64_t LEFT_OUT::*by, uint64_t bar, TEST&& test)
+// Whether any of the list (in no order by the key `by`) a foreigner limit
+// never keeps out lies above the bar: the best of them does. Whether one
+// has room asks nothing that changes.
+bool any_with_room_above(std::vector<LEFT_OUT>& list, BARE_ROSTER::BEST_WITH_ROOM& best, uint64_t LEFT_OUT::*by,
+                         uint64_t bar, const BARE_ROSTER& bare)
 {
-    for (LEFT_OUT& d : list)
-        if (d.*by > bar && test(d))
-            return true;
-    return false;
+    if (!best.known) {
+        best.key = 0;
+        for (LEFT_OUT& d : list)
+            if (d.*by > best.key && always_has_room(d, bare))
+                best.key = d.*by;
+        best.known = true;
+    }
+    return best.key > bar;
 }
 
 }  // namespace
@@ -567,6 +581,13 @@ void keep_bare_roster(const std::vector<PLAYER*>& pool, const std::vector<PLAYER
     bare->designated_hitter = designated_hitter;
     bare->others = others;
     bare->best_overall = 0;
+    for (BARE_ROSTER::FIRST* first : {&bare->arm, &bare->starter, &bare->infielder, &bare->any_infielder,
+                                      &bare->outfielder})
+        *first = BARE_ROSTER::FIRST();
+    for (BARE_ROSTER::FIRST& first : bare->at_position)
+        first = BARE_ROSTER::FIRST();
+    bare->vsl = BARE_ROSTER::BEST_WITH_ROOM();
+    bare->offensive = BARE_ROSTER::BEST_WITH_ROOM();
     // Keyed as the builder keys them, from the values they hold, and
     // ordered by small entries before the lists are filled in that order.
     std::vector<std::pair<uint64_t, uint32_t>>& by_pitching = bare->order[0];
@@ -630,11 +651,11 @@ bool bare_roster_passes_over(BARE_ROSTER& bare, PLAYER* candidate)
         // only starters.
         const uint64_t pitching = scouted_key(v.pitching_value, id);
         const uint64_t vsl = scouted_key(v.pitching_value_vsl, id);
-        if (!one_above(bare.pitchers, &LEFT_OUT::pitching, pitching, room))
+        if (!one_above(bare.pitchers, bare.arm, &LEFT_OUT::pitching, pitching, room))
             return false;
-        if (!any_above(bare.pitchers, &LEFT_OUT::vsl, vsl, room))
+        if (!any_with_room_above(bare.pitchers, bare.vsl, &LEFT_OUT::vsl, vsl, bare))
             return false;
-        return one_above(bare.pitchers, &LEFT_OUT::pitching, pitching,
+        return one_above(bare.pitchers, bare.starter, &LEFT_OUT::pitching, pitching,
                          [&](LEFT_OUT& d) { return room(d) && starts(d, bare); }) ||
                !makes_starter(*candidate, *bare.team);
     }
@@ -645,7 +666,7 @@ bool bare_roster_passes_over(BARE_ROSTER& bare, PLAYER* candidate)
     const int32_t best = candidate->find_best_position(false);
     int32_t plays = -1;  // his, worked out once needed
     for (int32_t position = 2; position <= 9; ++position) {
-        if (one_above(bare.hitters, &LEFT_OUT::overall, overall, [&](LEFT_OUT& d) {
+        if (one_above(bare.hitters, bare.at_position[position], &LEFT_OUT::overall, overall, [&](LEFT_OUT& d) {
                 return room(d) && (best_of(d) == position || (plays_of(d) >> position & 1u));
             }))
             continue;
@@ -656,27 +677,28 @@ bool bare_roster_passes_over(BARE_ROSTER& bare, PLAYER* candidate)
     }
     if (bare.designated_hitter) {
         const uint64_t offensive = scouted_key(v.offensive_value, id);
-        if (!any_above(bare.hitters, &LEFT_OUT::offensive, offensive, room))
+        if (!any_with_room_above(bare.hitters, bare.offensive, &LEFT_OUT::offensive, offensive, bare))
             return false;
     }
     if (best >= 3 && best <= 6) {
-        int32_t weak = -1;
-        return one_above(bare.hitters, &LEFT_OUT::overall, overall, [&](LEFT_OUT& d) {
-            const int32_t at = best_of(d);
-            if (at < 3 || at > 6 || !room(d))
-                return false;
-            if (!only_first(at, plays_of(d)))
-                return true;
-            if (weak < 0) {
-                if (plays < 0)
-                    plays = positions_played(*candidate);
-                weak = only_first(best, uint16_t(plays)) ? 1 : 0;
-            }
-            return weak != 0;
-        });
+        // An infielder with room above him takes the bench place first,
+        // unless he plays little but first base and the candidate plays
+        // more: one who plays as little is taken whatever he plays.
+        if (one_above(bare.hitters, bare.infielder, &LEFT_OUT::overall, overall, [&](LEFT_OUT& d) {
+                const int32_t at = best_of(d);
+                return at >= 3 && at <= 6 && room(d) && !only_first(at, plays_of(d));
+            }))
+            return true;
+        if (plays < 0)
+            plays = positions_played(*candidate);
+        return only_first(best, uint16_t(plays)) &&
+               one_above(bare.hitters, bare.any_infielder, &LEFT_OUT::overall, overall, [&](LEFT_OUT& d) {
+                   const int32_t at = best_of(d);
+                   return at >= 3 && at <= 6 && room(d);
+               });
     }
     if (best >= 7 && best <= 9)
-        return one_above(bare.hitters, &LEFT_OUT::overall, overall, [&](LEFT_OUT& d) {
+        return one_above(bare.hitters, bare.outfielder, &LEFT_OUT::overall, overall, [&](LEFT_OUT& d) {
             const int32_t at = best_of(d);
             return at >= 7 && at <= 9 && room(d);
         });

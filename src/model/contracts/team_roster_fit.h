@@ -135,6 +135,20 @@ struct BARE_ROSTER {
         bool rated = false;      // plays is worked out
         uint16_t plays = 0;      // bit p: his fielding rating at p is above the builder's bar
     };
+    // The first of a list, best first, who passes one of the walks' tests:
+    // those before `next` fail it. Every candidate's walk for the test
+    // reads the one it found, or goes on from `next` as far as his key.
+    struct FIRST {
+        uint32_t next = 0;
+        bool found = false;
+        uint64_t key = 0;  // his key in the list's order, once found
+    };
+    // The best key of a list among those a foreigner limit never keeps out
+    // (0: none), once worked out.
+    struct BEST_WITH_ROOM {
+        bool known = false;
+        uint64_t key = 0;
+    };
     bool known = false;
     const TEAM* team = nullptr;
     const LEAGUE* league = nullptr;
@@ -144,6 +158,11 @@ struct BARE_ROSTER {
     std::vector<LEFT_OUT> pitchers;   // by pitching value, best first
     std::vector<LEFT_OUT> hitters;    // by overall value, best first
     uint64_t best_overall = 0;        // the best overall key left out (0: nobody)
+    // The walks' tests: an arm with room, a starter with room; a hitter with
+    // room at each position (2..9), an infielder who plays more than first
+    // base, any infielder, an outfielder.
+    FIRST arm, starter, at_position[10], infielder, any_infielder, outfielder;
+    BEST_WITH_ROOM vsl, offensive;
     std::vector<PLAYER*> whole;       // room for the build
     std::vector<std::pair<uint64_t, uint32_t>> order[2];  // room for the ordering
 };

@@ -1,13 +1,18 @@
 // The table the roster-fit tests' kept organisation sides look a run's
 // candidates up in: each answer must be the one a search of the list gives.
+// And the roster without the candidate that a run of roster tests keeps:
+// kept again for another pool, it answers as a fresh one.
 
 #include <algorithm>
+#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "model/contracts/ideal_roster.h"
 #include "model/contracts/team_roster_fit.h"
 #include "model/player/test_player.h"
+#include "model/transactions/organisation_test_world.h"
 
 namespace {
 
@@ -42,6 +47,90 @@ TEST(ListedPlayers, HoldsExactlyThePlayersASearchOfTheListFinds)
         }
         EXPECT_FALSE(table.holds(nullptr));
     }
+}
+
+class BareRosterKeptAgain : public OrganisationTestWorld {
+protected:
+    // A pitcher or a hitter at a position drawn, with fielding ratings and
+    // a stamina drawn and every scouted value drawn.
+    PLAYER* drawn_player(std::mt19937& random)
+    {
+        auto draw = [&](int n) { return int(random() % uint32_t(n)); };
+        const bool is_pitcher = draw(100) < 45;
+        TEST_PLAYER_PROFILE profile{is_pitcher ? 1 : 2 + draw(8)};
+        profile.fielding = uint8_t(20 + draw(120));
+        if (is_pitcher) {
+            profile.stamina = uint8_t(draw(140));
+            profile.pitches = {uint8_t(40 + draw(80)), uint8_t(draw(120)), uint8_t(draw(120))};
+        }
+        PLAYER* p = add_player(profile.position);
+        make_test_player(*p, profile);
+        if (is_pitcher)
+            p->role = 11;
+        revalue(p, random);
+        return p;
+    }
+
+    static void revalue(PLAYER* p, std::mt19937& random)
+    {
+        auto value = [&] { return int16_t(300 + 10 * int(random() % 60u)); };
+        PLAYER_VALUES& v = p->scouted_values;
+        v.overall_value = value();
+        v.offensive_value = value();
+        v.pitching_value = value();
+        v.pitching_value_vsl = value();
+    }
+};
+
+// The walks of a bare roster keep what they found for the candidates after:
+// kept again over the same object for the pool revalued, or for a smaller
+// pool, each candidate's answer is the one a fresh bare roster gives, and
+// enough answers differ from the first pool's for that to mean something.
+TEST_F(BareRosterKeptAgain, AnswersAsAFreshOneForTheNewPool)
+{
+    int changed = 0;
+    int passed_over = 0;
+    for (uint32_t seed = 1; seed <= 12; ++seed)
+        for (const bool designated_hitter : {false, true}) {
+            SetUp();
+            std::mt19937 random(seed);
+            std::vector<PLAYER*> pool;
+            for (int i = 0; i < 60; ++i)
+                pool.push_back(drawn_player(random));
+            std::vector<PLAYER*> candidates;
+            for (int i = 0; i < 16; ++i)
+                candidates.push_back(drawn_player(random));
+            BARE_ROSTER kept;
+            keep_bare_roster(pool, {}, *top, *league, designated_hitter, &kept);
+            std::vector<bool> first;
+            for (PLAYER* candidate : candidates)
+                first.push_back(bare_roster_passes_over(kept, candidate));
+            for (const int change : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << "seed " << seed << ", designated hitter " << designated_hitter
+                                                << (change == 0 ? ", revalued" : ", smaller"));
+                if (change == 0)
+                    for (PLAYER* p : pool)
+                        revalue(p, random);
+                else
+                    pool.resize(40);
+                keep_bare_roster(pool, {}, *top, *league, designated_hitter, &kept);
+                BARE_ROSTER fresh;
+                keep_bare_roster(pool, {}, *top, *league, designated_hitter, &fresh);
+                // Asked in the other order of the fresh one: the first asked
+                // of the kept one walk furthest for the last of the fresh.
+                std::vector<bool> answers(candidates.size());
+                for (size_t i = candidates.size(); i-- > 0;)
+                    answers[i] = bare_roster_passes_over(fresh, candidates[i]);
+                for (size_t i = 0; i < candidates.size(); ++i) {
+                    const bool answer = bare_roster_passes_over(kept, candidates[i]);
+                    EXPECT_EQ(answer, answers[i]) << "candidate " << i;
+                    changed += answer != first[i] ? 1 : 0;
+                    passed_over += answer ? 1 : 0;
+                }
+            }
+        }
+    EXPECT_GT(changed, 20);
+    EXPECT_GT(passed_over, 50);
 }
 
 }  // namespace
