@@ -283,9 +283,9 @@ void prefetch_pricing(const PLAYER* p, int32_t staff_id, bool coached, uint32_t 
 }
 
 // The pricing of a list laid out from players on; a null entry is passed
-// over.
+// over. keep_days: a pricing afresh is kept for the open day as well.
 template <typename ENTRY>
-void price_players(int32_t staff_id, ENTRY* const* players, int32_t count)
+void price_players(int32_t staff_id, ENTRY* const* players, int32_t count, bool keep_days)
 {
     const LEAGUE* main = DATABASE::get_main_league(current_database);
     const uint32_t day = open_keep_serial();
@@ -326,7 +326,7 @@ void price_players(int32_t staff_id, ENTRY* const* players, int32_t count)
         SCOUTED_MEMO_INPUTS inputs;
         bool keep_for_day = false;
         if (!kept_pricing_served(staff_id, player, main, day, inputs, keep_for_day))
-            price_scouted_afresh(staff_id, scout, player, main, nullptr, day, inputs, keep_for_day);
+            price_scouted_afresh(staff_id, scout, player, main, nullptr, day, inputs, keep_for_day && keep_days);
     };
     for (int32_t k = 0; k < STAMPS_AHEAD; ++k)
         stamps(k);
@@ -361,12 +361,12 @@ void update_scouted_values_for_players(int32_t staff_id, const PTRARRAY* list, T
     if (!list && team)
         list = &team->player_list;
     if (list)
-        price_players(staff_id, list->data, list->count);
+        price_players(staff_id, list->data, list->count, true);
 }
 
-void update_scouted_values_for_players(int32_t staff_id, PLAYER* const* players, int32_t count)
+void update_scouted_values_for_players(int32_t staff_id, PLAYER* const* players, int32_t count, bool keep_days)
 {
-    price_players(staff_id, players, count);
+    price_players(staff_id, players, count, keep_days);
 }
 
 int32_t stats_position_code(PLAYER* player, int32_t league_id, const LEAGUE* main, const STARTER_BAR* talent_bar)

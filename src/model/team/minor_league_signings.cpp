@@ -837,7 +837,9 @@ bool TEAM::ai_sign_minor_league_free_agents()
         marks.close();
     PLAYER* const* depth = pool.data() + free_agents;
     const int32_t depth_count = int32_t(pool.size() - free_agents);
-    update_scouted_values_for_players(team_viewer_id(*this), depth, depth_count);
+    // The same viewer asks these players' pricing again later in the same
+    // day about once a season: it is not kept for the day.
+    update_scouted_values_for_players(team_viewer_id(*this), depth, depth_count, false);
     for (int32_t i = 0; i < depth_count; ++i) {
         depth[i]->find_best_position(false);
         depth[i]->was_on_active = 0;
