@@ -283,28 +283,50 @@ void prefetch_pricing(const PLAYER* p, int32_t staff_id, bool coached, uint32_t 
 }
 
 // The pricing of a list laid out from players on; a null entry is passed
-// over.
+// over. keep_days: a pricing afresh is kept for the open day as well.
 template <typename ENTRY>
-void price_players(int32_t staff_id, ENTRY* const* players, int32_t count)
+void price_players(int32_t staff_id, ENTRY* const* players, int32_t count, bool keep_days)
 {
     const LEAGUE* main = DATABASE::get_main_league(current_database);
     const uint32_t day = open_keep_serial();
-    auto stamps = [&](int32_t k) {
-        if (k < count && players[k]) {
-            const auto* p = static_cast<const PLAYER*>(players[k]);
+    // Each look-ahead is asked of an entry (null: passed over) or of the
+    // place k, which may lie past the end.
+    auto stamps_of = [&](const ENTRY* entry) {
+        if (const auto* p = static_cast<const PLAYER*>(entry)) {
             prefetch_member(p->scouted_memo_viewer);
             prefetch_member(p->id);
         }
     };
+    auto stamps = [&](int32_t k) {
+        if (k < count)
+            stamps_of(players[k]);
+    };
     COACH* const scout = scout_of(staff_id);
     const bool coached = scout != nullptr;
+    auto place_of = [&](const ENTRY* entry) {
+        if (entry)
+            prefetch_kept_block_place(*static_cast<const PLAYER*>(entry));
+    };
     auto place = [&](int32_t k) {
-        if (k < count && players[k])
-            prefetch_kept_block_place(*static_cast<const PLAYER*>(players[k]));
+        if (k < count)
+            place_of(players[k]);
+    };
+    auto pricing_of = [&](const ENTRY* entry) {
+        if (entry)
+            prefetch_pricing(static_cast<const PLAYER*>(entry), staff_id, coached, day);
     };
     auto pricing = [&](int32_t k) {
-        if (k < count && players[k])
-            prefetch_pricing(static_cast<const PLAYER*>(players[k]), staff_id, coached, day);
+        if (k < count)
+            pricing_of(players[k]);
+    };
+    auto price = [&](ENTRY* entry) {
+        auto* player = static_cast<PLAYER*>(entry);
+        if (!player)
+            return;
+        SCOUTED_MEMO_INPUTS inputs;
+        bool keep_for_day = false;
+        if (!kept_pricing_served(staff_id, player, main, day, inputs, keep_for_day))
+            price_scouted_afresh(staff_id, scout, player, main, nullptr, day, inputs, keep_for_day && keep_days);
     };
     for (int32_t k = 0; k < STAMPS_AHEAD; ++k)
         stamps(k);
@@ -312,17 +334,23 @@ void price_players(int32_t staff_id, ENTRY* const* players, int32_t count)
         place(k);
     for (int32_t k = 0; k < PRICING_AHEAD; ++k)
         pricing(k);
-    for (int32_t i = 0; i < count; ++i) {
+    // While the farthest look-ahead lies inside the list, so do the nearer
+    // ones: an organisation's hundred players are asked ahead without a
+    // test of the end, and only the last few with one.
+    static_assert(STAMPS_AHEAD >= PLACE_AHEAD && PLACE_AHEAD >= PRICING_AHEAD, "the stamps are asked farthest ahead");
+    const int32_t unchecked_end = count > STAMPS_AHEAD ? count - STAMPS_AHEAD : 0;
+    int32_t i = 0;
+    for (; i < unchecked_end; ++i) {
+        stamps_of(players[i + STAMPS_AHEAD]);
+        place_of(players[i + PLACE_AHEAD]);
+        pricing_of(players[i + PRICING_AHEAD]);
+        price(players[i]);
+    }
+    for (; i < count; ++i) {
         stamps(i + STAMPS_AHEAD);
         place(i + PLACE_AHEAD);
         pricing(i + PRICING_AHEAD);
-        auto* player = static_cast<PLAYER*>(players[i]);
-        if (!player)
-            continue;
-        SCOUTED_MEMO_INPUTS inputs;
-        bool keep_for_day = false;
-        if (!kept_pricing_served(staff_id, player, main, day, inputs, keep_for_day))
-            price_scouted_afresh(staff_id, scout, player, main, nullptr, day, inputs, keep_for_day);
+        price(players[i]);
     }
 }
 
@@ -333,12 +361,12 @@ void update_scouted_values_for_players(int32_t staff_id, const PTRARRAY* list, T
     if (!list && team)
         list = &team->player_list;
     if (list)
-        price_players(staff_id, list->data, list->count);
+        price_players(staff_id, list->data, list->count, true);
 }
 
-void update_scouted_values_for_players(int32_t staff_id, PLAYER* const* players, int32_t count)
+void update_scouted_values_for_players(int32_t staff_id, PLAYER* const* players, int32_t count, bool keep_days)
 {
-    price_players(staff_id, players, count);
+    price_players(staff_id, players, count, keep_days);
 }
 
 int32_t stats_position_code(PLAYER* player, int32_t league_id, const LEAGUE* main, const STARTER_BAR* talent_bar)

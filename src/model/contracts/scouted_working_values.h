@@ -27,8 +27,12 @@ int32_t team_viewer_id(const TEAM& team);
 // nobody's preferences) as scout. The player's own block is left alone.
 void update_scouted_values_for_players(int32_t staff_id, const PTRARRAY* list, TEAM* team);
 // The same for the count players laid out from players on (a null one is
-// passed over).
-void update_scouted_values_for_players(int32_t staff_id, PLAYER* const* players, int32_t count);
+// passed over). keep_days: a pricing afresh is kept for the rest of the open
+// day, as every other pricing is; false for a caller whose players nobody
+// asks of the same viewer again that day, which saves the keeping (a
+// pricing already kept is taken back all the same).
+void update_scouted_values_for_players(int32_t staff_id, PLAYER* const* players, int32_t count,
+                                       bool keep_days = true);
 void update_scouted_values_for_player(int32_t staff_id, PLAYER* player);
 // The same with the main league looked up by the caller; bars (none: not
 // kept) gets the starter bars a pricing afresh judged a pitcher by.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "model/contracts/scouted_working_values.h"
 #include "model/database/database.h"
@@ -188,6 +189,92 @@ TEST_F(ScoutedWorkingValues, TheDaysPricingIsTakenBackWithinTheDayOnly)
     update_scouted_values_for_player(gm_id, &p);
     EXPECT_FALSE(same(p.scouted_values, between)) << "the next day took back an earlier pricing";
     EXPECT_TRUE(same(p.scouted_values, fresh(p, gm_id)));
+}
+
+// A list is priced with look-aheads that stop short of its end: lists
+// shorter and longer than any look-ahead, with passed-over places among
+// them, price every player of theirs as he is priced alone, the last ones
+// too.
+TEST_F(ScoutedWorkingValues, AListOfAnyLengthPricesEachOfItsPlayersAsAlone)
+{
+    constexpr int32_t MOST = 24;
+    std::vector<PLAYER> players(MOST);
+    for (int32_t i = 0; i < MOST; ++i) {
+        PLAYER& p = players[size_t(i)];
+        make(p, i % 2 == 0);
+        p.id = 100 + i;
+        // Each priced apart from the one before it.
+        p.age = int16_t(22 + i % 13);
+        p.values.stats_value = int16_t(500 + 20 * i);
+        p.values.pitching_stats_value = int16_t(500 + 20 * i);
+    }
+    for (const bool in_day : {false, true}) {
+        for (const int32_t count : {1, 2, 3, 5, 8, 9, 10, 11, 13, 17, MOST}) {
+            for (const int32_t variant : {0, 1, 2}) {
+                const bool with_gaps = variant == 1;
+                const bool keep_days = variant != 2;
+                std::optional<FREE_AGENCY_DAY> day;
+                if (in_day)
+                    day.emplace();
+                std::vector<PLAYER*> list;
+                for (int32_t i = 0; i < count; ++i)
+                    list.push_back(with_gaps && i % 4 == 1 ? nullptr : &players[size_t(i)]);
+                PLAYER_VALUES garbage;
+                garbage.overall_value = -7;
+                for (PLAYER& p : players)
+                    p.scouted_values = garbage;
+                update_scouted_values_for_players(gm_id, list.data(), count, keep_days);
+                for (int32_t i = 0; i < MOST; ++i) {
+                    PLAYER& p = players[size_t(i)];
+                    const bool listed = i < count && list[size_t(i)] != nullptr;
+                    const PLAYER_VALUES expected = listed ? fresh(p, gm_id) : garbage;
+                    EXPECT_TRUE(same(p.scouted_values, expected))
+                        << "place " << i << " of " << count << (with_gaps ? " with gaps" : "")
+                        << (keep_days ? "" : " not kept for the day") << (in_day ? " in a day" : "")
+                        << (listed ? "" : ", passed over");
+                }
+            }
+        }
+    }
+}
+
+// A list priced without keeping its pricing for the day leaves the day's
+// earlier pricing of a player in place: each later asking of the day, under
+// what that one was priced for or under what the list priced, is what a
+// fresh pricing gives.
+TEST_F(ScoutedWorkingValues, AListNotKeptForTheDayLeavesEveryLaterAskingRight)
+{
+    for (const bool pitcher : {false, true}) {
+        PLAYER p;
+        make(p, pitcher);
+        PLAYER* list[] = {&p};
+        FREE_AGENCY_DAY day;
+        // Kept for the day as his stats part stands at first.
+        update_scouted_values_for_player(gm_id, &p);
+        const PLAYER_VALUES first = p.scouted_values;
+        const auto asked_alone_is_fresh = [&](const char* when) {
+            p.scouted_values = PLAYER_VALUES();
+            update_scouted_values_for_player(gm_id, &p);
+            EXPECT_TRUE(same(p.scouted_values, fresh(p, gm_id))) << when << (pitcher ? ", a pitcher" : "");
+        };
+        // The list prices him afresh under another stats part, not kept.
+        p.values.stats_value = 400;
+        p.values.pitching_stats_value = 400;
+        p.scouted_values = PLAYER_VALUES();
+        update_scouted_values_for_players(gm_id, list, 1, false);
+        EXPECT_TRUE(same(p.scouted_values, fresh(p, gm_id)));
+        EXPECT_FALSE(same(p.scouted_values, first)) << "the change moved nothing";
+        asked_alone_is_fresh("asked alone after the list");
+        // Back as he was: the day's first pricing serves again.
+        p.values.stats_value = 900;
+        p.values.pitching_stats_value = 900;
+        asked_alone_is_fresh("back as at first");
+        EXPECT_TRUE(same(p.scouted_values, first));
+        p.values.stats_value = 400;
+        p.values.pitching_stats_value = 400;
+        update_scouted_values_for_players(gm_id, list, 1, false);
+        asked_alone_is_fresh("the list again, then alone");
+    }
 }
 
 }  // namespace

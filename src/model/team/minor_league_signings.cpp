@@ -573,6 +573,15 @@ template <bool BY_EXISTENCE, typename KEPT_AT>
     prefetch_record_lines<PLAIN_PERSON_BEGIN, PLAIN_PERSON_END>(record);
 }
 
+// The line of a candidate's record his talent bar's test reads: a walk
+// over a day's whole list turns some nineteen in twenty away by that test
+// alone, so it asks for no more of each, and the few who pass wait on
+// their membership's lines.
+[[gnu::always_inline]] inline void prefetch_talent_reads(const PLAYER* p)
+{
+    prefetch_record_lines<PLAIN_TALENT_BEGIN, PLAIN_TALENT_END>(reinterpret_cast<const char*>(p));
+}
+
 // The walk over the day's young and fit free agents, in the market's
 // order. A loop of plain reads of its own: every club walks the market
 // every day. Nothing the loop calls touches the day's lists or the bars'
@@ -588,7 +597,7 @@ void walk_candidates(const DEPTH_WALK& walk, const TALENT_BARS& bars, PLAYER* co
     const int16_t* const bar_by_code = bars.by_codes();
 #pragma GCC unroll 2
     for (PLAYER* const* c = candidates; c != end; ++c) {
-        prefetch_plain_reads(c[AHEAD]);
+        prefetch_talent_reads(c[AHEAD]);
         visit<BY_EXISTENCE>(walk, bar_by_code, *c, [&]() -> KEPT_DEPTH_ANSWER& { return answers[c - candidates]; });
     }
 }
@@ -828,7 +837,9 @@ bool TEAM::ai_sign_minor_league_free_agents()
         marks.close();
     PLAYER* const* depth = pool.data() + free_agents;
     const int32_t depth_count = int32_t(pool.size() - free_agents);
-    update_scouted_values_for_players(team_viewer_id(*this), depth, depth_count);
+    // The same viewer asks these players' pricing again later in the same
+    // day about once a season: it is not kept for the day.
+    update_scouted_values_for_players(team_viewer_id(*this), depth, depth_count, false);
     for (int32_t i = 0; i < depth_count; ++i) {
         depth[i]->find_best_position(false);
         depth[i]->was_on_active = 0;
