@@ -49,6 +49,15 @@ struct TRADE_TALK_GRADES {
         uint32_t epoch = 0;
     };
     std::vector<LEAGUE_READ> league_epochs;
+    // The main league and the world's rating options as the carried grades
+    // first read them since the entries were last forgotten: neither
+    // changes while the clubs talk.
+    struct STEADY_READS {
+        bool read = false;
+        LEAGUE* main = nullptr;
+        uint32_t options = 0;
+    };
+    STEADY_READS steady;
 
     // Room for every player of the database, every entry forgotten.
     void open();
@@ -57,13 +66,26 @@ struct TRADE_TALK_GRADES {
     {
         room = 0;
         league_epochs.clear();
+        steady = STEADY_READS();
     }
     int32_t starter_grade(const PLAYER* p, int32_t league_id, bool potential);
     int32_t prospect_grade(PLAYER* p, int32_t league_id);
     // The league's epoch as first read since the entries were forgotten.
-    uint32_t epoch_of(const LEAGUE* league);
+    // In line: every carried grade asks it for up to three leagues, most
+    // often for none (a batter's own league) or for one already read.
+    uint32_t epoch_of(const LEAGUE* league)
+    {
+        if (!league)
+            return 0;
+        for (const LEAGUE_READ& read : league_epochs)
+            if (read.league == league)
+                return read.epoch;
+        return first_epoch_of(league);
+    }
 
 private:
+    // The league's epoch read now and noted.
+    uint32_t first_epoch_of(const LEAGUE* league);
     // The player's entry for the grading league; null for a player without
     // a place (his grades are then worked out afresh).
     KEPT* entry(const PLAYER* p, int32_t league_id);

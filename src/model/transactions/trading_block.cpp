@@ -410,10 +410,17 @@ bool carried_prospect_key(const PLAYER& p, int32_t league_id, TRADE_TALK_GRADES&
         !p.stats_value_computed || (p.position == 1 && !p.pitching_stats_value_computed))
         return false;
     forget_carried_of_another_game();
+    const WORLD* world = current_database->world;
+    TRADE_TALK_GRADES::STEADY_READS& steady = talks.steady;
+    if (!steady.read) {
+        steady.main = DATABASE::get_main_league(current_database);
+        steady.options = rating_options_of(world ? &world->settings : nullptr) | (world ? 0u : 1u << 31);
+        steady.read = true;
+    }
     // A batter's grade reads neither his own league's starter bar nor the
     // main league, unless that grades him.
     const bool pitcher = p.position == 1;
-    LEAGUE* main = pitcher || league_id <= 0 ? DATABASE::get_main_league(current_database) : nullptr;
+    LEAGUE* main = pitcher || league_id <= 0 ? steady.main : nullptr;
     LEAGUE* asked = league_id > 0 ? league_by_id(league_id) : main;
     LEAGUE* grading = asked ? top_league(asked) : nullptr;
     if (!grading)
@@ -425,8 +432,7 @@ bool carried_prospect_key(const PLAYER& p, int32_t league_id, TRADE_TALK_GRADES&
     key.epochs[0] = talks.epoch_of(grading);
     key.epochs[1] = own == grading ? key.epochs[0] : talks.epoch_of(own);
     key.epochs[2] = main == grading ? key.epochs[0] : main == own ? key.epochs[1] : talks.epoch_of(main);
-    const WORLD* world = current_database->world;
-    key.options = rating_options_of(world ? &world->settings : nullptr) | (world ? 0u : 1u << 31);
+    key.options = steady.options;
     const bool by_values = key.options & RATING_OPTION_AI_BASED;
     key.current_epoch = by_values ? grade_leagues.of(*grading, LEAGUE_EPOCHS::CURRENT) : 0;
     key.stats_value = by_values ? p.values.stats_value : int16_t(0);
@@ -496,6 +502,7 @@ void TRADE_TALK_GRADES::open()
         opening = 1;
     }
     league_epochs.clear();
+    steady = STEADY_READS();
 }
 
 TRADE_TALK_GRADES::KEPT* TRADE_TALK_GRADES::entry(const PLAYER* p, int32_t league_id)
@@ -516,13 +523,8 @@ TRADE_TALK_GRADES::KEPT* TRADE_TALK_GRADES::entry(const PLAYER* p, int32_t leagu
     return &kept;
 }
 
-uint32_t TRADE_TALK_GRADES::epoch_of(const LEAGUE* league)
+uint32_t TRADE_TALK_GRADES::first_epoch_of(const LEAGUE* league)
 {
-    if (!league)
-        return 0;
-    for (const LEAGUE_READ& read : league_epochs)
-        if (read.league == league)
-            return read.epoch;
     const uint32_t epoch = grade_leagues.of(*league, LEAGUE_EPOCHS::POTENTIAL);
     league_epochs.push_back({league, epoch});
     return epoch;

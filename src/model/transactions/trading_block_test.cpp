@@ -384,9 +384,11 @@ TEST_F(TradingBlock, ProspectGradeCarriedToLaterTalksIsTheFreshOne)
         top->pick_random_prospect_by_band(4);
         return p->rank_value;
     };
+    // One room opened for each day's talks, as the talks reopen theirs:
+    // what an opening read of the leagues and the options is read again.
+    TRADE_TALK_GRADES grades;
     const auto in_talks = [&] {
         FREE_AGENCY_DAY talks;
-        TRADE_TALK_GRADES grades;
         grades.open();
         return grades.prospect_grade(p, top->league_id);
     };
