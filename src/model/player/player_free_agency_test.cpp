@@ -671,6 +671,11 @@ TEST_F(PlayerMinorLeagueDeal, ADealByWorthIsCarriedToTheNextDaysUntilWhatItReads
         {"the next draft", [&] { league->next_draft_type = 1; }, [&] { league->next_draft_type = 0; }},
         {"a rating of his", [&] { ++player.internal_batting_ratings_talent.contact; },
          [&] { --player.internal_batting_ratings_talent.contact; }},
+        // His ratings are compared where they lie in his record: both ends
+        // of them.
+        {"the first of his ratings", [&] { ++player.batting_ratings_overall.contact; },
+         [&] { --player.batting_ratings_overall.contact; }},
+        {"the last of his ratings", [&] { player.triples_share += 0.125; }, [&] { player.triples_share -= 0.125; }},
         {"his height", [&] { ++player.height; }, [&] { --player.height; }},
         {"a stats part of his value", [&] { ++player.values.stats_mod; }, [&] { --player.values.stats_mod; }},
         {"the rating options", [&] { settings.complete_scouting ^= 1; }, [&] { settings.complete_scouting ^= 1; }},
