@@ -94,7 +94,8 @@ bool PERSON::get_from_data_device(DATA_DEVICE* device)
     if (!(read_long(device, &id) && read_long(device, &team_id) && read_long(device, &last_team_id) &&
           read_long(device, &organization_id) && read_long(device, &last_organization_id) &&
           read_long(device, &league_id) && read_long(device, &last_league_id) &&
-          read_char(device, &deleted) && read_char(device, &retired) && read_char(device, &free_agent) &&
+          read_char(device, &deleted.stream_place()) && read_char(device, &retired.stream_place()) &&
+          read_char(device, &free_agent.stream_place()) &&
           read_long(device, &gender) && read_long(device, &first_name_id) &&
           read_long(device, &last_name_id) && read_long(device, &nick_name_id) &&
           date_of_birth.get_from_data_device(device) && read_short(device, &stored_age) &&

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/player/free_agent_flag.h"
 #include "platform/calendar_date.h"
 #include "platform/data_device.h"
 
@@ -207,9 +208,9 @@ public:
     // free agents, for every club, every day: kept together at the end of the
     // person part, next to the player part's own (player.h), so that a walk
     // loads a few cache lines of a record and not a dozen.
-    uint8_t retired = 0;
-    uint8_t free_agent = 0;
-    uint8_t deleted = 0;
+    POOL_FLAG retired;
+    POOL_FLAG free_agent;
+    POOL_FLAG deleted;
     int32_t league_id = 0;
     int32_t last_league_id = 0;
     int32_t team_id = 0;

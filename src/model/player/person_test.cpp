@@ -221,6 +221,59 @@ TEST(PersonRecord, SwappedDeviceRoundTrips)
     EXPECT_EQ(q.ethnicity, 5);
 }
 
+// The daily pools' walk trusts the count to move with every change of anyone's
+// pool flags: a record made, read from a file or destroyed, and a flag
+// written with another value; a flag written as it stood, or copied from an
+// equal one, changes nothing and is not counted.
+TEST(PersonPoolFlags, EveryChangeOfAnyonesFlagIsCounted)
+{
+    PERSON held;
+    held.free_agent = 1;
+    PERSON other;
+    static PERSON* made = nullptr;
+    struct CASE {
+        const char* what;
+        void (*act)(PERSON& held, PERSON& other);
+        bool counted;
+    };
+    const CASE cases[] = {
+        {"a flag set", [](PERSON&, PERSON& o) { o.free_agent = 1; }, true},
+        {"a flag cleared", [](PERSON&, PERSON& o) { o.free_agent = 0; }, true},
+        {"one free agent's flag for another's", [](PERSON& h, PERSON&) { h.free_agent = 2; }, true},
+        {"a flag written as it stood", [](PERSON& h, PERSON&) { h.free_agent = 2; }, false},
+        {"retired", [](PERSON&, PERSON& o) { o.retired = 1; }, true},
+        {"deleted", [](PERSON&, PERSON& o) { o.deleted = 1; }, true},
+        {"a flag copied from another", [](PERSON& h, PERSON& o) { o.free_agent = h.free_agent; }, true},
+        {"a flag copied from an equal one", [](PERSON& h, PERSON& o) { o.free_agent = h.free_agent; }, false},
+        {"a record made", [](PERSON&, PERSON&) { made = new PERSON; }, true},
+        {"a record destroyed", [](PERSON&, PERSON&) { delete made; }, true},
+        {"a record read from a file",
+         [](PERSON&, PERSON& o) {
+             VERSION_SCOPE scope(7);
+             BYTES b = person_fixture(7);
+             MEMORY_DEVICE device(b.data.data(), int32_t(b.data.size()));
+             ASSERT_TRUE(o.get_from_data_device(&device));
+         },
+         true},
+        {"a record written to a file",
+         [](PERSON& h, PERSON&) {
+             MEMORY_DEVICE out;
+             ASSERT_TRUE(h.put_to_data_device(&out));
+         },
+         false},
+    };
+    for (const CASE& c : cases) {
+        const uint64_t before = POOL_FLAG::changes();
+        c.act(held, other);
+        EXPECT_EQ(POOL_FLAG::changes() != before, c.counted) << c.what;
+    }
+    EXPECT_EQ(held.free_agent, 2);
+    // As the file's record holds them.
+    EXPECT_EQ(other.free_agent, 0);
+    EXPECT_EQ(other.retired, 1);
+    EXPECT_EQ(other.deleted, 0);
+}
+
 TEST(Person, ConstructorTakesGenderFromTheFaceSetting)
 {
     facegen_female_faces = 1;

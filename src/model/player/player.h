@@ -1348,7 +1348,7 @@ public:
     int32_t career_seasons = 0;
 
     uint8_t injury_dtd_injury = 0;
-    uint8_t injury_career_ending = 0;
+    POOL_FLAG injury_career_ending;
     uint8_t injury_dl_left = 0;
     int16_t dtd_injury_effect = 0;
     int16_t injury_pending_days = 0;
@@ -1488,7 +1488,7 @@ public:
     uint8_t draft_round = 0;
     uint8_t draft_pick = 0;
     uint8_t draft_supplemental = 0;
-    uint8_t draft_eligible = 0;
+    POOL_FLAG draft_eligible;
     uint8_t hidden = 0;
     uint8_t is_hot = 0;
     uint8_t is_cold = 0;

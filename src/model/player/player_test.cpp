@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "model/contracts/contract_offer.h"
@@ -98,7 +99,10 @@ struct FILLER {
     template <typename T>
     void operator()(T& value)
     {
-        value = T(next);
+        if constexpr (std::is_same_v<T, POOL_FLAG>)
+            value = next;  // a flag is written, never made from a value
+        else
+            value = T(next);
         next = uint8_t(next % 200 + 1);  // never 0: 0 means "unset" to some readers
     }
 };

@@ -116,15 +116,14 @@ private:
     uint8_t answers_[KEPT * KEPT] = {};
 };
 
-// The part of both pools' tests that is the same, asked of a free agent
+// The flags part of both pools' tests, asked of a free agent
 // (the walk has asked the free-agent flag, which shares its cache line with
 // the retired flag: most of the database is under contract, retired or
-// amateurs, and costs that one line). The league test may mend a stale
-// draft league: it is asked of exactly those who pass the flags, as ever.
-[[gnu::always_inline]] inline bool free_agent_may_enter_a_pool(PLAYER* player, SIGNING_ANSWERS* signing)
+// amateurs, and costs that one line). The league test that follows may mend
+// a stale draft league: it is asked of exactly those who pass the flags.
+[[gnu::always_inline]] inline bool passes_pool_flags(const PLAYER& player)
 {
-    return !player->retired && !player->deleted && !player->draft_eligible && !player->injury_career_ending
-           && signing->of(player);
+    return !player.retired && !player.deleted && !player.draft_eligible && !player.injury_career_ending;
 }
 
 // The walk waits on memory: it goes a block of POOL_BLOCK places at a time,
@@ -179,6 +178,14 @@ static_assert(lines_of_span(POOL_DRAFT_BEGIN, POOL_DRAFT_END) <= 2 &&
                   lines_of_span(POOL_FLAGS_BEGIN, POOL_FLAGS_END) <= 2 &&
                   lines_of_span(POOL_VALUE_BEGIN, POOL_VALUE_END) <= 2,
               "the members asked for together lie within two lines of the record");
+
+// The line of the free-agent, retired and deleted flags, which the walk
+// reads first of every player.
+[[gnu::always_inline]] inline void prefetch_flags_line(const PLAYER& player)
+{
+    __builtin_prefetch(&player.retired);
+    asm volatile("");
+}
 
 [[gnu::always_inline]] inline void prefetch_pool_entry_reads(const PLAYER& player)
 {
@@ -365,6 +372,55 @@ private:
     BY_VALUE* next_ = nullptr;
 };
 
+// The places of the database's list that held a free agent who passed the
+// pool flags when the last whole walk went over it, in order. No change of
+// anyone's flags since (POOL_FLAG counts each, a record made or destroyed
+// included) and the same players at every place of the list mean the same
+// players at the same places: a walk then visits those alone and asks each
+// the rest of the tests as the whole walk would. The walks of a day's
+// feeder levels follow one another with nothing between them that signs,
+// releases or makes a player.
+class KEPT_FREE_AGENT_PLACES {
+public:
+    bool stand_for(const PTRARRAY& players) const
+    {
+        const size_t n = size_t(std::max(players.count, 0));
+        return known_ && changes_ == POOL_FLAG::changes() && list_.size() == n
+               && (n == 0 || std::memcmp(list_.data(), players.data, n * sizeof(void*)) == 0);
+    }
+    const std::vector<uint32_t>& places() const { return places_; }
+
+    // A whole walk over the list's n places writes those players' places
+    // into the block this returns, and hands in how many it found along
+    // with the count of changes as it began.
+    uint32_t* begin_walk(size_t n)
+    {
+        known_ = false;
+        places_.resize(n);
+        return places_.data();
+    }
+    void end_walk(const PTRARRAY& players, size_t found, uint64_t changes_at_start)
+    {
+        const size_t n = size_t(std::max(players.count, 0));
+        places_.resize(found);
+        list_.assign(players.data, players.data + n);
+        changes_ = changes_at_start;
+        known_ = true;
+    }
+
+private:
+    bool known_ = false;
+    uint64_t changes_ = 0;
+    std::vector<void*> list_;
+    std::vector<uint32_t> places_;
+};
+
+KEPT_FREE_AGENT_PLACES& kept_free_agent_places()
+{
+    static KEPT_FREE_AGENT_PLACES kept;
+    return kept;
+}
+
 // The walk both pools share: a free agent who may enter one joins the
 // international or the ordinary entrants (a null list is not collected), in
 // the walk's order. An ordinary entrant's sort key is read while the walk
@@ -398,9 +454,9 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDIN
         return foreigner_rules.allows(id, false, international);
     };
     // Inline: a call per free agent costs more than his tests. Asked only
-    // of a free agent.
+    // of a free agent who passes the pool flags.
     const auto consider = [&](PLAYER* player, size_t place) __attribute__((always_inline)) {
-        if (!free_agent_may_enter_a_pool(player, &signing))
+        if (!signing.of(player))
             return;
         // The market walks read this mark as "in the pool already". A roster
         // test leaves it on the players it took, an outside candidate among
@@ -427,6 +483,29 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDIN
     // block before write only their own marks, draft league and best
     // position, never a free-agent flag nor the list.
     const size_t n = size_t(std::max(count, 0));
+    KEPT_FREE_AGENT_PLACES& kept = kept_free_agent_places();
+    if (kept.stand_for(players)) {
+        // The records lie scattered: the lines each one's tests read (his
+        // leagues and id share the flags' line) are asked for a few players
+        // ahead of his tests.
+        const std::vector<uint32_t>& places = kept.places();
+        constexpr size_t AHEAD = 8;
+        const auto ask = [&](size_t k) __attribute__((always_inline)) {
+            prefetch_flags_line(*static_cast<const PLAYER*>(data[places[k]]));
+            prefetch_pool_entry_reads(*static_cast<const PLAYER*>(data[places[k]]));
+        };
+        for (size_t k = 0; k < places.size() && k < AHEAD; ++k)
+            ask(k);
+        for (size_t k = 0; k < places.size(); ++k) {
+            if (k + AHEAD < places.size())
+                ask(k + AHEAD);
+            consider(static_cast<PLAYER*>(data[places[k]]), places[k]);
+        }
+        return;
+    }
+    const uint64_t changes_at_start = POOL_FLAG::changes();
+    uint32_t* const found_places = kept.begin_walk(n);
+    size_t found = 0;
     // Asked of an empty place too: the request, a small address then,
     // never faults, and a test per place would cost more than the rare
     // empty place's request (the address is reckoned as a number, never
@@ -477,10 +556,15 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDIN
         const uint32_t next = ask_entries(from + POOL_BLOCK, block_size(from + POOL_BLOCK));
         for (; free_agents != 0; free_agents &= free_agents - 1) {
             const size_t place = from + size_t(std::countr_zero(free_agents));
-            consider(static_cast<PLAYER*>(data[place]), place);
+            PLAYER* const player = static_cast<PLAYER*>(data[place]);
+            if (!passes_pool_flags(*player))
+                continue;
+            found_places[found++] = uint32_t(place);
+            consider(player, place);
         }
         free_agents = next;
     }
+    kept.end_walk(players, found, changes_at_start);
 }
 
 // What the sort asks of a walk's ordinary entrants, read from their keys in

@@ -340,6 +340,115 @@ TEST_F(FreeAgentPools, APoolOfTheSameEntrantsAsTheLastIsTheOrderAFreshSortGives)
     }
 }
 
+// A walk that finds no flag changed since the walk before and the same
+// players at every place of the database's list visits only the places that
+// walk found free agents who pass the pool flags at. After each kind of
+// change either pool holds what a walk of every place finds: a free-agent,
+// retired, deleted, draft or injury flag set or cleared, a record destroyed
+// and a fresh one in its place, places written, exchanged or emptied, a
+// player added; and after a change the kept places need not see (a flag
+// written as it stood, a free agent's value, hidden flag).
+TEST_F(FreeAgentPools, AWalkAfterAnotherFindsTheFreeAgentsAWalkOfEveryPlaceFinds)
+{
+    std::vector<PLAYER*> players;
+    for (int i = 0; i < 70; ++i) {
+        PLAYER* player = add_free_agent(int16_t(20 + i % 6 * 10));
+        player->position = 4;
+        player->free_agent = i % 3 == 0 ? 0 : 1;
+        player->international_free_agent = i % 7 == 0 ? 1 : 0;
+        players.push_back(player);
+    }
+    // By definition: every free agent in the list's order, the ordinary ones
+    // not hidden by value then id, the international ones (all of one name)
+    // the higher id first.
+    const auto expected_pool = [&](bool international) {
+        std::vector<PLAYER*> expected;
+        for (int32_t i = 0; i < database->players.count; ++i) {
+            auto* player = static_cast<PLAYER*>(database->players.get(i));
+            if (player && player->free_agent && !player->retired && !player->deleted && !player->draft_eligible
+                && !player->injury_career_ending && (player->international_free_agent != 0) == international
+                && (international || !player->hidden))
+                expected.push_back(player);
+        }
+        std::stable_sort(expected.begin(), expected.end(), [](const PLAYER* x, const PLAYER* y) {
+            return std::make_tuple(x->values.overall_value, x->id) > std::make_tuple(y->values.overall_value, y->id);
+        });
+        if (international)
+            std::sort(expected.begin(), expected.end(), [](const PLAYER* x, const PLAYER* y) { return x->id > y->id; });
+        return expected;
+    };
+    struct CHANGE {
+        const char* what;
+        void (*apply)(std::vector<PLAYER*>& players, DATABASE* database);
+    };
+    const CHANGE changes[] = {
+        {"nothing", [](std::vector<PLAYER*>&, DATABASE*) {}},
+        {"one under contract comes into the market", [](std::vector<PLAYER*>& p, DATABASE*) { p[3]->free_agent = 1; }},
+        {"a free agent signs", [](std::vector<PLAYER*>& p, DATABASE*) { p[4]->free_agent = 0; }},
+        {"an international amateur signs", [](std::vector<PLAYER*>& p, DATABASE*) { p[35]->free_agent = 0; }},
+        {"a flag written as it stood", [](std::vector<PLAYER*>& p, DATABASE*) { p[5]->free_agent = 1; }},
+        {"a free agent's value rises", [](std::vector<PLAYER*>& p, DATABASE*) { p[7]->values.overall_value = 95; }},
+        {"a free agent is hidden", [](std::vector<PLAYER*>& p, DATABASE*) { p[8]->hidden = 1; }},
+        {"a free agent retires", [](std::vector<PLAYER*>& p, DATABASE*) { p[10]->retired = 1; }},
+        {"he comes back from retirement", [](std::vector<PLAYER*>& p, DATABASE*) { p[10]->retired = 0; }},
+        {"a free agent is deleted", [](std::vector<PLAYER*>& p, DATABASE*) { p[11]->deleted = 1; }},
+        {"a free agent goes into the draft", [](std::vector<PLAYER*>& p, DATABASE*) { p[13]->draft_eligible = 1; }},
+        {"he comes out of it", [](std::vector<PLAYER*>& p, DATABASE*) { p[13]->draft_eligible = 0; }},
+        {"a free agent's injury ends his career", [](std::vector<PLAYER*>& p, DATABASE*) {
+             p[14]->injury_career_ending = 1;
+         }},
+        {"one under contract and a free agent exchange places", [](std::vector<PLAYER*>&, DATABASE* database) {
+             std::swap(database->players.data[6], database->players.data[10]);
+         }},
+        {"a place holds another free agent too", [](std::vector<PLAYER*>& p, DATABASE* database) {
+             database->players.data[12] = p[13];
+         }},
+        {"the place holds its own again", [](std::vector<PLAYER*>& p, DATABASE* database) {
+             database->players.data[12] = p[12];
+         }},
+        {"a free agent's place is emptied", [](std::vector<PLAYER*>&, DATABASE* database) {
+             database->players.data[16] = nullptr;
+         }},
+        {"his record comes back to it", [](std::vector<PLAYER*>& p, DATABASE* database) {
+             database->players.data[16] = p[16];
+         }},
+        // The fresh record may take the very address of the one destroyed.
+        {"a record under contract is destroyed and a free agent's made in its place",
+         [](std::vector<PLAYER*>& p, DATABASE* database) {
+             const int32_t id = p[18]->id;
+             delete p[18];
+             p[18] = new PLAYER;
+             p[18]->id = id;
+             p[18]->position = 4;
+             p[18]->free_agent = 1;
+             p[18]->values.overall_value = 45;
+             database->players.data[18] = p[18];
+         }},
+        {"a free agent joins the list", [](std::vector<PLAYER*>& p, DATABASE* database) {
+             auto* joining = new PLAYER;
+             database->players.add(joining);
+             joining->id = database->players.count;
+             joining->position = 4;
+             joining->free_agent = 1;
+             p.push_back(joining);
+         }},
+    };
+    PTRARRAY pool;
+    PTRARRAY international;
+    league->get_free_agents(&pool);
+    for (const CHANGE& change : changes) {
+        change.apply(players, database);
+        // Each pool twice: the walk right after the change, then one that
+        // finds nothing changed since.
+        for (int round = 0; round < 2; ++round) {
+            league->get_free_agents(&pool);
+            expect_pool(pool, expected_pool(false), change.what);
+            league->get_international_free_agents(&international);
+            expect_pool(international, expected_pool(true), change.what);
+        }
+    }
+}
+
 TEST_F(FreeAgentPools, EachFreeAgentsLastLeagueDecidesAsItsTopLeagueRulesWhereverHeComesFrom)
 {
     // The league's own level below it, a rival top league that keeps its
