@@ -238,25 +238,24 @@ double PLAYER::age_with_fraction_on(int32_t today_day_of_year) const
 
 namespace {
 
-// The best position afresh or from what the memo kept (position 0 already
-// set to first base). Out of line: most asks stop at the kept cache.
+// The place of each position in the order of scarcity (catcher first, first
+// base last); 8 for a position outside 2..9.
+int32_t scarcity_index(int32_t position)
+{
+    static constexpr int8_t index[10] = {8, 8, 0, 7, 2, 4, 1, 6, 3, 5};
+    return position >= 0 && position <= 9 ? index[position] : 8;
+}
+
+// The best position worked out and kept in the memo (position 0 already set
+// to first base). Out of line: most asks stop at the kept cache or at what
+// the memo kept.
 [[gnu::noinline]] int32_t work_out_best_position(PLAYER& player, bool experienced_only)
 {
-    // The answer hangs on his fielding ratings, height, experience at 2..9
-    // and present position alone; an answer that stays out of
-    // best_position_cache (no scarce position above 50) would otherwise be
-    // worked out again on every ask.
     POSITION_RATING_MEMO& memo = player.position_rating_memo;
     refresh_position_memo(memo, player.internal_fielding_ratings, player.height);
     const FIELDING_RATINGS& ratings = player.internal_fielding_ratings;
     const uint8_t* experience = player.fielding_experience;
     const int kind = experienced_only ? 1 : 0;
-    if ((memo.best_known >> kind & 1) && memo.best_from[kind] == player.position &&
-        std::memcmp(memo.best_experience[kind], &player.fielding_experience[2], 8) == 0) {
-        if (memo.best_kept[kind])
-            player.best_position_cache = memo.best_answer[kind];
-        return memo.best_answer[kind];
-    }
     auto answer = [&](int32_t result, bool kept) {
         memo.best_known |= uint8_t(1 << kind);
         memo.best_from[kind] = player.position;
@@ -297,12 +296,7 @@ namespace {
     if (scarce == 0)
         return answer(player.position, false);
     auto score = [&](int32_t p, bool first_base_last) {
-        int32_t index = 8;
-        for (int32_t i = 0; i < 8; ++i)
-            if (scarcity[i] == p)
-                index = i;
-        if (first_base_last && p == 3)
-            index = 8;
+        const int32_t index = first_base_last && p == 3 ? 8 : scarcity_index(p);
         const int32_t r = (p >= 2 && p <= 9) ? rating[p] : 0;
         return r + 20 * (8 - index);
     };
@@ -322,6 +316,22 @@ int32_t PLAYER::find_best_position_afresh(bool experienced_only)
 {
     if (position == 0)
         position = 3;
+    // The answer hangs on his fielding ratings, height, experience at 2..9
+    // and present position alone: the memo's answer stands while they are
+    // the ones it came from (what refresh_position_memo tests, and it
+    // forgets the answer otherwise). An answer that stays out of
+    // best_position_cache (no scarce position above 50) would otherwise be
+    // worked out again on every ask. Tested here, before the working-out,
+    // so that the kept answers save no registers.
+    const POSITION_RATING_MEMO& memo = position_rating_memo;
+    const int kind = experienced_only ? 1 : 0;
+    if ((memo.best_known >> kind & 1) && memo.best_from[kind] == position && memo.height == height &&
+        same_ratings(memo.ratings, internal_fielding_ratings) &&
+        std::memcmp(memo.best_experience[kind], &fielding_experience[2], 8) == 0) {
+        if (memo.best_kept[kind])
+            best_position_cache = memo.best_answer[kind];
+        return memo.best_answer[kind];
+    }
     return work_out_best_position(*this, experienced_only);
 }
 

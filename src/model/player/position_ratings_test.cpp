@@ -258,6 +258,9 @@ TEST(PositionRatings, BestPositionAskedAgainFollowsEveryChangeOfWhatItComesFrom)
         // scarce catcher's 63 + 160.
         {"experience at first base", [](PLAYER& p) { p.fielding_experience[3] = 150; }, 8},
         {"taller", [](PLAYER& p) { p.height = 210; }, 3},
+        // Not read by the answer: the kept one stands.
+        {"experience as a pitcher", [](PLAYER& p) { p.fielding_experience[1] = 200; }, 3},
+        {"listed ratings", [](PLAYER& p) { p.fielding_ratings = all_ratings(0); }, 3},
     };
     for (const CHANGE& change : changes) {
         change.apply(player);
