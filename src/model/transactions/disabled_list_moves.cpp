@@ -142,12 +142,19 @@ void TEAM::ai_manage_disabled_list()
     const bool none_listed = disabled.empty();
     if (parent_team_id != 0) {
         bool any_moves = false;
-        for_each_listed_id(rosters[ROSTER_ALL], [&](int32_t id) {
-            if (any_moves)
-                return;
-            if (const PLAYER* player = database->get_player(id))
-                any_moves = none_listed ? moves_while_none_listed(*player) : moves(*player);
-        });
+        // The walk chosen once, not asked of every player.
+        auto find_any = [&](auto&& moves_now) __attribute__((always_inline)) {
+            for_each_listed_id(rosters[ROSTER_ALL], [&](int32_t id) {
+                if (any_moves)
+                    return;
+                if (const PLAYER* player = database->get_player(id))
+                    any_moves = moves_now(*player);
+            });
+        };
+        if (none_listed)
+            find_any(moves_while_none_listed);
+        else
+            find_any(moves);
         if (!any_moves)
             return;
         build_roster_list();

@@ -48,7 +48,7 @@ LIST_MARKS& status_marks()
 // busy flag is there so that a later re-entry would draw into a list of its
 // own instead of reusing the room the outer call is still walking.
 struct STATUS_PLAYERS {
-    std::vector<PLAYER*> kept;
+    std::vector<void*> kept;
     bool busy = false;
 };
 
@@ -89,12 +89,12 @@ public:
     }
     STATUS_PLAYERS_USE(const STATUS_PLAYERS_USE&) = delete;
     STATUS_PLAYERS_USE& operator=(const STATUS_PLAYERS_USE&) = delete;
-    std::vector<PLAYER*>& list() { return outer_ ? shared_.kept : own_; }
+    std::vector<void*>& list() { return outer_ ? shared_.kept : own_; }
 
 private:
     STATUS_PLAYERS& shared_;
     const bool outer_;
-    std::vector<PLAYER*> own_;
+    std::vector<void*> own_;
 };
 
 int32_t organization_of(const TEAM& team)
@@ -286,18 +286,19 @@ void TEAM::update_roster_status_flags()
     // days none of them is made: the walk reads the working list as it
     // stands, and copies it only before the first call that may change it.
     STATUS_PLAYERS_USE use(status_players());
-    std::vector<PLAYER*>& kept = use.list();
+    std::vector<void*>& kept = use.list();
     void* const* const listed = player_list.data;
     const size_t listed_count = size_t(std::max(player_list.count, 0));
-    bool copied = false;
-    const auto player_at = [&](size_t i) { return copied ? kept[i] : static_cast<PLAYER*>(listed[i]); };
+    // The walk reads its players from here: the working list until the
+    // copy is taken, the copy from then on. One load a player, asked twice
+    // of each (ahead and in the walk).
+    void* const* walked = listed;
+    const auto player_at = [&](size_t i) { return static_cast<PLAYER*>(walked[i]); };
     const auto hold_list = [&]() {
-        if (copied)
+        if (walked != listed)
             return;
-        kept.resize(listed_count);
-        for (size_t i = 0; i < listed_count; ++i)
-            kept[i] = static_cast<PLAYER*>(listed[i]);
-        copied = true;
+        kept.assign(listed, listed + listed_count);
+        walked = kept.data();
     };
 
     const LEAGUE* league = find_league(league_id);
