@@ -491,6 +491,8 @@ void TEAM::auto_set_pitching_staff()
     clear_pitching_staff();
     static std::vector<STAFF_ENTRY> staff;
     staff.clear();
+    // The main league is the same for every pitcher rated here.
+    const LEAGUE* main = current_database ? DATABASE::get_main_league(current_database) : nullptr;
     for (int32_t i = 0; i < player_list.count; ++i) {
         PLAYER* p = static_cast<PLAYER*>(player_list.get(i));
         if (!p || p->position != 1)
@@ -500,7 +502,7 @@ void TEAM::auto_set_pitching_staff()
         entry.player = p;
         entry.listed = p->id != 0 && find_player(p->id) == p;
         entry.work = staff_work_of(p->values);
-        entry.grade = p->rate_as_starting_pitcher(league_id, false);
+        entry.grade = p->rate_as_starting_pitcher(league_id, false, main);
         if (entry.grade < 4) {
             const double factor = 1.0 - 0.1 * (4 - entry.grade);
             entry.work.overall_value = scaled(entry.work.overall_value, factor);
@@ -535,6 +537,9 @@ void TEAM::auto_set_pitching_staff()
     const bool spring = state == LEAGUE_STATE_SPRING_TRAINING;
 
     bool changed = false;
+    // The keys of the overall order never change after the entries are made,
+    // so once the staff is in that order a further sort by it moves nobody.
+    bool in_overall_order = false;
     const bool computer_may = !human_team || ai_may_manage(AI_KIND_LINEUPS, true);
     if (computer_may && league) {
         rotation_size = uint8_t(std::clamp<int32_t>(league->rotation_size, 0, 255));
@@ -575,6 +580,7 @@ void TEAM::auto_set_pitching_staff()
             rotation_mode = rotation_size < 5 ? 1 : (league && league->season_year >= 2005 ? 2 : 0);
         allow_sp_in_relief = uint8_t(league ? league->starters_in_relief != 0 : 0);
         sort_staff(staff, overall);
+        in_overall_order = true;
         int32_t starters = 0;
         static std::vector<STAFF_ENTRY*> others;
         others.clear();
@@ -599,7 +605,8 @@ void TEAM::auto_set_pitching_staff()
                     e.player->role = assigned_position(e.player);
     }
 
-    sort_staff(staff, overall);
+    if (!in_overall_order)
+        sort_staff(staff, overall);
     auto unplaced = [this](const STAFF_ENTRY& e) {
         if (e.listed)
             return !e.in_rotation && bullpen_group_of(e.player) == 0;
@@ -642,7 +649,6 @@ void TEAM::auto_set_pitching_staff()
     const bool stop_filling = parent && rules && rules->allow_ghost_players;
     if (!stop_filling) {
         for (int pass = 0; pass < 100 && empty_slot() >= 0; ++pass) {
-            sort_staff(staff, overall);
             if (pass == 1)
                 continue;
             const int32_t stamina_floor = pass == 0 ? 80 : 90 - 10 * pass;
@@ -680,9 +686,9 @@ void TEAM::auto_set_pitching_staff()
             usage_option(e->player) = int16_t(closers);
         }
     }
+    // The relief order's keys are untouched by this, so the staff stays in it.
     for (STAFF_ENTRY& e : staff)
         e.work.pitching_value = e.player->values.pitching_value;
-    sort_staff(staff, relief);
     if (closers == -1) {
         if (STAFF_ENTRY* e = prefers(13)) {
             const int32_t stamina = e->player->internal_pitching_ratings_misc.stamina;

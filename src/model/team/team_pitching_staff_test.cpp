@@ -387,6 +387,36 @@ TEST_F(TeamStaffSetup, EveryRoleHasItsGroupAndTheSetupPlacesEveryArm)
     }
 }
 
+// The rotation goes by the overall value and the bullpen roles by relief
+// (closer, setup, four middle arms, then long relief), even
+// where the pitching value orders the arms the other way round, whether or
+// not the computer sets the roles first.
+TEST_F(TeamStaffSetup, RotationByOverallAndBullpenByReliefOverAReversedPitchingOrder)
+{
+    for (const bool human : {false, true}) {
+        SCOPED_TRACE(human);
+        TearDown();
+        SetUp();
+        staff(12);
+        league->rotation_size = 5;
+        league->strategy_closers = 2;
+        league->strategy_relievers = 0;
+        team->human_team = uint8_t(human);
+        for (int32_t i = 0; i < team->player_list.count; ++i) {
+            PLAYER* p = static_cast<PLAYER*>(team->player_list.get(i));
+            p->values.pitching_value = int16_t(10 * p->id);
+        }
+        team->auto_set_pitching_staff();
+        for (int32_t slot = 0; slot < 5; ++slot)
+            EXPECT_EQ(team->pitching_slots[slot], 1 + slot) << slot;
+        for (int32_t i = 0; i < team->player_list.count; ++i) {
+            const PLAYER* p = static_cast<PLAYER*>(team->player_list.get(i));
+            const int16_t role = p->id <= 5 ? primary_role(p) : p->id == 12 ? 8 : p->id == 11 ? 6 : p->id >= 7 ? 5 : 4;
+            EXPECT_EQ(primary_role(p), role) << p->id;
+        }
+    }
+}
+
 TEST_F(TeamStaffSetup, PlacingAndRemovingInGroups)
 {
     staff(3);
