@@ -179,14 +179,6 @@ static_assert(lines_of_span(POOL_DRAFT_BEGIN, POOL_DRAFT_END) <= 2 &&
                   lines_of_span(POOL_VALUE_BEGIN, POOL_VALUE_END) <= 2,
               "the members asked for together lie within two lines of the record");
 
-// The line of the free-agent, retired and deleted flags, which the walk
-// reads first of every player.
-[[gnu::always_inline]] inline void prefetch_flags_line(const PLAYER& player)
-{
-    __builtin_prefetch(&player.retired);
-    asm volatile("");
-}
-
 [[gnu::always_inline]] inline void prefetch_pool_entry_reads(const PLAYER& player)
 {
     const char* record = reinterpret_cast<const char*>(&player);
@@ -489,18 +481,17 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDIN
         // leagues and id share the flags' line) are asked for a few players
         // ahead of his tests.
         const std::vector<uint32_t>& places = kept.places();
-        constexpr size_t AHEAD = 8;
-        const auto ask = [&](size_t k) __attribute__((always_inline)) {
-            prefetch_flags_line(*static_cast<const PLAYER*>(data[places[k]]));
-            prefetch_pool_entry_reads(*static_cast<const PLAYER*>(data[places[k]]));
-        };
-        for (size_t k = 0; k < places.size() && k < AHEAD; ++k)
-            ask(k);
-        for (size_t k = 0; k < places.size(); ++k) {
-            if (k + AHEAD < places.size())
-                ask(k + AHEAD);
-            consider(static_cast<PLAYER*>(data[places[k]]), places[k]);
-        }
+        walk_asking_ahead<8>(
+            places.size(),
+            [&](size_t k) __attribute__((always_inline)) {
+                const PLAYER& ahead = *static_cast<const PLAYER*>(data[places[k]]);
+                // The free-agent, retired and deleted flags' line, then the rest.
+                prefetch_member(ahead.retired);
+                prefetch_pool_entry_reads(ahead);
+            },
+            [&](size_t k) __attribute__((always_inline)) {
+                consider(static_cast<PLAYER*>(data[places[k]]), places[k]);
+            });
         return;
     }
     const uint64_t changes_at_start = POOL_FLAG::changes();
