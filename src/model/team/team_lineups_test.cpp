@@ -169,9 +169,10 @@ TEST_F(TeamLineups, RedistributionFindsTheHighestSumOfEveryArrangement)
 }
 
 // The redistribution's answer is kept for the team and kind with the scores
-// it came from: a setup after a change of ratings places the infielders by
-// the new ratings, the same ratings again give the same places, and the old
-// ratings back give the old places.
+// it came from, and a kind may take the answer another kind of the team
+// kept: a setup after a change of ratings places the infielders by the new
+// ratings, the same ratings again give the same places, and the old ratings
+// back give the old places, whichever kind asked them last.
 TEST_F(TeamLineups, RedistributionFollowsAChangeOfRatingsBetweenSetups)
 {
     hitter(2, 60, 90);
@@ -183,24 +184,30 @@ TEST_F(TeamLineups, RedistributionFollowsAChangeOfRatingsBetweenSetups)
     team->human_team = 1;
     struct CASE {
         const char* what;
+        int32_t kind;
         int16_t x_at_short, y_at_short;
         int32_t shortstop;
     };
     // At second x rates 70 and y 75: 1.3 x short + 1.0 x second.
     const CASE cases[] = {
-        {"x the better shortstop", 80, 60, x->id},  // 104 + 75 against 78 + 70
-        {"then y", 50, 90, y->id},                  // 65 + 75 against 117 + 70
-        {"y again, as kept", 50, 90, y->id},
-        {"x once more", 80, 60, x->id},
+        {"x the better shortstop", 0, 80, 60, x->id},  // 104 + 75 against 78 + 70
+        {"then y", 0, 50, 90, y->id},                  // 65 + 75 against 117 + 70
+        {"y again, as kept", 0, 50, 90, y->id},
+        {"x once more", 0, 80, 60, x->id},
+        {"y against left-handers, new to that kind", 1, 50, 90, y->id},
+        {"x against left-handers, as the other kind kept it", 1, 80, 60, x->id},
+        {"y against right-handers, as the other kind kept it", 0, 50, 90, y->id},
+        {"x by a little against left-handers, asked of no kind", 1, 70, 64, x->id},  // 91 + 75 against 83 + 70
+        {"y by a little against right-handers, asked of no kind", 0, 70, 76, y->id},  // 91 + 75 against 99 + 70
     };
     for (const CASE& c : cases) {
         rate_player_at(y, {{6, c.y_at_short}, {4, 75}});
         rate_player_at(x, {{4, 70}, {6, c.x_at_short}});
         team->build_active_list(true);
-        team->auto_set_lineups(0, false);
+        team->auto_set_lineups(c.kind, false);
         const int32_t second = c.shortstop == x->id ? y->id : x->id;
-        EXPECT_EQ(team->depth_charts[0][6].starter, c.shortstop) << c.what;
-        EXPECT_EQ(team->depth_charts[0][4].starter, second) << c.what;
+        EXPECT_EQ(team->depth_charts[c.kind][6].starter, c.shortstop) << c.what;
+        EXPECT_EQ(team->depth_charts[c.kind][4].starter, second) << c.what;
     }
 }
 
