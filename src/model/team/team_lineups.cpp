@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -746,8 +747,6 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         return;
     DEPTH_CHART_ENTRY* chart = target ? target : depth_charts[kind];
     const bool own_chart = chart == depth_charts[kind];
-    for (int p = 0; p < TEAM_DEPTH_CHART_POSITIONS; ++p)
-        chart[p] = DEPTH_CHART_ENTRY();
     DATABASE* database = current_database;
     const LEAGUE* league = database ? database->get_league(league_id) : nullptr;
     const bool league_dh = league && league->sub_league_uses_dh(sub_league_id);
@@ -1021,6 +1020,11 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             give_starters_positions();
         return;
     }
+    // Nothing above reads the chart, and a kept chart is copied over all of
+    // it, so it is cleared only for the setup. An entry is all zero when
+    // cleared: the chart is zeroed as a block.
+    static_assert(std::is_trivially_copyable_v<DEPTH_CHART_ENTRY>);
+    std::memset(static_cast<void*>(chart), 0, sizeof(DEPTH_CHART_ENTRY) * TEAM_DEPTH_CHART_POSITIONS);
     auto keep = [&](bool sets_positions) {
         if (!kept)
             return;
