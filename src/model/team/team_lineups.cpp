@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -287,18 +288,26 @@ struct KEPT_SEARCH {
 // Teams of ids beyond this search every time rather than grow the table.
 constexpr int32_t KEPT_SEARCH_TEAMS = 1 << 14;
 
-// What a team keeps of a kind of chart, one KEPT per team and kind; null
-// for an id out of range.
+// What a team keeps of each kind of chart, one KEPT per team and kind, the
+// team's four side by side (the first of them given); null for an id out of
+// range.
 template <class KEPT>
-KEPT* kept_of_team(int32_t team_id, int32_t kind)
+KEPT* kept_of_team_kinds(int32_t team_id)
 {
     static std::vector<KEPT> kept;
     if (team_id < 0 || team_id >= KEPT_SEARCH_TEAMS)
         return nullptr;
-    const size_t at = size_t(team_id) * TEAM_LINEUP_KINDS + size_t(kind);
-    if (kept.size() <= at)
-        kept.resize(at + 1);
+    const size_t at = size_t(team_id) * TEAM_LINEUP_KINDS;
+    if (kept.size() < at + TEAM_LINEUP_KINDS)
+        kept.resize(at + TEAM_LINEUP_KINDS);
     return &kept[at];
+}
+
+template <class KEPT>
+KEPT* kept_of_team(int32_t team_id, int32_t kind)
+{
+    KEPT* kinds = kept_of_team_kinds<KEPT>(team_id);
+    return kinds ? kinds + kind : nullptr;
 }
 
 // The setup of a team's own chart hangs on what it reads once its pool is
@@ -738,8 +747,6 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         return;
     DEPTH_CHART_ENTRY* chart = target ? target : depth_charts[kind];
     const bool own_chart = chart == depth_charts[kind];
-    for (int p = 0; p < TEAM_DEPTH_CHART_POSITIONS; ++p)
-        chart[p] = DEPTH_CHART_ENTRY();
     DATABASE* database = current_database;
     const LEAGUE* league = database ? database->get_league(league_id) : nullptr;
     const bool league_dh = league && league->sub_league_uses_dh(sub_league_id);
@@ -1013,6 +1020,11 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             give_starters_positions();
         return;
     }
+    // Nothing above reads the chart, and a kept chart is copied over all of
+    // it, so it is cleared only for the setup. An entry is all zero when
+    // cleared: the chart is zeroed as a block.
+    static_assert(std::is_trivially_copyable_v<DEPTH_CHART_ENTRY>);
+    std::memset(static_cast<void*>(chart), 0, sizeof(DEPTH_CHART_ENTRY) * TEAM_DEPTH_CHART_POSITIONS);
     auto keep = [&](bool sets_positions) {
         if (!kept)
             return;
@@ -1158,8 +1170,18 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                     }
                 }
             }
-            KEPT_SEARCH* answer = kept_of_team<KEPT_SEARCH>(team_id, kind);
-            if (answer && answer->answers(search)) {
+            // The kinds against either hand often start the same players
+            // at the same places, so the question may be one another kind
+            // kept: the team's four are asked, its own kind first, and a
+            // new answer takes the place of its own kind's.
+            KEPT_SEARCH* kinds = kept_of_team_kinds<KEPT_SEARCH>(team_id);
+            const KEPT_SEARCH* answer = nullptr;
+            for (int32_t k = 0; kinds && k < TEAM_LINEUP_KINDS && !answer; ++k) {
+                const KEPT_SEARCH& asked = kinds[(kind + k) % TEAM_LINEUP_KINDS];
+                if (asked.answers(search))
+                    answer = &asked;
+            }
+            if (answer) {
                 std::copy(answer->best, answer->best + search.n, search.best);
                 search.best_sum = answer->best_sum;
             } else {
@@ -1171,8 +1193,8 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                     search.best_rest[k] = search.best_rest[k + 1] + best;
                 }
                 search.run(0, 0);
-                if (answer)
-                    answer->keep(search);
+                if (kinds)
+                    kinds[kind].keep(search);
             }
             if (search.best_sum >= 0)
                 for (int k = 0; k < search.n; ++k)

@@ -102,76 +102,94 @@ TEST_F(TeamLineups, RedistributionMaximisesTheWeightedRatings)
     EXPECT_FALSE(team->validate_lineups());  // the other kinds have no chart yet
 }
 
-// Eight players for the eight fielding places, each rated at random over
-// several of them: every one starts, and the redistribution leaves the
-// seven beside the catcher where their weighted ratings sum highest, a
-// player only where he rates at least 1. A table of seeded clubs, against
-// every arrangement of the seven.
+// Eight players for the eight fielding places (and a ninth for the
+// designated hitter's kinds), each rated at random over several of them:
+// every one starts, and the redistribution leaves those beside the catcher
+// where their weighted ratings sum highest, a player only where he rates at
+// least 1, one assigned a place only there, and anybody at the designated
+// hitter. A table of seeded clubs, against every arrangement of them.
 TEST_F(TeamLineups, RedistributionFindsTheHighestSumOfEveryArrangement)
 {
-    static const double weights[10] = {0, 0, 1.4, 0.3, 1.0, 0.9, 1.3, 0.65, 1.3, 0.8};
+    static const double weights[11] = {0, 0, 1.4, 0.3, 1.0, 0.9, 1.3, 0.65, 1.3, 0.8, 0.0};
     uint32_t state = 0;
     auto draw = [&](uint32_t n) {
         state = state * 1103515245u + 12345u;
         return (state >> 16) % n;
     };
+    struct CASE {
+        int32_t kind;
+        bool one_assigned;  // the first fielder beside the catcher is assigned where he is listed
+    };
+    const CASE cases[] = {{0, false}, {2, false}, {0, true}, {2, true}};
     int checked = 0;
-    for (uint32_t seed : {2u, 5u, 13u, 31u, 64u, 97u, 211u, 500u, 808u, 1234u}) {
-        state = seed;
-        TEAM* club = add_team();
-        club->human_team = 1;
-        for (int position = 2; position <= 9; ++position) {
-            PLAYER* p = add_player(position);
-            p->height = 185;
-            p->internal_fielding_ratings = {uint8_t(20 + draw(180)), uint8_t(20 + draw(180)), uint8_t(20 + draw(180)),
-                                            uint8_t(20 + draw(180)), uint8_t(20 + draw(180)), uint8_t(20 + draw(180)),
-                                            uint8_t(20 + draw(180)), uint8_t(20 + draw(180)), uint8_t(20 + draw(180))};
-            for (int pos = 1; pos <= 9; ++pos)
-                p->fielding_experience[pos] = uint8_t(draw(5) == 0 ? 0 : 20 + draw(180));
-            p->best_position_cache = 0;
-            p->values.overall_value = p->values.overall_value_vsr = p->values.overall_value_vsl = int16_t(60 + draw(80));
-            put(club, ROSTER_ALL, p->id);
-            put(club, ROSTER_ACTIVE, p->id);
+    for (const CASE& c : cases) {
+        const int places = c.kind >= 2 ? 8 : 7;  // from place 3
+        for (uint32_t seed : {2u, 5u, 13u, 31u, 64u, 97u, 211u, 500u, 808u, 1234u}) {
+            SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", assigned " << c.one_assigned << ", seed " << seed);
+            state = seed;
+            TEAM* club = add_team();
+            club->human_team = 1;
+            for (int position = 2; position <= 2 + places; ++position) {
+                PLAYER* p = add_player(std::min(position, 9));
+                p->height = 185;
+                p->internal_fielding_ratings = {uint8_t(20 + draw(180)), uint8_t(20 + draw(180)), uint8_t(20 + draw(180)),
+                                                uint8_t(20 + draw(180)), uint8_t(20 + draw(180)), uint8_t(20 + draw(180)),
+                                                uint8_t(20 + draw(180)), uint8_t(20 + draw(180)), uint8_t(20 + draw(180))};
+                for (int pos = 1; pos <= 9; ++pos)
+                    p->fielding_experience[pos] = uint8_t(draw(5) == 0 ? 0 : 20 + draw(180));
+                p->best_position_cache = 0;
+                p->values.overall_value = p->values.overall_value_vsr = p->values.overall_value_vsl = int16_t(60 + draw(80));
+                p->values.offensive_value = p->values.offensive_value_vsr = p->values.offensive_value_vsl = 50;
+                if (c.one_assigned && position == 3)
+                    assigned_position(p) = 3;
+                put(club, ROSTER_ALL, p->id);
+                put(club, ROSTER_ACTIVE, p->id);
+            }
+            club->build_active_list(true);
+            club->auto_set_lineups(c.kind, false);
+            const DEPTH_CHART_ENTRY* chart = club->depth_charts[c.kind];
+            // score[i][k]: the i-th starter at place 3 + k, -1 where he may
+            // not play.
+            int score[8][8];
+            for (int i = 0; i < places; ++i) {
+                const PLAYER* p = database->get_player(chart[3 + i].starter);
+                ASSERT_NE(p, nullptr) << "place " << 3 + i;
+                int16_t ratings[PLAYER_GAME_POSITIONS];
+                p->calc_position_ratings(false, true, ratings);
+                const int assigned = assigned_position(p);
+                for (int k = 0; k < places; ++k) {
+                    const int16_t rating = k + 3 <= 9 ? ratings[k + 3] : 0;
+                    const bool admitted = k + 3 == 10 || rating >= 1;
+                    score[i][k] = !admitted || (assigned >= 3 && assigned != k + 3) ? -1 : round_to_int(rating * weights[k + 3]);
+                }
+            }
+            int arrangement[8] = {0, 1, 2, 3, 4, 5, 6, 7};  // the place index of each starter
+            int highest = -1;
+            do {
+                int sum = 0;
+                for (int i = 0; i < places && sum >= 0; ++i)
+                    sum = score[i][arrangement[i]] < 0 ? -1 : sum + score[i][arrangement[i]];
+                highest = std::max(highest, sum);
+            } while (std::next_permutation(arrangement, arrangement + places));
+            if (highest < 0)
+                continue;  // no arrangement places every one: the chart stays as the earlier steps left it
+            ++checked;
+            int placed = 0;
+            for (int i = 0; i < places; ++i) {
+                EXPECT_GE(score[i][i], 0) << "place " << 3 + i;
+                placed += score[i][i];
+            }
+            EXPECT_EQ(placed, highest);
         }
-        club->build_active_list(true);
-        club->auto_set_lineups(0, false);
-        const DEPTH_CHART_ENTRY* chart = club->depth_charts[0];
-        // score[i][k]: the i-th of the seven at place 3 + k, -1 where he
-        // rates below 1.
-        int score[7][7];
-        for (int i = 0; i < 7; ++i) {
-            const PLAYER* p = database->get_player(chart[3 + i].starter);
-            ASSERT_NE(p, nullptr) << "seed " << seed;
-            int16_t ratings[PLAYER_GAME_POSITIONS];
-            p->calc_position_ratings(false, true, ratings);
-            for (int k = 0; k < 7; ++k)
-                score[i][k] = ratings[3 + k] < 1 ? -1 : round_to_int(ratings[3 + k] * weights[3 + k]);
-        }
-        int arrangement[7] = {0, 1, 2, 3, 4, 5, 6};  // the place index of each of the seven
-        int highest = -1;
-        do {
-            int sum = 0;
-            for (int i = 0; i < 7 && sum >= 0; ++i)
-                sum = score[i][arrangement[i]] < 0 ? -1 : sum + score[i][arrangement[i]];
-            highest = std::max(highest, sum);
-        } while (std::next_permutation(std::begin(arrangement), std::end(arrangement)));
-        if (highest < 0)
-            continue;  // no arrangement places every one: the chart stays as the earlier steps left it
-        ++checked;
-        int placed = 0;
-        for (int i = 0; i < 7; ++i) {
-            EXPECT_GE(score[i][i], 0) << "seed " << seed << " place " << 3 + i;
-            placed += score[i][i];
-        }
-        EXPECT_EQ(placed, highest) << "seed " << seed;
     }
-    EXPECT_GE(checked, 5);
+    EXPECT_GE(checked, 20);
 }
 
 // The redistribution's answer is kept for the team and kind with the scores
-// it came from: a setup after a change of ratings places the infielders by
-// the new ratings, the same ratings again give the same places, and the old
-// ratings back give the old places.
+// it came from, and a kind may take the answer another kind of the team
+// kept: a setup after a change of ratings places the infielders by the new
+// ratings, the same ratings again give the same places, and the old ratings
+// back give the old places, whichever kind asked them last.
 TEST_F(TeamLineups, RedistributionFollowsAChangeOfRatingsBetweenSetups)
 {
     hitter(2, 60, 90);
@@ -183,24 +201,30 @@ TEST_F(TeamLineups, RedistributionFollowsAChangeOfRatingsBetweenSetups)
     team->human_team = 1;
     struct CASE {
         const char* what;
+        int32_t kind;
         int16_t x_at_short, y_at_short;
         int32_t shortstop;
     };
     // At second x rates 70 and y 75: 1.3 x short + 1.0 x second.
     const CASE cases[] = {
-        {"x the better shortstop", 80, 60, x->id},  // 104 + 75 against 78 + 70
-        {"then y", 50, 90, y->id},                  // 65 + 75 against 117 + 70
-        {"y again, as kept", 50, 90, y->id},
-        {"x once more", 80, 60, x->id},
+        {"x the better shortstop", 0, 80, 60, x->id},  // 104 + 75 against 78 + 70
+        {"then y", 0, 50, 90, y->id},                  // 65 + 75 against 117 + 70
+        {"y again, as kept", 0, 50, 90, y->id},
+        {"x once more", 0, 80, 60, x->id},
+        {"y against left-handers, new to that kind", 1, 50, 90, y->id},
+        {"x against left-handers, as the other kind kept it", 1, 80, 60, x->id},
+        {"y against right-handers, as the other kind kept it", 0, 50, 90, y->id},
+        {"x by a little against left-handers, asked of no kind", 1, 70, 64, x->id},  // 91 + 75 against 83 + 70
+        {"y by a little against right-handers, asked of no kind", 0, 70, 76, y->id},  // 91 + 75 against 99 + 70
     };
     for (const CASE& c : cases) {
         rate_player_at(y, {{6, c.y_at_short}, {4, 75}});
         rate_player_at(x, {{4, 70}, {6, c.x_at_short}});
         team->build_active_list(true);
-        team->auto_set_lineups(0, false);
+        team->auto_set_lineups(c.kind, false);
         const int32_t second = c.shortstop == x->id ? y->id : x->id;
-        EXPECT_EQ(team->depth_charts[0][6].starter, c.shortstop) << c.what;
-        EXPECT_EQ(team->depth_charts[0][4].starter, second) << c.what;
+        EXPECT_EQ(team->depth_charts[c.kind][6].starter, c.shortstop) << c.what;
+        EXPECT_EQ(team->depth_charts[c.kind][4].starter, second) << c.what;
     }
 }
 

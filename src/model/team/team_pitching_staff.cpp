@@ -98,6 +98,10 @@ struct STAFF_ENTRY {
     // empty and a slot is only refilled when it holds no listed id, so the
     // mark never has to be taken back.
     bool in_rotation = false;
+    // How much his pitching values are weighed up for the order by them: 0
+    // not, 1 by 1 % (a starter), 2 by 2 % (a proven closer). They are
+    // weighed only where that order is read.
+    uint8_t pitching_weight = 0;
 };
 
 STAFF_WORK staff_work_of(const PLAYER_VALUES& v)
@@ -493,6 +497,7 @@ void TEAM::auto_set_pitching_staff()
     staff.clear();
     // The main league is the same for every pitcher rated here.
     const LEAGUE* main = current_database ? DATABASE::get_main_league(current_database) : nullptr;
+    bool every_listed = true;
     for (int32_t i = 0; i < player_list.count; ++i) {
         PLAYER* p = static_cast<PLAYER*>(player_list.get(i));
         if (!p || p->position != 1)
@@ -508,14 +513,13 @@ void TEAM::auto_set_pitching_staff()
             entry.work.overall_value = scaled(entry.work.overall_value, factor);
             entry.work.talent_value = scaled(entry.work.talent_value, factor);
         }
+        every_listed = every_listed && entry.listed;
         // Least version: historical leagues weigh the real season's line once
         // the league holds its historical-statistics switch.
         if (p->role == 11) {
-            entry.work.pitching_value = scaled(entry.work.pitching_value, 1.01);
-            entry.work.pitching_value_talent = scaled(entry.work.pitching_value_talent, 1.01);
+            entry.pitching_weight = 1;
         } else if (p->role == 13 && is_proven_closer(*p, league_id)) {
-            entry.work.pitching_value = scaled(entry.work.pitching_value, 1.02);
-            entry.work.pitching_value_talent = scaled(entry.work.pitching_value_talent, 1.02);
+            entry.pitching_weight = 2;
             entry.work.relief_value = scaled(entry.work.relief_value, 1.02);
             entry.work.relief_value_talent = scaled(entry.work.relief_value_talent, 1.02);
         }
@@ -566,7 +570,21 @@ void TEAM::auto_set_pitching_staff()
     if (next_starter_slot == 0)
         next_starter_slot = 1;
 
-    sort_staff(staff, pitching);
+    // The staff is sorted by its overall value, by the key and then the id,
+    // before anything reads its order: the order by pitching value before
+    // it is seen only where two entries share an id and that value, an id
+    // a listed entry has and an unlisted one borrows (two listed entries of
+    // one id are one player), so it is worked out only then.
+    if (!every_listed) {
+        for (STAFF_ENTRY& e : staff) {
+            if (e.pitching_weight == 0)
+                continue;
+            const double factor = e.pitching_weight == 1 ? 1.01 : 1.02;
+            e.work.pitching_value = scaled(e.work.pitching_value, factor);
+            e.work.pitching_value_talent = scaled(e.work.pitching_value_talent, factor);
+        }
+        sort_staff(staff, pitching);
+    }
     const bool human_org = human_team || (parent && parent->human_team);
     const int32_t closers = league ? league->strategy_closers : 0;
     const int32_t relievers = league ? league->strategy_relievers : 0;
@@ -686,9 +704,6 @@ void TEAM::auto_set_pitching_staff()
             usage_option(e->player) = int16_t(closers);
         }
     }
-    // The relief order's keys are untouched by this, so the staff stays in it.
-    for (STAFF_ENTRY& e : staff)
-        e.work.pitching_value = e.player->values.pitching_value;
     if (closers == -1) {
         if (STAFF_ENTRY* e = prefers(13)) {
             const int32_t stamina = e->player->internal_pitching_ratings_misc.stamina;

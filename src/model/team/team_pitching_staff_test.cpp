@@ -511,4 +511,47 @@ TEST_F(TeamStaffSetup, AnIdSharedByTwoArmsTakesOneRotationSlot)
     }
 }
 
+// Two arms of one id and the same overall and relief values keep the order
+// of their pitching values (a starter's weighed up by 1 %) through the later
+// orders: the first of them becomes the closer, whichever of them the list
+// names first.
+TEST_F(TeamStaffSetup, ArmsSharingAnIdAndTheirValuesGoByPitchingValue)
+{
+    struct CASE {
+        const char* what;
+        int16_t copy_pitching, owner_pitching;
+        bool owner_starter;
+        bool copy_closes;
+    };
+    const CASE cases[] = {
+        {"the copy pitches better", 120, 100, false, true},
+        {"the owner pitches better", 100, 120, false, false},
+        {"the copy by one, but the owner was a starter", 201, 200, true, false},
+        {"the owner by one, neither a starter", 200, 201, false, false},
+    };
+    for (const CASE& c : cases) {
+        for (const int32_t stray : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", stray " << stray);
+            TearDown();
+            SetUp();
+            staff(8);
+            league->rotation_size = 5;
+            league->strategy_closers = 1;
+            PLAYER* copy = static_cast<PLAYER*>(team->player_list.get(stray));
+            PLAYER* owner = static_cast<PLAYER*>(team->player_list.get(1 - stray));
+            copy->id = owner->id;
+            for (PLAYER* p : {copy, owner}) {
+                p->values.overall_value = 10;
+                p->values.relief_value = 200;
+            }
+            copy->values.pitching_value = c.copy_pitching;
+            owner->values.pitching_value = c.owner_pitching;
+            owner->role = uint8_t(c.owner_starter ? 11 : 0);
+            team->auto_set_pitching_staff();
+            EXPECT_EQ(copy->role, c.copy_closes ? 13 : 12);
+            EXPECT_EQ(owner->role, c.copy_closes ? 12 : 13);
+        }
+    }
+}
+
 }  // namespace
