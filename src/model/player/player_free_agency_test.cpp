@@ -677,6 +677,8 @@ TEST_F(PlayerMinorLeagueDeal, ADealByWorthIsCarriedToTheNextDaysUntilWhatItReads
          [&] { --player.batting_ratings_overall.contact; }},
         {"the last of his ratings", [&] { player.triples_share += 0.125; }, [&] { player.triples_share -= 0.125; }},
         {"his height", [&] { ++player.height; }, [&] { --player.height; }},
+        {"his age", [&] { ++player.age; }, [&] { --player.age; }},
+        {"his service time", [&] { ++player.mlb_service_years; }, [&] { --player.mlb_service_years; }},
         {"a stats part of his value", [&] { ++player.values.stats_mod; }, [&] { --player.values.stats_mod; }},
         {"the rating options", [&] { settings.complete_scouting ^= 1; }, [&] { settings.complete_scouting ^= 1; }},
         {"his best position kept", [&] { player.best_position_cache = 5; },
