@@ -44,6 +44,13 @@ enum AI_DECISION_KIND : int32_t {
 // salary tier, contract, service time, Hall of Fame standing, draft year,
 // options and a Rule 5 pick's must-be-active mark.
 double player_keep_bonus(const LEAGUE* league, const PLAYER* player);
+// The lowest salary that reaches a tier of the keep bonus (INT64_MAX
+// without a league): most players earn less, and a run pricing all its
+// players reads the tiers once instead of once for each of them.
+int64_t lowest_keep_tier_salary(const LEAGUE* league);
+// As player_keep_bonus, given lowest_keep_tier_salary(league) as the
+// league's tiers now stand.
+double player_keep_bonus(const LEAGUE* league, const PLAYER* player, int64_t lowest_tier_salary);
 // The team's focus (win now, rebuilding) on the player's service time,
 // potential and age.
 double team_focus_bonus(const TEAM* team, PLAYER* player);
