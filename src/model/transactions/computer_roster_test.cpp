@@ -3,6 +3,7 @@
 // before the choice, the affiliates through their parent, and the roster
 // moves mail of a human-run affiliate.
 
+#include <algorithm>
 #include <string>
 
 #include "model/league/league_event.h"
@@ -121,23 +122,39 @@ TEST_F(ComputerRoster, ASigningAnywhereInTheOrganisationCallsForTheRoster)
     PLAYER* at_top = hitter(top, 90);
     PLAYER* at_affiliate = hitter(affiliate, 90);
     PLAYER* elsewhere = hitter(other, 90);
+    // Good enough to stay on the active roster whenever it is chosen.
+    PLAYER* hurt = hitter(top, 200);
+    hurt->position = 2;
+    league->dl_minimum_days = 0;
     struct CASE {
         const char* name;
         PLAYER* signed_player;
+        bool hurt_today;  // the disabled-list pass lists him, which counts as a signing
         bool chosen;
     };
     const CASE cases[] = {
-        {"nobody new", nullptr, false},
-        {"at the top", at_top, true},
-        {"at an affiliate", at_affiliate, true},
-        {"at another organisation", elsewhere, false},
+        {"nobody new", nullptr, false, false},
+        {"at the top", at_top, false, true},
+        {"at an affiliate", at_affiliate, false, true},
+        {"at another organisation", elsewhere, false, false},
+        {"hurt at the top", nullptr, true, true},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.name);
         std::fill(std::begin(top->rosters[ROSTER_ACTIVE]), std::end(top->rosters[ROSTER_ACTIVE]), 0);
-        for (PLAYER* p : {at_top, at_affiliate, elsewhere})
+        std::fill(std::begin(top->rosters[ROSTER_DL60]), std::end(top->rosters[ROSTER_DL60]), 0);
+        for (PLAYER* p : {at_top, at_affiliate, elsewhere, hurt})
             p->just_signed = p == c.signed_player ? 1 : 0;
+        hurt->injury_is_injured = c.hurt_today ? 1 : 0;
+        hurt->injury_left = c.hurt_today ? 20 : 0;
+        hurt->injury_length = hurt->injury_left;
+        hurt->injury_date = database->world->current_date;
+        hurt->is_on_dl = hurt->is_on_dl60 = 0;
+        const uint64_t moves_before = disabled_list_move_count();
         top->ai_manage_roster(1, true, false);
+        // The pass's count says whether it changed a list.
+        EXPECT_EQ(disabled_list_move_count() != moves_before, c.hurt_today);
+        EXPECT_EQ(top->is_on_disabled_list(hurt->id, false), c.hurt_today);
         EXPECT_EQ(top->count_active_roster(), c.chosen ? 5 : 0);
     }
 }

@@ -54,3 +54,7 @@ double player_keep_bonus(const LEAGUE* league, const PLAYER* player, int64_t low
 // The team's focus (win now, rebuilding) on the player's service time,
 // potential and age.
 double team_focus_bonus(const TEAM* team, PLAYER* player);
+// How many disabled-list passes have moved a player or drawn their working
+// list anew: while it stands, no pass has changed a roster list or the
+// working list.
+uint64_t disabled_list_move_count();
