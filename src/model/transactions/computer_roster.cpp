@@ -191,9 +191,9 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
                 std::copy(std::begin(affiliate->rosters[ROSTER_ACTIVE]), std::end(affiliate->rosters[ROSTER_ACTIVE]),
                           affiliate->active_roster_snapshot);
     // Whether the working list still holds a top team's organisation list as
-    // drawn here, with the lists it was drawn from as they stood: only the
-    // disabled-list pass runs before the question of a new signing, and it
-    // counts each pass that changes either.
+    // drawn here, with the lists it was drawn from as they stood: before the
+    // status step only the disabled-list pass, which counts each pass that
+    // changes either, and the roster choice may change them.
     bool organisation_list_drawn = false;
     if (parent_team_id == 0) {
         std::copy(std::begin(rosters[ROSTER_ACTIVE]), std::end(rosters[ROSTER_ACTIVE]), active_roster_snapshot);
@@ -233,13 +233,20 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
             if (needed) {
                 // A top team's choice draws its organisation list first.
                 select_active_roster(!restricted);
+                organisation_list_drawn = false;
                 // An affiliate's choice copies its roster list, drawn first.
                 roster_list_drawn = parent_team_id != 0;
             }
         }
     }
 
-    update_roster_status_flags();
+    // Without a choice or a move since the organisation list was drawn
+    // above, the status step reads it as it stands instead of drawing it
+    // again.
+    if (organisation_list_drawn)
+        update_listed_roster_status_flags(*this);
+    else
+        update_roster_status_flags();
     enforce_major_league_contracts();
 
     if (league) {

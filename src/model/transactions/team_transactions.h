@@ -58,3 +58,7 @@ double team_focus_bonus(const TEAM* team, PLAYER* player);
 // list anew: while it stands, no pass has changed a roster list or the
 // working list.
 uint64_t disabled_list_move_count();
+// A top team's roster status flags as update_roster_status_flags sets them,
+// read from its working list, which must hold the organisation list as
+// build_organization_list would draw it now.
+void update_listed_roster_status_flags(TEAM& team);
