@@ -340,7 +340,22 @@ void ROSTER_RUN::fill_by_position()
     }
 }
 
+int64_t lowest_keep_tier_salary(const LEAGUE* league)
+{
+    if (!league)
+        return INT64_MAX;
+    int64_t lowest = INT64_MAX;
+    for (int32_t tier = 1; tier < LEAGUE_PLAYER_SALARIES; ++tier)
+        lowest = std::min(lowest, int64_t(league->rules_player_salary[tier]));
+    return lowest;
+}
+
 double player_keep_bonus(const LEAGUE* league, const PLAYER* player)
+{
+    return player_keep_bonus(league, player, lowest_keep_tier_salary(league));
+}
+
+double player_keep_bonus(const LEAGUE* league, const PLAYER* player, int64_t lowest_tier_salary)
 {
     if (!league || !player)
         return 0.0;
@@ -353,11 +368,13 @@ double player_keep_bonus(const LEAGUE* league, const PLAYER* player)
         double salary_term = 0.0;
         // The term is the lowest tier's the salary reaches (with ascending
         // tiers, tier 1): the first found from tier 1 up, the others unasked.
-        for (int32_t tier = 1; tier < LEAGUE_PLAYER_SALARIES; ++tier)
-            if (c >= int64_t(league->rules_player_salary[tier])) {
-                salary_term = TIER_BONUS[tier];
-                break;
-            }
+        // Below every tier, as most players are, none is asked.
+        if (c >= lowest_tier_salary)
+            for (int32_t tier = 1; tier < LEAGUE_PLAYER_SALARIES; ++tier)
+                if (c >= int64_t(league->rules_player_salary[tier])) {
+                    salary_term = TIER_BONUS[tier];
+                    break;
+                }
         s += salary_term;
         if (c >= int64_t(league->rules_player_salary[3]) && int32_t(contract.years) - int32_t(contract.current_year) > 2)
             s += 0.1;
@@ -622,13 +639,15 @@ void TEAM::select_active_roster(bool unrestricted)
     run.candidates.reserve(size_t(player_list.count));
     const bool three_affiliates = count_affiliates() >= 3;
     const bool block_fictional = league->historical_league && league->block_fictional_players;
+    // Nothing in the walk writes the league's salary tiers.
+    const int64_t lowest_tier_salary = lowest_keep_tier_salary(league);
     for (int32_t i = 0; i < player_list.count; ++i) {
         auto* p = static_cast<PLAYER*>(player_list.get(i));
         const int32_t best = p->find_best_position(false);
         double m = 0.0;
         if (p->was_on_active || p->just_signed || p->was_on_dl)
             m = (p->recently_signed_days > 0 && p->contract.is_major) ? 0.15 : 0.1;
-        m += player_keep_bonus(league, p) + team_focus_bonus(this, p);
+        m += player_keep_bonus(league, p, lowest_tier_salary) + team_focus_bonus(this, p);
         // Single A and below count less. An affiliate below the Rookie
         // League (an international club at level 7) is as low: were it
         // spared, its players would outrank the Rookie League's in every

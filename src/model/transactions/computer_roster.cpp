@@ -92,6 +92,15 @@ void set_listed_running_strategies(TEAM& team)
     }
 }
 
+// Whether anyone of the working list has just signed.
+bool listed_player_just_signed(const PTRARRAY& listed)
+{
+    for (int32_t i = 0; i < listed.count; ++i)
+        if (const auto* p = static_cast<const PLAYER*>(listed.get(i)); p && p->just_signed)
+            return true;
+    return false;
+}
+
 // An affiliate's organisation list is its roster list while no other club
 // hangs below it.
 bool organisation_is_own_roster(const TEAM& team)
@@ -181,12 +190,18 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
             if (TEAM* affiliate = id > 0 ? database->get_team(id) : nullptr; affiliate && affiliate != this)
                 std::copy(std::begin(affiliate->rosters[ROSTER_ACTIVE]), std::end(affiliate->rosters[ROSTER_ACTIVE]),
                           affiliate->active_roster_snapshot);
+    // Whether the working list still holds a top team's organisation list as
+    // drawn here, with the lists it was drawn from as they stood: before the
+    // status step only the disabled-list pass, which counts each pass that
+    // changes either, and the roster choice may change them.
+    bool organisation_list_drawn = false;
     if (parent_team_id == 0) {
         std::copy(std::begin(rosters[ROSTER_ACTIVE]), std::end(rosters[ROSTER_ACTIVE]), active_roster_snapshot);
         build_organization_list();
         // A computer-run team sees its players through its manager, a
         // human-run one through its general manager.
         update_scouted_ratings_for_players(human_team ? general_manager : manager, &player_list);
+        organisation_list_drawn = true;
     }
 
     LEAGUE* league = database->get_league(league_id);
@@ -201,25 +216,37 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
         bool allowed = !restricted || may_roster ||
                        (parent_team_id != 0 && ai_may_manage(AI_KIND_LINEUPS) && league->rules_active_roster_limit == 0);
         if (allowed) {
-            if (league->feeding_league_id == 0 && !allstar_team)
+            if (league->feeding_league_id == 0 && !allstar_team) {
+                const uint64_t moves_before = disabled_list_move_count();
                 ai_manage_disabled_list();
+                organisation_list_drawn = organisation_list_drawn && disabled_list_move_count() == moves_before;
+            }
             bool needed = !only_when_needed;
             if (!needed) {
-                // An affiliate's question draws its organisation list.
-                needed = has_just_signed_player();
+                // An affiliate's question draws its organisation list; a top
+                // team's reads the one drawn above while it stands, in the
+                // order the question walks the lists.
+                needed = organisation_list_drawn ? listed_player_just_signed(player_list) : has_just_signed_player();
                 roster_list_drawn = parent_team_id != 0 && organisation_is_own_roster(*this);
                 needed = needed || organization_has_opening_day_today();
             }
             if (needed) {
                 // A top team's choice draws its organisation list first.
                 select_active_roster(!restricted);
+                organisation_list_drawn = false;
                 // An affiliate's choice copies its roster list, drawn first.
                 roster_list_drawn = parent_team_id != 0;
             }
         }
     }
 
-    update_roster_status_flags();
+    // Without a choice or a move since the organisation list was drawn
+    // above, the status step reads it as it stands instead of drawing it
+    // again.
+    if (organisation_list_drawn)
+        update_listed_roster_status_flags(*this);
+    else
+        update_roster_status_flags();
     enforce_major_league_contracts();
 
     if (league) {

@@ -3,7 +3,9 @@
 // before the choice, the affiliates through their parent, and the roster
 // moves mail of a human-run affiliate.
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "model/league/league_event.h"
 #include "model/mail/mail_message.h"
@@ -121,24 +123,66 @@ TEST_F(ComputerRoster, ASigningAnywhereInTheOrganisationCallsForTheRoster)
     PLAYER* at_top = hitter(top, 90);
     PLAYER* at_affiliate = hitter(affiliate, 90);
     PLAYER* elsewhere = hitter(other, 90);
+    // Good enough to stay on the active roster whenever it is chosen.
+    PLAYER* hurt = hitter(top, 200);
+    hurt->position = 2;
+    league->dl_minimum_days = 0;
     struct CASE {
         const char* name;
         PLAYER* signed_player;
+        bool hurt_today;  // the disabled-list pass lists him, which counts as a signing
         bool chosen;
     };
     const CASE cases[] = {
-        {"nobody new", nullptr, false},
-        {"at the top", at_top, true},
-        {"at an affiliate", at_affiliate, true},
-        {"at another organisation", elsewhere, false},
+        {"nobody new", nullptr, false, false},
+        {"at the top", at_top, false, true},
+        {"at an affiliate", at_affiliate, false, true},
+        {"at another organisation", elsewhere, false, false},
+        {"hurt at the top", nullptr, true, true},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.name);
         std::fill(std::begin(top->rosters[ROSTER_ACTIVE]), std::end(top->rosters[ROSTER_ACTIVE]), 0);
-        for (PLAYER* p : {at_top, at_affiliate, elsewhere})
+        std::fill(std::begin(top->rosters[ROSTER_DL60]), std::end(top->rosters[ROSTER_DL60]), 0);
+        for (PLAYER* p : {at_top, at_affiliate, elsewhere, hurt})
             p->just_signed = p == c.signed_player ? 1 : 0;
+        hurt->injury_is_injured = c.hurt_today ? 1 : 0;
+        hurt->injury_left = c.hurt_today ? 20 : 0;
+        hurt->injury_length = hurt->injury_left;
+        hurt->injury_date = database->world->current_date;
+        hurt->is_on_dl = hurt->is_on_dl60 = 0;
+        top->build_organization_list();
+        std::vector<PLAYER*> organisation;
+        for (int32_t i = 0; i < top->player_list.count; ++i)
+            organisation.push_back(static_cast<PLAYER*>(top->player_list.get(i)));
+        const uint64_t moves_before = disabled_list_move_count();
         top->ai_manage_roster(1, true, false);
+        // Whoever the run let go left from his club: the status step did not
+        // take him for a listed free agent and let him go again.
+        for (const PLAYER* p : organisation) {
+            if (p->free_agent) {
+                EXPECT_NE(p->last_team_id, 0) << p->id;
+            }
+        }
+        // The pass's count says whether it changed a list.
+        EXPECT_EQ(disabled_list_move_count() != moves_before, c.hurt_today);
+        EXPECT_EQ(top->is_on_disabled_list(hurt->id, false), c.hurt_today);
         EXPECT_EQ(top->count_active_roster(), c.chosen ? 5 : 0);
+        // The run's status flags of the top team's players are those the
+        // status step gives afresh (the affiliates' own runs come after it
+        // and set their players' flags their way).
+        auto flags = [&] {
+            std::vector<int32_t> all;
+            top->build_organization_list();
+            for (int32_t i = 0; i < top->player_list.count; ++i)
+                if (const auto* p = static_cast<const PLAYER*>(top->player_list.get(i)); p->team_id == top->team_id)
+                    all.insert(all.end(), {p->id, p->is_active, p->is_on_secondary, p->is_on_dl, p->was_on_dl,
+                                           p->designated_for_assignment, p->contract.is_major});
+            return all;
+        };
+        const std::vector<int32_t> after_run = flags();
+        top->update_roster_status_flags();
+        EXPECT_EQ(flags(), after_run);
     }
 }
 

@@ -29,6 +29,10 @@ constexpr int32_t DAYS_PER_PLAYOFF_ROUND = 7;
 // How many players ahead of the walk the lines it reads are asked for.
 constexpr size_t DISABLED_WALK_AHEAD = 8;
 
+// Bumped by every pass that moves someone or draws its working list anew,
+// before it does: a count that stands says no pass changed either.
+uint64_t disabled_list_moves_made = 0;
+
 // The lines of a player's record the walk reads of everyone: his team, id
 // and whether he is hurt. The records, some eighty lines each, are spread
 // over the heap: the walk waits on these lines far more than it computes.
@@ -78,6 +82,11 @@ bool wants_long_list(const LEAGUE& league, const PLAYER& player, WORLD* world)
 }
 
 }  // namespace
+
+uint64_t disabled_list_move_count()
+{
+    return disabled_list_moves_made;
+}
 
 void TEAM::ai_manage_disabled_list()
 {
@@ -157,6 +166,7 @@ void TEAM::ai_manage_disabled_list()
             find_any(moves);
         if (!any_moves)
             return;
+        ++disabled_list_moves_made;
         build_roster_list();
     }
     if (player_list.count == 0)
@@ -192,6 +202,7 @@ void TEAM::ai_manage_disabled_list()
         find_first(moves, prefetch_disabled_walk_reads);
     if (first == listed_count)
         return;
+    ++disabled_list_moves_made;
 
     // The walk goes over a copy: the moves below must not shift it, and a
     // released player leaves the working list at the end.

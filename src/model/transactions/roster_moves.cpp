@@ -18,6 +18,7 @@
 #include "model/team/team.h"
 #include "model/transactions/level_moves.h"
 #include "model/transactions/list_marks.h"
+#include "model/transactions/team_transactions.h"
 #include "model/world/world.h"
 #include "platform/prefetch.h"
 
@@ -282,13 +283,18 @@ void TEAM::update_roster_status_flags()
     if (parent_team_id != 0)
         return;
     build_organization_list();
+    update_listed_roster_status_flags(*this);
+}
+
+void update_listed_roster_status_flags(TEAM& team)
+{
     // The calls below must not see the working list change under them. Most
     // days none of them is made: the walk reads the working list as it
     // stands, and copies it only before the first call that may change it.
     STATUS_PLAYERS_USE use(status_players());
     std::vector<void*>& kept = use.list();
-    void* const* const listed = player_list.data;
-    const size_t listed_count = size_t(std::max(player_list.count, 0));
+    void* const* const listed = team.player_list.data;
+    const size_t listed_count = size_t(std::max(team.player_list.count, 0));
     // The walk reads its players from here: the working list until the
     // copy is taken, the copy from then on. One load a player, asked twice
     // of each (ahead and in the walk).
@@ -301,22 +307,22 @@ void TEAM::update_roster_status_flags()
         walked = kept.data();
     };
 
-    const LEAGUE* league = find_league(league_id);
-    const LEAGUE* top = get_rules_league();
+    const LEAGUE* league = find_league(team.league_id);
+    const LEAGUE* top = team.get_rules_league();
     const bool paid = league && call_up_is_paid(*league);
     // The lists are asked of every player: their ids are marked once.
     LIST_MARKS& marks = status_marks();
     const bool marked = current_database && marks.open(current_database->players.count);
     if (marked) {
-        marks.mark_list(rosters[ROSTER_ACTIVE], LIST_MARKS::ACTIVE);
-        marks.mark_list(rosters[ROSTER_40_MAN], LIST_MARKS::FORTY_MAN);
-        marks.mark_organisation_dl(*this);
+        marks.mark_list(team.rosters[ROSTER_ACTIVE], LIST_MARKS::ACTIVE);
+        marks.mark_list(team.rosters[ROSTER_40_MAN], LIST_MARKS::FORTY_MAN);
+        marks.mark_organisation_dl(team);
     }
     // The walk reads the contract of every active player, a few among the
     // organisation's: those lines are asked for at once, the walk reaching
     // them later.
     if (current_database)
-        for_each_listed_id(rosters[ROSTER_ACTIVE], [&](int32_t id) {
+        for_each_listed_id(team.rosters[ROSTER_ACTIVE], [&](int32_t id) {
             if (const PLAYER* player = current_database->get_player(id))
                 prefetch_member(player->contract);
         });
@@ -331,8 +337,8 @@ void TEAM::update_roster_status_flags()
                 hold_list();
                 // A free agent still listed: off this team's lists and, when he is
                 // listed at an affiliate, off that team's too.
-                remove_player_from_roster_lists(true, player, true);
-                if (TEAM* his_team = find_team(player->team_id); his_team && his_team != this)
+                team.remove_player_from_roster_lists(true, player, true);
+                if (TEAM* his_team = find_team(player->team_id); his_team && his_team != &team)
                     his_team->remove_player_from_roster_lists(true, player, true);
                 player->make_free_agent();
                 if (marked)
@@ -341,7 +347,7 @@ void TEAM::update_roster_status_flags()
             }
             const bool by_marks = marked && marks.covers(id);
             const uint32_t on = by_marks ? marks.kinds(id) : 0;
-            player->is_active = (by_marks ? (on & LIST_MARKS::ACTIVE) != 0 : is_on_active_roster(id)) ? 1 : 0;
+            player->is_active = (by_marks ? (on & LIST_MARKS::ACTIVE) != 0 : team.is_on_active_roster(id)) ? 1 : 0;
             PLAYER_CONTRACT& contract = player->contract;
             if (player->is_active && (!contract.is_major || current_salary(contract) <= 0) && paid) {
                 if (contract.major_league_option && contract.salary[0] >= 1) {
@@ -349,7 +355,7 @@ void TEAM::update_roster_status_flags()
                     contract.is_major = 1;
                 } else {
                     hold_list();
-                    give_minimum_contract(*player, *this, top ? *top : *league);
+                    give_minimum_contract(*player, team, top ? *top : *league);
                 }
             }
             if (player->is_active && contract.is_major && current_salary(contract) > 0 && league &&
@@ -360,11 +366,11 @@ void TEAM::update_roster_status_flags()
                     contract.salary[year] = std::max(contract.salary[year], minimum);
             }
             player->is_on_secondary =
-                (by_marks ? (on & LIST_MARKS::FORTY_MAN) != 0 : is_on_40_man_roster(id)) ? 1 : 0;
-            player->is_on_dl = (by_marks ? (on & LIST_MARKS::DISABLED) != 0 : is_on_60_day_dl(id, false)) ? 1 : 0;
+                (by_marks ? (on & LIST_MARKS::FORTY_MAN) != 0 : team.is_on_40_man_roster(id)) ? 1 : 0;
+            player->is_on_dl = (by_marks ? (on & LIST_MARKS::DISABLED) != 0 : team.is_on_60_day_dl(id, false)) ? 1 : 0;
             player->was_on_dl = 0;
             if (player->designated_for_assignment &&
-                (player->team_id != team_id || player->is_active || player->is_on_dl)) {
+                (player->team_id != team.team_id || player->is_active || player->is_on_dl)) {
                 player->designated_for_assignment = 0;
                 player->rehab_interrupted = 0;
             }

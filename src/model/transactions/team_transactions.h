@@ -44,6 +44,21 @@ enum AI_DECISION_KIND : int32_t {
 // salary tier, contract, service time, Hall of Fame standing, draft year,
 // options and a Rule 5 pick's must-be-active mark.
 double player_keep_bonus(const LEAGUE* league, const PLAYER* player);
+// The lowest salary that reaches a tier of the keep bonus (INT64_MAX
+// without a league): most players earn less, and a run pricing all its
+// players reads the tiers once instead of once for each of them.
+int64_t lowest_keep_tier_salary(const LEAGUE* league);
+// As player_keep_bonus, given lowest_keep_tier_salary(league) as the
+// league's tiers now stand.
+double player_keep_bonus(const LEAGUE* league, const PLAYER* player, int64_t lowest_tier_salary);
 // The team's focus (win now, rebuilding) on the player's service time,
 // potential and age.
 double team_focus_bonus(const TEAM* team, PLAYER* player);
+// How many disabled-list passes have moved a player or drawn their working
+// list anew: while it stands, no pass has changed a roster list or the
+// working list.
+uint64_t disabled_list_move_count();
+// A top team's roster status flags as update_roster_status_flags sets them,
+// read from its working list, which must hold the organisation list as
+// build_organization_list would draw it now.
+void update_listed_roster_status_flags(TEAM& team);
