@@ -359,7 +359,13 @@ void PLAYER::get_demanded_offer(CONTRACT_OFFER* offer, int32_t for_team_id, int3
             return;
         }
     }
-    calc_contract_demand(offer, for_team_id, kind == OFFER_KIND_EXTENSION, personality, own_league_only ? 1 : 0);
+    // The key's answers of the club are the demand's own: nothing between
+    // them and the working out moves his preference or the deal.
+    if (keeps)
+        calc_free_agent_demand(*this, offer, for_team_id, personality, own_league_only ? 1 : 0,
+                               {key.preference, key.deal});
+    else
+        calc_contract_demand(offer, for_team_id, kind == OFFER_KIND_EXTENSION, personality, own_league_only ? 1 : 0);
     // A minor league demand has no major league salaries to scale.
     if (team && offer->is_major)
         apply_playing_time_discount(id, team->league_id, offer);

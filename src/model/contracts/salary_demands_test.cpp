@@ -6,6 +6,7 @@
 
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/player_contract.h"
+#include "model/player/contract_demands.h"
 #include "model/player/free_agency_day.h"
 #include "model/player/player.h"
 #include "model/player/stat_records.h"
@@ -1129,6 +1130,79 @@ TEST_F(DemandedOffer, KeptForTheDayPerClubAndAskedAfreshWhenWhatItReadsMoves)
         c.change();
         EXPECT_TRUE(same(demand_of(1), changed));
     }
+}
+
+// A demand handed the club's answers as the caller just asked them is the
+// one that asks them itself, whatever the answers make of it: his
+// preference for the club (its record), the deal it would give him (its
+// affiliates, his worth) in each state of the league, in talks or not.
+// Answers other than his own show that the given ones are the ones read.
+TEST_F(DemandedOffer, GivenTheClubsAnswersTheDemandIsTheOneAskingThem)
+{
+    player->team_id = 0;
+    player->free_agent = 1;
+    player->contract = PLAYER_CONTRACT();
+    line->team_id = 3;
+    for (int16_t& average : league->position_value_avg)
+        average = 1000;
+    TEAM* club = database.get_team(1);
+    const auto same = [](const CONTRACT_OFFER& a, const CONTRACT_OFFER& b) {
+        return a.contract_team_id == b.contract_team_id && a.years == b.years && a.is_major == b.is_major &&
+               a.major_league_option == b.major_league_option && a.signing_bonus == b.signing_bonus &&
+               std::equal(std::begin(a.option_type), std::end(a.option_type), std::begin(b.option_type)) &&
+               std::equal(std::begin(a.salary), std::end(a.salary), std::begin(b.salary));
+    };
+    const struct CASE {
+        uint8_t state;
+        double club_pct;
+        int32_t affiliate;  // of the club, 0: none
+        int16_t overall;
+        int16_t pa;
+    } cases[] = {
+        {LEAGUE_STATE_REGULAR_SEASON, 0.3, 0, 1000, 310},  {LEAGUE_STATE_REGULAR_SEASON, 0.9, 0, 1000, 310},
+        {LEAGUE_STATE_REGULAR_SEASON, 0.5, 2, 700, 0},     {LEAGUE_STATE_PRESEASON, 0.5, 2, 700, 0},
+        {LEAGUE_STATE_PRESEASON, 0.9, 0, 1000, 310},       {LEAGUE_STATE_SPRING_TRAINING, 0.3, 0, 1000, 310},
+        {LEAGUE_STATE_OFFSEASON, 0.9, 0, 1000, 310},       {LEAGUE_STATE_OFFSEASON, 0.5, 2, 700, 0},
+    };
+    for (const CASE& c : cases) {
+        for (const bool personality : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "state " << int(c.state) << " pct " << c.club_pct << " affiliate "
+                                            << c.affiliate << " overall " << c.overall << " personality "
+                                            << personality);
+            league->league_state = c.state;
+            club->standing.g = 60;
+            club->standing.pct = c.club_pct;
+            club->affiliates[0] = c.affiliate;
+            player->values.overall_value = c.overall;
+            line->pa = c.pa;
+            fill_current_stats_totals(*player, CURRENT_YEAR);
+            CONTRACT_OFFER plain;
+            player->calc_contract_demand(&plain, 1, false, personality, 0);
+            const CLUB_DEMAND_ANSWERS answers{player->calc_team_preference(1, false),
+                                              player->minor_league_deal_type(1, false)};
+            CONTRACT_OFFER given;
+            calc_free_agent_demand(*player, &given, 1, personality, 0, answers);
+            EXPECT_TRUE(same(given, plain));
+            CONTRACT_OFFER again;
+            player->calc_contract_demand(&again, 1, false, personality, 0);
+            EXPECT_TRUE(same(again, plain)) << "the answers are taken by the demand handed them alone";
+        }
+    }
+    // Another preference and another deal than his own are read as given.
+    league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    club->affiliates[0] = 2;
+    player->values.overall_value = 1000;
+    line->pa = 310;
+    CONTRACT_OFFER plain;
+    player->calc_contract_demand(&plain, 1, false, false, 0);
+    const int32_t preference = player->calc_team_preference(1, false);
+    const int32_t deal = player->minor_league_deal_type(1, false);
+    CONTRACT_OFFER other_preference;
+    calc_free_agent_demand(*player, &other_preference, 1, false, 0, {preference + 40, deal});
+    EXPECT_FALSE(same(other_preference, plain));
+    CONTRACT_OFFER other_deal;
+    calc_free_agent_demand(*player, &other_deal, 1, false, 0, {preference, deal == 2 ? 0 : 2});
+    EXPECT_FALSE(same(other_deal, plain));
 }
 
 TEST_F(DemandedOffer, MinorLeagueDemandIsNotCutAndNoTeamAsksNothing)

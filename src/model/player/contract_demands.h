@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class CONTRACT_OFFER;
 class LEAGUE;
 class PLAYER;
 class TEAM;
@@ -14,6 +15,21 @@ class TEAM;
 // demand's own reading of his market contract, prospect grades and
 // minor-league deal type, nothing else.
 bool demands_major_league_deal(PLAYER& player, int32_t for_team_id);
+
+// What a free agent's demand asks of the club beside its league: his
+// preference for it (calc_team_preference without league quality) and the
+// deal it would give him (minor_league_deal_type, not flagged). Neither
+// answer moves while the demand is worked out, so a caller that has just
+// asked both hands them on rather than have them asked again.
+struct CLUB_DEMAND_ANSWERS {
+    int32_t preference = 0;
+    int32_t deal = 0;
+};
+
+// PLAYER::calc_contract_demand of a free agent (not re-signing) with the
+// club's answers given.
+void calc_free_agent_demand(PLAYER& player, CONTRACT_OFFER* offer, int32_t for_team_id, bool personality,
+                            int32_t mode, const CLUB_DEMAND_ANSWERS& answers);
 
 // What the team's side of the question is worked out from where two teams
 // get the same answer of every free agent: the league, its state, the
