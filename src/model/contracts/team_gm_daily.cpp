@@ -275,23 +275,32 @@ struct TEAM_PLAYER {
 // How many players ahead of the morale reckoning their records are asked for.
 constexpr size_t SATISFACTION_AHEAD = 4;
 
-// The lines of a player's record the satisfaction step reads: his morale
-// and its components, his events, the 60-day list and his loyalty for
-// everyone; the trading block, injuries, position and rehabilitation for an
-// active player. Each record is some eighty lines spread over the heap, and
-// the step waits on these far more than it computes. Inline: a call per
-// player costs a third of the requests.
+// The lines of a player's record the satisfaction step reads of him, by
+// the kind of day and team: his morale and its components and the trading
+// block always; in season his injuries, rehabilitation and loyalty too, his
+// events (which a reckoning of his morale sums) and at a big-league club
+// his position. Out of season a turn reads nothing more (nobody's morale is
+// reckoned then unless his components are beyond their limits), and a
+// farmhand's position is never read. The 60-day list is read only of a
+// player off the active list, a few a season: not asked for. Each record
+// is some eighty lines spread over the heap, and the step waits on these
+// far more than it computes; a line asked for and never read only takes
+// room from those that are. Inline: a call per player costs a third of the
+// requests.
+template <bool IN_SEASON, bool MAJOR_TEAM>
 [[gnu::always_inline]] inline void prefetch_satisfaction_reads(const PLAYER& p)
 {
     prefetch_member(p.morale);
     prefetch_member(p.morale_team_transactions);
-    prefetch_member(p.events);
-    prefetch_member(p.is_on_dl60);
-    prefetch_member(p.personality_loyalty);
     prefetch_member(p.trade_status);
-    prefetch_member(p.injury_is_injured);
-    prefetch_member(p.position);
-    prefetch_member(p.rehab_days_left);
+    if constexpr (IN_SEASON) {
+        prefetch_member(p.events);
+        prefetch_member(p.personality_loyalty);
+        prefetch_member(p.injury_is_injured);
+        prefetch_member(p.rehab_days_left);
+        if constexpr (MAJOR_TEAM)
+            prefetch_member(p.position);
+    }
 }
 
 // The active players by address, asked once for every player of the team:
@@ -386,12 +395,23 @@ void TEAM::process_player_satisfaction()
     // morale would limit them. His morale before the step is reckoned only
     // when it is asked: most farmhands' and injured players' turns leave
     // them as they were, and theirs is then never asked.
-    walk_asking_ahead<SATISFACTION_AHEAD>(
-        before.size(), [&](size_t i) { prefetch_satisfaction_reads(*before[i].p); },
-        [&](size_t i) {
-            if (!components_within_limits(*before[i].p))
-                before[i].p->compute_morale();
-        });
+    const bool in_season =
+        league->league_state == LEAGUE_STATE_REGULAR_SEASON || league->league_state == LEAGUE_STATE_PLAYOFFS;
+    const auto limit = [&](size_t i) {
+        if (!components_within_limits(*before[i].p))
+            before[i].p->compute_morale();
+    };
+    const auto limit_asking = [&]<bool IN_SEASON, bool MAJOR_TEAM>() {
+        walk_asking_ahead<SATISFACTION_AHEAD>(
+            before.size(), [&](size_t i) { prefetch_satisfaction_reads<IN_SEASON, MAJOR_TEAM>(*before[i].p); },
+            limit);
+    };
+    if (!in_season)
+        limit_asking.template operator()<false, false>();
+    else if (major_team)
+        limit_asking.template operator()<true, true>();
+    else
+        limit_asking.template operator()<true, false>();
     // The limits stand from here on. A morale before the step is asked only
     // of a player nothing has moved since, or as an answer left unused (his
     // turn holds his): the reckoning that writes nothing gives it, and
@@ -404,8 +424,6 @@ void TEAM::process_player_satisfaction()
     void* const* const active_listed = player_list.data;
     for (size_t i = 0; i < active.size(); ++i)
         active[i] = {static_cast<PLAYER*>(active_listed[i]), MORALE_UNKNOWN, MORALE_UNKNOWN};
-    const bool in_season =
-        league->league_state == LEAGUE_STATE_REGULAR_SEASON || league->league_state == LEAGUE_STATE_PLAYOFFS;
     // The morale of the players after the step is the morale the step knows
     // of them while nothing has acted beyond a player's own numbers: a
     // letter, a news line or a storyline may move anyone's.
