@@ -258,26 +258,15 @@ int32_t PLAYER::calc_international_bonus_demand(bool personality)
     return round_up_money_amount(demand, false);
 }
 
-namespace {
-
-// The club's answers calc_free_agent_demand hands to the demand it asks;
-// taken by that demand alone, before it asks any other.
-const CLUB_DEMAND_ANSWERS* given_club_answers = nullptr;
-
-}  // namespace
-
 void calc_free_agent_demand(PLAYER& player, CONTRACT_OFFER* offer, int32_t for_team_id, bool personality,
                             int32_t mode, const CLUB_DEMAND_ANSWERS& answers)
 {
-    given_club_answers = &answers;
-    player.calc_contract_demand(offer, for_team_id, false, personality, mode);
-    given_club_answers = nullptr;
+    player.calc_contract_demand(offer, for_team_id, false, personality, mode, &answers);
 }
 
 void PLAYER::calc_contract_demand(CONTRACT_OFFER* offer, int32_t for_team_id, bool re_signing, bool personality,
-                                  int32_t mode)
+                                  int32_t mode, const CLUB_DEMAND_ANSWERS* club_answers)
 {
-    const CLUB_DEMAND_ANSWERS* const known = std::exchange(given_club_answers, nullptr);
     if (!offer)
         return;
     const int32_t kind = re_signing ? OFFER_KIND_EXTENSION : OFFER_KIND_FREE_AGENT;
@@ -297,7 +286,7 @@ void PLAYER::calc_contract_demand(CONTRACT_OFFER* offer, int32_t for_team_id, bo
     take_terms(&work, market);
     int32_t* s = work.salary;
 
-    const int32_t pref = known ? known->preference : calc_team_preference(for_team_id, false);
+    const int32_t pref = club_answers ? club_answers->preference : calc_team_preference(for_team_id, false);
     const int32_t loyal = calc_team_loyalty(for_team_id);
     const int32_t g2 = personality_greed / 2;
     const int32_t tier = get_ability_tier();
@@ -424,7 +413,7 @@ void PLAYER::calc_contract_demand(CONTRACT_OFFER* offer, int32_t for_team_id, bo
         // Minor-league shaping.
         const WORLD* world = current_database ? current_database->world : nullptr;
         const int32_t days = world ? world->current_date.days_since(L->start_date) : 0;
-        const int32_t v = known ? known->deal : minor_league_deal_type(for_team_id, false);
+        const int32_t v = club_answers ? club_answers->deal : minor_league_deal_type(for_team_id, false);
         const int32_t w = work.signing_bonus + s[0];
         const int32_t t = tier;
         const int32_t state = L->league_state;

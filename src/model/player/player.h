@@ -43,6 +43,7 @@ class SCHEDULED_GAME;
 class SHORT_BATTING_STATS;
 class SQLDB_TABLE;
 class TEAM;
+struct CLUB_DEMAND_ANSWERS;
 
 // The newest player record layout; every save writes it.
 constexpr int32_t PLAYER_RECORD_VERSION = 51;
@@ -831,9 +832,11 @@ public:
     int32_t calc_international_bonus_demand(bool personality);
     // The contract he asks of the team, into the offer: re_signing with his
     // own team, personality as in talks (not from the market alone), mode
-    // passed to the market contract. No team: an empty offer.
+    // passed to the market contract. No team: an empty offer. The club's
+    // answers, when given, are his preference and deal its caller has just
+    // asked (see calc_free_agent_demand).
     void calc_contract_demand(CONTRACT_OFFER* offer, int32_t team_id, bool re_signing, bool personality,
-                              int32_t mode);
+                              int32_t mode, const CLUB_DEMAND_ANSWERS* club_answers = nullptr);
     void get_contract_demand(int32_t team_id, CONTRACT_OFFER* offer);
     void get_contract_demand_negotiated(int32_t team_id, CONTRACT_OFFER* offer);
     void get_extension_demand(int32_t team_id, CONTRACT_OFFER* offer);
