@@ -3,6 +3,7 @@
 #include "model/contracts/ideal_roster.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -1396,6 +1397,16 @@ constexpr RECORD_SPAN SHEET_CHECK_READS[] = {PLAYER_SPAN(id), PLAYER_SPAN(positi
                                              PLAYER_SPAN(values.overall_value)};
 #pragma GCC diagnostic pop
 
+// Whether a position is the pitcher's, 1 or 0, by position: the check puts
+// it together for every player of a list of hundreds, and a look-up is
+// fewer steps than the test.
+constexpr auto PITCHER_BY_POSITION = [] {
+    std::array<int16_t, 256> pitcher{};
+    pitcher[1] = 1;
+    return pitcher;
+}();
+static_assert(sizeof(PLAYER::position) == 1, "a position is a byte");
+
 // Every key of a value of 0 or more is at least this.
 constexpr uint64_t LOWEST_KEY_OF_NO_NEGATIVE_VALUE = uint64_t(0x8000'0000u) << 32;
 
@@ -1435,7 +1446,7 @@ bool IDEAL_ROSTER_SHEET::stands(const PTRARRAY& list) const
         const __m128i blocks = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&p.values));
         __m128i rest = _mm_cvtsi32_si128(p.id);
         rest = _mm_insert_epi16(rest, p.values.overall_value, 2);
-        rest = _mm_insert_epi16(rest, p.position == 1 ? 1 : 0, 4);
+        rest = _mm_insert_epi16(rest, PITCHER_BY_POSITION[p.position], 4);
         differ = _mm_or_si128(differ, _mm_or_si128(_mm_xor_si128(blocks, _mm_load_si128(w)),
                                                    _mm_xor_si128(rest, _mm_load_si128(w + 1))));
     };
