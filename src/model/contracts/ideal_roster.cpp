@@ -3,6 +3,7 @@
 #include "model/contracts/ideal_roster.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,62 @@
 #endif
 
 namespace {
+
+// A member of a player's record that a look-ahead asks for: where it
+// begins in the record and how long it is.
+struct RECORD_SPAN {
+    size_t begin;
+    size_t size;
+};
+
+// The compiler lays a class with a base out in a fixed way, so a member's
+// place is its constant (the lists of them are written where the warning
+// that offsetof of such a class draws is turned off).
+#define PLAYER_SPAN(member) RECORD_SPAN{offsetof(PLAYER, member), sizeof(static_cast<PLAYER*>(nullptr)->member)}
+
+// The lines the spans take in a record that begins on a line (as the
+// players' arena lays them out), each once: at is the first byte of a span
+// asked in the line, so that a record off a line still has that span's
+// line asked. Members asked together often share a line, and a walk asks
+// them of thousands of records.
+template <size_t N>
+struct RECORD_LINES {
+    size_t at[N] = {};
+    size_t count = 0;
+};
+
+template <const auto& SPANS>
+constexpr auto record_lines()
+{
+    constexpr size_t most = [] {
+        size_t lines = 0;
+        for (const RECORD_SPAN& s : SPANS)
+            lines += (s.begin + s.size - 1) / 64 - s.begin / 64 + 1;
+        return lines;
+    }();
+    RECORD_LINES<most> lines;
+    for (const RECORD_SPAN& s : SPANS)
+        for (size_t line = s.begin / 64; line <= (s.begin + s.size - 1) / 64; ++line) {
+            bool asked = false;
+            for (size_t k = 0; k < lines.count; ++k)
+                asked = asked || lines.at[k] / 64 == line;
+            if (!asked)
+                lines.at[lines.count++] = std::max(line * 64, s.begin);
+        }
+    return lines;
+}
+
+// Asks for each line of the record the spans take, once.
+template <const auto& SPANS>
+[[gnu::always_inline]] inline void prefetch_record_spans(const PLAYER* p)
+{
+    static constexpr auto lines = record_lines<SPANS>();
+    const char* const record = reinterpret_cast<const char*>(p);
+    [record]<size_t... K>(std::index_sequence<K...>) {
+        (__builtin_prefetch(record + lines.at[K]), ...);
+        asm volatile("");
+    }(std::make_index_sequence<lines.count>{});
+}
 
 constexpr int32_t CATCHERS = 2;
 constexpr int32_t ROLE_STARTER = 11;
@@ -409,24 +466,21 @@ struct SLOTS {
 // asks would otherwise wait on memory one after another.
 constexpr size_t CANDIDATES_AHEAD = 4;
 
-// The lines of his record that rate_as_starting_pitcher reads beyond the
-// ones the keying brought in.
-[[gnu::always_inline]] inline void prefetch_starter_reads(const PLAYER& p)
-{
-    prefetch_member(p.internal_pitching_ratings_overall);
-    prefetch_member(p.internal_pitching_ratings_pitches);
-    prefetch_member(p.internal_pitching_ratings_misc);
-    prefetch_member(p.starter_grade_memo[0]);
-}
-
-// The lines of his record that calc_position_rating reads.
-[[gnu::always_inline]] inline void prefetch_fielding_reads(const PLAYER& p)
-{
-    prefetch_member(p.height);
-    prefetch_member(p.internal_fielding_ratings);
-    prefetch_member(p.fielding_experience);
-    prefetch_member(p.position_rating_memo);
-}
+// The lines of his record that the passes ask ahead for a candidate: his
+// mark and hand, and what rate_as_starting_pitcher (beyond the lines the
+// keying brought in) or calc_position_rating reads.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr RECORD_SPAN CANDIDATE_READS[] = {PLAYER_SPAN(ideal_roster_mark), PLAYER_SPAN(throws)};
+constexpr RECORD_SPAN STARTER_READS[] = {PLAYER_SPAN(ideal_roster_mark), PLAYER_SPAN(throws),
+                                         PLAYER_SPAN(internal_pitching_ratings_overall),
+                                         PLAYER_SPAN(internal_pitching_ratings_pitches),
+                                         PLAYER_SPAN(internal_pitching_ratings_misc),
+                                         PLAYER_SPAN(starter_grade_memo[0])};
+constexpr RECORD_SPAN FIELDING_READS[] = {PLAYER_SPAN(ideal_roster_mark),   PLAYER_SPAN(throws),
+                                          PLAYER_SPAN(height),              PLAYER_SPAN(internal_fielding_ratings),
+                                          PLAYER_SPAN(fielding_experience), PLAYER_SPAN(position_rating_memo)};
+#pragma GCC diagnostic pop
 
 class ORDERS;
 
@@ -590,17 +644,14 @@ struct BUILDER {
 
     // Asks for what a pass reads of the candidates after place i of the
     // order, up to CANDIDATES_AHEAD places on, that no pass asked for yet:
-    // his answers so far, his mark and hand, and whatever else READ asks for.
-    template <class READ>
-    void ask_ahead(LAZY_ORDER& order, size_t i, READ&& read) const
+    // his answers so far and the lines of his record READS names.
+    template <const auto& READS>
+    void ask_ahead(LAZY_ORDER& order, size_t i) const
     {
         order.ask_ahead(i, CANDIDATES_AHEAD, [&](uint32_t s) {
             if (s < slots.base_count)
                 __builtin_prefetch(&slots.base_facts[s]);
-            const PLAYER* p = slots.player(s);
-            __builtin_prefetch(&p->ideal_roster_mark);
-            __builtin_prefetch(&p->throws);
-            read(*p);
+            prefetch_record_spans<READS>(slots.player(s));
         });
     }
 
@@ -608,7 +659,7 @@ struct BUILDER {
     {
         for (size_t i = 0; starters < targets.starters && pool.has(i); ++i) {
             const uint32_t s = pool[i];
-            ask_ahead(pool, i, prefetch_starter_reads);
+            ask_ahead<STARTER_READS>(pool, i);
             IDEAL_ROSTER_FACTS* fp = nullptr;
             PLAYER* p = slots.player_with_facts(s, &fp);
             IDEAL_ROSTER_FACTS& f = *fp;
@@ -637,7 +688,7 @@ struct BUILDER {
         for (int32_t position = 2; position <= 9; ++position)
             for (size_t i = hitters_from; at_position[position] < targets.at_position[position] && pool.has(i); ++i) {
                 const uint32_t s = pool[i];
-                ask_ahead(pool, i, prefetch_fielding_reads);
+                ask_ahead<FIELDING_READS>(pool, i);
                 IDEAL_ROSTER_FACTS* fp = nullptr;
                 PLAYER* p = slots.player_with_facts(s, &fp);
                 IDEAL_ROSTER_FACTS& f = *fp;
@@ -773,15 +824,17 @@ namespace {
 constexpr size_t KEYING_AHEAD = 16;
 
 // The cache lines of his record the keying reads (or writes: the mark).
-// The pool holds no null: the keying reads every record in it.
+// The pool holds no null: the keying reads every record in it. The injury
+// flag lies between the id and the mark.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr RECORD_SPAN KEYING_READS[] = {PLAYER_SPAN(id), PLAYER_SPAN(injury_is_injured),
+                                        PLAYER_SPAN(ideal_roster_mark), PLAYER_SPAN(position),
+                                        PLAYER_SPAN(scouted_values)};
+#pragma GCC diagnostic pop
 [[gnu::always_inline]] inline void prefetch_keying(const PLAYER* p)
 {
-    // The id, the injury flag and the mark lie within a few bytes: the
-    // lines of the first and the last of them hold the one between.
-    prefetch_bytes(&p->id, sizeof p->id);
-    prefetch_bytes(&p->ideal_roster_mark, sizeof p->ideal_roster_mark);
-    prefetch_bytes(&p->position, sizeof p->position);
-    prefetch_bytes(&p->scouted_values, sizeof p->scouted_values);
+    prefetch_record_spans<KEYING_READS>(p);
 }
 
 // Keys one player into the orders that hold him (the pitching orders keep to
@@ -1162,7 +1215,7 @@ void BUILDER::bullpen(LAZY_ORDER& by_pitching, bool left_handed_reliever)
             i = 0;
         }
         const uint32_t s = (*order)[i];
-        ask_ahead(*order, i, [](const PLAYER&) {});
+        ask_ahead<CANDIDATE_READS>(*order, i);
         IDEAL_ROSTER_FACTS* f = nullptr;
         PLAYER* p = slots.player_with_facts(s, &f);
         if (free(p) && f->pitcher && take(p, *f))
@@ -1332,8 +1385,27 @@ static_assert(offsetof(PLAYER_VALUES, offensive_value_vsr) - offsetof(PLAYER_VAL
                   offsetof(PLAYER_VALUES, pitching_value_vsl) - offsetof(PLAYER_VALUES, pitching_value) == 4,
               "each block of four values lies together");
 
-// How many players ahead the check of a sheet asks for their lines.
+// How many players ahead the check of a sheet asks for their lines, and
+// the lines it reads: his id, his position and the values up to the
+// overall one.
 constexpr size_t SHEET_CHECK_AHEAD = 8;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr RECORD_SPAN SHEET_CHECK_READS[] = {PLAYER_SPAN(id), PLAYER_SPAN(position),
+                                             PLAYER_SPAN(values.offensive_value),
+                                             PLAYER_SPAN(values.pitching_value_vsr),
+                                             PLAYER_SPAN(values.overall_value)};
+#pragma GCC diagnostic pop
+
+// Whether a position is the pitcher's, 1 or 0, by position: the check puts
+// it together for every player of a list of hundreds, and a look-up is
+// fewer steps than the test.
+constexpr auto PITCHER_BY_POSITION = [] {
+    std::array<int16_t, 256> pitcher{};
+    pitcher[1] = 1;
+    return pitcher;
+}();
+static_assert(sizeof(PLAYER::position) == 1, "a position is a byte");
 
 // Every key of a value of 0 or more is at least this.
 constexpr uint64_t LOWEST_KEY_OF_NO_NEGATIVE_VALUE = uint64_t(0x8000'0000u) << 32;
@@ -1374,7 +1446,7 @@ bool IDEAL_ROSTER_SHEET::stands(const PTRARRAY& list) const
         const __m128i blocks = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&p.values));
         __m128i rest = _mm_cvtsi32_si128(p.id);
         rest = _mm_insert_epi16(rest, p.values.overall_value, 2);
-        rest = _mm_insert_epi16(rest, p.position == 1 ? 1 : 0, 4);
+        rest = _mm_insert_epi16(rest, PITCHER_BY_POSITION[p.position], 4);
         differ = _mm_or_si128(differ, _mm_or_si128(_mm_xor_si128(blocks, _mm_load_si128(w)),
                                                    _mm_xor_si128(rest, _mm_load_si128(w + 1))));
     };
@@ -1386,11 +1458,7 @@ bool IDEAL_ROSTER_SHEET::stands(const PTRARRAY& list) const
     // are a good part of a player's few instructions.
 #pragma GCC unroll 4
     for (; s < read_ahead_end; ++s) {
-        const PLAYER* ahead = ps[s + SHEET_CHECK_AHEAD];
-        // The position and the overall value bound the values read.
-        __builtin_prefetch(&ahead->id);
-        __builtin_prefetch(&ahead->position);
-        __builtin_prefetch(&ahead->values.overall_value);
+        prefetch_record_spans<SHEET_CHECK_READS>(ps[s + SHEET_CHECK_AHEAD]);
         gather(s);
     }
     for (; s < m; ++s)
@@ -1770,3 +1838,5 @@ IDEAL_ROSTER_SHEET_MARKET::WORK& IDEAL_ROSTER_SHEET_MARKET::reused_work()
     static WORK work;
     return work;
 }
+
+#undef PLAYER_SPAN
