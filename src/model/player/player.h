@@ -1339,6 +1339,42 @@ public:
     PLAYER_VALUES scouted_values;  // through a scouting director's eyes; not stored
     PLAYER_CONTRACT contract;
 
+    // What the walks over whole lists read besides the block above, in the
+    // line that the totals' summary mark ends (the depth walk reads that
+    // mark): the pool walk's draft, rights and career-ending marks, the
+    // disabled-list and rehab days, the roster status the roster and
+    // waiver steps ask of every player, and the morale the satisfaction
+    // step limits every day. Elsewhere each of these costs a line of its
+    // own per player and walk.
+    int32_t draft_league_id = 0;
+    POOL_FLAG draft_eligible;
+    uint8_t hidden = 0;
+    uint8_t exclusive_rights_days = 0;
+    POOL_FLAG injury_career_ending;
+    uint8_t injury_dl_left = 0;
+    uint8_t expectation = 0;  // expected role; 0 not worked out yet
+    int16_t rehab_days_left = 0;  // days left of a rehab assignment in the minors
+    uint8_t is_active = 0;
+    uint8_t is_on_secondary = 0;
+    uint8_t is_on_dl = 0;
+    uint8_t is_on_dl60 = 0;
+    uint8_t was_on_active = 0;  // the previous day's flags; not stored
+    uint8_t was_on_secondary = 0;
+    uint8_t was_on_dl = 0;
+    uint8_t just_signed = 0;
+    uint8_t is_on_waivers = 0;
+    uint8_t designated_for_assignment = 0;
+    uint8_t days_on_waivers_left = 0;
+    uint8_t trade_status = 0;
+    int32_t claimed_team_id = 0;
+    int16_t morale = 0;
+    int16_t morale_player_performance = 0;
+    int16_t morale_team_performance = 0;
+    int16_t morale_team_transactions = 0;
+    int16_t morale_player_role = 0;
+    uint8_t is_hot = 0;
+    uint8_t is_cold = 0;
+
     // Caches of the aggregations; not stored. Read them through the two
     // names below, write them through totals.write_batting() and
     // totals.write_pitching().
@@ -1351,8 +1387,6 @@ public:
     int32_t career_seasons = 0;
 
     uint8_t injury_dtd_injury = 0;
-    POOL_FLAG injury_career_ending;
-    uint8_t injury_dl_left = 0;
     int16_t dtd_injury_effect = 0;
     int16_t injury_pending_days = 0;
     int32_t injury_pending_id = 0;
@@ -1375,15 +1409,7 @@ public:
     // that it cannot hide the person's uniform_number, the one profiles show.
     uint8_t roster_uniform_number = 0;
     uint8_t playing_level = 0;
-    uint8_t is_active = 0;
-    uint8_t is_on_secondary = 0;
-    uint8_t is_on_dl = 0;
-    uint8_t is_on_dl60 = 0;
     uint8_t must_be_active = 0;
-    uint8_t just_signed = 0;
-    uint8_t was_on_active = 0;            // the previous day's flags; not stored
-    uint8_t was_on_secondary = 0;
-    uint8_t was_on_dl = 0;
     uint8_t secondary_service_years = 0;
     uint8_t pro_service_years = 0;
     int16_t mlb_service_days = 0;
@@ -1397,14 +1423,9 @@ public:
     int16_t years_protected_from_rule_5 = 0;
     int32_t rule_5_original_team_id = 0;  // the team that lost him in the Rule 5 draft; 0 none
     int16_t roster_days_spare = 0;
-    uint8_t is_on_waivers = 0;
-    uint8_t designated_for_assignment = 0;
     uint8_t irrevocable_waivers = 0;
     uint8_t days_on_waivers = 0;
-    uint8_t days_on_waivers_left = 0;
     uint8_t days_on_dfa_left = 0;
-    uint8_t trade_status = 0;
-    int32_t claimed_team_id = 0;
     int16_t last_day_on_waivers = 0;
     int16_t options_used = 0;
     uint8_t option_used_this_year = 0;
@@ -1491,11 +1512,6 @@ public:
     uint8_t draft_round = 0;
     uint8_t draft_pick = 0;
     uint8_t draft_supplemental = 0;
-    POOL_FLAG draft_eligible;
-    uint8_t hidden = 0;
-    uint8_t is_hot = 0;
-    uint8_t is_cold = 0;
-    int32_t draft_league_id = 0;
     int32_t draft_demand = 0;  // the signing demand of the draft screens; not stored
     // The average yearly salary he would ask of the user's team, as the
     // free-agent views last stored it for his card; 0 unknown. Not stored.
@@ -1519,15 +1535,8 @@ public:
     int16_t inducted = 0;  // year of the induction
     uint8_t local_pop = 0;
     uint8_t national_pop = 0;
-    uint8_t expectation = 0;  // expected role; 0 not worked out yet
-    int16_t morale = 0;
-    int16_t morale_player_performance = 0;
-    int16_t morale_team_performance = 0;
-    int16_t morale_team_transactions = 0;
-    int16_t morale_player_role = 0;
     uint8_t popularity_fixed = 0;
     uint16_t prospect_rank = 0;
-    uint8_t exclusive_rights_days = 0;
     int32_t discovered_by_team_id = 0;
     int32_t amateur_value = 0;
     uint8_t contract_flag = 0;
@@ -1613,8 +1622,6 @@ public:
     int32_t seed_list[PLAYER_SEED_LIST] = {};
     int32_t extra_amounts[2] = {};
     uint8_t no_history = 0;            // no history lines for this player
-    uint8_t stats_value_computed = 0;
-    uint8_t pitching_stats_value_computed = 0;
     uint8_t waiver_revoked_today = 0;  // not stored
     uint8_t extra_flag_a = 0;
     uint8_t extra_flag_b = 0;
@@ -1673,6 +1680,10 @@ public:
     // Not stored: his ability tier while one daily offer step runs (his
     // ratings stand still meanwhile, and every answer asks for it); 0 else.
     uint8_t ability_tier_memo = 0;
+    // Whether his stats parts stand computed: every scouted pricing asks
+    // them with the kept pricing beside them.
+    uint8_t stats_value_computed = 0;
+    uint8_t pitching_stats_value_computed = 0;
     // The computer general managers' scratch, not stored: his scouted block
     // as one viewer last saw it: in the
     // current evaluation step, or in the open free-agency day from what
@@ -1686,7 +1697,6 @@ public:
     uint32_t stats_code_memo_step = 0;
     int32_t scratch_a = 0;                // not stored
     int32_t scratch_b = 0;                // not stored
-    int16_t rehab_days_left = 0;          // days left of a rehab assignment in the minors
     uint8_t playoff_eligible = 0;         // may play on a playoff roster
     uint8_t playoff_reserve = 0;          // in the organisation when eligibility was marked
     uint8_t cleared_waivers = 0;          // went through waivers unclaimed; not stored

@@ -214,9 +214,10 @@ void prefetch_player(const PLAYER* player, bool develops, bool monthly)
     }
     prefetch_bytes(player, sizeof(PERSON));
     // His injury, service marks, position, values and contract lie together
-    // after the person part, where the free-agent walks want them.
-    prefetch_members(player->injury_is_injured, player->contract);
-    prefetch_members(player->career_first_year, player->claimed_team_id);
+    // after the person part, where the free-agent walks want them, and the
+    // roster status and morale the list walks read right after them.
+    prefetch_members(player->injury_is_injured, player->is_cold);
+    prefetch_members(player->career_first_year, player->days_on_dfa_left);
     prefetch_members(player->batting_ratings_vsr, player->development_seed2);
     prefetch_members(player->strategy_override_team, player->last_added_pitch);
     prefetch_members(player->pitching_lines, player->pitching_lines);
