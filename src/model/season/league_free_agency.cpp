@@ -130,8 +130,8 @@ private:
 // and while it tests one block it asks for the flags of the players two
 // blocks ahead and, once they have come in, the other lines the tests and
 // the sort key read of the free agents of the next block. A free agent's
-// tests read some six lines spread over his record; the rest of the
-// database costs one each.
+// tests read a few more lines of his record; the rest of the database
+// costs one each.
 constexpr size_t POOL_BLOCK = 16;
 static_assert(POOL_BLOCK <= 32, "a block's free agents are kept a bit a place");
 

@@ -5,6 +5,8 @@
 
 #include "model/world/periodic_steps.h"
 
+#include <cstddef>
+
 #include "model/contracts/scouted_working_values.h"
 #include "model/creation/development.h"
 #include "model/database/database.h"
@@ -194,13 +196,29 @@ constexpr int32_t LINE_LIST_AHEAD = 3;
 constexpr int32_t LINES_AHEAD = 1;
 
 // From the first member to the end of the last, as one span of the record.
+// A pair the wrong way round (the record's order changed under it) asks
+// for nothing rather than for most of the address space.
 template <typename FIRST, typename LAST>
 void prefetch_members(const FIRST& first, const LAST& last)
 {
     const char* begin = reinterpret_cast<const char*>(&first);
     const char* end = reinterpret_cast<const char*>(&last) + sizeof(LAST);
-    prefetch_bytes(begin, size_t(end - begin));
+    if (end > begin)
+        prefetch_bytes(begin, size_t(end - begin));
 }
+
+// The spans below follow the record's order: a reordering that turns one
+// round, or moves a member out of the run it spans, fails to compile here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(PLAYER, injury_is_injured) < offsetof(PLAYER, contract) &&
+                  offsetof(PLAYER, contract) < offsetof(PLAYER, is_cold) &&
+                  offsetof(PLAYER, career_first_year) < offsetof(PLAYER, days_on_dfa_left) &&
+                  offsetof(PLAYER, batting_ratings_vsr) < offsetof(PLAYER, development_seed2) &&
+                  offsetof(PLAYER, strategy_override_team) < offsetof(PLAYER, last_added_pitch) &&
+                  offsetof(PLAYER, batting_totals) < offsetof(PLAYER, pitching_totals),
+              "each prefetched span runs from its first member to its last");
+#pragma GCC diagnostic pop
 
 // Of a record of some 65 cache lines the day reads about 25: loading the
 // whole of it filled the memory bus with lines nobody reads. A player who
