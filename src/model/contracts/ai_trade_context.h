@@ -219,6 +219,7 @@ public:
         PLAYER* pick[2][AI_TRADE_POSITION_CODES][PICKERS_MOST_N] = {};
         PROSPECT_SHEET sheets[2];
         int32_t sheets_made = 0;
+        bool in_use = false;  // false: room kept from earlier talks, no team's
     };
     KEPT_ORDER* kept_order(int32_t team_id);
 

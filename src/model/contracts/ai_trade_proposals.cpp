@@ -663,20 +663,29 @@ AI_TRADE_CONTEXT::KEPT_ORDER* AI_TRADE_CONTEXT::kept_order(int32_t team_id)
     const bool placed = team_id >= 0 && team_id <= MOST_PLACED_TEAM_ID;
     if (placed && size_t(team_id) < order_places.size()) {
         const int32_t place = order_places[size_t(team_id)];
-        if (place >= 0 && size_t(place) < orders.size() && orders[size_t(place)].team_id == team_id)
+        if (place >= 0 && size_t(place) < orders.size() && orders[size_t(place)].team_id == team_id &&
+            orders[size_t(place)].in_use)
             return &orders[size_t(place)];
     }
-    for (KEPT_ORDER& kept : orders)
-        if (kept.team_id == team_id)
+    KEPT_ORDER* free = nullptr;
+    for (KEPT_ORDER& kept : orders) {
+        if (kept.team_id == team_id && kept.in_use)
             return &kept;
-    orders.emplace_back();
-    orders.back().team_id = team_id;
+        if (!kept.in_use && !free)
+            free = &kept;
+    }
+    if (!free) {
+        orders.emplace_back();
+        free = &orders.back();
+    }
+    free->team_id = team_id;
+    free->in_use = true;
     if (placed) {
         if (size_t(team_id) >= order_places.size())
             order_places.resize(size_t(team_id) + 1, -1);
-        order_places[size_t(team_id)] = int32_t(orders.size() - 1);
+        order_places[size_t(team_id)] = int32_t(free - orders.data());
     }
-    return &orders.back();
+    return free;
 }
 
 void AI_TRADE_CONTEXT::forget(KEPT_ORDER* order)
@@ -778,14 +787,18 @@ bool AI_TRADE_CONTEXT::prepare(LEAGUE* of)
     // forgotten after a trade leaves the one before it.
     for (KEPT_ORDER& order : orders) {
         const int32_t id = order.team_id;
-        if (order.sorted.empty() || order.sorted.size() != order.built.size() || id < 0 || id > MOST_PLACED_TEAM_ID)
-            continue;
-        if (size_t(id) >= earlier_orders.size())
-            earlier_orders.resize(size_t(id) + 1);
-        earlier_orders[size_t(id)].built.swap(order.built);
-        earlier_orders[size_t(id)].sorted.swap(order.sorted);
+        if (order.in_use && !order.sorted.empty() && order.sorted.size() == order.built.size() && id >= 0 &&
+            id <= MOST_PLACED_TEAM_ID) {
+            if (size_t(id) >= earlier_orders.size())
+                earlier_orders.resize(size_t(id) + 1);
+            earlier_orders[size_t(id)].built.swap(order.built);
+            earlier_orders[size_t(id)].sorted.swap(order.sorted);
+        }
+        // Its room kept for the next talks' teams: the lists and sheets
+        // are refilled every day, and made anew they were allocated anew.
+        forget(&order);
+        order.in_use = false;
     }
-    orders.clear();
     order_places.clear();
     grades.clear();
     strengths_before.clear();

@@ -702,3 +702,88 @@ TEST(ListedTeams, HoldsExactlyTheTeamsAddedSinceTheLastClear)
             EXPECT_FALSE(listed.holds(q)) << "round " << round << ", cleared, asked " << q;
     }
 }
+
+TEST_F(AiTradeProposals, OnTheNextDayEveryTeamsPicksAnswerAsItsOwnPickersInWhateverRoomItTakes)
+{
+    // Shortstops and prospects of two teams.
+    TEAM* third = add_team(1);
+    third->level = 1;
+    std::vector<PLAYER*> prospects;
+    std::vector<PLAYER*> shortstops;
+    for (TEAM* team : {top, third}) {
+        for (int16_t age : {31, 27, 29}) {
+            shortstops.push_back(aged(team, age, int16_t(600 + 10 * age)));
+            shortstops.back()->position = 6;
+        }
+        for (int32_t i = 0; i < 4; ++i) {
+            PLAYER* p = player_of(team, false);
+            TEST_PLAYER_PROFILE profile{2 + i};
+            const uint8_t r = uint8_t(60 + 40 * i);
+            profile.batting = {r, r, r, 100, 5, 100, r};
+            make_test_player(*p, profile);
+            p->age = int16_t(19 + i);
+            p->values.overall_value = 0;
+            p->values.talent_value = 100;
+            prospects.push_back(p);
+        }
+    }
+    if (!context.prepare(league))
+        GTEST_SKIP() << "no team may propose in this world";
+    // The first day asks only the top team, its prospects on its list as
+    // built: its order and sheet take the first room.
+    context.pick_prospect(top, 2);
+    context.pick_at_position(top, 6, false);
+    context.pick_at_position(top, 6, true);
+    struct CASE {
+        const char* team_name;
+        TEAM* team;
+        int32_t code;  // 0: a prospect of the band
+        bool depth;
+        int32_t band;
+    };
+    // The next day the values have moved and the top team is asked first,
+    // on its list as built; the day after, the third team first, in the
+    // top team's room.
+    const std::vector<CASE> days[] = {
+        {{"top", top, 0, false, 2}, {"top", top, 6, true, 0}, {"third", third, 0, false, 2}},
+        {{"third", third, 6, false, 0}, {"third", third, 0, false, 2}, {"third", third, 6, true, 0},
+         {"top", top, 6, false, 0}, {"top", top, 0, false, 2}},
+    };
+    const auto pick = [&](auto call, PLAYER** picked) {
+        duva_srand(7);
+        *picked = call();
+        return duva_rand();
+    };
+    for (size_t day = 0; day < std::size(days); ++day) {
+        for (PLAYER* p : shortstops)
+            p->values.overall_value = int16_t(1300 - p->values.overall_value);
+        for (size_t i = day; i < prospects.size(); i += 2)
+            prospects[i]->age = int16_t(prospects[i]->age == 25 ? 20 : 25);  // no prospect any more, or again
+        ASSERT_TRUE(context.prepare(league));
+        for (const CASE& c : days[day]) {
+            const std::string what = std::string(c.team_name) + (c.code ? " shortstop" : " prospect") +
+                                     (c.depth ? " at depth" : "") + ", day " + std::to_string(day + 2);
+            for (PLAYER* p : prospects)
+                p->rank_value = -1;
+            PLAYER* kept = nullptr;
+            const int32_t kept_next =
+                c.code ? pick([&] { return context.pick_at_position(c.team, c.code, c.depth); }, &kept)
+                       : pick([&] { return context.pick_prospect(c.team, c.band); }, &kept);
+            std::vector<int32_t> kept_marks;
+            for (PLAYER* p : prospects) {
+                kept_marks.push_back(p->rank_value);
+                p->rank_value = -1;
+            }
+            c.team->build_organization_list();
+            PLAYER* fresh = nullptr;
+            const int32_t fresh_next =
+                !c.code   ? pick([&] { return c.team->pick_random_prospect_by_band(c.band); }, &fresh)
+                : c.depth ? pick([&] { return c.team->pick_depth_player_at_position(c.code); }, &fresh)
+                          : pick([&] { return c.team->pick_player_at_position(c.code); }, &fresh);
+            EXPECT_EQ(kept, fresh) << what;
+            EXPECT_EQ(kept_next, fresh_next) << what;
+            for (size_t i = 0; i < prospects.size(); ++i)
+                EXPECT_EQ(kept_marks[i], prospects[i]->rank_value) << what << ", prospect " << i;
+        }
+    }
+}
