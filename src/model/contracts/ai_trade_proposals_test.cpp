@@ -41,6 +41,23 @@ protected:
         return p;
     }
 
+    // Four prospects of the team in its minors, aged 19 to 22, rated ever
+    // higher and valued far below their talent.
+    void add_prospects(TEAM* team, std::vector<PLAYER*>* prospects)
+    {
+        for (int32_t i = 0; i < 4; ++i) {
+            PLAYER* p = player_of(team, false);
+            TEST_PLAYER_PROFILE profile{2 + i};
+            const uint8_t r = uint8_t(60 + 40 * i);
+            profile.batting = {r, r, r, 100, 5, 100, r};
+            make_test_player(*p, profile);
+            p->age = int16_t(19 + i);
+            p->values.overall_value = 0;
+            p->values.talent_value = 100;
+            prospects->push_back(p);
+        }
+    }
+
     // The player goes from the top team to the partner in a trade made.
     void trade_to_partner(PLAYER* moving)
     {
@@ -458,17 +475,7 @@ TEST_F(AiTradeProposals, AfterATradeEveryTeamsPicksAnswerAsItsOwnPickers)
     for (TEAM* team : {top, partner, third}) {
         for (int16_t age : {31, 27, 29})
             aged(team, age, int16_t(600 + 10 * age));
-        for (int32_t i = 0; i < 4; ++i) {
-            PLAYER* p = player_of(team, false);  // in the minors
-            TEST_PLAYER_PROFILE profile{2 + i};
-            const uint8_t r = uint8_t(60 + 40 * i);
-            profile.batting = {r, r, r, 100, 5, 100, r};
-            make_test_player(*p, profile);
-            p->age = int16_t(19 + i);
-            p->values.overall_value = 0;
-            p->values.talent_value = 100;
-            prospects.push_back(p);
-        }
+        add_prospects(team, &prospects);
     }
     if (!context.prepare(league))
         GTEST_SKIP() << "no team may propose in this world";
@@ -715,17 +722,7 @@ TEST_F(AiTradeProposals, OnTheNextDayEveryTeamsPicksAnswerAsItsOwnPickersInWhate
             shortstops.push_back(aged(team, age, int16_t(600 + 10 * age)));
             shortstops.back()->position = 6;
         }
-        for (int32_t i = 0; i < 4; ++i) {
-            PLAYER* p = player_of(team, false);
-            TEST_PLAYER_PROFILE profile{2 + i};
-            const uint8_t r = uint8_t(60 + 40 * i);
-            profile.batting = {r, r, r, 100, 5, 100, r};
-            make_test_player(*p, profile);
-            p->age = int16_t(19 + i);
-            p->values.overall_value = 0;
-            p->values.talent_value = 100;
-            prospects.push_back(p);
-        }
+        add_prospects(team, &prospects);
     }
     if (!context.prepare(league))
         GTEST_SKIP() << "no team may propose in this world";

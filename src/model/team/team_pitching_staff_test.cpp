@@ -274,6 +274,21 @@ protected:
         }
         team->build_active_list(false);
     }
+    // A fresh staff of eight, a rotation of five and one closer, where the
+    // arm at place stray of the list takes the id of the one at the other
+    // of the first two places (the owner).
+    PLAYER* fresh_staff_with_copied_id(int32_t stray, PLAYER** owner)
+    {
+        TearDown();
+        SetUp();
+        staff(8);
+        league->rotation_size = 5;
+        league->strategy_closers = 1;
+        PLAYER* copy = static_cast<PLAYER*>(team->player_list.get(stray));
+        *owner = static_cast<PLAYER*>(team->player_list.get(1 - stray));
+        copy->id = (*owner)->id;
+        return copy;
+    }
     int32_t roles(int16_t role)
     {
         int32_t count = 0;
@@ -491,14 +506,8 @@ TEST_F(TeamStaffSetup, AnIdSharedByTwoArmsTakesOneRotationSlot)
     // The copy ranks just before or just after the arm it takes the id of.
     for (const int32_t stray : {0, 1}) {
         SCOPED_TRACE(stray);
-        TearDown();
-        SetUp();
-        staff(8);
-        league->rotation_size = 5;
-        league->strategy_closers = 1;
-        PLAYER* copy = static_cast<PLAYER*>(team->player_list.get(stray));
-        const PLAYER* owner = static_cast<PLAYER*>(team->player_list.get(1 - stray));
-        copy->id = owner->id;
+        PLAYER* owner = nullptr;
+        fresh_staff_with_copied_id(stray, &owner);
         team->auto_set_pitching_staff();
         int32_t shared = 0;
         for (int slot = 0; slot < 5; ++slot) {
@@ -532,14 +541,8 @@ TEST_F(TeamStaffSetup, ArmsSharingAnIdAndTheirValuesGoByPitchingValue)
     for (const CASE& c : cases) {
         for (const int32_t stray : {0, 1}) {
             SCOPED_TRACE(testing::Message() << c.what << ", stray " << stray);
-            TearDown();
-            SetUp();
-            staff(8);
-            league->rotation_size = 5;
-            league->strategy_closers = 1;
-            PLAYER* copy = static_cast<PLAYER*>(team->player_list.get(stray));
-            PLAYER* owner = static_cast<PLAYER*>(team->player_list.get(1 - stray));
-            copy->id = owner->id;
+            PLAYER* owner = nullptr;
+            PLAYER* copy = fresh_staff_with_copied_id(stray, &owner);
             for (PLAYER* p : {copy, owner}) {
                 p->values.overall_value = 10;
                 p->values.relief_value = 200;
