@@ -103,3 +103,54 @@ inline void prefetch_member(const T& member)
 {
     prefetch_fixed_span<sizeof(T)>(&member);
 }
+
+// A member of a record that a look-ahead asks for: where it begins in the
+// record and how long it is.
+struct RECORD_SPAN {
+    size_t begin;
+    size_t size;
+};
+
+// The lines the spans take in a record that begins on a line (as the
+// players' arena lays them out), each once: at is the first byte of a span
+// asked in the line, so that a record off a line still has that span's
+// line asked. Members asked together often share a line, and a walk asks
+// them of thousands of records.
+template <size_t N>
+struct RECORD_LINES {
+    size_t at[N] = {};
+    size_t count = 0;
+};
+
+template <const auto& SPANS>
+constexpr auto record_lines()
+{
+    constexpr size_t most = [] {
+        size_t lines = 0;
+        for (const RECORD_SPAN& s : SPANS)
+            lines += (s.begin + s.size - 1) / 64 - s.begin / 64 + 1;
+        return lines;
+    }();
+    RECORD_LINES<most> lines;
+    for (const RECORD_SPAN& s : SPANS)
+        for (size_t line = s.begin / 64; line <= (s.begin + s.size - 1) / 64; ++line) {
+            bool asked = false;
+            for (size_t k = 0; k < lines.count; ++k)
+                asked = asked || lines.at[k] / 64 == line;
+            if (!asked)
+                lines.at[lines.count++] = line * 64 > s.begin ? line * 64 : s.begin;
+        }
+    return lines;
+}
+
+// Asks for each line of the record at p that the spans take, once.
+template <const auto& SPANS>
+[[gnu::always_inline]] inline void prefetch_record_spans(const void* p)
+{
+    static constexpr auto lines = record_lines<SPANS>();
+    const char* const record = static_cast<const char*>(p);
+    [record]<size_t... K>(std::index_sequence<K...>) {
+        (__builtin_prefetch(record + lines.at[K]), ...);
+        asm volatile("");
+    }(std::make_index_sequence<lines.count>{});
+}

@@ -25,61 +25,10 @@
 
 namespace {
 
-// A member of a player's record that a look-ahead asks for: where it
-// begins in the record and how long it is.
-struct RECORD_SPAN {
-    size_t begin;
-    size_t size;
-};
-
 // The compiler lays a class with a base out in a fixed way, so a member's
 // place is its constant (the lists of them are written where the warning
 // that offsetof of such a class draws is turned off).
 #define PLAYER_SPAN(member) RECORD_SPAN{offsetof(PLAYER, member), sizeof(static_cast<PLAYER*>(nullptr)->member)}
-
-// The lines the spans take in a record that begins on a line (as the
-// players' arena lays them out), each once: at is the first byte of a span
-// asked in the line, so that a record off a line still has that span's
-// line asked. Members asked together often share a line, and a walk asks
-// them of thousands of records.
-template <size_t N>
-struct RECORD_LINES {
-    size_t at[N] = {};
-    size_t count = 0;
-};
-
-template <const auto& SPANS>
-constexpr auto record_lines()
-{
-    constexpr size_t most = [] {
-        size_t lines = 0;
-        for (const RECORD_SPAN& s : SPANS)
-            lines += (s.begin + s.size - 1) / 64 - s.begin / 64 + 1;
-        return lines;
-    }();
-    RECORD_LINES<most> lines;
-    for (const RECORD_SPAN& s : SPANS)
-        for (size_t line = s.begin / 64; line <= (s.begin + s.size - 1) / 64; ++line) {
-            bool asked = false;
-            for (size_t k = 0; k < lines.count; ++k)
-                asked = asked || lines.at[k] / 64 == line;
-            if (!asked)
-                lines.at[lines.count++] = std::max(line * 64, s.begin);
-        }
-    return lines;
-}
-
-// Asks for each line of the record the spans take, once.
-template <const auto& SPANS>
-[[gnu::always_inline]] inline void prefetch_record_spans(const PLAYER* p)
-{
-    static constexpr auto lines = record_lines<SPANS>();
-    const char* const record = reinterpret_cast<const char*>(p);
-    [record]<size_t... K>(std::index_sequence<K...>) {
-        (__builtin_prefetch(record + lines.at[K]), ...);
-        asm volatile("");
-    }(std::make_index_sequence<lines.count>{});
-}
 
 constexpr int32_t CATCHERS = 2;
 constexpr int32_t ROLE_STARTER = 11;
