@@ -540,8 +540,9 @@ namespace {
 // What the grades grade, from a scratch value block: the values and the
 // samples' classes of his current grade and, unless only that is asked, of
 // his potential.
-[[gnu::always_inline]] inline void gather_rating_20_80_parts(PLAYER& player, const LEAGUE& league, const LEAGUE* main, bool complete_scouting,
-                               bool all_players, bool ai_based, bool overall, RATING_20_80_PARTS& parts)
+[[gnu::always_inline]] inline void gather_rating_20_80_parts(PLAYER& player, const LEAGUE& league, const LEAGUE* main,
+                                                             bool complete_scouting, bool all_players, bool ai_based,
+                                                             bool overall, RATING_20_80_PARTS& parts)
 {
     PLAYER_VALUES block;
     const bool pitcher = player.position == POSITION_PITCHER;
@@ -591,8 +592,9 @@ namespace {
 
 // The grades of the parts against the league; current, the current grade
 // (the one overall gives), which the potential is worked out from.
-[[gnu::always_inline]] inline int32_t grade_rating_20_80_parts(const RATING_20_80_PARTS& parts, const LEAGUE& league, bool ai_based,
-                                 bool potential_below_actual, bool overall, int32_t& current_grade)
+[[gnu::always_inline]] inline int32_t grade_rating_20_80_parts(const RATING_20_80_PARTS& parts, const LEAGUE& league,
+                                                               bool ai_based, bool potential_below_actual, bool overall,
+                                                               int32_t& current_grade)
 {
     int32_t level = 0;
     int32_t grade = 0;
