@@ -17,7 +17,6 @@
 #include "model/player/league_lookup.h"
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
-#include "model/player/rating_20_80_parts.h"
 #include "model/player/starter_bar_leagues.h"
 #include "model/player/stat_records.h"
 #include "model/team/team.h"
@@ -537,12 +536,11 @@ void LEAGUE::grade_rating_for_ratings(int32_t for_league_id, int32_t value, int3
 
 namespace {
 
-// What the grades grade, from a scratch value block: the values and the
-// samples' classes of his current grade and, unless only that is asked, of
-// his potential.
-[[gnu::always_inline]] inline void gather_rating_20_80_parts(PLAYER& player, const LEAGUE& league, const LEAGUE* main,
-                                                             bool complete_scouting, bool all_players, bool ai_based,
-                                                             bool overall, RATING_20_80_PARTS& parts)
+// The grades afresh, from a scratch value block; current, the current grade
+// (the one overall gives), which the potential is worked out from.
+int32_t work_out_rating_20_80(PLAYER& player, const LEAGUE& league, const LEAGUE* main, bool complete_scouting,
+                              bool all_players, bool ai_based, bool potential_below_actual, bool overall,
+                              int32_t& current_grade)
 {
     PLAYER_VALUES block;
     const bool pitcher = player.position == POSITION_PITCHER;
@@ -573,71 +571,47 @@ namespace {
             code = 10;
         }
     }
-    int32_t potential_code = code;
-    if (!overall && pitcher && !all_players) {
-        const int32_t starter = bars.known ? player.grade_against_bar(bars.bars[1], true)
-                                           : player.rate_as_starting_pitcher(league.league_id, true, main);
-        if (starter > 2)
-            potential_code = CODE_STARTER;
-        else if (code == CODE_STARTER)
-            potential_code = CODE_RELIEVER;
-    }
-    parts.value = v;
-    parts.talent = w;
-    parts.code = code;
-    parts.potential_code = potential_code;
-    parts.age = player.age;
-    parts.known = true;
-}
-
-// The grades of the parts against the league; current, the current grade
-// (the one overall gives), which the potential is worked out from.
-[[gnu::always_inline]] inline int32_t grade_rating_20_80_parts(const RATING_20_80_PARTS& parts, const LEAGUE& league,
-                                                               bool ai_based, bool potential_below_actual, bool overall,
-                                                               int32_t& current_grade)
-{
     int32_t level = 0;
     int32_t grade = 0;
     if (ai_based)
-        LEAGUE::grade_rating_for_position(league.league_id, parts.value, parts.code, &level, &grade);
+        LEAGUE::grade_rating_for_position(league.league_id, v, code, &level, &grade);
     else
-        LEAGUE::grade_rating_for_ratings(league.league_id, parts.value, parts.code, &level, &grade);
+        LEAGUE::grade_rating_for_ratings(league.league_id, v, code, &level, &grade);
     const int32_t current = grade_to_20_80(level, grade);
     current_grade = current;
     if (overall)
         return current;
 
-    LEAGUE::grade_rating_for_ratings(league.league_id, parts.talent, parts.potential_code, &level, &grade);
+    if (pitcher && !all_players) {
+        const int32_t starter = bars.known ? player.grade_against_bar(bars.bars[1], true)
+                                           : player.rate_as_starting_pitcher(league.league_id, true, main);
+        if (starter > 2)
+            code = CODE_STARTER;
+        else if (code == CODE_STARTER)
+            code = CODE_RELIEVER;
+    }
+    LEAGUE::grade_rating_for_ratings(league.league_id, w, code, &level, &grade);
     int32_t potential = grade_to_20_80(level, grade);
     if (potential_below_actual)
         return potential;
-    if ((parts.age >= 30 && potential > current) || (potential < current && potential >= current - 5))
+    if ((player.age >= 30 && potential > current) || (potential < current && potential >= current - 5))
         potential = current;
     if (!ai_based && potential < current)
         return current;
     return potential;
 }
 
-// The league a grade for the league asked for is graded against.
-LEAGUE* grading_league_of(int32_t for_league_id, LEAGUE** main)
-{
-    *main = for_league_id > 0 ? nullptr : DATABASE::get_main_league(current_database);
-    LEAGUE* league = for_league_id > 0 ? league_by_id(for_league_id) : *main;
-    return league ? top_league(league) : nullptr;
-}
+}  // namespace
 
-// The grade as get_rating_20_80 gives it; WITH_PARTS, with what it graded
-// (a separate body, so that the plain grade pays for none of it).
-template <bool WITH_PARTS>
-[[gnu::always_inline]] inline int32_t rating_20_80_of(PLAYER& player, int32_t for_league_id, bool overall,
-                                                      RATING_20_80_PARTS* parts)
+int32_t PLAYER::get_rating_20_80(int32_t for_league_id, bool overall)
 {
     if (!current_database)
         return 0;
-    LEAGUE* main = nullptr;
-    LEAGUE* league = grading_league_of(for_league_id, &main);
+    LEAGUE* main = for_league_id > 0 ? nullptr : DATABASE::get_main_league(current_database);
+    LEAGUE* league = for_league_id > 0 ? league_by_id(for_league_id) : main;
     if (!league)
         return 0;
+    league = top_league(league);
     const WORLD* world = current_database->world;
     const bool complete_scouting = world && world->settings.complete_scouting;
     const bool all_players = world && world->settings.overall_rating_all_players;
@@ -647,52 +621,20 @@ template <bool WITH_PARTS>
     // still: the clubs' scans ask the same grades many times.
     const uint32_t options = rating_options_of(world ? &world->settings : nullptr);
     int32_t kept = 0;
-    if (kept_rating_20_80_in_day(player, league->league_id, options, overall, &kept))
+    if (kept_rating_20_80_in_day(*this, league->league_id, options, overall, &kept))
         return kept;
     // A pitcher's starter grades look the main league up: once for both.
-    if (!main && player.position == POSITION_PITCHER)
+    if (!main && position == POSITION_PITCHER)
         main = DATABASE::get_main_league(current_database);
-    RATING_20_80_PARTS gathered;
-    gather_rating_20_80_parts(player, *league, main, complete_scouting, all_players, ai_based, overall, gathered);
     int32_t current = 0;
-    const int32_t grade =
-        grade_rating_20_80_parts(gathered, *league, ai_based, potential_below_actual, overall, current);
-    if constexpr (WITH_PARTS)
-        *parts = gathered;
-    keep_rating_20_80_in_day(player, league->league_id, options, overall, grade);
+    const int32_t grade = work_out_rating_20_80(*this, *league, main, complete_scouting, all_players, ai_based,
+                                                potential_below_actual, overall, current);
+    keep_rating_20_80_in_day(*this, league->league_id, options, overall, grade);
     // The potential grade is worked out from the current one: a scan that
     // asks for both, the potential first, finds the current one kept.
     if (!overall)
-        keep_rating_20_80_in_day(player, league->league_id, options, true, current);
+        keep_rating_20_80_in_day(*this, league->league_id, options, true, current);
     return grade;
-}
-
-}  // namespace
-
-int32_t rating_20_80_with_parts(PLAYER& player, int32_t for_league_id, bool overall, RATING_20_80_PARTS* parts)
-{
-    *parts = RATING_20_80_PARTS();
-    return rating_20_80_of<true>(player, for_league_id, overall, parts);
-}
-
-int32_t PLAYER::get_rating_20_80(int32_t for_league_id, bool overall)
-{
-    return rating_20_80_of<false>(*this, for_league_id, overall, nullptr);
-}
-
-int32_t regrade_rating_20_80(const RATING_20_80_PARTS& parts, int32_t for_league_id, bool overall)
-{
-    if (!current_database || !parts.known)
-        return 0;
-    LEAGUE* main = nullptr;
-    const LEAGUE* league = grading_league_of(for_league_id, &main);
-    if (!league)
-        return 0;
-    const WORLD* world = current_database->world;
-    const bool ai_based = world && world->settings.overall_rating_ai_based;
-    const bool potential_below_actual = world && world->settings.show_potential_below_actual;
-    int32_t current = 0;
-    return grade_rating_20_80_parts(parts, *league, ai_based, potential_below_actual, overall, current);
 }
 
 // ---- Popularity ------------------------------------------------------------------------------

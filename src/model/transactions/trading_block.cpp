@@ -19,7 +19,6 @@
 #include "model/player/free_agency_day.h"
 #include "model/player/league_lookup.h"
 #include "model/player/player.h"
-#include "model/player/rating_20_80_parts.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
@@ -380,19 +379,9 @@ struct CARRIED_PROSPECT_KEY {
 };
 static_assert(std::has_unique_object_representations_v<CARRIED_PROSPECT_KEY>);
 
-// The leagues' epochs come first in the key: past them, what he is graded
-// on.
-constexpr size_t PLAYER_PART_OF_KEY = offsetof(CARRIED_PROSPECT_KEY, options);
-static_assert(PLAYER_PART_OF_KEY == sizeof(uint32_t) * 4);
-
 struct CARRIED_PROSPECT {
     CARRIED_PROSPECT_KEY key;
     int32_t grade = 0;
-    // A batter's: what his grade graded, so that a rebuild of the grading
-    // league's samples (121 a season) regrades him without pricing him
-    // again. A batter's pricing reads no league, and his grade reads only
-    // the grading league; a pitcher's starter grades read the leagues' samples.
-    RATING_20_80_PARTS parts;
 };
 
 // By player id, the place of his carried grade (0: none yet).
@@ -483,22 +472,11 @@ int32_t carried_prospect_grade(PLAYER* p, int32_t league_id, TRADE_TALK_GRADES& 
     if (id >= carried_prospect_place.size())
         carried_prospect_place.resize(id + 1, 0);
     if (const uint32_t place = carried_prospect_place[id]) {
-        CARRIED_PROSPECT& carried = carried_prospects[place - 1];
+        const CARRIED_PROSPECT& carried = carried_prospects[place - 1];
         if (std::memcmp(&carried.key, &key, sizeof key) == 0)
             return carried.grade;
-        // Only the league's epochs moved: his parts graded anew.
-        if (carried.parts.known && p->position != 1 &&
-            std::memcmp(reinterpret_cast<const uint8_t*>(&carried.key) + PLAYER_PART_OF_KEY,
-                        reinterpret_cast<const uint8_t*>(&key) + PLAYER_PART_OF_KEY,
-                        sizeof key - PLAYER_PART_OF_KEY) == 0) {
-            carried.key = key;
-            carried.grade = regrade_rating_20_80(carried.parts, league_id, false);
-            return carried.grade;
-        }
     }
-    RATING_20_80_PARTS parts;
-    const int32_t grade = p->position == 1 ? work_out_prospect_grade(p, league_id, &talks)
-                                           : rating_20_80_with_parts(*p, league_id, false, &parts);
+    const int32_t grade = work_out_prospect_grade(p, league_id, &talks);
     uint32_t& place = carried_prospect_place[id];
     if (place == 0) {
         carried_prospects.emplace_back();
@@ -506,7 +484,6 @@ int32_t carried_prospect_grade(PLAYER* p, int32_t league_id, TRADE_TALK_GRADES& 
     }
     carried_prospects[place - 1].key = key;
     carried_prospects[place - 1].grade = grade;
-    carried_prospects[place - 1].parts = parts;
     return grade;
 }
 

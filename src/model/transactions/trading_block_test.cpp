@@ -417,37 +417,6 @@ TEST_F(TradingBlock, ProspectGradeCarriedToLaterTalksIsTheFreshOne)
          false},
         {"his position", [&] { p->position = 4; }, true},
         {"the reference there", [&] { league->position_potential_ref[4] = int16_t(2 * talent); }, true},
-        // A rebuild of the league's samples, he unchanged: his grade is
-        // graded again against the new ones.
-        {"the samples rebuilt with one more near him", [&] {
-             auto* sample = new LEAGUE_VALUE;
-             sample->position_class = 4;
-             sample->value = talent;
-             league->league_values_potential.add(sample);
-             for (int32_t i = 0; i < 6; ++i) {
-                 auto* more = new LEAGUE_VALUE;
-                 more->position_class = 4;
-                 more->value = talent / 3 + talent * i / 4;
-                 league->league_values_potential.add(more);
-             }
-             note_league_samples_rebuilt();
-         }, true},
-        {"the samples rebuilt and his talent with them", [&] {
-             for (int32_t i = 0; i < league->league_values_potential.count; ++i) {
-                 auto* s = static_cast<LEAGUE_VALUE*>(league->league_values_potential.data[i]);
-                 s->value = s->value * 4 / 5;
-             }
-             note_league_samples_rebuilt();
-             p->internal_batting_ratings_talent.contact = uint8_t(p->internal_batting_ratings_talent.contact / 3);
-         }, true},
-        {"graded by the computer's values", [&] { database->world->settings.overall_rating_ai_based = true; }, true},
-        // His current grade now reads the current samples' reference: one
-        // that moves his grade.
-        {"the league's value reference", [&] {
-             const int32_t before = p->get_rating_20_80(top->league_id, false);
-             for (int32_t r = 1; r < 30000 && p->get_rating_20_80(top->league_id, false) == before; r += 1 + r / 50)
-                 league->position_value_avg[4] = int16_t(r);
-         }, true},
         {"a reliever now", [&] {
              p->position = 1;
              p->role = 12;
