@@ -41,6 +41,52 @@ protected:
         return p;
     }
 
+    // A question of the talks: a prospect of the band (code 0), else the
+    // player at the position code, at depth or not.
+    struct PICK_CASE {
+        const char* team_name;
+        TEAM* team;
+        int32_t code;
+        bool depth;
+        int32_t band;
+    };
+
+    // The talks' answer to the question and the club's own picker's agree:
+    // the player, the next draw and the prospects' marks. The marks are
+    // cleared before the talks' pick and, with clear_again, before the
+    // club's.
+    void expect_pick_as_own(const PICK_CASE& c, const std::vector<PLAYER*>& prospects, const std::string& what,
+                            bool clear_again)
+    {
+        const auto pick = [](auto call, PLAYER** picked) {
+            duva_srand(7);
+            *picked = call();
+            return duva_rand();
+        };
+        for (PLAYER* p : prospects)
+            p->rank_value = -1;
+        PLAYER* kept = nullptr;
+        const int32_t kept_next =
+            c.code ? pick([&] { return context.pick_at_position(c.team, c.code, c.depth); }, &kept)
+                   : pick([&] { return context.pick_prospect(c.team, c.band); }, &kept);
+        std::vector<int32_t> kept_marks;
+        for (PLAYER* p : prospects) {
+            kept_marks.push_back(p->rank_value);
+            if (clear_again)
+                p->rank_value = -1;
+        }
+        c.team->build_organization_list();
+        PLAYER* fresh = nullptr;
+        const int32_t fresh_next =
+            !c.code   ? pick([&] { return c.team->pick_random_prospect_by_band(c.band); }, &fresh)
+            : c.depth ? pick([&] { return c.team->pick_depth_player_at_position(c.code); }, &fresh)
+                      : pick([&] { return c.team->pick_player_at_position(c.code); }, &fresh);
+        EXPECT_EQ(kept, fresh) << what;
+        EXPECT_EQ(kept_next, fresh_next) << what;
+        for (size_t i = 0; i < prospects.size(); ++i)
+            EXPECT_EQ(kept_marks[i], prospects[i]->rank_value) << what << ", prospect " << i;
+    }
+
     // Four prospects of the team in its minors, aged 19 to 22, rated ever
     // higher and valued far below their talent.
     void add_prospects(TEAM* team, std::vector<PLAYER*>* prospects)
@@ -500,45 +546,16 @@ TEST_F(AiTradeProposals, AfterATradeEveryTeamsPicksAnswerAsItsOwnPickers)
         team->build_active_list(true);
     context.refresh_teams(top->team_id, partner->team_id);
 
-    struct CASE {
-        const char* team_name;
-        TEAM* team;
-        int32_t code;  // 0: a prospect of the band
-        bool depth;
-        int32_t band;
-    } cases[] = {
+    const PICK_CASE cases[] = {
         {"proposer", top, 6, false, 0},  {"proposer", top, 6, true, 0},   {"proposer", top, 0, false, 2},
         {"partner", partner, 6, false, 0}, {"partner", partner, 6, true, 0}, {"partner", partner, 0, false, 1},
         {"third", third, 0, false, 2},   {"third", third, 6, false, 0},   {"third", third, 6, true, 0},
         {"third", third, 0, false, 4},
     };
-    const auto pick = [&](auto call, PLAYER** picked) {
-        duva_srand(7);
-        *picked = call();
-        return duva_rand();
-    };
-    for (const CASE& c : cases) {
+    for (const PICK_CASE& c : cases) {
         const std::string what = std::string(c.team_name) + (c.code ? " shortstop" : " prospect") +
                                  (c.depth ? " at depth" : "") + ", band " + std::to_string(c.band);
-        for (PLAYER* p : prospects)
-            p->rank_value = -1;
-        PLAYER* kept = nullptr;
-        const int32_t kept_next =
-            c.code ? pick([&] { return context.pick_at_position(c.team, c.code, c.depth); }, &kept)
-                   : pick([&] { return context.pick_prospect(c.team, c.band); }, &kept);
-        std::vector<int32_t> kept_marks;
-        for (PLAYER* p : prospects)
-            kept_marks.push_back(p->rank_value);
-        c.team->build_organization_list();
-        PLAYER* fresh = nullptr;
-        const int32_t fresh_next =
-            !c.code   ? pick([&] { return c.team->pick_random_prospect_by_band(c.band); }, &fresh)
-            : c.depth ? pick([&] { return c.team->pick_depth_player_at_position(c.code); }, &fresh)
-                      : pick([&] { return c.team->pick_player_at_position(c.code); }, &fresh);
-        EXPECT_EQ(kept, fresh) << what;
-        EXPECT_EQ(kept_next, fresh_next) << what;
-        for (size_t i = 0; i < prospects.size(); ++i)
-            EXPECT_EQ(kept_marks[i], prospects[i]->rank_value) << what << ", prospect " << i;
+        expect_pick_as_own(c, prospects, what, false);
     }
     // The traded shortstop is his new club's best now.
     EXPECT_EQ(context.pick_at_position(partner, 6, false), moving);
@@ -731,25 +748,13 @@ TEST_F(AiTradeProposals, OnTheNextDayEveryTeamsPicksAnswerAsItsOwnPickersInWhate
     context.pick_prospect(top, 2);
     context.pick_at_position(top, 6, false);
     context.pick_at_position(top, 6, true);
-    struct CASE {
-        const char* team_name;
-        TEAM* team;
-        int32_t code;  // 0: a prospect of the band
-        bool depth;
-        int32_t band;
-    };
     // The next day the values have moved and the top team is asked first,
     // on its list as built; the day after, the third team first, in the
     // top team's room.
-    const std::vector<CASE> days[] = {
+    const std::vector<PICK_CASE> days[] = {
         {{"top", top, 0, false, 2}, {"top", top, 6, true, 0}, {"third", third, 0, false, 2}},
         {{"third", third, 6, false, 0}, {"third", third, 0, false, 2}, {"third", third, 6, true, 0},
          {"top", top, 6, false, 0}, {"top", top, 0, false, 2}},
-    };
-    const auto pick = [&](auto call, PLAYER** picked) {
-        duva_srand(7);
-        *picked = call();
-        return duva_rand();
     };
     for (size_t day = 0; day < std::size(days); ++day) {
         for (PLAYER* p : shortstops)
@@ -757,30 +762,10 @@ TEST_F(AiTradeProposals, OnTheNextDayEveryTeamsPicksAnswerAsItsOwnPickersInWhate
         for (size_t i = day; i < prospects.size(); i += 2)
             prospects[i]->age = int16_t(prospects[i]->age == 25 ? 20 : 25);  // no prospect any more, or again
         ASSERT_TRUE(context.prepare(league));
-        for (const CASE& c : days[day]) {
+        for (const PICK_CASE& c : days[day]) {
             const std::string what = std::string(c.team_name) + (c.code ? " shortstop" : " prospect") +
                                      (c.depth ? " at depth" : "") + ", day " + std::to_string(day + 2);
-            for (PLAYER* p : prospects)
-                p->rank_value = -1;
-            PLAYER* kept = nullptr;
-            const int32_t kept_next =
-                c.code ? pick([&] { return context.pick_at_position(c.team, c.code, c.depth); }, &kept)
-                       : pick([&] { return context.pick_prospect(c.team, c.band); }, &kept);
-            std::vector<int32_t> kept_marks;
-            for (PLAYER* p : prospects) {
-                kept_marks.push_back(p->rank_value);
-                p->rank_value = -1;
-            }
-            c.team->build_organization_list();
-            PLAYER* fresh = nullptr;
-            const int32_t fresh_next =
-                !c.code   ? pick([&] { return c.team->pick_random_prospect_by_band(c.band); }, &fresh)
-                : c.depth ? pick([&] { return c.team->pick_depth_player_at_position(c.code); }, &fresh)
-                          : pick([&] { return c.team->pick_player_at_position(c.code); }, &fresh);
-            EXPECT_EQ(kept, fresh) << what;
-            EXPECT_EQ(kept_next, fresh_next) << what;
-            for (size_t i = 0; i < prospects.size(); ++i)
-                EXPECT_EQ(kept_marks[i], prospects[i]->rank_value) << what << ", prospect " << i;
+            expect_pick_as_own(c, prospects, what, true);
         }
     }
 }
