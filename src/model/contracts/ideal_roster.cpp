@@ -1403,9 +1403,19 @@ bool IDEAL_ROSTER_SHEET::stands(const PTRARRAY& list) const
     // two, so that no player asks whether there is a record to read ahead.
     const size_t read_ahead_end = m > SHEET_CHECK_AHEAD ? m - SHEET_CHECK_AHEAD : 0;
     size_t s = 0;
-    // Four players a round: with no branch a player, the walk's own steps
-    // are a good part of a player's few instructions.
-#pragma GCC unroll 4
+    // Four players a round, the walk's place moved once a round: with no
+    // branch a player, its own steps are a good part of a player's few
+    // instructions.
+    for (; s + 4 <= read_ahead_end; s += 4) {
+        prefetch_record_spans<SHEET_CHECK_READS>(ps[s + SHEET_CHECK_AHEAD]);
+        gather(s);
+        prefetch_record_spans<SHEET_CHECK_READS>(ps[s + 1 + SHEET_CHECK_AHEAD]);
+        gather(s + 1);
+        prefetch_record_spans<SHEET_CHECK_READS>(ps[s + 2 + SHEET_CHECK_AHEAD]);
+        gather(s + 2);
+        prefetch_record_spans<SHEET_CHECK_READS>(ps[s + 3 + SHEET_CHECK_AHEAD]);
+        gather(s + 3);
+    }
     for (; s < read_ahead_end; ++s) {
         prefetch_record_spans<SHEET_CHECK_READS>(ps[s + SHEET_CHECK_AHEAD]);
         gather(s);
