@@ -593,15 +593,12 @@ struct BUILDER {
 
     // Asks for what a pass reads of the candidates after place i of the
     // order, up to CANDIDATES_AHEAD places on, that no pass asked for yet:
-    // his answers so far and the lines of his record READS names.
+    // the lines of his record READS names. His answers are not asked for:
+    // they lie in a small array that build after build reuses.
     template <const auto& READS>
     void ask_ahead(LAZY_ORDER& order, size_t i) const
     {
-        order.ask_ahead(i, CANDIDATES_AHEAD, [&](uint32_t s) {
-            if (s < slots.base_count)
-                __builtin_prefetch(&slots.base_facts[s]);
-            prefetch_record_spans<READS>(slots.player(s));
-        });
+        order.ask_ahead(i, CANDIDATES_AHEAD, [&](uint32_t s) { prefetch_record_spans<READS>(slots.player(s)); });
     }
 
     void rotation(LAZY_ORDER& pool)
