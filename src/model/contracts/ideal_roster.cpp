@@ -448,6 +448,10 @@ struct BUILDER {
     int32_t outfield = 0;
     int32_t foreign_pitchers = 0;
     int32_t foreign_hitters = 0;
+    // Whether the league limits foreigners: without a limit everyone has
+    // room, so nobody's nation is asked and no foreigner counted (the
+    // counts serve the room test alone).
+    bool foreigners_limited = true;
     bool lefty_taken = false;
     bool main_known = false;
     const LEAGUE* main_league = nullptr;
@@ -506,7 +510,7 @@ struct BUILDER {
     // The same, with his record and answers at hand.
     [[gnu::always_inline]] bool take(PLAYER* p, IDEAL_ROSTER_FACTS& f, bool room_test = true)
     {
-        const bool from_abroad = foreign(f, p);
+        const bool from_abroad = foreigners_limited && foreign(f, p);
         // A player from home always has room.
         if (room_test && from_abroad && !has_foreigner_room(&team, &league, p, foreign_pitchers, foreign_hitters))
             return false;
@@ -1174,6 +1178,8 @@ BUILDER make_builder(const TEAM& team, const LEAGUE& league, bool designated_hit
 {
     roster->clear();
     BUILDER b{team, league, ideal_roster_targets(league, designated_hitter), roster, SLOTS()};
+    // As the room test reads the league's limit.
+    b.foreigners_limited = league.rules_foreigner_limit != 0;
     if (options.size > 0)
         b.targets.size = options.size;
     b.targets.starters = std::max(0, b.targets.starters + options.starter_change);

@@ -387,6 +387,40 @@ TEST_F(IdealRoster, ForeignersTakeThePlacesTheLimitLeavesAndStillFillTheRoster)
     }
 }
 
+// Without a limit of foreigners (a limit of pitchers alone is none) the
+// builder asks nobody's nation: the roster is the one the same pool gives
+// with everyone from home. Under a limit the foreign catchers and arms at
+// the top of their orders are not all taken, so the two rosters differ.
+TEST_F(IdealRoster, WithoutALimitForeignersAreTakenAsPlayersFromHome)
+{
+    const struct {
+        int16_t limit;
+        uint16_t pitcher_limit;
+        bool as_from_home;
+    } cases[] = {{0, 0, true}, {0, 1, true}, {1, 0, false}, {-1, 0, false}, {3, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "limit " << c.limit << ", of pitchers " << c.pitcher_limit);
+        SetUp();
+        league->nation_id = top->nation_id = 1;
+        league->rules_foreigner_limit = c.limit;
+        league->rules_foreigner_pitcher_limit = c.pitcher_limit;
+        league->rotation_size = 2;
+        league->rules_active_roster_limit = 14;
+        for (int position = 3; position <= 9; ++position)
+            hitter(position, 600)->nation_id = 1;
+        std::vector<PLAYER*> foreigners = {hitter(2, 900), hitter(2, 850), arm(800), arm(750)};
+        for (PLAYER* p : foreigners)
+            p->nation_id = 7;
+        hitter(2, 500)->nation_id = 1;
+        arm(300)->nation_id = 1;
+        arm(200)->nation_id = 1;
+        const std::vector<PLAYER*> roster = build();
+        for (PLAYER* p : foreigners)
+            p->nation_id = 1;
+        EXPECT_EQ(roster == build(), c.as_from_home);
+    }
+}
+
 // The builder keys its orders once per pool, keeps the pitching orders to
 // pitchers and the offensive one to the others, and sorts each only as far
 // as a pass reads. On pools of every shape (few distinct values, so ties by
