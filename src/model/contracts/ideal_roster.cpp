@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <type_traits>
 #include <utility>
 
 #include "model/database/database.h"
@@ -117,6 +118,17 @@ struct BEST_SO_FAR {
         if (at != kept)
             std::swap(order[kept], order[at]);
         if (++kept == 2 * FIRST_STRETCH) {
+            bar = cut_to_first_stretch(order);
+            kept = FIRST_STRETCH;
+        }
+    }
+    // The order's first count entries (at most twice the room), keyed with
+    // no word to the bar: each got in where it stands, as admit would have
+    // let them, and a full room is cut back as admit cuts it.
+    void admitted_in_place(KEYED* order, size_t count)
+    {
+        kept = count;
+        if (kept == 2 * FIRST_STRETCH) {
             bar = cut_to_first_stretch(order);
             kept = FIRST_STRETCH;
         }
@@ -1095,8 +1107,11 @@ private:
         // Each player is keyed by the one order of his role the passes walk
         // (a pitcher's overall key only when he is injured); the walk reads
         // ahead of itself but for its last stretch: split in two, so that no
-        // entry asks whether there is a record to read ahead.
-        const auto key_one = [&](size_t i) __attribute__((always_inline)) {
+        // entry asks whether there is a record to read ahead. While the bar
+        // lies below every key (the first 2 * FIRST_STRETCH players, whom no
+        // order outnumbers) the entries are not held against it.
+        const auto key_one = [&](size_t i, auto gathering) __attribute__((always_inline)) {
+            constexpr bool GATHERING = decltype(gathering)::value;
             PLAYER* const p = players[i];
             const PLAYER_VALUES& v = p->scouted_values;
             const int32_t id = p->id;
@@ -1104,7 +1119,7 @@ private:
             if (p->position == 1) {
                 const uint64_t key = scouted_key(v.*pitching_field, id);
                 by_pitching[pitchers] = {key, slot};
-                if (key > best_pitching.bar) [[unlikely]]
+                if (GATHERING && key > best_pitching.bar) [[unlikely]]
                     best_pitching.admit(by_pitching, pitchers);
                 ++pitchers;
                 if (p->injury_is_injured) [[unlikely]]
@@ -1112,12 +1127,12 @@ private:
             } else {
                 const uint64_t overall_key = scouted_key(v.*overall_field_of, id);
                 by_hitters[others] = {overall_key, slot};
-                if (overall_key > best_hitters.bar) [[unlikely]]
+                if (GATHERING && overall_key > best_hitters.bar) [[unlikely]]
                     best_hitters.admit(by_hitters, others);
                 if constexpr (OFFENSIVE) {
                     const uint64_t key = scouted_key(v.*offensive_field, id);
                     by_offensive[others] = {key, slot};
-                    if (key > best_offensive.bar) [[unlikely]]
+                    if (GATHERING && key > best_offensive.bar) [[unlikely]]
                         best_offensive.admit(by_offensive, others);
                 }
                 ++others;
@@ -1128,12 +1143,25 @@ private:
         };
         const size_t read_ahead_end = n > KEYING_AHEAD ? n - KEYING_AHEAD : 0;
         size_t i = 0;
+        if (gather) {
+            const size_t in_place_end = std::min(n, 2 * FIRST_STRETCH);
+            for (; i < std::min(in_place_end, read_ahead_end); ++i) {
+                prefetch_keying(players[i + KEYING_AHEAD]);
+                key_one(i, std::false_type());
+            }
+            for (; i < in_place_end; ++i)
+                key_one(i, std::false_type());
+            best_pitching.admitted_in_place(by_pitching, pitchers);
+            best_hitters.admitted_in_place(by_hitters, others);
+            if constexpr (OFFENSIVE)
+                best_offensive.admitted_in_place(by_offensive, others);
+        }
         for (; i < read_ahead_end; ++i) {
             prefetch_keying(players[i + KEYING_AHEAD]);
-            key_one(i);
+            key_one(i, std::true_type());
         }
         for (; i < n; ++i)
-            key_one(i);
+            key_one(i, std::true_type());
         hitters.filled(others, best_hitters);
         pitching.filled(pitchers, best_pitching);
         if constexpr (OFFENSIVE)

@@ -181,6 +181,9 @@ const POOL_SHAPE POOL_SHAPES[] = {
     {"no bullpen but its last place", 60, 60, 4, 1, 0, 0},
     {"no pitchers", 40, 0, 4, 7, 0, 0},
     {"only pitchers", 50, 100, 4, 7, 0, 0},
+    // The first stretches fill with the first players keyed alone.
+    {"a deep pool of pitchers only", 150, 100, 6, 7, 0, 0},
+    {"a deep pool of hitters only", 130, 0, 6, 7, 0, 0},
     {"hardly a left-hander", 200, 70, 5, 7, 0, 0, 2},
     {"a left-hander or two among foreigners", 150, 70, 5, 6, 3, 1, 3},
     {"a deep pool in its worst order", 600, 50, 400, 8, 0, 0, 50, true},
