@@ -122,9 +122,9 @@ struct BEST_SO_FAR {
             kept = FIRST_STRETCH;
         }
     }
-    // The order's first count entries (at most twice the room), keyed with
-    // no word to the bar: each got in where it stands, as admit would have
-    // let them, and a full room is cut back as admit cuts it.
+    // The order's first count entries (at most twice the room), keyed
+    // without the bar's test: each got in where it stands, as admit would
+    // have let them, and a room full twice over is cut back as admit cuts it.
     void admitted_in_place(KEYED* order, size_t count)
     {
         kept = count;
@@ -1107,9 +1107,10 @@ private:
         // Each player is keyed by the one order of his role the passes walk
         // (a pitcher's overall key only when he is injured); the walk reads
         // ahead of itself but for its last stretch: split in two, so that no
-        // entry asks whether there is a record to read ahead. While the bar
-        // lies below every key (the first 2 * FIRST_STRETCH players, whom no
-        // order outnumbers) the entries are not held against it.
+        // entry asks whether there is a record to read ahead. The bar lies
+        // below every key until an order's room is full twice over, which
+        // the first 2 * FIRST_STRETCH players can at most just do: theirs
+        // are not held against it.
         const auto key_one = [&](size_t i, auto gathering) __attribute__((always_inline)) {
             constexpr bool GATHERING = decltype(gathering)::value;
             PLAYER* const p = players[i];
