@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <type_traits>
 #include <utility>
 
 #include "model/database/database.h"
@@ -117,6 +118,17 @@ struct BEST_SO_FAR {
         if (at != kept)
             std::swap(order[kept], order[at]);
         if (++kept == 2 * FIRST_STRETCH) {
+            bar = cut_to_first_stretch(order);
+            kept = FIRST_STRETCH;
+        }
+    }
+    // The order's first count entries (at most twice the room), keyed
+    // without the bar's test: each got in where it stands, as admit would
+    // have let them, and a room full twice over is cut back as admit cuts it.
+    void admitted_in_place(KEYED* order, size_t count)
+    {
+        kept = count;
+        if (kept == 2 * FIRST_STRETCH) {
             bar = cut_to_first_stretch(order);
             kept = FIRST_STRETCH;
         }
@@ -448,6 +460,10 @@ struct BUILDER {
     int32_t outfield = 0;
     int32_t foreign_pitchers = 0;
     int32_t foreign_hitters = 0;
+    // Whether the league limits foreigners: without a limit everyone has
+    // room, so nobody's nation is asked and no foreigner counted (the
+    // counts serve the room test alone).
+    bool foreigners_limited = true;
     bool lefty_taken = false;
     bool main_known = false;
     const LEAGUE* main_league = nullptr;
@@ -506,7 +522,7 @@ struct BUILDER {
     // The same, with his record and answers at hand.
     [[gnu::always_inline]] bool take(PLAYER* p, IDEAL_ROSTER_FACTS& f, bool room_test = true)
     {
-        const bool from_abroad = foreign(f, p);
+        const bool from_abroad = foreigners_limited && foreign(f, p);
         // A player from home always has room.
         if (room_test && from_abroad && !has_foreigner_room(&team, &league, p, foreign_pitchers, foreign_hitters))
             return false;
@@ -593,15 +609,12 @@ struct BUILDER {
 
     // Asks for what a pass reads of the candidates after place i of the
     // order, up to CANDIDATES_AHEAD places on, that no pass asked for yet:
-    // his answers so far and the lines of his record READS names.
+    // the lines of his record READS names. His answers are not asked for:
+    // they lie in a small array that build after build reuses.
     template <const auto& READS>
     void ask_ahead(LAZY_ORDER& order, size_t i) const
     {
-        order.ask_ahead(i, CANDIDATES_AHEAD, [&](uint32_t s) {
-            if (s < slots.base_count)
-                __builtin_prefetch(&slots.base_facts[s]);
-            prefetch_record_spans<READS>(slots.player(s));
-        });
+        order.ask_ahead(i, CANDIDATES_AHEAD, [&](uint32_t s) { prefetch_record_spans<READS>(slots.player(s)); });
     }
 
     void rotation(LAZY_ORDER& pool)
@@ -1094,8 +1107,12 @@ private:
         // Each player is keyed by the one order of his role the passes walk
         // (a pitcher's overall key only when he is injured); the walk reads
         // ahead of itself but for its last stretch: split in two, so that no
-        // entry asks whether there is a record to read ahead.
-        const auto key_one = [&](size_t i) __attribute__((always_inline)) {
+        // entry asks whether there is a record to read ahead. The bar lies
+        // below every key until an order's room is full twice over, which
+        // the first 2 * FIRST_STRETCH players can at most just do: theirs
+        // are not held against it.
+        const auto key_one = [&](size_t i, auto gathering) __attribute__((always_inline)) {
+            constexpr bool GATHERING = decltype(gathering)::value;
             PLAYER* const p = players[i];
             const PLAYER_VALUES& v = p->scouted_values;
             const int32_t id = p->id;
@@ -1103,7 +1120,7 @@ private:
             if (p->position == 1) {
                 const uint64_t key = scouted_key(v.*pitching_field, id);
                 by_pitching[pitchers] = {key, slot};
-                if (key > best_pitching.bar) [[unlikely]]
+                if (GATHERING && key > best_pitching.bar) [[unlikely]]
                     best_pitching.admit(by_pitching, pitchers);
                 ++pitchers;
                 if (p->injury_is_injured) [[unlikely]]
@@ -1111,12 +1128,12 @@ private:
             } else {
                 const uint64_t overall_key = scouted_key(v.*overall_field_of, id);
                 by_hitters[others] = {overall_key, slot};
-                if (overall_key > best_hitters.bar) [[unlikely]]
+                if (GATHERING && overall_key > best_hitters.bar) [[unlikely]]
                     best_hitters.admit(by_hitters, others);
                 if constexpr (OFFENSIVE) {
                     const uint64_t key = scouted_key(v.*offensive_field, id);
                     by_offensive[others] = {key, slot};
-                    if (key > best_offensive.bar) [[unlikely]]
+                    if (GATHERING && key > best_offensive.bar) [[unlikely]]
                         best_offensive.admit(by_offensive, others);
                 }
                 ++others;
@@ -1127,12 +1144,25 @@ private:
         };
         const size_t read_ahead_end = n > KEYING_AHEAD ? n - KEYING_AHEAD : 0;
         size_t i = 0;
+        if (gather) {
+            const size_t in_place_end = std::min(n, 2 * FIRST_STRETCH);
+            for (; i < std::min(in_place_end, read_ahead_end); ++i) {
+                prefetch_keying(players[i + KEYING_AHEAD]);
+                key_one(i, std::false_type());
+            }
+            for (; i < in_place_end; ++i)
+                key_one(i, std::false_type());
+            best_pitching.admitted_in_place(by_pitching, pitchers);
+            best_hitters.admitted_in_place(by_hitters, others);
+            if constexpr (OFFENSIVE)
+                best_offensive.admitted_in_place(by_offensive, others);
+        }
         for (; i < read_ahead_end; ++i) {
             prefetch_keying(players[i + KEYING_AHEAD]);
-            key_one(i);
+            key_one(i, std::true_type());
         }
         for (; i < n; ++i)
-            key_one(i);
+            key_one(i, std::true_type());
         hitters.filled(others, best_hitters);
         pitching.filled(pitchers, best_pitching);
         if constexpr (OFFENSIVE)
@@ -1177,6 +1207,8 @@ BUILDER make_builder(const TEAM& team, const LEAGUE& league, bool designated_hit
 {
     roster->clear();
     BUILDER b{team, league, ideal_roster_targets(league, designated_hitter), roster, SLOTS()};
+    // As the room test reads the league's limit.
+    b.foreigners_limited = league.rules_foreigner_limit != 0;
     if (options.size > 0)
         b.targets.size = options.size;
     b.targets.starters = std::max(0, b.targets.starters + options.starter_change);
@@ -1403,9 +1435,19 @@ bool IDEAL_ROSTER_SHEET::stands(const PTRARRAY& list) const
     // two, so that no player asks whether there is a record to read ahead.
     const size_t read_ahead_end = m > SHEET_CHECK_AHEAD ? m - SHEET_CHECK_AHEAD : 0;
     size_t s = 0;
-    // Four players a round: with no branch a player, the walk's own steps
-    // are a good part of a player's few instructions.
-#pragma GCC unroll 4
+    // Four players a round, the walk's place moved once a round: with no
+    // branch a player, its own steps are a good part of a player's few
+    // instructions.
+    for (; s + 4 <= read_ahead_end; s += 4) {
+        prefetch_record_spans<SHEET_CHECK_READS>(ps[s + SHEET_CHECK_AHEAD]);
+        gather(s);
+        prefetch_record_spans<SHEET_CHECK_READS>(ps[s + 1 + SHEET_CHECK_AHEAD]);
+        gather(s + 1);
+        prefetch_record_spans<SHEET_CHECK_READS>(ps[s + 2 + SHEET_CHECK_AHEAD]);
+        gather(s + 2);
+        prefetch_record_spans<SHEET_CHECK_READS>(ps[s + 3 + SHEET_CHECK_AHEAD]);
+        gather(s + 3);
+    }
     for (; s < read_ahead_end; ++s) {
         prefetch_record_spans<SHEET_CHECK_READS>(ps[s + SHEET_CHECK_AHEAD]);
         gather(s);

@@ -181,6 +181,9 @@ const POOL_SHAPE POOL_SHAPES[] = {
     {"no bullpen but its last place", 60, 60, 4, 1, 0, 0},
     {"no pitchers", 40, 0, 4, 7, 0, 0},
     {"only pitchers", 50, 100, 4, 7, 0, 0},
+    // The first stretches fill with the first players keyed alone.
+    {"a deep pool of pitchers only", 150, 100, 6, 7, 0, 0},
+    {"a deep pool of hitters only", 130, 0, 6, 7, 0, 0},
     {"hardly a left-hander", 200, 70, 5, 7, 0, 0, 2},
     {"a left-hander or two among foreigners", 150, 70, 5, 6, 3, 1, 3},
     {"a deep pool in its worst order", 600, 50, 400, 8, 0, 0, 50, true},
@@ -384,6 +387,40 @@ TEST_F(IdealRoster, ForeignersTakeThePlacesTheLimitLeavesAndStillFillTheRoster)
         EXPECT_EQ(std::count_if(roster.begin(), roster.end(), [](const PLAYER* p) { return p->nation_id == 7; }),
                   c.foreigners);
         EXPECT_EQ(roster.back() == foreign_catcher, c.filled_by_foreign_catcher);
+    }
+}
+
+// Without a limit of foreigners (a limit of pitchers alone is none) the
+// builder asks nobody's nation: the roster is the one the same pool gives
+// with everyone from home. Under a limit the foreign catchers and arms at
+// the top of their orders are not all taken, so the two rosters differ.
+TEST_F(IdealRoster, WithoutALimitForeignersAreTakenAsPlayersFromHome)
+{
+    const struct {
+        int16_t limit;
+        uint16_t pitcher_limit;
+        bool as_from_home;
+    } cases[] = {{0, 0, true}, {0, 1, true}, {1, 0, false}, {-1, 0, false}, {3, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "limit " << c.limit << ", of pitchers " << c.pitcher_limit);
+        SetUp();
+        league->nation_id = top->nation_id = 1;
+        league->rules_foreigner_limit = c.limit;
+        league->rules_foreigner_pitcher_limit = c.pitcher_limit;
+        league->rotation_size = 2;
+        league->rules_active_roster_limit = 14;
+        for (int position = 3; position <= 9; ++position)
+            hitter(position, 600)->nation_id = 1;
+        std::vector<PLAYER*> foreigners = {hitter(2, 900), hitter(2, 850), arm(800), arm(750)};
+        for (PLAYER* p : foreigners)
+            p->nation_id = 7;
+        hitter(2, 500)->nation_id = 1;
+        arm(300)->nation_id = 1;
+        arm(200)->nation_id = 1;
+        const std::vector<PLAYER*> roster = build();
+        for (PLAYER* p : foreigners)
+            p->nation_id = 1;
+        EXPECT_EQ(roster == build(), c.as_from_home);
     }
 }
 
