@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -114,15 +115,41 @@ constexpr size_t PLAIN_PERSON_END = offsetof(PLAYER, international_free_agent) +
 static_assert(PLAIN_TALENT_BEGIN < PLAIN_TALENT_END && PLAIN_PERSON_BEGIN < PLAIN_PERSON_END,
               "the plain tests' reads lie in two spans");
 
-// Whether a free agent passes the tests of the depth walk that ask nothing
-// of the club: plain reads, the talent bar first. It leaves out three in
-// four of the young and fit, and what it reads of him (his position, role
-// and values) lies in one or two cache lines; his membership, age, injury
-// and international mark lie in one or two others, read for the few left.
+// The first of the depth walk's tests that ask nothing of the club, his
+// talent bar: it leaves out nineteen in twenty of the young and fit, and
+// what it reads of him (his position, role and values) lies in one or two
+// cache lines.
+[[gnu::always_inline]] inline bool clears_talent_bar(const int16_t* bar_by_code, const PLAYER& p)
+{
+    return p.values.talent_value >= bar_by_code[TALENT_BARS::code_of(p)];
+}
+
+// The others, asked of the few who clear the bar: his membership, age,
+// injury and international mark lie in one or two other lines.
+[[gnu::always_inline]] inline bool passes_person_tests(const PLAYER& p)
+{
+    return p.free_agent && p.age < DEPTH_AGE_LIMIT && p.injury_left < DEPTH_INJURY_LIMIT &&
+           !p.international_free_agent;
+}
+
+// Whether a free agent passes all the tests that ask nothing of the club.
 [[gnu::always_inline]] inline bool passes_plain_tests(const int16_t* bar_by_code, const PLAYER& p)
 {
-    return p.values.talent_value >= bar_by_code[TALENT_BARS::code_of(p)] && p.free_agent && p.age < DEPTH_AGE_LIMIT &&
-           p.injury_left < DEPTH_INJURY_LIMIT && !p.international_free_agent;
+    return clears_talent_bar(bar_by_code, p) && passes_person_tests(p);
+}
+
+// The record that ends a day's lists of candidates: it clears every talent
+// bar, so a walk's loop asks whether it has reached the end only of those
+// who clear theirs, one in twenty, instead of at every place. Nothing else
+// of it is read, and nothing of it is written.
+PLAYER* walk_end_mark()
+{
+    static PLAYER* const mark = [] {
+        static PLAYER record;
+        record.values.talent_value = std::numeric_limits<int16_t>::max();
+        return &record;
+    }();
+    return mark;
 }
 
 // Whether the free agent passes the tests that hold for a whole
@@ -292,10 +319,11 @@ public:
             sort_out_refusals();
     }
     // How far ahead a walk asks for a candidate's lines: the list holds the
-    // last candidate that many times more, so the walk asks without a test
-    // of its end.
+    // end mark once more than that after the candidates, so the walk, which
+    // reads the first end mark too, asks without a test of its end.
     static constexpr size_t AHEAD = 8;
-    std::vector<PLAYER*> candidates;  // none null; count of them, then the padding
+    static constexpr size_t PADDING = AHEAD + 1;
+    std::vector<PLAYER*> candidates;  // none null; count of them, then the padding of end marks
     size_t count = 0;
     std::vector<KEPT_DEPTH_ANSWER> answers;  // by place in candidates
     // The places whose kept answer is a refusal, each with its free agent
@@ -360,8 +388,7 @@ private:
                 candidates.push_back(p);
         }
         count = candidates.size();
-        if (count > 0)
-            candidates.insert(candidates.end(), AHEAD, candidates.back());
+        candidates.insert(candidates.end(), PADDING, walk_end_mark());
         answers.assign(count, KEPT_DEPTH_ANSWER{});
         refused.clear();
         has_side = false;
@@ -543,16 +570,15 @@ bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWE
     walk.pool.push_back(p);
 }
 
-// One place of the day's list as the walk asks it: the plain tests, the
-// foreigner check, a kept refusal, and then the club's own questions.
-// BY_EXISTENCE: the foreigner check asks of each only whether he exists,
-// as decided once for the walk.
+// One place of the day's list as the walk asks it once he has cleared his
+// talent bar: the other plain tests, the foreigner check, a kept refusal,
+// and then the club's own questions. BY_EXISTENCE: the foreigner check
+// asks of each only whether he exists, as decided once for the walk.
 // kept_at gives his kept answer, asked only of those who pass.
 template <bool BY_EXISTENCE, typename KEPT_AT>
-[[gnu::always_inline]] inline void visit(const DEPTH_WALK& walk, const int16_t* bar_by_code, PLAYER* p,
-                                         KEPT_AT kept_at)
+[[gnu::always_inline]] inline void visit_past_bar(const DEPTH_WALK& walk, PLAYER* p, KEPT_AT kept_at)
 {
-    if (!passes_plain_tests(bar_by_code, *p)) [[likely]]
+    if (!passes_person_tests(*p))
         return;
     if (!(BY_EXISTENCE ? walk.foreigner_rules.exists(p->id) : walk.foreigner_rules.allows(p->id, true, false)))
         return;
@@ -561,6 +587,16 @@ template <bool BY_EXISTENCE, typename KEPT_AT>
     if (kept.known && !kept.takes && kept_answer_stands(walk, p, kept))
         return;
     consider(walk, p, kept);
+}
+
+// The same with his talent bar first.
+template <bool BY_EXISTENCE, typename KEPT_AT>
+[[gnu::always_inline]] inline void visit(const DEPTH_WALK& walk, const int16_t* bar_by_code, PLAYER* p,
+                                         KEPT_AT kept_at)
+{
+    if (!clears_talent_bar(bar_by_code, *p)) [[likely]]
+        return;
+    visit_past_bar<BY_EXISTENCE>(walk, p, kept_at);
 }
 
 // The lines of a candidate's record the plain tests read: his talent's
@@ -582,24 +618,37 @@ template <bool BY_EXISTENCE, typename KEPT_AT>
     prefetch_record_lines<PLAIN_TALENT_BEGIN, PLAIN_TALENT_END>(reinterpret_cast<const char*>(p));
 }
 
+// The loop of plain reads over a list of places ended by the end mark,
+// in its order: visit(c) for each place c that clears its talent bar.
+template <typename VISIT>
+[[gnu::always_inline]] inline void walk_to_end_mark(const int16_t* bar_by_code, PLAYER* const* places,
+                                                    PLAYER* const* end, VISIT visit)
+{
+    constexpr size_t AHEAD = DAY_DEPTH_MARKET::AHEAD;
+    for (PLAYER* const* c = places;; ++c) {
+        prefetch_talent_reads(c[AHEAD]);
+        if (!clears_talent_bar(bar_by_code, **c)) [[likely]]
+            continue;
+        if (c == end)
+            return;
+        visit(c);
+    }
+}
+
 // The walk over the day's young and fit free agents, in the market's
 // order. A loop of plain reads of its own: every club walks the market
 // every day. Nothing the loop calls touches the day's lists or the bars'
 // table: their blocks are read through pointers held here. Nearly every
 // candidate is turned away by the talent bar, so the loop's own count and
-// jump weigh: it takes two at a time.
+// jumps weigh: only those who clear the bar are asked whether they are the
+// end mark at candidates[n].
 template <bool BY_EXISTENCE>
 void walk_candidates(const DEPTH_WALK& walk, const TALENT_BARS& bars, PLAYER* const* candidates,
                      KEPT_DEPTH_ANSWER* answers, size_t n)
 {
-    constexpr size_t AHEAD = DAY_DEPTH_MARKET::AHEAD;
-    PLAYER* const* const end = candidates + n;
-    const int16_t* const bar_by_code = bars.by_codes();
-#pragma GCC unroll 2
-    for (PLAYER* const* c = candidates; c != end; ++c) {
-        prefetch_talent_reads(c[AHEAD]);
-        visit<BY_EXISTENCE>(walk, bar_by_code, *c, [&]() -> KEPT_DEPTH_ANSWER& { return answers[c - candidates]; });
-    }
+    walk_to_end_mark(bars.by_codes(), candidates, candidates + n, [&](PLAYER* const* c) {
+        visit_past_bar<BY_EXISTENCE>(walk, *c, [&]() -> KEPT_DEPTH_ANSWER& { return answers[c - candidates]; });
+    });
 }
 
 // The same walk over a day's list whose refusals are sorted out: each

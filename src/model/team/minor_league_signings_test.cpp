@@ -201,12 +201,12 @@ TEST_F(MinorLeagueDepth, AWalkLaterInTheDaySeesTheMarketAsItStandsThen)
 
 // A day's market of many free agents, most below the bar: a later walk of
 // the day takes exactly those at it, wherever they stand in the market
-// (its last entry among them), and also one who reached the bar since the
-// first walk, while those still below it are left alone.
+// (its first and last entries among them), and also one who reached the
+// bar since the first walk, while those still below it are left alone.
 TEST_F(MinorLeagueDepth, AmongManyBelowTheBarEveryOneAtItIsTakenInADay)
 {
     constexpr int32_t MARKET = 21;
-    const std::vector<int32_t> at_bar = {2, 9, 13, 20};
+    const std::vector<int32_t> at_bar = {0, 9, 13, 20};
     constexpr int32_t REACHES_LATER = 16;
     std::vector<PLAYER*> market;
     for (int32_t i = 0; i < MARKET; ++i) {
