@@ -22,22 +22,41 @@ inline void prefetch_bytes(const void* p, size_t size)
     }
 }
 
+// Whether SIZE bytes that begin at a multiple of align (a power of two, as
+// every alignment is) may end on a line past those of their first byte and
+// every 64 bytes after it. The latest such a span can begin in its line is
+// 64 - align bytes in (0 for an alignment of a line or more), and the later
+// it begins the later it ends: it may end past them only if it does from
+// there. An int32_t, a pointer or another member no longer than its
+// alignment never does; a byte array may.
+constexpr bool span_may_end_past_its_lines(size_t size, size_t align)
+{
+    const size_t latest_begin = align >= 64 ? 0 : 64 - align;
+    return (latest_begin + size - 1) / 64 > (size - 1) / 64;
+}
+
+// The alignment a pointer of the type promises; none for a bare address.
+template <class T>
+inline constexpr size_t pointee_alignment = alignof(T);
+template <>
+inline constexpr size_t pointee_alignment<void> = 1;
+
 // Every cache line of the SIZE bytes at p, without a loop: a walk that asks
 // for a few lines of each of thousands of records pays a loop's count and
 // branch per line otherwise. The lines are asked at p, every 64 bytes after
-// it and at its last byte: wherever the bytes start, that covers them. A
-// last byte that is one of those asked (a single byte, most often) is not
-// asked twice.
-template <size_t SIZE>
-inline void prefetch_fixed_span(const void* p)
+// it and, when its alignment lets the span end past those, at its last
+// byte: wherever the bytes start, that covers them. A member of four bytes
+// then costs one request, not two.
+template <size_t SIZE, class T>
+inline void prefetch_fixed_span(const T* p)
 {
     static_assert(SIZE > 0);
-    const char* bytes = static_cast<const char*>(p);
+    const char* bytes = reinterpret_cast<const char*>(p);
     [bytes]<size_t... LINE>(std::index_sequence<LINE...>) {
         (__builtin_prefetch(bytes + LINE * 64), ...);
         asm volatile("");
     }(std::make_index_sequence<(SIZE - 1) / 64 + 1>{});
-    if constexpr ((SIZE - 1) % 64 != 0) {
+    if constexpr (span_may_end_past_its_lines(SIZE, pointee_alignment<T>)) {
         __builtin_prefetch(bytes + SIZE - 1);
         asm volatile("");
     }

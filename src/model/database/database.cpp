@@ -237,11 +237,6 @@ void DATABASE::clear_almanac_list()
     almanac_list.clear();
 }
 
-TEAM* DATABASE::get_team(int32_t id) const
-{
-    return slot_of<TEAM>(teams, id);
-}
-
 COACH* DATABASE::get_coach(int32_t id) const
 {
     return slot_of<COACH>(coaches, id);
@@ -257,11 +252,6 @@ TRADE* DATABASE::get_trade(int32_t id) const
     return slot_of<TRADE>(trades, id);
 }
 
-PARK* DATABASE::get_park(int32_t id) const
-{
-    return slot_of<PARK>(parks, id);
-}
-
 INJURY* DATABASE::get_injury(int32_t id) const
 {
     return slot_of<INJURY>(injuries, id);
@@ -275,11 +265,6 @@ WEATHER* DATABASE::get_weather(int32_t id) const
 MAIL_MESSAGE* DATABASE::get_message(int32_t id) const
 {
     return slot_of<MAIL_MESSAGE>(messages, id);
-}
-
-LEAGUE* DATABASE::get_league(int32_t league_id) const
-{
-    return world ? world->get_league(league_id) : nullptr;
 }
 
 ASSOCIATION* DATABASE::get_association(int32_t id) const

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "model/historical/historical_import_settings.h"
+#include "model/world/world.h"
 #include "platform/data_device.h"
 #include "platform/folder.h"
 #include "platform/kelm_string.h"
@@ -31,7 +32,6 @@ class TEAM;
 class TEXT_FILE;
 class TRADE;
 class WEATHER;
-class WORLD;
 
 constexpr int DATABASE_ETHNICITIES = 40;
 constexpr int DATABASE_CUSTOM_FOLDERS = 5;
@@ -54,9 +54,14 @@ public:
 
     // Lookups by id: null for an id below 1 or beyond the list; else the
     // slot, which may be empty. Deleted records are returned too. The
-    // player's is in line: lineups, rosters and payrolls ask it per player
-    // many times a day.
-    TEAM* get_team(int32_t id) const;
+    // player's, the team's, the park's and the league's are in line:
+    // lineups, rosters, payrolls and the ratings ask them per player many
+    // times a day, millions of times a season, and a call costs those
+    // callers more than the look-up.
+    TEAM* get_team(int32_t id) const
+    {
+        return id < 1 || id > teams.count ? nullptr : static_cast<TEAM*>(teams.data[id - 1]);
+    }
     PLAYER* get_player(int32_t id) const
     {
         return id < 1 || id > players.count ? nullptr : static_cast<PLAYER*>(players.data[id - 1]);
@@ -64,11 +69,15 @@ public:
     COACH* get_coach(int32_t id) const;
     HUMAN_MANAGER* get_human_manager(int32_t id) const;
     TRADE* get_trade(int32_t id) const;
-    PARK* get_park(int32_t id) const;
+    PARK* get_park(int32_t id) const
+    {
+        return id < 1 || id > parks.count ? nullptr : static_cast<PARK*>(parks.data[id - 1]);
+    }
     INJURY* get_injury(int32_t id) const;
     WEATHER* get_weather(int32_t id) const;
     MAIL_MESSAGE* get_message(int32_t id) const;
-    LEAGUE* get_league(int32_t league_id) const;
+    // Null without a world.
+    LEAGUE* get_league(int32_t league_id) const { return world ? world->get_league(league_id) : nullptr; }
     ASSOCIATION* get_association(int32_t id) const;
 
     // Appends the team (owned from then on; no slot is reused) and gives it

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "model/league/league.h"
 #include "model/staff/team_history.h"
 #include "model/team/team.h"
 #include "model/text/storyline_engine.h"
 #include "model/world/association.h"
+#include "model/world/park.h"
 #include "model/world/world.h"
 #include "platform/sys/message_box.h"
 
@@ -118,6 +120,74 @@ TEST(Database, LookupsByOneBasedId)
     database.world->associations.add(association);
     EXPECT_EQ(database.get_association(1), association);
     EXPECT_EQ(database.get_association(2), nullptr);
+}
+
+// The rule the in-line look-ups stand for: a league is the first of the
+// world's list with the id, none for a negative id, cached or not.
+LEAGUE* first_league_with_id(const WORLD& world, int32_t id)
+{
+    for (int32_t i = 0; id >= 0 && i < world.leagues.count; ++i) {
+        LEAGUE* league = static_cast<LEAGUE*>(world.leagues.get(i));
+        if (league && league->league_id == id)
+            return league;
+    }
+    return nullptr;
+}
+
+TEST(Database, InLineLookupsAnswerAsTheListsSayOverEveryKindOfId)
+{
+    DATABASE database("Lookups.lg");
+    // Below 1, the first and last slots, past the list, and the ids around
+    // the league cache's end and past it.
+    const int32_t ids[] = {INT32_MIN, -200, -1, 0, 1, 2, 3, 4, 5, 7, 199, 200, 201, 250, INT32_MAX};
+    for (const int32_t id : ids)
+        EXPECT_EQ(database.get_league(id), nullptr) << id << ": no world, no leagues";
+
+    database.world = new WORLD(&database);
+    WORLD& world = *database.world;
+    LEAGUE* deleted = new LEAGUE;
+    deleted->league_id = 5;
+    deleted->deleted = 1;
+    // A null slot, a league of a negative id (never found), a second league
+    // of id 5 (the first one answers) and leagues on both sides of the
+    // cache's end.
+    world.leagues.add(nullptr);
+    for (const int32_t id : {1, -1, 199, 200, 250}) {
+        LEAGUE* league = new LEAGUE;
+        league->league_id = id;
+        world.leagues.add(league);
+        if (id == -1)
+            world.leagues.add(deleted);
+    }
+    LEAGUE* second = new LEAGUE;
+    second->league_id = 5;
+    world.leagues.add(second);
+
+    database.add_team(make_team("One", "ONE", "Ones"));
+    TEAM* deleted_team = make_team("Two", "TWO", "Twos");
+    database.add_team(deleted_team);
+    deleted_team->deleted = 1;
+    database.teams.add(nullptr);
+    database.parks.add(new PARK);
+    database.parks.add(nullptr);
+
+    // Asked twice: the first ask fills the cache that answers the second.
+    for (const int pass : {1, 2})
+        for (const int32_t id : ids) {
+            SCOPED_TRACE(testing::Message() << "pass " << pass << ", id " << id);
+            EXPECT_EQ(database.get_league(id), first_league_with_id(world, id));
+            EXPECT_EQ(world.get_league(id), first_league_with_id(world, id));
+            EXPECT_EQ(database.get_team(id), id >= 1 ? database.teams.get(id - 1) : nullptr);
+            EXPECT_EQ(database.get_park(id), id >= 1 ? database.parks.get(id - 1) : nullptr);
+        }
+    EXPECT_EQ(database.get_league(5), deleted) << "a deleted league is still found";
+    EXPECT_EQ(database.get_team(2), deleted_team) << "so is a deleted team";
+
+    // A league added later is found: misses are not cached.
+    LEAGUE* later = new LEAGUE;
+    later->league_id = 7;
+    world.leagues.add(later);
+    EXPECT_EQ(database.get_league(7), later);
 }
 
 TEST(Database, AddTeamAppendsAndMarksOutsideCreation)

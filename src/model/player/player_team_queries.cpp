@@ -387,9 +387,9 @@ STARTER_BAR bar_in_league(const PLAYER& p, const LEAGUE* league, const LEAGUE* m
     return bar;
 }
 
-}  // namespace
-
-const LEAGUE* current_bar_league(const PLAYER& p, int32_t for_league_id, const LEAGUE* main)
+// current_bar_league, in line for the starter bars below: they ask it for
+// every pitcher they price, and its call cost them more than its look-up.
+inline const LEAGUE* bar_league(const PLAYER& p, int32_t for_league_id, const LEAGUE* main)
 {
     const LEAGUE* league = nullptr;
     if (DATABASE* database = current_database) {
@@ -397,6 +397,13 @@ const LEAGUE* current_bar_league(const PLAYER& p, int32_t for_league_id, const L
         league = id > 0 ? database->get_league(id) : nullptr;
     }
     return league ? league : main;
+}
+
+}  // namespace
+
+const LEAGUE* current_bar_league(const PLAYER& p, int32_t for_league_id, const LEAGUE* main)
+{
+    return bar_league(p, for_league_id, main);
 }
 
 namespace {
@@ -433,7 +440,7 @@ STARTER_BAR_LEAGUES starter_bar_leagues(const PLAYER& player, const LEAGUE* main
 {
     if (bar_before_leagues(player, player.count_pitches(false)).grade >= 0)
         return STARTER_BAR_LEAGUES();
-    return league_facts_of(current_bar_league(player, 0, main), main);
+    return league_facts_of(bar_league(player, 0, main), main);
 }
 
 bool starter_bar_leagues_hold(const STARTER_BAR_LEAGUES& facts, const PLAYER& player, const LEAGUE* main)
@@ -454,7 +461,7 @@ bool starter_bar_leagues_hold(const STARTER_BAR_LEAGUES& facts, const PLAYER& pl
     }
     // Field by field what league_facts_of sets, asked in place: a kept
     // pricing asks this day after day, and the leagues seldom change.
-    const LEAGUE* own = current_bar_league(player, 0, main);
+    const LEAGUE* own = bar_league(player, 0, main);
     if (facts.main_known != (main != nullptr) || facts.own_known != (own != nullptr) ||
         facts.own_is_main != (own == main))
         return false;
@@ -484,7 +491,7 @@ namespace {
     const STARTER_BAR bar = bar_before_leagues(p, pitch_count);
     if (bar.grade >= 0)
         return bar;
-    const LEAGUE* league = potential ? main : current_bar_league(p, for_league_id, main);
+    const LEAGUE* league = potential ? main : bar_league(p, for_league_id, main);
     return bar_in_league(p, league, main, potential, pitch_count);
 }
 
@@ -512,7 +519,7 @@ void PLAYER::starter_bars(const LEAGUE* main, STARTER_BAR (&bars)[2]) const
     bars[0] = bars[1] = bar_before_leagues(*this, pitch_count);
     if (bars[0].grade >= 0)
         return;
-    bars[0] = bar_in_league(*this, current_bar_league(*this, 0, main), main, false, pitch_count);
+    bars[0] = bar_in_league(*this, bar_league(*this, 0, main), main, false, pitch_count);
     bars[1] = bar_in_league(*this, main, main, true, pitch_count);
 }
 

@@ -108,7 +108,16 @@ public:
     CITY* get_city(int32_t nation_id, int32_t city_id) const;
     REGION* get_region(int32_t id) const;
     SCHOOL* get_school(int32_t school_id) const;
-    LEAGUE* get_league(int32_t league_id);
+    // Some ten million asks a season, nearly all of a league already in the
+    // cache: one unsigned test both bounds the id and finds it there, in
+    // line, and only the rest is a call.
+    LEAGUE* get_league(int32_t league_id)
+    {
+        if (static_cast<uint32_t>(league_id) < static_cast<uint32_t>(LEAGUE_CACHE_SIZE))
+            if (LEAGUE* league = league_cache[league_id])
+                return league;
+        return find_league(league_id);
+    }
     // The first nation flagged as the USA; 0 when none is.
     int32_t get_usa_nation_id() const;
     // Replaces the nations' language mixes and basic facts (population,
@@ -381,6 +390,9 @@ public:
     uint8_t states_sorted_by_id = 0;   // states ascending by id while set
 
 private:
+    // get_league past its cached hits: the search of the list, which caches
+    // what it finds.
+    LEAGUE* find_league(int32_t league_id);
     void make_world_key();
     void build_language_table();
     void set_transfer_defaults();

@@ -301,17 +301,11 @@ SCHOOL* WORLD::get_school(int32_t school_id) const
 // A league marked deleted keeps its record; the one that takes a league out
 // of the list clears the whole cache, so a cached entry never points at a
 // freed league. Misses are not cached: a league added later is found.
-LEAGUE* WORLD::get_league(int32_t league_id)
+LEAGUE* WORLD::find_league(int32_t league_id)
 {
-    // Some ten million asks a season, nearly all of a league already in the
-    // cache: one unsigned test both bounds the id and finds it there.
-    const bool cacheable = static_cast<uint32_t>(league_id) < static_cast<uint32_t>(LEAGUE_CACHE_SIZE);
-    if (cacheable) {
-        if (LEAGUE* league = league_cache[league_id])
-            return league;
-    } else if (league_id < 0) {
+    if (league_id < 0)
         return nullptr;
-    }
+    const bool cacheable = league_id < LEAGUE_CACHE_SIZE;
     for (int32_t i = 0; i < leagues.count; ++i) {
         LEAGUE* league = item_at<LEAGUE>(leagues, i);
         if (league && league->league_id == league_id) {
