@@ -364,12 +364,18 @@ MARKET_SHEET& market_sheet()
     return sheet;
 }
 
-// The player at a place of the market list, null past its end. The near-top
-// pick asks it of hundreds of places for every club: one test of the place.
-inline PLAYER* market_player_at(const PTRARRAY& market, uint32_t at)
-{
-    return at < uint32_t(std::max(market.count, 0)) ? static_cast<PLAYER*>(market.data[at]) : nullptr;
-}
+// The market list's block and count, held by the near-top pick: nothing it
+// asks adds to the list or moves it, and read through the list they would
+// be fetched again for each of the hundreds of places it asks for every
+// club, as its calls might have written them.
+struct MARKET_PLACES {
+    void* const* data;
+    uint32_t count;
+
+    explicit MARKET_PLACES(const PTRARRAY& market) : data(market.data), count(uint32_t(std::max(market.count, 0))) {}
+    // The player at a place, null past the end: one test of the place.
+    PLAYER* at(uint32_t place) const { return place < count ? static_cast<PLAYER*>(data[place]) : nullptr; }
+};
 
 // The value a key of scouted_key was made of (the lowest value of all for
 // the key 0): any value below it keys below the key, whatever the id.
@@ -822,10 +828,9 @@ struct ROSTER_MARKET {
 
     // The sheet's player at the entry of an order keyed by the value, when
     // the list still holds him there with the value he was keyed by.
-    PLAYER* entry_player(int16_t PLAYER_VALUES::* value, const MARKET_ENTRY& e) const
+    static PLAYER* entry_player(const MARKET_PLACES& places, int16_t PLAYER_VALUES::* value, const MARKET_ENTRY& e)
     {
-        const PTRARRAY& market = league.free_agent_players;
-        PLAYER* p = market_player_at(market, e.at);
+        PLAYER* p = places.at(e.at);
         return p && scouted_key(p->values.*value, p->id) == e.key ? p : nullptr;
     }
 
@@ -844,15 +849,19 @@ struct ROSTER_MARKET {
         pick.judged.assign(size_t(market.count), -1);
         pick.chosen.clear();
         pick.failed = false;
+        const MARKET_PLACES places(market);
         // Where each order's choosing stopped: every one of the club's
         // market before it is chosen by then, so its cut lies at or after it.
         size_t stopped[MARKET_ORDERS] = {};
+        // Each order's loops are laid out on their own, so that the value
+        // an order keys by is read at its fixed place in the record.
+#pragma GCC unroll 7
         for (int32_t o = 0; o < MARKET_ORDERS; ++o) {
             const GATHERED_ORDER& order = sheet.orders[o];
             size_t taken = 0;
             size_t k = 0;
             for (; k < order.count && taken < NEAR_TOP; ++k) {
-                PLAYER* p = entry_player(ORDER_VALUE[o], order.kept[k]);
+                PLAYER* p = entry_player(places, ORDER_VALUE[o], order.kept[k]);
                 if (!p)
                     return false;
                 if (!in_market_at(order.kept[k].at, p, foreigner_rules, refusal_league))
@@ -864,15 +873,16 @@ struct ROSTER_MARKET {
             stopped[o] = k;
         }
         for (uint32_t at : sheet.always) {
-            PLAYER* p = market_player_at(market, at);
+            PLAYER* p = places.at(at);
             if (p && in_market_at(at, p, foreigner_rules, refusal_league) && !p->ideal_roster_mark)
                 choose(p);
         }
+#pragma GCC unroll 7
         for (int32_t o = 0; o < MARKET_ORDERS; ++o) {
             const GATHERED_ORDER& order = sheet.orders[o];
             pick.cut[o] = !sheet.whole[o] && order.count > 0 ? order.kept[order.count - 1].key : 0;
             for (size_t k = stopped[o]; k < order.count; ++k) {
-                PLAYER* p = entry_player(ORDER_VALUE[o], order.kept[k]);
+                PLAYER* p = entry_player(places, ORDER_VALUE[o], order.kept[k]);
                 if (!p)
                     return false;
                 if (!p->ideal_roster_mark && in_market_at(order.kept[k].at, p, foreigner_rules, refusal_league)) {
