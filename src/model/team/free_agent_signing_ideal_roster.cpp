@@ -128,13 +128,16 @@ enum MARKET_ORDER {
 // What the position loops and the bench ask of a hitter: his best position
 // and the positions 2..9 a loop may take him at (a bit each), kept for the
 // free-agency day (his ratings, height and experience stand still in it)
-// and his position.
+// and his position. A position's bit is worked out the first time it is
+// asked: the day's sheet asks hundreds of hitters whether they catch, and
+// only the few near the top are asked the other positions.
 struct FIELDING_FACTS {
     uint32_t day = 0;
     const PLAYER* player = nullptr;
     int32_t position = -1;
     int32_t best = 0;
     uint16_t takes_at = 0;
+    uint16_t known = 0;  // the positions whose bit of takes_at is worked out
 };
 
 // The facts kept by player id (less one) and the room of one asked outside
@@ -143,22 +146,50 @@ std::vector<FIELDING_FACTS> kept_fielding_facts;
 FIELDING_FACTS fresh_fielding_facts;
 
 // The facts worked out again, kept for the day when there is one.
-[[gnu::noinline]] const FIELDING_FACTS& work_out_fielding_facts(PLAYER& p, uint32_t day);
+[[gnu::noinline]] FIELDING_FACTS& work_out_fielding_facts(PLAYER& p, uint32_t day);
 
 // Asked only of a hitter whose position is set (the best position would
 // mend a position of 0). Most questions of a day find the facts kept, in
 // line: the market walks ask them of hundreds of hitters for every club.
-inline const FIELDING_FACTS& fielding_facts(PLAYER& p, uint32_t day)
+// The facts are read at once: a later question may move the kept ones.
+inline FIELDING_FACTS& fielding_facts(PLAYER& p, uint32_t day)
 {
     if (day != 0 && p.id > 0 && size_t(p.id) <= kept_fielding_facts.size()) {
-        const FIELDING_FACTS& f = kept_fielding_facts[size_t(p.id) - 1];
+        FIELDING_FACTS& f = kept_fielding_facts[size_t(p.id) - 1];
         if (f.day == day && f.player == &p && f.position == p.position)
             return f;
     }
     return work_out_fielding_facts(p, day);
 }
 
-const FIELDING_FACTS& work_out_fielding_facts(PLAYER& p, uint32_t day)
+[[gnu::noinline]] void work_out_takes_at(FIELDING_FACTS& f, const PLAYER& p, int32_t position)
+{
+    const uint16_t bit = uint16_t(1u << position);
+    f.known |= bit;
+    if (f.best == position || p.calc_position_rating(false, true, position) > IDEAL_FIELDING_RATING)
+        f.takes_at |= bit;
+}
+
+// Whether a loop may take him at the position (2..9), by his facts.
+inline bool takes_at(FIELDING_FACTS& f, const PLAYER& p, int32_t position)
+{
+    if (!(f.known >> position & 1))
+        work_out_takes_at(f, p, position);
+    return (f.takes_at >> position & 1) != 0;
+}
+
+// He may be taken at the position and at none of the positions before it.
+bool takes_first_at(FIELDING_FACTS& f, const PLAYER& p, int32_t position)
+{
+    if (!takes_at(f, p, position))
+        return false;
+    for (int32_t before = 2; before < position; ++before)
+        if (takes_at(f, p, before))
+            return false;
+    return true;
+}
+
+FIELDING_FACTS& work_out_fielding_facts(PLAYER& p, uint32_t day)
 {
     FIELDING_FACTS* f = &fresh_fielding_facts;
     if (day != 0 && p.id > 0) {
@@ -171,9 +202,7 @@ const FIELDING_FACTS& work_out_fielding_facts(PLAYER& p, uint32_t day)
     f->position = p.position;
     f->best = p.find_best_position(false);
     f->takes_at = 0;
-    for (int32_t position = 2; position <= 9; ++position)
-        if (f->best == position || p.calc_position_rating(false, true, position) > IDEAL_FIELDING_RATING)
-            f->takes_at |= uint16_t(1u << position);
+    f->known = 0;
     return *f;
 }
 
@@ -324,7 +353,7 @@ private:
         orders[BY_OFFENSIVE].offer(keys.offensive, at);
         // The catchers' order asks his positions only of one who would
         // join it (and never of one of no position: the answer would mend it).
-        if (p.position != 0 && keys.overall > orders[BY_CATCHERS].bar && (fielding_facts(p, today).takes_at >> 2 & 1))
+        if (p.position != 0 && keys.overall > orders[BY_CATCHERS].bar && takes_at(fielding_facts(p, today), p, 2))
             orders[BY_CATCHERS].admit(keys.overall, at);
     }
 };
@@ -335,12 +364,18 @@ MARKET_SHEET& market_sheet()
     return sheet;
 }
 
-// The player at a place of the market list, null past its end. The near-top
-// pick asks it of hundreds of places for every club: one test of the place.
-inline PLAYER* market_player_at(const PTRARRAY& market, uint32_t at)
-{
-    return at < uint32_t(std::max(market.count, 0)) ? static_cast<PLAYER*>(market.data[at]) : nullptr;
-}
+// The market list's block and count, held by the near-top pick: nothing it
+// asks adds to the list or moves it, and read through the list they would
+// be fetched again for each of the hundreds of places it asks for every
+// club, as its calls might have written them.
+struct MARKET_PLACES {
+    void* const* data;
+    uint32_t count;
+
+    explicit MARKET_PLACES(const PTRARRAY& market) : data(market.data), count(uint32_t(std::max(market.count, 0))) {}
+    // The player at a place, null past the end: one test of the place.
+    PLAYER* at(uint32_t place) const { return place < count ? static_cast<PLAYER*>(data[place]) : nullptr; }
+};
 
 // The value a key of scouted_key was made of (the lowest value of all for
 // the key 0): any value below it keys below the key, whatever the id.
@@ -667,7 +702,7 @@ struct ROSTER_MARKET {
         const uint64_t overall = scouted_key(v.overall_value, p.id);
         return overall > cut[BY_HITTERS] ||
                (designated_hitter && scouted_key(v.offensive_value, p.id) > cut[BY_OFFENSIVE]) ||
-               (overall > cut[BY_CATCHERS] && (fielding_facts(p, day).takes_at >> 2 & 1));
+               (overall > cut[BY_CATCHERS] && takes_at(fielding_facts(p, day), p, 2));
     }
 
     void free_agents_in_talks()
@@ -793,10 +828,9 @@ struct ROSTER_MARKET {
 
     // The sheet's player at the entry of an order keyed by the value, when
     // the list still holds him there with the value he was keyed by.
-    PLAYER* entry_player(int16_t PLAYER_VALUES::* value, const MARKET_ENTRY& e) const
+    static PLAYER* entry_player(const MARKET_PLACES& places, int16_t PLAYER_VALUES::* value, const MARKET_ENTRY& e)
     {
-        const PTRARRAY& market = league.free_agent_players;
-        PLAYER* p = market_player_at(market, e.at);
+        PLAYER* p = places.at(e.at);
         return p && scouted_key(p->values.*value, p->id) == e.key ? p : nullptr;
     }
 
@@ -815,15 +849,19 @@ struct ROSTER_MARKET {
         pick.judged.assign(size_t(market.count), -1);
         pick.chosen.clear();
         pick.failed = false;
+        const MARKET_PLACES places(market);
         // Where each order's choosing stopped: every one of the club's
         // market before it is chosen by then, so its cut lies at or after it.
         size_t stopped[MARKET_ORDERS] = {};
+        // Each order's loops are laid out on their own, so that the value
+        // an order keys by is read at its fixed place in the record.
+#pragma GCC unroll 7
         for (int32_t o = 0; o < MARKET_ORDERS; ++o) {
             const GATHERED_ORDER& order = sheet.orders[o];
             size_t taken = 0;
             size_t k = 0;
             for (; k < order.count && taken < NEAR_TOP; ++k) {
-                PLAYER* p = entry_player(ORDER_VALUE[o], order.kept[k]);
+                PLAYER* p = entry_player(places, ORDER_VALUE[o], order.kept[k]);
                 if (!p)
                     return false;
                 if (!in_market_at(order.kept[k].at, p, foreigner_rules, refusal_league))
@@ -835,15 +873,16 @@ struct ROSTER_MARKET {
             stopped[o] = k;
         }
         for (uint32_t at : sheet.always) {
-            PLAYER* p = market_player_at(market, at);
+            PLAYER* p = places.at(at);
             if (p && in_market_at(at, p, foreigner_rules, refusal_league) && !p->ideal_roster_mark)
                 choose(p);
         }
+#pragma GCC unroll 7
         for (int32_t o = 0; o < MARKET_ORDERS; ++o) {
             const GATHERED_ORDER& order = sheet.orders[o];
             pick.cut[o] = !sheet.whole[o] && order.count > 0 ? order.kept[order.count - 1].key : 0;
             for (size_t k = stopped[o]; k < order.count; ++k) {
-                PLAYER* p = entry_player(ORDER_VALUE[o], order.kept[k]);
+                PLAYER* p = entry_player(places, ORDER_VALUE[o], order.kept[k]);
                 if (!p)
                     return false;
                 if (!p->ideal_roster_mark && in_market_at(order.kept[k].at, p, foreigner_rules, refusal_league)) {
@@ -891,9 +930,8 @@ struct ROSTER_MARKET {
             if (p->position == 1 || p->position == 0 || scouted_key(p->scouted_values.overall_value, p->id) <= cut ||
                 !from_home(*p))
                 continue;
-            const FIELDING_FACTS& f = fielding_facts(*p, day);
-            const uint16_t before = uint16_t((1u << position) - 1);
-            if (!(f.takes_at >> position & 1) || (f.takes_at & before) != 0)
+            FIELDING_FACTS& f = fielding_facts(*p, day);
+            if (!takes_first_at(f, *p, position))
                 continue;
             if (f.best == position || !(p->injury_is_injured && p->was_on_active))
                 ++filled;
@@ -953,7 +991,7 @@ struct ROSTER_MARKET {
             if (targets.at_position[position] <= 0 || pick.cut[o] == 0)
                 continue;
             const auto takes_here = [&](const PLAYER& p) {
-                return p.position != 0 && (fielding_facts(const_cast<PLAYER&>(p), day).takes_at >> position & 1) &&
+                return p.position != 0 && takes_at(fielding_facts(const_cast<PLAYER&>(p), day), p, position) &&
                        from_home(p);
             };
             if (!any_left_above_cut(o, takes_here) &&

@@ -1075,6 +1075,42 @@ TEST_F(RosterFromALargeMarket, AnArmAgainstLeftHandersRisenAloneSinceTheDaysFirs
     EXPECT_TRUE(signed_by(arm, top));
 }
 
+// A second baseman whom the day's first shopping asked whether he catches
+// (he does not) becomes a catcher before the next club's turn: the next
+// club asks him again and signs him above the catcher far down, as it
+// would from the whole market. Left a second baseman, he stays unsigned.
+TEST_F(RosterFromALargeMarket, AHitterWhoBecameACatcherSinceTheDaysFirstShoppingIsJudgedAsOne)
+{
+    struct CASE {
+        const char* name;
+        bool becomes_catcher;
+    } cases[] = {
+        {"he becomes a catcher", true},
+        {"he stays at second base", false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        crowd_the_top();
+        far_down();
+        PLAYER* hitter = free_agent(4, 300);
+        TEAM* first = add_team(1);
+        first->level = 1;
+        FREE_AGENCY_DAY day;
+        EXPECT_TRUE(sign_for_roster(first));
+        ASSERT_TRUE(hitter->free_agent);
+        if (c.becomes_catcher) {
+            hitter->position = 2;
+            hitter->best_position_cache = 2;
+        }
+        const std::vector<PLAYER*> roster = whole_market_roster();
+        ASSERT_EQ(std::find(roster.begin(), roster.end(), hitter) != roster.end(), c.becomes_catcher);
+        EXPECT_TRUE(sign_for_roster(top));
+        EXPECT_EQ(signed_by(hitter, top), c.becomes_catcher);
+        expect_signed_as(roster);
+    }
+}
+
 // A free agent in talks with the club counts as its own wherever the list
 // holds him, even after one whose value rose since the day's first shopping
 // has shown that the best of the market are not enough to judge it. The
