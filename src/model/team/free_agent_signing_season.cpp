@@ -23,9 +23,9 @@
 #include "model/player/position_label.h"
 #include "model/season/foreigner_check.h"
 #include "model/team/free_agent_pursuit.h"
+#include "model/team/roster_list_append.h"
 #include "model/team/team.h"
 #include "model/team/team_money.h"
-#include "model/transactions/roster_id_set.h"
 #include "model/transactions/roster_value_adjustments.h"
 #include "model/transactions/team_transactions.h"
 #include "model/world/world.h"
@@ -101,6 +101,35 @@ void prefetch_best_offer_id(const void* player)
     if (player)
         prefetch_record_lines<BEST_OFFER_ID_AT, BEST_OFFER_ID_AT + sizeof(int32_t)>(static_cast<const char*>(player));
 }
+
+// The ids of one roster list, asked of each of a club's few dozen players
+// once: a bit by an id's last bits turns away most of those not listed, and
+// the listed few are searched as they stand, neither sorted nor merged.
+class LISTED_IDS {
+public:
+    explicit LISTED_IDS(const int32_t (&slots)[TEAM_ROSTER_SLOTS])
+    {
+        for_each_listed_id(slots, [this](int32_t id) {
+            ids_[count_++] = id;
+            filter_[word_of(id)] |= bit_of(id);
+        });
+    }
+
+    bool contains(int32_t id) const
+    {
+        return id != 0 && (filter_[word_of(id)] & bit_of(id)) != 0 &&
+               std::find(ids_, ids_ + count_, id) != ids_ + count_;
+    }
+
+private:
+    static constexpr uint32_t FILTER_BITS = 512;
+    static size_t word_of(int32_t id) { return uint32_t(id) % FILTER_BITS / 64; }
+    static uint64_t bit_of(int32_t id) { return uint64_t(1) << (uint32_t(id) % 64); }
+
+    int32_t ids_[TEAM_ROSTER_SLOTS];
+    int32_t count_ = 0;
+    uint64_t filter_[FILTER_BITS / 64] = {};
+};
 
 // What the walk for those in talks reads of a market list: for each listed
 // player with a best offer, that offer's place (his id less one) and his
@@ -398,8 +427,7 @@ struct SEASON_MARKET {
         const bool lowest = affiliate && team.is_lowest_affiliate();
         const bool alone = !affiliate && !team.has_affiliates();
         const int32_t year = current_database && current_database->world ? current_database->world->current_date.year : 0;
-        ROSTER_ID_SET active;
-        active.gather(team.rosters[ROSTER_ACTIVE]);
+        const LISTED_IDS active(team.rosters[ROSTER_ACTIVE]);
         for (int32_t i = 0; i < team.player_list.count; ++i) {
             auto* p = static_cast<PLAYER*>(team.player_list.get(i));
             if (!p)

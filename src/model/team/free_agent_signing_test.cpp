@@ -540,6 +540,35 @@ TEST_F(FreeAgentSigning, AnUpgradeMustBeatTheWeakestPitcherAfterTheTenthIsTakenO
     EXPECT_TRUE(signed_by(equal, top));
 }
 
+// Only the club's active players stand for its weakest: a weak pitcher of
+// its list off the active roster joins the pool but sets no bar an upgrade
+// must beat. A free agent at 560 (0.9 x 560 = 504, under the actives' 515)
+// is no upgrade on the actives, yet the build would take him over them.
+TEST_F(FreeAgentSigning, OnlyAnActivePlayerIsTheWeakestAnUpgradeMustBeat)
+{
+    struct CASE {
+        const char* name;
+        bool weak_one_active;
+        bool signs;
+    };
+    const CASE cases[] = {
+        {"a weak pitcher off the active roster: no upgrade", false, false},
+        {"the same pitcher on the active roster is the bar: an upgrade", true, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        full_roster(500);
+        PLAYER* weak = own(top, 1, 100);
+        if (!c.weak_one_active)
+            std::replace(std::begin(top->rosters[ROSTER_ACTIVE]), std::end(top->rosters[ROSTER_ACTIVE]), weak->id, 0);
+        ASSERT_EQ(slots_holding(*top, ROSTER_ALL, weak->id), 1);
+        PLAYER* better = free_agent(1, 560);
+        EXPECT_EQ(sign_in_season(top), c.signs);
+        EXPECT_EQ(signed_by(better, top), c.signs);
+    }
+}
+
 TEST_F(FreeAgentSigning, TheLowestAffiliateGivesTheNewlyDraftedTime)
 {
     TEAM* affiliate = add_affiliate(2);
