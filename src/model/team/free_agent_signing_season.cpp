@@ -818,7 +818,9 @@ void clear_marks(std::vector<PLAYER*>& list)
 // The affiliates of the team shop first, the last level first.
 bool affiliates_sign_free_agents(TEAM& team)
 {
-    if (!team.has_affiliates() || !team.ai_may_manage(AI_KIND_MINOR_SIGNINGS))
+    // Most teams asked are affiliates with none below them: their empty
+    // slots are told in one test.
+    if (affiliate_slots_empty(team) || !team.has_affiliates() || !team.ai_may_manage(AI_KIND_MINOR_SIGNINGS))
         return false;
     PTRARRAY list(20);
     team.get_affiliate_list(&list);
