@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,9 +22,9 @@
 #include "model/player/position_label.h"
 #include "model/season/foreigner_check.h"
 #include "model/team/free_agent_pursuit.h"
+#include "model/team/roster_list_append.h"
 #include "model/team/team.h"
 #include "model/team/team_money.h"
-#include "model/transactions/roster_id_set.h"
 #include "model/transactions/roster_value_adjustments.h"
 #include "model/transactions/team_transactions.h"
 #include "model/world/world.h"
@@ -102,24 +101,92 @@ void prefetch_best_offer_id(const void* player)
         prefetch_record_lines<BEST_OFFER_ID_AT, BEST_OFFER_ID_AT + sizeof(int32_t)>(static_cast<const char*>(player));
 }
 
-// What the walk for those in talks reads of a market list: for each listed
-// player with a best offer, that offer's place (his id less one) and his
-// own place in the list, in that order. The same for every club of the day
-// while the list holds the same players in the same places and no player's
-// best offer id has changed (each change is counted).
-class MARKET_BEST_OFFERS {
+// The ids of one roster list, asked of each of a club's few dozen players
+// once: a bit by an id's last bits turns away most of those not listed, and
+// the listed few are searched as they stand, neither sorted nor merged.
+class LISTED_IDS {
 public:
-    bool stands(const PTRARRAY& list) const
+    explicit LISTED_IDS(const int32_t (&slots)[TEAM_ROSTER_SLOTS])
     {
-        const size_t n = size_t(std::max(list.count, 0));
-        return made_ && changes_ == BEST_OFFER_ID::changes() && listed_.size() == n &&
-               (n == 0 || std::memcmp(listed_.data(), list.data, n * sizeof(void*)) == 0);
+        for_each_listed_id(slots, [this](int32_t id) {
+            ids_[count_++] = id;
+            filter_[word_of(id)] |= bit_of(id);
+        });
     }
 
-    void make(const PTRARRAY& list)
+    bool contains(int32_t id) const
+    {
+        return id != 0 && (filter_[word_of(id)] & bit_of(id)) != 0 &&
+               std::find(ids_, ids_ + count_, id) != ids_ + count_;
+    }
+
+private:
+    static constexpr uint32_t FILTER_BITS = 512;
+    static size_t word_of(int32_t id) { return uint32_t(id) % FILTER_BITS / 64; }
+    static uint64_t bit_of(int32_t id) { return uint64_t(1) << (uint32_t(id) % 64); }
+
+    int32_t ids_[TEAM_ROSTER_SLOTS];
+    int32_t count_ = 0;
+    uint64_t filter_[FILTER_BITS / 64] = {};
+};
+
+// The league's market sheet as kept for every club, with the number of its
+// make: each make of any kept sheet takes a new one, so a sheet checked
+// again under the same number still stands for the very list it stood for
+// then.
+struct MARKET_SHEET {
+    const IDEAL_ROSTER_SHEET& sheet;
+    uint64_t made;
+};
+
+// The sheet checked against the league's list now, made again when it no
+// longer stands.
+MARKET_SHEET market_sheet_of(const LEAGUE& league)
+{
+    struct KEPT {
+        const LEAGUE* league = nullptr;
+        IDEAL_ROSTER_SHEET sheet;
+        uint64_t made = 0;
+    };
+    static std::vector<KEPT> sheets;
+    static uint64_t makes = 0;
+    constexpr size_t KEPT_LEAGUES = 8;
+    KEPT* kept = nullptr;
+    for (KEPT& k : sheets)
+        if (k.league == &league)
+            kept = &k;
+    if (!kept) {
+        if (sheets.size() >= KEPT_LEAGUES)
+            sheets.erase(sheets.begin());
+        sheets.emplace_back();
+        kept = &sheets.back();
+        kept->league = &league;
+        kept->sheet.make(league.free_agent_players);
+        kept->made = ++makes;
+    } else if (!kept->sheet.stands(league.free_agent_players)) {
+        kept->sheet.make(league.free_agent_players);
+        kept->made = ++makes;
+    }
+    return {kept->sheet, kept->made};
+}
+
+// What the walk for those in talks reads of a league's market list: for
+// each listed player with a best offer, that offer's place (his id less one)
+// and his own place in the list, in that order. It is read from the list
+// the league's sheet was just checked against, and stands for every club of
+// the day while that sheet is not made again (the list then holds the same
+// players in the same places) and no player's best offer id has changed
+// (each change is counted): the list is not compared a second time.
+class MARKET_BEST_OFFERS {
+public:
+    bool stands(uint64_t sheet_made) const
+    {
+        return made_ && changes_ == BEST_OFFER_ID::changes() && sheet_made_ == sheet_made;
+    }
+
+    void make(const PTRARRAY& list, uint64_t sheet_made)
     {
         const int32_t n = std::max(list.count, 0);
-        listed_.assign(list.data, list.data + n);
         by_place_.clear();
         constexpr int32_t AHEAD = market_walk_ahead(MARKET_READS::UP_TO_OFFERS);
         for (int32_t i = 0; i < n; ++i) {
@@ -130,6 +197,7 @@ public:
         }
         std::sort(by_place_.begin(), by_place_.end());
         changes_ = BEST_OFFER_ID::changes();
+        sheet_made_ = sheet_made;
         made_ = true;
     }
 
@@ -146,63 +214,37 @@ public:
     }
 
 private:
-    std::vector<void*> listed_;
     std::vector<uint64_t> by_place_;
     uint64_t changes_ = 0;
+    uint64_t sheet_made_ = 0;
     bool made_ = false;
 };
 
-// The market list's reading, kept for every club and made again when it no
-// longer stands.
-const MARKET_BEST_OFFERS& best_offers_of(const PTRARRAY& list)
+// The reading of the league's list, kept for every club and read again when
+// the sheet it was read under has been made again or a best offer changed;
+// the caller has just checked that sheet against the list.
+const MARKET_BEST_OFFERS& best_offers_of(const LEAGUE& league, const MARKET_SHEET& sheet)
 {
     struct KEPT {
-        const PTRARRAY* list = nullptr;
+        const LEAGUE* league = nullptr;
         MARKET_BEST_OFFERS offers;
     };
     static std::vector<KEPT> kept_lists;
     constexpr size_t KEPT_LISTS = 8;
     KEPT* kept = nullptr;
     for (KEPT& k : kept_lists)
-        if (k.list == &list)
+        if (k.league == &league)
             kept = &k;
     if (!kept) {
         if (kept_lists.size() >= KEPT_LISTS)
             kept_lists.erase(kept_lists.begin());
         kept_lists.emplace_back();
         kept = &kept_lists.back();
-        kept->list = &list;
-    }
-    if (!kept->offers.stands(list))
-        kept->offers.make(list);
-    return kept->offers;
-}
-
-// The league's market sheet, kept for every club and made again when it
-// no longer stands.
-const IDEAL_ROSTER_SHEET& market_sheet_of(const LEAGUE& league)
-{
-    struct KEPT {
-        const LEAGUE* league = nullptr;
-        IDEAL_ROSTER_SHEET sheet;
-    };
-    static std::vector<KEPT> sheets;
-    constexpr size_t KEPT_LEAGUES = 8;
-    KEPT* kept = nullptr;
-    for (KEPT& k : sheets)
-        if (k.league == &league)
-            kept = &k;
-    if (!kept) {
-        if (sheets.size() >= KEPT_LEAGUES)
-            sheets.erase(sheets.begin());
-        sheets.emplace_back();
-        kept = &sheets.back();
         kept->league = &league;
-        kept->sheet.make(league.free_agent_players);
-    } else if (!kept->sheet.stands(league.free_agent_players)) {
-        kept->sheet.make(league.free_agent_players);
     }
-    return kept->sheet;
+    if (!kept->offers.stands(sheet.made))
+        kept->offers.make(league.free_agent_players, sheet.made);
+    return kept->offers;
 }
 
 // The league's market as one club sees it, each free agent asked the walk's
@@ -349,6 +391,10 @@ struct SEASON_MARKET {
     bool hole = false;
     bool upgrade = false;
     PAYROLL_HOLD* money_hold = nullptr;  // while the money is asked and the offers made
+    // The league's sheet once the walk for those in talks checked it, for
+    // the build of the same look (no other sheet is checked in between, so
+    // it stays where it is kept).
+    const IDEAL_ROSTER_SHEET* sheet = nullptr;
 
     void start_over()
     {
@@ -359,6 +405,7 @@ struct SEASON_MARKET {
         pitchers = hitters = 0;
         short_roster = hole = upgrade = false;
         in_talks.clear();
+        sheet = nullptr;
     }
 
     // What refuses_team looks up of the club.
@@ -398,8 +445,7 @@ struct SEASON_MARKET {
         const bool lowest = affiliate && team.is_lowest_affiliate();
         const bool alone = !affiliate && !team.has_affiliates();
         const int32_t year = current_database && current_database->world ? current_database->world->current_date.year : 0;
-        ROSTER_ID_SET active;
-        active.gather(team.rosters[ROSTER_ACTIVE]);
+        const LISTED_IDS active(team.rosters[ROSTER_ACTIVE]);
         for (int32_t i = 0; i < team.player_list.count; ++i) {
             auto* p = static_cast<PLAYER*>(team.player_list.get(i));
             if (!p)
@@ -475,8 +521,17 @@ struct SEASON_MARKET {
         }
         // Without an open offer only a best offer at a binding place puts a
         // free agent in talks: where nobody of the market has a best offer
-        // (most days, most clubs) nobody is, and nothing more is read.
-        const MARKET_BEST_OFFERS* kept = open ? nullptr : &best_offers_of(rules.free_agent_players);
+        // (most days, most clubs) nobody is, and nothing more is read. The
+        // market's reading is taken from the list as the league's sheet
+        // finds it: nothing from here to the club's build changes the list
+        // or what the sheet reads of its players (the walk values those in
+        // talks as scouted only), so the build takes the sheet checked here.
+        const MARKET_BEST_OFFERS* kept = nullptr;
+        if (!open) {
+            const MARKET_SHEET checked = market_sheet_of(rules);
+            sheet = &checked.sheet;
+            kept = &best_offers_of(rules, checked);
+        }
         if (kept && kept->none())
             return;
         const LEAGUE* main = DATABASE::get_main_league(current_database);
@@ -639,8 +694,8 @@ struct SEASON_MARKET {
                        pool.end());
         // Nothing in the build changes the club's leagues, their settings or
         // its rosters: they are looked up once for all the free agents.
-        CLUB_MARKET club(market_sheet_of(rules), team, organization, own, rules, affiliate, money, team_top_league(),
-                         in_talks);
+        CLUB_MARKET club(sheet ? *sheet : market_sheet_of(rules).sheet, team, organization, own, rules, affiliate,
+                         money, team_top_league(), in_talks);
         build_ideal_roster_with_market(pool, club, team, own, designated_hitter, &selection, options);
         pool.insert(pool.end(), club.joined_players().begin(), club.joined_players().end());
         if (!affiliate || own.rules_active_roster_limit <= 0)
@@ -763,7 +818,9 @@ void clear_marks(std::vector<PLAYER*>& list)
 // The affiliates of the team shop first, the last level first.
 bool affiliates_sign_free_agents(TEAM& team)
 {
-    if (!team.has_affiliates() || !team.ai_may_manage(AI_KIND_MINOR_SIGNINGS))
+    // Most teams asked are affiliates with none below them: their empty
+    // slots are told in one test.
+    if (affiliate_slots_empty(team) || !team.has_affiliates() || !team.ai_may_manage(AI_KIND_MINOR_SIGNINGS))
         return false;
     PTRARRAY list(20);
     team.get_affiliate_list(&list);

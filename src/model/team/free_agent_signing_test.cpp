@@ -416,20 +416,23 @@ TEST_F(FreeAgentSigning, WithFinancesAnOpenOfferPutsHimInTalksWhateverBestOffers
 // The club's look reads each free agent's best offer as it stands at that
 // look, whatever an earlier look of the day read: a best offer that became
 // the club's binding one, one that ended, a free agent who joined the market
-// with it.
+// with it or who stands at another place of it (nothing else changed: the
+// looks' reading of the market must see the list itself).
 TEST_F(FreeAgentSigning, EachLookFindsThoseInTalksByTheirBestOffersAsTheyStandThen)
 {
     struct CASE {
         const char* name;
         bool best_at_first;
         bool listed_at_first;
+        bool moved;  // listed last since the first look
         bool in_talks;
     };
     const CASE cases[] = {
-        {"his best offer since the first look", false, true, true},
-        {"no longer his best", true, true, false},
-        {"his best at both looks", true, true, true},
-        {"on the market since the first look", true, false, true},
+        {"his best offer since the first look", false, true, false, true},
+        {"no longer his best", true, true, false, false},
+        {"his best at both looks", true, true, false, true},
+        {"on the market since the first look", true, false, false, true},
+        {"at another place of the market since the first look", true, true, true, true},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.name);
@@ -450,7 +453,9 @@ TEST_F(FreeAgentSigning, EachLookFindsThoseInTalksByTheirBestOffersAsTheyStandTh
         offer->answered = 1;  // no open offer of the club: only his best offer tells
         talks->best_contract_offer_id = c.best_at_first ? offer->offer_id : 0;
         sign_in_season(top);
-        if (!c.listed_at_first)
+        if (c.moved)
+            league->free_agent_players.remove_at(0);
+        if (!c.listed_at_first || c.moved)
             league->free_agent_players.add(talks);
         talks->best_contract_offer_id = c.in_talks ? offer->offer_id : 0;
         ASSERT_EQ(in_talks_with_team(*talks, top->team_id), c.in_talks);
@@ -538,6 +543,35 @@ TEST_F(FreeAgentSigning, AnUpgradeMustBeatTheWeakestPitcherAfterTheTenthIsTakenO
     value(equal, 574);  // 516.6 rounds to 517: better
     EXPECT_TRUE(sign_in_season(top));
     EXPECT_TRUE(signed_by(equal, top));
+}
+
+// Only the club's active players stand for its weakest: a weak pitcher of
+// its list off the active roster joins the pool but sets no bar an upgrade
+// must beat. A free agent at 560 (0.9 x 560 = 504, under the actives' 515)
+// is no upgrade on the actives, yet the build would take him over them.
+TEST_F(FreeAgentSigning, OnlyAnActivePlayerIsTheWeakestAnUpgradeMustBeat)
+{
+    struct CASE {
+        const char* name;
+        bool weak_one_active;
+        bool signs;
+    };
+    const CASE cases[] = {
+        {"a weak pitcher off the active roster: no upgrade", false, false},
+        {"the same pitcher on the active roster is the bar: an upgrade", true, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        full_roster(500);
+        PLAYER* weak = own(top, 1, 100);
+        if (!c.weak_one_active)
+            std::replace(std::begin(top->rosters[ROSTER_ACTIVE]), std::end(top->rosters[ROSTER_ACTIVE]), weak->id, 0);
+        ASSERT_EQ(slots_holding(*top, ROSTER_ALL, weak->id), 1);
+        PLAYER* better = free_agent(1, 560);
+        EXPECT_EQ(sign_in_season(top), c.signs);
+        EXPECT_EQ(signed_by(better, top), c.signs);
+    }
 }
 
 TEST_F(FreeAgentSigning, TheLowestAffiliateGivesTheNewlyDraftedTime)
