@@ -135,58 +135,33 @@ private:
 constexpr size_t POOL_BLOCK = 16;
 static_assert(POOL_BLOCK <= 32, "a block's free agents are kept a bit a place");
 
-// The lines of a free agent's record the pool tests, the mark they clear,
-// the sort key and the best position the pool asks of him read beyond the
-// flags' line: asked for only once his free-agent flag shows he will be
-// tested. The records lie on whole lines in the players' arena, so the
-// members that lie together are asked for a line at a time: the draft and
-// rights members, the pool flags with the kept best position, the position
-// with the value, and the career-ending injury. Inline: the walk asks it of
-// every free agent, and a call costs more than the requests.
+// The members of a free agent's record that the pool tests, the mark they
+// clear, the sort key and the best position the pool asks of him read
+// beyond the flags' line: asked for only once his free-agent flag shows he
+// will be tested. The records lie on whole lines in the players' arena, and
+// the members share a few lines: each line is asked for once. Inline: the
+// walk asks it of every free agent, and a call costs more than the
+// requests.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-constexpr size_t member_end(size_t offset, size_t size)
-{
-    return offset + size;
-}
-constexpr size_t POOL_DRAFT_BEGIN = std::min({offsetof(PLAYER, draft_eligible), offsetof(PLAYER, hidden),
-                                              offsetof(PLAYER, draft_league_id), offsetof(PLAYER, exclusive_rights_days)});
-constexpr size_t POOL_DRAFT_END =
-    std::max({member_end(offsetof(PLAYER, draft_eligible), sizeof(PLAYER::draft_eligible)),
-              member_end(offsetof(PLAYER, hidden), sizeof(PLAYER::hidden)),
-              member_end(offsetof(PLAYER, draft_league_id), sizeof(PLAYER::draft_league_id)),
-              member_end(offsetof(PLAYER, exclusive_rights_days), sizeof(PLAYER::exclusive_rights_days))});
-constexpr size_t POOL_FLAGS_BEGIN = std::min({offsetof(PLAYER, international_free_agent),
-                                              offsetof(PLAYER, ideal_roster_mark), offsetof(PLAYER, best_position_cache)});
-constexpr size_t POOL_FLAGS_END =
-    std::max({member_end(offsetof(PLAYER, international_free_agent), sizeof(PLAYER::international_free_agent)),
-              member_end(offsetof(PLAYER, ideal_roster_mark), sizeof(PLAYER::ideal_roster_mark)),
-              member_end(offsetof(PLAYER, best_position_cache), sizeof(PLAYER::best_position_cache))});
-constexpr size_t POOL_VALUE_BEGIN = std::min(offsetof(PLAYER, position), offsetof(PLAYER, values.overall_value));
-constexpr size_t POOL_VALUE_END =
-    std::max(member_end(offsetof(PLAYER, position), sizeof(PLAYER::position)),
-             member_end(offsetof(PLAYER, values.overall_value), sizeof(PLAYER::values.overall_value)));
-constexpr size_t POOL_INJURY_BEGIN = offsetof(PLAYER, injury_career_ending);
-constexpr size_t POOL_INJURY_END = member_end(POOL_INJURY_BEGIN, sizeof(PLAYER::injury_career_ending));
+#define PLAYER_SPAN(member) RECORD_SPAN{offsetof(PLAYER, member), sizeof(static_cast<PLAYER*>(nullptr)->member)}
+constexpr RECORD_SPAN POOL_ENTRY_READS[] = {
+    PLAYER_SPAN(draft_eligible),           PLAYER_SPAN(hidden),
+    PLAYER_SPAN(draft_league_id),          PLAYER_SPAN(exclusive_rights_days),
+    PLAYER_SPAN(international_free_agent), PLAYER_SPAN(ideal_roster_mark),
+    PLAYER_SPAN(best_position_cache),      PLAYER_SPAN(position),
+    PLAYER_SPAN(values.overall_value),     PLAYER_SPAN(injury_career_ending)};
+// The same of a free agent of the kept places, whose flags stand as the
+// whole walk found them and are not read: his leagues and id in place of
+// them.
+constexpr RECORD_SPAN KEPT_ENTRY_READS[] = {
+    PLAYER_SPAN(last_league_id),           PLAYER_SPAN(id),
+    PLAYER_SPAN(hidden),                   PLAYER_SPAN(draft_league_id),
+    PLAYER_SPAN(exclusive_rights_days),    PLAYER_SPAN(international_free_agent),
+    PLAYER_SPAN(ideal_roster_mark),        PLAYER_SPAN(best_position_cache),
+    PLAYER_SPAN(position),                 PLAYER_SPAN(values.overall_value)};
+#undef PLAYER_SPAN
 #pragma GCC diagnostic pop
-
-constexpr size_t lines_of_span(size_t begin, size_t end)
-{
-    return (end - 1) / 64 - begin / 64 + 1;
-}
-static_assert(lines_of_span(POOL_DRAFT_BEGIN, POOL_DRAFT_END) <= 2 &&
-                  lines_of_span(POOL_FLAGS_BEGIN, POOL_FLAGS_END) <= 2 &&
-                  lines_of_span(POOL_VALUE_BEGIN, POOL_VALUE_END) <= 2,
-              "the members asked for together lie within two lines of the record");
-
-[[gnu::always_inline]] inline void prefetch_pool_entry_reads(const PLAYER& player)
-{
-    const char* record = reinterpret_cast<const char*>(&player);
-    prefetch_record_lines<POOL_DRAFT_BEGIN, POOL_DRAFT_END>(record);
-    prefetch_record_lines<POOL_FLAGS_BEGIN, POOL_FLAGS_END>(record);
-    prefetch_record_lines<POOL_VALUE_BEGIN, POOL_VALUE_END>(record);
-    prefetch_record_lines<POOL_INJURY_BEGIN, POOL_INJURY_END>(record);
-}
 
 // A member of the ordinary pool with his sort key, read while the walk holds
 // him: the highest overall value first, equal values the higher id first,
@@ -321,8 +296,12 @@ struct ORDINARY_ENTRANTS {
     size_t count = 0;
 };
 
-// One walk's entrants as it finds them, held where the walk keeps them at
-// hand, and handed over at its end.
+// One walk's entrants as it finds them, handed over at its end. The walk
+// holds the next free place of the ordinary entrants itself (first_free,
+// then ends_at): a local of its own stays in a register while the tests
+// store the free agents' marks, where a member would be read again after
+// each, as a byte stored through a player could be any byte to the
+// compiler.
 class ENTRANTS_OF_A_WALK {
 public:
     ENTRANTS_OF_A_WALK(std::vector<PLAYER*>* international, ORDINARY_ENTRANTS* ordinary, size_t most)
@@ -334,34 +313,27 @@ public:
             if (ordinary_->members.size() < most)
                 ordinary_->members.resize(most);
             members_ = ordinary_->members.data();
-            next_ = members_;
         }
     }
     ENTRANTS_OF_A_WALK(const ENTRANTS_OF_A_WALK&) = delete;
     ENTRANTS_OF_A_WALK& operator=(const ENTRANTS_OF_A_WALK&) = delete;
 
+    std::vector<PLAYER*>* international() const { return international_; }
+    bool wants_ordinary() const { return ordinary_ != nullptr; }
+    BY_VALUE* first_free() const { return members_; }
     // The walk itself, which holds many values at once, only stores each
     // ordinary entrant's key: what the sort asks of them is read from the
     // keys when they are sorted (entrants_span).
-    ~ENTRANTS_OF_A_WALK()
+    void ends_at(const BY_VALUE* next) const
     {
         if (ordinary_)
-            ordinary_->count = size_t(next_ - members_);
+            ordinary_->count = size_t(next - members_);
     }
-
-    bool wants_international() const { return international_ != nullptr; }
-    bool wants_ordinary() const { return ordinary_ != nullptr; }
-    void add_international(PLAYER* player) { international_->push_back(player); }
-
-    // The next free place is held, not a count: an entrant costs one store
-    // of it.
-    void add_ordinary(PLAYER* player) { *next_++ = {by_value_key(*player), player}; }
 
 private:
     std::vector<PLAYER*>* international_;
     ORDINARY_ENTRANTS* ordinary_;
     BY_VALUE* members_ = nullptr;
-    BY_VALUE* next_ = nullptr;
 };
 
 // The places of the database's list that held a free agent who passed the
@@ -374,27 +346,46 @@ private:
 // releases or makes a player.
 class KEPT_FREE_AGENT_PLACES {
 public:
+    // A walk over the kept places asks for what it reads of the player
+    // AHEAD places on.
+    static constexpr size_t AHEAD = 8;
+    // A kept place with the player the list held there, and holds while
+    // the places stand: a walk over them reads no place of the list.
+    struct PLACE {
+        PLAYER* player;
+        uint32_t place;
+    };
+
     bool stand_for(const PTRARRAY& players) const
     {
         const size_t n = size_t(std::max(players.count, 0));
         return known_ && changes_ == POOL_FLAG::changes() && list_.size() == n
                && (n == 0 || std::memcmp(list_.data(), players.data, n * sizeof(void*)) == 0);
     }
-    const std::vector<uint32_t>& places() const { return places_; }
+    // The kept places, in the list's order, and after the last of them
+    // AHEAD copies of it (none where none is kept): a walk asks for the
+    // player AHEAD places on without testing for the end.
+    const PLACE* begin() const { return places_.data(); }
+    const PLACE* end() const { return places_.data() + found_; }
 
-    // A whole walk over the list's n places writes those players' places
-    // into the block this returns, and hands in how many it found along
-    // with the count of changes as it began.
-    uint32_t* begin_walk(size_t n)
+    // A whole walk over the list's n places writes those players and their
+    // places into the block this returns, and hands in how many it found
+    // along with the count of changes as it began.
+    // The block keeps its size from walk to walk: the day's walks allocate
+    // nothing.
+    PLACE* begin_walk(size_t n)
     {
         known_ = false;
-        places_.resize(n);
+        if (places_.size() < n + AHEAD)
+            places_.resize(n + AHEAD);
         return places_.data();
     }
     void end_walk(const PTRARRAY& players, size_t found, uint64_t changes_at_start)
     {
         const size_t n = size_t(std::max(players.count, 0));
-        places_.resize(found);
+        found_ = found;
+        if (found > 0)
+            std::fill_n(places_.begin() + ptrdiff_t(found), AHEAD, places_[found - 1]);
         list_.assign(players.data, players.data + n);
         changes_ = changes_at_start;
         known_ = true;
@@ -404,7 +395,8 @@ private:
     bool known_ = false;
     uint64_t changes_ = 0;
     std::vector<void*> list_;
-    std::vector<uint32_t> places_;
+    std::vector<PLACE> places_;
+    size_t found_ = 0;
 };
 
 KEPT_FREE_AGENT_PLACES& kept_free_agent_places()
@@ -435,11 +427,17 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDIN
     // ask only that he exists is decided once for each pool; and whether an
     // id names a player is read from the list the walk holds, which no test
     // changes (FOREIGNER_CHECK::exists reads the database's at each call).
+    // What the tests read of the walk is held by value, in registers, for
+    // the reason ENTRANTS_OF_A_WALK gives.
     const bool international_by_existence = foreigner_rules.answers_by_existence(false, true);
     const bool ordinary_by_existence = foreigner_rules.answers_by_existence(false, false);
+    std::vector<PLAYER*>* const international_entrants = entrants.international();
+    const bool wants_ordinary = entrants.wants_ordinary();
+    BY_VALUE* next_ordinary = entrants.first_free();
     // The database lists most players at the place their id names: a player
     // the walk holds at that place exists.
-    const auto allowed = [&](int32_t id, size_t place, bool international) __attribute__((always_inline)) {
+    const auto allowed = [&foreigner_rules, international_by_existence, ordinary_by_existence, data, count](
+                             int32_t id, size_t place, bool international) __attribute__((always_inline)) {
         if (international ? international_by_existence : ordinary_by_existence)
             return size_t(uint32_t(id) - 1) == place ||
                    (uint32_t(id) - 1 < uint32_t(count) && data[id - 1] != nullptr);  // 1..count
@@ -447,7 +445,8 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDIN
     };
     // Inline: a call per free agent costs more than his tests. Asked only
     // of a free agent who passes the pool flags.
-    const auto consider = [&](PLAYER* player, size_t place) __attribute__((always_inline)) {
+    const auto consider = [&signing, &next_ordinary, allowed, international_entrants, wants_ordinary](
+                              PLAYER* player, size_t place) __attribute__((always_inline)) {
         if (!signing.of(player))
             return;
         // The market walks read this mark as "in the pool already". A roster
@@ -457,11 +456,11 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDIN
         // an entrant carries is a walk's own.
         player->ideal_roster_mark = 0;
         if (player->international_free_agent) {
-            if (entrants.wants_international() && allowed(player->id, place, true))
-                entrants.add_international(player);
-        } else if (entrants.wants_ordinary() && !player->hidden && player->exclusive_rights_days == 0
+            if (international_entrants && allowed(player->id, place, true))
+                international_entrants->push_back(player);
+        } else if (wants_ordinary && !player->hidden && player->exclusive_rights_days == 0
                    && allowed(player->id, place, false)) {
-            entrants.add_ordinary(player);
+            *next_ordinary++ = {by_value_key(*player), player};
             player->find_best_position(false);
         }
     };
@@ -477,25 +476,25 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDIN
     const size_t n = size_t(std::max(count, 0));
     KEPT_FREE_AGENT_PLACES& kept = kept_free_agent_places();
     if (kept.stand_for(players)) {
-        // The records lie scattered: the lines each one's tests read (his
-        // leagues and id share the flags' line) are asked for a few players
-        // ahead of his tests.
-        const std::vector<uint32_t>& places = kept.places();
-        walk_asking_ahead<8>(
-            places.size(),
-            [&](size_t k) __attribute__((always_inline)) {
-                const PLAYER& ahead = *static_cast<const PLAYER*>(data[places[k]]);
-                // The free-agent, retired and deleted flags' line, then the rest.
-                prefetch_member(ahead.retired);
-                prefetch_pool_entry_reads(ahead);
-            },
-            [&](size_t k) __attribute__((always_inline)) {
-                consider(static_cast<PLAYER*>(data[places[k]]), places[k]);
-            });
+        // The records lie scattered: the lines each one's tests read are
+        // asked for a few players ahead of his tests.
+        const auto ask = [](const KEPT_FREE_AGENT_PLACES::PLACE& ahead) __attribute__((always_inline)) {
+            prefetch_record_spans<KEPT_ENTRY_READS>(ahead.player);
+        };
+        const KEPT_FREE_AGENT_PLACES::PLACE* visit = kept.begin();
+        const KEPT_FREE_AGENT_PLACES::PLACE* const last = kept.end();
+        if (visit != last)
+            for (size_t k = 0; k < KEPT_FREE_AGENT_PLACES::AHEAD; ++k)
+                ask(visit[k]);
+        for (; visit != last; ++visit) {
+            ask(visit[KEPT_FREE_AGENT_PLACES::AHEAD]);
+            consider(visit->player, visit->place);
+        }
+        entrants.ends_at(next_ordinary);
         return;
     }
     const uint64_t changes_at_start = POOL_FLAG::changes();
-    uint32_t* const found_places = kept.begin_walk(n);
+    KEPT_FREE_AGENT_PLACES::PLACE* const found_places = kept.begin_walk(n);
     size_t found = 0;
     // Asked of an empty place too: the request, a small address then,
     // never faults, and a test per place would cost more than the rare
@@ -513,7 +512,7 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDIN
         const auto* ahead = static_cast<const PLAYER*>(*place);
         if (!ahead || !ahead->free_agent)
             return false;
-        prefetch_pool_entry_reads(*ahead);
+        prefetch_record_spans<POOL_ENTRY_READS>(ahead);
         return true;
     };
     // The free agents of the places from..from+size-1 (size at most a
@@ -550,11 +549,12 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDIN
             PLAYER* const player = static_cast<PLAYER*>(data[place]);
             if (!passes_pool_flags(*player))
                 continue;
-            found_places[found++] = uint32_t(place);
+            found_places[found++] = {player, uint32_t(place)};
             consider(player, place);
         }
         free_agents = next;
     }
+    entrants.ends_at(next_ordinary);
     kept.end_walk(players, found, changes_at_start);
 }
 
