@@ -139,6 +139,28 @@ struct MARKET_SHEET {
     uint64_t made;
 };
 
+// The entry kept for the league among those of the last few leagues asked
+// (a KEPT with a member league); a league not among them takes a fresh
+// entry in place of the oldest, and *added says so.
+template <typename KEPT>
+KEPT& kept_for_league(std::vector<KEPT>& kept, const LEAGUE& league, bool* added = nullptr)
+{
+    constexpr size_t KEPT_LEAGUES = 8;
+    for (KEPT& k : kept)
+        if (k.league == &league) {
+            if (added)
+                *added = false;
+            return k;
+        }
+    if (kept.size() >= KEPT_LEAGUES)
+        kept.erase(kept.begin());
+    kept.emplace_back();
+    kept.back().league = &league;
+    if (added)
+        *added = true;
+    return kept.back();
+}
+
 // The sheet checked against the league's list now, made again when it no
 // longer stands.
 MARKET_SHEET market_sheet_of(const LEAGUE& league)
@@ -150,24 +172,13 @@ MARKET_SHEET market_sheet_of(const LEAGUE& league)
     };
     static std::vector<KEPT> sheets;
     static uint64_t makes = 0;
-    constexpr size_t KEPT_LEAGUES = 8;
-    KEPT* kept = nullptr;
-    for (KEPT& k : sheets)
-        if (k.league == &league)
-            kept = &k;
-    if (!kept) {
-        if (sheets.size() >= KEPT_LEAGUES)
-            sheets.erase(sheets.begin());
-        sheets.emplace_back();
-        kept = &sheets.back();
-        kept->league = &league;
-        kept->sheet.make(league.free_agent_players);
-        kept->made = ++makes;
-    } else if (!kept->sheet.stands(league.free_agent_players)) {
-        kept->sheet.make(league.free_agent_players);
-        kept->made = ++makes;
+    bool added = false;
+    KEPT& kept = kept_for_league(sheets, league, &added);
+    if (added || !kept.sheet.stands(league.free_agent_players)) {
+        kept.sheet.make(league.free_agent_players);
+        kept.made = ++makes;
     }
-    return {kept->sheet, kept->made};
+    return {kept.sheet, kept.made};
 }
 
 // What the walk for those in talks reads of a league's market list: for
@@ -230,21 +241,10 @@ const MARKET_BEST_OFFERS& best_offers_of(const LEAGUE& league, const MARKET_SHEE
         MARKET_BEST_OFFERS offers;
     };
     static std::vector<KEPT> kept_lists;
-    constexpr size_t KEPT_LISTS = 8;
-    KEPT* kept = nullptr;
-    for (KEPT& k : kept_lists)
-        if (k.league == &league)
-            kept = &k;
-    if (!kept) {
-        if (kept_lists.size() >= KEPT_LISTS)
-            kept_lists.erase(kept_lists.begin());
-        kept_lists.emplace_back();
-        kept = &kept_lists.back();
-        kept->league = &league;
-    }
-    if (!kept->offers.stands(sheet.made))
-        kept->offers.make(league.free_agent_players, sheet.made);
-    return kept->offers;
+    KEPT& kept = kept_for_league(kept_lists, league);
+    if (!kept.offers.stands(sheet.made))
+        kept.offers.make(league.free_agent_players, sheet.made);
+    return kept.offers;
 }
 
 // The league's market as one club sees it, each free agent asked the walk's
