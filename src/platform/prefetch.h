@@ -130,6 +130,13 @@ struct RECORD_SPAN {
     size_t size;
 };
 
+// The span of a member of a record type, for a list of spans. A record type
+// with a base draws -Winvalid-offsetof, which such a list turns off around
+// itself: the compiler lays a class with a base out in a fixed way, so a
+// member's place is still its constant.
+#define RECORD_SPAN_OF(TYPE, member) \
+    RECORD_SPAN { offsetof(TYPE, member), sizeof(static_cast<TYPE*>(nullptr)->member) }
+
 // The lines the spans take in a record that begins on a line (as the
 // players' arena lays them out), each once: at is the first byte of a span
 // asked in the line, so that a record off a line still has that span's

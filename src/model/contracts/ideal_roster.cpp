@@ -26,10 +26,7 @@
 
 namespace {
 
-// The compiler lays a class with a base out in a fixed way, so a member's
-// place is its constant (the lists of them are written where the warning
-// that offsetof of such a class draws is turned off).
-#define PLAYER_SPAN(member) RECORD_SPAN{offsetof(PLAYER, member), sizeof(static_cast<PLAYER*>(nullptr)->member)}
+#define PLAYER_SPAN(member) RECORD_SPAN_OF(PLAYER, member)
 
 constexpr int32_t CATCHERS = 2;
 constexpr int32_t ROLE_STARTER = 11;

@@ -144,7 +144,7 @@ static_assert(POOL_BLOCK <= 32, "a block's free agents are kept a bit a place");
 // requests.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-#define PLAYER_SPAN(member) RECORD_SPAN{offsetof(PLAYER, member), sizeof(static_cast<PLAYER*>(nullptr)->member)}
+#define PLAYER_SPAN(member) RECORD_SPAN_OF(PLAYER, member)
 constexpr RECORD_SPAN POOL_ENTRY_READS[] = {
     PLAYER_SPAN(draft_eligible),           PLAYER_SPAN(hidden),
     PLAYER_SPAN(draft_league_id),          PLAYER_SPAN(exclusive_rights_days),
