@@ -913,7 +913,7 @@ bool TEAM::ai_sign_minor_league_free_agents()
         if (!p->free_agent)
             continue;
         const int32_t willingness = rand_1_to_n(WILLINGNESS_DRAWS);
-        if (p->calc_team_preference(team_id, false) < willingness)
+        if (team_preference_short_of(*p, team_id, willingness))
             continue;
         if (p->minor_league_deal_type(deal_club) != SIGNS_AT_ONCE) {
             if (!demands_major_league_deal(*p, team_id))
