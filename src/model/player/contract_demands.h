@@ -26,6 +26,13 @@ struct CLUB_DEMAND_ANSWERS {
     int32_t deal = 0;
 };
 
+// Whether the player's preference for the team (calc_team_preference
+// without league quality) falls short of the draw. A draw above any
+// preference he could have for any club answers without working his out;
+// the team's last-season mark and his deal for it, which working it out
+// leaves behind, are still brought up to date.
+bool team_preference_short_of(PLAYER& player, int32_t for_team_id, int32_t draw);
+
 // PLAYER::calc_contract_demand of a free agent (not re-signing) with the
 // club's answers given.
 void calc_free_agent_demand(PLAYER& player, CONTRACT_OFFER* offer, int32_t for_team_id, bool personality,

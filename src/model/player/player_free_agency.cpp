@@ -15,6 +15,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/ability_tier_memo.h"
+#include "model/player/contract_demands.h"
 #include "model/player/free_agency_day.h"
 #include "model/player/league_lookup.h"
 #include "model/player/market_walk_prefetch.h"
@@ -277,6 +278,33 @@ int32_t PLAYER::calc_team_preference(int32_t for_team_id, bool league_quality)
     if (free_agent && find_team_in_league(team->league_id, -1) == for_team_id)
         result /= 3;
     return result;
+}
+
+namespace {
+
+// The highest preference calc_team_preference without league quality can
+// give him for any club: his home's part is largest at home (a weight of
+// at most 100), and the winning and loyalty parts are each within 0..100.
+// The floor at 0 and the third for the club he just left only lower it.
+int32_t team_preference_ceiling(const PLAYER& player)
+{
+    const int32_t home = round_to_int(100 * player.personality_trait_a / 200.0);
+    return round_to_int((home + 100 + 100) / 3.0);
+}
+
+}  // namespace
+
+bool team_preference_short_of(PLAYER& player, int32_t for_team_id, int32_t draw)
+{
+    if (draw <= team_preference_ceiling(player))
+        return player.calc_team_preference(for_team_id, false) < draw;
+    // What working it out writes, in its order; without the team it writes
+    // nothing.
+    if (TEAM* team = team_by_id(for_team_id)) {
+        team->update_last_season_pct();
+        player.minor_league_deal_type(for_team_id, false);
+    }
+    return true;
 }
 
 // Least version: his interest in a team is his preference for it, kept

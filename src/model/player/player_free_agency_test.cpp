@@ -11,6 +11,7 @@
 
 #include "model/contracts/contract_offer.h"
 #include "model/league/league_value.h"
+#include "model/player/contract_demands.h"
 #include "model/player/free_agency_day.h"
 #include "model/player/market_walk_prefetch.h"
 #include "model/player/player.h"
@@ -406,6 +407,55 @@ TEST_F(PlayerTeamPreference, AFreeAgentThinksLessOfTheTeamHeJustLeft)
     player.free_agent = 1;
     EXPECT_EQ(player.calc_team_preference(1, false), 5);
     EXPECT_EQ(player.calc_team_preference(2, false), 17);
+}
+
+// A draw above every preference he could have is short of his preference
+// for the team whatever it is, without it being worked out; any other draw
+// is told by his preference. Either way the answer is the plain
+// comparison's, for every draw, and the team's last-season mark is brought
+// up to date as working it out does. The strongest case reaches the
+// ceiling: a home weight of 255 at home, a champion and full loyalty.
+TEST_F(PlayerTeamPreference, ADrawAnswersAsHisPreferenceWouldUpToTheHighestHeCouldHave)
+{
+    struct CASE {
+        uint8_t home_weight;
+        bool loyal, champion, free_agent;
+        int32_t team_id;
+    };
+    std::vector<CASE> cases;
+    for (uint8_t home_weight : {uint8_t(0), uint8_t(1), uint8_t(3), uint8_t(200), uint8_t(255)})
+        for (bool loyal : {false, true})
+            for (bool champion : {false, true})
+                for (bool free_agent : {false, true})
+                    for (int32_t team_id : {1, 2, 99})
+                        cases.push_back({home_weight, loyal, champion, free_agent, team_id});
+    int32_t highest = 0;
+    for (const CASE& c : cases) {
+        player.personality_trait_a = c.home_weight;
+        player.personality_loyalty = c.loyal ? 200 : 0;
+        player.batting_lines.remove_all();
+        add_seasons(1, c.loyal ? 19 : 0);
+        team1->history.remove_all();
+        if (c.champion)
+            add_history(team1, 0.6, 1, 1);
+        player.free_agent = c.free_agent;
+        const int32_t preference = player.calc_team_preference(c.team_id, false);
+        highest = std::max(highest, preference);
+        for (int32_t draw = 1; draw <= 500; ++draw) {
+            team1->playoff_sort_key = -1;
+            team2->playoff_sort_key = -1;
+            const bool short_of = team_preference_short_of(player, c.team_id, draw);
+            const int64_t marks[2] = {team1->playoff_sort_key, team2->playoff_sort_key};
+            team1->playoff_sort_key = -1;
+            team2->playoff_sort_key = -1;
+            ASSERT_EQ(short_of, player.calc_team_preference(c.team_id, false) < draw)
+                << int32_t(c.home_weight) << " " << c.loyal << c.champion << c.free_agent << " team " << c.team_id
+                << " draw " << draw;
+            ASSERT_EQ(marks[0], team1->playoff_sort_key) << "draw " << draw;
+            ASSERT_EQ(marks[1], team2->playoff_sort_key) << "draw " << draw;
+        }
+    }
+    EXPECT_EQ(highest, 109);  // round((round(255 / 2) + 100 + 100) / 3)
 }
 
 TEST_F(PlayerTeamPreference, ComparisonsGrowAwayFromZeroInStepsOf15)

@@ -183,10 +183,15 @@ struct REFUSAL_SEEN {
     static_assert(sizeof(BEST_OFFER_ID) == sizeof(int32_t), "the best offer's id is one word");
     static_assert(sizeof(PLAYER_CONTRACT::is_major) == 1, "the contract's kind is a byte");
 
+    // Above the best offer's id in its word while no record is taken (or
+    // the one taken no longer stands for the answer kept at its place): no
+    // id reads as that, so the check's test of the wide words fails it too.
+    static constexpr uint64_t NOT_TAKEN = uint64_t(1) << 32;
+
     uint64_t leagues = 0;
     uint64_t teams = 0;
     uint64_t values = 0;
-    int32_t best_offer = 0;
+    uint64_t best_offer = NOT_TAKEN;  // the id in the low half
     int16_t age = 0;
     uint16_t position_role = 0;
     uint8_t service_years = 0;
@@ -194,8 +199,8 @@ struct REFUSAL_SEEN {
     // Whether he drew a major-league salary this year; read only while his
     // contract is a major one (no other draws any).
     bool major_salary = false;
-    // Taken, and for the answer still kept at its place.
-    bool taken = false;
+
+    void forget() { best_offer |= NOT_TAKEN; }
 
     template <typename T>
     static T read_at(const PLAYER& p, size_t at)
@@ -210,15 +215,16 @@ struct REFUSAL_SEEN {
         seen.leagues = read_at<uint64_t>(p, LEAGUES_AT);
         seen.teams = read_at<uint64_t>(p, TEAMS_AT);
         seen.values = read_at<uint64_t>(p, VALUES_AT);
-        seen.best_offer = p.best_contract_offer_id;
+        seen.best_offer = offer_word(p);
         seen.age = p.age;
         seen.position_role = read_at<uint16_t>(p, POSITION_AT);
         seen.service_years = p.mlb_service_years;
         seen.is_major = p.contract.is_major;
         seen.major_salary = p.get_current_salary() > 0;
-        seen.taken = true;
         return seen;
     }
+    // His best offer's id as the low half of a word, the high half 0.
+    static uint64_t offer_word(const PLAYER& p) { return uint32_t(int32_t(p.best_contract_offer_id)); }
     // filled_mark: the fill's mark his totals carry. The wide words are
     // told apart at once, in one test, and the narrow fields one by one:
     // nearly every refusal reads as seen.
@@ -226,9 +232,9 @@ struct REFUSAL_SEEN {
     {
         const uint64_t words = (read_at<uint64_t>(p, LEAGUES_AT) ^ leagues) | (read_at<uint64_t>(p, TEAMS_AT) ^ teams) |
                                (read_at<uint64_t>(p, VALUES_AT) ^ values) | (p.totals.summary_mark() ^ filled_mark) |
-                               uint32_t(int32_t(p.best_contract_offer_id) ^ best_offer);
+                               (offer_word(p) ^ best_offer);
         return words == 0 && read_at<uint16_t>(p, POSITION_AT) == position_role && p.age == age &&
-               p.mlb_service_years == service_years && p.contract.is_major == is_major && taken &&
+               p.mlb_service_years == service_years && p.contract.is_major == is_major &&
                (is_major == 0 || (p.get_current_salary() > 0) == major_salary);
     }
 };
@@ -356,7 +362,7 @@ public:
         records_day = day;
         records_league_id = league_id;
         for (KEPT_REFUSAL& refusal : refused)
-            refusal.seen.taken = false;
+            refusal.seen.forget();
     }
     std::vector<uint32_t> other_places;
     std::vector<PLAYER*> others;
@@ -667,7 +673,11 @@ void walk_sorted_out(const DEPTH_WALK& walk, const TALENT_BARS& bars, DAY_DEPTH_
     market.records_under(walk.day, walk.league_id);
     static std::vector<uint32_t> fallen;
     fallen.clear();
-    for (KEPT_REFUSAL* r = market.refused.data(); r->place != end; ++r) {
+    // The refusals, then the end mark and as many more as the loop reads
+    // ahead: the loop stops at the end mark's place in the list without
+    // reading it.
+    KEPT_REFUSAL* const refused_end = market.refused.data() + (market.refused.size() - AHEAD - 1);
+    for (KEPT_REFUSAL* r = market.refused.data(); r != refused_end; ++r) {
         prefetch_plain_reads(r[AHEAD].player);
         const PLAYER& p = *r->player;
         // Most refusals read as they did at the last walk's check.
@@ -676,7 +686,7 @@ void walk_sorted_out(const DEPTH_WALK& walk, const TALENT_BARS& bars, DAY_DEPTH_
         KEPT_DEPTH_ANSWER& kept = answers[r->place];
         if (!kept_answer_stands(walk, &p, kept)) {
             // Walked at his place, where he may be asked again.
-            r->seen.taken = false;
+            r->seen.forget();
             fallen.push_back(r->place);
         } else if (p.totals.summary_mark() == filled_mark) {
             r->seen = REFUSAL_SEEN::of(p);
@@ -903,7 +913,7 @@ bool TEAM::ai_sign_minor_league_free_agents()
         if (!p->free_agent)
             continue;
         const int32_t willingness = rand_1_to_n(WILLINGNESS_DRAWS);
-        if (p->calc_team_preference(team_id, false) < willingness)
+        if (team_preference_short_of(*p, team_id, willingness))
             continue;
         if (p->minor_league_deal_type(deal_club) != SIGNS_AT_ONCE) {
             if (!demands_major_league_deal(*p, team_id))
