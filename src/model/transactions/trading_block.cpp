@@ -664,13 +664,25 @@ PLAYER* pick_random_prospect_by_band(TEAM& team, int32_t band, TRADE_TALK_GRADES
     return chosen[size_t(rand_1_to_n(int32_t(chosen.size())) - 1)];
 }
 
+void fill_block_sheet(const PTRARRAY& list, BLOCK_SHEET* sheet)
+{
+    sheet->list.assign(list.data, list.data + std::max(list.count, 0));
+    sheet->players.clear();
+    for (int32_t i = 0; i < list.count; ++i)
+        if (auto* p = static_cast<PLAYER*>(list.get(i)); p && p->trade_status == TRADE_ON_BLOCK)
+            sheet->players.push_back(p);
+}
+
+PLAYER* pick_from_block_sheet(const BLOCK_SHEET& sheet)
+{
+    if (sheet.players.empty())
+        return nullptr;
+    return sheet.players[size_t(rand_1_to_n(int32_t(sheet.players.size())) - 1)];
+}
+
 PLAYER* TEAM::pick_random_trading_block_player()
 {
-    std::vector<PLAYER*> block;
-    for (int32_t i = 0; i < player_list.count; ++i)
-        if (auto* p = static_cast<PLAYER*>(player_list.get(i)); p && p->trade_status == TRADE_ON_BLOCK)
-            block.push_back(p);
-    if (block.empty())
-        return nullptr;
-    return block[size_t(rand_1_to_n(int32_t(block.size())) - 1)];
+    BLOCK_SHEET sheet;
+    fill_block_sheet(player_list, &sheet);
+    return pick_from_block_sheet(sheet);
 }
