@@ -139,6 +139,19 @@ void fill_prospect_sheet(const TEAM& team, TRADE_TALK_GRADES* kept, PROSPECT_SHE
 // and its marks (every graded player's rank_value).
 PLAYER* pick_prospect_from_sheet(const PROSPECT_SHEET& sheet, int32_t band);
 
+// A team's trading block as TEAM::pick_random_trading_block_player finds it
+// on one order of its working list: its players on the block, in list
+// order. A pick on a list of exactly those players in that order draws
+// from it instead of walking the organisation again.
+struct BLOCK_SHEET {
+    std::vector<void*> list;
+    std::vector<PLAYER*> players;
+};
+void fill_block_sheet(const PTRARRAY& list, BLOCK_SHEET* sheet);
+// The pick of pick_random_trading_block_player from the sheet, with its
+// draw (none when the block is empty).
+PLAYER* pick_from_block_sheet(const BLOCK_SHEET& sheet);
+
 // The teams whose working list holds their organisation as the talks
 // built it, asked at every pick: a mark by team id, the ids beyond the
 // marks (none a world makes) looked for in the list.
@@ -205,12 +218,15 @@ public:
     // A random prospect of the band (TEAM::pick_random_prospect_by_band)
     // from the team's organisation, graded with the talks' kept grades.
     PLAYER* pick_prospect(TEAM* team, int32_t band);
+    // A random player of the team's trading block
+    // (TEAM::pick_random_trading_block_player) from its organisation.
+    PLAYER* pick_block_player(TEAM* team);
 
     // A team's organisation as built and as the pickers last sorted it,
     // the pickers' answers on that order by depth, code and drawn n (the
     // answer stands with the order, whatever was drawn before), and its
-    // prospect sheets on the last two orders its list was asked in (the
-    // list stands as built or as sorted, in turns).
+    // prospect sheets and trading blocks on the last two orders its list
+    // was asked in (the list stands as built or as sorted, in turns).
     struct KEPT_ORDER {
         int32_t team_id = 0;
         std::vector<void*> built;
@@ -219,6 +235,8 @@ public:
         PLAYER* pick[2][AI_TRADE_POSITION_CODES][PICKERS_MOST_N] = {};
         PROSPECT_SHEET sheets[2];
         int32_t sheets_made = 0;
+        BLOCK_SHEET blocks[2];  // as the sheets, of its trading block
+        int32_t blocks_made = 0;
         bool in_use = false;  // false: room kept from earlier talks, no team's
     };
     KEPT_ORDER* kept_order(int32_t team_id);

@@ -476,8 +476,7 @@ bool PROPOSALS::block_for_prospects()
         for (int32_t code = 2; code <= 12 && !traded; ++code) {
             if (!qualifies(x, code))
                 continue;
-            c.load_organisation(x);
-            PLAYER* xp = x->pick_random_trading_block_player();
+            PLAYER* xp = c.pick_block_player(x);
             if (!spare_able(xp) || xp->trade_status != ON_TRADING_BLOCK)
                 continue;
             const int32_t bar = rounded(0.8 * reference_value(c.league, *xp));
@@ -517,8 +516,7 @@ bool PROPOSALS::block_for_fit()
         TEAM* x = random_proposer();
         if (!x)
             continue;
-        c.load_organisation(x);
-        PLAYER* xp = x->pick_random_trading_block_player();
+        PLAYER* xp = c.pick_block_player(x);
         if (!good_backup(xp, 25))
             continue;
         for (int32_t i = 0; i <= loops; ++i) {
@@ -694,6 +692,7 @@ void AI_TRADE_CONTEXT::forget(KEPT_ORDER* order)
     order->sorted.clear();
     std::fill_n(&order->picked[0][0][0], 2 * AI_TRADE_POSITION_CODES * PICKERS_MOST_N, false);
     order->sheets_made = 0;
+    order->blocks_made = 0;
 }
 
 PLAYER* AI_TRADE_CONTEXT::pick_prospect(TEAM* team, int32_t band)
@@ -716,6 +715,21 @@ PLAYER* AI_TRADE_CONTEXT::pick_prospect(TEAM* team, int32_t band)
         sheet = &made;
     }
     return pick_prospect_from_sheet(*sheet, band);
+}
+
+PLAYER* AI_TRADE_CONTEXT::pick_block_player(TEAM* team)
+{
+    load_organisation(team);
+    // As the prospects' sheets: nobody is put on or taken off a block
+    // while the clubs talk, and a trade makes the talks forget the two
+    // teams' blocks.
+    KEPT_ORDER* order = kept_order(team->team_id);
+    for (int32_t i = 0; i < std::min(order->blocks_made, 2); ++i)
+        if (list_holds(team->player_list, order->blocks[i].list))
+            return pick_from_block_sheet(order->blocks[i]);
+    BLOCK_SHEET& made = order->blocks[order->blocks_made++ % 2];
+    fill_block_sheet(team->player_list, &made);
+    return pick_from_block_sheet(made);
 }
 
 PLAYER* AI_TRADE_CONTEXT::pick_at_position(TEAM* team, int32_t code, bool depth)

@@ -411,9 +411,13 @@ TEST_F(AiTradeProposals, TheTalksKeepAnOrderOrAGradeOnlyForWhatItWasWorkedOutFro
 TEST_F(AiTradeProposals, TheTalksPicksDrawAndAnswerAsTheTeamsOwnPickers)
 {
     // Shortstops, starters and relievers of several ages, and prospects
-    // graded into more than one band.
+    // graded into more than one band; two shortstops on the trading block.
+    std::vector<PLAYER*> blocked;
     for (int16_t age : {31, 24, 28, 26})
-        aged(top, age, int16_t(600 + 20 * age));
+        if (PLAYER* p = aged(top, age, int16_t(600 + 20 * age)); age == 24 || age == 28) {
+            p->trade_status = 2;
+            blocked.push_back(p);
+        }
     for (int32_t i = 0; i < 8; ++i) {
         PLAYER* p = aged(top, int16_t(22 + 2 * i), int16_t(500 + 37 * i));
         TEST_PLAYER_PROFILE profile{1};
@@ -441,10 +445,11 @@ TEST_F(AiTradeProposals, TheTalksPicksDrawAndAnswerAsTheTeamsOwnPickers)
 
     struct CASE {
         const char* pick;
-        int32_t code;  // a position code, or 0 for a prospect of the band
+        int32_t code;  // a position code, 0 for a prospect of the band, -1 for one of the block
         bool depth;
         int32_t band;
     } cases[] = {
+        {"a block player", -1, false, 0},
         {"best shortstop", 6, false, 0},      {"depth shortstop", 6, true, 0}, {"a starter", 11, false, 0},
         {"a depth starter", 11, true, 0},     {"a reliever", 12, false, 0},    {"a depth reliever", 12, true, 0},
         {"any batter", 10, false, 0},         {"a closer", 13, false, 0},      {"a depth closer", 13, true, 0},
@@ -477,8 +482,9 @@ TEST_F(AiTradeProposals, TheTalksPicksDrawAndAnswerAsTheTeamsOwnPickers)
                         p->rank_value = -1;
                     PLAYER* kept = nullptr;
                     const int32_t kept_next =
-                        c.code ? pick([&] { return context.pick_at_position(top, c.code, c.depth); }, seed, &kept)
-                               : pick([&] { return context.pick_prospect(top, c.band); }, seed, &kept);
+                        c.code > 0 ? pick([&] { return context.pick_at_position(top, c.code, c.depth); }, seed, &kept)
+                        : c.code   ? pick([&] { return context.pick_block_player(top); }, seed, &kept)
+                                   : pick([&] { return context.pick_prospect(top, c.band); }, seed, &kept);
                     std::vector<int32_t> kept_marks;
                     for (PLAYER* p : prospects)
                         kept_marks.push_back(p->rank_value);
@@ -487,9 +493,10 @@ TEST_F(AiTradeProposals, TheTalksPicksDrawAndAnswerAsTheTeamsOwnPickers)
                         p->rank_value = -1;
                     PLAYER* fresh = nullptr;
                     const int32_t fresh_next =
-                        !c.code ? pick([&] { return top->pick_random_prospect_by_band(c.band); }, seed, &fresh)
-                        : c.depth ? pick([&] { return top->pick_depth_player_at_position(c.code); }, seed, &fresh)
-                                  : pick([&] { return top->pick_player_at_position(c.code); }, seed, &fresh);
+                        !c.code    ? pick([&] { return top->pick_random_prospect_by_band(c.band); }, seed, &fresh)
+                        : c.code < 0 ? pick([&] { return top->pick_random_trading_block_player(); }, seed, &fresh)
+                        : c.depth  ? pick([&] { return top->pick_depth_player_at_position(c.code); }, seed, &fresh)
+                                   : pick([&] { return top->pick_player_at_position(c.code); }, seed, &fresh);
                     EXPECT_EQ(kept, fresh) << what;
                     EXPECT_EQ(kept_next, fresh_next) << what;
                     for (size_t i = 0; i < prospects.size(); ++i)
@@ -500,10 +507,13 @@ TEST_F(AiTradeProposals, TheTalksPicksDrawAndAnswerAsTheTeamsOwnPickers)
                 }
             }
         }
-        // A trade makes the talks forget their orders, matches and sheets;
-        // a prospect's grade changes with his new position.
+        // A trade makes the talks forget their orders, matches, sheets and
+        // blocks; a prospect's grade changes with his new position, and
+        // another takes a shortstop's place on the block.
         prospects[0]->position = 1;
         prospects[0]->role = 12;
+        prospects[1]->trade_status = 2;
+        blocked[0]->trade_status = 0;
         context.refresh_teams(top->team_id, partner->team_id);
         context.load_organisation(top);
         std::copy(built.begin(), built.end(), top->player_list.data);

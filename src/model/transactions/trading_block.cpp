@@ -293,23 +293,21 @@ int32_t work_out_prospect_grade(PLAYER* p, int32_t league_id, TRADE_TALK_GRADES*
 // on a few days a season: a grade is carried while everything it reads
 // reads as it did, the leagues by their epochs, the player by his own bytes.
 
-// The runs of his record the grade reads: the batting groups, listed and
-// internal, now, against each hand and as talent; the same of his pitching
-// and of his pitches; his pitching misc ratings, his fielding groups and
-// his running (the pricing reads the internal ones, the starter bars the
-// internal pitches, stamina and velocity). His bunting, his fielding
-// experience, the true potentials, the splits and the listed running and
-// misc groups are not read: they move on most days and leave the grade as
-// it was.
+// The runs of his record the grade reads. His pricing reads only his own
+// side's groups (see daily_price_key in player_values.cpp): a pitcher's
+// pitching groups, listed and internal (the starter bars read the internal
+// ones), his pitches and his pitching misc ratings; a batter's batting
+// groups now, against each hand and as talent, and his fielding groups,
+// listed with complete scouting and internal without, and his running.
+// His bunting, his fielding experience, the true potentials, the splits,
+// the listed running and misc groups and the other side's groups are not
+// read: they move on most days and leave the grade as it was.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 struct RATINGS_RUN {
     size_t begin;
     size_t size;
 };
-constexpr RATINGS_RUN BATTING_RUN = {offsetof(PLAYER, batting_ratings_overall),
-                                     offsetof(PLAYER, true_potential_batting) -
-                                         offsetof(PLAYER, batting_ratings_overall)};
 constexpr RATINGS_RUN PITCHING_RUN = {offsetof(PLAYER, pitching_ratings_overall),
                                       offsetof(PLAYER, true_potential_pitching) -
                                           offsetof(PLAYER, pitching_ratings_overall)};
@@ -317,23 +315,30 @@ constexpr RATINGS_RUN PITCHES_RUN = {offsetof(PLAYER, pitching_ratings_pitches),
                                      offsetof(PLAYER, true_potential_pitches) -
                                          offsetof(PLAYER, pitching_ratings_pitches)};
 constexpr RATINGS_RUN MISC_RUN = {offsetof(PLAYER, internal_pitching_ratings_misc), sizeof(PITCHING_MISC_RATINGS)};
-constexpr RATINGS_RUN FIELDING_RUN = {offsetof(PLAYER, fielding_ratings),
-                                      offsetof(PLAYER, fielding_experience) - offsetof(PLAYER, fielding_ratings)};
+// A batter's groups as the pricing reads them, the listed or the internal
+// ones: now, against right- and left-handers (one run each way), as talent,
+// and his fielding.
+constexpr RATINGS_RUN BATTING_RUNS[2] = {
+    {offsetof(PLAYER, batting_ratings_overall), 3 * sizeof(BATTING_RATINGS)},
+    {offsetof(PLAYER, internal_batting_ratings_overall), 3 * sizeof(BATTING_RATINGS)}};
+constexpr RATINGS_RUN TALENT_RUNS[2] = {{offsetof(PLAYER, batting_ratings_talent), sizeof(BATTING_RATINGS)},
+                                        {offsetof(PLAYER, internal_batting_ratings_talent), sizeof(BATTING_RATINGS)}};
+constexpr RATINGS_RUN FIELDING_RUNS[2] = {{offsetof(PLAYER, fielding_ratings), sizeof(FIELDING_RATINGS)},
+                                          {offsetof(PLAYER, internal_fielding_ratings), sizeof(FIELDING_RATINGS)}};
 constexpr RATINGS_RUN RUNNING_RUN = {offsetof(PLAYER, internal_running_ratings), sizeof(RUNNING_RATINGS)};
 // Each run exactly its groups, none moved out of it or in between.
-static_assert(BATTING_RUN.size == 8 * sizeof(BATTING_RATINGS) &&
-              offsetof(PLAYER, internal_batting_ratings_talent) == BATTING_RUN.begin + 7 * sizeof(BATTING_RATINGS));
+static_assert(offsetof(PLAYER, batting_ratings_vsl) == BATTING_RUNS[0].begin + 2 * sizeof(BATTING_RATINGS) &&
+              offsetof(PLAYER, internal_batting_ratings_vsl) == BATTING_RUNS[1].begin + 2 * sizeof(BATTING_RATINGS));
 static_assert(PITCHING_RUN.size == 8 * sizeof(PITCHING_RATINGS) &&
               offsetof(PLAYER, internal_pitching_ratings_talent) ==
                   PITCHING_RUN.begin + 7 * sizeof(PITCHING_RATINGS));
 static_assert(PITCHES_RUN.size == 4 * sizeof(PITCH_RATINGS) &&
               offsetof(PLAYER, internal_pitching_ratings_pitches_talent) ==
                   PITCHES_RUN.begin + 3 * sizeof(PITCH_RATINGS));
-static_assert(FIELDING_RUN.size == 2 * sizeof(FIELDING_RATINGS) &&
-              offsetof(PLAYER, internal_fielding_ratings) == FIELDING_RUN.begin + sizeof(FIELDING_RATINGS));
 #pragma GCC diagnostic pop
-constexpr size_t RATINGS_BYTES =
-    BATTING_RUN.size + PITCHING_RUN.size + PITCHES_RUN.size + MISC_RUN.size + FIELDING_RUN.size + RUNNING_RUN.size;
+constexpr size_t PITCHER_BYTES = PITCHING_RUN.size + PITCHES_RUN.size + MISC_RUN.size;
+constexpr size_t BATTER_BYTES = BATTING_RUNS[0].size + TALENT_RUNS[0].size + FIELDING_RUNS[0].size + RUNNING_RUN.size;
+constexpr size_t RATINGS_BYTES = std::max(PITCHER_BYTES, BATTER_BYTES);
 
 // The run's bytes of his record to the key, past them the place of the
 // next run: each copy of a size known here, so that it is made in line.
@@ -342,6 +347,30 @@ uint8_t* copy_run(uint8_t* to, const PLAYER& p)
 {
     std::memcpy(to, reinterpret_cast<const char*>(&p) + RUN.begin, RUN.size);
     return to + RUN.size;
+}
+
+// His side's groups to the key's ratings, the rest of them cleared.
+void copy_side(uint8_t (&to)[RATINGS_BYTES], const PLAYER& p, bool complete_scouting)
+{
+    uint8_t* at = to;
+    if (p.position == 1) {
+        at = copy_run<PITCHING_RUN>(at, p);
+        at = copy_run<PITCHES_RUN>(at, p);
+        at = copy_run<MISC_RUN>(at, p);
+        std::memset(at, 0, RATINGS_BYTES - PITCHER_BYTES);
+        return;
+    }
+    if (complete_scouting) {
+        at = copy_run<BATTING_RUNS[0]>(at, p);
+        at = copy_run<TALENT_RUNS[0]>(at, p);
+        at = copy_run<FIELDING_RUNS[0]>(at, p);
+    } else {
+        at = copy_run<BATTING_RUNS[1]>(at, p);
+        at = copy_run<TALENT_RUNS[1]>(at, p);
+        at = copy_run<FIELDING_RUNS[1]>(at, p);
+    }
+    at = copy_run<RUNNING_RUN>(at, p);
+    std::memset(at, 0, RATINGS_BYTES - BATTER_BYTES);
 }
 
 // The leagues as the carried grades last read them: a grade by the ratings
@@ -374,7 +403,7 @@ struct CARRIED_PROSPECT_KEY {
     uint8_t stats_computed;
     uint8_t spare[6];  // never read
     uint64_t triples_share_bits;
-    uint8_t ratings[RATINGS_BYTES];  // the runs in that order
+    uint8_t ratings[RATINGS_BYTES];  // his side's runs in that order, then 0
     uint8_t tail[(8 - RATINGS_BYTES % 8) % 8 + 8];  // never read
 };
 static_assert(std::has_unique_object_representations_v<CARRIED_PROSPECT_KEY>);
@@ -445,19 +474,15 @@ bool carried_prospect_key(const PLAYER& p, int32_t league_id, TRADE_TALK_GRADES&
     key.team_id = p.team_id;
     key.own_league_id = p.league_id;
     key.age = p.age;
-    key.height = p.height;
     key.position = p.position;
     key.role = p.role;
-    key.throws = p.throws;
     key.stats_computed = uint8_t(p.stats_value_computed | p.pitching_stats_value_computed << 1);
-    key.triples_share_bits = std::bit_cast<uint64_t>(p.triples_share);
-    uint8_t* to = key.ratings;
-    to = copy_run<BATTING_RUN>(to, p);
-    to = copy_run<PITCHING_RUN>(to, p);
-    to = copy_run<PITCHES_RUN>(to, p);
-    to = copy_run<MISC_RUN>(to, p);
-    to = copy_run<FIELDING_RUN>(to, p);
-    copy_run<RUNNING_RUN>(to, p);
+    // A pitcher's pricing reads his height and hand, a batter's his share
+    // of triples, neither the other's.
+    key.height = pitcher ? p.height : int16_t(0);
+    key.throws = pitcher ? p.throws : uint8_t(0);
+    key.triples_share_bits = pitcher ? 0 : std::bit_cast<uint64_t>(p.triples_share);
+    copy_side(key.ratings, p, key.options & RATING_OPTION_COMPLETE_SCOUTING);
     return true;
 }
 
@@ -639,13 +664,25 @@ PLAYER* pick_random_prospect_by_band(TEAM& team, int32_t band, TRADE_TALK_GRADES
     return chosen[size_t(rand_1_to_n(int32_t(chosen.size())) - 1)];
 }
 
+void fill_block_sheet(const PTRARRAY& list, BLOCK_SHEET* sheet)
+{
+    sheet->list.assign(list.data, list.data + std::max(list.count, 0));
+    sheet->players.clear();
+    for (int32_t i = 0; i < list.count; ++i)
+        if (auto* p = static_cast<PLAYER*>(list.get(i)); p && p->trade_status == TRADE_ON_BLOCK)
+            sheet->players.push_back(p);
+}
+
+PLAYER* pick_from_block_sheet(const BLOCK_SHEET& sheet)
+{
+    if (sheet.players.empty())
+        return nullptr;
+    return sheet.players[size_t(rand_1_to_n(int32_t(sheet.players.size())) - 1)];
+}
+
 PLAYER* TEAM::pick_random_trading_block_player()
 {
-    std::vector<PLAYER*> block;
-    for (int32_t i = 0; i < player_list.count; ++i)
-        if (auto* p = static_cast<PLAYER*>(player_list.get(i)); p && p->trade_status == TRADE_ON_BLOCK)
-            block.push_back(p);
-    if (block.empty())
-        return nullptr;
-    return block[size_t(rand_1_to_n(int32_t(block.size())) - 1)];
+    BLOCK_SHEET sheet;
+    fill_block_sheet(player_list, &sheet);
+    return pick_from_block_sheet(sheet);
 }

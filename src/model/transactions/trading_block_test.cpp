@@ -400,6 +400,11 @@ TEST_F(TradingBlock, ProspectGradeCarriedToLaterTalksIsTheFreshOne)
     const STEP steps[] = {
         {"nothing", [] {}, false},
         {"his talent", [&] { p->batting_ratings_talent.power = 10; }, true},
+        {"his fielding", [&] { p->fielding_ratings = FIELDING_RATINGS{}; }, true},
+        // Neither his internal groups nor a pitcher's are read of him.
+        {"his internal talent while listed", [&] { p->internal_batting_ratings_talent.power = 200; }, false},
+        {"his pitching", [&] { p->internal_pitching_ratings_talent.stuff = uint8_t(p->internal_pitching_ratings_talent.stuff + 40); },
+         false},
         {"the league's samples", [&] { for (LEAGUE_VALUE* s : samples) s->value = s->value * 2 / 3; }, true},
         {"the rating options", [&] {
              WORLD_SETTINGS& settings = database->world->settings;
@@ -422,6 +427,17 @@ TEST_F(TradingBlock, ProspectGradeCarriedToLaterTalksIsTheFreshOne)
              p->role = 12;
              p->pitching_stats_value_computed = 1;
          }, true},
+        {"his pitching talent", [&] { p->internal_pitching_ratings_talent.stuff = 10; }, true},
+        {"a starter's arm", [&] {
+             p->internal_pitching_ratings_misc.stamina = 100;
+             p->internal_pitching_ratings_misc.velocity = 10;
+             p->internal_pitching_ratings_pitches = {100, 100, 100};
+             p->internal_pitching_ratings_pitches_talent = {100, 100, 100};
+         }, true},
+        {"his stamina", [&] { p->internal_pitching_ratings_misc.stamina = 0; }, true},
+        // A batter's groups are not read of him.
+        {"his batting", [&] { p->internal_batting_ratings_talent.power = 10; }, false},
+        {"his running as a pitcher", [&] { p->internal_running_ratings = RUNNING_RATINGS{99, 99, 99}; }, false},
     };
     in_talks();
     int32_t last = fresh();
