@@ -112,10 +112,13 @@ bool TEAM::ai_claim_waiver_players()
         forty_man_fit.drawn = fit.known ? &fit.players : nullptr;
         if (p->age < CLAIM_AGE_LIMIT)
             forty_man_fit.none_after = i >= last_place(&last_young, young_to_claim);
+        // His age rules most candidates out, so it is asked before whether
+        // he could refuse the assignment: that question writes nothing but
+        // the team's record key, which each reader brings up to date itself.
         if (!wanted)
             wanted = p->values.talent_value > round_to_int(CLAIM_TALENT_FACTOR * reference) &&
-                     p->last_organization_id != team_id && !p->can_refuse_assignment(team_id) &&
-                     p->age < CLAIM_AGE_LIMIT &&
+                     p->last_organization_id != team_id && p->age < CLAIM_AGE_LIMIT &&
+                     !p->can_refuse_assignment(team_id) &&
                      (league->rules_secondary_roster_limit == 0 || would_make_40_man_roster(p, &forty_man_fit));
         if (!wanted)
             continue;

@@ -82,7 +82,9 @@ protected:
     TEAM* waiving = nullptr;
 };
 
-TEST_F(WaiverDecisions, AnAverage26YearOldIsClaimedOnlyWhenTheRosterWantsHim)
+// A talent the roster does not want is claimed only while young and unable
+// to refuse an assignment, whichever of the two rules him out.
+TEST_F(WaiverDecisions, AnOlderOrRefusingTalentIsClaimedOnlyWhenTheRosterWantsHim)
 {
     struct CASE {
         const char* name;
@@ -90,6 +92,7 @@ TEST_F(WaiverDecisions, AnAverage26YearOldIsClaimedOnlyWhenTheRosterWantsHim)
         int16_t talent;
         int32_t age;
         bool claimed;
+        bool can_refuse = false;
     };
     const CASE cases[] = {
         {"average, 26, full roster", true, AVERAGE, 26, false},
@@ -98,6 +101,8 @@ TEST_F(WaiverDecisions, AnAverage26YearOldIsClaimedOnlyWhenTheRosterWantsHim)
         {"well above the reference and 24", true, 200, 24, true},
         {"24 at 1.15 times the reference", true, 115, 24, false},
         {"24 just above it", true, 116, 24, true},
+        {"well above the reference and 24 but he can refuse an assignment", true, 200, 24, false, true},
+        {"well above the reference, 26 and he can refuse an assignment", true, 200, 26, false, true},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,6 +110,20 @@ TEST_F(WaiverDecisions, AnAverage26YearOldIsClaimedOnlyWhenTheRosterWantsHim)
         if (c.full_roster)
             fill_roster(top);
         PLAYER* p = waived(c.talent, c.age);
+        if (c.can_refuse) {
+            // A veteran of a club with affiliates on a running major contract.
+            TEAM* affiliate = add_team(2);
+            affiliate->parent_team_id = waiving->team_id;
+            waiving->add_affiliate(affiliate->team_id, false);
+            p->mlb_service_years = 12;
+            p->contract.is_major = 1;
+            p->contract.years = 2;
+            p->contract.salary[0] = 1;
+            ASSERT_TRUE(p->can_refuse_assignment(top->team_id));
+            // Nothing but the refusal stands in the way of his claim.
+            league->rules_financials = 0;
+            ASSERT_TRUE(top->owner_approves_contract(&p->contract));
+        }
         EXPECT_EQ(claim(), c.claimed);
         EXPECT_EQ(p->claimed_team_id, c.claimed ? top->team_id : 0);
     }
