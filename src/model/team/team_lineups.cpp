@@ -1066,8 +1066,11 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 continue;
             bool place = only_target(e);
             if (!place) {
-                const int keep = std::popcount(uint32_t(e.playable) & ~claimed);
-                place = keep < 2 || (has_dh(kind) && position_open(kDh) && e.target == kDh);
+                // Fewer than two unclaimed places he plays: none, or one
+                // (its bit alone). Without a counting instruction a count
+                // of bits is a call.
+                const uint32_t unclaimed = uint32_t(e.playable) & ~claimed;
+                place = (unclaimed & (unclaimed - 1)) == 0 || (has_dh(kind) && position_open(kDh) && e.target == kDh);
             }
             if (place)
                 set_starter(e.target, e);
@@ -1114,8 +1117,10 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             for (POOL_ENTRY& e : pool) {
                 if (e.rank >= starter->rank)
                     break;
-                if (!((e.player->position == p && e.rating[p] >= 1) || assigned_position(e.player) == p ||
-                      e.rating[p] > 25))
+                // The entry's own rating first: the player's record lies
+                // elsewhere on the heap.
+                if (!(e.rating[p] > 25 || (e.rating[p] >= 1 && e.player->position == p) ||
+                      assigned_position(e.player) == p))
                     continue;
                 if (!starting(e) && !last_catcher(e)) {
                     set_starter(p, e);
@@ -1213,7 +1218,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             for (POOL_ENTRY& e : pool) {
                 if (e.rank >= starter->rank)
                     break;
-                if (!starting(e) && ((e.player->position == p && e.rating[p] > 0) || e.rating[p] > 25)) {
+                if (!starting(e) && (e.rating[p] > 25 || (e.rating[p] > 0 && e.player->position == p))) {
                     set_starter(p, e);
                     break;
                 }
@@ -1259,8 +1264,10 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 break;
             const POOL_ENTRY& e = *bench_entry;
             const int16_t r = e.rating[p];
-            const bool qualifies = p == kDh || e.player->position == p || r >= 10 || (parent && r > 1) ||
-                                   (r >= 5 && p <= 9 && e.player->fielding_experience[p] >= 50) || r > starter_rating;
+            // What the entry holds is asked before what only his record does.
+            const bool qualifies = p == kDh || r >= 10 || r > starter_rating || (parent && r > 1) ||
+                                   e.player->position == p ||
+                                   (r >= 5 && p <= 9 && e.player->fielding_experience[p] >= 50);
             if (!qualifies)
                 continue;
             double ratio = 0.0;
