@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <type_traits>
 #include <vector>
 
@@ -324,6 +325,37 @@ struct KEPT_CHART {
     bool sets_positions = false;  // the setup went on to give the starters their positions
 };
 
+// The players whose values the batting orders of one validation of a
+// team's lineups have worked out from stats parts already stored. Then
+// PLAYER::calc_values reckons them from what it does not write (his
+// ratings, the stored parts, the leagues), and between the orders nothing
+// writes to a hitter but the working out of another's values. Asked again
+// of such a player in the same validation, it would write what it wrote,
+// so it is not asked. A player whose parts it worked out afresh is asked
+// again: the parts it stored blend apart from the fresh ones by their
+// rounding.
+struct VALUES_WORKED_OUT {
+    const TEAM* team = nullptr;  // while its lineups are validated; null otherwise
+    const PLAYER* players[2 * TEAM_LINEUP_KINDS] = {};
+    int count = 0;
+};
+VALUES_WORKED_OUT values_worked_out;
+
+// PLAYER::calc_values for a hitter a batting order picks, unless the
+// validation under way has worked his out from parts stored already.
+void work_out_values(const TEAM* team, PLAYER* player)
+{
+    VALUES_WORKED_OUT& done = values_worked_out;
+    const bool validating = done.team == team;
+    if (validating && std::find(done.players, done.players + done.count, player) != done.players + done.count)
+        return;
+    const bool parts_stored =
+        player->stats_value_computed && (player->position != 1 || player->pitching_stats_value_computed);
+    player->calc_values();
+    if (validating && parts_stored && done.count < int(std::size(done.players)))
+        done.players[done.count++] = player;
+}
+
 }  // namespace
 
 // ---- Depth charts ---------------------------------------------------------------------
@@ -617,8 +649,11 @@ bool TEAM::validate_lineups()
     const WORLD* world = get_game_world();
     const bool blend = world && world->settings.blend_platoon_splits;
     bool complete = true;
+    values_worked_out.team = this;
+    values_worked_out.count = 0;
     for (int32_t kind = 0; kind < TEAM_LINEUP_KINDS; ++kind)
         complete = build_batting_order(kind, blend) && complete;
+    values_worked_out.team = nullptr;
     return complete;
 }
 
@@ -707,11 +742,11 @@ bool TEAM::build_batting_order(int32_t kind, bool blend)
         std::swap(order[2], order[3]);
     order[0] = pick(by_leadoff);
     if (order[0])
-        order[0]->player->calc_values();
+        work_out_values(this, order[0]->player);
     order[4] = pick(by_slugging);
     order[1] = pick(by_average);
     if (order[1])
-        order[1]->player->calc_values();
+        work_out_values(this, order[1]->player);
     const int32_t spots = has_dh(kind) ? 9 : 8;
     for (int32_t s = 5; s < spots; ++s)
         order[s] = pick(by_offense);
