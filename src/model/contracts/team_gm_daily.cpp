@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@
 #include "model/world/world.h"
 #include "platform/game_random.h"
 #include "platform/prefetch.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -156,15 +161,6 @@ SATISFACTION hitter_satisfaction(uint8_t expectation, int32_t r, int32_t l)
     return x;
 }
 
-int16_t toward_zero(int16_t value)
-{
-    return value >= 2 ? int16_t(value - 2) : value <= -2 ? int16_t(value + 2) : value;
-}
-
-int16_t drift_component(int16_t value)
-{
-    return value >= 12 ? int16_t(value - 2) : value <= -2 ? int16_t(value + 2) : value;
-}
 
 // A player of a big-league club who expected only to reach the majors
 // starts afresh.
@@ -231,15 +227,73 @@ bool wants_to_retire(PLAYER* p, LEAGUE* league)
     return (home_runs < 470 || home_runs > 499) && (hits < 2850 || hits > 2999);
 }
 
+// The morale and its four components lie side by side in the record, in
+// this order: the limits test reads the four components in one load, and
+// the off-season drift all five.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(PLAYER, morale_player_performance) == offsetof(PLAYER, morale) + 2 &&
+              offsetof(PLAYER, morale_team_performance) == offsetof(PLAYER, morale) + 4 &&
+              offsetof(PLAYER, morale_team_transactions) == offsetof(PLAYER, morale) + 6 &&
+              offsetof(PLAYER, morale_player_role) == offsetof(PLAYER, morale) + 8);
+#pragma GCC diagnostic pop
+
 // PLAYER::compute_morale leaves the components as they are (it clamps
 // only those beyond these limits).
 // Asked of every player of the team: one test of all four, as
 // PLAYER::compute_morale makes it.
 [[gnu::always_inline]] inline bool components_within_limits(const PLAYER& p)
 {
+#if defined(__SSE2__)
+    // Player performance, team performance, transactions and role.
+    uint64_t four;
+    std::memcpy(&four, &p.morale_player_performance, sizeof four);
+    const __m128i v = _mm_cvtsi64_si128(int64_t(four));
+    const __m128i limits = _mm_setr_epi16(500, 500, 500, ROLE_MORALE_LIMIT, 0, 0, 0, 0);
+    const __m128i beyond = _mm_or_si128(_mm_cmpgt_epi16(v, limits), _mm_cmplt_epi16(v, _mm_sub_epi16(_mm_setzero_si128(), limits)));
+    return _mm_movemask_epi8(beyond) == 0;
+#else
     const auto within = [](int32_t v, int32_t limit) { return uint32_t(v + limit) <= uint32_t(2 * limit); };
     return within(p.morale_team_transactions, 500) & within(p.morale_team_performance, 500) &
            within(p.morale_player_performance, 500) & within(p.morale_player_role, ROLE_MORALE_LIMIT);
+#endif
+}
+
+// The off-season drift toward rest: the morale and the role by 2 toward 0
+// (toward_zero), the three others down by 2 from 12 and up by 2 from -2
+// (drift_component). Gives all five as they would be after it, in the
+// record's order (morale, player performance, team performance,
+// transactions, role), and whether any moves.
+bool drift_toward_rest(const PLAYER& p, int16_t (&now)[8])
+{
+#if defined(__SSE2__)
+    uint64_t four;
+    std::memcpy(&four, &p.morale, sizeof four);
+    const __m128i v = _mm_insert_epi16(_mm_cvtsi64_si128(int64_t(four)), p.morale_player_role, 4);
+    // Down by 2 above these, up by 2 below those; the unused lanes never move.
+    const __m128i down = _mm_cmpgt_epi16(v, _mm_setr_epi16(1, 11, 11, 11, 1, INT16_MAX, INT16_MAX, INT16_MAX));
+    const __m128i up = _mm_cmplt_epi16(v, _mm_setr_epi16(-1, -1, -1, -1, -1, INT16_MIN, INT16_MIN, INT16_MIN));
+    if (_mm_movemask_epi8(_mm_or_si128(down, up)) == 0)
+        return false;
+    // A lane that moves down holds -1 in down, one that moves up -1 in up.
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(now), _mm_add_epi16(v, _mm_slli_epi16(_mm_sub_epi16(down, up), 1)));
+    return true;
+#else
+    const auto toward_zero = [](int16_t value) {
+        return value >= 2 ? int16_t(value - 2) : value <= -2 ? int16_t(value + 2) : value;
+    };
+    const auto drift_component = [](int16_t value) {
+        return value >= 12 ? int16_t(value - 2) : value <= -2 ? int16_t(value + 2) : value;
+    };
+    const int16_t was[5] = {p.morale, p.morale_player_performance, p.morale_team_performance,
+                            p.morale_team_transactions, p.morale_player_role};
+    now[0] = toward_zero(was[0]);
+    now[1] = drift_component(was[1]);
+    now[2] = drift_component(was[2]);
+    now[3] = drift_component(was[3]);
+    now[4] = toward_zero(was[4]);
+    return !std::equal(was, was + 5, now);
+#endif
 }
 
 // What the step knows of an active player's morale once his turn is over:
@@ -465,19 +519,15 @@ void TEAM::process_player_satisfaction()
         // drift leaves him as he was.
         bool drifted = false;
         if (!in_season) {
-            const int16_t was[5] = {p->morale, p->morale_player_role, p->morale_player_performance,
-                                    p->morale_team_performance, p->morale_team_transactions};
-            const int16_t now[5] = {toward_zero(was[0]), toward_zero(was[1]), drift_component(was[2]),
-                                    drift_component(was[3]), drift_component(was[4])};
-            drifted = was[0] != now[0] || was[1] != now[1] || was[2] != now[2] || was[3] != now[3] ||
-                      was[4] != now[4];
+            int16_t now[8];
+            drifted = drift_toward_rest(*p, now);
             if (drifted) {
                 hold_before(a);
                 p->morale = now[0];
-                p->morale_player_role = now[1];
-                p->morale_player_performance = now[2];
-                p->morale_team_performance = now[3];
-                p->morale_team_transactions = now[4];
+                p->morale_player_performance = now[1];
+                p->morale_team_performance = now[2];
+                p->morale_team_transactions = now[3];
+                p->morale_player_role = now[4];
             }
         }
         if (major_team && p->expectation == EXPECTS_MAJORS) {

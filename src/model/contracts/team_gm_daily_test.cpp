@@ -2,6 +2,10 @@
 // moves, the storylines of a falling morale and the veterans' retirement
 // announcements.
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "model/player/batting_stats.h"
@@ -394,6 +398,50 @@ TEST_F(PlayerSatisfaction, TheOffSeasonsDriftTakesNobodyAcrossALine)
         EXPECT_EQ(p->compute_morale(), c.after) << c.points;
         EXPECT_EQ(p->morale_team_transactions, 10);
         EXPECT_TRUE(fired.empty()) << c.points;
+    }
+}
+
+// Out of season every component of an active player drifts toward rest by
+// its own rule once the day has limited it, and a player off the active
+// roster is only limited: each of the five takes values on both sides of
+// its thresholds and limits, beside different values of the others and
+// alone (the others at rest, so that nothing else has him limited).
+TEST_F(PlayerSatisfaction, TheOffSeasonsDriftAndTheLimitsMoveEachComponentByItsOwnRule)
+{
+    const int16_t values[] = {INT16_MIN, -5001, -5000, -501, -500, -3, -2, -1, 0, 1,
+                              2,         3,     11,    12,   13,   500, 501, 5000, 5001, INT16_MAX};
+    constexpr int N = int(std::size(values));
+    // Morale (never limited), player performance, team performance,
+    // transactions, role.
+    const int16_t limits[5] = {0, 500, 500, 500, 5000};
+    const int16_t rest_above[5] = {1, 11, 11, 11, 1};
+    const auto fields = [](PLAYER* p) {
+        return std::array<int16_t*, 5>{&p->morale, &p->morale_player_performance, &p->morale_team_performance,
+                                       &p->morale_team_transactions, &p->morale_player_role};
+    };
+    for (int row = 0; row < 6 * N; ++row) {
+        const int i = row / 6;
+        const int alone = row % 6 - 1;  // -1: all five set
+        SetUp();
+        league->league_state = LEAGUE_STATE_OFFSEASON;
+        PLAYER* active = player_of(top, true);
+        PLAYER* reserve = player_of(top, false);
+        int16_t given[5];
+        for (int f = 0; f < 5; ++f) {
+            given[f] = alone < 0 ? values[(i + 3 * f) % N] : f == alone ? values[i] : 0;
+            *fields(active)[f] = *fields(reserve)[f] = given[f];
+        }
+        for (PLAYER* p : {active, reserve})
+            p->expectation = 1;  // nobody loses role morale
+        top->process_player_satisfaction();
+        for (int f = 0; f < 5; ++f) {
+            const int16_t limited = f == 0 ? given[f] : std::clamp<int16_t>(given[f], int16_t(-limits[f]), limits[f]);
+            const int16_t drifted = limited > rest_above[f] ? int16_t(limited - 2)
+                                    : limited < -1          ? int16_t(limited + 2)
+                                                            : limited;
+            EXPECT_EQ(*fields(active)[f], drifted) << "field " << f << " from " << given[f];
+            EXPECT_EQ(*fields(reserve)[f], limited) << "field " << f << " from " << given[f];
+        }
     }
 }
 

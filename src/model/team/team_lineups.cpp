@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <type_traits>
 #include <vector>
 
@@ -324,6 +325,37 @@ struct KEPT_CHART {
     bool sets_positions = false;  // the setup went on to give the starters their positions
 };
 
+// The players whose values the batting orders of one validation of a
+// team's lineups have worked out from stats parts already stored. Then
+// PLAYER::calc_values reckons them from what it does not write (his
+// ratings, the stored parts, the leagues), and between the orders nothing
+// writes to a hitter but the working out of another's values. Asked again
+// of such a player in the same validation, it would write what it wrote,
+// so it is not asked. A player whose parts it worked out afresh is asked
+// again: the parts it stored blend apart from the fresh ones by their
+// rounding.
+struct VALUES_WORKED_OUT {
+    const TEAM* team = nullptr;  // while its lineups are validated; null otherwise
+    const PLAYER* players[2 * TEAM_LINEUP_KINDS] = {};
+    int count = 0;
+};
+VALUES_WORKED_OUT values_worked_out;
+
+// PLAYER::calc_values for a hitter a batting order picks, unless the
+// validation under way has worked his out from parts stored already.
+void work_out_values(const TEAM* team, PLAYER* player)
+{
+    VALUES_WORKED_OUT& done = values_worked_out;
+    const bool validating = done.team == team;
+    if (validating && std::find(done.players, done.players + done.count, player) != done.players + done.count)
+        return;
+    const bool parts_stored =
+        player->stats_value_computed && (player->position != 1 || player->pitching_stats_value_computed);
+    player->calc_values();
+    if (validating && parts_stored && done.count < int(std::size(done.players)))
+        done.players[done.count++] = player;
+}
+
 }  // namespace
 
 // ---- Depth charts ---------------------------------------------------------------------
@@ -617,8 +649,11 @@ bool TEAM::validate_lineups()
     const WORLD* world = get_game_world();
     const bool blend = world && world->settings.blend_platoon_splits;
     bool complete = true;
+    values_worked_out.team = this;
+    values_worked_out.count = 0;
     for (int32_t kind = 0; kind < TEAM_LINEUP_KINDS; ++kind)
         complete = build_batting_order(kind, blend) && complete;
+    values_worked_out.team = nullptr;
     return complete;
 }
 
@@ -707,11 +742,11 @@ bool TEAM::build_batting_order(int32_t kind, bool blend)
         std::swap(order[2], order[3]);
     order[0] = pick(by_leadoff);
     if (order[0])
-        order[0]->player->calc_values();
+        work_out_values(this, order[0]->player);
     order[4] = pick(by_slugging);
     order[1] = pick(by_average);
     if (order[1])
-        order[1]->player->calc_values();
+        work_out_values(this, order[1]->player);
     const int32_t spots = has_dh(kind) ? 9 : 8;
     for (int32_t s = 5; s < spots; ++s)
         order[s] = pick(by_offense);
@@ -1066,8 +1101,11 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 continue;
             bool place = only_target(e);
             if (!place) {
-                const int keep = std::popcount(uint32_t(e.playable) & ~claimed);
-                place = keep < 2 || (has_dh(kind) && position_open(kDh) && e.target == kDh);
+                // Fewer than two unclaimed places he plays: none, or one
+                // (its bit alone). Without a counting instruction a count
+                // of bits is a call.
+                const uint32_t unclaimed = uint32_t(e.playable) & ~claimed;
+                place = (unclaimed & (unclaimed - 1)) == 0 || (has_dh(kind) && position_open(kDh) && e.target == kDh);
             }
             if (place)
                 set_starter(e.target, e);
@@ -1114,8 +1152,10 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             for (POOL_ENTRY& e : pool) {
                 if (e.rank >= starter->rank)
                     break;
-                if (!((e.player->position == p && e.rating[p] >= 1) || assigned_position(e.player) == p ||
-                      e.rating[p] > 25))
+                // The entry's own rating first: the player's record lies
+                // elsewhere on the heap.
+                if (!(e.rating[p] > 25 || (e.rating[p] >= 1 && e.player->position == p) ||
+                      assigned_position(e.player) == p))
                     continue;
                 if (!starting(e) && !last_catcher(e)) {
                     set_starter(p, e);
@@ -1213,7 +1253,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             for (POOL_ENTRY& e : pool) {
                 if (e.rank >= starter->rank)
                     break;
-                if (!starting(e) && ((e.player->position == p && e.rating[p] > 0) || e.rating[p] > 25)) {
+                if (!starting(e) && (e.rating[p] > 25 || (e.rating[p] > 0 && e.player->position == p))) {
                     set_starter(p, e);
                     break;
                 }
@@ -1259,8 +1299,10 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 break;
             const POOL_ENTRY& e = *bench_entry;
             const int16_t r = e.rating[p];
-            const bool qualifies = p == kDh || e.player->position == p || r >= 10 || (parent && r > 1) ||
-                                   (r >= 5 && p <= 9 && e.player->fielding_experience[p] >= 50) || r > starter_rating;
+            // What the entry holds is asked before what only his record does.
+            const bool qualifies = p == kDh || r >= 10 || r > starter_rating || (parent && r > 1) ||
+                                   e.player->position == p ||
+                                   (r >= 5 && p <= 9 && e.player->fielding_experience[p] >= 50);
             if (!qualifies)
                 continue;
             double ratio = 0.0;

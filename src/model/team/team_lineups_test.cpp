@@ -1051,6 +1051,86 @@ TEST_F(TeamBattingOrder, EqualSluggersAndHittersGoByName)
     EXPECT_EQ(team->lineups[0][1].player_id, baker->id) << "second: Baker first of four equal averages";
 }
 
+// A validation works out the values of the hitters each kind's batting
+// order picks first and second. A hitter picked again whose stats parts
+// were stored before is not worked out again; one whose parts the first
+// working-out stored afresh is, as those blend apart from the fresh ones.
+// Either way the values, the parts and the orders end as when each kind's
+// order is built alone, with every pick worked out.
+TEST_F(TeamBattingOrder, AValidationEndsAsTheOrdersBuiltOneByOne)
+{
+    struct SEEN {
+        std::vector<int32_t> figures;  // per hitter: values, parts and marks
+        std::vector<int32_t> picks;    // every kind's order
+        bool operator==(const SEEN&) const = default;
+    };
+    for (const uint8_t stored : {1, 0}) {
+        SetUp();
+        SCOPED_TRACE(stored ? "parts stored" : "parts worked out afresh");
+        league->season_year = 2020;
+        league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        const char* names[9] = {"Hart", "Zimmer", "Adams", "Lane", "Young", "Baker", "Cole", "Dunn", "Eliot"};
+        std::vector<PLAYER*> hitters;
+        for (int place = 2; place <= 10; ++place) {
+            PLAYER* p = starter(0, std::min(place, 9), names[place - 2], int16_t(60 + 7 * place), int16_t(30 + 5 * place),
+                                int16_t(200 - 9 * place));
+            for (int kind = 0; kind < TEAM_LINEUP_KINDS; ++kind)
+                if (place <= 9 || kind >= 2)
+                    team->depth_charts[kind][place].starter = p->id;
+            p->league_id = league->league_id;
+            add_batting_line(p, team, 2020, int16_t(300 + 20 * place));
+            p->stats_value_computed = stored;
+            p->values.stats_value = int16_t(stored ? 20 + place : 0);
+            p->values.stats_mod = int16_t(stored ? 40 : 0);
+            hitters.push_back(p);
+        }
+        std::vector<std::pair<PLAYER_VALUES, uint8_t>> before;
+        for (const PLAYER* p : hitters)
+            before.push_back({p->values, p->stats_value_computed});
+        const auto restore = [&] {
+            for (size_t i = 0; i < hitters.size(); ++i) {
+                hitters[i]->values = before[i].first;
+                hitters[i]->stats_value_computed = before[i].second;
+            }
+        };
+        const auto seen = [&] {
+            SEEN s;
+            for (const PLAYER* p : hitters) {
+                const PLAYER_VALUES& v = p->values;
+                s.figures.insert(s.figures.end(), {v.overall_value, v.offensive_value, v.offensive_value_vsl,
+                                                   v.offensive_value_vsr, v.leadoff_value_vsl, v.leadoff_value_vsr,
+                                                   v.talent_value, v.stats_value, v.stats_mod, p->stats_value_computed});
+            }
+            for (const auto& kind : team->lineups)
+                for (const LINEUP_SPOT& spot : kind)
+                    s.picks.push_back(spot.player_id);
+            return s;
+        };
+        team->validate_lineups();
+        const SEEN validated = seen();
+        restore();
+        for (int32_t kind = 0; kind < TEAM_LINEUP_KINDS; ++kind)
+            team->build_batting_order(kind, false);
+        const SEEN one_by_one = seen();
+        EXPECT_TRUE(validated == one_by_one);
+        // The case asks somebody twice, and a second working-out of fresh
+        // parts moves his values: a second ask wrongly passed over shows.
+        int twice = 0;
+        for (const PLAYER* p : hitters) {
+            int picked = 0;
+            for (const auto& kind : team->lineups)
+                picked += (kind[0].player_id == p->id) + (kind[1].player_id == p->id);
+            twice += picked >= 2;
+        }
+        EXPECT_GT(twice, 0);
+        restore();
+        hitters[0]->calc_values();
+        const int16_t once = hitters[0]->values.offensive_value;
+        hitters[0]->calc_values();
+        EXPECT_EQ(hitters[0]->values.offensive_value != once, stored == 0);
+    }
+}
+
 // Kind 0 faces right-handers: alone that hand decides; blended, a quarter
 // of the left-handed side counts too.
 TEST_F(TeamBattingOrder, ValidateBlendsThePlatoonSidesWhenTheWorldSaysSo)

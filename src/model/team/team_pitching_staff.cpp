@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "model/database/database.h"
@@ -55,8 +57,21 @@ int32_t days_of_rest(const PLAYER* p)
     return zeros - 1;
 }
 
+// How ready he is to start. A pitcher with no pitches in his window is
+// wholly ready whatever his stamina, his pitches and his league's settings:
+// a starter's capacity is at least 80 pitches, and with nothing thrown and
+// five days' rest nothing is taken from it. Most starters a pick asks
+// about are such (all of them out of season), so the reckoning is left to
+// the others.
 double readiness(const PLAYER* p)
 {
+    static_assert(sizeof(PLAYER::fatigue_pitches) == sizeof(uint64_t) + sizeof(uint32_t));
+    uint64_t first_four;
+    uint32_t last_two;
+    std::memcpy(&first_four, p->fatigue_pitches, sizeof first_four);
+    std::memcpy(&last_two, p->fatigue_pitches + 4, sizeof last_two);
+    if (p->position == 1 && (first_four | last_two) == 0)
+        return 100.0;
     FATIGUE_STATE state;
     p->calc_fatigue_state(&state, true);
     return state.percent_ready;

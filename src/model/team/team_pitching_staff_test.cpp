@@ -203,8 +203,11 @@ TEST_F(TeamPitching, StarterPickMatchesTheRulesOverMixedRotations)
 {
     database->world->current_date.set_date(10, 6, 2020);
     PLAYER* staff[6] = {};
-    for (PLAYER*& p : staff)
+    for (PLAYER*& p : staff) {
         p = starter(0);
+        p->team_id = team->team_id;  // his league's stamina and rotation settings apply
+        p->age = 30;
+    }
     uint32_t state = 12345;
     auto next = [&](uint32_t n) {
         state = state * 1103515245u + 12345u;
@@ -226,12 +229,22 @@ TEST_F(TeamPitching, StarterPickMatchesTheRulesOverMixedRotations)
         team->rotation_mode = c.mode;
         for (int round = 0; round < 300; ++round) {
             team->rotation_size = uint8_t(2 + next(5));
+            league->strategy_stamina = int16_t(int32_t(next(7)) - 3);
+            league->rotation_size = int16_t(next(8));
             for (int i = 0; i < 6; ++i) {
                 PLAYER* p = staff[i];
                 team->pitching_slots[i] = next(12) == 0 ? 0 : p->id;
-                p->internal_pitching_ratings_misc.stamina = int16_t(30 + next(90));
+                // Now and then a worn position player in the rotation, who
+                // is not ready though he has thrown nothing.
+                p->position = next(10) == 0 ? 3 : 1;
+                p->fatigue_points = uint16_t(next(2) == 0 ? 0 : 300);
+                p->internal_pitching_ratings_misc.stamina = int16_t(next(120));
+                p->internal_pitching_ratings_pitches.knuckleball = uint8_t(next(4) == 0 ? 60 : 0);
+                p->role = uint8_t(next(14));
+                // A third have thrown nothing in their window.
+                const bool idle = next(3) == 0;
                 for (uint16_t& pitches : p->fatigue_pitches)
-                    pitches = next(3) == 0 ? uint16_t(next(110)) : 0;
+                    pitches = !idle && next(3) == 0 ? uint16_t(next(110)) : 0;
                 p->injury_is_injured = next(8) == 0;
                 p->injury_dtd_injury = next(2) == 0;
                 p->suspended = next(10) == 0;
