@@ -1646,6 +1646,20 @@ struct IDEAL_ROSTER_SHEET_MARKET::WORK {
     size_t valued_end[ORDER_COUNT] = {};  // where an order by value reaches its keys below 0
     bool done[ORDER_COUNT] = {};
     size_t unvalued = 0;  // how many answered JOINS_UNVALUED
+    bool not_valued = false;  // some walk answered NOT_VALUED
+    // An order by value past its entries of 0 or more, where the market
+    // leaves some unvalued: the rest is given one by one, each time the
+    // higher of the next unvalued joiner by id and the next joiner valued
+    // below 0 in the sheet's order.
+    bool resting[ORDER_COUNT] = {};
+    size_t rest_by_id[ORDER_COUNT] = {};     // the next place in by_id
+    size_t rest_below_0[ORDER_COUNT] = {};   // the next of the sheet's entries below 0
+    // The sheet's slots, the highest id first, drawn from the heap as far
+    // as the orders at rest read them (most of an affiliate's market joins
+    // unvalued, and its build reads a few of them).
+    std::vector<uint32_t> by_id;
+    std::vector<uint64_t> id_heap;  // the id's key above the slot
+    bool id_heap_made = false;
 };
 
 IDEAL_ROSTER_SHEET_MARKET::IDEAL_ROSTER_SHEET_MARKET(const IDEAL_ROSTER_SHEET& sheet)
@@ -1658,10 +1672,15 @@ IDEAL_ROSTER_SHEET_MARKET::IDEAL_ROSTER_SHEET_MARKET(const IDEAL_ROSTER_SHEET& s
     // The builder reads the joined through one pointer for the whole build.
     work.joined.reserve(n);
     work.unvalued = 0;
+    work.not_valued = false;
+    work.by_id.clear();
+    work.id_heap.clear();
+    work.id_heap_made = false;
     for (int o = 0; o < ORDER_COUNT; ++o) {
         work.given[o].clear();
         work.next[o] = 0;
         work.done[o] = false;
+        work.resting[o] = false;
         const std::vector<IDEAL_ROSTER_KEYED>& entries = sheet.orders[o];
         work.valued_end[o] = o == PITCHERS_AGAINST_LEFT
                                  ? entries.size()
@@ -1686,7 +1705,7 @@ const std::vector<PLAYER*>& IDEAL_ROSTER_SHEET_MARKET::joined_players() const
 IDEAL_ROSTER_SHEET_MARKET::ANSWER IDEAL_ROSTER_SHEET_MARKET::answer(uint32_t slot)
 {
     auto a = ANSWER(work.answers[slot]);
-    if (a == UNASKED) {
+    if (a == UNASKED || a == NOT_VALUED) {
         PLAYER* p = sheet.players[slot];
         a = ask(p);
         work.answers[slot] = a;
@@ -1742,6 +1761,9 @@ int32_t IDEAL_ROSTER_SHEET_MARKET::reach(ORDER order, size_t k, uint64_t above, 
 {
     WORK& w = work;
     std::vector<IDEAL_ROSTER_KEYED>& given = w.given[order];
+    if (w.resting[order])
+        while (given.size() <= k && give_next_of_the_rest(order)) {
+        }
     if (given.size() <= k && !w.done[order]) {
         const bool by_value = order != PITCHERS_AGAINST_LEFT;
         const IDEAL_ROSTER_KEYED* const entries = sheet.orders[order].data();
@@ -1766,10 +1788,28 @@ int32_t IDEAL_ROSTER_SHEET_MARKET::reach(ORDER order, size_t k, uint64_t above, 
             }
             if (e == stop) {
                 w.next[order] = size_t(e - entries);
-                give_the_rest(order);
+                // Where nobody was left unvalued, the rest is given at once.
+                if (!by_value || (w.unvalued == 0 && !w.not_valued)) {
+                    give_the_rest(order);
+                    break;
+                }
+                w.resting[order] = true;
+                w.rest_by_id[order] = 0;
+                w.rest_below_0[order] = w.next[order];
+                while (given.size() <= k && give_next_of_the_rest(order)) {
+                }
                 break;
             }
             auto a = ANSWER(answers[e->slot]);
+            if (a == NOT_VALUED) {
+                // Given by no order by value before its entries of 0 or
+                // more are read; the order against left-handers, which
+                // gives the unvalued in place, asks him in full.
+                w.not_valued = true;
+                if (by_value)
+                    continue;
+                a = answer(e->slot);
+            }
             if (fresh != UNASKED) {
                 // Most of a walk's entries are asked there, the first time
                 // any order reaches them (as answer() does).
@@ -1819,6 +1859,76 @@ void IDEAL_ROSTER_SHEET_MARKET::give_the_rest(ORDER order)
     std::sort(given.begin() + std::ptrdiff_t(from), given.end(), better);
     work.next[order] = sheet_order.size();
     work.done[order] = true;
+}
+
+// The next of an order by value at rest: the higher key of its next
+// unvalued joiner (by a value of -1, so by id) and its next joiner valued
+// below 0, as the sorted rest of give_the_rest would give them. False, the
+// order done, when neither is left.
+bool IDEAL_ROSTER_SHEET_MARKET::give_next_of_the_rest(ORDER order)
+{
+    WORK& w = work;
+    const std::vector<IDEAL_ROSTER_KEYED>& entries = sheet.orders[order];
+    const uint32_t unvalued = next_unvalued(order);
+    const size_t below_0 = next_joining_below_zero(order);
+    if (unvalued == NO_SLOT && below_0 == entries.size()) {
+        w.next[order] = entries.size();
+        w.done[order] = true;
+        w.resting[order] = false;
+        return false;
+    }
+    const uint64_t unvalued_key = unvalued != NO_SLOT ? scouted_key(-1, sheet.players[unvalued]->id) : 0;
+    if (unvalued != NO_SLOT && (below_0 == entries.size() || unvalued_key > entries[below_0].key)) {
+        w.given[order].push_back({unvalued_key, w.joined_at[unvalued]});
+        ++w.rest_by_id[order];
+    } else {
+        w.given[order].push_back({entries[below_0].key, w.joined_at[entries[below_0].slot]});
+        ++w.rest_below_0[order];
+    }
+    return true;
+}
+
+// The slot of the order's next player by id who joins unvalued (asked as
+// far as needed), NO_SLOT past the last. The pitching order holds the
+// pitchers, the hitters' orders the others, the overall order everyone.
+uint32_t IDEAL_ROSTER_SHEET_MARKET::next_unvalued(ORDER order)
+{
+    WORK& w = work;
+    if (!w.id_heap_made) {
+        // The sheet stands for the build: its kept ids are the players'.
+        w.id_heap_made = true;
+        for (size_t s = 0; s < sheet.seen.size(); ++s)
+            w.id_heap.push_back(uint64_t(uint32_t(sheet.seen[s].id) ^ 0x8000'0000u) << 32 | uint32_t(s));
+        std::make_heap(w.id_heap.begin(), w.id_heap.end());
+    }
+    const bool pitchers = order == PITCHERS_BY_PITCHING;
+    const bool hitters = order == HITTERS_BY_OVERALL || order == HITTERS_BY_OFFENSIVE;
+    for (size_t& i = w.rest_by_id[order];; ++i) {
+        if (i == w.by_id.size()) {
+            if (w.id_heap.empty())
+                return NO_SLOT;
+            std::pop_heap(w.id_heap.begin(), w.id_heap.end());
+            w.by_id.push_back(uint32_t(w.id_heap.back()));
+            w.id_heap.pop_back();
+        }
+        const uint32_t s = w.by_id[i];
+        const bool pitcher = sheet.seen[s].pitcher != 0;
+        if ((pitchers && !pitcher) || (hitters && pitcher))
+            continue;
+        if (answer(s) == JOINS_UNVALUED)
+            return s;
+    }
+}
+
+// The place of the order's next entry below 0 whose player joins at his
+// value (asked as far as needed), the order's size past the last.
+size_t IDEAL_ROSTER_SHEET_MARKET::next_joining_below_zero(ORDER order)
+{
+    const std::vector<IDEAL_ROSTER_KEYED>& entries = sheet.orders[order];
+    size_t& c = work.rest_below_0[order];
+    while (c < entries.size() && answer(entries[c].slot) != JOINS)
+        ++c;
+    return c;
 }
 
 IDEAL_ROSTER_SHEET_MARKET::WORK& IDEAL_ROSTER_SHEET_MARKET::reused_work()
