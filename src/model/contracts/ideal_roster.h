@@ -229,7 +229,7 @@ protected:
     // noted; UNASKED when it stood before. Most entries of a walk are
     // turned away: a market whose questions are its own walks them with
     // ask in line (pass_asking), whose questions may answer NOT_VALUED
-    // (noted so, and handed back as one that stood before).
+    // (noted so, and passed over like the unvalued by an order by value).
     virtual const IDEAL_ROSTER_KEYED* pass_turned_away(const IDEAL_ROSTER_KEYED* from,
                                                        const IDEAL_ROSTER_KEYED* stop, uint8_t* answers,
                                                        ANSWER* fresh)
@@ -245,17 +245,21 @@ protected:
             const auto was = ANSWER(answers[e->slot]);
             if (was == UNASKED) {
                 const ANSWER a = ask_him(players[e->slot]);
+                if (a == TURNED_AWAY) {
+                    answers[e->slot] = TURNED_AWAY;
+                    continue;
+                }
                 if (a == NOT_VALUED) {
                     answers[e->slot] = NOT_VALUED;
+                    not_valued_noted = true;
+                    if (passing_by_value)
+                        continue;
                     *fresh = UNASKED;
                     return e;
                 }
-                if (a != TURNED_AWAY) {
-                    *fresh = a;
-                    return e;
-                }
-                answers[e->slot] = TURNED_AWAY;
-            } else if (was != TURNED_AWAY) {
+                *fresh = a;
+                return e;
+            } else if (was != TURNED_AWAY && !(was == NOT_VALUED && passing_by_value)) {
                 *fresh = UNASKED;
                 return e;
             }
@@ -269,9 +273,15 @@ private:
     void give_the_rest(ORDER order);
     bool give_next_of_the_rest(ORDER order);
     uint32_t next_unvalued(ORDER order);
+    bool draw_next_by_id();
     size_t next_joining_below_zero(ORDER order);
 
     const IDEAL_ROSTER_SHEET& sheet;
+    // Whether the walk in hand is of an order by value, which gives nobody
+    // answered NOT_VALUED before its entries of 0 or more are read; and
+    // whether any walk answered so.
+    bool passing_by_value = false;
+    mutable bool not_valued_noted = false;
     struct WORK;
     static WORK& reused_work();  // between clubs: it runs to the market's size
     WORK& work;

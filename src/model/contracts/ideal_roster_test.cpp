@@ -650,8 +650,9 @@ std::vector<PLAYER*> expect_streamed_as_plain(const std::vector<PLAYER*>& pool, 
 // a club of a few players who reads deep into the market, and the
 // affiliate's smaller staff. An affiliate's walks tell those under its bar
 // without asking them in full (all who join unvalued, some turned away):
-// it takes the same players, and where nearly the whole market is under
-// the bar it asks few of them in full.
+// it takes the same players, with ids close together or far apart, and
+// where nearly the whole market is under the bar it asks few of them in
+// full.
 TEST_F(IdealRoster, AStreamedMarketSelectsAsThePlainBuildWithEveryoneWhoJoins)
 {
     struct MARKET_CASE {
@@ -695,6 +696,10 @@ TEST_F(IdealRoster, AStreamedMarketSelectsAsThePlainBuildWithEveryoneWhoJoins)
                     std::map<const PLAYER*, IDEAL_ROSTER_SHEET_MARKET::ANSWER> answers;
                     PTRARRAY list;
                     for (PLAYER* p : market) {
+                        // Ids far apart, for the last seed walking by talent:
+                        // the unvalued are then found by id through a sort.
+                        if (by_talent && seed == 3)
+                            p->id *= 1'000;
                         p->values = p->scouted_values;
                         if (draw(100) < c.negative_share)
                             p->values.overall_value = p->values.pitching_value = p->values.offensive_value =
