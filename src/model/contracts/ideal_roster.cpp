@@ -1646,6 +1646,21 @@ struct IDEAL_ROSTER_SHEET_MARKET::WORK {
     size_t valued_end[ORDER_COUNT] = {};  // where an order by value reaches its keys below 0
     bool done[ORDER_COUNT] = {};
     size_t unvalued = 0;  // how many answered JOINS_UNVALUED
+    // An order by value past its entries of 0 or more, where the market
+    // leaves some unvalued: the rest is given one by one, each time the
+    // higher of the next unvalued joiner by id and the next joiner valued
+    // below 0 in the sheet's order.
+    bool resting[ORDER_COUNT] = {};
+    size_t rest_by_id[ORDER_COUNT] = {};     // the next place in by_id
+    size_t rest_below_0[ORDER_COUNT] = {};   // the next of the sheet's entries below 0
+    // The sheet's slots, the highest id first, as far as the orders at
+    // rest read them (most of an affiliate's market joins unvalued, and its
+    // build reads some of them): drawn from a table by id, walked down from
+    // the highest, where the ids lie close enough together, else sorted.
+    std::vector<uint32_t> by_id;
+    std::vector<uint32_t> slot_by_id;  // by id less the lowest; NO_SLOT for none
+    size_t id_walk = 0;                // the places of the table not walked yet
+    bool by_id_started = false;
 };
 
 IDEAL_ROSTER_SHEET_MARKET::IDEAL_ROSTER_SHEET_MARKET(const IDEAL_ROSTER_SHEET& sheet)
@@ -1658,10 +1673,15 @@ IDEAL_ROSTER_SHEET_MARKET::IDEAL_ROSTER_SHEET_MARKET(const IDEAL_ROSTER_SHEET& s
     // The builder reads the joined through one pointer for the whole build.
     work.joined.reserve(n);
     work.unvalued = 0;
+    not_valued_noted = false;
+    work.by_id.clear();
+    work.id_walk = 0;
+    work.by_id_started = false;
     for (int o = 0; o < ORDER_COUNT; ++o) {
         work.given[o].clear();
         work.next[o] = 0;
         work.done[o] = false;
+        work.resting[o] = false;
         const std::vector<IDEAL_ROSTER_KEYED>& entries = sheet.orders[o];
         work.valued_end[o] = o == PITCHERS_AGAINST_LEFT
                                  ? entries.size()
@@ -1686,7 +1706,7 @@ const std::vector<PLAYER*>& IDEAL_ROSTER_SHEET_MARKET::joined_players() const
 IDEAL_ROSTER_SHEET_MARKET::ANSWER IDEAL_ROSTER_SHEET_MARKET::answer(uint32_t slot)
 {
     auto a = ANSWER(work.answers[slot]);
-    if (a == UNASKED) {
+    if (a == UNASKED || a == NOT_VALUED) {
         PLAYER* p = sheet.players[slot];
         a = ask(p);
         work.answers[slot] = a;
@@ -1742,8 +1762,12 @@ int32_t IDEAL_ROSTER_SHEET_MARKET::reach(ORDER order, size_t k, uint64_t above, 
 {
     WORK& w = work;
     std::vector<IDEAL_ROSTER_KEYED>& given = w.given[order];
+    if (w.resting[order])
+        while (given.size() <= k && give_next_of_the_rest(order)) {
+        }
     if (given.size() <= k && !w.done[order]) {
         const bool by_value = order != PITCHERS_AGAINST_LEFT;
+        passing_by_value = by_value;
         const IDEAL_ROSTER_KEYED* const entries = sheet.orders[order].data();
         const IDEAL_ROSTER_KEYED* const stop = entries + w.valued_end[order];
         uint8_t* const answers = w.answers.data();
@@ -1766,10 +1790,27 @@ int32_t IDEAL_ROSTER_SHEET_MARKET::reach(ORDER order, size_t k, uint64_t above, 
             }
             if (e == stop) {
                 w.next[order] = size_t(e - entries);
-                give_the_rest(order);
+                // Where nobody was left unvalued, the rest is given at once.
+                if (!by_value || (w.unvalued == 0 && !not_valued_noted)) {
+                    give_the_rest(order);
+                    break;
+                }
+                w.resting[order] = true;
+                w.rest_by_id[order] = 0;
+                w.rest_below_0[order] = w.next[order];
+                while (given.size() <= k && give_next_of_the_rest(order)) {
+                }
                 break;
             }
             auto a = ANSWER(answers[e->slot]);
+            // The order against left-handers, which gives the unvalued in
+            // place, asks in full one its walk answered NOT_VALUED; an
+            // order by value passes him over.
+            if (a == NOT_VALUED) {
+                if (by_value)
+                    continue;
+                a = answer(e->slot);
+            }
             if (fresh != UNASKED) {
                 // Most of a walk's entries are asked there, the first time
                 // any order reaches them (as answer() does).
@@ -1819,6 +1860,111 @@ void IDEAL_ROSTER_SHEET_MARKET::give_the_rest(ORDER order)
     std::sort(given.begin() + std::ptrdiff_t(from), given.end(), better);
     work.next[order] = sheet_order.size();
     work.done[order] = true;
+}
+
+// The next of an order by value at rest: the higher key of its next
+// unvalued joiner (by a value of -1, so by id) and its next joiner valued
+// below 0, as the sorted rest of give_the_rest would give them. False, the
+// order done, when neither is left.
+bool IDEAL_ROSTER_SHEET_MARKET::give_next_of_the_rest(ORDER order)
+{
+    WORK& w = work;
+    const std::vector<IDEAL_ROSTER_KEYED>& entries = sheet.orders[order];
+    const uint32_t unvalued = next_unvalued(order);
+    const size_t below_0 = next_joining_below_zero(order);
+    if (unvalued == NO_SLOT && below_0 == entries.size()) {
+        w.next[order] = entries.size();
+        w.done[order] = true;
+        w.resting[order] = false;
+        return false;
+    }
+    const uint64_t unvalued_key = unvalued != NO_SLOT ? scouted_key(-1, sheet.players[unvalued]->id) : 0;
+    if (unvalued != NO_SLOT && (below_0 == entries.size() || unvalued_key > entries[below_0].key)) {
+        w.given[order].push_back({unvalued_key, w.joined_at[unvalued]});
+        ++w.rest_by_id[order];
+    } else {
+        w.given[order].push_back({entries[below_0].key, w.joined_at[entries[below_0].slot]});
+        ++w.rest_below_0[order];
+    }
+    return true;
+}
+
+// The slot of the order's next player by id who joins unvalued (asked as
+// far as needed), NO_SLOT past the last. The pitching order holds the
+// pitchers, the hitters' orders the others, the overall order everyone.
+uint32_t IDEAL_ROSTER_SHEET_MARKET::next_unvalued(ORDER order)
+{
+    WORK& w = work;
+    const bool pitchers = order == PITCHERS_BY_PITCHING;
+    const bool hitters = order == HITTERS_BY_OVERALL || order == HITTERS_BY_OFFENSIVE;
+    for (size_t& i = w.rest_by_id[order];; ++i) {
+        if (i == w.by_id.size() && !draw_next_by_id())
+            return NO_SLOT;
+        const uint32_t s = w.by_id[i];
+        const bool pitcher = sheet.seen[s].pitcher != 0;
+        if ((pitchers && !pitcher) || (hitters && pitcher))
+            continue;
+        if (answer(s) == JOINS_UNVALUED)
+            return s;
+    }
+}
+
+// The sheet's next player by id into by_id; false when all are in it. The
+// sheet stands for the build: its kept ids are the players'.
+bool IDEAL_ROSTER_SHEET_MARKET::draw_next_by_id()
+{
+    WORK& w = work;
+    const size_t m = sheet.seen.size();
+    if (!w.by_id_started) {
+        w.by_id_started = true;
+        int64_t lowest = 0, highest = -1;
+        for (size_t s = 0; s < m; ++s) {
+            const int64_t id = sheet.seen[s].id;
+            lowest = s == 0 ? id : std::min(lowest, id);
+            highest = s == 0 ? id : std::max(highest, id);
+        }
+        // A table of a few times the players: ids mostly run from 1 with few
+        // gaps. A shared id (no slot of the table for both) sorts instead.
+        bool table = m != 0 && uint64_t(highest - lowest) < 4 * m + 4096;
+        if (table) {
+            w.slot_by_id.assign(size_t(highest - lowest) + 1, NO_SLOT);
+            for (size_t s = 0; s < m && table; ++s) {
+                uint32_t& at = w.slot_by_id[size_t(sheet.seen[s].id - lowest)];
+                table = at == NO_SLOT;
+                at = uint32_t(s);
+            }
+        }
+        if (table) {
+            w.id_walk = w.slot_by_id.size();
+        } else {
+            static std::vector<uint64_t> keyed;  // the id's key above the slot
+            keyed.clear();
+            for (size_t s = 0; s < m; ++s)
+                keyed.push_back(uint64_t(uint32_t(sheet.seen[s].id) ^ 0x8000'0000u) << 32 | uint32_t(s));
+            std::sort(keyed.begin(), keyed.end(), [](uint64_t a, uint64_t b) { return a > b; });
+            for (uint64_t k : keyed)
+                w.by_id.push_back(uint32_t(k));
+            w.id_walk = 0;
+            return !w.by_id.empty();
+        }
+    }
+    while (w.id_walk > 0)
+        if (const uint32_t s = w.slot_by_id[--w.id_walk]; s != NO_SLOT) {
+            w.by_id.push_back(s);
+            return true;
+        }
+    return false;
+}
+
+// The place of the order's next entry below 0 whose player joins at his
+// value (asked as far as needed), the order's size past the last.
+size_t IDEAL_ROSTER_SHEET_MARKET::next_joining_below_zero(ORDER order)
+{
+    const std::vector<IDEAL_ROSTER_KEYED>& entries = sheet.orders[order];
+    size_t& c = work.rest_below_0[order];
+    while (c < entries.size() && answer(entries[c].slot) != JOINS)
+        ++c;
+    return c;
 }
 
 IDEAL_ROSTER_SHEET_MARKET::WORK& IDEAL_ROSTER_SHEET_MARKET::reused_work()

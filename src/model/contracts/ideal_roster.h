@@ -200,10 +200,14 @@ struct IDEAL_ROSTER_SHEET {
 // JOINS_UNVALUED: his overall, offensive and pitching values -1) lies
 // below every value of 0 or more, so such a player is given by an order
 // by those values only once the sheet's entries of 0 or more in it are all
-// read, and then with every joining player left, in order.
+// read, and then with every joining player left, in order: the unvalued by
+// id, the highest first, asked that far only.
 class IDEAL_ROSTER_SHEET_MARKET : public IDEAL_ROSTER_MARKET {
 public:
-    enum ANSWER : uint8_t { UNASKED, TURNED_AWAY, JOINS, JOINS_UNVALUED };
+    // NOT_VALUED, a walk's answer only (never ask's): he does not join at
+    // a value; whether he joins unvalued or not at all is asked in full
+    // only when an order has to know.
+    enum ANSWER : uint8_t { UNASKED, TURNED_AWAY, JOINS, JOINS_UNVALUED, NOT_VALUED };
 
     explicit IDEAL_ROSTER_SHEET_MARKET(const IDEAL_ROSTER_SHEET& sheet);
     bool candidate(ORDER order, size_t k, uint64_t* key, uint32_t* joined) final;
@@ -224,7 +228,8 @@ protected:
     // hands back his answer in *fresh when he was asked here, not yet
     // noted; UNASKED when it stood before. Most entries of a walk are
     // turned away: a market whose questions are its own walks them with
-    // ask in line (pass_asking).
+    // ask in line (pass_asking), whose questions may answer NOT_VALUED
+    // (noted so, and passed over like the unvalued by an order by value).
     virtual const IDEAL_ROSTER_KEYED* pass_turned_away(const IDEAL_ROSTER_KEYED* from,
                                                        const IDEAL_ROSTER_KEYED* stop, uint8_t* answers,
                                                        ANSWER* fresh)
@@ -240,12 +245,21 @@ protected:
             const auto was = ANSWER(answers[e->slot]);
             if (was == UNASKED) {
                 const ANSWER a = ask_him(players[e->slot]);
-                if (a != TURNED_AWAY) {
-                    *fresh = a;
+                if (a == TURNED_AWAY) {
+                    answers[e->slot] = TURNED_AWAY;
+                    continue;
+                }
+                if (a == NOT_VALUED) {
+                    answers[e->slot] = NOT_VALUED;
+                    not_valued_noted = true;
+                    if (passing_by_value)
+                        continue;
+                    *fresh = UNASKED;
                     return e;
                 }
-                answers[e->slot] = TURNED_AWAY;
-            } else if (was != TURNED_AWAY) {
+                *fresh = a;
+                return e;
+            } else if (was != TURNED_AWAY && !(was == NOT_VALUED && passing_by_value)) {
                 *fresh = UNASKED;
                 return e;
             }
@@ -257,8 +271,17 @@ private:
     ANSWER answer(uint32_t slot);
     int32_t reach(ORDER order, size_t k, uint64_t above, uint64_t* key, uint32_t* joined);
     void give_the_rest(ORDER order);
+    bool give_next_of_the_rest(ORDER order);
+    uint32_t next_unvalued(ORDER order);
+    bool draw_next_by_id();
+    size_t next_joining_below_zero(ORDER order);
 
     const IDEAL_ROSTER_SHEET& sheet;
+    // Whether the walk in hand is of an order by value, which gives nobody
+    // answered NOT_VALUED before its entries of 0 or more are read; and
+    // whether any walk answered so.
+    bool passing_by_value = false;
+    mutable bool not_valued_noted = false;
     struct WORK;
     static WORK& reused_work();  // between clubs: it runs to the market's size
     WORK& work;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <random>
 
 #include "model/contracts/ideal_roster.h"
@@ -561,10 +562,13 @@ void scout_as_answered(PLAYER* p, IDEAL_ROSTER_SHEET_MARKET::ANSWER a)
         p->scouted_values.overall_value = p->scouted_values.offensive_value = p->scouted_values.pitching_value = -1;
 }
 
+// With a bar, its walks answer NOT_VALUED for those under it (none of whom
+// joins at a value), as an affiliate's walks do, and ask the rest in full.
 class DRAWN_MARKET final : public IDEAL_ROSTER_SHEET_MARKET {
 public:
-    DRAWN_MARKET(const IDEAL_ROSTER_SHEET& sheet, const std::map<const PLAYER*, ANSWER>& answers)
-        : IDEAL_ROSTER_SHEET_MARKET(sheet), answers(answers)
+    DRAWN_MARKET(const IDEAL_ROSTER_SHEET& sheet, const std::map<const PLAYER*, ANSWER>& answers,
+                 const std::set<const PLAYER*>* under_bar = nullptr)
+        : IDEAL_ROSTER_SHEET_MARKET(sheet), answers(answers), under_bar(under_bar)
     {
     }
     size_t asked = 0;
@@ -579,7 +583,15 @@ private:
         scout_as_answered(p, a);
         return a;
     }
+    const IDEAL_ROSTER_KEYED* pass_turned_away(const IDEAL_ROSTER_KEYED* from, const IDEAL_ROSTER_KEYED* stop,
+                                               uint8_t* noted, ANSWER* fresh) override
+    {
+        return pass_asking(from, stop, noted, fresh, [this](PLAYER* p) {
+            return under_bar && under_bar->count(p) ? NOT_VALUED : ask(p);
+        });
+    }
     const std::map<const PLAYER*, ANSWER>& answers;
+    const std::set<const PLAYER*>* under_bar;
 };
 
 // The build with the market streamed against the plain build with everyone
@@ -593,7 +605,8 @@ std::vector<PLAYER*> expect_streamed_as_plain(const std::vector<PLAYER*>& pool, 
                                               const std::map<const PLAYER*, IDEAL_ROSTER_SHEET_MARKET::ANSWER>& answers,
                                               const IDEAL_ROSTER_SHEET& sheet, const TEAM& team, const LEAGUE& league,
                                               bool designated_hitter, const IDEAL_ROSTER_OPTIONS& options,
-                                              const std::function<void(const DRAWN_MARKET&)>& check)
+                                              const std::function<void(const DRAWN_MARKET&)>& check,
+                                              const std::set<const PLAYER*>* under_bar = nullptr)
 {
     std::vector<PLAYER*> whole = own;
     for (PLAYER* p : market) {
@@ -616,7 +629,7 @@ std::vector<PLAYER*> expect_streamed_as_plain(const std::vector<PLAYER*>& pool, 
         p->ideal_roster_mark = 0;
         p->scouted_values = PLAYER_VALUES();
     }
-    DRAWN_MARKET streamed(sheet, answers);
+    DRAWN_MARKET streamed(sheet, answers, under_bar);
     std::vector<PLAYER*> quick;
     build_ideal_roster_with_market(own, streamed, team, league, designated_hitter, &quick, options);
     EXPECT_EQ(quick, plain);
@@ -635,7 +648,11 @@ std::vector<PLAYER*> expect_streamed_as_plain(const std::vector<PLAYER*>& pool, 
 // listed twice and a gap in the list, an affiliate's unvalued players
 // (below every value of 0 or more, read only past them), values below 0,
 // a club of a few players who reads deep into the market, and the
-// affiliate's smaller staff.
+// affiliate's smaller staff. An affiliate's walks tell those under its bar
+// without asking them in full (all who join unvalued, some turned away):
+// it takes the same players, with ids close together or far apart, and
+// where nearly the whole market is under the bar it asks few of them in
+// full.
 TEST_F(IdealRoster, AStreamedMarketSelectsAsThePlainBuildWithEveryoneWhoJoins)
 {
     struct MARKET_CASE {
@@ -654,6 +671,8 @@ TEST_F(IdealRoster, AStreamedMarketSelectsAsThePlainBuildWithEveryoneWhoJoins)
         {"a short affiliate, values below 0", 3, 30, 20, false, true},
         {"a short club, values below 0 and none unvalued", 3, 0, 30, false, false},
         {"nobody of its own", 0, 10, 10, true, false},
+        {"an affiliate with nearly all the market under its bar", 20, 95, 0, false, true},
+        {"the same, values below 0", 20, 95, 20, true, true},
     };
     const POOL_SHAPE shapes[] = {
         {"a market of arms", 300, 85, 6, 7, 0, 0},
@@ -663,53 +682,72 @@ TEST_F(IdealRoster, AStreamedMarketSelectsAsThePlainBuildWithEveryoneWhoJoins)
     };
     for (const POOL_SHAPE& shape : shapes)
         for (const MARKET_CASE& c : cases)
-            for (uint32_t seed = 1; seed <= 3; ++seed) {
-                SCOPED_TRACE(testing::Message() << shape.what << ", " << c.what << ", seed " << seed);
-                std::mt19937 random(seed * 31337u + uint32_t(shape.players));
-                draw_pool(shape, random);
-                auto draw = [&](int n) { return int(random() % uint32_t(n)); };
-                const std::vector<PLAYER*> own(pool.begin(), pool.begin() + c.own_players);
-                const std::vector<PLAYER*> market(pool.begin() + c.own_players, pool.end());
-                std::map<const PLAYER*, IDEAL_ROSTER_SHEET_MARKET::ANSWER> answers;
-                PTRARRAY list;
-                for (PLAYER* p : market) {
-                    p->values = p->scouted_values;
-                    if (draw(100) < c.negative_share)
-                        p->values.overall_value = p->values.pitching_value = p->values.offensive_value =
-                            int16_t(-draw(3));
-                    p->free_agent = 1;
-                    p->ideal_roster_mark = 0;
-                    answers[p] = draw(3) == 0                          ? IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY
-                                 : draw(100) < c.unvalued_share ? IDEAL_ROSTER_SHEET_MARKET::JOINS_UNVALUED
-                                                                      : IDEAL_ROSTER_SHEET_MARKET::JOINS;
-                    list.add(p);
-                    if (draw(20) == 0)
-                        list.add(draw(2) ? p : nullptr);
-                }
-                IDEAL_ROSTER_OPTIONS options;
-                options.injured_with_team = true;
-                options.injured_use_places = draw(2) == 0;
-                if (c.affiliate_staff) {
-                    options.starter_change = -1;
-                    options.reliever_change = -2;
-                }
-                IDEAL_ROSTER_SHEET sheet;
-                sheet.make(list);
-                ASSERT_TRUE(sheet.stands(list));
+            for (uint32_t seed = 1; seed <= 3; ++seed)
+                for (const bool by_talent : {false, true}) {
+                    if (by_talent && c.unvalued_share == 0)
+                        continue;
+                    SCOPED_TRACE(testing::Message() << shape.what << ", " << c.what << ", seed " << seed
+                                                    << (by_talent ? ", walks by talent" : ""));
+                    std::mt19937 random(seed * 31337u + uint32_t(shape.players));
+                    draw_pool(shape, random);
+                    auto draw = [&](int n) { return int(random() % uint32_t(n)); };
+                    const std::vector<PLAYER*> own(pool.begin(), pool.begin() + c.own_players);
+                    const std::vector<PLAYER*> market(pool.begin() + c.own_players, pool.end());
+                    std::map<const PLAYER*, IDEAL_ROSTER_SHEET_MARKET::ANSWER> answers;
+                    PTRARRAY list;
+                    for (PLAYER* p : market) {
+                        // Ids far apart, for the last seed walking by talent:
+                        // the unvalued are then found by id through a sort.
+                        if (by_talent && seed == 3)
+                            p->id *= 1'000;
+                        p->values = p->scouted_values;
+                        if (draw(100) < c.negative_share)
+                            p->values.overall_value = p->values.pitching_value = p->values.offensive_value =
+                                int16_t(-draw(3));
+                        p->free_agent = 1;
+                        p->ideal_roster_mark = 0;
+                        answers[p] = draw(3) == 0                          ? IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY
+                                     : draw(100) < c.unvalued_share ? IDEAL_ROSTER_SHEET_MARKET::JOINS_UNVALUED
+                                                                          : IDEAL_ROSTER_SHEET_MARKET::JOINS;
+                        list.add(p);
+                        if (draw(20) == 0)
+                            list.add(draw(2) ? p : nullptr);
+                    }
+                    IDEAL_ROSTER_OPTIONS options;
+                    options.injured_with_team = true;
+                    options.injured_use_places = draw(2) == 0;
+                    if (c.affiliate_staff) {
+                        options.starter_change = -1;
+                        options.reliever_change = -2;
+                    }
+                    IDEAL_ROSTER_SHEET sheet;
+                    sheet.make(list);
+                    ASSERT_TRUE(sheet.stands(list));
+                    std::set<const PLAYER*> under_bar;
+                    std::mt19937 bar_random(seed);
+                    for (const PLAYER* p : market)
+                        if (answers.at(p) == IDEAL_ROSTER_SHEET_MARKET::JOINS_UNVALUED ||
+                            (answers.at(p) == IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY && bar_random() % 2 == 0))
+                            under_bar.insert(p);
 
-                const std::vector<PLAYER*> quick = expect_streamed_as_plain(
-                    pool, own, market, answers, sheet, *top, *league, c.designated_hitter, options,
-                    [&](const DRAWN_MARKET& streamed) {
-                        for (const PLAYER* p : streamed.joined_players())
-                            EXPECT_NE(answers.at(p), IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY);
-                        if (c.own_players >= 30 && c.negative_share == 0 && c.unvalued_share == 0 &&
-                            market.size() >= 200) {
-                            EXPECT_LT(streamed.asked, market.size() / 2)
-                                << "a club with players of its own reads the head";
-                        }
-                    });
-                EXPECT_FALSE(quick.empty());
-            }
+                    const std::vector<PLAYER*> quick = expect_streamed_as_plain(
+                        pool, own, market, answers, sheet, *top, *league, c.designated_hitter, options,
+                        [&](const DRAWN_MARKET& streamed) {
+                            for (const PLAYER* p : streamed.joined_players())
+                                EXPECT_NE(answers.at(p), IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY);
+                            if (c.own_players >= 30 && c.negative_share == 0 && c.unvalued_share == 0 &&
+                                market.size() >= 200) {
+                                EXPECT_LT(streamed.asked, market.size() / 2)
+                                    << "a club with players of its own reads the head";
+                            }
+                            if (by_talent && c.unvalued_share >= 90 && market.size() >= 200) {
+                                EXPECT_LT(streamed.asked, market.size() / 2)
+                                    << "those under the bar are asked in full only as far as the build reads them";
+                            }
+                        },
+                        by_talent ? &under_bar : nullptr);
+                    EXPECT_FALSE(quick.empty());
+                }
 }
 
 // Most of a market turns a club away. A club whose own players fill its

@@ -292,7 +292,31 @@ private:
         if (rich)
             return pass_asking(from, stop, answers, fresh,
                                [this](PLAYER* p) { return ask_in_pool(p, MINOR_DEAL_AT_ONCE); });
+        if (affiliate)
+            return pass_asking(from, stop, answers, fresh, [this](PLAYER* p) { return ask_by_talent(p); });
         return pass_asking(from, stop, answers, fresh, [this](PLAYER* p) { return ask_by_deal(p); });
+    }
+
+    // An affiliate values at none most of the market, those under its
+    // talent bar: a walk tells them by the bar, once the first tests have
+    // not turned them away, and leaves their foreigner, refusal and deal
+    // questions until an order has to know whether they join at all.
+    [[gnu::always_inline]] ANSWER ask_by_talent(PLAYER* p)
+    {
+        const int32_t quiet = ask_deals.quiet_deal(*p);
+        if (quiet >= 0 && quiet != MINOR_DEAL_AT_ONCE)
+            return TURNED_AWAY;
+        if (turned_away_by_pool(p))
+            return TURNED_AWAY;
+        if (under_talent_bar(p))
+            return NOT_VALUED;
+        return ask_the_rest(p, quiet);
+    }
+
+    bool under_talent_bar(const PLAYER* p) const
+    {
+        return p->values.talent_value <
+               round_to_int(AFFILIATE_TALENT_BAR * position_table_value(rules.position_value_avg, *p));
     }
 
     // Where the money does not decide, the deal kept for the day is read
@@ -313,12 +337,17 @@ private:
     // quiet as for ask_the_rest.
     [[gnu::always_inline]] ANSWER ask_in_pool(PLAYER* p, int32_t quiet)
     {
-        // In the pool already (marked, as those in talks were).
-        if (((talks_bits & talks_bit(p)) && std::find(in_talks.begin(), in_talks.end(), p) != in_talks.end()) ||
-            p->ideal_roster_mark ||
-            !p->free_agent || p->injury_left > MARKET_INJURY_DAYS)
+        if (turned_away_by_pool(p))
             return TURNED_AWAY;
         return ask_the_rest(p, quiet);
+    }
+
+    // In the pool already (marked, as those in talks were), no free agent,
+    // or out too long.
+    [[gnu::always_inline]] bool turned_away_by_pool(const PLAYER* p) const
+    {
+        return ((talks_bits & talks_bit(p)) && std::find(in_talks.begin(), in_talks.end(), p) != in_talks.end()) ||
+               p->ideal_roster_mark || !p->free_agent || p->injury_left > MARKET_INJURY_DAYS;
     }
 
     // The questions after the kept deal's: quiet is the deal it gave, or -1
@@ -336,8 +365,7 @@ private:
         }
         p->scouted_values = p->values;
         ANSWER joins = JOINS;
-        if (affiliate && p->values.talent_value <
-                             round_to_int(AFFILIATE_TALENT_BAR * position_table_value(rules.position_value_avg, *p))) {
+        if (affiliate && under_talent_bar(p)) {
             p->scouted_values.overall_value = -1;
             p->scouted_values.offensive_value = -1;
             p->scouted_values.pitching_value = -1;
