@@ -124,6 +124,11 @@ private:
     std::vector<ROSTER_CANDIDATE> placed;
 };
 
+// A top team's choice of its active roster from its organisation list as the
+// working list holds it, drawn from the lists as they stand, with its
+// follow-ups. TEAM::select_active_roster draws the list first.
+void select_listed_active_roster(TEAM& team, bool unrestricted);
+
 // The follow-ups of a top team's new active roster: out-of-options players
 // fought for, newcomers moved up, dropped players listed, designated or
 // released, the 40-man roster rebuilt and the playoff roster chosen.
