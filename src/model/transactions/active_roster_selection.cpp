@@ -46,21 +46,26 @@ bool note_places(std::vector<ROSTER_CANDIDATE>& candidates)
 
 }  // namespace
 
-int32_t roster_sort_value(const PLAYER& p, ROSTER_SORT_KEY key)
+int16_t PLAYER_VALUES::*roster_sort_member(ROSTER_SORT_KEY key)
 {
     switch (key) {
     case BY_PITCHING:
-        return p.scouted_values.pitching_value;
+        return &PLAYER_VALUES::pitching_value;
     case BY_PITCHING_VS_LEFT:
-        return p.scouted_values.pitching_value_vsl;
+        return &PLAYER_VALUES::pitching_value_vsl;
     case BY_OFFENSIVE:
-        return p.scouted_values.offensive_value;
+        return &PLAYER_VALUES::offensive_value;
     case BY_TALENT:
-        return p.scouted_values.talent_value;
+        return &PLAYER_VALUES::talent_value;
     case BY_OVERALL:
     default:
-        return p.scouted_values.overall_value;
+        return &PLAYER_VALUES::overall_value;
     }
+}
+
+int32_t roster_sort_value(const PLAYER& p, ROSTER_SORT_KEY key)
+{
+    return p.scouted_values.*roster_sort_member(key);
 }
 
 void ROSTER_RUN::restore_places()

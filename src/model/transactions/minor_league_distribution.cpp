@@ -222,9 +222,11 @@ struct POOL_ENTRY {
 void sort_candidates(std::vector<POOL_ENTRY*>& list, ROSTER_SORT_KEY key)
 {
     const size_t count = list.size();
+    // The member read of every entry, looked up once.
+    int16_t PLAYER_VALUES::*const member = roster_sort_member(key);
     if (count >= ROSTER_ORDER_PLACES) {
         for (POOL_ENTRY* e : list)
-            e->sort_key = roster_sort_key(roster_sort_value(*e->player, key), e->player->id);
+            e->sort_key = roster_sort_key(e->player->scouted_values.*member, e->player->id);
         std::sort(list.begin(), list.end(),
                   [](const POOL_ENTRY* a, const POOL_ENTRY* b) { return a->sort_key > b->sort_key; });
         return;
@@ -235,7 +237,7 @@ void sort_candidates(std::vector<POOL_ENTRY*>& list, ROSTER_SORT_KEY key)
     order.resize(count);
     for (size_t i = 0; i < count; ++i) {
         const PLAYER* p = list[i]->player;
-        order[i] = roster_order_key(int16_t(roster_sort_value(*p, key)), p->id, i);
+        order[i] = roster_order_key(p->scouted_values.*member, p->id, i);
     }
     std::sort(order.begin(), order.end(), std::greater<uint64_t>());
     sorted.resize(count);

@@ -14,6 +14,7 @@
 
 class LEAGUE;
 class PLAYER;
+struct PLAYER_VALUES;
 class TEAM;
 
 struct ROSTER_CANDIDATE {
@@ -60,7 +61,10 @@ inline int16_t scale_working_value(int16_t v, double m)
 {
     return int16_t(std::clamp<long>(long(v) + round_half_away(double(v) * m), INT16_MIN, INT16_MAX));
 }
-// The scouted working value a sort of the roster passes orders by.
+// The member of the scouted values a sort of the roster passes orders by,
+// and its value for a player: a walk over many players looks the member up
+// once.
+int16_t PLAYER_VALUES::*roster_sort_member(ROSTER_SORT_KEY key);
 int32_t roster_sort_value(const PLAYER& p, ROSTER_SORT_KEY key);
 
 class ROSTER_RUN {
