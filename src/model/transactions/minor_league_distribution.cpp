@@ -402,9 +402,26 @@ public:
 
     void run_passes(std::vector<POOL_ENTRY*>& candidates)
     {
+        // The rotation and the bullpen take pitchers alone. A level that
+        // sorts its own candidates with no id twice sorts its pitchers apart:
+        // the order by overall value that follows is then a total one,
+        // whatever order the candidates stand in. Where the last pitcher
+        // leaves one bullpen place open, the hitters behind him would only
+        // start a walk in the order against left-handers that takes nobody:
+        // each pitcher passed over stays so (taken, a foreigner over the
+        // limit, or the list full).
+        static std::vector<POOL_ENTRY*> pitchers;
+        std::vector<POOL_ENTRY*>& arms = !orders && distinct_ids ? pitchers : candidates;
+        if (&arms == &pitchers) {
+            pitchers.clear();
+            for (POOL_ENTRY* e : candidates)
+                if (e->player->position == 1)
+                    pitchers.push_back(e);
+        }
+
         // The rotation.
-        sort(candidates, BY_PITCHING);
-        for (POOL_ENTRY* e : candidates) {
+        sort(arms, BY_PITCHING);
+        for (POOL_ENTRY* e : arms) {
             if (sp > sp_quota)
                 break;
             PLAYER* p = e->player;
@@ -419,14 +436,14 @@ public:
         // left-handed batters when no left-hander was taken.
         bool lefty = false;
         bool resorted = false;
-        for (size_t i = 0; i < candidates.size() && rp < rp_quota; ++i) {
+        for (size_t i = 0; i < arms.size() && rp < rp_quota; ++i) {
             if (!resorted && !lefty && rp_quota - rp == 1) {
                 resorted = true;
-                sort(candidates, BY_PITCHING_VS_LEFT);
+                sort(arms, BY_PITCHING_VS_LEFT);
                 i = size_t(-1);
                 continue;
             }
-            POOL_ENTRY* e = candidates[i];
+            POOL_ENTRY* e = arms[i];
             PLAYER* p = e->player;
             if (e->state != IN_POOL || p->position != 1 || !foreign_ok(p))
                 continue;
