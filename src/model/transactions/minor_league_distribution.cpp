@@ -93,6 +93,42 @@ int32_t days_since_birthday(const PLAYER& player)
     return std::clamp<int32_t>(now->days_since(birthday), 0, 365);
 }
 
+}  // namespace
+
+int32_t days_since_birthday_on(int32_t month, int32_t day, const CALENDAR_DATE& now)
+{
+    static constexpr int32_t DAYS_BEFORE[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const int32_t year = now.year;
+    // Outside the common case the calendar's own steps answer.
+    if (month < 1 || month > 12 || day < 1 || day > 31 || !now.is_set() || year < 1 || now.month > 12) {
+        if (!now.is_set() || month < 1 || month > 12 || day < 1 || day > 31)
+            return 0;
+        CALENDAR_DATE birthday;
+        birthday.set_date(month, year, day);
+        if (birthday.is_later_than(now))
+            birthday.set_date(month, year - 1, day);
+        return std::clamp<int32_t>(now.days_since(birthday), 0, 365);
+    }
+    auto leap = [](int32_t y) { return y > 0 && y % 4 == 0 && (y % 100 != 0 || y % 400 == 0); };
+    // The day of the year, counted as the calendar counts its day numbers:
+    // the day as it stands, past the month's end too.
+    auto day_of_year = [&](int32_t y, int32_t m, int32_t d) { return DAYS_BEFORE[m - 1] + (m >= 3 && leap(y)) + d; };
+    const int32_t today = day_of_year(year, now.month, now.day);
+    // This year's birthday, a day the month lacks (29 February of a common
+    // year) unset; a set one not after today is the last.
+    const bool this_year_set = day <= get_days_in_month(year, month);
+    const bool later = month > now.month || (month == now.month && this_year_set && day > now.day);
+    if (!later)
+        return this_year_set ? std::clamp<int32_t>(today - day_of_year(year, month, day), 0, 365) : 0;
+    // Last year's: none in year 0 or on a day that year's month lacks.
+    const int32_t last = year - 1;
+    if (last == 0 || day > get_days_in_month(last, month))
+        return 0;
+    return std::clamp<int32_t>(365 + leap(last) + today - day_of_year(last, month, day), 0, 365);
+}
+
+namespace {
+
 // Days since the last birthday, kept for each birth day of the year: the
 // answer is worked from the birth date's month and day and from the moment
 // it is asked, so the table holds while that moment stands (a day's runs of
@@ -113,7 +149,7 @@ public:
         }
         int16_t& kept = days[born.month][born.day];
         if (kept < 0)
-            kept = int16_t(days_since_birthday(player));
+            kept = int16_t(days_since_birthday_on(born.month, born.day, *now));
         return kept;
     }
 

@@ -2,6 +2,7 @@
 // placement value, the level tests, ghost mode, the moves and their morale,
 // the surplus, and that nobody taken into the pool is ever lost.
 
+#include <algorithm>
 #include <vector>
 
 #include "model/transactions/minor_league_distribution.h"
@@ -500,6 +501,52 @@ TEST_F(MinorLeagueDistribution, SurplusYoungSigningsAndDrafteesMoveToALevelWithR
 // The days since each birthday are kept for the day they were asked on: a
 // run on the next day, when one of two signings of the same age has had his
 // birthday, finds him the younger, as his days worked out for that day say.
+// The days since a birthday worked out from the day of the year equal the
+// calendar's own steps (this year's birthday, last year's when it is still
+// to come, the days between), for every birth day of the year and of no
+// year, on every day around common, leap and century years and the first
+// year of the calendar, at midnight and later in the day.
+TEST(DaysSinceABirthday, TheDayOfTheYearCountsAsTheCalendarsSteps)
+{
+    auto plain = [](int32_t month, int32_t day, const CALENDAR_DATE& now) {
+        if (!now.is_set() || month < 1 || month > 12 || day < 1 || day > 31)
+            return 0;
+        CALENDAR_DATE birthday;
+        birthday.set_date(month, now.year, day);
+        if (birthday.is_later_than(now))
+            birthday.set_date(month, now.year - 1, day);
+        return std::clamp<int32_t>(now.days_since(birthday), 0, 365);
+    };
+    int64_t asked = 0;
+    for (const int32_t first_year : {1, 1999, 2003, 2099, 2399}) {
+        CALENDAR_DATE now;
+        now.set_date_time(11, first_year, 20, 0, 0, 0);
+        for (int32_t step = 0; step < 560; ++step, now.add_days(1)) {
+            for (const int32_t hour : {0, 13}) {
+                now.hour = uint8_t(hour);
+                for (int32_t month = 0; month <= 13; ++month)
+                    for (int32_t day = 0; day <= 32; ++day) {
+                        ASSERT_EQ(days_since_birthday_on(month, day, now), plain(month, day, now))
+                            << month << "/" << day << " on " << int(now.month) << "/" << int(now.day) << "/"
+                            << now.year;
+                        ++asked;
+                    }
+            }
+        }
+    }
+    EXPECT_GT(asked, 5 * 560 * 2 * 14 * 33 - 1);
+    // A day past its month's end, as a damaged date may hold, and a date of
+    // no day.
+    CALENDAR_DATE odd;
+    odd.set_date_time(4, 2014, 1, 0, 0, 0);
+    odd.day = 31;
+    for (int32_t month = 1; month <= 12; ++month)
+        for (int32_t day = 1; day <= 31; ++day)
+            ASSERT_EQ(days_since_birthday_on(month, day, odd), plain(month, day, odd)) << month << "/" << day;
+    CALENDAR_DATE none;
+    EXPECT_EQ(days_since_birthday_on(4, 10, none), 0);
+}
+
 TEST_F(MinorLeagueDistribution, TheDaysSinceABirthdayFollowTheDateOfTheRun)
 {
     struct CASE {
