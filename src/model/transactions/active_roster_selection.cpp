@@ -46,21 +46,26 @@ bool note_places(std::vector<ROSTER_CANDIDATE>& candidates)
 
 }  // namespace
 
-int32_t roster_sort_value(const PLAYER& p, ROSTER_SORT_KEY key)
+int16_t PLAYER_VALUES::*roster_sort_member(ROSTER_SORT_KEY key)
 {
     switch (key) {
     case BY_PITCHING:
-        return p.scouted_values.pitching_value;
+        return &PLAYER_VALUES::pitching_value;
     case BY_PITCHING_VS_LEFT:
-        return p.scouted_values.pitching_value_vsl;
+        return &PLAYER_VALUES::pitching_value_vsl;
     case BY_OFFENSIVE:
-        return p.scouted_values.offensive_value;
+        return &PLAYER_VALUES::offensive_value;
     case BY_TALENT:
-        return p.scouted_values.talent_value;
+        return &PLAYER_VALUES::talent_value;
     case BY_OVERALL:
     default:
-        return p.scouted_values.overall_value;
+        return &PLAYER_VALUES::overall_value;
     }
+}
+
+int32_t roster_sort_value(const PLAYER& p, ROSTER_SORT_KEY key)
+{
+    return p.scouted_values.*roster_sort_member(key);
 }
 
 void ROSTER_RUN::restore_places()
@@ -612,42 +617,53 @@ void TEAM::select_active_roster(bool unrestricted)
         return;
     }
 
-    ROSTER_RUN run(this, league);
+    // A top team's choice draws its organisation list first.
+    build_organization_list();
+    select_listed_active_roster(*this, unrestricted);
+}
+
+void select_listed_active_roster(TEAM& team, bool unrestricted)
+{
+    DATABASE* database = current_database;
+    LEAGUE* league = database ? database->get_league(team.league_id) : nullptr;
+    if (!league || team.parent_team_id != 0)
+        return;
+
+    ROSTER_RUN run(&team, league);
 
     // Every organisation player as he stood, then a clean active roster.
-    // The marks write players alone, so the list drawn here stays the
+    // The marks write players alone, so the working list stays the
     // organisation list for the candidates below.
-    build_organization_list();
-    run.previous.reserve(size_t(player_list.count));
+    run.previous.reserve(size_t(team.player_list.count));
     ROSTER_ID_SET disabled, active, forty_man;
-    disabled.gather_organisation_dl(*this);
-    active.gather(rosters[ROSTER_ACTIVE]);
-    forty_man.gather(rosters[ROSTER_40_MAN]);
-    for (int32_t i = 0; i < player_list.count; ++i) {
-        auto* p = static_cast<PLAYER*>(player_list.get(i));
+    disabled.gather_organisation_dl(team);
+    active.gather(team.rosters[ROSTER_ACTIVE]);
+    forty_man.gather(team.rosters[ROSTER_40_MAN]);
+    for (int32_t i = 0; i < team.player_list.count; ++i) {
+        auto* p = static_cast<PLAYER*>(team.player_list.get(i));
         p->was_on_active = active.contains(p->id) ? 1 : 0;
         p->was_on_secondary = forty_man.contains(p->id) ? 1 : 0;
-        p->is_on_dl = (disabled.complete() ? disabled.contains(p->id) : is_on_disabled_list(p->id, false)) ? 1 : 0;
+        p->is_on_dl = (disabled.complete() ? disabled.contains(p->id) : team.is_on_disabled_list(p->id, false)) ? 1 : 0;
         p->is_active = 0;
         run.previous.push_back(p);
     }
-    std::fill(std::begin(rosters[ROSTER_ACTIVE]), std::end(rosters[ROSTER_ACTIVE]), 0);
-    if (player_list.count == 0)
+    std::fill(std::begin(team.rosters[ROSTER_ACTIVE]), std::end(team.rosters[ROSTER_ACTIVE]), 0);
+    if (team.player_list.count == 0)
         return;
 
     // Working values and candidates.
-    run.candidates.reserve(size_t(player_list.count));
-    const bool three_affiliates = count_affiliates() >= 3;
+    run.candidates.reserve(size_t(team.player_list.count));
+    const bool three_affiliates = team.count_affiliates() >= 3;
     const bool block_fictional = league->historical_league && league->block_fictional_players;
     // Nothing in the walk writes the league's salary tiers.
     const int64_t lowest_tier_salary = lowest_keep_tier_salary(league);
-    for (int32_t i = 0; i < player_list.count; ++i) {
-        auto* p = static_cast<PLAYER*>(player_list.get(i));
+    for (int32_t i = 0; i < team.player_list.count; ++i) {
+        auto* p = static_cast<PLAYER*>(team.player_list.get(i));
         const int32_t best = p->find_best_position(false);
         double m = 0.0;
         if (p->was_on_active || p->just_signed || p->was_on_dl)
             m = (p->recently_signed_days > 0 && p->contract.is_major) ? 0.15 : 0.1;
-        m += player_keep_bonus(league, p, lowest_tier_salary) + team_focus_bonus(this, p);
+        m += player_keep_bonus(league, p, lowest_tier_salary) + team_focus_bonus(&team, p);
         // Single A and below count less. An affiliate below the Rookie
         // League (an international club at level 7) is as low: were it
         // spared, its players would outrank the Rookie League's in every
@@ -669,13 +685,13 @@ void TEAM::select_active_roster(bool unrestricted)
 
         if (p->is_on_dl || p->is_on_dl60)
             continue;
-        if (p->injury_left > 0 && p->team_id != team_id)
+        if (p->injury_left > 0 && p->team_id != team.team_id)
             continue;
         if (p->designated_for_assignment && p->is_on_waivers && (p->claimed_team_id != 0 || p->days_on_waivers_left > 0))
             continue;
         if (block_fictional && p->historical_id.is_empty())
             continue;
-        if (p->stay_at_level && p->team_id != team_id)
+        if (p->stay_at_level && p->team_id != team.team_id)
             continue;
         if (p->rehab_days_left > 1)  // on a rehab assignment
             continue;

@@ -12,6 +12,7 @@
 #include "model/player/player.h"
 #include "model/team/roster_list_append.h"
 #include "model/team/team.h"
+#include "model/transactions/roster_run.h"
 #include "model/transactions/team_transactions.h"
 #include "model/world/world.h"
 
@@ -231,8 +232,12 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
                 needed = needed || organization_has_opening_day_today();
             }
             if (needed) {
-                // A top team's choice draws its organisation list first.
-                select_active_roster(!restricted);
+                // A top team's choice reads its organisation list: the one
+                // drawn above while it stands, or else it draws it first.
+                if (organisation_list_drawn)
+                    select_listed_active_roster(*this, !restricted);
+                else
+                    select_active_roster(!restricted);
                 organisation_list_drawn = false;
                 // An affiliate's choice copies its roster list, drawn first.
                 roster_list_drawn = parent_team_id != 0;

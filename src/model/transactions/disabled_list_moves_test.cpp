@@ -8,6 +8,7 @@
 #include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
 #include "model/transactions/organisation_test_world.h"
+#include "model/transactions/team_transactions.h"
 #include "platform/game_random.h"
 
 namespace {
@@ -291,26 +292,60 @@ struct LISTING_CASE {
 };
 
 class DisabledListMovesBesideTheLists : public DisabledListMoves,
-                                        public testing::WithParamInterface<std::tuple<LISTING_CASE, bool>> {};
+                                        public testing::WithParamInterface<std::tuple<LISTING_CASE, bool>> {
+protected:
+    // The case's player, beside a player owing days on the top team's list
+    // when asked, and around them a few healthy players at both levels.
+    PLAYER* set_up_case()
+    {
+        const auto& [c, someone_listed] = GetParam();
+        TEAM* affiliate = add_affiliate(2);
+        for (TEAM* team : {top, affiliate})
+            player_of(team, true);
+        if (someone_listed) {
+            PLAYER* owing = hurt(top, 20);
+            EXPECT_TRUE(top->place_on_disabled_list(owing, false));
+            owing->injury_is_injured = 0;
+        }
+        EXPECT_EQ(top->count_roster(ROSTER_DL60) + affiliate->count_roster(ROSTER_DL60), someone_listed ? 1 : 0);
+        TEAM* team = c.at_affiliate ? affiliate : top;
+        PLAYER* player = c.out_days > 0 ? hurt(team, c.out_days) : player_of(team, true);
+        player->injury_dl_left = c.days_owed;
+        player->rehab_days_left = c.rehab_days;
+        player->injury_career_ending = c.career_ending;
+        for (TEAM* other : {top, affiliate})
+            player_of(other, true);
+        return player;
+    }
+};
 
 TEST_P(DisabledListMovesBesideTheLists, APlayerOnTheListsAlreadyChangesNobodyElsesMove)
 {
-    const auto& [c, someone_listed] = GetParam();
-    TEAM* affiliate = add_affiliate(2);
-    if (someone_listed) {
-        PLAYER* owing = hurt(top, 20);
-        ASSERT_TRUE(top->place_on_disabled_list(owing, false));
-        owing->injury_is_injured = 0;
-    }
-    ASSERT_EQ(top->count_roster(ROSTER_DL60) + affiliate->count_roster(ROSTER_DL60), someone_listed ? 1 : 0);
-    TEAM* team = c.at_affiliate ? affiliate : top;
-    PLAYER* player = c.out_days > 0 ? hurt(team, c.out_days) : player_of(team, true);
-    player->injury_dl_left = c.days_owed;
-    player->rehab_days_left = c.rehab_days;
-    player->injury_career_ending = c.career_ending;
+    const LISTING_CASE& c = std::get<0>(GetParam());
+    PLAYER* player = set_up_case();
     run_top();
     EXPECT_EQ(top->is_on_disabled_list(player->id, false), c.listed);
     EXPECT_EQ(player->team_id == 0, c.released);
+}
+
+// The roster run reads the organisation list the pass walked for its status
+// step and its choice while the pass's count stands: the count moves with
+// every move, and while it stands the working list is the one a fresh draw
+// of the organisation gives, in its order.
+TEST_P(DisabledListMovesBesideTheLists, WhileThePassCountStandsTheWorkingListIsAFreshDraw)
+{
+    const LISTING_CASE& c = std::get<0>(GetParam());
+    set_up_case();
+    const uint64_t moves_before = disabled_list_move_count();
+    run_top();
+    const bool counted = disabled_list_move_count() != moves_before;
+    EXPECT_EQ(counted, c.listed || c.released);
+    const std::vector<void*> walked(top->player_list.data, top->player_list.data + top->player_list.count);
+    top->build_organization_list();
+    const std::vector<void*> fresh(top->player_list.data, top->player_list.data + top->player_list.count);
+    if (!counted) {
+        EXPECT_EQ(walked, fresh);
+    }
 }
 
 const LISTING_CASE LISTING_CASES[] = {

@@ -93,6 +93,42 @@ int32_t days_since_birthday(const PLAYER& player)
     return std::clamp<int32_t>(now->days_since(birthday), 0, 365);
 }
 
+}  // namespace
+
+int32_t days_since_birthday_on(int32_t month, int32_t day, const CALENDAR_DATE& now)
+{
+    static constexpr int32_t DAYS_BEFORE[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const int32_t year = now.year;
+    // Outside the common case the calendar's own steps answer.
+    if (month < 1 || month > 12 || day < 1 || day > 31 || !now.is_set() || year < 1 || now.month > 12) {
+        if (!now.is_set() || month < 1 || month > 12 || day < 1 || day > 31)
+            return 0;
+        CALENDAR_DATE birthday;
+        birthday.set_date(month, year, day);
+        if (birthday.is_later_than(now))
+            birthday.set_date(month, year - 1, day);
+        return std::clamp<int32_t>(now.days_since(birthday), 0, 365);
+    }
+    auto leap = [](int32_t y) { return y > 0 && y % 4 == 0 && (y % 100 != 0 || y % 400 == 0); };
+    // The day of the year, counted as the calendar counts its day numbers:
+    // the day as it stands, past the month's end too.
+    auto day_of_year = [&](int32_t y, int32_t m, int32_t d) { return DAYS_BEFORE[m - 1] + (m >= 3 && leap(y)) + d; };
+    const int32_t today = day_of_year(year, now.month, now.day);
+    // This year's birthday, a day the month lacks (29 February of a common
+    // year) unset; a set one not after today is the last.
+    const bool this_year_set = day <= get_days_in_month(year, month);
+    const bool later = month > now.month || (month == now.month && this_year_set && day > now.day);
+    if (!later)
+        return this_year_set ? std::clamp<int32_t>(today - day_of_year(year, month, day), 0, 365) : 0;
+    // Last year's: none in year 0 or on a day that year's month lacks.
+    const int32_t last = year - 1;
+    if (last == 0 || day > get_days_in_month(last, month))
+        return 0;
+    return std::clamp<int32_t>(365 + leap(last) + today - day_of_year(last, month, day), 0, 365);
+}
+
+namespace {
+
 // Days since the last birthday, kept for each birth day of the year: the
 // answer is worked from the birth date's month and day and from the moment
 // it is asked, so the table holds while that moment stands (a day's runs of
@@ -113,7 +149,7 @@ public:
         }
         int16_t& kept = days[born.month][born.day];
         if (kept < 0)
-            kept = int16_t(days_since_birthday(player));
+            kept = int16_t(days_since_birthday_on(born.month, born.day, *now));
         return kept;
     }
 
@@ -222,9 +258,11 @@ struct POOL_ENTRY {
 void sort_candidates(std::vector<POOL_ENTRY*>& list, ROSTER_SORT_KEY key)
 {
     const size_t count = list.size();
+    // The member read of every entry, looked up once.
+    int16_t PLAYER_VALUES::*const member = roster_sort_member(key);
     if (count >= ROSTER_ORDER_PLACES) {
         for (POOL_ENTRY* e : list)
-            e->sort_key = roster_sort_key(roster_sort_value(*e->player, key), e->player->id);
+            e->sort_key = roster_sort_key(e->player->scouted_values.*member, e->player->id);
         std::sort(list.begin(), list.end(),
                   [](const POOL_ENTRY* a, const POOL_ENTRY* b) { return a->sort_key > b->sort_key; });
         return;
@@ -235,7 +273,7 @@ void sort_candidates(std::vector<POOL_ENTRY*>& list, ROSTER_SORT_KEY key)
     order.resize(count);
     for (size_t i = 0; i < count; ++i) {
         const PLAYER* p = list[i]->player;
-        order[i] = roster_order_key(int16_t(roster_sort_value(*p, key)), p->id, i);
+        order[i] = roster_order_key(p->scouted_values.*member, p->id, i);
     }
     std::sort(order.begin(), order.end(), std::greater<uint64_t>());
     sorted.resize(count);
@@ -400,9 +438,26 @@ public:
 
     void run_passes(std::vector<POOL_ENTRY*>& candidates)
     {
+        // The rotation and the bullpen take pitchers alone. A level that
+        // sorts its own candidates with no id twice sorts its pitchers apart:
+        // the order by overall value that follows is then a total one,
+        // whatever order the candidates stand in. Where the last pitcher
+        // leaves one bullpen place open, the hitters behind him would only
+        // start a walk in the order against left-handers that takes nobody:
+        // each pitcher passed over stays so (taken, a foreigner over the
+        // limit, or the list full).
+        static std::vector<POOL_ENTRY*> pitchers;
+        std::vector<POOL_ENTRY*>& arms = !orders && distinct_ids ? pitchers : candidates;
+        if (&arms == &pitchers) {
+            pitchers.clear();
+            for (POOL_ENTRY* e : candidates)
+                if (e->player->position == 1)
+                    pitchers.push_back(e);
+        }
+
         // The rotation.
-        sort(candidates, BY_PITCHING);
-        for (POOL_ENTRY* e : candidates) {
+        sort(arms, BY_PITCHING);
+        for (POOL_ENTRY* e : arms) {
             if (sp > sp_quota)
                 break;
             PLAYER* p = e->player;
@@ -417,14 +472,14 @@ public:
         // left-handed batters when no left-hander was taken.
         bool lefty = false;
         bool resorted = false;
-        for (size_t i = 0; i < candidates.size() && rp < rp_quota; ++i) {
+        for (size_t i = 0; i < arms.size() && rp < rp_quota; ++i) {
             if (!resorted && !lefty && rp_quota - rp == 1) {
                 resorted = true;
-                sort(candidates, BY_PITCHING_VS_LEFT);
+                sort(arms, BY_PITCHING_VS_LEFT);
                 i = size_t(-1);
                 continue;
             }
-            POOL_ENTRY* e = candidates[i];
+            POOL_ENTRY* e = arms[i];
             PLAYER* p = e->player;
             if (e->state != IN_POOL || p->position != 1 || !foreign_ok(p))
                 continue;

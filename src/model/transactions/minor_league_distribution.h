@@ -3,6 +3,9 @@
 // of the distribution over an organisation's affiliates
 // (TEAM::distribute_minor_leaguers).
 
+#include <cstdint>
+
+class CALENDAR_DATE;
 class LEAGUE;
 class PLAYER;
 class PTRARRAY;
@@ -21,3 +24,7 @@ bool player_fits_level(const LEAGUE* league, PLAYER* player);
 
 // Removes every entry of the player from the list (PLAYER references).
 void remove_player_from_list(PTRARRAY* list, const PLAYER* player);
+
+// Days since the last birthday of a player born on the month's day, as of
+// now, from 0 to 365: 0 when the birthday or now is not a date.
+int32_t days_since_birthday_on(int32_t month, int32_t day, const CALENDAR_DATE& now);

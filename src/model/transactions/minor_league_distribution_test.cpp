@@ -2,6 +2,7 @@
 // placement value, the level tests, ghost mode, the moves and their morale,
 // the surplus, and that nobody taken into the pool is ever lost.
 
+#include <algorithm>
 #include <vector>
 
 #include "model/transactions/minor_league_distribution.h"
@@ -259,6 +260,87 @@ TEST_F(MinorLeagueDistribution, WithTheDesignatedHitterALevelsBenchStillGoesByOv
     SetUp();
 }
 
+// A level's bullpen takes its arms by pitching value among hitters who stand
+// between them in value; its last place goes to the best arm against
+// left-handed batters when no left-hander came before, and a bullpen the
+// pitchers cannot fill leaves its places to the best of the rest. Asked of
+// the level's own players and of the whole pool alike.
+TEST_F(MinorLeagueDistribution, ALevelsBullpenGoesByPitchingValueAndItsLastPlaceToALefthandersArm)
+{
+    struct ARM {
+        int16_t pitching, against_left;
+        bool lefty;
+    };
+    struct CASE {
+        const char* name;
+        std::vector<ARM> arms;  // from the best pitching value down
+        int32_t relievers;
+        std::vector<bool> taken;  // at the level, arm by arm
+        int32_t hitters_taken;
+    };
+    const CASE cases[] = {
+        {"no left-hander: the last place by the value against them",
+         {{300, 100, false}, {280, 90, false}, {260, 80, false}, {250, 250, false}},
+         3,
+         {true, true, false, true},
+         0},
+        {"a left-hander first: by pitching value alone",
+         {{300, 100, false}, {280, 90, true}, {260, 80, false}, {250, 250, false}},
+         3,
+         {true, true, true, false},
+         0},
+        {"the last place open from the start",
+         {{300, 100, false}, {280, 90, false}, {260, 280, false}},
+         1,
+         {false, false, true},
+         0},
+        {"the last pitcher leaves a place open",
+         {{300, 100, false}, {280, 90, false}},
+         3,
+         {true, true},
+         1},
+    };
+    for (const bool full : {false, true}) {
+        for (const CASE& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << (full ? ", whole pool" : ", own players"));
+            SetUp();
+            TEAM* high = affiliate_at(2, c.relievers);
+            TEAM* low = affiliate_at(3, 0);
+            database->get_league(high->league_id)->relievers_non_dh = int16_t(c.relievers);
+            std::vector<PLAYER*> players;
+            std::vector<PLAYER*> arms;
+            for (size_t i = 0; i < c.arms.size(); ++i) {
+                // A hitter just above each arm in value, another just below.
+                players.push_back(prospect(top, int16_t(c.arms[i].pitching + 5)));
+                PLAYER* arm = prospect(top, c.arms[i].pitching);
+                arm->position = 1;
+                arm->best_position_cache = 1;
+                arm->throws = c.arms[i].lefty ? 2 : 1;
+                arm->values.pitching_value = c.arms[i].pitching;
+                arm->values.pitching_value_vsl = c.arms[i].against_left;
+                arm->scouted_values = arm->values;
+                arms.push_back(arm);
+                players.push_back(arm);
+                players.push_back(prospect(top, int16_t(c.arms[i].pitching - 5)));
+            }
+            distribute(full);
+            for (size_t i = 0; i < arms.size(); ++i)
+                EXPECT_EQ(on_list(high, arms[i]), c.taken[i]) << "arm " << i;
+            int32_t hitters = 0;
+            for (const PLAYER* p : players)
+                hitters += p->position != 1 && on_list(high, p);
+            EXPECT_EQ(hitters, c.hitters_taken);
+            // The best hitter fills a place the pitchers left.
+            if (c.hitters_taken > 0) {
+                EXPECT_TRUE(on_list(high, players[0]));
+            }
+            EXPECT_EQ(expect_none_lost(players, {top, high, low}), 0);
+            TearDown();
+        }
+    }
+    SetUp();
+}
+
 TEST_F(MinorLeagueDistribution, ALevelsForeignerLimitHoldsAsItsPlacesFill)
 {
     // Four foreigners worth more than six of the level's own nation: a level
@@ -419,6 +501,52 @@ TEST_F(MinorLeagueDistribution, SurplusYoungSigningsAndDrafteesMoveToALevelWithR
 // The days since each birthday are kept for the day they were asked on: a
 // run on the next day, when one of two signings of the same age has had his
 // birthday, finds him the younger, as his days worked out for that day say.
+// The days since a birthday worked out from the day of the year equal the
+// calendar's own steps (this year's birthday, last year's when it is still
+// to come, the days between), for every birth day of the year and of no
+// year, on every day around common, leap and century years and the first
+// year of the calendar, at midnight and later in the day.
+TEST(DaysSinceABirthday, TheDayOfTheYearCountsAsTheCalendarsSteps)
+{
+    auto plain = [](int32_t month, int32_t day, const CALENDAR_DATE& now) {
+        if (!now.is_set() || month < 1 || month > 12 || day < 1 || day > 31)
+            return 0;
+        CALENDAR_DATE birthday;
+        birthday.set_date(month, now.year, day);
+        if (birthday.is_later_than(now))
+            birthday.set_date(month, now.year - 1, day);
+        return std::clamp<int32_t>(now.days_since(birthday), 0, 365);
+    };
+    int64_t asked = 0;
+    for (const int32_t first_year : {1, 1999, 2003, 2099, 2399}) {
+        CALENDAR_DATE now;
+        now.set_date_time(11, first_year, 20, 0, 0, 0);
+        for (int32_t step = 0; step < 560; ++step, now.add_days(1)) {
+            for (const int32_t hour : {0, 13}) {
+                now.hour = uint8_t(hour);
+                for (int32_t month = 0; month <= 13; ++month)
+                    for (int32_t day = 0; day <= 32; ++day) {
+                        ASSERT_EQ(days_since_birthday_on(month, day, now), plain(month, day, now))
+                            << month << "/" << day << " on " << int(now.month) << "/" << int(now.day) << "/"
+                            << now.year;
+                        ++asked;
+                    }
+            }
+        }
+    }
+    EXPECT_GT(asked, 5 * 560 * 2 * 14 * 33 - 1);
+    // A day past its month's end, as a damaged date may hold, and a date of
+    // no day.
+    CALENDAR_DATE odd;
+    odd.set_date_time(4, 2014, 1, 0, 0, 0);
+    odd.day = 31;
+    for (int32_t month = 1; month <= 12; ++month)
+        for (int32_t day = 1; day <= 31; ++day)
+            ASSERT_EQ(days_since_birthday_on(month, day, odd), plain(month, day, odd)) << month << "/" << day;
+    CALENDAR_DATE none;
+    EXPECT_EQ(days_since_birthday_on(4, 10, none), 0);
+}
+
 TEST_F(MinorLeagueDistribution, TheDaysSinceABirthdayFollowTheDateOfTheRun)
 {
     struct CASE {

@@ -14,6 +14,7 @@
 
 class LEAGUE;
 class PLAYER;
+struct PLAYER_VALUES;
 class TEAM;
 
 struct ROSTER_CANDIDATE {
@@ -60,7 +61,10 @@ inline int16_t scale_working_value(int16_t v, double m)
 {
     return int16_t(std::clamp<long>(long(v) + round_half_away(double(v) * m), INT16_MIN, INT16_MAX));
 }
-// The scouted working value a sort of the roster passes orders by.
+// The member of the scouted values a sort of the roster passes orders by,
+// and its value for a player: a walk over many players looks the member up
+// once.
+int16_t PLAYER_VALUES::*roster_sort_member(ROSTER_SORT_KEY key);
 int32_t roster_sort_value(const PLAYER& p, ROSTER_SORT_KEY key);
 
 class ROSTER_RUN {
@@ -123,6 +127,11 @@ private:
     // restore of the run; the run's own, as its other lists are.
     std::vector<ROSTER_CANDIDATE> placed;
 };
+
+// A top team's choice of its active roster from its organisation list as the
+// working list holds it, drawn from the lists as they stand, with its
+// follow-ups. TEAM::select_active_roster draws the list first.
+void select_listed_active_roster(TEAM& team, bool unrestricted);
 
 // The follow-ups of a top team's new active roster: out-of-options players
 // fought for, newcomers moved up, dropped players listed, designated or
