@@ -462,4 +462,75 @@ TEST_F(ContractDemands, ADamagedLeagueGivesAnAnswerWithoutDividingByZero)
     }
 }
 
+// The demand's ratio of its working contract to the market one, against the
+// plain weighing of both, over every input the two values read: the league
+// either is weighed under (a market of another league, or of a club in
+// another league), a season under way for a one-season contract of a club,
+// the player, a market worth nothing, and the working contract's own
+// league and season, which a club's contract never reads. The incentive
+// makes a different league, age or season share move the value.
+TEST_F(ContractDemands, TheDemandsValueRatioIsThePlainRatioOfBothContracts)
+{
+    LEAGUE* other_league = new LEAGUE;
+    other_league->league_id = LEAGUE_ID + 1;
+    other_league->season_year = CURRENT_YEAR;
+    other_league->rules_schedule_games_per_team = 60;
+    other_league->rules_player_salary[2] = 1000000;
+    database.world->leagues.add(other_league);
+    TEAM* other_club = new TEAM("Town", "TWN", "Nicks");
+    other_club->team_id = database.teams.count + 1;
+    other_club->league_id = other_league->league_id;
+    database.teams.add(other_club);
+    PLAYER* veteran = new PLAYER;
+    database.players.add(veteran);
+    veteran->id = database.players.count;
+    veteran->position = 6;
+    veteran->age = 40;
+    league->rules_player_salary[2] = 1000000;
+    database.get_team(1)->standing.g = 100;
+
+    struct CASE {
+        const char* what;
+        uint8_t state;
+        int32_t years;
+        int32_t market_team;
+        int32_t market_league;
+        int32_t market_player;  // 0: the player's own
+        int32_t salary;
+        int32_t work_league;    // the working contract's own league, which its club's league overrides
+        bool even;              // whether the two are worth the same
+    } cases[] = {
+        {"the same league, no club", LEAGUE_STATE_OFFSEASON, 1, 0, LEAGUE_ID, 0, 900000, LEAGUE_ID, true},
+        {"the working contract's own league", LEAGUE_STATE_OFFSEASON, 1, 0, LEAGUE_ID, 0, 900000, 0, true},
+        {"another league", LEAGUE_STATE_OFFSEASON, 1, 0, LEAGUE_ID + 1, 0, 900000, LEAGUE_ID, false},
+        {"a club of another league", LEAGUE_STATE_OFFSEASON, 1, -1, LEAGUE_ID, 0, 900000, LEAGUE_ID, false},
+        {"a club of the same league", LEAGUE_STATE_OFFSEASON, 1, 2, LEAGUE_ID + 1, 0, 900000, LEAGUE_ID, true},
+        {"another player", LEAGUE_STATE_OFFSEASON, 2, 0, LEAGUE_ID, -1, 900000, LEAGUE_ID, false},
+        {"one season under way", LEAGUE_STATE_REGULAR_SEASON, 1, 0, LEAGUE_ID, 0, 900000, LEAGUE_ID, false},
+        {"one season of the playoffs", LEAGUE_STATE_PLAYOFFS, 1, 0, LEAGUE_ID, 0, 900000, LEAGUE_ID, false},
+        {"two seasons in the season", LEAGUE_STATE_REGULAR_SEASON, 2, 0, LEAGUE_ID, 0, 900000, LEAGUE_ID, true},
+        {"one season in spring", LEAGUE_STATE_SPRING_TRAINING, 1, 0, LEAGUE_ID, 0, 900000, LEAGUE_ID, true},
+        {"a market worth nothing", LEAGUE_STATE_OFFSEASON, 0, 0, LEAGUE_ID + 1, 0, 0, LEAGUE_ID, true},
+    };
+    for (const CASE& c : cases) {
+        league->league_state = c.state;
+        PLAYER_CONTRACT market;
+        set_salaries(&market, c.years, c.salary);
+        market.minimum_pa = 400;
+        market.minimum_pa_bonus = 500000;
+        market.contract_team_id = c.market_team < 0 ? other_club->team_id : c.market_team;
+        market.contract_league_id = c.market_league;
+        market.player_id = c.market_player < 0 ? veteran->id : player->id;
+        CONTRACT_OFFER work;
+        static_cast<PLAYER_CONTRACT&>(work) = market;
+        work.contract_team_id = 1;
+        work.player_id = player->id;
+        work.contract_league_id = c.work_league;
+        work.season_year = CURRENT_YEAR + 1;
+        const double plain = calc_offer_value_ratio(LEAGUE_ID, &work, LEAGUE_ID, &market);
+        EXPECT_EQ(demand_value_ratio(work, market), plain) << c.what;
+        EXPECT_EQ(plain == 1.0, c.even) << c.what;
+    }
+}
+
 }  // namespace
