@@ -14,6 +14,7 @@
 #include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/player/ability_tier_memo.h"
 #include "model/player/contract_demands.h"
 #include "model/player/free_agency_day.h"
 #include "model/player/league_lookup.h"
@@ -220,6 +221,31 @@ uint32_t rating_options_now()
     return rating_options_of(world ? &world->settings : nullptr);
 }
 
+// His ability tier, asked by a demand and again by its options, worked out
+// once for the demand where nobody keeps it already: nothing the demand
+// does moves what it reads (his grades, his league, his position; only a
+// position of none would be mended on the way, so then it is asked each
+// time). The mark goes back as the demand found it.
+class DEMAND_TIER {
+public:
+    explicit DEMAND_TIER(PLAYER& player) : player_(player), opened_(player.ability_tier_memo == 0 && player.position != 0)
+    {
+        if (opened_)
+            player_.ability_tier_memo = ABILITY_TIER_MEMO_OPEN;
+    }
+    ~DEMAND_TIER()
+    {
+        if (opened_)
+            player_.ability_tier_memo = 0;
+    }
+    DEMAND_TIER(const DEMAND_TIER&) = delete;
+    DEMAND_TIER& operator=(const DEMAND_TIER&) = delete;
+
+private:
+    PLAYER& player_;
+    bool opened_;
+};
+
 // The league under which a contract's value to its player is weighed, as
 // CONTRACT_OFFER::get_value_to_player finds it: its team's top league, or
 // without a team the top league of its own.
@@ -321,6 +347,7 @@ void PLAYER::calc_contract_demand(CONTRACT_OFFER* offer, int32_t for_team_id, bo
     const int32_t pref = club_answers ? club_answers->preference : calc_team_preference(for_team_id, false);
     const int32_t loyal = calc_team_loyalty(for_team_id);
     const int32_t g2 = personality_greed / 2;
+    const DEMAND_TIER tier_of_the_demand(*this);
     const int32_t tier = get_ability_tier();
     const bool plain = !personality;
     const bool limited_years = L->roster_age_maximum != 0 || L->reserve_clause_era;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/player/contract_test_league.h"
+#include "model/player/ability_tier_memo.h"
 #include "model/player/contract_demands.h"
 #include "model/player/free_agency_day.h"
 #include "model/player/test_player.h"
@@ -531,6 +532,58 @@ TEST_F(ContractDemands, TheDemandsValueRatioIsThePlainRatioOfBothContracts)
         EXPECT_EQ(demand_value_ratio(work, market), plain) << c.what;
         EXPECT_EQ(plain == 1.0, c.even) << c.what;
     }
+}
+
+// A demand works his tier out once and leaves his tier mark as it found it:
+// closed stays closed (a later question works the tier out afresh), a step's
+// open mark takes the tier as its first question would, and a step's tier
+// stays. A player of no position is mended on the way and keeps no mark.
+// Every demand equals the one asked while a step holds his true tier.
+TEST_F(ContractDemands, ADemandLeavesHisTierMarkAsItFoundIt)
+{
+    set_salaries(&player->contract, 1, MINIMUM);
+    player->mlb_service_years = 7;
+    const int32_t tier = player->get_ability_tier();
+    ASSERT_NE(tier, 0);
+    ASSERT_EQ(player->ability_tier_memo, 0);
+    struct CASE {
+        const char* what;
+        uint8_t position;
+        uint8_t mark;
+        uint8_t mark_after;  // ABILITY_TIER_MEMO_OPEN: his tier
+    } cases[] = {
+        {"closed", 6, 0, 0},
+        {"open in a step", 6, ABILITY_TIER_MEMO_OPEN, ABILITY_TIER_MEMO_OPEN},
+        {"held by a step", 6, 7, 7},
+        {"of no position", 0, 0, 0},
+    };
+    for (const CASE& c : cases) {
+        for (const bool re_signing : {false, true}) {
+            player->position = c.position;
+            player->best_position_cache = 0;
+            player->ability_tier_memo = uint8_t(tier);
+            CONTRACT_OFFER held;
+            if (re_signing)
+                player->get_extension_demand_negotiated(1, &held);
+            else
+                player->get_contract_demand_negotiated(2, &held);
+            player->position = c.position;
+            player->best_position_cache = 0;
+            player->ability_tier_memo = c.mark;
+            CONTRACT_OFFER offer;
+            if (re_signing)
+                player->get_extension_demand_negotiated(1, &offer);
+            else
+                player->get_contract_demand_negotiated(2, &offer);
+            const uint8_t after = c.mark_after == ABILITY_TIER_MEMO_OPEN ? uint8_t(tier) : c.mark_after;
+            EXPECT_EQ(player->ability_tier_memo, after) << c.what << " " << re_signing;
+            if (c.mark != 7) {
+                EXPECT_EQ(offer.years, held.years) << c.what << " " << re_signing;
+                EXPECT_EQ(offer.get_total_value(), held.get_total_value()) << c.what << " " << re_signing;
+            }
+        }
+    }
+    player->ability_tier_memo = 0;
 }
 
 }  // namespace
