@@ -1125,9 +1125,10 @@ struct ROSTER_MARKET {
         CONTRACT_OFFER* offer = draft ? draft : own_offer_to(p);
         if (!offer)
             return;
-        CONTRACT_OFFER demand;
-        p->get_demanded_offer(&demand, team.team_id, OFFER_KIND_FREE_AGENT, true, false);
-        offer->copy(demand);
+        // The demand is worked out into the draft itself: it writes every
+        // field of it but its id, as a copy of the demand would, and reads
+        // none of it.
+        p->get_demanded_offer(offer, team.team_id, OFFER_KIND_FREE_AGENT, true, false);
         address_offer_to(offer, team.team_id, p->id);
         offer->offer_round = 1;
         raise_offer(offer, raise_for(DEMAND_RAISES, money), league);
