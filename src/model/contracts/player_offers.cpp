@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/contracts/club_offers.h"
 #include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -128,6 +129,27 @@ CONTRACT_OFFER* PLAYER::find_answered_offer(int32_t kind, int32_t team_id) const
             return offer;
     }
     return nullptr;
+}
+
+CLUB_OFFERS club_offers_of(const PLAYER& player, int32_t kind, int32_t team_id)
+{
+    CLUB_OFFERS found;
+    // From the end, as the answered offer and the draft are looked for: the
+    // first of each met is the one their own questions find.
+    for (int32_t i = player.contract_offers.count - 1; i >= 0; --i) {
+        CONTRACT_OFFER* offer = offer_at(player.contract_offers, i);
+        if (!offer || offer->contract_team_id != team_id || offer->offer_kind != kind)
+            continue;
+        if (offer->active) {
+            if (!offer->answered)
+                found.open = true;
+            else if (!found.answered)
+                found.answered = offer;
+        } else if (!offer->withdrawn && !found.draft) {
+            found.draft = offer;
+        }
+    }
+    return found;
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/player/ability_tier_memo.h"
 #include "model/player/contract_demands.h"
 #include "model/player/free_agency_day.h"
 #include "model/player/league_lookup.h"
@@ -220,7 +221,64 @@ uint32_t rating_options_now()
     return rating_options_of(world ? &world->settings : nullptr);
 }
 
+// His ability tier, asked by a demand and again by its options, worked out
+// once for the demand where nobody keeps it already: nothing the demand
+// does moves what it reads (his grades, his league, his position; only a
+// position of none would be mended on the way, so then it is asked each
+// time). The mark goes back as the demand found it.
+class DEMAND_TIER {
+public:
+    explicit DEMAND_TIER(PLAYER& player) : player_(player), opened_(player.ability_tier_memo == 0 && player.position != 0)
+    {
+        if (opened_)
+            player_.ability_tier_memo = ABILITY_TIER_MEMO_OPEN;
+    }
+    ~DEMAND_TIER()
+    {
+        if (opened_)
+            player_.ability_tier_memo = 0;
+    }
+    DEMAND_TIER(const DEMAND_TIER&) = delete;
+    DEMAND_TIER& operator=(const DEMAND_TIER&) = delete;
+
+private:
+    PLAYER& player_;
+    bool opened_;
+};
+
+// The league under which a contract's value to its player is weighed, as
+// CONTRACT_OFFER::get_value_to_player finds it: its team's top league, or
+// without a team the top league of its own.
+const LEAGUE* weighing_league(const PLAYER_CONTRACT& contract)
+{
+    const TEAM* team = current_database ? current_database->get_team(contract.contract_team_id) : nullptr;
+    return top_league(league_by_id(team ? team->league_id : contract.contract_league_id));
+}
+
+const PLAYER* weighed_player(const PLAYER_CONTRACT& contract)
+{
+    return current_database ? current_database->get_player(contract.player_id) : nullptr;
+}
+
 }  // namespace
+
+double demand_value_ratio(const PLAYER_CONTRACT& work, const PLAYER_CONTRACT& market)
+{
+    // A value to the player reads the terms, the player, the league it is
+    // weighed under and, for a one-season contract of a club whose league
+    // plays its season or playoffs, how far the season is under way (a
+    // contract of no club is never under way). With the same terms, player
+    // and league and neither under way, both values are one sum: the ratio
+    // is 1, as it is where the market is worth nothing. Every demand of a
+    // free agent asks it, nearly always so.
+    const LEAGUE* league = weighing_league(work);
+    const bool may_be_under_way =
+        work.years == 1 && league &&
+        (league->league_state == LEAGUE_STATE_REGULAR_SEASON || league->league_state == LEAGUE_STATE_PLAYOFFS);
+    if (!may_be_under_way && league == weighing_league(market) && weighed_player(work) == weighed_player(market))
+        return 1.0;
+    return calc_offer_value_ratio(0, &work, 0, &market);
+}
 
 int32_t PLAYER::calc_international_bonus_demand(bool personality)
 {
@@ -289,6 +347,7 @@ void PLAYER::calc_contract_demand(CONTRACT_OFFER* offer, int32_t for_team_id, bo
     const int32_t pref = club_answers ? club_answers->preference : calc_team_preference(for_team_id, false);
     const int32_t loyal = calc_team_loyalty(for_team_id);
     const int32_t g2 = personality_greed / 2;
+    const DEMAND_TIER tier_of_the_demand(*this);
     const int32_t tier = get_ability_tier();
     const bool plain = !personality;
     const bool limited_years = L->roster_age_maximum != 0 || L->reserve_clause_era;
@@ -338,7 +397,7 @@ void PLAYER::calc_contract_demand(CONTRACT_OFFER* offer, int32_t for_team_id, bo
                 each_year([&](int32_t& x) { x = round_down_to_unit(mult * x, L); });
             }
         } else {
-            e = calc_offer_value_ratio(L->league_id, &work, L->league_id, &market);
+            e = demand_value_ratio(work, market);
             const int32_t u = s[0];
             if (plain) {
                 mult = 1 - (loyal + std::as_const(*this).compute_morale() + pref) / 3000.0;
@@ -386,7 +445,7 @@ void PLAYER::calc_contract_demand(CONTRACT_OFFER* offer, int32_t for_team_id, bo
             offer->copy(work);
             return;
         }
-        e = calc_offer_value_ratio(L->league_id, &work, L->league_id, &market);
+        e = demand_value_ratio(work, market);
         const bool prospect = demands_as_prospect(*this, L, rating_options_now());
         const int32_t u = s[0];
         if (plain) {

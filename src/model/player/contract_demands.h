@@ -8,6 +8,7 @@
 class CONTRACT_OFFER;
 class LEAGUE;
 class PLAYER;
+class PLAYER_CONTRACT;
 class TEAM;
 
 // The is_major of the free-agent demand the player makes of the team
@@ -32,6 +33,12 @@ struct CLUB_DEMAND_ANSWERS {
 // the team's last-season mark and his deal for it, which working it out
 // leaves behind, are still brought up to date.
 bool team_preference_short_of(PLAYER& player, int32_t for_team_id, int32_t draw);
+
+// calc_offer_value_ratio of a demand's working contract to the market
+// contract it was shaped from, where both hold the same terms (the working
+// one under the club's ids): 1 without weighing either where nothing the
+// two values read differs.
+double demand_value_ratio(const PLAYER_CONTRACT& work, const PLAYER_CONTRACT& market);
 
 // PLAYER::calc_contract_demand of a free agent (not re-signing) with the
 // club's answers given.

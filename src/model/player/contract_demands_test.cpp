@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/player/contract_test_league.h"
+#include "model/player/ability_tier_memo.h"
 #include "model/player/contract_demands.h"
 #include "model/player/free_agency_day.h"
 #include "model/player/test_player.h"
@@ -460,6 +461,129 @@ TEST_F(ContractDemands, ADamagedLeagueGivesAnAnswerWithoutDividingByZero)
         EXPECT_GE(other.years, 1) << service;
         EXPECT_LE(other.years, PLAYER_CONTRACT_MAX_YEARS);
     }
+}
+
+// The demand's ratio of its working contract to the market one, against the
+// plain weighing of both, over every input the two values read: the league
+// either is weighed under (a market of another league, or of a club in
+// another league), a season under way for a one-season contract of a club,
+// the player, a market worth nothing, and the working contract's own
+// league and season, which a club's contract never reads. The incentive
+// makes a different league, age or season share move the value.
+TEST_F(ContractDemands, TheDemandsValueRatioIsThePlainRatioOfBothContracts)
+{
+    LEAGUE* other_league = new LEAGUE;
+    other_league->league_id = LEAGUE_ID + 1;
+    other_league->season_year = CURRENT_YEAR;
+    other_league->rules_schedule_games_per_team = 60;
+    other_league->rules_player_salary[2] = 1000000;
+    database.world->leagues.add(other_league);
+    TEAM* other_club = new TEAM("Town", "TWN", "Nicks");
+    other_club->team_id = database.teams.count + 1;
+    other_club->league_id = other_league->league_id;
+    database.teams.add(other_club);
+    PLAYER* veteran = new PLAYER;
+    database.players.add(veteran);
+    veteran->id = database.players.count;
+    veteran->position = 6;
+    veteran->age = 40;
+    league->rules_player_salary[2] = 1000000;
+    database.get_team(1)->standing.g = 100;
+
+    struct CASE {
+        const char* what;
+        uint8_t state;
+        int32_t years;
+        int32_t market_team;
+        int32_t market_league;
+        int32_t market_player;  // 0: the player's own
+        int32_t salary;
+        int32_t work_league;    // the working contract's own league, which its club's league overrides
+        bool even;              // whether the two are worth the same
+    } cases[] = {
+        {"the same league, no club", LEAGUE_STATE_OFFSEASON, 1, 0, LEAGUE_ID, 0, 900000, LEAGUE_ID, true},
+        {"the working contract's own league", LEAGUE_STATE_OFFSEASON, 1, 0, LEAGUE_ID, 0, 900000, 0, true},
+        {"another league", LEAGUE_STATE_OFFSEASON, 1, 0, LEAGUE_ID + 1, 0, 900000, LEAGUE_ID, false},
+        {"a club of another league", LEAGUE_STATE_OFFSEASON, 1, -1, LEAGUE_ID, 0, 900000, LEAGUE_ID, false},
+        {"a club of the same league", LEAGUE_STATE_OFFSEASON, 1, 2, LEAGUE_ID + 1, 0, 900000, LEAGUE_ID, true},
+        {"another player", LEAGUE_STATE_OFFSEASON, 2, 0, LEAGUE_ID, -1, 900000, LEAGUE_ID, false},
+        {"one season under way", LEAGUE_STATE_REGULAR_SEASON, 1, 0, LEAGUE_ID, 0, 900000, LEAGUE_ID, false},
+        {"one season of the playoffs", LEAGUE_STATE_PLAYOFFS, 1, 0, LEAGUE_ID, 0, 900000, LEAGUE_ID, false},
+        {"two seasons in the season", LEAGUE_STATE_REGULAR_SEASON, 2, 0, LEAGUE_ID, 0, 900000, LEAGUE_ID, true},
+        {"one season in spring", LEAGUE_STATE_SPRING_TRAINING, 1, 0, LEAGUE_ID, 0, 900000, LEAGUE_ID, true},
+        {"a market worth nothing", LEAGUE_STATE_OFFSEASON, 0, 0, LEAGUE_ID + 1, 0, 0, LEAGUE_ID, true},
+    };
+    for (const CASE& c : cases) {
+        league->league_state = c.state;
+        PLAYER_CONTRACT market;
+        set_salaries(&market, c.years, c.salary);
+        market.minimum_pa = 400;
+        market.minimum_pa_bonus = 500000;
+        market.contract_team_id = c.market_team < 0 ? other_club->team_id : c.market_team;
+        market.contract_league_id = c.market_league;
+        market.player_id = c.market_player < 0 ? veteran->id : player->id;
+        CONTRACT_OFFER work;
+        static_cast<PLAYER_CONTRACT&>(work) = market;
+        work.contract_team_id = 1;
+        work.player_id = player->id;
+        work.contract_league_id = c.work_league;
+        work.season_year = CURRENT_YEAR + 1;
+        const double plain = calc_offer_value_ratio(LEAGUE_ID, &work, LEAGUE_ID, &market);
+        EXPECT_EQ(demand_value_ratio(work, market), plain) << c.what;
+        EXPECT_EQ(plain == 1.0, c.even) << c.what;
+    }
+}
+
+// A demand works his tier out once and leaves his tier mark as it found it:
+// closed stays closed (a later question works the tier out afresh), a step's
+// open mark takes the tier as its first question would, and a step's tier
+// stays. A player of no position is mended on the way and keeps no mark.
+// Every demand equals the one asked while a step holds his true tier.
+TEST_F(ContractDemands, ADemandLeavesHisTierMarkAsItFoundIt)
+{
+    set_salaries(&player->contract, 1, MINIMUM);
+    player->mlb_service_years = 7;
+    const int32_t tier = player->get_ability_tier();
+    ASSERT_NE(tier, 0);
+    ASSERT_EQ(player->ability_tier_memo, 0);
+    struct CASE {
+        const char* what;
+        uint8_t position;
+        uint8_t mark;
+        uint8_t mark_after;  // ABILITY_TIER_MEMO_OPEN: his tier
+    } cases[] = {
+        {"closed", 6, 0, 0},
+        {"open in a step", 6, ABILITY_TIER_MEMO_OPEN, ABILITY_TIER_MEMO_OPEN},
+        {"held by a step", 6, 7, 7},
+        {"of no position", 0, 0, 0},
+    };
+    for (const CASE& c : cases) {
+        for (const bool re_signing : {false, true}) {
+            player->position = c.position;
+            player->best_position_cache = 0;
+            player->ability_tier_memo = uint8_t(tier);
+            CONTRACT_OFFER held;
+            if (re_signing)
+                player->get_extension_demand_negotiated(1, &held);
+            else
+                player->get_contract_demand_negotiated(2, &held);
+            player->position = c.position;
+            player->best_position_cache = 0;
+            player->ability_tier_memo = c.mark;
+            CONTRACT_OFFER offer;
+            if (re_signing)
+                player->get_extension_demand_negotiated(1, &offer);
+            else
+                player->get_contract_demand_negotiated(2, &offer);
+            const uint8_t after = c.mark_after == ABILITY_TIER_MEMO_OPEN ? uint8_t(tier) : c.mark_after;
+            EXPECT_EQ(player->ability_tier_memo, after) << c.what << " " << re_signing;
+            if (c.mark != 7) {
+                EXPECT_EQ(offer.years, held.years) << c.what << " " << re_signing;
+                EXPECT_EQ(offer.get_total_value(), held.get_total_value()) << c.what << " " << re_signing;
+            }
+        }
+    }
+    player->ability_tier_memo = 0;
 }
 
 }  // namespace

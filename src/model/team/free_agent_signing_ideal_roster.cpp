@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/contracts/club_offers.h"
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/ideal_roster.h"
 #include "model/contracts/owner_approval.h"
@@ -1117,14 +1118,17 @@ struct ROSTER_MARKET {
         }
     }
 
-    void offer_demand(PLAYER* p, int64_t money)
+    // draft: the club's draft in front of him, as own_offer_to would find
+    // it; null where it would make one.
+    void offer_demand(PLAYER* p, int64_t money, CONTRACT_OFFER* draft)
     {
-        CONTRACT_OFFER* offer = own_offer_to(p);
+        CONTRACT_OFFER* offer = draft ? draft : own_offer_to(p);
         if (!offer)
             return;
-        CONTRACT_OFFER demand;
-        p->get_demanded_offer(&demand, team.team_id, OFFER_KIND_FREE_AGENT, true, false);
-        offer->copy(demand);
+        // The demand is worked out into the draft itself: it writes every
+        // field of it but its id, as a copy of the demand would, and reads
+        // none of it.
+        p->get_demanded_offer(offer, team.team_id, OFFER_KIND_FREE_AGENT, true, false);
         address_offer_to(offer, team.team_id, p->id);
         offer->offer_round = 1;
         raise_offer(offer, raise_for(DEMAND_RAISES, money), league);
@@ -1136,7 +1140,13 @@ struct ROSTER_MARKET {
 
     void make_offer(PLAYER* p)
     {
-        if (rand_1_to_n(3) != 1 || p->has_open_offer_from_team(OFFER_KIND_FREE_AGENT, team.team_id))
+        if (rand_1_to_n(3) != 1)
+            return;
+        // His offers as they stand answer every question the offer asks of
+        // the club's own: nothing before the offer is made changes his list
+        // (the money sums and the best offer only read).
+        const CLUB_OFFERS own = club_offers_of(*p, OFFER_KIND_FREE_AGENT, team.team_id);
+        if (own.open)
             return;
         const int64_t money = money_for_offers();
         CONTRACT_OFFER* model = nullptr;
@@ -1147,13 +1157,13 @@ struct ROSTER_MARKET {
                 model = best;
         }
         if (!model)
-            model = p->find_answered_offer(OFFER_KIND_FREE_AGENT, team.team_id);
+            model = own.answered;
         if (model) {
             money_kept.reset();
             owner_sums.forget();
             offer_from_template(p, model, money);
         } else {
-            offer_demand(p, money);
+            offer_demand(p, money, own.draft);
         }
     }
 
