@@ -194,7 +194,8 @@ TEST_F(ScoutedWorkingValues, TheDaysPricingIsTakenBackWithinTheDayOnly)
 // A list is priced with look-aheads that stop short of its end: lists
 // shorter and longer than any look-ahead, with passed-over places among
 // them, price every player of theirs as he is priced alone, the last ones
-// too.
+// too; and so does the same list asked again, under no scope, a day, or an
+// evaluation step within a day, whatever the first asking kept.
 TEST_F(ScoutedWorkingValues, AListOfAnyLengthPricesEachOfItsPlayersAsAlone)
 {
     constexpr int32_t MOST = 24;
@@ -208,30 +209,36 @@ TEST_F(ScoutedWorkingValues, AListOfAnyLengthPricesEachOfItsPlayersAsAlone)
         p.values.stats_value = int16_t(500 + 20 * i);
         p.values.pitching_stats_value = int16_t(500 + 20 * i);
     }
-    for (const bool in_day : {false, true}) {
+    enum SCOPE { NONE, DAY, STEP_IN_DAY };
+    for (const SCOPE scope : {NONE, DAY, STEP_IN_DAY}) {
         for (const int32_t count : {1, 2, 3, 5, 8, 9, 10, 11, 13, 17, MOST}) {
             for (const int32_t variant : {0, 1, 2}) {
                 const bool with_gaps = variant == 1;
                 const bool keep_days = variant != 2;
                 std::optional<FREE_AGENCY_DAY> day;
-                if (in_day)
+                std::optional<SCOUTED_VALUES_STEP> step;
+                if (scope != NONE)
                     day.emplace();
+                if (scope == STEP_IN_DAY)
+                    step.emplace();
                 std::vector<PLAYER*> list;
                 for (int32_t i = 0; i < count; ++i)
                     list.push_back(with_gaps && i % 4 == 1 ? nullptr : &players[size_t(i)]);
                 PLAYER_VALUES garbage;
                 garbage.overall_value = -7;
-                for (PLAYER& p : players)
-                    p.scouted_values = garbage;
-                update_scouted_values_for_players(gm_id, list.data(), count, keep_days);
-                for (int32_t i = 0; i < MOST; ++i) {
-                    PLAYER& p = players[size_t(i)];
-                    const bool listed = i < count && list[size_t(i)] != nullptr;
-                    const PLAYER_VALUES expected = listed ? fresh(p, gm_id) : garbage;
-                    EXPECT_TRUE(same(p.scouted_values, expected))
-                        << "place " << i << " of " << count << (with_gaps ? " with gaps" : "")
-                        << (keep_days ? "" : " not kept for the day") << (in_day ? " in a day" : "")
-                        << (listed ? "" : ", passed over");
+                for (const int32_t asking : {1, 2}) {
+                    for (PLAYER& p : players)
+                        p.scouted_values = garbage;
+                    update_scouted_values_for_players(gm_id, list.data(), count, keep_days);
+                    for (int32_t i = 0; i < MOST; ++i) {
+                        PLAYER& p = players[size_t(i)];
+                        const bool listed = i < count && list[size_t(i)] != nullptr;
+                        const PLAYER_VALUES expected = listed ? fresh(p, gm_id) : garbage;
+                        EXPECT_TRUE(same(p.scouted_values, expected))
+                            << "place " << i << " of " << count << (with_gaps ? " with gaps" : "")
+                            << (keep_days ? "" : " not kept for the day") << " in scope " << scope << ", asking "
+                            << asking << (listed ? "" : ", passed over");
+                    }
                 }
             }
         }
