@@ -1141,25 +1141,24 @@ private:
         };
         const size_t read_ahead_end = n > KEYING_AHEAD ? n - KEYING_AHEAD : 0;
         size_t i = 0;
-        if (gather) {
-            const size_t in_place_end = std::min(n, 2 * FIRST_STRETCH);
-            for (; i < std::min(in_place_end, read_ahead_end); ++i) {
+        // Keys the players up to end, asking ahead while the look-ahead lies
+        // inside the pool and without it for the last few.
+        const auto key_up_to = [&](size_t end, auto gathering) {
+            for (; i < std::min(end, read_ahead_end); ++i) {
                 prefetch_keying(players[i + KEYING_AHEAD]);
-                key_one(i, std::false_type());
+                key_one(i, gathering);
             }
-            for (; i < in_place_end; ++i)
-                key_one(i, std::false_type());
+            for (; i < end; ++i)
+                key_one(i, gathering);
+        };
+        if (gather) {
+            key_up_to(std::min(n, 2 * FIRST_STRETCH), std::false_type());
             best_pitching.admitted_in_place(by_pitching, pitchers);
             best_hitters.admitted_in_place(by_hitters, others);
             if constexpr (OFFENSIVE)
                 best_offensive.admitted_in_place(by_offensive, others);
         }
-        for (; i < read_ahead_end; ++i) {
-            prefetch_keying(players[i + KEYING_AHEAD]);
-            key_one(i, std::true_type());
-        }
-        for (; i < n; ++i)
-            key_one(i, std::true_type());
+        key_up_to(n, std::true_type());
         hitters.filled(others, best_hitters);
         pitching.filled(pitchers, best_pitching);
         if constexpr (OFFENSIVE)
