@@ -172,12 +172,25 @@ constexpr int32_t AI_TRADE_POSITION_CODES = 14;
 
 // One partner's view of itself: its grade per position code (negative: it
 // needs a player there) and its organisation's players counted by position
-// (pitchers by role 11 SP, 12 MR, 13 CL).
+// (pitchers by role 11 SP, 12 MR, 13 CL). The talks' preparation grades
+// the fielding positions only: a need is asked of a batter's best position,
+// a fielding one or the designated hitter's, and a pitcher is judged by the
+// partner's depth pick instead. The staff's grades (11..13) are worked out
+// when first asked.
 struct AI_TRADE_NEED {
     int32_t team_id = 0;
     int32_t grades[AI_TRADE_POSITION_CODES] = {};
     int32_t counts[AI_TRADE_POSITION_CODES] = {};
+    bool staff_graded = true;  // false: grades 11..13 not worked out yet
 };
+
+// The two halves of TEAM::grade_positions (team_roster_strength.cpp), in
+// its order: the active roster listed and priced and its fielding
+// positions (2..9) graded, every other grade 0; then the staff's (11..13)
+// from the active roster as the team's working list holds it.
+constexpr int32_t GRADED_POSITION_CODES = 16;  // TEAM_POSITION_GRADES
+void grade_fielding_positions(TEAM& team, int32_t (&grades)[GRADED_POSITION_CODES]);
+void grade_staff_positions(TEAM& team, int32_t (&grades)[GRADED_POSITION_CODES], TRADE_TALK_GRADES* kept);
 
 class AI_TRADE_CONTEXT {
 public:
@@ -191,7 +204,9 @@ public:
     // Runs proposal pattern 1..7 once; true when it made a trade or an offer.
     bool propose(int32_t pattern);
 
-    bool team_needs_position(int32_t team_id, int32_t code) const;
+    // A staff code's grades are worked out at its first ask, the team's
+    // working list left as it stood.
+    bool team_needs_position(int32_t team_id, int32_t code);
     bool team_wants_player(PLAYER* player, TEAM* team);
     void balance_salaries_with_cash(TRADE* trade);
     void add_draft_pick_sweetener(TRADE* trade, int side);

@@ -584,17 +584,18 @@ bool may_trade_with(const LEAGUE* league, const LEAGUE* other)
            (league->rules_foreigner_limit != -1 || league->nation_id == other->nation_id);
 }
 
-// The staff's starter grades are the talks' kept ones: the grades stand
-// through the talks, and the pickers ask them again.
-void fill_need(TEAM* team, AI_TRADE_NEED* need, LISTED_TEAMS* listed, TRADE_TALK_GRADES* kept)
+// The fielding positions graded; the staff's grades wait for an ask (see
+// AI_TRADE_NEED).
+void fill_need(TEAM* team, AI_TRADE_NEED* need, LISTED_TEAMS* listed)
 {
     need->team_id = team->team_id;
-    int32_t grades[TEAM_POSITION_GRADES] = {};
-    team->grade_positions(grades, kept);
+    int32_t grades[GRADED_POSITION_CODES] = {};
+    grade_fielding_positions(*team, grades);
     for (int32_t code = 0; code < AI_TRADE_POSITION_CODES; ++code) {
         need->grades[code] = grades[code];
         need->counts[code] = 0;
     }
+    need->staff_graded = false;
     team->build_organization_list();
     const TEAM* top = team;
     const int32_t judge = top->human_team || top->parent_team_id ? top->manager : top->general_manager;
@@ -839,7 +840,7 @@ bool AI_TRADE_CONTEXT::prepare(LEAGUE* of)
             continue;
         partners.add(team);
         needs.emplace_back();
-        fill_need(team, &needs.back(), &listed_teams, &grades);
+        fill_need(team, &needs.back(), &listed_teams);
     }
     one_league = true;
     for (int32_t i = 0; i < partners.count; ++i)
@@ -882,7 +883,7 @@ void AI_TRADE_CONTEXT::refresh_teams(int32_t team_a, int32_t team_b)
     for (AI_TRADE_NEED& need : needs)
         if (need.team_id == team_a || need.team_id == team_b)
             if (TEAM* team = team_of(need.team_id))
-                fill_need(team, &need, &listed_teams, &grades);
+                fill_need(team, &need, &listed_teams);
 }
 
 bool AI_TRADE_CONTEXT::propose(int32_t pattern)
@@ -893,10 +894,27 @@ bool AI_TRADE_CONTEXT::propose(int32_t pattern)
     return proposals.run();
 }
 
-bool AI_TRADE_CONTEXT::team_needs_position(int32_t team_id, int32_t code) const
+bool AI_TRADE_CONTEXT::team_needs_position(int32_t team_id, int32_t code)
 {
-    const AI_TRADE_NEED* need = find_need(team_id);
-    return need && code >= 0 && code < AI_TRADE_POSITION_CODES && need->grades[code] < 0;
+    auto* need = const_cast<AI_TRADE_NEED*>(find_need(team_id));
+    if (!need || code < 0 || code >= AI_TRADE_POSITION_CODES)
+        return false;
+    TEAM* team = code >= 11 && code <= 13 && !need->staff_graded ? team_of(team_id) : nullptr;
+    if (team) {
+        // The staff is graded from the active roster as the preparation
+        // listed it; the pickers' working list is put back after.
+        const std::vector<void*> working(team->player_list.data, team->player_list.data + team->player_list.count);
+        team->build_active_list(true);
+        int32_t grades[GRADED_POSITION_CODES] = {};
+        grade_staff_positions(*team, grades, &this->grades);
+        for (int32_t staff_code = 11; staff_code <= 13; ++staff_code)
+            need->grades[staff_code] = grades[staff_code];
+        need->staff_graded = true;
+        team->player_list.remove_all();
+        for (void* item : working)
+            team->player_list.add(item);
+    }
+    return need->grades[code] < 0;
 }
 
 bool AI_TRADE_CONTEXT::team_wants_player(PLAYER* p, TEAM* team)

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "model/contracts/ai_trade_context.h"
 #include "model/contracts/trade.h"
@@ -251,6 +253,101 @@ TEST_F(AiTradeProposals, RefreshingTheTradedTeamsMatchesAFullPreparation)
         }
     }
     EXPECT_EQ(context.find_need(partner->team_id)->counts[2], 1);
+}
+
+TEST_F(AiTradeProposals, ANeedAnswersEveryCodeAsTheFullPositionGradesDo)
+{
+    // Each club: fielders at three places and a staff of three starters
+    // and three relievers, rated apart, so that the grades fall on either
+    // side of the league's references as the cases move them.
+    std::vector<PLAYER*> hitters;
+    std::vector<PLAYER*> starters;
+    for (TEAM* team : {top, partner}) {
+        team->rotation_size = 3;
+        for (int32_t i = 0; i < 3; ++i) {
+            PLAYER* hitter = player_of(team, true);
+            TEST_PLAYER_PROFILE profile{2 + 2 * i};
+            const uint8_t r = uint8_t(60 + 30 * i);
+            profile.batting = {r, r, r, r, 5, r, r};
+            make_test_player(*hitter, profile);
+            if (team == top)
+                hitters.push_back(hitter);
+        }
+        for (int32_t i = 0; i < 6; ++i) {
+            PLAYER* arm = player_of(team, true);
+            TEST_PLAYER_PROFILE profile{1};
+            profile.stamina = uint8_t(i < 3 ? 100 : 10);
+            const uint8_t r = uint8_t(60 + 15 * i);
+            profile.pitching = {0, r, r, 0, 5, 3};
+            profile.pitches = {100, 100, 100};
+            make_test_player(*arm, profile);
+            arm->role = int16_t(i < 3 ? 11 : 12);
+            if (team == top && i < 3)
+                starters.push_back(arm);
+        }
+    }
+    // The references about the top club's own figures.
+    int32_t grades[TEAM_POSITION_GRADES];
+    top->grade_positions(grades);
+    const int32_t field = hitters[1]->values.overall_value;
+    const int32_t staff = starters[1]->values.overall_value;
+    const int32_t pitching = starters[1]->values.pitching_value;
+    ASSERT_GT(field, 0);
+    ASSERT_GT(staff, 0);
+    ASSERT_GT(pitching, 0);
+    const auto references = [&](double f) {
+        for (int32_t code = 2; code <= 9; ++code)
+            league->position_value_avg[code] = int16_t(std::lround(f * field));
+        league->position_value_avg[11] = int16_t(std::lround(f * staff));
+        league->position_value_avg[1] = int16_t(std::lround(f * pitching));
+    };
+    struct CASE {
+        const char* when;
+        double references;
+        bool trade;    // a starter goes to the partner, the talks refresh both
+        bool prepare;  // the talks prepared afresh
+    } cases[] = {{"as the league stands", 1.0, false, true},
+                 {"references raised", 1.5, false, true},
+                 {"references lowered", 0.6, false, true},
+                 {"a starter traded, both clubs refreshed", 1.0, true, false},
+                 {"asked again, nothing changed", 1.0, false, false}};
+    bool staff_needed = false;
+    bool staff_not_needed = false;
+    for (const CASE& c : cases) {
+        const std::string when = c.when;
+        references(c.references);
+        if (c.trade) {
+            trade_to_partner(starters[0]);
+            if (HasFatalFailure())
+                return;
+        }
+        // The full grades, from the rosters as they stand.
+        int32_t full[2][TEAM_POSITION_GRADES];
+        top->grade_positions(full[0]);
+        partner->grade_positions(full[1]);
+        if (c.prepare && !context.prepare(league))
+            GTEST_SKIP() << "no team may propose in this world";
+        if (c.trade)
+            context.refresh_teams(top->team_id, partner->team_id);
+        else if (!c.prepare)
+            for (TEAM* team : {top, partner})
+                context.load_organisation(team);
+        for (int32_t t = 0; t < 2; ++t) {
+            TEAM* team = t == 0 ? top : partner;
+            // The pickers' order stands through a staff code's first ask.
+            context.pick_at_position(team, 6, false);
+            const std::vector<void*> working(team->player_list.data, team->player_list.data + team->player_list.count);
+            for (int32_t code = 2; code <= 13; ++code) {
+                EXPECT_EQ(context.team_needs_position(team->team_id, code), full[t][code] < 0)
+                    << when << ", team " << t << ", code " << code;
+                EXPECT_TRUE(list_holds(team->player_list, working)) << when << ", team " << t << ", code " << code;
+            }
+            for (int32_t code = 11; code <= 13; ++code)
+                (full[t][code] < 0 ? staff_needed : staff_not_needed) = true;
+        }
+    }
+    EXPECT_TRUE(staff_needed);
+    EXPECT_TRUE(staff_not_needed);
 }
 
 TEST_F(AiTradeProposals, AContextPreparedAgainAnswersAsAFreshOne)

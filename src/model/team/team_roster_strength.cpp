@@ -148,39 +148,72 @@ double TEAM::calc_roster_strength(int32_t kind, int32_t /*selector*/) const
 
 void TEAM::grade_positions(int32_t (&grades)[TEAM_POSITION_GRADES], TRADE_TALK_GRADES* kept)
 {
+    grade_fielding_positions(*this, grades);
+    grade_staff_positions(*this, grades, kept);
+}
+
+static_assert(GRADED_POSITION_CODES == TEAM_POSITION_GRADES);
+
+namespace {
+
+const double field_below[3] = {0.7, 0.85, 0.95};
+const double field_above[3] = {1.25, 1.15, 1.05};
+// By graded place, each of one group.
+BAND_BOUNDS bounds[TEAM_POSITION_GRADES];
+
+}  // namespace
+
+void grade_fielding_positions(TEAM& team, int32_t (&grades)[GRADED_POSITION_CODES])
+{
     std::fill(std::begin(grades), std::end(grades), 0);
     if (!current_database)
         return;
-    const LEAGUE* league = current_database->get_league(league_id);
-    build_active_list(true);
-    for (int32_t i = 0; i < player_list.count; ++i)
-        static_cast<PLAYER*>(player_list.get(i))->calc_values();
+    const LEAGUE* league = current_database->get_league(team.league_id);
+    team.build_active_list(true);
+    PTRARRAY& active = team.player_list;
+    for (int32_t i = 0; i < active.count; ++i)
+        static_cast<PLAYER*>(active.get(i))->calc_values();
     // A fielding position's figure is its best overall value, whatever the
-    // order; the staff is read best pitching value first (ties: the higher
-    // id).
-    int32_t sums[LEAGUE_POSITION_CLASSES] = {};
+    // order.
+    int32_t best[LEAGUE_POSITION_CLASSES] = {};
     bool filled[LEAGUE_POSITION_CLASSES] = {};
+    for (int32_t i = 0; i < active.count; ++i) {
+        const auto* p = static_cast<const PLAYER*>(active.get(i));
+        if (p->position >= 2 && p->position <= 10 &&
+            (!filled[p->position] || p->values.overall_value > best[p->position])) {
+            filled[p->position] = true;
+            best[p->position] = p->values.overall_value;
+        }
+    }
+    if (league == nullptr)
+        return;
+    for (int32_t position = 2; position <= 9; ++position)
+        grades[position] =
+            grade(best[position], league->position_value_avg[position], field_below, field_above, bounds[position]);
+}
+
+void grade_staff_positions(TEAM& team, int32_t (&grades)[GRADED_POSITION_CODES], TRADE_TALK_GRADES* kept)
+{
+    if (!current_database)
+        return;
+    const LEAGUE* league = current_database->get_league(team.league_id);
+    // The staff is read best pitching value first (ties: the higher id).
     // Kept between calls, as the sort's keys.
     static std::vector<PLAYER*> staff;
     staff.clear();
-    for (int32_t i = 0; i < player_list.count; ++i) {
-        auto* p = static_cast<PLAYER*>(player_list.get(i));
-        if (p->position == 1) {
+    const PTRARRAY& active = team.player_list;
+    for (int32_t i = 0; i < active.count; ++i)
+        if (auto* p = static_cast<PLAYER*>(active.get(i)); p->position == 1)
             staff.push_back(p);
-        } else if (p->position >= 2 && p->position <= 10 &&
-                   (!filled[p->position] || p->values.overall_value > sums[p->position])) {
-            filled[p->position] = true;
-            sums[p->position] = p->values.overall_value;
-        }
-    }
     sort_by<&PLAYER_VALUES::pitching_value>(&staff);
+    int32_t sums[LEAGUE_POSITION_CLASSES] = {};
     int32_t starters = 0;
     int32_t relievers = 0;
     bool closer = false;
     for (const PLAYER* p : staff) {
         const int32_t starter_grade =
-            kept ? kept->starter_grade(p, league_id, false) : p->rate_as_starting_pitcher(league_id, false);
-        if (starter_grade >= STARTER_GRADE && starters < rotation_size) {
+            kept ? kept->starter_grade(p, team.league_id, false) : p->rate_as_starting_pitcher(team.league_id, false);
+        if (starter_grade >= STARTER_GRADE && starters < team.rotation_size) {
             ++starters;
             sums[CODE_STARTER] += p->values.overall_value;
         } else if (!closer) {
@@ -193,19 +226,14 @@ void TEAM::grade_positions(int32_t (&grades)[TEAM_POSITION_GRADES], TRADE_TALK_G
     }
     if (league == nullptr)
         return;
-    static const double field_below[3] = {0.7, 0.85, 0.95};
-    static const double field_above[3] = {1.25, 1.15, 1.05};
     static const double staff_below[3] = {0.9, 0.93, 0.98};
     static const double staff_above[3] = {1.15, 1.08, 1.03};
-    // By graded place, each of one group.
-    static BAND_BOUNDS bounds[TEAM_POSITION_GRADES];
-    for (int32_t position = 2; position <= 9; ++position)
-        grades[position] =
-            grade(sums[position], league->position_value_avg[position], field_below, field_above, bounds[position]);
     grades[CODE_CLOSER] =
         grade(sums[CODE_CLOSER], league->position_value_avg[1], field_below, field_above, bounds[CODE_CLOSER]);
     // The rotation's mean is over its full size, whoever is missing.
-    const int32_t rotation_mean = rotation_size > 0 ? int32_t(std::lround(double(sums[CODE_STARTER]) / rotation_size)) : 0;
+    const int32_t rotation_size = team.rotation_size;
+    const int32_t rotation_mean =
+        rotation_size > 0 ? int32_t(std::lround(double(sums[CODE_STARTER]) / rotation_size)) : 0;
     grades[CODE_STARTER] =
         grade(rotation_mean, league->position_value_avg[CODE_STARTER], staff_below, staff_above, bounds[CODE_STARTER]);
     const int32_t bullpen_mean = int32_t(std::lround(double(sums[CODE_RELIEVER]) / GRADED_BULLPEN));
