@@ -834,6 +834,40 @@ void offer_minimum_deal(TEAM& team, PLAYER* p)
     p->submit_offer(offer);
 }
 
+// What the club's approaches to its picks came to: whether it signed
+// anybody, and whether any pick got past his willingness draw (only then is
+// more asked or done than the draw and his preference for the club).
+struct PICKS_APPROACHED {
+    bool signed_any = false;
+    bool any = false;
+};
+
+// Each pick still on the market draws his willingness and, keen enough, is
+// signed on the spot or offered a deal. Out of line: the caller's own walks
+// keep their registers.
+[[gnu::noinline]] PICKS_APPROACHED approach_picks(TEAM& team, const LEAGUE& league, const MINOR_DEAL_CLUB& deal_club,
+                                                  const std::vector<PLAYER*>& selection)
+{
+    PICKS_APPROACHED done;
+    for (PLAYER* p : selection) {
+        if (!p->free_agent)
+            continue;
+        const int32_t willingness = rand_1_to_n(WILLINGNESS_DRAWS);
+        if (team_preference_short_of(*p, team.team_id, willingness))
+            continue;
+        done.any = true;
+        if (p->minor_league_deal_type(deal_club) != SIGNS_AT_ONCE) {
+            if (!demands_major_league_deal(*p, team.team_id))
+                bid_for_depth(team, league, p);
+        } else if (!best_offer_of(*p)) {
+            done.signed_any = sign_at_once(team, p) || done.signed_any;
+        } else {
+            offer_minimum_deal(team, p);
+        }
+    }
+    return done;
+}
+
 }  // namespace
 
 bool TEAM::ai_sign_minor_league_free_agents()
@@ -908,28 +942,19 @@ bool TEAM::ai_sign_minor_league_free_agents()
     by_talent.orders = talent_roster_orders();
     build_ideal_roster(pool, *this, *league, uses_dh(), &selection, by_talent);
 
-    bool signed_any = false;
-    for (PLAYER* p : selection) {
-        if (!p->free_agent)
-            continue;
-        const int32_t willingness = rand_1_to_n(WILLINGNESS_DRAWS);
-        if (team_preference_short_of(*p, team_id, willingness))
-            continue;
-        if (p->minor_league_deal_type(deal_club) != SIGNS_AT_ONCE) {
-            if (!demands_major_league_deal(*p, team_id))
-                bid_for_depth(*this, *league, p);
-        } else if (!best_offer_of(*p)) {
-            signed_any = sign_at_once(*this, p) || signed_any;
-        } else {
-            offer_minimum_deal(*this, p);
-        }
-    }
+    const PICKS_APPROACHED approached = approach_picks(*this, *league, deal_club, selection);
     // The build marks its picks as the members of this club's ideal roster.
     // A free agent it picked who is still on the market carries no mark of
     // it out: the other clubs' market walks take a marked free agent for one
-    // already in their own pool and pass him over.
-    for (PLAYER* p : pool)
+    // already in their own pool and pass him over. The build clears the mark
+    // of everyone in the pool before it picks, so its picks are the pool's
+    // only marked players for as long as nothing else writes a mark: the
+    // draws and the preference question write none (they fill his deal, his
+    // totals and the club's last-season mark), so unless a pick was
+    // approached only the picks need be looked at; most clubs' calls
+    // approach nobody, and the pool is five times the picks.
+    for (PLAYER* p : approached.any ? pool : selection)
         if (p->free_agent)
             p->ideal_roster_mark = 0;
-    return signed_any;
+    return approached.signed_any;
 }

@@ -688,6 +688,41 @@ TEST_F(MinorLeagueDepth, AFreeAgentLeftOnTheMarketCarriesNoMarkOfTheBuild)
     }
 }
 
+// The build clears the mark of everyone in its pool before it picks: a
+// free agent the walk took into the pool with a mark left from elsewhere
+// leaves it unmarked whether the build picked him or not (the pool here
+// holds more than a roster), and whether or not a pick was approached.
+TEST_F(MinorLeagueDepth, NoFreeAgentOfThePoolKeepsAMarkWhetherPickedOrNot)
+{
+    struct CASE {
+        const char* why;
+        int32_t draws;
+    };
+    const CASE cases[] = {
+        {"nobody keen enough to be approached", DUVA_RAND_MAX},
+        {"every pick approached", 0},
+    };
+    constexpr int32_t MORE_THAN_A_ROSTER = 32;
+    for (const CASE& c : cases) {
+        SetUp();
+        std::vector<PLAYER*> market;
+        for (int32_t i = 0; i < MORE_THAN_A_ROSTER; ++i) {
+            PLAYER* p = free_agent(24, int16_t(AVERAGE + i));
+            p->ideal_roster_mark = 1;
+            market.push_back(p);
+        }
+        sign_with_draws(c.draws);
+        int32_t left = 0;
+        for (const PLAYER* p : market) {
+            if (!p->free_agent)
+                continue;
+            ++left;
+            EXPECT_EQ(p->ideal_roster_mark, 0) << c.why << ": talent " << p->values.talent_value;
+        }
+        EXPECT_GT(left, 0) << c.why << ": some stay on the market";
+    }
+}
+
 TEST_F(MinorLeagueDepth, ClubsTheComputerMayNotRunSignNobody)
 {
     PLAYER* p = free_agent();
