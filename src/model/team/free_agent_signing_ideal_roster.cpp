@@ -75,13 +75,23 @@ void raise_offer(CONTRACT_OFFER* offer, double factor, const LEAGUE& league)
 {
     if (int64_t(offer->salary[0]) > int64_t(league.rules_player_salary[6]))
         factor = (factor + 1.0) / 2.0;
+    // Most demands repeat one salary over their years: a salary the one
+    // raised last repeats is raised to what that one became.
+    int32_t last = 0;
+    int32_t last_raised = 0;
     for (int32_t& salary : offer->salary) {
         // The years past the offer's own hold no salary, which no factor
         // raises and the rounding leaves at nothing.
         if (salary == 0)
             continue;
+        if (salary == last) {
+            salary = last_raised;
+            continue;
+        }
+        last = salary;
         const int64_t raised = std::clamp<int64_t>(round_to_int(factor * salary), 0, INT32_MAX);
         salary = round_up_money_amount(int32_t(raised), true);
+        last_raised = salary;
     }
 }
 
