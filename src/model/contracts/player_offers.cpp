@@ -24,6 +24,10 @@
 
 namespace {
 
+// His answer to an offer of a club he will not talk to (as the counter
+// offers read it).
+constexpr int16_t RESPONSE_NOT_INTERESTED = 8;
+
 CONTRACT_OFFER* offer_at(const PTRARRAY& list, int32_t i) { return static_cast<CONTRACT_OFFER*>(list.get(i)); }
 
 int32_t days_old(const CONTRACT_OFFER& offer)
@@ -134,18 +138,26 @@ CONTRACT_OFFER* PLAYER::find_answered_offer(int32_t kind, int32_t team_id) const
 CLUB_OFFERS club_offers_of(const PLAYER& player, int32_t kind, int32_t team_id)
 {
     CLUB_OFFERS found;
-    // From the end, as the answered offer and the draft are looked for: the
-    // first of each met is the one their own questions find.
-    for (int32_t i = player.contract_offers.count - 1; i >= 0; --i) {
-        CONTRACT_OFFER* offer = offer_at(player.contract_offers, i);
-        if (!offer || offer->contract_team_id != team_id || offer->offer_kind != kind)
+    // In list order, a later offer alike taking the earlier one's place: the
+    // answered offer and the draft their own questions find, looking from
+    // the end, are the last ones. Nearly every offer is another club's: the
+    // walk steps through the list's block and tests little more of those.
+    void* const* at = player.contract_offers.data;
+    void* const* const end = at + std::max(player.contract_offers.count, 0);
+    for (; at != end; ++at) {
+        CONTRACT_OFFER* offer = static_cast<CONTRACT_OFFER*>(*at);
+        if (!offer || offer->contract_team_id != team_id)
+            continue;
+        if (offer->answered && offer->response == RESPONSE_NOT_INTERESTED)
+            found.said_not_interested = true;
+        if (offer->offer_kind != kind)
             continue;
         if (offer->active) {
             if (!offer->answered)
                 found.open = true;
-            else if (!found.answered)
+            else
                 found.answered = offer;
-        } else if (!offer->withdrawn && !found.draft) {
+        } else if (!offer->withdrawn) {
             found.draft = offer;
         }
     }

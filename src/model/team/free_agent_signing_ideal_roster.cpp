@@ -75,13 +75,23 @@ void raise_offer(CONTRACT_OFFER* offer, double factor, const LEAGUE& league)
 {
     if (int64_t(offer->salary[0]) > int64_t(league.rules_player_salary[6]))
         factor = (factor + 1.0) / 2.0;
+    // Most demands repeat one salary over their years: a salary the one
+    // raised last repeats is raised to what that one became.
+    int32_t last = 0;
+    int32_t last_raised = 0;
     for (int32_t& salary : offer->salary) {
         // The years past the offer's own hold no salary, which no factor
         // raises and the rounding leaves at nothing.
         if (salary == 0)
             continue;
+        if (salary == last) {
+            salary = last_raised;
+            continue;
+        }
+        last = salary;
         const int64_t raised = std::clamp<int64_t>(round_to_int(factor * salary), 0, INT32_MAX);
         salary = round_up_money_amount(int32_t(raised), true);
+        last_raised = salary;
     }
 }
 
@@ -398,6 +408,46 @@ struct MARKET_PICK {
     int32_t bar[MARKET_ORDERS] = {};
     int32_t pitching_bar = 0;
     int32_t overall_bar = 0;
+
+    // The club's offers in front of each free agent with offers whom the
+    // pick asked of them, by id, for the club's offer to him later in the
+    // same pass: nothing the pass does before its offers moves a list of
+    // offers, and an offer made moves only his own list, whose kept answer
+    // it drops. Kept under the pass's serial, which every pass renews.
+    struct KEPT_OFFERS {
+        uint32_t serial = 0;
+        const PLAYER* player = nullptr;
+        CLUB_OFFERS own;
+    };
+    std::vector<KEPT_OFFERS> offers_by_id;
+    uint32_t serial = 0;
+
+    void renew_serial()
+    {
+        if (++serial == 0)
+            serial = 1;
+    }
+    void keep_offers(const PLAYER& p, const CLUB_OFFERS& own)
+    {
+        if (p.id <= 0 || p.id >= KEPT_BY_ID_LIMIT)
+            return;
+        if (offers_by_id.size() <= size_t(p.id))
+            offers_by_id.resize(size_t(p.id) + 1024);
+        offers_by_id[size_t(p.id)] = {serial, &p, own};
+    }
+    // The club's offers in front of him as kept in this pass, dropped as
+    // they are read, or found afresh.
+    CLUB_OFFERS take_offers(const PLAYER& p, int32_t team_id)
+    {
+        if (p.id > 0 && size_t(p.id) < offers_by_id.size()) {
+            KEPT_OFFERS& kept = offers_by_id[size_t(p.id)];
+            if (kept.serial == serial && kept.player == &p) {
+                kept.serial = 0;
+                return kept.own;
+            }
+        }
+        return club_offers_of(p, OFFER_KIND_FREE_AGENT, team_id);
+    }
 
     void set_bars()
     {
@@ -802,22 +852,20 @@ struct ROSTER_MARKET {
     }
     // Not in talks with the club and one it may judge, for a free agent with
     // offers: whether he is in talks and whether he turned the club away
-    // are read in one walk over his offers.
+    // are read in one walk over his offers, which also finds what the
+    // club's offer to him asks of its own and is kept for it.
     [[gnu::noinline]] bool in_market_with_offers(uint32_t at, PLAYER& p, const FOREIGNER_CHECK& foreigner_rules,
                                                  const LEAGUE* refusal_league)
     {
-        const int32_t marks = p.offer_marks_of_team(team.team_id);
+        const CLUB_OFFERS own = club_offers_of(p, OFFER_KIND_FREE_AGENT, team.team_id);
+        pick.keep_offers(p, own);
         int8_t& talks = pick.talks[at];
         if (talks < 0)
             talks = joins_from_talks_if(p, foreigner_rules,
-                                        [&] {
-                                            return (marks & PLAYER::OPEN_FREE_AGENT_OFFER) != 0 ||
-                                                   best_offer_is_teams_binding_offer(p, team.team_id);
-                                        })
+                                        [&] { return own.open || best_offer_is_teams_binding_offer(p, team.team_id); })
                         ? 1
                         : 0;
-        return talks == 0 && foreigner_rules.allows(p.id, false, false) &&
-               (marks & PLAYER::SAID_NOT_INTERESTED) == 0 &&
+        return talks == 0 && foreigner_rules.allows(p.id, false, false) && !own.said_not_interested &&
                !p.refuses_team_unless_said_no(team.team_id, refusal_league);
     }
 
@@ -1144,8 +1192,9 @@ struct ROSTER_MARKET {
             return;
         // His offers as they stand answer every question the offer asks of
         // the club's own: nothing before the offer is made changes his list
-        // (the money sums and the best offer only read).
-        const CLUB_OFFERS own = club_offers_of(*p, OFFER_KIND_FREE_AGENT, team.team_id);
+        // (the money sums and the best offer only read), nor did anything
+        // since the pick read them.
+        const CLUB_OFFERS own = pick.take_offers(*p, team.team_id);
         if (own.open)
             return;
         const int64_t money = money_for_offers();
@@ -1215,6 +1264,7 @@ struct ROSTER_LISTS {
         for (PLAYER* p : pick.chosen)
             p->ideal_roster_mark = 0;
         pick.chosen.clear();
+        pick.renew_serial();
         pool.clear();
         selection.clear();
         talks.clear();

@@ -1253,6 +1253,141 @@ TEST_F(RosterFromALargeMarket, EachOfferIsRaisedByTheMoneyLeftAfterTheOffersBefo
     EXPECT_LT(tight.second_salary, rich.second_salary);
 }
 
+// With finances the club's offer to a star it picked from near the top of
+// the market reads the club's own offers in front of him as the pick found
+// them: its draft takes the offer, its answered offer is made again, an
+// open offer or his "not interested" stops it. Another club's pass that day
+// reads its own, whether or not the first club's offer was made.
+TEST_F(RosterFromALargeMarket, TheOfferToAPickedStarReadsTheClubsOwnOffersInFrontOfHim)
+{
+    // A script of zeros: every selected free agent is asked.
+    const std::vector<int32_t> zeros(4096, 0);
+    // A script of the highest draw: nobody is asked.
+    const std::vector<int32_t> highest(4096, 32767);
+    enum OWN { NONE, DRAFT, ANSWERED, OPEN, NOT_INTERESTED };
+    struct CASE {
+        const char* what;
+        OWN own;
+        bool first_club_asks;  // the club makes its pass first and asks him
+        bool offered;          // the club's one offer in front of him is open after its pass
+    } cases[] = {
+        {"none", NONE, true, true},
+        {"a draft", DRAFT, true, true},
+        {"an answered offer", ANSWERED, true, true},
+        {"an open offer", OPEN, true, true},
+        {"not interested", NOT_INTERESTED, true, false},
+        {"a draft, the club not asking", DRAFT, false, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        league->rules_financials = 1;
+        league->rules_salary_cap = 0;
+        league->rules_schedule_games_per_team = 162;
+        TEAM* rival = add_team(1);
+        for (TEAM* club : {top, rival}) {
+            club->finances.budget = 400'000'000;
+            club->finances.cash = 100'000'000;
+        }
+        PLAYER* star = free_starter(3000);
+        const auto offer_of = [&](const TEAM* club, uint8_t active, uint8_t answered, int16_t response) {
+            auto* offer = new CONTRACT_OFFER;
+            offer->prepare(OFFER_KIND_FREE_AGENT, club->team_id, star->id, true);
+            offer->active = active;
+            offer->answered = answered;
+            offer->response = response;
+            DATABASE::add_contract_offer(offer);
+            star->contract_offers.add(offer);
+            return offer;
+        };
+        // Offers in front of him, so that the pick reads his list.
+        offer_of(rival, 0, 0, 0);
+        const CONTRACT_OFFER* own = nullptr;
+        if (c.own == DRAFT)
+            own = offer_of(top, 0, 0, 0);
+        else if (c.own == ANSWERED)
+            own = offer_of(top, 1, 1, 2);
+        else if (c.own == OPEN)
+            own = offer_of(top, 1, 0, 0);
+        else if (c.own == NOT_INTERESTED)
+            own = offer_of(top, 1, 1, 8);
+        const auto club_offers = [&](const TEAM* club) {
+            std::vector<const CONTRACT_OFFER*> found;
+            for (int32_t i = 0; i < star->contract_offers.count; ++i) {
+                const auto* o = static_cast<const CONTRACT_OFFER*>(star->contract_offers.get(i));
+                if (o->contract_team_id == club->team_id && !o->withdrawn)
+                    found.push_back(o);
+            }
+            return found;
+        };
+        FREE_AGENCY_DAY day;
+        const std::vector<int32_t>& first = c.first_club_asks ? zeros : highest;
+        set_random_script(first.data(), int(first.size()));
+        sign_for_roster(top);
+        set_random_script(zeros.data(), int(zeros.size()));
+        sign_for_roster(rival);
+        set_random_script(nullptr, 0);
+
+        const std::vector<const CONTRACT_OFFER*> mine = club_offers(top);
+        ASSERT_EQ(mine.size(), 1u) << "no second offer of the club's";
+        if (own) {
+            EXPECT_EQ(mine.front(), own);
+        }
+        EXPECT_EQ(mine.front()->active && !mine.front()->answered, c.offered);
+        // The other club offered him on its own offer, its draft, whatever
+        // the first club's pass found.
+        const std::vector<const CONTRACT_OFFER*> theirs = club_offers(rival);
+        ASSERT_EQ(theirs.size(), 1u);
+        EXPECT_TRUE(theirs.front()->active && !theirs.front()->answered);
+        EXPECT_EQ(theirs.front()->contract_team_id, rival->team_id);
+    }
+}
+
+// A club's pass reads the offers in front of a free agent as its own pick
+// found them, never as another club's pass did: a club of a league with a
+// parent league judges its whole market without a pick, and its offer to a
+// free agent the top club's pass picked and left unasked goes on its own
+// draft, not on the top club's.
+TEST_F(RosterFreeAgentSigning, AnOfferNeverReadsTheOffersAnotherClubsPassFound)
+{
+    const std::vector<int32_t> zeros(4096, 0);
+    const std::vector<int32_t> highest(4096, 32767);
+    for (LEAGUE* l : {league, minors}) {
+        l->rules_financials = 1;
+        l->rules_salary_cap = 0;
+        l->league_state = LEAGUE_STATE_OFFSEASON;
+        l->rules_active_roster_limit = 12;
+    }
+    TEAM* independent = add_team(2);
+    for (TEAM* club : {top, independent}) {
+        club->finances.budget = 400'000'000;
+        club->finances.cash = 100'000'000;
+    }
+    PLAYER* p = free_agent(6, 10);
+    minors->free_agent_players.add(p);
+    auto* draft = new CONTRACT_OFFER;
+    draft->prepare(OFFER_KIND_FREE_AGENT, top->team_id, p->id, true);
+    DATABASE::add_contract_offer(draft);
+    p->contract_offers.add(draft);
+    const FREE_AGENCY_DAY day;
+    ASSERT_EQ(p->minor_league_deal_type(independent->team_id, true), 2) << "he takes its deal at once";
+
+    set_random_script(highest.data(), int(highest.size()));
+    sign_for_roster(top);
+    set_random_script(zeros.data(), int(zeros.size()));
+    sign_for_roster(independent);
+    set_random_script(nullptr, 0);
+
+    EXPECT_EQ(draft->contract_team_id, top->team_id);
+    EXPECT_FALSE(draft->active);
+    int32_t theirs = 0;
+    for (int32_t i = 0; i < p->contract_offers.count; ++i) {
+        const auto* o = static_cast<const CONTRACT_OFFER*>(p->contract_offers.get(i));
+        theirs += o != draft && o->contract_team_id == independent->team_id && o->active ? 1 : 0;
+    }
+    EXPECT_EQ(theirs, 1);
+}
+
 TEST_F(RosterFreeAgentSigning, NobodyBetterOnTheMarketSignsNobody)
 {
     full_roster(500);
