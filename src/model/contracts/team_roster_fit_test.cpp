@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "model/contracts/ideal_roster.h"
+#include "model/contracts/scouted_working_values.h"
 #include "model/contracts/team_roster_fit.h"
 #include "model/player/test_player.h"
 #include "model/transactions/organisation_test_world.h"
@@ -131,6 +132,77 @@ TEST_F(BareRosterKeptAgain, AnswersAsAFreshOneForTheNewPool)
         }
     EXPECT_GT(changed, 20);
     EXPECT_GT(passed_over, 50);
+}
+
+// The full 40-man test: three places, one locked by the active roster; two
+// batters on major-league contracts rated 200 and 170 and a weak one, a
+// prospect, for the other two. A candidate from outside rated 185 takes the
+// second unless the prospect pass gives it to the prospect first, which it
+// does only for a prospect on the club's 40-man list ranked within reach
+// (four ranks a club, one club). The active member himself is in whatever
+// the rest.
+class FortyManProspectPass : public OrganisationTestWorld {
+protected:
+    PLAYER* member(bool active, uint8_t rating)
+    {
+        PLAYER* p = player_of(top, active);
+        TEST_PLAYER_PROFILE profile{6};
+        profile.batting = {rating, rating, rating, rating, 5, rating, rating};
+        make_test_player(*p, profile);
+        p->contract.is_major = 1;
+        return p;
+    }
+};
+
+TEST_F(FortyManProspectPass, TakesOnlyARankedProspectOnTheListAheadOfTheRest)
+{
+    struct CASE {
+        const char* when;
+        uint16_t rank;
+        bool listed;
+        bool ask_the_active_one;
+        bool makes_it;
+    } cases[] = {
+        {"ranked 2nd, on the list", 2, true, false, false},
+        {"ranked 4th, the last within reach", 4, true, false, false},
+        {"ranked 5th, out of reach", 5, true, false, true},
+        {"not ranked, on the list", 0, true, false, true},
+        {"ranked 2nd, off the list", 2, false, false, true},
+        {"the active member asked", 2, true, true, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.when);
+        SetUp();
+        league->rules_secondary_roster_limit = 3;
+        auto* sub_league = new SUB_LEAGUE;
+        auto* division = new DIVISION;
+        sub_league->divisions.add(division);
+        league->sub_leagues.add(sub_league);
+        division->add_team_id(top->team_id);
+        PLAYER* active = member(true, 120);
+        PLAYER* first = member(false, 200);
+        PLAYER* second = member(false, 130);
+        PLAYER* prospect = member(false, 60);
+        prospect->prospect_rank = c.rank;
+        if (c.listed)
+            put(top, ROSTER_40_MAN, prospect->id);
+        PLAYER* outside = add_player(6);
+        TEST_PLAYER_PROFILE profile{6};
+        profile.batting = {185, 185, 185, 185, 5, 185, 185};
+        make_test_player(*outside, profile);
+        PLAYER* candidate = c.ask_the_active_one ? active : outside;
+
+        SCOUTED_VALUES_STEP step;
+        EXPECT_EQ(top->would_make_40_man_roster(candidate), c.makes_it);
+        EXPECT_EQ(active->ideal_roster_mark, 1);
+        if (c.ask_the_active_one)
+            continue;
+        const bool prospect_in = !c.makes_it;
+        EXPECT_EQ(prospect->ideal_roster_mark, prospect_in ? 1 : 0);
+        EXPECT_EQ(first->ideal_roster_mark, 1);
+        EXPECT_EQ(second->ideal_roster_mark, 0);
+        EXPECT_EQ(candidate->ideal_roster_mark, c.makes_it ? 1 : 0);
+    }
 }
 
 }  // namespace
