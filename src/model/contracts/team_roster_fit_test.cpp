@@ -205,4 +205,72 @@ TEST_F(FortyManProspectPass, TakesOnlyARankedProspectOnTheListAheadOfTheRest)
     }
 }
 
+// A run of waiver roster tests on a kept side with the team's claims: one
+// of another organisation, one of its own in the pool (active, so his own
+// bonus is not a claim's pricing) and one of its own out injured (priced as
+// a claim). Each answer and how the organisation is left valued and marked
+// are the fresh test's, once the kept list's table serves the run too.
+class RosterTestClaims : public OrganisationTestWorld {
+protected:
+    PLAYER* batter(TEAM* team, uint8_t rating, bool active)
+    {
+        PLAYER* p = team ? player_of(team, active) : add_player(6);
+        TEST_PLAYER_PROFILE profile{6};
+        profile.batting = {rating, rating, rating, rating, 5, rating, rating};
+        make_test_player(*p, profile);
+        return p;
+    }
+
+    void claimed(PLAYER* p)
+    {
+        p->is_on_waivers = 1;
+        p->claimed_team_id = top->team_id;
+        league->waiver_players.add(p);
+    }
+};
+
+TEST_F(RosterTestClaims, AKeptRunAnswersAsFreshTestsWithClaimsInAndOutOfItsList)
+{
+    league->rules_active_roster_limit = 3;
+    PLAYER* own_claim = batter(top, 130, true);
+    PLAYER* injured_claim = batter(top, 160, false);
+    injured_claim->injury_dl_left = 40;
+    const std::vector<PLAYER*> organisation = {batter(top, 100, true), own_claim, injured_claim};
+    PLAYER* other_claim = batter(add_team(1), 160, false);
+    for (PLAYER* p : {own_claim, injured_claim, other_claim})
+        claimed(p);
+    std::vector<PLAYER*> candidates;
+    for (const uint8_t rating : {80, 200, 140, 128, 132, 90, 120, 60})
+        candidates.push_back(batter(nullptr, rating, false));
+
+    const auto marks = [&](PLAYER* candidate) {
+        std::vector<int> m;
+        for (PLAYER* p : organisation) {
+            m.push_back(p->ideal_roster_mark);
+            m.push_back(p->scouted_values.overall_value);
+        }
+        m.push_back(other_claim->ideal_roster_mark);
+        m.push_back(candidate->ideal_roster_mark);
+        return m;
+    };
+    SCOUTED_VALUES_STEP step;
+    std::vector<bool> fresh;
+    std::vector<std::vector<int>> fresh_marks;
+    for (PLAYER* c : candidates) {
+        fresh.push_back(top->would_make_roster(c, true, true));
+        fresh_marks.push_back(marks(c));
+    }
+    ORGANIZATION_FIT fit;
+    int taken = 0;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(top->would_make_roster(candidates[i], true, true, &fit), fresh[i]);
+        EXPECT_EQ(marks(candidates[i]), fresh_marks[i]);
+        taken += fresh[i] ? 1 : 0;
+    }
+    EXPECT_TRUE(fit.known);
+    EXPECT_GT(taken, 0);
+    EXPECT_LT(taken, int(candidates.size()));
+}
+
 }  // namespace
