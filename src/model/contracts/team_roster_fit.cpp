@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -1012,7 +1013,6 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
         fit->known = false;
         keepable = false;
     }
-    const LISTED forty_man(forty_man_slots);
     // The full test marks the whole list.
     marks_stand = nullptr;
 
@@ -1021,35 +1021,39 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
 
     const LISTED active(rosters[ROSTER_ACTIVE]);
     const LISTED disabled(rosters[ROSTER_DL60]);
-    // Scratch of the full test, its room kept from call to call.
-    static std::vector<PLAYER*> selection;
-    static std::vector<PLAYER*> rest;
+    // Scratch of the full test, its room kept from call to call and filled
+    // by place: the lists are sized for the whole organisation list once,
+    // and only the count of those selected is needed.
     static std::vector<int32_t> rest_places;
-    selection.clear();
-    rest.clear();
-    rest_places.clear();
+    const auto n = size_t(std::max<int32_t>(player_list.count, 0));
+    if (rest_places.size() < n)
+        rest_places.resize(n);
+    int32_t selected = 0;
+    size_t rest = 0;
+    bool candidate_locked = false;
     for (int32_t i = 0; i < player_list.count; ++i) {
         auto* p = static_cast<PLAYER*>(player_list.get(i));
         p->ideal_roster_mark = 0;
         const bool locked = active(p->id) || (disabled(p->id) && !p->is_on_dl60);
-        if (locked && int32_t(selection.size()) < limit) {
+        if (locked && selected < limit) {
             p->ideal_roster_mark = 1;
-            selection.push_back(p);
+            ++selected;
+            candidate_locked = candidate_locked || p == candidate;
         } else if (!locked) {
-            rest.push_back(p);
-            rest_places.push_back(i);
+            rest_places[rest++] = i;
         }
     }
-    if (candidate->ideal_roster_mark && std::find(selection.begin(), selection.end(), candidate) != selection.end())
+    if (candidate->ideal_roster_mark && candidate_locked)
         return true;
 
     const bool major_team = parent_team_id == 0;
     static std::vector<PLAYER*> candidates;
     static std::vector<int32_t> places;
-    candidates.clear();
-    places.clear();
-    for (size_t r = 0; r < rest.size(); ++r) {
-        PLAYER* p = rest[r];
+    candidates.resize(rest + 1);
+    places.resize(rest + 1);
+    size_t c = 0;
+    for (size_t r = 0; r < rest; ++r) {
+        auto* p = static_cast<PLAYER*>(player_list.data[rest_places[r]]);
         if (p == candidate)
             continue;
         p->find_best_position(false);
@@ -1068,11 +1072,14 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
             continue;
         if (!p->was_on_secondary && p->injury_is_injured && p->team_id != team_id && major_team)
             continue;
-        candidates.push_back(p);
-        places.push_back(rest_places[r]);
+        candidates[c] = p;
+        places[c] = rest_places[r];
+        ++c;
     }
-    candidates.push_back(candidate);
-    places.push_back(-1);
+    candidates[c] = candidate;
+    places[c] = -1;
+    candidates.resize(c + 1);
+    places.resize(c + 1);
 
     for (PLAYER* p : candidates) {
         scale_scouted_values(p, forty_man_factor(*p, p == candidate), true);
@@ -1080,18 +1087,25 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
     }
     rank_by_talent(&candidates, &places);
 
+    // The prospect pass takes a ranked prospect on the 40-man list: the few
+    // with a rank are asked for the list, which is gathered once one is.
+    std::optional<LISTED> forty_man;
     for (PLAYER* p : candidates)
-        if (int32_t(selection.size()) < limit && forty_man(p->id) && p->prospect_rank > 0 && p->prospect_rank <= ranked) {
-            p->ideal_roster_mark = 1;
-            selection.push_back(p);
+        if (selected < limit && p->prospect_rank > 0 && p->prospect_rank <= ranked) {
+            if (!forty_man)
+                forty_man.emplace(forty_man_slots);
+            if ((*forty_man)(p->id)) {
+                p->ideal_roster_mark = 1;
+                ++selected;
+            }
         }
-    const int32_t after_prospects = int32_t(selection.size());
+    const int32_t after_prospects = selected;
     if (keepable)
         keep_forty_man_fit(fit, player_list, candidates, places, candidate, forty_man_slots);
     for (PLAYER* p : candidates)
-        if (int32_t(selection.size()) < limit && !p->ideal_roster_mark) {
+        if (selected < limit && !p->ideal_roster_mark) {
             p->ideal_roster_mark = 1;
-            selection.push_back(p);
+            ++selected;
         }
     if (keepable && fit->known) {
         fit->viewer = viewer;

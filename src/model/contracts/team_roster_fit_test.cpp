@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "model/contracts/ideal_roster.h"
+#include "model/contracts/scouted_working_values.h"
 #include "model/contracts/team_roster_fit.h"
 #include "model/player/test_player.h"
 #include "model/transactions/organisation_test_world.h"
@@ -131,6 +132,145 @@ TEST_F(BareRosterKeptAgain, AnswersAsAFreshOneForTheNewPool)
         }
     EXPECT_GT(changed, 20);
     EXPECT_GT(passed_over, 50);
+}
+
+// The full 40-man test: three places, one locked by the active roster; two
+// batters on major-league contracts rated 200 and 170 and a weak one, a
+// prospect, for the other two. A candidate from outside rated 185 takes the
+// second unless the prospect pass gives it to the prospect first, which it
+// does only for a prospect on the club's 40-man list ranked within reach
+// (four ranks a club, one club). The active member himself is in whatever
+// the rest.
+class FortyManProspectPass : public OrganisationTestWorld {
+protected:
+    PLAYER* member(bool active, uint8_t rating)
+    {
+        PLAYER* p = player_of(top, active);
+        TEST_PLAYER_PROFILE profile{6};
+        profile.batting = {rating, rating, rating, rating, 5, rating, rating};
+        make_test_player(*p, profile);
+        p->contract.is_major = 1;
+        return p;
+    }
+};
+
+TEST_F(FortyManProspectPass, TakesOnlyARankedProspectOnTheListAheadOfTheRest)
+{
+    struct CASE {
+        const char* when;
+        uint16_t rank;
+        bool listed;
+        bool ask_the_active_one;
+        bool makes_it;
+    } cases[] = {
+        {"ranked 2nd, on the list", 2, true, false, false},
+        {"ranked 4th, the last within reach", 4, true, false, false},
+        {"ranked 5th, out of reach", 5, true, false, true},
+        {"not ranked, on the list", 0, true, false, true},
+        {"ranked 2nd, off the list", 2, false, false, true},
+        {"the active member asked", 2, true, true, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.when);
+        SetUp();
+        league->rules_secondary_roster_limit = 3;
+        auto* sub_league = new SUB_LEAGUE;
+        auto* division = new DIVISION;
+        sub_league->divisions.add(division);
+        league->sub_leagues.add(sub_league);
+        division->add_team_id(top->team_id);
+        PLAYER* active = member(true, 120);
+        PLAYER* first = member(false, 200);
+        PLAYER* second = member(false, 130);
+        PLAYER* prospect = member(false, 60);
+        prospect->prospect_rank = c.rank;
+        if (c.listed)
+            put(top, ROSTER_40_MAN, prospect->id);
+        PLAYER* outside = add_player(6);
+        TEST_PLAYER_PROFILE profile{6};
+        profile.batting = {185, 185, 185, 185, 5, 185, 185};
+        make_test_player(*outside, profile);
+        PLAYER* candidate = c.ask_the_active_one ? active : outside;
+
+        SCOUTED_VALUES_STEP step;
+        EXPECT_EQ(top->would_make_40_man_roster(candidate), c.makes_it);
+        EXPECT_EQ(active->ideal_roster_mark, 1);
+        if (c.ask_the_active_one)
+            continue;
+        const bool prospect_in = !c.makes_it;
+        EXPECT_EQ(prospect->ideal_roster_mark, prospect_in ? 1 : 0);
+        EXPECT_EQ(first->ideal_roster_mark, 1);
+        EXPECT_EQ(second->ideal_roster_mark, 0);
+        EXPECT_EQ(candidate->ideal_roster_mark, c.makes_it ? 1 : 0);
+    }
+}
+
+// A run of waiver roster tests on a kept side with the team's claims: one
+// of another organisation, one of its own in the pool (active, so his own
+// bonus is not a claim's pricing) and one of its own out injured (priced as
+// a claim). Each answer and how the organisation is left valued and marked
+// are the fresh test's, once the kept list's table serves the run too.
+class RosterTestClaims : public OrganisationTestWorld {
+protected:
+    PLAYER* batter(TEAM* team, uint8_t rating, bool active)
+    {
+        PLAYER* p = team ? player_of(team, active) : add_player(6);
+        TEST_PLAYER_PROFILE profile{6};
+        profile.batting = {rating, rating, rating, rating, 5, rating, rating};
+        make_test_player(*p, profile);
+        return p;
+    }
+
+    void claimed(PLAYER* p)
+    {
+        p->is_on_waivers = 1;
+        p->claimed_team_id = top->team_id;
+        league->waiver_players.add(p);
+    }
+};
+
+TEST_F(RosterTestClaims, AKeptRunAnswersAsFreshTestsWithClaimsInAndOutOfItsList)
+{
+    league->rules_active_roster_limit = 3;
+    PLAYER* own_claim = batter(top, 130, true);
+    PLAYER* injured_claim = batter(top, 160, false);
+    injured_claim->injury_dl_left = 40;
+    const std::vector<PLAYER*> organisation = {batter(top, 100, true), own_claim, injured_claim};
+    PLAYER* other_claim = batter(add_team(1), 160, false);
+    for (PLAYER* p : {own_claim, injured_claim, other_claim})
+        claimed(p);
+    std::vector<PLAYER*> candidates;
+    for (const uint8_t rating : {80, 200, 140, 128, 132, 90, 120, 60})
+        candidates.push_back(batter(nullptr, rating, false));
+
+    const auto marks = [&](PLAYER* candidate) {
+        std::vector<int> m;
+        for (PLAYER* p : organisation) {
+            m.push_back(p->ideal_roster_mark);
+            m.push_back(p->scouted_values.overall_value);
+        }
+        m.push_back(other_claim->ideal_roster_mark);
+        m.push_back(candidate->ideal_roster_mark);
+        return m;
+    };
+    SCOUTED_VALUES_STEP step;
+    std::vector<bool> fresh;
+    std::vector<std::vector<int>> fresh_marks;
+    for (PLAYER* c : candidates) {
+        fresh.push_back(top->would_make_roster(c, true, true));
+        fresh_marks.push_back(marks(c));
+    }
+    ORGANIZATION_FIT fit;
+    int taken = 0;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(top->would_make_roster(candidates[i], true, true, &fit), fresh[i]);
+        EXPECT_EQ(marks(candidates[i]), fresh_marks[i]);
+        taken += fresh[i] ? 1 : 0;
+    }
+    EXPECT_TRUE(fit.known);
+    EXPECT_GT(taken, 0);
+    EXPECT_LT(taken, int(candidates.size()));
 }
 
 }  // namespace
