@@ -464,6 +464,9 @@ struct BUILDER {
     bool lefty_taken = false;
     bool main_known = false;
     const LEAGUE* main_league = nullptr;
+    // The starter grades the caller asked before the build (a few pitchers).
+    const IDEAL_ROSTER_STARTER* graded = nullptr;
+    size_t graded_count = 0;
 
     bool free(const PLAYER* p) const { return !p->ideal_roster_mark; }
 
@@ -471,6 +474,12 @@ struct BUILDER {
     // player's ratings, position and nation stand while a roster is built.
     bool starts(IDEAL_ROSTER_FACTS& f, const PLAYER* p)
     {
+        if (f.starter < 0 && graded_count != 0)
+            for (size_t i = 0; i < graded_count; ++i)
+                if (graded[i].player == p) {
+                    f.starter = graded[i].starter ? 1 : 0;
+                    break;
+                }
         if (f.starter < 0) {
             // The main league stands while a roster is built: looked up
             // once, not for every pitcher asked.
@@ -1259,9 +1268,14 @@ void build_ideal_roster(const std::vector<PLAYER*>& pool, const TEAM& team, cons
 
 void build_ideal_roster_with_market(const std::vector<PLAYER*>& pool, IDEAL_ROSTER_MARKET& market, const TEAM& team,
                                     const LEAGUE& league, bool designated_hitter, std::vector<PLAYER*>* roster,
-                                    const IDEAL_ROSTER_OPTIONS& options)
+                                    const IDEAL_ROSTER_OPTIONS& options,
+                                    const std::vector<IDEAL_ROSTER_STARTER>* graded)
 {
     BUILDER b = make_builder(team, league, designated_hitter, roster, options);
+    if (graded) {
+        b.graded = graded->data();
+        b.graded_count = graded->size();
+    }
     ORDERS& orders = reused_orders();
     orders.fill_with_market(pool, market, designated_hitter);
     b.slots.base = pool.data();

@@ -287,11 +287,23 @@ private:
     WORK& work;
 };
 
+// A pitcher's starter grade as a caller asked it before the build, as the
+// builder asks it: whether rate_as_starting_pitcher for the team's league,
+// not by potential, reaches IDEAL_STARTER_GRADE.
+struct IDEAL_ROSTER_STARTER {
+    const PLAYER* player = nullptr;
+    bool starter = false;
+};
+
 // The roster build_ideal_roster gives for the pool with the market's
-// joining candidates added (the usual orders only).
+// joining candidates added (the usual orders only). graded, when given,
+// holds the starter grades the caller asked of some of the pool's
+// pitchers for the same team, with nothing they read changed since: the
+// build takes them instead of asking again.
 void build_ideal_roster_with_market(const std::vector<PLAYER*>& pool, IDEAL_ROSTER_MARKET& market, const TEAM& team,
                                     const LEAGUE& league, bool designated_hitter, std::vector<PLAYER*>* roster,
-                                    const IDEAL_ROSTER_OPTIONS& options);
+                                    const IDEAL_ROSTER_OPTIONS& options,
+                                    const std::vector<IDEAL_ROSTER_STARTER>* graded = nullptr);
 
 // What the builder asks of a player, worked out the first time it asks.
 struct IDEAL_ROSTER_FACTS {

@@ -606,7 +606,8 @@ std::vector<PLAYER*> expect_streamed_as_plain(const std::vector<PLAYER*>& pool, 
                                               const IDEAL_ROSTER_SHEET& sheet, const TEAM& team, const LEAGUE& league,
                                               bool designated_hitter, const IDEAL_ROSTER_OPTIONS& options,
                                               const std::function<void(const DRAWN_MARKET&)>& check,
-                                              const std::set<const PLAYER*>* under_bar = nullptr)
+                                              const std::set<const PLAYER*>* under_bar = nullptr,
+                                              const std::vector<IDEAL_ROSTER_STARTER>* graded = nullptr)
 {
     std::vector<PLAYER*> whole = own;
     for (PLAYER* p : market) {
@@ -631,11 +632,25 @@ std::vector<PLAYER*> expect_streamed_as_plain(const std::vector<PLAYER*>& pool, 
     }
     DRAWN_MARKET streamed(sheet, answers, under_bar);
     std::vector<PLAYER*> quick;
-    build_ideal_roster_with_market(own, streamed, team, league, designated_hitter, &quick, options);
+    build_ideal_roster_with_market(own, streamed, team, league, designated_hitter, &quick, options, graded);
     EXPECT_EQ(quick, plain);
     EXPECT_EQ(marks(), plain_marks);
     check(streamed);
     return quick;
+}
+
+// The starter grades a caller asked of some of the own pitchers before
+// the build, as the builder asks them, in no particular order.
+std::vector<IDEAL_ROSTER_STARTER> graded_before(const std::vector<PLAYER*>& own, const TEAM& team,
+                                                std::mt19937& random)
+{
+    const LEAGUE* main = DATABASE::get_main_league(current_database);
+    std::vector<IDEAL_ROSTER_STARTER> graded;
+    for (const PLAYER* p : own)
+        if (p->position == 1 && random() % 4 != 0)
+            graded.push_back({p, p->rate_as_starting_pitcher(team.league_id, false, main) >= IDEAL_STARTER_GRADE});
+    std::shuffle(graded.begin(), graded.end(), random);
+    return graded;
 }
 
 }  // namespace
@@ -652,7 +667,8 @@ std::vector<PLAYER*> expect_streamed_as_plain(const std::vector<PLAYER*>& pool, 
 // without asking them in full (all who join unvalued, some turned away):
 // it takes the same players, with ids close together or far apart, and
 // where nearly the whole market is under the bar it asks few of them in
-// full.
+// full. A club that brings the starter grades it asked of some of its own
+// pitchers before the build takes the same.
 TEST_F(IdealRoster, AStreamedMarketSelectsAsThePlainBuildWithEveryoneWhoJoins)
 {
     struct MARKET_CASE {
@@ -747,6 +763,12 @@ TEST_F(IdealRoster, AStreamedMarketSelectsAsThePlainBuildWithEveryoneWhoJoins)
                         },
                         by_talent ? &under_bar : nullptr);
                     EXPECT_FALSE(quick.empty());
+                    const std::vector<IDEAL_ROSTER_STARTER> graded = graded_before(own, *top, random);
+                    EXPECT_EQ(expect_streamed_as_plain(pool, own, market, answers, sheet, *top, *league,
+                                                       c.designated_hitter, options, [](const DRAWN_MARKET&) {},
+                                                       by_talent ? &under_bar : nullptr, &graded),
+                              quick)
+                        << "with starter grades asked before";
                 }
 }
 

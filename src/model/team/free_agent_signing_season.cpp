@@ -411,6 +411,10 @@ struct SEASON_MARKET {
     std::vector<PLAYER*>& selection;
     // The free agents in talks with the club, in the pool already.
     std::vector<PLAYER*>& in_talks;
+    // The starter grades the count by position asked of the club's
+    // pitchers, which the build would ask again: nothing from the count to
+    // the build changes a pitcher's ratings or a league's settings.
+    std::vector<IDEAL_ROSTER_STARTER>& graded;
     int32_t counts[SLOT_CODES] = {};
     PLAYER* weakest[SLOT_CODES] = {};
     int32_t pitchers = 0;
@@ -433,6 +437,7 @@ struct SEASON_MARKET {
         pitchers = hitters = 0;
         short_roster = hole = upgrade = false;
         in_talks.clear();
+        graded.clear();
         sheet = nullptr;
     }
 
@@ -724,7 +729,7 @@ struct SEASON_MARKET {
         // its rosters: they are looked up once for all the free agents.
         CLUB_MARKET club(sheet ? *sheet : market_sheet_of(rules).sheet, team, organization, own, rules, affiliate,
                          money, team_top_league(), in_talks);
-        build_ideal_roster_with_market(pool, club, team, own, designated_hitter, &selection, options);
+        build_ideal_roster_with_market(pool, club, team, own, designated_hitter, &selection, options, &graded);
         pool.insert(pool.end(), club.joined_players().begin(), club.joined_players().end());
         if (!affiliate || own.rules_active_roster_limit <= 0)
             return;
@@ -836,6 +841,16 @@ std::vector<PLAYER*>& market_in_talks()
     return in_talks;
 }
 
+std::vector<IDEAL_ROSTER_STARTER>& market_graded_starters()
+{
+    static std::vector<IDEAL_ROSTER_STARTER> graded;
+    return graded;
+}
+
+// The count of TEAM::count_active_roster_by_position; graded, when given,
+// takes each starter grade it asks.
+void count_by_position(TEAM& team, int32_t* counts, bool exclude_injured, std::vector<IDEAL_ROSTER_STARTER>* graded);
+
 void clear_marks(std::vector<PLAYER*>& list)
 {
     for (PLAYER* p : list)
@@ -895,13 +910,21 @@ bool best_bat_put_first(std::vector<PLAYER*>& players)
 
 void TEAM::count_active_roster_by_position(int32_t* counts, bool exclude_injured)
 {
-    if (!counts)
-        return;
+    if (counts)
+        count_by_position(*this, counts, exclude_injured, nullptr);
+}
+
+namespace {
+
+void count_by_position(TEAM& team, int32_t* counts, bool exclude_injured, std::vector<IDEAL_ROSTER_STARTER>* graded)
+{
     std::fill(counts, counts + SLOT_CODES, 0);
+    const int32_t league_id = team.league_id;
+    const PTRARRAY& player_list = team.player_list;
     const LEAGUE* league = league_of(league_id);
     if (!league)
         return;
-    IDEAL_ROSTER_TARGETS t = ideal_roster_targets(*league, uses_dh());
+    IDEAL_ROSTER_TARGETS t = ideal_roster_targets(*league, team.uses_dh());
     // Reused: counted every day. The pitchers' places are filled from the
     // pitchers alone, the only players those fills take; every order is by
     // value then id, so a sorted list less the players taken from it is in
@@ -936,12 +959,15 @@ void TEAM::count_active_roster_by_position(int32_t* counts, bool exclude_injured
     // The grades add no league: the main one is looked up once for them.
     const LEAGUE* main = current_database ? DATABASE::get_main_league(current_database) : nullptr;
     const int32_t starters = fill(pitchers, t.starters, SLOT_STARTER, [&](PLAYER* p) {
-        return p->rate_as_starting_pitcher(league_id, false, main) >= IDEAL_STARTER_GRADE;
+        const bool starter = p->rate_as_starting_pitcher(league_id, false, main) >= IDEAL_STARTER_GRADE;
+        if (graded)
+            graded->push_back({p, starter});
+        return starter;
     });
     fill(pitchers, t.relievers + t.starters - starters, SLOT_RELIEVER, [](PLAYER*) { return true; });
     left.insert(left.end(), pitchers.begin(), pitchers.end());
     sort_by_scouted(&left, &PLAYER_VALUES::overall_value);
-    const bool experience = parent_team_id == 0;
+    const bool experience = team.parent_team_id == 0;
     for (int32_t position = 2; position <= 9; ++position)
         fill(left, t.at_position[position], position, [&](PLAYER* p) {
             return p->position != 1 && (p->find_best_position(false) == position ||
@@ -995,6 +1021,8 @@ void TEAM::count_active_roster_by_position(int32_t* counts, bool exclude_injured
     }
 }
 
+}  // namespace
+
 bool TEAM::ai_sign_free_agents(int32_t exclude_injured)
 {
     std::vector<PLAYER*>& pool = market_pool();
@@ -1025,7 +1053,8 @@ bool TEAM::ai_sign_free_agents(int32_t exclude_injured)
         return result;
 
     SEASON_MARKET m{*this, affiliate ? *parent : *this, *own, *rules, affiliate, exclude_injured != 0,
-                    uses_dh(), team_viewer_id(*this), DEFAULT_ROSTER, {}, pool, selection, market_in_talks()};
+                    uses_dh(), team_viewer_id(*this), DEFAULT_ROSTER, {}, pool, selection, market_in_talks(),
+                    market_graded_starters()};
     m.roster_size = rules->rules_active_roster_limit > 0 ? rules->rules_active_roster_limit : DEFAULT_ROSTER;
     if (own->parent_league_id > 0 && own->rules_active_roster_limit > 0)
         m.roster_size = std::min<int32_t>(own->rules_active_roster_limit, DEFAULT_ROSTER);
@@ -1048,7 +1077,7 @@ bool TEAM::ai_sign_free_agents(int32_t exclude_injured)
         if (affiliate && own->rules_active_roster_limit > 0 && listed >= own->rules_active_roster_limit)
             break;
         m.own_players();
-        count_active_roster_by_position(m.counts, m.exclude_injured);
+        count_by_position(*this, m.counts, m.exclude_injured, &m.graded);
         // From the walk for those in talks to the last offer nothing moves a
         // club's players, contracts or staff but a signing at once, which the
         // hold is told of, as of every offer that joins the database's list

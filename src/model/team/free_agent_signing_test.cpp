@@ -1025,6 +1025,41 @@ TEST_F(RosterFromALargeMarket, AClubShortOfThreeStartersTakesAWeakerStarterFromT
     }
 }
 
+// In season the count of the club's actives grades its pitchers before the
+// build, which grades them again for its rotation of three. Two starters
+// counted leave no hole: with four arms or more the club does not shop.
+// With three it is short and builds: its last place or a rotation short of
+// three starters takes the weaker free starter. Without a starter it has a
+// hole, and the free starter takes the rotation's place before its own
+// arms, wherever those that grade no starter stand among them.
+TEST_F(RosterFromALargeMarket, InSeasonTheRotationsStartersAreJudgedByTheirGrades)
+{
+    struct CASE {
+        const char* pitchers;  // the club's own, in order: S a starter, R an arm that grades no starter
+        bool signs;
+    } cases[] = {
+        {"SSS", true}, {"RRSSS", false}, {"SSRS", false}, {"SSR", true}, {"RSRS", false}, {"RRRR", true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.pitchers);
+        SetUp();
+        league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        top->rotation_size = 3;
+        for (const char* k = c.pitchers; *k; ++k) {
+            if (*k == 'S') {
+                ASSERT_GE(starter(500)->rate_as_starting_pitcher(league->league_id, false), IDEAL_STARTER_GRADE);
+            } else {
+                ASSERT_LT(own(top, 1, 500)->rate_as_starting_pitcher(league->league_id, false), IDEAL_STARTER_GRADE);
+            }
+        }
+        for (int position = 2; position <= 9; ++position)
+            own(top, position, 500);
+        PLAYER* weak = free_starter(300);
+        EXPECT_EQ(sign_in_season(top), c.signs);
+        EXPECT_EQ(signed_by(weak, top), c.signs);
+    }
+}
+
 TEST_F(RosterFromALargeMarket, AFreeAgentWhoseValueRoseAfterTheDaysFirstShoppingIsStillJudged)
 {
     // The day's first club finds the best of the market; a free agent far
