@@ -414,13 +414,18 @@ KEPT_FREE_AGENT_PLACES& kept_free_agent_places()
 // position is looked up as he enters, while the walk holds the lines it
 // reads: a player's tests read only his own record and the league's, so
 // none sees another's lookup, and the bids touch no ordinary free agent.
-void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDINARY_ENTRANTS* ordinary)
+// ORDINARY_BY_EXISTENCE: the walk collects the ordinary pool, and the rules
+// ask of its entrants (and so of the international ones) only that they
+// exist; those answers are then known before the walk, and its tests of
+// each free agent do not ask them again.
+template <bool ORDINARY_BY_EXISTENCE>
+void walk_pools_as(const LEAGUE& league, const FOREIGNER_CHECK& foreigner_rules,
+                   std::vector<PLAYER*>* international, ORDINARY_ENTRANTS* ordinary)
 {
     const PTRARRAY& players = current_database->players;
     void* const* const data = players.data;
     const int32_t count = players.count;
     ENTRANTS_OF_A_WALK entrants(international, ordinary, size_t(std::max(count, 0)));
-    const FOREIGNER_CHECK foreigner_rules(league, 0);
     // Nothing the walk does adds, removes or moves a league.
     SIGNING_ANSWERS signing(top_league(league_by_id(league.league_id)));
     // The walk asks the same flags of every entrant, so whether the rules
@@ -429,10 +434,11 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDIN
     // changes (FOREIGNER_CHECK::exists reads the database's at each call).
     // What the tests read of the walk is held by value, in registers, for
     // the reason ENTRANTS_OF_A_WALK gives.
-    const bool international_by_existence = foreigner_rules.answers_by_existence(false, true);
-    const bool ordinary_by_existence = foreigner_rules.answers_by_existence(false, false);
+    const bool international_by_existence =
+        ORDINARY_BY_EXISTENCE || foreigner_rules.answers_by_existence(false, true);
+    const bool ordinary_by_existence = ORDINARY_BY_EXISTENCE || foreigner_rules.answers_by_existence(false, false);
     std::vector<PLAYER*>* const international_entrants = entrants.international();
-    const bool wants_ordinary = entrants.wants_ordinary();
+    const bool wants_ordinary = ORDINARY_BY_EXISTENCE || entrants.wants_ordinary();
     BY_VALUE* next_ordinary = entrants.first_free();
     // The database lists most players at the place their id names: a player
     // the walk holds at that place exists.
@@ -556,6 +562,15 @@ void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDIN
     }
     entrants.ends_at(next_ordinary);
     kept.end_walk(players, found, changes_at_start);
+}
+
+void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDINARY_ENTRANTS* ordinary)
+{
+    const FOREIGNER_CHECK foreigner_rules(league, 0);
+    if (ordinary && foreigner_rules.answers_by_existence(false, false))
+        walk_pools_as<true>(league, foreigner_rules, international, ordinary);
+    else
+        walk_pools_as<false>(league, foreigner_rules, international, ordinary);
 }
 
 // What the sort asks of a walk's ordinary entrants, read from their keys in

@@ -580,6 +580,65 @@ TEST_F(FreeAgentPools, InternationalPoolIgnoresHoldAndHiddenAndSortsByName)
     EXPECT_EQ(pool.get(3), held);
 }
 
+TEST_F(FreeAgentPools, EachPoolHoldsWhomTheForeignerRulesAllowUnderEveryKindOfRule)
+{
+    league->nation_id = 1;
+    league->foreign_limit_by_team_nation = 0;
+    league->intl_amateur_fa_amount = 0;
+    league->independent_fa_amount = 0;
+    std::vector<PLAYER*> agents;
+    for (const bool international : {false, true})
+        for (const int32_t nation : {1, 2})
+            for (const int32_t age : {16, 25, 31}) {
+                PLAYER* player = add_free_agent(int16_t(20 + agents.size()));
+                player->international_free_agent = international ? 1 : 0;
+                player->nation_id = nation;
+                player->age = age;
+                agents.push_back(player);
+            }
+    struct RULES {
+        const char* what;
+        int32_t limit;
+        int32_t age_minimum;
+        int32_t age_maximum;
+    };
+    // The first two ask of every ordinary entrant only that he exists.
+    const RULES cases[] = {
+        {"a limit, no ages", 3, 0, 0},
+        {"no limit, no ages", 0, 0, 0},
+        {"no foreigners", -1, 0, 0},
+        {"a limit and ages", 3, 18, 30},
+        {"no limit, ages", 0, 18, 30},
+    };
+    const auto ids = [](const PTRARRAY& pool) {
+        std::vector<int32_t> held;
+        for (int32_t i = 0; i < pool.count; ++i)
+            held.push_back(static_cast<const PLAYER*>(pool.get(i))->id);
+        std::sort(held.begin(), held.end());
+        return held;
+    };
+    for (const RULES& rules : cases) {
+        league->rules_foreigner_limit = rules.limit;
+        league->roster_age_minimum = rules.age_minimum;
+        league->roster_age_maximum = rules.age_maximum;
+        std::vector<int32_t> ordinary;
+        std::vector<int32_t> international;
+        for (const PLAYER* player : agents) {
+            const bool amateur = player->international_free_agent != 0;
+            if (league->check_foreigner_rules(player->id, 0, false, amateur))
+                (amateur ? international : ordinary).push_back(player->id);
+        }
+        PTRARRAY pool;
+        league->get_free_agents(&pool);
+        EXPECT_EQ(ids(pool), ordinary) << rules.what;
+        league->get_international_free_agents(&pool);
+        EXPECT_EQ(ids(pool), international) << rules.what;
+        // The daily pass walks for both pools at once.
+        league->run_daily_free_agency();
+        EXPECT_EQ(ids(league->free_agent_players), ordinary) << rules.what << ", the daily pass";
+    }
+}
+
 TEST_F(FreeAgentPools, DailyPassRebuildsThePoolAndDrawsEachTeamOnce)
 {
     // Clubs whose moves are barred: their market steps draw nothing.
