@@ -398,6 +398,8 @@ TEST_F(PlayerValuePricing, AKeptViewNeverOutlivesWhatItWasPricedFrom)
          [](auto& p, auto&, auto&, auto&) { p.internal_pitching_ratings_vsr.movement += 40; }},
         {"control vs left", true, false,
          [](auto& p, auto&, auto&, auto&) { p.internal_pitching_ratings_vsl.control += 40; }},
+        {"hit batsmen vs left", true, false,
+         [](auto& p, auto&, auto&, auto&) { p.internal_pitching_ratings_vsl.hp = 250; }},
         {"talent stuff", true, false,
          [](auto& p, auto&, auto&, auto&) { p.internal_pitching_ratings_talent.stuff += 40; }},
         {"stamina", true, false,
@@ -412,6 +414,8 @@ TEST_F(PlayerValuePricing, AKeptViewNeverOutlivesWhatItWasPricedFrom)
         {"a talent pitch", true, false,
          [](auto& p, auto&, auto&, auto&) { p.internal_pitching_ratings_pitches_talent.sinker = 200; }},
         {"throwing hand", true, false, [](auto& p, auto&, auto&, auto&) { p.throws = 2; }},
+        {"the last talent pitch", true, false,
+         [](auto& p, auto&, auto&, auto&) { p.internal_pitching_ratings_pitches_talent.knucklecurve = 200; }},
         {"main league's stuff", true, false,
          [](auto&, auto& main, auto&, auto&) { main.avg_rating_stuff = 400; }},
         {"main league's control", true, false,
@@ -539,6 +543,19 @@ TEST_F(PlayerValuePricing, AKeptViewServesWhileNothingItWasPricedFromChanges)
          [](auto&, auto&, auto&, auto& coach) { coach.favor_speed_to_power = -5; }},
         {"his listed ratings", false, true,
          [](auto& p, auto&, auto&, auto&) { p.batting_ratings_overall.contact = 10; }},
+        // What lies beside the groups he is priced from in his record.
+        {"his listed pitching talent", true, false,
+         [](auto& p, auto&, auto&, auto&) { p.pitching_ratings_talent.stuff = 10; }},
+        {"his true potential pitches", true, true,
+         [](auto& p, auto&, auto&, auto&) { p.true_potential_pitches.fastball = 10; }},
+        {"his listed pitching misc", true, false,
+         [](auto& p, auto&, auto&, auto&) { p.pitching_ratings_misc.stamina = 10; }},
+        {"his listed batting talent", false, false,
+         [](auto& p, auto&, auto&, auto&) { p.batting_ratings_talent.contact = 10; }},
+        {"his true potential batting", false, true,
+         [](auto& p, auto&, auto&, auto&) { p.true_potential_batting.power = 10; }},
+        {"his fielding experience", false, false,
+         [](auto& p, auto&, auto&, auto&) { p.fielding_experience[3] = 10; }},
     };
     for (const auto& c : cases) {
         league->avg_rating_stuff = 100;
