@@ -621,6 +621,19 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
 
 namespace {
 
+// The block with the stats parts, their weights and the season performance
+// of `from`: his own pricing keeps those of his block and takes the rest of
+// the priced one.
+PLAYER_VALUES with_stats_of(const PLAYER_VALUES& block, const PLAYER_VALUES& from)
+{
+    PLAYER_VALUES result = block;
+    result.stats_value = from.stats_value;
+    result.pitching_stats_value = from.pitching_stats_value;
+    result.stats_mod = from.stats_mod;
+    result.season_performance = from.season_performance;
+    return result;
+}
+
 // The pricing of calc_values when no kept view serves: kept_place, the
 // place of his kept views when this one is to be kept (0: not kept).
 [[gnu::noinline]] void price_afresh(PLAYER& p, COACH* coach, PLAYER_VALUES* block, bool use_listed, bool by_role,
@@ -688,19 +701,7 @@ namespace {
     }
 
     PLAYER_VALUES& out = own ? p.values : *block;
-    if (own) {
-        const int16_t stats_value = p.values.stats_value;
-        const int16_t pitching_stats_value = p.values.pitching_stats_value;
-        const int16_t stats_mod = p.values.stats_mod;
-        const double season_performance = p.values.season_performance;
-        out = prices->block;
-        out.stats_value = stats_value;
-        out.pitching_stats_value = pitching_stats_value;
-        out.stats_mod = stats_mod;
-        out.season_performance = season_performance;
-    } else {
-        out = prices->block;
-    }
+    out = own ? with_stats_of(prices->block, p.values) : prices->block;
     // Another block takes the blend without leaving its traces in his own
     // stats part; a kept part blends without touching it.
     auto blend = [&](int32_t ratings_value, int32_t kind) -> int16_t {
@@ -735,7 +736,8 @@ namespace {
     if (kept_place != 0) {
         KEPT_BLOCK& kept = kept_blocks[kept_place - 1].by_judgement[coach ? 1 : 0];
         kept.key = kept_key;
-        kept.block = out;
+        // His own block is kept as another block would have been priced.
+        kept.block = own ? with_stats_of(out, prices->block) : out;
         kept.bars[0] = bars[0];
         kept.bars[1] = bars[1];
         kept.valid = true;
@@ -749,18 +751,22 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
 {
     const bool own = block == nullptr || block == &values;
 
-    // Another block than his own, priced from his internal groups with the
-    // starters judged by grade and blended with worked-out stats parts: the
-    // last one kept serves while its key is unchanged.
+    // A block priced from his internal groups with the starters judged by
+    // grade and blended with worked-out stats parts: the last one kept
+    // serves while its key is unchanged. His own block is the same pricing
+    // but for the stats parts and season performance it keeps (see
+    // price_afresh), so one kept pricing serves both.
     uint32_t kept_place = 0;
-    if (!own && !use_listed && !by_role && stats_value_computed &&
-        (position != 1 || pitching_stats_value_computed)) {
+    if (!use_listed && !by_role && stats_value_computed && (position != 1 || pitching_stats_value_computed)) {
         kept_place = kept_block_of(*this);
         if (kept_place != 0) {
             const KEPT_BLOCK& kept = kept_blocks[kept_place - 1].by_judgement[coach ? 1 : 0];
             if (kept.valid && kept_lines_hold(kept.key, *this, coach) &&
                 (position != 1 || starter_bar_leagues_hold(kept.key.leagues, *this, main))) {
-                *block = kept.block;
+                if (own)
+                    values = with_stats_of(kept.block, values);
+                else
+                    *block = kept.block;
                 // The bars only for a caller that grades him by them.
                 if (priced_bars) {
                     priced_bars->bars[0] = kept.bars[0];
