@@ -6,7 +6,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
-#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -336,170 +335,208 @@ VALUE_PRICE_TILTS staff_price_tilts(const PLAYER& p, const COACH& coach)
 }
 
 // Everything a block priced for another use than his own reads (a club's
-// view of him, a scratch block), as bytes: the daily key with the facts of
-// the leagues his starter bars are worked out from instead of the bars, the
-// judgement of the staff member pricing it (none: all 0 and not coached),
-// his age, the stats parts the blends take and whether the career value
-// discounts him for age. Only a block whose stats parts are worked out is
-// kept: another one blends with parts worked out afresh from his lines.
+// view of him, a scratch block): his side's groups (see daily_price_key),
+// the facts of the leagues his starter bars are worked out from instead of
+// the bars, the judgement of the staff member pricing it (none: all 0 and
+// not coached), his age and position, the stats parts the blends take and
+// whether the career value discounts him for age. Only a block whose stats
+// parts are worked out is kept: another one blends with parts worked out
+// afresh from his lines.
 //
-// The groups are held as their bytes, which leaves the key with nothing to
-// set when made: a key is made on every ask and mostly only compared.
-template <typename T>
-using BYTES_OF = unsigned char[sizeof(T)];
-
-// On lines of 16 bytes, so that the part before the leagues is compared a
-// line at a time. A pitcher's pricing and a batter's read different groups
-// (see daily_price_key), so each side's groups share one run of the key,
-// laid out as the side's own, and the position tells the sides apart.
-struct PITCHER_SIDE {
-    // Overall, against right and against left, as his record keeps them.
-    unsigned char pitching_run[3 * sizeof(PITCHING_RATINGS)];
-    BYTES_OF<PITCHING_RATINGS> pitching_talent;
-    unsigned char pitches_run[2 * sizeof(PITCH_RATINGS)];  // now and as talent
-    BYTES_OF<PITCHING_MISC_RATINGS> misc;
-    int16_t height;
-    uint8_t throws;
-};
-struct BATTER_SIDE {
-    uint64_t triples_share_bits;
-    unsigned char batting_run[3 * sizeof(BATTING_RATINGS)];  // the same three
-    BYTES_OF<BATTING_RATINGS> batting_talent;
-    BYTES_OF<FIELDING_RATINGS> fielding;
-    BYTES_OF<RUNNING_RATINGS> running;
-};
+// A key is made on every ask and nearly always only compared, so all but
+// the leagues' facts is laid out as lines of 16 bytes read straight from
+// his record (live_key_lines): the lines are compared in registers, and
+// stored only when the block is priced afresh. Each field has its own bits
+// of its line, the same for every player of the side, and his position
+// sits where both sides put it, so equal lines hold equal fields.
+constexpr size_t KEPT_KEY_LINES = 9;
 struct alignas(16) KEPT_BLOCK_KEY {
-    BYTES_OF<VALUE_PRICE_TILTS> tilts;
-    int16_t stats_value;
-    int16_t pitching_stats_value;  // a pitcher's only
-    int16_t stats_mod;
-    uint8_t coached;
-    uint8_t past_29;
-    uint8_t position;
-    // His side's groups, the rest of the run 0.
-    unsigned char side[63];
-    // Last, so that the rest is compared in one run before the leagues are
-    // looked at.
-    BYTES_OF<STARTER_BAR_LEAGUES> leagues;  // a pitcher's only
-    uint64_t line_spare;  // never read: fills the last line
+    unsigned char lines[KEPT_KEY_LINES][16];
+    STARTER_BAR_LEAGUES leagues;  // a pitcher's only
 };
-static_assert(std::has_unique_object_representations_v<KEPT_BLOCK_KEY>);
-static_assert(offsetof(KEPT_BLOCK_KEY, leagues) % 16 == 0);
-// A pitcher's three stats words are copied at once from his block.
-static_assert(offsetof(KEPT_BLOCK_KEY, pitching_stats_value) == offsetof(KEPT_BLOCK_KEY, stats_value) + 2 &&
-              offsetof(KEPT_BLOCK_KEY, stats_mod) == offsetof(KEPT_BLOCK_KEY, stats_value) + 4 &&
-              offsetof(PLAYER_VALUES, pitching_stats_value) == offsetof(PLAYER_VALUES, stats_value) + 2 &&
-              offsetof(PLAYER_VALUES, stats_mod) == offsetof(PLAYER_VALUES, stats_value) + 4);
-// Each side is written field by field at its own offsets: no side may
-// outgrow the run.
-static_assert(offsetof(PITCHER_SIDE, throws) + 1 <= sizeof(KEPT_BLOCK_KEY::side));
-static_assert(offsetof(BATTER_SIDE, running) + sizeof(RUNNING_RATINGS) <= sizeof(KEPT_BLOCK_KEY::side));
 
-// Whether the two keys are the same before the leagues' facts: asked of
-// every kept block, so in line and a line of 16 bytes at a time, the lines'
-// differences or-ed together and tested once.
-[[gnu::always_inline]] inline bool same_but_leagues(const KEPT_BLOCK_KEY& a, const KEPT_BLOCK_KEY& b)
-{
-    constexpr size_t SIZE = offsetof(KEPT_BLOCK_KEY, leagues);
 #if defined(__SSE2__)
-    const auto* x = reinterpret_cast<const __m128i*>(&a);
-    const auto* y = reinterpret_cast<const __m128i*>(&b);
-    // Unrolled: a loop of nine lines costs as much again as the lines.
-    const __m128i differ = [&]<size_t... I>(std::index_sequence<I...>) {
-        return (_mm_xor_si128(_mm_load_si128(x + I), _mm_load_si128(y + I)) | ...);
-    }(std::make_index_sequence<SIZE / 16>{});
-    return _mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) == 0xFFFF;
+using KEY_LINE = __m128i;
+[[gnu::always_inline]] inline KEY_LINE line_at(const void* at)
+{
+    return _mm_loadu_si128(static_cast<const __m128i*>(at));
+}
+[[gnu::always_inline]] inline KEY_LINE line_of(uint64_t low, uint64_t high)
+{
+    return _mm_set_epi64x(int64_t(high), int64_t(low));
+}
+[[gnu::always_inline]] inline KEY_LINE both(KEY_LINE a, KEY_LINE b) { return _mm_and_si128(a, b); }
+[[gnu::always_inline]] inline KEY_LINE either(KEY_LINE a, KEY_LINE b) { return _mm_or_si128(a, b); }
+[[gnu::always_inline]] inline KEY_LINE apart(KEY_LINE a, const unsigned char (&kept)[16])
+{
+    return _mm_xor_si128(a, _mm_load_si128(reinterpret_cast<const __m128i*>(kept)));
+}
+[[gnu::always_inline]] inline bool blank(KEY_LINE a)
+{
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(a, _mm_setzero_si128())) == 0xFFFF;
+}
+[[gnu::always_inline]] inline void put_line(unsigned char (&to)[16], KEY_LINE a)
+{
+    _mm_store_si128(reinterpret_cast<__m128i*>(to), a);
+}
 #else
-    return std::memcmp(&a, &b, SIZE) == 0;
+struct KEY_LINE {
+    uint64_t low;
+    uint64_t high;
+};
+inline KEY_LINE line_at(const void* at)
+{
+    KEY_LINE line;
+    std::memcpy(&line, at, sizeof line);
+    return line;
+}
+inline KEY_LINE line_of(uint64_t low, uint64_t high) { return {low, high}; }
+inline KEY_LINE both(KEY_LINE a, KEY_LINE b) { return {a.low & b.low, a.high & b.high}; }
+inline KEY_LINE either(KEY_LINE a, KEY_LINE b) { return {a.low | b.low, a.high | b.high}; }
+inline KEY_LINE apart(KEY_LINE a, const unsigned char (&kept)[16])
+{
+    const KEY_LINE b = line_at(kept);
+    return {a.low ^ b.low, a.high ^ b.high};
+}
+inline bool blank(KEY_LINE a) { return (a.low | a.high) == 0; }
+inline void put_line(unsigned char (&to)[16], KEY_LINE a) { std::memcpy(to, &a, sizeof a); }
 #endif
+
+// A word of a line that starts at `first`: its bytes that lie in
+// [begin, end) or [begin2, end2) kept, the rest cleared.
+constexpr uint64_t mask_word(size_t first, size_t begin, size_t end, size_t begin2, size_t end2)
+{
+    uint64_t word = 0;
+    for (size_t i = 0; i < 8; ++i) {
+        const size_t at = first + i;
+        if ((at >= begin && at < end) || (at >= begin2 && at < end2))
+            word |= uint64_t(0xFF) << (8 * i);
+    }
+    return word;
 }
 
-// The runs of groups the key copies at once: a group moved away from its
-// run would be left out of the key.
+// The 16 bytes of his record from AT on, all but those of [BEGIN, END) and
+// [BEGIN2, END2) cleared: the groups the pricing reads, with the bytes
+// around them that it does not read left out of the key.
+template <size_t AT, size_t BEGIN, size_t END, size_t BEGIN2 = BEGIN, size_t END2 = BEGIN>
+[[gnu::always_inline]] inline KEY_LINE record_line(const char* record)
+{
+    static_assert(AT + 16 <= sizeof(PLAYER), "the load stays within his record");
+    static_assert(BEGIN >= AT && END <= AT + 16 && BEGIN2 >= AT && END2 <= AT + 16, "the groups lie in the line");
+    constexpr uint64_t LOW = mask_word(AT, BEGIN, END, BEGIN2, END2);
+    constexpr uint64_t HIGH = mask_word(AT + 8, BEGIN, END, BEGIN2, END2);
+    const KEY_LINE line = line_at(record + AT);
+    if constexpr (LOW == ~uint64_t(0) && HIGH == ~uint64_t(0))
+        return line;
+    else
+        return both(line, line_of(LOW, HIGH));
+}
+
+// Where the lines read his record. The compiler lays a class with a base
+// out in a fixed way, so the offsets are its constants.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-static_assert(offsetof(PLAYER, internal_batting_ratings_vsr) ==
-                  offsetof(PLAYER, internal_batting_ratings_overall) + sizeof(BATTING_RATINGS) &&
-              offsetof(PLAYER, internal_batting_ratings_vsl) ==
-                  offsetof(PLAYER, internal_batting_ratings_overall) + 2 * sizeof(BATTING_RATINGS));
-static_assert(offsetof(PLAYER, internal_pitching_ratings_vsr) ==
-                  offsetof(PLAYER, internal_pitching_ratings_overall) + sizeof(PITCHING_RATINGS) &&
-              offsetof(PLAYER, internal_pitching_ratings_vsl) ==
-                  offsetof(PLAYER, internal_pitching_ratings_overall) + 2 * sizeof(PITCHING_RATINGS));
-static_assert(offsetof(PLAYER, internal_pitching_ratings_pitches_talent) ==
-              offsetof(PLAYER, internal_pitching_ratings_pitches) + sizeof(PITCH_RATINGS));
+// A pitcher's overall, right and left groups lie side by side and his
+// talent two groups on (the listed talent between, which the pricing does
+// not read): two lines take the four.
+constexpr size_t PITCHING_RUN = offsetof(PLAYER, internal_pitching_ratings_overall);
+constexpr size_t PITCHING_RUN_END = offsetof(PLAYER, internal_pitching_ratings_vsl) + sizeof(PITCHING_RATINGS);
+constexpr size_t PITCHING_TALENT = offsetof(PLAYER, internal_pitching_ratings_talent);
+constexpr size_t PITCHING_TALENT_END = PITCHING_TALENT + sizeof(PITCHING_RATINGS);
+constexpr size_t PITCHING_TALENT_LINE = PITCHING_TALENT_END - 16;
+static_assert(offsetof(PLAYER, internal_pitching_ratings_vsr) == PITCHING_RUN + sizeof(PITCHING_RATINGS) &&
+              offsetof(PLAYER, internal_pitching_ratings_vsl) == PITCHING_RUN + 2 * sizeof(PITCHING_RATINGS));
+static_assert(PITCHING_TALENT_LINE >= PITCHING_RUN && PITCHING_TALENT_LINE <= PITCHING_RUN + 16,
+              "the second line takes up the run where the first one ends");
+// His current and talent pitches side by side: two lines.
+constexpr size_t PITCHES_RUN = offsetof(PLAYER, internal_pitching_ratings_pitches);
+constexpr size_t PITCHES_RUN_END = offsetof(PLAYER, internal_pitching_ratings_pitches_talent) + sizeof(PITCH_RATINGS);
+static_assert(offsetof(PLAYER, internal_pitching_ratings_pitches_talent) == PITCHES_RUN + sizeof(PITCH_RATINGS) &&
+              PITCHES_RUN_END - PITCHES_RUN <= 32);
+constexpr size_t PITCHING_MISC = offsetof(PLAYER, internal_pitching_ratings_misc);
+// His throwing hand and height, a few bytes apart: one line.
+constexpr size_t THROWS = offsetof(PLAYER, throws);
+constexpr size_t HEIGHT = offsetof(PLAYER, height);
+static_assert(HEIGHT > THROWS && HEIGHT + sizeof(PLAYER::height) <= THROWS + 16);
+// A batter's overall and right groups side by side: one line.
+constexpr size_t BATTING_RUN = offsetof(PLAYER, internal_batting_ratings_overall);
+static_assert(offsetof(PLAYER, internal_batting_ratings_vsr) == BATTING_RUN + sizeof(BATTING_RATINGS) &&
+              2 * sizeof(BATTING_RATINGS) == 16);
+constexpr size_t BATTING_VSL = offsetof(PLAYER, internal_batting_ratings_vsl);
+constexpr size_t BATTING_TALENT = offsetof(PLAYER, internal_batting_ratings_talent);
+constexpr size_t FIELDING = offsetof(PLAYER, internal_fielding_ratings);
+constexpr size_t RUNNING = offsetof(PLAYER, internal_running_ratings);
+constexpr size_t TRIPLES = offsetof(PLAYER, triples_share);
+// His three stats words, side by side in his own block: one line.
+constexpr size_t STATS = offsetof(PLAYER, values) + offsetof(PLAYER_VALUES, stats_value);
+constexpr size_t PITCHING_STATS = offsetof(PLAYER, values) + offsetof(PLAYER_VALUES, pitching_stats_value);
+constexpr size_t STATS_MOD = offsetof(PLAYER, values) + offsetof(PLAYER_VALUES, stats_mod);
+static_assert(PITCHING_STATS == STATS + 2 && STATS_MOD == STATS + 4);
 #pragma GCC diagnostic pop
 
-template <typename T>
-void put_bytes(BYTES_OF<T>& to, const T& from)
+// The key's lines of the pricing the player would get now through the
+// coach (none: nobody's judgement), all but the leagues' facts. In line:
+// built on every ask.
+[[gnu::always_inline]] inline void live_key_lines(KEY_LINE (&lines)[KEPT_KEY_LINES], const PLAYER& p,
+                                                   const COACH* coach)
 {
-    std::memcpy(to, &from, sizeof from);
-}
-
-// The key of the pricing the player would get now, all but the leagues'
-// facts (left as they are): built on every ask, so built in place.
-[[gnu::always_inline]] inline void fill_kept_key_but_leagues(KEPT_BLOCK_KEY& key, const PLAYER& p,
-                                                              const COACH* coach)
-{
-    const bool pitcher = p.position == 1;
-    // The groups his record keeps side by side are copied as one run each.
-    unsigned char* side = key.side;
-    if (pitcher) {
-        constexpr size_t END = offsetof(PITCHER_SIDE, throws) + 1;
-        std::memset(side + END, 0, sizeof key.side - END);
-        std::memcpy(side + offsetof(PITCHER_SIDE, pitching_run), &p.internal_pitching_ratings_overall,
-                    sizeof(PITCHER_SIDE::pitching_run));
-        std::memcpy(side + offsetof(PITCHER_SIDE, pitching_talent), &p.internal_pitching_ratings_talent,
-                    sizeof(PITCHING_RATINGS));
-        std::memcpy(side + offsetof(PITCHER_SIDE, pitches_run), &p.internal_pitching_ratings_pitches,
-                    sizeof(PITCHER_SIDE::pitches_run));
-        std::memcpy(side + offsetof(PITCHER_SIDE, misc), &p.internal_pitching_ratings_misc,
-                    sizeof(PITCHING_MISC_RATINGS));
-        std::memcpy(side + offsetof(PITCHER_SIDE, height), &p.height, sizeof p.height);
-        std::memcpy(side + offsetof(PITCHER_SIDE, throws), &p.throws, sizeof p.throws);
-        // His three stats words, side by side in his block as in the key.
-        std::memcpy(&key.stats_value, &p.values.stats_value, 3 * sizeof(int16_t));
+    const char* record = reinterpret_cast<const char*>(&p);
+    if (p.position == 1) {
+        lines[0] = record_line<PITCHING_RUN, PITCHING_RUN, PITCHING_RUN + 16>(record);
+        lines[1] = record_line<PITCHING_TALENT_LINE, PITCHING_RUN + 16, PITCHING_RUN_END, PITCHING_TALENT,
+                               PITCHING_TALENT_END>(record);
+        lines[2] = record_line<PITCHES_RUN, PITCHES_RUN, PITCHES_RUN + 16>(record);
+        lines[3] = record_line<PITCHES_RUN + 16, PITCHES_RUN + 16, PITCHES_RUN_END>(record);
+        lines[4] = record_line<PITCHING_MISC, PITCHING_MISC, PITCHING_MISC + sizeof(PITCHING_MISC_RATINGS)>(record);
+        lines[5] = record_line<THROWS, THROWS, THROWS + 1, HEIGHT, HEIGHT + sizeof(PLAYER::height)>(record);
+        lines[6] = record_line<STATS, STATS, STATS_MOD + 2>(record);
     } else {
-        constexpr size_t END = offsetof(BATTER_SIDE, running) + sizeof(RUNNING_RATINGS);
-        std::memset(side + END, 0, sizeof key.side - END);
-        std::memcpy(side + offsetof(BATTER_SIDE, triples_share_bits), &p.triples_share, sizeof p.triples_share);
-        std::memcpy(side + offsetof(BATTER_SIDE, batting_run), &p.internal_batting_ratings_overall,
-                    sizeof(BATTER_SIDE::batting_run));
-        std::memcpy(side + offsetof(BATTER_SIDE, batting_talent), &p.internal_batting_ratings_talent,
-                    sizeof(BATTING_RATINGS));
-        std::memcpy(side + offsetof(BATTER_SIDE, fielding), &p.internal_fielding_ratings, sizeof(FIELDING_RATINGS));
-        std::memcpy(side + offsetof(BATTER_SIDE, running), &p.internal_running_ratings, sizeof(RUNNING_RATINGS));
-        key.stats_value = p.values.stats_value;
-        key.pitching_stats_value = 0;
-        key.stats_mod = p.values.stats_mod;
+        lines[0] = record_line<BATTING_RUN, BATTING_RUN, BATTING_RUN + 16>(record);
+        lines[1] = record_line<BATTING_VSL, BATTING_VSL, BATTING_VSL + sizeof(BATTING_RATINGS)>(record);
+        lines[2] = record_line<BATTING_TALENT, BATTING_TALENT, BATTING_TALENT + sizeof(BATTING_RATINGS)>(record);
+        lines[3] = record_line<FIELDING, FIELDING, FIELDING + sizeof(FIELDING_RATINGS)>(record);
+        lines[4] = record_line<RUNNING, RUNNING, RUNNING + sizeof(RUNNING_RATINGS)>(record);
+        lines[5] = record_line<TRIPLES, TRIPLES, TRIPLES + sizeof(double)>(record);
+        // A batter's blends read no pitching stats part.
+        lines[6] = record_line<STATS, STATS, STATS + 2, STATS_MOD, STATS_MOD + 2>(record);
     }
-    key.position = p.position;
-    key.line_spare = 0;
-    VALUE_PRICE_TILTS tilts;
-    if (coach)
-        tilts = staff_price_tilts(p, *coach);
-    else
-        tilts.age = p.age;
-    put_bytes(key.tilts, tilts);
-    key.coached = coach != nullptr;
-    key.past_29 = past_29_today(p);
+    auto word = [](int32_t v) { return uint64_t(uint32_t(v)); };
+    if (coach) {
+        lines[7] = line_of(word(coach->favor_speed_to_power) | word(coach->favor_avg_to_obp) << 32,
+                           word(coach->favor_defense_to_offense) | word(coach->favor_pitching_to_hitting) << 32);
+    } else {
+        lines[7] = line_of(0, 0);
+    }
+    // His position sits here for both sides: a key of the other side's
+    // lines never holds for him.
+    lines[8] = line_of(word(coach ? coach->favor_veterans_to_prospects : 0) | word(p.age) << 32,
+                       uint64_t(coach != nullptr) | uint64_t(past_29_today(p)) << 8 | uint64_t(p.position) << 16);
 }
 
-// Whether the kept key is the one the pricing the player would get now has,
-// given the key built but for the leagues' facts. Those take a look-up and,
-// built afresh, a count of his pitches: the rest is compared first, and only
-// once his ratings are found the same are the facts asked of the leagues in
-// place. A batter's key holds no facts (fill_kept_key_but_leagues' caller
-// leaves them all 0 for him), and his position is in the rest.
-bool kept_key_holds(const KEPT_BLOCK_KEY& kept, const KEPT_BLOCK_KEY& key, const PLAYER& p, const LEAGUE* main)
+// Whether the kept key's lines are the ones the pricing the player would get
+// now has. A pitcher's key holds the leagues' facts besides, which the
+// caller asks of the leagues in place once the lines are found the same.
+[[gnu::always_inline]] inline bool kept_lines_hold(const KEPT_BLOCK_KEY& kept, const PLAYER& p, const COACH* coach)
 {
-    if (!same_but_leagues(kept, key))
-        return false;
-    if (p.position != 1)
-        return true;
-    STARTER_BAR_LEAGUES facts;
-    std::memcpy(&facts, kept.leagues, sizeof facts);
-    return starter_bar_leagues_hold(facts, p, main);
+    KEY_LINE lines[KEPT_KEY_LINES];
+    live_key_lines(lines, p, coach);
+    // The lines' differences or-ed together and tested once.
+    KEY_LINE differ = apart(lines[0], kept.lines[0]);
+#pragma GCC unroll 8
+    for (size_t i = 1; i < KEPT_KEY_LINES; ++i)
+        differ = either(differ, apart(lines[i], kept.lines[i]));
+    return blank(differ);
+}
+
+// The key of the pricing the player would get now: made when a block is
+// priced afresh, to be kept with it.
+void fill_kept_key(KEPT_BLOCK_KEY& key, const PLAYER& p, const COACH* coach, const LEAGUE* main)
+{
+    KEY_LINE lines[KEPT_KEY_LINES];
+    live_key_lines(lines, p, coach);
+    for (size_t i = 0; i < KEPT_KEY_LINES; ++i)
+        put_line(key.lines[i], lines[i]);
+    key.leagues = p.position == 1 ? starter_bar_leagues(p, main) : STARTER_BAR_LEAGUES();
 }
 
 // The clubs price the same players' views pass after pass and day after
@@ -582,24 +619,154 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
     calc_values(coach, block, use_listed, by_role, main, nullptr);
 }
 
+namespace {
+
+// The block with the stats parts, their weights and the season performance
+// of `from`: his own pricing keeps those of his block and takes the rest of
+// the priced one.
+PLAYER_VALUES with_stats_of(const PLAYER_VALUES& block, const PLAYER_VALUES& from)
+{
+    PLAYER_VALUES result = block;
+    result.stats_value = from.stats_value;
+    result.pitching_stats_value = from.pitching_stats_value;
+    result.stats_mod = from.stats_mod;
+    result.season_performance = from.season_performance;
+    return result;
+}
+
+// The pricing of calc_values when no kept view serves: kept_place, the
+// place of his kept views when this one is to be kept (0: not kept).
+[[gnu::noinline]] void price_afresh(PLAYER& p, COACH* coach, PLAYER_VALUES* block, bool use_listed, bool by_role,
+                                    const LEAGUE* main, PRICED_STARTER_BARS* priced_bars, uint32_t kept_place)
+{
+    const bool own = block == nullptr || block == &p.values;
+    KEPT_BLOCK_KEY kept_key;
+    if (kept_place != 0)
+        fill_kept_key(kept_key, p, coach, main);
+    STARTER_BAR bars[2];
+    if (p.position == 1)
+        p.starter_bars(main, bars);
+    if (priced_bars) {
+        priced_bars->bars[0] = bars[0];
+        priced_bars->bars[1] = bars[1];
+        priced_bars->known = p.position == 1;
+    }
+
+    const VALUE_PRICES* prices = nullptr;
+    // The prices do not hang on the block they go to: another block priced
+    // with nobody's preferences takes the daily pricing too.
+    if (!coach && !use_listed && !by_role) {
+        const VALUE_PRICE_KEY key = daily_price_key(p, bars);
+        VALUE_PRICE_CACHE& cache = p.value_price_cache;
+        if (!cache.valid || std::memcmp(&cache.key, &key, sizeof key) != 0) {
+            price_values(p, nullptr, false, false, bars, cache.prices);
+            cache.key = key;
+            cache.valid = true;
+        }
+        prices = &cache.prices;
+    } else if (coach && !use_listed && !by_role) {
+        const VALUE_PRICE_KEY key = daily_price_key(p, bars);
+        const VALUE_PRICE_TILTS tilts = staff_price_tilts(p, *coach);
+        STAFF_PRICE_CACHE& cache = p.staff_price_cache;
+        if (!cache.valid || std::memcmp(&cache.key, &key, sizeof key) != 0 ||
+            std::memcmp(&cache.tilts, &tilts, sizeof tilts) != 0) {
+            price_values(p, coach, false, false, bars, cache.prices);
+            cache.key = key;
+            cache.tilts = tilts;
+            cache.valid = true;
+        }
+        prices = &cache.prices;
+    } else if (!coach && use_listed && !by_role) {
+        LISTED_PRICE_KEY key;
+        key.listed = daily_price_key(p, bars, true);
+        if (p.position == 1) {
+            key.graded_pitches[0] = p.internal_pitching_ratings_pitches;
+            key.graded_pitches[1] = p.internal_pitching_ratings_pitches_talent;
+        }
+        LISTED_PRICE_CACHE& cache = p.listed_price_cache;
+        if (!cache.valid || std::memcmp(&cache.key, &key, sizeof key) != 0) {
+            price_values(p, nullptr, true, false, bars, cache.prices);
+            cache.key = key;
+            cache.valid = true;
+        }
+        prices = &cache.prices;
+    } else {
+        // Priced afresh on every ask (the rare views no kept pricing
+        // covers): into a scratch block that outlives the call, so that the
+        // kept pricings clear no block they do not use. The pricing and the
+        // blends below price nobody else meanwhile.
+        static VALUE_PRICES fresh;
+        price_values(p, coach, use_listed, by_role, bars, fresh);
+        prices = &fresh;
+    }
+
+    PLAYER_VALUES& out = own ? p.values : *block;
+    out = own ? with_stats_of(prices->block, p.values) : prices->block;
+    // Another block takes the blend without leaving its traces in his own
+    // stats part; a kept part blends without touching it.
+    auto blend = [&](int32_t ratings_value, int32_t kind) -> int16_t {
+        const bool pitching = kind == PLAYER::PITCHING_KIND;
+        if (pitching ? p.pitching_stats_value_computed : p.stats_value_computed)
+            return blend_stats_part(pitching ? p.values.pitching_stats_value : p.values.stats_value, p.values.stats_mod,
+                                    ratings_value);
+        if (own)
+            return p.calc_performance_values(ratings_value, false, kind);
+        const uint8_t flags[2] = {p.stats_value_computed, p.pitching_stats_value_computed};
+        const PLAYER_VALUES before = p.values;
+        const int16_t result = p.calc_performance_values(ratings_value, false, kind);
+        p.stats_value_computed = flags[0];
+        p.pitching_stats_value_computed = flags[1];
+        p.values = before;
+        return result;
+    };
+    // In this order: the first blend of a kind may compute and store that
+    // kind's stats part, which the later ones read.
+    const int32_t* inputs = prices->blend_inputs;
+    if (p.position == 1) {
+        out.pitching_value = blend(inputs[0], PLAYER::PITCHING_KIND);
+        out.overall_value = blend(inputs[1], PLAYER::TOTAL_KIND);
+        out.relief_value = blend(inputs[2], PLAYER::PITCHING_KIND);
+    } else {
+        out.offensive_value = blend(inputs[0], PLAYER::TOTAL_KIND);
+        out.overall_value = blend(inputs[1], PLAYER::TOTAL_KIND);
+    }
+    out.career_value = career_value_of(p, out.talent_value, prices->career_total, out.overall_value);
+    // Found again by its place: the blocks move when one is added, and the
+    // pricing above is not relied on never to add one.
+    if (kept_place != 0) {
+        KEPT_BLOCK& kept = kept_blocks[kept_place - 1].by_judgement[coach ? 1 : 0];
+        kept.key = kept_key;
+        // His own block is kept as another block would have been priced.
+        kept.block = own ? with_stats_of(out, prices->block) : out;
+        kept.bars[0] = bars[0];
+        kept.bars[1] = bars[1];
+        kept.valid = true;
+    }
+}
+
+}  // namespace
+
 void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bool by_role, const LEAGUE* main,
                          PRICED_STARTER_BARS* priced_bars)
 {
     const bool own = block == nullptr || block == &values;
 
-    // Another block than his own, priced from his internal groups with the
-    // starters judged by grade and blended with worked-out stats parts: the
-    // last one kept serves while its key is unchanged.
+    // A block priced from his internal groups with the starters judged by
+    // grade and blended with worked-out stats parts: the last one kept
+    // serves while its key is unchanged. His own block is the same pricing
+    // but for the stats parts and season performance it keeps (see
+    // price_afresh), so one kept pricing serves both.
     uint32_t kept_place = 0;
-    KEPT_BLOCK_KEY kept_key;
-    if (!own && !use_listed && !by_role && stats_value_computed &&
-        (position != 1 || pitching_stats_value_computed)) {
+    if (!use_listed && !by_role && stats_value_computed && (position != 1 || pitching_stats_value_computed)) {
         kept_place = kept_block_of(*this);
         if (kept_place != 0) {
             const KEPT_BLOCK& kept = kept_blocks[kept_place - 1].by_judgement[coach ? 1 : 0];
-            fill_kept_key_but_leagues(kept_key, *this, coach);
-            if (kept.valid && kept_key_holds(kept.key, kept_key, *this, main)) {
-                *block = kept.block;
+            if (kept.valid && kept_lines_hold(kept.key, *this, coach) &&
+                (position != 1 || starter_bar_leagues_hold(kept.key.leagues, *this, main))) {
+                if (own)
+                    values = with_stats_of(kept.block, values);
+                else
+                    *block = kept.block;
                 // The bars only for a caller that grades him by them.
                 if (priced_bars) {
                     priced_bars->bars[0] = kept.bars[0];
@@ -608,115 +775,9 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
                 }
                 return;
             }
-            put_bytes(kept_key.leagues, position == 1 ? starter_bar_leagues(*this, main) : STARTER_BAR_LEAGUES());
         }
     }
-    STARTER_BAR bars[2];
-    if (position == 1)
-        starter_bars(main, bars);
-    if (priced_bars) {
-        priced_bars->bars[0] = bars[0];
-        priced_bars->bars[1] = bars[1];
-        priced_bars->known = position == 1;
-    }
-
-    // Built only when neither kept pricing serves: the block is large.
-    std::optional<VALUE_PRICES> fresh;
-    const VALUE_PRICES* prices = nullptr;
-    // The prices do not hang on the block they go to: another block priced
-    // with nobody's preferences takes the daily pricing too.
-    if (!coach && !use_listed && !by_role) {
-        const VALUE_PRICE_KEY key = daily_price_key(*this, bars);
-        VALUE_PRICE_CACHE& cache = value_price_cache;
-        if (!cache.valid || std::memcmp(&cache.key, &key, sizeof key) != 0) {
-            price_values(*this, nullptr, false, false, bars, cache.prices);
-            cache.key = key;
-            cache.valid = true;
-        }
-        prices = &cache.prices;
-    } else if (coach && !use_listed && !by_role) {
-        const VALUE_PRICE_KEY key = daily_price_key(*this, bars);
-        const VALUE_PRICE_TILTS tilts = staff_price_tilts(*this, *coach);
-        STAFF_PRICE_CACHE& cache = staff_price_cache;
-        if (!cache.valid || std::memcmp(&cache.key, &key, sizeof key) != 0 ||
-            std::memcmp(&cache.tilts, &tilts, sizeof tilts) != 0) {
-            price_values(*this, coach, false, false, bars, cache.prices);
-            cache.key = key;
-            cache.tilts = tilts;
-            cache.valid = true;
-        }
-        prices = &cache.prices;
-    } else if (!coach && use_listed && !by_role) {
-        LISTED_PRICE_KEY key;
-        key.listed = daily_price_key(*this, bars, true);
-        if (position == 1) {
-            key.graded_pitches[0] = internal_pitching_ratings_pitches;
-            key.graded_pitches[1] = internal_pitching_ratings_pitches_talent;
-        }
-        LISTED_PRICE_CACHE& cache = listed_price_cache;
-        if (!cache.valid || std::memcmp(&cache.key, &key, sizeof key) != 0) {
-            price_values(*this, nullptr, true, false, bars, cache.prices);
-            cache.key = key;
-            cache.valid = true;
-        }
-        prices = &cache.prices;
-    } else {
-        fresh.emplace();
-        price_values(*this, coach, use_listed, by_role, bars, *fresh);
-        prices = &*fresh;
-    }
-
-    PLAYER_VALUES& out = own ? values : *block;
-    if (own) {
-        const int16_t stats_value = values.stats_value;
-        const int16_t pitching_stats_value = values.pitching_stats_value;
-        const int16_t stats_mod = values.stats_mod;
-        const double season_performance = values.season_performance;
-        out = prices->block;
-        out.stats_value = stats_value;
-        out.pitching_stats_value = pitching_stats_value;
-        out.stats_mod = stats_mod;
-        out.season_performance = season_performance;
-    } else {
-        out = prices->block;
-    }
-    // Another block takes the blend without leaving its traces in his own
-    // stats part; a kept part blends without touching it.
-    auto blend = [&](int32_t ratings_value, int32_t kind) -> int16_t {
-        const bool pitching = kind == PITCHING_KIND;
-        if (pitching ? pitching_stats_value_computed : stats_value_computed)
-            return blend_stats_part(pitching ? values.pitching_stats_value : values.stats_value, values.stats_mod,
-                                    ratings_value);
-        if (own)
-            return calc_performance_values(ratings_value, false, kind);
-        const uint8_t flags[2] = {stats_value_computed, pitching_stats_value_computed};
-        const PLAYER_VALUES before = values;
-        const int16_t result = calc_performance_values(ratings_value, false, kind);
-        stats_value_computed = flags[0];
-        pitching_stats_value_computed = flags[1];
-        values = before;
-        return result;
-    };
-    // In this order: the first blend of a kind may compute and store that
-    // kind's stats part, which the later ones read.
-    const int32_t* inputs = prices->blend_inputs;
-    if (position == 1) {
-        out.pitching_value = blend(inputs[0], PITCHING_KIND);
-        out.overall_value = blend(inputs[1], TOTAL_KIND);
-        out.relief_value = blend(inputs[2], PITCHING_KIND);
-    } else {
-        out.offensive_value = blend(inputs[0], TOTAL_KIND);
-        out.overall_value = blend(inputs[1], TOTAL_KIND);
-    }
-    out.career_value = career_value_of(*this, out.talent_value, prices->career_total, out.overall_value);
-    // Found again by its place: the blocks move when one is added, and the
-    // pricing above is not relied on never to add one.
-    if (kept_place != 0) {
-        KEPT_BLOCK& kept = kept_blocks[kept_place - 1].by_judgement[coach ? 1 : 0];
-        kept.key = kept_key;
-        kept.block = out;
-        kept.bars[0] = bars[0];
-        kept.bars[1] = bars[1];
-        kept.valid = true;
-    }
+    // Most asks are served above: the pricing afresh is out of line, so that
+    // a served ask sets up nothing of what it needs.
+    price_afresh(*this, coach, block, use_listed, by_role, main, priced_bars, kept_place);
 }

@@ -398,6 +398,8 @@ TEST_F(PlayerValuePricing, AKeptViewNeverOutlivesWhatItWasPricedFrom)
          [](auto& p, auto&, auto&, auto&) { p.internal_pitching_ratings_vsr.movement += 40; }},
         {"control vs left", true, false,
          [](auto& p, auto&, auto&, auto&) { p.internal_pitching_ratings_vsl.control += 40; }},
+        {"hit batsmen vs left", true, false,
+         [](auto& p, auto&, auto&, auto&) { p.internal_pitching_ratings_vsl.hp = 250; }},
         {"talent stuff", true, false,
          [](auto& p, auto&, auto&, auto&) { p.internal_pitching_ratings_talent.stuff += 40; }},
         {"stamina", true, false,
@@ -412,6 +414,8 @@ TEST_F(PlayerValuePricing, AKeptViewNeverOutlivesWhatItWasPricedFrom)
         {"a talent pitch", true, false,
          [](auto& p, auto&, auto&, auto&) { p.internal_pitching_ratings_pitches_talent.sinker = 200; }},
         {"throwing hand", true, false, [](auto& p, auto&, auto&, auto&) { p.throws = 2; }},
+        {"the last talent pitch", true, false,
+         [](auto& p, auto&, auto&, auto&) { p.internal_pitching_ratings_pitches_talent.knucklecurve = 200; }},
         {"main league's stuff", true, false,
          [](auto&, auto& main, auto&, auto&) { main.avg_rating_stuff = 400; }},
         {"main league's control", true, false,
@@ -539,6 +543,19 @@ TEST_F(PlayerValuePricing, AKeptViewServesWhileNothingItWasPricedFromChanges)
          [](auto&, auto&, auto&, auto& coach) { coach.favor_speed_to_power = -5; }},
         {"his listed ratings", false, true,
          [](auto& p, auto&, auto&, auto&) { p.batting_ratings_overall.contact = 10; }},
+        // What lies beside the groups he is priced from in his record.
+        {"his listed pitching talent", true, false,
+         [](auto& p, auto&, auto&, auto&) { p.pitching_ratings_talent.stuff = 10; }},
+        {"his true potential pitches", true, true,
+         [](auto& p, auto&, auto&, auto&) { p.true_potential_pitches.fastball = 10; }},
+        {"his listed pitching misc", true, false,
+         [](auto& p, auto&, auto&, auto&) { p.pitching_ratings_misc.stamina = 10; }},
+        {"his listed batting talent", false, false,
+         [](auto& p, auto&, auto&, auto&) { p.batting_ratings_talent.contact = 10; }},
+        {"his true potential batting", false, true,
+         [](auto& p, auto&, auto&, auto&) { p.true_potential_batting.power = 10; }},
+        {"his fielding experience", false, false,
+         [](auto& p, auto&, auto&, auto&) { p.fielding_experience[3] = 10; }},
     };
     for (const auto& c : cases) {
         league->avg_rating_stuff = 100;
@@ -568,6 +585,81 @@ TEST_F(PlayerValuePricing, AKeptViewServesWhileNothingItWasPricedFromChanges)
         view(judge, fresh);
         EXPECT_TRUE(same(kept, fresh)) << c.name << ": overall " << kept.overall_value << " kept, "
                                        << fresh.overall_value << " fresh";
+    }
+}
+
+// His own pricing is a view's pricing but for the stats parts, their
+// weights and the season performance his block keeps: a kept view serves it
+// while nothing the view was priced from changes, and his own pricing
+// afresh is kept for the views. After each change, his own block is what a
+// fresh pricing of it gives, with his own stats fields, and a view asked
+// next is what a fresh view gives.
+TEST_F(PlayerValuePricing, HisOwnPricingAndAViewShareTheKeptPricing)
+{
+    using CHANGE = std::function<void(PLAYER&, LEAGUE& main)>;
+    const struct {
+        const char* name;
+        bool pitcher;
+        bool coached;
+        CHANGE change;
+        bool served;  // the kept view serves his own pricing
+    } cases[] = {
+        {"nothing, a pitcher", true, false, [](auto&, auto&) {}, true},
+        {"nothing, a batter through the coach", false, true, [](auto&, auto&) {}, true},
+        {"control", true, false, [](auto& p, auto&) { p.internal_pitching_ratings_overall.control += 40; }, false},
+        {"eye through the coach", false, true, [](auto& p, auto&) { p.internal_batting_ratings_overall.eye += 40; },
+         false},
+        {"the main league's stuff", true, true, [](auto&, auto& main) { main.avg_rating_stuff = 400; }, false},
+        {"his stats part", false, false, [](auto& p, auto&) { p.values.stats_value = 500; }, false},
+        {"his season performance", true, false, [](auto& p, auto&) { p.values.season_performance = -6.5; }, true},
+    };
+    for (const auto& c : cases) {
+        league->avg_rating_stuff = 100;
+        forget_kept_blocks();
+        PLAYER p;
+        make_viewed_player(p, c.pitcher, 80, 16);
+        p.values.season_performance = 4.5;
+        COACH coach;
+        coach.favor_pitching_to_hitting = 10;
+        COACH* judge = c.coached ? &coach : nullptr;
+        const LEAGUE* main = DATABASE::get_main_league(&database);
+        auto forget = [&] {
+            forget_kept_blocks();
+            p.value_price_cache.valid = false;
+            p.staff_price_cache.valid = false;
+        };
+        PLAYER_VALUES view;
+        p.calc_values(judge, &view, false, false, main);
+
+        c.change(p, *league);
+        const PLAYER_VALUES before = p.values;
+        p.value_price_cache.valid = false;
+        p.staff_price_cache.valid = false;
+        p.calc_values(judge, nullptr, false, false, main);
+        const PLAYER_VALUES kept = p.values;
+        EXPECT_EQ(!(p.value_price_cache.valid || p.staff_price_cache.valid), c.served) << c.name;
+        p.values = before;
+        forget();
+        p.calc_values(judge, nullptr, false, false, main);
+        EXPECT_TRUE(same(kept, p.values)) << c.name << ": overall " << kept.overall_value << " kept, "
+                                          << p.values.overall_value << " fresh";
+        EXPECT_EQ(kept.stats_value, before.stats_value) << c.name;
+        EXPECT_EQ(kept.stats_mod, before.stats_mod) << c.name;
+        EXPECT_EQ(kept.season_performance, before.season_performance) << c.name;
+
+        // A view after his own pricing afresh takes what it kept.
+        p.values = before;
+        forget();
+        p.calc_values(judge, nullptr, false, false, main);
+        p.value_price_cache.valid = false;
+        p.staff_price_cache.valid = false;
+        PLAYER_VALUES after, fresh;
+        p.calc_values(judge, &after, false, false, main);
+        EXPECT_FALSE(p.value_price_cache.valid || p.staff_price_cache.valid) << c.name << ": the view priced afresh";
+        forget();
+        p.calc_values(judge, &fresh, false, false, main);
+        EXPECT_TRUE(same(after, fresh)) << c.name << ": the view, overall " << after.overall_value << " kept, "
+                                        << fresh.overall_value << " fresh";
     }
 }
 
