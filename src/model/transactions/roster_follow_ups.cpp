@@ -184,27 +184,45 @@ void move_up(TEAM* team)
     }
 }
 
+// The marks of the two lists the dropped players' pass asks.
+LIST_MARKS& dropped_marks()
+{
+    static LIST_MARKS marks;
+    return marks;
+}
+
 // 3. Players who lost their place: listed, designated, released, or left
 // for the distribution to send down.
 void handle_dropped_players(ROSTER_RUN& run)
 {
     TEAM* team = run.team;
     const LEAGUE& league = *run.league;
-    // The two lists asked of every player, gathered again after each move:
-    // a move may change either.
-    ROSTER_ID_SET active, disabled;
-    auto gather = [&] {
-        active.gather(team->rosters[ROSTER_ACTIVE]);
-        disabled.gather(team->rosters[ROSTER_DL60]);
+    // The two lists asked of the players who had a place, marked by player
+    // id and marked again after each move: a move may change either. An id
+    // beyond the marks, or a pass run inside another's moves, asks the lists.
+    LIST_MARKS& marks = dropped_marks();
+    const bool marked = current_database && marks.open(current_database->players.count);
+    auto mark = [&] {
+        if (!marked)
+            return;
+        marks.renew();
+        marks.mark_list(team->rosters[ROSTER_ACTIVE], LIST_MARKS::ACTIVE);
+        marks.mark_list(team->rosters[ROSTER_DL60], LIST_MARKS::DISABLED);
     };
-    gather();
+    mark();
     for (PLAYER*& p : run.previous) {
         if (!p)
             continue;
-        const bool listed = active.complete() ? active.contains(p->id) : team->is_on_active_roster(p->id);
-        if (listed || (disabled.complete() ? disabled.contains(p->id) : team->is_on_disabled_list(p->id, true)))
-            continue;
+        // Only a player who was active or on the list can have lost a
+        // place: most of the organisation never had one, and for them the
+        // lists are not asked.
         if (!(p->was_on_active || p->was_on_dl) || p->rehab_days_left != 0 || held_by_waivers(*p))
+            continue;
+        const int32_t id = p->id;
+        const bool by_marks = marked && marks.covers(id);
+        const uint32_t on = by_marks ? marks.kinds(id) : 0;
+        if (by_marks ? (on & (LIST_MARKS::ACTIVE | LIST_MARKS::DISABLED)) != 0
+                     : team->is_on_active_roster(id) || team->is_on_disabled_list(id, true))
             continue;
         const bool major = p->was_on_active != 0;
         if (p->must_be_active) {
@@ -226,11 +244,13 @@ void handle_dropped_players(ROSTER_RUN& run)
             designate_and_place_on_waivers(team, p, true, false);
         } else {
             // Left for the distribution to send down: nothing moved, and
-            // the lists stand as gathered.
+            // the lists stand as marked.
             continue;
         }
-        gather();
+        mark();
     }
+    if (marked)
+        marks.close();
     run.previous.erase(std::remove(run.previous.begin(), run.previous.end(), nullptr), run.previous.end());
 }
 
