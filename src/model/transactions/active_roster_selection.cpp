@@ -15,12 +15,21 @@
 #include "model/team/roster_list_append.h"
 #include "model/team/roster_slots.h"
 #include "model/team/team.h"
+#include "model/transactions/list_marks.h"
 #include "model/transactions/roster_id_set.h"
 #include "model/transactions/roster_run.h"
 #include "model/transactions/team_transactions.h"
 #include "model/world/world.h"
 
 namespace {
+
+// The marks of the lists the choice asks of every organisation player, kept
+// from run to run for their room.
+LIST_MARKS& choice_marks()
+{
+    static LIST_MARKS marks;
+    return marks;
+}
 
 constexpr int32_t POSITION_DH = ROSTER_RUN::POSITIONS - 1;
 constexpr int32_t PLAYABLE_RATING = 25;
@@ -570,6 +579,35 @@ void expand_roster(ROSTER_RUN& run)
     }
 }
 
+// An affiliate's active roster: its roster-list players off the disabled
+// lists, in slot order, up to the limit (0: none). Only the filled slots
+// are visited: a list holds some thirty players in its 200 slots. Flattened,
+// so that the walk over the slots' masks stays in line whatever else the
+// file holds.
+[[gnu::flatten]] void copy_healthy_listed_to_active(TEAM& team, const DATABASE& database, const ROSTER_ID_SET& disabled,
+                                                    int32_t limit)
+{
+    int32_t copied = 0;
+    const int32_t(&listed)[TEAM_ROSTER_SLOTS] = team.rosters[ROSTER_ALL];
+    // Most organisations have nobody on a disabled list: no id is asked.
+    const bool none_disabled = disabled.empty();
+    bool full = false;
+    for_each_listed_slot(listed, [&](int32_t slot) {
+        if (full)
+            return;
+        const int32_t id = listed[slot];
+        if (id > 0 &&
+            (none_disabled || !(disabled.complete() ? disabled.contains(id) : team.is_on_disabled_list(id, false)))) {
+            team.rosters[ROSTER_ACTIVE][slot] = id;
+            if (PLAYER* p = database.get_player(id))
+                p->is_active = 1;
+            ++copied;
+        }
+        if (limit != 0 && copied >= limit)
+            full = true;
+    });
+}
+
 }  // namespace
 
 void TEAM::select_active_roster(bool unrestricted)
@@ -591,29 +629,8 @@ void TEAM::select_active_roster(bool unrestricted)
         const bool in_season = league->league_state == LEAGUE_STATE_REGULAR_SEASON;
         ROSTER_ID_SET disabled;
         disabled.gather_organisation_dl(*this);
-        int32_t copied = 0;
-        const int32_t(&listed)[TEAM_ROSTER_SLOTS] = rosters[ROSTER_ALL];
-        // In season the copy stops once the limit is reached. Only the
-        // filled slots are visited, in slot order: a list holds some thirty
-        // players in its 200 slots.
-        const bool capped = limit != 0 && in_season;
-        // Most organisations have nobody on a disabled list: no id is asked.
-        const bool none_disabled = disabled.empty();
-        bool full = false;
-        for_each_listed_slot(listed, [&](int32_t slot) {
-            if (full)
-                return;
-            const int32_t id = listed[slot];
-            if (id > 0 &&
-                (none_disabled || !(disabled.complete() ? disabled.contains(id) : is_on_disabled_list(id, false)))) {
-                rosters[ROSTER_ACTIVE][slot] = id;
-                if (PLAYER* p = database->get_player(id))
-                    p->is_active = 1;
-                ++copied;
-            }
-            if (capped && copied >= limit)
-                full = true;
-        });
+        // In season the copy stops once the limit is reached.
+        copy_healthy_listed_to_active(*this, *database, disabled, limit != 0 && in_season ? limit : 0);
         return;
     }
 
@@ -635,18 +652,29 @@ void select_listed_active_roster(TEAM& team, bool unrestricted)
     // The marks write players alone, so the working list stays the
     // organisation list for the candidates below.
     run.previous.reserve(size_t(team.player_list.count));
-    ROSTER_ID_SET disabled, active, forty_man;
-    disabled.gather_organisation_dl(team);
-    active.gather(team.rosters[ROSTER_ACTIVE]);
-    forty_man.gather(team.rosters[ROSTER_40_MAN]);
+    // The three lists are asked of every player: their ids are marked once,
+    // each question is then one read by his id, with no list sorted for it.
+    // An id beyond the marks is asked of the lists themselves.
+    LIST_MARKS& marks = choice_marks();
+    const bool marked = marks.open(database->players.count);
+    if (marked) {
+        marks.mark_list(team.rosters[ROSTER_ACTIVE], LIST_MARKS::ACTIVE);
+        marks.mark_list(team.rosters[ROSTER_40_MAN], LIST_MARKS::FORTY_MAN);
+        marks.mark_organisation_dl(team);
+    }
     for (int32_t i = 0; i < team.player_list.count; ++i) {
         auto* p = static_cast<PLAYER*>(team.player_list.get(i));
-        p->was_on_active = active.contains(p->id) ? 1 : 0;
-        p->was_on_secondary = forty_man.contains(p->id) ? 1 : 0;
-        p->is_on_dl = (disabled.complete() ? disabled.contains(p->id) : team.is_on_disabled_list(p->id, false)) ? 1 : 0;
+        const int32_t id = p->id;
+        const bool by_marks = marked && marks.covers(id);
+        const uint32_t on = by_marks ? marks.kinds(id) : 0;
+        p->was_on_active = (by_marks ? (on & LIST_MARKS::ACTIVE) != 0 : team.is_on_active_roster(id)) ? 1 : 0;
+        p->was_on_secondary = (by_marks ? (on & LIST_MARKS::FORTY_MAN) != 0 : team.is_on_40_man_roster(id)) ? 1 : 0;
+        p->is_on_dl = (by_marks ? (on & LIST_MARKS::DISABLED) != 0 : team.is_on_disabled_list(id, false)) ? 1 : 0;
         p->is_active = 0;
         run.previous.push_back(p);
     }
+    if (marked)
+        marks.close();
     std::fill(std::begin(team.rosters[ROSTER_ACTIVE]), std::end(team.rosters[ROSTER_ACTIVE]), 0);
     if (team.player_list.count == 0)
         return;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "model/staff/foreign_person.h"
@@ -203,6 +204,96 @@ TEST_F(ActiveRosterSelection, TheChoiceDrawsTheOrganisationWhateverTheWorkingLis
         TearDown();
     }
     SetUp();
+}
+
+// A top team's choice notes where each organisation player stood, read of
+// the lists by marks: on the active roster (above or lent from below), on the
+// 40-man roster, on a 60-day list of the organisation down its tree, or on
+// none. The notes must be what the lists themselves answer as the choice
+// begins, in a second choice too, after the first moved players and the
+// lists were laid out anew.
+TEST_F(ActiveRosterSelection, TheChoiceNotesWhereEachPlayerStood)
+{
+    league->position_players_non_dh = 9;
+    league->rules_active_roster_limit = 9;
+    TEAM* farm = add_affiliate(2);
+    TEAM* low = add_affiliate(3);
+    regulars();
+    struct CASE {
+        const char* name;
+        TEAM* team;
+        bool active, forty_man;
+        TEAM* disabled_at;  // the 60-day list he is on, if any
+    };
+    const CASE cases[] = {
+        {"active and on the 40-man roster", top, true, true, nullptr},
+        {"on the 40-man roster only", top, false, true, nullptr},
+        {"below, lent to the active roster", farm, true, false, nullptr},
+        {"on his club's 60-day list", top, false, true, top},
+        {"on the 60-day list below", farm, false, false, farm},
+        {"on the lowest level's 60-day list", low, false, false, low},
+        {"on no list", farm, false, false, nullptr},
+    };
+    const size_t n = std::size(cases);
+    std::vector<PLAYER*> players;
+    for (const CASE& c : cases) {
+        PLAYER* p = player_of(c.team, false);
+        p->position = 2;
+        p->best_position_cache = 2;
+        players.push_back(p);
+    }
+    for (bool swapped : {false, true}) {
+        for (size_t i = 0; i < n; ++i) {
+            const CASE& c = cases[swapped ? n - 1 - i : i];
+            const int32_t id = players[i]->id;
+            for (TEAM* t : {top, farm, low})
+                for (int32_t list : {ROSTER_ACTIVE, ROSTER_40_MAN, ROSTER_DL60})
+                    std::replace(std::begin(t->rosters[list]), std::end(t->rosters[list]), id, 0);
+            if (c.active)
+                put(top, ROSTER_ACTIVE, id);
+            if (c.forty_man)
+                put(top, ROSTER_40_MAN, id);
+            if (c.disabled_at)
+                put(c.disabled_at, ROSTER_DL60, id);
+        }
+        // What the lists answer as the choice begins, of those it walks.
+        top->build_organization_list();
+        struct STOOD {
+            bool walked, active, forty_man, disabled;
+            int32_t team_id;
+        };
+        std::vector<STOOD> stood;
+        const PTRARRAY& listed = top->player_list;
+        for (PLAYER* p : players)
+            stood.push_back(STOOD{std::find(listed.data, listed.data + listed.count, p) != listed.data + listed.count,
+                                  top->is_on_active_roster(p->id), top->is_on_40_man_roster(p->id),
+                                  top->is_on_disabled_list(p->id, false), p->team_id});
+        if (!swapped)
+            for (size_t i = 0; i < n; ++i) {
+                // The world lays the players out as the cases say.
+                SCOPED_TRACE(cases[i].name);
+                ASSERT_TRUE(stood[i].walked);
+                ASSERT_EQ(stood[i].active, cases[i].active);
+                ASSERT_EQ(stood[i].forty_man, cases[i].forty_man);
+                ASSERT_EQ(stood[i].disabled, cases[i].disabled_at != nullptr);
+            }
+        top->select_active_roster(true);
+        int32_t walked = 0;
+        for (size_t i = 0; i < n; ++i) {
+            SCOPED_TRACE(std::string(cases[swapped ? n - 1 - i : i].name) + (swapped ? ", second choice" : ""));
+            if (!stood[i].walked)
+                continue;
+            ++walked;
+            EXPECT_EQ(players[i]->was_on_active, stood[i].active ? 1 : 0);
+            EXPECT_EQ(players[i]->was_on_secondary, stood[i].forty_man ? 1 : 0);
+            // A move to another level takes him off his old club's lists
+            // and clears the mark with them.
+            if (players[i]->team_id == stood[i].team_id) {
+                EXPECT_EQ(players[i]->is_on_dl, stood[i].disabled ? 1 : 0);
+            }
+        }
+        EXPECT_GE(walked, 5);
+    }
 }
 
 TEST_F(ActiveRosterSelection, WithTheDesignatedHitterTheBenchStillGoesByOverallValue)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "model/contracts/scouted_working_values.h"
 #include "model/database/database.h"
@@ -117,7 +118,75 @@ bool organisation_is_own_roster(const TEAM& team)
     return true;
 }
 
+// The pass that last saw each player id, for the set comparison of two
+// lists: a fresh pair of passes makes every older mark stale.
+class LISTED_ID_PASSES {
+public:
+    // Ids from 1 up to here are marked; a list with any other id is compared
+    // by sorting.
+    static constexpr int32_t LAST_MARKED_ID = (int32_t(1) << 24) - 1;
+
+    bool covers(int32_t id) const { return id >= 1 && id <= LAST_MARKED_ID; }
+    // The first of two passes not used before.
+    uint32_t open_pair()
+    {
+        if (last_ > UINT32_MAX - 2) {
+            std::fill(passes_.begin(), passes_.end(), 0u);
+            last_ = 0;
+        }
+        last_ += 2;
+        return last_ - 1;
+    }
+    uint32_t& of(int32_t id)
+    {
+        if (size_t(id) >= passes_.size())
+            passes_.resize(size_t(id) + 1, 0u);
+        return passes_[size_t(id)];
+    }
+
+private:
+    std::vector<uint32_t> passes_;
+    uint32_t last_ = 0;
+};
+
 }  // namespace
+
+bool same_ids_in_any_order(const int32_t (&a)[TEAM_ROSTER_SLOTS], const int32_t (&b)[TEAM_ROSTER_SLOTS])
+{
+    // Most days nothing moved at all.
+    if (std::equal(a, a + TEAM_ROSTER_SLOTS, b))
+        return true;
+    int32_t left[TEAM_ROSTER_SLOTS];
+    int32_t right[TEAM_ROSTER_SLOTS];
+    int32_t* left_end = left;
+    int32_t* right_end = right;
+    for_each_listed_id(a, [&](int32_t id) { *left_end++ = id; });
+    for_each_listed_id(b, [&](int32_t id) { *right_end++ = id; });
+    // The same ids in the same order, some slots apart.
+    if (std::equal(left, left_end, right, right_end))
+        return true;
+    // After a distribution an affiliate's active roster is laid out anew:
+    // the same players in another order, or a few of them exchanged. The ids
+    // are marked by their pass instead of sorting both lists.
+    // An id beyond the marks leaves the comparison to the sorts.
+    static LISTED_ID_PASSES passes;
+    const uint32_t in_left = passes.open_pair();
+    const uint32_t in_both = in_left + 1;
+    for (const int32_t* id = left; id != left_end; ++id) {
+        if (!passes.covers(*id))
+            return same_listed_ids(a, b);
+        passes.of(*id) = in_left;
+    }
+    for (const int32_t* id = right; id != right_end; ++id) {
+        if (!passes.covers(*id))
+            return same_listed_ids(a, b);
+        uint32_t& pass = passes.of(*id);
+        if (pass != in_left && pass != in_both)
+            return false;
+        pass = in_both;
+    }
+    return std::all_of(left, left_end, [&](int32_t id) { return passes.of(id) == in_both; });
+}
 
 bool TEAM::has_just_signed_player()
 {
@@ -261,7 +330,7 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
                             league->league_state != LEAGUE_STATE_OFFSEASON;
         bool anew = (parent_team_id == 0 && !only_when_needed) || monday || league->use_historical_transactions;
         if (!anew)
-            anew = !same_listed_ids(rosters[ROSTER_ACTIVE], active_roster_snapshot);
+            anew = !same_ids_in_any_order(rosters[ROSTER_ACTIVE], active_roster_snapshot);
         if (!anew) {
             const TEAM* parent = parent_team_id != 0 ? database->get_team(parent_team_id) : nullptr;
             if (human_team && (ai_may_manage(AI_KIND_LINEUPS) || !restricted))

@@ -4,14 +4,20 @@
 // moves mail of a human-run affiliate.
 
 #include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/league/league_event.h"
 #include "model/mail/mail_message.h"
 #include "model/staff/human_manager.h"
 #include "model/player/person_name.h"
+#include "model/team/roster_list_append.h"
 #include "model/transactions/organisation_test_world.h"
+#include "model/transactions/roster_run.h"
 #include "model/transactions/team_transactions.h"
 
 namespace {
@@ -383,6 +389,87 @@ TEST_F(ComputerRoster, FiringTheGeneralManagerClearsTheOrganisationsStrategyOver
     }
     EXPECT_EQ(elsewhere->strategy_stealing, 5);
     EXPECT_EQ(elsewhere->strategy_override_team, 1);
+}
+
+// The run's comparison of an active roster with the one before it marks the
+// ids of lists laid out anew instead of sorting them: it must answer as the
+// sorting comparison does, whatever the slots, the order, the repeats, ids
+// beyond the marks, and the marks earlier comparisons left behind.
+TEST(ActiveRosterComparison, AnswersAsTheSortingComparisonDoes)
+{
+    using LIST = std::vector<std::pair<int32_t, int32_t>>;  // (slot, id)
+    struct CASE {
+        const char* name;
+        LIST a;
+        LIST b;
+    };
+    const int32_t beyond = (int32_t(1) << 24);
+    const CASE cases[] = {
+        {"both empty", {}, {}},
+        {"same slots", {{0, 5}, {7, 9}}, {{0, 5}, {7, 9}}},
+        {"other slots, same order", {{0, 5}, {7, 9}}, {{3, 5}, {199, 9}}},
+        {"other order", {{0, 5}, {7, 9}}, {{3, 9}, {4, 5}}},
+        {"one more", {{0, 5}}, {{1, 6}, {0, 5}}},
+        {"one less", {{0, 5}, {1, 6}}, {{1, 6}}},
+        {"listed twice on one side", {{0, 5}, {1, 5}, {2, 6}}, {{10, 6}, {11, 5}}},
+        {"listed twice, the other missing", {{0, 5}, {1, 5}, {2, 6}}, {{10, 5}, {11, 5}}},
+        {"one exchanged", {{0, 5}, {1, 6}}, {{0, 7}, {1, 5}}},
+        {"empty against one", {}, {{199, 1}}},
+        {"an id beyond the marks, same", {{0, beyond}, {5, 3}}, {{1, 3}, {2, beyond}}},
+        {"an id beyond the marks, exchanged", {{0, beyond}, {5, 3}}, {{1, 3}, {2, beyond + 1}}},
+        {"negative ids", {{0, -4}, {5, 3}}, {{1, 3}, {2, -4}}},
+        {"negative ids, exchanged", {{0, -4}, {5, 3}}, {{1, 3}, {2, -5}}},
+    };
+    auto fill = [](const LIST& list, int32_t (&slots)[TEAM_ROSTER_SLOTS]) {
+        std::fill(std::begin(slots), std::end(slots), 0);
+        for (const auto& [slot, id] : list)
+            slots[slot] = id;
+    };
+    for (const CASE& c : cases) {
+        int32_t a[TEAM_ROSTER_SLOTS];
+        int32_t b[TEAM_ROSTER_SLOTS];
+        fill(c.a, a);
+        fill(c.b, b);
+        EXPECT_EQ(same_ids_in_any_order(a, b), same_listed_ids(a, b)) << c.name;
+        EXPECT_EQ(same_ids_in_any_order(b, a), same_listed_ids(a, b)) << c.name << ", the other way";
+    }
+
+    // Rosters of a day in a row, each compared after the last: about thirty
+    // ids over the 200 slots, the second a shuffle of the first with now and
+    // then an id dropped, added, doubled or exchanged. The ids are few, so
+    // each comparison meets the marks of the ones before.
+    std::mt19937 random(3007);
+    int same = 0;
+    for (int round = 0; round < 600; ++round) {
+        int32_t a[TEAM_ROSTER_SLOTS] = {};
+        int32_t b[TEAM_ROSTER_SLOTS] = {};
+        std::vector<int32_t> ids;
+        for (int32_t i = 0; i < 30; ++i)
+            ids.push_back(int32_t(random() % 60) + 1);
+        std::vector<int32_t> slots(TEAM_ROSTER_SLOTS);
+        std::iota(slots.begin(), slots.end(), 0);
+        std::shuffle(slots.begin(), slots.end(), random);
+        for (size_t i = 0; i < ids.size(); ++i)
+            a[slots[i]] = ids[i];
+        switch (random() % 6) {
+        case 0: ids.pop_back(); break;
+        case 1: ids.push_back(int32_t(random() % 60) + 1); break;
+        case 2: ids.push_back(ids.front()); break;
+        case 3: ids.back() = int32_t(random() % 60) + 1; break;
+        default: break;
+        }
+        if (random() % 2)
+            std::shuffle(ids.begin(), ids.end(), random);
+        std::shuffle(slots.begin(), slots.end(), random);
+        for (size_t i = 0; i < ids.size(); ++i)
+            b[slots[i]] = ids[i];
+        const bool expected = same_listed_ids(a, b);
+        same += expected;
+        ASSERT_EQ(same_ids_in_any_order(a, b), expected) << "round " << round;
+        ASSERT_EQ(same_ids_in_any_order(b, a), expected) << "round " << round << ", the other way";
+    }
+    EXPECT_GT(same, 150);
+    EXPECT_LT(same, 570);
 }
 
 }  // namespace

@@ -59,14 +59,18 @@ public:
 
     void mark_list(const int32_t (&slots)[TEAM_ROSTER_SLOTS], uint32_t kind)
     {
-        for_each_listed_id(slots, [&](int32_t id) {
-            if (!covers(id))
-                return;
-            uint32_t& m = marks_[size_t(id)];
-            if ((m >> KIND_BITS) != pass_)
-                m = pass_ << KIND_BITS;
-            m |= kind;
-        });
+        for_each_listed_id(slots, [&](int32_t id) { mark(id, kind); });
+    }
+
+    // One id, as a walk that fills a list marks each id it puts.
+    void mark(int32_t id, uint32_t kind)
+    {
+        if (!covers(id))
+            return;
+        uint32_t& m = marks_[size_t(id)];
+        if ((m >> KIND_BITS) != pass_)
+            m = pass_ << KIND_BITS;
+        m |= kind;
     }
 
     // The 60-day lists of the team and of its affiliates down the tree.

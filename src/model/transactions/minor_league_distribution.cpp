@@ -21,6 +21,7 @@
 #include "model/team/roster_slots.h"
 #include "model/team/team.h"
 #include "model/transactions/level_moves.h"
+#include "model/transactions/list_marks.h"
 #include "model/transactions/roster_id_set.h"
 #include "model/transactions/roster_run.h"
 #include "model/transactions/team_transactions.h"
@@ -226,6 +227,13 @@ private:
 POOL_MARKS& pool_marks()
 {
     static POOL_MARKS marks;
+    return marks;
+}
+
+// The marks of the top team's active roster the pool's cleaning asks.
+LIST_MARKS& pool_active_marks()
+{
+    static LIST_MARKS marks;
     return marks;
 }
 
@@ -761,8 +769,22 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
     // damaged list) is not ours to move and stays where he is.
     std::vector<POOL_ENTRY> entries;
     entries.reserve(size_t(pool->count));
-    ROSTER_ID_SET active;
-    active.gather(rosters[ROSTER_ACTIVE]);
+    // The active roster is asked of every pool player: its ids are marked
+    // once, each question then one read by his id (an id beyond the marks
+    // asks the list).
+    LIST_MARKS& active_marks = pool_active_marks();
+    const bool active_marked = active_marks.open(database->players.count);
+    if (active_marked)
+        active_marks.mark_list(rosters[ROSTER_ACTIVE], LIST_MARKS::ACTIVE);
+    const auto is_active_here = [&](int32_t id) {
+        return active_marked && active_marks.covers(id) ? (active_marks.kinds(id) & LIST_MARKS::ACTIVE) != 0
+                                                        : is_on_active_roster(id);
+    };
+    // The pool's players come from the organisation's few clubs, most in runs
+    // of one club: whether his club is of the organisation is asked once a
+    // run of them.
+    const TEAM* asked_team = nullptr;
+    bool asked_team_ours = false;
     // A repeat is the same player under an id seen before: only then is the
     // pool searched for him.
     POOL_MARKS& marks = pool_marks();
@@ -777,10 +799,14 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
         POOL_ENTRY e;
         e.player = p;
         const TEAM* his_team = find_team(p->team_id);
+        if (his_team && his_team != asked_team) {
+            asked_team = his_team;
+            asked_team_ours = is_of_organisation(his_team->team_id);
+        }
         // Cleaning: the top team's active players, players without a team,
         // this team's players on its disabled list, designated players on
         // waivers someone may still claim.
-        if (!his_team || !is_of_organisation(his_team->team_id) || active.contains(p->id) ||
+        if (!his_team || !asked_team_ours || is_active_here(p->id) ||
             (p->team_id == team_id && is_on_disabled_list(p->id, true)) ||
             (p->designated_for_assignment && p->is_on_waivers &&
              (p->claimed_team_id != 0 || p->days_on_waivers_left > 0)))
@@ -788,6 +814,8 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
         e.start_level = his_team ? his_team->level : 0;
         entries.push_back(e);
     }
+    if (active_marked)
+        active_marks.close();
     pool->remove_all();
 
     // Placement values: the higher his level and the older he is, the more

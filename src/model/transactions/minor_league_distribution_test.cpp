@@ -729,6 +729,44 @@ TEST_F(MinorLeagueDistribution, DamagedPoolsChangeNothingThatIsNotTheOrganisatio
     EXPECT_EQ(list.get(0), theirs);
 }
 
+// The cleaning asks each pool player's club and the top team's active
+// roster: the active players and another organisation's stay where they are,
+// however the pool mixes the clubs, and a second run reads the active roster
+// as it then stands.
+TEST_F(MinorLeagueDistribution, TheCleaningFollowsEachPlayersClubAndTheActiveRosterAsItStands)
+{
+    TEAM* high = affiliate_at(2, 25);
+    TEAM* other = add_team(1);
+    PLAYER* active = prospect(top, 900);
+    put(top, ROSTER_ACTIVE, active->id);
+    PLAYER* lent = prospect(high, 800);
+    put(top, ROSTER_ACTIVE, lent->id);
+    PLAYER* ours = prospect(high, 300);
+    PLAYER* down = prospect(top, 200);
+    PLAYER* theirs = prospect(other, 700);
+    PLAYER* theirs_too = prospect(other, 600);
+    const std::vector<PLAYER*> order = {active, theirs, ours, theirs_too, lent, down, theirs};
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        PTRARRAY pool(10);
+        for (PLAYER* p : order)
+            pool.add(p);
+        top->distribute_minor_leaguers(&pool, true);
+        EXPECT_EQ(active->team_id, run == 0 ? top->team_id : high->team_id);
+        EXPECT_TRUE(on_list(run == 0 ? top : high, active));
+        EXPECT_EQ(lent->team_id, high->team_id);
+        EXPECT_TRUE(top->is_on_active_roster(lent->id));
+        for (PLAYER* p : {ours, down})
+            EXPECT_EQ(p->team_id, high->team_id);
+        for (PLAYER* p : {theirs, theirs_too}) {
+            EXPECT_EQ(p->team_id, other->team_id);
+            EXPECT_TRUE(on_list(other, p));
+        }
+        // The next run finds him off the active roster.
+        std::replace(std::begin(top->rosters[ROSTER_ACTIVE]), std::end(top->rosters[ROSTER_ACTIVE]), active->id, 0);
+    }
+}
+
 TEST_F(MinorLeagueDistribution, OneRunsPoolLeavesNoTraceInTheNext)
 {
     // A later run over a pool without him leaves him where the earlier one,

@@ -17,6 +17,7 @@
 #include "model/player/position_label.h"
 #include "model/team/roster_slots.h"
 #include "model/team/team.h"
+#include "model/transactions/list_marks.h"
 #include "model/transactions/release_and_waivers.h"
 #include "model/transactions/roster_id_set.h"
 #include "model/transactions/roster_run.h"
@@ -85,9 +86,11 @@ PLAYER* player_of(int32_t id)
 // The 40-man roster while it is filled from empty: nobody else writes it
 // meanwhile, so each new player takes the next slot, and the ids put so far
 // answer whether he holds one already, without the search of all 200 slots.
+// With the rebuild's marks open the ids are marked there, each question one
+// read by the id; an id beyond them is kept in the set.
 class FORTY_MAN_FILL {
 public:
-    explicit FORTY_MAN_FILL(int32_t (&slots)[TEAM_ROSTER_SLOTS]) : slots(slots)
+    FORTY_MAN_FILL(int32_t (&slots)[TEAM_ROSTER_SLOTS], LIST_MARKS* marks) : slots(slots), marks(marks)
     {
         std::fill(std::begin(slots), std::end(slots), 0);
         held.gather(slots);
@@ -98,21 +101,54 @@ public:
     {
         if (id <= 0)
             return false;
-        if (held.contains(id))
+        if (holds(id))
             return true;
         if (next >= TEAM_ROSTER_SLOTS)
             return false;
         slots[next++] = id;
-        held.insert(id);
+        if (marks && marks->covers(id))
+            marks->mark(id, LIST_MARKS::FORTY_MAN);
+        else
+            held.insert(id);
         return true;
+    }
+
+    // He was put on the list (an id above 0).
+    bool holds(int32_t id) const
+    {
+        return marks && marks->covers(id) ? (marks->kinds(id) & LIST_MARKS::FORTY_MAN) != 0 : held.contains(id);
     }
 
 private:
     int32_t (&slots)[TEAM_ROSTER_SLOTS];
+    LIST_MARKS* marks;
     int32_t next = 0;
     ROSTER_ID_SET held;  // never full: it holds more ids than the list has slots
 };
 static_assert(ROSTER_ID_SET::CAPACITY >= TEAM_ROSTER_SLOTS);
+
+// The marks of the lists the 40-man rebuild asks, open while it lives; null
+// when another rebuild holds them.
+class FORTY_MAN_MARKS {
+public:
+    FORTY_MAN_MARKS() : open_(current_database && shared().open(current_database->players.count)) {}
+    ~FORTY_MAN_MARKS()
+    {
+        if (open_)
+            shared().close();
+    }
+    FORTY_MAN_MARKS(const FORTY_MAN_MARKS&) = delete;
+    FORTY_MAN_MARKS& operator=(const FORTY_MAN_MARKS&) = delete;
+    LIST_MARKS* marks() { return open_ ? &shared() : nullptr; }
+
+private:
+    static LIST_MARKS& shared()
+    {
+        static LIST_MARKS marks;
+        return marks;
+    }
+    const bool open_;
+};
 
 // 1. Out-of-options players who would lose their place are fought for.
 void protect_out_of_options(ROSTER_RUN& run)
@@ -148,27 +184,45 @@ void move_up(TEAM* team)
     }
 }
 
+// The marks of the two lists the dropped players' pass asks.
+LIST_MARKS& dropped_marks()
+{
+    static LIST_MARKS marks;
+    return marks;
+}
+
 // 3. Players who lost their place: listed, designated, released, or left
 // for the distribution to send down.
 void handle_dropped_players(ROSTER_RUN& run)
 {
     TEAM* team = run.team;
     const LEAGUE& league = *run.league;
-    // The two lists asked of every player, gathered again after each move:
-    // a move may change either.
-    ROSTER_ID_SET active, disabled;
-    auto gather = [&] {
-        active.gather(team->rosters[ROSTER_ACTIVE]);
-        disabled.gather(team->rosters[ROSTER_DL60]);
+    // The two lists asked of the players who had a place, marked by player
+    // id and marked again after each move: a move may change either. An id
+    // beyond the marks, or a pass run inside another's moves, asks the lists.
+    LIST_MARKS& marks = dropped_marks();
+    const bool marked = current_database && marks.open(current_database->players.count);
+    auto mark = [&] {
+        if (!marked)
+            return;
+        marks.renew();
+        marks.mark_list(team->rosters[ROSTER_ACTIVE], LIST_MARKS::ACTIVE);
+        marks.mark_list(team->rosters[ROSTER_DL60], LIST_MARKS::DISABLED);
     };
-    gather();
+    mark();
     for (PLAYER*& p : run.previous) {
         if (!p)
             continue;
-        const bool listed = active.complete() ? active.contains(p->id) : team->is_on_active_roster(p->id);
-        if (listed || (disabled.complete() ? disabled.contains(p->id) : team->is_on_disabled_list(p->id, true)))
-            continue;
+        // Only a player who was active or on the list can have lost a
+        // place: most of the organisation never had one, and for them the
+        // lists are not asked.
         if (!(p->was_on_active || p->was_on_dl) || p->rehab_days_left != 0 || held_by_waivers(*p))
+            continue;
+        const int32_t id = p->id;
+        const bool by_marks = marked && marks.covers(id);
+        const uint32_t on = by_marks ? marks.kinds(id) : 0;
+        if (by_marks ? (on & (LIST_MARKS::ACTIVE | LIST_MARKS::DISABLED)) != 0
+                     : team->is_on_active_roster(id) || team->is_on_disabled_list(id, true))
             continue;
         const bool major = p->was_on_active != 0;
         if (p->must_be_active) {
@@ -190,11 +244,13 @@ void handle_dropped_players(ROSTER_RUN& run)
             designate_and_place_on_waivers(team, p, true, false);
         } else {
             // Left for the distribution to send down: nothing moved, and
-            // the lists stand as gathered.
+            // the lists stand as marked.
             continue;
         }
-        gather();
+        mark();
     }
+    if (marked)
+        marks.close();
     run.previous.erase(std::remove(run.previous.begin(), run.previous.end(), nullptr), run.previous.end());
 }
 
@@ -321,17 +377,30 @@ void TEAM::manage_40_man_roster()
         if (auto* p = static_cast<PLAYER*>(player_list.get(i)))
             organisation.push_back(p);
 
+    // The active roster and the club's own 60-day list are asked of every
+    // player, and the 40-man list of every candidate in each pass: their
+    // ids are marked for the rebuild, each question one read by his id.
+    // Without the marks (or for an id beyond them) the lists are asked.
+    FORTY_MAN_MARKS open_marks;
+    LIST_MARKS* marks = open_marks.marks();
+    if (marks) {
+        marks->mark_list(rosters[ROSTER_ACTIVE], LIST_MARKS::ACTIVE);
+        marks->mark_list(rosters[ROSTER_DL60], LIST_MARKS::DISABLED);
+    }
+    const auto marked = [&](int32_t id) { return marks && marks->covers(id); };
+
     // 1. The active roster and the short disabled list hold their places.
-    FORTY_MAN_FILL forty_man(rosters[ROSTER_40_MAN]);
+    FORTY_MAN_FILL forty_man(rosters[ROSTER_40_MAN], marks);
     int32_t count = 0;
     std::vector<PLAYER*> rest;
     rest.reserve(organisation.size());
     // Only the 40-man list changes in this walk.
-    ROSTER_ID_SET active, disabled;
-    active.gather(rosters[ROSTER_ACTIVE]);
-    disabled.gather(rosters[ROSTER_DL60]);
     for (PLAYER* p : organisation) {
-        const bool holds_place = active.contains(p->id) || (disabled.contains(p->id) && !p->is_on_dl60);
+        const int32_t id = p->id;
+        const uint32_t on = marked(id) ? marks->kinds(id) : 0;
+        const bool active = marked(id) ? (on & LIST_MARKS::ACTIVE) != 0 : is_on_active_roster(id);
+        const bool holds_place =
+            active || ((marked(id) ? (on & LIST_MARKS::DISABLED) != 0 : is_on_60_day_dl(id, true)) && !p->is_on_dl60);
         if (holds_place && count < limit && forty_man.put(p->id))
             ++count;
         else
@@ -399,25 +468,22 @@ void TEAM::manage_40_man_roster()
         return p->was_on_secondary || p->keep_on_40_man || p->contract.is_major;
     };
     auto drafted_young = [&](const PLAYER* p) { return p->age < 25 && p->draft_year == league->season_year; };
-    // The list's members gathered once and kept in step with each place
-    // given: three passes over the candidates ask it of every one.
-    ROSTER_ID_SET listed;
-    listed.gather(rosters[ROSTER_40_MAN]);
+    // The list holds the ids put since it was emptied, each place given
+    // marked as it is put: three passes over the candidates ask it of every
+    // one.
     for (int32_t pass = 0; pass < 3 && count < limit; ++pass) {
         for (PLAYER* p : candidates) {
             if (count >= limit)
                 break;
-            if (listed.complete() ? listed.contains(p->id) : is_on_40_man_roster(p->id))
+            if (p->id != 0 && forty_man.holds(p->id))
                 continue;
             if (pass == 0 && !(protected_group(p) &&
                                ((p->prospect_rank >= 1 && p->prospect_rank <= ranked) || drafted_young(p))))
                 continue;
             if (pass == 1 && !(protected_group(p) && p->age < 26 && p->get_potential_tier() > 4))
                 continue;
-            if (forty_man.put(p->id)) {
+            if (forty_man.put(p->id))
                 ++count;
-                listed.insert(p->id);
-            }
         }
     }
 
@@ -425,13 +491,16 @@ void TEAM::manage_40_man_roster()
     if (database->bulk_setup_in_progress)
         return;
     std::vector<PLAYER*> gone;
-    // The list as it stands, gathered again after each move that may
-    // change it.
-    listed.gather(rosters[ROSTER_40_MAN]);
+    // The list as it stands: the ids put, marked again after each move that
+    // may change it.
+    bool put_ids_listed = true;
     for (PLAYER* p : organisation) {
         if (std::find(gone.begin(), gone.end(), p) != gone.end())
             continue;
-        const bool on_40 = listed.complete() ? listed.contains(p->id) : is_on_40_man_roster(p->id);
+        const int32_t id = p->id;
+        const bool on_40 = !marked(id)     ? is_on_40_man_roster(id)
+                           : put_ids_listed ? forty_man.holds(id)
+                                            : (marks->kinds(id) & LIST_MARKS::FORTY_MAN) != 0;
         p->is_on_secondary = on_40 ? 1 : 0;
         if (on_40) {
             if (!p->was_on_secondary)
@@ -467,7 +536,11 @@ void TEAM::manage_40_man_roster()
             write_move_line(this, *goes, goes->was_on_secondary ? OFF_40_MAN_TEXT : WAIVERS_TEXT,
                             goes->was_on_active != 0);
             designate_and_place_on_waivers(this, goes, true, false);
-            listed.gather(rosters[ROSTER_40_MAN]);
+            if (marks) {
+                marks->renew();
+                marks->mark_list(rosters[ROSTER_40_MAN], LIST_MARKS::FORTY_MAN);
+                put_ids_listed = false;
+            }
         } else if (p->was_on_secondary) {
             write_move_line(this, *p, REMOVED_TEXT, false);
         }

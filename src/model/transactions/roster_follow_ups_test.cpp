@@ -303,6 +303,51 @@ TEST_F(RosterFollowUps, TheFirstFortyManPassTakesFourProspectsATeam)
     SetUp();
 }
 
+// The 40-man rebuild reads the lists as they stand, in each rebuild: the
+// active players and those on the club's own 60-day list who are not on the
+// long list hold their places, the best of the protected rest fill it, and
+// each one who lost his place is designated in turn. A second rebuild at
+// once finds the same roster and designates nobody more.
+TEST_F(RosterFollowUps, TheFortyManRebuildReadsTheListsAsTheyStand)
+{
+    league->rules_secondary_roster_limit = 4;
+    PLAYER* active = hitter(top, 500, true);
+    PLAYER* short_list = hitter(top, 100, false);
+    put(top, ROSTER_DL60, short_list->id);
+    PLAYER* long_list = hitter(top, 100, false);
+    put(top, ROSTER_DL60, long_list->id);
+    long_list->is_on_dl60 = 1;
+    long_list->was_on_secondary = 1;
+    put(top, ROSTER_40_MAN, long_list->id);
+    std::vector<PLAYER*> protected_players;
+    for (int16_t talent : {900, 800, 700, 600}) {
+        PLAYER* p = hitter(top, 100, false);
+        p->values.talent_value = talent;
+        p->scouted_values = p->values;
+        p->age = 30;
+        p->was_on_secondary = 1;
+        put(top, ROSTER_40_MAN, p->id);
+        protected_players.push_back(p);
+    }
+    auto on_40 = [&](const PLAYER* p) { return top->is_on_40_man_roster(p->id); };
+    for (int rebuild = 0; rebuild < 2; ++rebuild) {
+        SCOPED_TRACE(rebuild);
+        top->build_organization_list();
+        top->manage_40_man_roster();
+        EXPECT_TRUE(on_40(active));
+        EXPECT_TRUE(on_40(short_list));
+        EXPECT_FALSE(on_40(long_list));
+        EXPECT_EQ(long_list->designated_for_assignment, 0);
+        for (size_t i = 0; i < protected_players.size(); ++i) {
+            const PLAYER* p = protected_players[i];
+            EXPECT_EQ(on_40(p), i < 2) << i;
+            EXPECT_EQ(p->is_on_secondary != 0, i < 2) << i;
+            EXPECT_EQ(p->designated_for_assignment != 0, i >= 2) << i;
+        }
+        EXPECT_EQ(top->count_40_man_roster(), 4);
+    }
+}
+
 // A protected player who loses his 40-man place is fought for only when he
 // is worth it and can take the active place of a cheap weaker arm: then the
 // arm goes on waivers, otherwise he does.

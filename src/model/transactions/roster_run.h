@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/team/team.h"
 #include "platform/number_texts.h"
 
 class LEAGUE;
@@ -137,3 +138,9 @@ void select_listed_active_roster(TEAM& team, bool unrestricted);
 // fought for, newcomers moved up, dropped players listed, designated or
 // released, the 40-man roster rebuilt and the playoff roster chosen.
 void run_roster_follow_ups(ROSTER_RUN& run, bool unrestricted);
+
+// Whether two lists hold the same ids, in any slots and order, each counted
+// once: as same_listed_ids answers, with the ids of lists laid out anew
+// marked instead of sorted. The roster run asks it of each affiliate's
+// active roster against the one it had before the run.
+bool same_ids_in_any_order(const int32_t (&a)[TEAM_ROSTER_SLOTS], const int32_t (&b)[TEAM_ROSTER_SLOTS]);
