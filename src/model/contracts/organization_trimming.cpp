@@ -273,10 +273,14 @@ struct TRIMMING {
     // Whether a level kept whole (no keep list, no reserve limit) releases
     // anyone, asked before its pricing: the release walk's own questions in
     // its order. The best positions are asked first, as keep_factors asks
-    // them: the answer is kept, and a player without a position gets first
-    // base, which the release rules then judge him at.
+    // them: the answer is kept. Asking gives a player without a position
+    // first base, which the pricing would then price him at: a level with
+    // such a player takes the full walk, unasked, as it did.
     bool releases_anyone()
     {
+        for (const PLAYER* p : pool)
+            if (p->position == 0)
+                return true;
         for (PLAYER* p : pool)
             p->find_best_position(false);
         for (const PLAYER* p : pool)

@@ -298,8 +298,14 @@ TEST_F(OrganizationTrimming, ALevelKeptWholeReleasesWhomTheFullWalkReleasesAndIs
         std::vector<std::pair<PLAYER*, bool>> level;
         c.build(pool_team, level);
         bool anyone_goes = false;
-        for (const auto& [p, stays] : level)
+        // A level with a player without a position is priced as before:
+        // asking his best position first would have the pricing price him
+        // at first base.
+        bool unpositioned = false;
+        for (const auto& [p, stays] : level) {
             anyone_goes = anyone_goes || !stays;
+            unpositioned = unpositioned || p->position == 0;
+        }
 
         // The pricing gives each player his own block (the step's memo);
         // the blocks are marked so that a pricing shows.
@@ -324,7 +330,7 @@ TEST_F(OrganizationTrimming, ALevelKeptWholeReleasesWhomTheFullWalkReleasesAndIs
             // one without a position.
             EXPECT_NE(p->position, 0);
             if (stays)
-                EXPECT_EQ(p->scouted_values.overall_value == UNPRICED, !anyone_goes);
+                EXPECT_EQ(p->scouted_values.overall_value == UNPRICED, !anyone_goes && !unpositioned);
         }
     }
 }
