@@ -270,6 +270,34 @@ struct TRIMMING {
         }
     }
 
+    // Whether a level kept whole (no keep list, no reserve limit) releases
+    // anyone, asked before its pricing: the release walk's own questions in
+    // its order. The best positions are asked first, as keep_factors asks
+    // them: the answer is kept. Asking gives a player without a position
+    // first base, which the pricing would then price him at: a level with
+    // such a player takes the full walk, unasked, as it did.
+    bool releases_anyone()
+    {
+        for (const PLAYER* p : pool)
+            if (p->position == 0)
+                return true;
+        for (PLAYER* p : pool)
+            p->find_best_position(false);
+        for (const PLAYER* p : pool)
+            if (p->suspension_games >= RELEASE_SUSPENSION)
+                return true;
+        bool any = false;
+        for (PLAYER* p : pool) {
+            if (!stays(*p)) {
+                any = true;
+                break;
+            }
+            ++extras;
+        }
+        extras = 0;
+        return any;
+    }
+
     bool stays(PLAYER& p) const
     {
         const int32_t left = p.recently_signed_days;
@@ -381,14 +409,23 @@ bool TEAM::ai_trim_organization()
     else
         trim.target = league->reserve_roster_limit ? league->reserve_roster_limit : DEFAULT_RESERVE_LIMIT;
 
+    // A level within its target and under any reserve limit builds no keep
+    // list: a player goes for a long suspension or by the release rules,
+    // which read his own values, contract and position, never the scouted
+    // block. Most days nobody goes, and the club's pricing would be left
+    // unread: every later step that judges these players prices them for
+    // its own view first.
+    const int32_t reserve_limit = league->reserve_roster_limit;
+    const bool limit_enforced = !affiliate_mode && reserve_limit > 0 && int32_t(trim.pool.size()) > reserve_limit;
+    if (int32_t(trim.pool.size()) <= trim.target && !limit_enforced && !trim.releases_anyone())
+        return false;
     SCOUTED_VALUES_STEP step;
     update_scouted_values_for_players(team_viewer_id(*this), &list, this);
     trim.keep_factors();
     if (int32_t(trim.pool.size()) > trim.target)
         trim.build_keep_list();
 
-    const int32_t reserve_limit = league->reserve_roster_limit;
-    if (!affiliate_mode && reserve_limit > 0 && int32_t(trim.pool.size()) > reserve_limit)
+    if (limit_enforced)
         trim.enforce_reserve_limit(reserve_limit);
 
     std::vector<PLAYER*>& rest = lists.rest;

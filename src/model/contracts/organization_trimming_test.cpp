@@ -211,6 +211,130 @@ TEST_F(OrganizationTrimming, AnAffiliateWithinItsTargetReleasesByItsPlayersOwnVa
     EXPECT_EQ(strong->values.overall_value, 2 * REFERENCE);
 }
 
+TEST_F(OrganizationTrimming, ALevelKeptWholeReleasesWhomTheFullWalkReleasesAndIsPricedOnlyThen)
+{
+    // A level within its target and under any reserve limit is asked
+    // before its pricing whether anyone goes. Each case changes one thing
+    // that question reads; the answer must be the one the full walk gives
+    // (a release priced and done), and a level nobody leaves is left as
+    // the walk left it, mended positions and all, but unpriced.
+    struct CASE {
+        const char* name;
+        bool affiliate;
+        // Adds the level's players and, for each, whether he stays.
+        std::function<void(TEAM*, std::vector<std::pair<PLAYER*, bool>>&)> build;
+    };
+    const auto kept_by_contract = [this](TEAM* team) {
+        PLAYER* p = veteran(team, 50);
+        p->contract.years = 2;
+        return p;
+    };
+    const auto kept_by_value = [this](TEAM* team) {
+        return veteran(team, REFERENCE + 1);
+    };
+    // Without a position: the walk gives him first base and judges him by
+    // its reference, which here is far above the table's empty place.
+    const auto without_position = [this](TEAM* team) {
+        PLAYER* p = veteran(team, 50);
+        p->position = 0;
+        p->best_position_cache = 0;
+        league->position_value_avg[0] = 0;
+        return p;
+    };
+    const CASE cases[] = {
+        {"everyone kept by his contract", false,
+         [&](TEAM* team, auto& level) {
+             for (int i = 0; i < 3; ++i)
+                 level.emplace_back(kept_by_contract(team), true);
+         }},
+        {"one suspended 41 games", false,
+         [&](TEAM* team, auto& level) {
+             level.emplace_back(kept_by_contract(team), true);
+             PLAYER* p = kept_by_contract(team);
+             p->suspension_games = 41;
+             level.emplace_back(p, false);
+             level.emplace_back(kept_by_contract(team), true);
+         }},
+        {"one whom no rule keeps, last", false,
+         [&](TEAM* team, auto& level) {
+             level.emplace_back(kept_by_contract(team), true);
+             level.emplace_back(kept_by_contract(team), true);
+             level.emplace_back(veteran(team, 50), false);
+         }},
+        {"without a position, below first base's reference", false,
+         [&](TEAM* team, auto& level) {
+             level.emplace_back(kept_by_contract(team), true);
+             level.emplace_back(without_position(team), false);
+         }},
+        {"without a position, kept by his contract", false,
+         [&](TEAM* team, auto& level) {
+             PLAYER* p = without_position(team);
+             p->contract.years = 2;
+             level.emplace_back(p, true);
+         }},
+        {"an affiliate's signing of 40 days ago after eleven kept", true,
+         [&](TEAM* team, auto& level) {
+             for (int i = 0; i < 11; ++i)
+                 level.emplace_back(kept_by_value(team), true);
+             PLAYER* p = veteran(team, 50);
+             p->recently_signed_days = 50;
+             level.emplace_back(p, false);
+         }},
+        {"an affiliate's signing of 40 days ago first", true,
+         [&](TEAM* team, auto& level) {
+             PLAYER* p = veteran(team, 50);
+             p->recently_signed_days = 50;
+             level.emplace_back(p, true);
+             for (int i = 0; i < 11; ++i)
+                 level.emplace_back(kept_by_value(team), true);
+         }},
+    };
+    constexpr int16_t UNPRICED = -7;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        minors->rules_active_roster_limit = 20;  // a target of 25: nobody is over it
+        TEAM* pool_team = c.affiliate ? add_affiliate(3) : top;
+        std::vector<std::pair<PLAYER*, bool>> level;
+        c.build(pool_team, level);
+        bool anyone_goes = false;
+        // A level with a player without a position is priced as before:
+        // asking his best position first would have the pricing price him
+        // at first base.
+        bool unpositioned = false;
+        for (const auto& [p, stays] : level) {
+            anyone_goes = anyone_goes || !stays;
+            unpositioned = unpositioned || p->position == 0;
+        }
+
+        // The pricing gives each player his own block (the step's memo);
+        // the blocks are marked so that a pricing shows.
+        bool trimmed = false;
+        {
+            SCOUTED_VALUES_STEP step;
+            for (int32_t i = 0; i < database->players.count; ++i) {
+                auto* p = static_cast<PLAYER*>(database->players.get(i));
+                update_scouted_values_for_player(team_viewer_id(*top), p);
+                p->scouted_memo = p->values;
+                p->scouted_values.overall_value = UNPRICED;
+            }
+            trimmed = top->ai_trim_organization();
+        }
+        EXPECT_EQ(trimmed, anyone_goes);
+        for (size_t i = 0; i < level.size(); ++i) {
+            const auto& [p, stays] = level[i];
+            SCOPED_TRACE(i);
+            EXPECT_EQ(!released(p), stays);
+            EXPECT_EQ(p->values.overall_value, p->values.talent_value);
+            // Asked his best position as the walk asks it: first base for
+            // one without a position.
+            EXPECT_NE(p->position, 0);
+            if (stays)
+                EXPECT_EQ(p->scouted_values.overall_value == UNPRICED, !anyone_goes && !unpositioned);
+        }
+    }
+}
+
 TEST_F(OrganizationTrimming, AReserveLimitReleasesTheLowestOutsideTheKeepListFirst)
 {
     league->reserve_roster_limit = 40;
