@@ -209,10 +209,10 @@ void update_scouted_values_for_player(int32_t staff_id, PLAYER* player, const LE
 namespace {
 
 // How many players ahead of the pricing their records are asked for: the
-// kept pricing's stamps and his id first, then the place of his kept view
-// by that id, then what the pricing will read.
-constexpr int32_t STAMPS_AHEAD = 9;
-constexpr int32_t PLACE_AHEAD = 6;
+// kept pricing's stamps and his id first, then what the pricing will read.
+// The places of the kept views by id are a small table that stays cached,
+// so the view is asked for without its place asked for first.
+constexpr int32_t STAMPS_AHEAD = 6;
 constexpr int32_t PRICING_AHEAD = 3;
 
 // Where what the pricing reads lies in his record. The compiler lays a
@@ -303,14 +303,6 @@ void price_players(int32_t staff_id, ENTRY* const* players, int32_t count, bool 
     };
     COACH* const scout = scout_of(staff_id);
     const bool coached = scout != nullptr;
-    auto place_of = [&](const ENTRY* entry) {
-        if (entry)
-            prefetch_kept_block_place(*static_cast<const PLAYER*>(entry));
-    };
-    auto place = [&](int32_t k) {
-        if (k < count)
-            place_of(players[k]);
-    };
     auto pricing_of = [&](const ENTRY* entry) {
         if (entry)
             prefetch_pricing(static_cast<const PLAYER*>(entry), staff_id, coached, day);
@@ -330,25 +322,21 @@ void price_players(int32_t staff_id, ENTRY* const* players, int32_t count, bool 
     };
     for (int32_t k = 0; k < STAMPS_AHEAD; ++k)
         stamps(k);
-    for (int32_t k = 0; k < PLACE_AHEAD; ++k)
-        place(k);
     for (int32_t k = 0; k < PRICING_AHEAD; ++k)
         pricing(k);
     // While the farthest look-ahead lies inside the list, so do the nearer
     // ones: an organisation's hundred players are asked ahead without a
     // test of the end, and only the last few with one.
-    static_assert(STAMPS_AHEAD >= PLACE_AHEAD && PLACE_AHEAD >= PRICING_AHEAD, "the stamps are asked farthest ahead");
+    static_assert(STAMPS_AHEAD >= PRICING_AHEAD, "the stamps are asked farthest ahead");
     const int32_t unchecked_end = count > STAMPS_AHEAD ? count - STAMPS_AHEAD : 0;
     int32_t i = 0;
     for (; i < unchecked_end; ++i) {
         stamps_of(players[i + STAMPS_AHEAD]);
-        place_of(players[i + PLACE_AHEAD]);
         pricing_of(players[i + PRICING_AHEAD]);
         price(players[i]);
     }
     for (; i < count; ++i) {
         stamps(i + STAMPS_AHEAD);
-        place(i + PLACE_AHEAD);
         pricing(i + PRICING_AHEAD);
         price(players[i]);
     }
