@@ -66,22 +66,47 @@ int16_t scaled(int16_t value, double f)
 
 }  // namespace
 
+namespace {
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+// A player's own and scouted blocks, side by side in his record.
+constexpr size_t BOTH_BLOCKS_BEGIN = offsetof(PLAYER, values);
+constexpr size_t BOTH_BLOCKS_END = offsetof(PLAYER, scouted_values) + sizeof(PLAYER_VALUES);
+static_assert(span_holds(BOTH_BLOCKS_BEGIN, BOTH_BLOCKS_END, offsetof(PLAYER, scouted_values), sizeof(PLAYER_VALUES)));
+#pragma GCC diagnostic pop
+
+}  // namespace
+
 void update_scouted_ratings_for_players(int32_t evaluator_id, const PTRARRAY* list)
 {
     (void)evaluator_id;
     if (!list)
         return;
     // An organisation's records lie spread over the heap: the two blocks of
-    // a player a few places ahead are asked for while this one is copied.
+    // a player a few places ahead are asked for while this one is copied,
+    // as one fixed span (they lie side by side), and without a test of the
+    // list's end while the place ahead lies inside it.
     constexpr int32_t AHEAD = 6;
-    for (int32_t i = 0; i < list->count; ++i) {
-        if (const auto* ahead = static_cast<const PLAYER*>(list->get(i + AHEAD))) {
-            prefetch_member(ahead->values);
-            prefetch_member(ahead->scouted_values);
-        }
-        if (auto* player = static_cast<PLAYER*>(list->get(i)))
+    void* const* players = list->data;
+    const int32_t count = list->count;
+    auto ask = [](const void* entry) {
+        if (entry)
+            prefetch_record_lines<BOTH_BLOCKS_BEGIN, BOTH_BLOCKS_END>(static_cast<const char*>(entry));
+    };
+    auto copy = [](void* entry) {
+        if (auto* player = static_cast<PLAYER*>(entry))
             player->scouted_values = player->values;
+    };
+    for (int32_t k = 0; k < AHEAD && k < count; ++k)
+        ask(players[k]);
+    int32_t i = 0;
+    for (; i + AHEAD < count; ++i) {
+        ask(players[i + AHEAD]);
+        copy(players[i]);
     }
+    for (; i < count; ++i)
+        copy(players[i]);
 }
 
 int32_t team_viewer_id(const TEAM& team)
