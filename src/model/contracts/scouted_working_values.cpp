@@ -66,22 +66,47 @@ int16_t scaled(int16_t value, double f)
 
 }  // namespace
 
+namespace {
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+// A player's own and scouted blocks, side by side in his record.
+constexpr size_t BOTH_BLOCKS_BEGIN = offsetof(PLAYER, values);
+constexpr size_t BOTH_BLOCKS_END = offsetof(PLAYER, scouted_values) + sizeof(PLAYER_VALUES);
+static_assert(span_holds(BOTH_BLOCKS_BEGIN, BOTH_BLOCKS_END, offsetof(PLAYER, scouted_values), sizeof(PLAYER_VALUES)));
+#pragma GCC diagnostic pop
+
+}  // namespace
+
 void update_scouted_ratings_for_players(int32_t evaluator_id, const PTRARRAY* list)
 {
     (void)evaluator_id;
     if (!list)
         return;
     // An organisation's records lie spread over the heap: the two blocks of
-    // a player a few places ahead are asked for while this one is copied.
+    // a player a few places ahead are asked for while this one is copied,
+    // as one fixed span (they lie side by side), and without a test of the
+    // list's end while the place ahead lies inside it.
     constexpr int32_t AHEAD = 6;
-    for (int32_t i = 0; i < list->count; ++i) {
-        if (const auto* ahead = static_cast<const PLAYER*>(list->get(i + AHEAD))) {
-            prefetch_member(ahead->values);
-            prefetch_member(ahead->scouted_values);
-        }
-        if (auto* player = static_cast<PLAYER*>(list->get(i)))
+    void* const* players = list->data;
+    const int32_t count = list->count;
+    auto ask = [](const void* entry) {
+        if (entry)
+            prefetch_record_lines<BOTH_BLOCKS_BEGIN, BOTH_BLOCKS_END>(static_cast<const char*>(entry));
+    };
+    auto copy = [](void* entry) {
+        if (auto* player = static_cast<PLAYER*>(entry))
             player->scouted_values = player->values;
+    };
+    for (int32_t k = 0; k < AHEAD && k < count; ++k)
+        ask(players[k]);
+    int32_t i = 0;
+    for (; i + AHEAD < count; ++i) {
+        ask(players[i + AHEAD]);
+        copy(players[i]);
     }
+    for (; i < count; ++i)
+        copy(players[i]);
 }
 
 int32_t team_viewer_id(const TEAM& team)
@@ -209,10 +234,10 @@ void update_scouted_values_for_player(int32_t staff_id, PLAYER* player, const LE
 namespace {
 
 // How many players ahead of the pricing their records are asked for: the
-// kept pricing's stamps and his id first, then the place of his kept view
-// by that id, then what the pricing will read.
-constexpr int32_t STAMPS_AHEAD = 9;
-constexpr int32_t PLACE_AHEAD = 6;
+// kept pricing's stamps and his id first, then what the pricing will read.
+// The places of the kept views by id are a small table that stays cached,
+// so the view is asked for without its place asked for first.
+constexpr int32_t STAMPS_AHEAD = 6;
 constexpr int32_t PRICING_AHEAD = 3;
 
 // Where what the pricing reads lies in his record. The compiler lays a
@@ -303,14 +328,6 @@ void price_players(int32_t staff_id, ENTRY* const* players, int32_t count, bool 
     };
     COACH* const scout = scout_of(staff_id);
     const bool coached = scout != nullptr;
-    auto place_of = [&](const ENTRY* entry) {
-        if (entry)
-            prefetch_kept_block_place(*static_cast<const PLAYER*>(entry));
-    };
-    auto place = [&](int32_t k) {
-        if (k < count)
-            place_of(players[k]);
-    };
     auto pricing_of = [&](const ENTRY* entry) {
         if (entry)
             prefetch_pricing(static_cast<const PLAYER*>(entry), staff_id, coached, day);
@@ -330,25 +347,21 @@ void price_players(int32_t staff_id, ENTRY* const* players, int32_t count, bool 
     };
     for (int32_t k = 0; k < STAMPS_AHEAD; ++k)
         stamps(k);
-    for (int32_t k = 0; k < PLACE_AHEAD; ++k)
-        place(k);
     for (int32_t k = 0; k < PRICING_AHEAD; ++k)
         pricing(k);
     // While the farthest look-ahead lies inside the list, so do the nearer
     // ones: an organisation's hundred players are asked ahead without a
     // test of the end, and only the last few with one.
-    static_assert(STAMPS_AHEAD >= PLACE_AHEAD && PLACE_AHEAD >= PRICING_AHEAD, "the stamps are asked farthest ahead");
+    static_assert(STAMPS_AHEAD >= PRICING_AHEAD, "the stamps are asked farthest ahead");
     const int32_t unchecked_end = count > STAMPS_AHEAD ? count - STAMPS_AHEAD : 0;
     int32_t i = 0;
     for (; i < unchecked_end; ++i) {
         stamps_of(players[i + STAMPS_AHEAD]);
-        place_of(players[i + PLACE_AHEAD]);
         pricing_of(players[i + PRICING_AHEAD]);
         price(players[i]);
     }
     for (; i < count; ++i) {
         stamps(i + STAMPS_AHEAD);
-        place(i + PLACE_AHEAD);
         pricing(i + PRICING_AHEAD);
         price(players[i]);
     }
