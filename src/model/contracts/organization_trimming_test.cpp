@@ -329,8 +329,9 @@ TEST_F(OrganizationTrimming, ALevelKeptWholeReleasesWhomTheFullWalkReleasesAndIs
             // Asked his best position as the walk asks it: first base for
             // one without a position.
             EXPECT_NE(p->position, 0);
-            if (stays)
+            if (stays) {
                 EXPECT_EQ(p->scouted_values.overall_value == UNPRICED, !anyone_goes && !unpositioned);
+            }
         }
     }
 }
