@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/contracts/contract_offer.h"
@@ -396,6 +397,22 @@ private:
     uint64_t talks_bits = 0;
 };
 
+// The club's players into its working list; how many it holds. The roster
+// list takes only players who exist, so its count is that number.
+int32_t list_own_players(TEAM& team)
+{
+    if (team.parent_team_id != 0 || team.has_affiliates()) {
+        team.build_roster_list();
+        return std::max(team.player_list.count, 0);
+    }
+    team.build_organization_list(false);
+    int32_t listed = 0;
+    for (int32_t i = 0; i < team.player_list.count; ++i)
+        if (team.player_list.get(i))
+            ++listed;
+    return listed;
+}
+
 struct SEASON_MARKET {
     TEAM& team;
     TEAM& organization;
@@ -455,20 +472,6 @@ struct SEASON_MARKET {
         PLAYER*& holder = weakest[slot];
         if (!holder || judged_value(holder, slot) > judged_value(p, slot))
             holder = p;
-    }
-
-    // The club's players into its working list; how many it holds.
-    int32_t list_own_players()
-    {
-        if (team.parent_team_id != 0 || team.has_affiliates())
-            team.build_roster_list();
-        else
-            team.build_organization_list(false);
-        int32_t listed = 0;
-        for (int32_t i = 0; i < team.player_list.count; ++i)
-            if (team.player_list.get(i))
-                ++listed;
-        return listed;
     }
 
     // The listed players join the pool valued as the club sees its own.
@@ -1051,6 +1054,15 @@ bool TEAM::ai_sign_free_agents(int32_t exclude_injured)
     LEAGUE* rules = own->parent_league_id > 0 ? league_of(own->parent_league_id) : own;
     if (!rules)
         return result;
+    // A full affiliate signs nobody, and most affiliates asked are full: its
+    // list is drawn before the market is set up, and the first look takes
+    // the count (nothing up to it moves a player).
+    int32_t listed_first = -1;
+    if (affiliate && own->rules_active_roster_limit > 0) {
+        listed_first = list_own_players(*this);
+        if (listed_first >= own->rules_active_roster_limit)
+            return result;
+    }
 
     SEASON_MARKET m{*this, affiliate ? *parent : *this, *own, *rules, affiliate, exclude_injured != 0,
                     uses_dh(), team_viewer_id(*this), DEFAULT_ROSTER, {}, pool, selection, market_in_talks(),
@@ -1073,7 +1085,7 @@ bool TEAM::ai_sign_free_agents(int32_t exclude_injured)
         m.start_over();
         // A full affiliate signs nobody: its players' values, best positions
         // and counts by position would go unread, so they are not asked.
-        const int32_t listed = m.list_own_players();
+        const int32_t listed = listed_first >= 0 ? std::exchange(listed_first, -1) : list_own_players(*this);
         if (affiliate && own->rules_active_roster_limit > 0 && listed >= own->rules_active_roster_limit)
             break;
         m.own_players();

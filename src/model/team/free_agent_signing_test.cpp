@@ -511,18 +511,51 @@ TEST_F(FreeAgentSigning, AnAffiliateTakesOnlyAFreeAgentAtADealAtOnceWhoDoesNotRe
     }
 }
 
+// An affiliate is full when the players its roster list names reach its
+// league's limit: a slot naming nobody is no player, and a league without
+// a limit has no full affiliate. A full one draws its list as any other
+// look does and prices nobody.
 TEST_F(FreeAgentSigning, AFullAffiliateSignsNobody)
 {
-    TEAM* affiliate = add_affiliate(2);
-    minors->rules_active_roster_limit = 3;
-    for (int i = 0; i < 3; ++i)
-        own(affiliate, 6, 100);
-    PLAYER* cheap = free_agent(2, 10);
-    EXPECT_FALSE(sign_in_season(affiliate));
-    EXPECT_TRUE(cheap->free_agent);
-    minors->rules_active_roster_limit = 4;
-    EXPECT_TRUE(sign_in_season(affiliate));
-    EXPECT_TRUE(signed_by(cheap, affiliate));
+    struct CASE {
+        const char* name;
+        int players;
+        bool slot_naming_nobody;
+        int32_t limit;
+        bool signs;
+    };
+    const CASE cases[] = {
+        {"at the limit", 3, false, 3, false},
+        {"above the limit", 4, false, 3, false},
+        {"one short", 2, false, 3, true},
+        {"one short, with a slot naming nobody", 2, true, 3, true},
+        {"no limit", 4, false, 0, true},
+    };
+    constexpr int16_t UNPRICED = -7;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        TEAM* affiliate = add_affiliate(2);
+        minors->rules_active_roster_limit = c.limit;
+        std::vector<PLAYER*> players;
+        for (int i = 0; i < c.players; ++i)
+            players.push_back(own(affiliate, 6, 100));
+        if (c.slot_naming_nobody)
+            put(affiliate, ROSTER_ALL, database->players.count + 50);
+        PLAYER* cheap = free_agent(2, 10);
+        const FREE_AGENCY_DAY day;
+        for (PLAYER* p : players)
+            p->scouted_values.overall_value = UNPRICED;
+        EXPECT_EQ(affiliate->ai_sign_free_agents(0), c.signs);
+        EXPECT_EQ(signed_by(cheap, affiliate), c.signs);
+        if (c.signs)
+            continue;
+        ASSERT_EQ(affiliate->player_list.count, c.players);
+        for (int i = 0; i < c.players; ++i) {
+            EXPECT_EQ(affiliate->player_list.get(i), players[size_t(i)]);
+            EXPECT_EQ(players[size_t(i)]->scouted_values.overall_value, UNPRICED);
+        }
+    }
 }
 
 TEST_F(FreeAgentSigning, AnUpgradeMustBeatTheWeakestPitcherAfterTheTenthIsTakenOff)
