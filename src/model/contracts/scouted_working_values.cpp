@@ -194,13 +194,16 @@ inline bool kept_pricing_served(int32_t staff_id, PLAYER* player, const LEAGUE* 
     return false;
 }
 
-// The pricing afresh by the scout (none: nobody's preferences), kept for
-// the open step and, keep_for_day, for the day under inputs.
-void price_scouted_afresh(int32_t staff_id, COACH* scout, PLAYER* player, const LEAGUE* main,
-                          PRICED_STARTER_BARS* bars, uint32_t day, const SCOUTED_MEMO_INPUTS& inputs,
-                          bool keep_for_day)
+// The pricing by the scout (none: nobody's preferences; judgement: his,
+// view_judgement_of) when no pricing of the step or day serves, kept for
+// the open step and, keep_for_day, for the day under inputs. His view kept
+// from an earlier day serves while what it was priced from holds, as
+// calc_values would serve it.
+void price_scouted_afresh(int32_t staff_id, COACH* scout, const VIEW_JUDGEMENT& judgement, PLAYER* player,
+                          const LEAGUE* main, PRICED_STARTER_BARS* bars, uint32_t day,
+                          const SCOUTED_MEMO_INPUTS& inputs, bool keep_for_day)
 {
-    player->calc_values(scout, &player->scouted_values, false, false, main, bars);
+    price_view(*player, scout, judgement, player->scouted_values, main, bars);
     if (open_step != 0 || keep_for_day) {
         player->scouted_memo = player->scouted_values;
         player->scouted_memo_step = open_step;
@@ -228,7 +231,8 @@ void update_scouted_values_for_player(int32_t staff_id, PLAYER* player, const LE
     bool keep_for_day = false;
     if (kept_pricing_served(staff_id, player, main, day, inputs, keep_for_day))
         return;
-    price_scouted_afresh(staff_id, scout_of(staff_id), player, main, bars, day, inputs, keep_for_day);
+    COACH* const scout = scout_of(staff_id);
+    price_scouted_afresh(staff_id, scout, view_judgement_of(scout), player, main, bars, day, inputs, keep_for_day);
 }
 
 namespace {
@@ -328,6 +332,7 @@ void price_players(int32_t staff_id, ENTRY* const* players, int32_t count, bool 
     };
     COACH* const scout = scout_of(staff_id);
     const bool coached = scout != nullptr;
+    const VIEW_JUDGEMENT judgement = view_judgement_of(scout);
     auto pricing_of = [&](const ENTRY* entry) {
         if (entry)
             prefetch_pricing(static_cast<const PLAYER*>(entry), staff_id, coached, day);
@@ -343,7 +348,8 @@ void price_players(int32_t staff_id, ENTRY* const* players, int32_t count, bool 
         SCOUTED_MEMO_INPUTS inputs;
         bool keep_for_day = false;
         if (!kept_pricing_served(staff_id, player, main, day, inputs, keep_for_day))
-            price_scouted_afresh(staff_id, scout, player, main, nullptr, day, inputs, keep_for_day && keep_days);
+            price_scouted_afresh(staff_id, scout, judgement, player, main, nullptr, day, inputs,
+                                 keep_for_day && keep_days);
     };
     for (int32_t k = 0; k < STAMPS_AHEAD; ++k)
         stamps(k);
