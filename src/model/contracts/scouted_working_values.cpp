@@ -159,15 +159,30 @@ void update_scouted_values_for_player(int32_t staff_id, PLAYER* player)
 
 namespace {
 
+// What besides his ratings a pricing kept for the day was priced from.
+inline SCOUTED_MEMO_INPUTS memo_inputs_of(const PLAYER& player, const LEAGUE* main)
+{
+    SCOUTED_MEMO_INPUTS inputs;
+    inputs.main = main;
+    inputs.league_id = player.league_id;
+    inputs.age = player.age;
+    inputs.stats_value = player.values.stats_value;
+    inputs.pitching_stats_value = player.values.pitching_stats_value;
+    inputs.stats_mod = player.values.stats_mod;
+    inputs.position = player.position;
+    return inputs;
+}
+
 // While the clubs shop, or the managers make their daily moves, his ratings
 // stand still: the same viewer's last pricing of the day (day: the open
 // keep serial) serves while nothing else it read has changed. A stats part
 // not yet worked out is worked out afresh from his lines, so only kept ones
 // let the pricing be kept: a pitcher's blends read both, a batter's the
-// total one. True when a kept pricing served; else keep_for_day and inputs
-// tell how the fresh one is kept.
+// total one. True when a kept pricing served; else keep_for_day tells
+// whether a fresh one may be kept for the day. Most asks find a pricing of
+// another day or viewer, so the inputs are read only for one of this day's.
 inline bool kept_pricing_served(int32_t staff_id, PLAYER* player, const LEAGUE* main, uint32_t day,
-                                SCOUTED_MEMO_INPUTS& inputs, bool& keep_for_day)
+                                bool& keep_for_day)
 {
     if (open_step != 0 && player->scouted_memo_step == open_step && player->scouted_memo_viewer == staff_id) {
         player->scouted_values = player->scouted_memo;
@@ -177,15 +192,8 @@ inline bool kept_pricing_served(int32_t staff_id, PLAYER* player, const LEAGUE* 
                    (player->position != 1 || player->pitching_stats_value_computed);
     if (!keep_for_day)
         return false;
-    inputs.main = main;
-    inputs.league_id = player->league_id;
-    inputs.age = player->age;
-    inputs.stats_value = player->values.stats_value;
-    inputs.pitching_stats_value = player->values.pitching_stats_value;
-    inputs.stats_mod = player->values.stats_mod;
-    inputs.position = player->position;
     if (player->scouted_memo_day == day && player->scouted_memo_viewer == staff_id &&
-        player->scouted_memo_inputs == inputs) {
+        player->scouted_memo_inputs == memo_inputs_of(*player, main)) {
         player->scouted_values = player->scouted_memo;
         if (open_step != 0)
             player->scouted_memo_step = open_step;
@@ -194,13 +202,19 @@ inline bool kept_pricing_served(int32_t staff_id, PLAYER* player, const LEAGUE* 
     return false;
 }
 
-// The pricing afresh by the scout (none: nobody's preferences), kept for
-// the open step and, keep_for_day, for the day under inputs.
-void price_scouted_afresh(int32_t staff_id, COACH* scout, PLAYER* player, const LEAGUE* main,
-                          PRICED_STARTER_BARS* bars, uint32_t day, const SCOUTED_MEMO_INPUTS& inputs,
-                          bool keep_for_day)
+// The pricing by the scout (none: nobody's preferences; judgement: his,
+// view_judgement_of) when no pricing of the step or day serves, kept for
+// the open step and, keep_for_day, for the day. His view kept from an
+// earlier day serves while what it was priced from holds, as calc_values
+// would serve it. In line in the list's walk, which asks it of every
+// player the kept pricings do not serve.
+[[gnu::always_inline]] inline void price_scouted_afresh(int32_t staff_id, COACH* scout, const VIEW_JUDGEMENT& judgement,
+                                                        PLAYER* player, const LEAGUE* main,
+                                                        PRICED_STARTER_BARS* bars, uint32_t day, bool keep_for_day)
 {
-    player->calc_values(scout, &player->scouted_values, false, false, main, bars);
+    // Taken before the pricing, from what it is priced from.
+    const SCOUTED_MEMO_INPUTS inputs = keep_for_day ? memo_inputs_of(*player, main) : SCOUTED_MEMO_INPUTS();
+    price_view(*player, scout, judgement, player->scouted_values, main, bars);
     if (open_step != 0 || keep_for_day) {
         player->scouted_memo = player->scouted_values;
         player->scouted_memo_step = open_step;
@@ -224,11 +238,11 @@ void update_scouted_values_for_player(int32_t staff_id, PLAYER* player, const LE
     if (!player)
         return;
     const uint32_t day = open_keep_serial();
-    SCOUTED_MEMO_INPUTS inputs;
     bool keep_for_day = false;
-    if (kept_pricing_served(staff_id, player, main, day, inputs, keep_for_day))
+    if (kept_pricing_served(staff_id, player, main, day, keep_for_day))
         return;
-    price_scouted_afresh(staff_id, scout_of(staff_id), player, main, bars, day, inputs, keep_for_day);
+    COACH* const scout = scout_of(staff_id);
+    price_scouted_afresh(staff_id, scout, view_judgement_of(scout), player, main, bars, day, keep_for_day);
 }
 
 namespace {
@@ -328,6 +342,7 @@ void price_players(int32_t staff_id, ENTRY* const* players, int32_t count, bool 
     };
     COACH* const scout = scout_of(staff_id);
     const bool coached = scout != nullptr;
+    const VIEW_JUDGEMENT judgement = view_judgement_of(scout);
     auto pricing_of = [&](const ENTRY* entry) {
         if (entry)
             prefetch_pricing(static_cast<const PLAYER*>(entry), staff_id, coached, day);
@@ -340,10 +355,9 @@ void price_players(int32_t staff_id, ENTRY* const* players, int32_t count, bool 
         auto* player = static_cast<PLAYER*>(entry);
         if (!player)
             return;
-        SCOUTED_MEMO_INPUTS inputs;
         bool keep_for_day = false;
-        if (!kept_pricing_served(staff_id, player, main, day, inputs, keep_for_day))
-            price_scouted_afresh(staff_id, scout, player, main, nullptr, day, inputs, keep_for_day && keep_days);
+        if (!kept_pricing_served(staff_id, player, main, day, keep_for_day))
+            price_scouted_afresh(staff_id, scout, judgement, player, main, nullptr, day, keep_for_day && keep_days);
     };
     for (int32_t k = 0; k < STAMPS_AHEAD; ++k)
         stamps(k);

@@ -3,12 +3,14 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "model/contracts/scouted_working_values.h"
 #include "model/database/database.h"
 #include "model/player/free_agency_day.h"
 #include "model/player/player.h"
+#include "model/player/player_values.h"
 #include "model/player/pricing_test_leagues.h"
 #include "model/player/test_player.h"
 #include "model/staff/coach.h"
@@ -281,6 +283,130 @@ TEST_F(ScoutedWorkingValues, AListNotKeptForTheDayLeavesEveryLaterAskingRight)
         p.values.pitching_stats_value = 400;
         update_scouted_values_for_players(gm_id, list, 1, false);
         asked_alone_is_fresh("the list again, then alone");
+    }
+}
+
+// A viewer's pricing kept from an earlier free-agency day or managers'
+// step is served again, without being priced, while everything it was
+// priced from holds; his ratings may have moved in between. After each
+// change it reads, each form of the pricing must give what a pricing with
+// nothing kept gives, starter bars too, and the change must move it (else
+// the case proves nothing); after a change of what it does not read, it
+// must be served as it was.
+TEST_F(ScoutedWorkingValues, APricingOfAnEarlierDayServesOnlyWhileWhatItWasPricedFromHolds)
+{
+    // Another general manager who judges as the fixture's does.
+    auto* twin = new COACH();
+    twin->favor_pitching_to_hitting = 20;
+    twin->favor_veterans_to_prospects = 5;
+    database.coaches.add(twin);
+    twin->id = database.coaches.count;
+    const int32_t twin_id = twin->id;
+    using CHANGE = std::function<void(PLAYER&, COACH& gm, int32_t& viewer)>;
+    const struct {
+        const char* name;
+        bool pitcher;
+        bool read;  // whether the pricing reads what the case changes
+        CHANGE change;
+    } cases[] = {
+        {"overall control", true, true, [](auto& p, auto&, auto&) { p.internal_pitching_ratings_overall.control += 15; }},
+        {"a talent pitch", true, true,
+         [](auto& p, auto&, auto&) { p.internal_pitching_ratings_pitches_talent.slider = 200; }},
+        {"stamina", true, true, [](auto& p, auto&, auto&) { p.internal_pitching_ratings_misc.stamina = 30; }},
+        {"eye vs left", false, true, [](auto& p, auto&, auto&) { p.internal_batting_ratings_vsl.eye += 40; }},
+        {"infield range", false, true, [](auto& p, auto&, auto&) { p.internal_fielding_ratings.infield_range = 150; }},
+        {"triples share", false, true, [](auto& p, auto&, auto&) { p.triples_share = 0.4; }},
+        {"pitcher's stats part", true, true, [](auto& p, auto&, auto&) { p.values.pitching_stats_value = 400; }},
+        {"stats weight", false, true, [](auto& p, auto&, auto&) { p.values.stats_mod = 90; }},
+        {"age", false, true, [](auto& p, auto&, auto&) { p.age = 35; }},
+        {"turned batter", true, true, [](auto& p, auto&, auto&) { p.position = 6; }},
+        {"his league", true, true, [](auto& p, auto&, auto&) { p.league_id = LEAGUE_ID; }},
+        {"the main league's stuff", true, true, [this](auto&, auto&, auto&) { league->avg_rating_stuff = 400; }},
+        {"the minor league's equivalency", true, true,
+         [this](auto&, auto&, auto&) { minor->ml_equivalencies_k = 4.0; }},
+        {"the viewer's pitching over hitting", true, true,
+         [](auto&, auto& gm, auto&) { gm.favor_pitching_to_hitting = -20; }},
+        {"the viewer's average over on-base", false, true, [](auto&, auto& gm, auto&) { gm.favor_avg_to_obp = 5; }},
+        {"the viewer's veterans over prospects", false, true,
+         [](auto&, auto& gm, auto&) { gm.favor_veterans_to_prospects = -5; }},
+        {"nobody's judgement", false, true, [](auto&, auto&, auto& viewer) { viewer = 0; }},
+        {"his listed ratings", false, false, [](auto& p, auto&, auto&) { p.batting_ratings_overall.contact = 10; }},
+        {"the batting of a pitcher", true, false,
+         [](auto& p, auto&, auto&) { p.internal_batting_ratings_overall.power += 40; }},
+        {"another viewer of the same judgement", true, false, [&](auto&, auto&, auto& viewer) { viewer = twin_id; }},
+    };
+    enum FORM { ALONE, LIST, NOT_KEPT_FOR_THE_DAY };
+    for (const auto& c : cases) {
+        for (const FORM form : {ALONE, LIST, NOT_KEPT_FOR_THE_DAY}) {
+            for (const bool then_managers_step : {false, true}) {
+                league->avg_rating_stuff = 100;
+                minor->ml_equivalencies_k = 1.0;
+                COACH& gm = *database.get_coach(gm_id);
+                gm.favor_pitching_to_hitting = 20;
+                gm.favor_avg_to_obp = 0;
+                gm.favor_veterans_to_prospects = 5;
+                forget_kept_blocks();
+                PLAYER p;
+                make(p, c.pitcher);
+                PLAYER* list[] = {&p};
+                PTRARRAY listed;
+                listed.add(&p);
+                const LEAGUE* main = DATABASE::get_main_league(&database);
+                PRICED_STARTER_BARS bars;
+                const auto price = [&](int32_t viewer) {
+                    p.scouted_values = PLAYER_VALUES();
+                    bars = PRICED_STARTER_BARS();
+                    if (form == ALONE)
+                        update_scouted_values_for_player(viewer, &p, main, &bars);
+                    else if (form == LIST)
+                        update_scouted_values_for_players(viewer, &listed, nullptr);
+                    else
+                        update_scouted_values_for_players(viewer, list, 1, false);
+                };
+                int32_t viewer = gm_id;
+                {
+                    FREE_AGENCY_DAY day;
+                    price(viewer);
+                }
+                const PLAYER_VALUES before = p.scouted_values;
+                c.change(p, gm, viewer);
+                p.value_price_cache.valid = false;
+                p.staff_price_cache.valid = false;
+                {
+                    std::optional<FREE_AGENCY_DAY> day;
+                    std::optional<STEADY_RATINGS_STEP> step;
+                    if (then_managers_step)
+                        step.emplace();
+                    else
+                        day.emplace();
+                    price(viewer);
+                }
+                const bool priced = p.value_price_cache.valid || p.staff_price_cache.valid;
+                const PLAYER_VALUES served = p.scouted_values;
+                const PRICED_STARTER_BARS served_bars = bars;
+                forget_kept_blocks();
+                p.value_price_cache.valid = false;
+                p.staff_price_cache.valid = false;
+                PLAYER_VALUES expected;
+                PRICED_STARTER_BARS expected_bars;
+                p.calc_values(database.get_coach(viewer), &expected, false, false, main, &expected_bars);
+                const std::string where = std::string(c.name) + (form == ALONE ? " alone" : " in a list") +
+                                          (form == NOT_KEPT_FOR_THE_DAY ? " not kept for the day" : "") +
+                                          (then_managers_step ? ", then in the managers' step" : ", then a day");
+                EXPECT_TRUE(same(served, expected)) << where << ": overall " << served.overall_value << " served, "
+                                                    << expected.overall_value << " fresh";
+                EXPECT_EQ(c.read, !same(before, expected)) << where << (c.read ? " moved nothing" : " moved it");
+                EXPECT_EQ(c.read, priced) << where << (c.read ? ": served" : ": priced again");
+                if (form == ALONE) {
+                    EXPECT_EQ(served_bars.known, expected_bars.known) << where;
+                    for (int32_t k = 0; k < 2 && expected_bars.known; ++k) {
+                        EXPECT_EQ(served_bars.bars[k].grade, expected_bars.bars[k].grade) << where;
+                        EXPECT_EQ(served_bars.bars[k].good, expected_bars.bars[k].good) << where;
+                        EXPECT_EQ(served_bars.bars[k].level, expected_bars.bars[k].level) << where;
+                    }
+                }
+            }
+        }
     }
 }
 

@@ -474,11 +474,26 @@ constexpr size_t STATS_MOD = offsetof(PLAYER, values) + offsetof(PLAYER_VALUES, 
 static_assert(PITCHING_STATS == STATS + 2 && STATS_MOD == STATS + 4);
 #pragma GCC diagnostic pop
 
+// The judgement's part of the key (see VIEW_JUDGEMENT): in line, for the
+// pricings that ask it of their coach on every ask.
+[[gnu::always_inline]] inline VIEW_JUDGEMENT judgement_of(const COACH* coach)
+{
+    auto word = [](int32_t v) { return uint64_t(uint32_t(v)); };
+    VIEW_JUDGEMENT judgement;
+    if (coach) {
+        judgement.tilts[0] = word(coach->favor_speed_to_power) | word(coach->favor_avg_to_obp) << 32;
+        judgement.tilts[1] = word(coach->favor_defense_to_offense) | word(coach->favor_pitching_to_hitting) << 32;
+        judgement.veterans = word(coach->favor_veterans_to_prospects);
+        judgement.coached = true;
+    }
+    return judgement;
+}
+
 // The key's lines of the pricing the player would get now through the
-// coach (none: nobody's judgement), all but the leagues' facts. In line:
+// judgement (view_judgement_of), all but the leagues' facts. In line:
 // built on every ask.
 [[gnu::always_inline]] inline void live_key_lines(KEY_LINE (&lines)[KEPT_KEY_LINES], const PLAYER& p,
-                                                   const COACH* coach)
+                                                   const VIEW_JUDGEMENT& judgement)
 {
     const char* record = reinterpret_cast<const char*>(&p);
     if (p.position == 1) {
@@ -500,26 +515,21 @@ static_assert(PITCHING_STATS == STATS + 2 && STATS_MOD == STATS + 4);
         // A batter's blends read no pitching stats part.
         lines[6] = record_line<STATS, STATS, STATS + 2, STATS_MOD, STATS_MOD + 2>(record);
     }
-    auto word = [](int32_t v) { return uint64_t(uint32_t(v)); };
-    if (coach) {
-        lines[7] = line_of(word(coach->favor_speed_to_power) | word(coach->favor_avg_to_obp) << 32,
-                           word(coach->favor_defense_to_offense) | word(coach->favor_pitching_to_hitting) << 32);
-    } else {
-        lines[7] = line_of(0, 0);
-    }
+    lines[7] = line_of(judgement.tilts[0], judgement.tilts[1]);
     // His position sits here for both sides: a key of the other side's
     // lines never holds for him.
-    lines[8] = line_of(word(coach ? coach->favor_veterans_to_prospects : 0) | word(p.age) << 32,
-                       uint64_t(coach != nullptr) | uint64_t(past_29_today(p)) << 8 | uint64_t(p.position) << 16);
+    lines[8] = line_of(judgement.veterans | uint64_t(uint32_t(p.age)) << 32,
+                       uint64_t(judgement.coached) | uint64_t(past_29_today(p)) << 8 | uint64_t(p.position) << 16);
 }
 
 // Whether the kept key's lines are the ones the pricing the player would get
 // now has. A pitcher's key holds the leagues' facts besides, which the
 // caller asks of the leagues in place once the lines are found the same.
-[[gnu::always_inline]] inline bool kept_lines_hold(const KEPT_BLOCK_KEY& kept, const PLAYER& p, const COACH* coach)
+[[gnu::always_inline]] inline bool kept_lines_hold(const KEPT_BLOCK_KEY& kept, const PLAYER& p,
+                                                    const VIEW_JUDGEMENT& judgement)
 {
     KEY_LINE lines[KEPT_KEY_LINES];
-    live_key_lines(lines, p, coach);
+    live_key_lines(lines, p, judgement);
     // The lines' differences or-ed together and tested once.
     KEY_LINE differ = apart(lines[0], kept.lines[0]);
 #pragma GCC unroll 8
@@ -533,7 +543,7 @@ static_assert(PITCHING_STATS == STATS + 2 && STATS_MOD == STATS + 4);
 void fill_kept_key(KEPT_BLOCK_KEY& key, const PLAYER& p, const COACH* coach, const LEAGUE* main)
 {
     KEY_LINE lines[KEPT_KEY_LINES];
-    live_key_lines(lines, p, coach);
+    live_key_lines(lines, p, judgement_of(coach));
     for (size_t i = 0; i < KEPT_KEY_LINES; ++i)
         put_line(key.lines[i], lines[i]);
     key.leagues = p.position == 1 ? starter_bar_leagues(p, main) : STARTER_BAR_LEAGUES();
@@ -761,7 +771,7 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
         kept_place = kept_block_of(*this);
         if (kept_place != 0) {
             const KEPT_BLOCK& kept = kept_blocks[kept_place - 1].by_judgement[coach ? 1 : 0];
-            if (kept.valid && kept_lines_hold(kept.key, *this, coach) &&
+            if (kept.valid && kept_lines_hold(kept.key, *this, judgement_of(coach)) &&
                 (position != 1 || starter_bar_leagues_hold(kept.key.leagues, *this, main))) {
                 if (own)
                     values = with_stats_of(kept.block, values);
@@ -780,4 +790,46 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
     // Most asks are served above: the pricing afresh is out of line, so that
     // a served ask sets up nothing of what it needs.
     price_afresh(*this, coach, block, use_listed, by_role, main, priced_bars, kept_place);
+}
+
+VIEW_JUDGEMENT view_judgement_of(const COACH* coach)
+{
+    return judgement_of(coach);
+}
+
+namespace {
+
+// price_view's pricing when no kept view serves, as calc_values prices a
+// view: out of line, so that a served ask sets up nothing of it.
+[[gnu::noinline]] void price_view_afresh(PLAYER& p, COACH* coach, PLAYER_VALUES& block, const LEAGUE* main,
+                                         PRICED_STARTER_BARS* bars, bool keepable)
+{
+    price_afresh(p, coach, &block, false, false, main, bars, keepable ? kept_block_of(p) : 0);
+}
+
+}  // namespace
+
+void price_view(PLAYER& p, COACH* coach, const VIEW_JUDGEMENT& judgement, PLAYER_VALUES& block, const LEAGUE* main,
+                PRICED_STARTER_BARS* bars)
+{
+    // What calc_values asks of a view, without what it asks of his own
+    // block or of the pricings no view is kept for; a player whose views
+    // have no place yet is given one by the pricing afresh.
+    const bool keepable = p.stats_value_computed && (p.position != 1 || p.pitching_stats_value_computed);
+    if (keepable && p.id > 0 && size_t(p.id) < kept_block_place.size()) {
+        if (const uint32_t place = kept_block_place[size_t(p.id)]) {
+            const KEPT_BLOCK& kept = kept_blocks[place - 1].by_judgement[judgement.coached ? 1 : 0];
+            if (kept.valid && kept_lines_hold(kept.key, p, judgement) &&
+                (p.position != 1 || starter_bar_leagues_hold(kept.key.leagues, p, main))) {
+                block = kept.block;
+                if (bars) {
+                    bars->bars[0] = kept.bars[0];
+                    bars->bars[1] = kept.bars[1];
+                    bars->known = p.position == 1;
+                }
+                return;
+            }
+        }
+    }
+    price_view_afresh(p, coach, block, main, bars, keepable);
 }

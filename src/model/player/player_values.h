@@ -27,7 +27,29 @@ inline int16_t blend_stats_part(int16_t stats_part, int16_t stats_mod, int32_t r
         std::clamp(round_to_int(stats_part + ratings_value * (100 - stats_mod) / 100.0), -32768, 32767));
 }
 
+class COACH;
+class LEAGUE;
 class PLAYER;
+struct PLAYER_VALUES;
+struct PRICED_STARTER_BARS;
+
+// What a kept view's key holds of the judgement it was priced through: the
+// staff member's five tilts (not coached: nobody's judgement, all 0). A
+// list priced by one viewer works it out once for all its players.
+struct VIEW_JUDGEMENT {
+    uint64_t tilts[2] = {};
+    uint64_t veterans = 0;
+    bool coached = false;
+};
+VIEW_JUDGEMENT view_judgement_of(const COACH* coach);
+
+// The block calc_values(coach, &block, false, false, main, bars) gives him,
+// judgement being view_judgement_of(coach): a kept view that holds is
+// served without any of the pricing's set-up, else he is priced as
+// calc_values prices a view. A club's daily pricing of its players asks
+// this about two million times a season, nearly always served.
+void price_view(PLAYER& player, COACH* coach, const VIEW_JUDGEMENT& judgement, PLAYER_VALUES& block,
+                const LEAGUE* main, PRICED_STARTER_BARS* bars);
 
 // Asks ahead for the place of the player's kept blocks (blocks priced for
 // another use than his own: PLAYER::calc_values) by his id, and, once that
