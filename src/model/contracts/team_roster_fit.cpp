@@ -55,6 +55,16 @@ const ORGANIZATION_FIT* members_fit = nullptr;
 uint32_t members_serial = 0;
 bool members_filled = false;
 
+// The places in a kept organisation side's list of the players the roster
+// test scaled by an own factor, and the size of the list, keyed on that side
+// and its serial as the bare roster is. The rest hold their pricing itself
+// while the side's values stand: within the run's step a pricing gives them
+// that again.
+std::vector<uint32_t> own_scaled;
+size_t own_scaled_of = 0;
+const ORGANIZATION_FIT* own_scaled_fit = nullptr;
+uint32_t own_scaled_serial = 0;
+
 // True when roster_members holds the kept side's list.
 bool kept_side_lists(const ORGANIZATION_FIT& fit)
 {
@@ -841,6 +851,7 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
         if (keep) {
             fit->values.resize(size_t(player_list.count));
             fit->overall_before.resize(size_t(player_list.count));
+            own_scaled.clear();
         } else if (fit) {
             fit->values.clear();
             fit->overall_before.clear();
@@ -860,10 +871,13 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
             own += contract_cost_adjustment(league, p) + team_focus_adjustment(this, p);
             // Most of a club's players have no factor: scaled by 1, each
             // value stays, and only the overall before is kept.
-            if (own != 0)
+            if (own != 0) {
                 scale_scouted_values(p, own, false);
-            else
+                if (keep)
+                    own_scaled.push_back(uint32_t(written));
+            } else {
                 p->scouted_overall_before = p->scouted_values.overall_value;
+            }
             if (keep) {
                 fit->values[written] = p->scouted_values;
                 fit->overall_before[written] = p->scouted_overall_before;
@@ -875,6 +889,9 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
         if (keep) {
             fit->values.resize(written);
             fit->overall_before.resize(written);
+            own_scaled_of = written;
+            own_scaled_fit = fit;
+            own_scaled_serial = fit_serial;
             organization_pool = &fit->pool;
             fit->known = true;
             fit->viewer = viewer;
@@ -1053,7 +1070,17 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
     // The full test marks the whole list.
     marks_stand = nullptr;
 
-    update_scouted_values_for_players(viewer, &player_list, this);
+    // While the list holds the run's roster-test side's values, only those
+    // that test scaled by an own factor differ from their pricing, and only
+    // they are priced again.
+    if (holding && own_scaled_fit == holding && own_scaled_serial == fit_serial && holding->viewer == viewer &&
+        own_scaled_of == holding->players.size() && holds_list(player_list, holding->players)) {
+        const LEAGUE* main = DATABASE::get_main_league(database);
+        for (const uint32_t i : own_scaled)
+            update_scouted_values_for_player(viewer, holding->players[i], main);
+    } else {
+        update_scouted_values_for_players(viewer, &player_list, this);
+    }
     update_scouted_values_for_player(viewer, candidate);
 
     ROSTER_PLACES places_of(*this);
