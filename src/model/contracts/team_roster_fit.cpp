@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -20,7 +19,7 @@
 #include "model/staff/foreign_person.h"
 #include "model/team/roster_list_append.h"
 #include "model/team/team.h"
-#include "model/transactions/roster_id_set.h"
+#include "model/transactions/list_marks.h"
 #include "model/transactions/roster_value_adjustments.h"
 #include "model/world/world.h"
 #include "platform/prefetch.h"
@@ -55,6 +54,16 @@ LISTED_PLAYERS roster_members;
 const ORGANIZATION_FIT* members_fit = nullptr;
 uint32_t members_serial = 0;
 bool members_filled = false;
+
+// The places in a kept organisation side's list of the players the roster
+// test scaled by an own factor, and the size of the list, keyed on that side
+// and its serial as the bare roster is. The rest hold their pricing itself
+// while the side's values stand: within the run's step a pricing gives them
+// that again.
+std::vector<uint32_t> own_scaled;
+size_t own_scaled_of = 0;
+const ORGANIZATION_FIT* own_scaled_fit = nullptr;
+uint32_t own_scaled_serial = 0;
 
 // True when roster_members holds the kept side's list.
 bool kept_side_lists(const ORGANIZATION_FIT& fit)
@@ -171,22 +180,60 @@ void mark_roster_places(const TEAM& team, const PTRARRAY& list)
     });
 }
 
-// One of the team's roster lists, its ids gathered once for the 40-man
-// test's walk over the organisation instead of a search of all its slots per
-// player.
-class LISTED {
+// The team's active, 60-day and 40-man lists, asked by id of every player
+// of the organisation in a full 40-man test: each list's ids are marked
+// once, in marks kept from test to test, and each question is then one read
+// instead of a search of a gathered set. The 40-man list is marked only once
+// a ranked prospect asks it. While the marks are taken, or for an id beyond
+// them, the list's slots are searched.
+class ROSTER_PLACES {
 public:
-    explicit LISTED(const int32_t (&slots)[TEAM_ROSTER_SLOTS]) : slots_(slots) { ids_.gather(slots); }
-    bool operator()(int32_t id) const
+    explicit ROSTER_PLACES(const TEAM& team) : marks_(kept_marks()), team_(team)
     {
-        if (ids_.complete())
-            return ids_.contains(id);
-        return std::find(std::begin(slots_), std::end(slots_), id) != std::end(slots_);
+        marked_ = current_database && marks_.open(current_database->players.count);
+        if (marked_) {
+            marks_.mark_list(team.rosters[ROSTER_ACTIVE], LIST_MARKS::ACTIVE);
+            marks_.mark_list(team.rosters[ROSTER_DL60], LIST_MARKS::DISABLED);
+        }
+    }
+    ~ROSTER_PLACES()
+    {
+        if (marked_)
+            marks_.close();
+    }
+    ROSTER_PLACES(const ROSTER_PLACES&) = delete;
+    ROSTER_PLACES& operator=(const ROSTER_PLACES&) = delete;
+
+    bool active(int32_t id) const { return on(id, LIST_MARKS::ACTIVE, ROSTER_ACTIVE); }
+    bool disabled(int32_t id) const { return on(id, LIST_MARKS::DISABLED, ROSTER_DL60); }
+    bool forty_man(int32_t id)
+    {
+        if (marked_ && !forty_man_marked_) {
+            marks_.mark_list(team_.rosters[ROSTER_40_MAN], LIST_MARKS::FORTY_MAN);
+            forty_man_marked_ = true;
+        }
+        return on(id, LIST_MARKS::FORTY_MAN, ROSTER_40_MAN);
     }
 
 private:
-    const int32_t (&slots_)[TEAM_ROSTER_SLOTS];
-    ROSTER_ID_SET ids_;
+    static LIST_MARKS& kept_marks()
+    {
+        static LIST_MARKS marks;
+        return marks;
+    }
+
+    bool on(int32_t id, uint32_t kind, TEAM_ROSTER list) const
+    {
+        if (marked_ && marks_.covers(id))
+            return (marks_.kinds(id) & kind) != 0;
+        const int32_t (&slots)[TEAM_ROSTER_SLOTS] = team_.rosters[list];
+        return id != 0 && std::find(std::begin(slots), std::end(slots), id) != std::end(slots);
+    }
+
+    LIST_MARKS& marks_;
+    const TEAM& team_;
+    bool marked_ = false;
+    bool forty_man_marked_ = false;
 };
 
 // Claimed off waivers, traded for or given an extension.
@@ -804,6 +851,7 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
         if (keep) {
             fit->values.resize(size_t(player_list.count));
             fit->overall_before.resize(size_t(player_list.count));
+            own_scaled.clear();
         } else if (fit) {
             fit->values.clear();
             fit->overall_before.clear();
@@ -823,10 +871,13 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
             own += contract_cost_adjustment(league, p) + team_focus_adjustment(this, p);
             // Most of a club's players have no factor: scaled by 1, each
             // value stays, and only the overall before is kept.
-            if (own != 0)
+            if (own != 0) {
                 scale_scouted_values(p, own, false);
-            else
+                if (keep)
+                    own_scaled.push_back(uint32_t(written));
+            } else {
                 p->scouted_overall_before = p->scouted_values.overall_value;
+            }
             if (keep) {
                 fit->values[written] = p->scouted_values;
                 fit->overall_before[written] = p->scouted_overall_before;
@@ -838,6 +889,9 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
         if (keep) {
             fit->values.resize(written);
             fit->overall_before.resize(written);
+            own_scaled_of = written;
+            own_scaled_fit = fit;
+            own_scaled_serial = fit_serial;
             organization_pool = &fit->pool;
             fit->known = true;
             fit->viewer = viewer;
@@ -1016,11 +1070,20 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
     // The full test marks the whole list.
     marks_stand = nullptr;
 
-    update_scouted_values_for_players(viewer, &player_list, this);
+    // While the list holds the run's roster-test side's values, only those
+    // that test scaled by an own factor differ from their pricing, and only
+    // they are priced again.
+    if (holding && own_scaled_fit == holding && own_scaled_serial == fit_serial && holding->viewer == viewer &&
+        own_scaled_of == holding->players.size() && holds_list(player_list, holding->players)) {
+        const LEAGUE* main = DATABASE::get_main_league(database);
+        for (const uint32_t i : own_scaled)
+            update_scouted_values_for_player(viewer, holding->players[i], main);
+    } else {
+        update_scouted_values_for_players(viewer, &player_list, this);
+    }
     update_scouted_values_for_player(viewer, candidate);
 
-    const LISTED active(rosters[ROSTER_ACTIVE]);
-    const LISTED disabled(rosters[ROSTER_DL60]);
+    ROSTER_PLACES places_of(*this);
     // Scratch of the full test, its room kept from call to call and filled
     // by place: the lists are sized for the whole organisation list once,
     // and only the count of those selected is needed.
@@ -1034,7 +1097,7 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
     for (int32_t i = 0; i < player_list.count; ++i) {
         auto* p = static_cast<PLAYER*>(player_list.get(i));
         p->ideal_roster_mark = 0;
-        const bool locked = active(p->id) || (disabled(p->id) && !p->is_on_dl60);
+        const bool locked = places_of.active(p->id) || (places_of.disabled(p->id) && !p->is_on_dl60);
         if (locked && selected < limit) {
             p->ideal_roster_mark = 1;
             ++selected;
@@ -1088,13 +1151,10 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
     rank_by_talent(&candidates, &places);
 
     // The prospect pass takes a ranked prospect on the 40-man list: the few
-    // with a rank are asked for the list, which is gathered once one is.
-    std::optional<LISTED> forty_man;
+    // with a rank are asked for the list, which is marked once one is.
     for (PLAYER* p : candidates)
         if (selected < limit && p->prospect_rank > 0 && p->prospect_rank <= ranked) {
-            if (!forty_man)
-                forty_man.emplace(forty_man_slots);
-            if ((*forty_man)(p->id)) {
+            if (places_of.forty_man(p->id)) {
                 p->ideal_roster_mark = 1;
                 ++selected;
             }

@@ -205,6 +205,48 @@ TEST_F(FortyManProspectPass, TakesOnlyARankedProspectOnTheListAheadOfTheRest)
     }
 }
 
+// The active players and those on the club's 60-day list but not flagged
+// as on it are placed first, whatever their talent: with three places, an
+// unflagged disabled member takes the one the candidate would get. Each
+// case's world holds the same ids as the one before, so an answer kept from
+// the last test's lists shows too.
+TEST_F(FortyManProspectPass, PlacesTheActiveAndTheUnflaggedSixtyDayPlayersFirst)
+{
+    struct CASE {
+        const char* when;
+        bool on_sixty_day_list;
+        bool flagged;
+        bool makes_it;
+    } cases[] = {
+        {"on the 60-day list", true, false, false},
+        {"on the 60-day list and flagged", true, true, true},
+        {"off the 60-day list", false, false, true},
+        {"on the 60-day list again", true, false, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.when);
+        SetUp();
+        league->rules_secondary_roster_limit = 3;
+        PLAYER* active = member(true, 120);
+        PLAYER* disabled = member(false, 60);
+        PLAYER* first = member(false, 200);
+        if (c.on_sixty_day_list)
+            put(top, ROSTER_DL60, disabled->id);
+        disabled->is_on_dl60 = c.flagged ? 1 : 0;
+        PLAYER* candidate = add_player(6);
+        TEST_PLAYER_PROFILE profile{6};
+        profile.batting = {185, 185, 185, 185, 5, 185, 185};
+        make_test_player(*candidate, profile);
+
+        SCOUTED_VALUES_STEP step;
+        EXPECT_EQ(top->would_make_40_man_roster(candidate), c.makes_it);
+        EXPECT_EQ(active->ideal_roster_mark, 1);
+        EXPECT_EQ(disabled->ideal_roster_mark, c.on_sixty_day_list && !c.flagged ? 1 : 0);
+        EXPECT_EQ(first->ideal_roster_mark, 1);
+        EXPECT_EQ(candidate->ideal_roster_mark, c.makes_it ? 1 : 0);
+    }
+}
+
 // A run of waiver roster tests on a kept side with the team's claims: one
 // of another organisation, one of its own in the pool (active, so his own
 // bonus is not a claim's pricing) and one of its own out injured (priced as

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/contracts/ideal_roster.h"
 #include "model/contracts/scouted_working_values.h"
 #include "model/contracts/team_roster_fit.h"
 #include "model/contracts/trade.h"
@@ -364,6 +365,74 @@ TEST_F(WaiverDecisions, AFortyManTestWithNobodyAfterItAnswersAsTheFullTestAndKee
                 EXPECT_EQ(answer, fresh) << step.when;
                 EXPECT_EQ(state(), fresh_state) << step.when;
             }
+            return true;
+        });
+        league->waiver_players.remove_all();
+    }
+}
+
+// A full 40-man test just after a kept roster test of the same run prices
+// again only the players that test scaled by their own factor (the active
+// one, the one just signed), and answers and leaves every value, overall
+// before and mark as it does after a roster test keeping no side.
+TEST_F(WaiverDecisions, AFortyManTestAfterAKeptRosterTestLeavesTheOrganisationAsOneOfItsOwn)
+{
+    // Three places: one locked by the active roster, the best two of the
+    // four others on major-league contracts ranked by talent for the rest.
+    league->rules_secondary_roster_limit = 3;
+    hitter(top, 500, true);
+    for (int16_t value : {100, 200, 300, 400})
+        hitter(top, value, false)->contract.is_major = 1;
+    PLAYER* signed_now = hitter(top, 350, false);
+    signed_now->just_signed = 1;
+    // Scaled by the 40-man test's own bonus: a second full test must price
+    // him again too.
+    PLAYER* listed = hitter(top, 220, false);
+    put(top, ROSTER_40_MAN, listed->id);
+    struct CASE {
+        const char* name;
+        int16_t talent;
+        bool taken;
+    };
+    const CASE cases[] = {{"ranked below the places", 250, false}, {"ranked first, pushing out the 350", 500, true}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        PLAYER* candidate = waived(c.talent, 24);
+        const auto state = [&] {
+            std::vector<int> s;
+            for (int32_t i = 0; i < database->players.count; ++i) {
+                const auto* p = static_cast<const PLAYER*>(database->players.get(i));
+                const PLAYER_VALUES& v = p->scouted_values;
+                s.insert(s.end(), {p->ideal_roster_mark, v.talent_value, v.overall_value, v.offensive_value,
+                                   v.pitching_value_vsl, p->scouted_overall_before});
+            }
+            return s;
+        };
+        decide([&] {
+            top->would_make_roster(candidate, true, true);
+            const bool own = top->would_make_40_man_roster(candidate);
+            EXPECT_EQ(own, c.taken);
+            const std::vector<int> own_state = state();
+            // Asked again straight after, with no roster test between.
+            EXPECT_EQ(top->would_make_40_man_roster(candidate), own);
+            const std::vector<int> again_state = state();
+            ORGANIZATION_FIT fit;
+            FORTY_MAN_FIT forty_man_fit;
+            forty_man_fit.roster_side = &fit;
+            top->would_make_roster(candidate, true, true, &fit);
+            EXPECT_TRUE(fit.known);
+            forty_man_fit.drawn = &fit.players;
+            EXPECT_EQ(top->would_make_40_man_roster(candidate, &forty_man_fit), own);
+            settle_forty_man_values(&forty_man_fit);
+            EXPECT_EQ(state(), own_state);
+            // A test that keeps no side of its own is the full test again.
+            FORTY_MAN_FIT last_fit;
+            last_fit.roster_side = &fit;
+            last_fit.drawn = &fit.players;
+            last_fit.none_after = true;
+            EXPECT_EQ(top->would_make_40_man_roster(candidate, &last_fit), own);
+            settle_forty_man_values(&last_fit);
+            EXPECT_EQ(state(), again_state);
             return true;
         });
         league->waiver_players.remove_all();
