@@ -139,6 +139,12 @@ void select_listed_active_roster(TEAM& team, bool unrestricted);
 // released, the 40-man roster rebuilt and the playoff roster chosen.
 void run_roster_follow_ups(ROSTER_RUN& run, bool unrestricted);
 
+// The team's disabled-list pass (TEAM::ai_manage_disabled_list), with
+// before_first_move run once just before the pass moves anyone or draws its
+// working list anew, as the team stood when the pass began; true when it ran.
+// A pass that moves nobody never runs it.
+bool manage_disabled_list_after(TEAM& team, void (*before_first_move)(TEAM&));
+
 // Whether two lists hold the same ids, in any slots and order, each counted
 // once: as same_listed_ids answers, with the ids of lists laid out anew
 // marked instead of sorted. The roster run asks it of each affiliate's
