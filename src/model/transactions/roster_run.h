@@ -127,6 +127,13 @@ private:
     // Where restore_places lays the candidates out, kept for the second
     // restore of the run; the run's own, as its other lists are.
     std::vector<ROSTER_CANDIDATE> placed;
+    // The candidates the pitchers' passes of fill_by_position walk, in the
+    // order of the sort in hand: the pitchers alone, sorted apart, where
+    // gather_arms_apart finds that this leaves every answer as it was;
+    // otherwise every candidate, sorted in place.
+    std::vector<ROSTER_CANDIDATE*> arms;
+    bool gather_arms_apart();
+    void order_arms(ROSTER_SORT_KEY key, bool apart);
 };
 
 // A top team's choice of its active roster from its organisation list as the
