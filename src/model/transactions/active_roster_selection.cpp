@@ -208,13 +208,58 @@ void ROSTER_RUN::add_returning_players()
     }
 }
 
+bool ROSTER_RUN::gather_arms_apart()
+{
+    arms.clear();
+    // The order by overall value must stand noted (no id twice), and every
+    // pitcher's add must succeed: a list filled slot by slot with room for
+    // every candidate, and ids above 0.
+    if (!overall_places_noted || fill_next < 0 || size_t(TEAM_ROSTER_SLOTS - fill_next) < candidates.size())
+        return false;
+    for (ROSTER_CANDIDATE& c : candidates) {
+        const PLAYER* p = c.player;
+        if (p->position != 1)
+            continue;
+        if (p->id <= 0)
+            return false;
+        arms.push_back(&c);
+    }
+    return true;
+}
+
+void ROSTER_RUN::order_arms(ROSTER_SORT_KEY key, bool apart)
+{
+    if (!apart) {
+        sort(key);
+        arms.clear();
+        for (ROSTER_CANDIDATE& c : candidates)
+            arms.push_back(&c);
+        return;
+    }
+    for (ROSTER_CANDIDATE* c : arms)
+        c->sort_key = roster_sort_key(roster_sort_value(*c->player, key), c->player->id);
+    std::sort(arms.begin(), arms.end(),
+              [](const ROSTER_CANDIDATE* a, const ROSTER_CANDIDATE* b) { return a->sort_key > b->sort_key; });
+}
+
 void ROSTER_RUN::fill_by_position()
 {
     auto grade = [&](const PLAYER* p) { return p->rate_as_starting_pitcher(team->league_id, false, main_league); };
 
+    // The rotation and the bullpen take pitchers alone. With no id twice the
+    // keys are all distinct, so the pitchers sorted apart stand as a sort of
+    // every candidate would put them, and the candidates keep the order by
+    // overall value the passes after them read. Where the last pitcher
+    // leaves one bullpen place open, the hitters behind him would only start
+    // a walk in the order against left-handers that takes nobody: each
+    // pitcher passed over stays so (taken, or a foreigner over the limit, as
+    // the counts only grow), and no add fails.
+    const bool apart = gather_arms_apart();
+
     // The rotation.
-    sort(BY_PITCHING);
-    for (ROSTER_CANDIDATE& c : candidates) {
+    order_arms(BY_PITCHING, apart);
+    for (ROSTER_CANDIDATE* arm : arms) {
+        ROSTER_CANDIDATE& c = *arm;
         if (sp > sp_quota)
             break;
         PLAYER* p = c.player;
@@ -229,14 +274,14 @@ void ROSTER_RUN::fill_by_position()
     // batters when no left-hander was taken.
     bool lefty = false;
     bool resorted = false;
-    for (size_t i = 0; i < candidates.size() && rp < rp_quota; ++i) {
+    for (size_t i = 0; i < arms.size() && rp < rp_quota; ++i) {
         if (!resorted && !lefty && rp_quota - rp == 1) {
             resorted = true;
-            sort(BY_PITCHING_VS_LEFT);
+            order_arms(BY_PITCHING_VS_LEFT, apart);
             i = size_t(-1);
             continue;
         }
-        ROSTER_CANDIDATE& c = candidates[i];
+        ROSTER_CANDIDATE& c = *arms[i];
         PLAYER* p = c.player;
         if (c.taken || p->position != 1 || !foreign_ok(p))
             continue;
@@ -245,6 +290,7 @@ void ROSTER_RUN::fill_by_position()
         if (p->throws == 2)
             lefty = true;
     }
+    arms.clear();
 
     // A regular at each position of the field, by overall value: the order
     // the returning players' pass noted, when it did, as no value or id has
@@ -253,7 +299,9 @@ void ROSTER_RUN::fill_by_position()
     bool places_noted = overall_places_noted;
     overall_places_noted = false;
     if (places_noted) {
-        restore_places();
+        // Sorted apart, the pitchers left the candidates in that order.
+        if (!apart)
+            restore_places();
     } else {
         sort(BY_OVERALL);
         places_noted = note_places(candidates);

@@ -350,6 +350,103 @@ TEST_F(ActiveRosterSelection, LastBullpenPlaceGoesToTheBestArmAgainstLeftHanders
     EXPECT_FALSE(top->is_on_active_roster(against_left->id));
 }
 
+// With no id twice the rotation and the bullpen sort their pitchers apart
+// from the hitters. The roster they fill must be the one the passes give
+// sorting every candidate, as a run that has not noted the order by overall
+// value (the playoff roster's) still sorts them: the same players in the same
+// slots, the same counts, the same positions. The hitters' pitching values lie
+// among the pitchers', so the full sort mixes the two.
+TEST_F(ActiveRosterSelection, PitchersSortedApartFillAsTheSortOfEveryCandidate)
+{
+    struct CASE {
+        const char* name;
+        int16_t rotation;
+        int16_t relievers;
+        int32_t pitchers;
+        int32_t lefty_at;  // place by pitching value of the one left-hander; -1: none
+        int16_t foreigner_limit;
+        int32_t limit;
+    };
+    const CASE cases[] = {
+        {"no left-hander: the last place by the order against left-handers", 5, 7, 14, -1, 0, 25},
+        {"a left-hander early", 5, 7, 14, 1, 0, 25},
+        {"a left-hander among the last", 5, 7, 14, 11, 0, 25},
+        {"one bullpen place from the start", 0, 1, 6, -1, 0, 25},
+        {"too few arms: one place left open before the hitters", 0, 6, 5, -1, 0, 25},
+        {"too few arms, a left-hander among them", 2, 6, 5, 3, 0, 25},
+        {"foreign arms over their limit", 5, 7, 14, -1, 2, 25},
+        {"no pitchers", 5, 7, 0, -1, 0, 25},
+        {"a short roster", 5, 7, 14, -1, 0, 8},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        league->rotation_size = c.rotation;
+        league->relievers_non_dh = c.relievers;
+        league->position_players_non_dh = 13;
+        league->rules_active_roster_limit = c.limit;
+        league->rules_foreigner_limit = c.foreigner_limit;
+        league->rules_foreigner_pitcher_limit = 0;
+        league->rules_foreigner_hitter_limit = 0;
+        league->nation_id = 1;
+        top->nation_id = 1;
+        std::vector<PLAYER*> players;
+        for (int32_t i = 0; i < c.pitchers; ++i) {
+            const int16_t value = int16_t(400 - 13 * i);
+            PLAYER* p = pitcher(value, int16_t(100 + (i * 37) % 300), i == c.lefty_at ? 2 : 1);
+            p->nation_id = c.foreigner_limit > 0 && i % 3 == 0 ? 77 : 1;
+            // The order by overall value is not the one by pitching value.
+            p->scouted_values.overall_value = int16_t(200 + (i * 71) % 250);
+            players.push_back(p);
+        }
+        regulars();
+        for (int32_t i = 0; i < 8; ++i)
+            hitter(3 + i % 7, int16_t(300 - 9 * i));
+        top->build_organization_list();
+        // Pitching values among the pitchers' for every hitter.
+        for (int32_t i = 0; i < top->player_list.count; ++i)
+            if (auto* p = static_cast<PLAYER*>(top->player_list.get(i)); p->position != 1) {
+                p->nation_id = 1;
+                p->scouted_values.pitching_value = int16_t(395 - 11 * i);
+                p->scouted_values.pitching_value_vsl = int16_t(90 + (i * 53) % 320);
+                players.push_back(p);
+            }
+        std::vector<uint8_t> positions;
+        for (const PLAYER* p : players)
+            positions.push_back(p->position);
+
+        auto fill = [&](bool note_order) {
+            std::fill(std::begin(top->rosters[ROSTER_ACTIVE]), std::end(top->rosters[ROSTER_ACTIVE]), 0);
+            for (size_t i = 0; i < players.size(); ++i)
+                players[i]->position = positions[i];
+            ROSTER_RUN run(top, league);
+            // The candidates in another order each time: only the sorts may
+            // order them.
+            for (size_t i = 0; i < players.size(); ++i) {
+                PLAYER* p = players[note_order ? i : players.size() - 1 - i];
+                run.candidates.push_back({p, p->position == 1 ? 1 : int32_t(p->best_position_cache), false, 0});
+            }
+            run.set_quotas();
+            run.begin_fill();
+            // Nobody returns: the pass only notes the order by overall value.
+            if (note_order)
+                run.add_returning_players();
+            run.fill_by_position();
+            run.end_fill();
+            std::vector<int32_t> outcome(std::begin(top->rosters[ROSTER_ACTIVE]), std::end(top->rosters[ROSTER_ACTIVE]));
+            outcome.insert(outcome.end(), {run.sp, run.rp, run.ib, run.ob, run.n, run.foreign_pitchers});
+            for (const PLAYER* p : players)
+                outcome.push_back(p->position);
+            return outcome;
+        };
+        const std::vector<int32_t> sorted_apart = fill(true);
+        EXPECT_EQ(fill(false), sorted_apart);
+        EXPECT_GT(std::count_if(std::begin(top->rosters[ROSTER_ACTIVE]), std::end(top->rosters[ROSTER_ACTIVE]),
+                                [](int32_t id) { return id != 0; }),
+                  0);
+    }
+}
+
 TEST_F(ActiveRosterSelection, RuleFivePickBackFromTheListGoesInOverAFullRotation)
 {
     league->rotation_size = 1;

@@ -94,6 +94,14 @@ void set_listed_running_strategies(TEAM& team)
     }
 }
 
+// The own values of the working list's players copied into their scouted
+// ones. A computer-run team sees its players through its manager, a
+// human-run one through its general manager.
+void copy_listed_own_values(TEAM& team)
+{
+    update_scouted_ratings_for_players(team.human_team ? team.general_manager : team.manager, &team.player_list);
+}
+
 // Whether anyone of the working list has just signed.
 bool listed_player_just_signed(const PTRARRAY& listed)
 {
@@ -265,12 +273,15 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
     // status step only the disabled-list pass, which counts each pass that
     // changes either, and the roster choice may change them.
     bool organisation_list_drawn = false;
+    // Whether the organisation list drawn here has had its players' own
+    // values copied into their scouted ones. In this call only the roster
+    // choice and the disabled-list pass's moves may read them, and every
+    // later reader prices them itself first: the copy waits for the first
+    // of those, and a call with neither leaves them as they were.
+    bool values_copied = false;
     if (parent_team_id == 0) {
         std::copy(std::begin(rosters[ROSTER_ACTIVE]), std::end(rosters[ROSTER_ACTIVE]), active_roster_snapshot);
         build_organization_list();
-        // A computer-run team sees its players through its manager, a
-        // human-run one through its general manager.
-        update_scouted_ratings_for_players(human_team ? general_manager : manager, &player_list);
         organisation_list_drawn = true;
     }
 
@@ -288,7 +299,12 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
         if (allowed) {
             if (league->feeding_league_id == 0 && !allstar_team) {
                 const uint64_t moves_before = disabled_list_move_count();
-                ai_manage_disabled_list();
+                // Its moves may read or write the scouted values: the copy
+                // comes first, before anything has moved, as the list stood.
+                if (organisation_list_drawn)
+                    values_copied = manage_disabled_list_after(*this, copy_listed_own_values);
+                else
+                    ai_manage_disabled_list();
                 organisation_list_drawn = organisation_list_drawn && disabled_list_move_count() == moves_before;
             }
             bool needed = !only_when_needed;
@@ -303,10 +319,16 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
             if (needed) {
                 // A top team's choice reads its organisation list: the one
                 // drawn above while it stands, or else it draws it first.
-                if (organisation_list_drawn)
+                if (organisation_list_drawn) {
+                    // Nothing has moved since the list was drawn.
+                    if (!values_copied)
+                        copy_listed_own_values(*this);
                     select_listed_active_roster(*this, !restricted);
-                else
+                } else {
+                    // A top team's list moved only by the disabled-list
+                    // pass, which copied the values before its first move.
                     select_active_roster(!restricted);
+                }
                 organisation_list_drawn = false;
                 // An affiliate's choice copies its roster list, drawn first.
                 roster_list_drawn = parent_team_id != 0;

@@ -192,6 +192,83 @@ TEST_F(ComputerRoster, ASigningAnywhereInTheOrganisationCallsForTheRoster)
     }
 }
 
+// The choice works from the organisation's own values whatever its players'
+// scouted values held before the run (another club's pricing, the last
+// run's working values): a run that chooses copies them before its choice,
+// and before the disabled-list pass's first move; one that chooses nothing
+// reads none of them. Each case is run on an organisation of its own with
+// fresh scouted values, as a copy at the start would leave them, and again
+// on a like one with stale values that order the players the other way; the
+// two outcomes must match.
+TEST_F(ComputerRoster, TheChoiceWorksFromTheOwnValuesHoweverTheScoutedOnesStoodBefore)
+{
+    league->rules_active_roster_limit = 5;
+    league->dl_minimum_days = 0;
+    constexpr int AT_TOP = 8;
+    constexpr int HURT = 7;
+    struct CASE {
+        const char* name;
+        bool only_when_needed;
+        int signed_player;  // -1: nobody; AT_TOP and on: the affiliate's
+        bool hurt_today;
+        bool chosen;
+    };
+    const CASE cases[] = {
+        {"nobody new", true, -1, false, false},
+        {"a signing at the top", true, 0, false, true},
+        {"a signing at the affiliate", true, AT_TOP + 1, false, true},
+        {"hurt at the top", true, -1, true, true},
+        {"every day", false, -1, false, true},
+        {"every day, hurt at the top", false, -1, true, true},
+    };
+    auto run = [&](const CASE& c, bool stale) {
+        TEAM* team = add_team(1);
+        team->level = 1;
+        TEAM* affiliate = add_team(2);
+        affiliate->level = 2;
+        affiliate->parent_team_id = team->team_id;
+        team->add_affiliate(affiliate->team_id, false);
+        std::vector<PLAYER*> hitters;
+        for (int i = 0; i < AT_TOP + 3; ++i) {
+            PLAYER* p = hitter(i < AT_TOP ? team : affiliate, int16_t(100 + 10 * i));
+            p->position = uint8_t(3 + i % 7);
+            p->just_signed = i == c.signed_player ? 1 : 0;
+            if (stale) {
+                p->scouted_values.overall_value = int16_t(300 - p->values.overall_value);
+                p->scouted_values.offensive_value = int16_t(300 - p->values.offensive_value);
+            } else {
+                p->scouted_values = p->values;
+            }
+            hitters.push_back(p);
+        }
+        PLAYER* hurt = hitters[HURT];
+        hurt->injury_is_injured = c.hurt_today ? 1 : 0;
+        hurt->injury_left = c.hurt_today ? 20 : 0;
+        hurt->injury_length = hurt->injury_left;
+        hurt->injury_date = database->world->current_date;
+        team->ai_manage_roster(1, c.only_when_needed, false);
+        // Each player by his place in the organisation as built.
+        std::vector<int32_t> outcome;
+        for (const PLAYER* p : hitters) {
+            outcome.insert(outcome.end(), {p->team_id == team->team_id, p->team_id == affiliate->team_id});
+            for (const TEAM* at : {team, affiliate})
+                for (int list : {ROSTER_ACTIVE, ROSTER_ALL, ROSTER_DL60})
+                    outcome.push_back(slots_holding(*at, list, p->id));
+            // What the choice made of his values.
+            if (c.chosen && p->team_id != 0)
+                outcome.insert(outcome.end(), {p->scouted_values.overall_value, p->scouted_values.offensive_value});
+        }
+        EXPECT_EQ(team->count_active_roster(), c.chosen ? 5 : 0);
+        EXPECT_EQ(team->is_on_disabled_list(hurt->id, false), c.hurt_today);
+        return outcome;
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<int32_t> fresh = run(c, false);
+        EXPECT_EQ(run(c, true), fresh);
+    }
+}
+
 // Day by day regulars are hurt for weeks and heal: each morning's run puts
 // the hurt on the list, brings the healed back and keeps the roster at its
 // limit with nobody listed on it.

@@ -14,6 +14,7 @@
 #include "model/team/roster_list_append.h"
 #include "model/team/team.h"
 #include "model/transactions/roster_id_set.h"
+#include "model/transactions/roster_run.h"
 #include "model/transactions/team_transactions.h"
 #include "model/world/world.h"
 #include "platform/prefetch.h"
@@ -86,6 +87,40 @@ bool wants_long_list(const LEAGUE& league, const PLAYER& player, WORLD* world)
 uint64_t disabled_list_move_count()
 {
     return disabled_list_moves_made;
+}
+
+namespace {
+
+// The step a top team's pass runs just before its first move, armed by
+// manage_disabled_list_after for that team's pass alone.
+const TEAM* prelude_team = nullptr;
+void (*prelude)(TEAM&) = nullptr;
+
+// Runs the armed step, once, when this is the team it was armed for. Nothing
+// has moved yet: the step sees the team as it stood when the pass began.
+void run_prelude(TEAM& team)
+{
+    if (prelude_team != &team || !prelude)
+        return;
+    void (*const step)(TEAM&) = prelude;
+    prelude_team = nullptr;
+    prelude = nullptr;
+    step(team);
+}
+
+}  // namespace
+
+bool manage_disabled_list_after(TEAM& team, void (*before_first_move)(TEAM&))
+{
+    const TEAM* const outer_team = prelude_team;
+    void (*const outer)(TEAM&) = prelude;
+    prelude_team = &team;
+    prelude = before_first_move;
+    team.ai_manage_disabled_list();
+    const bool ran = before_first_move && !prelude;
+    prelude_team = outer_team;
+    prelude = outer;
+    return ran;
 }
 
 void TEAM::ai_manage_disabled_list()
@@ -166,6 +201,7 @@ void TEAM::ai_manage_disabled_list()
             find_any(moves);
         if (!any_moves)
             return;
+        run_prelude(*this);
         ++disabled_list_moves_made;
         build_roster_list();
     }
@@ -202,6 +238,7 @@ void TEAM::ai_manage_disabled_list()
         find_first(moves, prefetch_disabled_walk_reads);
     if (first == listed_count)
         return;
+    run_prelude(*this);
     ++disabled_list_moves_made;
 
     // The walk goes over a copy: the moves below must not shift it, and a

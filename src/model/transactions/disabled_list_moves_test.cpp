@@ -8,6 +8,7 @@
 #include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
 #include "model/transactions/organisation_test_world.h"
+#include "model/transactions/roster_run.h"
 #include "model/transactions/team_transactions.h"
 #include "platform/game_random.h"
 
@@ -240,6 +241,70 @@ TEST_F(DisabledListMoves, WhereverTheFirstMoveStandsEveryoneFromHimOnIsHandled)
         ASSERT_EQ(top->player_list.count, int32_t(listed.size()));
         for (size_t i = 0; i < listed.size(); ++i)
             EXPECT_EQ(top->player_list.get(int32_t(i)), listed[i]);
+    }
+}
+
+// The step a pass runs before its first move sees the team as it stood when
+// the pass began, and a pass that moves nobody never runs it: the roster run
+// copies the organisation's values there, before any move may read them.
+namespace prelude_seen {
+const PLAYER* watched = nullptr;
+int runs = 0;
+bool watched_listed = false;
+int32_t listed_count = 0;
+void note(TEAM& team)
+{
+    ++runs;
+    watched_listed = team.is_on_disabled_list(watched->id, true);
+    listed_count = team.player_list.count;
+}
+}  // namespace prelude_seen
+
+TEST_F(DisabledListMoves, TheStepBeforeTheFirstMoveSeesTheTeamAsThePassFoundIt)
+{
+    enum MOVE { NOBODY, HURT, FINISHED, HEALED, STILL_OWING };
+    struct CASE {
+        MOVE move;
+        bool at_affiliate;
+        bool runs;
+    };
+    const CASE cases[] = {
+        {NOBODY, false, false},  {HURT, false, true},      {FINISHED, false, true}, {HEALED, false, true},
+        {STILL_OWING, false, false}, {NOBODY, true, false}, {HURT, true, true},     {HEALED, true, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.move << " " << c.at_affiliate);
+        TEAM* team = c.at_affiliate ? add_affiliate(2) : top;
+        for (int i = 0; i < 3; ++i)
+            player_of(team, true);
+        PLAYER* watched = c.move == NOBODY ? player_of(team, true) : hurt(team, c.move == FINISHED ? 300 : 20);
+        watched->injury_career_ending = c.move == FINISHED ? 1 : 0;
+        const bool listed_first = c.move == HEALED || c.move == STILL_OWING;
+        if (listed_first) {
+            ASSERT_TRUE(team->place_on_disabled_list(watched, false));
+            watched->injury_is_injured = 0;
+            watched->injury_dl_left = c.move == HEALED ? 0 : 5;
+        }
+        team->build_organization_list();
+        const int32_t count_before = team->player_list.count;
+        prelude_seen::watched = watched;
+        prelude_seen::runs = 0;
+        const uint64_t moves_before = disabled_list_move_count();
+        EXPECT_EQ(manage_disabled_list_after(*team, prelude_seen::note), c.runs);
+        EXPECT_EQ(prelude_seen::runs, c.runs ? 1 : 0);
+        EXPECT_EQ(disabled_list_move_count() != moves_before, c.runs);
+        if (c.runs) {
+            EXPECT_EQ(prelude_seen::watched_listed, listed_first);
+            EXPECT_EQ(prelude_seen::listed_count, count_before);
+        }
+        // A later pass of any team runs nothing armed for this one.
+        team->build_organization_list();
+        prelude_seen::runs = 0;
+        PLAYER* later = hurt(top, 20);
+        top->build_organization_list();
+        top->ai_manage_disabled_list();
+        EXPECT_TRUE(top->is_on_disabled_list(later->id, true));
+        EXPECT_EQ(prelude_seen::runs, 0);
     }
 }
 

@@ -394,6 +394,7 @@ public:
         }
         may_move_positions = affiliate.ai_may_manage(AI_KIND_TRANSACTIONS);
         main_league = current_database ? DATABASE::get_main_league(current_database) : nullptr;
+        anyone_may_come = !league || league->rules_foreigner_limit == 0;
     }
 
     // The main league a grade reads is looked up once for the level, not per
@@ -610,8 +611,9 @@ private:
             sort_candidates(candidates, key);
     }
 
-    // A league without a limit lets anyone come.
-    bool foreign_ok_without_counts() const { return !league || league->rules_foreigner_limit == 0; }
+    // A league without a limit lets anyone come: asked of every candidate in
+    // every pass, and no rule changes while a level is filled.
+    bool foreign_ok_without_counts() const { return anyone_may_come; }
 
     bool foreign_ok(const PLAYER* p) const
     {
@@ -644,6 +646,7 @@ private:
     int32_t sp = 0, rp = 0, ib = 0, ob = 0;
     int32_t foreign_pitchers = 0, foreign_hitters = 0;
     bool may_move_positions = false;
+    bool anyone_may_come = true;
     const LEAGUE* main_league = nullptr;
     LEVEL_LIST& list;
     POOL_ORDERS* orders;
@@ -781,9 +784,10 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
                                                         : is_on_active_roster(id);
     };
     // The pool's players come from the organisation's few clubs, most in runs
-    // of one club: whether his club is of the organisation is asked once a
-    // run of them.
+    // of one club: his club is looked up, and whether it is of the
+    // organisation asked, once a run of them.
     const TEAM* asked_team = nullptr;
+    int32_t asked_team_id = 0;  // the id asked_team was found by
     bool asked_team_ours = false;
     // A repeat is the same player under an id seen before: only then is the
     // pool searched for him.
@@ -798,9 +802,10 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
             continue;
         POOL_ENTRY e;
         e.player = p;
-        const TEAM* his_team = find_team(p->team_id);
+        const TEAM* his_team = asked_team && p->team_id == asked_team_id ? asked_team : find_team(p->team_id);
         if (his_team && his_team != asked_team) {
             asked_team = his_team;
+            asked_team_id = p->team_id;
             asked_team_ours = is_of_organisation(his_team->team_id);
         }
         // Cleaning: the top team's active players, players without a team,
@@ -913,8 +918,11 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
             }
     }
 
-    // A thin affiliate in season takes players from anywhere.
+    // A thin affiliate in season takes players from anywhere. Once the run
+    // takes them from anywhere, no other affiliate's count can change it.
     for (TEAM* affiliate : levels) {
+        if (full)
+            break;
         if (!in_season(find_league(affiliate->league_id)))
             continue;
         // Counted only as far as the answer needs: past the thin mark the
@@ -927,7 +935,8 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
             full = true;
     }
 
-    // The levels, highest first.
+    // The levels, highest first. Who runs the club stays the same meanwhile.
+    const bool human = human_team;
     bool lowest_has_limit = false;
     POOL_ORDERS orders(entries);
     std::vector<POOL_ENTRY*> candidates;
@@ -974,7 +983,7 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
         auto acceptable = [&](POOL_ENTRY& e) {
             if (e.state != IN_POOL)
                 return false;
-            if (human_team && e.player->stay_at_level)
+            if (human && e.player->stay_at_level)
                 return e.player->team_id == affiliate.team_id;
             return !fit_test || player_fits_level(league, e.player);
         };
@@ -1012,7 +1021,7 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
         LEVEL_FILL fill(affiliate, league, limit, lists[size_t(index)],
                         distinct_ids && whole_pool && !lowest ? &orders : nullptr, index, distinct_ids);
         // A human manager's players kept at their level stay first.
-        if (human_team)
+        if (human)
             for (POOL_ENTRY* e : candidates)
                 if (e->state == IN_POOL && e->player->stay_at_level && e->player->team_id == affiliate.team_id)
                     fill.place_first(*e, true);

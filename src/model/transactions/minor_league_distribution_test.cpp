@@ -213,6 +213,48 @@ TEST_F(MinorLeagueDistribution, GhostModeKeepsWeakPlayersOffHighLevelsWhenThePoo
     SetUp();
 }
 
+// An affiliate in season holding at most fifteen of the pool makes the run
+// take players from anywhere, wherever it stands among the levels: the best
+// player of a lower level then goes up to the top level. Without one, each
+// level asks its own players and those from above, and he stays.
+TEST_F(MinorLeagueDistribution, AThinAffiliateAnywhereLetsTheRunTakePlayersFromAnywhere)
+{
+    struct CASE {
+        int32_t thin_at;  // the level of the thin affiliate; 0: none
+        bool in_season;
+        bool up;
+    };
+    const CASE cases[] = {{0, true, false}, {2, true, true},  {3, true, true},
+                          {5, true, true},  {5, false, false}, {4, true, true}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.thin_at << " " << c.in_season);
+        SetUp();
+        std::vector<TEAM*> levels;
+        std::vector<PLAYER*> players;
+        PLAYER* best = nullptr;
+        for (int32_t level = 2; level <= 5; ++level) {
+            TEAM* affiliate = affiliate_at(level, 5);
+            database->get_league(affiliate->league_id)->league_state =
+                c.in_season ? LEAGUE_STATE_REGULAR_SEASON : LEAGUE_STATE_OFFSEASON;
+            levels.push_back(affiliate);
+            const int32_t own = level == c.thin_at ? 5 : 16;
+            for (int32_t i = 0; i < own; ++i)
+                players.push_back(prospect(affiliate, int16_t(100 + 3 * i + level)));
+            if (level == 4) {
+                best = prospect(affiliate, 900);
+                players.push_back(best);
+            }
+        }
+        distribute(false);
+        EXPECT_EQ(best->team_id, c.up ? levels[0]->team_id : levels[2]->team_id);
+        std::vector<TEAM*> teams = levels;
+        teams.push_back(top);
+        expect_none_lost(players, teams);
+        TearDown();
+    }
+    SetUp();
+}
+
 TEST_F(MinorLeagueDistribution, WithTheDesignatedHitterALevelsBenchStillGoesByOverallValue)
 {
     // The designated hitter is chosen by offence; the bench after him by

@@ -127,6 +127,13 @@ private:
     // Where restore_places lays the candidates out, kept for the second
     // restore of the run; the run's own, as its other lists are.
     std::vector<ROSTER_CANDIDATE> placed;
+    // The candidates the pitchers' passes of fill_by_position walk, in the
+    // order of the sort in hand: the pitchers alone, sorted apart, where
+    // gather_arms_apart finds that this leaves every answer as it was;
+    // otherwise every candidate, sorted in place.
+    std::vector<ROSTER_CANDIDATE*> arms;
+    bool gather_arms_apart();
+    void order_arms(ROSTER_SORT_KEY key, bool apart);
 };
 
 // A top team's choice of its active roster from its organisation list as the
@@ -138,6 +145,12 @@ void select_listed_active_roster(TEAM& team, bool unrestricted);
 // fought for, newcomers moved up, dropped players listed, designated or
 // released, the 40-man roster rebuilt and the playoff roster chosen.
 void run_roster_follow_ups(ROSTER_RUN& run, bool unrestricted);
+
+// The team's disabled-list pass (TEAM::ai_manage_disabled_list), with
+// before_first_move run once just before the pass moves anyone or draws its
+// working list anew, as the team stood when the pass began; true when it ran.
+// A pass that moves nobody never runs it.
+bool manage_disabled_list_after(TEAM& team, void (*before_first_move)(TEAM&));
 
 // Whether two lists hold the same ids, in any slots and order, each counted
 // once: as same_listed_ids answers, with the ids of lists laid out anew
