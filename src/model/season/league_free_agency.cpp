@@ -369,24 +369,27 @@ public:
     const PLACE* end() const { return places_.data() + found_; }
 
     // A whole walk over the list's n places writes those players and their
-    // places into the block this returns, and hands in how many it found
-    // along with the count of changes as it began.
-    // The block keeps its size from walk to walk: the day's walks allocate
-    // nothing.
+    // places into the block this returns, and what the list holds at each
+    // of the n places into list_places() as it reads the place (the walk
+    // reads each place once, so the copy costs a store, not a pass of its
+    // own). It hands in how many it found along with the count of changes
+    // as it began.
+    // The blocks keep their size from walk to walk: the day's walks
+    // allocate nothing.
     PLACE* begin_walk(size_t n)
     {
         known_ = false;
         if (places_.size() < n + AHEAD)
             places_.resize(n + AHEAD);
+        list_.resize(n);
         return places_.data();
     }
-    void end_walk(const PTRARRAY& players, size_t found, uint64_t changes_at_start)
+    void** list_places() { return list_.data(); }
+    void end_walk(size_t found, uint64_t changes_at_start)
     {
-        const size_t n = size_t(std::max(players.count, 0));
         found_ = found;
         if (found > 0)
             std::fill_n(places_.begin() + ptrdiff_t(found), AHEAD, places_[found - 1]);
-        list_.assign(players.data, players.data + n);
         changes_ = changes_at_start;
         known_ = true;
     }
@@ -501,6 +504,7 @@ void walk_pools_as(const LEAGUE& league, const FOREIGNER_CHECK& foreigner_rules,
     }
     const uint64_t changes_at_start = POOL_FLAG::changes();
     KEPT_FREE_AGENT_PLACES::PLACE* const found_places = kept.begin_walk(n);
+    void** const listed = kept.list_places();
     size_t found = 0;
     // Asked of an empty place too: the request, a small address then,
     // never faults, and a test per place would cost more than the rare
@@ -510,8 +514,12 @@ void walk_pools_as(const LEAGUE& league, const FOREIGNER_CHECK& foreigner_rules,
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
     constexpr uintptr_t FLAGS_OFFSET = offsetof(PLAYER, retired);
 #pragma GCC diagnostic pop
-    const auto ask_flags = [](void* const* place) __attribute__((always_inline)) {
-        __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(*place) + FLAGS_OFFSET));
+    // Each place is asked for once, in the first two blocks or two blocks
+    // ahead: the kept copy of the list is written there.
+    const auto ask_flags = [data, listed](size_t i) __attribute__((always_inline)) {
+        void* const player = data[i];
+        listed[i] = player;
+        __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(player) + FLAGS_OFFSET));
         asm volatile("");
     };
     const auto ask_entry = [](void* const* place) __attribute__((always_inline)) {
@@ -537,17 +545,17 @@ void walk_pools_as(const LEAGUE& league, const FOREIGNER_CHECK& foreigner_rules,
     };
     const auto block_size = [n](size_t from) { return from < n ? std::min(POOL_BLOCK, n - from) : size_t(0); };
     for (size_t i = 0; i < n && i < 2 * POOL_BLOCK; ++i)
-        ask_flags(data + i);
+        ask_flags(i);
     uint32_t free_agents = ask_entries(0, block_size(0));
     for (size_t from = 0; from < n; from += POOL_BLOCK) {
         const size_t far = from + 2 * POOL_BLOCK;
         if (far + POOL_BLOCK <= n) {
 #pragma GCC unroll 16
             for (size_t k = 0; k < POOL_BLOCK; ++k)
-                ask_flags(data + far + k);
+                ask_flags(far + k);
         } else {
             for (size_t i = far; i < n; ++i)
-                ask_flags(data + i);
+                ask_flags(i);
         }
         const uint32_t next = ask_entries(from + POOL_BLOCK, block_size(from + POOL_BLOCK));
         for (; free_agents != 0; free_agents &= free_agents - 1) {
@@ -561,7 +569,7 @@ void walk_pools_as(const LEAGUE& league, const FOREIGNER_CHECK& foreigner_rules,
         free_agents = next;
     }
     entrants.ends_at(next_ordinary);
-    kept.end_walk(players, found, changes_at_start);
+    kept.end_walk(found, changes_at_start);
 }
 
 void walk_pools(const LEAGUE& league, std::vector<PLAYER*>* international, ORDINARY_ENTRANTS* ordinary)

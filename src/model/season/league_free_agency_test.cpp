@@ -358,6 +358,10 @@ TEST_F(FreeAgentPools, AWalkAfterAnotherFindsTheFreeAgentsAWalkOfEveryPlaceFinds
         player->international_free_agent = i % 7 == 0 ? 1 : 0;
         players.push_back(player);
     }
+    // The changes name players by their places, the last one included.
+    ASSERT_EQ(database->players.count, 70);
+    for (int32_t i = 0; i < 70; ++i)
+        ASSERT_EQ(database->players.get(i), players[size_t(i)]);
     // By definition: every free agent in the list's order, the ordinary ones
     // not hidden by value then id, the international ones (all of one name)
     // the higher id first.
@@ -411,6 +415,20 @@ TEST_F(FreeAgentPools, AWalkAfterAnotherFindsTheFreeAgentsAWalkOfEveryPlaceFinds
          }},
         {"his record comes back to it", [](std::vector<PLAYER*>& p, DATABASE* database) {
              database->players.data[16] = p[16];
+         }},
+        // Places past the first two blocks, and the last, which the walk
+        // reads in blocks of their own.
+        {"a place further down holds another free agent too", [](std::vector<PLAYER*>& p, DATABASE* database) {
+             database->players.data[40] = p[41];
+         }},
+        {"that place holds its own again", [](std::vector<PLAYER*>& p, DATABASE* database) {
+             database->players.data[40] = p[40];
+         }},
+        {"the last place holds a free agent too", [](std::vector<PLAYER*>& p, DATABASE* database) {
+             database->players.data[database->players.count - 1] = p[20];
+         }},
+        {"the last place holds its own again", [](std::vector<PLAYER*>& p, DATABASE* database) {
+             database->players.data[database->players.count - 1] = p[database->players.count - 1];
          }},
         // The fresh record may take the very address of the one destroyed.
         {"a record under contract is destroyed and a free agent's made in its place",
