@@ -235,7 +235,7 @@ bool may_grade_as_starter(const PLAYER& p)
 // catchers' loop and the fill read the first few of theirs. Every free
 // agent lent costs each club's pick and build his questions, and most of
 // those lent are never read.
-constexpr size_t NEAR_TOP[MARKET_ORDERS] = {32, 8, 4, 32, 4, 4, 4};
+constexpr size_t NEAR_TOP[MARKET_ORDERS] = {28, 8, 4, 28, 4, 4, 4};
 constexpr size_t NEAR_TOP_SORTED = 128;
 
 // The best entries of one order gathered in a walk over the market: an

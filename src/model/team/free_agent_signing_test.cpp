@@ -1036,7 +1036,7 @@ TEST_F(RosterFromALargeMarket, AClubNeedingMoreOfAnOrderThanThePoolLendsSignsAsF
         int32_t rotation;
         int32_t relievers;
     } cases[] = {
-        {7, 0}, {8, 0}, {9, 0}, {15, 0}, {16, 0}, {17, 0}, {24, 0}, {3, 31}, {3, 32}, {3, 33}, {3, 40},
+        {7, 0}, {8, 0}, {9, 0}, {16, 0}, {24, 0}, {3, 27}, {3, 28}, {3, 29}, {3, 33}, {3, 40},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(testing::Message() << "rotation " << c.rotation << ", bullpen " << c.relievers);
