@@ -225,10 +225,18 @@ bool may_grade_as_starter(const PLAYER& p)
     return p.internal_pitching_ratings_misc.stamina >= STARTER_STAMINA && p.count_pitches(false) >= STARTER_PITCHES;
 }
 
-// How many free agents of the club's market each order lends the pool, and
-// how many of the best of each order the day's sheet keeps to find them.
-constexpr size_t NEAR_TOP = 32;
-constexpr size_t NEAR_TOP_SORTED = 4 * NEAR_TOP;
+// How many free agents of the club's market each order lends the pool (by
+// order), and how many of the best of each order the day's sheet keeps to
+// find them. The pool need hold only what the passes read before they stop:
+// the test after the build shows that they stopped above each order's cut,
+// and where they did not the whole market is judged. The bullpen and the
+// position loops read deepest; the rotation reads the few who may start,
+// and the last arm against left-handers, the designated hitter, the
+// catchers' loop and the fill read the first few of theirs. Every free
+// agent lent costs each club's pick and build his questions, and most of
+// those lent are never read.
+constexpr size_t NEAR_TOP[MARKET_ORDERS] = {28, 8, 4, 28, 4, 4, 4};
+constexpr size_t NEAR_TOP_SORTED = 128;
 
 // The best entries of one order gathered in a walk over the market: an
 // entry that beats the bar joins those kept, and whenever they fill twice
@@ -303,7 +311,7 @@ constexpr int16_t PLAYER_VALUES::* ORDER_VALUE[MARKET_ORDERS] = {
     &PLAYER_VALUES::overall_value};
 static_assert(BY_PITCHING == 0 && BY_MAY_START == 1 && BY_LEFT_HANDERS == 2 && BY_HITTERS == 3 &&
                   BY_OFFENSIVE == 4 && BY_PITCHERS_OVERALL == 5 && BY_CATCHERS == 6 && MARKET_ORDERS == 7,
-              "the orders' values are listed in the orders' order");
+              "the orders' values and near-top counts are listed in the orders' order");
 
 // The best of the market list in each order, gathered once per free-agency
 // day for every club that shops it (in a day nobody's values, ratings or
@@ -909,7 +917,7 @@ struct ROSTER_MARKET {
             const GATHERED_ORDER& order = sheet.orders[o];
             size_t taken = 0;
             size_t k = 0;
-            for (; k < order.count && taken < NEAR_TOP; ++k) {
+            for (; k < order.count && taken < NEAR_TOP[o]; ++k) {
                 PLAYER* p = entry_player(places, ORDER_VALUE[o], order.kept[k]);
                 if (!p)
                     return false;

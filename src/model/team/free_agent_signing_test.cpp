@@ -1058,6 +1058,42 @@ TEST_F(RosterFromALargeMarket, AClubShortOfThreeStartersTakesAWeakerStarterFromT
     }
 }
 
+// The near-top pool lends the build a few of each order, the most of the
+// bullpen's and the hitters', and the build must show it read no deeper. A
+// club with nobody of its own whose rotation or bullpen needs about as many
+// free agents of the order as the pool lends, or more, signs whom the
+// whole market's roster holds.
+TEST_F(RosterFromALargeMarket, AClubNeedingMoreOfAnOrderThanThePoolLendsSignsAsFromTheWholeMarket)
+{
+    struct CASE {
+        int32_t rotation;
+        int32_t relievers;
+    } cases[] = {
+        {7, 0}, {8, 0}, {9, 0}, {16, 0}, {24, 0}, {3, 27}, {3, 28}, {3, 29}, {3, 33}, {3, 40},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rotation " << c.rotation << ", bullpen " << c.relievers);
+        SetUp();
+        league->rotation_size = c.rotation;
+        league->relievers_non_dh = c.relievers;
+        league->rules_active_roster_limit = c.rotation + c.relievers + 10;
+        crowd_the_top();
+        std::vector<PLAYER*> starters;
+        for (int i = 0; i < 30; ++i)
+            starters.push_back(free_starter(int16_t(100 + i)));
+        free_agent(2, 200);
+        free_agent(2, 201);
+        const std::vector<PLAYER*> roster = whole_market_roster();
+        const auto taken = [&](const std::vector<PLAYER*>& of) {
+            return std::count_if(of.begin(), of.end(),
+                                 [&](PLAYER* p) { return std::find(roster.begin(), roster.end(), p) != roster.end(); });
+        };
+        ASSERT_GE(taken(starters), c.rotation);
+        EXPECT_TRUE(sign_for_roster(top));
+        expect_signed_as(roster);
+    }
+}
+
 // In season the count of the club's actives grades its pitchers before the
 // build, which grades them again for its rotation of three. Two starters
 // counted leave no hole: with four arms or more the club does not shop.
