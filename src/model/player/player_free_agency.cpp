@@ -613,7 +613,7 @@ struct LEAGUE_EPOCHS::FACTS {
 struct LEAGUE_EPOCHS::ENTRY {
     int32_t league_id = 0;
     FACTS facts{};
-    LEAGUE_SAMPLES_SNAPSHOT samples[2];
+    LEAGUE_SAMPLES_READ samples[2];
     uint32_t epochs[3] = {};
 };
 
@@ -647,10 +647,10 @@ uint32_t LEAGUE_EPOCHS::of(const LEAGUE& league, int32_t kind)
     // A kind of samples read otherwise gives a new epoch to its own kind and
     // to both; the samples the kind does not read are not looked at.
     const PTRARRAY* lists[2] = {&league.league_values_current, &league.league_values_potential};
-    const uint32_t day = open_free_agency_day_serial();
+    const uint64_t scopes = open_samples_scopes();
     const uint32_t rebuilds = league_samples_rebuilds();
     for (int32_t k = CURRENT; k <= POTENTIAL; ++k)
-        if ((kind == k || kind == BOTH) && kept->samples[k].renew(*lists[k], day, rebuilds))
+        if ((kind == k || kind == BOTH) && league_samples_moved(*lists[k], kept->samples[k], scopes, rebuilds))
             kept->epochs[k] = kept->epochs[BOTH] = 0;
     uint32_t& epoch = kept->epochs[kind];
     if (epoch == 0) {
