@@ -333,6 +333,11 @@ bool kept_rating_20_80_in_day(const PLAYER& player, int32_t league_id, uint32_t 
                               int32_t* grade);
 void keep_rating_20_80_in_day(const PLAYER& player, int32_t league_id, uint32_t options, bool overall,
                               int32_t grade);
+// A grade worked out afresh, kept as keep_rating_20_80_in_day keeps it and,
+// for a potential grade, with the current grade it was worked out from, at
+// one look-up of his memo.
+void keep_worked_out_grades_in_day(const PLAYER& player, int32_t league_id, uint32_t options, bool overall,
+                                   int32_t grade, int32_t current);
 
 // His current and potential 20-80 grades under the top league (as
 // PLAYER::get_rating_20_80 gives them, in that order). Those worked out

@@ -570,6 +570,21 @@ void keep_rating_20_80_in_day(const PLAYER& player, int32_t league_id, uint32_t 
     }
 }
 
+void keep_worked_out_grades_in_day(const PLAYER& player, int32_t league_id, uint32_t options, bool overall,
+                                   int32_t grade, int32_t current)
+{
+    if (DAY_RATINGS* memo = day_ratings_of(player, league_id, options)) {
+        const uint32_t slot = DAY_RATINGS::slot(options, overall);
+        memo->grade[slot] = grade;
+        memo->known |= 1u << slot;
+        if (!overall) {
+            const uint32_t current_slot = DAY_RATINGS::slot(options, true);
+            memo->grade[current_slot] = current;
+            memo->known |= 1u << current_slot;
+        }
+    }
+}
+
 // Of a league, everything the carried answers read besides its samples.
 struct LEAGUE_EPOCHS::FACTS {
     int16_t value_avg[LEAGUE_POSITION_CLASSES];
@@ -904,7 +919,7 @@ void carry_deal(const PLAYER& player, const CARRIED_DEAL_KEY& key, int32_t deal,
         bool filled = false;
         return deal_by_worth(player, league, team, &filled);
     }
-    day_deal_of(player, league);
+    DAY_DEAL* memo = day_deal_of(player, league);
     CARRIED_DEAL_KEY key;
     const bool carried = open_free_agency_day != 0 && player.id > 0 && player.id < KEPT_BY_ID_LIMIT &&
                          carried_deal_key(player, league, key);
@@ -916,7 +931,15 @@ void carry_deal(const PLAYER& player, const CARRIED_DEAL_KEY& key, int32_t deal,
             answer.deal = kept->deal;
             answer.filled = kept->filled;
             const int32_t deal = kept_deal_with_totals(player, league, answer);
-            keep_day_deal(player, league, deal, kept->filled);
+            // Kept in the memo made above: what it was made for still
+            // holds (the carried answer writes only his totals, his best
+            // position and the day's grades), and nothing since asked a
+            // deal, which may grow the memos.
+            if (memo) {
+                memo->deal = int8_t(deal);
+                memo->filled = kept->filled;
+                memo->known = true;
+            }
             return deal;
         }
     }

@@ -685,11 +685,9 @@ int32_t PLAYER::get_rating_20_80(int32_t for_league_id, bool overall)
     int32_t current = 0;
     const int32_t grade = work_out_rating_20_80(*this, *league, main, complete_scouting, all_players, ai_based,
                                                 potential_below_actual, overall, current);
-    keep_rating_20_80_in_day(*this, league->league_id, options, overall, grade);
     // The potential grade is worked out from the current one: a scan that
     // asks for both, the potential first, finds the current one kept.
-    if (!overall)
-        keep_rating_20_80_in_day(*this, league->league_id, options, true, current);
+    keep_worked_out_grades_in_day(*this, league->league_id, options, overall, grade, current);
     return grade;
 }
 
