@@ -507,19 +507,35 @@ uint64_t current_stats_totals_mark(int32_t season_year)
 
 namespace {
 
+// His memo, the memos reaching his id: started empty unless it was made
+// for what DAY_GRADE_KEY::of would give now, read field by field in place.
+[[gnu::always_inline]] inline DAY_RATINGS* day_ratings_at(const PLAYER& player, int32_t league_id)
+{
+    DAY_RATINGS& memo = day_ratings[size_t(player.id)];
+    const DAY_GRADE_KEY& kept = memo.key;
+    if (kept.day != open_free_agency_day || kept.league_id != league_id || kept.team_id != player.team_id ||
+        kept.own_league_id != player.league_id || kept.position != player.position || kept.role != player.role) {
+        memo.key = DAY_GRADE_KEY::of(player, open_free_agency_day, league_id);
+        memo.known = 0;
+    }
+    return &memo;
+}
+
+// The memos grown to his id first: once per player a game, so out of the
+// way of the look-up, which then calls nothing.
+[[gnu::noinline]] DAY_RATINGS* grown_day_ratings_of(const PLAYER& player, int32_t league_id)
+{
+    day_ratings.resize(size_t(player.id) + 1);
+    return day_ratings_at(player, league_id);
+}
+
 DAY_RATINGS* day_ratings_of(const PLAYER& player, int32_t league_id, uint32_t options)
 {
     if (open_free_agency_day == 0 || player.id <= 0 || player.id >= KEPT_BY_ID_LIMIT || options > RATING_OPTION_ALL)
         return nullptr;
     if (size_t(player.id) >= day_ratings.size())
-        day_ratings.resize(size_t(player.id) + 1);
-    DAY_RATINGS& memo = day_ratings[size_t(player.id)];
-    const DAY_GRADE_KEY key = DAY_GRADE_KEY::of(player, open_free_agency_day, league_id);
-    if (!(memo.key == key)) {
-        memo.key = key;
-        memo.known = 0;
-    }
-    return &memo;
+        return grown_day_ratings_of(player, league_id);
+    return day_ratings_at(player, league_id);
 }
 
 }  // namespace
