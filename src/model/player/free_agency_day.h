@@ -139,13 +139,49 @@ private:
     }
 };
 
+// The open free-agency day's and steady-samples scope's serials as one
+// word: the samples are read under it.
+uint64_t open_samples_scopes();
+
+// A reader's look at a list of league samples. The readers of a list (the
+// grading lists, the carried answers' epochs) share one reading of it by
+// value, made as a snapshot makes it: once under the open scopes, and again
+// after a rebuild or a change of the list's storage.
+struct LEAGUE_SAMPLES_READ {
+    // What the reader last looked under: while all of it holds, the list
+    // has not moved since.
+    uint64_t scopes = 0;
+    uint32_t rebuilds = 0;
+    int32_t count = 0;
+    void* const* data = nullptr;
+    uint32_t place = 0;       // of the shared reading (0: none yet)
+    uint32_t generation = 0;  // of the shared reading as last looked at (0: never)
+};
+
+// league_samples_moved's look at the shared reading, once something the
+// reader last looked under moved.
+bool league_samples_looked_at_again(const PTRARRAY& samples, LEAGUE_SAMPLES_READ& read, uint64_t scopes_now,
+                                    uint32_t rebuilds_now);
+
+// Whether the list reads otherwise than when the reader last looked at it
+// (always at its first look), under the open scopes and the rebuilds
+// noted. In line: nearly every look finds that nothing moved.
+inline bool league_samples_moved(const PTRARRAY& samples, LEAGUE_SAMPLES_READ& read, uint64_t scopes_now,
+                                 uint32_t rebuilds_now)
+{
+    if (read.generation != 0 && read.scopes == scopes_now && read.rebuilds == rebuilds_now &&
+        read.data == samples.data && read.count == samples.count)
+        return false;
+    return league_samples_looked_at_again(samples, read, scopes_now, rebuilds_now);
+}
+
 // Leagues as answers carried from day to day last read them: an epoch per
 // league and kind of samples it reads (its current, its potential or both),
 // which changes whenever those samples or the league's facts those answers
 // read (its references, parent, year, state, level and pitching averages)
-// read otherwise. The samples are read by value once per open day, and
-// again after a rebuild or a change of their storage; the facts at every
-// asking.
+// read otherwise. The samples are read by value (league_samples_moved)
+// once per open day and steady-samples scope, and again after a rebuild or
+// a change of their storage; the facts at every asking.
 class LEAGUE_EPOCHS {
 public:
     static constexpr int32_t CURRENT = 0;
@@ -297,6 +333,11 @@ bool kept_rating_20_80_in_day(const PLAYER& player, int32_t league_id, uint32_t 
                               int32_t* grade);
 void keep_rating_20_80_in_day(const PLAYER& player, int32_t league_id, uint32_t options, bool overall,
                               int32_t grade);
+// A grade worked out afresh, kept as keep_rating_20_80_in_day keeps it and,
+// for a potential grade, with the current grade it was worked out from, at
+// one look-up of his memo.
+void keep_worked_out_grades_in_day(const PLAYER& player, int32_t league_id, uint32_t options, bool overall,
+                                   int32_t grade, int32_t current);
 
 // His current and potential 20-80 grades under the top league (as
 // PLAYER::get_rating_20_80 gives them, in that order). Those worked out

@@ -507,19 +507,35 @@ uint64_t current_stats_totals_mark(int32_t season_year)
 
 namespace {
 
+// His memo, the memos reaching his id: started empty unless it was made
+// for what DAY_GRADE_KEY::of would give now, read field by field in place.
+[[gnu::always_inline]] inline DAY_RATINGS* day_ratings_at(const PLAYER& player, int32_t league_id)
+{
+    DAY_RATINGS& memo = day_ratings[size_t(player.id)];
+    const DAY_GRADE_KEY& kept = memo.key;
+    if (kept.day != open_free_agency_day || kept.league_id != league_id || kept.team_id != player.team_id ||
+        kept.own_league_id != player.league_id || kept.position != player.position || kept.role != player.role) {
+        memo.key = DAY_GRADE_KEY::of(player, open_free_agency_day, league_id);
+        memo.known = 0;
+    }
+    return &memo;
+}
+
+// The memos grown to his id first: once per player a game, so out of the
+// way of the look-up, which then calls nothing.
+[[gnu::noinline]] DAY_RATINGS* grown_day_ratings_of(const PLAYER& player, int32_t league_id)
+{
+    day_ratings.resize(size_t(player.id) + 1);
+    return day_ratings_at(player, league_id);
+}
+
 DAY_RATINGS* day_ratings_of(const PLAYER& player, int32_t league_id, uint32_t options)
 {
     if (open_free_agency_day == 0 || player.id <= 0 || player.id >= KEPT_BY_ID_LIMIT || options > RATING_OPTION_ALL)
         return nullptr;
     if (size_t(player.id) >= day_ratings.size())
-        day_ratings.resize(size_t(player.id) + 1);
-    DAY_RATINGS& memo = day_ratings[size_t(player.id)];
-    const DAY_GRADE_KEY key = DAY_GRADE_KEY::of(player, open_free_agency_day, league_id);
-    if (!(memo.key == key)) {
-        memo.key = key;
-        memo.known = 0;
-    }
-    return &memo;
+        return grown_day_ratings_of(player, league_id);
+    return day_ratings_at(player, league_id);
 }
 
 }  // namespace
@@ -570,6 +586,21 @@ void keep_rating_20_80_in_day(const PLAYER& player, int32_t league_id, uint32_t 
     }
 }
 
+void keep_worked_out_grades_in_day(const PLAYER& player, int32_t league_id, uint32_t options, bool overall,
+                                   int32_t grade, int32_t current)
+{
+    if (DAY_RATINGS* memo = day_ratings_of(player, league_id, options)) {
+        const uint32_t slot = DAY_RATINGS::slot(options, overall);
+        memo->grade[slot] = grade;
+        memo->known |= 1u << slot;
+        if (!overall) {
+            const uint32_t current_slot = DAY_RATINGS::slot(options, true);
+            memo->grade[current_slot] = current;
+            memo->known |= 1u << current_slot;
+        }
+    }
+}
+
 // Of a league, everything the carried answers read besides its samples.
 struct LEAGUE_EPOCHS::FACTS {
     int16_t value_avg[LEAGUE_POSITION_CLASSES];
@@ -613,7 +644,7 @@ struct LEAGUE_EPOCHS::FACTS {
 struct LEAGUE_EPOCHS::ENTRY {
     int32_t league_id = 0;
     FACTS facts{};
-    LEAGUE_SAMPLES_SNAPSHOT samples[2];
+    LEAGUE_SAMPLES_READ samples[2];
     uint32_t epochs[3] = {};
 };
 
@@ -647,10 +678,10 @@ uint32_t LEAGUE_EPOCHS::of(const LEAGUE& league, int32_t kind)
     // A kind of samples read otherwise gives a new epoch to its own kind and
     // to both; the samples the kind does not read are not looked at.
     const PTRARRAY* lists[2] = {&league.league_values_current, &league.league_values_potential};
-    const uint32_t day = open_free_agency_day_serial();
+    const uint64_t scopes = open_samples_scopes();
     const uint32_t rebuilds = league_samples_rebuilds();
     for (int32_t k = CURRENT; k <= POTENTIAL; ++k)
-        if ((kind == k || kind == BOTH) && kept->samples[k].renew(*lists[k], day, rebuilds))
+        if ((kind == k || kind == BOTH) && league_samples_moved(*lists[k], kept->samples[k], scopes, rebuilds))
             kept->epochs[k] = kept->epochs[BOTH] = 0;
     uint32_t& epoch = kept->epochs[kind];
     if (epoch == 0) {
@@ -904,7 +935,7 @@ void carry_deal(const PLAYER& player, const CARRIED_DEAL_KEY& key, int32_t deal,
         bool filled = false;
         return deal_by_worth(player, league, team, &filled);
     }
-    day_deal_of(player, league);
+    DAY_DEAL* memo = day_deal_of(player, league);
     CARRIED_DEAL_KEY key;
     const bool carried = open_free_agency_day != 0 && player.id > 0 && player.id < KEPT_BY_ID_LIMIT &&
                          carried_deal_key(player, league, key);
@@ -916,7 +947,15 @@ void carry_deal(const PLAYER& player, const CARRIED_DEAL_KEY& key, int32_t deal,
             answer.deal = kept->deal;
             answer.filled = kept->filled;
             const int32_t deal = kept_deal_with_totals(player, league, answer);
-            keep_day_deal(player, league, deal, kept->filled);
+            // Kept in the memo made above: what it was made for still
+            // holds (the carried answer writes only his totals, his best
+            // position and the day's grades), and nothing since asked a
+            // deal, which may grow the memos.
+            if (memo) {
+                memo->deal = int8_t(deal);
+                memo->filled = kept->filled;
+                memo->known = true;
+            }
             return deal;
         }
     }

@@ -680,7 +680,8 @@ TEST_F(PlayerMinorLeagueDeal, ADealByWorthIsCarriedToTheNextDaysUntilWhatItReads
     league->position_potential_ref[6] = player.values.talent_value;  // a fair potential grade
     WORLD_SETTINGS& settings = database.world->settings;
     // A day's question, whether it was worked out rather than carried, and
-    // the potential grade the day keeps after it (-1: none).
+    // the potential grade the day keeps after it (-1: none). Carried or
+    // worked out, the day keeps the answer for its other questions.
     int32_t grade = -1;
     auto ask = [&](int32_t* deal) {
         FREE_AGENCY_DAY day;
@@ -688,6 +689,8 @@ TEST_F(PlayerMinorLeagueDeal, ADealByWorthIsCarriedToTheNextDaysUntilWhatItReads
         *deal = player.minor_league_deal_type(1, true);
         if (!kept_rating_20_80_in_day(player, LEAGUE_ID, rating_options_of(&settings), false, &grade))
             grade = -1;
+        const DAY_DEAL* kept = find_kept_deal(kept_deals_of_day(), player, LEAGUE_ID);
+        EXPECT_TRUE(kept && kept->deal == *deal) << "kept for the day";
         return free_agent_deals_worked_out() != before;
     };
     int32_t deal = -1;

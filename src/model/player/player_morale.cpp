@@ -84,12 +84,38 @@ uint32_t samples_rebuilds = 0;
 struct SORTED_SAMPLES {
     const PTRARRAY* samples = nullptr;
     std::vector<int32_t> by_code[256];
-    // The samples the lists were sorted from, under the day and steady
-    // serials: a later scope whose samples read the same (most days nothing
-    // rebuilds them) takes the lists as they are instead of sorting them
-    // again.
-    LEAGUE_SAMPLES_SNAPSHOT sorted_from;
+    // The look at the samples the lists were sorted from, under the day and
+    // steady serials: a later scope whose samples read the same (most days
+    // nothing rebuilds them) takes the lists as they are instead of sorting
+    // them again.
+    LEAGUE_SAMPLES_READ sorted_from;
 };
+
+// A list of samples as read for all its readers (league_samples_moved).
+struct SHARED_SAMPLES_READING {
+    const PTRARRAY* samples = nullptr;
+    LEAGUE_SAMPLES_SNAPSHOT snapshot;
+    uint32_t generation = 0;  // 0: not read yet
+};
+// One reading for each list, kept for the game it was made for: another
+// game's readings are let go, and their readers find their places gone.
+std::vector<SHARED_SAMPLES_READING> shared_readings;
+const DATABASE* shared_readings_for = nullptr;
+uint32_t last_reading_generation = 0;
+
+// The place of the list's shared reading, a new one when it has none.
+uint32_t shared_reading_place(const PTRARRAY& samples)
+{
+    if (shared_readings_for != current_database) {
+        shared_readings_for = current_database;
+        std::vector<SHARED_SAMPLES_READING>().swap(shared_readings);
+    }
+    for (size_t i = 0; i < shared_readings.size(); ++i)
+        if (shared_readings[i].samples == &samples)
+            return uint32_t(i + 1);
+    shared_readings.emplace_back().samples = &samples;
+    return uint32_t(shared_readings.size());
+}
 
 const std::vector<int32_t>* sorted_samples_of(const PTRARRAY& samples, int32_t code)
 {
@@ -105,7 +131,7 @@ const std::vector<int32_t>* sorted_samples_of(const PTRARRAY& samples, int32_t c
     SORTED_SAMPLES* same_list = nullptr;
     SORTED_SAMPLES* stale = nullptr;
     for (SORTED_SAMPLES& k : kept) {
-        const bool current = k.sorted_from.scopes == scopes;
+        const bool current = k.sorted_from.generation != 0 && k.sorted_from.scopes == scopes;
         if (current && k.samples == &samples) {
             found = &k;
             break;
@@ -121,11 +147,13 @@ const std::vector<int32_t>* sorted_samples_of(const PTRARRAY& samples, int32_t c
             stale = &kept.back();
         }
         found = same_list ? same_list : stale;
+        // Another list's sorting is never taken for this one's.
+        if (found->samples != &samples)
+            found->sorted_from = LEAGUE_SAMPLES_READ();
         found->samples = &samples;
-        found->sorted_from.scopes = 0;  // no open scope's: read again
     }
     SORTED_SAMPLES& k = *found;
-    if (k.sorted_from.renew(samples, scopes, samples_rebuilds)) {
+    if (league_samples_moved(samples, k.sorted_from, scopes, samples_rebuilds)) {
         for (std::vector<int32_t>& values : k.by_code)
             values.clear();
         for (int32_t i = 0; i < samples.count; ++i)
@@ -158,6 +186,34 @@ void note_league_samples_rebuilt()
 uint32_t league_samples_rebuilds()
 {
     return samples_rebuilds;
+}
+
+uint64_t open_samples_scopes()
+{
+    return uint64_t(open_free_agency_day_serial()) << 32 | open_steady_samples;
+}
+
+bool league_samples_looked_at_again(const PTRARRAY& samples, LEAGUE_SAMPLES_READ& read, uint64_t scopes_now,
+                                    uint32_t rebuilds_now)
+{
+    if (read.place == 0 || read.place > shared_readings.size() || shared_readings_for != current_database ||
+        shared_readings[read.place - 1].samples != &samples) {
+        read.place = shared_reading_place(samples);
+        read.generation = 0;
+    }
+    SHARED_SAMPLES_READING& reading = shared_readings[read.place - 1];
+    if (reading.snapshot.renew(samples, scopes_now, rebuilds_now) || reading.generation == 0) {
+        if (++last_reading_generation == 0)
+            last_reading_generation = 1;
+        reading.generation = last_reading_generation;
+    }
+    const bool moved = reading.generation != read.generation;
+    read.scopes = scopes_now;
+    read.rebuilds = rebuilds_now;
+    read.count = samples.count;
+    read.data = samples.data;
+    read.generation = reading.generation;
+    return moved;
 }
 
 namespace {
@@ -629,11 +685,9 @@ int32_t PLAYER::get_rating_20_80(int32_t for_league_id, bool overall)
     int32_t current = 0;
     const int32_t grade = work_out_rating_20_80(*this, *league, main, complete_scouting, all_players, ai_based,
                                                 potential_below_actual, overall, current);
-    keep_rating_20_80_in_day(*this, league->league_id, options, overall, grade);
     // The potential grade is worked out from the current one: a scan that
     // asks for both, the potential first, finds the current one kept.
-    if (!overall)
-        keep_rating_20_80_in_day(*this, league->league_id, options, true, current);
+    keep_worked_out_grades_in_day(*this, league->league_id, options, overall, grade, current);
     return grade;
 }
 

@@ -3,9 +3,11 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "model/league/league_event.h"
 #include "model/league/league_value.h"
@@ -646,6 +648,83 @@ TEST_F(LeagueGrading, ASteadySamplesScopeGradesAsThePassAndTheNextScopeReadsRebu
         league->clear_league_values();
         fill(shifts[(s + 3) % std::size(shifts)]);
         EXPECT_EQ(grade_all(), passed[(s + 3) % std::size(shifts)]) << s << " rebuilt within the scope";
+    }
+}
+
+// The grading lists and the carried answers' epochs (of every keeper of
+// them) share one reading of a league's samples: whichever of them looks
+// first after the samples moved, the others still find them moved and grade
+// as a pass over the samples does; when nothing moved, none of them does.
+TEST_F(LeagueGrading, EveryReaderOfTheSamplesSeesThemMoveWhicheverLooksFirst)
+{
+    league->position_value_avg[6] = 1000;
+    add_samples(league->league_values_current, 6, {500, 100, 300, 300, -20, 900, 300, 700});
+    auto* moving = static_cast<LEAGUE_VALUE*>(league->league_values_current.get(0));
+    const int32_t values[] = {-20, 250, 300, 450, 650, 901, 1400};
+    using GRADES = std::array<int32_t, 2 * std::size(values)>;
+    auto grade_all = [&] {
+        GRADES out{};
+        for (size_t i = 0; i < std::size(values); ++i)
+            LEAGUE::grade_rating_for_position(LEAGUE_ID, values[i], 6, &out[2 * i], &out[2 * i + 1]);
+        return out;
+    };
+    enum FIRST { GRADES_FIRST, EPOCHS_FIRST, OTHER_EPOCHS_FIRST };
+    struct CASE {
+        const char* what;
+        std::function<void()> change;
+        FIRST first;
+        bool moves;
+    } const cases[] = {
+        {"nothing, graded first", [] {}, GRADES_FIRST, false},
+        {"nothing, an epoch first", [] {}, EPOCHS_FIRST, false},
+        {"a sample's value, graded first", [&] { moving->value += 400; }, GRADES_FIRST, true},
+        {"a sample's value, an epoch first", [&] { moving->value -= 400; }, EPOCHS_FIRST, true},
+        {"a sample's value, the other epochs first", [&] { moving->value += 400; }, OTHER_EPOCHS_FIRST, true},
+        {"a sample added, an epoch first", [&] { add_samples(league->league_values_current, 6, {800}); },
+         EPOCHS_FIRST, true},
+        {"a sample added, graded first", [&] { add_samples(league->league_values_current, 6, {150}); },
+         GRADES_FIRST, true},
+        {"the list made again alike, an epoch first",
+         [&] {
+             std::vector<int32_t> kept;
+             for (int32_t i = 0; i < league->league_values_current.count; ++i)
+                 kept.push_back(static_cast<LEAGUE_VALUE*>(league->league_values_current.get(i))->value);
+             league->league_values_current.remove_all();
+             for (int32_t v : kept)
+                 add_samples(league->league_values_current, 6, {v});
+             moving = static_cast<LEAGUE_VALUE*>(league->league_values_current.get(0));
+         },
+         EPOCHS_FIRST, false},
+    };
+    LEAGUE_EPOCHS epochs, other;
+    constexpr int32_t CURRENT = LEAGUE_EPOCHS::CURRENT;
+    for (const CASE& c : cases) {
+        uint32_t before[2] = {};
+        GRADES previous{};
+        {
+            FREE_AGENCY_DAY day;
+            previous = grade_all();
+            before[0] = epochs.of(*league, CURRENT);
+            before[1] = other.of(*league, CURRENT);
+        }
+        c.change();
+        const GRADES plain = grade_all();  // outside any scope: a pass over the samples
+        ASSERT_EQ(plain != previous, c.moves) << c.what;
+        FREE_AGENCY_DAY day;
+        GRADES graded{};
+        uint32_t now[2] = {};
+        if (c.first == GRADES_FIRST)
+            graded = grade_all();
+        if (c.first == OTHER_EPOCHS_FIRST)
+            now[1] = other.of(*league, CURRENT);
+        now[0] = epochs.of(*league, CURRENT);
+        if (c.first != OTHER_EPOCHS_FIRST)
+            now[1] = other.of(*league, CURRENT);
+        if (c.first != GRADES_FIRST)
+            graded = grade_all();
+        EXPECT_EQ(graded, plain) << c.what;
+        EXPECT_EQ(now[0] != before[0], c.moves) << c.what;
+        EXPECT_EQ(now[1] != before[1], c.moves) << c.what << ": the other epochs";
     }
 }
 
