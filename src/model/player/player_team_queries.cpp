@@ -387,23 +387,11 @@ STARTER_BAR bar_in_league(const PLAYER& p, const LEAGUE* league, const LEAGUE* m
     return bar;
 }
 
-// current_bar_league, in line for the starter bars below: they ask it for
-// every pitcher they price, and its call cost them more than its look-up.
-inline const LEAGUE* bar_league(const PLAYER& p, int32_t for_league_id, const LEAGUE* main)
-{
-    const LEAGUE* league = nullptr;
-    if (DATABASE* database = current_database) {
-        const int32_t id = for_league_id != 0 ? for_league_id : p.league_id;
-        league = id > 0 ? database->get_league(id) : nullptr;
-    }
-    return league ? league : main;
-}
-
 }  // namespace
 
 const LEAGUE* current_bar_league(const PLAYER& p, int32_t for_league_id, const LEAGUE* main)
 {
-    return bar_league(p, for_league_id, main);
+    return starter_bar_league(p, for_league_id, main);
 }
 
 namespace {
@@ -440,44 +428,19 @@ STARTER_BAR_LEAGUES starter_bar_leagues(const PLAYER& player, const LEAGUE* main
 {
     if (bar_before_leagues(player, player.count_pitches(false)).grade >= 0)
         return STARTER_BAR_LEAGUES();
-    return league_facts_of(bar_league(player, 0, main), main);
+    return league_facts_of(starter_bar_league(player, 0, main), main);
 }
 
-bool starter_bar_leagues_hold(const STARTER_BAR_LEAGUES& facts, const PLAYER& player, const LEAGUE* main)
+bool starter_bar_leagues_unread(const STARTER_BAR_LEAGUES& facts)
 {
-    // Read facts always say whether his league is the main one or that he
-    // has a league (none found, the main league stands in): both unset, the
-    // leagues were not read, and with his ratings unchanged they still are
-    // not, which leaves facts all 0.
-    if (!facts.own_known && !facts.own_is_main) {
-        static_assert(sizeof facts % sizeof(uint64_t) == 0);
-        uint64_t set = 0;
-        for (size_t at = 0; at < sizeof facts; at += sizeof(uint64_t)) {
-            uint64_t word;
-            std::memcpy(&word, reinterpret_cast<const char*>(&facts) + at, sizeof word);
-            set |= word;
-        }
-        return set == 0;
+    static_assert(sizeof facts % sizeof(uint64_t) == 0);
+    uint64_t set = 0;
+    for (size_t at = 0; at < sizeof facts; at += sizeof(uint64_t)) {
+        uint64_t word;
+        std::memcpy(&word, reinterpret_cast<const char*>(&facts) + at, sizeof word);
+        set |= word;
     }
-    // Field by field what league_facts_of sets, asked in place: a kept
-    // pricing asks this day after day, and the leagues seldom change.
-    const LEAGUE* own = bar_league(player, 0, main);
-    if (facts.main_known != (main != nullptr) || facts.own_known != (own != nullptr) ||
-        facts.own_is_main != (own == main))
-        return false;
-    if (main && (facts.main_stuff != main->avg_rating_stuff || facts.main_level != main->league_level ||
-                 facts.main_control != main->avg_rating_control ||
-                 facts.main_movement != main->avg_rating_movement ||
-                 facts.main_creation_stuff_bits != std::bit_cast<uint64_t>(main->player_creation_modifier_stuff)))
-        return false;
-    if (!main && ((facts.main_level | facts.main_stuff | facts.main_control | facts.main_movement) != 0 ||
-                  facts.main_creation_stuff_bits != 0))
-        return false;
-    if (facts.own_level != (own ? own->league_level : 0))
-        return false;
-    const uint64_t equivalency = own && own != main ? std::bit_cast<uint64_t>(own->ml_equivalencies_k) : 0;
-    return facts.own_equivalency_bits == equivalency && facts.spare[0] == 0 && facts.spare[1] == 0 &&
-           facts.spare[2] == 0 && facts.spare_word == 0;
+    return set == 0;
 }
 
 namespace {
@@ -491,7 +454,7 @@ namespace {
     const STARTER_BAR bar = bar_before_leagues(p, pitch_count);
     if (bar.grade >= 0)
         return bar;
-    const LEAGUE* league = potential ? main : bar_league(p, for_league_id, main);
+    const LEAGUE* league = potential ? main : starter_bar_league(p, for_league_id, main);
     return bar_in_league(p, league, main, potential, pitch_count);
 }
 
@@ -519,7 +482,7 @@ void PLAYER::starter_bars(const LEAGUE* main, STARTER_BAR (&bars)[2]) const
     bars[0] = bars[1] = bar_before_leagues(*this, pitch_count);
     if (bars[0].grade >= 0)
         return;
-    bars[0] = bar_in_league(*this, bar_league(*this, 0, main), main, false, pitch_count);
+    bars[0] = bar_in_league(*this, starter_bar_league(*this, 0, main), main, false, pitch_count);
     bars[1] = bar_in_league(*this, main, main, true, pitch_count);
 }
 

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "model/database/database.h"
 #include "model/player/player.h"
 #include "model/player/player_values.h"
 #include "model/player/pricing_test_leagues.h"
+#include "model/player/starter_bar_leagues.h"
 #include "model/player/stats_test_league.h"
 #include "model/player/test_player.h"
 #include "model/staff/coach.h"
@@ -512,6 +514,115 @@ TEST_F(PlayerValuePricing, AKeptViewNeverOutlivesWhatItWasPricedFrom)
         PLAYER_VALUES again;
         view(judge, again);
         EXPECT_TRUE(same(again, fresh)) << c.name << ": the view after his own pricing";
+    }
+}
+
+// The check a kept pitcher's pricing makes of the leagues' facts tells what
+// reading them afresh tells, after each kind of change to what the bars read
+// of the leagues, his league, the main league passed in and the open game,
+// for a pitcher of the minor league and one of the main league; a change to
+// a league whose facts he is not judged by must not move them. Facts that
+// no reading gives never hold.
+TEST_F(PlayerValuePricing, TheLeaguesCheckTellsWhatReadingTheLeaguesAfreshTells)
+{
+    using CHANGE = std::function<void(PLAYER&, LEAGUE& main, LEAGUE& minor, const LEAGUE*& passed)>;
+    const struct {
+        const char* name;
+        int32_t his_league;
+        CHANGE change;
+        bool seen;
+    } cases[] = {
+        {"nothing", MINOR_ID, [](auto&, auto&, auto&, auto&) {}, false},
+        {"nothing, in the main league", LEAGUE_ID, [](auto&, auto&, auto&, auto&) {}, false},
+        {"main league's stuff", MINOR_ID, [](auto&, auto& main, auto&, auto&) { main.avg_rating_stuff = 90; }, true},
+        {"main league's control", LEAGUE_ID,
+         [](auto&, auto& main, auto&, auto&) { main.avg_rating_control = 90; }, true},
+        {"main league's movement", MINOR_ID,
+         [](auto&, auto& main, auto&, auto&) { main.avg_rating_movement = 90; }, true},
+        {"main league's level", LEAGUE_ID, [](auto&, auto& main, auto&, auto&) { main.league_level = 3; }, true},
+        {"main league's creation stuff", MINOR_ID,
+         [](auto&, auto& main, auto&, auto&) { main.player_creation_modifier_stuff = 1.5; }, true},
+        {"minor league's level", MINOR_ID, [](auto&, auto&, auto& minor, auto&) { minor.league_level = 4; }, true},
+        {"minor league's equivalency", MINOR_ID,
+         [](auto&, auto&, auto& minor, auto&) { minor.ml_equivalencies_k = 0.8; }, true},
+        {"minor league's facts, for a main league pitcher", LEAGUE_ID,
+         [](auto&, auto&, auto& minor, auto&) {
+             minor.league_level = 4;
+             minor.ml_equivalencies_k = 0.8;
+         },
+         false},
+        {"main league's equivalency", LEAGUE_ID,
+         [](auto&, auto& main, auto&, auto&) { main.ml_equivalencies_k = 0.8; }, false},
+        {"his league to the main one", MINOR_ID, [](auto& p, auto&, auto&, auto&) { p.league_id = LEAGUE_ID; },
+         true},
+        {"his league to the minor one", LEAGUE_ID, [](auto& p, auto&, auto&, auto&) { p.league_id = MINOR_ID; },
+         true},
+        {"his league to none found", MINOR_ID, [](auto& p, auto&, auto&, auto&) { p.league_id = 999; }, true},
+        {"his league to none", MINOR_ID, [](auto& p, auto&, auto&, auto&) { p.league_id = 0; }, true},
+        {"no main league passed", MINOR_ID, [](auto&, auto&, auto&, auto& passed) { passed = nullptr; }, true},
+        {"no main league passed, in the main league", LEAGUE_ID,
+         [](auto&, auto&, auto&, auto& passed) { passed = nullptr; }, true},
+        {"no game open", MINOR_ID, [](auto&, auto&, auto&, auto&) { current_database = nullptr; }, true},
+        {"no game open, in the main league", LEAGUE_ID,
+         [](auto&, auto&, auto&, auto&) { current_database = nullptr; }, false},
+    };
+    for (const auto& c : cases) {
+        current_database = &database;
+        league->league_level = 1;
+        league->avg_rating_stuff = 100;
+        league->avg_rating_control = 100;
+        league->avg_rating_movement = 100;
+        league->player_creation_modifier_stuff = 1.0;
+        league->ml_equivalencies_k = 1.0;
+        minor->league_level = 2;
+        minor->ml_equivalencies_k = 1.0;
+        PLAYER p;
+        make_viewed_player(p, true, 80, 7);
+        p.league_id = c.his_league;
+        const LEAGUE* main = DATABASE::get_main_league(&database);
+        const STARTER_BAR_LEAGUES facts = starter_bar_leagues(p, main);
+        ASSERT_TRUE(facts.own_known) << c.name << ": his bars read no league";
+        EXPECT_TRUE(starter_bar_leagues_hold(facts, p, main)) << c.name << ": before the change";
+
+        c.change(p, *league, *minor, main);
+        const STARTER_BAR_LEAGUES fresh = starter_bar_leagues(p, main);
+        const bool moved = std::memcmp(&facts, &fresh, sizeof facts) != 0;
+        EXPECT_EQ(moved, c.seen) << c.name;
+        EXPECT_EQ(starter_bar_leagues_hold(facts, p, main), !moved) << c.name;
+        EXPECT_TRUE(starter_bar_leagues_hold(fresh, p, main)) << c.name << ": the fresh facts";
+    }
+    current_database = &database;
+
+    // A pitcher whose stamina decides his bars reads no league: all 0 holds
+    // whatever the leagues are, and facts no reading gives never hold.
+    PLAYER reliever;
+    make_viewed_player(reliever, true, 80, 8);
+    reliever.internal_pitching_ratings_misc.stamina = 20;
+    const LEAGUE* main = DATABASE::get_main_league(&database);
+    const STARTER_BAR_LEAGUES unread = starter_bar_leagues(reliever, main);
+    const STARTER_BAR_LEAGUES none;
+    ASSERT_EQ(std::memcmp(&unread, &none, sizeof none), 0);
+    minor->league_level = 5;
+    league->avg_rating_stuff = 70;
+    EXPECT_TRUE(starter_bar_leagues_hold(unread, reliever, main));
+    PLAYER starter;
+    make_viewed_player(starter, true, 80, 9);
+    const STARTER_BAR_LEAGUES read = starter_bar_leagues(starter, main);
+    const struct {
+        const char* name;
+        std::function<void(STARTER_BAR_LEAGUES&)> spoil;
+    } spoiled[] = {
+        {"a spare byte", [](auto& f) { f.spare[2] = 1; }},
+        {"the spare word", [](auto& f) { f.spare_word = 1; }},
+        {"an equivalency for a league not read", [](auto& f) { f.own_equivalency_bits = 1; }},
+    };
+    for (const auto& s : spoiled) {
+        STARTER_BAR_LEAGUES facts = read;
+        s.spoil(facts);
+        EXPECT_FALSE(starter_bar_leagues_hold(facts, starter, main)) << s.name;
+        STARTER_BAR_LEAGUES unread_spoiled = none;
+        s.spoil(unread_spoiled);
+        EXPECT_FALSE(starter_bar_leagues_hold(unread_spoiled, reliever, main)) << s.name << ", unread";
     }
 }
 
