@@ -833,3 +833,176 @@ void price_view(PLAYER& p, COACH* coach, const VIEW_JUDGEMENT& judgement, PLAYER
     }
     price_view_afresh(p, coach, block, main, bars, keepable);
 }
+
+// ---- The grades' pricing of the listed groups ----------------------------------------------
+
+namespace {
+
+// What a grade reads of a pricing of the listed groups, with the inputs of
+// its blends: worked out as price_values works them out with nobody's
+// preferences, the listed groups and the starters judged by grade.
+struct GRADE_PARTS {
+    int16_t ratings_value = 0;
+    int16_t talent_value = 0;
+    int16_t pitching_value_ratings = 0;
+    int16_t pitching_value_talent = 0;
+    int32_t blend_inputs[2] = {};  // pitcher: pitching, overall; batter: offensive, overall
+};
+
+// The steps of price_values whose fields a grade reads: a pitcher's
+// current and talent groups (not the split groups nor the relief steps), a
+// batter's overall and talent groups. Same arithmetic in the same order.
+void price_grade_parts(const PLAYER& player, const STARTER_BAR (&bars)[2], GRADE_PARTS& out)
+{
+    if (player.position == 1) {
+        const PITCHING_MISC_RATINGS& misc = player.internal_pitching_ratings_misc;
+        for (const int32_t step : {1, 4}) {
+            const PITCHING_RATINGS& group = step == 1 ? player.pitching_ratings_overall : player.pitching_ratings_talent;
+            PITCHING_RATES rates;
+            pitching_ratings_to_rates(group, rates, player, VALUE_AT_BATS, false, false, VALUE_LEAGUE_BABIP);
+            const double d = pitch_value_of_era(rates.era);
+            if (step == 1) {
+                out.pitching_value_ratings = to_i16(round_to_int(std::max(d, 0.0)));
+                out.blend_inputs[0] = round_to_int(std::max(d, 0.0));
+            } else {
+                out.pitching_value_talent = to_i16(round_to_int(d));
+            }
+            double f = d;
+            const int32_t grade = player.grade_against_bar(bars[step == 4 ? 1 : 0], step == 4);
+            if (grade >= 3) {
+                f += misc.stamina * 0.25;
+                if (grade == 3)
+                    f *= 0.95;
+                if (rates.era < 4.5)
+                    f += (4.5 - rates.era) * 75;
+            } else {
+                const int32_t k = std::clamp(int32_t(misc.stamina) - 50, 0, 60);
+                f = (k * 0.001 + 0.6) * f;
+                if (k == 0)
+                    f = std::min(f, 1300.0);
+            }
+            f += misc.hold / 20.0 + misc.velocity;
+            if (misc.velocity >= 15)
+                f += 5 * misc.velocity - 70;
+            else if (misc.velocity >= 10)
+                f += 3 * misc.velocity - 27;
+            if (step == 1) {
+                out.blend_inputs[1] = round_to_int(f);
+                out.ratings_value = to_i16(round_to_int(f));
+            } else {
+                out.talent_value = to_i16(round_to_int(f));
+            }
+        }
+        return;
+    }
+
+    const FIELDING_RATINGS& fr = player.fielding_ratings;
+    const double infield =
+        fr.infield_error * 0.1 + fr.infield_range * 0.7 + fr.infield_arm * 0.1 + fr.turn_doubleplay * 0.1;
+    const double catcher = fr.catcher_ability * 0.7 + fr.catcher_arm * 0.3;
+    const double outfield = fr.outfield_error * 0.12 + fr.outfield_range * 0.8 + fr.outfield_arm * 0.08;
+    int32_t defence;
+    if (infield >= catcher && infield >= outfield)
+        defence = round_to_int(infield * 1.7);
+    else if (catcher >= outfield)
+        defence = round_to_int(catcher * 2 + 5);
+    else
+        defence = round_to_int(outfield * 1.3);
+
+    const int32_t s = player.internal_running_ratings.speed;
+    const int32_t t = player.internal_running_ratings.stealing;
+    const int32_t base = s < 100 ? round_to_int(s * 0.12) : round_to_int((s - 100) / 1.7 + 12);
+    int32_t caught = round_to_int(base * (100 - ((t - 100) * 0.3 + 66)) / 100);
+    int32_t stolen = base;
+    if (t < 120) {
+        stolen = round_to_int(base * (t / 1.2) / 100);
+        caught = round_to_int(caught * (t / 1.2) / 100);
+    }
+    for (const int32_t step : {0, 3}) {
+        BATTING_RATINGS group = step == 0 ? player.batting_ratings_overall : player.batting_ratings_talent;
+        BATTING_RATES rates;
+        batting_ratings_to_rates(player, rates, group, VALUE_AT_BATS, false);
+        const double w = rates.walks * 0.72 + rates.hit_by_pitch * 0.75 +
+                         (rates.hits - rates.doubles - rates.triples - rates.home_runs - stolen - caught) * 0.9 +
+                         (rates.doubles + stolen) * 1.24 + rates.triples * 1.56 + rates.home_runs * 1.95;
+        const double r = rates.plate_appearances > 0 ? w / rates.plate_appearances : 0.0;
+        const double v = batting_value_of_rate(r);
+        const int32_t total = std::clamp(round_to_int(v + defence), 0, VALUE_MAX);
+        if (step == 0) {
+            out.blend_inputs[0] = round_to_int(v);
+            out.blend_inputs[1] = total;
+            out.ratings_value = to_i16(total);
+        } else {
+            out.talent_value = to_i16(total);
+        }
+    }
+}
+
+// The last grade parts of each player by id, with the key of the listed
+// pricing they were worked out for: equal keys price equal parts whoever
+// the player is. Not stored.
+struct KEPT_GRADE_PARTS {
+    LISTED_PRICE_KEY key;
+    GRADE_PARTS parts;
+    bool valid = false;
+};
+// By player id, the place of his kept parts (0: none yet), so that a
+// damaged large id costs a word, not a kept key.
+std::vector<uint32_t> kept_grade_parts_place;
+std::vector<KEPT_GRADE_PARTS> kept_grade_parts;
+
+}  // namespace
+
+bool price_listed_grade(PLAYER& p, const LEAGUE* main, PLAYER_VALUES& block, PRICED_STARTER_BARS& priced_bars)
+{
+    // A stats part not worked out yet is worked out by the blend: that
+    // pricing stays with calc_values.
+    const bool pitcher = p.position == 1;
+    if (!p.stats_value_computed || (pitcher && !p.pitching_stats_value_computed))
+        return false;
+    STARTER_BAR bars[2];
+    if (pitcher)
+        p.starter_bars(main, bars);
+    priced_bars.bars[0] = bars[0];
+    priced_bars.bars[1] = bars[1];
+    priced_bars.known = pitcher;
+
+    LISTED_PRICE_KEY key;
+    key.listed = daily_price_key(p, bars, true);
+    if (pitcher) {
+        key.graded_pitches[0] = p.internal_pitching_ratings_pitches;
+        key.graded_pitches[1] = p.internal_pitching_ratings_pitches_talent;
+    }
+    GRADE_PARTS fresh;
+    const GRADE_PARTS* parts = &fresh;
+    if (p.id > 0 && p.id < KEPT_BY_ID_LIMIT) {
+        if (size_t(p.id) >= kept_grade_parts_place.size())
+            kept_grade_parts_place.resize(size_t(p.id) + 1, 0);
+        uint32_t& place = kept_grade_parts_place[size_t(p.id)];
+        if (place == 0) {
+            kept_grade_parts.emplace_back();
+            place = uint32_t(kept_grade_parts.size());
+        }
+        KEPT_GRADE_PARTS& kept = kept_grade_parts[place - 1];
+        if (!kept.valid || std::memcmp(&kept.key, &key, sizeof key) != 0) {
+            kept.parts = GRADE_PARTS();
+            price_grade_parts(p, bars, kept.parts);
+            kept.key = key;
+            kept.valid = true;
+        }
+        parts = &kept.parts;
+    } else {
+        price_grade_parts(p, bars, fresh);
+    }
+
+    block = PLAYER_VALUES();
+    block.ratings_value = parts->ratings_value;
+    block.talent_value = parts->talent_value;
+    block.pitching_value_ratings = parts->pitching_value_ratings;
+    block.pitching_value_talent = parts->pitching_value_talent;
+    block.overall_value = blend_stats_part(p.values.stats_value, p.values.stats_mod, parts->blend_inputs[1]);
+    if (pitcher)
+        block.pitching_value =
+            blend_stats_part(p.values.pitching_stats_value, p.values.stats_mod, parts->blend_inputs[0]);
+    return true;
+}
