@@ -100,9 +100,11 @@ namespace {
 // part, which the caller adds. Reads only what daily_price_key puts in the
 // key for his side (a pitcher's or a batter's) when coach is null, use_listed
 // and by_role false; with a coach, besides, only what VALUE_PRICE_TILTS
-// holds.
+// holds. graded_only: only the steps a 20-80 grade reads (a pitcher's
+// current and talent groups, a batter's overall and talent ones), the other
+// fields left as they start.
 void price_values(const PLAYER& player, const COACH* coach, bool use_listed, bool by_role,
-                  const STARTER_BAR (&bars)[2], VALUE_PRICES& prices)
+                  const STARTER_BAR (&bars)[2], VALUE_PRICES& prices, bool graded_only = false)
 {
     prices = VALUE_PRICES();
     PLAYER_VALUES& out = prices.block;
@@ -120,6 +122,8 @@ void price_values(const PLAYER& player, const COACH* coach, bool use_listed, boo
             nullptr,
             nullptr};
         for (int32_t step = 1; step <= 6; ++step) {
+            if (graded_only && step != 1 && step != 4)
+                continue;
             PITCHING_RATINGS group;
             if (step <= 4) {
                 group = *groups[step - 1];
@@ -228,6 +232,8 @@ void price_values(const PLAYER& player, const COACH* coach, bool use_listed, boo
         use_listed ? &player.batting_ratings_vsr : &player.internal_batting_ratings_vsr,
         use_listed ? &player.batting_ratings_talent : &player.internal_batting_ratings_talent};
     for (int32_t step = 0; step < 4; ++step) {
+        if (graded_only && step != 0 && step != 3)
+            continue;
         BATTING_RATINGS group = *groups[step];
         if (coach) {
             auto tilt = [](auto& rating, double percent) {
@@ -849,93 +855,18 @@ struct GRADE_PARTS {
     int32_t blend_inputs[2] = {};  // pitcher: pitching, overall; batter: offensive, overall
 };
 
-// The steps of price_values whose fields a grade reads: a pitcher's
-// current and talent groups (not the split groups nor the relief steps), a
-// batter's overall and talent groups. Same arithmetic in the same order.
+// The steps of price_values whose fields a grade reads, priced as a
+// listed pricing with nobody's preferences.
 void price_grade_parts(const PLAYER& player, const STARTER_BAR (&bars)[2], GRADE_PARTS& out)
 {
-    if (player.position == 1) {
-        const PITCHING_MISC_RATINGS& misc = player.internal_pitching_ratings_misc;
-        for (const int32_t step : {1, 4}) {
-            const PITCHING_RATINGS& group = step == 1 ? player.pitching_ratings_overall : player.pitching_ratings_talent;
-            PITCHING_RATES rates;
-            pitching_ratings_to_rates(group, rates, player, VALUE_AT_BATS, false, false, VALUE_LEAGUE_BABIP);
-            const double d = pitch_value_of_era(rates.era);
-            if (step == 1) {
-                out.pitching_value_ratings = to_i16(round_to_int(std::max(d, 0.0)));
-                out.blend_inputs[0] = round_to_int(std::max(d, 0.0));
-            } else {
-                out.pitching_value_talent = to_i16(round_to_int(d));
-            }
-            double f = d;
-            const int32_t grade = player.grade_against_bar(bars[step == 4 ? 1 : 0], step == 4);
-            if (grade >= 3) {
-                f += misc.stamina * 0.25;
-                if (grade == 3)
-                    f *= 0.95;
-                if (rates.era < 4.5)
-                    f += (4.5 - rates.era) * 75;
-            } else {
-                const int32_t k = std::clamp(int32_t(misc.stamina) - 50, 0, 60);
-                f = (k * 0.001 + 0.6) * f;
-                if (k == 0)
-                    f = std::min(f, 1300.0);
-            }
-            f += misc.hold / 20.0 + misc.velocity;
-            if (misc.velocity >= 15)
-                f += 5 * misc.velocity - 70;
-            else if (misc.velocity >= 10)
-                f += 3 * misc.velocity - 27;
-            if (step == 1) {
-                out.blend_inputs[1] = round_to_int(f);
-                out.ratings_value = to_i16(round_to_int(f));
-            } else {
-                out.talent_value = to_i16(round_to_int(f));
-            }
-        }
-        return;
-    }
-
-    const FIELDING_RATINGS& fr = player.fielding_ratings;
-    const double infield =
-        fr.infield_error * 0.1 + fr.infield_range * 0.7 + fr.infield_arm * 0.1 + fr.turn_doubleplay * 0.1;
-    const double catcher = fr.catcher_ability * 0.7 + fr.catcher_arm * 0.3;
-    const double outfield = fr.outfield_error * 0.12 + fr.outfield_range * 0.8 + fr.outfield_arm * 0.08;
-    int32_t defence;
-    if (infield >= catcher && infield >= outfield)
-        defence = round_to_int(infield * 1.7);
-    else if (catcher >= outfield)
-        defence = round_to_int(catcher * 2 + 5);
-    else
-        defence = round_to_int(outfield * 1.3);
-
-    const int32_t s = player.internal_running_ratings.speed;
-    const int32_t t = player.internal_running_ratings.stealing;
-    const int32_t base = s < 100 ? round_to_int(s * 0.12) : round_to_int((s - 100) / 1.7 + 12);
-    int32_t caught = round_to_int(base * (100 - ((t - 100) * 0.3 + 66)) / 100);
-    int32_t stolen = base;
-    if (t < 120) {
-        stolen = round_to_int(base * (t / 1.2) / 100);
-        caught = round_to_int(caught * (t / 1.2) / 100);
-    }
-    for (const int32_t step : {0, 3}) {
-        BATTING_RATINGS group = step == 0 ? player.batting_ratings_overall : player.batting_ratings_talent;
-        BATTING_RATES rates;
-        batting_ratings_to_rates(player, rates, group, VALUE_AT_BATS, false);
-        const double w = rates.walks * 0.72 + rates.hit_by_pitch * 0.75 +
-                         (rates.hits - rates.doubles - rates.triples - rates.home_runs - stolen - caught) * 0.9 +
-                         (rates.doubles + stolen) * 1.24 + rates.triples * 1.56 + rates.home_runs * 1.95;
-        const double r = rates.plate_appearances > 0 ? w / rates.plate_appearances : 0.0;
-        const double v = batting_value_of_rate(r);
-        const int32_t total = std::clamp(round_to_int(v + defence), 0, VALUE_MAX);
-        if (step == 0) {
-            out.blend_inputs[0] = round_to_int(v);
-            out.blend_inputs[1] = total;
-            out.ratings_value = to_i16(total);
-        } else {
-            out.talent_value = to_i16(total);
-        }
-    }
+    VALUE_PRICES prices;
+    price_values(player, nullptr, true, false, bars, prices, true);
+    out.ratings_value = prices.block.ratings_value;
+    out.talent_value = prices.block.talent_value;
+    out.pitching_value_ratings = prices.block.pitching_value_ratings;
+    out.pitching_value_talent = prices.block.pitching_value_talent;
+    out.blend_inputs[0] = prices.blend_inputs[0];
+    out.blend_inputs[1] = prices.blend_inputs[1];
 }
 
 // The last grade parts of each player by id, with the key of the listed
