@@ -17,6 +17,7 @@
 #include "model/player/league_lookup.h"
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
+#include "model/player/player_values.h"
 #include "model/player/starter_bar_leagues.h"
 #include "model/player/stat_records.h"
 #include "model/team/team.h"
@@ -605,7 +606,10 @@ int32_t work_out_rating_20_80(PLAYER& player, const LEAGUE& league, const LEAGUE
     // current grade takes when the league grading him is the one his
     // pitches are judged in (his own; without one, the main league).
     PRICED_STARTER_BARS bars;
-    player.calc_values(nullptr, &block, complete_scouting, false, pitcher ? main : nullptr, &bars);
+    // The listed groups' pricing is the grades' own: only what the grade
+    // reads of it is worked out.
+    if (!complete_scouting || !price_listed_grade(player, pitcher ? main : nullptr, block, bars))
+        player.calc_values(nullptr, &block, complete_scouting, false, pitcher ? main : nullptr, &bars);
     const bool own_league_bar =
         bars.known && current_bar_league(player, league.league_id, main) == current_bar_league(player, 0, main);
     int32_t v = ai_based ? block.overall_value : block.ratings_value;

@@ -100,9 +100,11 @@ namespace {
 // part, which the caller adds. Reads only what daily_price_key puts in the
 // key for his side (a pitcher's or a batter's) when coach is null, use_listed
 // and by_role false; with a coach, besides, only what VALUE_PRICE_TILTS
-// holds.
+// holds. graded_only: only the steps a 20-80 grade reads (a pitcher's
+// current and talent groups, a batter's overall and talent ones), the other
+// fields left as they start.
 void price_values(const PLAYER& player, const COACH* coach, bool use_listed, bool by_role,
-                  const STARTER_BAR (&bars)[2], VALUE_PRICES& prices)
+                  const STARTER_BAR (&bars)[2], VALUE_PRICES& prices, bool graded_only = false)
 {
     prices = VALUE_PRICES();
     PLAYER_VALUES& out = prices.block;
@@ -120,6 +122,8 @@ void price_values(const PLAYER& player, const COACH* coach, bool use_listed, boo
             nullptr,
             nullptr};
         for (int32_t step = 1; step <= 6; ++step) {
+            if (graded_only && step != 1 && step != 4)
+                continue;
             PITCHING_RATINGS group;
             if (step <= 4) {
                 group = *groups[step - 1];
@@ -228,6 +232,8 @@ void price_values(const PLAYER& player, const COACH* coach, bool use_listed, boo
         use_listed ? &player.batting_ratings_vsr : &player.internal_batting_ratings_vsr,
         use_listed ? &player.batting_ratings_talent : &player.internal_batting_ratings_talent};
     for (int32_t step = 0; step < 4; ++step) {
+        if (graded_only && step != 0 && step != 3)
+            continue;
         BATTING_RATINGS group = *groups[step];
         if (coach) {
             auto tilt = [](auto& rating, double percent) {
@@ -832,4 +838,102 @@ void price_view(PLAYER& p, COACH* coach, const VIEW_JUDGEMENT& judgement, PLAYER
         }
     }
     price_view_afresh(p, coach, block, main, bars, keepable);
+}
+
+// ---- The grades' pricing of the listed groups ----------------------------------------------
+
+namespace {
+
+// What a grade reads of a pricing of the listed groups, with the inputs of
+// its blends: worked out as price_values works them out with nobody's
+// preferences, the listed groups and the starters judged by grade.
+struct GRADE_PARTS {
+    int16_t ratings_value = 0;
+    int16_t talent_value = 0;
+    int16_t pitching_value_ratings = 0;
+    int16_t pitching_value_talent = 0;
+    int32_t blend_inputs[2] = {};  // pitcher: pitching, overall; batter: offensive, overall
+};
+
+// The steps of price_values whose fields a grade reads, priced as a
+// listed pricing with nobody's preferences.
+void price_grade_parts(const PLAYER& player, const STARTER_BAR (&bars)[2], GRADE_PARTS& out)
+{
+    VALUE_PRICES prices;
+    price_values(player, nullptr, true, false, bars, prices, true);
+    out.ratings_value = prices.block.ratings_value;
+    out.talent_value = prices.block.talent_value;
+    out.pitching_value_ratings = prices.block.pitching_value_ratings;
+    out.pitching_value_talent = prices.block.pitching_value_talent;
+    out.blend_inputs[0] = prices.blend_inputs[0];
+    out.blend_inputs[1] = prices.blend_inputs[1];
+}
+
+// The last grade parts of each player by id, with the key of the listed
+// pricing they were worked out for: equal keys price equal parts whoever
+// the player is. Not stored.
+struct KEPT_GRADE_PARTS {
+    LISTED_PRICE_KEY key;
+    GRADE_PARTS parts;
+    bool valid = false;
+};
+// By player id, the place of his kept parts (0: none yet), so that a
+// damaged large id costs a word, not a kept key.
+std::vector<uint32_t> kept_grade_parts_place;
+std::vector<KEPT_GRADE_PARTS> kept_grade_parts;
+
+}  // namespace
+
+bool price_listed_grade(PLAYER& p, const LEAGUE* main, PLAYER_VALUES& block, PRICED_STARTER_BARS& priced_bars)
+{
+    // A stats part not worked out yet is worked out by the blend: that
+    // pricing stays with calc_values.
+    const bool pitcher = p.position == 1;
+    if (!p.stats_value_computed || (pitcher && !p.pitching_stats_value_computed))
+        return false;
+    STARTER_BAR bars[2];
+    if (pitcher)
+        p.starter_bars(main, bars);
+    priced_bars.bars[0] = bars[0];
+    priced_bars.bars[1] = bars[1];
+    priced_bars.known = pitcher;
+
+    LISTED_PRICE_KEY key;
+    key.listed = daily_price_key(p, bars, true);
+    if (pitcher) {
+        key.graded_pitches[0] = p.internal_pitching_ratings_pitches;
+        key.graded_pitches[1] = p.internal_pitching_ratings_pitches_talent;
+    }
+    GRADE_PARTS fresh;
+    const GRADE_PARTS* parts = &fresh;
+    if (p.id > 0 && p.id < KEPT_BY_ID_LIMIT) {
+        if (size_t(p.id) >= kept_grade_parts_place.size())
+            kept_grade_parts_place.resize(size_t(p.id) + 1, 0);
+        uint32_t& place = kept_grade_parts_place[size_t(p.id)];
+        if (place == 0) {
+            kept_grade_parts.emplace_back();
+            place = uint32_t(kept_grade_parts.size());
+        }
+        KEPT_GRADE_PARTS& kept = kept_grade_parts[place - 1];
+        if (!kept.valid || std::memcmp(&kept.key, &key, sizeof key) != 0) {
+            kept.parts = GRADE_PARTS();
+            price_grade_parts(p, bars, kept.parts);
+            kept.key = key;
+            kept.valid = true;
+        }
+        parts = &kept.parts;
+    } else {
+        price_grade_parts(p, bars, fresh);
+    }
+
+    block = PLAYER_VALUES();
+    block.ratings_value = parts->ratings_value;
+    block.talent_value = parts->talent_value;
+    block.pitching_value_ratings = parts->pitching_value_ratings;
+    block.pitching_value_talent = parts->pitching_value_talent;
+    block.overall_value = blend_stats_part(p.values.stats_value, p.values.stats_mod, parts->blend_inputs[1]);
+    if (pitcher)
+        block.pitching_value =
+            blend_stats_part(p.values.pitching_stats_value, p.values.stats_mod, parts->blend_inputs[0]);
+    return true;
 }

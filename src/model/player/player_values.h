@@ -61,3 +61,10 @@ void prefetch_kept_block(const PLAYER& player, bool coached);
 
 // Forgets every kept block: the next pricing of each is afresh.
 void forget_kept_blocks();
+
+// The fields of calc_values(nullptr, &block, true, false, main, &bars) a
+// grade reads (ratings, talent and overall values; a pitcher's pitching
+// values besides), worked out exactly as it would, into a block otherwise
+// blank, with the bars; nothing else of the pricing is worked out. False,
+// with nothing set, when a stats part of his is not worked out yet.
+bool price_listed_grade(PLAYER& player, const LEAGUE* main, PLAYER_VALUES& block, PRICED_STARTER_BARS& bars);

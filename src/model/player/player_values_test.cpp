@@ -972,3 +972,129 @@ TEST_F(PlayerValuePricing, AViewIsKeptOnlyWithItsStatsPartsWorkedOutAndForAPlaye
 }
 
 }  // namespace
+
+namespace {
+
+// The grades price only what they read of the listed groups' pricing: after
+// each change to what that pricing reads, the grade's fields (every option
+// of the grade reads among these six) and the bars must be what the full
+// pricing gives, with its kept pricing forgotten. A change to a split group
+// keeps them (the grade reads neither split), and the change must move the
+// full pricing's fields otherwise (else the case proves nothing).
+TEST_F(PlayerValuePricing, TheGradesListedPricingGivesWhatTheFullPricingGives)
+{
+    using CHANGE = std::function<void(PLAYER&, LEAGUE& main)>;
+    const struct {
+        const char* name;
+        bool pitcher;
+        int32_t id;  // 0: none, so nothing is kept
+        CHANGE change;
+        bool moves = true;
+        uint8_t pitch = 80;  // his three pitches: the bar's cases need ones near it
+    } cases[] = {
+        {"listed control", true, 21, [](auto& p, auto&) { p.pitching_ratings_overall.control += 40; }},
+        {"listed talent movement", true, 21, [](auto& p, auto&) { p.pitching_ratings_talent.movement += 40; }},
+        {"listed control vs left", true, 21, [](auto& p, auto&) { p.pitching_ratings_vsl.control += 40; }, false},
+        {"the graded pitches", true, 21,
+         [](auto& p, auto&) {
+             p.internal_pitching_ratings_pitches.fastball = 20;
+             p.internal_pitching_ratings_pitches.slider = 20;
+             p.internal_pitching_ratings_pitches.changeup = 20;
+         }},
+        {"stamina", true, 21, [](auto& p, auto&) { p.internal_pitching_ratings_misc.stamina = 30; }},
+        {"velocity", true, 21, [](auto& p, auto&) { p.internal_pitching_ratings_misc.velocity = 16; }},
+        {"main league's stuff", true, 21, [](auto&, auto& main) { main.avg_rating_stuff = 400; }},
+        {"his league", true, 21, [](auto& p, auto&) { p.league_id = 0; }, true, 60},
+        {"pitcher's stats part", true, 21, [](auto& p, auto&) { p.values.pitching_stats_value = 500; }},
+        {"stats weights", true, 21, [](auto& p, auto&) { p.values.stats_mod = 80; }},
+        {"turned batter", true, 21, [](auto& p, auto&) { p.position = 6; }},
+        {"a pitcher without an id", true, 0, [](auto& p, auto&) { p.pitching_ratings_overall.control += 40; }},
+        {"listed power", false, 22, [](auto& p, auto&) { p.batting_ratings_overall.power += 40; }},
+        {"listed talent gap", false, 22, [](auto& p, auto&) { p.batting_ratings_talent.gap += 40; }},
+        {"listed power vs right", false, 22, [](auto& p, auto&) { p.batting_ratings_vsr.power += 40; }, false},
+        {"listed catcher ability", false, 22, [](auto& p, auto&) { p.fielding_ratings.catcher_ability = 200; }},
+        {"internal fielding", false, 22, [](auto& p, auto&) { p.internal_fielding_ratings.infield_range = 10; },
+         false},
+        {"speed", false, 22, [](auto& p, auto&) { p.internal_running_ratings.speed = 180; }},
+        {"stealing", false, 22, [](auto& p, auto&) { p.internal_running_ratings.stealing = 60; }},
+        {"triples share", false, 22, [](auto& p, auto&) { p.triples_share = 0.4; }},
+        {"batter's stats part", false, 22, [](auto& p, auto&) { p.values.stats_value = 500; }},
+        {"turned pitcher", false, 22, [](auto& p, auto&) { p.position = 1; }},
+        {"a batter without an id", false, 0, [](auto& p, auto&) { p.batting_ratings_overall.power += 40; }},
+    };
+    struct READ {
+        int16_t fields[6];
+        bool operator==(const READ&) const = default;
+    };
+    auto read = [](const PLAYER_VALUES& b) {
+        return READ{{b.ratings_value, b.talent_value, b.overall_value, b.pitching_value, b.pitching_value_ratings,
+                     b.pitching_value_talent}};
+    };
+    LEAGUE* main = DATABASE::get_main_league(&database);
+    for (const auto& c : cases) {
+        league->avg_rating_stuff = 100;
+        PLAYER p;
+        make_viewed_player(p, c.pitcher, c.pitch, c.id);
+        // The listed ratings the scouts report differ from the internal ones.
+        for (PITCHING_RATINGS* r : {&p.pitching_ratings_overall, &p.pitching_ratings_talent})
+            r->control = uint8_t(r->control / 2);
+        for (BATTING_RATINGS* r : {&p.batting_ratings_overall, &p.batting_ratings_talent})
+            r->eye = uint8_t(r->eye / 2);
+        PLAYER_VALUES full_before, part;
+        PRICED_STARTER_BARS full_bars, part_bars;
+        p.calc_values(nullptr, &full_before, true, false, main, &full_bars);
+        ASSERT_TRUE(price_listed_grade(p, main, part, part_bars)) << c.name;  // kept for the ask after the change
+        EXPECT_EQ(read(full_before), read(part)) << c.name << " before the change";
+
+        c.change(p, *main);
+        PLAYER_VALUES full;
+        p.listed_price_cache.valid = false;
+        p.calc_values(nullptr, &full, true, false, main, &full_bars);
+        const PLAYER_VALUES own_before = p.values;
+        ASSERT_TRUE(price_listed_grade(p, main, part, part_bars)) << c.name;
+        EXPECT_EQ(read(full), read(part)) << c.name << ": overall " << full.overall_value << " full, "
+                                          << part.overall_value << " graded";
+        EXPECT_EQ(full_bars.known, part_bars.known) << c.name;
+        if (full_bars.known) {
+            EXPECT_EQ(0, std::memcmp(full_bars.bars, part_bars.bars, sizeof full_bars.bars)) << c.name;
+        }
+        EXPECT_TRUE(same(own_before, p.values)) << c.name << ": the grade's pricing wrote to his own block";
+        EXPECT_EQ(c.moves, !(read(full_before) == read(full))) << c.name;
+    }
+}
+
+// Without his stats parts worked out the blend would work them out: that
+// pricing stays with the full one, and the grade's leaves everything as it
+// was.
+TEST_F(PlayerValuePricing, TheGradesListedPricingLeavesAStatsPartNotWorkedOutToTheFullPricing)
+{
+    const struct {
+        const char* name;
+        bool pitcher;
+        bool stats;
+        bool pitching_stats;
+    } cases[] = {
+        {"a batter without his stats part", false, false, true},
+        {"a pitcher without his stats part", true, false, true},
+        {"a pitcher without his pitching stats part", true, true, false},
+    };
+    LEAGUE* main = DATABASE::get_main_league(&database);
+    for (const auto& c : cases) {
+        PLAYER p;
+        make_viewed_player(p, c.pitcher, 80, 23);
+        p.stats_value_computed = c.stats;
+        p.pitching_stats_value_computed = c.pitching_stats;
+        PLAYER_VALUES block;
+        block.overall_value = 1234;
+        PRICED_STARTER_BARS bars;
+        const PLAYER_VALUES own_before = p.values;
+        EXPECT_FALSE(price_listed_grade(p, main, block, bars)) << c.name;
+        EXPECT_EQ(1234, block.overall_value) << c.name;
+        EXPECT_FALSE(bars.known) << c.name;
+        EXPECT_TRUE(same(own_before, p.values)) << c.name;
+        EXPECT_EQ(c.stats, p.stats_value_computed != 0) << c.name;
+        EXPECT_EQ(c.pitching_stats, p.pitching_stats_value_computed != 0) << c.name;
+    }
+}
+
+}  // namespace
