@@ -323,8 +323,16 @@ struct DAY_GRADE_KEY {
         key.role = player.role;
         return key;
     }
+    // Whether of(player, day, league_id) would give this key, asked field by
+    // field in place: the memo's look-up asks it on every grade.
+    bool holds(const PLAYER& player, uint32_t day_now, int32_t league_now) const
+    {
+        return day == day_now && league_id == league_now && team_id == player.team_id &&
+               own_league_id == player.league_id && position == player.position && role == player.role;
+    }
     bool operator==(const DAY_GRADE_KEY&) const = default;
 };
+static_assert(sizeof(DAY_GRADE_KEY) == 20, "of and holds name every field of the key");
 
 // The grade of the player kept for the open day, the top league grading
 // him, the options and the kind: false when none is kept or no day is

@@ -508,13 +508,11 @@ uint64_t current_stats_totals_mark(int32_t season_year)
 namespace {
 
 // His memo, the memos reaching his id: started empty unless it was made
-// for what DAY_GRADE_KEY::of would give now, read field by field in place.
+// for what DAY_GRADE_KEY::of would give now.
 [[gnu::always_inline]] inline DAY_RATINGS* day_ratings_at(const PLAYER& player, int32_t league_id)
 {
     DAY_RATINGS& memo = day_ratings[size_t(player.id)];
-    const DAY_GRADE_KEY& kept = memo.key;
-    if (kept.day != open_free_agency_day || kept.league_id != league_id || kept.team_id != player.team_id ||
-        kept.own_league_id != player.league_id || kept.position != player.position || kept.role != player.role) {
+    if (!memo.key.holds(player, open_free_agency_day, league_id)) {
         memo.key = DAY_GRADE_KEY::of(player, open_free_agency_day, league_id);
         memo.known = 0;
     }

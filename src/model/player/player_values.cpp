@@ -582,21 +582,30 @@ struct KEPT_BLOCKS {
 std::vector<uint32_t> kept_block_place;
 std::vector<KEPT_BLOCKS> kept_blocks;
 
-// The place of the player's kept block (0: none can be kept), given one
-// when he has none yet.
-uint32_t kept_block_of(const PLAYER& p)
+// The place in kept of what is kept for the player by his id (0: nothing
+// can be kept), given one when he has none yet. Kept things sit in the
+// order first asked for, and a damaged large id costs a word of places.
+template <typename KEPT>
+uint32_t kept_place_of(const PLAYER& p, std::vector<uint32_t>& places, std::vector<KEPT>& kept)
 {
     if (p.id <= 0 || p.id >= KEPT_BY_ID_LIMIT)
         return 0;
     const size_t id = size_t(p.id);
-    if (id >= kept_block_place.size())
-        kept_block_place.resize(id + 1, 0);
-    uint32_t& place = kept_block_place[id];
+    if (id >= places.size())
+        places.resize(id + 1, 0);
+    uint32_t& place = places[id];
     if (place == 0) {
-        kept_blocks.emplace_back();
-        place = uint32_t(kept_blocks.size());
+        kept.emplace_back();
+        place = uint32_t(kept.size());
     }
     return place;
+}
+
+// The place of the player's kept block (0: none can be kept), given one
+// when he has none yet.
+uint32_t kept_block_of(const PLAYER& p)
+{
+    return kept_place_of(p, kept_block_place, kept_blocks);
 }
 
 }  // namespace
@@ -877,8 +886,7 @@ struct KEPT_GRADE_PARTS {
     GRADE_PARTS parts;
     bool valid = false;
 };
-// By player id, the place of his kept parts (0: none yet), so that a
-// damaged large id costs a word, not a kept key.
+// By player id, the place of his kept parts (0: none yet).
 std::vector<uint32_t> kept_grade_parts_place;
 std::vector<KEPT_GRADE_PARTS> kept_grade_parts;
 
@@ -906,14 +914,7 @@ bool price_listed_grade(PLAYER& p, const LEAGUE* main, PLAYER_VALUES& block, PRI
     }
     GRADE_PARTS fresh;
     const GRADE_PARTS* parts = &fresh;
-    if (p.id > 0 && p.id < KEPT_BY_ID_LIMIT) {
-        if (size_t(p.id) >= kept_grade_parts_place.size())
-            kept_grade_parts_place.resize(size_t(p.id) + 1, 0);
-        uint32_t& place = kept_grade_parts_place[size_t(p.id)];
-        if (place == 0) {
-            kept_grade_parts.emplace_back();
-            place = uint32_t(kept_grade_parts.size());
-        }
+    if (const uint32_t place = kept_place_of(p, kept_grade_parts_place, kept_grade_parts)) {
         KEPT_GRADE_PARTS& kept = kept_grade_parts[place - 1];
         if (!kept.valid || std::memcmp(&kept.key, &key, sizeof key) != 0) {
             kept.parts = GRADE_PARTS();
