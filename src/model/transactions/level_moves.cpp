@@ -86,9 +86,9 @@ const std::string& level_and_link_text(const TEAM& team)
 // made only of his id, his kind of person and his two name records' texts,
 // and most moves of a season are of players moved before: they are kept for
 // each player with what they were made of, and made again when any of it
-// differs. A player missing a name record is not kept: the full name his
-// tag is made of is then not made of his names alone, and his texts are made
-// afresh every time.
+// differs. A player missing a name record is not kept: the missing name
+// reads as the empty text of a record, while his link and tag then leave out
+// his name altogether, so his texts are made afresh every time.
 struct PLAYER_TEXTS {
     uint8_t person_type = 0;
     std::string first_name;

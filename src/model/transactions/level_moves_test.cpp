@@ -193,9 +193,10 @@ TEST_F(LevelMoves, APlaceInAMoveLineIsWrittenAsTheTeamNowStands)
 
 // The player's link and digest tag are kept between his moves: a change of
 // either name (to another record or in the record itself), of the kind of
-// person, a missing record and a player of the same id in another world are
-// written as he now stands; a nickname, which neither text reads, and a new
-// position leave the kept texts standing, the lines as fresh ones.
+// person, a missing record (which reads as an empty one) and a player of the
+// same id in another world are written as he now stands; a nickname, which
+// neither text reads, and a new position leave the kept texts standing, the
+// lines as fresh ones.
 TEST_F(LevelMoves, APlayersLinkInAMoveLineIsWrittenAsHeNowStands)
 {
     TEAM* double_a = add_affiliate(3);
@@ -204,42 +205,40 @@ TEST_F(LevelMoves, APlayersLinkInAMoveLineIsWrittenAsHeNowStands)
     player->set_first_name(database, "Ann");
     player->set_last_name(database, "Lee");
     // Each move is checked against the texts made afresh as it is written.
-    auto move_is_fresh = [&](bool with_tag) {
+    auto move_is_fresh = [&] {
         double_a->major_transactions_text.empty();
         double_a->players_received.empty();
         write_level_move_texts(double_a->team_id, player, single_a->team_id);
         const std::string link = player->get_html_link();
+        const std::string tag = player->get_link_tag(true).c_str();
         const std::string position = player->position == 6 ? "SS" : "2B";
         EXPECT_EQ(text(double_a->major_transactions_text),
                   "Received " + position + " " + link + " from " + at(*single_a) + ".\n");
-        if (with_tag) {
-            EXPECT_EQ(text(double_a->players_received), "Received " + position + " " +
-                                                            player->get_link_tag(true).c_str() + " from Single A " +
-                                                            single_a->get_link_text(false, false) + ".\n");
-        }
+        EXPECT_EQ(text(double_a->players_received), "Received " + position + " " + tag + " from Single A " +
+                                                        single_a->get_link_text(false, false) + ".\n");
     };
-    move_is_fresh(true);
+    move_is_fresh();
 
     const struct {
         const char* what;
         void (*change)(PLAYER&, DATABASE*);
-        bool tag_made_alike;  // the tag of a missing record depends on earlier names asked
     } changes[] = {
-        {"another first name", [](PLAYER& p, DATABASE* db) { p.set_first_name(db, "Bo"); }, true},
-        {"another last name", [](PLAYER& p, DATABASE* db) { p.set_last_name(db, "Park"); }, true},
-        {"first name record rewritten", [](PLAYER& p, DATABASE*) { p.first_name->text.set("Cy"); }, true},
-        {"last name record rewritten", [](PLAYER& p, DATABASE*) { p.last_name->text.set("Roe"); }, true},
-        {"a coach", [](PLAYER& p, DATABASE*) { p.person_type = PERSON_TYPE_COACH; }, true},
-        {"a player again", [](PLAYER& p, DATABASE*) { p.person_type = PERSON_TYPE_PLAYER; }, true},
-        {"a nickname", [](PLAYER& p, DATABASE*) { p.set_nick_name("Ace"); }, true},
-        {"another position", [](PLAYER& p, DATABASE*) { p.position = 4; }, true},
-        {"no last name record", [](PLAYER& p, DATABASE*) { p.last_name = nullptr; }, false},
-        {"the record back", [](PLAYER& p, DATABASE* db) { p.set_last_name(db, "Lee"); }, true},
+        {"another first name", [](PLAYER& p, DATABASE* db) { p.set_first_name(db, "Bo"); }},
+        {"another last name", [](PLAYER& p, DATABASE* db) { p.set_last_name(db, "Park"); }},
+        {"first name record rewritten", [](PLAYER& p, DATABASE*) { p.first_name->text.set("Cy"); }},
+        {"last name record rewritten", [](PLAYER& p, DATABASE*) { p.last_name->text.set("Roe"); }},
+        {"a coach", [](PLAYER& p, DATABASE*) { p.person_type = PERSON_TYPE_COACH; }},
+        {"a player again", [](PLAYER& p, DATABASE*) { p.person_type = PERSON_TYPE_PLAYER; }},
+        {"a nickname", [](PLAYER& p, DATABASE*) { p.set_nick_name("Ace"); }},
+        {"another position", [](PLAYER& p, DATABASE*) { p.position = 4; }},
+        {"a last name record with no text", [](PLAYER& p, DATABASE*) { p.last_name->text.set(""); }},
+        {"no last name record", [](PLAYER& p, DATABASE*) { p.last_name = nullptr; }},
+        {"the record back", [](PLAYER& p, DATABASE* db) { p.set_last_name(db, "Lee"); }},
     };
     for (const auto& c : changes) {
         SCOPED_TRACE(c.what);
         c.change(*player, database);
-        move_is_fresh(c.tag_made_alike);
+        move_is_fresh();
     }
 
     // Another world, whose player of the same id has another name.
