@@ -82,6 +82,49 @@ const std::string& level_and_link_text(const TEAM& team)
     return place_texts(team).link_text;
 }
 
+// A player's link and his digest tag, as the move lines write them. Both are
+// made only of his id, his kind of person and his two name records' texts,
+// and most moves of a season are of players moved before: they are kept for
+// each player with what they were made of, and made again when any of it
+// differs. A player missing a name record is not kept: the missing name
+// reads as the empty text of a record, while his link and tag then leave out
+// his name altogether, so his texts are made afresh every time.
+struct PLAYER_TEXTS {
+    uint8_t person_type = 0;
+    std::string first_name;
+    std::string last_name;
+    std::string link;
+    std::string tag;
+    bool made = false;
+};
+
+// Null for a player the table does not keep.
+const PLAYER_TEXTS* player_texts(const PLAYER& player)
+{
+    // By player id, so the id is the place; an id beyond the table is not
+    // kept. A deque, so the texts of one player stay where they are while
+    // the table grows.
+    constexpr int32_t KEPT_PLAYERS = 1 << 18;
+    static std::deque<PLAYER_TEXTS> kept;
+    if (!player.first_name || !player.last_name || player.id < 0 || player.id >= KEPT_PLAYERS)
+        return nullptr;
+    if (kept.size() <= size_t(player.id))
+        kept.resize(size_t(player.id) + 1);
+    PLAYER_TEXTS& texts = kept[size_t(player.id)];
+    const char* first = player.get_first_name().c_str();
+    const char* last = player.get_last_name().c_str();
+    if (texts.made && texts.person_type == player.person_type && texts.first_name == first &&
+        texts.last_name == last)
+        return &texts;
+    texts.person_type = player.person_type;
+    texts.first_name = first;
+    texts.last_name = last;
+    texts.link = player.get_html_link();
+    texts.tag = player.get_link_tag(true).c_str();
+    texts.made = true;
+    return &texts;
+}
+
 // "<verb><position> <player link>" in front of every move line.
 std::string lead(const char* verb, const PLAYER& player)
 {
@@ -122,14 +165,16 @@ void write_level_move_texts(int32_t to_team_id, PLAYER* player, int32_t from_tea
     TEAM* organization =
         from->parent_team_id > 0 && from->parent_team_id == to->parent_team_id ? find_team(from->parent_team_id)
                                                                                  : nullptr;
-    // The pieces the lines share are made once a move: the links and labels
-    // are most of its cost, and writing a line changes neither the player nor
-    // the two teams. Copied: they come from rings that later calls reuse.
+    // The pieces the lines share are made once a move, the player's link and
+    // tag served from those kept for him: the links and labels are most of
+    // its cost, and writing a line changes neither the player nor the two
+    // teams. Copied: they come from rings that later calls reuse.
     // Each line is put together in one buffer kept between moves, so a move
     // allocates nothing once the buffers have grown.
-    static std::string player_link, tag, line;
+    static std::string made_link, made_tag, line;
     const std::string position = player_position_text(*player);
-    player_link = player->get_html_link();
+    const PLAYER_TEXTS* kept = player_texts(*player);
+    const std::string& player_link = kept ? kept->link : (made_link = player->get_html_link());
     const std::string& from_place = level_and_link(*from);
     const std::string& to_place = level_and_link(*to);
     auto lead = [&](const char* verb) -> std::string& {
@@ -176,7 +221,7 @@ void write_level_move_texts(int32_t to_team_id, PLAYER* player, int32_t from_tea
         org_verb = "Sent ";
     }
 
-    tag = player->get_link_tag(true).c_str();
+    const std::string& tag = kept ? kept->tag : (made_tag = player->get_link_tag(true).c_str());
     auto digest = [&](const char* verb, const char* word, const TEAM& other) -> const char* {
         line = verb;
         line += position;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "model/player/person_name.h"
 #include "model/transactions/level_moves.h"
 #include "model/transactions/organisation_test_world.h"
 #include "platform/number_texts.h"
@@ -188,6 +189,71 @@ TEST_F(LevelMoves, APlaceInAMoveLineIsWrittenAsTheTeamNowStands)
     EXPECT_EQ(text(other_single_a->players_lost),
               "Lost SS " + tag + " to Double A " + same_id->get_link_text(false, false) + ".\n");
     EXPECT_TRUE(has(other_single_a->major_transactions_text, "Capital City"));
+}
+
+// The player's link and digest tag are kept between his moves: a change of
+// either name (to another record or in the record itself), of the kind of
+// person, a missing record (which reads as an empty one) and a player of the
+// same id in another world are written as he now stands; a nickname, which
+// neither text reads, and a new position leave the kept texts standing, the
+// lines as fresh ones.
+TEST_F(LevelMoves, APlayersLinkInAMoveLineIsWrittenAsHeNowStands)
+{
+    TEAM* double_a = add_affiliate(3);
+    TEAM* single_a = add_affiliate(4);
+    PLAYER* player = player_of(single_a, true);
+    player->set_first_name(database, "Ann");
+    player->set_last_name(database, "Lee");
+    // Each move is checked against the texts made afresh as it is written.
+    auto move_is_fresh = [&] {
+        double_a->major_transactions_text.empty();
+        double_a->players_received.empty();
+        write_level_move_texts(double_a->team_id, player, single_a->team_id);
+        const std::string link = player->get_html_link();
+        const std::string tag = player->get_link_tag(true).c_str();
+        const std::string position = player->position == 6 ? "SS" : "2B";
+        EXPECT_EQ(text(double_a->major_transactions_text),
+                  "Received " + position + " " + link + " from " + at(*single_a) + ".\n");
+        EXPECT_EQ(text(double_a->players_received), "Received " + position + " " + tag + " from Single A " +
+                                                        single_a->get_link_text(false, false) + ".\n");
+    };
+    move_is_fresh();
+
+    const struct {
+        const char* what;
+        void (*change)(PLAYER&, DATABASE*);
+    } changes[] = {
+        {"another first name", [](PLAYER& p, DATABASE* db) { p.set_first_name(db, "Bo"); }},
+        {"another last name", [](PLAYER& p, DATABASE* db) { p.set_last_name(db, "Park"); }},
+        {"first name record rewritten", [](PLAYER& p, DATABASE*) { p.first_name->text.set("Cy"); }},
+        {"last name record rewritten", [](PLAYER& p, DATABASE*) { p.last_name->text.set("Roe"); }},
+        {"a coach", [](PLAYER& p, DATABASE*) { p.person_type = PERSON_TYPE_COACH; }},
+        {"a player again", [](PLAYER& p, DATABASE*) { p.person_type = PERSON_TYPE_PLAYER; }},
+        {"a nickname", [](PLAYER& p, DATABASE*) { p.set_nick_name("Ace"); }},
+        {"another position", [](PLAYER& p, DATABASE*) { p.position = 4; }},
+        {"a last name record with no text", [](PLAYER& p, DATABASE*) { p.last_name->text.set(""); }},
+        {"no last name record", [](PLAYER& p, DATABASE*) { p.last_name = nullptr; }},
+        {"the record back", [](PLAYER& p, DATABASE* db) { p.set_last_name(db, "Lee"); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change(*player, database);
+        move_is_fresh();
+    }
+
+    // Another world, whose player of the same id has another name.
+    const int32_t id = player->id;
+    SetUp();
+    TEAM* same_double_a = add_affiliate(3);
+    TEAM* same_single_a = add_affiliate(4);
+    PLAYER* other = player_of(same_single_a, true);
+    ASSERT_EQ(other->id, id);
+    other->set_first_name(database, "Dee");
+    other->set_last_name(database, "Ng");
+    write_level_move_texts(same_double_a->team_id, other, same_single_a->team_id);
+    EXPECT_TRUE(has(same_double_a->major_transactions_text, other->get_html_link()));
+    EXPECT_TRUE(has(same_double_a->players_received, other->get_link_tag(true).c_str()));
+    EXPECT_TRUE(has(same_double_a->players_received, "Dee Ng"));
 }
 
 TEST_F(LevelMoves, PromotionMoraleOnlyBetweenLevels)
