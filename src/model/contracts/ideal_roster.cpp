@@ -1582,13 +1582,19 @@ void IDEAL_ROSTER_SHEET::make(const PTRARRAY& list)
     static ADDRESS_TABLE slots;
     slots.reset(n);
     size_t m = 0;
+    // Held apart from the vectors, whose places the writes of addresses
+    // might otherwise be taken to move.
+    void* const* const from = list.data;
+    const PLAYER** const listed_at = listed.data();
+    PLAYER** const player_at = players.data();
+    SEEN* const seen_at = seen.data();
     for (size_t i = 0; i < n; ++i) {
-        auto* p = static_cast<PLAYER*>(list.data[i]);
-        listed[i] = p;
+        auto* p = static_cast<PLAYER*>(from[i]);
+        listed_at[i] = p;
         if (!p || slots.slot_of(p, uint32_t(m)) != m)
             continue;
-        players[m] = p;
-        seen[m] = seen_of(*p);
+        player_at[m] = p;
+        seen_at[m] = seen_of(*p);
         ++m;
     }
     players.resize(m);
@@ -1599,13 +1605,21 @@ void IDEAL_ROSTER_SHEET::make(const PTRARRAY& list)
     static std::vector<uint8_t> stands;     // by slot
     slot_now.resize(before.size());
     stands.assign(m, 0);
-    for (size_t s = 0; s < before.size(); ++s) {
-        uint32_t now = slots.find(before[s]);
-        if (now != NO_SLOT && std::memcmp(&seen[now], &seen_before[s], sizeof(SEEN)) == 0)
-            stands[now] = 1;
+    // Held apart from the vectors, whose places a write of a byte might
+    // otherwise be taken to move: each is read once, not once a player.
+    const size_t made_before = before.size();
+    PLAYER* const* const was_at = before.data();
+    const SEEN* const seen_now = seen.data();
+    const SEEN* const seen_then = seen_before.data();
+    uint8_t* const standing = stands.data();
+    uint32_t* const now_of = slot_now.data();
+    for (size_t s = 0; s < made_before; ++s) {
+        uint32_t now = slots.find(was_at[s]);
+        if (now != NO_SLOT && std::memcmp(&seen_now[now], &seen_then[s], sizeof(SEEN)) == 0)
+            standing[now] = 1;
         else
             now = NO_SLOT;
-        slot_now[s] = now;
+        now_of[s] = now;
     }
     static std::vector<IDEAL_ROSTER_KEYED> added[IDEAL_ROSTER_MARKET::ORDER_COUNT];
     for (std::vector<IDEAL_ROSTER_KEYED>& a : added)
@@ -1621,14 +1635,15 @@ void IDEAL_ROSTER_SHEET::make(const PTRARRAY& list)
     }
     for (int o = 0; o < IDEAL_ROSTER_MARKET::ORDER_COUNT; ++o) {
         std::vector<IDEAL_ROSTER_KEYED>& order = orders[o];
-        // The kept entries, renumbered, in place of the last make's.
-        KEYED* const kept = order.data();
-        size_t k = 0;
+        // The kept entries, renumbered, in place of the last make's (whose
+        // slots slot_now covers, one for each of its players).
+        KEYED* kept_end = order.data();
         for (const IDEAL_ROSTER_KEYED& e : order) {
-            const uint32_t s = e.slot < slot_now.size() ? slot_now[e.slot] : NO_SLOT;
+            const uint32_t s = now_of[e.slot];
             if (s != NO_SLOT)
-                kept[k++] = {e.key, s};
+                *kept_end++ = {e.key, s};
         }
+        const auto k = size_t(kept_end - order.data());
         std::vector<IDEAL_ROSTER_KEYED>& more = added[o];
         std::sort(more.begin(), more.end(), better);
         // Merged from the back: each added entry below the kept ones it
