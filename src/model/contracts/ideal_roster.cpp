@@ -1376,10 +1376,11 @@ static_assert(offsetof(PLAYER_VALUES, offensive_value_vsr) - offsetof(PLAYER_VAL
                   offsetof(PLAYER_VALUES, pitching_value_vsl) - offsetof(PLAYER_VALUES, pitching_value) == 4,
               "each block of four values lies together");
 
-// How many players ahead the check of a sheet asks for their lines, and
-// the lines it reads: his id, his position and the values up to the
+// How many players make a round of the check of a sheet, which asks for the
+// lines of one round's players while it compares those of the round before;
+// and the lines it reads: his id, his position and the values up to the
 // overall one.
-constexpr size_t SHEET_CHECK_AHEAD = 8;
+constexpr size_t SHEET_CHECK_ROUND = 4;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 constexpr RECORD_SPAN SHEET_CHECK_READS[] = {PLAYER_SPAN(id), PLAYER_SPAN(position),
@@ -1431,8 +1432,7 @@ bool IDEAL_ROSTER_SHEET::stands(const PTRARRAY& list) const
     const SEEN* const was = seen.data();
 #if defined(__SSE2__)
     __m128i differ = _mm_setzero_si128();
-    const auto gather = [&](size_t s) __attribute__((always_inline)) {
-        const PLAYER& p = *ps[s];
+    const auto gather = [&](const PLAYER& p, size_t s) __attribute__((always_inline)) {
         const auto* w = reinterpret_cast<const __m128i*>(&was[s]);
         const __m128i blocks = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&p.values));
         __m128i rest = _mm_cvtsi32_si128(p.id);
@@ -1441,29 +1441,45 @@ bool IDEAL_ROSTER_SHEET::stands(const PTRARRAY& list) const
         differ = _mm_or_si128(differ, _mm_or_si128(_mm_xor_si128(blocks, _mm_load_si128(w)),
                                                    _mm_xor_si128(rest, _mm_load_si128(w + 1))));
     };
-    // The walk reads ahead of itself but for its last stretch: split in
-    // two, so that no player asks whether there is a record to read ahead.
-    const size_t read_ahead_end = m > SHEET_CHECK_AHEAD ? m - SHEET_CHECK_AHEAD : 0;
+    // A round of players held by address while the next round's lines are
+    // asked for: each address is loaded once, for the asking, and compared
+    // a round later. Two rounds a turn, so that the two held rounds trade
+    // places without a move; with no branch a player, the walk's own steps
+    // are a good part of a player's few instructions. Written out player
+    // by player, so that the held addresses stay in registers.
+    static_assert(SHEET_CHECK_ROUND == 4, "a round is written out for four players");
+    struct HELD {
+        const PLAYER *a, *b, *c, *d;
+    };
+    const auto ask_for = [&](size_t from) __attribute__((always_inline)) {
+        const HELD h{ps[from], ps[from + 1], ps[from + 2], ps[from + 3]};
+        prefetch_record_spans<SHEET_CHECK_READS>(h.a);
+        prefetch_record_spans<SHEET_CHECK_READS>(h.b);
+        prefetch_record_spans<SHEET_CHECK_READS>(h.c);
+        prefetch_record_spans<SHEET_CHECK_READS>(h.d);
+        return h;
+    };
+    const auto compare = [&](const HELD& h, size_t from) __attribute__((always_inline)) {
+        gather(*h.a, from);
+        gather(*h.b, from + 1);
+        gather(*h.c, from + 2);
+        gather(*h.d, from + 3);
+    };
+    constexpr size_t ROUND = SHEET_CHECK_ROUND;
     size_t s = 0;
-    // Four players a round, the walk's place moved once a round: with no
-    // branch a player, its own steps are a good part of a player's few
-    // instructions.
-    for (; s + 4 <= read_ahead_end; s += 4) {
-        prefetch_record_spans<SHEET_CHECK_READS>(ps[s + SHEET_CHECK_AHEAD]);
-        gather(s);
-        prefetch_record_spans<SHEET_CHECK_READS>(ps[s + 1 + SHEET_CHECK_AHEAD]);
-        gather(s + 1);
-        prefetch_record_spans<SHEET_CHECK_READS>(ps[s + 2 + SHEET_CHECK_AHEAD]);
-        gather(s + 2);
-        prefetch_record_spans<SHEET_CHECK_READS>(ps[s + 3 + SHEET_CHECK_AHEAD]);
-        gather(s + 3);
-    }
-    for (; s < read_ahead_end; ++s) {
-        prefetch_record_spans<SHEET_CHECK_READS>(ps[s + SHEET_CHECK_AHEAD]);
-        gather(s);
+    if (m >= 3 * ROUND) {
+        HELD first = ask_for(0);
+        // Each turn compares the rounds at s and s + ROUND and asks for the
+        // one after them; the last round asked for is compared by the tail.
+        for (; s + 3 * ROUND <= m; s += 2 * ROUND) {
+            const HELD second = ask_for(s + ROUND);
+            compare(first, s);
+            first = ask_for(s + 2 * ROUND);
+            compare(second, s + ROUND);
+        }
     }
     for (; s < m; ++s)
-        gather(s);
+        gather(*ps[s], s);
     return _mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) == 0xFFFF;
 #else
     // Without the vector steps: the same fields, his record put together
@@ -1566,13 +1582,19 @@ void IDEAL_ROSTER_SHEET::make(const PTRARRAY& list)
     static ADDRESS_TABLE slots;
     slots.reset(n);
     size_t m = 0;
+    // Held apart from the vectors, whose places the writes of addresses
+    // might otherwise be taken to move.
+    void* const* const from = list.data;
+    const PLAYER** const listed_at = listed.data();
+    PLAYER** const player_at = players.data();
+    SEEN* const seen_at = seen.data();
     for (size_t i = 0; i < n; ++i) {
-        auto* p = static_cast<PLAYER*>(list.data[i]);
-        listed[i] = p;
+        auto* p = static_cast<PLAYER*>(from[i]);
+        listed_at[i] = p;
         if (!p || slots.slot_of(p, uint32_t(m)) != m)
             continue;
-        players[m] = p;
-        seen[m] = seen_of(*p);
+        player_at[m] = p;
+        seen_at[m] = seen_of(*p);
         ++m;
     }
     players.resize(m);
@@ -1583,13 +1605,21 @@ void IDEAL_ROSTER_SHEET::make(const PTRARRAY& list)
     static std::vector<uint8_t> stands;     // by slot
     slot_now.resize(before.size());
     stands.assign(m, 0);
-    for (size_t s = 0; s < before.size(); ++s) {
-        uint32_t now = slots.find(before[s]);
-        if (now != NO_SLOT && std::memcmp(&seen[now], &seen_before[s], sizeof(SEEN)) == 0)
-            stands[now] = 1;
+    // Held apart from the vectors, whose places a write of a byte might
+    // otherwise be taken to move: each is read once, not once a player.
+    const size_t made_before = before.size();
+    PLAYER* const* const was_at = before.data();
+    const SEEN* const seen_now = seen.data();
+    const SEEN* const seen_then = seen_before.data();
+    uint8_t* const standing = stands.data();
+    uint32_t* const now_of = slot_now.data();
+    for (size_t s = 0; s < made_before; ++s) {
+        uint32_t now = slots.find(was_at[s]);
+        if (now != NO_SLOT && std::memcmp(&seen_now[now], &seen_then[s], sizeof(SEEN)) == 0)
+            standing[now] = 1;
         else
             now = NO_SLOT;
-        slot_now[s] = now;
+        now_of[s] = now;
     }
     static std::vector<IDEAL_ROSTER_KEYED> added[IDEAL_ROSTER_MARKET::ORDER_COUNT];
     for (std::vector<IDEAL_ROSTER_KEYED>& a : added)
@@ -1605,14 +1635,15 @@ void IDEAL_ROSTER_SHEET::make(const PTRARRAY& list)
     }
     for (int o = 0; o < IDEAL_ROSTER_MARKET::ORDER_COUNT; ++o) {
         std::vector<IDEAL_ROSTER_KEYED>& order = orders[o];
-        // The kept entries, renumbered, in place of the last make's.
-        KEYED* const kept = order.data();
-        size_t k = 0;
+        // The kept entries, renumbered, in place of the last make's (whose
+        // slots slot_now covers, one for each of its players).
+        KEYED* kept_end = order.data();
         for (const IDEAL_ROSTER_KEYED& e : order) {
-            const uint32_t s = e.slot < slot_now.size() ? slot_now[e.slot] : NO_SLOT;
+            const uint32_t s = now_of[e.slot];
             if (s != NO_SLOT)
-                kept[k++] = {e.key, s};
+                *kept_end++ = {e.key, s};
         }
+        const auto k = size_t(kept_end - order.data());
         std::vector<IDEAL_ROSTER_KEYED>& more = added[o];
         std::sort(more.begin(), more.end(), better);
         // Merged from the back: each added entry below the kept ones it

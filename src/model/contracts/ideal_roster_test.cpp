@@ -917,7 +917,7 @@ TEST_F(IdealRoster, AMarketSheetGoesStaleWhateverPlaceOfALongListChanges)
         {"whether he pitches", [](PLAYER& p, int by) { p.position = uint8_t(p.position == 1 ? 2 : 1); (void)by; }},
     };
     SetUp();
-    constexpr int LISTED = 37;  // rounds of two, the stretch read ahead and an odd tail
+    constexpr int LISTED = 37;  // a few turns of the walk and an odd tail
     std::vector<PLAYER*> listed;
     PTRARRAY list;
     for (int i = 0; i < LISTED; ++i) {
@@ -952,6 +952,51 @@ TEST_F(IdealRoster, AMarketSheetGoesStaleWhateverPlaceOfALongListChanges)
             change.make(*listed[at], 1);
             EXPECT_FALSE(sheet.stands(list));
             change.make(*listed[at], -1);
+            EXPECT_TRUE(sheet.stands(list));
+        }
+    }
+}
+
+// The check walks its list in turns of two rounds of players, asking for
+// one round's records while it compares another's, and compares what is
+// left one by one: whatever the list's length (too short for a turn, just
+// long enough, a turn and part of another, turns and a tail), a change to
+// the first, the last or any other listed player must make the sheet stale,
+// and undoing it make it stand again.
+TEST_F(IdealRoster, AMarketSheetGoesStaleAtAnyPlaceWhateverTheListsLength)
+{
+    const int lengths[] = {0, 1, 4, 11, 12, 13, 19, 20, 21, 27, 28, 29, 44};
+    for (const int length : lengths) {
+        SCOPED_TRACE(testing::Message() << length << " listed");
+        SetUp();
+        std::vector<PLAYER*> listed;
+        PTRARRAY list;
+        for (int i = 0; i < length; ++i) {
+            PLAYER* p = i % 3 == 0 ? pitcher(100, int16_t(800 - i)) : hitter(2 + i % 8, int16_t(800 - i));
+            p->values = p->scouted_values;
+            listed.push_back(p);
+            list.add(p);
+        }
+        IDEAL_ROSTER_SHEET sheet;
+        sheet.make(list);
+        ASSERT_EQ(sheet.players.size(), size_t(length));
+        ASSERT_TRUE(sheet.stands(list));
+        for (int at = 0; at < length; ++at) {
+            SCOPED_TRACE(testing::Message() << "place " << at);
+            PLAYER& p = *listed[at];
+            ++p.values.pitching_value_vsr;
+            EXPECT_FALSE(sheet.stands(list)) << "his pitching value against right-handers";
+            --p.values.pitching_value_vsr;
+            --p.values.overall_value;
+            EXPECT_FALSE(sheet.stands(list)) << "his overall value";
+            ++p.values.overall_value;
+            p.id += 7;
+            EXPECT_FALSE(sheet.stands(list)) << "his id";
+            p.id -= 7;
+            const uint8_t position = p.position;
+            p.position = uint8_t(position == 1 ? 2 : 1);
+            EXPECT_FALSE(sheet.stands(list)) << "whether he pitches";
+            p.position = position;
             EXPECT_TRUE(sheet.stands(list));
         }
     }
