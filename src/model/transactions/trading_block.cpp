@@ -22,6 +22,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
+#include "platform/number_texts.h"
 #include "platform/ptrarray.h"
 
 namespace {
@@ -588,7 +589,7 @@ bool graded_as_prospect(const PLAYER& p, const LEAGUE* league)
 {
     if (p.age >= PROSPECT_AGE)
         return false;
-    const int32_t t = int32_t(std::lround(p.values.talent_value * 0.6));
+    const int32_t t = int32_t(round_half_away(p.values.talent_value * 0.6));
     if (p.values.overall_value >= t && p.values.overall_value >= 0.7 * reference_value(league, p))
         return false;
     return p.trade_status != TRADE_UNTOUCHABLE;
