@@ -25,6 +25,22 @@ TEST(NumberHelpers, RoundToIntTakesHalvesAwayFromZero)
         EXPECT_EQ(round_to_int(c.x), c.expected) << c.x;
 }
 
+// The managers' passes take it for std::lround: it must answer as the
+// library does wherever it rounds in line, and at the edge where it hands
+// over to it.
+TEST(NumberHelpers, RoundHalfAwayAnswersAsTheLibrary)
+{
+    const double cases[] = {
+        0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 0.49999999999999994, -0.49999999999999994,
+        2.4999, -2.4999, 1e6 + 0.5, -1e6 - 0.5, 2147483647.5, -2147483648.5, 4503599627370495.5,
+        -4503599627370495.5, 0x1p52, -0x1p52, 0x1p52 + 1, 1e17, -1e17,
+        // Values as the talks scale them: a talent of 0..2500 by 0.6.
+        1234 * 0.6, 1235 * 0.6, 2499 * 0.6, 12345.5 * 1.2,
+    };
+    for (const double x : cases)
+        EXPECT_EQ(round_half_away(x), std::lround(x)) << x;
+}
+
 TEST(NumberHelpers, MoneyRoundsUpToTheStepOfItsSize)
 {
     struct CASE {

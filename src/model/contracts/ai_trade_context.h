@@ -22,11 +22,12 @@ class TEAM;
 // change no ratings and no league's samples. An entry holds for the
 // grading league, his club, his own league, position and role it was
 // worked out for; the talks forget every entry after a trade. A prospect
-// grade worked out afresh is carried on to later talks, and serves them
-// while everything it reads of him, his leagues and the rating options
-// reads the same (trading_block.cpp). The room is made once and kept
-// through forgetting: an entry holds only for the opening it was worked
-// out in.
+// grade worked out afresh is carried on to later asks, of these talks and
+// later ones, and serves them while everything it reads of him, his
+// leagues and the rating options reads the same (trading_block.cpp); only
+// one that cannot be carried is kept in his entry. The room is made once
+// and kept through forgetting: an entry holds only for the opening it was
+// worked out in.
 struct TRADE_TALK_GRADES {
     struct KEPT {
         uint32_t opening = 0;  // 0: never worked out
@@ -86,6 +87,8 @@ struct TRADE_TALK_GRADES {
 private:
     // The league's epoch read now and noted.
     uint32_t first_epoch_of(const LEAGUE* league);
+    // Whether the player has a place among the entries.
+    bool in_room(const PLAYER* p) const;
     // The player's entry for the grading league; null for a player without
     // a place (his grades are then worked out afresh).
     KEPT* entry(const PLAYER* p, int32_t league_id);

@@ -26,6 +26,7 @@
 #include "model/transactions/draft.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
+#include "platform/number_texts.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ constexpr int32_t MOST_PLACED_TEAM_ID = 65535;
 
 int32_t rounded(double v)
 {
-    return int32_t(std::lround(v));
+    return int32_t(round_half_away(v));
 }
 
 bool one_in(int32_t n)

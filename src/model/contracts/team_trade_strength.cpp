@@ -15,6 +15,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
+#include "platform/number_texts.h"
 
 namespace {
 
@@ -56,16 +57,11 @@ struct RANK {
     uint32_t entry = 0;
 };
 
-// Half away from zero, as std::lround, without the library call: the
-// strength rounds several times per player. Exact: a double less its
-// truncation is exact.
+// Half away from zero, as std::lround, in line: the strength rounds
+// several times per player.
 int32_t rounded(double v)
 {
-    if (!(std::fabs(v) < 2147483648.0))
-        return int32_t(std::lround(v));
-    const int64_t whole = int64_t(v);
-    const double rest = v - double(whole);
-    return int32_t(rest >= 0.5 ? whole + 1 : rest <= -0.5 ? whole - 1 : whole);
+    return int32_t(round_half_away(v));
 }
 
 int32_t reference(const int16_t (&table)[LEAGUE_POSITION_CLASSES], int32_t index)

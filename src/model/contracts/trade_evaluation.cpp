@@ -17,6 +17,7 @@
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "platform/number_texts.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ constexpr VERDICT_BAND REFUSE_BANDS[] = {{0.985, -5}, {0.992, -4}, {0.995, -3}, 
 
 int32_t rounded(double v)
 {
-    return int32_t(std::lround(v));
+    return int32_t(round_half_away(v));
 }
 
 int32_t reference(const int16_t (&table)[LEAGUE_POSITION_CLASSES], int32_t code)

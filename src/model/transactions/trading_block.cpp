@@ -22,6 +22,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
+#include "platform/number_texts.h"
 #include "platform/ptrarray.h"
 
 namespace {
@@ -487,29 +488,32 @@ bool carried_prospect_key(const PLAYER& p, int32_t league_id, TRADE_TALK_GRADES&
 }
 
 // The grade as work_out_prospect_grade gives it: carried from earlier
-// talks while its key reads as he does, worked out and carried otherwise.
-int32_t carried_prospect_grade(PLAYER* p, int32_t league_id, TRADE_TALK_GRADES& talks)
+// talks while its key reads as he does, worked out and carried otherwise;
+// false when he cannot be carried (see carried_prospect_key).
+bool carried_prospect_grade(PLAYER* p, int32_t league_id, TRADE_TALK_GRADES& talks, int32_t* grade)
 {
     CARRIED_PROSPECT_KEY key;
     if (!carried_prospect_key(*p, league_id, talks, key))
-        return work_out_prospect_grade(p, league_id, &talks);
+        return false;
     const size_t id = size_t(p->id);
     if (id >= carried_prospect_place.size())
         carried_prospect_place.resize(id + 1, 0);
     if (const uint32_t place = carried_prospect_place[id]) {
         const CARRIED_PROSPECT& carried = carried_prospects[place - 1];
-        if (std::memcmp(&carried.key, &key, sizeof key) == 0)
-            return carried.grade;
+        if (std::memcmp(&carried.key, &key, sizeof key) == 0) {
+            *grade = carried.grade;
+            return true;
+        }
     }
-    const int32_t grade = work_out_prospect_grade(p, league_id, &talks);
+    *grade = work_out_prospect_grade(p, league_id, &talks);
     uint32_t& place = carried_prospect_place[id];
     if (place == 0) {
         carried_prospects.emplace_back();
         place = uint32_t(carried_prospects.size());
     }
     carried_prospects[place - 1].key = key;
-    carried_prospects[place - 1].grade = grade;
-    return grade;
+    carried_prospects[place - 1].grade = *grade;
+    return true;
 }
 
 }  // namespace
@@ -530,9 +534,14 @@ void TRADE_TALK_GRADES::open()
     steady = STEADY_READS();
 }
 
+bool TRADE_TALK_GRADES::in_room(const PLAYER* p) const
+{
+    return p->id > 0 && size_t(p->id) < room;
+}
+
 TRADE_TALK_GRADES::KEPT* TRADE_TALK_GRADES::entry(const PLAYER* p, int32_t league_id)
 {
-    if (p->id <= 0 || size_t(p->id) >= room)
+    if (!in_room(p))
         return nullptr;
     KEPT& kept = by_player[size_t(p->id)];
     if (kept.opening != opening || kept.grading_league_id != league_id || kept.team_id != p->team_id ||
@@ -570,11 +579,17 @@ int32_t TRADE_TALK_GRADES::starter_grade(const PLAYER* p, int32_t league_id, boo
 
 int32_t TRADE_TALK_GRADES::prospect_grade(PLAYER* p, int32_t league_id)
 {
+    // A grade that can be carried is served by its key at every ask, the
+    // opening's later ones too (the key reads all the grade reads): his
+    // entry keeps only a grade that cannot be carried.
+    int32_t grade = 0;
+    if (in_room(p) && carried_prospect_grade(p, league_id, *this, &grade))
+        return grade;
     KEPT* kept = entry(p, league_id);
     if (!kept)
         return work_out_prospect_grade(p, league_id, nullptr);
     if (!kept->known[2]) {
-        kept->grade[2] = carried_prospect_grade(p, league_id, *this);
+        kept->grade[2] = work_out_prospect_grade(p, league_id, this);
         kept->known[2] = true;
     }
     return kept->grade[2];
@@ -588,7 +603,7 @@ bool graded_as_prospect(const PLAYER& p, const LEAGUE* league)
 {
     if (p.age >= PROSPECT_AGE)
         return false;
-    const int32_t t = int32_t(std::lround(p.values.talent_value * 0.6));
+    const int32_t t = int32_t(round_half_away(p.values.talent_value * 0.6));
     if (p.values.overall_value >= t && p.values.overall_value >= 0.7 * reference_value(league, p))
         return false;
     return p.trade_status != TRADE_UNTOUCHABLE;
