@@ -863,6 +863,8 @@ bool carried_deal_key(const PLAYER& player, const LEAGUE& league, CARRIED_DEAL_K
 // questions about him: the key names all they read.
 struct CARRIED_DEAL {
     CARRIED_DEAL_KEY key;
+    // The mark of the fill of his totals it last left (0: none).
+    uint64_t totals_mark = 0;
     int32_t best_position_cache = 0;
     int32_t grade[2] = {};
     uint8_t grades = 0;  // a bit a grade: it is there
@@ -895,7 +897,7 @@ void forget_carried_of_another_database()
     carried_leagues.clear();
 }
 
-const CARRIED_DEAL* carried_deal_of(const PLAYER& player)
+CARRIED_DEAL* carried_deal_of(const PLAYER& player)
 {
     const size_t id = size_t(player.id);
     return id < carried_deal_place.size() && carried_deal_place[id] != 0 ? &carried_deals[carried_deal_place[id] - 1]
@@ -921,6 +923,7 @@ void carry_deal(const PLAYER& player, const CARRIED_DEAL_KEY& key, int32_t deal,
     kept.grades = grades;
     kept.grade[0] = grade[0];
     kept.grade[1] = grade[1];
+    kept.totals_mark = filled ? player.totals.summary_mark() : 0;
 }
 
 // The deal by his worth, kept for the day when he is a free agent: asked
@@ -937,14 +940,21 @@ void carry_deal(const PLAYER& player, const CARRIED_DEAL_KEY& key, int32_t deal,
     CARRIED_DEAL_KEY key;
     const bool carried = open_free_agency_day != 0 && player.id > 0 && player.id < KEPT_BY_ID_LIMIT &&
                          carried_deal_key(player, league, key);
-    if (const CARRIED_DEAL* kept = carried ? carried_deal_of(player) : nullptr) {
+    if (CARRIED_DEAL* kept = carried ? carried_deal_of(player) : nullptr) {
         if (std::memcmp(&kept->key, &key, sizeof key) == 0) {
             player.best_position_cache = kept->best_position_cache;
             keep_grade_pair_in_day(player, key.grading_league_id, key.options, kept->grades, kept->grade);
             DAY_DEAL answer;
             answer.deal = kept->deal;
             answer.filled = kept->filled;
+            // Totals nothing wrote since the fill it last left hold what a
+            // fill would leave now: that fill read no line, as he has none
+            // now, and the same season year. Only the mark is today's then.
+            if (kept->filled && kept->totals_mark != 0 && player.totals.summary_mark() == kept->totals_mark &&
+                uint32_t(kept->totals_mark) == uint32_t(league.season_year))
+                player.totals.set_summary_mark(current_stats_totals_mark(open_free_agency_day, league.season_year));
             const int32_t deal = kept_deal_with_totals(player, league, answer);
+            kept->totals_mark = kept->filled ? player.totals.summary_mark() : 0;
             // Kept in the memo made above: what it was made for still
             // holds (the carried answer writes only his totals, his best
             // position and the day's grades), and nothing since asked a

@@ -809,6 +809,14 @@ TEST_F(PlayerMinorLeagueDeal, ADealByWorthIsCarriedToTheNextDaysUntilWhatItReads
     EXPECT_EQ(deal, 2);
     EXPECT_EQ(player.best_position_cache, best);
     EXPECT_EQ(player.batting_totals.pa, 0);
+    // Nothing wrote his totals since: the fill the carried deal left
+    // stands, its mark today's, so the day's kept deal finds them filled.
+    {
+        FREE_AGENCY_DAY day;
+        EXPECT_EQ(player.minor_league_deal_type(1, true), 2);
+        EXPECT_EQ(player.totals.summary_mark(), current_stats_totals_mark(CURRENT_YEAR));
+        EXPECT_EQ(player.batting_totals.pa, 0);
+    }
 
     // A day of another game lets what was carried go: back in this one,
     // the first ask is worked out again.
