@@ -455,12 +455,18 @@ struct KEPT_SALARIES {
 // By team id; the lists keep their room from one club's walk to the next.
 std::vector<KEPT_SALARIES> kept_salaries;
 
-KEPT_SALARIES& kept_salaries_of(const TEAM& team)
+// A club whose id is out of any world's range keeps nothing: a damaged id
+// must not claim a table that long. Null then.
+constexpr int32_t KEPT_TEAMS_LIMIT = 1 << 16;
+
+KEPT_SALARIES* kept_salaries_of(const TEAM& team)
 {
-    const size_t at = size_t(std::max(team.team_id, 0));
+    if (team.team_id < 0 || team.team_id >= KEPT_TEAMS_LIMIT)
+        return nullptr;
+    const size_t at = size_t(team.team_id);
     if (at >= kept_salaries.size())
         kept_salaries.resize(at + 1);
-    return kept_salaries[at];
+    return &kept_salaries[at];
 }
 
 constexpr size_t LIST_BYTES = sizeof(int32_t) * TEAM_ROSTER_SLOTS;
@@ -744,7 +750,7 @@ int64_t sum_player_salaries(const TEAM& team, bool minor_discount, const PTRARRA
         const SEASON_PAY pay(league);
         // A walk in this season's terms draws nothing: its sum is kept for
         // the club while what it read stands.
-        KEPT_SALARIES* kept = list || projecting ? nullptr : &kept_salaries_of(team);
+        KEPT_SALARIES* kept = list || projecting ? nullptr : kept_salaries_of(team);
         const bool stands = kept && kept_reads_stand(*kept, team, pay);
         if (stands && kept->sums[minor_discount ? 1 : 0])
             return *kept->sums[minor_discount ? 1 : 0];

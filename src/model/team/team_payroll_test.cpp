@@ -1039,4 +1039,15 @@ TEST_F(TeamPayrollKept, ServesWhileOnlyWhatItDoesNotReadChanges)
     EXPECT_EQ(team->compute_player_payroll(false, false), 2600000);
 }
 
+// A club whose id lies past any world's range is walked every time and
+// claims no table that long.
+TEST_F(TeamPayrollKept, AClubWithADamagedIdKeepsNothing)
+{
+    team->team_id = 1 << 30;
+    EXPECT_EQ(team->compute_player_payroll(false, false), PLAIN);
+    EXPECT_EQ(team->compute_player_payroll(false, true), DISCOUNTED);
+    EXPECT_FALSE(player_salaries_kept(*team, false));
+    EXPECT_EQ(team->compute_player_payroll(false, false), PLAIN);
+}
+
 }  // namespace
