@@ -32,8 +32,16 @@ OPEN_OFFER_SUMS sum_open_offers(const TEAM& team);
 // inquiry, with terms, to a free agent who has not taken another team's
 // offer); null when the offer is not open.
 const class PLAYER* open_offer_player(const class CONTRACT_OFFER& offer, int32_t team_id);
-// The player payroll without the offers (no list: the organisation).
+// The player payroll without the offers (no list: the organisation). The
+// organisation's sum in this season's terms (after the renewals, or outside
+// the off-season) is kept for the club while everything its walk read
+// stands (the clubs and their lists, the players' records, flags and this
+// year's terms, the league's minimum and season), unless it met a free
+// agent.
 int64_t sum_player_salaries(const TEAM& team, bool minor_discount, const PTRARRAY* list);
+// Whether the organisation's sum with the discount as asked would be
+// served kept now.
+bool player_salaries_kept(const TEAM& team, bool minor_discount);
 
 // While a club makes its free-agent offers of a day nothing moves its
 // players, their contracts or its staff, and the database's offers change

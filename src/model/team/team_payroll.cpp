@@ -227,17 +227,25 @@ void visit_roster(const TEAM& team, VISIT& visit)
         });
 }
 
-// The organisation as build_organization_list gives it: the team's roster
-// list, then those of its existing affiliates in slot order.
-template <typename VISIT>
-void visit_organization(const TEAM& team, VISIT visit)
+// The clubs of the organisation as build_organization_list takes their
+// lists: the team, then its existing affiliates in slot order.
+template <typename VISIT_CLUB>
+void for_each_club(const TEAM& team, VISIT_CLUB visit_club)
 {
-    visit_roster(team, visit);
+    visit_club(team);
     for (int32_t id : team.affiliates) {
         const TEAM* affiliate = id > 0 ? current_database->get_team(id) : nullptr;
         if (affiliate && affiliate != &team && !affiliate->deleted)
-            visit_roster(*affiliate, visit);
+            visit_club(*affiliate);
     }
+}
+
+// The organisation as build_organization_list gives it: each club's roster
+// list in turn.
+template <typename VISIT>
+void visit_organization(const TEAM& team, VISIT visit)
+{
+    for_each_club(team, [&](const TEAM& club) { visit_roster(club, visit); });
 }
 
 template <typename VISIT>
@@ -356,6 +364,166 @@ struct SEASON_PAY {
     int32_t minimum;
     bool paid_up;  // the season is under way: a minor-league deal on the active list earns the minimum
 };
+
+// What a walk of the organisation's player payroll in this season's terms
+// read, kept with its sums (by the minor-league discount) for the next
+// question about the club: most clubs' players, lists and contracts stand
+// from one money question to the next, often for days, while each of the
+// day's markets asks again. The key is everything the walk reads: the
+// clubs it walks and their full roster lists, the club's active and 60-day
+// lists, the league's minimum and whether the season is under way, and for
+// each filled slot the record the database gives for its id with that
+// player's id, flags and contract terms of this year. Comparing it reads
+// each player's few fields from the list of records kept, where the walk
+// finds the records slot by slot and asks ahead for their lines.
+struct PAYROLL_READ {
+    int32_t slot_id = 0;
+    const PLAYER* player = nullptr;  // the database's record for the slot's id
+    int32_t id = 0;
+    int32_t salary = 0;  // this year's
+    // The contract's kind bytes (is_major and its neighbours) and its
+    // years with the current year (and their neighbour), each read as one
+    // word: a change to a neighbour only makes the sum walked again.
+    uint32_t kind = 0;
+    uint32_t term = 0;
+    uint8_t current_year = 0;
+    uint8_t free_agent = 0;
+    uint8_t deleted = 0;
+};
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(PLAYER_CONTRACT, is_major) + 4 <= sizeof(PLAYER_CONTRACT)
+                  && offsetof(PLAYER_CONTRACT, non_guaranteed) == offsetof(PLAYER_CONTRACT, is_major) + 3,
+              "the kind bytes lie together");
+static_assert(offsetof(PLAYER_CONTRACT, current_year) == offsetof(PLAYER_CONTRACT, years) + 1
+                  && offsetof(PLAYER_CONTRACT, years) + 4 <= sizeof(PLAYER_CONTRACT),
+              "the years lie together");
+#pragma GCC diagnostic pop
+
+[[gnu::always_inline]] inline uint32_t word_at(const uint8_t& first)
+{
+    uint32_t word;
+    std::memcpy(&word, &first, sizeof(word));
+    return word;
+}
+
+PAYROLL_READ payroll_read(int32_t slot_id, const PLAYER* player)
+{
+    PAYROLL_READ read;
+    read.slot_id = slot_id;
+    read.player = player;
+    if (player) {
+        read.id = player->id;
+        read.salary = current_salary(player->contract);
+        read.kind = word_at(player->contract.is_major);
+        read.term = word_at(player->contract.years);
+        read.current_year = player->contract.current_year;
+        read.free_agent = player->free_agent;
+        read.deleted = player->deleted;
+    }
+    return read;
+}
+
+[[gnu::always_inline]] inline bool read_stands(const DATABASE& database, const PAYROLL_READ& read)
+{
+    const PLAYER* player = database.get_player(read.slot_id);
+    if (player != read.player)
+        return false;
+    if (!player)
+        return true;
+    const PLAYER_CONTRACT& contract = player->contract;
+    // With the term's word the same, so is the current year.
+    return word_at(contract.years) == read.term && word_at(contract.is_major) == read.kind
+           && player->id == read.id
+           && (read.current_year < PLAYER_CONTRACT_MAX_YEARS ? contract.salary[read.current_year] : 0) == read.salary
+           && player->free_agent == read.free_agent && player->deleted == read.deleted;
+}
+
+struct KEPT_SALARIES {
+    const DATABASE* database = nullptr;
+    const TEAM* team = nullptr;
+    int32_t minimum = 0;
+    bool paid_up = false;
+    int32_t affiliates[TEAM_AFFILIATE_SLOTS] = {};
+    std::vector<const TEAM*> clubs;  // walked, in order
+    std::vector<int32_t> lists;  // each walked club's full list, then the club's active and 60-day lists
+    std::vector<PAYROLL_READ> reads;  // each filled slot of the full lists, in walk order
+    std::optional<int64_t> sums[2];  // by the minor-league discount
+};
+
+// By team id; the lists keep their room from one club's walk to the next.
+std::vector<KEPT_SALARIES> kept_salaries;
+
+// A club whose id is out of any world's range keeps nothing: a damaged id
+// must not claim a table that long. Null then.
+constexpr int32_t KEPT_TEAMS_LIMIT = 1 << 16;
+
+KEPT_SALARIES* kept_salaries_of(const TEAM& team)
+{
+    if (team.team_id < 0 || team.team_id >= KEPT_TEAMS_LIMIT)
+        return nullptr;
+    const size_t at = size_t(team.team_id);
+    if (at >= kept_salaries.size())
+        kept_salaries.resize(at + 1);
+    return &kept_salaries[at];
+}
+
+constexpr size_t LIST_BYTES = sizeof(int32_t) * TEAM_ROSTER_SLOTS;
+
+// Whether everything the kept walk read stands as it was.
+bool kept_reads_stand(const KEPT_SALARIES& kept, const TEAM& team, const SEASON_PAY& pay)
+{
+    if (kept.database != current_database || kept.team != &team || kept.minimum != pay.minimum
+        || kept.paid_up != pay.paid_up || std::memcmp(kept.affiliates, team.affiliates, sizeof(team.affiliates)) != 0)
+        return false;
+    size_t walked = 0;
+    bool same_clubs = true;
+    const int32_t* list = kept.lists.data();
+    for_each_club(team, [&](const TEAM& club) {
+        same_clubs = same_clubs && walked < kept.clubs.size() && kept.clubs[walked] == &club
+                     && std::memcmp(list + walked * TEAM_ROSTER_SLOTS, club.rosters[ROSTER_ALL], LIST_BYTES) == 0;
+        ++walked;
+    });
+    if (!same_clubs || walked != kept.clubs.size())
+        return false;
+    list += walked * TEAM_ROSTER_SLOTS;
+    if (std::memcmp(list, team.rosters[ROSTER_ACTIVE], LIST_BYTES) != 0
+        || std::memcmp(list + TEAM_ROSTER_SLOTS, team.rosters[ROSTER_DL60], LIST_BYTES) != 0)
+        return false;
+    const DATABASE& database = *current_database;
+    for (const PAYROLL_READ& read : kept.reads)
+        if (!read_stands(database, read))
+            return false;
+    return true;
+}
+
+// Keeps what a walk of the organisation reads now; no sum is known yet.
+void keep_reads(KEPT_SALARIES& kept, const TEAM& team, const SEASON_PAY& pay)
+{
+    const DATABASE& database = *current_database;
+    kept.database = current_database;
+    kept.team = &team;
+    kept.minimum = pay.minimum;
+    kept.paid_up = pay.paid_up;
+    std::memcpy(kept.affiliates, team.affiliates, sizeof(team.affiliates));
+    kept.clubs.clear();
+    kept.lists.clear();
+    kept.reads.clear();
+    auto keep_list = [&](const int32_t (&slots)[TEAM_ROSTER_SLOTS]) {
+        kept.lists.insert(kept.lists.end(), std::begin(slots), std::end(slots));
+    };
+    for_each_club(team, [&](const TEAM& club) {
+        kept.clubs.push_back(&club);
+        keep_list(club.rosters[ROSTER_ALL]);
+        for_each_listed_id(club.rosters[ROSTER_ALL],
+                           [&](int32_t id) { kept.reads.push_back(payroll_read(id, database.get_player(id))); });
+    });
+    keep_list(team.rosters[ROSTER_ACTIVE]);
+    keep_list(team.rosters[ROSTER_DL60]);
+    kept.sums[0].reset();
+    kept.sums[1].reset();
+}
 
 // This season's salary of one player after the renewals (or outside the
 // offseason). In line: the money questions of every club's day ask it of
@@ -579,10 +747,16 @@ int64_t sum_player_salaries(const TEAM& team, bool minor_discount, const PTRARRA
     const bool projecting = payroll_projects_next_season(league);
     HELD_MONEY* held = list ? nullptr : hold_of(team);
     return kept_or_walked(held ? &held->salaries[minor_discount ? 1 : 0] : nullptr, [&](bool& met_free_agent) {
+        const SEASON_PAY pay(league);
+        // A walk in this season's terms draws nothing: its sum is kept for
+        // the club while what it read stands.
+        KEPT_SALARIES* kept = list || projecting ? nullptr : kept_salaries_of(team);
+        const bool stands = kept && kept_reads_stand(*kept, team, pay);
+        if (stands && kept->sums[minor_discount ? 1 : 0])
+            return *kept->sums[minor_discount ? 1 : 0];
         int64_t sum = 0;
         uint32_t free_agents = 0;  // nonzero once a free agent is met
         CLUB_LISTS lists(team);
-        const SEASON_PAY pay(league);
         // Whether the walk projects is the same for every player: each kind
         // of walk is its own loop, and the discount is fixed for it too.
         auto walk = [&](auto salary) {
@@ -598,8 +772,25 @@ int64_t sum_player_salaries(const TEAM& team, bool minor_discount, const PTRARRA
         else
             walk([&](PLAYER& player) { return season_salary(lists, pay, player, false); });
         met_free_agent = met_free_agent || free_agents != 0;
+        // A sum that met a free agent is not kept, so a kept one tells a
+        // hold asking it that none was met.
+        if (kept && free_agents == 0) {
+            if (!stands)
+                keep_reads(*kept, team, pay);
+            kept->sums[minor_discount ? 1 : 0] = sum;
+        }
         return sum;
     });
+}
+
+bool player_salaries_kept(const TEAM& team, bool minor_discount)
+{
+    if (!current_database || team.team_id < 0 || size_t(team.team_id) >= kept_salaries.size())
+        return false;
+    const LEAGUE* league = payroll_league(team);
+    const KEPT_SALARIES& kept = kept_salaries[size_t(team.team_id)];
+    return !payroll_projects_next_season(league) && kept.sums[minor_discount ? 1 : 0]
+           && kept_reads_stand(kept, team, SEASON_PAY(league));
 }
 
 OPEN_OFFER_SUMS sum_open_offers(const TEAM& team)

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/contracts/contract_offer.h"
@@ -833,6 +834,220 @@ TEST_F(TeamPayrollHold, TheSumsOfOneMomentAnswerAsFreshQuestionsAndDrawAsTheyWou
             EXPECT_EQ(duva_draw_count() - start, fresh_draws);
         }
     }
+}
+
+
+// An organisation whose sums are kept between questions: a veteran, a
+// player at the minimum in the minors and one on the 60-day list, a
+// minor-league deal on the active list, and an affiliate's player.
+class TeamPayrollKept : public TeamPayroll {
+protected:
+    void SetUp() override
+    {
+        TeamPayroll::SetUp();
+        affiliate = add_team();
+        affiliate->parent_team_id = team->team_id;
+        team->affiliates[2] = affiliate->team_id;
+        veteran = signed_player({2000000, 2500000});
+        in_minors = signed_player({MINIMUM});
+        injured = signed_player({MINIMUM});
+        put(team, ROSTER_DL60, injured->id);
+        deal = add_player();
+        deal->contract.is_major = 0;
+        put(team, ROSTER_ALL, deal->id);
+        put(team, ROSTER_ACTIVE, deal->id);
+        down = add_player();
+        down->contract.is_major = 1;
+        down->contract.years = 1;
+        down->contract.salary[0] = 700000;
+        put(affiliate, ROSTER_ALL, down->id);
+        outsider = add_player();
+        outsider->contract.is_major = 1;
+        outsider->contract.years = 1;
+        outsider->contract.salary[0] = 4000000;
+    }
+
+public:
+    using TeamPayroll::signed_player;
+    using TeamPayroll::team;
+    using TeamTestWorld::add_player;
+    using TeamTestWorld::add_team;
+    using TeamTestWorld::database;
+    using TeamTestWorld::league;
+    using TeamTestWorld::put;
+
+    static void take_off(TEAM* club, int roster, int32_t id)
+    {
+        for (int32_t& slot : club->rosters[roster])
+            if (slot == id)
+                slot = 0;
+    }
+
+    TEAM* affiliate = nullptr;
+    PLAYER* veteran = nullptr;
+    PLAYER* in_minors = nullptr;
+    PLAYER* injured = nullptr;
+    PLAYER* deal = nullptr;
+    PLAYER* down = nullptr;
+    PLAYER* outsider = nullptr;  // no club's
+};
+
+const int32_t SHARE = round_to_int(0.165 * MINIMUM);
+// The organisation's sums as the fixture starts: plain and discounted.
+const int32_t PLAIN = 2000000 + 2 * MINIMUM + MINIMUM + 700000;
+const int32_t DISCOUNTED = 2000000 + SHARE + MINIMUM + MINIMUM + 700000;
+
+// Each thing the organisation's walk reads, changed after both sums were
+// kept, gives the answers the sums of the changed world give; the changed
+// world's sums are kept in turn.
+TEST_F(TeamPayrollKept, EveryChangeToWhatTheWalkReadsGivesTheFreshAnswers)
+{
+    struct CASE {
+        const char* change;
+        void (*make)(TeamPayrollKept&);
+        int32_t plain;
+        int32_t discounted;
+        bool kept = true;  // the changed world's sums are kept
+    };
+    const CASE cases[] = {
+        {"a raise", [](TeamPayrollKept& t) { t.veteran->contract.salary[0] = 3000000; }, PLAIN + 1000000,
+         DISCOUNTED + 1000000},
+        {"the contract's next year begins", [](TeamPayrollKept& t) { t.veteran->contract.current_year = 1; },
+         PLAIN + 500000, DISCOUNTED + 500000},
+        {"a contract run out", [](TeamPayrollKept& t) { t.veteran->contract.years = 0; }, PLAIN - 2000000,
+         DISCOUNTED - 2000000},
+        {"a major contract turned a minor-league deal",
+         [](TeamPayrollKept& t) { t.veteran->contract.is_major = 0; }, PLAIN - 2000000, DISCOUNTED - 2000000},
+        {"a player deleted", [](TeamPayrollKept& t) { t.down->deleted = 1; }, PLAIN - 700000, DISCOUNTED - 700000},
+        {"a free agent among the players", [](TeamPayrollKept& t) { t.down->free_agent = 1; }, PLAIN, DISCOUNTED,
+         false},
+        {"a slot names another player",
+         [](TeamPayrollKept& t) {
+             t.take_off(t.affiliate, ROSTER_ALL, t.down->id);
+             t.put(t.affiliate, ROSTER_ALL, t.outsider->id);
+         },
+         PLAIN + 3300000, DISCOUNTED + 3300000},
+        {"a new player on the affiliate's list",
+         [](TeamPayrollKept& t) { t.put(t.affiliate, ROSTER_ALL, t.outsider->id); }, PLAIN + 4000000,
+         DISCOUNTED + 4000000},
+        {"the database gives another record for a listed id",
+         [](TeamPayrollKept& t) {
+             std::swap(t.database->players.data[t.down->id - 1], t.database->players.data[t.outsider->id - 1]);
+         },
+         PLAIN + 3300000, DISCOUNTED + 3300000},
+        {"an affiliate slot emptied", [](TeamPayrollKept& t) { t.team->affiliates[2] = 0; }, PLAIN - 700000,
+         DISCOUNTED - 700000},
+        {"the affiliate deleted", [](TeamPayrollKept& t) { t.affiliate->deleted = 1; }, PLAIN - 700000,
+         DISCOUNTED - 700000},
+        {"the minor-league deal off the active list",
+         [](TeamPayrollKept& t) { t.take_off(t.team, ROSTER_ACTIVE, t.deal->id); }, PLAIN - MINIMUM,
+         DISCOUNTED - MINIMUM},
+        {"a player at the minimum off the 60-day list",
+         [](TeamPayrollKept& t) { t.take_off(t.team, ROSTER_DL60, t.injured->id); }, PLAIN,
+         DISCOUNTED - MINIMUM + SHARE},
+        {"a higher minimum", [](TeamPayrollKept& t) { t.league->rules_minimum_salary = 2000000; },
+         PLAIN - MINIMUM + 2000000,
+         // the veteran now earns the minimum, in the minors for the discount,
+         // and the other two at the old minimum no longer do
+         round_to_int(0.165 * 2000000) + 2 * MINIMUM + 2000000 + 700000},
+        {"the season not yet under way",
+         [](TeamPayrollKept& t) { t.league->league_state = LEAGUE_STATE_SPRING_TRAINING; }, PLAIN - MINIMUM,
+         DISCOUNTED - MINIMUM},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.change);
+        SetUp();
+        ASSERT_EQ(team->compute_player_payroll(false, false), PLAIN);
+        ASSERT_EQ(team->compute_player_payroll(false, true), DISCOUNTED);
+        ASSERT_TRUE(player_salaries_kept(*team, false));
+        ASSERT_TRUE(player_salaries_kept(*team, true));
+        c.make(*this);
+        EXPECT_FALSE(player_salaries_kept(*team, false));
+        EXPECT_FALSE(player_salaries_kept(*team, true));
+        EXPECT_EQ(team->compute_player_payroll(false, false), c.plain);
+        EXPECT_EQ(team->compute_player_payroll(false, true), c.discounted);
+        EXPECT_EQ(player_salaries_kept(*team, false), c.kept);
+        EXPECT_EQ(player_salaries_kept(*team, true), c.kept);
+        EXPECT_EQ(team->compute_player_payroll(false, false), c.plain);
+        EXPECT_EQ(team->compute_player_payroll(false, true), c.discounted);
+    }
+}
+
+// What the walk does not read leaves the kept sums serving, and the
+// organisation's sum is not kept where it is not walked in this season's
+// terms: for a list of its players, or in the off-season's projection.
+TEST_F(TeamPayrollKept, ServesWhileOnlyWhatItDoesNotReadChanges)
+{
+    struct CASE {
+        const char* change;
+        void (*make)(TeamPayrollKept&);
+    };
+    const CASE cases[] = {
+        {"next year's salary", [](TeamPayrollKept& t) { t.veteran->contract.salary[1] = 100000; }},
+        {"an extension's terms",
+         [](TeamPayrollKept& t) {
+             t.veteran->contract_extension.years = 2;
+             t.veteran->contract_extension.salary[0] = 5000000;
+         }},
+        {"a signing bonus", [](TeamPayrollKept& t) { t.veteran->contract.signing_bonus = 900000; }},
+        {"an outsider's contract and lists",
+         [](TeamPayrollKept& t) {
+             t.outsider->contract.salary[0] = 100;
+             TEAM* other = t.add_team();
+             t.put(other, ROSTER_ALL, t.outsider->id);
+             t.put(other, ROSTER_ACTIVE, t.outsider->id);
+         }},
+        {"the affiliate's active list", [](TeamPayrollKept& t) { t.put(t.affiliate, ROSTER_ACTIVE, t.down->id); }},
+        {"an open offer",
+         [](TeamPayrollKept& t) {
+             auto* offer = new CONTRACT_OFFER;
+             offer->player_id = t.outsider->id;
+             offer->contract_team_id = t.team->team_id;
+             offer->active = 1;
+             offer->years = 1;
+             offer->salary[0] = 800000;
+             t.outsider->free_agent = 1;
+             DATABASE::add_contract_offer(offer);
+         }},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.change);
+        SetUp();
+        team->compute_player_payroll(false, false);
+        team->compute_player_payroll(false, true);
+        c.make(*this);
+        EXPECT_TRUE(player_salaries_kept(*team, false));
+        EXPECT_TRUE(player_salaries_kept(*team, true));
+        EXPECT_EQ(team->compute_player_payroll(false, false), PLAIN);
+        EXPECT_EQ(team->compute_player_payroll(false, true), DISCOUNTED);
+    }
+
+    SetUp();
+    PTRARRAY list;
+    list.add(veteran);
+    EXPECT_EQ(team->compute_player_payroll(false, false, &list), 2000000);
+    EXPECT_FALSE(player_salaries_kept(*team, false));
+    EXPECT_EQ(team->compute_player_payroll(false, true), DISCOUNTED);
+    EXPECT_FALSE(player_salaries_kept(*team, false));  // each discount's own sum
+    EXPECT_TRUE(player_salaries_kept(*team, true));
+    league->league_state = LEAGUE_STATE_OFFSEASON;
+    league->contracts_renewed = 0;
+    EXPECT_EQ(team->compute_player_payroll(false, false), 2500000);
+    EXPECT_FALSE(player_salaries_kept(*team, false));
+    EXPECT_FALSE(player_salaries_kept(*team, true));
+    veteran->contract.salary[1] = 2600000;
+    EXPECT_EQ(team->compute_player_payroll(false, false), 2600000);
+}
+
+// A club whose id lies past any world's range is walked every time and
+// claims no table that long.
+TEST_F(TeamPayrollKept, AClubWithADamagedIdKeepsNothing)
+{
+    team->team_id = 1 << 30;
+    EXPECT_EQ(team->compute_player_payroll(false, false), PLAIN);
+    EXPECT_EQ(team->compute_player_payroll(false, true), DISCOUNTED);
+    EXPECT_FALSE(player_salaries_kept(*team, false));
+    EXPECT_EQ(team->compute_player_payroll(false, false), PLAIN);
 }
 
 }  // namespace
