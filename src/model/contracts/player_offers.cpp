@@ -369,8 +369,9 @@ void PLAYER::get_demanded_offer(CONTRACT_OFFER* offer, int32_t for_team_id, int3
     if (keeps) {
         // Both are asked by the demand as well; the deal fills his totals
         // as the demand's own questions do.
-        key.preference = calc_team_preference(for_team_id, false);
-        key.deal = minor_league_deal_type(for_team_id, false);
+        const CLUB_DEMAND_ANSWERS club = club_demand_answers(*this, for_team_id);
+        key.preference = club.preference;
+        key.deal = club.deal;
         key.player = DAY_DEMAND_STATE::of(*this, day);
         const WORLD* world = current_database ? current_database->world : nullptr;
         key.rating_options = rating_options_of(world ? &world->settings : nullptr);

@@ -522,6 +522,33 @@ TEST_F(PlayerMinorLeagueDeal, ValueAgainstTheReferenceDecidesTheDeal)
     EXPECT_EQ(player.minor_league_deal_type(0, true), 2);
 }
 
+// A demand's two answers of the club, the deal taken from the preference's
+// own asking, are the answers each question gives asked alone: for every
+// deal (a deal of 2 also turns a champion's winning part off) and for a club
+// that is not found, of which the preference asks no deal.
+TEST_F(PlayerMinorLeagueDeal, TheDemandsClubAnswersAreThoseOfEachQuestionAskedAlone)
+{
+    for (int16_t& reference : league->position_value_avg)
+        reference = 1000;
+    team1->affiliates[0] = 2;
+    add_history(team1, 0.6, 1, 1);
+    struct CASE {
+        int32_t value, state, team_id;
+        int32_t deal;  // -1: whatever the question alone gives
+    };
+    const CASE cases[] = {{801, 2, 1, 0}, {700, 0, 1, 1}, {800, 2, 1, 2}, {700, 0, 2, -1}, {700, 0, 99, -1}};
+    for (const CASE& c : cases) {
+        player.values.overall_value = int16_t(c.value);
+        league->league_state = uint8_t(c.state);
+        const CLUB_DEMAND_ANSWERS answers = club_demand_answers(player, c.team_id);
+        EXPECT_EQ(answers.preference, player.calc_team_preference(c.team_id, false)) << c.value << " " << c.team_id;
+        EXPECT_EQ(answers.deal, player.minor_league_deal_type(c.team_id, false)) << c.value << " " << c.team_id;
+        if (c.deal >= 0) {
+            EXPECT_EQ(answers.deal, c.deal) << c.value << " " << c.team_id;
+        }
+    }
+}
+
 TEST_F(PlayerMinorLeagueDeal, AYoungFreeAgentWithPotentialWantsAMajorLeagueDeal)
 {
     make_test_player(player, TEST_PLAYER_PROFILE{});
