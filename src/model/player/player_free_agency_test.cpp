@@ -1050,6 +1050,76 @@ TEST_F(PlayerMinorLeagueDeal, TheFillsMarkTellsDaysAndYearsApart)
     EXPECT_NE(player.totals.summary_mark(), first);
 }
 
+// Within an open day a fill leaves totals that still carry its mark as
+// they are: a line changed since (which a day never sees) is not summed in.
+// Every write of the totals, another year, another day and any fill outside
+// a day fill them afresh from his lines.
+TEST_F(PlayerMinorLeagueDeal, AFillInADayLeavesTotalsThatStillCarryItsMarkAsTheyAre)
+{
+    auto* line = new BASIC_BATTING_STATS;
+    line->year = int16_t(CURRENT_YEAR);
+    line->league_id = LEAGUE_ID;
+    line->split_id = 1;
+    line->g = 9;
+    line->pa = 40;
+    player.batting_lines.add(line);
+    auto* pitching = new BASIC_PITCHING_STATS;
+    pitching->year = int16_t(CURRENT_YEAR);
+    pitching->league_id = LEAGUE_ID;
+    pitching->split_id = 1;
+    pitching->g = 3;
+    pitching->k = 5;
+    player.pitching_lines.add(pitching);
+
+    // Outside a day every fill reads the lines.
+    fill_current_stats_totals(player, CURRENT_YEAR);
+    line->pa = 41;
+    fill_current_stats_totals(player, CURRENT_YEAR);
+    EXPECT_EQ(player.batting_totals.pa, 41);
+
+    struct WRITER {
+        const char* what;
+        void (*write)(PLAYER&);
+    };
+    const WRITER writers[] = {
+        {"his batting", [](PLAYER& p) { p.totals.write_batting().pa = 999; }},
+        {"his pitching alone", [](PLAYER& p) { p.totals.write_pitching().k = 99; }},
+        {"another year's fill", [](PLAYER& p) { fill_current_stats_totals(p, CURRENT_YEAR - 1); }},
+    };
+    int32_t pa = 42;
+    {
+        FREE_AGENCY_DAY day;
+        fill_current_stats_totals(player, CURRENT_YEAR);
+        EXPECT_EQ(player.batting_totals.pa, 41);
+        line->pa = pa;
+        fill_current_stats_totals(player, CURRENT_YEAR);
+        EXPECT_EQ(player.batting_totals.pa, 41) << "nothing wrote them since";
+        EXPECT_EQ(player.totals.summary_mark(), current_stats_totals_mark(CURRENT_YEAR));
+        for (const WRITER& w : writers) {
+            w.write(player);
+            line->pa = ++pa;
+            fill_current_stats_totals(player, CURRENT_YEAR);
+            EXPECT_EQ(player.batting_totals.pa, pa) << w.what;
+            EXPECT_EQ(player.batting_totals.g, 9) << w.what;
+            EXPECT_EQ(player.pitching_totals.k, 5) << w.what;
+            EXPECT_EQ(player.totals.summary_mark(), current_stats_totals_mark(CURRENT_YEAR)) << w.what;
+        }
+    }
+    // The next day, and a fill outside a day after one within it.
+    line->pa = ++pa;
+    {
+        FREE_AGENCY_DAY next_day;
+        fill_current_stats_totals(player, CURRENT_YEAR);
+        EXPECT_EQ(player.batting_totals.pa, pa);
+    }
+    line->pa = ++pa;
+    fill_current_stats_totals(player, CURRENT_YEAR);
+    EXPECT_EQ(player.batting_totals.pa, pa);
+    line->pa = ++pa;
+    fill_current_stats_totals(player, CURRENT_YEAR);
+    EXPECT_EQ(player.batting_totals.pa, pa);
+}
+
 // A scan asks every free agent for the same club and looks the club up
 // once (minor_deal_club): each kind of club and player gets his answer by
 // the club's id and by the club looked up, outside a free-agency day and
