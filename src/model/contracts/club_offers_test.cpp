@@ -51,6 +51,16 @@ TEST_F(ClubOffers, OneWalkAnswersAsTheQuestionsAskedAlone)
         {"not interested in another club", {{OTHER, FA, 1, 1, 0, NO}, {CLUB, FA, 1, 1, 0, LOW}}},
         {"not interested before an open one", {{CLUB, FA, 1, 1, 0, NO}, {CLUB, FA, 1, 0, 0}}},
         {"an unanswered offer's code", {{CLUB, FA, 1, 0, 0, NO}}},
+        // Long lists: the club's offers within and after whole rounds of
+        // the walk.
+        {"a draft after eight others",
+         {{OTHER, FA, 1, 0, 0}, {OTHER, FA, 1, 1, 0}, {OTHER, FA, 0, 0, 0}, {OTHER, FA, 1, 0, 0},
+          {OTHER, FA, 1, 0, 0}, {OTHER, FA, 1, 1, 0}, {OTHER, FA, 0, 0, 0}, {OTHER, FA, 1, 0, 0},
+          {CLUB, FA, 0, 0, 0}}},
+        {"open and not interested among others",
+         {{OTHER, FA, 1, 0, 0}, {OTHER, FA, 1, 1, 0}, {CLUB, FA, 1, 1, 0, NO}, {OTHER, FA, 1, 0, 0},
+          {OTHER, FA, 1, 0, 0}, {OTHER, FA, 1, 1, 0}, {CLUB, FA, 1, 0, 0}, {OTHER, FA, 1, 0, 0},
+          {OTHER, FA, 1, 0, 0}, {OTHER, FA, 1, 1, 0}}},
     };
     for (const CASE& c : cases) {
         auto* player = new PLAYER;

@@ -141,9 +141,12 @@ CLUB_OFFERS club_offers_of(const PLAYER& player, int32_t kind, int32_t team_id)
     // In list order, a later offer alike taking the earlier one's place: the
     // answered offer and the draft their own questions find, looking from
     // the end, are the last ones. Nearly every offer is another club's: the
-    // walk steps through the list's block and tests little more of those.
+    // walk steps through the list's block and tests little more of those,
+    // a few offers a round: the test of the end is a good part of the steps
+    // spent on another club's offer.
     void* const* at = player.contract_offers.data;
     void* const* const end = at + std::max(player.contract_offers.count, 0);
+#pragma GCC unroll 4
     for (; at != end; ++at) {
         CONTRACT_OFFER* offer = static_cast<CONTRACT_OFFER*>(*at);
         if (!offer || offer->contract_team_id != team_id)
@@ -369,8 +372,9 @@ void PLAYER::get_demanded_offer(CONTRACT_OFFER* offer, int32_t for_team_id, int3
     if (keeps) {
         // Both are asked by the demand as well; the deal fills his totals
         // as the demand's own questions do.
-        key.preference = calc_team_preference(for_team_id, false);
-        key.deal = minor_league_deal_type(for_team_id, false);
+        const CLUB_DEMAND_ANSWERS club = club_demand_answers(*this, for_team_id);
+        key.preference = club.preference;
+        key.deal = club.deal;
         key.player = DAY_DEMAND_STATE::of(*this, day);
         const WORLD* world = current_database ? current_database->world : nullptr;
         key.rating_options = rating_options_of(world ? &world->settings : nullptr);

@@ -27,6 +27,10 @@ struct CLUB_DEMAND_ANSWERS {
     int32_t deal = 0;
 };
 
+// Both answers for the club, the deal asked once: working out his
+// preference asks the club's deal on the way.
+CLUB_DEMAND_ANSWERS club_demand_answers(PLAYER& player, int32_t for_team_id);
+
 // Whether the player's preference for the team (calc_team_preference
 // without league quality) falls short of the draw. A draw above any
 // preference he could have for any club answers without working his out;

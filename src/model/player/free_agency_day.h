@@ -356,10 +356,10 @@ void keep_worked_out_grades_in_day(const PLAYER& player, int32_t league_id, uint
 bool current_and_potential_grades(PLAYER& player, const LEAGUE& league, int32_t (&grade)[2]);
 
 // The totals update_current_stats_summary leaves for a league of the season
-// year: this season's, or the last when he has no games this season. A
-// deal kept for the day fills them again as the summary it stands for did,
-// unless his totals still carry the mark this fill left (his lines stand
-// still while a day is open, and any write of the totals forgets it).
+// year: this season's, or the last when he has no games this season. Within
+// an open day a fill leaves totals that still carry the mark it left for the
+// day and year as they are (his lines stand still while a day is open, and
+// any write of the totals forgets it): a deal kept for the day finds them so.
 void fill_current_stats_totals(PLAYER& player, int32_t season_year);
 
 // The mark fill_current_stats_totals leaves for the season year and the

@@ -709,6 +709,13 @@ void PLAYER::update_season_performance()
 
 void fill_current_stats_totals(PLAYER& player, int32_t year)
 {
+    // In an open day his lines stand still and any write of the totals
+    // forgets the mark: totals that still carry the mark this fill left for
+    // the day and year hold what filling them again would give. Outside a
+    // day the lines move unseen, and the totals are always filled.
+    const uint64_t mark = current_stats_totals_mark(year);
+    if (uint32_t(mark >> 32) != 0 && player.totals.summary_mark() == mark)
+        return;
     // Without lines of a kind both seasons sum to the same empty totals, so
     // they are cleared without a walk (a new game's players and the amateurs
     // have none; the trade strength summarises whole organisations).
@@ -728,7 +735,7 @@ void fill_current_stats_totals(PLAYER& player, int32_t year)
     }
     // What was filled reads nothing but his lines and the year; the mark
     // lets a deal kept for the day find it still there.
-    player.totals.set_summary_mark(current_stats_totals_mark(year));
+    player.totals.set_summary_mark(mark);
 }
 
 // known_main and talent_bar as for pitcher_role_code.

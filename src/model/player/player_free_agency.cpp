@@ -213,12 +213,17 @@ int32_t PLAYER::calc_team_loyalty(int32_t for_team_id) const
     return std::clamp(round_to_int(personality_loyalty * (seasons + 1) / 20.0), 0, 100);
 }
 
-int32_t PLAYER::calc_team_preference(int32_t for_team_id, bool league_quality)
+namespace {
+
+// calc_team_preference, and in *deal (when given) the deal type the club
+// would give him (minor_league_deal_type, not flagged), which it asks on
+// the way for any club it finds; *deal is left as it was without one.
+int32_t team_preference(PLAYER& player, int32_t for_team_id, bool league_quality, int32_t* deal)
 {
     TEAM* team = team_by_id(for_team_id);
     if (!team)
         return 0;
-    const int32_t t = calc_team_loyalty(for_team_id);
+    const int32_t t = player.calc_team_loyalty(for_team_id);
 
     team->update_last_season_pct();
     const double last_pct = team->playoff_sort_key / 1000.0;
@@ -237,7 +242,7 @@ int32_t PLAYER::calc_team_preference(int32_t for_team_id, bool league_quality)
     int32_t wf = 50;
     if (n > 0) {
         const double a = s / n;
-        const double lo = personality_play_for_winner / 1000.0 + 0.35;
+        const double lo = player.personality_play_for_winner / 1000.0 + 0.35;
         const double hi = lo + 0.1;
         wf = a <= lo ? 0 : a >= hi ? 100 : round_to_int((a - lo) * 1000.0);
     }
@@ -247,19 +252,23 @@ int32_t PLAYER::calc_team_preference(int32_t for_team_id, bool league_quality)
     else if (result_last == 1)
         wf += 50;
     wf = std::clamp(wf, 0, 100);
-    if (minor_league_deal_type(for_team_id, false) == 2)
+    const int32_t deal_type = player.minor_league_deal_type(for_team_id, false);
+    if (deal)
+        *deal = deal_type;
+    if (deal_type == 2)
         wf = 0;
 
     int32_t h = 100;
     const WORLD* world = current_database->world;
     const CITY* team_city = world ? world->find_city_by_id(team->city_id) : nullptr;
-    const CITY* birth_city = world && city_of_birth_id > 0 ? world->get_city(nation_id, city_of_birth_id) : nullptr;
+    const CITY* birth_city =
+        world && player.city_of_birth_id > 0 ? world->get_city(player.nation_id, player.city_of_birth_id) : nullptr;
     if (team_city && birth_city) {
         const int32_t distance = CITY::get_distance(team_city, birth_city);
         if (distance > 150)
             h = std::clamp(100 - distance / 50, -50, 100);
     }
-    const int32_t hf = round_to_int(h * personality_trait_a / 200.0);
+    const int32_t hf = round_to_int(h * player.personality_trait_a / 200.0);
 
     int32_t result = 0;
     if (!league_quality) {
@@ -275,9 +284,27 @@ int32_t PLAYER::calc_team_preference(int32_t for_team_id, bool league_quality)
         result = round_to_int((hf + 2 * lf + wf + t) / 5.0);
     }
     result = std::max(result, 0);
-    if (free_agent && find_team_in_league(team->league_id, -1) == for_team_id)
+    if (player.free_agent && player.find_team_in_league(team->league_id, -1) == for_team_id)
         result /= 3;
     return result;
+}
+
+}  // namespace
+
+int32_t PLAYER::calc_team_preference(int32_t for_team_id, bool league_quality)
+{
+    return team_preference(*this, for_team_id, league_quality, nullptr);
+}
+
+CLUB_DEMAND_ANSWERS club_demand_answers(PLAYER& player, int32_t for_team_id)
+{
+    CLUB_DEMAND_ANSWERS answers;
+    answers.deal = -1;
+    answers.preference = team_preference(player, for_team_id, false, &answers.deal);
+    // Without the club the preference asks no deal.
+    if (answers.deal < 0)
+        answers.deal = player.minor_league_deal_type(for_team_id, false);
+    return answers;
 }
 
 namespace {

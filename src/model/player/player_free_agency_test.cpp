@@ -522,6 +522,33 @@ TEST_F(PlayerMinorLeagueDeal, ValueAgainstTheReferenceDecidesTheDeal)
     EXPECT_EQ(player.minor_league_deal_type(0, true), 2);
 }
 
+// A demand's two answers of the club, the deal taken from the preference's
+// own asking, are the answers each question gives asked alone: for every
+// deal (a deal of 2 also turns a champion's winning part off) and for a club
+// that is not found, of which the preference asks no deal.
+TEST_F(PlayerMinorLeagueDeal, TheDemandsClubAnswersAreThoseOfEachQuestionAskedAlone)
+{
+    for (int16_t& reference : league->position_value_avg)
+        reference = 1000;
+    team1->affiliates[0] = 2;
+    add_history(team1, 0.6, 1, 1);
+    struct CASE {
+        int32_t value, state, team_id;
+        int32_t deal;  // -1: whatever the question alone gives
+    };
+    const CASE cases[] = {{801, 2, 1, 0}, {700, 0, 1, 1}, {800, 2, 1, 2}, {700, 0, 2, -1}, {700, 0, 99, -1}};
+    for (const CASE& c : cases) {
+        player.values.overall_value = int16_t(c.value);
+        league->league_state = uint8_t(c.state);
+        const CLUB_DEMAND_ANSWERS answers = club_demand_answers(player, c.team_id);
+        EXPECT_EQ(answers.preference, player.calc_team_preference(c.team_id, false)) << c.value << " " << c.team_id;
+        EXPECT_EQ(answers.deal, player.minor_league_deal_type(c.team_id, false)) << c.value << " " << c.team_id;
+        if (c.deal >= 0) {
+            EXPECT_EQ(answers.deal, c.deal) << c.value << " " << c.team_id;
+        }
+    }
+}
+
 TEST_F(PlayerMinorLeagueDeal, AYoungFreeAgentWithPotentialWantsAMajorLeagueDeal)
 {
     make_test_player(player, TEST_PLAYER_PROFILE{});
@@ -1029,6 +1056,76 @@ TEST_F(PlayerMinorLeagueDeal, TheFillsMarkTellsDaysAndYearsApart)
     FREE_AGENCY_DAY next_day;
     fill_current_stats_totals(player, CURRENT_YEAR);
     EXPECT_NE(player.totals.summary_mark(), first);
+}
+
+// Within an open day a fill leaves totals that still carry its mark as
+// they are: a line changed since (which a day never sees) is not summed in.
+// Every write of the totals, another year, another day and any fill outside
+// a day fill them afresh from his lines.
+TEST_F(PlayerMinorLeagueDeal, AFillInADayLeavesTotalsThatStillCarryItsMarkAsTheyAre)
+{
+    auto* line = new BASIC_BATTING_STATS;
+    line->year = int16_t(CURRENT_YEAR);
+    line->league_id = LEAGUE_ID;
+    line->split_id = 1;
+    line->g = 9;
+    line->pa = 40;
+    player.batting_lines.add(line);
+    auto* pitching = new BASIC_PITCHING_STATS;
+    pitching->year = int16_t(CURRENT_YEAR);
+    pitching->league_id = LEAGUE_ID;
+    pitching->split_id = 1;
+    pitching->g = 3;
+    pitching->k = 5;
+    player.pitching_lines.add(pitching);
+
+    // Outside a day every fill reads the lines.
+    fill_current_stats_totals(player, CURRENT_YEAR);
+    line->pa = 41;
+    fill_current_stats_totals(player, CURRENT_YEAR);
+    EXPECT_EQ(player.batting_totals.pa, 41);
+
+    struct WRITER {
+        const char* what;
+        void (*write)(PLAYER&);
+    };
+    const WRITER writers[] = {
+        {"his batting", [](PLAYER& p) { p.totals.write_batting().pa = 999; }},
+        {"his pitching alone", [](PLAYER& p) { p.totals.write_pitching().k = 99; }},
+        {"another year's fill", [](PLAYER& p) { fill_current_stats_totals(p, CURRENT_YEAR - 1); }},
+    };
+    int32_t pa = 42;
+    {
+        FREE_AGENCY_DAY day;
+        fill_current_stats_totals(player, CURRENT_YEAR);
+        EXPECT_EQ(player.batting_totals.pa, 41);
+        line->pa = pa;
+        fill_current_stats_totals(player, CURRENT_YEAR);
+        EXPECT_EQ(player.batting_totals.pa, 41) << "nothing wrote them since";
+        EXPECT_EQ(player.totals.summary_mark(), current_stats_totals_mark(CURRENT_YEAR));
+        for (const WRITER& w : writers) {
+            w.write(player);
+            line->pa = ++pa;
+            fill_current_stats_totals(player, CURRENT_YEAR);
+            EXPECT_EQ(player.batting_totals.pa, pa) << w.what;
+            EXPECT_EQ(player.batting_totals.g, 9) << w.what;
+            EXPECT_EQ(player.pitching_totals.k, 5) << w.what;
+            EXPECT_EQ(player.totals.summary_mark(), current_stats_totals_mark(CURRENT_YEAR)) << w.what;
+        }
+    }
+    // The next day, and a fill outside a day after one within it.
+    line->pa = ++pa;
+    {
+        FREE_AGENCY_DAY next_day;
+        fill_current_stats_totals(player, CURRENT_YEAR);
+        EXPECT_EQ(player.batting_totals.pa, pa);
+    }
+    line->pa = ++pa;
+    fill_current_stats_totals(player, CURRENT_YEAR);
+    EXPECT_EQ(player.batting_totals.pa, pa);
+    line->pa = ++pa;
+    fill_current_stats_totals(player, CURRENT_YEAR);
+    EXPECT_EQ(player.batting_totals.pa, pa);
 }
 
 // A scan asks every free agent for the same club and looks the club up
