@@ -102,11 +102,6 @@ void set_position(LINEUP_SPOT* spots, int32_t position, int32_t player_id)
     own->position = uint8_t(position);
 }
 
-int16_t value_vs(const PLAYER_VALUES& v, int32_t kind, int16_t PLAYER_VALUES::*vsl, int16_t PLAYER_VALUES::*vsr)
-{
-    return kind % 2 ? v.*vsl : v.*vsr;
-}
-
 // ---- The computer's depth-chart setup --------------------------------------------
 
 // A pool entry holds the few values the setup orders by, as they stood when
@@ -1003,10 +998,12 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     static std::vector<int32_t> question;
     if (kept) {
         // An entry's id, values and ratings lie side by side: they go in as
-        // they stand, padded to whole numbers with zero.
+        // they stand, padded to whole numbers with zero. The setup reads
+        // the values from the entries, so the records' values are asked
+        // only whether they are above 0.
         constexpr size_t ENTRY_FIGURES = offsetof(POOL_ENTRY, rating) + sizeof(POOL_ENTRY::rating) - offsetof(POOL_ENTRY, id);
         constexpr size_t FIGURE_NUMBERS = (ENTRY_FIGURES + 3) / 4;
-        constexpr size_t PER_ENTRY = FIGURE_NUMBERS + 7;
+        constexpr size_t PER_ENTRY = FIGURE_NUMBERS + 4;
         question.resize(2 + PER_ENTRY * pool.size() + (kDh - 1));
         int32_t* q = question.data();
         *q++ = int32_t(parent != nullptr) | int32_t(computer_team) << 1 | int32_t(talent_order) << 2 |
@@ -1022,9 +1019,6 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             // The two values are read only against 0.
             *q++ = int32_t(player.position) | int32_t(assigned_position(e.player)) << 8 |
                    int32_t(v.overall_value > 0) << 16 | int32_t(v.offensive_value > 0) << 17;
-            *q++ = v.talent_value;
-            *q++ = int32_t(uint16_t(v.overall_value_vsl)) | int32_t(uint16_t(v.overall_value_vsr)) << 16;
-            *q++ = int32_t(uint16_t(v.offensive_value_vsl)) | int32_t(uint16_t(v.offensive_value_vsr)) << 16;
             // Fielding experience at 2 to 9 is read only against 50 and 5:
             // a byte's high bit for each mark, all eight bytes at once.
             uint64_t experience;
@@ -1308,18 +1302,16 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             double ratio = 0.0;
             bool has_ratio = false;
             if (starter) {
+                // The values against the hand are the entry's copies; the
+                // record is asked only whether the values are above 0.
                 const PLAYER_VALUES& sv = starter->player->values;
-                const PLAYER_VALUES& ov = e.player->values;
                 if (!parent && p == kDh && sv.offensive_value > 0) {
-                    const int16_t s = value_vs(sv, kind, &PLAYER_VALUES::offensive_value_vsl, &PLAYER_VALUES::offensive_value_vsr);
-                    const int16_t o = value_vs(ov, kind, &PLAYER_VALUES::offensive_value_vsl, &PLAYER_VALUES::offensive_value_vsr);
+                    const int16_t s = starter->offense(kind);
                     has_ratio = s != 0;
-                    ratio = has_ratio ? double(o) / s : 0.0;
+                    ratio = has_ratio ? double(e.offense(kind)) / s : 0.0;
                 } else if (sv.overall_value > 0) {
-                    const int16_t s = parent ? sv.talent_value
-                                             : value_vs(sv, kind, &PLAYER_VALUES::overall_value_vsl, &PLAYER_VALUES::overall_value_vsr);
-                    const int16_t o = parent ? ov.talent_value
-                                             : value_vs(ov, kind, &PLAYER_VALUES::overall_value_vsl, &PLAYER_VALUES::overall_value_vsr);
+                    const int16_t s = parent ? starter->talent : starter->overall(kind);
+                    const int16_t o = parent ? e.talent : e.overall(kind);
                     has_ratio = s != 0;
                     ratio = has_ratio ? double(o) / s : 0.0;
                 }
