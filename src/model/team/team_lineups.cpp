@@ -225,6 +225,22 @@ struct ASSIGNMENT_SEARCH {
     uint32_t used = 0;          // a bit for each player placed
     int best_sum = -1;
 
+    // The sum of an assignment of every place, or -1 when it places a
+    // player twice or where he is not admitted.
+    int sum_of(const int* assignment) const
+    {
+        int sum = 0;
+        uint32_t placed = 0;
+        for (int k = 0; k < n; ++k) {
+            const int p = assignment[k];
+            if (p < 0 || p >= n || !(admitted[k] >> p & 1u) || (placed >> p & 1u))
+                return -1;
+            placed |= 1u << p;
+            sum += scores[p][k];
+        }
+        return sum;
+    }
+
     // The players admitted and still free are walked in player order, as a
     // walk over all of them would meet them.
     void run(int k, int sum)
@@ -1226,6 +1242,14 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                         best = std::max(best, search.scores[i][k]);
                     search.best_rest[k] = search.best_rest[k + 1] + best;
                 }
+                // An assignment some kind kept, summed with these scores,
+                // is a floor of the best: the search starts just under it,
+                // so a branch that cannot reach it is cut at once, and the
+                // first assignment with the highest sum, which reaches it,
+                // is still the one found.
+                for (int32_t k = 0; kinds && k < TEAM_LINEUP_KINDS; ++k)
+                    if (kinds[k].n == search.n)
+                        search.best_sum = std::max(search.best_sum, search.sum_of(kinds[k].best) - 1);
                 search.run(0, 0);
                 if (kinds)
                     kinds[kind].keep(search);
