@@ -217,7 +217,7 @@ int weighted_rating(int position, int16_t rating)
 struct ASSIGNMENT_SEARCH {
     int n = 0;
     int positions[9] = {};
-    int scores[9][9] = {};   // [player][position index]; -1 not admitted
+    int scores[9][9] = {};   // [player][position index]; -1 not admitted, 0 past the last place
     int best_rest[10] = {};  // bound of positions k.. n-1
     int current[9] = {};
     int best[9] = {};
@@ -276,21 +276,22 @@ struct KEPT_SEARCH {
     int best[9] = {};
     int best_sum = -1;
 
+    // A search fills each player's scores at the first n places and leaves
+    // the rest of his row 0, and the kept rows are copied whole: the first
+    // n rows are compared in one go.
     bool answers(const ASSIGNMENT_SEARCH& search) const
     {
         if (n != search.n)
             return false;
-        for (int i = 0; i < n; ++i)
-            if (!std::equal(search.scores[i], search.scores[i] + n, scores[i]))
-                return false;
+        if (std::memcmp(search.scores, scores, sizeof scores[0] * size_t(n)) != 0)
+            return false;
         return std::equal(search.admitted, search.admitted + n, admitted);
     }
 
     void keep(const ASSIGNMENT_SEARCH& search)
     {
         n = search.n;
-        for (int i = 0; i < n; ++i)
-            std::copy(search.scores[i], search.scores[i] + n, scores[i]);
+        std::memcpy(scores, search.scores, sizeof scores[0] * size_t(n));
         std::copy(search.admitted, search.admitted + n, admitted);
         std::copy(search.best, search.best + n, best);
         best_sum = search.best_sum;
