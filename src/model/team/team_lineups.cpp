@@ -1243,14 +1243,13 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                         best = std::max(best, search.scores[i][k]);
                     search.best_rest[k] = search.best_rest[k + 1] + best;
                 }
-                // An assignment some kind kept, summed with these scores,
+                // The assignment this kind kept, summed with these scores,
                 // is a floor of the best: the search starts just under it,
                 // so a branch that cannot reach it is cut at once, and the
                 // first assignment with the highest sum, which reaches it,
                 // is still the one found.
-                for (int32_t k = 0; kinds && k < TEAM_LINEUP_KINDS; ++k)
-                    if (kinds[k].n == search.n)
-                        search.best_sum = std::max(search.best_sum, search.sum_of(kinds[k].best) - 1);
+                if (kinds && kinds[kind].n == search.n)
+                    search.best_sum = std::max(search.best_sum, search.sum_of(kinds[kind].best) - 1);
                 search.run(0, 0);
                 if (kinds)
                     kinds[kind].keep(search);
