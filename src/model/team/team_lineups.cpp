@@ -102,11 +102,6 @@ void set_position(LINEUP_SPOT* spots, int32_t position, int32_t player_id)
     own->position = uint8_t(position);
 }
 
-int16_t value_vs(const PLAYER_VALUES& v, int32_t kind, int16_t PLAYER_VALUES::*vsl, int16_t PLAYER_VALUES::*vsr)
-{
-    return kind % 2 ? v.*vsl : v.*vsr;
-}
-
 // ---- The computer's depth-chart setup --------------------------------------------
 
 // A pool entry holds the few values the setup orders by, as they stood when
@@ -222,13 +217,29 @@ int weighted_rating(int position, int16_t rating)
 struct ASSIGNMENT_SEARCH {
     int n = 0;
     int positions[9] = {};
-    int scores[9][9] = {};   // [player][position index]; -1 not admitted
+    int scores[9][9] = {};   // [player][position index]; -1 not admitted, 0 past the last place
     int best_rest[10] = {};  // bound of positions k.. n-1
     int current[9] = {};
     int best[9] = {};
     uint32_t admitted[9] = {};  // [position index]: a bit for each player admitted there
     uint32_t used = 0;          // a bit for each player placed
     int best_sum = -1;
+
+    // The sum of an assignment of every place, or -1 when it places a
+    // player twice or where he is not admitted.
+    int sum_of(const int* assignment) const
+    {
+        int sum = 0;
+        uint32_t placed = 0;
+        for (int k = 0; k < n; ++k) {
+            const int p = assignment[k];
+            if (p < 0 || p >= n || !(admitted[k] >> p & 1u) || (placed >> p & 1u))
+                return -1;
+            placed |= 1u << p;
+            sum += scores[p][k];
+        }
+        return sum;
+    }
 
     // The players admitted and still free are walked in player order, as a
     // walk over all of them would meet them.
@@ -265,21 +276,22 @@ struct KEPT_SEARCH {
     int best[9] = {};
     int best_sum = -1;
 
+    // A search fills each player's scores at the first n places and leaves
+    // the rest of his row 0, and the kept rows are copied whole: the first
+    // n rows are compared in one go.
     bool answers(const ASSIGNMENT_SEARCH& search) const
     {
         if (n != search.n)
             return false;
-        for (int i = 0; i < n; ++i)
-            if (!std::equal(search.scores[i], search.scores[i] + n, scores[i]))
-                return false;
+        if (std::memcmp(search.scores, scores, sizeof scores[0] * size_t(n)) != 0)
+            return false;
         return std::equal(search.admitted, search.admitted + n, admitted);
     }
 
     void keep(const ASSIGNMENT_SEARCH& search)
     {
         n = search.n;
-        for (int i = 0; i < n; ++i)
-            std::copy(search.scores[i], search.scores[i] + n, scores[i]);
+        std::memcpy(scores, search.scores, sizeof scores[0] * size_t(n));
         std::copy(search.admitted, search.admitted + n, admitted);
         std::copy(search.best, search.best + n, best);
         best_sum = search.best_sum;
@@ -1003,10 +1015,12 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     static std::vector<int32_t> question;
     if (kept) {
         // An entry's id, values and ratings lie side by side: they go in as
-        // they stand, padded to whole numbers with zero.
+        // they stand, padded to whole numbers with zero. The setup reads
+        // the values from the entries, so the records' values are asked
+        // only whether they are above 0.
         constexpr size_t ENTRY_FIGURES = offsetof(POOL_ENTRY, rating) + sizeof(POOL_ENTRY::rating) - offsetof(POOL_ENTRY, id);
         constexpr size_t FIGURE_NUMBERS = (ENTRY_FIGURES + 3) / 4;
-        constexpr size_t PER_ENTRY = FIGURE_NUMBERS + 7;
+        constexpr size_t PER_ENTRY = FIGURE_NUMBERS + 4;
         question.resize(2 + PER_ENTRY * pool.size() + (kDh - 1));
         int32_t* q = question.data();
         *q++ = int32_t(parent != nullptr) | int32_t(computer_team) << 1 | int32_t(talent_order) << 2 |
@@ -1022,9 +1036,6 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             // The two values are read only against 0.
             *q++ = int32_t(player.position) | int32_t(assigned_position(e.player)) << 8 |
                    int32_t(v.overall_value > 0) << 16 | int32_t(v.offensive_value > 0) << 17;
-            *q++ = v.talent_value;
-            *q++ = int32_t(uint16_t(v.overall_value_vsl)) | int32_t(uint16_t(v.overall_value_vsr)) << 16;
-            *q++ = int32_t(uint16_t(v.offensive_value_vsl)) | int32_t(uint16_t(v.offensive_value_vsr)) << 16;
             // Fielding experience at 2 to 9 is read only against 50 and 5:
             // a byte's high bit for each mark, all eight bytes at once.
             uint64_t experience;
@@ -1232,6 +1243,13 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                         best = std::max(best, search.scores[i][k]);
                     search.best_rest[k] = search.best_rest[k + 1] + best;
                 }
+                // The assignment this kind kept, summed with these scores,
+                // is a floor of the best: the search starts just under it,
+                // so a branch that cannot reach it is cut at once, and the
+                // first assignment with the highest sum, which reaches it,
+                // is still the one found.
+                if (kinds && kinds[kind].n == search.n)
+                    search.best_sum = std::max(search.best_sum, search.sum_of(kinds[kind].best) - 1);
                 search.run(0, 0);
                 if (kinds)
                     kinds[kind].keep(search);
@@ -1308,18 +1326,16 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             double ratio = 0.0;
             bool has_ratio = false;
             if (starter) {
+                // The values against the hand are the entry's copies; the
+                // record is asked only whether the values are above 0.
                 const PLAYER_VALUES& sv = starter->player->values;
-                const PLAYER_VALUES& ov = e.player->values;
                 if (!parent && p == kDh && sv.offensive_value > 0) {
-                    const int16_t s = value_vs(sv, kind, &PLAYER_VALUES::offensive_value_vsl, &PLAYER_VALUES::offensive_value_vsr);
-                    const int16_t o = value_vs(ov, kind, &PLAYER_VALUES::offensive_value_vsl, &PLAYER_VALUES::offensive_value_vsr);
+                    const int16_t s = starter->offense(kind);
                     has_ratio = s != 0;
-                    ratio = has_ratio ? double(o) / s : 0.0;
+                    ratio = has_ratio ? double(e.offense(kind)) / s : 0.0;
                 } else if (sv.overall_value > 0) {
-                    const int16_t s = parent ? sv.talent_value
-                                             : value_vs(sv, kind, &PLAYER_VALUES::overall_value_vsl, &PLAYER_VALUES::overall_value_vsr);
-                    const int16_t o = parent ? ov.talent_value
-                                             : value_vs(ov, kind, &PLAYER_VALUES::overall_value_vsl, &PLAYER_VALUES::overall_value_vsr);
+                    const int16_t s = parent ? starter->talent : starter->overall(kind);
+                    const int16_t o = parent ? e.talent : e.overall(kind);
                     has_ratio = s != 0;
                     ratio = has_ratio ? double(o) / s : 0.0;
                 }

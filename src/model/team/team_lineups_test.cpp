@@ -788,6 +788,15 @@ TEST_F(TeamLineups, AKeptChartStandsOnlyWhileNothingItReadsHasChanged)
              for (size_t i = 0; i < hitters.size(); ++i)
                  hitters[i]->position = positions_before_computer[i];
          }},
+        {"the kind against left-handers", 1, true, [] {}},
+        {"a bench player's values against right-handers", 1, false,
+         [&] {
+             PLAYER_VALUES& v = bench_player(1)->values;
+             v.overall_value_vsr = v.offensive_value_vsr = 400;
+         }},
+        // The pool keeps its order, so only the value itself tells.
+        {"a bench player's offense against left-handers", 1, true,
+         [&] { bench_player(1)->values.offensive_value_vsl = 400; }},
         {"the designated hitter's kind", 2, true, [] {}},
         {"the club becomes an affiliate", 2, true, [&] { club->parent_team_id = add_team()->team_id; }},
     };
