@@ -523,11 +523,9 @@ void TEAM::process_player_satisfaction()
             drifted = drift_toward_rest(*p, now);
             if (drifted) {
                 hold_before(a);
-                p->morale = now[0];
-                p->morale_player_performance = now[1];
-                p->morale_team_performance = now[2];
-                p->morale_team_transactions = now[3];
-                p->morale_player_role = now[4];
+                // All five written back in one go: they lie side by side in
+                // the record in the drift's order.
+                std::memcpy(&p->morale, now, 5 * sizeof now[0]);
             }
         }
         if (major_team && p->expectation == EXPECTS_MAJORS) {
