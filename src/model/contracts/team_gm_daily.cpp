@@ -162,6 +162,11 @@ SATISFACTION hitter_satisfaction(uint8_t expectation, int32_t r, int32_t l)
 }
 
 
+// How much a loss of role morale weighs with him: half as much again for
+// the least loyal, half for the most. Worked out only for a loss: most
+// turns gain or keep their role morale.
+double loyalty_weight(const PLAYER& p) { return 0.5 + (200.0 - p.personality_loyalty) / 200.0; }
+
 // A player of a big-league club who expected only to reach the majors
 // starts afresh.
 void reset_for_majors(PLAYER* p)
@@ -550,7 +555,6 @@ void TEAM::process_player_satisfaction()
             continue;
         }
 
-        const double k = 0.5 + (200.0 - p->personality_loyalty) / 200.0;
         SATISFACTION x;
         if (!major_team)
             x.s = p->expectation == EXPECTS_MAJORS ? -0.25 : 0.0;
@@ -598,7 +602,7 @@ void TEAM::process_player_satisfaction()
             p->morale_player_role = int16_t(std::lround(0.9 * p->morale_player_role));
         if (x.s != 0.0)
             p->morale_player_role =
-                int16_t(p->morale_player_role + std::lround(100.0 * x.s * (x.s < 0.0 ? k : 1.0)));
+                int16_t(p->morale_player_role + std::lround(100.0 * x.s * (x.s < 0.0 ? loyalty_weight(*p) : 1.0)));
 
         morale = p->compute_morale();
         a.morale = morale;
@@ -703,8 +707,7 @@ void TEAM::process_player_satisfaction()
         for (const TEAM_PLAYER& t : before) {
             PLAYER* p = t.p;
             if (!t.active && loses_role_morale(p)) {
-                const double k = 0.5 + (200.0 - p->personality_loyalty) / 200.0;
-                p->morale_player_role = int16_t(p->morale_player_role - std::lround(50.0 * k));
+                p->morale_player_role = int16_t(p->morale_player_role - std::lround(50.0 * loyalty_weight(*p)));
             }
         }
     if (!tells_falls) {
