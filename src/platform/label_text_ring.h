@@ -4,17 +4,24 @@
 // nothing. A result stays valid until the ring comes round to its slot
 // again: a caller keeping more results of one function at once copies them.
 
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <cstring>
 
 template <int SLOTS, int SIZE = 48>
 class LABEL_TEXT_RING {
 public:
-    // The next slot, holding a copy of the text (cut to fit).
+    // The next slot, holding a copy of the text (cut to fit). Copied by
+    // length: a formatted copy costs ten times as much, and labels are
+    // asked for by the thousand.
     const char* next(const char* text)
     {
         char* slot = take();
-        std::snprintf(slot, SIZE, "%s", text ? text : "");
+        if (text) {
+            const size_t length = strnlen(text, SIZE - 1);
+            std::memcpy(slot, text, length);
+            slot[length] = '\0';
+        }
         return slot;
     }
     // The next slot, writable, holding the empty text.

@@ -28,6 +28,7 @@ TEST(PositionNames, SingularPluralAndCapitals)
 #include <vector>
 
 #include "platform/calendar_date.h"
+#include "platform/label_text_ring.h"
 #include "platform/plain_letters.h"
 #include "platform/position_and_ordinal_texts.h"
 
@@ -305,6 +306,29 @@ TEST(LabelTexts, RingsComeRoundAfterTheirSize)
     EXPECT_STREQ(range, "75-80");
     velocity_text(6);
     EXPECT_STREQ(range, "85-87 Mph");
+}
+
+// A ring's copy of a text: whole while it fits its slot, cut to the slot
+// (its end kept for the terminator) when longer, and the empty text for no
+// text at all. Each copy lands in a fresh slot over the one it had before.
+TEST(LabelTexts, RingCopiesCutToTheirSlot)
+{
+    static LABEL_TEXT_RING<2, 8> ring;
+    const struct {
+        const char* text;
+        const char* copy;
+    } cases[] = {
+        {nullptr, ""},          {"", ""},           {"C", "C"},
+        {"Pitcher", "Pitcher"}, {"Pitchers", "Pitcher"}, {"Designated Hitter", "Designa"},
+    };
+    for (const auto& c : cases) {
+        // The slot it lands in held a longer text before: nothing of it stays.
+        ring.next("XXXXXXXXXXXX");
+        ring.next("XXXXXXXXXXXX");
+        const char* copy = ring.next(c.text);
+        EXPECT_STREQ(copy, c.copy) << (c.text ? c.text : "(none)");
+        EXPECT_NE(copy, c.text);
+    }
 }
 
 }  // namespace

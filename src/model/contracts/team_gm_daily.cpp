@@ -162,6 +162,11 @@ SATISFACTION hitter_satisfaction(uint8_t expectation, int32_t r, int32_t l)
 }
 
 
+// How much a loss of role morale weighs with him: half as much again for
+// the least loyal, half for the most. Worked out only for a loss: most
+// turns gain or keep their role morale.
+double loyalty_weight(const PLAYER& p) { return 0.5 + (200.0 - p.personality_loyalty) / 200.0; }
+
 // A player of a big-league club who expected only to reach the majors
 // starts afresh.
 void reset_for_majors(PLAYER* p)
@@ -476,8 +481,17 @@ void TEAM::process_player_satisfaction()
     static std::vector<ACTIVE_PLAYER> active;
     active.resize(size_t(std::max(player_list.count, 0)));
     void* const* const active_listed = player_list.data;
-    for (size_t i = 0; i < active.size(); ++i)
-        active[i] = {static_cast<PLAYER*>(active_listed[i]), MORALE_UNKNOWN, MORALE_UNKNOWN};
+    // Whether the team's list is its active list, player by player, told
+    // while the turns are laid out. The active list comes from one roster
+    // list, so it has room in before_room; a place past the team's list
+    // holds what an earlier team left there, and the lengths tell apart.
+    bool list_is_active_list = true;
+    for (size_t i = 0; i < active.size(); ++i) {
+        PLAYER* p = static_cast<PLAYER*>(active_listed[i]);
+        active[i] = {p, MORALE_UNKNOWN, MORALE_UNKNOWN};
+        list_is_active_list &= before_room[i].p == p;
+    }
+    list_is_active_list &= before.size() == active.size();
     // The morale of the players after the step is the morale the step knows
     // of them while nothing has acted beyond a player's own numbers: a
     // letter, a news line or a storyline may move anyone's.
@@ -523,11 +537,9 @@ void TEAM::process_player_satisfaction()
             drifted = drift_toward_rest(*p, now);
             if (drifted) {
                 hold_before(a);
-                p->morale = now[0];
-                p->morale_player_performance = now[1];
-                p->morale_team_performance = now[2];
-                p->morale_team_transactions = now[3];
-                p->morale_player_role = now[4];
+                // All five written back in one go: they lie side by side in
+                // the record in the drift's order.
+                std::memcpy(&p->morale, now, 5 * sizeof now[0]);
             }
         }
         if (major_team && p->expectation == EXPECTS_MAJORS) {
@@ -543,7 +555,6 @@ void TEAM::process_player_satisfaction()
             continue;
         }
 
-        const double k = 0.5 + (200.0 - p->personality_loyalty) / 200.0;
         SATISFACTION x;
         if (!major_team)
             x.s = p->expectation == EXPECTS_MAJORS ? -0.25 : 0.0;
@@ -591,7 +602,7 @@ void TEAM::process_player_satisfaction()
             p->morale_player_role = int16_t(std::lround(0.9 * p->morale_player_role));
         if (x.s != 0.0)
             p->morale_player_role =
-                int16_t(p->morale_player_role + std::lround(100.0 * x.s * (x.s < 0.0 ? k : 1.0)));
+                int16_t(p->morale_player_role + std::lround(100.0 * x.s * (x.s < 0.0 ? loyalty_weight(*p) : 1.0)));
 
         morale = p->compute_morale();
         a.morale = morale;
@@ -672,9 +683,7 @@ void TEAM::process_player_satisfaction()
     // Then the turns found below serve only to tell who loses role morale,
     // and a team whose list is its active list, player by player, has
     // nobody off it.
-    if (!tells_falls && before.size() == active.size() &&
-        std::equal(before.begin(), before.end(), active.begin(),
-                   [](const TEAM_PLAYER& t, const ACTIVE_PLAYER& a) { return t.p == a.p; })) {
+    if (!tells_falls && list_is_active_list) {
         limit_without_close(false);
         return;
     }
@@ -698,8 +707,7 @@ void TEAM::process_player_satisfaction()
         for (const TEAM_PLAYER& t : before) {
             PLAYER* p = t.p;
             if (!t.active && loses_role_morale(p)) {
-                const double k = 0.5 + (200.0 - p->personality_loyalty) / 200.0;
-                p->morale_player_role = int16_t(p->morale_player_role - std::lround(50.0 * k));
+                p->morale_player_role = int16_t(p->morale_player_role - std::lround(50.0 * loyalty_weight(*p)));
             }
         }
     if (!tells_falls) {

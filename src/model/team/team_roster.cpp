@@ -1,7 +1,16 @@
 // Taking players off a team's lists and out of its lineups.
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
 #include "model/player/player.h"
 #include "model/team/team.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -29,6 +38,40 @@ void clear_spot(LINEUP_SPOT& spot, int32_t player_id)
     }
 }
 
+// A depth chart is words without gaps: ids, and the start counts beside
+// each backup's id.
+static_assert(std::has_unique_object_representations_v<DEPTH_CHART_ENTRY> &&
+              sizeof(DEPTH_CHART_ENTRY) % sizeof(int32_t) == 0);
+
+// Whether any word of the charts from position 2 on holds the id. Most
+// players taken off a team stand on few of its four kinds of charts, and a
+// kind he is not on is passed over after one look at its words, twelve at a
+// time, instead of a test of each starter and backup. A start count equal
+// to the id only sends the kind to the slot-by-slot clearing.
+bool depth_charts_may_hold(const DEPTH_CHART_ENTRY (&charts)[TEAM_DEPTH_CHART_POSITIONS], int32_t player_id)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&charts[2]);
+    constexpr size_t WORDS = (TEAM_DEPTH_CHART_POSITIONS - 2) * sizeof(DEPTH_CHART_ENTRY) / sizeof(int32_t);
+    size_t i = 0;
+    bool found = false;
+#if defined(__SSE2__)
+    const __m128i id = _mm_set1_epi32(player_id);
+    __m128i any = _mm_setzero_si128();
+    const auto equal_at = [&](size_t at) {
+        return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at * sizeof(int32_t))), id);
+    };
+    for (; i + 12 <= WORDS; i += 12)
+        any = _mm_or_si128(any, _mm_or_si128(equal_at(i), _mm_or_si128(equal_at(i + 4), equal_at(i + 8))));
+    found = _mm_movemask_epi8(any) != 0;
+#endif
+    for (; i < WORDS; ++i) {
+        int32_t word;
+        std::memcpy(&word, bytes + i * sizeof(int32_t), sizeof word);
+        found |= word == player_id;
+    }
+    return found;
+}
+
 // Lineups, depth charts (positions 2 to 12: pitchers are the pitching
 // staff's), the pitching staff and the seven-day groups.
 void clear_lineup_block(TEAM& team, int32_t player_id)
@@ -36,6 +79,8 @@ void clear_lineup_block(TEAM& team, int32_t player_id)
     for (int kind = 0; kind < TEAM_LINEUP_KINDS; ++kind) {
         for (LINEUP_SPOT& spot : team.lineups[kind])
             clear_spot(spot, player_id);
+        if (!depth_charts_may_hold(team.depth_charts[kind], player_id))
+            continue;
         for (int position = 2; position < TEAM_DEPTH_CHART_POSITIONS; ++position) {
             DEPTH_CHART_ENTRY& entry = team.depth_charts[kind][position];
             clear_slot(entry.starter, player_id);

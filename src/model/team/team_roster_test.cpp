@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
+#include <vector>
 
 #include "model/player/player.h"
 #include "model/team/team.h"
@@ -52,6 +54,66 @@ TEST(TeamRoster, TakingAPlayerOffEmptiesEverySlotOfHisAndNoOther)
         EXPECT_EQ(player.is_on_dl, 0);
         EXPECT_EQ(player.is_on_dl60, 0);
         EXPECT_EQ(player.is_on_secondary, c.from_40_man ? 0 : 1);
+    }
+}
+
+// Taking a player out of the lineup block empties each depth-chart place of
+// his from position 2 on, in every kind of chart, whether he is the starter
+// or a backup (the last backup of position 12 included), and leaves the rest
+// as it was: the places of others, start counts equal to his id, and his id
+// at positions 0 and 1.
+TEST(TeamRoster, TakingAPlayerOffEmptiesHisDepthChartPlaces)
+{
+    struct PLACE {
+        int kind;
+        int position;
+        int backup;  // -1: the starter
+    };
+    const std::vector<std::vector<PLACE>> cases = {
+        {},
+        {{0, 2, -1}},
+        {{3, 12, TEAM_DEPTH_CHART_BACKUPS - 1}},
+        {{1, 7, 0}, {2, 12, -1}},
+        {{0, 12, 2}, {1, 2, 3}, {2, 5, 1}, {3, 11, -1}},
+    };
+    for (size_t n = 0; n < cases.size(); ++n) {
+        TEAM team("City", "CTY", "Nicks");
+        int32_t other = 1000;
+        for (auto& charts : team.depth_charts)
+            for (int position = 0; position < TEAM_DEPTH_CHART_POSITIONS; ++position) {
+                DEPTH_CHART_ENTRY& entry = charts[position];
+                entry.starter = position < 2 ? HIM : other++;
+                for (DEPTH_CHART_BACKUP& backup : entry.backups)
+                    backup = {other++, int16_t(HIM), int16_t(HIM)};
+            }
+        for (const PLACE& at : cases[n]) {
+            DEPTH_CHART_ENTRY& entry = team.depth_charts[at.kind][at.position];
+            (at.backup < 0 ? entry.starter : entry.backups[at.backup].player_id) = HIM;
+        }
+        TEAM expected("City", "CTY", "Nicks");
+        std::memcpy(expected.depth_charts, team.depth_charts, sizeof team.depth_charts);
+        for (const PLACE& at : cases[n]) {
+            DEPTH_CHART_ENTRY& entry = expected.depth_charts[at.kind][at.position];
+            if (at.backup < 0)
+                entry.starter = 0;
+            else
+                entry.backups[at.backup] = DEPTH_CHART_BACKUP();
+        }
+
+        team.remove_from_lineup_block(HIM);
+        for (int kind = 0; kind < TEAM_LINEUP_KINDS; ++kind)
+            for (int position = 0; position < TEAM_DEPTH_CHART_POSITIONS; ++position) {
+                const DEPTH_CHART_ENTRY& got = team.depth_charts[kind][position];
+                const DEPTH_CHART_ENTRY& want = expected.depth_charts[kind][position];
+                EXPECT_EQ(got.starter, want.starter) << "case " << n << " kind " << kind << " position " << position;
+                for (int b = 0; b < TEAM_DEPTH_CHART_BACKUPS; ++b) {
+                    EXPECT_EQ(got.backups[b].player_id, want.backups[b].player_id)
+                        << "case " << n << " kind " << kind << " position " << position << " backup " << b;
+                    EXPECT_EQ(got.backups[b].starts, want.backups[b].starts) << "case " << n << " backup " << b;
+                    EXPECT_EQ(got.backups[b].second_value, want.backups[b].second_value)
+                        << "case " << n << " backup " << b;
+                }
+            }
     }
 }
 
