@@ -481,17 +481,8 @@ void TEAM::process_player_satisfaction()
     static std::vector<ACTIVE_PLAYER> active;
     active.resize(size_t(std::max(player_list.count, 0)));
     void* const* const active_listed = player_list.data;
-    // Whether the team's list is its active list, player by player, told
-    // while the turns are laid out. The active list comes from one roster
-    // list, so it has room in before_room; a place past the team's list
-    // holds what an earlier team left there, and the lengths tell apart.
-    bool list_is_active_list = true;
-    for (size_t i = 0; i < active.size(); ++i) {
-        PLAYER* p = static_cast<PLAYER*>(active_listed[i]);
-        active[i] = {p, MORALE_UNKNOWN, MORALE_UNKNOWN};
-        list_is_active_list &= before_room[i].p == p;
-    }
-    list_is_active_list &= before.size() == active.size();
+    for (size_t i = 0; i < active.size(); ++i)
+        active[i] = {static_cast<PLAYER*>(active_listed[i]), MORALE_UNKNOWN, MORALE_UNKNOWN};
     // The morale of the players after the step is the morale the step knows
     // of them while nothing has acted beyond a player's own numbers: a
     // letter, a news line or a storyline may move anyone's.
@@ -683,7 +674,9 @@ void TEAM::process_player_satisfaction()
     // Then the turns found below serve only to tell who loses role morale,
     // and a team whose list is its active list, player by player, has
     // nobody off it.
-    if (!tells_falls && list_is_active_list) {
+    if (!tells_falls && before.size() == active.size() &&
+        std::equal(before.begin(), before.end(), active.begin(),
+                   [](const TEAM_PLAYER& t, const ACTIVE_PLAYER& a) { return t.p == a.p; })) {
         limit_without_close(false);
         return;
     }
