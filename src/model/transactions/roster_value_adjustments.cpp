@@ -6,22 +6,6 @@
 #include "model/player/player.h"
 #include "model/team/team.h"
 
-double contract_cost_adjustment(const LEAGUE* league, const PLAYER* player)
-{
-    // Least version: no contract is priced yet.
-    (void)league;
-    (void)player;
-    return 0.0;
-}
-
-double team_focus_adjustment(const TEAM* team, const PLAYER* player)
-{
-    // Least version: no focus preference yet.
-    (void)team;
-    (void)player;
-    return 0.0;
-}
-
 bool has_foreigner_room(const TEAM* team, const LEAGUE* league, const PLAYER* player, int32_t foreign_pitchers,
                         int32_t foreign_hitters)
 {
