@@ -537,14 +537,13 @@ bool asks_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p)
            (p->totals.summary_mark() == walk.filled_totals_mark || asking_leaves_totals(walk, *p));
 }
 
-// Whether he would take the club's minor-league deal: the answer kept
-// while it stands, else asked.
-bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWER& kept)
+// Whether he would take the club's minor-league deal, asked afresh (the
+// kept answer, if any, does not stand): kept for the other clubs of the
+// side when asking read him as he stands now.
+bool takes_minor_league_deal_afresh(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWER& kept)
 {
     if (!walk.keeps || p->best_contract_offer_id > 0)
         return asks_minor_league_deal(walk, p);
-    if (kept_answer_stands(walk, p, kept))
-        return kept.takes;
     const KEPT_DEPTH_ANSWER before = KEPT_DEPTH_ANSWER::of(*p, walk.day, walk.league_id);
     const bool takes = asks_minor_league_deal(walk, p);
     const bool refused_before = kept.known && !kept.takes;
@@ -562,18 +561,48 @@ bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWE
     return takes;
 }
 
-// A free agent the club may take joins the pool when he would take its
-// minor-league deal, his best position found and his own values taken as
-// the scouted ones. Out of the walk's loop: the loop turns away those
-// whose kept answer says no.
-[[gnu::noinline]] void consider(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWER& kept)
+// The pool grown by one more, out of line: the pool is kept from call to
+// call and seldom grows.
+[[gnu::noinline]] void push_growing(std::vector<PLAYER*>& pool, PLAYER* p)
 {
-    if (!takes_minor_league_deal(walk, p, kept))
-        return;
+    pool.push_back(p);
+}
+
+// A free agent who would take the club's minor-league deal joins the pool,
+// his best position found and his own values taken as the scouted ones.
+[[gnu::always_inline]] inline void join_pool(const DEPTH_WALK& walk, PLAYER* p)
+{
     p->find_best_position(false);
     p->scouted_values = p->values;
     p->was_on_active = 0;
-    walk.pool.push_back(p);
+    std::vector<PLAYER*>& pool = walk.pool;
+    if (pool.size() != pool.capacity()) [[likely]]
+        pool.push_back(p);
+    else
+        push_growing(pool, p);
+}
+
+// A free agent whose kept answer does not stand is asked, and joins the
+// pool if he takes the deal. Out of line: asking holds many registers,
+// which the served answers need not save.
+[[gnu::noinline]] void consider_afresh(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWER& kept)
+{
+    if (takes_minor_league_deal_afresh(walk, p, kept))
+        join_pool(walk, p);
+}
+
+// A free agent the club may take joins the pool when he would take its
+// minor-league deal: the answer kept while it stands (three in four of
+// those asked here, every one a taker), else asked. Out of the walk's
+// loop: the loop turns away those whose kept answer says no and stands.
+[[gnu::noinline]] void consider(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWER& kept)
+{
+    if (kept_answer_stands(walk, p, kept)) [[likely]] {
+        if (kept.takes)
+            join_pool(walk, p);
+        return;
+    }
+    consider_afresh(walk, p, kept);
 }
 
 // One place of the day's list as the walk asks it once he has cleared his
