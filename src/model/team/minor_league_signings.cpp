@@ -325,10 +325,11 @@ public:
             sort_out_refusals();
     }
     // How far ahead a walk asks for a candidate's lines: the list holds the
-    // end mark once more than that after the candidates, so the walk, which
-    // reads the first end mark too, asks without a test of its end.
+    // end mark twice more than that after the candidates, so the walk, which
+    // reads the first end mark and, two places a turn, asks ahead of the
+    // place after it too, asks without a test of its end.
     static constexpr size_t AHEAD = 8;
-    static constexpr size_t PADDING = AHEAD + 1;
+    static constexpr size_t PADDING = AHEAD + 2;
     std::vector<PLAYER*> candidates;  // none null; count of them, then the padding of end marks
     size_t count = 0;
     std::vector<KEPT_DEPTH_ANSWER> answers;  // by place in candidates
@@ -655,18 +656,28 @@ template <bool BY_EXISTENCE, typename KEPT_AT>
 
 // The loop of plain reads over a list of places ended by the end mark,
 // in its order: visit(c) for each place c that clears its talent bar.
+// Two places a turn, so that the count and the jump back are paid once for
+// both. A turn that starts at the end mark reads ahead of its second place
+// too: the list holds the end mark once more for it.
 template <typename VISIT>
 [[gnu::always_inline]] inline void walk_to_end_mark(const int16_t* bar_by_code, PLAYER* const* places,
                                                     PLAYER* const* end, VISIT visit)
 {
     constexpr size_t AHEAD = DAY_DEPTH_MARKET::AHEAD;
-    for (PLAYER* const* c = places;; ++c) {
+    static_assert(DAY_DEPTH_MARKET::PADDING >= AHEAD + 2, "a turn at the end mark reads ahead of its second place");
+    for (PLAYER* const* c = places;; c += 2) {
         prefetch_talent_reads(c[AHEAD]);
-        if (!clears_talent_bar(bar_by_code, **c)) [[likely]]
-            continue;
-        if (c == end)
-            return;
-        visit(c);
+        prefetch_talent_reads(c[AHEAD + 1]);
+        if (clears_talent_bar(bar_by_code, *c[0])) [[unlikely]] {
+            if (c == end)
+                return;
+            visit(c);
+        }
+        if (clears_talent_bar(bar_by_code, *c[1])) [[unlikely]] {
+            if (c + 1 == end)
+                return;
+            visit(c + 1);
+        }
     }
 }
 
@@ -676,14 +687,16 @@ template <typename VISIT>
 // table: their blocks are read through pointers held here. Nearly every
 // candidate is turned away by the talent bar, so the loop's own count and
 // jumps weigh: only those who clear the bar are asked whether they are the
-// end mark at candidates[n].
+// end mark at candidates[n]. The visit is in line at both places of the
+// loop's turn: a call would cost more than the count it saves.
 template <bool BY_EXISTENCE>
 void walk_candidates(const DEPTH_WALK& walk, const TALENT_BARS& bars, PLAYER* const* candidates,
                      KEPT_DEPTH_ANSWER* answers, size_t n)
 {
-    walk_to_end_mark(bars.by_codes(), candidates, candidates + n, [&](PLAYER* const* c) {
+    auto visit = [&](PLAYER* const* c) __attribute__((always_inline)) {
         visit_past_bar<BY_EXISTENCE>(walk, *c, [&]() -> KEPT_DEPTH_ANSWER& { return answers[c - candidates]; });
-    });
+    };
+    walk_to_end_mark(bars.by_codes(), candidates, candidates + n, visit);
 }
 
 // The same walk over a day's list whose refusals are sorted out: each

@@ -201,27 +201,42 @@ TEST_F(MinorLeagueDepth, AWalkLaterInTheDaySeesTheMarketAsItStandsThen)
 
 // A day's market of many free agents, most below the bar: a later walk of
 // the day takes exactly those at it, wherever they stand in the market
-// (its first and last entries among them), and also one who reached the
-// bar since the first walk, while those still below it are left alone.
+// (its first and last entries among them, the last at an even place and at
+// an odd one, next to the end of the list or two before it), and also one
+// who reached the bar since the first walk, while those still below it are
+// left alone.
 TEST_F(MinorLeagueDepth, AmongManyBelowTheBarEveryOneAtItIsTakenInADay)
 {
-    constexpr int32_t MARKET = 21;
-    const std::vector<int32_t> at_bar = {0, 9, 13, 20};
-    constexpr int32_t REACHES_LATER = 16;
-    std::vector<PLAYER*> market;
-    for (int32_t i = 0; i < MARKET; ++i) {
-        const bool over = std::find(at_bar.begin(), at_bar.end(), i) != at_bar.end();
-        PLAYER* p = free_agent(24, over ? AVERAGE : AVERAGE - 1);
-        p->position = uint8_t(2 + i % 8);
-        market.push_back(p);
-    }
-    const FREE_AGENCY_DAY day;
-    EXPECT_FALSE(sign_with_draws(DUVA_RAND_MAX)) << "nobody is that keen";
-    market[REACHES_LATER]->values.talent_value = AVERAGE;
-    EXPECT_TRUE(sign_with_draws(0));
-    for (int32_t i = 0; i < MARKET; ++i) {
-        const bool taken = i == REACHES_LATER || std::find(at_bar.begin(), at_bar.end(), i) != at_bar.end();
-        EXPECT_EQ(signed_by(market[size_t(i)], top), taken) << "free agent " << i << " of the market";
+    struct CASE {
+        int32_t market;
+        std::vector<int32_t> at_bar;
+        int32_t reaches_later;
+    };
+    const CASE cases[] = {
+        {21, {0, 9, 13, 20}, 16},
+        {20, {0, 9, 13, 19}, 16},
+        {20, {1, 9, 18}, 19},
+        {19, {2, 17}, 0},
+    };
+    for (const CASE& c : cases) {
+        SetUp();
+        std::vector<PLAYER*> market;
+        for (int32_t i = 0; i < c.market; ++i) {
+            const bool over = std::find(c.at_bar.begin(), c.at_bar.end(), i) != c.at_bar.end();
+            PLAYER* p = free_agent(24, over ? AVERAGE : AVERAGE - 1);
+            p->position = uint8_t(2 + i % 8);
+            market.push_back(p);
+        }
+        const FREE_AGENCY_DAY day;
+        EXPECT_FALSE(sign_with_draws(DUVA_RAND_MAX)) << "nobody is that keen, market of " << c.market;
+        market[size_t(c.reaches_later)]->values.talent_value = AVERAGE;
+        EXPECT_TRUE(sign_with_draws(0)) << "market of " << c.market;
+        for (int32_t i = 0; i < c.market; ++i) {
+            const bool taken =
+                i == c.reaches_later || std::find(c.at_bar.begin(), c.at_bar.end(), i) != c.at_bar.end();
+            EXPECT_EQ(signed_by(market[size_t(i)], top), taken)
+                << "free agent " << i << " of a market of " << c.market;
+        }
     }
 }
 
