@@ -719,6 +719,8 @@ void walk_sorted_out(const DEPTH_WALK& walk, const TALENT_BARS& bars, DAY_DEPTH_
     // ahead: the loop stops at the end mark's place in the list without
     // reading it.
     KEPT_REFUSAL* const refused_end = market.refused.data() + (market.refused.size() - AHEAD - 1);
+    // Two refusals a turn: the test of the end is paid once for both.
+#pragma GCC unroll 2
     for (KEPT_REFUSAL* r = market.refused.data(); r != refused_end; ++r) {
         prefetch_plain_reads(r[AHEAD].player);
         const PLAYER& p = *r->player;
