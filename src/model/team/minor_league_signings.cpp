@@ -10,6 +10,9 @@
 #include <limits>
 #include <string>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/ideal_roster.h"
@@ -167,7 +170,7 @@ bool young_and_fit(const PLAYER* p)
 // refusal standing, with his totals carrying the fill's mark: while every
 // word reads the same and they still carry it, so would the check (the
 // few bytes read beside those it needs only make it stricter).
-struct REFUSAL_SEEN {
+struct alignas(16) REFUSAL_SEEN {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
     static constexpr size_t LEAGUES_AT = offsetof(PLAYER, league_id);
@@ -176,12 +179,17 @@ struct REFUSAL_SEEN {
     static constexpr size_t VALUES_AT = offsetof(PLAYER, values) + offsetof(PLAYER_VALUES, overall_value);
     static constexpr size_t TALENT_AT = offsetof(PLAYER, values) + offsetof(PLAYER_VALUES, talent_value);
     static constexpr size_t POSITION_AT = offsetof(PLAYER, position);
+    static constexpr size_t SERVICE_AT = offsetof(PLAYER, mlb_service_years);
+    static constexpr size_t MAJOR_AT = offsetof(PLAYER, contract) + offsetof(PLAYER_CONTRACT, is_major);
     static_assert(offsetof(PLAYER, role) == POSITION_AT + 1, "his role's byte follows his position's");
+    static_assert(SERVICE_AT + 2 <= sizeof(PLAYER) && MAJOR_AT + 2 <= sizeof(PLAYER),
+                  "a word at his service years or his contract's kind lies in his record");
 #pragma GCC diagnostic pop
     static_assert(sizeof(PLAYER::team_id) == 4 && LAST_TEAM_AT == TEAMS_AT + 4, "his clubs' ids fill a word");
     static_assert(TALENT_AT + sizeof(int16_t) <= VALUES_AT + sizeof(uint64_t), "his talent value ends the word");
     static_assert(sizeof(BEST_OFFER_ID) == sizeof(int32_t), "the best offer's id is one word");
-    static_assert(sizeof(PLAYER_CONTRACT::is_major) == 1, "the contract's kind is a byte");
+    static_assert(sizeof(PLAYER_CONTRACT::is_major) == 1 && sizeof(PLAYER::mlb_service_years) == 1,
+                  "the contract's kind and his service years are bytes");
 
     // Above the best offer's id in its word while no record is taken (or
     // the one taken no longer stands for the answer kept at its place): no
@@ -190,12 +198,19 @@ struct REFUSAL_SEEN {
 
     uint64_t leagues = 0;
     uint64_t teams = 0;
+    // The narrow fields and his values' word, in the order of a line of
+    // sixteen bytes the check lays out from his record: the values' word,
+    // then a word each of his position and role, his age, his service
+    // years and the contract's kind, the byte after each of the last two
+    // read with it and not compared.
     uint64_t values = 0;
-    uint64_t best_offer = NOT_TAKEN;  // the id in the low half
-    int16_t age = 0;
     uint16_t position_role = 0;
+    int16_t age = 0;
     uint8_t service_years = 0;
+    uint8_t after_service = 0;
     uint8_t is_major = 0;
+    uint8_t after_major = 0;
+    uint64_t best_offer = NOT_TAKEN;  // the id in the low half
     // Whether he drew a major-league salary this year; read only while his
     // contract is a major one (no other draws any).
     bool major_salary = false;
@@ -226,16 +241,40 @@ struct REFUSAL_SEEN {
     // His best offer's id as the low half of a word, the high half 0.
     static uint64_t offer_word(const PLAYER& p) { return uint32_t(int32_t(p.best_contract_offer_id)); }
     // filled_mark: the fill's mark his totals carry. The wide words are
-    // told apart at once, in one test, and the narrow fields one by one:
+    // told apart at once, in one test, and the narrow fields with his
+    // values' word in another, laid out as one line from where they lie:
     // nearly every refusal reads as seen.
     [[gnu::always_inline]] bool holds(const PLAYER& p, uint64_t filled_mark) const
     {
         const uint64_t words = (read_at<uint64_t>(p, LEAGUES_AT) ^ leagues) | (read_at<uint64_t>(p, TEAMS_AT) ^ teams) |
-                               (read_at<uint64_t>(p, VALUES_AT) ^ values) | (p.totals.summary_mark() ^ filled_mark) |
-                               (offer_word(p) ^ best_offer);
-        return words == 0 && read_at<uint16_t>(p, POSITION_AT) == position_role && p.age == age &&
-               p.mlb_service_years == service_years && p.contract.is_major == is_major &&
-               (is_major == 0 || (p.get_current_salary() > 0) == major_salary);
+                               (p.totals.summary_mark() ^ filled_mark) | (offer_word(p) ^ best_offer);
+        return words == 0 && narrow_fields_hold(p) && (is_major == 0 || (p.get_current_salary() > 0) == major_salary);
+    }
+
+private:
+    [[gnu::always_inline]] bool narrow_fields_hold(const PLAYER& p) const
+    {
+#if defined(__SSE2__)
+        static_assert(offsetof(REFUSAL_SEEN, values) % 16 == 0 &&
+                          offsetof(REFUSAL_SEEN, position_role) == offsetof(REFUSAL_SEEN, values) + 8 &&
+                          offsetof(REFUSAL_SEEN, age) == offsetof(REFUSAL_SEEN, values) + 10 &&
+                          offsetof(REFUSAL_SEEN, service_years) == offsetof(REFUSAL_SEEN, values) + 12 &&
+                          offsetof(REFUSAL_SEEN, is_major) == offsetof(REFUSAL_SEEN, values) + 14,
+                      "the fields lie as the line lays them out");
+        const char* record = reinterpret_cast<const char*>(&p);
+        __m128i now = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(record + VALUES_AT));
+        now = _mm_insert_epi16(now, read_at<uint16_t>(p, POSITION_AT), 4);
+        now = _mm_insert_epi16(now, uint16_t(p.age), 5);
+        now = _mm_insert_epi16(now, read_at<uint16_t>(p, SERVICE_AT), 6);
+        now = _mm_insert_epi16(now, read_at<uint16_t>(p, MAJOR_AT), 7);
+        const __m128i seen = _mm_load_si128(reinterpret_cast<const __m128i*>(&values));
+        // Every byte but the two after his service years and the kind.
+        constexpr int COMPARED = 0x5FFF;
+        return (_mm_movemask_epi8(_mm_cmpeq_epi8(now, seen)) & COMPARED) == COMPARED;
+#else
+        return read_at<uint64_t>(p, VALUES_AT) == values && read_at<uint16_t>(p, POSITION_AT) == position_role &&
+               p.age == age && p.mlb_service_years == service_years && p.contract.is_major == is_major;
+#endif
     }
 };
 

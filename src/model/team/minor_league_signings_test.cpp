@@ -319,7 +319,15 @@ TEST_F(MinorLeagueDepth, LaterWalksOfADayTakeWhatAWalkOutsideADayTakes)
 // the refusals apart.
 TEST_F(MinorLeagueDepth, ARefusalThatStoodIsReadAgainAtTheNextWalk)
 {
-    enum CHANGE { NONE, WORTH_FALLS, SERVICE_TAKEN_BACK, SALARY_ENDS, SALARY_YEAR_PASSES, TOTALS_WRITTEN };
+    enum CHANGE {
+        NONE,
+        WORTH_FALLS,
+        SERVICE_TAKEN_BACK,
+        SALARY_ENDS,
+        SALARY_YEAR_PASSES,
+        POSITION_MOVES,
+        TOTALS_WRITTEN
+    };
     struct CASE {
         const char* why;
         CHANGE change;
@@ -331,6 +339,7 @@ TEST_F(MinorLeagueDepth, ARefusalThatStoodIsReadAgainAtTheNextWalk)
         {"his service time was taken back", SERVICE_TAKEN_BACK, true},
         {"his major-league salary ended", SALARY_ENDS, true},
         {"his major-league contract reached a year without salary", SALARY_YEAR_PASSES, true},
+        {"he moved to a position whose average his worth is far below", POSITION_MOVES, true},
         {"his totals were written", TOTALS_WRITTEN, false},
     };
     constexpr int16_t MAJOR_WORTH = 5000;
@@ -339,6 +348,8 @@ TEST_F(MinorLeagueDepth, ARefusalThatStoodIsReadAgainAtTheNextWalk)
     constexpr int32_t WRITTEN = 999;
     constexpr int32_t MARKET = 4;
     constexpr int32_t REFUSING = 2;
+    constexpr uint8_t HIGH_POSITION = 7;  // nobody's of the market
+    constexpr int16_t HIGH = 20'000;      // its average, and the refuser's talent to reach it
     // Who of the market is signed at the end, by place, and his totals'
     // appearances: in_day, after two walks of the day that sign nobody and
     // then the change.
@@ -374,6 +385,11 @@ TEST_F(MinorLeagueDepth, ARefusalThatStoodIsReadAgainAtTheNextWalk)
             refuser->contract.salary[0] = 500'000;
             refuser->contract.salary[1] = 0;
             break;
+        case POSITION_MOVES:
+            refuser->values.overall_value = MAJOR_WORTH;
+            refuser->values.talent_value = HIGH;
+            league->position_value_avg[HIGH_POSITION] = HIGH;
+            break;
         default: refuser->values.overall_value = MAJOR_WORTH; break;
         }
         const auto change = [&] {
@@ -387,6 +403,7 @@ TEST_F(MinorLeagueDepth, ARefusalThatStoodIsReadAgainAtTheNextWalk)
                 refuser->contract.salary[0] = 0;
                 break;
             case SALARY_YEAR_PASSES: refuser->contract.current_year = 1; break;
+            case POSITION_MOVES: refuser->position = HIGH_POSITION; break;
             case TOTALS_WRITTEN: refuser->totals.write_batting().pa = WRITTEN; break;
             }
         };
