@@ -10,6 +10,9 @@
 #include <limits>
 #include <string>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/ideal_roster.h"
@@ -167,7 +170,7 @@ bool young_and_fit(const PLAYER* p)
 // refusal standing, with his totals carrying the fill's mark: while every
 // word reads the same and they still carry it, so would the check (the
 // few bytes read beside those it needs only make it stricter).
-struct REFUSAL_SEEN {
+struct alignas(16) REFUSAL_SEEN {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
     static constexpr size_t LEAGUES_AT = offsetof(PLAYER, league_id);
@@ -176,12 +179,17 @@ struct REFUSAL_SEEN {
     static constexpr size_t VALUES_AT = offsetof(PLAYER, values) + offsetof(PLAYER_VALUES, overall_value);
     static constexpr size_t TALENT_AT = offsetof(PLAYER, values) + offsetof(PLAYER_VALUES, talent_value);
     static constexpr size_t POSITION_AT = offsetof(PLAYER, position);
+    static constexpr size_t SERVICE_AT = offsetof(PLAYER, mlb_service_years);
+    static constexpr size_t MAJOR_AT = offsetof(PLAYER, contract) + offsetof(PLAYER_CONTRACT, is_major);
     static_assert(offsetof(PLAYER, role) == POSITION_AT + 1, "his role's byte follows his position's");
+    static_assert(SERVICE_AT + 2 <= sizeof(PLAYER) && MAJOR_AT + 2 <= sizeof(PLAYER),
+                  "a word at his service years or his contract's kind lies in his record");
 #pragma GCC diagnostic pop
     static_assert(sizeof(PLAYER::team_id) == 4 && LAST_TEAM_AT == TEAMS_AT + 4, "his clubs' ids fill a word");
     static_assert(TALENT_AT + sizeof(int16_t) <= VALUES_AT + sizeof(uint64_t), "his talent value ends the word");
     static_assert(sizeof(BEST_OFFER_ID) == sizeof(int32_t), "the best offer's id is one word");
-    static_assert(sizeof(PLAYER_CONTRACT::is_major) == 1, "the contract's kind is a byte");
+    static_assert(sizeof(PLAYER_CONTRACT::is_major) == 1 && sizeof(PLAYER::mlb_service_years) == 1,
+                  "the contract's kind and his service years are bytes");
 
     // Above the best offer's id in its word while no record is taken (or
     // the one taken no longer stands for the answer kept at its place): no
@@ -190,12 +198,19 @@ struct REFUSAL_SEEN {
 
     uint64_t leagues = 0;
     uint64_t teams = 0;
+    // The narrow fields and his values' word, in the order of a line of
+    // sixteen bytes the check lays out from his record: the values' word,
+    // then a word each of his position and role, his age, his service
+    // years and the contract's kind, the byte after each of the last two
+    // read with it and not compared.
     uint64_t values = 0;
-    uint64_t best_offer = NOT_TAKEN;  // the id in the low half
-    int16_t age = 0;
     uint16_t position_role = 0;
+    int16_t age = 0;
     uint8_t service_years = 0;
+    uint8_t after_service = 0;
     uint8_t is_major = 0;
+    uint8_t after_major = 0;
+    uint64_t best_offer = NOT_TAKEN;  // the id in the low half
     // Whether he drew a major-league salary this year; read only while his
     // contract is a major one (no other draws any).
     bool major_salary = false;
@@ -226,16 +241,40 @@ struct REFUSAL_SEEN {
     // His best offer's id as the low half of a word, the high half 0.
     static uint64_t offer_word(const PLAYER& p) { return uint32_t(int32_t(p.best_contract_offer_id)); }
     // filled_mark: the fill's mark his totals carry. The wide words are
-    // told apart at once, in one test, and the narrow fields one by one:
+    // told apart at once, in one test, and the narrow fields with his
+    // values' word in another, laid out as one line from where they lie:
     // nearly every refusal reads as seen.
     [[gnu::always_inline]] bool holds(const PLAYER& p, uint64_t filled_mark) const
     {
         const uint64_t words = (read_at<uint64_t>(p, LEAGUES_AT) ^ leagues) | (read_at<uint64_t>(p, TEAMS_AT) ^ teams) |
-                               (read_at<uint64_t>(p, VALUES_AT) ^ values) | (p.totals.summary_mark() ^ filled_mark) |
-                               (offer_word(p) ^ best_offer);
-        return words == 0 && read_at<uint16_t>(p, POSITION_AT) == position_role && p.age == age &&
-               p.mlb_service_years == service_years && p.contract.is_major == is_major &&
-               (is_major == 0 || (p.get_current_salary() > 0) == major_salary);
+                               (p.totals.summary_mark() ^ filled_mark) | (offer_word(p) ^ best_offer);
+        return words == 0 && narrow_fields_hold(p) && (is_major == 0 || (p.get_current_salary() > 0) == major_salary);
+    }
+
+private:
+    [[gnu::always_inline]] bool narrow_fields_hold(const PLAYER& p) const
+    {
+#if defined(__SSE2__)
+        static_assert(offsetof(REFUSAL_SEEN, values) % 16 == 0 &&
+                          offsetof(REFUSAL_SEEN, position_role) == offsetof(REFUSAL_SEEN, values) + 8 &&
+                          offsetof(REFUSAL_SEEN, age) == offsetof(REFUSAL_SEEN, values) + 10 &&
+                          offsetof(REFUSAL_SEEN, service_years) == offsetof(REFUSAL_SEEN, values) + 12 &&
+                          offsetof(REFUSAL_SEEN, is_major) == offsetof(REFUSAL_SEEN, values) + 14,
+                      "the fields lie as the line lays them out");
+        const char* record = reinterpret_cast<const char*>(&p);
+        __m128i now = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(record + VALUES_AT));
+        now = _mm_insert_epi16(now, read_at<uint16_t>(p, POSITION_AT), 4);
+        now = _mm_insert_epi16(now, uint16_t(p.age), 5);
+        now = _mm_insert_epi16(now, read_at<uint16_t>(p, SERVICE_AT), 6);
+        now = _mm_insert_epi16(now, read_at<uint16_t>(p, MAJOR_AT), 7);
+        const __m128i seen = _mm_load_si128(reinterpret_cast<const __m128i*>(&values));
+        // Every byte but the two after his service years and the kind.
+        constexpr int COMPARED = 0x5FFF;
+        return (_mm_movemask_epi8(_mm_cmpeq_epi8(now, seen)) & COMPARED) == COMPARED;
+#else
+        return read_at<uint64_t>(p, VALUES_AT) == values && read_at<uint16_t>(p, POSITION_AT) == position_role &&
+               p.age == age && p.mlb_service_years == service_years && p.contract.is_major == is_major;
+#endif
     }
 };
 
@@ -325,10 +364,11 @@ public:
             sort_out_refusals();
     }
     // How far ahead a walk asks for a candidate's lines: the list holds the
-    // end mark once more than that after the candidates, so the walk, which
-    // reads the first end mark too, asks without a test of its end.
+    // end mark twice more than that after the candidates, so the walk, which
+    // reads the first end mark and, two places a turn, asks ahead of the
+    // place after it too, asks without a test of its end.
     static constexpr size_t AHEAD = 8;
-    static constexpr size_t PADDING = AHEAD + 1;
+    static constexpr size_t PADDING = AHEAD + 2;
     std::vector<PLAYER*> candidates;  // none null; count of them, then the padding of end marks
     size_t count = 0;
     std::vector<KEPT_DEPTH_ANSWER> answers;  // by place in candidates
@@ -537,14 +577,13 @@ bool asks_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p)
            (p->totals.summary_mark() == walk.filled_totals_mark || asking_leaves_totals(walk, *p));
 }
 
-// Whether he would take the club's minor-league deal: the answer kept
-// while it stands, else asked.
-bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWER& kept)
+// Whether he would take the club's minor-league deal, asked afresh (the
+// kept answer, if any, does not stand): kept for the other clubs of the
+// side when asking read him as he stands now.
+bool takes_minor_league_deal_afresh(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWER& kept)
 {
     if (!walk.keeps || p->best_contract_offer_id > 0)
         return asks_minor_league_deal(walk, p);
-    if (kept_answer_stands(walk, p, kept))
-        return kept.takes;
     const KEPT_DEPTH_ANSWER before = KEPT_DEPTH_ANSWER::of(*p, walk.day, walk.league_id);
     const bool takes = asks_minor_league_deal(walk, p);
     const bool refused_before = kept.known && !kept.takes;
@@ -562,18 +601,48 @@ bool takes_minor_league_deal(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWE
     return takes;
 }
 
-// A free agent the club may take joins the pool when he would take its
-// minor-league deal, his best position found and his own values taken as
-// the scouted ones. Out of the walk's loop: the loop turns away those
-// whose kept answer says no.
-[[gnu::noinline]] void consider(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWER& kept)
+// The pool grown by one more, out of line: the pool is kept from call to
+// call and seldom grows.
+[[gnu::noinline]] void push_growing(std::vector<PLAYER*>& pool, PLAYER* p)
 {
-    if (!takes_minor_league_deal(walk, p, kept))
-        return;
+    pool.push_back(p);
+}
+
+// A free agent who would take the club's minor-league deal joins the pool,
+// his best position found and his own values taken as the scouted ones.
+[[gnu::always_inline]] inline void join_pool(const DEPTH_WALK& walk, PLAYER* p)
+{
     p->find_best_position(false);
     p->scouted_values = p->values;
     p->was_on_active = 0;
-    walk.pool.push_back(p);
+    std::vector<PLAYER*>& pool = walk.pool;
+    if (pool.size() != pool.capacity()) [[likely]]
+        pool.push_back(p);
+    else
+        push_growing(pool, p);
+}
+
+// A free agent whose kept answer does not stand is asked, and joins the
+// pool if he takes the deal. Out of line: asking holds many registers,
+// which the served answers need not save.
+[[gnu::noinline]] void consider_afresh(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWER& kept)
+{
+    if (takes_minor_league_deal_afresh(walk, p, kept))
+        join_pool(walk, p);
+}
+
+// A free agent the club may take joins the pool when he would take its
+// minor-league deal: the answer kept while it stands (three in four of
+// those asked here, every one a taker), else asked. Out of the walk's
+// loop: the loop turns away those whose kept answer says no and stands.
+[[gnu::noinline]] void consider(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPTH_ANSWER& kept)
+{
+    if (kept_answer_stands(walk, p, kept)) [[likely]] {
+        if (kept.takes)
+            join_pool(walk, p);
+        return;
+    }
+    consider_afresh(walk, p, kept);
 }
 
 // One place of the day's list as the walk asks it once he has cleared his
@@ -626,18 +695,28 @@ template <bool BY_EXISTENCE, typename KEPT_AT>
 
 // The loop of plain reads over a list of places ended by the end mark,
 // in its order: visit(c) for each place c that clears its talent bar.
+// Two places a turn, so that the count and the jump back are paid once for
+// both. A turn that starts at the end mark reads ahead of its second place
+// too: the list holds the end mark once more for it.
 template <typename VISIT>
 [[gnu::always_inline]] inline void walk_to_end_mark(const int16_t* bar_by_code, PLAYER* const* places,
                                                     PLAYER* const* end, VISIT visit)
 {
     constexpr size_t AHEAD = DAY_DEPTH_MARKET::AHEAD;
-    for (PLAYER* const* c = places;; ++c) {
+    static_assert(DAY_DEPTH_MARKET::PADDING >= AHEAD + 2, "a turn at the end mark reads ahead of its second place");
+    for (PLAYER* const* c = places;; c += 2) {
         prefetch_talent_reads(c[AHEAD]);
-        if (!clears_talent_bar(bar_by_code, **c)) [[likely]]
-            continue;
-        if (c == end)
-            return;
-        visit(c);
+        prefetch_talent_reads(c[AHEAD + 1]);
+        if (clears_talent_bar(bar_by_code, *c[0])) [[unlikely]] {
+            if (c == end)
+                return;
+            visit(c);
+        }
+        if (clears_talent_bar(bar_by_code, *c[1])) [[unlikely]] {
+            if (c + 1 == end)
+                return;
+            visit(c + 1);
+        }
     }
 }
 
@@ -647,14 +726,16 @@ template <typename VISIT>
 // table: their blocks are read through pointers held here. Nearly every
 // candidate is turned away by the talent bar, so the loop's own count and
 // jumps weigh: only those who clear the bar are asked whether they are the
-// end mark at candidates[n].
+// end mark at candidates[n]. The visit is in line at both places of the
+// loop's turn: a call would cost more than the count it saves.
 template <bool BY_EXISTENCE>
 void walk_candidates(const DEPTH_WALK& walk, const TALENT_BARS& bars, PLAYER* const* candidates,
                      KEPT_DEPTH_ANSWER* answers, size_t n)
 {
-    walk_to_end_mark(bars.by_codes(), candidates, candidates + n, [&](PLAYER* const* c) {
+    auto visit = [&](PLAYER* const* c) __attribute__((always_inline)) {
         visit_past_bar<BY_EXISTENCE>(walk, *c, [&]() -> KEPT_DEPTH_ANSWER& { return answers[c - candidates]; });
-    });
+    };
+    walk_to_end_mark(bars.by_codes(), candidates, candidates + n, visit);
 }
 
 // The same walk over a day's list whose refusals are sorted out: each
@@ -677,6 +758,8 @@ void walk_sorted_out(const DEPTH_WALK& walk, const TALENT_BARS& bars, DAY_DEPTH_
     // ahead: the loop stops at the end mark's place in the list without
     // reading it.
     KEPT_REFUSAL* const refused_end = market.refused.data() + (market.refused.size() - AHEAD - 1);
+    // Two refusals a turn: the test of the end is paid once for both.
+#pragma GCC unroll 2
     for (KEPT_REFUSAL* r = market.refused.data(); r != refused_end; ++r) {
         prefetch_plain_reads(r[AHEAD].player);
         const PLAYER& p = *r->player;

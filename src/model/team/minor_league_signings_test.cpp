@@ -201,27 +201,42 @@ TEST_F(MinorLeagueDepth, AWalkLaterInTheDaySeesTheMarketAsItStandsThen)
 
 // A day's market of many free agents, most below the bar: a later walk of
 // the day takes exactly those at it, wherever they stand in the market
-// (its first and last entries among them), and also one who reached the
-// bar since the first walk, while those still below it are left alone.
+// (its first and last entries among them, the last at an even place and at
+// an odd one, next to the end of the list or two before it), and also one
+// who reached the bar since the first walk, while those still below it are
+// left alone.
 TEST_F(MinorLeagueDepth, AmongManyBelowTheBarEveryOneAtItIsTakenInADay)
 {
-    constexpr int32_t MARKET = 21;
-    const std::vector<int32_t> at_bar = {0, 9, 13, 20};
-    constexpr int32_t REACHES_LATER = 16;
-    std::vector<PLAYER*> market;
-    for (int32_t i = 0; i < MARKET; ++i) {
-        const bool over = std::find(at_bar.begin(), at_bar.end(), i) != at_bar.end();
-        PLAYER* p = free_agent(24, over ? AVERAGE : AVERAGE - 1);
-        p->position = uint8_t(2 + i % 8);
-        market.push_back(p);
-    }
-    const FREE_AGENCY_DAY day;
-    EXPECT_FALSE(sign_with_draws(DUVA_RAND_MAX)) << "nobody is that keen";
-    market[REACHES_LATER]->values.talent_value = AVERAGE;
-    EXPECT_TRUE(sign_with_draws(0));
-    for (int32_t i = 0; i < MARKET; ++i) {
-        const bool taken = i == REACHES_LATER || std::find(at_bar.begin(), at_bar.end(), i) != at_bar.end();
-        EXPECT_EQ(signed_by(market[size_t(i)], top), taken) << "free agent " << i << " of the market";
+    struct CASE {
+        int32_t market;
+        std::vector<int32_t> at_bar;
+        int32_t reaches_later;
+    };
+    const CASE cases[] = {
+        {21, {0, 9, 13, 20}, 16},
+        {20, {0, 9, 13, 19}, 16},
+        {20, {1, 9, 18}, 19},
+        {19, {2, 17}, 0},
+    };
+    for (const CASE& c : cases) {
+        SetUp();
+        std::vector<PLAYER*> market;
+        for (int32_t i = 0; i < c.market; ++i) {
+            const bool over = std::find(c.at_bar.begin(), c.at_bar.end(), i) != c.at_bar.end();
+            PLAYER* p = free_agent(24, over ? AVERAGE : AVERAGE - 1);
+            p->position = uint8_t(2 + i % 8);
+            market.push_back(p);
+        }
+        const FREE_AGENCY_DAY day;
+        EXPECT_FALSE(sign_with_draws(DUVA_RAND_MAX)) << "nobody is that keen, market of " << c.market;
+        market[size_t(c.reaches_later)]->values.talent_value = AVERAGE;
+        EXPECT_TRUE(sign_with_draws(0)) << "market of " << c.market;
+        for (int32_t i = 0; i < c.market; ++i) {
+            const bool taken =
+                i == c.reaches_later || std::find(c.at_bar.begin(), c.at_bar.end(), i) != c.at_bar.end();
+            EXPECT_EQ(signed_by(market[size_t(i)], top), taken)
+                << "free agent " << i << " of a market of " << c.market;
+        }
     }
 }
 
@@ -304,7 +319,15 @@ TEST_F(MinorLeagueDepth, LaterWalksOfADayTakeWhatAWalkOutsideADayTakes)
 // the refusals apart.
 TEST_F(MinorLeagueDepth, ARefusalThatStoodIsReadAgainAtTheNextWalk)
 {
-    enum CHANGE { NONE, WORTH_FALLS, SERVICE_TAKEN_BACK, SALARY_ENDS, SALARY_YEAR_PASSES, TOTALS_WRITTEN };
+    enum CHANGE {
+        NONE,
+        WORTH_FALLS,
+        SERVICE_TAKEN_BACK,
+        SALARY_ENDS,
+        SALARY_YEAR_PASSES,
+        POSITION_MOVES,
+        TOTALS_WRITTEN
+    };
     struct CASE {
         const char* why;
         CHANGE change;
@@ -316,6 +339,7 @@ TEST_F(MinorLeagueDepth, ARefusalThatStoodIsReadAgainAtTheNextWalk)
         {"his service time was taken back", SERVICE_TAKEN_BACK, true},
         {"his major-league salary ended", SALARY_ENDS, true},
         {"his major-league contract reached a year without salary", SALARY_YEAR_PASSES, true},
+        {"he moved to a position whose average his worth is far below", POSITION_MOVES, true},
         {"his totals were written", TOTALS_WRITTEN, false},
     };
     constexpr int16_t MAJOR_WORTH = 5000;
@@ -324,6 +348,8 @@ TEST_F(MinorLeagueDepth, ARefusalThatStoodIsReadAgainAtTheNextWalk)
     constexpr int32_t WRITTEN = 999;
     constexpr int32_t MARKET = 4;
     constexpr int32_t REFUSING = 2;
+    constexpr uint8_t HIGH_POSITION = 7;  // nobody's of the market
+    constexpr int16_t HIGH = 20'000;      // its average, and the refuser's talent to reach it
     // Who of the market is signed at the end, by place, and his totals'
     // appearances: in_day, after two walks of the day that sign nobody and
     // then the change.
@@ -359,6 +385,11 @@ TEST_F(MinorLeagueDepth, ARefusalThatStoodIsReadAgainAtTheNextWalk)
             refuser->contract.salary[0] = 500'000;
             refuser->contract.salary[1] = 0;
             break;
+        case POSITION_MOVES:
+            refuser->values.overall_value = MAJOR_WORTH;
+            refuser->values.talent_value = HIGH;
+            league->position_value_avg[HIGH_POSITION] = HIGH;
+            break;
         default: refuser->values.overall_value = MAJOR_WORTH; break;
         }
         const auto change = [&] {
@@ -372,6 +403,7 @@ TEST_F(MinorLeagueDepth, ARefusalThatStoodIsReadAgainAtTheNextWalk)
                 refuser->contract.salary[0] = 0;
                 break;
             case SALARY_YEAR_PASSES: refuser->contract.current_year = 1; break;
+            case POSITION_MOVES: refuser->position = HIGH_POSITION; break;
             case TOTALS_WRITTEN: refuser->totals.write_batting().pa = WRITTEN; break;
             }
         };
