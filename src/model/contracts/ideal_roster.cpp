@@ -633,11 +633,17 @@ struct BUILDER {
             IDEAL_ROSTER_FACTS& f = *fp;
             if (free(p) && f.pitcher && starts(f, p) && take(p, f))
                 ++starters;
+            if (i == pitchers_from && (!free(p) || !f.pitcher))
+                ++pitchers_from;
         }
         if (starters < targets.starters)
             targets.relievers += targets.starters - starters;
     }
 
+    // The pitching order's entries before pitchers_from are all taken or
+    // no pitchers, and stay so: the bullpen starts its walk of that order
+    // behind them.
+    size_t pitchers_from = 0;
     void bullpen(LAZY_ORDER& by_pitching, bool left_handed_reliever);
 
     // The overall order's entries before hitters_from are all taken or
@@ -664,8 +670,10 @@ struct BUILDER {
                     passed_over(i);
                     continue;
                 }
-                if ((best(f, p) == position || plays(f, p, position)) && take(p, f))
+                if ((best(f, p) == position || plays(f, p, position)) && take(p, f)) {
                     ++at_position[position];
+                    passed_over(i);
+                }
             }
     }
 
@@ -1190,7 +1198,11 @@ void BUILDER::bullpen(LAZY_ORDER& by_pitching, bool left_handed_reliever)
 {
     bool resorted = !left_handed_reliever;
     LAZY_ORDER* order = &by_pitching;
-    for (size_t i = 0; relievers < targets.relievers && order->has(i); ++i) {
+    // The walk passes over the entries before pitchers_from without a
+    // change, so the turn to the order against left-handers, unless it
+    // comes at once, comes no sooner than the first entry after them.
+    const bool turn_at_once = !resorted && !lefty_taken && relievers == targets.relievers - 1;
+    for (size_t i = turn_at_once ? 0 : pitchers_from; relievers < targets.relievers && order->has(i); ++i) {
         if (!resorted && !lefty_taken && relievers == targets.relievers - 1) {
             // The last place goes to the best arm against left-handers
             // when nobody left-handed was taken.
