@@ -261,11 +261,15 @@ private:
     // The next stretch: a pass that reads on doubles it.
     void sort_through(size_t i)
     {
-        const size_t want = next_stretch(i);
+        size_t want = next_stretch(i);
+        // The first stretch lies among the entries the keying gathered,
+        // and is sorted a half at a time: many passes read no further than
+        // its first half.
+        const bool among_gathered = gathered != 0 && want <= FIRST_STRETCH;
+        if (among_gathered)
+            want = std::min(want, std::max(i + 1, sorted + FIRST_STRETCH / 2));
         KEYED* const from = keyed.data() + sorted;
         KEYED* const to = keyed.data() + want;
-        // The first stretch lies among the entries the keying gathered.
-        const bool among_gathered = sorted == 0 && gathered != 0 && want <= FIRST_STRETCH;
         select_best(from, among_gathered ? keyed.data() + gathered : keyed.data() + count, want - sorted);
         std::sort(from, to, better);
         sorted = want;
