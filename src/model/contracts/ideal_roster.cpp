@@ -653,32 +653,40 @@ struct BUILDER {
     // The overall order's entries before hitters_from are all taken or
     // pitchers, and stay so (a build only takes players): the position and
     // bench passes, which pass over both, start behind them instead of
-    // walking them again for every position.
+    // walking them again for every position. The walks keep the start and
+    // their room in locals: the calls they make to rate a player may write
+    // anything the compiler cannot see, so a member would be read again at
+    // every entry.
     size_t hitters_from = 0;
-    void passed_over(size_t i)
+    static void passed_over(size_t i, size_t& from)
     {
-        if (i == hitters_from)
-            ++hitters_from;
+        if (i == from)
+            ++from;
     }
 
     void positions(LAZY_ORDER& pool)
     {
-        for (int32_t position = 2; position <= 9; ++position)
-            for (size_t i = hitters_from; at_position[position] < targets.at_position[position] && pool.has(i); ++i) {
+        size_t from = hitters_from;
+        for (int32_t position = 2; position <= 9; ++position) {
+            int32_t room = targets.at_position[position] - at_position[position];
+            for (size_t i = from; room > 0 && pool.has(i); ++i) {
                 const uint32_t s = pool[i];
                 ask_ahead<FIELDING_READS>(pool, i);
                 IDEAL_ROSTER_FACTS* fp = nullptr;
                 PLAYER* p = slots.player_with_facts(s, &fp);
                 IDEAL_ROSTER_FACTS& f = *fp;
                 if (!free(p) || f.pitcher) {
-                    passed_over(i);
+                    passed_over(i, from);
                     continue;
                 }
                 if ((best(f, p) == position || plays(f, p, position)) && take(p, f)) {
                     ++at_position[position];
-                    passed_over(i);
+                    --room;
+                    passed_over(i, from);
                 }
             }
+        }
+        hitters_from = from;
     }
 
     void designated_hitter(LAZY_ORDER& pool)
@@ -714,16 +722,15 @@ struct BUILDER {
     void bench(LAZY_ORDER& pool)
     {
         bool weak_first_baseman = false;
+        // The last walk from hitters_from: nothing after it reads the start.
         for (size_t i = hitters_from;
              (infield < targets.infield_bench || outfield < targets.outfield_bench) && pool.has(i); ++i) {
             const uint32_t s = pool[i];
             IDEAL_ROSTER_FACTS* fp = nullptr;
             PLAYER* p = slots.player_with_facts(s, &fp);
             IDEAL_ROSTER_FACTS& f = *fp;
-            if (!free(p) || f.pitcher) {
-                passed_over(i);
+            if (!free(p) || f.pitcher)
                 continue;
-            }
             const int32_t at = best(f, p);
             if (at >= 3 && at <= 6 && infield < targets.infield_bench) {
                 const bool weak = at == 3 && plays_only_first(f, p);
