@@ -261,11 +261,15 @@ private:
     // The next stretch: a pass that reads on doubles it.
     void sort_through(size_t i)
     {
-        const size_t want = next_stretch(i);
+        size_t want = next_stretch(i);
+        // The first stretch lies among the entries the keying gathered,
+        // and is sorted a half at a time: many passes read no further than
+        // its first half.
+        const bool among_gathered = gathered != 0 && want <= FIRST_STRETCH;
+        if (among_gathered)
+            want = std::min(want, std::max(i + 1, sorted + FIRST_STRETCH / 2));
         KEYED* const from = keyed.data() + sorted;
         KEYED* const to = keyed.data() + want;
-        // The first stretch lies among the entries the keying gathered.
-        const bool among_gathered = sorted == 0 && gathered != 0 && want <= FIRST_STRETCH;
         select_best(from, among_gathered ? keyed.data() + gathered : keyed.data() + count, want - sorted);
         std::sort(from, to, better);
         sorted = want;
@@ -633,40 +637,56 @@ struct BUILDER {
             IDEAL_ROSTER_FACTS& f = *fp;
             if (free(p) && f.pitcher && starts(f, p) && take(p, f))
                 ++starters;
+            if (i == pitchers_from && (!free(p) || !f.pitcher))
+                ++pitchers_from;
         }
         if (starters < targets.starters)
             targets.relievers += targets.starters - starters;
     }
 
+    // The pitching order's entries before pitchers_from are all taken or
+    // no pitchers, and stay so: the bullpen starts its walk of that order
+    // behind them.
+    size_t pitchers_from = 0;
     void bullpen(LAZY_ORDER& by_pitching, bool left_handed_reliever);
 
     // The overall order's entries before hitters_from are all taken or
     // pitchers, and stay so (a build only takes players): the position and
     // bench passes, which pass over both, start behind them instead of
-    // walking them again for every position.
+    // walking them again for every position. The walks keep the start and
+    // their room in locals: the calls they make to rate a player may write
+    // anything the compiler cannot see, so a member would be read again at
+    // every entry.
     size_t hitters_from = 0;
-    void passed_over(size_t i)
+    static void passed_over(size_t i, size_t& from)
     {
-        if (i == hitters_from)
-            ++hitters_from;
+        if (i == from)
+            ++from;
     }
 
     void positions(LAZY_ORDER& pool)
     {
-        for (int32_t position = 2; position <= 9; ++position)
-            for (size_t i = hitters_from; at_position[position] < targets.at_position[position] && pool.has(i); ++i) {
+        size_t from = hitters_from;
+        for (int32_t position = 2; position <= 9; ++position) {
+            int32_t room = targets.at_position[position] - at_position[position];
+            for (size_t i = from; room > 0 && pool.has(i); ++i) {
                 const uint32_t s = pool[i];
                 ask_ahead<FIELDING_READS>(pool, i);
                 IDEAL_ROSTER_FACTS* fp = nullptr;
                 PLAYER* p = slots.player_with_facts(s, &fp);
                 IDEAL_ROSTER_FACTS& f = *fp;
                 if (!free(p) || f.pitcher) {
-                    passed_over(i);
+                    passed_over(i, from);
                     continue;
                 }
-                if ((best(f, p) == position || plays(f, p, position)) && take(p, f))
+                if ((best(f, p) == position || plays(f, p, position)) && take(p, f)) {
                     ++at_position[position];
+                    --room;
+                    passed_over(i, from);
+                }
             }
+        }
+        hitters_from = from;
     }
 
     void designated_hitter(LAZY_ORDER& pool)
@@ -702,16 +722,15 @@ struct BUILDER {
     void bench(LAZY_ORDER& pool)
     {
         bool weak_first_baseman = false;
+        // The last walk from hitters_from: nothing after it reads the start.
         for (size_t i = hitters_from;
              (infield < targets.infield_bench || outfield < targets.outfield_bench) && pool.has(i); ++i) {
             const uint32_t s = pool[i];
             IDEAL_ROSTER_FACTS* fp = nullptr;
             PLAYER* p = slots.player_with_facts(s, &fp);
             IDEAL_ROSTER_FACTS& f = *fp;
-            if (!free(p) || f.pitcher) {
-                passed_over(i);
+            if (!free(p) || f.pitcher)
                 continue;
-            }
             const int32_t at = best(f, p);
             if (at >= 3 && at <= 6 && infield < targets.infield_bench) {
                 const bool weak = at == 3 && plays_only_first(f, p);
@@ -1190,7 +1209,11 @@ void BUILDER::bullpen(LAZY_ORDER& by_pitching, bool left_handed_reliever)
 {
     bool resorted = !left_handed_reliever;
     LAZY_ORDER* order = &by_pitching;
-    for (size_t i = 0; relievers < targets.relievers && order->has(i); ++i) {
+    // The walk passes over the entries before pitchers_from without a
+    // change, so the turn to the order against left-handers, unless it
+    // comes at once, comes no sooner than the first entry after them.
+    const bool turn_at_once = !resorted && !lefty_taken && relievers == targets.relievers - 1;
+    for (size_t i = turn_at_once ? 0 : pitchers_from; relievers < targets.relievers && order->has(i); ++i) {
         if (!resorted && !lefty_taken && relievers == targets.relievers - 1) {
             // The last place goes to the best arm against left-handers
             // when nobody left-handed was taken.

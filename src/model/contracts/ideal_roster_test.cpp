@@ -352,6 +352,39 @@ TEST_F(IdealRoster, AHitterPassedOverAtOnePositionStillLeadsAtHisOwn)
     EXPECT_EQ(roster.back(), second_shortstop);  // a filler
 }
 
+// The bullpen walks the pitching order again after the rotation: it may
+// start behind the arms at the top that the rotation took, never behind a
+// free arm the rotation passed over between them, wherever the rotation's
+// takes lie.
+TEST_F(IdealRoster, AnArmTheRotationPassedOverStillLeadsTheBullpen)
+{
+    struct CASE {
+        const char* what;
+        bool starters[4];  // the four best arms, best first: a starter's grade or not
+    } cases[] = {
+        {"a reliever between the starters", {true, false, true, false}},
+        {"a reliever behind the two starters", {true, true, false, false}},
+        {"a reliever at the top", {false, true, true, false}},
+        {"relievers between and behind", {true, false, false, true}},
+    };
+    for (const CASE& c : cases) {
+        SetUp();
+        league->rotation_size = 2;
+        league->relievers_non_dh = 2;
+        std::vector<PLAYER*> starters, relievers;
+        for (int k = 0; k < 4; ++k) {
+            PLAYER* p = pitcher(c.starters[k] ? 120 : 40, int16_t(900 - 50 * k));
+            ASSERT_EQ(p->rate_as_starting_pitcher(league->league_id, false) >= 3, c.starters[k]) << c.what;
+            // A left-hander taken first: the bullpen keeps to the pitching order.
+            p->throws = k == 0 ? 2 : 1;
+            (c.starters[k] ? starters : relievers).push_back(p);
+        }
+        PLAYER* filler = pitcher(40, 500);
+        const std::vector<PLAYER*> expected = {starters[0], starters[1], relievers[0], relievers[1], filler};
+        EXPECT_EQ(build(), expected) << c.what;
+    }
+}
+
 TEST_F(IdealRoster, ForeignersTakeThePlacesTheLimitLeavesAndStillFillTheRoster)
 {
     // A limit of one foreigner and nine places (two catchers and every other
