@@ -1,5 +1,8 @@
 #include "model/contracts/contract_offer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "model/database/database.h"
 #include "model/world/world.h"
 #include "platform/list_order.h"
@@ -9,6 +12,31 @@ int32_t offers_file_version = CONTRACT_OFFERS_FILE_VERSION;
 namespace {
 
 constexpr int32_t STORED_DATE_SIZE = 7;
+
+// The clubs' marks by team id; a club whose id is out of any world's range
+// shares one mark with every such club. Each move takes the next serial, so
+// a club's mark is the later of its own and the whole list's.
+constexpr int32_t MARKED_TEAMS_LIMIT = 1 << 16;
+std::vector<uint64_t> club_marks;
+uint64_t out_of_range_mark = 0;
+uint64_t every_club_mark = 0;
+uint64_t mark_serial = 0;
+
+// Whether the offer is the one its id names in the database's list.
+bool listed(const CONTRACT_OFFER& offer)
+{
+    return DATABASE::get_contract_offer(offer.offer_id) == &offer;
+}
+
+// Moves the clubs' marks when a listed offer's club is no longer the one
+// it was addressed to.
+void note_club_change(const CONTRACT_OFFER& offer, int32_t previous_team_id)
+{
+    if (offer.contract_team_id == previous_team_id || !listed(offer))
+        return;
+    mark_club_offers(previous_team_id);
+    mark_club_offers(offer.contract_team_id);
+}
 
 // Bytes behind the contract record under a version.
 int32_t stored_offer_part_size(int32_t version)
@@ -47,13 +75,17 @@ bool CONTRACT_OFFER::put_to_data_device(DATA_DEVICE* device)
 void CONTRACT_OFFER::copy(const CONTRACT_OFFER& other)
 {
     const int32_t id = offer_id;
+    const int32_t team_id = contract_team_id;
     *this = other;
     offer_id = id;
+    note_club_change(*this, team_id);
 }
 
 void CONTRACT_OFFER::clear()
 {
+    const int32_t team_id = contract_team_id;
     static_cast<PLAYER_CONTRACT&>(*this) = PLAYER_CONTRACT();
+    note_club_change(*this, team_id);
     offer_kind = 0;
     withdrawn = 0;
     is_inquiry = 0;
@@ -69,6 +101,38 @@ void CONTRACT_OFFER::set_offer_date_today()
 {
     if (current_database && current_database->world)
         offer_date = current_database->world->current_date;
+}
+
+uint64_t club_offers_mark(int32_t team_id)
+{
+    uint64_t own = out_of_range_mark;
+    if (team_id >= 0 && team_id < MARKED_TEAMS_LIMIT)
+        own = size_t(team_id) < club_marks.size() ? club_marks[size_t(team_id)] : 0;
+    return std::max(own, every_club_mark);
+}
+
+void mark_club_offers(int32_t team_id)
+{
+    ++mark_serial;
+    if (team_id < 0 || team_id >= MARKED_TEAMS_LIMIT) {
+        out_of_range_mark = mark_serial;
+        return;
+    }
+    if (size_t(team_id) >= club_marks.size())
+        club_marks.resize(size_t(team_id) + 1, 0);
+    club_marks[size_t(team_id)] = mark_serial;
+}
+
+void mark_every_club_offers()
+{
+    every_club_mark = ++mark_serial;
+}
+
+void readdress_offer(CONTRACT_OFFER& offer, int32_t team_id)
+{
+    const int32_t previous = offer.contract_team_id;
+    offer.contract_team_id = team_id;
+    note_club_change(offer, previous);
 }
 
 int compare_offers_by_round(const void* a, const void* b, void* flag)

@@ -71,6 +71,20 @@ public:
     uint8_t withdrawn = 0;   // dead; its slot is reused
 };
 
+// Which offers of the database's list are each club's, as a mark per club
+// that moves with every change of it: an offer of the club put in the list
+// or put out of its slot there, an offer of the list addressed anew to or
+// from the club, the list loaded, cleared or its ids remapped. What is kept
+// of where a club's offers stand in the list stands while the club's mark
+// does. Offers outside the list (drafts being worked out, copies) move no
+// mark.
+uint64_t club_offers_mark(int32_t team_id);
+void mark_club_offers(int32_t team_id);
+void mark_every_club_offers();
+// Addresses the offer to the club; the clubs' marks move when it is one of
+// the list's and its club changes.
+void readdress_offer(CONTRACT_OFFER& offer, int32_t team_id);
+
 // The offers' member of the list comparators (platform/list_order.h):
 // offer_round, highest first for flag 0 and lowest first otherwise; equal
 // rounds give 0.

@@ -181,6 +181,7 @@ DATABASE::~DATABASE()
                            &message_recipients, &scouting_sets, &contract_offers, &trades, &trade_history,
                            &injuries, &off_field_injuries, &weather, &park_models})
         list->clear();
+    mark_every_club_offers();
     is_open = 0;
 
     log_closing("Closing misc. objects");

@@ -277,8 +277,14 @@ void DATABASE::add_contract_offer(CONTRACT_OFFER* offer)
 {
     if (!offer || !current_database)
         return;
-    offer->offer_id = put_in_slot(&current_database->contract_offers, offer, false,
-                                  [](CONTRACT_OFFER* old) { return old->withdrawn != 0; });
+    // The club of the withdrawn offer whose slot it takes loses that place.
+    offer->offer_id = put_in_slot(&current_database->contract_offers, offer, false, [](CONTRACT_OFFER* old) {
+        if (old->withdrawn == 0)
+            return false;
+        mark_club_offers(old->contract_team_id);
+        return true;
+    });
+    mark_club_offers(offer->contract_team_id);
 }
 
 CONTRACT_OFFER* DATABASE::get_contract_offer(int32_t id)
