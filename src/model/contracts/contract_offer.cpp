@@ -13,14 +13,12 @@ namespace {
 
 constexpr int32_t STORED_DATE_SIZE = 7;
 
-// The clubs' marks by team id; a club whose id is out of any world's range
-// shares one mark with every such club. Each move takes the next serial, so
-// a club's mark is the later of its own and the whole list's.
-constexpr int32_t MARKED_TEAMS_LIMIT = 1 << 16;
-std::vector<uint64_t> club_marks;
-uint64_t out_of_range_mark = 0;
-uint64_t every_club_mark = 0;
-uint64_t mark_serial = 0;
+// The clubs' places by team id; the lists keep their room. What was found
+// before the list was last forgotten as a whole is of an earlier
+// generation.
+constexpr int32_t KEPT_TEAMS_LIMIT = 1 << 16;
+std::vector<CLUB_OFFER_PLACES> kept_places;
+uint64_t places_generation = 1;
 
 // Whether the offer is the one its id names in the database's list.
 bool listed(const CONTRACT_OFFER& offer)
@@ -28,14 +26,22 @@ bool listed(const CONTRACT_OFFER& offer)
     return DATABASE::get_contract_offer(offer.offer_id) == &offer;
 }
 
-// Moves the clubs' marks when a listed offer's club is no longer the one
+// The place leaves the club's offers and joins the other's.
+void move_place(int32_t place, int32_t from_team_id, int32_t to_team_id)
+{
+    if (CLUB_OFFER_PLACES* from = club_offer_places(from_team_id))
+        from->left(place);
+    if (CLUB_OFFER_PLACES* to = club_offer_places(to_team_id))
+        to->came(place);
+}
+
+// The clubs' places follow a listed offer whose club is no longer the one
 // it was addressed to.
 void note_club_change(const CONTRACT_OFFER& offer, int32_t previous_team_id)
 {
     if (offer.contract_team_id == previous_team_id || !listed(offer))
         return;
-    mark_club_offers(previous_team_id);
-    mark_club_offers(offer.contract_team_id);
+    move_place(offer.offer_id - 1, previous_team_id, offer.contract_team_id);
 }
 
 // Bytes behind the contract record under a version.
@@ -103,29 +109,55 @@ void CONTRACT_OFFER::set_offer_date_today()
         offer_date = current_database->world->current_date;
 }
 
-uint64_t club_offers_mark(int32_t team_id)
+bool CLUB_OFFER_PLACES::known() const
 {
-    uint64_t own = out_of_range_mark;
-    if (team_id >= 0 && team_id < MARKED_TEAMS_LIMIT)
-        own = size_t(team_id) < club_marks.size() ? club_marks[size_t(team_id)] : 0;
-    return std::max(own, every_club_mark);
+    return generation_ == places_generation && database_ == current_database;
 }
 
-void mark_club_offers(int32_t team_id)
+std::vector<int32_t>& CLUB_OFFER_PLACES::finding()
 {
-    ++mark_serial;
-    if (team_id < 0 || team_id >= MARKED_TEAMS_LIMIT) {
-        out_of_range_mark = mark_serial;
+    generation_ = 0;
+    places_.clear();
+    return places_;
+}
+
+void CLUB_OFFER_PLACES::found()
+{
+    generation_ = places_generation;
+    database_ = current_database;
+}
+
+void CLUB_OFFER_PLACES::came(int32_t place)
+{
+    if (!known())
         return;
-    }
-    if (size_t(team_id) >= club_marks.size())
-        club_marks.resize(size_t(team_id) + 1, 0);
-    club_marks[size_t(team_id)] = mark_serial;
+    const auto at = std::lower_bound(places_.begin(), places_.end(), place);
+    if (at == places_.end() || *at != place)
+        places_.insert(at, place);
 }
 
-void mark_every_club_offers()
+void CLUB_OFFER_PLACES::left(int32_t place)
 {
-    every_club_mark = ++mark_serial;
+    if (!known())
+        return;
+    const auto at = std::lower_bound(places_.begin(), places_.end(), place);
+    if (at != places_.end() && *at == place)
+        places_.erase(at);
+}
+
+CLUB_OFFER_PLACES* club_offer_places(int32_t team_id)
+{
+    if (team_id < 0 || team_id >= KEPT_TEAMS_LIMIT)
+        return nullptr;
+    const size_t at = size_t(team_id);
+    if (at >= kept_places.size())
+        kept_places.resize(at + 1);
+    return &kept_places[at];
+}
+
+void forget_every_club_offer_places()
+{
+    ++places_generation;
 }
 
 void readdress_offer(CONTRACT_OFFER& offer, int32_t team_id)

@@ -82,10 +82,6 @@ bool listed(const int32_t* slots, int32_t id)
     return std::find(slots, slots + TEAM_ROSTER_SLOTS, id) != slots + TEAM_ROSTER_SLOTS;
 }
 
-// A club whose id is out of any world's range keeps nothing: a damaged id
-// must not claim a table that long. Null then.
-constexpr int32_t KEPT_TEAMS_LIMIT = 1 << 16;
-
 // What a PAYROLL_HOLD keeps for its club.
 struct HELD_MONEY {
     const TEAM* team = nullptr;
@@ -128,60 +124,24 @@ int64_t kept_or_walked(std::optional<int64_t>* kept, WALK walk)
     return sum;
 }
 
-// Where a club's offers stand in the database's list, kept while the
-// club's offers' mark stands (nothing put an offer of the club in the list
-// or out of it, addressed one to it or away from it, nor loaded, cleared or
-// remapped the list).
-struct KEPT_OFFER_PLACES {
-    const DATABASE* database = nullptr;
-    uint64_t mark = 0;
-    bool known = false;
-    std::vector<int32_t> places;  // rising
-};
-
-// By team id; the lists keep their room.
-std::vector<KEPT_OFFER_PLACES> kept_offer_places;
-
-// The club's kept places, null for an id out of any world's range.
-KEPT_OFFER_PLACES* kept_offer_places_of(int32_t team_id)
-{
-    if (team_id < 0 || team_id >= KEPT_TEAMS_LIMIT)
-        return nullptr;
-    const size_t at = size_t(team_id);
-    if (at >= kept_offer_places.size())
-        kept_offer_places.resize(at + 1);
-    return &kept_offer_places[at];
-}
-
-bool places_stand(const KEPT_OFFER_PLACES& kept, int32_t team_id)
-{
-    return kept.known && kept.database == current_database && kept.mark == club_offers_mark(team_id);
-}
-
-// Each offer of the database's list that the team made, in list order.
-// The places where the club's offers stand are kept (each offer is read
-// afresh and asked again whether it is still the club's); the walk that
-// finds them visits the offers as it goes: a visit sums and changes no
-// offer. The places are known only by the marks of the offers' writers, and
-// those tell an offer of the list by the place its id names: a list where
-// an offer's id names another place (a damaged file) keeps nothing.
+// Each offer of the database's list that the team made, in list order, at
+// the places where the club's offers stand (each offer read afresh and
+// asked again whether it is still the club's). The walk that finds the
+// places visits the offers as it goes: a visit sums and changes no offer.
 template <typename VISIT>
 void visit_team_offers(int32_t team_id, VISIT visit)
 {
     const PTRARRAY& offers = current_database->contract_offers;
-    KEPT_OFFER_PLACES* kept = kept_offer_places_of(team_id);
-    if (kept && places_stand(*kept, team_id)) {
-        for (int32_t i : kept->places) {
+    CLUB_OFFER_PLACES* kept = club_offer_places(team_id);
+    if (kept && kept->known()) {
+        for (int32_t i : kept->places()) {
             const auto* offer = static_cast<const CONTRACT_OFFER*>(offers.get(i));
             if (offer && offer->contract_team_id == team_id)
                 visit(*offer);
         }
         return;
     }
-    if (kept) {
-        kept->known = false;
-        kept->places.clear();
-    }
+    std::vector<int32_t>* places = kept ? &kept->finding() : nullptr;
     // A visit changes no offer and no list: the list's length and block
     // are read once.
     const int32_t count = offers.count;
@@ -194,15 +154,12 @@ void visit_team_offers(int32_t team_id, VISIT visit)
         ids_name_places = ids_name_places && offer->offer_id == i + 1;
         if (offer->contract_team_id != team_id)
             continue;
-        if (kept)
-            kept->places.push_back(i);
+        if (places)
+            places->push_back(i);
         visit(*offer);
     }
-    if (kept && ids_name_places) {
-        kept->database = current_database;
-        kept->mark = club_offers_mark(team_id);
-        kept->known = true;
-    }
+    if (kept && ids_name_places)
+        kept->found();
 }
 
 // How many players ahead a payroll walk asks for the lines it reads.
@@ -463,6 +420,10 @@ struct KEPT_SALARIES {
 
 // By team id; the lists keep their room from one club's walk to the next.
 std::vector<KEPT_SALARIES> kept_salaries;
+
+// A club whose id is out of any world's range keeps nothing: a damaged id
+// must not claim a table that long. Null then.
+constexpr int32_t KEPT_TEAMS_LIMIT = 1 << 16;
 
 
 KEPT_SALARIES* kept_salaries_of(const TEAM& team)
@@ -801,8 +762,8 @@ bool player_salaries_kept(const TEAM& team, bool minor_discount)
 
 bool offer_places_kept(const TEAM& team)
 {
-    const KEPT_OFFER_PLACES* kept = current_database ? kept_offer_places_of(team.team_id) : nullptr;
-    return kept && places_stand(*kept, team.team_id);
+    const CLUB_OFFER_PLACES* kept = current_database ? club_offer_places(team.team_id) : nullptr;
+    return kept && kept->known();
 }
 
 OPEN_OFFER_SUMS sum_open_offers(const TEAM& team)
@@ -932,7 +893,7 @@ const std::vector<int32_t>* held_offer_places(const TEAM& team)
     if (!current_database || !hold_of(team))
         return nullptr;
     visit_team_offers(team.team_id, [](const CONTRACT_OFFER&) {});
-    KEPT_OFFER_PLACES* kept = kept_offer_places_of(team.team_id);
-    return kept ? &kept->places : nullptr;
+    const CLUB_OFFER_PLACES* kept = club_offer_places(team.team_id);
+    return kept ? &kept->places() : nullptr;
 }
 

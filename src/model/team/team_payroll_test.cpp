@@ -341,9 +341,9 @@ TEST_F(TeamPayroll, TheClubsOffersCountWhereverTheyLieInTheList)
                 bonuses += offer->signing_bonus;
             }
         }
-        // Laid out by hand, past the database's writers that mark the
-        // clubs' offers.
-        mark_every_club_offers();
+        // Laid out by hand, past the writers that keep the clubs' places
+        // in the list.
+        forget_every_club_offer_places();
         EXPECT_EQ(team->compute_offered_salaries(), salaries);
         EXPECT_EQ(team->compute_pending_international_bonuses(), bonuses);
         PAYROLL_HOLD hold(*team);
@@ -893,16 +893,25 @@ public:
     CONTRACT_OFFER* rivals = nullptr;
 };
 
+// Where the club's offers stand, as a money hold sees them.
+std::vector<int32_t> held_places(const TEAM& team)
+{
+    PAYROLL_HOLD hold(team);
+    const std::vector<int32_t>* places = held_offer_places(team);
+    return places ? *places : std::vector<int32_t>();
+}
+
 // Each change of which offers of the list are the club's, through each of
-// their writers, has the places found again; a change to what the offers
-// say has them served, the offers read afresh. Either way every answer is
-// the one a walk of the whole list gives.
-TEST_F(TeamPayrollOfferPlaces, EveryAnswerIsTheFreshOneAndOnlyAChangeOfTheClubsOffersFindsThePlacesAgain)
+// their writers, moves the kept places with it, and a change to what the
+// offers say is read afresh: every answer is the one a walk of the whole
+// list gives. Only the list cleared (or loaded, or remapped) has the places
+// found again.
+TEST_F(TeamPayrollOfferPlaces, EveryAnswerIsTheFreshOneWhicheverWriterMovedTheClubsOffers)
 {
     struct CASE {
         const char* change;
         void (*make)(TeamPayrollOfferPlaces&);
-        bool kept;  // the places are served after the change
+        bool kept = true;  // the places are served after the change
         bool moves = true;  // the answers change
     };
     const CASE cases[] = {
@@ -912,53 +921,47 @@ TEST_F(TeamPayrollOfferPlaces, EveryAnswerIsTheFreshOneAndOnlyAChangeOfTheClubsO
              const int32_t length = t.database->contract_offers.count;
              t.offer_to(t.add_player(), t.team, 650000, 0)->is_major = 1;
              EXPECT_EQ(t.database->contract_offers.count, length + 1);
-         },
-         false},
+         }},
         {"the club's new offer in a withdrawn one's place",
          [](TeamPayrollOfferPlaces& t) {
              const int32_t place = t.withdrawn->offer_id;
              CONTRACT_OFFER* added = t.offer_to(t.add_player(), t.team, 650000, 0);
              added->is_major = 1;
              EXPECT_EQ(added->offer_id, place);
-         },
-         false},
+         }},
         {"another club's new offer in the club's withdrawn one's place",
          [](TeamPayrollOfferPlaces& t) {
              t.own->withdrawn = 1;
              const int32_t place = t.own->offer_id;
              EXPECT_EQ(t.offer_to(t.add_player(), t.rival, 650000, 0)->offer_id, place);
-         },
-         false},
+         }},
         {"another club's offer copied over from the club's",
          [](TeamPayrollOfferPlaces& t) {
              t.rivals->copy(*t.own);
              t.rivals->player_id = t.target->id;
-         },
-         false},
+         }},
         {"another club's offer prepared for the club",
          [](TeamPayrollOfferPlaces& t) {
              t.rivals->prepare(OFFER_KIND_FREE_AGENT, t.team->team_id, t.target->id, true);
-         },
-         false},
+         }},
         {"another club's offer addressed to the club",
-         [](TeamPayrollOfferPlaces& t) { readdress_offer(*t.rivals, t.team->team_id); }, false},
+         [](TeamPayrollOfferPlaces& t) { readdress_offer(*t.rivals, t.team->team_id); }},
         {"the club's offer addressed to another club",
-         [](TeamPayrollOfferPlaces& t) { readdress_offer(*t.own, t.rival->team_id); }, false},
-        {"the club's offer cleared", [](TeamPayrollOfferPlaces& t) { t.own->clear(); }, false},
+         [](TeamPayrollOfferPlaces& t) { readdress_offer(*t.own, t.rival->team_id); }},
+        {"the club's offer cleared", [](TeamPayrollOfferPlaces& t) { t.own->clear(); }},
         {"the list cleared", [](TeamPayrollOfferPlaces& t) { clear_contract_offers(t.database); }, false},
-        {"an offer's terms", [](TeamPayrollOfferPlaces& t) { t.own->salary[0] = 1700000; }, true},
-        {"next year's terms", [](TeamPayrollOfferPlaces& t) { t.own->salary[1] = 100000; }, true},
-        {"an offer answered", [](TeamPayrollOfferPlaces& t) { t.own->answered = 1; }, true},
-        {"an offer withdrawn", [](TeamPayrollOfferPlaces& t) { t.own->withdrawn = 1; }, true},
-        {"the courted player signs elsewhere", [](TeamPayrollOfferPlaces& t) { t.courted->free_agent = 0; }, true},
+        {"an offer's terms", [](TeamPayrollOfferPlaces& t) { t.own->salary[0] = 1700000; }},
+        {"next year's terms", [](TeamPayrollOfferPlaces& t) { t.own->salary[1] = 100000; }},
+        {"an offer answered", [](TeamPayrollOfferPlaces& t) { t.own->answered = 1; }},
+        {"an offer withdrawn", [](TeamPayrollOfferPlaces& t) { t.own->withdrawn = 1; }},
+        {"the courted player signs elsewhere", [](TeamPayrollOfferPlaces& t) { t.courted->free_agent = 0; }},
         {"the courted player's best offer is another club's",
          [](TeamPayrollOfferPlaces& t) {
              t.own->answered = 1;
              t.courted->best_contract_offer_id = t.rivals->offer_id;
-         },
-         true},
+         }},
         {"the amateur no longer international",
-         [](TeamPayrollOfferPlaces& t) { t.amateur->international_free_agent = 0; }, true},
+         [](TeamPayrollOfferPlaces& t) { t.amateur->international_free_agent = 0; }},
         {"another club's new offer",
          [](TeamPayrollOfferPlaces& t) { t.offer_to(t.add_player(), t.rival, 650000, 0)->is_major = 1; }, true,
          false},
@@ -983,10 +986,12 @@ TEST_F(TeamPayrollOfferPlaces, EveryAnswerIsTheFreshOneAndOnlyAChangeOfTheClubsO
         EXPECT_EQ(offer_places_kept(*team), c.kept);
         const OFFER_ANSWERS answered = OFFER_ANSWERS::of(*team);
         EXPECT_TRUE(offer_places_kept(*team));
-        mark_every_club_offers();
+        const std::vector<int32_t> places = held_places(*team);
+        forget_every_club_offer_places();
         EXPECT_FALSE(offer_places_kept(*team));
         const OFFER_ANSWERS fresh = OFFER_ANSWERS::of(*team);
         EXPECT_EQ(answered, fresh);
+        EXPECT_EQ(places, held_places(*team));
         EXPECT_EQ(fresh == before, !c.moves);
     }
 }
@@ -1001,7 +1006,7 @@ TEST_F(TeamPayrollOfferPlaces, AListOfMisplacedIdsOrADamagedClubIdKeepsNothing)
     const int32_t id = rivals->offer_id;
     // As a list is loaded: every club's places are found again.
     rivals->offer_id = own->offer_id;
-    mark_every_club_offers();
+    forget_every_club_offer_places();
     EXPECT_EQ(OFFER_ANSWERS::of(*team), whole);
     EXPECT_FALSE(offer_places_kept(*team));
     EXPECT_EQ(OFFER_ANSWERS::of(*team), whole);
@@ -1013,7 +1018,7 @@ TEST_F(TeamPayrollOfferPlaces, AListOfMisplacedIdsOrADamagedClubIdKeepsNothing)
     for (int32_t i = 0; i < database->contract_offers.count; ++i)
         if (auto* offer = static_cast<CONTRACT_OFFER*>(database->contract_offers.get(i)); offer && offer != rivals)
             offer->contract_team_id = team->team_id;
-    mark_every_club_offers();
+    forget_every_club_offer_places();
     EXPECT_EQ(OFFER_ANSWERS::of(*team), whole);
     EXPECT_FALSE(offer_places_kept(*team));
 }
