@@ -1,5 +1,8 @@
 #include "model/contracts/contract_offer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "model/database/database.h"
 #include "model/world/world.h"
 #include "platform/list_order.h"
@@ -9,6 +12,37 @@ int32_t offers_file_version = CONTRACT_OFFERS_FILE_VERSION;
 namespace {
 
 constexpr int32_t STORED_DATE_SIZE = 7;
+
+// The clubs' places by team id; the lists keep their room. What was found
+// before the list was last forgotten as a whole is of an earlier
+// generation.
+constexpr int32_t KEPT_TEAMS_LIMIT = 1 << 16;
+std::vector<CLUB_OFFER_PLACES> kept_places;
+uint64_t places_generation = 1;
+
+// Whether the offer is the one its id names in the database's list.
+bool listed(const CONTRACT_OFFER& offer)
+{
+    return DATABASE::get_contract_offer(offer.offer_id) == &offer;
+}
+
+// The place leaves the club's offers and joins the other's.
+void move_place(int32_t place, int32_t from_team_id, int32_t to_team_id)
+{
+    if (CLUB_OFFER_PLACES* from = club_offer_places(from_team_id))
+        from->left(place);
+    if (CLUB_OFFER_PLACES* to = club_offer_places(to_team_id))
+        to->came(place);
+}
+
+// The clubs' places follow a listed offer whose club is no longer the one
+// it was addressed to.
+void note_club_change(const CONTRACT_OFFER& offer, int32_t previous_team_id)
+{
+    if (offer.contract_team_id == previous_team_id || !listed(offer))
+        return;
+    move_place(offer.offer_id - 1, previous_team_id, offer.contract_team_id);
+}
 
 // Bytes behind the contract record under a version.
 int32_t stored_offer_part_size(int32_t version)
@@ -47,13 +81,17 @@ bool CONTRACT_OFFER::put_to_data_device(DATA_DEVICE* device)
 void CONTRACT_OFFER::copy(const CONTRACT_OFFER& other)
 {
     const int32_t id = offer_id;
+    const int32_t team_id = contract_team_id;
     *this = other;
     offer_id = id;
+    note_club_change(*this, team_id);
 }
 
 void CONTRACT_OFFER::clear()
 {
+    const int32_t team_id = contract_team_id;
     static_cast<PLAYER_CONTRACT&>(*this) = PLAYER_CONTRACT();
+    note_club_change(*this, team_id);
     offer_kind = 0;
     withdrawn = 0;
     is_inquiry = 0;
@@ -69,6 +107,64 @@ void CONTRACT_OFFER::set_offer_date_today()
 {
     if (current_database && current_database->world)
         offer_date = current_database->world->current_date;
+}
+
+bool CLUB_OFFER_PLACES::known() const
+{
+    return generation_ == places_generation && database_ == current_database;
+}
+
+std::vector<int32_t>& CLUB_OFFER_PLACES::finding()
+{
+    generation_ = 0;
+    places_.clear();
+    return places_;
+}
+
+void CLUB_OFFER_PLACES::found()
+{
+    generation_ = places_generation;
+    database_ = current_database;
+}
+
+void CLUB_OFFER_PLACES::came(int32_t place)
+{
+    if (!known())
+        return;
+    const auto at = std::lower_bound(places_.begin(), places_.end(), place);
+    if (at == places_.end() || *at != place)
+        places_.insert(at, place);
+}
+
+void CLUB_OFFER_PLACES::left(int32_t place)
+{
+    if (!known())
+        return;
+    const auto at = std::lower_bound(places_.begin(), places_.end(), place);
+    if (at != places_.end() && *at == place)
+        places_.erase(at);
+}
+
+CLUB_OFFER_PLACES* club_offer_places(int32_t team_id)
+{
+    if (team_id < 0 || team_id >= KEPT_TEAMS_LIMIT)
+        return nullptr;
+    const size_t at = size_t(team_id);
+    if (at >= kept_places.size())
+        kept_places.resize(at + 1);
+    return &kept_places[at];
+}
+
+void forget_every_club_offer_places()
+{
+    ++places_generation;
+}
+
+void readdress_offer(CONTRACT_OFFER& offer, int32_t team_id)
+{
+    const int32_t previous = offer.contract_team_id;
+    offer.contract_team_id = team_id;
+    note_club_change(offer, previous);
 }
 
 int compare_offers_by_round(const void* a, const void* b, void* flag)

@@ -4,6 +4,7 @@
 // a player's list of the offers in front of him only points into it.
 
 #include <cstdint>
+#include <vector>
 
 #include "model/contracts/player_contract.h"
 #include "platform/calendar_date.h"
@@ -70,6 +71,40 @@ public:
     int32_t offer_id = 0;    // 1-based slot in the database's offer list
     uint8_t withdrawn = 0;   // dead; its slot is reused
 };
+
+// Where a club's offers stand in the database's list (their places,
+// rising), for the questions that read only the club's offers. Once found
+// by a walk of the whole list they are kept right by the offers' writers:
+// an offer put in the list or out of its slot there, an offer of the list
+// addressed anew to or from the club. Loading, clearing or remapping the
+// list forgets every club's. Offers outside the list (drafts being worked
+// out, copies) change none. The writers tell an offer of the list by the
+// place its id names: a walk that finds an id naming another place (a
+// damaged file) must keep nothing.
+class CLUB_OFFER_PLACES {
+public:
+    bool known() const;
+    const std::vector<int32_t>& places() const { return places_; }
+    // Emptied for a walk that adds each place it finds, then says so.
+    std::vector<int32_t>& finding();
+    void found();
+
+    // By the writers of the list.
+    void came(int32_t place);
+    void left(int32_t place);
+
+private:
+    const class DATABASE* database_ = nullptr;
+    uint64_t generation_ = 0;
+    std::vector<int32_t> places_;
+};
+// The club's places; null for an id out of any world's range, which keeps
+// none.
+CLUB_OFFER_PLACES* club_offer_places(int32_t team_id);
+void forget_every_club_offer_places();
+// Addresses the offer to the club; when it is one of the list's and its
+// club changes the two clubs' places follow.
+void readdress_offer(CONTRACT_OFFER& offer, int32_t team_id);
 
 // The offers' member of the list comparators (platform/list_order.h):
 // offer_round, highest first for flag 0 and lowest first otherwise; equal

@@ -305,7 +305,6 @@ TEST_F(OwnerApproval, KeptSumsAnswerAsTheQuestionAskedAfresh)
     }
 
     CONTRACT_OFFER* open = other->find_or_create_offer(OFFER_KIND_FREE_AGENT, team->team_id, nullptr);
-    hold.offer_added();
     open->is_major = 1;
     open->years = 1;
     open->salary[0] = 500'000;

@@ -161,6 +161,8 @@ int32_t LEAGUE::grade_rating_for_position(int32_t rating, int32_t /*position*/) 
 
 void CONTRACT_OFFER::prepare(int32_t kind, int32_t team_id, int32_t for_player_id, bool minimum_terms)
 {
+    // Addressed first: the club it had is still there to be told.
+    readdress_offer(*this, team_id);
     static_cast<PLAYER_CONTRACT&>(*this) = PLAYER_CONTRACT();
     offer_kind = static_cast<uint8_t>(kind);
     player_id = for_player_id;

@@ -389,8 +389,11 @@ void PLAYER::get_demanded_offer(CONTRACT_OFFER* offer, int32_t for_team_id, int3
         key.best_offer_id = best_contract_offer_id;
         key.totals_mark = totals.summary_mark();
         if (const KEPT_CLUB_DEMAND* kept = day_club_demands.find(key, id)) {
-            offer->copy(kept->offer);
-            offer->contract_team_id = for_team_id;
+            // Addressed to the club before it is copied in: an offer of the
+            // database's list never names the first club for a moment.
+            CONTRACT_OFFER demand = kept->offer;
+            demand.contract_team_id = for_team_id;
+            offer->copy(demand);
             // His totals as the working out left them.
             if (totals.summary_mark() != kept->totals_mark)
                 fill_current_stats_totals(*this, int32_t(uint32_t(kept->totals_mark)));

@@ -181,6 +181,7 @@ DATABASE::~DATABASE()
                            &message_recipients, &scouting_sets, &contract_offers, &trades, &trade_history,
                            &injuries, &off_field_injuries, &weather, &park_models})
         list->clear();
+    forget_every_club_offer_places();
     is_open = 0;
 
     log_closing("Closing misc. objects");

@@ -1001,6 +1001,7 @@ void clear_contract_offers(DATABASE* database)
         }
     }
     free_records<CONTRACT_OFFER>(&database->contract_offers);
+    forget_every_club_offer_places();
 }
 
 bool load_contract_offers(DATABASE* database)
@@ -1028,6 +1029,7 @@ bool load_contract_offers(DATABASE* database)
         if (player->contract_offers.count > 1)
             sort_list(&player->contract_offers, compare_offers_by_round, 1);  // the earliest round first
     }
+    forget_every_club_offer_places();
     return true;
 }
 

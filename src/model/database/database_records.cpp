@@ -277,8 +277,21 @@ void DATABASE::add_contract_offer(CONTRACT_OFFER* offer)
 {
     if (!offer || !current_database)
         return;
-    offer->offer_id = put_in_slot(&current_database->contract_offers, offer, false,
-                                  [](CONTRACT_OFFER* old) { return old->withdrawn != 0; });
+    // The club of the withdrawn offer whose slot it takes loses that place.
+    bool taken = false;
+    int32_t taken_team_id = 0;
+    offer->offer_id = put_in_slot(&current_database->contract_offers, offer, false, [&](CONTRACT_OFFER* old) {
+        if (old->withdrawn == 0)
+            return false;
+        taken = true;
+        taken_team_id = old->contract_team_id;
+        return true;
+    });
+    const int32_t place = offer->offer_id - 1;
+    if (CLUB_OFFER_PLACES* places = taken ? club_offer_places(taken_team_id) : nullptr)
+        places->left(place);
+    if (CLUB_OFFER_PLACES* places = club_offer_places(offer->contract_team_id))
+        places->came(place);
 }
 
 CONTRACT_OFFER* DATABASE::get_contract_offer(int32_t id)

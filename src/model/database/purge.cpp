@@ -544,6 +544,7 @@ void update_players(DATABASE* database, const ID_CHANGE_MAP* map)
         if (CONTRACT_OFFER* offer = item<CONTRACT_OFFER>(database->contract_offers, i))
             remap_contract_ids(offer, map);
     }
+    forget_every_club_offer_places();
 }
 
 void update_coaches(DATABASE* database, const ID_CHANGE_MAP* map)

@@ -42,13 +42,9 @@ int64_t money_for_free_agents(const TEAM& team, const LEAGUE& own_league)
     return money;
 }
 
-CONTRACT_OFFER* own_free_agent_offer(PLAYER* player, int32_t team_id, PAYROLL_HOLD* money_hold)
+CONTRACT_OFFER* own_free_agent_offer(PLAYER* player, int32_t team_id)
 {
-    bool created = false;
-    CONTRACT_OFFER* offer = player->find_or_create_offer(OFFER_KIND_FREE_AGENT, team_id, &created);
-    if (created && money_hold)
-        money_hold->offer_added();
-    return offer;
+    return player->find_or_create_offer(OFFER_KIND_FREE_AGENT, team_id, nullptr);
 }
 
 bool plays_in_current_playoff_series(const TEAM& team, const LEAGUE& own_league)
@@ -82,7 +78,7 @@ void address_offer_to(CONTRACT_OFFER* offer, int32_t team_id, int32_t player_id)
     CONTRACT_OFFER prepared;
     prepared.prepare(OFFER_KIND_FREE_AGENT, team_id, player_id, false);
     offer->offer_kind = prepared.offer_kind;
-    offer->contract_team_id = prepared.contract_team_id;
+    readdress_offer(*offer, prepared.contract_team_id);
     offer->player_id = prepared.player_id;
     offer->offer_date = prepared.offer_date;
     if (prepared.contract_league_id != 0) {

@@ -10,7 +10,6 @@
 
 class CONTRACT_OFFER;
 class LEAGUE;
-class PAYROLL_HOLD;
 class TEAM;
 
 // The free budget (open offers counted) plus the cash, 0 when negative;
@@ -39,9 +38,7 @@ inline bool in_talks_with_team(const PLAYER& player, int32_t team_id)
 }
 
 // The team's free-agent offer to him not yet submitted, found or created.
-// A created one may take a withdrawn offer's place in the database's list:
-// the team's money hold, when one is open, is told.
-CONTRACT_OFFER* own_free_agent_offer(PLAYER* player, int32_t team_id, PAYROLL_HOLD* money_hold);
+CONTRACT_OFFER* own_free_agent_offer(PLAYER* player, int32_t team_id);
 
 // Makes the offer, whatever terms it carries, a free-agent offer of the
 // team to the player dated today under the team's league (as a prepared

@@ -491,7 +491,6 @@ struct ROSTER_MARKET {
     PLAYER* weakest[POSITIONS] = {};
     int32_t pitchers = 0;
     int32_t hitters = 0;
-    PAYROLL_HOLD* money_hold = nullptr;  // while the offers are made
     // The club's money for free agents as last worked out in the offers,
     // while nothing it reads has moved since: an ask its owner turns down
     // leaves a draft with the demand's terms, which binds no money, and
@@ -1144,7 +1143,7 @@ struct ROSTER_MARKET {
         return money;
     }
 
-    CONTRACT_OFFER* own_offer_to(PLAYER* p) { return own_free_agent_offer(p, team.team_id, money_hold); }
+    CONTRACT_OFFER* own_offer_to(PLAYER* p) { return own_free_agent_offer(p, team.team_id); }
 
     void offer_from_template(PLAYER* p, CONTRACT_OFFER* model, int64_t money)
     {
@@ -1229,10 +1228,8 @@ struct ROSTER_MARKET {
         // Offers move no player and no contract: the club's payroll sums
         // stand while they are made. Signings at once do move them.
         std::optional<PAYROLL_HOLD> hold;
-        if (league.rules_financials) {
+        if (league.rules_financials)
             hold.emplace(team);
-            money_hold = &*hold;
-        }
         money_kept.reset();
         owner_sums.forget();
         bool signed_any = false;
@@ -1244,7 +1241,6 @@ struct ROSTER_MARKET {
             else
                 make_offer(p);
         }
-        money_hold = nullptr;
         return signed_any;
     }
 };

@@ -756,7 +756,7 @@ struct SEASON_MARKET {
     // else his demand; submitted when it is cheap or the owner agrees.
     void offer_contract(PLAYER* p)
     {
-        CONTRACT_OFFER* offer = own_free_agent_offer(p, team.team_id, money_hold);
+        CONTRACT_OFFER* offer = own_free_agent_offer(p, team.team_id);
         if (!offer)
             return;
         if (const CONTRACT_OFFER* answered = p->find_answered_offer(OFFER_KIND_FREE_AGENT, team.team_id)) {
@@ -813,7 +813,7 @@ struct SEASON_MARKET {
             if (p->has_open_offer_from_team(OFFER_KIND_FREE_AGENT, team.team_id))
                 continue;
             if (deal == MINOR_DEAL_AT_ONCE) {
-                CONTRACT_OFFER* offer = own_free_agent_offer(p, team.team_id, money_hold);
+                CONTRACT_OFFER* offer = own_free_agent_offer(p, team.team_id);
                 offer->prepare(OFFER_KIND_FREE_AGENT, team.team_id, p->id, false);
                 offer->is_major = 0;
                 p->submit_offer(offer);

@@ -284,7 +284,6 @@ bool TEAM::ai_bid_for_international_amateurs()
         CONTRACT_OFFER* offer = bid_for(*this, c, *money, &bonus);
         if (!offer)
             continue;
-        money_hold.offer_added();
         spent += bonus;
         c->submit_offer(offer);
         --allowance;

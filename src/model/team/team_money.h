@@ -43,17 +43,22 @@ int64_t sum_player_salaries(const TEAM& team, bool minor_discount, const PTRARRA
 // served kept now.
 bool player_salaries_kept(const TEAM& team, bool minor_discount);
 
+// Whether the places of the club's offers in the database's list would be
+// served kept now (the offers themselves are read afresh on every
+// question).
+bool offer_places_kept(const TEAM& team);
+
 // While a club makes its free-agent offers of a day nothing moves its
 // players, their contracts or its staff, and the database's offers change
 // only through the offers it makes. A hold open for the club keeps what its
 // money questions walk the organisation for (the player payroll without the
-// offers, next season's committed salaries, the staff payroll) and where
-// its offers stand in the database's list; the offers themselves are read
-// afresh on every question. A sum is kept only when its walk drew no random
-// value and met no free agent among the club's players (whose offers the
-// club may be changing). What drops the kept sums: `forget`, the end of the
-// hold, and for the offers' places `offer_added` (an offer that joins the
-// list may take a withdrawn one's place) or a change in the list's length.
+// offers, next season's committed salaries, the staff payroll); the offers
+// themselves are read afresh on every question, at the places where the
+// club's offers stand in the database's list (kept for every club, hold or
+// not, while the club's offers' mark stands). A sum is kept only when its
+// walk drew no random value and met no free agent among the club's players
+// (whose offers the club may be changing). What drops the kept sums:
+// `forget` and the end of the hold.
 // One hold at a time: a hold opened while another is open keeps nothing.
 class PAYROLL_HOLD {
 public:
@@ -64,8 +69,6 @@ public:
 
     // The club's players, contracts or staff changed: everything afresh.
     void forget();
-    // An offer joined the database's list: its places are looked up afresh.
-    void offer_added();
 
 private:
     bool owner_ = false;

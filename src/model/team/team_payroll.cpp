@@ -89,23 +89,15 @@ struct HELD_MONEY {
     std::optional<int64_t> salaries[2];  // by the minor-league discount
     std::optional<int64_t> committed[2];  // by counting expiring contracts
     std::optional<int64_t> staff;
-    bool places_known = false;
-    int32_t list_count = 0;
-    std::vector<int32_t> places;  // of the club's offers in the database's list
 };
 
 HELD_MONEY held_money;
 bool money_held = false;
 
-// Empties what is held for the team (none: for no club); the list of
-// places keeps its room, so a hold opened on every club's pass allocates
-// only when a club has more offers than any before it.
+// Empties what is held for the team (none: for no club).
 void hold_for(const TEAM* team)
 {
-    std::vector<int32_t> places = std::move(held_money.places);
-    places.clear();
     held_money = HELD_MONEY();
-    held_money.places = std::move(places);
     held_money.team = team;
     held_money.team_id = team ? team->team_id : 0;
 }
@@ -132,68 +124,42 @@ int64_t kept_or_walked(std::optional<int64_t>* kept, WALK walk)
     return sum;
 }
 
-// The first place from `from` on of the slots whose offer the team made;
-// count when none is. A club's offers are a few of the world's, and every
-// money question that does not know their places passes over all the others:
-// four slots are told apart for one count and compare of the loop.
-[[gnu::always_inline]] inline int32_t next_offer_of(void* const* slots, int32_t from, int32_t count, int32_t team_id)
-{
-    auto of_team = [&](int32_t i) {
-        const auto* offer = static_cast<const CONTRACT_OFFER*>(slots[i]);
-        return offer && offer->contract_team_id == team_id;
-    };
-    int32_t i = from;
-    for (; i + 4 <= count; i += 4) {
-        if (of_team(i))
-            return i;
-        if (of_team(i + 1))
-            return i + 1;
-        if (of_team(i + 2))
-            return i + 2;
-        if (of_team(i + 3))
-            return i + 3;
-    }
-    for (; i < count; ++i)
-        if (of_team(i))
-            return i;
-    return count;
-}
-
-// Each offer of the database's list that the team made, in list order:
-// the whole list, or under a hold the places where the club's offers stand
-// (each read afresh and asked again whether it is still the club's). The
-// walk that finds the places visits the offers as it goes: a visit sums
-// and changes no offer.
+// Each offer of the database's list that the team made, in list order, at
+// the places where the club's offers stand (each offer read afresh and
+// asked again whether it is still the club's). The walk that finds the
+// places visits the offers as it goes: a visit sums and changes no offer.
 template <typename VISIT>
-void visit_team_offers(int32_t team_id, HELD_MONEY* held, VISIT visit)
+void visit_team_offers(int32_t team_id, VISIT visit)
 {
     const PTRARRAY& offers = current_database->contract_offers;
-    const bool finding = held && (!held->places_known || held->list_count != offers.count);
-    if (!held || finding) {
-        if (finding)
-            held->places.clear();
-        // A visit changes no offer and no list: the list's length and block
-        // are read once.
-        const int32_t count = offers.count;
-        void* const* slots = offers.data;
-        for (int32_t i = next_offer_of(slots, 0, count, team_id); i < count;
-             i = next_offer_of(slots, i + 1, count, team_id)) {
-            const auto& offer = *static_cast<const CONTRACT_OFFER*>(slots[i]);
-            if (finding)
-                held->places.push_back(i);
-            visit(offer);
-        }
-        if (finding) {
-            held->list_count = count;
-            held->places_known = true;
+    CLUB_OFFER_PLACES* kept = club_offer_places(team_id);
+    if (kept && kept->known()) {
+        for (int32_t i : kept->places()) {
+            const auto* offer = static_cast<const CONTRACT_OFFER*>(offers.get(i));
+            if (offer && offer->contract_team_id == team_id)
+                visit(*offer);
         }
         return;
     }
-    for (int32_t i : held->places) {
-        const auto* offer = static_cast<const CONTRACT_OFFER*>(offers.get(i));
-        if (offer && offer->contract_team_id == team_id)
-            visit(*offer);
+    std::vector<int32_t>* places = kept ? &kept->finding() : nullptr;
+    // A visit changes no offer and no list: the list's length and block
+    // are read once.
+    const int32_t count = offers.count;
+    void* const* slots = offers.data;
+    bool ids_name_places = true;
+    for (int32_t i = 0; i < count; ++i) {
+        const auto* offer = static_cast<const CONTRACT_OFFER*>(slots[i]);
+        if (!offer)
+            continue;
+        ids_name_places = ids_name_places && offer->offer_id == i + 1;
+        if (offer->contract_team_id != team_id)
+            continue;
+        if (places)
+            places->push_back(i);
+        visit(*offer);
     }
+    if (kept && ids_name_places)
+        kept->found();
 }
 
 // How many players ahead a payroll walk asks for the lines it reads.
@@ -459,6 +425,7 @@ std::vector<KEPT_SALARIES> kept_salaries;
 // must not claim a table that long. Null then.
 constexpr int32_t KEPT_TEAMS_LIMIT = 1 << 16;
 
+
 KEPT_SALARIES* kept_salaries_of(const TEAM& team)
 {
     if (team.team_id < 0 || team.team_id >= KEPT_TEAMS_LIMIT)
@@ -607,7 +574,7 @@ template <typename VISIT>
 void visit_open_offers(const TEAM& team, VISIT visit)
 {
     const int32_t team_id = team.team_id;
-    visit_team_offers(team_id, hold_of(team), [&](const CONTRACT_OFFER& offer) {
+    visit_team_offers(team_id, [&](const CONTRACT_OFFER& offer) {
         if (!open_by_its_marks(offer, team_id))
             return;
         if (const PLAYER* player = holder_of_open_offer(offer, team_id))
@@ -671,7 +638,7 @@ int64_t offered_next_year(const TEAM& team)
 {
     const int32_t team_id = team.team_id;
     int64_t sum = 0;
-    visit_team_offers(team_id, hold_of(team), [&](const CONTRACT_OFFER& offer) {
+    visit_team_offers(team_id, [&](const CONTRACT_OFFER& offer) {
         if (offer.withdrawn || !offer.active || offer.is_inquiry || !(offer.is_major || offer.major_league_option))
             return;
         const PLAYER* player = existing_player(offer.player_id);
@@ -791,6 +758,12 @@ bool player_salaries_kept(const TEAM& team, bool minor_discount)
     const KEPT_SALARIES& kept = kept_salaries[size_t(team.team_id)];
     return !payroll_projects_next_season(league) && kept.sums[minor_discount ? 1 : 0]
            && kept_reads_stand(kept, team, SEASON_PAY(league));
+}
+
+bool offer_places_kept(const TEAM& team)
+{
+    const CLUB_OFFER_PLACES* kept = current_database ? club_offer_places(team.team_id) : nullptr;
+    return kept && kept->known();
 }
 
 OPEN_OFFER_SUMS sum_open_offers(const TEAM& team)
@@ -917,15 +890,10 @@ bool payroll_sums_held(const TEAM& team, bool next_season)
 
 const std::vector<int32_t>* held_offer_places(const TEAM& team)
 {
-    HELD_MONEY* held = current_database ? hold_of(team) : nullptr;
-    if (!held)
+    if (!current_database || !hold_of(team))
         return nullptr;
-    visit_team_offers(team.team_id, held, [](const CONTRACT_OFFER&) {});
-    return &held->places;
+    visit_team_offers(team.team_id, [](const CONTRACT_OFFER&) {});
+    const CLUB_OFFER_PLACES* kept = club_offer_places(team.team_id);
+    return kept ? &kept->places() : nullptr;
 }
 
-void PAYROLL_HOLD::offer_added()
-{
-    if (owner_)
-        held_money.places_known = false;
-}

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/contracts/contract_offer.h"
+#include "model/database/database_files.h"
 #include "model/staff/coach.h"
 #include "model/team/team_money.h"
 #include "model/team/team_test_world.h"
@@ -340,6 +341,9 @@ TEST_F(TeamPayroll, TheClubsOffersCountWhereverTheyLieInTheList)
                 bonuses += offer->signing_bonus;
             }
         }
+        // Laid out by hand, past the writers that keep the clubs' places
+        // in the list.
+        forget_every_club_offer_places();
         EXPECT_EQ(team->compute_offered_salaries(), salaries);
         EXPECT_EQ(team->compute_pending_international_bonuses(), bonuses);
         PAYROLL_HOLD hold(*team);
@@ -572,11 +576,6 @@ void forget(PAYROLL_HOLD& hold)
 
 void tell_nothing(PAYROLL_HOLD&) {}
 
-void tell_offer_added(PAYROLL_HOLD& hold)
-{
-    hold.offer_added();
-}
-
 // Whatever changes while a club's money is held, once the hold is told of
 // it (the offers themselves are always read afresh) every answer is the
 // one a fresh walk gives after the hold.
@@ -607,7 +606,8 @@ TEST_F(TeamPayrollHold, EveryChangeItIsToldOfGivesTheFreshAnswers)
          tell_nothing},
         {"a new offer in a withdrawn one's place",
          [](TeamPayrollHold& t) {
-             // The list keeps its length: only the telling finds the new one.
+             // The list keeps its length: the club's offers' mark finds the
+             // new one.
              const int32_t place = t.withdrawn->offer_id;
              const int32_t length = t.database->contract_offers.count;
              CONTRACT_OFFER* added = t.offer_to(t.add_player(), t.team, 650000, 0);
@@ -615,7 +615,7 @@ TEST_F(TeamPayrollHold, EveryChangeItIsToldOfGivesTheFreshAnswers)
              EXPECT_EQ(added->offer_id, place);
              EXPECT_EQ(t.database->contract_offers.count, length);
          },
-         tell_offer_added},
+         tell_nothing},
         {"another club's new offer",
          [](TeamPayrollHold& t) { t.offer_to(t.add_player(), t.add_team(), 650000, 0)->is_major = 1; }, tell_nothing,
          false},
@@ -840,6 +840,189 @@ TEST_F(TeamPayrollHold, TheSumsOfOneMomentAnswerAsFreshQuestionsAndDrawAsTheyWou
 // An organisation whose sums are kept between questions: a veteran, a
 // player at the minimum in the minors and one on the 60-day list, a
 // minor-league deal on the active list, and an affiliate's player.
+// What a club's offers bind of its money.
+struct OFFER_ANSWERS {
+    int32_t salaries = 0;
+    int32_t bonuses = 0;
+    int32_t international = 0;
+    int32_t next_year = 0;
+
+    static OFFER_ANSWERS of(const TEAM& team)
+    {
+        return {team.compute_offered_salaries(), team.compute_offered_bonuses(),
+                team.compute_pending_international_bonuses(), team.compute_next_year_payroll(false)};
+    }
+    bool operator==(const OFFER_ANSWERS&) const = default;
+};
+
+class TeamPayrollOfferPlaces : public TeamPayroll {
+protected:
+    void SetUp() override
+    {
+        TeamPayroll::SetUp();
+        rival = add_team();
+        courted = add_player();
+        own = offer_to(courted, team, 700000, 0);
+        own->is_major = 1;
+        own->years = 2;
+        own->salary[1] = 800000;
+        amateur = add_player();
+        amateur->international_free_agent = 1;
+        offer_to(amateur, team, 0, 250000)->is_major = 0;
+        target = add_player();
+        rivals = offer_to(target, rival, 900000, 50000);
+        rivals->is_major = 1;
+        // Another club's withdrawn offer: its place is free for a new one.
+        withdrawn = offer_to(add_player(), rival, 400000, 0);
+        withdrawn->withdrawn = 1;
+    }
+
+public:
+    using TeamPayroll::offer_to;
+    using TeamPayroll::team;
+    using TeamTestWorld::add_player;
+    using TeamTestWorld::add_team;
+    using TeamTestWorld::database;
+
+    TEAM* rival = nullptr;
+    PLAYER* courted = nullptr;
+    PLAYER* amateur = nullptr;
+    PLAYER* target = nullptr;  // courted by the rival
+    CONTRACT_OFFER* own = nullptr;
+    CONTRACT_OFFER* withdrawn = nullptr;
+    CONTRACT_OFFER* rivals = nullptr;
+};
+
+// Where the club's offers stand, as a money hold sees them.
+std::vector<int32_t> held_places(const TEAM& team)
+{
+    PAYROLL_HOLD hold(team);
+    const std::vector<int32_t>* places = held_offer_places(team);
+    return places ? *places : std::vector<int32_t>();
+}
+
+// Each change of which offers of the list are the club's, through each of
+// their writers, moves the kept places with it, and a change to what the
+// offers say is read afresh: every answer is the one a walk of the whole
+// list gives. Only the list cleared (or loaded, or remapped) has the places
+// found again.
+TEST_F(TeamPayrollOfferPlaces, EveryAnswerIsTheFreshOneWhicheverWriterMovedTheClubsOffers)
+{
+    struct CASE {
+        const char* change;
+        void (*make)(TeamPayrollOfferPlaces&);
+        bool kept = true;  // the places are served after the change
+        bool moves = true;  // the answers change
+    };
+    const CASE cases[] = {
+        {"the club's new offer at the end of the list",
+         [](TeamPayrollOfferPlaces& t) {
+             t.withdrawn->withdrawn = 0;  // no free place left
+             const int32_t length = t.database->contract_offers.count;
+             t.offer_to(t.add_player(), t.team, 650000, 0)->is_major = 1;
+             EXPECT_EQ(t.database->contract_offers.count, length + 1);
+         }},
+        {"the club's new offer in a withdrawn one's place",
+         [](TeamPayrollOfferPlaces& t) {
+             const int32_t place = t.withdrawn->offer_id;
+             CONTRACT_OFFER* added = t.offer_to(t.add_player(), t.team, 650000, 0);
+             added->is_major = 1;
+             EXPECT_EQ(added->offer_id, place);
+         }},
+        {"another club's new offer in the club's withdrawn one's place",
+         [](TeamPayrollOfferPlaces& t) {
+             t.own->withdrawn = 1;
+             const int32_t place = t.own->offer_id;
+             EXPECT_EQ(t.offer_to(t.add_player(), t.rival, 650000, 0)->offer_id, place);
+         }},
+        {"another club's offer copied over from the club's",
+         [](TeamPayrollOfferPlaces& t) {
+             t.rivals->copy(*t.own);
+             t.rivals->player_id = t.target->id;
+         }},
+        {"another club's offer prepared for the club",
+         [](TeamPayrollOfferPlaces& t) {
+             t.rivals->prepare(OFFER_KIND_FREE_AGENT, t.team->team_id, t.target->id, true);
+         }},
+        {"another club's offer addressed to the club",
+         [](TeamPayrollOfferPlaces& t) { readdress_offer(*t.rivals, t.team->team_id); }},
+        {"the club's offer addressed to another club",
+         [](TeamPayrollOfferPlaces& t) { readdress_offer(*t.own, t.rival->team_id); }},
+        {"the club's offer cleared", [](TeamPayrollOfferPlaces& t) { t.own->clear(); }},
+        {"the list cleared", [](TeamPayrollOfferPlaces& t) { clear_contract_offers(t.database); }, false},
+        {"an offer's terms", [](TeamPayrollOfferPlaces& t) { t.own->salary[0] = 1700000; }},
+        {"next year's terms", [](TeamPayrollOfferPlaces& t) { t.own->salary[1] = 100000; }},
+        {"an offer answered", [](TeamPayrollOfferPlaces& t) { t.own->answered = 1; }},
+        {"an offer withdrawn", [](TeamPayrollOfferPlaces& t) { t.own->withdrawn = 1; }},
+        {"the courted player signs elsewhere", [](TeamPayrollOfferPlaces& t) { t.courted->free_agent = 0; }},
+        {"the courted player's best offer is another club's",
+         [](TeamPayrollOfferPlaces& t) {
+             t.own->answered = 1;
+             t.courted->best_contract_offer_id = t.rivals->offer_id;
+         }},
+        {"the amateur no longer international",
+         [](TeamPayrollOfferPlaces& t) { t.amateur->international_free_agent = 0; }},
+        {"another club's new offer",
+         [](TeamPayrollOfferPlaces& t) { t.offer_to(t.add_player(), t.rival, 650000, 0)->is_major = 1; }, true,
+         false},
+        {"another club's offer addressed to a third club",
+         [](TeamPayrollOfferPlaces& t) { readdress_offer(*t.rivals, t.add_team()->team_id); }, true, false},
+        {"a copy of the club's offer addressed and copied over",
+         [](TeamPayrollOfferPlaces& t) {
+             CONTRACT_OFFER copy = *t.own;
+             readdress_offer(copy, t.rival->team_id);
+             copy.copy(*t.rivals);
+             copy.clear();
+             copy.prepare(OFFER_KIND_FREE_AGENT, t.add_team()->team_id, t.target->id, true);
+         },
+         true, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.change);
+        SetUp();
+        const OFFER_ANSWERS before = OFFER_ANSWERS::of(*team);
+        ASSERT_TRUE(offer_places_kept(*team));
+        c.make(*this);
+        EXPECT_EQ(offer_places_kept(*team), c.kept);
+        const OFFER_ANSWERS answered = OFFER_ANSWERS::of(*team);
+        EXPECT_TRUE(offer_places_kept(*team));
+        const std::vector<int32_t> places = held_places(*team);
+        forget_every_club_offer_places();
+        EXPECT_FALSE(offer_places_kept(*team));
+        const OFFER_ANSWERS fresh = OFFER_ANSWERS::of(*team);
+        EXPECT_EQ(answered, fresh);
+        EXPECT_EQ(places, held_places(*team));
+        EXPECT_EQ(fresh == before, !c.moves);
+    }
+}
+
+// The places are known only by the offers' writers, which tell an offer of
+// the list by the place its id names: a list where an id names another
+// place (a damaged file) keeps none, and a club out of any world's range
+// keeps none either; both are still answered in full.
+TEST_F(TeamPayrollOfferPlaces, AListOfMisplacedIdsOrADamagedClubIdKeepsNothing)
+{
+    const OFFER_ANSWERS whole = OFFER_ANSWERS::of(*team);
+    const int32_t id = rivals->offer_id;
+    // As a list is loaded: every club's places are found again.
+    rivals->offer_id = own->offer_id;
+    forget_every_club_offer_places();
+    EXPECT_EQ(OFFER_ANSWERS::of(*team), whole);
+    EXPECT_FALSE(offer_places_kept(*team));
+    EXPECT_EQ(OFFER_ANSWERS::of(*team), whole);
+    rivals->offer_id = id;
+    EXPECT_EQ(OFFER_ANSWERS::of(*team), whole);
+    EXPECT_TRUE(offer_places_kept(*team));
+
+    team->team_id = 1 << 30;
+    for (int32_t i = 0; i < database->contract_offers.count; ++i)
+        if (auto* offer = static_cast<CONTRACT_OFFER*>(database->contract_offers.get(i)); offer && offer != rivals)
+            offer->contract_team_id = team->team_id;
+    forget_every_club_offer_places();
+    EXPECT_EQ(OFFER_ANSWERS::of(*team), whole);
+    EXPECT_FALSE(offer_places_kept(*team));
+}
+
 class TeamPayrollKept : public TeamPayroll {
 protected:
     void SetUp() override
