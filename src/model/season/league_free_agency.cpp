@@ -174,11 +174,15 @@ struct BY_VALUE {
 
 constexpr int VALUE_SHIFT = 32;
 
+// INT16_MAX - value and INT32_MAX - id, each taken in its own width, are
+// the value's and the id's bits with all but the sign bit flipped: the two
+// are put side by side and flipped with one mask.
 uint64_t by_value_key(const PLAYER& player)
 {
-    const uint64_t value = uint64_t(int32_t(INT16_MAX) - player.values.overall_value);  // 0..65535
-    const uint64_t id = uint64_t(int64_t(INT32_MAX) - player.id);                        // 0..2^32-1
-    return value << VALUE_SHIFT | id;
+    constexpr uint64_t FLIPPED = uint64_t(INT16_MAX) << VALUE_SHIFT | uint64_t(INT32_MAX);
+    const uint64_t value = uint16_t(player.values.overall_value);  // 0..65535
+    const uint64_t id = uint32_t(player.id);                       // 0..2^32-1
+    return (value << VALUE_SHIFT | id) ^ FLIPPED;
 }
 
 // By key, a byte at a time from the lowest: each pass is stable, so equal
