@@ -250,6 +250,12 @@ void refill_list(PTRARRAY* list, const std::vector<PLAYER*>& players)
         return;
     }
     const int32_t held = list->count;
+    // A list that holds these players in this order already is left as it
+    // is: a pool is often the one its list was given the time before, and
+    // comparing the places costs less than writing each again.
+    if (size_t(std::max(held, 0)) == players.size()
+        && (players.empty() || std::memcmp(list->data, players.data(), players.size() * sizeof(PLAYER*)) == 0))
+        return;
     const size_t room = size_t(std::max(list->capacity, 0));
     const size_t in_block = std::min(players.size(), room);
     void** const places = list->data;
