@@ -84,7 +84,9 @@ public:
         const uint32_t last = uint32_t(player->last_league_id);
         const uint32_t draft = uint32_t(player->draft_league_id);
         if ((last | draft) < KEPT) {
-            const uint8_t kept = answers_[last * KEPT + draft];
+            // Both ids are below KEPT, a power of two: the place's bits
+            // are the two ids' side by side.
+            const uint8_t kept = answers_[last * KEPT | draft];
             if (kept == (KNOWN | YES)) [[likely]]
                 return true;
             if (kept != UNKNOWN) {
@@ -107,6 +109,7 @@ private:
     }
 
     static constexpr uint32_t KEPT = 32;
+    static_assert(std::has_single_bit(KEPT), "a pair's place is its two ids' bits");
     static constexpr uint8_t UNKNOWN = 0;
     static constexpr uint8_t KNOWN = 1;
     static constexpr uint8_t YES = 2;
