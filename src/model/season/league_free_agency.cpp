@@ -363,10 +363,12 @@ public:
     // AHEAD places on.
     static constexpr size_t AHEAD = 8;
     // A kept place with the player the list held there, and holds while
-    // the places stand: a walk over them reads no place of the list.
+    // the places stand: a walk over them reads no place of the list. The
+    // place is kept as the id that names it (place + 1), which the tests
+    // compare with his.
     struct PLACE {
         PLAYER* player;
-        uint32_t place;
+        uint32_t named_id;
     };
 
     bool stand_for(const PTRARRAY& players) const
@@ -457,18 +459,19 @@ void walk_pools_as(const LEAGUE& league, const FOREIGNER_CHECK& foreigner_rules,
     const bool wants_ordinary = ORDINARY_BY_EXISTENCE || entrants.wants_ordinary();
     BY_VALUE* next_ordinary = entrants.first_free();
     // The database lists most players at the place their id names: a player
-    // the walk holds at that place exists.
+    // the walk holds at that place exists. named_id: the id naming the
+    // place he is held at (place + 1).
     const auto allowed = [&foreigner_rules, international_by_existence, ordinary_by_existence, data, count](
-                             int32_t id, size_t place, bool international) __attribute__((always_inline)) {
+                             int32_t id, uint32_t named_id, bool international) __attribute__((always_inline)) {
         if (international ? international_by_existence : ordinary_by_existence)
-            return size_t(uint32_t(id) - 1) == place ||
+            return uint32_t(id) == named_id ||
                    (uint32_t(id) - 1 < uint32_t(count) && data[id - 1] != nullptr);  // 1..count
         return foreigner_rules.allows(id, false, international);
     };
     // Inline: a call per free agent costs more than his tests. Asked only
     // of a free agent who passes the pool flags.
     const auto consider = [&signing, &next_ordinary, allowed, international_entrants, wants_ordinary](
-                              PLAYER* player, size_t place) __attribute__((always_inline)) {
+                              PLAYER* player, uint32_t named_id) __attribute__((always_inline)) {
         if (!signing.of(player))
             return;
         // The market walks read this mark as "in the pool already". A roster
@@ -478,10 +481,10 @@ void walk_pools_as(const LEAGUE& league, const FOREIGNER_CHECK& foreigner_rules,
         // an entrant carries is a walk's own.
         player->ideal_roster_mark = 0;
         if (player->international_free_agent) {
-            if (international_entrants && allowed(player->id, place, true))
+            if (international_entrants && allowed(player->id, named_id, true))
                 international_entrants->push_back(player);
         } else if (wants_ordinary && !player->hidden && player->exclusive_rights_days == 0
-                   && allowed(player->id, place, false)) {
+                   && allowed(player->id, named_id, false)) {
             *next_ordinary++ = {by_value_key(*player), player};
             player->find_best_position(false);
         }
@@ -510,7 +513,7 @@ void walk_pools_as(const LEAGUE& league, const FOREIGNER_CHECK& foreigner_rules,
                 ask(visit[k]);
         for (; visit != last; ++visit) {
             ask(visit[KEPT_FREE_AGENT_PLACES::AHEAD]);
-            consider(visit->player, visit->place);
+            consider(visit->player, visit->named_id);
         }
         entrants.ends_at(next_ordinary);
         return;
@@ -576,8 +579,9 @@ void walk_pools_as(const LEAGUE& league, const FOREIGNER_CHECK& foreigner_rules,
             PLAYER* const player = static_cast<PLAYER*>(data[place]);
             if (!passes_pool_flags(*player))
                 continue;
-            found_places[found++] = {player, uint32_t(place)};
-            consider(player, place);
+            const uint32_t named_id = uint32_t(place) + 1;
+            found_places[found++] = {player, named_id};
+            consider(player, named_id);
         }
         free_agents = next;
     }
