@@ -84,7 +84,9 @@ public:
         const uint32_t last = uint32_t(player->last_league_id);
         const uint32_t draft = uint32_t(player->draft_league_id);
         if ((last | draft) < KEPT) {
-            const uint8_t kept = answers_[last * KEPT + draft];
+            // Both ids are below KEPT, a power of two: the place's bits
+            // are the two ids' side by side.
+            const uint8_t kept = answers_[last * KEPT | draft];
             if (kept == (KNOWN | YES)) [[likely]]
                 return true;
             if (kept != UNKNOWN) {
@@ -107,6 +109,7 @@ private:
     }
 
     static constexpr uint32_t KEPT = 32;
+    static_assert(std::has_single_bit(KEPT), "a pair's place is its two ids' bits");
     static constexpr uint8_t UNKNOWN = 0;
     static constexpr uint8_t KNOWN = 1;
     static constexpr uint8_t YES = 2;
@@ -174,11 +177,15 @@ struct BY_VALUE {
 
 constexpr int VALUE_SHIFT = 32;
 
+// INT16_MAX - value and INT32_MAX - id, each taken in its own width, are
+// the value's and the id's bits with all but the sign bit flipped: the two
+// are put side by side and flipped with one mask.
 uint64_t by_value_key(const PLAYER& player)
 {
-    const uint64_t value = uint64_t(int32_t(INT16_MAX) - player.values.overall_value);  // 0..65535
-    const uint64_t id = uint64_t(int64_t(INT32_MAX) - player.id);                        // 0..2^32-1
-    return value << VALUE_SHIFT | id;
+    constexpr uint64_t FLIPPED = uint64_t(INT16_MAX) << VALUE_SHIFT | uint64_t(INT32_MAX);
+    const uint64_t value = uint16_t(player.values.overall_value);  // 0..65535
+    const uint64_t id = uint32_t(player.id);                       // 0..2^32-1
+    return (value << VALUE_SHIFT | id) ^ FLIPPED;
 }
 
 // By key, a byte at a time from the lowest: each pass is stable, so equal
@@ -246,6 +253,12 @@ void refill_list(PTRARRAY* list, const std::vector<PLAYER*>& players)
         return;
     }
     const int32_t held = list->count;
+    // A list that holds these players in this order already is left as it
+    // is: a pool is often the one its list was given the time before, and
+    // comparing the places costs less than writing each again.
+    if (size_t(std::max(held, 0)) == players.size()
+        && (players.empty() || std::memcmp(list->data, players.data(), players.size() * sizeof(PLAYER*)) == 0))
+        return;
     const size_t room = size_t(std::max(list->capacity, 0));
     const size_t in_block = std::min(players.size(), room);
     void** const places = list->data;
@@ -350,10 +363,12 @@ public:
     // AHEAD places on.
     static constexpr size_t AHEAD = 8;
     // A kept place with the player the list held there, and holds while
-    // the places stand: a walk over them reads no place of the list.
+    // the places stand: a walk over them reads no place of the list. The
+    // place is kept as the id that names it (place + 1), which the tests
+    // compare with his.
     struct PLACE {
         PLAYER* player;
-        uint32_t place;
+        uint32_t named_id;
     };
 
     bool stand_for(const PTRARRAY& players) const
@@ -444,18 +459,19 @@ void walk_pools_as(const LEAGUE& league, const FOREIGNER_CHECK& foreigner_rules,
     const bool wants_ordinary = ORDINARY_BY_EXISTENCE || entrants.wants_ordinary();
     BY_VALUE* next_ordinary = entrants.first_free();
     // The database lists most players at the place their id names: a player
-    // the walk holds at that place exists.
+    // the walk holds at that place exists. named_id: the id naming the
+    // place he is held at (place + 1).
     const auto allowed = [&foreigner_rules, international_by_existence, ordinary_by_existence, data, count](
-                             int32_t id, size_t place, bool international) __attribute__((always_inline)) {
+                             int32_t id, uint32_t named_id, bool international) __attribute__((always_inline)) {
         if (international ? international_by_existence : ordinary_by_existence)
-            return size_t(uint32_t(id) - 1) == place ||
+            return uint32_t(id) == named_id ||
                    (uint32_t(id) - 1 < uint32_t(count) && data[id - 1] != nullptr);  // 1..count
         return foreigner_rules.allows(id, false, international);
     };
     // Inline: a call per free agent costs more than his tests. Asked only
     // of a free agent who passes the pool flags.
     const auto consider = [&signing, &next_ordinary, allowed, international_entrants, wants_ordinary](
-                              PLAYER* player, size_t place) __attribute__((always_inline)) {
+                              PLAYER* player, uint32_t named_id) __attribute__((always_inline)) {
         if (!signing.of(player))
             return;
         // The market walks read this mark as "in the pool already". A roster
@@ -465,10 +481,10 @@ void walk_pools_as(const LEAGUE& league, const FOREIGNER_CHECK& foreigner_rules,
         // an entrant carries is a walk's own.
         player->ideal_roster_mark = 0;
         if (player->international_free_agent) {
-            if (international_entrants && allowed(player->id, place, true))
+            if (international_entrants && allowed(player->id, named_id, true))
                 international_entrants->push_back(player);
         } else if (wants_ordinary && !player->hidden && player->exclusive_rights_days == 0
-                   && allowed(player->id, place, false)) {
+                   && allowed(player->id, named_id, false)) {
             *next_ordinary++ = {by_value_key(*player), player};
             player->find_best_position(false);
         }
@@ -497,7 +513,7 @@ void walk_pools_as(const LEAGUE& league, const FOREIGNER_CHECK& foreigner_rules,
                 ask(visit[k]);
         for (; visit != last; ++visit) {
             ask(visit[KEPT_FREE_AGENT_PLACES::AHEAD]);
-            consider(visit->player, visit->place);
+            consider(visit->player, visit->named_id);
         }
         entrants.ends_at(next_ordinary);
         return;
@@ -563,8 +579,9 @@ void walk_pools_as(const LEAGUE& league, const FOREIGNER_CHECK& foreigner_rules,
             PLAYER* const player = static_cast<PLAYER*>(data[place]);
             if (!passes_pool_flags(*player))
                 continue;
-            found_places[found++] = {player, uint32_t(place)};
-            consider(player, place);
+            const uint32_t named_id = uint32_t(place) + 1;
+            found_places[found++] = {player, named_id};
+            consider(player, named_id);
         }
         free_agents = next;
     }

@@ -255,6 +255,55 @@ TEST_F(FreeAgentPools, AListRefilledWithAPoolHoldsThatPoolAloneWhateverItHeldBef
     expect_pool(pool, {agents[0], agents[1], agents[3], agents[4]}, "the ordinary pool again");
 }
 
+// A list is refilled with a pool whatever it held: the pool itself (left as
+// it is), or the pool with any place, order or count of places apart.
+TEST_F(FreeAgentPools, AListHoldingThePoolOrNearlyItIsRefilledWithThePool)
+{
+    std::vector<PLAYER*> agents;
+    for (int i = 0; i < 12; ++i)
+        agents.push_back(add_free_agent(int16_t(100 - i)));
+    PLAYER* const outsider = add_player();  // under contract
+    PTRARRAY pool;
+    league->get_free_agents(&pool);
+    expect_pool(pool, agents, "the first fill");
+    struct HELD {
+        const char* what;
+        std::vector<PLAYER*> (*of)(const std::vector<PLAYER*>& agents, PLAYER* outsider);
+    };
+    const HELD cases[] = {
+        {"the pool", [](const std::vector<PLAYER*>& a, PLAYER*) { return a; }},
+        {"the pool backwards", [](const std::vector<PLAYER*>& a, PLAYER*) {
+             return std::vector<PLAYER*>(a.rbegin(), a.rend());
+         }},
+        {"the first two exchanged", [](const std::vector<PLAYER*>& a, PLAYER*) {
+             std::vector<PLAYER*> held = a;
+             std::swap(held[0], held[1]);
+             return held;
+         }},
+        {"another player at the last place", [](const std::vector<PLAYER*>& a, PLAYER* outsider) {
+             std::vector<PLAYER*> held = a;
+             held.back() = outsider;
+             return held;
+         }},
+        {"one place more", [](const std::vector<PLAYER*>& a, PLAYER* outsider) {
+             std::vector<PLAYER*> held = a;
+             held.push_back(outsider);
+             return held;
+         }},
+        {"one place fewer", [](const std::vector<PLAYER*>& a, PLAYER*) {
+             return std::vector<PLAYER*>(a.begin(), a.end() - 1);
+         }},
+        {"nothing", [](const std::vector<PLAYER*>&, PLAYER*) { return std::vector<PLAYER*>(); }},
+    };
+    for (const HELD& held : cases) {
+        pool.remove_all();
+        for (PLAYER* player : held.of(agents, outsider))
+            pool.add(player);
+        league->get_free_agents(&pool);
+        expect_pool(pool, agents, held.what);
+    }
+}
+
 // A fill whose entrants are those of the fill before, place by place,
 // keys and all, takes the order that fill worked out: whatever list it goes
 // into, it is the order a fresh sort gives, and any change of an entrant's
