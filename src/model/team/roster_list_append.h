@@ -156,6 +156,11 @@ inline bool affiliate_slots_empty(const TEAM& team)
 // slot order; clear_marks also clears each one's lineup mark.
 void append_roster_players(PTRARRAY* list, const int32_t (&slots)[TEAM_ROSTER_SLOTS], bool clear_marks);
 
+// The team's kept drawing of its whole roster list stands: its slots and
+// the length of the table of players are as that drawing found them, and a
+// drawing now reads the places it kept.
+bool kept_roster_places_stand(const TEAM& team);
+
 // The two lists hold the same ids, each any number of times, in any order.
 inline bool same_listed_ids(const int32_t (&a)[TEAM_ROSTER_SLOTS], const int32_t (&b)[TEAM_ROSTER_SLOTS])
 {

@@ -219,6 +219,22 @@ public:
     uint8_t flag = 0;
 };
 
+// The places of the table of players a team's whole roster list named when
+// it was last drawn, in slot order, with the slots and the table's length
+// that drawing read. The day's roster runs draw the lists of an
+// organisation's teams many times between two moves of any of them: a
+// drawing that finds the slots and the length as they were reads the named
+// places of the table again (a player replaced at his place, or a place
+// emptied or filled, is seen) without the walk over the 200 slots. Not
+// stored.
+struct KEPT_ROSTER_PLACES {
+    int32_t slots[TEAM_ROSTER_SLOTS] = {};
+    uint32_t places[TEAM_ROSTER_SLOTS] = {};
+    int32_t count = 0;
+    // No table has this length: nothing is kept before the first drawing.
+    int32_t table_count = -1;
+};
+
 class TEAM : public DATA_DEVICE_CLIENT {
 public:
     // The columns of the table type's dump table (team_id first); a type outside
@@ -1016,6 +1032,9 @@ public:
     int64_t calc_payroll() const;
     // The working player_list becomes the players of the roster list.
     void build_roster_list();
+    // Appends the existing players of the whole roster list, in slot order,
+    // as append_roster_players does.
+    void append_all_roster_players(PTRARRAY& list) const;
 
     // ---- Roster lists and roster queries (team_roster_queries.cpp). The
     // builders empty player_list and fill it with the existing players of the
@@ -1372,6 +1391,8 @@ public:
     TEAM_FINANCES finances_last_season;
 
     int32_t rosters[TEAM_ROSTER_LISTS][TEAM_ROSTER_SLOTS] = {};
+    // The last drawing of the whole roster list (append_all_roster_players).
+    mutable KEPT_ROSTER_PLACES kept_roster_places;
     // The active roster as a management run found it, to tell whether the
     // run changed it; not stored.
     int32_t active_roster_snapshot[TEAM_ROSTER_SLOTS] = {};

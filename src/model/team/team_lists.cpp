@@ -24,7 +24,7 @@ int32_t TEAM::count_playoff_roster() const
 void TEAM::build_roster_list()
 {
     player_list.remove_all();
-    append_roster_players(&player_list, rosters[ROSTER_ALL], false);
+    append_all_roster_players(player_list);
 }
 
 void TEAM::build_60_day_dl_list()

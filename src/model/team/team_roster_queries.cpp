@@ -129,6 +129,51 @@ void append_roster_players(PTRARRAY* list, const int32_t (&slots)[TEAM_ROSTER_SL
         append_listed_players<false>(*list, slots, current_database->players);
 }
 
+bool kept_roster_places_stand(const TEAM& team)
+{
+    const KEPT_ROSTER_PLACES& kept = team.kept_roster_places;
+    return current_database && kept.table_count == current_database->players.count &&
+           std::memcmp(kept.slots, team.rosters[ROSTER_ALL], sizeof(kept.slots)) == 0;
+}
+
+void TEAM::append_all_roster_players(PTRARRAY& list) const
+{
+    if (!current_database)
+        return;
+    const PTRARRAY& table = current_database->players;
+    KEPT_ROSTER_PLACES& kept = kept_roster_places;
+    if (!kept_roster_places_stand(*this)) {
+        // As DATABASE::get_player: ids 1..count name a place of the table.
+        const uint32_t known = uint32_t(table.count > 0 ? table.count : 0);
+        uint32_t* next = kept.places;
+        for_each_listed_id(rosters[ROSTER_ALL], [&](int32_t id) {
+            const uint32_t place = uint32_t(id) - 1u;
+            *next = place;
+            next += place < known;
+        });
+        kept.count = int32_t(next - kept.places);
+        std::memcpy(kept.slots, rosters[ROSTER_ALL], sizeof(kept.slots));
+        kept.table_count = table.count;
+    }
+    void* const* const entries = table.data;
+    if (list.capacity - list.count < kept.count) {
+        for (int32_t i = 0; i < kept.count; ++i)
+            if (void* player = entries[kept.places[i]])
+                list.add(player);
+        return;
+    }
+    // The block has room for every place. An empty entry is rare: a test
+    // and a jump cost less than writing each entry and passing over the
+    // empty ones, and four places a turn spare most of the loop's own
+    // steps.
+    void** out = list.data + list.count;
+#pragma GCC unroll 4
+    for (int32_t i = 0; i < kept.count; ++i)
+        if (void* const player = entries[kept.places[i]])
+            *out++ = player;
+    list.count = int32_t(out - list.data);
+}
+
 LEAGUE* TEAM::get_rules_league() const
 {
     LEAGUE* league = current_database ? current_database->get_league(league_id) : nullptr;
@@ -194,7 +239,7 @@ void TEAM::build_international_complex_list()
 void TEAM::build_organization_list(bool with_international)
 {
     player_list.remove_all();
-    append_roster_players(&player_list, rosters[ROSTER_ALL], false);
+    append_all_roster_players(player_list);
     build_affiliates_list_into(player_list);
     if (with_international)
         append_roster_players(&player_list, rosters[ROSTER_INTERNATIONAL], false);
@@ -214,7 +259,7 @@ void TEAM::build_affiliates_list_into(PTRARRAY& list) const
     for (int32_t affiliate_id : affiliates) {
         const TEAM* affiliate = existing_team(affiliate_id);
         if (affiliate && affiliate != this)
-            append_roster_players(&list, affiliate->rosters[ROSTER_ALL], false);
+            affiliate->append_all_roster_players(list);
     }
 }
 

@@ -375,6 +375,171 @@ TEST_F(TeamRosterLists, AListDrawnAgainFollowsItsSlotsAndThePlayerTable)
     EXPECT_EQ(players[2]->lineup_mark, 0);
 }
 
+// An organisation's lists drawn again from what the last drawing of each
+// team's whole list kept give what a first drawing gives: a change of the
+// slots or of the table's length is drawn afresh, and a change of anything
+// else (the team's other lists, a listed player's entry in the table, the
+// table's block) is drawn from the kept places, the table's entries read
+// again.
+TEST_F(TeamRosterLists, AnOrganisationDrawnAgainFromItsKeptPlacesIsDrawnAsAfresh)
+{
+    TEAM* top = nullptr;
+    TEAM* farm = nullptr;
+    TEAM* other = nullptr;
+    std::vector<PLAYER*> players;
+    PLAYER stand_in;
+    stand_in.id = 9999;
+    // As the table names the filled slots' players of the teams in turn.
+    auto named_now = [&](std::initializer_list<const TEAM*> teams) {
+        std::vector<int32_t> expected;
+        for (const TEAM* team : teams)
+            for (int32_t id : team->rosters[ROSTER_ALL])
+                if (id != 0)
+                    if (const PLAYER* p = database->get_player(id))
+                        expected.push_back(p->id);
+        return expected;
+    };
+    auto start = [&] {
+        SetUp();
+        top = add_team();
+        farm = add_team();
+        other = add_team();
+        top->affiliates[0] = farm->team_id;
+        players.clear();
+        for (int i = 0; i < 8; ++i)
+            players.push_back(add_player());
+        top->rosters[ROSTER_ALL][0] = players[0]->id;
+        top->rosters[ROSTER_ALL][63] = players[1]->id;
+        top->rosters[ROSTER_ALL][64] = -4;
+        top->rosters[ROSTER_ALL][199] = database->players.count + 1;  // nobody yet
+        farm->rosters[ROSTER_ALL][5] = players[2]->id;
+        farm->rosters[ROSTER_ALL][6] = players[3]->id;
+        other->rosters[ROSTER_ALL][9] = players[6]->id;
+        other->rosters[ROSTER_ALL][10] = players[7]->id;
+        top->build_organization_list(false);
+        EXPECT_TRUE(kept_roster_places_stand(*top));
+        EXPECT_TRUE(kept_roster_places_stand(*farm));
+    };
+    struct CASE {
+        const char* what;
+        std::function<void()> change;
+        bool top_stands;
+        bool farm_stands;
+    };
+    const CASE cases[] = {
+        {"a slot filled", [&] { top->rosters[ROSTER_ALL][100] = players[4]->id; }, false, true},
+        {"a slot emptied", [&] { top->rosters[ROSTER_ALL][63] = 0; }, false, true},
+        {"two slots swapped", [&] { std::swap(top->rosters[ROSTER_ALL][0], top->rosters[ROSTER_ALL][63]); }, false,
+         true},
+        {"an id that names nobody changed", [&] { top->rosters[ROSTER_ALL][64] = -5; }, false, true},
+        {"another list copied over the list",
+         [&] {
+             std::copy(std::begin(other->rosters[ROSTER_ALL]), std::end(other->rosters[ROSTER_ALL]),
+                       std::begin(top->rosters[ROSTER_ALL]));
+         },
+         false, true},
+        {"the list read from a record",
+         [&] {
+             MEMORY_DEVICE device;
+             ASSERT_TRUE(other->put_to_data_device(&device));
+             MEMORY_DEVICE copy(device.data(), device.size());
+             // Written in the newest layout, read in it.
+             const int32_t version = teams_file_version;
+             const int32_t fielding_version = fielding_stats_record_version;
+             teams_file_version = TEAMS_FILE_VERSION;
+             fielding_stats_record_version = FIELDING_STATS_RECORD_VERSION;
+             const int32_t id = top->team_id;
+             EXPECT_TRUE(top->get_from_data_device(&copy));
+             EXPECT_EQ(copy.remaining(), 0);
+             teams_file_version = version;
+             fielding_stats_record_version = fielding_version;
+             top->team_id = id;
+             top->affiliates[0] = farm->team_id;
+         },
+         false, true},
+        {"the affiliate's list changed", [&] { farm->rosters[ROSTER_ALL][150] = players[5]->id; }, true, false},
+        {"a player added to the table", [&] { add_player(); }, false, false},
+        // Read again from the table at each drawing, not kept.
+        {"the team's other lists", [&] {
+             top->rosters[ROSTER_ACTIVE][0] = players[4]->id;
+             top->rosters[ROSTER_40_MAN][0] = players[5]->id;
+         }, true, true},
+        {"a listed player's entry replaced", [&] { database->players.data[players[1]->id - 1] = &stand_in; }, true,
+         true},
+        {"a listed player's entry emptied", [&] { database->players.data[players[2]->id - 1] = nullptr; }, true,
+         true},
+        {"the table's block moved",
+         [&] {
+             PTRARRAY& table = database->players;
+             void** moved = static_cast<void**>(std::malloc(size_t(table.capacity) * sizeof(void*)));
+             std::copy(table.data, table.data + table.capacity, moved);
+             std::swap(moved, table.data);
+             std::free(moved);
+         },
+         true, true},
+        {"a second affiliate hung below", [&] { top->affiliates[7] = other->team_id; }, true, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        c.change();
+        EXPECT_EQ(kept_roster_places_stand(*top), c.top_stands);
+        EXPECT_EQ(kept_roster_places_stand(*farm), c.farm_stands);
+        std::vector<const TEAM*> below;
+        for (int32_t id : top->affiliates)
+            if (const TEAM* affiliate = database->get_team(id); affiliate && affiliate != top)
+                below.push_back(affiliate);
+        std::vector<int32_t> expected = named_now({top});
+        for (const TEAM* affiliate : below)
+            for (int32_t id : named_now({affiliate}))
+                expected.push_back(id);
+        // Each drawing twice: afresh (or from what stands), then from what
+        // the first left.
+        for (int k = 0; k < 2; ++k) {
+            top->build_organization_list(false);
+            EXPECT_EQ(ids(top->player_list), expected);
+            EXPECT_TRUE(kept_roster_places_stand(*top));
+            farm->build_roster_list();
+            EXPECT_EQ(ids(farm->player_list), named_now({farm}));
+            top->build_affiliates_list();
+            EXPECT_EQ(ids(top->player_list),
+                      std::vector<int32_t>(expected.begin() + ptrdiff_t(named_now({top}).size()), expected.end()));
+        }
+        // The world deletes the players its table holds: the stand-in is
+        // none of them.
+        database->players.data[players[1]->id - 1] = players[1];
+        database->players.data[players[2]->id - 1] = players[2];
+    }
+
+    // Drawn onto a block with less room than the list holds, from what
+    // stands and afresh, the list keeps what it held and gains the players
+    // in slot order.
+    start();
+    for (int32_t slot = 1; slot < 60; slot += 2)
+        top->rosters[ROSTER_ALL][slot] = add_player()->id;
+    top->build_roster_list();
+    for (int16_t step : {int16_t(10), int16_t(64)}) {
+        for (bool afresh : {false, true}) {
+            SCOPED_TRACE(std::to_string(step) + (afresh ? ", afresh" : ", from what stands"));
+            if (afresh)
+                top->rosters[ROSTER_ALL][120] = players[5]->id;
+            PTRARRAY list(step);
+            list.add(players[7]);
+            EXPECT_NE(kept_roster_places_stand(*top), afresh);
+            top->append_all_roster_players(list);
+            std::vector<int32_t> expected{players[7]->id};
+            for (int32_t id : named_now({top}))
+                expected.push_back(id);
+            EXPECT_EQ(ids(list), expected);
+            EXPECT_GE(list.capacity, list.count);
+            for (int32_t i = list.count; i < list.capacity; ++i)
+                EXPECT_EQ(list.data[i], nullptr) << i;
+            top->rosters[ROSTER_ALL][120] = 0;
+            top->build_roster_list();
+        }
+    }
+}
+
 // The walk finds a filled slot by its id being nonzero as a whole: ids
 // whose low bits are all zero, or that lie far outside any player's range,
 // are visited like any other, at every slot, in slot order. Both walks are
