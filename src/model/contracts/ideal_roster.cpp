@@ -1429,6 +1429,24 @@ constexpr uint64_t LOWEST_KEY_OF_NO_NEGATIVE_VALUE = uint64_t(0x8000'0000u) << 3
 
 bool IDEAL_ROSTER_SHEET::stands(const PTRARRAY& list) const
 {
+    return lists_same(list) && players_stand();
+}
+
+bool IDEAL_ROSTER_SHEET::still_stands(const PTRARRAY& list)
+{
+    if (!lists_same(list))
+        return false;
+    const uint64_t changes = SHEET_READS::changes();
+    if (reads_seen == changes)
+        return true;
+    if (!players_stand())
+        return false;
+    reads_seen = changes;
+    return true;
+}
+
+bool IDEAL_ROSTER_SHEET::lists_same(const PTRARRAY& list) const
+{
     const size_t n = listed.size();
     if (size_t(std::max(list.count, 0)) != n)
         return false;
@@ -1436,8 +1454,11 @@ bool IDEAL_ROSTER_SHEET::stands(const PTRARRAY& list) const
     // addresses in one compare of the two lists, so that the walk of the
     // values below visits each player once, none of them a gap.
     static_assert(sizeof(*list.data) == sizeof(const PLAYER*), "a listed address is a player's");
-    if (n != 0 && std::memcmp(list.data, listed.data(), n * sizeof(const PLAYER*)) != 0)
-        return false;
+    return n == 0 || std::memcmp(list.data, listed.data(), n * sizeof(const PLAYER*)) == 0;
+}
+
+bool IDEAL_ROSTER_SHEET::players_stand() const
+{
     // Almost every check finds the sheet standing: the differences are
     // gathered and asked once at the end, where a branch a field cost a good
     // part of a player's instructions. Each half of his kept record is
@@ -1702,6 +1723,7 @@ void IDEAL_ROSTER_SHEET::make(const PTRARRAY& list)
         }
         std::sort(order.begin(), order.end(), better);
     }
+    reads_seen = SHEET_READS::changes();
 }
 
 struct IDEAL_ROSTER_SHEET_MARKET::WORK {

@@ -185,10 +185,21 @@ struct IDEAL_ROSTER_SHEET {
     // then asks only its merged players' keys whether they tie.
     bool unique[IDEAL_ROSTER_MARKET::ORDER_COUNT] = {true, true, true, true, true};
 
+    // How many changes of what it reads of its players (SHEET_READS) there
+    // had been when it was made or last found standing.
+    uint64_t reads_seen = 0;
+
     // Whether it is still the sheet of the list: the same players in the
     // same places, with the same ids, pitchers and values.
     bool stands(const PTRARRAY& list) const;
+    // The same answer, its players read again only when anyone's id,
+    // position or values changed since it was made or last found standing.
+    bool still_stands(const PTRARRAY& list);
     void make(const PTRARRAY& list);
+
+private:
+    bool lists_same(const PTRARRAY& list) const;
+    bool players_stand() const;
 };
 
 // A club's market on a sheet: each player of it is asked the club's

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <map>
+#include <new>
 #include <set>
 #include <random>
 
@@ -13,6 +15,7 @@
 #include "model/contracts/team_roster_fit.h"
 #include "model/player/test_player.h"
 #include "model/transactions/organisation_test_world.h"
+#include "platform/data_device.h"
 #include "platform/ptrarray.h"
 
 namespace {
@@ -1196,6 +1199,111 @@ TEST_F(IdealRoster, AMarketSheetMadeAgainIsTheSheetMadeAfresh)
                 }
             }
         }
+}
+
+// A sheet that finds its list as it left it stands without reading its
+// players while nobody's id, position or own values changed: each writer of
+// those must make it read them again (and a make then give the sheet made
+// afresh), and a write that leaves what it reads as it stood must let it
+// stand unread.
+TEST_F(IdealRoster, AMarketSheetStandsUnreadOnlyWhileWhatItReadsStands)
+{
+    struct CHANGE {
+        const char* what;
+        std::function<void(std::vector<PLAYER*>&)> make;
+        bool stands_unread;
+    };
+    const CHANGE changes[] = {
+        {"nothing", [](std::vector<PLAYER*>&) {}, true},
+        {"his pricing, afresh",
+         [](std::vector<PLAYER*>& m) {
+             const PLAYER_VALUES before = m[2]->values;
+             m[2]->calc_values();
+             ASSERT_NE(std::memcmp(&before, &m[2]->values, sizeof before), 0) << "the pricing changed nothing";
+         },
+         false},
+        {"his pricing served from the kept block",
+         [](std::vector<PLAYER*>& m) {
+             const int16_t written = m[1]->values.overall_value;
+             m[1]->calc_values();
+             ASSERT_EQ(m[1]->values.overall_value, written - 50) << "not the pricing made before the sheet";
+         },
+         false},
+        {"a hitter now pitches", [](std::vector<PLAYER*>& m) { m[3]->position = 1; }, false},
+        {"his record read anew from another's",
+         [](std::vector<PLAYER*>& m) {
+             MEMORY_DEVICE device;
+             ASSERT_TRUE(m[0]->put_to_data_device(&device));
+             device.seek(0, false);
+             EXPECT_TRUE(m[4]->get_from_data_device(&device));
+         },
+         false},
+        {"another record made at his address",
+         [](std::vector<PLAYER*>& m) {
+             const int32_t id = m[4]->id;
+             m[4]->~PLAYER();
+             ::new (static_cast<void*>(m[4])) PLAYER();
+             m[4]->id = id;
+             m[4]->position = 1;
+         },
+         false},
+        {"his position written as it stood", [](std::vector<PLAYER*>& m) { m[3]->position = uint8_t(m[3]->position); },
+         true},
+        {"his role and injury", [](std::vector<PLAYER*>& m) {
+             m[0]->role = 12;
+             m[0]->injury_left = 40;
+         }, true},
+        {"his pricing again, to the values it gave", [](std::vector<PLAYER*>& m) { m[2]->calc_values(); }, true},
+    };
+    for (const CHANGE& change : changes) {
+        SCOPED_TRACE(change.what);
+        SetUp();
+        std::vector<PLAYER*> market = {pitcher(100, 500), hitter(2, 400), hitter(3, 300), hitter(4, 200),
+                                       hitter(5, 100)};
+        PTRARRAY list;
+        for (PLAYER* p : market) {
+            p->values = p->scouted_values;
+            list.add(p);
+        }
+        // Priced before the sheet is made: the kept block serves the next
+        // pricing, once his block is written past his pricing.
+        market[1]->calc_values();
+        const int16_t priced = market[1]->values.overall_value;
+        market[1]->values.overall_value = int16_t(priced + 50);
+        if (change.stands_unread)
+            market[2]->calc_values();
+        IDEAL_ROSTER_SHEET sheet;
+        sheet.make(list);
+        ASSERT_TRUE(sheet.still_stands(list));
+        // A sheet the count serves stands unread: a change no writer makes
+        // (it is not counted) does not show.
+        const auto unread = [&] {
+            ++market[0]->values.overall_value;
+            const bool served = sheet.still_stands(list);
+            --market[0]->values.overall_value;
+            return served;
+        };
+        const uint64_t before = SHEET_READS::changes();
+        change.make(market);
+        EXPECT_EQ(SHEET_READS::changes() == before, change.stands_unread);
+        if (change.stands_unread) {
+            EXPECT_TRUE(unread());
+            EXPECT_TRUE(sheet.stands(list));
+            continue;
+        }
+        EXPECT_FALSE(sheet.still_stands(list));
+        sheet.make(list);
+        IDEAL_ROSTER_SHEET fresh;
+        fresh.make(list);
+        EXPECT_EQ(sheet.players, fresh.players);
+        for (int o = 0; o < IDEAL_ROSTER_MARKET::ORDER_COUNT; ++o) {
+            ASSERT_EQ(sheet.orders[o].size(), fresh.orders[o].size()) << "order " << o;
+            for (size_t k = 0; k < fresh.orders[o].size(); ++k)
+                EXPECT_EQ(sheet.orders[o][k].key, fresh.orders[o][k].key) << "order " << o << ", " << k;
+        }
+        EXPECT_TRUE(sheet.still_stands(list));
+        EXPECT_TRUE(unread()) << "made again, it stands unread";
+    }
 }
 
 // A candidate the roster without him passes over is left out by the build

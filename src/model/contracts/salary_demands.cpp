@@ -60,7 +60,7 @@ public:
 
 private:
     PLAYER* player_;
-    decltype(PLAYER::position) position_;
+    uint8_t position_;
     decltype(PLAYER::role) role_;
 };
 
@@ -286,7 +286,7 @@ void PLAYER::compute_contract_demand(int32_t for_league_id, bool this_league_onl
         position = 1;
         role = static_cast<decltype(role)>(code);
     } else {
-        position = static_cast<decltype(position)>(code);
+        position = static_cast<uint8_t>(code);
     }
 
     // Value g.

@@ -21,6 +21,7 @@
 #include "platform/txt_file_cache.h"
 #include "model/world/park.h"
 #include "model/world/weather.h"
+#include "model/player/sheet_reads.h"
 #include "platform/ptrarray.h"
 
 int32_t current_scouting_director_id = -1;
@@ -129,6 +130,8 @@ void remove_all_of(PTRARRAY* view, const void* item)
 template <class PERSON_RECORD>
 void set_person_id(PERSON_RECORD* person, int32_t id)
 {
+    if (person->id != id)
+        SHEET_READS::changed();
     person->id = id;
     if (person->face)
         person->face->person_id = id;

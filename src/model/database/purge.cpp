@@ -28,6 +28,7 @@
 #include "model/team/team.h"
 #include "model/world/association.h"
 #include "model/world/world.h"
+#include "model/player/sheet_reads.h"
 #include "platform/file_helpers.h"
 #include "platform/folder.h"
 #include "platform/folder_search.h"
@@ -455,6 +456,8 @@ int32_t purge_persons(DATABASE* database, const PERSON_KIND& kind, ID_CHANGE_MAP
         log->line(kind.log_kind, true, old_id, kept);
         map->add_pair(kind.id_kind, kept, old_id);
         restore_pictures(folders, kind.picture_prefix, old_id, kept, kept_files);
+        if (person->id != kept)
+            SHEET_READS::changed();
         person->id = kept;
         if (person->face)
             person->face->person_id = kept;

@@ -34,6 +34,7 @@
 #include "model/world/weather.h"
 #include "model/world/world.h"
 #include "model/world/world_geo_xml.h"
+#include "model/player/sheet_reads.h"
 #include "platform/calendar_date.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
@@ -408,6 +409,8 @@ private:
     template <class PERSON_RECORD>
     static void set_person_id(PERSON_RECORD* person, int32_t id)
     {
+        if (person->id != id)
+            SHEET_READS::changed();
         person->id = id;
         if (person->face)
             person->face->person_id = id;

@@ -160,7 +160,8 @@ inline bool kept_deal_known_and_fits(const DAY_DEAL& memo, const PLAYER& player,
                       offsetof(DAY_DEAL, filled) == 23,
                   "the memo's fields as the compare lays them out");
     static_assert(std::is_same_v<decltype(player.league_id), decltype(memo.own_league_id)> &&
-                      std::is_same_v<decltype(player.position), decltype(memo.position)> &&
+                      std::is_convertible_v<decltype(player.position), decltype(memo.position)> &&
+                      sizeof(player.position) == sizeof(memo.position) &&
                       std::is_same_v<decltype(player.role), decltype(memo.role)> &&
                       std::is_same_v<decltype(player.mlb_service_years), decltype(memo.service_years)> &&
                       std::is_same_v<decltype(player.age), decltype(memo.age)> &&

@@ -6,6 +6,7 @@
 #include "model/player/person_face.h"
 #include "model/player/person_name.h"
 #include "model/world/world.h"
+#include "model/player/sheet_reads.h"
 #include "platform/folder.h"
 #include "platform/game_random.h"
 #include "platform/kelm_string.h"
@@ -91,6 +92,9 @@ bool PERSON::get_from_data_device(DATA_DEVICE* device)
     }
     int16_t stored_age = 0;
     int16_t stored_ethnicity = 0;
+    // His id is read in place: counted as a change of what the market
+    // sheets read.
+    SHEET_READS::changed();
     if (!(read_long(device, &id) && read_long(device, &team_id) && read_long(device, &last_team_id) &&
           read_long(device, &organization_id) && read_long(device, &last_organization_id) &&
           read_long(device, &league_id) && read_long(device, &last_league_id) &&

@@ -61,6 +61,7 @@ public:
     }
     bool field(KELM_STRING& value) { return record(value); }
     bool field(POOL_FLAG& value) { return field(value.stream_place()); }
+    bool field(SHEET_POSITION& value) { return field(value.stream_place()); }
     bool field(CALENDAR_DATE& value)
     {
         return have(7) && (writing ? value.put_to_data_device(device) : read_stored_date(device, &value));

@@ -25,6 +25,7 @@
 #include "model/player/fielding_stats.h"
 #include "model/player/person.h"
 #include "model/player/rating_groups.h"
+#include "model/player/sheet_reads.h"
 #include "model/player/pitching_stats.h"
 #include "platform/calendar_date.h"
 #include "platform/kelm_string.h"
@@ -1331,7 +1332,7 @@ public:
     PTRARRAY contract_offers;             // CONTRACT_OFFER, the database's; not stored
     PTRARRAY batting_lines;               // BASIC_BATTING_STATS, owned
     PTRARRAY pitching_lines;              // BASIC_PITCHING_STATS, owned
-    uint8_t position = 0;  // 1 pitcher .. 9 right field
+    SHEET_POSITION position;  // 1 pitcher .. 9 right field
     uint8_t role = 0;      // pitchers: 11 starter, 12 reliever, 13 closer
     uint8_t position_converted = 0;  // a conversion to or from the mound stood
     uint8_t position_spare_b = 0;

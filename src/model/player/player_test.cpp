@@ -99,8 +99,8 @@ struct FILLER {
     template <typename T>
     void operator()(T& value)
     {
-        if constexpr (std::is_same_v<T, POOL_FLAG>)
-            value = next;  // a flag is written, never made from a value
+        if constexpr (std::is_same_v<T, POOL_FLAG> || std::is_same_v<T, SHEET_POSITION>)
+            value = next;  // a flag or a position is written, never made from a value
         else
             value = T(next);
         next = uint8_t(next % 200 + 1);  // never 0: 0 means "unset" to some readers

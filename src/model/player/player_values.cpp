@@ -646,6 +646,32 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
 
 namespace {
 
+// What a market sheet reads of his own block: the two blocks of four values
+// and the overall value.
+struct SHEET_VALUES {
+    uint64_t blocks[2];
+    int16_t overall;
+};
+static_assert(offsetof(PLAYER_VALUES, offensive_value) == 0 && offsetof(PLAYER_VALUES, pitching_value) == 8,
+              "the two blocks lead the values");
+
+SHEET_VALUES sheet_values_of(const PLAYER_VALUES& v)
+{
+    SHEET_VALUES s;
+    std::memcpy(s.blocks, &v, sizeof s.blocks);
+    s.overall = v.overall_value;
+    return s;
+}
+
+// His own block priced: counted as a change of what the sheets read only
+// when it changed.
+void count_sheet_values(const SHEET_VALUES& was, const PLAYER_VALUES& now)
+{
+    const SHEET_VALUES is = sheet_values_of(now);
+    if (((was.blocks[0] ^ is.blocks[0]) | (was.blocks[1] ^ is.blocks[1])) != 0 || was.overall != is.overall)
+        SHEET_READS::changed();
+}
+
 // The block with the stats parts, their weights and the season performance
 // of `from`: his own pricing keeps those of his block and takes the rest of
 // the priced one.
@@ -726,6 +752,7 @@ PLAYER_VALUES with_stats_of(const PLAYER_VALUES& block, const PLAYER_VALUES& fro
     }
 
     PLAYER_VALUES& out = own ? p.values : *block;
+    const SHEET_VALUES was = sheet_values_of(p.values);
     out = own ? with_stats_of(prices->block, p.values) : prices->block;
     // Another block takes the blend without leaving its traces in his own
     // stats part; a kept part blends without touching it.
@@ -756,6 +783,8 @@ PLAYER_VALUES with_stats_of(const PLAYER_VALUES& block, const PLAYER_VALUES& fro
         out.overall_value = blend(inputs[1], PLAYER::TOTAL_KIND);
     }
     out.career_value = career_value_of(p, out.talent_value, prices->career_total, out.overall_value);
+    if (own)
+        count_sheet_values(was, p.values);
     // Found again by its place: the blocks move when one is added, and the
     // pricing above is not relied on never to add one.
     if (kept_place != 0) {
@@ -788,10 +817,13 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
             const KEPT_BLOCK& kept = kept_blocks[kept_place - 1].by_judgement[coach ? 1 : 0];
             if (kept.valid && kept_lines_hold(kept.key, *this, judgement_of(coach)) &&
                 (position != 1 || starter_bar_leagues_hold(kept.key.leagues, *this, main))) {
-                if (own)
+                if (own) {
+                    const SHEET_VALUES was = sheet_values_of(values);
                     values = with_stats_of(kept.block, values);
-                else
+                    count_sheet_values(was, values);
+                } else {
                     *block = kept.block;
+                }
                 // The bars only for a caller that grades him by them.
                 if (priced_bars) {
                     priced_bars->bars[0] = kept.bars[0];

@@ -175,7 +175,7 @@ MARKET_SHEET market_sheet_of(const LEAGUE& league)
     static uint64_t makes = 0;
     bool added = false;
     KEPT& kept = kept_for_league(sheets, league, &added);
-    if (added || !kept.sheet.stands(league.free_agent_players)) {
+    if (added || !kept.sheet.still_stands(league.free_agent_players)) {
         kept.sheet.make(league.free_agent_players);
         kept.made = ++makes;
     }

@@ -48,6 +48,8 @@ protected:
         p->values.talent_value = v;
         p->values.offensive_value_talent = v;
         p->values.pitching_value_talent = v;
+        // Written in place of his pricing, which counts the change.
+        SHEET_READS::changed();
     }
 
     // An active player of the team at the position, valued at v.

@@ -1,0 +1,58 @@
+#pragma once
+// What a league's market sheet reads of each listed player: his id,
+// whether he pitches (his position), and the two blocks of four values and
+// the overall value of his own values. Every club's walk checks the sheet
+// against a list of hundreds, while between two checks hardly anyone's
+// change: every change of anyone's, his record made, read from a file or
+// destroyed included, is counted, so a sheet that finds the count and its
+// list as it left them stands without reading its players again.
+//
+// The position is counted by its own type below. His own values are
+// written only by his pricing (PLAYER::calc_values) and his id only by the
+// database as it adds or renumbers records: those call changed() when what
+// they write differs. A record stream, which writes all three, reads his
+// position in place and is counted by it (the person's read counts too).
+
+#include <cstdint>
+
+class SHEET_READS {
+public:
+    // One of them changed (counted once however many did).
+    static void changed() { ++changes_; }
+    // How many changes of anyone's there have been.
+    static uint64_t changes() { return changes_; }
+
+private:
+    inline static uint64_t changes_ = 0;
+};
+
+// A player's position (1 pitcher .. 9 right field), read as the byte it
+// always was and counted as a read of the sheet.
+class SHEET_POSITION {
+public:
+    SHEET_POSITION() { SHEET_READS::changed(); }
+    // A copy would be a position of no record, or a count missed: none is made.
+    SHEET_POSITION(const SHEET_POSITION&) = delete;
+    ~SHEET_POSITION() { SHEET_READS::changed(); }
+    // A position written as it stood changes nothing a sheet read: not counted.
+    SHEET_POSITION& operator=(const SHEET_POSITION& other) { return *this = other.position_; }
+    SHEET_POSITION& operator=(uint8_t position)
+    {
+        if (position != position_)
+            SHEET_READS::changed();
+        position_ = position;
+        return *this;
+    }
+    operator uint8_t() const { return position_; }
+    // For a record stream that reads the position in place: counted as a
+    // change (a stream that writes it reads it only, and is counted too).
+    uint8_t& stream_place()
+    {
+        SHEET_READS::changed();
+        return position_;
+    }
+
+private:
+    uint8_t position_ = 0;
+};
+static_assert(sizeof(SHEET_POSITION) == sizeof(uint8_t), "a position takes the room of a byte");
