@@ -1336,6 +1336,8 @@ public:
     uint8_t role = 0;      // pitchers: 11 starter, 12 reliever, 13 closer
     uint8_t position_converted = 0;  // a conversion to or from the mound stood
     uint8_t position_spare_b = 0;
+    // His own values are written by his pricing (calc_values), which tells
+    // the market sheets when what they read changes (sheet_reads.h).
     PLAYER_VALUES values;
     PLAYER_VALUES scouted_values;  // through a scouting director's eyes; not stored
     PLAYER_CONTRACT contract;
