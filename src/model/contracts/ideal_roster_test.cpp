@@ -72,6 +72,19 @@ protected:
         return p;
     }
 
+    // A pitcher and four hitters of falling values on the market, their
+    // own values their scouted ones, listed in that order.
+    std::vector<PLAYER*> five_on_the_market(PTRARRAY& list)
+    {
+        std::vector<PLAYER*> market = {pitcher(100, 500), hitter(2, 400), hitter(3, 300), hitter(4, 200),
+                                       hitter(5, 100)};
+        for (PLAYER* p : market) {
+            p->values = p->scouted_values;
+            list.add(p);
+        }
+        return market;
+    }
+
     // A club of ten places with a hitter of 500 at each position and the
     // arms the caller adds: a starter and a reliever take the other two.
     void club_of_ten_places()
@@ -919,13 +932,8 @@ TEST_F(IdealRoster, AMarketSheetGoesStaleWhenWhatItsOrdersReadChanges)
     for (const CHANGE& change : changes) {
         SCOPED_TRACE(change.what);
         SetUp();
-        std::vector<PLAYER*> market = {pitcher(100, 500), hitter(2, 400), hitter(3, 300), hitter(4, 200),
-                                       hitter(5, 100)};
         PTRARRAY list;
-        for (PLAYER* p : market) {
-            p->values = p->scouted_values;
-            list.add(p);
-        }
+        std::vector<PLAYER*> market = five_on_the_market(list);
         IDEAL_ROSTER_SHEET sheet;
         sheet.make(list);
         ASSERT_TRUE(sheet.stands(list));
@@ -1258,13 +1266,8 @@ TEST_F(IdealRoster, AMarketSheetStandsUnreadOnlyWhileWhatItReadsStands)
     for (const CHANGE& change : changes) {
         SCOPED_TRACE(change.what);
         SetUp();
-        std::vector<PLAYER*> market = {pitcher(100, 500), hitter(2, 400), hitter(3, 300), hitter(4, 200),
-                                       hitter(5, 100)};
         PTRARRAY list;
-        for (PLAYER* p : market) {
-            p->values = p->scouted_values;
-            list.add(p);
-        }
+        std::vector<PLAYER*> market = five_on_the_market(list);
         // Priced before the sheet is made: the kept block serves the next
         // pricing, once his block is written past his pricing.
         market[1]->calc_values();
