@@ -55,7 +55,7 @@ bool offer_places_kept(const TEAM& team);
 // offers, next season's committed salaries, the staff payroll); the offers
 // themselves are read afresh on every question, at the places where the
 // club's offers stand in the database's list (kept for every club, hold or
-// not, while the club's offers' mark stands). A sum is kept only when its
+// not, and kept right by the offers' writers). A sum is kept only when its
 // walk drew no random value and met no free agent among the club's players
 // (whose offers the club may be changing). What drops the kept sums:
 // `forget` and the end of the hold.
