@@ -27,12 +27,27 @@ bool listed(const CONTRACT_OFFER& offer)
 }
 
 // The place leaves the club's offers and joins the other's.
-void move_place(int32_t place, int32_t from_team_id, int32_t to_team_id)
+void move_place(int32_t place, bool live, int32_t from_team_id, int32_t to_team_id)
 {
     if (CLUB_OFFER_PLACES* from = club_offer_places(from_team_id))
         from->left(place);
     if (CLUB_OFFER_PLACES* to = club_offer_places(to_team_id))
-        to->came(place);
+        to->came(place, live);
+}
+
+// Inserted once in the rising places.
+void insert_place(std::vector<int32_t>& places, int32_t place)
+{
+    const auto at = std::lower_bound(places.begin(), places.end(), place);
+    if (at == places.end() || *at != place)
+        places.insert(at, place);
+}
+
+void erase_place(std::vector<int32_t>& places, int32_t place)
+{
+    const auto at = std::lower_bound(places.begin(), places.end(), place);
+    if (at != places.end() && *at == place)
+        places.erase(at);
 }
 
 // The clubs' places follow a listed offer whose club is no longer the one
@@ -41,7 +56,7 @@ void note_club_change(const CONTRACT_OFFER& offer, int32_t previous_team_id)
 {
     if (offer.contract_team_id == previous_team_id || !listed(offer))
         return;
-    move_place(offer.offer_id - 1, previous_team_id, offer.contract_team_id);
+    move_place(offer.offer_id - 1, offer_is_live(offer), previous_team_id, offer.contract_team_id);
 }
 
 // Bytes behind the contract record under a version.
@@ -85,6 +100,7 @@ void CONTRACT_OFFER::copy(const CONTRACT_OFFER& other)
     *this = other;
     offer_id = id;
     note_club_change(*this, team_id);
+    note_offer_live(*this);
 }
 
 void CONTRACT_OFFER::clear()
@@ -118,6 +134,7 @@ std::vector<int32_t>& CLUB_OFFER_PLACES::finding()
 {
     generation_ = 0;
     places_.clear();
+    live_.clear();
     return places_;
 }
 
@@ -127,22 +144,27 @@ void CLUB_OFFER_PLACES::found()
     database_ = current_database;
 }
 
-void CLUB_OFFER_PLACES::came(int32_t place)
+void CLUB_OFFER_PLACES::came(int32_t place, bool live)
 {
     if (!known())
         return;
-    const auto at = std::lower_bound(places_.begin(), places_.end(), place);
-    if (at == places_.end() || *at != place)
-        places_.insert(at, place);
+    insert_place(places_, place);
+    if (live)
+        insert_place(live_, place);
 }
 
 void CLUB_OFFER_PLACES::left(int32_t place)
 {
     if (!known())
         return;
-    const auto at = std::lower_bound(places_.begin(), places_.end(), place);
-    if (at != places_.end() && *at == place)
-        places_.erase(at);
+    erase_place(places_, place);
+    erase_place(live_, place);
+}
+
+void CLUB_OFFER_PLACES::went_live(int32_t place)
+{
+    if (known())
+        insert_place(live_, place);
 }
 
 CLUB_OFFER_PLACES* club_offer_places(int32_t team_id)
@@ -165,6 +187,14 @@ void readdress_offer(CONTRACT_OFFER& offer, int32_t team_id)
     const int32_t previous = offer.contract_team_id;
     offer.contract_team_id = team_id;
     note_club_change(offer, previous);
+}
+
+void note_offer_live(const CONTRACT_OFFER& offer)
+{
+    if (!offer_is_live(offer) || !listed(offer))
+        return;
+    if (CLUB_OFFER_PLACES* places = club_offer_places(offer.contract_team_id))
+        places->went_live(offer.offer_id - 1);
 }
 
 int compare_offers_by_round(const void* a, const void* b, void* flag)

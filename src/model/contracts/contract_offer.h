@@ -81,22 +81,34 @@ public:
 // out, copies) change none. The writers tell an offer of the list by the
 // place its id names: a walk that finds an id naming another place (a
 // damaged file) must keep nothing.
+// Most of a club's offers are drafts never put to the player (or long
+// withdrawn): the live places, of offers submitted and not withdrawn, are
+// kept beside them for the questions that read only those. They hold every
+// place whose offer went live since it was found (an offer goes live only
+// through its writers: submitted, copied over, or put in the list or
+// addressed to the club live); a walk of them drops the places it meets
+// no longer live.
 class CLUB_OFFER_PLACES {
 public:
     bool known() const;
     const std::vector<int32_t>& places() const { return places_; }
-    // Emptied for a walk that adds each place it finds, then says so.
+    // Emptied for a walk that adds each place it finds (and each live one
+    // to the live places), then says so.
     std::vector<int32_t>& finding();
     void found();
+    // Rising; a walk may drop those whose offer it finds not live.
+    std::vector<int32_t>& live_places() { return live_; }
 
     // By the writers of the list.
-    void came(int32_t place);
+    void came(int32_t place, bool live);
     void left(int32_t place);
+    void went_live(int32_t place);
 
 private:
     const class DATABASE* database_ = nullptr;
     uint64_t generation_ = 0;
     std::vector<int32_t> places_;
+    std::vector<int32_t> live_;
 };
 // The club's places; null for an id out of any world's range, which keeps
 // none.
@@ -105,6 +117,14 @@ void forget_every_club_offer_places();
 // Addresses the offer to the club; when it is one of the list's and its
 // club changes the two clubs' places follow.
 void readdress_offer(CONTRACT_OFFER& offer, int32_t team_id);
+// Submitted and not withdrawn.
+inline bool offer_is_live(const CONTRACT_OFFER& offer)
+{
+    return offer.active && !offer.withdrawn;
+}
+// By a writer that may have made the offer live: when it is one of the
+// list's, its club's live places take its place.
+void note_offer_live(const CONTRACT_OFFER& offer);
 
 // The offers' member of the list comparators (platform/list_order.h):
 // offer_round, highest first for flag 0 and lowest first otherwise; equal

@@ -78,6 +78,7 @@ void PLAYER::submit_offer(CONTRACT_OFFER* offer)
     offer->answered = 0;
     offer->offer_round = static_cast<int16_t>(std::min(round + 1, 32767));
     offer->set_offer_date_today();
+    note_offer_live(*offer);
 
     if (rand_1_to_n(25) != 1)
         return;

@@ -92,9 +92,10 @@ void make_extension_offer(TEAM* team, const LEAGUE& league, PLAYER* player, bool
         delete offer;
         return;
     }
+    // Live as it is put in the list, so that its club's live places take it.
+    offer->active = 1;
     DATABASE::add_contract_offer(offer);
     player->contract_offers.add(offer);
-    offer->active = 1;
 }
 
 }  // namespace

@@ -294,7 +294,7 @@ void DATABASE::add_contract_offer(CONTRACT_OFFER* offer)
     if (CLUB_OFFER_PLACES* places = taken ? club_offer_places(taken_team_id) : nullptr)
         places->left(place);
     if (CLUB_OFFER_PLACES* places = club_offer_places(offer->contract_team_id))
-        places->came(place);
+        places->came(place, offer_is_live(*offer));
 }
 
 CONTRACT_OFFER* DATABASE::get_contract_offer(int32_t id)

@@ -126,19 +126,35 @@ int64_t kept_or_walked(std::optional<int64_t>* kept, WALK walk)
 
 // Each offer of the database's list that the team made, in list order, at
 // the places where the club's offers stand (each offer read afresh and
-// asked again whether it is still the club's). The walk that finds the
-// places visits the offers as it goes: a visit sums and changes no offer.
+// asked again whether it is still the club's). With live_only only the live
+// offers are visited (a visitor that reads no other passes over the rest
+// itself): at the live places, dropping those no longer live. The walk
+// that finds the places visits the offers as it goes: a visit sums and
+// changes no offer.
 template <typename VISIT>
-void visit_team_offers(int32_t team_id, VISIT visit)
+void visit_team_offers(int32_t team_id, bool live_only, VISIT visit)
 {
     const PTRARRAY& offers = current_database->contract_offers;
     CLUB_OFFER_PLACES* kept = club_offer_places(team_id);
     if (kept && kept->known()) {
-        for (int32_t i : kept->places()) {
-            const auto* offer = static_cast<const CONTRACT_OFFER*>(offers.get(i));
-            if (offer && offer->contract_team_id == team_id)
-                visit(*offer);
+        if (!live_only) {
+            for (int32_t i : kept->places()) {
+                const auto* offer = static_cast<const CONTRACT_OFFER*>(offers.get(i));
+                if (offer && offer->contract_team_id == team_id)
+                    visit(*offer);
+            }
+            return;
         }
+        std::vector<int32_t>& live = kept->live_places();
+        size_t still = 0;
+        for (const int32_t i : live) {
+            const auto* offer = static_cast<const CONTRACT_OFFER*>(offers.get(i));
+            if (!offer || offer->contract_team_id != team_id || !offer_is_live(*offer))
+                continue;
+            live[still++] = i;
+            visit(*offer);
+        }
+        live.resize(still);
         return;
     }
     std::vector<int32_t>* places = kept ? &kept->finding() : nullptr;
@@ -154,9 +170,14 @@ void visit_team_offers(int32_t team_id, VISIT visit)
         ids_name_places = ids_name_places && offer->offer_id == i + 1;
         if (offer->contract_team_id != team_id)
             continue;
-        if (places)
+        const bool live = offer_is_live(*offer);
+        if (places) {
             places->push_back(i);
-        visit(*offer);
+            if (live)
+                kept->live_places().push_back(i);
+        }
+        if (live || !live_only)
+            visit(*offer);
     }
     if (kept && ids_name_places)
         kept->found();
@@ -574,7 +595,7 @@ template <typename VISIT>
 void visit_open_offers(const TEAM& team, VISIT visit)
 {
     const int32_t team_id = team.team_id;
-    visit_team_offers(team_id, [&](const CONTRACT_OFFER& offer) {
+    visit_team_offers(team_id, true, [&](const CONTRACT_OFFER& offer) {
         if (!open_by_its_marks(offer, team_id))
             return;
         if (const PLAYER* player = holder_of_open_offer(offer, team_id))
@@ -638,7 +659,7 @@ int64_t offered_next_year(const TEAM& team)
 {
     const int32_t team_id = team.team_id;
     int64_t sum = 0;
-    visit_team_offers(team_id, [&](const CONTRACT_OFFER& offer) {
+    visit_team_offers(team_id, true, [&](const CONTRACT_OFFER& offer) {
         if (offer.withdrawn || !offer.active || offer.is_inquiry || !(offer.is_major || offer.major_league_option))
             return;
         const PLAYER* player = existing_player(offer.player_id);
@@ -892,7 +913,7 @@ const std::vector<int32_t>* held_offer_places(const TEAM& team)
 {
     if (!current_database || !hold_of(team))
         return nullptr;
-    visit_team_offers(team.team_id, [](const CONTRACT_OFFER&) {});
+    visit_team_offers(team.team_id, false, [](const CONTRACT_OFFER&) {});
     const CLUB_OFFER_PLACES* kept = club_offer_places(team.team_id);
     return kept ? &kept->places() : nullptr;
 }

@@ -872,6 +872,12 @@ protected:
         target = add_player();
         rivals = offer_to(target, rival, 900000, 50000);
         rivals->is_major = 1;
+        // The club's draft, never put to the player: it binds nothing
+        // until it goes live.
+        drafted = add_player();
+        draft = offer_to(drafted, team, 600000, 0);
+        draft->is_major = 1;
+        draft->active = 0;
         // Another club's withdrawn offer: its place is free for a new one.
         withdrawn = offer_to(add_player(), rival, 400000, 0);
         withdrawn->withdrawn = 1;
@@ -888,9 +894,11 @@ public:
     PLAYER* courted = nullptr;
     PLAYER* amateur = nullptr;
     PLAYER* target = nullptr;  // courted by the rival
+    PLAYER* drafted = nullptr;  // the draft's
     CONTRACT_OFFER* own = nullptr;
     CONTRACT_OFFER* withdrawn = nullptr;
     CONTRACT_OFFER* rivals = nullptr;
+    CONTRACT_OFFER* draft = nullptr;
 };
 
 // Where the club's offers stand, as a money hold sees them.
@@ -967,6 +975,43 @@ TEST_F(TeamPayrollOfferPlaces, EveryAnswerIsTheFreshOneWhicheverWriterMovedTheCl
          false},
         {"another club's offer addressed to a third club",
          [](TeamPayrollOfferPlaces& t) { readdress_offer(*t.rivals, t.add_team()->team_id); }, true, false},
+        // An offer that is not live (a draft, a withdrawn one) is passed
+        // over by the questions that read only live ones, and a walk of
+        // them drops its place: each writer that makes it live again (or
+        // puts a live offer in its slot) has it found.
+        {"the club's draft submitted", [](TeamPayrollOfferPlaces& t) { t.drafted->submit_offer(t.draft); }},
+        {"the club's draft copied over from a live offer",
+         [](TeamPayrollOfferPlaces& t) {
+             const CONTRACT_OFFER live = *t.own;
+             t.draft->copy(live);
+             t.draft->player_id = t.drafted->id;
+         }},
+        {"the club's draft's terms", [](TeamPayrollOfferPlaces& t) { t.draft->salary[0] = 1900000; }, true, false},
+        {"the club's offer withdrawn, its place dropped, and copied over live again",
+         [](TeamPayrollOfferPlaces& t) {
+             t.own->withdrawn = 1;
+             OFFER_ANSWERS::of(*t.team);
+             CONTRACT_OFFER live = *t.own;
+             live.withdrawn = 0;
+             t.own->copy(live);
+         },
+         true, false},
+        {"the club's offer withdrawn, its place dropped, and taken by the club's new offer",
+         [](TeamPayrollOfferPlaces& t) {
+             t.own->withdrawn = 1;
+             OFFER_ANSWERS::of(*t.team);
+             const int32_t place = t.own->offer_id;
+             CONTRACT_OFFER* added = t.offer_to(t.add_player(), t.team, 650000, 0);
+             added->is_major = 1;
+             EXPECT_EQ(added->offer_id, place);
+         }},
+        {"the club's draft, its place dropped, addressed away and back live",
+         [](TeamPayrollOfferPlaces& t) {
+             OFFER_ANSWERS::of(*t.team);
+             readdress_offer(*t.draft, t.rival->team_id);
+             t.draft->active = 1;
+             readdress_offer(*t.draft, t.team->team_id);
+         }},
         {"a copy of the club's offer addressed and copied over",
          [](TeamPayrollOfferPlaces& t) {
              CONTRACT_OFFER copy = *t.own;
