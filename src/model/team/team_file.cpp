@@ -557,7 +557,10 @@ int32_t parse_team_file(TEAM* team, MEMORY_DEVICE* device, const TEAM_FILE_SCOPE
         return TEAM_FILE_OFFER_UNREADABLE;
     for (int32_t i = 0; i < count; ++i, ++records) {
         auto offer = std::make_unique<CONTRACT_OFFER>();
-        if (!offer->get_from_data_device(device))
+        // No file the game writes holds a withdrawn offer. Taken in, one
+        // would stand in the player's list while the next offer put in the
+        // database's list may take its slot and free it.
+        if (!offer->get_from_data_device(device) || offer->withdrawn)
             return TEAM_FILE_OFFER_UNREADABLE;
         const PLAYER* player = current_database->get_player(offer->player_id);
         if (!player || player->deleted)

@@ -1,9 +1,11 @@
 #include "model/team/team_file.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -591,6 +593,46 @@ TEST_F(TeamFileExchange, TheDaysOffersAndReportsTravel)
     // The report filed again is the same report with the file's content.
     ASSERT_EQ(1, top->scouting_reports.count);
     EXPECT_EQ(55, static_cast<SCOUTING_REPORT*>(top->scouting_reports.get(0))->rating_20_80);
+}
+
+// The game writes only live offers; a file whose offer says it was
+// withdrawn is damaged and changes nothing.
+TEST_F(TeamFileExchange, AnOfferMarkedWithdrawnIsRefused)
+{
+    PLAYER* free_agent = add_player();
+    auto* offer = new CONTRACT_OFFER;
+    offer->contract_team_id = top->team_id;
+    offer->player_id = free_agent->id;
+    offer->active = 1;
+    offer->offer_date = database->world->current_date;
+    offer->years = 1;
+    offer->salary[0] = 500000;
+    DATABASE::add_contract_offer(offer);
+    free_agent->contract_offers.add(offer);
+    ASSERT_TRUE(export_team_file(top));
+
+    // Where the record lies in the file, and which of its bytes the mark is.
+    MEMORY_DEVICE live;
+    MEMORY_DEVICE withdrawn;
+    ASSERT_TRUE(offer->put_to_data_device(&live));
+    offer->withdrawn = 1;
+    ASSERT_TRUE(offer->put_to_data_device(&withdrawn));
+    offer->withdrawn = 0;
+    ASSERT_EQ(live.size(), withdrawn.size());
+    const auto* live_bytes = reinterpret_cast<const uint8_t*>(live.data());
+    const auto* withdrawn_bytes = reinterpret_cast<const uint8_t*>(withdrawn.data());
+    const size_t mark = size_t(std::mismatch(live_bytes, live_bytes + live.size(), withdrawn_bytes).first - live_bytes);
+    ASSERT_LT(mark, size_t(live.size()));
+    std::vector<uint8_t> bytes = file_bytes();
+    const auto record = std::search(bytes.begin(), bytes.end(), live_bytes, live_bytes + live.size());
+    ASSERT_NE(bytes.end(), record);
+    record[std::ptrdiff_t(mark)] = withdrawn_bytes[mark];
+    write_file(bytes);
+
+    const std::string before = state();
+    EXPECT_EQ(TEAM_FILE_OFFER_UNREADABLE, import_team_file(top));
+    EXPECT_EQ(before, state());
+    EXPECT_EQ(0, offer->withdrawn);
 }
 
 // A coach offer for a job at no team is no job of the organisation, even
