@@ -10,34 +10,17 @@
 
 #include <cstdint>
 
-class POOL_FLAG {
-public:
-    POOL_FLAG() { ++changes_; }
-    // A copy would be a flag of no record, or a count missed: none is made.
-    POOL_FLAG(const POOL_FLAG&) = delete;
-    ~POOL_FLAG() { ++changes_; }
-    // A flag written as it stood changes nothing a walk read: not counted.
-    POOL_FLAG& operator=(const POOL_FLAG& other) { return *this = other.flag_; }
-    POOL_FLAG& operator=(uint8_t flag)
-    {
-        changes_ += flag_ != flag;
-        flag_ = flag;
-        return *this;
-    }
-    operator uint8_t() const { return flag_; }
-    // For a record stream that reads the flag in place: counted as a change
-    // (a stream that writes it reads it only, and is counted too).
-    uint8_t& stream_place()
-    {
-        ++changes_;
-        return flag_;
-    }
+#include "model/player/counted_byte.h"
 
-    // How many changes of anyone's flags there have been.
+// The count of every change of anyone's pool flags.
+class POOL_FLAGS {
+public:
+    static void count(uint64_t n) { changes_ += n; }
     static uint64_t changes() { return changes_; }
 
 private:
-    uint8_t flag_ = 0;
     inline static uint64_t changes_ = 0;
 };
+
+using POOL_FLAG = COUNTED_BYTE<POOL_FLAGS>;
 static_assert(sizeof(POOL_FLAG) == sizeof(uint8_t), "a flag takes the room of a byte");

@@ -60,8 +60,11 @@ public:
         return have(8) && (writing ? write_double(device, value) : read_double(device, &value));
     }
     bool field(KELM_STRING& value) { return record(value); }
-    bool field(POOL_FLAG& value) { return field(value.stream_place()); }
-    bool field(SHEET_POSITION& value) { return field(value.stream_place()); }
+    template <typename COUNT>
+    bool field(COUNTED_BYTE<COUNT>& value)
+    {
+        return field(value.stream_place());
+    }
     bool field(CALENDAR_DATE& value)
     {
         return have(7) && (writing ? value.put_to_data_device(device) : read_stored_date(device, &value));

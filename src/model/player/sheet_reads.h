@@ -15,10 +15,13 @@
 
 #include <cstdint>
 
+#include "model/player/counted_byte.h"
+
 class SHEET_READS {
 public:
     // One of them changed (counted once however many did).
     static void changed() { ++changes_; }
+    static void count(uint64_t n) { changes_ += n; }
     // How many changes of anyone's there have been.
     static uint64_t changes() { return changes_; }
 
@@ -26,33 +29,7 @@ private:
     inline static uint64_t changes_ = 0;
 };
 
-// A player's position (1 pitcher .. 9 right field), read as the byte it
-// always was and counted as a read of the sheet.
-class SHEET_POSITION {
-public:
-    SHEET_POSITION() { SHEET_READS::changed(); }
-    // A copy would be a position of no record, or a count missed: none is made.
-    SHEET_POSITION(const SHEET_POSITION&) = delete;
-    ~SHEET_POSITION() { SHEET_READS::changed(); }
-    // A position written as it stood changes nothing a sheet read: not counted.
-    SHEET_POSITION& operator=(const SHEET_POSITION& other) { return *this = other.position_; }
-    SHEET_POSITION& operator=(uint8_t position)
-    {
-        if (position != position_)
-            SHEET_READS::changed();
-        position_ = position;
-        return *this;
-    }
-    operator uint8_t() const { return position_; }
-    // For a record stream that reads the position in place: counted as a
-    // change (a stream that writes it reads it only, and is counted too).
-    uint8_t& stream_place()
-    {
-        SHEET_READS::changed();
-        return position_;
-    }
-
-private:
-    uint8_t position_ = 0;
-};
+// A player's position (1 pitcher .. 9 right field), counted as a read of
+// the sheet.
+using SHEET_POSITION = COUNTED_BYTE<SHEET_READS>;
 static_assert(sizeof(SHEET_POSITION) == sizeof(uint8_t), "a position takes the room of a byte");
