@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/team/club_table.h"
 #include "model/world/world.h"
 #include "platform/list_order.h"
 
@@ -16,7 +17,6 @@ constexpr int32_t STORED_DATE_SIZE = 7;
 // The clubs' places by team id; the lists keep their room. What was found
 // before the list was last forgotten as a whole is of an earlier
 // generation.
-constexpr int32_t KEPT_TEAMS_LIMIT = 1 << 16;
 std::vector<CLUB_OFFER_PLACES> kept_places;
 uint64_t places_generation = 1;
 
@@ -169,12 +169,7 @@ void CLUB_OFFER_PLACES::went_live(int32_t place)
 
 CLUB_OFFER_PLACES* club_offer_places(int32_t team_id)
 {
-    if (team_id < 0 || team_id >= KEPT_TEAMS_LIMIT)
-        return nullptr;
-    const size_t at = size_t(team_id);
-    if (at >= kept_places.size())
-        kept_places.resize(at + 1);
-    return &kept_places[at];
+    return club_table_entry(kept_places, team_id);
 }
 
 void forget_every_club_offer_places()

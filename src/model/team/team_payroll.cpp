@@ -22,6 +22,7 @@
 #include "model/team/team.h"
 #include "model/team/roster_list_append.h"
 #include "model/team/team_money.h"
+#include "model/team/club_table.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
 #include "platform/number_texts.h"
@@ -442,19 +443,10 @@ struct KEPT_SALARIES {
 // By team id; the lists keep their room from one club's walk to the next.
 std::vector<KEPT_SALARIES> kept_salaries;
 
-// A club whose id is out of any world's range keeps nothing: a damaged id
-// must not claim a table that long. Null then.
-constexpr int32_t KEPT_TEAMS_LIMIT = 1 << 16;
-
-
+// Null for a club whose id is out of any world's range: it keeps nothing.
 KEPT_SALARIES* kept_salaries_of(const TEAM& team)
 {
-    if (team.team_id < 0 || team.team_id >= KEPT_TEAMS_LIMIT)
-        return nullptr;
-    const size_t at = size_t(team.team_id);
-    if (at >= kept_salaries.size())
-        kept_salaries.resize(at + 1);
-    return &kept_salaries[at];
+    return club_table_entry(kept_salaries, team.team_id);
 }
 
 constexpr size_t LIST_BYTES = sizeof(int32_t) * TEAM_ROSTER_SLOTS;
