@@ -37,10 +37,15 @@ uint64_t disabled_list_moves_made = 0;
 // The lines of a player's record the walk reads of everyone: his team, id
 // and whether he is hurt. The records, some eighty lines each, are spread
 // over the heap: the walk waits on these lines far more than it computes.
+// The team and the injury share a line, asked once.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr RECORD_SPAN DISABLED_WALK_READS[] = {RECORD_SPAN_OF(PLAYER, team_id),
+                                               RECORD_SPAN_OF(PLAYER, injury_is_injured)};
+#pragma GCC diagnostic pop
 void prefetch_disabled_walk_reads(const PLAYER& player)
 {
-    prefetch_member(player.team_id);
-    prefetch_member(player.injury_is_injured);
+    prefetch_record_spans<DISABLED_WALK_READS>(&player);
 }
 
 int32_t position_or_pitcher_role(const PLAYER& player)

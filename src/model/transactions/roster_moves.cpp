@@ -59,6 +59,12 @@ STATUS_PLAYERS& status_players()
     return players;
 }
 
+// The contract of an active player, which the status walk reads.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr RECORD_SPAN STATUS_CONTRACT_READS[] = {RECORD_SPAN_OF(PLAYER, contract)};
+#pragma GCC diagnostic pop
+
 // How many players ahead of the status walk the lines it reads are asked
 // for.
 constexpr size_t STATUS_WALK_AHEAD = 16;
@@ -320,11 +326,11 @@ void update_listed_roster_status_flags(TEAM& team)
     }
     // The walk reads the contract of every active player, a few among the
     // organisation's: those lines are asked for at once, the walk reaching
-    // them later.
+    // them later. Each of its lines is asked once.
     if (current_database)
         for_each_listed_id(team.rosters[ROSTER_ACTIVE], [&](int32_t id) {
             if (const PLAYER* player = current_database->get_player(id))
-                prefetch_member(player->contract);
+                prefetch_record_spans<STATUS_CONTRACT_READS>(player);
         });
     walk_asking_ahead<STATUS_WALK_AHEAD>(
         listed_count, [&](size_t i) { prefetch_status_reads(player_at(i)); },
