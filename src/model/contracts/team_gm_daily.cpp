@@ -453,13 +453,16 @@ void TEAM::process_player_satisfaction()
 
     // Room kept from team to team: nothing the step calls comes back to it.
     // The team's list has at most one player a slot, so his place is
-    // written straight into room for all of them.
+    // written straight into room for all of them. The list's players are
+    // read from the places of the table it names, kept from its last
+    // drawing.
     static std::array<TEAM_PLAYER, TEAM_ROSTER_SLOTS> before_room;
     size_t players = 0;
-    for_each_listed_id(rosters[ROSTER_ALL], [&](int32_t id) {
-        if (PLAYER* p = database->get_player(id))
+    const KEPT_ROSTER_PLACES& places = *roster_places_of(*this);
+    void* const* const entries = database->players.data;
+    for (int32_t i = 0; i < places.count; ++i)
+        if (auto* p = static_cast<PLAYER*>(entries[places.places[i]]))
             before_room[players++] = {p, MORALE_UNKNOWN, nullptr};
-    });
     const std::span<TEAM_PLAYER> before(before_room.data(), players);
     // The step is the first of the day to read these records: the lines it
     // reads of a player a few places ahead are asked for while this one's
