@@ -344,22 +344,35 @@ constexpr size_t SATISFACTION_AHEAD = 4;
 // player off the active list, a few a season: not asked for. Each record
 // is some eighty lines spread over the heap, and the step waits on these
 // far more than it computes; a line asked for and never read only takes
-// room from those that are. Inline: a call per player costs a third of the
-// requests.
+// room from those that are. Most of these members share a line with
+// another (the morale block, the trading block and the rehabilitation
+// days lie in one): each line is asked once, not once a member. Inline: a
+// call per player costs a third of the requests.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+#define PLAYER_SPAN(member) RECORD_SPAN_OF(PLAYER, member)
+constexpr RECORD_SPAN SATISFACTION_OFF_SEASON_READS[] = {PLAYER_SPAN(morale), PLAYER_SPAN(morale_team_transactions),
+                                                         PLAYER_SPAN(trade_status)};
+constexpr RECORD_SPAN SATISFACTION_FARM_READS[] = {
+    PLAYER_SPAN(morale),          PLAYER_SPAN(morale_team_transactions), PLAYER_SPAN(trade_status),
+    PLAYER_SPAN(events),          PLAYER_SPAN(personality_loyalty),      PLAYER_SPAN(injury_is_injured),
+    PLAYER_SPAN(rehab_days_left)};
+constexpr RECORD_SPAN SATISFACTION_MAJOR_READS[] = {
+    PLAYER_SPAN(morale),          PLAYER_SPAN(morale_team_transactions), PLAYER_SPAN(trade_status),
+    PLAYER_SPAN(events),          PLAYER_SPAN(personality_loyalty),      PLAYER_SPAN(injury_is_injured),
+    PLAYER_SPAN(rehab_days_left), PLAYER_SPAN(position)};
+#undef PLAYER_SPAN
+#pragma GCC diagnostic pop
+
 template <bool IN_SEASON, bool MAJOR_TEAM>
 [[gnu::always_inline]] inline void prefetch_satisfaction_reads(const PLAYER& p)
 {
-    prefetch_member(p.morale);
-    prefetch_member(p.morale_team_transactions);
-    prefetch_member(p.trade_status);
-    if constexpr (IN_SEASON) {
-        prefetch_member(p.events);
-        prefetch_member(p.personality_loyalty);
-        prefetch_member(p.injury_is_injured);
-        prefetch_member(p.rehab_days_left);
-        if constexpr (MAJOR_TEAM)
-            prefetch_member(p.position);
-    }
+    if constexpr (!IN_SEASON)
+        prefetch_record_spans<SATISFACTION_OFF_SEASON_READS>(&p);
+    else if constexpr (!MAJOR_TEAM)
+        prefetch_record_spans<SATISFACTION_FARM_READS>(&p);
+    else
+        prefetch_record_spans<SATISFACTION_MAJOR_READS>(&p);
 }
 
 // The active players by address, asked once for every player of the team:
@@ -440,13 +453,16 @@ void TEAM::process_player_satisfaction()
 
     // Room kept from team to team: nothing the step calls comes back to it.
     // The team's list has at most one player a slot, so his place is
-    // written straight into room for all of them.
+    // written straight into room for all of them. The list's players are
+    // read from the places of the table it names, kept from its last
+    // drawing.
     static std::array<TEAM_PLAYER, TEAM_ROSTER_SLOTS> before_room;
     size_t players = 0;
-    for_each_listed_id(rosters[ROSTER_ALL], [&](int32_t id) {
-        if (PLAYER* p = database->get_player(id))
+    const KEPT_ROSTER_PLACES& places = *roster_places_of(*this);
+    void* const* const entries = database->players.data;
+    for (int32_t i = 0; i < places.count; ++i)
+        if (auto* p = static_cast<PLAYER*>(entries[places.places[i]]))
             before_room[players++] = {p, MORALE_UNKNOWN, nullptr};
-    });
     const std::span<TEAM_PLAYER> before(before_room.data(), players);
     // The step is the first of the day to read these records: the lines it
     // reads of a player a few places ahead are asked for while this one's

@@ -11,6 +11,7 @@
 #include "model/player/batting_stats.h"
 #include "model/player/player_sub_records.h"
 #include "model/staff/human_manager.h"
+#include "model/team/roster_list_append.h"
 #include "model/text/storyline_triggers.h"
 #include "model/transactions/organisation_test_world.h"
 #include "platform/game_random.h"
@@ -207,6 +208,39 @@ TEST_F(PlayerSatisfaction, OnlyThoseOutOfTheActiveRosterForNoGoodReasonLoseRoleM
                                                  << c.on_dl60 << " expects " << int(c.expectation);
         EXPECT_EQ(p->compute_morale(), c.morale);
         EXPECT_TRUE(fired.empty());
+    }
+}
+
+// The team's list is read from the places of the table it named when last
+// drawn: a player listed since, or a listed player's entry emptied ahead
+// of him, leaves the step judging the list as it stands.
+TEST_F(PlayerSatisfaction, TheTeamsListIsJudgedAsItStandsWhateverChangedSinceItWasDrawn)
+{
+    enum CHANGE { NOTHING, LISTED_AFTER, ENTRY_EMPTIED_AHEAD };
+    struct CASE {
+        CHANGE change;
+        bool places_stand;  // the drawing's places still stand before the step
+    } cases[] = {{NOTHING, true}, {LISTED_AFTER, false}, {ENTRY_EMPTIED_AHEAD, true}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(int(c.change));
+        SetUp();
+        PLAYER* ahead = player_of(top, false);
+        PLAYER* p = c.change == LISTED_AFTER ? nullptr : player_of(top, false);
+        top->build_roster_list();
+        ASSERT_TRUE(kept_roster_places_stand(*top));
+        if (c.change == LISTED_AFTER)
+            p = player_of(top, false);
+        if (c.change == ENTRY_EMPTIED_AHEAD)
+            database->players.data[ahead->id - 1] = nullptr;
+        EXPECT_EQ(kept_roster_places_stand(*top), c.places_stand);
+        // Off the active roster, k 1: as in the case above.
+        p->expectation = 2;
+        p->personality_loyalty = 100;
+        p->morale = -150;
+        top->process_player_satisfaction();
+        EXPECT_EQ(p->morale_player_role, -50);
+        EXPECT_EQ(p->compute_morale(), 34);
+        database->players.data[ahead->id - 1] = ahead;
     }
 }
 

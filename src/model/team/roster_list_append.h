@@ -161,6 +161,13 @@ void append_roster_players(PTRARRAY* list, const int32_t (&slots)[TEAM_ROSTER_SL
 // drawing now reads the places it kept.
 bool kept_roster_places_stand(const TEAM& team);
 
+// The places of the table of players that the team's whole roster list
+// names, in slot order, from its kept drawing, drawn afresh first when that
+// no longer stands: the places whose entries are not null are the list's
+// existing players, in slot order, as a drawing gives them. Null without a
+// database. Good until the list or the table's length changes.
+const KEPT_ROSTER_PLACES* roster_places_of(const TEAM& team);
+
 // The two lists hold the same ids, each any number of times, in any order.
 inline bool same_listed_ids(const int32_t (&a)[TEAM_ROSTER_SLOTS], const int32_t (&b)[TEAM_ROSTER_SLOTS])
 {

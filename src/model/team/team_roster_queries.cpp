@@ -136,26 +136,46 @@ bool kept_roster_places_stand(const TEAM& team)
            std::memcmp(kept.slots, team.rosters[ROSTER_ALL], sizeof(kept.slots)) == 0;
 }
 
-void TEAM::append_all_roster_players(PTRARRAY& list) const
+namespace {
+
+// roster_places_of, in line for the drawing of the whole list, which is
+// asked several hundred thousand times a season.
+[[gnu::always_inline]] inline const KEPT_ROSTER_PLACES* kept_places_of(const TEAM& team)
 {
     if (!current_database)
-        return;
+        return nullptr;
     const PTRARRAY& table = current_database->players;
-    KEPT_ROSTER_PLACES& kept = kept_roster_places;
-    if (!kept_roster_places_stand(*this)) {
+    KEPT_ROSTER_PLACES& kept = team.kept_roster_places;
+    if (!kept_roster_places_stand(team)) {
         // As DATABASE::get_player: ids 1..count name a place of the table.
         const uint32_t known = uint32_t(table.count > 0 ? table.count : 0);
         uint32_t* next = kept.places;
-        for_each_listed_id(rosters[ROSTER_ALL], [&](int32_t id) {
+        for_each_listed_id(team.rosters[ROSTER_ALL], [&](int32_t id) {
             const uint32_t place = uint32_t(id) - 1u;
             *next = place;
             next += place < known;
         });
         kept.count = int32_t(next - kept.places);
-        std::memcpy(kept.slots, rosters[ROSTER_ALL], sizeof(kept.slots));
+        std::memcpy(kept.slots, team.rosters[ROSTER_ALL], sizeof(kept.slots));
         kept.table_count = table.count;
     }
-    void* const* const entries = table.data;
+    return &kept;
+}
+
+}  // namespace
+
+const KEPT_ROSTER_PLACES* roster_places_of(const TEAM& team)
+{
+    return kept_places_of(team);
+}
+
+void TEAM::append_all_roster_players(PTRARRAY& list) const
+{
+    const KEPT_ROSTER_PLACES* const places = kept_places_of(*this);
+    if (!places)
+        return;
+    const KEPT_ROSTER_PLACES& kept = *places;
+    void* const* const entries = current_database->players.data;
     if (list.capacity - list.count < kept.count) {
         for (int32_t i = 0; i < kept.count; ++i)
             if (void* player = entries[kept.places[i]])

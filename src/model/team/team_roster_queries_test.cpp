@@ -509,6 +509,23 @@ TEST_F(TeamRosterLists, AnOrganisationDrawnAgainFromItsKeptPlacesIsDrawnAsAfresh
         // none of them.
         database->players.data[players[1]->id - 1] = players[1];
         database->players.data[players[2]->id - 1] = players[2];
+
+        // The places asked for themselves, afresh where they no longer
+        // stand, name what a drawing gives.
+        start();
+        c.change();
+        for (const TEAM* team : {static_cast<const TEAM*>(top), static_cast<const TEAM*>(farm)}) {
+            const KEPT_ROSTER_PLACES* places = roster_places_of(*team);
+            ASSERT_NE(places, nullptr);
+            EXPECT_TRUE(kept_roster_places_stand(*team));
+            std::vector<int32_t> named;
+            for (int32_t i = 0; i < places->count; ++i)
+                if (const auto* p = static_cast<const PLAYER*>(database->players.data[places->places[i]]))
+                    named.push_back(p->id);
+            EXPECT_EQ(named, named_now({team}));
+        }
+        database->players.data[players[1]->id - 1] = players[1];
+        database->players.data[players[2]->id - 1] = players[2];
     }
 
     // Drawn onto a block with less room than the list holds, from what

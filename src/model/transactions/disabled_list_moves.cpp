@@ -37,10 +37,15 @@ uint64_t disabled_list_moves_made = 0;
 // The lines of a player's record the walk reads of everyone: his team, id
 // and whether he is hurt. The records, some eighty lines each, are spread
 // over the heap: the walk waits on these lines far more than it computes.
+// The team and the injury share a line, asked once.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr RECORD_SPAN DISABLED_WALK_READS[] = {RECORD_SPAN_OF(PLAYER, team_id),
+                                               RECORD_SPAN_OF(PLAYER, injury_is_injured)};
+#pragma GCC diagnostic pop
 void prefetch_disabled_walk_reads(const PLAYER& player)
 {
-    prefetch_member(player.team_id);
-    prefetch_member(player.injury_is_injured);
+    prefetch_record_spans<DISABLED_WALK_READS>(&player);
 }
 
 int32_t position_or_pitcher_role(const PLAYER& player)
@@ -179,21 +184,25 @@ void TEAM::ai_manage_disabled_list()
         return goes_on_list(player, short_days);
     };
 
-    // An affiliate's pass first reads its players straight from the slots of
-    // its roster list, and draws the list only when it moves someone: most
+    // An affiliate's pass first reads its players straight from the places
+    // its roster list names in the table of players (kept from the list's
+    // last drawing), and draws the list only when it moves someone: most
     // days it moves nobody, and the roster step draws its working list anew
     // before it reads it (the selection, or the question of a new signing).
     const bool none_listed = disabled.empty();
     if (parent_team_id != 0) {
         bool any_moves = false;
+        const KEPT_ROSTER_PLACES& places = *roster_places_of(*this);
+        void* const* const entries = database->players.data;
         // The walk chosen once, not asked of every player.
         auto find_any = [&](auto&& moves_now) __attribute__((always_inline)) {
-            for_each_listed_id(rosters[ROSTER_ALL], [&](int32_t id) {
-                if (any_moves)
+            for (int32_t i = 0; i < places.count; ++i) {
+                const auto* player = static_cast<const PLAYER*>(entries[places.places[i]]);
+                if (player && moves_now(*player)) {
+                    any_moves = true;
                     return;
-                if (const PLAYER* player = database->get_player(id))
-                    any_moves = moves_now(*player);
-            });
+                }
+            }
         };
         if (none_listed)
             find_any(moves_while_none_listed);

@@ -7,6 +7,7 @@
 #include "model/league/league_event.h"
 #include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
+#include "model/team/roster_list_append.h"
 #include "model/transactions/organisation_test_world.h"
 #include "model/transactions/roster_run.h"
 #include "model/transactions/team_transactions.h"
@@ -340,6 +341,63 @@ TEST_F(DisabledListMoves, AnAffiliateMovesItsOnlyPlayerToMoveWhereverHeStands)
             EXPECT_EQ(affiliate->is_on_disabled_list(mover->id, true), move == HURT);
             EXPECT_EQ(mover->just_signed, 1);
         }
+}
+
+// An affiliate's pass reads its players from the places of the table its
+// roster list named when last drawn: a player hurt in his place, a hurt
+// player listed after the drawing, a listed player's entry emptied ahead
+// of him or the table grown under an id that named nobody, each is found
+// and moved as on a list drawn afresh.
+TEST_F(DisabledListMoves, AnAffiliatesPassFindsItsMoverWhateverChangedSinceItsListWasDrawn)
+{
+    enum CHANGE { HURT_IN_PLACE, LISTED_AFTER, ENTRY_EMPTIED_AHEAD, TABLE_GROWN };
+    struct CASE {
+        CHANGE change;
+        bool places_stand;  // the drawing's places still stand before the pass
+    } cases[] = {{HURT_IN_PLACE, true}, {LISTED_AFTER, false}, {ENTRY_EMPTIED_AHEAD, true}, {TABLE_GROWN, false}};
+    const auto injure = [&](PLAYER* player) {
+        player->injury_is_injured = 1;
+        player->injury_left = 20;
+        player->injury_length = 20;
+        player->injury_date = database->world->current_date;
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(int(c.change));
+        SetUp();
+        TEAM* affiliate = add_affiliate(2);
+        PLAYER* ahead = player_of(affiliate, true);
+        PLAYER* mover = c.change == LISTED_AFTER || c.change == TABLE_GROWN ? nullptr : player_of(affiliate, true);
+        player_of(affiliate, true);
+        const int32_t next_id = database->players.count + 1;
+        if (c.change == TABLE_GROWN)
+            put(affiliate, ROSTER_ALL, next_id);  // names nobody yet
+        affiliate->build_roster_list();
+        ASSERT_TRUE(kept_roster_places_stand(*affiliate));
+        switch (c.change) {
+        case HURT_IN_PLACE:
+            injure(mover);
+            break;
+        case LISTED_AFTER:
+            mover = hurt(affiliate, 20);
+            break;
+        case ENTRY_EMPTIED_AHEAD:
+            injure(mover);
+            database->players.data[ahead->id - 1] = nullptr;
+            break;
+        case TABLE_GROWN:
+            mover = add_player(6);
+            ASSERT_EQ(mover->id, next_id);
+            mover->set_team(affiliate->team_id, affiliate->league_id, top->team_id);
+            injure(mover);
+            break;
+        }
+        EXPECT_EQ(kept_roster_places_stand(*affiliate), c.places_stand);
+        affiliate->ai_manage_disabled_list();
+        EXPECT_TRUE(affiliate->is_on_disabled_list(mover->id, true));
+        EXPECT_EQ(mover->just_signed, 1);
+        if (c.change == ENTRY_EMPTIED_AHEAD)
+            database->players.data[ahead->id - 1] = ahead;
+    }
 }
 
 // Whether anyone of the organisation is on its lists already changes no

@@ -59,6 +59,12 @@ STATUS_PLAYERS& status_players()
     return players;
 }
 
+// The contract of an active player, which the status walk reads.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr RECORD_SPAN STATUS_CONTRACT_READS[] = {RECORD_SPAN_OF(PLAYER, contract)};
+#pragma GCC diagnostic pop
+
 // How many players ahead of the status walk the lines it reads are asked
 // for.
 constexpr size_t STATUS_WALK_AHEAD = 16;
@@ -310,22 +316,24 @@ void update_listed_roster_status_flags(TEAM& team)
     const LEAGUE* league = find_league(team.league_id);
     const LEAGUE* top = team.get_rules_league();
     const bool paid = league && call_up_is_paid(*league);
-    // The lists are asked of every player: their ids are marked once.
+    // The lists are asked of every player: their ids are marked once. The
+    // walk reads the contract of every active player, a few among the
+    // organisation's: those lines are asked for at once, the walk reaching
+    // them later, each line once, in the same walk over the active roster
+    // that marks it.
     LIST_MARKS& marks = status_marks();
     const bool marked = current_database && marks.open(current_database->players.count);
+    if (current_database)
+        for_each_listed_id(team.rosters[ROSTER_ACTIVE], [&](int32_t id) {
+            if (marked)
+                marks.mark(id, LIST_MARKS::ACTIVE);
+            if (const PLAYER* player = current_database->get_player(id))
+                prefetch_record_spans<STATUS_CONTRACT_READS>(player);
+        });
     if (marked) {
-        marks.mark_list(team.rosters[ROSTER_ACTIVE], LIST_MARKS::ACTIVE);
         marks.mark_list(team.rosters[ROSTER_40_MAN], LIST_MARKS::FORTY_MAN);
         marks.mark_organisation_dl(team);
     }
-    // The walk reads the contract of every active player, a few among the
-    // organisation's: those lines are asked for at once, the walk reaching
-    // them later.
-    if (current_database)
-        for_each_listed_id(team.rosters[ROSTER_ACTIVE], [&](int32_t id) {
-            if (const PLAYER* player = current_database->get_player(id))
-                prefetch_member(player->contract);
-        });
     walk_asking_ahead<STATUS_WALK_AHEAD>(
         listed_count, [&](size_t i) { prefetch_status_reads(player_at(i)); },
         [&](size_t i) {
