@@ -43,17 +43,20 @@ constexpr int32_t round_to_int(double x)
 }
 
 // std::lround without the library call where it is plain: the managers'
-// roster checks scale some million values a season. Below 2^52 the whole
-// part converts exactly and the fraction left is exact, so half away from
-// zero comes out as the library's; anything else (huge, not a number) is
+// roster checks scale some million values a season. Below 2^52, adding the
+// largest double under a half, with the sign of x, carries the sum to the
+// next whole number away from zero exactly when the fraction is a half or
+// more: from a half on the sum rounds to that whole number (at 0.5 itself it
+// lies midway and goes to the even side, 1), and below a half it falls short
+// of it by more than half the spacing there. The conversion then cuts the
+// sum to its whole part: half away from zero as the library gives it, in one
+// add and no branch on the fraction. Anything else (huge, not a number) is
 // left to the library.
 inline long round_half_away(double x)
 {
     if (!(std::fabs(x) < 0x1p52))
         return std::lround(x);
-    const long whole = static_cast<long>(x);
-    const double part = x - static_cast<double>(whole);
-    return part >= 0.5 ? whole + 1 : part <= -0.5 ? whole - 1 : whole;
+    return static_cast<long>(x + std::copysign(0.49999999999999994, x));
 }
 
 // The next multiple above the amount of a step that grows with the amount

@@ -41,6 +41,36 @@ TEST(NumberHelpers, RoundHalfAwayAnswersAsTheLibrary)
         EXPECT_EQ(round_half_away(x), std::lround(x)) << x;
 }
 
+// Where a rounding goes wrong is at the halves and the doubles next to them,
+// at every size, and in the products the roster runs round: each is asked
+// with both signs, as is every working value scaled by factors of the runs.
+TEST(NumberHelpers, RoundHalfAwayAnswersAsTheLibraryNextToEveryHalf)
+{
+    int32_t differ = 0;
+    auto ask = [&](double x) {
+        for (const double y : {x, -x})
+            if (round_half_away(y) != std::lround(y) && ++differ <= 5)
+                ADD_FAILURE() << std::hexfloat << y;
+    };
+    for (int32_t e = -3; e <= 52; ++e)
+        for (const double whole : {std::ldexp(1.0, e), std::ldexp(1.0, e) + 1, std::ldexp(3.0, e - 1)}) {
+            const double half = std::floor(whole) + 0.5;
+            double x = half;
+            for (int32_t step = 0; step < 3; ++step)
+                x = std::nextafter(x, 0.0);
+            for (int32_t step = 0; step < 7; ++step, x = std::nextafter(x, INFINITY))
+                ask(x);
+            ask(std::floor(whole));
+            ask(std::nextafter(std::floor(whole), 0.0));
+        }
+    for (int32_t v = 0; v <= 32767; v += 7)
+        for (const double m : {0.05, 0.1, 0.15, 0.25, 0.35, 0.45, -0.07, -0.05, -0.03, 0.12, 1.0 / 3, 2.5})
+            ask(double(v) * m);
+    ask(0x1p-1074);
+    ask(std::nextafter(0x1p52, 0.0));
+    EXPECT_EQ(differ, 0);
+}
+
 TEST(NumberHelpers, MoneyRoundsUpToTheStepOfItsSize)
 {
     struct CASE {

@@ -133,26 +133,40 @@ namespace {
 // Days since the last birthday, kept for each birth day of the year: the
 // answer is worked from the birth date's month and day and from the moment
 // it is asked, so the table holds while that moment stands (a day's runs of
-// every organisation ask it of most of their players).
+// every organisation ask it of most of their players). A run asks it of
+// its whole pool at one moment: the moment is looked up and the table
+// brought to it once a run (AT_NOW), not for every player.
 class BIRTHDAY_DAYS {
 public:
     BIRTHDAY_DAYS() { forget(); }
 
-    int32_t of(const PLAYER& player)
-    {
-        const CALENDAR_DATE& born = player.date_of_birth;
-        const CALENDAR_DATE* now = today();
-        if (!now || !born.is_set() || born.month > 12 || born.day > 31)
-            return days_since_birthday(player);
-        if (!same_moment(*now, asked_at)) {
-            forget();
-            asked_at = *now;
+    // The table brought to the moment now stands at, for the asks of one
+    // run: nothing the run does moves the date.
+    class AT_NOW {
+    public:
+        explicit AT_NOW(BIRTHDAY_DAYS& table) : table(table), now(today())
+        {
+            if (now && !same_moment(*now, table.asked_at)) {
+                table.forget();
+                table.asked_at = *now;
+            }
         }
-        int16_t& kept = days[born.month][born.day];
-        if (kept < 0)
-            kept = int16_t(days_since_birthday_on(born.month, born.day, *now));
-        return kept;
-    }
+
+        int32_t of(const PLAYER& player) const
+        {
+            const CALENDAR_DATE& born = player.date_of_birth;
+            if (!now || !born.is_set() || born.month > 12 || born.day > 31)
+                return days_since_birthday(player);
+            int16_t& kept = table.days[born.month][born.day];
+            if (kept < 0)
+                kept = int16_t(days_since_birthday_on(born.month, born.day, *now));
+            return kept;
+        }
+
+    private:
+        BIRTHDAY_DAYS& table;
+        const CALENDAR_DATE* now;
+    };
 
 private:
     void forget()
@@ -834,7 +848,7 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
     // Nothing the levels do before those walks changes either.
     bool any_rehab = false;
     bool any_injured = false;
-    BIRTHDAY_DAYS& birthdays = birthday_days();
+    const BIRTHDAY_DAYS::AT_NOW birthdays(birthday_days());
     for (POOL_ENTRY& e : entries) {
         if (e.state != IN_POOL)
             continue;

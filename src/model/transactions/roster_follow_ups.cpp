@@ -15,6 +15,7 @@
 #include "model/league/league_event.h"
 #include "model/player/player.h"
 #include "model/player/position_label.h"
+#include "model/team/roster_list_append.h"
 #include "model/team/roster_slots.h"
 #include "model/team/team.h"
 #include "model/transactions/list_marks.h"
@@ -168,12 +169,13 @@ void protect_out_of_options(ROSTER_RUN& run)
 // in full.
 void move_up(TEAM* team)
 {
+    // Walked by its filled slots as it stood: a move up may write the list.
     int32_t active[TEAM_ROSTER_SLOTS];
     std::copy(std::begin(team->rosters[ROSTER_ACTIVE]), std::end(team->rosters[ROSTER_ACTIVE]), active);
-    for (int32_t id : active) {
+    for_each_listed_id(active, [&](int32_t id) {
         PLAYER* p = player_of(id);
         if (!p)
-            continue;
+            return;
         if (std::find(std::begin(team->rosters[ROSTER_ALL]), std::end(team->rosters[ROSTER_ALL]), id) ==
             std::end(team->rosters[ROSTER_ALL]))
             team->place_on_active_roster(p);
@@ -181,7 +183,7 @@ void move_up(TEAM* team)
         p->designated_for_assignment = 0;
         p->rehab_interrupted = 0;
         p->rehab_days_left = 0;
-    }
+    });
 }
 
 // The marks of the two lists the dropped players' pass asks.
