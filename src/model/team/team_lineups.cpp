@@ -893,9 +893,16 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         // only for a pitcher, who never enters the pool; a pool read anew
         // would hold the same players.
         const bool left_kind = kind % 2 != 0;
-        const std::vector<POOL_ENTRY>& shared =
+        std::vector<POOL_ENTRY>& shared =
             left_kind && shared_pool.left_read ? shared_pool.left_entries : shared_pool.entries;
-        pool.assign(shared.begin(), shared.end());
+        // The kinds with the designated hitter come last of their hand, and
+        // no kind after the last of a hand reads its pool: that one takes the
+        // pool instead of copying it.
+        const bool last_of_hand = kind >= 2 && (left_kind || shared_pool.left_read);
+        if (last_of_hand)
+            pool.swap(shared);
+        else
+            pool.assign(shared.begin(), shared.end());
         sorted_already = !left_kind || shared_pool.left_read || talent_order;
         for (POOL_ENTRY& e : pool)
             e.target = target_of(e.player);
