@@ -658,10 +658,15 @@ void TEAM::auto_set_pitching_staff()
                 e.in_rotation = true;
     };
     auto relief_assigned = [&](const STAFF_ENTRY& e) { return human_org && assigned_position(e.player) > 11; };
-    auto empty_slot = [this]() {
-        for (int i = 0; i < rotation_size; ++i)
+    // The first slot empty or of an id nobody has. Only a slot it gave is
+    // written, so the slots before the one it gave last stand as it found
+    // them, and its next walk starts there.
+    int32_t open_from = 0;
+    auto empty_slot = [&]() {
+        for (int i = open_from; i < rotation_size; ++i)
             if (pitching_slots[i] == 0 || !find_player(pitching_slots[i]))
-                return i;
+                return open_from = i;
+        open_from = rotation_size;
         return -1;
     };
     // Least version: a league replaying real lineups sets the rotation from
