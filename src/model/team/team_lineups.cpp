@@ -119,17 +119,51 @@ struct POOL_ENTRY {
     int16_t rating[11] = {};  // by position 1..10
     uint16_t playable = 0;    // a bit for each place from 2 to 9 he rates above 25 at
     int32_t target = 0;
+    // What the setup reads of his record besides his position, which the
+    // setup itself moves: nothing it does writes these, so the four kinds
+    // set in one go read them once. The fielding experience at 2 to 9 is
+    // read only against 50 (bits 0 to 7) and 5 (bits 8 to 15), and the
+    // overall and offensive values only against 0 (bits 0 and 1).
+    uint16_t experience_marks = 0;
+    uint8_t assigned = 0;  // his assigned position
+    uint8_t values_above_0 = 0;
     int32_t rank = 0;
     int32_t starts_at = 0;  // places of the chart he starts at
 
     int16_t overall(int32_t kind) const { return kind % 2 ? overall_vsl : overall_vsr; }
     int16_t offense(int32_t kind) const { return kind % 2 ? offense_vsl : offense_vsr; }
+    // Fielding experience at place p (2 to 9) of at least 50, above 5.
+    bool experienced_from_50(int p) const { return experience_marks >> (p - 2) & 1u; }
+    bool experienced_above_5(int p) const { return experience_marks >> (p + 6) & 1u; }
+    bool overall_above_0() const { return values_above_0 & 1u; }
+    bool offense_above_0() const { return values_above_0 & 2u; }
 };
-// The kept chart's question copies an entry from its id through its
-// ratings and adds its target; a member the setup reads that is added
-// elsewhere must join the question too (the playable places follow from
-// the ratings).
+// The kept chart's question copies an entry from its id through the marks
+// of his record and adds his position; a member the setup reads that is
+// added elsewhere must join the question too (the playable places follow
+// from the ratings).
 static_assert(sizeof(POOL_ENTRY) == 64);
+
+// The marks of the fielding experience at places 2 to 9 a pool entry keeps:
+// a bit for each place at 50 or more, and above them one for each above 5.
+uint16_t experience_marks_of(const uint8_t (&experience)[PLAYER_FIELDING_EXPERIENCE])
+{
+#if defined(__SSE2__)
+    uint64_t eight;
+    std::memcpy(&eight, experience + 2, sizeof eight);
+    const __m128i x = _mm_cvtsi64_si128(int64_t(eight));
+    // x >= m, unsigned, is max(x, m) == x; the high half of x is 0 and
+    // takes no mark.
+    const __m128i from_50 = _mm_cmpeq_epi8(_mm_max_epu8(x, _mm_set1_epi8(50)), x);
+    const __m128i above_5 = _mm_cmpeq_epi8(_mm_max_epu8(x, _mm_set1_epi8(6)), x);
+    return uint16_t(_mm_movemask_epi8(_mm_unpacklo_epi64(from_50, above_5)));
+#else
+    uint16_t marks = 0;
+    for (int p = 2; p <= 9; ++p)
+        marks |= uint16_t((experience[p] >= 50) << (p - 2) | (experience[p] > 5) << (p + 6));
+    return marks;
+#endif
+}
 
 // A bit for each place from 2 to 9 rated above 25: the eight ratings are
 // compared at once where the machine can.
@@ -843,6 +877,9 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         e.rating[kDh] = 0;
         e.playable = places_rated_above_25(e.rating);
         e.target = target_of(player);
+        e.experience_marks = experience_marks_of(player->fielding_experience);
+        e.assigned = assigned_position(player);
+        e.values_above_0 = uint8_t(int(v.overall_value > 0) | int(v.offensive_value > 0) << 1);
         pool.push_back(e);
     };
     const bool shares_pool = shared_pool.team == this && own_chart && !keep_batting_positions && !extra;
@@ -856,9 +893,16 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         // only for a pitcher, who never enters the pool; a pool read anew
         // would hold the same players.
         const bool left_kind = kind % 2 != 0;
-        const std::vector<POOL_ENTRY>& shared =
+        std::vector<POOL_ENTRY>& shared =
             left_kind && shared_pool.left_read ? shared_pool.left_entries : shared_pool.entries;
-        pool.assign(shared.begin(), shared.end());
+        // The kinds with the designated hitter come last of their hand, and
+        // no kind after the last of a hand reads its pool: that one takes the
+        // pool instead of copying it.
+        const bool last_of_hand = kind >= 2 && (left_kind || shared_pool.left_read);
+        if (last_of_hand)
+            pool.swap(shared);
+        else
+            pool.assign(shared.begin(), shared.end());
         sorted_already = !left_kind || shared_pool.left_read || talent_order;
         for (POOL_ENTRY& e : pool)
             e.target = target_of(e.player);
@@ -1014,38 +1058,24 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         own_chart && !keep_batting_positions && !extra ? kept_of_team<KEPT_CHART>(team_id, kind) : nullptr;
     static std::vector<int32_t> question;
     if (kept) {
-        // An entry's id, values and ratings lie side by side: they go in as
-        // they stand, padded to whole numbers with zero. The setup reads
-        // the values from the entries, so the records' values are asked
-        // only whether they are above 0.
-        constexpr size_t ENTRY_FIGURES = offsetof(POOL_ENTRY, rating) + sizeof(POOL_ENTRY::rating) - offsetof(POOL_ENTRY, id);
-        constexpr size_t FIGURE_NUMBERS = (ENTRY_FIGURES + 3) / 4;
-        constexpr size_t PER_ENTRY = FIGURE_NUMBERS + 4;
+        // An entry's id, values, ratings, target and the marks of his
+        // record lie side by side: they go in as they stand, in whole
+        // numbers. The setup reads everything but his position from the
+        // entries.
+        constexpr size_t ENTRY_FIGURES =
+            offsetof(POOL_ENTRY, values_above_0) + sizeof(POOL_ENTRY::values_above_0) - offsetof(POOL_ENTRY, id);
+        static_assert(ENTRY_FIGURES % sizeof(int32_t) == 0, "the entry's figures are whole numbers");
+        constexpr size_t FIGURE_NUMBERS = ENTRY_FIGURES / sizeof(int32_t);
+        constexpr size_t PER_ENTRY = FIGURE_NUMBERS + 1;
         question.resize(2 + PER_ENTRY * pool.size() + (kDh - 1));
         int32_t* q = question.data();
         *q++ = int32_t(parent != nullptr) | int32_t(computer_team) << 1 | int32_t(talent_order) << 2 |
                int32_t(league_dh) << 3 | int32_t(ghosts_allowed) << 4 | int32_t(allstar_team) << 5;
         *q++ = int32_t(pool.size());
         for (const POOL_ENTRY& e : pool) {
-            const PLAYER& player = *e.player;
-            const PLAYER_VALUES& v = player.values;
-            q[FIGURE_NUMBERS - 1] = 0;
             std::memcpy(q, &e.id, ENTRY_FIGURES);
             q += FIGURE_NUMBERS;
-            *q++ = e.target;
-            // The two values are read only against 0.
-            *q++ = int32_t(player.position) | int32_t(assigned_position(e.player)) << 8 |
-                   int32_t(v.overall_value > 0) << 16 | int32_t(v.offensive_value > 0) << 17;
-            // Fielding experience at 2 to 9 is read only against 50 and 5:
-            // a byte's high bit for each mark, all eight bytes at once.
-            uint64_t experience;
-            std::memcpy(&experience, player.fielding_experience + 2, sizeof experience);
-            constexpr uint64_t ONES = 0x0101010101010101u, HIGH = 0x8080808080808080u;
-            const uint64_t from_50 = (((experience | HIGH) - 50 * ONES) | experience) & HIGH;
-            const uint64_t above_5 = (((experience | HIGH) - 6 * ONES) | experience) & HIGH;
-            const uint64_t marks = from_50 | above_5 >> 1;
-            *q++ = int32_t(marks & 0xffffffffu);
-            *q++ = int32_t(marks >> 32);
+            *q++ = e.player->position;
         }
         const DEPTH_CHART_ENTRY* twin = depth_charts[kind ^ 1];
         for (int p = 2; p <= kDh; ++p)
@@ -1086,7 +1116,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 place_starter(spot.position, spot.player_id, entry_of(spot.player_id));
     } else {
         for (POOL_ENTRY& e : pool) {
-            const int a = assigned_position(e.player);
+            const int a = e.assigned;
             if (a >= 2 && a <= last && position_open(a) && !starting(e))
                 set_starter(a, e);
         }
@@ -1125,12 +1155,16 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         for (int p : kOpenOrder) {
             if (!position_open(p))
                 continue;
+            // Whether he starts already, as most of those met first do,
+            // is asked first: it reads the entry alone, the rest his record.
             for (POOL_ENTRY& e : pool) {
+                if (starting(e))
+                    continue;
                 if (p != 6 && p != 8 && p != 2 && e.player->position == 2)
                     continue;
-                if (!((e.target == p && e.rating[p] > 0) || e.rating[p] > 25 || assigned_position(e.player) == p))
+                if (!((e.target == p && e.rating[p] > 0) || e.rating[p] > 25 || e.assigned == p))
                     continue;
-                if (!starting(e) && !last_catcher(e)) {
+                if (!last_catcher(e)) {
                     set_starter(p, e);
                     break;
                 }
@@ -1141,8 +1175,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         if (!position_open(p))
             continue;
         for (POOL_ENTRY& e : pool)
-            if ((e.player->position == p || assigned_position(e.player) == p || e.rating[p] >= 1) && !starting(e) &&
-                !last_catcher(e)) {
+            if (!starting(e) && (e.player->position == p || e.assigned == p || e.rating[p] >= 1) && !last_catcher(e)) {
                 set_starter(p, e);
                 break;
             }
@@ -1158,17 +1191,18 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             pool[i].rank = i;
         for (int p = 2; p <= 9; ++p) {
             const POOL_ENTRY* starter = starter_of(p);
-            if (!starter || assigned_position(starter->player) == p)
+            if (!starter || starter->assigned == p)
                 continue;
             for (POOL_ENTRY& e : pool) {
                 if (e.rank >= starter->rank)
                     break;
-                // The entry's own rating first: the player's record lies
-                // elsewhere on the heap.
-                if (!(e.rating[p] > 25 || (e.rating[p] >= 1 && e.player->position == p) ||
-                      assigned_position(e.player) == p))
+                // What the entry holds first, whether he starts already
+                // before all: the player's record lies elsewhere on the heap.
+                if (starting(e))
                     continue;
-                if (!starting(e) && !last_catcher(e)) {
+                if (!(e.rating[p] > 25 || (e.rating[p] >= 1 && e.player->position == p) || e.assigned == p))
+                    continue;
+                if (!last_catcher(e)) {
                     set_starter(p, e);
                     break;
                 }
@@ -1208,7 +1242,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             for (int i = 0; i < search.n; ++i) {
                 const POOL_ENTRY& e = *players[i];
                 // A player assigned one of the places is admitted there alone.
-                const int a = assigned_position(e.player);
+                const int a = e.assigned;
                 const bool assigned = a >= 3 && a <= last;
                 const int from = assigned ? a - 3 : 0;
                 const int to = assigned ? a - 2 : search.n;
@@ -1266,7 +1300,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         static const int kOrder[8] = {6, 8, 2, 4, 5, 7, 9, 3};
         for (int p : kOrder) {
             POOL_ENTRY* starter = starter_of(p);
-            if (!starter || assigned_position(starter->player) != 0)
+            if (!starter || starter->assigned != 0)
                 continue;
             for (POOL_ENTRY& e : pool) {
                 if (e.rank >= starter->rank)
@@ -1320,20 +1354,19 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             // What the entry holds is asked before what only his record does.
             const bool qualifies = p == kDh || r >= 10 || r > starter_rating || (parent && r > 1) ||
                                    e.player->position == p ||
-                                   (r >= 5 && p <= 9 && e.player->fielding_experience[p] >= 50);
+                                   (r >= 5 && p <= 9 && e.experienced_from_50(p));
             if (!qualifies)
                 continue;
             double ratio = 0.0;
             bool has_ratio = false;
             if (starter) {
-                // The values against the hand are the entry's copies; the
-                // record is asked only whether the values are above 0.
-                const PLAYER_VALUES& sv = starter->player->values;
-                if (!parent && p == kDh && sv.offensive_value > 0) {
+                // The values against the hand are the entry's copies, as
+                // are the marks of whether his values are above 0.
+                if (!parent && p == kDh && starter->offense_above_0()) {
                     const int16_t s = starter->offense(kind);
                     has_ratio = s != 0;
                     ratio = has_ratio ? double(e.offense(kind)) / s : 0.0;
-                } else if (sv.overall_value > 0) {
+                } else if (starter->overall_above_0()) {
                     const int16_t s = parent ? starter->talent : starter->overall(kind);
                     const int16_t o = parent ? e.talent : e.overall(kind);
                     has_ratio = s != 0;
@@ -1383,7 +1416,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 }
             if (!choice && p != kDh)
                 for (const POOL_ENTRY* e : bench)
-                    if ((e->player->fielding_experience[p] > 5 || e->rating[p] > 9) &&
+                    if ((e->experienced_above_5(p) || e->rating[p] > 9) &&
                         (!choice || e->rating[p] > choice->rating[p]))
                         choice = e;
             if (choice) {

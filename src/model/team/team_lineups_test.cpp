@@ -257,6 +257,68 @@ TEST_F(TeamLineups, SubstitutesStartByTheirShareOfTheStartersValue)
     EXPECT_EQ(team->depth_charts[0][6].backups[1].starts, 5);
 }
 
+// A bench player rated 5 to 9 at a place, no better than its starter and
+// listed elsewhere, backs it up when he has fielding experience of 50 or
+// more there. Where nobody on the bench qualifies or rates above 1, the
+// place takes the best rated of those with experience above 5. Experience
+// runs to 200: a high mark counts as high.
+TEST_F(TeamLineups, ABackupsFieldingExperienceCountsFromFiftyAndAFallbacksAboveFive)
+{
+    struct CASE {
+        int place;
+        uint8_t experience;
+        bool backs_up;
+    } cases[] = {
+        {3, 49, false}, {3, 50, true}, {3, 130, true}, {3, 200, true},
+        {6, 0, false},  {6, 5, false}, {6, 6, true},   {6, 200, true},
+    };
+    for (const CASE& c : cases) {
+        TEAM* club = add_team();
+        club->human_team = 1;
+        for (int p = 2; p <= 9; ++p)
+            hitter(p, 60, 100, club);
+        // Listed in left, where he has never played; rated 5 to 9 at first
+        // base and, below the shortstop's minimum range, 0 at short.
+        PLAYER* a = add_player(7);
+        a->height = 190;
+        a->best_position_cache = 0;
+        const uint8_t at_first = c.place == 3 ? c.experience : 50;
+        bool rated = false;
+        for (int v = 1; v <= 79 && !rated; ++v) {
+            const uint8_t r = uint8_t(v);
+            a->internal_fielding_ratings = {r, r, r, r, r, r, r, r, r};
+            std::fill(std::begin(a->fielding_experience), std::end(a->fielding_experience), uint8_t(0));
+            a->fielding_experience[3] = at_first;
+            const int16_t rating = a->calc_position_rating(false, true, 3);
+            rated = rating >= 5 && rating <= 9;
+        }
+        ASSERT_TRUE(rated) << "experience " << int(c.experience);
+        if (c.place == 6)
+            a->fielding_experience[6] = c.experience;
+        ASSERT_EQ(a->calc_position_rating(false, true, 6), 0);
+        PLAYER_VALUES& v = a->values;
+        v.overall_value = v.overall_value_vsr = v.overall_value_vsl = 90;
+        v.offensive_value = v.offensive_value_vsr = v.offensive_value_vsl = 90;
+        put(club, ROSTER_ALL, a->id);
+        put(club, ROSTER_ACTIVE, a->id);
+        // Qualifies at first by his rating alone, after the other by value.
+        PLAYER* b = hitter(3, 12, 80, club);
+        club->build_active_list(true);
+        club->auto_set_lineups(0, false);
+
+        const DEPTH_CHART_ENTRY& entry = club->depth_charts[0][c.place];
+        EXPECT_FALSE(TEAM::is_starter_in_chart(club->depth_charts[0], a->id)) << c.place << " " << int(c.experience);
+        bool named = false;
+        for (const DEPTH_CHART_BACKUP& backup : entry.backups)
+            named = named || backup.player_id == a->id;
+        EXPECT_EQ(named, c.backs_up) << "place " << c.place << ", experience " << int(c.experience);
+        if (c.place == 3)
+            EXPECT_EQ(entry.backups[c.backs_up ? 1 : 0].player_id, b->id) << int(c.experience);
+        else
+            EXPECT_EQ(entry.backups[0].player_id, c.backs_up ? a->id : 0) << int(c.experience);
+    }
+}
+
 // A player among the first eight who plays only his own place (above 25
 // nowhere else) claims it, even when he is assigned elsewhere. The best
 // hitter, listed at second and playing centre and first too, takes second
@@ -734,6 +796,7 @@ TEST_F(TeamLineups, AKeptChartStandsOnlyWhileNothingItReadsHasChanged)
         std::function<void()> change;
     };
     std::vector<uint8_t> positions_before_computer;
+    PLAYER* valueless = nullptr;
     const CASE cases[] = {
         {"the first setup", 0, true, [] {}},
         {"nothing changed", 0, false, [] {}},
@@ -756,6 +819,19 @@ TEST_F(TeamLineups, AKeptChartStandsOnlyWhileNothingItReadsHasChanged)
          }},
         {"a bench player's listed position", 0, true, [&] { bench_player(0)->position = 2; }},
         {"a bench player's assigned position", 0, true, [&] { assigned_position(bench_player(0)) = 4; }},
+        // His first backup, who started more than once by his share of the
+        // starter's value, then starts once.
+        {"a starter's overall value below 1", 0, true,
+         [&] {
+             for (int p = 2; p <= 9; ++p)
+                 if (club->depth_charts[0][p].backups[0].starts > 1) {
+                     valueless = starter_at(0, p);
+                     valueless->values.overall_value = 0;
+                     return;
+                 }
+             ADD_FAILURE() << "no backup starts more than once";
+         }},
+        {"the starter's overall value put back", 0, true, [&] { valueless->values.overall_value = 100; }},
         {"the first pinch runner's speed", 0, true,
          [&] { database->get_player(club->depth_charts[0][12].backups[0].player_id)->values.running_value = 50; }},
         {"a starter leaves the active roster", 0, true,

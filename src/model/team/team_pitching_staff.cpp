@@ -615,16 +615,20 @@ void TEAM::auto_set_pitching_staff()
         sort_staff(staff, overall);
         in_overall_order = true;
         int32_t starters = 0;
+        // Sized for the whole staff and cut to those it holds: the list is
+        // written in place rather than grown one by one.
         static std::vector<STAFF_ENTRY*> others;
-        others.clear();
+        others.resize(staff.size());
+        size_t count = 0;
         for (STAFF_ENTRY& e : staff) {
             if (starters < rotation_size && e.grade > 2) {
                 e.player->role = 11;
                 ++starters;
             } else {
-                others.push_back(&e);
+                others[count++] = &e;
             }
         }
+        others.resize(count);
         stable_insertion_sort(others, [&](const STAFF_ENTRY* a, const STAFF_ENTRY* b) {
             if (relief(*a) != relief(*b))
                 return relief(*a) > relief(*b);
@@ -654,10 +658,15 @@ void TEAM::auto_set_pitching_staff()
                 e.in_rotation = true;
     };
     auto relief_assigned = [&](const STAFF_ENTRY& e) { return human_org && assigned_position(e.player) > 11; };
-    auto empty_slot = [this]() {
-        for (int i = 0; i < rotation_size; ++i)
+    // The first slot empty or of an id nobody has. Only a slot it gave is
+    // written, so the slots before the one it gave last stand as it found
+    // them, and its next walk starts there.
+    int32_t open_from = 0;
+    auto empty_slot = [&]() {
+        for (int i = open_from; i < rotation_size; ++i)
             if (pitching_slots[i] == 0 || !find_player(pitching_slots[i]))
-                return i;
+                return open_from = i;
+        open_from = rotation_size;
         return -1;
     };
     // Least version: a league replaying real lineups sets the rotation from
@@ -744,9 +753,9 @@ void TEAM::auto_set_pitching_staff()
     bool specialist = false;
     if (relievers > 1) {
         static std::vector<STAFF_ENTRY*> by_vsl;
-        by_vsl.clear();
-        for (STAFF_ENTRY& e : staff)
-            by_vsl.push_back(&e);
+        by_vsl.resize(staff.size());
+        for (size_t i = 0; i < staff.size(); ++i)
+            by_vsl[i] = &staff[i];
         stable_insertion_sort(by_vsl, [](const STAFF_ENTRY* a, const STAFF_ENTRY* b) {
             if (a->player->values.pitching_value_vsl != b->player->values.pitching_value_vsl)
                 return a->player->values.pitching_value_vsl > b->player->values.pitching_value_vsl;

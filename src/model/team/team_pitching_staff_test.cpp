@@ -533,6 +533,39 @@ TEST_F(TeamStaffSetup, AnIdSharedByTwoArmsTakesOneRotationSlot)
     }
 }
 
+// An arm on the list whose id nobody has, at the head of the list or
+// further down: each slot he is given counts as empty again and goes to the
+// next arm, so the rotation fills with the others, every slot an arm the
+// database knows, none twice; and with too few such arms for the rotation
+// the slots past them stay open.
+TEST_F(TeamStaffSetup, AnArmOfAnIdNobodyHasLeavesHisSlotsToTheOthers)
+{
+    struct CASE {
+        int32_t arms;
+        int32_t stray;  // place on the list of the arm whose id nobody has
+        int32_t filled;
+    } cases[] = {{8, 0, 5}, {8, 3, 5}, {5, 0, 4}, {4, 2, 3}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.arms << " arms, stray " << c.stray);
+        TearDown();
+        SetUp();
+        staff(c.arms);
+        league->rotation_size = 5;
+        static_cast<PLAYER*>(team->player_list.get(c.stray))->id = 900000;
+        team->auto_set_pitching_staff();
+        for (int slot = 0; slot < 5; ++slot) {
+            const int32_t id = team->pitching_slots[slot];
+            if (slot >= c.filled) {
+                EXPECT_TRUE(id == 0 || database->get_player(id) == nullptr) << slot;
+                continue;
+            }
+            EXPECT_NE(database->get_player(id), nullptr) << slot;
+            for (int other = 0; other < slot; ++other)
+                EXPECT_NE(id, team->pitching_slots[other]) << slot;
+        }
+    }
+}
+
 // Two arms of one id and the same overall and relief values keep the order
 // of their pitching values (a starter's weighed up by 1 %) through the later
 // orders: the first of them becomes the closer, whichever of them the list
