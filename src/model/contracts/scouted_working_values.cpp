@@ -268,6 +268,9 @@ constexpr size_t FLAGS_BEGIN = offsetof(PLAYER, stats_value_computed);
 constexpr size_t FLAGS_END = offsetof(PLAYER, pitching_stats_value_computed) + 1;
 constexpr size_t MEMO_BEGIN = offsetof(PLAYER, scouted_memo_inputs);
 constexpr size_t MEMO_END = offsetof(PLAYER, scouted_memo) + sizeof(PLAYER_VALUES);
+// The flags lie in the kept pricing's first line: one span asks for both,
+// each line once.
+static_assert(FLAGS_BEGIN < MEMO_BEGIN && FLAGS_BEGIN / 64 == MEMO_BEGIN / 64 && FLAGS_END <= MEMO_END);
 // A pricing afresh besides: his build, his internal groups and his
 // triples share.
 constexpr size_t BUILD_BEGIN = offsetof(PLAYER, throws);
@@ -309,8 +312,7 @@ void prefetch_pricing(const PLAYER* p, int32_t staff_id, bool coached, uint32_t 
     const char* record = reinterpret_cast<const char*>(p);
     prefetch_record_lines<LEAGUE_AGE_BEGIN, LEAGUE_AGE_END>(record);
     prefetch_record_lines<BLOCKS_BEGIN, BLOCKS_END>(record);
-    prefetch_record_lines<FLAGS_BEGIN, FLAGS_END>(record);
-    prefetch_record_lines<MEMO_BEGIN, MEMO_END>(record);
+    prefetch_record_lines<FLAGS_BEGIN, MEMO_END>(record);
     const bool kept = p->scouted_memo_viewer == staff_id &&
                       ((open_step != 0 && p->scouted_memo_step == open_step) || (day != 0 && p->scouted_memo_day == day));
     if (kept)

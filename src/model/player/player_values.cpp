@@ -559,8 +559,10 @@ void fill_kept_key(KEPT_BLOCK_KEY& key, const PLAYER& p, const COACH* coach, con
 // day, though what the views read changes on a few days a season: the last
 // such block of each player is kept with its key. Equal keys price equal
 // blocks whoever the player is, so a kept block can never be taken for the
-// wrong one. Not stored.
-struct KEPT_BLOCK {
+// wrong one. Not stored. Each starts on a line: the five lines it takes
+// are asked for ahead of a list's pricing, without a sixth for a block
+// that straddles them.
+struct alignas(64) KEPT_BLOCK {
     KEPT_BLOCK_KEY key;
     PLAYER_VALUES block;
     // The starter bars it was priced with: they read only his ratings and
@@ -576,6 +578,7 @@ struct KEPT_BLOCK {
 struct KEPT_BLOCKS {
     KEPT_BLOCK by_judgement[2];
 };
+static_assert(sizeof(KEPT_BLOCK) == 5 * 64, "a kept block takes five whole lines");
 
 // By player id, the place of his kept blocks (0: none yet); the blocks in
 // the order first asked for, so that an organisation's sit together.
