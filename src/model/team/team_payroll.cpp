@@ -424,33 +424,37 @@ template <typename WORD>
 // The salary of a year past the contract's years.
 constexpr int32_t NO_SALARY = 0;
 
-PAYROLL_READ payroll_read(int32_t slot_id, const PLAYER* player)
+PAYROLL_READ payroll_read(int32_t slot_id, const PLAYER& player)
 {
+    const PLAYER_CONTRACT& contract = player.contract;
     PAYROLL_READ read;
     read.place = uint32_t(slot_id) - 1u;
-    read.player = player;
-    if (player) {
-        const PLAYER_CONTRACT& contract = player->contract;
-        read.id = player->id;
-        read.salary_at =
-            contract.current_year < PLAYER_CONTRACT_MAX_YEARS ? &contract.salary[contract.current_year] : &NO_SALARY;
-        read.salary = *read.salary_at;
-        read.kind = kind_of(*player);
-        read.term = term_of(*player);
-        read.flags = flags_of(*player);
-    }
+    read.player = &player;
+    read.id = player.id;
+    read.salary_at =
+        contract.current_year < PLAYER_CONTRACT_MAX_YEARS ? &contract.salary[contract.current_year] : &NO_SALARY;
+    read.salary = *read.salary_at;
+    read.kind = kind_of(player);
+    read.term = term_of(player);
+    read.flags = flags_of(player);
     return read;
 }
 
-// With the table's entries and their number read once for the whole
-// check.
+// The entry of the table at the slot's place, as DATABASE::get_player
+// gives it; the table's entries and their number are read once for the
+// whole check.
+[[gnu::always_inline]] inline const PLAYER* entry_at(void* const* entries, uint32_t known, uint32_t place)
+{
+    return static_cast<const PLAYER*>(place < known ? entries[place] : nullptr);
+}
+
+// A slot that named a record: he is still there, and what the sum read of
+// him stands.
 [[gnu::always_inline]] inline bool read_stands(void* const* entries, uint32_t known, const PAYROLL_READ& read)
 {
-    const auto* player = static_cast<const PLAYER*>(read.place < known ? entries[read.place] : nullptr);
+    const PLAYER* player = entry_at(entries, known, read.place);
     if (player != read.player)
         return false;
-    if (!player)
-        return true;
     // With the term's word the same, so is the current year, and the
     // salary lies where it was found.
     return term_of(*player) == read.term && kind_of(*player) == read.kind && player->id == read.id
@@ -465,7 +469,8 @@ struct KEPT_SALARIES {
     int32_t affiliates[TEAM_AFFILIATE_SLOTS] = {};
     std::vector<const TEAM*> clubs;  // walked, in order
     std::vector<int32_t> lists;  // each walked club's full list, then the club's active and 60-day lists
-    std::vector<PAYROLL_READ> reads;  // each filled slot of the full lists, in walk order
+    std::vector<PAYROLL_READ> reads;  // each filled slot of the full lists naming a record, in walk order
+    std::vector<uint32_t> empty_places;  // the places of the filled slots that named none
     std::optional<int64_t> sums[2];  // by the minor-league discount
 };
 
@@ -503,6 +508,9 @@ bool kept_reads_stand(const KEPT_SALARIES& kept, const TEAM& team, const SEASON_
     const PTRARRAY& table = current_database->players;
     void* const* const entries = table.data;
     const uint32_t known = uint32_t(table.count > 0 ? table.count : 0);
+    for (const uint32_t place : kept.empty_places)
+        if (entry_at(entries, known, place))
+            return false;
     for (const PAYROLL_READ& read : kept.reads)
         if (!read_stands(entries, known, read))
             return false;
@@ -521,6 +529,7 @@ void keep_reads(KEPT_SALARIES& kept, const TEAM& team, const SEASON_PAY& pay)
     kept.clubs.clear();
     kept.lists.clear();
     kept.reads.clear();
+    kept.empty_places.clear();
     auto keep_list = [&](const int32_t (&slots)[TEAM_ROSTER_SLOTS]) {
         kept.lists.insert(kept.lists.end(), std::begin(slots), std::end(slots));
     };
@@ -528,7 +537,12 @@ void keep_reads(KEPT_SALARIES& kept, const TEAM& team, const SEASON_PAY& pay)
         kept.clubs.push_back(&club);
         keep_list(club.rosters[ROSTER_ALL]);
         for_each_listed_id(club.rosters[ROSTER_ALL],
-                           [&](int32_t id) { kept.reads.push_back(payroll_read(id, database.get_player(id))); });
+                           [&](int32_t id) {
+                               if (const PLAYER* player = database.get_player(id))
+                                   kept.reads.push_back(payroll_read(id, *player));
+                               else
+                                   kept.empty_places.push_back(uint32_t(id) - 1u);
+                           });
     });
     keep_list(team.rosters[ROSTER_ACTIVE]);
     keep_list(team.rosters[ROSTER_DL60]);
