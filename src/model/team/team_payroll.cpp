@@ -365,18 +365,24 @@ struct SEASON_PAY {
 // each player's few fields from the list of records kept, where the walk
 // finds the records slot by slot and asks ahead for their lines.
 struct PAYROLL_READ {
-    int32_t slot_id = 0;
-    const PLAYER* player = nullptr;  // the database's record for the slot's id
+    // The slot's id less one, as DATABASE::get_player reads it: ids
+    // 1..count name a place of the table, anything else (wrapping round)
+    // none.
+    uint32_t place = 0;
     int32_t id = 0;
+    const PLAYER* player = nullptr;  // the database's record for the slot's id
+    // Where this year's salary lies in the record (a zero of its own past
+    // the contract's years): with the record and the term the same, the
+    // word there is the salary the sum reads.
+    const int32_t* salary_at = nullptr;
     int32_t salary = 0;  // this year's
     // The contract's kind bytes (is_major and its neighbours) and its
     // years with the current year (and their neighbour), each read as one
-    // word: a change to a neighbour only makes the sum walked again.
+    // word, as are the free-agent and deleted flags: a change to a
+    // neighbour only makes the sum walked again.
     uint32_t kind = 0;
     uint32_t term = 0;
-    uint8_t current_year = 0;
-    uint8_t free_agent = 0;
-    uint8_t deleted = 0;
+    uint16_t flags = 0;
 };
 
 #pragma GCC diagnostic push
@@ -387,45 +393,72 @@ static_assert(offsetof(PLAYER_CONTRACT, is_major) + 4 <= sizeof(PLAYER_CONTRACT)
 static_assert(offsetof(PLAYER_CONTRACT, current_year) == offsetof(PLAYER_CONTRACT, years) + 1
                   && offsetof(PLAYER_CONTRACT, years) + 4 <= sizeof(PLAYER_CONTRACT),
               "the years lie together");
+static_assert(offsetof(PLAYER, deleted) == offsetof(PLAYER, free_agent) + 1 && sizeof(PLAYER::free_agent) == 1
+                  && sizeof(PLAYER::deleted) == 1,
+              "the free-agent and deleted flags lie together");
 #pragma GCC diagnostic pop
 
-[[gnu::always_inline]] inline uint32_t word_at(const uint8_t& first)
+template <typename WORD>
+[[gnu::always_inline]] inline WORD word_at(const void* first)
 {
-    uint32_t word;
-    std::memcpy(&word, &first, sizeof(word));
+    WORD word;
+    std::memcpy(&word, first, sizeof(word));
     return word;
 }
 
-PAYROLL_READ payroll_read(int32_t slot_id, const PLAYER* player)
+[[gnu::always_inline]] inline uint32_t kind_of(const PLAYER& player)
 {
+    return word_at<uint32_t>(&player.contract.is_major);
+}
+
+[[gnu::always_inline]] inline uint32_t term_of(const PLAYER& player)
+{
+    return word_at<uint32_t>(&player.contract.years);
+}
+
+[[gnu::always_inline]] inline uint16_t flags_of(const PLAYER& player)
+{
+    return word_at<uint16_t>(&player.free_agent);
+}
+
+// The salary of a year past the contract's years.
+constexpr int32_t NO_SALARY = 0;
+
+PAYROLL_READ payroll_read(int32_t slot_id, const PLAYER& player)
+{
+    const PLAYER_CONTRACT& contract = player.contract;
     PAYROLL_READ read;
-    read.slot_id = slot_id;
-    read.player = player;
-    if (player) {
-        read.id = player->id;
-        read.salary = current_salary(player->contract);
-        read.kind = word_at(player->contract.is_major);
-        read.term = word_at(player->contract.years);
-        read.current_year = player->contract.current_year;
-        read.free_agent = player->free_agent;
-        read.deleted = player->deleted;
-    }
+    read.place = uint32_t(slot_id) - 1u;
+    read.player = &player;
+    read.id = player.id;
+    read.salary_at =
+        contract.current_year < PLAYER_CONTRACT_MAX_YEARS ? &contract.salary[contract.current_year] : &NO_SALARY;
+    read.salary = *read.salary_at;
+    read.kind = kind_of(player);
+    read.term = term_of(player);
+    read.flags = flags_of(player);
     return read;
 }
 
-[[gnu::always_inline]] inline bool read_stands(const DATABASE& database, const PAYROLL_READ& read)
+// The entry of the table at the slot's place, as DATABASE::get_player
+// gives it; the table's entries and their number are read once for the
+// whole check.
+[[gnu::always_inline]] inline const PLAYER* entry_at(void* const* entries, uint32_t known, uint32_t place)
 {
-    const PLAYER* player = database.get_player(read.slot_id);
+    return static_cast<const PLAYER*>(place < known ? entries[place] : nullptr);
+}
+
+// A slot that named a record: he is still there, and what the sum read of
+// him stands.
+[[gnu::always_inline]] inline bool read_stands(void* const* entries, uint32_t known, const PAYROLL_READ& read)
+{
+    const PLAYER* player = entry_at(entries, known, read.place);
     if (player != read.player)
         return false;
-    if (!player)
-        return true;
-    const PLAYER_CONTRACT& contract = player->contract;
-    // With the term's word the same, so is the current year.
-    return word_at(contract.years) == read.term && word_at(contract.is_major) == read.kind
-           && player->id == read.id
-           && (read.current_year < PLAYER_CONTRACT_MAX_YEARS ? contract.salary[read.current_year] : 0) == read.salary
-           && player->free_agent == read.free_agent && player->deleted == read.deleted;
+    // With the term's word the same, so is the current year, and the
+    // salary lies where it was found.
+    return term_of(*player) == read.term && kind_of(*player) == read.kind && player->id == read.id
+           && *read.salary_at == read.salary && flags_of(*player) == read.flags;
 }
 
 struct KEPT_SALARIES {
@@ -436,7 +469,8 @@ struct KEPT_SALARIES {
     int32_t affiliates[TEAM_AFFILIATE_SLOTS] = {};
     std::vector<const TEAM*> clubs;  // walked, in order
     std::vector<int32_t> lists;  // each walked club's full list, then the club's active and 60-day lists
-    std::vector<PAYROLL_READ> reads;  // each filled slot of the full lists, in walk order
+    std::vector<PAYROLL_READ> reads;  // each filled slot of the full lists naming a record, in walk order
+    std::vector<uint32_t> empty_places;  // the places of the filled slots that named none
     std::optional<int64_t> sums[2];  // by the minor-league discount
 };
 
@@ -471,9 +505,14 @@ bool kept_reads_stand(const KEPT_SALARIES& kept, const TEAM& team, const SEASON_
     if (std::memcmp(list, team.rosters[ROSTER_ACTIVE], LIST_BYTES) != 0
         || std::memcmp(list + TEAM_ROSTER_SLOTS, team.rosters[ROSTER_DL60], LIST_BYTES) != 0)
         return false;
-    const DATABASE& database = *current_database;
+    const PTRARRAY& table = current_database->players;
+    void* const* const entries = table.data;
+    const uint32_t known = uint32_t(table.count > 0 ? table.count : 0);
+    for (const uint32_t place : kept.empty_places)
+        if (entry_at(entries, known, place))
+            return false;
     for (const PAYROLL_READ& read : kept.reads)
-        if (!read_stands(database, read))
+        if (!read_stands(entries, known, read))
             return false;
     return true;
 }
@@ -490,6 +529,7 @@ void keep_reads(KEPT_SALARIES& kept, const TEAM& team, const SEASON_PAY& pay)
     kept.clubs.clear();
     kept.lists.clear();
     kept.reads.clear();
+    kept.empty_places.clear();
     auto keep_list = [&](const int32_t (&slots)[TEAM_ROSTER_SLOTS]) {
         kept.lists.insert(kept.lists.end(), std::begin(slots), std::end(slots));
     };
@@ -497,7 +537,12 @@ void keep_reads(KEPT_SALARIES& kept, const TEAM& team, const SEASON_PAY& pay)
         kept.clubs.push_back(&club);
         keep_list(club.rosters[ROSTER_ALL]);
         for_each_listed_id(club.rosters[ROSTER_ALL],
-                           [&](int32_t id) { kept.reads.push_back(payroll_read(id, database.get_player(id))); });
+                           [&](int32_t id) {
+                               if (const PLAYER* player = database.get_player(id))
+                                   kept.reads.push_back(payroll_read(id, *player));
+                               else
+                                   kept.empty_places.push_back(uint32_t(id) - 1u);
+                           });
     });
     keep_list(team.rosters[ROSTER_ACTIVE]);
     keep_list(team.rosters[ROSTER_DL60]);

@@ -1146,6 +1146,9 @@ TEST_F(TeamPayrollKept, EveryChangeToWhatTheWalkReadsGivesTheFreshAnswers)
          DISCOUNTED - 2000000},
         {"a major contract turned a minor-league deal",
          [](TeamPayrollKept& t) { t.veteran->contract.is_major = 0; }, PLAIN - 2000000, DISCOUNTED - 2000000},
+        {"the contract's current year past its last",
+         [](TeamPayrollKept& t) { t.veteran->contract.current_year = PLAYER_CONTRACT_MAX_YEARS; }, PLAIN - 2000000,
+         DISCOUNTED - 2000000},
         {"a player deleted", [](TeamPayrollKept& t) { t.down->deleted = 1; }, PLAIN - 700000, DISCOUNTED - 700000},
         {"a free agent among the players", [](TeamPayrollKept& t) { t.down->free_agent = 1; }, PLAIN, DISCOUNTED,
          false},
@@ -1199,6 +1202,36 @@ TEST_F(TeamPayrollKept, EveryChangeToWhatTheWalkReadsGivesTheFreshAnswers)
         EXPECT_EQ(team->compute_player_payroll(false, false), c.plain);
         EXPECT_EQ(team->compute_player_payroll(false, true), c.discounted);
     }
+}
+
+// A listed id names no record until the table of players grows to it; so
+// do ids below 1. The record then made, and a raise of the contract the
+// sum found past its years, are paid as a fresh walk pays them.
+TEST_F(TeamPayrollKept, IdsBeyondTheTableArePaidOnceTheyNameARecord)
+{
+    const int32_t next_id = database->players.count + 1;
+    put(affiliate, ROSTER_ALL, next_id);
+    put(affiliate, ROSTER_ALL, -3);
+    veteran->contract.current_year = PLAYER_CONTRACT_MAX_YEARS;
+    ASSERT_EQ(team->compute_player_payroll(false, false), PLAIN - 2000000);
+    ASSERT_TRUE(player_salaries_kept(*team, false));
+
+    // Beyond the contract's years nothing is read of its salaries.
+    veteran->contract.salary[PLAYER_CONTRACT_MAX_YEARS - 1] = 100;
+    EXPECT_TRUE(player_salaries_kept(*team, false));
+    EXPECT_EQ(team->compute_player_payroll(false, false), PLAIN - 2000000);
+
+    PLAYER* newcomer = add_player();
+    ASSERT_EQ(newcomer->id, next_id);
+    newcomer->contract.is_major = 1;
+    newcomer->contract.years = 1;
+    newcomer->contract.salary[0] = 900000;
+    EXPECT_FALSE(player_salaries_kept(*team, false));
+    EXPECT_EQ(team->compute_player_payroll(false, false), PLAIN - 2000000 + 900000);
+    EXPECT_TRUE(player_salaries_kept(*team, false));
+    veteran->contract.current_year = 0;
+    EXPECT_FALSE(player_salaries_kept(*team, false));
+    EXPECT_EQ(team->compute_player_payroll(false, false), PLAIN + 900000);
 }
 
 // What the walk does not read leaves the kept sums serving, and the
