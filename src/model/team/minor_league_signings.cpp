@@ -783,22 +783,33 @@ void walk_candidates(const DEPTH_WALK& walk, const TALENT_BARS& bars, PLAYER* co
     walk_to_end_mark(clears, candidates, candidates + n, visit);
 }
 
-// The day's candidates within reach of their bars, found afresh: a pass of
-// the same plain loop, which turns away as many.
-void find_reach(const TALENT_BARS& bars, DAY_DEPTH_MARKET& market)
+// The walk over the whole of the day's list that finds on its way the
+// candidates within reach of their bars, and visits each of them who
+// clears his own: the list found stands if nothing the walk called
+// changed the count of the sheets' reads.
+template <bool BY_EXISTENCE>
+void walk_finding_reach(const DEPTH_WALK& walk, const TALENT_BARS& bars, DAY_DEPTH_MARKET& market)
 {
     market.in_reach.clear();
     market.in_reach_places.clear();
     PLAYER* const* const candidates = market.candidates.data();
+    KEPT_DEPTH_ANSWER* const answers = market.answers.data();
+    const int16_t* const bar_by_code = bars.by_codes();
+    const uint64_t reads = SHEET_READS::changes();
     auto take = [&](PLAYER* const* c) __attribute__((always_inline)) {
+        const auto place = uint32_t(c - candidates);
         market.in_reach.push_back(*c);
-        market.in_reach_places.push_back(uint32_t(c - candidates));
+        market.in_reach_places.push_back(place);
+        visit<BY_EXISTENCE>(walk, bar_by_code, *c, [&]() -> KEPT_DEPTH_ANSWER& { return answers[place]; });
     };
     const auto within_reach = [&bars](const PLAYER& p) __attribute__((always_inline)) {
         return bars.within_reach(p);
     };
     walk_to_end_mark(within_reach, candidates, candidates + market.count, take);
-    market.reach_found(bars);
+    if (SHEET_READS::changes() == reads)
+        market.reach_found(bars);
+    else
+        market.forget_reach();
 }
 
 // The walk over the day's young and fit free agents within reach of their
@@ -809,8 +820,10 @@ void find_reach(const TALENT_BARS& bars, DAY_DEPTH_MARKET& market)
 template <bool BY_EXISTENCE>
 void walk_in_reach(const DEPTH_WALK& walk, const TALENT_BARS& bars, DAY_DEPTH_MARKET& market)
 {
-    if (!market.reach_stands(bars))
-        find_reach(bars, market);
+    if (!market.reach_stands(bars)) {
+        walk_finding_reach<BY_EXISTENCE>(walk, bars, market);
+        return;
+    }
     constexpr size_t AHEAD = DAY_DEPTH_MARKET::AHEAD;
     PLAYER* const* const candidates = market.candidates.data();
     KEPT_DEPTH_ANSWER* const answers = market.answers.data();
