@@ -650,10 +650,12 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
 namespace {
 
 // What a market sheet reads of his own block: the two blocks of four values
-// and the overall value.
+// and the overall value; and the talent value, which the depth walk's
+// talent bars read.
 struct SHEET_VALUES {
     uint64_t blocks[2];
     int16_t overall;
+    int16_t talent;
 };
 static_assert(offsetof(PLAYER_VALUES, offensive_value) == 0 && offsetof(PLAYER_VALUES, pitching_value) == 8,
               "the two blocks lead the values");
@@ -663,6 +665,7 @@ SHEET_VALUES sheet_values_of(const PLAYER_VALUES& v)
     SHEET_VALUES s;
     std::memcpy(s.blocks, &v, sizeof s.blocks);
     s.overall = v.overall_value;
+    s.talent = v.talent_value;
     return s;
 }
 
@@ -671,7 +674,8 @@ SHEET_VALUES sheet_values_of(const PLAYER_VALUES& v)
 void count_sheet_values(const SHEET_VALUES& was, const PLAYER_VALUES& now)
 {
     const SHEET_VALUES is = sheet_values_of(now);
-    if (((was.blocks[0] ^ is.blocks[0]) | (was.blocks[1] ^ is.blocks[1])) != 0 || was.overall != is.overall)
+    if (((was.blocks[0] ^ is.blocks[0]) | (was.blocks[1] ^ is.blocks[1])) != 0 || was.overall != is.overall ||
+        was.talent != is.talent)
         SHEET_READS::changed();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // What a league's market sheet reads of each listed player: his id,
 // whether he pitches (his position), and the two blocks of four values and
-// the overall value of his own values. Every club's walk checks the sheet
-// against a list of hundreds, while between two checks hardly anyone's
-// change: every change of anyone's, his record made, read from a file or
-// destroyed included, is counted, so a sheet that finds the count and its
-// list as it left them stands without reading its players again.
+// the overall value of his own values; with his talent value, also what
+// the depth walk's talent bars read of a free agent. Every club's walk
+// checks the sheet against a list of hundreds, while between two checks
+// hardly anyone's change: every change of anyone's, his record made, read
+// from a file or destroyed included, is counted, so a sheet that finds the
+// count and its list as it left them stands without reading its players
+// again.
 //
 // The position is counted by its own type below. His own values are
 // written only by his pricing (PLAYER::calc_values) and his id only by the

@@ -24,6 +24,7 @@
 #include "model/player/market_walk_prefetch.h"
 #include "model/player/player.h"
 #include "model/player/position_label.h"
+#include "model/player/sheet_reads.h"
 #include "model/season/foreigner_check.h"
 #include "model/team/free_agent_pursuit.h"
 #include "model/team/market_offers.h"
@@ -64,6 +65,7 @@ public:
         if (filled && std::equal(std::begin(table), std::end(table), source))
             return;
         filled = true;
+        ++layouts;
         std::copy(std::begin(table), std::end(table), source);
         int16_t by_position[256] = {};
         int16_t by_role[256];
@@ -77,10 +79,21 @@ public:
             std::copy(std::begin(by_position), std::end(by_position), row);
             row[1] = by_role[role];
         }
+        std::copy(std::begin(by_position), std::end(by_position), loosest);
+        loosest[1] = std::min({table[11], table[12], table[13]});
     }
     // The entries by code_of, for a walk that holds them through its loop
     // (nothing it calls lays them out again).
     const int16_t* by_codes() const { return by_code.data(); }
+
+    // Whether his talent clears the bar of his position whatever his role:
+    // a pitcher's is the lowest of the roles' bars. No one who fails it
+    // clears his own bar, and it reads nothing of him but his talent and
+    // his position, which are counted as read by the sheets (SHEET_READS).
+    bool within_reach(const PLAYER& p) const { return p.values.talent_value >= loosest[uint8_t(p.position)]; }
+    // How many times the bars were laid out: a list found by within_reach
+    // stands while this and the count of the sheets' reads do.
+    uint64_t layout_count() const { return layouts; }
 
     // His position in the low byte, his role in the high one: the entry of
     // a pitcher (position 1) is his role's, anyone else's his position's.
@@ -101,7 +114,9 @@ private:
     static_assert(LEAGUE_POSITION_CLASSES > 13, "the pitchers' roles have their entries");
     static_assert(sizeof(PLAYER::position) == 1 && sizeof(PLAYER::role) == 1, "a byte's every value has its entry");
     bool filled = false;
+    uint64_t layouts = 0;
     int16_t source[LEAGUE_POSITION_CLASSES] = {};
+    int16_t loosest[256] = {};  // by position
     std::vector<int16_t> by_code;  // by code_of, laid out once and refilled in place
 };
 
@@ -153,6 +168,25 @@ PLAYER* walk_end_mark()
         return &record;
     }();
     return mark;
+}
+
+// The lines of a candidate's record the plain tests read: his talent's
+// first, then his membership's for the few who pass it (the records lie on
+// whole lines in their arena).
+[[gnu::always_inline]] inline void prefetch_plain_reads(const PLAYER* p)
+{
+    const char* record = reinterpret_cast<const char*>(p);
+    prefetch_record_lines<PLAIN_TALENT_BEGIN, PLAIN_TALENT_END>(record);
+    prefetch_record_lines<PLAIN_PERSON_BEGIN, PLAIN_PERSON_END>(record);
+}
+
+// The line of a candidate's record his talent bar's test reads: a walk
+// over a day's whole list turns some nineteen in twenty away by that test
+// alone, so it asks for no more of each, and the few who pass wait on
+// their membership's lines.
+[[gnu::always_inline]] inline void prefetch_talent_reads(const PLAYER* p)
+{
+    prefetch_record_lines<PLAIN_TALENT_BEGIN, PLAIN_TALENT_END>(reinterpret_cast<const char*>(p));
 }
 
 // Whether the free agent passes the tests that hold for a whole
@@ -407,6 +441,27 @@ public:
     std::vector<uint32_t> other_places;
     std::vector<PLAYER*> others;
     size_t other_count = 0;
+    // The candidates within reach of their bars (TALENT_BARS::within_reach)
+    // with their places, in the market's order, padded as far as a walk
+    // reads ahead: found under the bars and the count of the sheets' reads
+    // as they stood, and standing while both do, for the list laid out.
+    std::vector<PLAYER*> in_reach;
+    std::vector<uint32_t> in_reach_places;
+    size_t in_reach_count = 0;
+    bool reach_stands(const TALENT_BARS& bars) const
+    {
+        return reach_known && reach_reads == SHEET_READS::changes() && reach_layout == bars.layout_count();
+    }
+    // in_reach and in_reach_places just found, unpadded.
+    void reach_found(const TALENT_BARS& bars)
+    {
+        in_reach_count = in_reach.size();
+        in_reach.insert(in_reach.end(), AHEAD, walk_end_mark());
+        reach_known = true;
+        reach_reads = SHEET_READS::changes();
+        reach_layout = bars.layout_count();
+    }
+    void forget_reach() { reach_known = false; }
     bool split = false;
     // Set when an answer came to be a refusal or stopped being one, which
     // the count of the refusals kept follows.
@@ -442,6 +497,7 @@ private:
         refusals_moved = false;
         refusal_count = 0;
         once_each_known = false;
+        reach_known = false;
     }
 
     // Whether no id stands at two places of the candidates (two records of
@@ -520,6 +576,9 @@ private:
     std::vector<void*> entries;
     bool has_side = false;
     DEPTH_DEAL_SIDE answers_side;
+    bool reach_known = false;  // in_reach found for the list laid out
+    uint64_t reach_reads = 0;
+    uint64_t reach_layout = 0;
     bool once_each_known = false;  // once_each asked of the list laid out
     bool once_each = false;        // no free agent at two places of the day's list
     uint32_t stamp = 0;
@@ -674,45 +733,27 @@ template <bool BY_EXISTENCE, typename KEPT_AT>
     visit_past_bar<BY_EXISTENCE>(walk, p, kept_at);
 }
 
-// The lines of a candidate's record the plain tests read: his talent's
-// first, then his membership's for the few who pass it (the records lie on
-// whole lines in their arena).
-[[gnu::always_inline]] inline void prefetch_plain_reads(const PLAYER* p)
-{
-    const char* record = reinterpret_cast<const char*>(p);
-    prefetch_record_lines<PLAIN_TALENT_BEGIN, PLAIN_TALENT_END>(record);
-    prefetch_record_lines<PLAIN_PERSON_BEGIN, PLAIN_PERSON_END>(record);
-}
-
-// The line of a candidate's record his talent bar's test reads: a walk
-// over a day's whole list turns some nineteen in twenty away by that test
-// alone, so it asks for no more of each, and the few who pass wait on
-// their membership's lines.
-[[gnu::always_inline]] inline void prefetch_talent_reads(const PLAYER* p)
-{
-    prefetch_record_lines<PLAIN_TALENT_BEGIN, PLAIN_TALENT_END>(reinterpret_cast<const char*>(p));
-}
-
 // The loop of plain reads over a list of places ended by the end mark,
-// in its order: visit(c) for each place c that clears its talent bar.
-// Two places a turn, so that the count and the jump back are paid once for
-// both. A turn that starts at the end mark reads ahead of its second place
-// too: the list holds the end mark once more for it.
-template <typename VISIT>
-[[gnu::always_inline]] inline void walk_to_end_mark(const int16_t* bar_by_code, PLAYER* const* places,
-                                                    PLAYER* const* end, VISIT visit)
+// in its order: visit(c) for each place c whose free agent clears (the end
+// mark clears every bar). Two places a turn, so that the count and the
+// jump back are paid once for both. A turn that starts at the end mark
+// reads ahead of its second place too: the list holds the end mark once
+// more for it.
+template <typename CLEARS, typename VISIT>
+[[gnu::always_inline]] inline void walk_to_end_mark(CLEARS clears, PLAYER* const* places, PLAYER* const* end,
+                                                    VISIT visit)
 {
     constexpr size_t AHEAD = DAY_DEPTH_MARKET::AHEAD;
     static_assert(DAY_DEPTH_MARKET::PADDING >= AHEAD + 2, "a turn at the end mark reads ahead of its second place");
     for (PLAYER* const* c = places;; c += 2) {
         prefetch_talent_reads(c[AHEAD]);
         prefetch_talent_reads(c[AHEAD + 1]);
-        if (clears_talent_bar(bar_by_code, *c[0])) [[unlikely]] {
+        if (clears(*c[0])) [[unlikely]] {
             if (c == end)
                 return;
             visit(c);
         }
-        if (clears_talent_bar(bar_by_code, *c[1])) [[unlikely]] {
+        if (clears(*c[1])) [[unlikely]] {
             if (c + 1 == end)
                 return;
             visit(c + 1);
@@ -735,7 +776,73 @@ void walk_candidates(const DEPTH_WALK& walk, const TALENT_BARS& bars, PLAYER* co
     auto visit = [&](PLAYER* const* c) __attribute__((always_inline)) {
         visit_past_bar<BY_EXISTENCE>(walk, *c, [&]() -> KEPT_DEPTH_ANSWER& { return answers[c - candidates]; });
     };
-    walk_to_end_mark(bars.by_codes(), candidates, candidates + n, visit);
+    const int16_t* const bar_by_code = bars.by_codes();
+    const auto clears = [bar_by_code](const PLAYER& p) __attribute__((always_inline)) {
+        return clears_talent_bar(bar_by_code, p);
+    };
+    walk_to_end_mark(clears, candidates, candidates + n, visit);
+}
+
+// The walk over the whole of the day's list that finds on its way the
+// candidates within reach of their bars, and visits each of them who
+// clears his own: the list found stands if nothing the walk called
+// changed the count of the sheets' reads.
+template <bool BY_EXISTENCE>
+void walk_finding_reach(const DEPTH_WALK& walk, const TALENT_BARS& bars, DAY_DEPTH_MARKET& market)
+{
+    market.in_reach.clear();
+    market.in_reach_places.clear();
+    PLAYER* const* const candidates = market.candidates.data();
+    KEPT_DEPTH_ANSWER* const answers = market.answers.data();
+    const int16_t* const bar_by_code = bars.by_codes();
+    const uint64_t reads = SHEET_READS::changes();
+    auto take = [&](PLAYER* const* c) __attribute__((always_inline)) {
+        const auto place = uint32_t(c - candidates);
+        market.in_reach.push_back(*c);
+        market.in_reach_places.push_back(place);
+        visit<BY_EXISTENCE>(walk, bar_by_code, *c, [&]() -> KEPT_DEPTH_ANSWER& { return answers[place]; });
+    };
+    const auto within_reach = [&bars](const PLAYER& p) __attribute__((always_inline)) {
+        return bars.within_reach(p);
+    };
+    walk_to_end_mark(within_reach, candidates, candidates + market.count, take);
+    if (SHEET_READS::changes() == reads)
+        market.reach_found(bars);
+    else
+        market.forget_reach();
+}
+
+// The walk over the day's young and fit free agents within reach of their
+// bars, which are all the walk over the whole list would stop at: the
+// others' talent bars turn them away as long as nobody's talent or
+// position changed, so the list is found again when the count of those
+// changes, and the rest of a walk whose asks changed it is walked whole.
+template <bool BY_EXISTENCE>
+void walk_in_reach(const DEPTH_WALK& walk, const TALENT_BARS& bars, DAY_DEPTH_MARKET& market)
+{
+    if (!market.reach_stands(bars)) {
+        walk_finding_reach<BY_EXISTENCE>(walk, bars, market);
+        return;
+    }
+    constexpr size_t AHEAD = DAY_DEPTH_MARKET::AHEAD;
+    PLAYER* const* const candidates = market.candidates.data();
+    KEPT_DEPTH_ANSWER* const answers = market.answers.data();
+    PLAYER* const* const reach = market.in_reach.data();
+    const uint32_t* const places = market.in_reach_places.data();
+    const size_t n = market.in_reach_count;
+    const int16_t* const bar_by_code = bars.by_codes();
+    const uint64_t reads = SHEET_READS::changes();
+    for (size_t k = 0; k != n; ++k) {
+        prefetch_plain_reads(reach[k + AHEAD]);
+        const uint32_t place = places[k];
+        visit<BY_EXISTENCE>(walk, bar_by_code, reach[k], [&]() -> KEPT_DEPTH_ANSWER& { return answers[place]; });
+        if (SHEET_READS::changes() != reads) [[unlikely]] {
+            market.forget_reach();
+            const size_t next = size_t(place) + 1;
+            walk_candidates<BY_EXISTENCE>(walk, bars, candidates + next, answers + next, market.count - next);
+            return;
+        }
+    }
 }
 
 // The same walk over a day's list whose refusals are sorted out: each
@@ -843,12 +950,10 @@ void walk_sorted_out(const DEPTH_WALK& walk, const TALENT_BARS& bars, DAY_DEPTH_
             walk_sorted_out<false>(walk, bars, day_market);
         return;
     }
-    PLAYER* const* candidates = day_market.candidates.data();
-    KEPT_DEPTH_ANSWER* answers = day_market.answers.data();
     if (by_existence)
-        walk_candidates<true>(walk, bars, candidates, answers, day_market.count);
+        walk_in_reach<true>(walk, bars, day_market);
     else
-        walk_candidates<false>(walk, bars, candidates, answers, day_market.count);
+        walk_in_reach<false>(walk, bars, day_market);
 }
 
 // Signed on the spot to a one-year minor-league contract, with the

@@ -3,6 +3,7 @@
 // minor-league deal gets.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "model/player/contract_demands.h"
 #include "model/player/free_agency_day.h"
 #include "model/player/position_label.h"
+#include "model/player/sheet_reads.h"
 #include "model/player/test_player.h"
 #include "model/team/market_test_world.h"
 #include "platform/game_random.h"
@@ -58,6 +60,14 @@ protected:
         const bool signed_any = top->ai_sign_minor_league_free_agents();
         set_random_script(nullptr, 0);
         return signed_any;
+    }
+
+    // His talent value written in place of his pricing, which counts the
+    // change.
+    static void price_talent(PLAYER* p, int16_t talent)
+    {
+        p->values.talent_value = talent;
+        SHEET_READS::changed();
     }
 
     static bool signed_by(const PLAYER* p, const TEAM* team) { return !p->free_agent && p->organization_id == team->team_id; }
@@ -182,7 +192,7 @@ TEST_F(MinorLeagueDepth, AWalkLaterInTheDaySeesTheMarketAsItStandsThen)
         switch (c.change) {
         case NONE: break;
         case JOINS_THE_MARKET: league->free_agent_players.add(p); break;
-        case TALENT_REACHES_THE_BAR: p->values.talent_value = AVERAGE; break;
+        case TALENT_REACHES_THE_BAR: price_talent(p, AVERAGE); break;
         case WORTH_NO_LONGER_ASKS_A_MAJOR_DEAL: p->values.overall_value = worth; break;
         case WORTH_COMES_TO_ASK_A_MAJOR_DEAL: p->values.overall_value = MAJOR_WORTH; break;
         case BAR_FALLS_TO_HIS_TALENT: league->position_value_avg[p->position] = AVERAGE - 1; break;
@@ -229,7 +239,7 @@ TEST_F(MinorLeagueDepth, AmongManyBelowTheBarEveryOneAtItIsTakenInADay)
         }
         const FREE_AGENCY_DAY day;
         EXPECT_FALSE(sign_with_draws(DUVA_RAND_MAX)) << "nobody is that keen, market of " << c.market;
-        market[size_t(c.reaches_later)]->values.talent_value = AVERAGE;
+        price_talent(market[size_t(c.reaches_later)], AVERAGE);
         EXPECT_TRUE(sign_with_draws(0)) << "market of " << c.market;
         for (int32_t i = 0; i < c.market; ++i) {
             const bool taken =
@@ -238,6 +248,119 @@ TEST_F(MinorLeagueDepth, AmongManyBelowTheBarEveryOneAtItIsTakenInADay)
                 << "free agent " << i << " of a market of " << c.market;
         }
     }
+}
+
+// A later walk of the day reads again only the free agents whose talent
+// reached their position's bar whatever their role, as long as nobody's
+// talent or position changed and the bars stand: it takes exactly whom a
+// walk outside any day takes once his pricing or his position's writers
+// changed them, a bar moved or one of its own asks gave a free agent a
+// position, and a pitcher's role moves his bar without anybody's being
+// read again. The witness's talent is written past the count, as no
+// writer does: he is taken only by a walk that read him again. Fillers
+// below the bar keep the day's few refusals walked with the rest.
+TEST_F(MinorLeagueDepth, ALaterWalkReadsAgainOnlyTheTalentThatMayHaveMoved)
+{
+    enum CHANGE {
+        NONE,
+        TALENT_PRICED_TO_THE_BAR,
+        MOVES_TO_A_LOWER_BAR,
+        BAR_FALLS_TO_HIS_TALENT,
+        STARTER_BECOMES_RELIEVER,
+        RELIEVER_BECOMES_STARTER,
+        AN_ASK_GIVES_A_POSITION
+    };
+    struct CASE {
+        const char* why;
+        CHANGE change;
+        bool taken;          // the one the change is about
+        bool read_again;     // the witness
+    };
+    const CASE cases[] = {
+        {"nothing changed", NONE, false, false},
+        {"his pricing brought his talent to the bar", TALENT_PRICED_TO_THE_BAR, true, true},
+        {"he moved to a position whose bar he reaches", MOVES_TO_A_LOWER_BAR, true, true},
+        {"the bar at his position fell to his talent", BAR_FALLS_TO_HIS_TALENT, true, true},
+        {"a starter became a reliever, whose bar he reaches", STARTER_BECOMES_RELIEVER, true, false},
+        {"a reliever became a starter, whose bar is above his talent", RELIEVER_BECOMES_STARTER, false, false},
+        {"the walk gave a free agent before the witness first base", AN_ASK_GIVES_A_POSITION, true, true},
+    };
+    constexpr int16_t STARTERS = 2 * AVERAGE;
+    constexpr uint8_t LOW_POSITION = 8;
+    constexpr int32_t FILLERS = 12;
+    const auto outcome = [&](const CASE& c, bool in_day) {
+        SetUp();
+        league->position_value_avg[11] = STARTERS;
+        league->position_value_avg[LOW_POSITION] = AVERAGE - 1;
+        for (int32_t i = 0; i < FILLERS; ++i)
+            free_agent(24, AVERAGE / 2)->position = uint8_t(2 + i % 6);
+        PLAYER* subject = free_agent(24, AVERAGE - 1);
+        switch (c.change) {
+        case STARTER_BECOMES_RELIEVER:
+        case RELIEVER_BECOMES_STARTER:
+            subject->position = 1;
+            subject->role = c.change == STARTER_BECOMES_RELIEVER ? 11 : 12;
+            price_talent(subject, AVERAGE);
+            break;
+        case AN_ASK_GIVES_A_POSITION:
+            // Without a position, and not asked at the first walks: an
+            // international free agent is never a candidate.
+            price_talent(subject, AVERAGE);
+            subject->position = 0;
+            subject->best_position_cache = 0;
+            subject->international_free_agent = 1;
+            break;
+        default: break;
+        }
+        PLAYER* witness = free_agent(24, AVERAGE - 1);
+        witness->position = 4;
+        const auto change = [&] {
+            witness->values.talent_value = AVERAGE;
+            switch (c.change) {
+            case NONE: break;
+            case TALENT_PRICED_TO_THE_BAR: price_talent(subject, AVERAGE); break;
+            case MOVES_TO_A_LOWER_BAR: subject->position = LOW_POSITION; break;
+            case BAR_FALLS_TO_HIS_TALENT: league->position_value_avg[subject->position] = AVERAGE - 1; break;
+            case STARTER_BECOMES_RELIEVER: subject->role = 12; break;
+            case RELIEVER_BECOMES_STARTER: subject->role = 11; break;
+            case AN_ASK_GIVES_A_POSITION: subject->international_free_agent = 0; break;
+            }
+        };
+        if (in_day) {
+            const FREE_AGENCY_DAY day;
+            EXPECT_FALSE(sign_with_draws(DUVA_RAND_MAX)) << c.why << ": nobody is that keen";
+            EXPECT_FALSE(sign_with_draws(DUVA_RAND_MAX)) << c.why << ": nobody is that keen";
+            change();
+            sign_with_draws(0);
+        } else {
+            change();
+            sign_with_draws(0);
+        }
+        return std::vector<bool>{signed_by(subject, top), signed_by(witness, top)};
+    };
+    for (const CASE& c : cases) {
+        const std::vector<bool> outside = outcome(c, false);
+        EXPECT_EQ(outside, (std::vector<bool>{c.taken, true})) << c.why << ": a walk outside any day";
+        EXPECT_EQ(outcome(c, true), (std::vector<bool>{c.taken, c.read_again})) << c.why;
+    }
+}
+
+// His pricing counts a change of his talent alone among the changes of
+// what the sheets read, which the later walks of a day go by: written past
+// his pricing and priced again, his talent is put back, the rest of what
+// the sheets read stands, and the count moves.
+TEST_F(MinorLeagueDepth, HisPricingCountsAChangeOfHisTalentAlone)
+{
+    PLAYER* p = free_agent();
+    p->calc_values();
+    const PLAYER_VALUES priced = p->values;
+    p->values.talent_value = int16_t(priced.talent_value + 1);
+    const uint64_t before = SHEET_READS::changes();
+    p->calc_values();
+    EXPECT_EQ(p->values.talent_value, priced.talent_value);
+    EXPECT_EQ(std::memcmp(&p->values, &priced, offsetof(PLAYER_VALUES, position_values)), 0);
+    EXPECT_EQ(p->values.overall_value, priced.overall_value);
+    EXPECT_NE(SHEET_READS::changes(), before);
 }
 
 // Later walks of a day ask the kept refusals apart from the rest of the
