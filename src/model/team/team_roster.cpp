@@ -20,14 +20,43 @@ void clear_slot(int32_t& slot, int32_t player_id)
         slot = 0;
 }
 
-// Every slot of a list that holds him emptied. Each slot is written back,
-// his id as 0 and any other as it was: a list is cleared a few slots at a
-// time in wide registers instead of a branch for each of its 200 slots, and
-// every level move of the daily roster runs clears six lists.
+#if defined(__SSE2__)
+constexpr int32_t LIST_BLOCK = 40;
+static_assert(TEAM_ROSTER_SLOTS % LIST_BLOCK == 0);
+
+// Kept out of line: the block is read again here, and the look at every
+// block of the list keeps only its compares in registers.
+[[gnu::noinline]] void clear_list_block(int32_t* slots, __m128i id)
+{
+    for (int32_t k = 0; k < LIST_BLOCK; k += 4) {
+        auto* four = reinterpret_cast<__m128i*>(slots + k);
+        const __m128i block = _mm_loadu_si128(four);
+        _mm_storeu_si128(four, _mm_andnot_si128(_mm_cmpeq_epi32(block, id), block));
+    }
+}
+#endif
+
+// Every slot of a list that holds him emptied. A player taken off a team
+// stands on few of its six lists, in a slot or two of each, and every level
+// move of the daily roster runs clears six lists: each block of forty slots
+// is looked at in wide registers, and only a block that holds him is written
+// back, his id as 0 and any other as it was.
 void clear_list(int32_t (&slots)[TEAM_ROSTER_SLOTS], int32_t player_id)
 {
+#if defined(__SSE2__)
+    const __m128i id = _mm_set1_epi32(player_id);
+    for (int32_t at = 0; at < TEAM_ROSTER_SLOTS; at += LIST_BLOCK) {
+        __m128i hit = _mm_setzero_si128();
+#pragma GCC unroll 10
+        for (int32_t k = at; k < at + LIST_BLOCK; k += 4)
+            hit = _mm_or_si128(hit, _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&slots[k])), id));
+        if (_mm_movemask_epi8(hit) != 0)
+            clear_list_block(&slots[at], id);
+    }
+#else
     for (int32_t& slot : slots)
-        slot = slot == player_id ? 0 : slot;
+        clear_slot(slot, player_id);
+#endif
 }
 
 void clear_spot(LINEUP_SPOT& spot, int32_t player_id)
