@@ -189,4 +189,73 @@ TEST(TeamRoster, TakingAPlayerOffEmptiesHisDepthChartPlaces)
     }
 }
 
+// Taking a player out of the lineup block empties each lineup and seven-day
+// spot of his (id and position), wherever it stands, and his seven-day
+// starts; spots of others keep their ids and positions, ids one bit away
+// from his included, and a position code equal to his id (every spot's, for
+// a small id) is not his spot.
+TEST(TeamRoster, TakingAPlayerOffEmptiesHisLineupSpots)
+{
+    struct SPOT {
+        bool seven_day;
+        int lineup;
+        int spot;
+    };
+    const std::vector<std::vector<SPOT>> cases = {
+        {},
+        {{false, 0, 0}},
+        {{false, TEAM_LINEUP_KINDS - 1, TEAM_LINEUP_SPOTS - 1}},
+        {{true, 0, 0}},
+        {{true, TEAM_SEVEN_DAYS - 1, TEAM_LINEUP_SPOTS - 1}},
+        {{true, TEAM_SEVEN_DAYS - 1, TEAM_LINEUP_SPOTS - 3}},
+        {{false, 1, 4}, {false, 2, 4}, {true, 3, 8}, {true, 5, 0}},
+    };
+    constexpr int32_t SMALL_HIM = 9;  // fits a position code
+    for (const int32_t him : {HIM, SMALL_HIM})
+        for (size_t n = 0; n < cases.size(); ++n) {
+            TEAM team("City", "CTY", "Nicks");
+            int32_t other = 1000;
+            const auto fill = [&](LINEUP_SPOT& spot) {
+                const int32_t id = other++;
+                const uint8_t position = him == SMALL_HIM ? uint8_t(him) : uint8_t(id % 10 + 1);
+                spot = {id % 3 == 0 ? (him ^ (1 << (id % 31))) : id, position};
+            };
+            for (auto& lineup : team.lineups)
+                for (LINEUP_SPOT& spot : lineup)
+                    fill(spot);
+            for (auto& lineup : team.seven_day_lineups)
+                for (LINEUP_SPOT& spot : lineup)
+                    fill(spot);
+            for (int day = 0; day < TEAM_SEVEN_DAYS; ++day)
+                team.seven_day_starters[day] = day == 2 ? him : other++;
+            for (const SPOT& at : cases[n])
+                (at.seven_day ? team.seven_day_lineups : team.lineups)[at.lineup][at.spot].player_id = him;
+
+            TEAM expected("City", "CTY", "Nicks");
+            std::memcpy(expected.lineups, team.lineups, sizeof team.lineups);
+            std::memcpy(expected.seven_day_lineups, team.seven_day_lineups, sizeof team.seven_day_lineups);
+            std::memcpy(expected.seven_day_starters, team.seven_day_starters, sizeof team.seven_day_starters);
+            for (const SPOT& at : cases[n])
+                (at.seven_day ? expected.seven_day_lineups : expected.lineups)[at.lineup][at.spot] = LINEUP_SPOT();
+            expected.seven_day_starters[2] = 0;
+
+            team.remove_from_lineup_block(him);
+            const auto same = [&](const LINEUP_SPOT& got, const LINEUP_SPOT& want, bool seven_day, int lineup,
+                                  int spot) {
+                EXPECT_EQ(got.player_id, want.player_id) << "him " << him << " case " << n << " seven-day "
+                                                         << seven_day << " lineup " << lineup << " spot " << spot;
+                EXPECT_EQ(got.position, want.position) << "him " << him << " case " << n << " seven-day "
+                                                       << seven_day << " lineup " << lineup << " spot " << spot;
+            };
+            for (int lineup = 0; lineup < TEAM_LINEUP_KINDS; ++lineup)
+                for (int spot = 0; spot < TEAM_LINEUP_SPOTS; ++spot)
+                    same(team.lineups[lineup][spot], expected.lineups[lineup][spot], false, lineup, spot);
+            for (int day = 0; day < TEAM_SEVEN_DAYS; ++day) {
+                for (int spot = 0; spot < TEAM_LINEUP_SPOTS; ++spot)
+                    same(team.seven_day_lineups[day][spot], expected.seven_day_lineups[day][spot], true, day, spot);
+                EXPECT_EQ(team.seven_day_starters[day], expected.seven_day_starters[day]) << "day " << day;
+            }
+        }
+}
+
 }  // namespace
