@@ -14,6 +14,7 @@
 #include "model/player/fielding_stats.h"
 #include "model/player/free_agency_day.h"
 #include "model/player/player_sub_records.h"
+#include "model/player/player_values.h"
 #include "model/player/stat_records.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
@@ -46,22 +47,19 @@ int32_t average_at(const LEAGUE* league, int32_t code)
     return reference_of(league->position_value_avg, code);
 }
 
-// The player's position and role, put back on every way out.
+// The player's position, put back on every way out: looking for his best
+// position puts a missing one (0) at 3, and a demand leaves it as it was.
+// Put back as it stood, it is no change the market sheets count.
 class POSITION_GUARD {
 public:
-    explicit POSITION_GUARD(PLAYER* player) : player_(player), position_(player->position), role_(player->role) {}
-    ~POSITION_GUARD()
-    {
-        player_->position = position_;
-        player_->role = role_;
-    }
+    explicit POSITION_GUARD(PLAYER* player) : player_(player), position_(player->position) {}
+    ~POSITION_GUARD() { player_->position = position_; }
     POSITION_GUARD(const POSITION_GUARD&) = delete;
     POSITION_GUARD& operator=(const POSITION_GUARD&) = delete;
 
 private:
     PLAYER* player_;
     uint8_t position_;
-    decltype(PLAYER::role) role_;
 };
 
 struct SEASON_TOTALS {
@@ -281,13 +279,10 @@ void PLAYER::compute_contract_demand(int32_t for_league_id, bool this_league_onl
     POSITION_GUARD guard(this);
     const SEASON_TOTALS totals = season_totals(*this, l0->season_year);
     const int32_t code = valuation_code(*this, l0, totals);
-    // The season performance reads the player as the position he is valued at.
-    if (code >= CODE_STARTER) {
-        position = 1;
-        role = static_cast<decltype(role)>(code);
-    } else {
-        position = static_cast<uint8_t>(code);
-    }
+    // The season performance reads the player at the position he is valued
+    // at, handed to it: what is written on him stays his own.
+    const int32_t valued_position = code >= CODE_STARTER ? 1 : code;
+    const int32_t valued_role = code >= CODE_STARTER ? code : role;
 
     // Value g.
     const int32_t c = values.overall_value;
@@ -309,10 +304,14 @@ void PLAYER::compute_contract_demand(int32_t for_league_id, bool this_league_onl
 
     // Performance o of the last three seasons at the league's level.
     const int32_t year = l0->season_year;
-    const double p0 = calc_season_performance(year, l0->league_level);
-    const double h = (p0 + 0.5 * calc_season_performance(year - 1, l0->league_level) +
-                      0.25 * calc_season_performance(year - 2, l0->league_level)) /
-                     3.0;
+    // His priced role reads nothing of the season asked: worked out once
+    // for all three.
+    int32_t priced_role = 0;
+    const auto performance = [&](int32_t season) {
+        return season_performance_at(*this, season, l0->league_level, &priced_role, valued_position, valued_role);
+    };
+    const double p0 = performance(year);
+    const double h = (p0 + 0.5 * performance(year - 1) + 0.25 * performance(year - 2)) / 3.0;
     const double o = std::clamp(h >= 0 ? h / 50.0 : h / 100.0, -0.7, 0.5);
 
     // Awards from the season before on.

@@ -9,6 +9,7 @@
 #include "model/player/contract_demands.h"
 #include "model/player/free_agency_day.h"
 #include "model/player/player.h"
+#include "model/player/sheet_reads.h"
 #include "model/player/stat_records.h"
 #include "model/player/stats_test_league.h"
 #include "model/player/test_player.h"
@@ -262,6 +263,169 @@ TEST_F(SalaryDemands, DemandKeptForTheDayFollowsWhatMovesInIt)
     const int32_t outside = draw_after_two_asks();
     const FREE_AGENCY_DAY day;
     EXPECT_EQ(draw_after_two_asks(), outside);
+}
+
+// Lines of league 5's level 1 for team 1, for the players below.
+void add_batting_line(PLAYER& p, int16_t year, int16_t g, int16_t pa, int16_t h)
+{
+    auto* line = new BASIC_BATTING_STATS;
+    line->year = year;
+    line->team_id = 1;
+    line->league_id = StatsTestLeague::LEAGUE_ID;
+    line->level_id = 1;
+    line->split_id = 1;
+    line->g = g;
+    line->pa = pa;
+    line->ab = int16_t(pa - pa / 10);
+    line->bb = int16_t(pa / 10);
+    line->h = h;
+    line->d = int16_t(h / 5);
+    line->hr = int16_t(h / 10);
+    p.batting_lines.add(line);
+}
+
+void add_pitching_line(PLAYER& p, int16_t year, uint8_t g, uint8_t gs, uint8_t saves, int16_t ip)
+{
+    auto* line = new BASIC_PITCHING_STATS;
+    line->year = year;
+    line->team_id = 1;
+    line->league_id = StatsTestLeague::LEAGUE_ID;
+    line->level_id = 1;
+    line->split_id = 1;
+    line->g = g;
+    line->gs = gs;
+    line->s = saves;
+    line->ip = ip;
+    line->bf = int16_t(4 * ip);
+    line->ab = int16_t(4 * ip - ip / 3);
+    line->ha = int16_t(ip * 8 / 10);
+    line->k = int16_t(ip);
+    line->bb = int16_t(ip / 4);
+    line->w = uint8_t(gs / 3);
+    p.pitching_lines.add(line);
+}
+
+void add_fielding_line(PLAYER& p, int16_t year, int16_t position, int16_t g)
+{
+    auto* line = new BASIC_FIELDING_STATS;
+    line->year = year;
+    line->team_id = 1;
+    line->league_id = StatsTestLeague::LEAGUE_ID;
+    line->level_id = 1;
+    line->split_id = 1;
+    line->position = position;
+    line->g = g;
+    p.fielding_lines.add(line);
+}
+
+// A pitcher's arm of one to three pitches and a starter's stamina.
+void give_pitches(PLAYER& p, int32_t count)
+{
+    PITCH_RATINGS& block = p.internal_pitching_ratings_pitches;
+    block.fastball = 120;
+    block.slider = count >= 2 ? 110 : 0;
+    block.changeup = count >= 3 ? 100 : 0;
+    p.internal_pitching_ratings_pitches_talent = block;
+    p.internal_pitching_ratings_misc.stamina = 120;
+    p.internal_pitching_ratings_overall.stuff = 120;
+}
+
+// Players valued at another position than their own: the demand reads their
+// seasons as that position (a catcher's shorter full season, a hitter's
+// pitching lines, a pitcher's batting lines), and asks what it asked when it
+// wrote that position on him for the while. It leaves his position, his
+// role and the count of what the market sheets read as they were, and the
+// same player standing at the position he is valued at asks the same.
+TEST_F(SalaryDemands, ValuedAtAnotherPositionReadsHisSeasonsThereAndLeavesHimAsHeWas)
+{
+    for (int32_t i = 0; i < LEAGUE_PLAYER_SALARIES; ++i)
+        league->rules_player_salary[i] = uint32_t(1000000 * (i + 1));
+    for (int32_t code = 0; code < int32_t(std::size(league->position_value_avg)); ++code)
+        league->position_value_avg[code] = int16_t(700 + 20 * code);
+    league->league_level = 1;
+    league->rotation_size = 5;
+    constexpr int16_t YEAR = CURRENT_YEAR;
+
+    const struct CASE {
+        const char* what;
+        uint8_t position, role;
+        void (*make)(PLAYER&);
+        uint8_t valued_position, valued_role;
+        int32_t salary, years;
+    } cases[] = {
+        {"a shortstop who caught most of the season", 6, 0,
+         [](PLAYER& p) {
+             add_fielding_line(p, YEAR, 2, 100);
+             add_fielding_line(p, YEAR, 6, 20);
+             add_batting_line(p, YEAR, 120, 450, 140);
+             add_batting_line(p, YEAR - 1, 140, 560, 150);
+         },
+         2, 0, 6100000, 3},
+        {"a pitcher of one pitch who played left field", 1, 12,
+         [](PLAYER& p) {
+             give_pitches(p, 1);
+             add_fielding_line(p, YEAR, 7, 90);
+             add_batting_line(p, YEAR, 90, 350, 100);
+             add_pitching_line(p, YEAR - 1, 10, 0, 0, 15);
+         },
+         7, 12, 5650000, 2},
+        {"a left fielder who pitched in relief", 7, 0,
+         [](PLAYER& p) {
+             give_pitches(p, 3);
+             p.fielding_experience[1] = 200;
+             add_pitching_line(p, YEAR, 55, 0, 5, 70);
+             add_batting_line(p, YEAR, 20, 30, 8);
+             add_fielding_line(p, YEAR, 7, 20);
+         },
+         1, 12, 1842750, 1},
+        {"a listed reliever who started", 1, 12,
+         [](PLAYER& p) {
+             give_pitches(p, 3);
+             add_pitching_line(p, YEAR, 30, 28, 0, 180);
+             add_pitching_line(p, YEAR - 1, 32, 30, 0, 190);
+         },
+         1, 11, 6255000, 3},
+        {"a listed starter who closed", 1, 11,
+         [](PLAYER& p) {
+             give_pitches(p, 3);
+             add_pitching_line(p, YEAR, 60, 0, 30, 62);
+             add_pitching_line(p, YEAR - 2, 30, 28, 0, 170);
+         },
+         1, 13, 2450250, 1},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* p = new PLAYER;
+        database.players.add(p);
+        database.active_players.add(p);
+        p->id = database.players.count;
+        p->age = 28;
+        p->team_id = 1;
+        p->league_id = LEAGUE_ID;
+        p->mlb_service_years = 7;
+        p->free_agent = 1;
+        p->values.overall_value = 900;
+        p->values.talent_value = 1000;
+        c.make(*p);
+        p->position = c.position;
+        p->role = c.role;
+
+        const uint64_t reads = SHEET_READS::changes();
+        int32_t salary = 0, years = 0;
+        p->compute_contract_demand(LEAGUE_ID, true, &salary, &years);
+        EXPECT_EQ(salary, c.salary);
+        EXPECT_EQ(years, c.years);
+        EXPECT_EQ(p->position, c.position);
+        EXPECT_EQ(p->role, c.role);
+        EXPECT_EQ(SHEET_READS::changes(), reads);
+
+        p->position = c.valued_position;
+        p->role = c.valued_role;
+        int32_t there_salary = 0, there_years = 0;
+        p->compute_contract_demand(LEAGUE_ID, true, &there_salary, &there_years);
+        EXPECT_EQ(there_salary, salary);
+        EXPECT_EQ(there_years, years);
+    }
 }
 
 // ---- Offers in front of a player and the playing-time discount.

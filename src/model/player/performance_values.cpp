@@ -103,8 +103,9 @@ struct STATS_PART {
 // season performance asks it daily. known_main: the main league as the
 // caller looked it up; none, looked up here if the grade is needed.
 // talent_bar: his talent bar against that main league as the caller worked
-// it out (none: worked out here if the grade is needed).
-int32_t pitcher_role_code(const PLAYER& player, const LEAGUE* league, const LEAGUE* const* known_main,
+// it out (none: worked out here if the grade is needed). role: the role he
+// is read in (his own, or the one his salary demand values him at).
+int32_t pitcher_role_code(const PLAYER& player, int32_t role, const LEAGUE* league, const LEAGUE* const* known_main,
                           const STARTER_BAR* talent_bar = nullptr)
 {
     if (player.count_pitches(false) < 2)
@@ -131,17 +132,18 @@ int32_t pitcher_role_code(const PLAYER& player, const LEAGUE* league, const LEAG
                                      : player.rate_as_starting_pitcher(0, true, known_main ? *known_main : main_league());
     if (grade >= 3)
         return ROLE_STARTER;
-    return player.role == ROLE_CLOSER ? ROLE_CLOSER : ROLE_RELIEVER;
+    return role == ROLE_CLOSER ? ROLE_CLOSER : ROLE_RELIEVER;
 }
 
-// The pitcher's role for the season performance, worked out once.
-int32_t performance_role(PLAYER& player, int32_t* role)
+// The pitcher's role for the season performance, worked out once, read in
+// the listed role as pitcher_role_code's role.
+int32_t performance_role(PLAYER& player, int32_t listed_role, int32_t* role)
 {
     if (*role == 0) {
         const LEAGUE* own = value_league(player);
         // Without a league, or with fewer than two pitches, he is priced at
         // a position code: not as a reliever.
-        *role = own ? pitcher_role_code(player, own, nullptr) : 1;
+        *role = own ? pitcher_role_code(player, listed_role, own, nullptr) : 1;
     }
     return *role;
 }
@@ -533,10 +535,10 @@ struct LINE_PLACES {
     }
 };
 
-// One regular-season pitching line's share of the season performance;
-// false for a line without innings.
-static bool pitching_line_performance(PLAYER& player, const BASIC_PITCHING_STATS& line, int32_t* role,
-                                      LINE_PLACES& places, double* share)
+// One regular-season pitching line's share of the season performance, of
+// a pitcher read in the listed role; false for a line without innings.
+static bool pitching_line_performance(PLAYER& player, const BASIC_PITCHING_STATS& line, int32_t listed_role,
+                                      int32_t* role, LINE_PLACES& places, double* share)
 {
     if (line.ip <= 0 && line.ipf <= 0)
         return false;
@@ -564,7 +566,7 @@ static bool pitching_line_performance(PLAYER& player, const BASIC_PITCHING_STATS
     const double fip =
         ((rates.hit_batsmen + rates.walks - line.iw) * 3 + rates.home_runs * 13 - rates.strikeouts * 2) / innings +
         3.2;
-    const bool relief = performance_role(player, role) == ROLE_RELIEVER || *role == ROLE_CLOSER;
+    const bool relief = performance_role(player, listed_role, role) == ROLE_RELIEVER || *role == ROLE_CLOSER;
     if (relief)
         reference -= 0.8;
     const int32_t full = full_season_innings(league, !relief);
@@ -577,10 +579,10 @@ static bool pitching_line_performance(PLAYER& player, const BASIC_PITCHING_STATS
     return true;
 }
 
-// The same for a batting line, batting at `at` of the league's lines;
-// false for a line without plate appearances.
-static bool batting_line_performance(const PLAYER& player, const BASIC_BATTING_STATS& line, int32_t at,
-                                     LINE_PLACES& places, double* share)
+// The same for a batting line of a hitter read at the position, batting at
+// `at` of the league's lines; false for a line without plate appearances.
+static bool batting_line_performance(const PLAYER& player, const BASIC_BATTING_STATS& line, int32_t position,
+                                     int32_t at, LINE_PLACES& places, double* share)
 {
     if (line.pa <= 0)
         return false;
@@ -606,7 +608,7 @@ static bool batting_line_performance(const PLAYER& player, const BASIC_BATTING_S
     const double slg =
         rates.at_bats > 0 ? (rates.hits + rates.doubles + 2 * rates.triples + 3 * rates.home_runs) / rates.at_bats
                           : 0;
-    const double full = full_season_plate_appearances(league) * (player.position == 2 ? 0.8 : 1.0);
+    const double full = full_season_plate_appearances(league) * (position == 2 ? 0.8 : 1.0);
     *share = std::clamp(line.pa / full * (obp + slg - reference) * 75, -25.0, 25.0);
     return true;
 }
@@ -615,25 +617,31 @@ static int32_t batting_line_index(int32_t position) { return position > 10 ? 1 :
 
 double PLAYER::season_performance(int32_t year, int32_t level_id, int32_t* role_cache)
 {
+    return season_performance_at(*this, year, level_id, role_cache, position, role);
+}
+
+double season_performance_at(PLAYER& player, int32_t year, int32_t level_id, int32_t* role_cache,
+                             int32_t as_position, int32_t as_role)
+{
     LINE_PLACES places;
     double total = 0.0;
     double share = 0.0;
-    if (position == 1) {
-        for (int32_t i = pitching_lines.count - 1; i >= 0; --i) {
-            const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
+    if (as_position == 1) {
+        for (int32_t i = player.pitching_lines.count - 1; i >= 0; --i) {
+            const auto* line = static_cast<const BASIC_PITCHING_STATS*>(player.pitching_lines.get(i));
             if (line->year != year || line->split_id != 1 || (level_id != 0 && line->level_id != level_id))
                 continue;
-            if (pitching_line_performance(*this, *line, role_cache, places, &share))
+            if (pitching_line_performance(player, *line, as_role, role_cache, places, &share))
                 total += share;
         }
         return total;
     }
-    const int32_t at = batting_line_index(position);
-    for (int32_t i = batting_lines.count - 1; i >= 0; --i) {
-        const auto* line = static_cast<const BASIC_BATTING_STATS*>(batting_lines.get(i));
+    const int32_t at = batting_line_index(as_position);
+    for (int32_t i = player.batting_lines.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const BASIC_BATTING_STATS*>(player.batting_lines.get(i));
         if (line->year != year || line->split_id != 1 || (level_id != 0 && line->level_id != level_id))
             continue;
-        if (batting_line_performance(*this, *line, at, places, &share))
+        if (batting_line_performance(player, *line, as_position, at, places, &share))
             total += share;
     }
     return total;
@@ -648,7 +656,7 @@ double PLAYER::calc_season_playing_time(int32_t year, int32_t level_id)
             const auto* line = static_cast<const BASIC_PITCHING_STATS*>(pitching_lines.get(i));
             if (line->year != year || line->split_id != 1 || (level_id != 0 && line->level_id != level_id))
                 continue;
-            const bool relief = performance_role(*this, &role) == ROLE_RELIEVER || role == ROLE_CLOSER;
+            const bool relief = performance_role(*this, this->role, &role) == ROLE_RELIEVER || role == ROLE_CLOSER;
             total += 100.0 * (line->ip + line->ipf * 0.333) / full_season_innings(find_league(line->league_id), !relief);
         }
         return total;
@@ -689,7 +697,7 @@ void PLAYER::update_season_performance()
             const int32_t k = year - line->year;
             if ((k != 0 && k != 1) || line->split_id != 1)
                 continue;
-            if (pitching_line_performance(*this, *line, &role, places, &share))
+            if (pitching_line_performance(*this, *line, this->role, &role, places, &share))
                 total[k] += share;
         }
     } else {
@@ -699,7 +707,7 @@ void PLAYER::update_season_performance()
             const int32_t k = year - line->year;
             if ((k != 0 && k != 1) || line->split_id != 1)
                 continue;
-            if (batting_line_performance(*this, *line, at, places, &share))
+            if (batting_line_performance(*this, *line, position, at, places, &share))
                 total[k] += share;
         }
     }
@@ -759,10 +767,10 @@ static int32_t current_stats_summary(PLAYER& player, int32_t for_league_id, cons
         // The free-agency day asks each free agent's role for every club:
         // his lines and ratings stand still, so the day keeps it.
         if (known_main || talent_bar)
-            return pitcher_role_code(player, league, known_main, talent_bar);
+            return pitcher_role_code(player, player.role, league, known_main, talent_bar);
         int32_t role = kept_pitcher_role_in_day(player, for_league_id);
         if (role == 0) {
-            role = pitcher_role_code(player, league, nullptr, nullptr);
+            role = pitcher_role_code(player, player.role, league, nullptr, nullptr);
             keep_pitcher_role_in_day(player, for_league_id, role);
         }
         return role;

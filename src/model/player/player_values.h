@@ -33,6 +33,13 @@ class PLAYER;
 struct PLAYER_VALUES;
 struct PRICED_STARTER_BARS;
 
+// His season performance (PLAYER::season_performance) read as if he stood
+// at as_position (1 pitcher .. 9) and, pitching, in as_role (11 starter ..
+// 13 closer): his salary demand reads him at the position it values him
+// at, which need not be his own. role_cache as for season_performance.
+double season_performance_at(PLAYER& player, int32_t year, int32_t level_id, int32_t* role_cache,
+                             int32_t as_position, int32_t as_role);
+
 // What a kept view's key holds of the judgement it was priced through: the
 // staff member's five tilts (not coached: nobody's judgement, all 0). A
 // list priced by one viewer works it out once for all its players.

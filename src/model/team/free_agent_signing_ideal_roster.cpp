@@ -4,6 +4,7 @@
 // make it.
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -16,8 +17,10 @@
 #include "model/league/league.h"
 #include "model/player/league_lookup.h"
 #include "model/player/free_agency_day.h"
+#include "model/player/free_agent_flag.h"
 #include "model/player/market_walk_prefetch.h"
 #include "model/player/player.h"
+#include "model/player/sheet_reads.h"
 #include "model/season/foreigner_check.h"
 #include "model/staff/foreign_person.h"
 #include "model/team/free_agent_pursuit.h"
@@ -327,10 +330,34 @@ struct MARKET_SHEET {
     GATHERED_ORDER orders[MARKET_ORDERS];
     bool whole[MARKET_ORDERS] = {};  // the gathered entries are the whole order
     std::vector<uint32_t> always;    // the places of the injured and of those of no position
+    // The places of the free agents out too long to be judged as the
+    // gathering found them, and what it stood on: the list's places, and
+    // the counts of every change of anyone's id, position and values, and
+    // pool flags, as it began.
+    std::vector<uint32_t> out_long;
+    std::vector<void*> listed;
+    uint64_t sheet_reads = 0;
+    uint64_t pool_flags = 0;
 
     bool holds(const PTRARRAY& market, uint32_t today) const
     {
         return today != 0 && day == today && list == &market && data == market.data && count == market.count;
+    }
+
+    // Nothing the gathering read of the market but the injuries has moved
+    // since: the same players in the same places, and nobody's id,
+    // position, values or pool flags changed (his ratings stand still in
+    // the day). Then whoever of the list stands above a cut of a club's
+    // pick is one of the gathered entries above it, or was injured when it
+    // was gathered (one of those joining whatever their place), or is
+    // injured now, or was out too long then.
+    bool stands(const PTRARRAY& market, uint32_t today) const
+    {
+        if (!holds(market, today) || SHEET_READS::changes() != sheet_reads || POOL_FLAGS::changes() != pool_flags ||
+            listed.size() != size_t(std::max(market.count, 0)))
+            return false;
+        static_assert(sizeof(*market.data) == sizeof(void*), "a listed place is an address");
+        return listed.empty() || std::memcmp(market.data, listed.data(), listed.size() * sizeof(void*)) == 0;
     }
 
     void gather(const PTRARRAY& market, uint32_t today)
@@ -339,6 +366,10 @@ struct MARKET_SHEET {
         list = &market;
         data = market.data;
         count = market.count;
+        sheet_reads = SHEET_READS::changes();
+        pool_flags = POOL_FLAGS::changes();
+        listed.assign(market.data, market.data + std::max(market.count, 0));
+        out_long.clear();
         always.clear();
         for (GATHERED_ORDER& order : orders)
             order.start();
@@ -347,6 +378,8 @@ struct MARKET_SHEET {
             auto* p = static_cast<PLAYER*>(market.get(i));
             if (p && p->free_agent && p->injury_left < MARKET_INJURY_DAYS)
                 key(*p, uint32_t(i), today);
+            else if (p && p->free_agent)
+                out_long.push_back(uint32_t(i));
         }
         for (int32_t o = 0; o < MARKET_ORDERS; ++o)
             whole[o] = orders[o].finish();
@@ -610,10 +643,16 @@ struct ROSTER_MARKET {
     // market are listed without their refusals asked: only one above a cut
     // is asked whether the club may judge him, and one who may shows that
     // the pool left out somebody it needed.
+    // Where the day's sheet still stands as gathered but for the injuries,
+    // the near-top walk asks who is in talks, and whether somebody left out
+    // stands above a cut only of those injured now or out too long when
+    // the sheet was gathered.
     void sort_market(const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league)
     {
         if (!near_top_only)
             sort_market_walk<false, false>(foreigner_rules, refusal_league);
+        else if (sheet.stands(league.free_agent_players, open_free_agency_day_serial()))
+            sort_market_walk<true, false, false>(foreigner_rules, refusal_league);
         else if (designated_hitter)
             sort_market_walk<true, true>(foreigner_rules, refusal_league);
         else
@@ -644,11 +683,16 @@ struct ROSTER_MARKET {
     // to be judged after all (market_rest). The near-top walk's form is
     // chosen by whether the club's lineup has a designated hitter, the one
     // setting its test of a hitter reads.
-    template <bool NEAR_TOP_WALK, bool DH>
+    // GUARD: the near-top walk asks of everybody whether he is left out
+    // above a cut (where the sheet stands, only of the injured now and the
+    // out too long at its gathering).
+    template <bool NEAR_TOP_WALK, bool DH, bool GUARD = true>
     void sort_market_walk(const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league)
     {
         const uint32_t day = open_free_agency_day_serial();
-        constexpr MARKET_READS reads = NEAR_TOP_WALK ? MARKET_READS::TALKS_AND_KEYS : MARKET_READS::ALL;
+        constexpr MARKET_READS reads = !NEAR_TOP_WALK ? MARKET_READS::ALL
+                                       : GUARD        ? MARKET_READS::TALKS_AND_KEYS
+                                                      : MARKET_READS::UP_TO_OFFERS;
         // Nothing the walk asks adds to the market list or moves it, and
         // only the walk itself sets the failure: the list's block, its count
         // and the failure so far are held here, not read again for each
@@ -670,18 +714,27 @@ struct ROSTER_MARKET {
 #pragma GCC unroll 2
         for (; at < ahead_end; ++at) {
             prefetch_market_place<reads>(at[AHEAD]);
-            sort_market_entry<NEAR_TOP_WALK, DH>(int32_t(at - market), static_cast<PLAYER*>(*at), failed, day, bars,
-                                                 foreigner_rules, refusal_league);
+            sort_market_entry<NEAR_TOP_WALK, DH, GUARD>(int32_t(at - market), static_cast<PLAYER*>(*at), failed, day,
+                                                        bars, foreigner_rules, refusal_league);
         }
         for (; at < end; ++at)
-            sort_market_entry<NEAR_TOP_WALK, DH>(int32_t(at - market), static_cast<PLAYER*>(*at), failed, day, bars,
-                                                 foreigner_rules, refusal_league);
+            sort_market_entry<NEAR_TOP_WALK, DH, GUARD>(int32_t(at - market), static_cast<PLAYER*>(*at), failed, day,
+                                                        bars, foreigner_rules, refusal_league);
+        if constexpr (NEAR_TOP_WALK && !GUARD) {
+            // Those injured now were asked in the walk; the list's places
+            // are as gathered.
+            for (const uint32_t place : sheet.out_long) {
+                auto* p = static_cast<PLAYER*>(market[place]);
+                if (!p->injury_is_injured && !joins_from_talks_at(int32_t(place), *p, foreigner_rules))
+                    ask_left_out(*p, failed, day, foreigner_rules, refusal_league);
+            }
+        }
         pick.failed = failed;
     }
 
     // The walk's question of the free agent at place i of the list, in
     // line: it is asked of the whole market for every club.
-    template <bool NEAR_TOP_WALK, bool DH>
+    template <bool NEAR_TOP_WALK, bool DH, bool GUARD>
     [[gnu::always_inline]] void sort_market_entry(int32_t i, PLAYER* p, bool& failed, uint32_t day,
                                                   const WALK_BARS& bars, const FOREIGNER_CHECK& foreigner_rules,
                                                   const LEAGUE* refusal_league)
@@ -696,17 +749,24 @@ struct ROSTER_MARKET {
         // alone, which shows that he is no failure whatever his mark, flags
         // and injury say: those are read only for the rest.
         if constexpr (NEAR_TOP_WALK) {
-            if (below_every_cut<DH>(*p, bars))
+            if (GUARD ? below_every_cut<DH>(*p, bars) : !p->injury_is_injured)
                 return;
+            ask_left_out(*p, failed, day, foreigner_rules, refusal_league);
+        } else if (!p->ideal_roster_mark && p->free_agent && p->injury_left < MARKET_INJURY_DAYS &&
+                   may_judge(*p, foreigner_rules, refusal_league)) {
+            market_list.push_back(p);
         }
-        if (!p->ideal_roster_mark && p->free_agent && p->injury_left < MARKET_INJURY_DAYS) {
-            if constexpr (!NEAR_TOP_WALK) {
-                if (may_judge(*p, foreigner_rules, refusal_league))
-                    market_list.push_back(p);
-            } else if (!failed && above_a_cut(*p, day) && may_judge(*p, foreigner_rules, refusal_league)) {
-                failed = true;
-            }
-        }
+    }
+
+    // The near-top walk's question of one not in talks: one the pool left
+    // out who stands above a cut and whom the club may judge shows that the
+    // pool may not give the roster of the whole market.
+    [[gnu::always_inline]] void ask_left_out(PLAYER& p, bool& failed, uint32_t day,
+                                             const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league)
+    {
+        if (!p.ideal_roster_mark && p.free_agent && p.injury_left < MARKET_INJURY_DAYS && !failed &&
+            above_a_cut(p, day) && may_judge(p, foreigner_rules, refusal_league))
+            failed = true;
     }
 
     // The market the near-top walk passed over, in list order, as the walk

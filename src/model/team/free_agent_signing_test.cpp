@@ -1209,10 +1209,111 @@ TEST_F(RosterFromALargeMarket, AnArmAgainstLeftHandersRisenAloneSinceTheDaysFirs
     EXPECT_FALSE(sign_for_roster(first));
     ASSERT_TRUE(arm->free_agent);
     arm->values.pitching_value_vsl = 5000;
+    // Written in place of his pricing, which counts the change.
+    SHEET_READS::changed();
     const std::vector<PLAYER*> roster = whole_market_roster();
     ASSERT_NE(std::find(roster.begin(), roster.end(), arm), roster.end());
     EXPECT_TRUE(sign_for_roster(top));
     EXPECT_TRUE(signed_by(arm, top));
+}
+
+// The day's first club shops the market and signs nobody (its own roster
+// is full and better than any free agent), so the list stays. Then one
+// strong hitter far from the top of the day's sheet changes in one of the
+// ways the sheet read him: he comes back from a long injury, he becomes a
+// free agent, or he takes the place of another in the list; or a weak one
+// is hurt, who joins the pool wherever he stands and takes a place. The next club
+// signs him, as it would from the whole market. Where nothing the sheet
+// read changed (another free agent grew older), the next club signs as
+// from the whole market too, the strong hitter among them; a rise of his
+// values no pricing made (not counted) is not seen: the sheet stands.
+TEST_F(RosterFromALargeMarket, AFreeAgentWhoseInjuryFlagOrPlaceChangedSinceTheDaysFirstShoppingIsJudged)
+{
+    enum CHANGE { NOTHING_READ, UNCOUNTED_RISE, HEALED, HURT, BECAME_FREE, TOOK_A_PLACE };
+    struct CASE {
+        const char* name;
+        CHANGE change;
+    } cases[] = {
+        {"nothing the sheet reads", NOTHING_READ},
+        {"a rise no pricing made, not counted", UNCOUNTED_RISE},
+        {"back from a long injury", HEALED},
+        {"another hurt since, who joins wherever he stands", HURT},
+        {"became a free agent", BECAME_FREE},
+        {"took another's place in the list", TOOK_A_PLACE},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        crowd_the_top();
+        far_down();
+        PLAYER* strong = free_agent(4, c.change == UNCOUNTED_RISE ? 5 : 5000);
+        // Left out of every order as the day's sheet is gathered.
+        if (c.change == HEALED) {
+            strong->injury_is_injured = 1;
+            strong->injury_left = 60;
+        } else if (c.change == BECAME_FREE) {
+            strong->free_agent = 0;
+        } else if (c.change == TOOK_A_PLACE) {
+            league->free_agent_players.remove_at(league->free_agent_players.count - 1);
+        }
+        // The place he takes: a weak free agent's, made before the day.
+        PLAYER* weak = free_agent(4, 5);
+        PLAYER* older = free_agent(5, 20);
+        TEAM* first = add_team(1);
+        first->level = 1;
+        for (int i = 0; i < 3; ++i)
+            starter(8000, first);
+        own(first, 2, 8000);
+        for (int position = 2; position <= 9; ++position)
+            own(first, position, 8000);
+        FREE_AGENCY_DAY day;
+        const int32_t listed = league->free_agent_players.count;
+        void* const* block = league->free_agent_players.data;
+        EXPECT_FALSE(sign_for_roster(first));
+        ASSERT_EQ(league->free_agent_players.count, listed);
+        ASSERT_EQ(league->free_agent_players.data, block);
+        switch (c.change) {
+        case NOTHING_READ:
+            ++older->age;
+            break;
+        case UNCOUNTED_RISE:
+            strong->values.overall_value = 5000;
+            strong->values.offensive_value = 5000;
+            break;
+        case HEALED:
+            strong->injury_left = 0;
+            strong->injury_is_injured = 0;
+            break;
+        case HURT:
+            // Hurt while on an active roster: the injured pass keeps him a
+            // place.
+            older->injury_is_injured = 1;
+            older->injury_left = 10;
+            older->was_on_active = 1;
+            break;
+        case BECAME_FREE:
+            strong->free_agent = 1;
+            break;
+        case TOOK_A_PLACE:
+            for (int32_t i = 0; i < listed; ++i)
+                if (league->free_agent_players.data[i] == weak)
+                    league->free_agent_players.data[i] = strong;
+            break;
+        }
+        const std::vector<PLAYER*> roster = whole_market_roster();
+        ASSERT_NE(std::find(roster.begin(), roster.end(), strong), roster.end());
+        if (c.change == HURT) {
+            ASSERT_NE(std::find(roster.begin(), roster.end(), older), roster.end());
+        }
+        EXPECT_TRUE(sign_for_roster(top));
+        if (c.change == UNCOUNTED_RISE) {
+            // The sheet stood by the counts: the walk never read him again.
+            EXPECT_FALSE(signed_by(strong, top));
+            continue;
+        }
+        EXPECT_TRUE(signed_by(strong, top));
+        expect_signed_as(roster);
+    }
 }
 
 // A second baseman whom the day's first shopping asked whether he catches
