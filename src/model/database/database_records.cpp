@@ -280,16 +280,25 @@ void DATABASE::add_contract_offer(CONTRACT_OFFER* offer)
 {
     if (!offer || !current_database)
         return;
-    // The club of the withdrawn offer whose slot it takes loses that place.
+    // The club of the withdrawn offer whose slot it takes loses that place,
+    // and its player the offer as his best: his best offer's id would
+    // otherwise name this offer, made to somebody else, and whoever reads
+    // his best offer (talks, a model for a club's next offer) would take it
+    // for his.
     bool taken = false;
     int32_t taken_team_id = 0;
+    int32_t taken_player_id = 0;
     offer->offer_id = put_in_slot(&current_database->contract_offers, offer, false, [&](CONTRACT_OFFER* old) {
         if (old->withdrawn == 0)
             return false;
         taken = true;
         taken_team_id = old->contract_team_id;
+        taken_player_id = old->player_id;
         return true;
     });
+    if (PLAYER* holder = taken ? current_database->get_player(taken_player_id) : nullptr;
+        holder && holder->best_contract_offer_id == offer->offer_id)
+        holder->best_contract_offer_id = 0;
     const int32_t place = offer->offer_id - 1;
     if (CLUB_OFFER_PLACES* places = taken ? club_offer_places(taken_team_id) : nullptr)
         places->left(place);

@@ -384,6 +384,56 @@ TEST_F(DatabaseRecords, ACloneIsAFreeAgentWithItsOwnIdAndAnAgencyReport)
     EXPECT_EQ(report->scout_id, SCOUT_ID_AGENCY);
 }
 
+// An offer put in a withdrawn offer's slot is another player's: the player
+// whose best offer the withdrawn one was must not find it as his best.
+TEST_F(DatabaseRecords, AnOfferTakingAWithdrawnBestOffersSlotIsNoLongerThatPlayersBest)
+{
+    struct CASE {
+        const char* name;
+        bool withdrawn;       // the first offer is withdrawn, so its slot is free
+        int32_t holder;       // whose offer the first was (4: nobody's record)
+        bool his_best;        // player 1's best offer is the first one (else the second)
+        int32_t best_after;   // player 1's best offer id after the add
+    };
+    const CASE cases[] = {
+        {"his withdrawn best, slot taken", true, 1, true, 0},
+        {"another withdrawn offer's slot taken", true, 2, true, 1},
+        {"his best is another offer", true, 1, false, 2},
+        {"no free slot: appended", false, 1, true, 1},
+        {"the withdrawn offer names nobody", true, 4, true, 1},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        fill_players(3, {});
+        CONTRACT_OFFER* first = new CONTRACT_OFFER();
+        first->player_id = c.holder;
+        first->contract_team_id = 5;
+        DATABASE::add_contract_offer(first);
+        CONTRACT_OFFER* second = new CONTRACT_OFFER();
+        second->player_id = 1;
+        second->contract_team_id = 6;
+        DATABASE::add_contract_offer(second);
+        ASSERT_EQ(first->offer_id, 1);
+        ASSERT_EQ(second->offer_id, 2);
+        first->withdrawn = c.withdrawn ? 1 : 0;
+        player(1)->best_contract_offer_id = c.his_best ? 1 : 2;
+        player(2)->best_contract_offer_id = 0;
+
+        CONTRACT_OFFER* next = new CONTRACT_OFFER();
+        next->player_id = 3;
+        next->contract_team_id = 7;
+        DATABASE::add_contract_offer(next);
+        EXPECT_EQ(next->offer_id, c.withdrawn ? 1 : 3);
+        EXPECT_EQ(player(1)->best_contract_offer_id, c.best_after);
+        EXPECT_EQ(player(2)->best_contract_offer_id, 0);
+        EXPECT_EQ(player(3)->best_contract_offer_id, 0);
+        EXPECT_EQ(DATABASE::get_contract_offer(next->offer_id), next);
+        EXPECT_EQ(next->player_id, 3);
+    }
+}
+
 TEST_F(DatabaseRecords, ContractOfferLookups)
 {
     CONTRACT_OFFER* offer = new CONTRACT_OFFER();
