@@ -181,14 +181,18 @@ int16_t PLAYER::calc_position_rating(bool range_weights, bool experience_scaling
         return 0;
     // Kept when the ratings and height it came from and the experience at
     // the position are the ones now (what refresh_position_memo and
-    // memo_position_rating test).
+    // memo_position_rating test). The kept bit, experience and value of
+    // the flag pair and position all sit at one place of the flag pairs'
+    // rows laid end to end, worked out once.
     const POSITION_RATING_MEMO& memo = position_rating_memo;
-    const int flags = (range_weights ? 2 : 0) + (experience_scaling ? 1 : 0);
-    const uint64_t bit = uint64_t(1) << (flags * PLAYER_FIELDING_EXPERIENCE + position);
-    if (memo.height == height && same_ratings(memo.ratings, internal_fielding_ratings) && (memo.known & bit) &&
-        memo.experience[flags][position] == fielding_experience[position])
-        return memo.values[flags][position];
-    return position_rating_afresh(*this, range_weights, experience_scaling, position);
+    const uint32_t at = uint32_t(position);
+    const uint32_t place = ((range_weights ? 2u : 0u) + (experience_scaling ? 1u : 0u)) * PLAYER_FIELDING_EXPERIENCE + at;
+    if (!(memo.known >> place & 1) || memo.height != height || !same_ratings(memo.ratings, internal_fielding_ratings) ||
+        reinterpret_cast<const uint8_t*>(memo.experience)[place] != fielding_experience[at])
+        return position_rating_afresh(*this, range_weights, experience_scaling, position);
+    int16_t value;
+    std::memcpy(&value, reinterpret_cast<const char*>(memo.values) + place * sizeof value, sizeof value);
+    return value;
 }
 
 void PLAYER::calc_position_ratings(bool range_weights, bool experience_scaling,
