@@ -354,8 +354,8 @@ STARTER_BAR bar_before_leagues(const PLAYER& p, int32_t pitch_count)
 // The bar of a pitcher whose stamina passed, in the league: what a good
 // pitch reaches there, lowered for a finesse pitcher. Grade 1 without a
 // league.
-STARTER_BAR bar_in_league(const PLAYER& p, const LEAGUE* league, const LEAGUE* main, bool potential,
-                          int32_t pitch_count)
+[[gnu::always_inline]] inline STARTER_BAR bar_in_league(const PLAYER& p, const LEAGUE* league, const LEAGUE* main,
+                                                        bool potential, int32_t pitch_count)
 {
     STARTER_BAR bar;
     bar.grade = 1;
@@ -571,9 +571,9 @@ namespace {
 // Whether the memo holds the grade of the pitches and velocity against the
 // bar: grade_pitches reads nothing else.
 [[gnu::always_inline]] inline bool grade_kept_in(const STARTER_GRADE_MEMO& memo, const PITCH_RATINGS& pitches,
-                                                 uint8_t velocity, const STARTER_BAR& bar)
+                                                 uint8_t velocity, int32_t good, int32_t level)
 {
-    return memo.grade >= 0 && memo.good == bar.good && memo.level == bar.level && memo.velocity == velocity &&
+    return memo.grade >= 0 && memo.good == good && memo.level == level && memo.velocity == velocity &&
            std::memcmp(&memo.pitches, &pitches, sizeof pitches) == 0;
 }
 
@@ -581,19 +581,23 @@ namespace {
 // his own league's bar and another's by turns, so the one memo held before
 // is asked next and, holding it, trades places with memo; else the grade is
 // worked out afresh into memo, and what memo held moves to before. Out of
-// line, so that the kept grades most asks get save no registers.
+// line, so that the kept grades most asks get save no registers; the bar's
+// two numbers come by value, so that the asks need not store the bar.
 [[gnu::noinline]] int32_t grade_and_keep(STARTER_GRADE_MEMO& memo, STARTER_GRADE_MEMO& before,
-                                         const PITCH_RATINGS& pitches, uint8_t velocity, const STARTER_BAR& bar)
+                                         const PITCH_RATINGS& pitches, uint8_t velocity, int32_t good, int32_t level)
 {
-    if (grade_kept_in(before, pitches, velocity, bar)) {
+    if (grade_kept_in(before, pitches, velocity, good, level)) {
         std::swap(memo, before);
         return memo.grade;
     }
+    STARTER_BAR bar;
+    bar.good = good;
+    bar.level = level;
     before = memo;
     memo.pitches = pitches;
     memo.velocity = velocity;
-    memo.good = bar.good;
-    memo.level = bar.level;
+    memo.good = good;
+    memo.level = level;
     memo.grade = int8_t(grade_pitches(pitches, velocity, bar));
     return memo.grade;
 }
@@ -608,9 +612,10 @@ int32_t PLAYER::grade_against_bar(const STARTER_BAR& bar, bool potential) const
         potential ? internal_pitching_ratings_pitches_talent : internal_pitching_ratings_pitches;
     const uint8_t velocity = internal_pitching_ratings_misc.velocity;
     STARTER_GRADE_MEMO& memo = starter_grade_memo[potential ? 1 : 0];
-    if (grade_kept_in(memo, pitches, velocity, bar))
+    if (grade_kept_in(memo, pitches, velocity, bar.good, bar.level))
         return memo.grade;
-    return grade_and_keep(memo, starter_grade_memo_before[potential ? 1 : 0], pitches, velocity, bar);
+    return grade_and_keep(memo, starter_grade_memo_before[potential ? 1 : 0], pitches, velocity, bar.good,
+                          bar.level);
 }
 
 PROJECTED_BATTING_LINE PLAYER::calc_projected_stats_vs_hand(int32_t hand, bool blend) const
