@@ -475,11 +475,6 @@ int32_t PLAYER::rate_as_starting_pitcher(int32_t for_league_id, bool potential) 
     return rate_as_starting_pitcher(for_league_id, potential, main);
 }
 
-int32_t PLAYER::rate_as_starting_pitcher(int32_t for_league_id, bool potential, const LEAGUE* main) const
-{
-    return grade_against_bar(starter_bar_of(*this, for_league_id, potential, main), potential);
-}
-
 void PLAYER::starter_bars(const LEAGUE* main, STARTER_BAR (&bars)[2]) const
 {
     const int32_t pitch_count = count_pitches(false);
@@ -602,20 +597,33 @@ namespace {
     return memo.grade;
 }
 
-}  // namespace
-
-int32_t PLAYER::grade_against_bar(const STARTER_BAR& bar, bool potential) const
+// The grade against the bar, kept or worked out. In line, and the bar's two
+// numbers handed on by value: the starter grade works the bar out just
+// before, and keeps it in registers.
+[[gnu::always_inline]] inline int32_t grade_of(const PLAYER& p, const STARTER_BAR& bar, bool potential)
 {
     if (bar.grade >= 0)
         return bar.grade;
     const PITCH_RATINGS& pitches =
-        potential ? internal_pitching_ratings_pitches_talent : internal_pitching_ratings_pitches;
-    const uint8_t velocity = internal_pitching_ratings_misc.velocity;
-    STARTER_GRADE_MEMO& memo = starter_grade_memo[potential ? 1 : 0];
+        potential ? p.internal_pitching_ratings_pitches_talent : p.internal_pitching_ratings_pitches;
+    const uint8_t velocity = p.internal_pitching_ratings_misc.velocity;
+    STARTER_GRADE_MEMO& memo = p.starter_grade_memo[potential ? 1 : 0];
     if (grade_kept_in(memo, pitches, velocity, bar.good, bar.level))
         return memo.grade;
-    return grade_and_keep(memo, starter_grade_memo_before[potential ? 1 : 0], pitches, velocity, bar.good,
+    return grade_and_keep(memo, p.starter_grade_memo_before[potential ? 1 : 0], pitches, velocity, bar.good,
                           bar.level);
+}
+
+}  // namespace
+
+int32_t PLAYER::grade_against_bar(const STARTER_BAR& bar, bool potential) const
+{
+    return grade_of(*this, bar, potential);
+}
+
+int32_t PLAYER::rate_as_starting_pitcher(int32_t for_league_id, bool potential, const LEAGUE* main) const
+{
+    return grade_of(*this, starter_bar_of(*this, for_league_id, potential, main), potential);
 }
 
 PROJECTED_BATTING_LINE PLAYER::calc_projected_stats_vs_hand(int32_t hand, bool blend) const
