@@ -181,14 +181,18 @@ int16_t PLAYER::calc_position_rating(bool range_weights, bool experience_scaling
         return 0;
     // Kept when the ratings and height it came from and the experience at
     // the position are the ones now (what refresh_position_memo and
-    // memo_position_rating test).
+    // memo_position_rating test). The kept bit, experience and value of
+    // the flag pair and position all sit at one place of the flag pairs'
+    // rows laid end to end, worked out once.
     const POSITION_RATING_MEMO& memo = position_rating_memo;
-    const int flags = (range_weights ? 2 : 0) + (experience_scaling ? 1 : 0);
-    const uint64_t bit = uint64_t(1) << (flags * PLAYER_FIELDING_EXPERIENCE + position);
-    if (memo.height == height && same_ratings(memo.ratings, internal_fielding_ratings) && (memo.known & bit) &&
-        memo.experience[flags][position] == fielding_experience[position])
-        return memo.values[flags][position];
-    return position_rating_afresh(*this, range_weights, experience_scaling, position);
+    const uint32_t at = uint32_t(position);
+    const uint32_t place = ((range_weights ? 2u : 0u) + (experience_scaling ? 1u : 0u)) * PLAYER_FIELDING_EXPERIENCE + at;
+    if (!(memo.known >> place & 1) || memo.height != height || !same_ratings(memo.ratings, internal_fielding_ratings) ||
+        reinterpret_cast<const uint8_t*>(memo.experience)[place] != fielding_experience[at])
+        return position_rating_afresh(*this, range_weights, experience_scaling, position);
+    int16_t value;
+    std::memcpy(&value, reinterpret_cast<const char*>(memo.values) + place * sizeof value, sizeof value);
+    return value;
 }
 
 void PLAYER::calc_position_ratings(bool range_weights, bool experience_scaling,
@@ -350,8 +354,8 @@ STARTER_BAR bar_before_leagues(const PLAYER& p, int32_t pitch_count)
 // The bar of a pitcher whose stamina passed, in the league: what a good
 // pitch reaches there, lowered for a finesse pitcher. Grade 1 without a
 // league.
-STARTER_BAR bar_in_league(const PLAYER& p, const LEAGUE* league, const LEAGUE* main, bool potential,
-                          int32_t pitch_count)
+[[gnu::always_inline]] inline STARTER_BAR bar_in_league(const PLAYER& p, const LEAGUE* league, const LEAGUE* main,
+                                                        bool potential, int32_t pitch_count)
 {
     STARTER_BAR bar;
     bar.grade = 1;
@@ -471,11 +475,6 @@ int32_t PLAYER::rate_as_starting_pitcher(int32_t for_league_id, bool potential) 
     return rate_as_starting_pitcher(for_league_id, potential, main);
 }
 
-int32_t PLAYER::rate_as_starting_pitcher(int32_t for_league_id, bool potential, const LEAGUE* main) const
-{
-    return grade_against_bar(starter_bar_of(*this, for_league_id, potential, main), potential);
-}
-
 void PLAYER::starter_bars(const LEAGUE* main, STARTER_BAR (&bars)[2]) const
 {
     const int32_t pitch_count = count_pitches(false);
@@ -567,9 +566,9 @@ namespace {
 // Whether the memo holds the grade of the pitches and velocity against the
 // bar: grade_pitches reads nothing else.
 [[gnu::always_inline]] inline bool grade_kept_in(const STARTER_GRADE_MEMO& memo, const PITCH_RATINGS& pitches,
-                                                 uint8_t velocity, const STARTER_BAR& bar)
+                                                 uint8_t velocity, int32_t good, int32_t level)
 {
-    return memo.grade >= 0 && memo.good == bar.good && memo.level == bar.level && memo.velocity == velocity &&
+    return memo.grade >= 0 && memo.good == good && memo.level == level && memo.velocity == velocity &&
            std::memcmp(&memo.pitches, &pitches, sizeof pitches) == 0;
 }
 
@@ -577,36 +576,54 @@ namespace {
 // his own league's bar and another's by turns, so the one memo held before
 // is asked next and, holding it, trades places with memo; else the grade is
 // worked out afresh into memo, and what memo held moves to before. Out of
-// line, so that the kept grades most asks get save no registers.
+// line, so that the kept grades most asks get save no registers; the bar's
+// two numbers come by value, so that the asks need not store the bar.
 [[gnu::noinline]] int32_t grade_and_keep(STARTER_GRADE_MEMO& memo, STARTER_GRADE_MEMO& before,
-                                         const PITCH_RATINGS& pitches, uint8_t velocity, const STARTER_BAR& bar)
+                                         const PITCH_RATINGS& pitches, uint8_t velocity, int32_t good, int32_t level)
 {
-    if (grade_kept_in(before, pitches, velocity, bar)) {
+    if (grade_kept_in(before, pitches, velocity, good, level)) {
         std::swap(memo, before);
         return memo.grade;
     }
+    STARTER_BAR bar;
+    bar.good = good;
+    bar.level = level;
     before = memo;
     memo.pitches = pitches;
     memo.velocity = velocity;
-    memo.good = bar.good;
-    memo.level = bar.level;
+    memo.good = good;
+    memo.level = level;
     memo.grade = int8_t(grade_pitches(pitches, velocity, bar));
     return memo.grade;
+}
+
+// The grade against the bar, kept or worked out. In line, and the bar's two
+// numbers handed on by value: the starter grade works the bar out just
+// before, and keeps it in registers.
+[[gnu::always_inline]] inline int32_t grade_of(const PLAYER& p, const STARTER_BAR& bar, bool potential)
+{
+    if (bar.grade >= 0)
+        return bar.grade;
+    const PITCH_RATINGS& pitches =
+        potential ? p.internal_pitching_ratings_pitches_talent : p.internal_pitching_ratings_pitches;
+    const uint8_t velocity = p.internal_pitching_ratings_misc.velocity;
+    STARTER_GRADE_MEMO& memo = p.starter_grade_memo[potential ? 1 : 0];
+    if (grade_kept_in(memo, pitches, velocity, bar.good, bar.level))
+        return memo.grade;
+    return grade_and_keep(memo, p.starter_grade_memo_before[potential ? 1 : 0], pitches, velocity, bar.good,
+                          bar.level);
 }
 
 }  // namespace
 
 int32_t PLAYER::grade_against_bar(const STARTER_BAR& bar, bool potential) const
 {
-    if (bar.grade >= 0)
-        return bar.grade;
-    const PITCH_RATINGS& pitches =
-        potential ? internal_pitching_ratings_pitches_talent : internal_pitching_ratings_pitches;
-    const uint8_t velocity = internal_pitching_ratings_misc.velocity;
-    STARTER_GRADE_MEMO& memo = starter_grade_memo[potential ? 1 : 0];
-    if (grade_kept_in(memo, pitches, velocity, bar))
-        return memo.grade;
-    return grade_and_keep(memo, starter_grade_memo_before[potential ? 1 : 0], pitches, velocity, bar);
+    return grade_of(*this, bar, potential);
+}
+
+int32_t PLAYER::rate_as_starting_pitcher(int32_t for_league_id, bool potential, const LEAGUE* main) const
+{
+    return grade_of(*this, starter_bar_of(*this, for_league_id, potential, main), potential);
 }
 
 PROJECTED_BATTING_LINE PLAYER::calc_projected_stats_vs_hand(int32_t hand, bool blend) const
