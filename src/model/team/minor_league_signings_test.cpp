@@ -62,6 +62,31 @@ protected:
         return signed_any;
     }
 
+    // The change, then a call with every draw lowest. In a free-agency day
+    // two calls that sign nobody come first (after `first`, made in the
+    // day), so the last call finds what they kept.
+    template <typename FIRST, typename CHANGE>
+    void sign_after_change(bool in_day, const char* why, FIRST first, CHANGE change)
+    {
+        if (in_day) {
+            const FREE_AGENCY_DAY day;
+            first();
+            EXPECT_FALSE(sign_with_draws(DUVA_RAND_MAX)) << why << ": nobody is that keen";
+            EXPECT_FALSE(sign_with_draws(DUVA_RAND_MAX)) << why << ": nobody is that keen";
+            change();
+            sign_with_draws(0);
+        } else {
+            change();
+            sign_with_draws(0);
+        }
+    }
+
+    template <typename CHANGE>
+    void sign_after_change(bool in_day, const char* why, CHANGE change)
+    {
+        sign_after_change(in_day, why, [] {}, change);
+    }
+
     // His talent value written in place of his pricing, which counts the
     // change.
     static void price_talent(PLAYER* p, int16_t talent)
@@ -326,16 +351,7 @@ TEST_F(MinorLeagueDepth, ALaterWalkReadsAgainOnlyTheTalentThatMayHaveMoved)
             case AN_ASK_GIVES_A_POSITION: subject->international_free_agent = 0; break;
             }
         };
-        if (in_day) {
-            const FREE_AGENCY_DAY day;
-            EXPECT_FALSE(sign_with_draws(DUVA_RAND_MAX)) << c.why << ": nobody is that keen";
-            EXPECT_FALSE(sign_with_draws(DUVA_RAND_MAX)) << c.why << ": nobody is that keen";
-            change();
-            sign_with_draws(0);
-        } else {
-            change();
-            sign_with_draws(0);
-        }
+        sign_after_change(in_day, c.why, change);
         return std::vector<bool>{signed_by(subject, top), signed_by(witness, top)};
     };
     for (const CASE& c : cases) {
@@ -410,16 +426,7 @@ TEST_F(MinorLeagueDepth, LaterWalksOfADayTakeWhatAWalkOutsideADayTakes)
             for (int32_t i : c.falling)
                 market[size_t(i)]->values.overall_value = worth[size_t(i)];
         };
-        if (in_day) {
-            const FREE_AGENCY_DAY day;
-            EXPECT_FALSE(sign_with_draws(DUVA_RAND_MAX)) << c.why << ": nobody is that keen";
-            EXPECT_FALSE(sign_with_draws(DUVA_RAND_MAX)) << c.why << ": nobody is that keen";
-            fall();
-            sign_with_draws(0);
-        } else {
-            fall();
-            sign_with_draws(0);
-        }
+        sign_after_change(in_day, c.why, fall);
         std::vector<bool> taken;
         for (const PLAYER* p : market)
             taken.push_back(signed_by(p, top));
@@ -530,19 +537,10 @@ TEST_F(MinorLeagueDepth, ARefusalThatStoodIsReadAgainAtTheNextWalk)
             case TOTALS_WRITTEN: refuser->totals.write_batting().pa = WRITTEN; break;
             }
         };
-        if (in_day) {
-            const FREE_AGENCY_DAY day;
-            // His totals filled for the day, as the market's questions fill
-            // them: a running salary settles his deal without asking them.
-            fill_current_stats_totals(*refuser, league->season_year);
-            EXPECT_FALSE(sign_with_draws(DUVA_RAND_MAX)) << c.why << ": nobody is that keen";
-            EXPECT_FALSE(sign_with_draws(DUVA_RAND_MAX)) << c.why << ": nobody is that keen";
-            change();
-            sign_with_draws(0);
-        } else {
-            change();
-            sign_with_draws(0);
-        }
+        // In the day his totals are filled first, as the market's questions
+        // fill them: a running salary settles his deal without asking them.
+        sign_after_change(
+            in_day, c.why, [&] { fill_current_stats_totals(*refuser, league->season_year); }, change);
         OUTCOME o;
         for (const PLAYER* p : market)
             o.taken.push_back(signed_by(p, top));
