@@ -3,11 +3,14 @@
 #include "model/team/free_agent_pursuit.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/player/best_offer_id.h"
+#include "model/player/market_walk_prefetch.h"
 #include "model/player/player.h"
 #include "model/player/position_label.h"
 #include "model/team/team.h"
@@ -69,6 +72,75 @@ bool in_talks_through_offers(const PLAYER& player, int32_t team_id)
 {
     return player.has_open_offer_from_team(OFFER_KIND_FREE_AGENT, team_id) ||
            best_offer_is_teams_binding_offer(player, team_id);
+}
+
+void CLUB_TALKS_OFFERS::read(const PTRARRAY& offers, const std::vector<int32_t>& places, int32_t team_id)
+{
+    open = false;
+    binding.clear();
+    bool rising = true;
+    for (int32_t place : places) {
+        const auto* offer = static_cast<const CONTRACT_OFFER*>(offers.get(place));
+        if (!offer || offer->contract_team_id != team_id)
+            continue;
+        if (offer->offer_kind == OFFER_KIND_FREE_AGENT && !offer->answered && offer->active) {
+            open = true;
+            return;
+        }
+        if (!offer->withdrawn && !offer->is_inquiry) {
+            rising = rising && (binding.empty() || uint32_t(place) > binding.back());
+            binding.push_back(uint32_t(place));
+        }
+    }
+    // The places mostly come rising: sorted only when they do not.
+    if (!rising) {
+        std::sort(binding.begin(), binding.end());
+        binding.erase(std::unique(binding.begin(), binding.end()), binding.end());
+    }
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr size_t BEST_OFFER_ID_AT = offsetof(PLAYER, best_contract_offer_id);
+#pragma GCC diagnostic pop
+
+void prefetch_best_offer_id(const void* player)
+{
+    if (player)
+        prefetch_record_lines<BEST_OFFER_ID_AT, BEST_OFFER_ID_AT + sizeof(int32_t)>(static_cast<const char*>(player));
+}
+
+bool MARKET_BEST_OFFERS::stands(uint64_t read_under) const
+{
+    return made_ && changes_ == BEST_OFFER_ID::changes() && read_under_ == read_under;
+}
+
+void MARKET_BEST_OFFERS::make(const PTRARRAY& list, uint64_t read_under)
+{
+    const int32_t n = std::max(list.count, 0);
+    by_place_.clear();
+    constexpr int32_t AHEAD = market_walk_ahead(MARKET_READS::UP_TO_OFFERS);
+    for (int32_t i = 0; i < n; ++i) {
+        if (i + AHEAD < n)
+            prefetch_best_offer_id(list.data[i + AHEAD]);
+        if (const auto* p = static_cast<const PLAYER*>(list.data[i]); p && p->best_contract_offer_id != 0)
+            by_place_.push_back(uint64_t(uint32_t(p->best_contract_offer_id) - 1) << 32 | uint32_t(i));
+    }
+    std::sort(by_place_.begin(), by_place_.end());
+    changes_ = BEST_OFFER_ID::changes();
+    read_under_ = read_under;
+    made_ = true;
+}
+
+void MARKET_BEST_OFFERS::talks_places(const std::vector<uint32_t>& binding, std::vector<uint32_t>& list_places) const
+{
+    list_places.clear();
+    for (uint32_t place : binding) {
+        auto it = std::lower_bound(by_place_.begin(), by_place_.end(), uint64_t(place) << 32);
+        for (; it != by_place_.end() && uint32_t(*it >> 32) == place; ++it)
+            list_places.push_back(uint32_t(*it));
+    }
+    std::sort(list_places.begin(), list_places.end());
 }
 
 void address_offer_to(CONTRACT_OFFER* offer, int32_t team_id, int32_t player_id)

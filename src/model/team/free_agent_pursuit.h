@@ -5,8 +5,10 @@
 // league keeps no finances.
 
 #include <cstdint>
+#include <vector>
 
 #include "model/player/player.h"
+#include "platform/ptrarray.h"
 
 class CONTRACT_OFFER;
 class LEAGUE;
@@ -36,6 +38,51 @@ inline bool in_talks_with_team(const PLAYER& player, int32_t team_id)
         return false;
     return in_talks_through_offers(player, team_id);
 }
+
+// What a club's own offers tell of who may be in talks with it: with an
+// unanswered live free-agent offer of the club on the table (open) anyone
+// with an offer may be; without one only a free agent whose best offer lies
+// at the place of one of its binding offers (neither withdrawn nor an
+// inquiry) is. A best offer's id is its place in the database's list plus
+// one.
+struct CLUB_TALKS_OFFERS {
+    bool open = false;
+    std::vector<uint32_t> binding;  // rising, each once; not read once open
+
+    // From the places of the club's offers in the database's list (those
+    // of another club are passed over): stops at the first open offer.
+    void read(const PTRARRAY& offers, const std::vector<int32_t>& places, int32_t team_id);
+};
+
+// For a walk about to reach him: the line of his best offer's id, all that
+// a walk for those in talks reads of most of the market.
+void prefetch_best_offer_id(const void* player);
+
+// What a walk for those in talks reads of a market list: for each listed
+// player with a best offer, that offer's place and his own place in the
+// list, in that order. The reader keys it by a count of its own that moves
+// whenever the list may hold other players or places; it stands while
+// that count is the same and no player's best offer id has changed (each
+// change is counted): the list is not compared again.
+class MARKET_BEST_OFFERS {
+public:
+    bool stands(uint64_t read_under) const;
+    void make(const PTRARRAY& list, uint64_t read_under);
+
+    // Nobody listed has a best offer.
+    bool none() const { return by_place_.empty(); }
+
+    // The list places, rising, of those whose best offer lies at one of the
+    // binding places of the club's offers: those it may be in talks with
+    // when it has no open offer.
+    void talks_places(const std::vector<uint32_t>& binding, std::vector<uint32_t>& list_places) const;
+
+private:
+    std::vector<uint64_t> by_place_;
+    uint64_t changes_ = 0;
+    uint64_t read_under_ = 0;
+    bool made_ = false;
+};
 
 // The team's free-agent offer to him not yet submitted, found or created.
 CONTRACT_OFFER* own_free_agent_offer(PLAYER* player, int32_t team_id);

@@ -338,6 +338,17 @@ struct MARKET_SHEET {
     std::vector<void*> listed;
     uint64_t sheet_reads = 0;
     uint64_t pool_flags = 0;
+    // The market's reading by best offer for those in talks, read while
+    // the sheet stands: keyed by its gatherings.
+    MARKET_BEST_OFFERS best_offers;
+    uint64_t gatherings = 0;
+
+    const MARKET_BEST_OFFERS& best_offers_now(const PTRARRAY& market)
+    {
+        if (!best_offers.stands(gatherings))
+            best_offers.make(market, gatherings);
+        return best_offers;
+    }
 
     bool holds(const PTRARRAY& market, uint32_t today) const
     {
@@ -369,6 +380,7 @@ struct MARKET_SHEET {
         sheet_reads = SHEET_READS::changes();
         pool_flags = POOL_FLAGS::changes();
         listed.assign(market.data, market.data + std::max(market.count, 0));
+        ++gatherings;
         out_long.clear();
         always.clear();
         for (GATHERED_ORDER& order : orders)
@@ -646,17 +658,45 @@ struct ROSTER_MARKET {
     // Where the day's sheet still stands as gathered but for the injuries,
     // the near-top walk asks who is in talks, and whether somebody left out
     // stands above a cut only of those injured now or out too long when
-    // the sheet was gathered.
+    // the sheet was gathered; where the club's offers show who is in talks
+    // (see talks_through_best_offers) it is not asked of the rest.
     void sort_market(const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league)
     {
         if (!near_top_only)
             sort_market_walk<false, false>(foreigner_rules, refusal_league);
-        else if (sheet.stands(league.free_agent_players, open_free_agency_day_serial()))
-            sort_market_walk<true, false, false>(foreigner_rules, refusal_league);
-        else if (designated_hitter)
-            sort_market_walk<true, true>(foreigner_rules, refusal_league);
+        else if (!sheet.stands(league.free_agent_players, open_free_agency_day_serial()))
+            designated_hitter ? sort_market_walk<true, true>(foreigner_rules, refusal_league)
+                              : sort_market_walk<true, false>(foreigner_rules, refusal_league);
+        else if (talks_through_best_offers(foreigner_rules))
+            sort_market_walk<true, false, false, true>(foreigner_rules, refusal_league);
         else
-            sort_market_walk<true, false>(foreigner_rules, refusal_league);
+            sort_market_walk<true, false, false>(foreigner_rules, refusal_league);
+    }
+
+    // Where the club's offers are known and none of them is open, only a
+    // best offer at one of its binding places puts a free agent in talks:
+    // the market's reading by best offer finds those, in list order, and
+    // puts them in talks; false (nobody put) where the walk must find them.
+    bool talks_through_best_offers(const FOREIGNER_CHECK& foreigner_rules)
+    {
+        const CLUB_OFFER_PLACES* kept = club_offer_places(team.team_id);
+        if (!kept || !kept->known() || !current_database)
+            return false;
+        static CLUB_TALKS_OFFERS club_offers;  // reused
+        club_offers.read(current_database->contract_offers, kept->places(), team.team_id);
+        if (club_offers.open)
+            return false;
+        static std::vector<uint32_t> in_list;  // reused: their places in the list
+        in_list.clear();
+        if (!club_offers.binding.empty())
+            sheet.best_offers_now(league.free_agent_players).talks_places(club_offers.binding, in_list);
+        void* const* const market = league.free_agent_players.data;
+        for (uint32_t at : in_list) {
+            auto* p = static_cast<PLAYER*>(market[at]);
+            if (p && joins_from_talks_at(int32_t(at), *p, foreigner_rules))
+                talks_list.push_back(p);
+        }
+        return true;
     }
 
     // The values below which a free agent stands below every cut (see
@@ -686,7 +726,9 @@ struct ROSTER_MARKET {
     // GUARD: the near-top walk asks of everybody whether he is left out
     // above a cut (where the sheet stands, only of the injured now and the
     // out too long at its gathering).
-    template <bool NEAR_TOP_WALK, bool DH, bool GUARD = true>
+    // TALKS_FOUND: those in talks are in talks_list already, found from the
+    // club's offers; the walk asks only of the injured now.
+    template <bool NEAR_TOP_WALK, bool DH, bool GUARD = true, bool TALKS_FOUND = false>
     void sort_market_walk(const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league)
     {
         const uint32_t day = open_free_agency_day_serial();
@@ -714,12 +756,14 @@ struct ROSTER_MARKET {
 #pragma GCC unroll 2
         for (; at < ahead_end; ++at) {
             prefetch_market_place<reads>(at[AHEAD]);
-            sort_market_entry<NEAR_TOP_WALK, DH, GUARD>(int32_t(at - market), static_cast<PLAYER*>(*at), failed, day,
-                                                        bars, foreigner_rules, refusal_league);
+            sort_market_entry<NEAR_TOP_WALK, DH, GUARD, TALKS_FOUND>(int32_t(at - market), static_cast<PLAYER*>(*at),
+                                                                     failed, day, bars, foreigner_rules,
+                                                                     refusal_league);
         }
         for (; at < end; ++at)
-            sort_market_entry<NEAR_TOP_WALK, DH, GUARD>(int32_t(at - market), static_cast<PLAYER*>(*at), failed, day,
-                                                        bars, foreigner_rules, refusal_league);
+            sort_market_entry<NEAR_TOP_WALK, DH, GUARD, TALKS_FOUND>(int32_t(at - market), static_cast<PLAYER*>(*at),
+                                                                     failed, day, bars, foreigner_rules,
+                                                                     refusal_league);
         if constexpr (NEAR_TOP_WALK && !GUARD) {
             // Those injured now were asked in the walk; the list's places
             // are as gathered.
@@ -734,13 +778,18 @@ struct ROSTER_MARKET {
 
     // The walk's question of the free agent at place i of the list, in
     // line: it is asked of the whole market for every club.
-    template <bool NEAR_TOP_WALK, bool DH, bool GUARD>
+    template <bool NEAR_TOP_WALK, bool DH, bool GUARD, bool TALKS_FOUND>
     [[gnu::always_inline]] void sort_market_entry(int32_t i, PLAYER* p, bool& failed, uint32_t day,
                                                   const WALK_BARS& bars, const FOREIGNER_CHECK& foreigner_rules,
                                                   const LEAGUE* refusal_league)
     {
         if (!p)
             return;
+        if constexpr (TALKS_FOUND) {
+            if (p->injury_is_injured && !joins_from_talks_at(i, *p, foreigner_rules))
+                ask_left_out(*p, failed, day, foreigner_rules, refusal_league);
+            return;
+        }
         if (joins_from_talks_at(i, *p, foreigner_rules)) {
             talks_list.push_back(p);
             return;

@@ -89,19 +89,6 @@ int32_t judged_value(const PLAYER* p, int32_t slot)
     return slot == 1 ? p->scouted_values.pitching_value : p->scouted_values.overall_value;
 }
 
-// For the walk about to reach him: the line of his best offer's id, all
-// that the walk for those in talks reads of most of the market.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-constexpr size_t BEST_OFFER_ID_AT = offsetof(PLAYER, best_contract_offer_id);
-#pragma GCC diagnostic pop
-
-void prefetch_best_offer_id(const void* player)
-{
-    if (player)
-        prefetch_record_lines<BEST_OFFER_ID_AT, BEST_OFFER_ID_AT + sizeof(int32_t)>(static_cast<const char*>(player));
-}
-
 // The ids of one roster list, asked of each of a club's few dozen players
 // once: a bit by an id's last bits turns away most of those not listed, and
 // the listed few are searched as they stand, neither sorted nor merged.
@@ -182,59 +169,10 @@ MARKET_SHEET market_sheet_of(const LEAGUE& league)
     return {kept.sheet, kept.made};
 }
 
-// What the walk for those in talks reads of a league's market list: for
-// each listed player with a best offer, that offer's place (his id less one)
-// and his own place in the list, in that order. It is read from the list
-// the league's sheet was just checked against, and stands for every club of
-// the day while that sheet is not made again (the list then holds the same
-// players in the same places) and no player's best offer id has changed
-// (each change is counted): the list is not compared a second time.
-class MARKET_BEST_OFFERS {
-public:
-    bool stands(uint64_t sheet_made) const
-    {
-        return made_ && changes_ == BEST_OFFER_ID::changes() && sheet_made_ == sheet_made;
-    }
-
-    void make(const PTRARRAY& list, uint64_t sheet_made)
-    {
-        const int32_t n = std::max(list.count, 0);
-        by_place_.clear();
-        constexpr int32_t AHEAD = market_walk_ahead(MARKET_READS::UP_TO_OFFERS);
-        for (int32_t i = 0; i < n; ++i) {
-            if (i + AHEAD < n)
-                prefetch_best_offer_id(list.data[i + AHEAD]);
-            if (const auto* p = static_cast<const PLAYER*>(list.data[i]); p && p->best_contract_offer_id != 0)
-                by_place_.push_back(uint64_t(uint32_t(p->best_contract_offer_id) - 1) << 32 | uint32_t(i));
-        }
-        std::sort(by_place_.begin(), by_place_.end());
-        changes_ = BEST_OFFER_ID::changes();
-        sheet_made_ = sheet_made;
-        made_ = true;
-    }
-
-    // Nobody listed has a best offer.
-    bool none() const { return by_place_.empty(); }
-
-    // The list places of those whose best offer lies at the place, in list
-    // order, appended.
-    void append_at(uint32_t place, std::vector<uint32_t>& list_places) const
-    {
-        auto it = std::lower_bound(by_place_.begin(), by_place_.end(), uint64_t(place) << 32);
-        for (; it != by_place_.end() && uint32_t(*it >> 32) == place; ++it)
-            list_places.push_back(uint32_t(*it));
-    }
-
-private:
-    std::vector<uint64_t> by_place_;
-    uint64_t changes_ = 0;
-    uint64_t sheet_made_ = 0;
-    bool made_ = false;
-};
-
-// The reading of the league's list, kept for every club and read again when
-// the sheet it was read under has been made again or a best offer changed;
-// the caller has just checked that sheet against the list.
+// The reading of the league's list by best offer, kept for every club: it
+// is read from the list the league's sheet was just checked against, and
+// read again when that sheet has been made again (until then the list holds
+// the same players in the same places) or a best offer changed.
 const MARKET_BEST_OFFERS& best_offers_of(const LEAGUE& league, const MARKET_SHEET& sheet)
 {
     struct KEPT {
@@ -532,27 +470,14 @@ struct SEASON_MARKET {
         const std::vector<int32_t>* places = money_hold ? held_offer_places(team) : nullptr;
         if (places ? places->empty() : !has_any_offer(team.team_id))
             return;
+        static CLUB_TALKS_OFFERS club_offers;  // reused
         bool open = !places;
-        // The places of the club's binding offers, rising, each once (as the
-        // held places come; sorted when they do not).
-        static std::vector<uint32_t> binding_places;  // reused
-        binding_places.clear();
-        bool rising = true;
         if (places) {
-            const PTRARRAY& offers = current_database->contract_offers;
-            for (int32_t place : *places) {
-                const auto* offer = static_cast<const CONTRACT_OFFER*>(offers.get(place));
-                if (!offer || offer->contract_team_id != team.team_id)
-                    continue;
-                open = open || (offer->offer_kind == OFFER_KIND_FREE_AGENT && !offer->answered && offer->active);
-                if (!offer->withdrawn && !offer->is_inquiry) {
-                    rising = rising && (binding_places.empty() || uint32_t(place) > binding_places.back());
-                    binding_places.push_back(uint32_t(place));
-                }
-            }
+            club_offers.read(current_database->contract_offers, *places, team.team_id);
+            open = club_offers.open;
             // No open offer and no binding one: nobody is in talks with
             // the club, and the walk would take nobody.
-            if (!open && binding_places.empty())
+            if (!open && club_offers.binding.empty())
                 return;
         }
         // Without an open offer only a best offer at a binding place puts a
@@ -628,15 +553,9 @@ struct SEASON_MARKET {
         // Only a best offer at a binding place is asked (a best offer's id
         // is its place plus one): the market's reading of the day finds
         // those players, in list order, without a walk.
-        if (!rising) {
-            std::sort(binding_places.begin(), binding_places.end());
-            binding_places.erase(std::unique(binding_places.begin(), binding_places.end()), binding_places.end());
-        }
+        const std::vector<uint32_t>& binding_places = club_offers.binding;
         static std::vector<uint32_t> in_list;  // reused: their places in the list
-        in_list.clear();
-        for (uint32_t place : binding_places)
-            kept->append_at(place, in_list);
-        std::sort(in_list.begin(), in_list.end());
+        kept->talks_places(binding_places, in_list);
         const uint64_t changes = BEST_OFFER_ID::changes();
         for (uint32_t at : in_list) {
             take_if_in_talks(static_cast<PLAYER*>(market[at]));

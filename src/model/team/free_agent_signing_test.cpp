@@ -14,6 +14,7 @@
 #include "model/player/test_player.h"
 #include "model/season/playoff_series.h"
 #include "model/team/free_agent_pursuit.h"
+#include "model/team/team_money.h"
 #include "model/transactions/organisation_test_world.h"
 #include "platform/game_random.h"
 
@@ -463,6 +464,136 @@ TEST_F(FreeAgentSigning, EachLookFindsThoseInTalksByTheirBestOffersAsTheyStandTh
         ASSERT_EQ(in_talks_with_team(*talks, top->team_id), c.in_talks);
         sign_in_season(top);
         EXPECT_EQ(talks->scouted_values.overall_value > 560, c.in_talks);
+    }
+}
+
+// What the club's own offers tell of those in talks with it is what asking
+// each free agent of the market tells: with an open offer of the club on
+// the table the walk is needed (open), else those whose best offer is one
+// of its binding offers are found, in list order, by the market's reading
+// by best offer (an injury changes nobody's talks).
+TEST_F(FreeAgentSigning, TheTalksFoundFromTheClubsOffersAreThoseTheMarketsWalkFinds)
+{
+    enum KIND { OPEN, ANSWERED_BEST, WITHDRAWN_BEST, INQUIRY_BEST, RIVALS_BEST };
+    struct CASE {
+        const char* name;
+        KIND kind;
+        bool injured;
+        bool open;
+        bool in_talks;
+    };
+    const CASE cases[] = {
+        {"an open offer", OPEN, false, true, true},
+        {"an answered binding best offer", ANSWERED_BEST, false, false, true},
+        {"a withdrawn best offer", WITHDRAWN_BEST, false, false, false},
+        {"an inquiry as best offer", INQUIRY_BEST, false, false, false},
+        {"a best offer of another club", RIVALS_BEST, false, false, false},
+        {"an answered binding best offer, injured", ANSWERED_BEST, true, false, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        TEAM* rival = add_team(top->league_id);
+        for (int i = 0; i < 12; ++i)
+            free_agent(6, 10);
+        PLAYER* talks = free_agent(4, 560);
+        for (int i = 0; i < 12; ++i)
+            free_agent(6, 10);
+        // Another of the club's answered offers, his best elsewhere: binding
+        // but at a place no listed best offer lies.
+        PLAYER* elsewhere = free_agent(5, 10);
+        CONTRACT_OFFER* other = elsewhere->find_or_create_offer(OFFER_KIND_FREE_AGENT, top->team_id, nullptr);
+        elsewhere->submit_offer(other);
+        other->answered = 1;
+        if (c.injured) {
+            talks->injury_is_injured = 1;
+            talks->injury_left = 40;
+        }
+        const int32_t club = c.kind == RIVALS_BEST ? rival->team_id : top->team_id;
+        CONTRACT_OFFER* offer = talks->find_or_create_offer(OFFER_KIND_FREE_AGENT, club, nullptr);
+        talks->submit_offer(offer);
+        offer->answered = c.kind == OPEN ? 0 : 1;
+        offer->withdrawn = c.kind == WITHDRAWN_BEST ? 1 : 0;
+        offer->is_inquiry = c.kind == INQUIRY_BEST ? 1 : 0;
+        talks->best_contract_offer_id = c.kind == OPEN ? 0 : offer->offer_id;
+        ASSERT_EQ(DATABASE::get_contract_offer(offer->offer_id), offer);
+
+        const PTRARRAY& market = league->free_agent_players;
+        std::vector<uint32_t> walked;
+        for (int32_t i = 0; i < market.count; ++i)
+            if (const auto* p = static_cast<const PLAYER*>(market.get(i)); p && in_talks_with_team(*p, top->team_id))
+                walked.push_back(uint32_t(i));
+        // Every offer's place, another club's too, backwards: the places
+        // need not come rising, and those not of the club are passed over.
+        std::vector<int32_t> places(size_t(database->contract_offers.count));
+        std::iota(places.rbegin(), places.rend(), 0);
+        CLUB_TALKS_OFFERS club_offers;
+        club_offers.read(database->contract_offers, places, top->team_id);
+        EXPECT_EQ(club_offers.open, c.open);
+        EXPECT_EQ(walked.size(), c.in_talks ? 1u : 0u);
+        if (club_offers.open)
+            continue;
+        EXPECT_TRUE(std::is_sorted(club_offers.binding.begin(), club_offers.binding.end()));
+        MARKET_BEST_OFFERS best;
+        best.make(market, 1);
+        std::vector<uint32_t> found;
+        best.talks_places(club_offers.binding, found);
+        EXPECT_EQ(found, walked);
+    }
+}
+
+// The market's reading by best offer is served while its key and every best
+// offer id stand, whatever else of the market changed; a changed best offer
+// id or a new key reads the list again, and the answer is a fresh one's.
+TEST_F(FreeAgentSigning, TheMarketsReadingByBestOfferIsServedUntilABestOfferOrItsKeyChanges)
+{
+    struct CASE {
+        const char* name;
+        int change;  // 0 his value, 1 his best offer id, 2 the key
+        bool served;
+    };
+    const CASE cases[] = {
+        {"his value changed", 0, true},
+        {"his best offer id changed", 1, false},
+        {"the key moved", 2, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        for (int i = 0; i < 20; ++i)
+            free_agent(6, 10);
+        PLAYER* talks = free_agent(4, 560);
+        CONTRACT_OFFER* offer = talks->find_or_create_offer(OFFER_KIND_FREE_AGENT, top->team_id, nullptr);
+        talks->submit_offer(offer);
+        offer->answered = 1;
+        PLAYER* later = free_agent(4, 500);
+        CONTRACT_OFFER* second = later->find_or_create_offer(OFFER_KIND_FREE_AGENT, top->team_id, nullptr);
+        later->submit_offer(second);
+        second->answered = 1;
+        talks->best_contract_offer_id = offer->offer_id;
+        const std::vector<uint32_t> binding = {uint32_t(offer->offer_id - 1), uint32_t(second->offer_id - 1)};
+        const PTRARRAY& market = league->free_agent_players;
+        MARKET_BEST_OFFERS kept;
+        kept.make(market, 7);
+        ASSERT_TRUE(kept.stands(7));
+        uint64_t key = 7;
+        if (c.change == 0)
+            value(talks, 600);
+        else if (c.change == 1)
+            later->best_contract_offer_id = second->offer_id;
+        else
+            key = 8;
+        EXPECT_EQ(kept.stands(key), c.served);
+        if (!kept.stands(key))
+            kept.make(market, key);
+        MARKET_BEST_OFFERS fresh;
+        fresh.make(market, key);
+        std::vector<uint32_t> served_places;
+        std::vector<uint32_t> fresh_places;
+        kept.talks_places(binding, served_places);
+        fresh.talks_places(binding, fresh_places);
+        EXPECT_EQ(served_places, fresh_places);
+        EXPECT_EQ(served_places.size(), c.change == 1 ? 2u : 1u);
     }
 }
 
@@ -1405,6 +1536,60 @@ TEST_F(RosterFromALargeMarket, AFreeAgentInTalksListedAfterOneWhoseValueRoseStil
         EXPECT_FALSE(sign_for_roster(top));
         EXPECT_FALSE(signed_by(veteran, top));
         EXPECT_FALSE(signed_by(far_down, top));
+    }
+}
+
+// Where the day's sheet stands and the club's offers are known, those in
+// talks with it are found from its own offers when none of them is open: a
+// best offer that is its binding one counts a veteran out for weeks as the
+// club's own, filling its hole; one that is not leaves him out, and the
+// club fills the hole from the market.
+TEST_F(RosterFromALargeMarket, TheClubFindsThoseInTalksFromItsOwnOffersAsTheWalkDoes)
+{
+    enum KIND { OPEN, ANSWERED_BEST, WITHDRAWN_BEST, INQUIRY_BEST, RIVALS_BEST };
+    struct CASE {
+        const char* name;
+        KIND kind;
+        bool in_talks;
+    } cases[] = {
+        {"an open offer", OPEN, true},
+        {"an answered binding best offer", ANSWERED_BEST, true},
+        {"a withdrawn best offer", WITHDRAWN_BEST, false},
+        {"an inquiry as best offer", INQUIRY_BEST, false},
+        {"a best offer of another club", RIVALS_BEST, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        full_roster(500);
+        for (int32_t id : top->rosters[ROSTER_ACTIVE])
+            if (PLAYER* p = id ? database->get_player(id) : nullptr; p && p->position == 3) {
+                top->remove_player_from_roster_lists(true, p, true);
+                p->set_team(0, 0, 0);
+            }
+        for (int i = 0; i < 150; ++i)
+            free_agent(3 + i % 7, int16_t(100 + i));
+        PLAYER* veteran = free_agent(3, 450);
+        TEAM* rival = add_team(top->league_id);
+        CONTRACT_OFFER* offer = veteran->find_or_create_offer(
+            OFFER_KIND_FREE_AGENT, c.kind == RIVALS_BEST ? rival->team_id : top->team_id, nullptr);
+        veteran->submit_offer(offer);
+        offer->answered = c.kind == OPEN ? 0 : 1;
+        offer->withdrawn = c.kind == WITHDRAWN_BEST ? 1 : 0;
+        offer->is_inquiry = c.kind == INQUIRY_BEST ? 1 : 0;
+        veteran->best_contract_offer_id = c.kind == OPEN ? 0 : offer->offer_id;
+        veteran->injury_is_injured = 1;
+        veteran->injury_left = 40;
+        ASSERT_EQ(in_talks_with_team(*veteran, top->team_id), c.in_talks);
+        FREE_AGENCY_DAY day;
+        // A money question of the club finds where its offers lie.
+        {
+            const PAYROLL_HOLD hold(*top);
+            ASSERT_NE(held_offer_places(*top), nullptr);
+        }
+        ASSERT_TRUE(club_offer_places(top->team_id)->known());
+        EXPECT_EQ(sign_for_roster(top), !c.in_talks);
+        EXPECT_FALSE(signed_by(veteran, top));
     }
 }
 
