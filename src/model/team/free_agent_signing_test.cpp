@@ -467,6 +467,23 @@ TEST_F(FreeAgentSigning, EachLookFindsThoseInTalksByTheirBestOffersAsTheyStandTh
     }
 }
 
+// A free agent's offer from a club as the talks tests set it: open, or
+// answered as his best offer and binding, withdrawn, an inquiry, or made by
+// a rival club.
+enum TALKS_OFFER { OPEN, ANSWERED_BEST, WITHDRAWN_BEST, INQUIRY_BEST, RIVALS_BEST };
+
+CONTRACT_OFFER* talks_offer(PLAYER* player, TALKS_OFFER kind, int32_t club, int32_t rival)
+{
+    CONTRACT_OFFER* offer =
+        player->find_or_create_offer(OFFER_KIND_FREE_AGENT, kind == RIVALS_BEST ? rival : club, nullptr);
+    player->submit_offer(offer);
+    offer->answered = kind == OPEN ? 0 : 1;
+    offer->withdrawn = kind == WITHDRAWN_BEST ? 1 : 0;
+    offer->is_inquiry = kind == INQUIRY_BEST ? 1 : 0;
+    player->best_contract_offer_id = kind == OPEN ? 0 : offer->offer_id;
+    return offer;
+}
+
 // What the club's own offers tell of those in talks with it is what asking
 // each free agent of the market tells: with an open offer of the club on
 // the table the walk is needed (open), else those whose best offer is one
@@ -474,10 +491,9 @@ TEST_F(FreeAgentSigning, EachLookFindsThoseInTalksByTheirBestOffersAsTheyStandTh
 // by best offer (an injury changes nobody's talks).
 TEST_F(FreeAgentSigning, TheTalksFoundFromTheClubsOffersAreThoseTheMarketsWalkFinds)
 {
-    enum KIND { OPEN, ANSWERED_BEST, WITHDRAWN_BEST, INQUIRY_BEST, RIVALS_BEST };
     struct CASE {
         const char* name;
-        KIND kind;
+        TALKS_OFFER kind;
         bool injured;
         bool open;
         bool in_talks;
@@ -509,13 +525,7 @@ TEST_F(FreeAgentSigning, TheTalksFoundFromTheClubsOffersAreThoseTheMarketsWalkFi
             talks->injury_is_injured = 1;
             talks->injury_left = 40;
         }
-        const int32_t club = c.kind == RIVALS_BEST ? rival->team_id : top->team_id;
-        CONTRACT_OFFER* offer = talks->find_or_create_offer(OFFER_KIND_FREE_AGENT, club, nullptr);
-        talks->submit_offer(offer);
-        offer->answered = c.kind == OPEN ? 0 : 1;
-        offer->withdrawn = c.kind == WITHDRAWN_BEST ? 1 : 0;
-        offer->is_inquiry = c.kind == INQUIRY_BEST ? 1 : 0;
-        talks->best_contract_offer_id = c.kind == OPEN ? 0 : offer->offer_id;
+        CONTRACT_OFFER* offer = talks_offer(talks, c.kind, top->team_id, rival->team_id);
         ASSERT_EQ(DATABASE::get_contract_offer(offer->offer_id), offer);
 
         const PTRARRAY& market = league->free_agent_players;
@@ -1546,10 +1556,9 @@ TEST_F(RosterFromALargeMarket, AFreeAgentInTalksListedAfterOneWhoseValueRoseStil
 // club fills the hole from the market.
 TEST_F(RosterFromALargeMarket, TheClubFindsThoseInTalksFromItsOwnOffersAsTheWalkDoes)
 {
-    enum KIND { OPEN, ANSWERED_BEST, WITHDRAWN_BEST, INQUIRY_BEST, RIVALS_BEST };
     struct CASE {
         const char* name;
-        KIND kind;
+        TALKS_OFFER kind;
         bool in_talks;
     } cases[] = {
         {"an open offer", OPEN, true},
@@ -1571,13 +1580,7 @@ TEST_F(RosterFromALargeMarket, TheClubFindsThoseInTalksFromItsOwnOffersAsTheWalk
             free_agent(3 + i % 7, int16_t(100 + i));
         PLAYER* veteran = free_agent(3, 450);
         TEAM* rival = add_team(top->league_id);
-        CONTRACT_OFFER* offer = veteran->find_or_create_offer(
-            OFFER_KIND_FREE_AGENT, c.kind == RIVALS_BEST ? rival->team_id : top->team_id, nullptr);
-        veteran->submit_offer(offer);
-        offer->answered = c.kind == OPEN ? 0 : 1;
-        offer->withdrawn = c.kind == WITHDRAWN_BEST ? 1 : 0;
-        offer->is_inquiry = c.kind == INQUIRY_BEST ? 1 : 0;
-        veteran->best_contract_offer_id = c.kind == OPEN ? 0 : offer->offer_id;
+        talks_offer(veteran, c.kind, top->team_id, rival->team_id);
         veteran->injury_is_injured = 1;
         veteran->injury_left = 40;
         ASSERT_EQ(in_talks_with_team(*veteran, top->team_id), c.in_talks);
