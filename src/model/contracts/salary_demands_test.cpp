@@ -266,14 +266,21 @@ TEST_F(SalaryDemands, DemandKeptForTheDayFollowsWhatMovesInIt)
 }
 
 // Lines of league 5's level 1 for team 1, for the players below.
-void add_batting_line(PLAYER& p, int16_t year, int16_t g, int16_t pa, int16_t h)
+template <typename LINE>
+LINE* keyed_line(int16_t year)
 {
-    auto* line = new BASIC_BATTING_STATS;
+    auto* line = new LINE;
     line->year = year;
     line->team_id = 1;
     line->league_id = StatsTestLeague::LEAGUE_ID;
     line->level_id = 1;
     line->split_id = 1;
+    return line;
+}
+
+void add_batting_line(PLAYER& p, int16_t year, int16_t g, int16_t pa, int16_t h)
+{
+    auto* line = keyed_line<BASIC_BATTING_STATS>(year);
     line->g = g;
     line->pa = pa;
     line->ab = int16_t(pa - pa / 10);
@@ -286,12 +293,7 @@ void add_batting_line(PLAYER& p, int16_t year, int16_t g, int16_t pa, int16_t h)
 
 void add_pitching_line(PLAYER& p, int16_t year, uint8_t g, uint8_t gs, uint8_t saves, int16_t ip)
 {
-    auto* line = new BASIC_PITCHING_STATS;
-    line->year = year;
-    line->team_id = 1;
-    line->league_id = StatsTestLeague::LEAGUE_ID;
-    line->level_id = 1;
-    line->split_id = 1;
+    auto* line = keyed_line<BASIC_PITCHING_STATS>(year);
     line->g = g;
     line->gs = gs;
     line->s = saves;
@@ -307,12 +309,7 @@ void add_pitching_line(PLAYER& p, int16_t year, uint8_t g, uint8_t gs, uint8_t s
 
 void add_fielding_line(PLAYER& p, int16_t year, int16_t position, int16_t g)
 {
-    auto* line = new BASIC_FIELDING_STATS;
-    line->year = year;
-    line->team_id = 1;
-    line->league_id = StatsTestLeague::LEAGUE_ID;
-    line->level_id = 1;
-    line->split_id = 1;
+    auto* line = keyed_line<BASIC_FIELDING_STATS>(year);
     line->position = position;
     line->g = g;
     p.fielding_lines.add(line);
