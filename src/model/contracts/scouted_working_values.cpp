@@ -10,6 +10,7 @@
 
 #include "model/database/database.h"
 #include "model/player/free_agency_day.h"
+#include "model/player/kept_views.h"
 #include "model/player/player.h"
 #include "model/player/player_values.h"
 #include "model/staff/coach.h"
@@ -353,7 +354,7 @@ void price_players(int32_t staff_id, ENTRY* const* players, int32_t count, bool 
         if (k < count)
             pricing_of(players[k]);
     };
-    auto price = [&](ENTRY* entry) {
+    auto price = [&](ENTRY* entry) __attribute__((always_inline)) {
         auto* player = static_cast<PLAYER*>(entry);
         if (!player)
             return;
