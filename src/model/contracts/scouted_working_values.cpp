@@ -354,6 +354,8 @@ void price_players(int32_t staff_id, ENTRY* const* players, int32_t count, bool 
         if (k < count)
             pricing_of(players[k]);
     };
+    // In the loop, with the kept view's test it makes: that test serves
+    // nearly every player, and a call for each took an eighth of the walk.
     auto price = [&](ENTRY* entry) __attribute__((always_inline)) {
         auto* player = static_cast<PLAYER*>(entry);
         if (!player)

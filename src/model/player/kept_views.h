@@ -2,8 +2,8 @@
 // The views of players kept across days (price_view): their keys, read
 // straight from his record, and where they are kept. In a header so that a
 // list's walk tests a kept view in line: a club's daily pricing asks it of
-// about two million views a season, nearly all served, and the call took a
-// fifth of a served view.
+// about two million views a season, nearly all served, and the call and its
+// set-up took some twenty instructions of the 160 a served view costs.
 
 #include <cstddef>
 #include <cstdint>
