@@ -10,6 +10,7 @@
 
 #include "model/database/database.h"
 #include "model/player/free_agency_day.h"
+#include "model/player/kept_views.h"
 #include "model/player/player.h"
 #include "model/player/player_values.h"
 #include "model/staff/coach.h"
@@ -57,11 +58,6 @@ uint32_t open_keep_serial()
             keep_serial = 1;
     }
     return keep_serial;
-}
-
-int16_t scaled(int16_t value, double f)
-{
-    return int16_t(value + round_half_away(f * value));
 }
 
 }  // namespace
@@ -353,7 +349,9 @@ void price_players(int32_t staff_id, ENTRY* const* players, int32_t count, bool 
         if (k < count)
             pricing_of(players[k]);
     };
-    auto price = [&](ENTRY* entry) {
+    // In the loop, with the kept view's test it makes: that test serves
+    // nearly every player, and a call for each took an eighth of the walk.
+    auto price = [&](ENTRY* entry) __attribute__((always_inline)) {
         auto* player = static_cast<PLAYER*>(entry);
         if (!player)
             return;
@@ -430,21 +428,4 @@ int32_t starter_grade_in_step(const PLAYER* player, int32_t league_id, bool pote
     if (grade < 0)
         grade = int8_t(grade_afresh());
     return grade;
-}
-
-void scale_scouted_values(PLAYER* player, double f, bool talent_too)
-{
-    PLAYER_VALUES& v = player->scouted_values;
-    player->scouted_overall_before = v.overall_value;
-    // A factor of 0 leaves every value as it is (each gains a rounded 0):
-    // the roster test scales most of a club's players by it.
-    if (f == 0)
-        return;
-    v.overall_value = scaled(v.overall_value, f);
-    v.offensive_value = scaled(v.offensive_value, f);
-    v.pitching_value = scaled(v.pitching_value, f);
-    if (talent_too)
-        v.talent_value = scaled(v.talent_value, f);
-    else
-        v.pitching_value_vsl = scaled(v.pitching_value_vsl, f);
 }

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 
+#include "model/player/player.h"
+#include "platform/number_texts.h"
+
 class LEAGUE;
-class PLAYER;
 struct PRICED_STARTER_BARS;
 struct STARTER_BAR;
 class PTRARRAY;
@@ -97,4 +99,20 @@ int32_t starter_grade_in_step(const PLAYER* player, int32_t league_id, bool pote
 // half away from zero, after keeping the unscaled overall value in
 // scouted_overall_before: overall, offensive and pitching values, and the
 // pitching value against left-handers (talent_too: the talent value instead).
-void scale_scouted_values(PLAYER* player, double f, bool talent_too);
+// In line: the roster tests scale every player of a club's list, most by 0.
+[[gnu::always_inline]] inline void scale_scouted_values(PLAYER* player, double f, bool talent_too)
+{
+    PLAYER_VALUES& v = player->scouted_values;
+    player->scouted_overall_before = v.overall_value;
+    // A factor of 0 leaves every value as it is (each gains a rounded 0).
+    if (f == 0)
+        return;
+    const auto scaled = [f](int16_t value) { return int16_t(value + round_half_away(f * value)); };
+    v.overall_value = scaled(v.overall_value);
+    v.offensive_value = scaled(v.offensive_value);
+    v.pitching_value = scaled(v.pitching_value);
+    if (talent_too)
+        v.talent_value = scaled(v.talent_value);
+    else
+        v.pitching_value_vsl = scaled(v.pitching_value_vsl);
+}

@@ -871,13 +871,9 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
             own += contract_cost_adjustment(league, p) + team_focus_adjustment(this, p);
             // Most of a club's players have no factor: scaled by 1, each
             // value stays, and only the overall before is kept.
-            if (own != 0) {
-                scale_scouted_values(p, own, false);
-                if (keep)
-                    own_scaled.push_back(uint32_t(written));
-            } else {
-                p->scouted_overall_before = p->scouted_values.overall_value;
-            }
+            scale_scouted_values(p, own, false);
+            if (own != 0 && keep)
+                own_scaled.push_back(uint32_t(written));
             if (keep) {
                 fit->values[written] = p->scouted_values;
                 fit->overall_before[written] = p->scouted_overall_before;

@@ -50,21 +50,14 @@ struct VIEW_JUDGEMENT {
 };
 VIEW_JUDGEMENT view_judgement_of(const COACH* coach);
 
-// The block calc_values(coach, &block, false, false, main, bars) gives him,
-// judgement being view_judgement_of(coach): a kept view that holds is
-// served without any of the pricing's set-up, else he is priced as
-// calc_values prices a view. A club's daily pricing of its players asks
-// this about two million times a season, nearly always served.
-void price_view(PLAYER& player, COACH* coach, const VIEW_JUDGEMENT& judgement, PLAYER_VALUES& block,
-                const LEAGUE* main, PRICED_STARTER_BARS* bars);
+// price_view (kept_views.h): the block calc_values(coach, &block, false,
+// false, main, bars) gives him, judgement being view_judgement_of(coach).
 
 // Asks ahead for the place of the player's kept blocks (blocks priced for
-// another use than his own: PLAYER::calc_values) by his id, and, once that
-// is in, for the kept block of a staff member's view (coached) or of the
-// plain one: a walk over many players waits on memory more than it
-// computes.
+// another use than his own: PLAYER::calc_values) by his id (the kept block
+// itself: prefetch_kept_block, kept_views.h): a walk over many players
+// waits on memory more than it computes.
 void prefetch_kept_block_place(const PLAYER& player);
-void prefetch_kept_block(const PLAYER& player, bool coached);
 
 // Forgets every kept block: the next pricing of each is afresh.
 void forget_kept_blocks();

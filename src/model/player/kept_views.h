@@ -1,0 +1,326 @@
+#pragma once
+// The views of players kept across days (price_view): their keys, read
+// straight from his record, and where they are kept. In a header so that a
+// list's walk tests a kept view in line: a club's daily pricing asks it of
+// about two million views a season, nearly all served, and the call and its
+// set-up took some twenty instructions of the 160 a served view costs.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "model/player/player.h"
+#include "model/player/player_values.h"
+#include "model/player/starter_bar_leagues.h"
+#include "model/staff/coach.h"
+#include "platform/prefetch.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace kept_views {
+
+// At 29, whether the day of the year has passed his birthday (without a
+// date to go by, not).
+bool birthday_passed_at_29(const PLAYER& player);
+
+// Whether the career value discounts his talent for age: past 29, and at
+// 29 only once the day of the year has passed his birthday. Asked on every
+// kept block's key: only at 29 is there a date to look at.
+[[gnu::always_inline]] inline bool past_29_today(const PLAYER& player)
+{
+    return player.age == 29 ? birthday_passed_at_29(player) : player.age > 29;
+}
+
+// Everything a block priced for another use than his own reads (a club's
+// view of him, a scratch block): his side's groups (see daily_price_key),
+// the facts of the leagues his starter bars are worked out from instead of
+// the bars, the judgement of the staff member pricing it (none: all 0 and
+// not coached), his age and position, the stats parts the blends take and
+// whether the career value discounts him for age. Only a block whose stats
+// parts are worked out is kept: another one blends with parts worked out
+// afresh from his lines.
+//
+// A key is made on every ask and nearly always only compared, so all but
+// the leagues' facts is laid out as lines of 16 bytes read straight from
+// his record (live_key_lines): the lines are compared in registers, and
+// stored only when the block is priced afresh. Each field has its own bits
+// of its line, the same for every player of the side, and his position
+// sits where both sides put it, so equal lines hold equal fields.
+constexpr size_t KEPT_KEY_LINES = 9;
+struct alignas(16) KEPT_BLOCK_KEY {
+    unsigned char lines[KEPT_KEY_LINES][16];
+    STARTER_BAR_LEAGUES leagues;  // a pitcher's only
+};
+
+#if defined(__SSE2__)
+using KEY_LINE = __m128i;
+[[gnu::always_inline]] inline KEY_LINE line_at(const void* at)
+{
+    return _mm_loadu_si128(static_cast<const __m128i*>(at));
+}
+[[gnu::always_inline]] inline KEY_LINE line_of(uint64_t low, uint64_t high)
+{
+    return _mm_set_epi64x(int64_t(high), int64_t(low));
+}
+[[gnu::always_inline]] inline KEY_LINE both(KEY_LINE a, KEY_LINE b) { return _mm_and_si128(a, b); }
+[[gnu::always_inline]] inline KEY_LINE either(KEY_LINE a, KEY_LINE b) { return _mm_or_si128(a, b); }
+[[gnu::always_inline]] inline KEY_LINE apart(KEY_LINE a, const unsigned char (&kept)[16])
+{
+    return _mm_xor_si128(a, _mm_load_si128(reinterpret_cast<const __m128i*>(kept)));
+}
+[[gnu::always_inline]] inline bool blank(KEY_LINE a)
+{
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(a, _mm_setzero_si128())) == 0xFFFF;
+}
+[[gnu::always_inline]] inline void put_line(unsigned char (&to)[16], KEY_LINE a)
+{
+    _mm_store_si128(reinterpret_cast<__m128i*>(to), a);
+}
+#else
+struct KEY_LINE {
+    uint64_t low;
+    uint64_t high;
+};
+inline KEY_LINE line_at(const void* at)
+{
+    KEY_LINE line;
+    std::memcpy(&line, at, sizeof line);
+    return line;
+}
+inline KEY_LINE line_of(uint64_t low, uint64_t high) { return {low, high}; }
+inline KEY_LINE both(KEY_LINE a, KEY_LINE b) { return {a.low & b.low, a.high & b.high}; }
+inline KEY_LINE either(KEY_LINE a, KEY_LINE b) { return {a.low | b.low, a.high | b.high}; }
+inline KEY_LINE apart(KEY_LINE a, const unsigned char (&kept)[16])
+{
+    const KEY_LINE b = line_at(kept);
+    return {a.low ^ b.low, a.high ^ b.high};
+}
+inline bool blank(KEY_LINE a) { return (a.low | a.high) == 0; }
+inline void put_line(unsigned char (&to)[16], KEY_LINE a) { std::memcpy(to, &a, sizeof a); }
+#endif
+
+// A word of a line that starts at `first`: its bytes that lie in
+// [begin, end) or [begin2, end2) kept, the rest cleared.
+constexpr uint64_t mask_word(size_t first, size_t begin, size_t end, size_t begin2, size_t end2)
+{
+    uint64_t word = 0;
+    for (size_t i = 0; i < 8; ++i) {
+        const size_t at = first + i;
+        if ((at >= begin && at < end) || (at >= begin2 && at < end2))
+            word |= uint64_t(0xFF) << (8 * i);
+    }
+    return word;
+}
+
+// The 16 bytes of his record from AT on, all but those of [BEGIN, END) and
+// [BEGIN2, END2) cleared: the groups the pricing reads, with the bytes
+// around them that it does not read left out of the key.
+template <size_t AT, size_t BEGIN, size_t END, size_t BEGIN2 = BEGIN, size_t END2 = BEGIN>
+[[gnu::always_inline]] inline KEY_LINE record_line(const char* record)
+{
+    static_assert(AT + 16 <= sizeof(PLAYER), "the load stays within his record");
+    static_assert(BEGIN >= AT && END <= AT + 16 && BEGIN2 >= AT && END2 <= AT + 16, "the groups lie in the line");
+    constexpr uint64_t LOW = mask_word(AT, BEGIN, END, BEGIN2, END2);
+    constexpr uint64_t HIGH = mask_word(AT + 8, BEGIN, END, BEGIN2, END2);
+    const KEY_LINE line = line_at(record + AT);
+    if constexpr (LOW == ~uint64_t(0) && HIGH == ~uint64_t(0))
+        return line;
+    else
+        return both(line, line_of(LOW, HIGH));
+}
+
+// Where the lines read his record. The compiler lays a class with a base
+// out in a fixed way, so the offsets are its constants.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+// A pitcher's overall, right and left groups lie side by side and his
+// talent two groups on (the listed talent between, which the pricing does
+// not read): two lines take the four.
+constexpr size_t PITCHING_RUN = offsetof(PLAYER, internal_pitching_ratings_overall);
+constexpr size_t PITCHING_RUN_END = offsetof(PLAYER, internal_pitching_ratings_vsl) + sizeof(PITCHING_RATINGS);
+constexpr size_t PITCHING_TALENT = offsetof(PLAYER, internal_pitching_ratings_talent);
+constexpr size_t PITCHING_TALENT_END = PITCHING_TALENT + sizeof(PITCHING_RATINGS);
+constexpr size_t PITCHING_TALENT_LINE = PITCHING_TALENT_END - 16;
+static_assert(offsetof(PLAYER, internal_pitching_ratings_vsr) == PITCHING_RUN + sizeof(PITCHING_RATINGS) &&
+              offsetof(PLAYER, internal_pitching_ratings_vsl) == PITCHING_RUN + 2 * sizeof(PITCHING_RATINGS));
+static_assert(PITCHING_TALENT_LINE >= PITCHING_RUN && PITCHING_TALENT_LINE <= PITCHING_RUN + 16,
+              "the second line takes up the run where the first one ends");
+// His current and talent pitches side by side: two lines.
+constexpr size_t PITCHES_RUN = offsetof(PLAYER, internal_pitching_ratings_pitches);
+constexpr size_t PITCHES_RUN_END = offsetof(PLAYER, internal_pitching_ratings_pitches_talent) + sizeof(PITCH_RATINGS);
+static_assert(offsetof(PLAYER, internal_pitching_ratings_pitches_talent) == PITCHES_RUN + sizeof(PITCH_RATINGS) &&
+              PITCHES_RUN_END - PITCHES_RUN <= 32);
+constexpr size_t PITCHING_MISC = offsetof(PLAYER, internal_pitching_ratings_misc);
+// His throwing hand and height, a few bytes apart: one line.
+constexpr size_t THROWS = offsetof(PLAYER, throws);
+constexpr size_t HEIGHT = offsetof(PLAYER, height);
+static_assert(HEIGHT > THROWS && HEIGHT + sizeof(PLAYER::height) <= THROWS + 16);
+// A batter's overall and right groups side by side: one line.
+constexpr size_t BATTING_RUN = offsetof(PLAYER, internal_batting_ratings_overall);
+static_assert(offsetof(PLAYER, internal_batting_ratings_vsr) == BATTING_RUN + sizeof(BATTING_RATINGS) &&
+              2 * sizeof(BATTING_RATINGS) == 16);
+constexpr size_t BATTING_VSL = offsetof(PLAYER, internal_batting_ratings_vsl);
+constexpr size_t BATTING_TALENT = offsetof(PLAYER, internal_batting_ratings_talent);
+constexpr size_t FIELDING = offsetof(PLAYER, internal_fielding_ratings);
+constexpr size_t RUNNING = offsetof(PLAYER, internal_running_ratings);
+constexpr size_t TRIPLES = offsetof(PLAYER, triples_share);
+// His three stats words, side by side in his own block: one line.
+constexpr size_t STATS = offsetof(PLAYER, values) + offsetof(PLAYER_VALUES, stats_value);
+constexpr size_t PITCHING_STATS = offsetof(PLAYER, values) + offsetof(PLAYER_VALUES, pitching_stats_value);
+constexpr size_t STATS_MOD = offsetof(PLAYER, values) + offsetof(PLAYER_VALUES, stats_mod);
+static_assert(PITCHING_STATS == STATS + 2 && STATS_MOD == STATS + 4);
+#pragma GCC diagnostic pop
+
+// The judgement's part of the key (see VIEW_JUDGEMENT): in line, for the
+// pricings that ask it of their coach on every ask.
+[[gnu::always_inline]] inline VIEW_JUDGEMENT judgement_of(const COACH* coach)
+{
+    auto word = [](int32_t v) { return uint64_t(uint32_t(v)); };
+    VIEW_JUDGEMENT judgement;
+    if (coach) {
+        judgement.tilts[0] = word(coach->favor_speed_to_power) | word(coach->favor_avg_to_obp) << 32;
+        judgement.tilts[1] = word(coach->favor_defense_to_offense) | word(coach->favor_pitching_to_hitting) << 32;
+        judgement.veterans = word(coach->favor_veterans_to_prospects);
+        judgement.coached = true;
+    }
+    return judgement;
+}
+
+// The key's lines of the pricing the player would get now through the
+// judgement (view_judgement_of), all but the leagues' facts. In line:
+// built on every ask.
+[[gnu::always_inline]] inline void live_key_lines(KEY_LINE (&lines)[KEPT_KEY_LINES], const PLAYER& p,
+                                                   const VIEW_JUDGEMENT& judgement)
+{
+    const char* record = reinterpret_cast<const char*>(&p);
+    if (p.position == 1) {
+        lines[0] = record_line<PITCHING_RUN, PITCHING_RUN, PITCHING_RUN + 16>(record);
+        lines[1] = record_line<PITCHING_TALENT_LINE, PITCHING_RUN + 16, PITCHING_RUN_END, PITCHING_TALENT,
+                               PITCHING_TALENT_END>(record);
+        lines[2] = record_line<PITCHES_RUN, PITCHES_RUN, PITCHES_RUN + 16>(record);
+        lines[3] = record_line<PITCHES_RUN + 16, PITCHES_RUN + 16, PITCHES_RUN_END>(record);
+        lines[4] = record_line<PITCHING_MISC, PITCHING_MISC, PITCHING_MISC + sizeof(PITCHING_MISC_RATINGS)>(record);
+        lines[5] = record_line<THROWS, THROWS, THROWS + 1, HEIGHT, HEIGHT + sizeof(PLAYER::height)>(record);
+        lines[6] = record_line<STATS, STATS, STATS_MOD + 2>(record);
+    } else {
+        lines[0] = record_line<BATTING_RUN, BATTING_RUN, BATTING_RUN + 16>(record);
+        lines[1] = record_line<BATTING_VSL, BATTING_VSL, BATTING_VSL + sizeof(BATTING_RATINGS)>(record);
+        lines[2] = record_line<BATTING_TALENT, BATTING_TALENT, BATTING_TALENT + sizeof(BATTING_RATINGS)>(record);
+        lines[3] = record_line<FIELDING, FIELDING, FIELDING + sizeof(FIELDING_RATINGS)>(record);
+        lines[4] = record_line<RUNNING, RUNNING, RUNNING + sizeof(RUNNING_RATINGS)>(record);
+        lines[5] = record_line<TRIPLES, TRIPLES, TRIPLES + sizeof(double)>(record);
+        // A batter's blends read no pitching stats part.
+        lines[6] = record_line<STATS, STATS, STATS + 2, STATS_MOD, STATS_MOD + 2>(record);
+    }
+    lines[7] = line_of(judgement.tilts[0], judgement.tilts[1]);
+    // His position sits here for both sides: a key of the other side's
+    // lines never holds for him.
+    lines[8] = line_of(judgement.veterans | uint64_t(uint32_t(p.age)) << 32,
+                       uint64_t(judgement.coached) | uint64_t(past_29_today(p)) << 8 | uint64_t(p.position) << 16);
+}
+
+// Whether the kept key's lines are the ones the pricing the player would get
+// now has. A pitcher's key holds the leagues' facts besides, which the
+// caller asks of the leagues in place once the lines are found the same.
+[[gnu::always_inline]] inline bool kept_lines_hold(const KEPT_BLOCK_KEY& kept, const PLAYER& p,
+                                                    const VIEW_JUDGEMENT& judgement)
+{
+    KEY_LINE lines[KEPT_KEY_LINES];
+    live_key_lines(lines, p, judgement);
+    // The lines' differences or-ed together and tested once.
+    KEY_LINE differ = apart(lines[0], kept.lines[0]);
+#pragma GCC unroll 8
+    for (size_t i = 1; i < KEPT_KEY_LINES; ++i)
+        differ = either(differ, apart(lines[i], kept.lines[i]));
+    return blank(differ);
+}
+
+// The clubs price the same players' views pass after pass and day after
+// day, though what the views read changes on a few days a season: the last
+// such block of each player is kept with its key. Equal keys price equal
+// blocks whoever the player is, so a kept block can never be taken for the
+// wrong one. Not stored. Each starts on a line: the five lines it takes
+// are asked for ahead of a list's pricing, without a sixth for a block
+// that straddles them.
+struct alignas(64) KEPT_BLOCK {
+    KEPT_BLOCK_KEY key;
+    PLAYER_VALUES block;
+    // The starter bars it was priced with: they read only his ratings and
+    // the leagues' facts, which the key holds, so a caller that grades him
+    // by them takes them with the view instead of working them out again.
+    STARTER_BAR bars[2];
+    bool valid = false;
+};
+
+// A staff member's view and the plain one (the scouting grades' scratch
+// block, a club without staff) are asked of the same player in turn: each
+// is kept apart, the plain one first.
+struct KEPT_BLOCKS {
+    KEPT_BLOCK by_judgement[2];
+};
+static_assert(sizeof(KEPT_BLOCK) == 5 * 64, "a kept block takes five whole lines");
+
+// By player id, the place of his kept blocks (0: none yet); the blocks in
+// the order first asked for, so that an organisation's sit together.
+inline std::vector<uint32_t> kept_block_place;
+inline std::vector<KEPT_BLOCKS> kept_blocks;
+
+// The kept view that serves the player's view through the judgement now
+// (none: he is to be priced afresh). Only a block whose stats parts are
+// worked out is kept (see KEPT_BLOCK_KEY).
+[[gnu::always_inline]] inline const KEPT_BLOCK* served_view(const PLAYER& p, const VIEW_JUDGEMENT& judgement,
+                                                            const LEAGUE* main)
+{
+    const bool keepable = p.stats_value_computed && (p.position != 1 || p.pitching_stats_value_computed);
+    if (!keepable || p.id <= 0 || size_t(p.id) >= kept_block_place.size())
+        return nullptr;
+    const uint32_t place = kept_block_place[size_t(p.id)];
+    if (place == 0)
+        return nullptr;
+    const KEPT_BLOCK& kept = kept_blocks[place - 1].by_judgement[judgement.coached ? 1 : 0];
+    if (kept.valid && kept_lines_hold(kept.key, p, judgement) &&
+        (p.position != 1 || starter_bar_leagues_hold(kept.key.leagues, p, main)))
+        return &kept;
+    return nullptr;
+}
+
+// price_view's pricing when no kept view serves, as calc_values prices a
+// view: out of line, so that a served ask sets up nothing of it.
+void price_view_afresh(PLAYER& p, COACH* coach, PLAYER_VALUES& block, const LEAGUE* main, PRICED_STARTER_BARS* bars);
+
+}  // namespace kept_views
+
+// The block calc_values(coach, &block, false, false, main, bars) gives him,
+// judgement being view_judgement_of(coach): a kept view that holds is
+// served without any of the pricing's set-up, else he is priced as
+// calc_values prices a view. A club's daily pricing of its players asks
+// this about two million times a season, nearly always served.
+[[gnu::always_inline]] inline void price_view(PLAYER& p, COACH* coach, const VIEW_JUDGEMENT& judgement,
+                                              PLAYER_VALUES& block, const LEAGUE* main, PRICED_STARTER_BARS* bars)
+{
+    if (const kept_views::KEPT_BLOCK* kept = kept_views::served_view(p, judgement, main)) {
+        block = kept->block;
+        if (bars) {
+            bars->bars[0] = kept->bars[0];
+            bars->bars[1] = kept->bars[1];
+            bars->known = p.position == 1;
+        }
+        return;
+    }
+    kept_views::price_view_afresh(p, coach, block, main, bars);
+}
+
+// Asks ahead for the kept block of a staff member's view (coached) or of
+// the plain one, once the place of his kept blocks is in: a walk over many
+// players waits on memory more than it computes.
+[[gnu::always_inline]] inline void prefetch_kept_block(const PLAYER& player, bool coached)
+{
+    using namespace kept_views;
+    if (player.id <= 0 || size_t(player.id) >= kept_block_place.size())
+        return;
+    if (const uint32_t place = kept_block_place[size_t(player.id)])
+        prefetch_fixed_span<sizeof(KEPT_BLOCK)>(&kept_blocks[place - 1].by_judgement[coached ? 1 : 0]);
+}
