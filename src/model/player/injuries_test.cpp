@@ -230,6 +230,38 @@ TEST_F(Injuries, OffFieldAccidentLengthsAndDayToDay)
     EXPECT_EQ(player->injury_left, 19);
 }
 
+// The roster market trusts the count of injury flags to move with every
+// injury and recovery: the day's roll that hurts him and the day he heals
+// are counted; a day of an injury that goes on (his days left run down)
+// and a roll that misses are not.
+TEST_F(Injuries, AnInjuryAndARecoveryAreCountedAndADayOfOneGoingOnIsNot)
+{
+    database.world->settings.injury_frequency = 0;
+    const uint64_t missed = INJURY_FLAG::changes();
+    script({draw_at_least(7, 25000), draw_at_least(3, 100000)});
+    player->roll_daily_injury();
+    ASSERT_EQ(player->injury_is_injured, 0);
+    EXPECT_EQ(INJURY_FLAG::changes(), missed) << "a roll that misses";
+
+    const uint64_t healthy = INJURY_FLAG::changes();
+    script({draw(1, 25000), draw(2, 30), draw(2, 15), draw(3, 4)});
+    player->roll_daily_injury();
+    ASSERT_EQ(player->injury_is_injured, 1);
+    EXPECT_NE(INJURY_FLAG::changes(), healthy) << "an illness";
+
+    hurt(SPRAIN, 4, 3);
+    const uint64_t hurt_for_days = INJURY_FLAG::changes();
+    player->progress_injury();
+    ASSERT_EQ(player->injury_left, 2);
+    EXPECT_EQ(INJURY_FLAG::changes(), hurt_for_days) << "a day of an injury going on";
+
+    hurt(SPRAIN, 4, 1);
+    const uint64_t last_day = INJURY_FLAG::changes();
+    player->progress_injury();
+    ASSERT_EQ(player->injury_is_injured, 0);
+    EXPECT_NE(INJURY_FLAG::changes(), last_day) << "a recovery";
+}
+
 // ---- The daily injury step ---------------------------------------------------------
 
 // A pending diagnosis: never on the day of the injury, from the next day by

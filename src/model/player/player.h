@@ -23,6 +23,7 @@
 #include "model/player/best_offer_id.h"
 #include "model/player/batting_stats.h"
 #include "model/player/fielding_stats.h"
+#include "model/player/injury_flag.h"
 #include "model/player/person.h"
 #include "model/player/rating_groups.h"
 #include "model/player/sheet_reads.h"
@@ -1320,7 +1321,7 @@ public:
     // season lines' lists, the values and the contract. The mark of the
     // ideal-roster builder and the scouted overall value before the
     // managers' adjustments are their scratch (not stored).
-    uint8_t injury_is_injured = 0;
+    INJURY_FLAG injury_is_injured;  // counted: the roster market finds the injured by the count
     int16_t injury_left = 0;              // 1000 while a diagnosis is pending
     uint8_t mlb_service_years = 0;
     uint8_t transaction_flag_a = 0;

@@ -99,7 +99,8 @@ struct FILLER {
     template <typename T>
     void operator()(T& value)
     {
-        if constexpr (std::is_same_v<T, POOL_FLAG> || std::is_same_v<T, SHEET_POSITION>)
+        if constexpr (std::is_same_v<T, POOL_FLAG> || std::is_same_v<T, SHEET_POSITION> ||
+                      std::is_same_v<T, INJURY_FLAG>)
             value = next;  // a flag or a position is written, never made from a value
         else
             value = T(next);
@@ -1363,6 +1364,55 @@ TEST(BestOfferId, EveryChangeIsCountedAndNoReading)
         EXPECT_EQ(BEST_OFFER_ID::changes(), written) << "an id written as it stood";
         same.best_contract_offer_id = 0;
         EXPECT_NE(BEST_OFFER_ID::changes(), written) << "an id written otherwise";
+    }
+}
+
+
+// The roster market finds the injured of a list where it last found them
+// while the count of injury flags stands: every way a player's flag changes
+// is counted (a record made, read or destroyed included); reading it, a
+// flag written as it stood and a change of his days left are not.
+TEST(InjuryFlag, EveryChangeOfAnyonesFlagIsCountedAndNoReading)
+{
+    VERSIONS versions;
+    PLAYER source;
+    source.injury_is_injured = 1;
+    const BYTES record = bytes_of(source);
+    static PLAYER* made = nullptr;
+    struct CASE {
+        const char* name;
+        void (*change)(PLAYER& p, PLAYER& source, const BYTES& record);
+        bool counted;
+        uint8_t after;
+    };
+    const CASE cases[] = {
+        {"hurt", [](PLAYER& p, PLAYER&, const BYTES&) { p.injury_is_injured = 1; }, true, 1},
+        {"healed", [](PLAYER& p, PLAYER&, const BYTES&) { p.injury_is_injured = 0; }, true, 0},
+        {"written as it stood", [](PLAYER& p, PLAYER&, const BYTES&) { p.injury_is_injured = 0; }, false, 0},
+        {"taken from another player",
+         [](PLAYER& p, PLAYER& other, const BYTES&) { p.injury_is_injured = other.injury_is_injured; }, true, 1},
+        {"taken from an equal one",
+         [](PLAYER& p, PLAYER& other, const BYTES&) { p.injury_is_injured = other.injury_is_injured; }, false, 1},
+        {"read and tested",
+         [](PLAYER& p, PLAYER&, const BYTES&) {
+             const uint8_t read = p.injury_is_injured;
+             EXPECT_TRUE(read == 1 && p.injury_is_injured && p.injury_is_injured != 0);
+         },
+         false, 1},
+        {"his days left run down", [](PLAYER& p, PLAYER&, const BYTES&) { p.injury_left = 4; }, false, 1},
+        {"his record read",
+         [](PLAYER& p, PLAYER&, const BYTES& bytes) { EXPECT_TRUE(read_whole(p, bytes, PLAYER_RECORD_VERSION)); },
+         true, 1},
+        {"a record made", [](PLAYER&, PLAYER&, const BYTES&) { made = new PLAYER; }, true, 1},
+        {"a record destroyed", [](PLAYER&, PLAYER&, const BYTES&) { delete made; }, true, 1},
+    };
+    PLAYER p;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uint64_t before = INJURY_FLAG::changes();
+        c.change(p, source, record);
+        EXPECT_EQ(INJURY_FLAG::changes() != before, c.counted);
+        EXPECT_EQ(p.injury_is_injured, c.after);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "model/player/league_lookup.h"
 #include "model/player/free_agency_day.h"
 #include "model/player/free_agent_flag.h"
+#include "model/player/injury_flag.h"
 #include "model/player/market_walk_prefetch.h"
 #include "model/player/player.h"
 #include "model/player/sheet_reads.h"
@@ -342,6 +343,22 @@ struct MARKET_SHEET {
     // the sheet stands: keyed by its gatherings.
     MARKET_BEST_OFFERS best_offers;
     uint64_t gatherings = 0;
+    // The places of the list's injured as the last walk that asked every
+    // place found them while the sheet stood, and the count of every change
+    // of anyone's injury flag as it began: while the sheet stands and the
+    // count is as it was, the list holds the same players at the same
+    // places, and those injured are at these.
+    std::vector<uint32_t> injured;
+    uint64_t injury_flags = 0;
+    bool injured_known = false;
+
+    bool injured_stand() const { return injured_known && INJURY_FLAGS::changes() == injury_flags; }
+    void injured_walk_begins()
+    {
+        injured.clear();
+        injury_flags = INJURY_FLAGS::changes();
+        injured_known = true;
+    }
 
     const MARKET_BEST_OFFERS& best_offers_now(const PTRARRAY& market)
     {
@@ -381,6 +398,7 @@ struct MARKET_SHEET {
         pool_flags = POOL_FLAGS::changes();
         listed.assign(market.data, market.data + std::max(market.count, 0));
         ++gatherings;
+        injured_known = false;
         out_long.clear();
         always.clear();
         for (GATHERED_ORDER& order : orders)
@@ -659,7 +677,9 @@ struct ROSTER_MARKET {
     // the near-top walk asks who is in talks, and whether somebody left out
     // stands above a cut only of those injured now or out too long when
     // the sheet was gathered; where the club's offers show who is in talks
-    // (see talks_through_best_offers) it is not asked of the rest.
+    // (see talks_through_best_offers) it is not asked of the rest, and where
+    // nobody's injury flag changed since such a walk noted the injured
+    // places, only those are walked.
     void sort_market(const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league)
     {
         if (!near_top_only)
@@ -667,10 +687,12 @@ struct ROSTER_MARKET {
         else if (!sheet.stands(league.free_agent_players, open_free_agency_day_serial()))
             designated_hitter ? sort_market_walk<true, true>(foreigner_rules, refusal_league)
                               : sort_market_walk<true, false>(foreigner_rules, refusal_league);
-        else if (talks_through_best_offers(foreigner_rules))
-            sort_market_walk<true, false, false, true>(foreigner_rules, refusal_league);
-        else
+        else if (!talks_through_best_offers(foreigner_rules))
             sort_market_walk<true, false, false>(foreigner_rules, refusal_league);
+        else if (sheet.injured_stand())
+            sort_market_walk<true, false, false, true, true>(foreigner_rules, refusal_league);
+        else
+            sort_market_walk<true, false, false, true>(foreigner_rules, refusal_league);
     }
 
     // Where the club's offers are known and none of them is open, only a
@@ -727,8 +749,11 @@ struct ROSTER_MARKET {
     // above a cut (where the sheet stands, only of the injured now and the
     // out too long at its gathering).
     // TALKS_FOUND: those in talks are in talks_list already, found from the
-    // club's offers; the walk asks only of the injured now.
-    template <bool NEAR_TOP_WALK, bool DH, bool GUARD = true, bool TALKS_FOUND = false>
+    // club's offers; the walk asks only of the injured now, and notes their
+    // places with the sheet.
+    // INJURED_KEPT: the places noted stand (see MARKET_SHEET::injured): the
+    // walk steps through those only.
+    template <bool NEAR_TOP_WALK, bool DH, bool GUARD = true, bool TALKS_FOUND = false, bool INJURED_KEPT = false>
     void sort_market_walk(const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league)
     {
         const uint32_t day = open_free_agency_day_serial();
@@ -743,27 +768,37 @@ struct ROSTER_MARKET {
         const int32_t count = league.free_agent_players.count;
         bool failed = pick.failed;
         const WALK_BARS bars = walk_bars();
-        // Up to the last few the free agent asked for ahead is in the list:
-        // only those are walked without him. The place ahead is asked for
-        // without a test whether it holds anybody, and two places share a
-        // test of the end, as the walk is made over the whole market for
-        // every club. The walk steps through the list's block; a free
-        // agent's place is asked only of the few with offers.
-        constexpr int32_t AHEAD = market_walk_ahead(reads);
-        void* const* const end = market + std::max(count, 0);
-        void* const* const ahead_end = count > AHEAD ? end - AHEAD : market;
-        void* const* at = market;
+        if constexpr (INJURED_KEPT) {
+            for (const uint32_t place : sheet.injured)
+                sort_market_entry<NEAR_TOP_WALK, DH, GUARD, TALKS_FOUND, false>(
+                    int32_t(place), static_cast<PLAYER*>(market[place]), failed, day, bars, foreigner_rules,
+                    refusal_league);
+        } else {
+            if constexpr (TALKS_FOUND)
+                sheet.injured_walk_begins();
+            // Up to the last few the free agent asked for ahead is in the
+            // list: only those are walked without him. The place ahead is
+            // asked for without a test whether it holds anybody, and two
+            // places share a test of the end, as the walk is made over the
+            // whole market for every club. The walk steps through the
+            // list's block; a free agent's place is asked only of the few
+            // with offers.
+            constexpr int32_t AHEAD = market_walk_ahead(reads);
+            void* const* const end = market + std::max(count, 0);
+            void* const* const ahead_end = count > AHEAD ? end - AHEAD : market;
+            void* const* at = market;
 #pragma GCC unroll 2
-        for (; at < ahead_end; ++at) {
-            prefetch_market_place<reads>(at[AHEAD]);
-            sort_market_entry<NEAR_TOP_WALK, DH, GUARD, TALKS_FOUND>(int32_t(at - market), static_cast<PLAYER*>(*at),
-                                                                     failed, day, bars, foreigner_rules,
-                                                                     refusal_league);
+            for (; at < ahead_end; ++at) {
+                prefetch_market_place<reads>(at[AHEAD]);
+                sort_market_entry<NEAR_TOP_WALK, DH, GUARD, TALKS_FOUND, TALKS_FOUND>(
+                    int32_t(at - market), static_cast<PLAYER*>(*at), failed, day, bars, foreigner_rules,
+                    refusal_league);
+            }
+            for (; at < end; ++at)
+                sort_market_entry<NEAR_TOP_WALK, DH, GUARD, TALKS_FOUND, TALKS_FOUND>(
+                    int32_t(at - market), static_cast<PLAYER*>(*at), failed, day, bars, foreigner_rules,
+                    refusal_league);
         }
-        for (; at < end; ++at)
-            sort_market_entry<NEAR_TOP_WALK, DH, GUARD, TALKS_FOUND>(int32_t(at - market), static_cast<PLAYER*>(*at),
-                                                                     failed, day, bars, foreigner_rules,
-                                                                     refusal_league);
         if constexpr (NEAR_TOP_WALK && !GUARD) {
             // Those injured now were asked in the walk; the list's places
             // are as gathered.
@@ -777,8 +812,9 @@ struct ROSTER_MARKET {
     }
 
     // The walk's question of the free agent at place i of the list, in
-    // line: it is asked of the whole market for every club.
-    template <bool NEAR_TOP_WALK, bool DH, bool GUARD, bool TALKS_FOUND>
+    // line: it is asked of the whole market for every club. NOTE_INJURED:
+    // the place of one injured is noted with the sheet.
+    template <bool NEAR_TOP_WALK, bool DH, bool GUARD, bool TALKS_FOUND, bool NOTE_INJURED>
     [[gnu::always_inline]] void sort_market_entry(int32_t i, PLAYER* p, bool& failed, uint32_t day,
                                                   const WALK_BARS& bars, const FOREIGNER_CHECK& foreigner_rules,
                                                   const LEAGUE* refusal_league)
@@ -786,7 +822,11 @@ struct ROSTER_MARKET {
         if (!p)
             return;
         if constexpr (TALKS_FOUND) {
-            if (p->injury_is_injured && !joins_from_talks_at(i, *p, foreigner_rules))
+            if (!p->injury_is_injured)
+                return;
+            if constexpr (NOTE_INJURED)
+                sheet.injured.push_back(uint32_t(i));
+            if (!joins_from_talks_at(i, *p, foreigner_rules))
                 ask_left_out(*p, failed, day, foreigner_rules, refusal_league);
             return;
         }

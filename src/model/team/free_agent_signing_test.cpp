@@ -1596,6 +1596,92 @@ TEST_F(RosterFromALargeMarket, TheClubFindsThoseInTalksFromItsOwnOffersAsTheWalk
     }
 }
 
+// Where the day's sheet stands and the club's offers show who is in talks,
+// the walk notes the places of the injured, and the next club's walk asks
+// only those while nobody's injury flag changed. The day's first club
+// (offers known, roster full) walks and signs nobody. Then a weak free agent
+// far down is hurt while on an active roster (the injured pass keeps him a
+// place), or a strong one out too long at the gathering heals: the next
+// club sees it, and signs as from the whole market. Where nothing the walk reads
+// changed (another free agent grew older), it signs as from the whole
+// market too; an injury flag set past its count (no writer does so) is not
+// seen: the noted places serve.
+TEST_F(RosterFromALargeMarket, AnInjuryStartedOrHealedSinceTheLastWalkIsSeenByTheNextClub)
+{
+    enum CHANGE { NOTHING_READ, HURT, HEALED, HURT_UNCOUNTED };
+    struct CASE {
+        const char* name;
+        CHANGE change;
+    } cases[] = {
+        {"nothing the walk reads", NOTHING_READ},
+        {"one hurt since", HURT},
+        {"one out too long healed since", HEALED},
+        {"one hurt past the count, not counted", HURT_UNCOUNTED},
+    };
+    const auto know_offers = [](TEAM* team) {
+        const PAYROLL_HOLD hold(*team);
+        ASSERT_NE(held_offer_places(*team), nullptr);
+        ASSERT_TRUE(club_offer_places(team->team_id)->known());
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        crowd_the_top();
+        far_down();
+        PLAYER* strong = free_agent(4, 5000);
+        if (c.change == HEALED) {
+            strong->injury_is_injured = 1;
+            strong->injury_left = 60;
+        }
+        PLAYER* weak = free_agent(5, 20);
+        PLAYER* hurt_before = free_agent(6, 30);
+        hurt_before->injury_is_injured = 1;
+        hurt_before->injury_left = 10;
+        TEAM* first = add_team(1);
+        first->level = 1;
+        for (int i = 0; i < 3; ++i)
+            starter(8000, first);
+        own(first, 2, 8000);
+        for (int position = 2; position <= 9; ++position)
+            own(first, position, 8000);
+        FREE_AGENCY_DAY day;
+        know_offers(first);
+        const int32_t listed = league->free_agent_players.count;
+        EXPECT_FALSE(sign_for_roster(first));
+        ASSERT_EQ(league->free_agent_players.count, listed);
+        switch (c.change) {
+        case NOTHING_READ:
+            ++weak->age;
+            break;
+        case HURT:
+            weak->injury_is_injured = 1;
+            weak->injury_left = 10;
+            weak->was_on_active = 1;
+            break;
+        case HEALED:
+            strong->injury_left = 0;
+            strong->injury_is_injured = 0;
+            break;
+        case HURT_UNCOUNTED:
+            *reinterpret_cast<uint8_t*>(&weak->injury_is_injured) = 1;
+            weak->injury_left = 10;
+            weak->was_on_active = 1;
+            break;
+        }
+        const std::vector<PLAYER*> roster = whole_market_roster();
+        ASSERT_NE(std::find(roster.begin(), roster.end(), strong), roster.end());
+        ASSERT_EQ(std::find(roster.begin(), roster.end(), weak) != roster.end(),
+                  c.change == HURT || c.change == HURT_UNCOUNTED);
+        know_offers(top);
+        EXPECT_TRUE(sign_for_roster(top));
+        if (c.change == HURT_UNCOUNTED) {
+            EXPECT_FALSE(signed_by(weak, top));
+            continue;
+        }
+        expect_signed_as(roster);
+    }
+}
+
 // With finances each offer is raised by the money the club has left after
 // the offers it made before it in the same pass: money that falls below a
 // raise band with the first offer gives the second a smaller raise than
