@@ -1153,11 +1153,15 @@ int32_t PLAYER::minor_league_deal_type(const MINOR_DEAL_CLUB& club)
     // international signing, asked outside the off-season, every test of
     // the whole question passes him on to the answer kept for the day: he
     // goes to it straight, without a frame (the club's own tests were made
-    // once, by minor_deal_club). Any other case is asked in full.
+    // once, by minor_deal_club). Without an answer kept he goes as straight
+    // to working it out, where the same tests lead him. Any other case is
+    // asked in full.
     if (club.quick && current_database && club.league->league_state != LEAGUE_OFFSEASON &&
-        deal_goes_to_kept_answer(*this))
+        deal_goes_to_kept_answer(*this)) {
         if (const DAY_DEAL* kept = kept_day_deal(*this, *club.league))
             return kept_deal_with_totals(*this, *club.league, *kept);
+        return work_out_deal(*this, *club.league, *club.team);
+    }
     return deal_type_in_full(*this, club);
 }
 
