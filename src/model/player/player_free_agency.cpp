@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/contracts/contract_offer.h"
+#include "model/contracts/scouted_working_values.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/ability_tier_memo.h"
@@ -669,6 +670,10 @@ struct LEAGUE_EPOCHS::FACTS {
 struct LEAGUE_EPOCHS::ENTRY {
     int32_t league_id = 0;
     FACTS facts{};
+    // The steady-leagues serial under which the facts were last read (0:
+    // none): no league is revalued while it stays open, so the facts read
+    // then still stand.
+    uint32_t facts_serial = 0;
     LEAGUE_SAMPLES_READ samples[2];
     uint32_t epochs[3] = {};
 };
@@ -693,12 +698,18 @@ uint32_t LEAGUE_EPOCHS::of(const LEAGUE& league, int32_t kind)
         kept = &entries_.emplace_back();
         kept->league_id = league.league_id;
     }
-    // Compared as bytes: every one of them is a field's.
+    // Compared as bytes: every one of them is a field's. A day's questions
+    // read the same league a thousand times and more: within the steady
+    // serial they were last compared under, they are not read again.
     static_assert(std::has_unique_object_representations_v<FACTS>);
-    const FACTS facts = FACTS::of(league);
-    if (std::memcmp(&facts, &kept->facts, sizeof facts) != 0) {
-        kept->facts = facts;
-        std::fill(std::begin(kept->epochs), std::end(kept->epochs), 0u);
+    const uint32_t steady = open_steady_leagues_serial();
+    if (steady == 0 || kept->facts_serial != steady) {
+        const FACTS facts = FACTS::of(league);
+        if (std::memcmp(&facts, &kept->facts, sizeof facts) != 0) {
+            kept->facts = facts;
+            std::fill(std::begin(kept->epochs), std::end(kept->epochs), 0u);
+        }
+        kept->facts_serial = steady;
     }
     // A kind of samples read otherwise gives a new epoch to its own kind and
     // to both; the samples the kind does not read are not looked at.
