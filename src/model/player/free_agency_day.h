@@ -181,7 +181,8 @@ inline bool league_samples_moved(const PTRARRAY& samples, LEAGUE_SAMPLES_READ& r
 // read (its references, parent, year, state, level and pitching averages)
 // read otherwise. The samples are read by value (league_samples_moved)
 // once per open day and steady-samples scope, and again after a rebuild or
-// a change of their storage; the facts at every asking.
+// a change of their storage; the facts once per steady-leagues serial (no
+// league is revalued while one is open), and at every asking outside one.
 class LEAGUE_EPOCHS {
 public:
     static constexpr int32_t CURRENT = 0;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/contracts/contract_offer.h"
+#include "model/contracts/scouted_working_values.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/ability_tier_memo.h"
@@ -669,6 +670,10 @@ struct LEAGUE_EPOCHS::FACTS {
 struct LEAGUE_EPOCHS::ENTRY {
     int32_t league_id = 0;
     FACTS facts{};
+    // The steady-leagues serial under which the facts were last read (0:
+    // none): no league is revalued while it stays open, so the facts read
+    // then still stand.
+    uint32_t facts_serial = 0;
     LEAGUE_SAMPLES_READ samples[2];
     uint32_t epochs[3] = {};
 };
@@ -693,12 +698,18 @@ uint32_t LEAGUE_EPOCHS::of(const LEAGUE& league, int32_t kind)
         kept = &entries_.emplace_back();
         kept->league_id = league.league_id;
     }
-    // Compared as bytes: every one of them is a field's.
+    // Compared as bytes: every one of them is a field's. A day's questions
+    // read the same league a thousand times and more: within the steady
+    // serial they were last compared under, they are not read again.
     static_assert(std::has_unique_object_representations_v<FACTS>);
-    const FACTS facts = FACTS::of(league);
-    if (std::memcmp(&facts, &kept->facts, sizeof facts) != 0) {
-        kept->facts = facts;
-        std::fill(std::begin(kept->epochs), std::end(kept->epochs), 0u);
+    const uint32_t steady = open_steady_leagues_serial();
+    if (steady == 0 || kept->facts_serial != steady) {
+        const FACTS facts = FACTS::of(league);
+        if (std::memcmp(&facts, &kept->facts, sizeof facts) != 0) {
+            kept->facts = facts;
+            std::fill(std::begin(kept->epochs), std::end(kept->epochs), 0u);
+        }
+        kept->facts_serial = steady;
     }
     // A kind of samples read otherwise gives a new epoch to its own kind and
     // to both; the samples the kind does not read are not looked at.
@@ -1153,11 +1164,15 @@ int32_t PLAYER::minor_league_deal_type(const MINOR_DEAL_CLUB& club)
     // international signing, asked outside the off-season, every test of
     // the whole question passes him on to the answer kept for the day: he
     // goes to it straight, without a frame (the club's own tests were made
-    // once, by minor_deal_club). Any other case is asked in full.
+    // once, by minor_deal_club). Without an answer kept he goes as straight
+    // to working it out, where the same tests lead him. Any other case is
+    // asked in full.
     if (club.quick && current_database && club.league->league_state != LEAGUE_OFFSEASON &&
-        deal_goes_to_kept_answer(*this))
+        deal_goes_to_kept_answer(*this)) {
         if (const DAY_DEAL* kept = kept_day_deal(*this, *club.league))
             return kept_deal_with_totals(*this, *club.league, *kept);
+        return work_out_deal(*this, *club.league, *club.team);
+    }
     return deal_type_in_full(*this, club);
 }
 

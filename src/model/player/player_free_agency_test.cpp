@@ -922,6 +922,22 @@ TEST_F(PlayerMinorLeagueDeal, ALeaguesEpochsMoveWithWhatEachKindReads)
             EXPECT_EQ(epochs.of(*league, k), now) << c.what << ": read again the same day";
         }
     }
+
+    // No league is revalued while a day is open: its facts are read once a
+    // day, and a change made within the day shows from the next one.
+    uint32_t within[3];
+    {
+        FREE_AGENCY_DAY day;
+        for (int32_t k : {C, P, B})
+            within[k] = epochs.of(*league, k);
+        league->position_value_avg[2] += 1;
+        league->league_state += 1;
+        for (int32_t k : {C, P, B})
+            EXPECT_EQ(epochs.of(*league, k), within[k]) << "within the day, kind " << k;
+    }
+    FREE_AGENCY_DAY next_day;
+    for (int32_t k : {C, P, B})
+        EXPECT_NE(epochs.of(*league, k), within[k]) << "the next day, kind " << k;
 }
 
 TEST(DayGradeKey, KeysOfTheSameReadingsMatchAndAnyFieldChangedTellsThemApart)
