@@ -26,6 +26,7 @@
 #include "model/text/storyline_triggers.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
+#include "platform/number_texts.h"
 #include "platform/prefetch.h"
 
 #if defined(__SSE2__)
@@ -605,11 +606,13 @@ void TEAM::process_player_satisfaction()
             if (x.s > 0.0 && morale >= HAPPY_MORALE)
                 x.s = 0.0;
         }
+        // Rounded in line as std::lround rounds: most turns of the season's
+        // active players move their role morale.
         if ((x.satisfied || (x.s > 0.0 && morale < HAPPY_MORALE)) && p->morale_player_role < 0)
-            p->morale_player_role = int16_t(std::lround(0.9 * p->morale_player_role));
+            p->morale_player_role = int16_t(round_half_away(0.9 * p->morale_player_role));
         if (x.s != 0.0)
             p->morale_player_role =
-                int16_t(p->morale_player_role + std::lround(100.0 * x.s * (x.s < 0.0 ? loyalty_weight(*p) : 1.0)));
+                int16_t(p->morale_player_role + round_half_away(100.0 * x.s * (x.s < 0.0 ? loyalty_weight(*p) : 1.0)));
 
         morale = p->compute_morale();
         a.morale = morale;
