@@ -11,6 +11,7 @@
 #include "model/league/league.h"
 #include "model/world/world.h"
 #include "model/player/player.h"
+#include "model/team/roster_list_append.h"
 #include "model/team/team.h"
 #include "model/transactions/team_transactions.h"
 #include "platform/game_random.h"
@@ -206,11 +207,15 @@ void TEAM::enforce_major_league_contracts()
     // The opening day's rosters still settle; their contracts wait a day.
     if (database->world->current_date.days_since(league->start_date) == 0)
         return;
+    // Only the filled slots are visited, in slot order: the check runs every
+    // day of the season, and each list holds some thirty of its 200 slots.
+    // The visits write contracts, never the lists; in line, as a call a
+    // player costs what the walk saves.
     for (const int list : {ROSTER_ACTIVE, ROSTER_40_MAN}) {
-        for (const int32_t id : rosters[list]) {
-            PLAYER* p = id != 0 ? database->get_player(id) : nullptr;
+        for_each_listed_id(rosters[list], [&](int32_t id) __attribute__((always_inline)) {
+            PLAYER* p = database->get_player(id);
             if (p == nullptr)
-                continue;
+                return;
             PLAYER_CONTRACT& c = p->contract;
             const int32_t year = std::min<int32_t>(c.current_year, PLAYER_CONTRACT_MAX_YEARS - 1);
             const bool valid = c.is_major && int64_t(c.salary[year]) >= int64_t(league->rules_minimum_salary);
@@ -233,6 +238,6 @@ void TEAM::enforce_major_league_contracts()
                 c.season_year = league->season_year;
             }
             c.player_id = p->id;
-        }
+        });
     }
 }

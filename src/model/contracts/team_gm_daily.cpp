@@ -26,6 +26,7 @@
 #include "model/text/storyline_triggers.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
+#include "platform/number_texts.h"
 #include "platform/prefetch.h"
 
 #if defined(__SSE2__)
@@ -460,26 +461,32 @@ void TEAM::process_player_satisfaction()
     size_t players = 0;
     const KEPT_ROSTER_PLACES& places = *roster_places_of(*this);
     void* const* const entries = database->players.data;
-    for (int32_t i = 0; i < places.count; ++i)
-        if (auto* p = static_cast<PLAYER*>(entries[places.places[i]]))
-            before_room[players++] = {p, MORALE_UNKNOWN, nullptr};
-    const std::span<TEAM_PLAYER> before(before_room.data(), players);
+    const auto player_at = [&](size_t i) { return static_cast<PLAYER*>(entries[places.places[i]]); };
     // The step is the first of the day to read these records: the lines it
     // reads of a player a few places ahead are asked for while this one's
     // components are limited, in the same order as a reckoning of everyone's
-    // morale would limit them. His morale before the step is reckoned only
-    // when it is asked: most farmhands' and injured players' turns leave
-    // them as they were, and theirs is then never asked.
+    // morale would limit them, in the one walk that writes each into the
+    // room. His morale before the step is reckoned only when it is asked:
+    // most farmhands' and injured players' turns leave them as they were,
+    // and theirs is then never asked.
     const bool in_season =
         league->league_state == LEAGUE_STATE_REGULAR_SEASON || league->league_state == LEAGUE_STATE_PLAYOFFS;
-    const auto limit = [&](size_t i) {
-        if (!components_within_limits(*before[i].p))
-            before[i].p->compute_morale();
+    const auto take_limited = [&](size_t i) {
+        PLAYER* p = player_at(i);
+        if (!p)
+            return;
+        before_room[players++] = {p, MORALE_UNKNOWN, nullptr};
+        if (!components_within_limits(*p))
+            p->compute_morale();
     };
     const auto limit_asking = [&]<bool IN_SEASON, bool MAJOR_TEAM>() {
         walk_asking_ahead<SATISFACTION_AHEAD>(
-            before.size(), [&](size_t i) { prefetch_satisfaction_reads<IN_SEASON, MAJOR_TEAM>(*before[i].p); },
-            limit);
+            size_t(std::max(places.count, 0)),
+            [&](size_t i) {
+                if (const PLAYER* p = player_at(i))
+                    prefetch_satisfaction_reads<IN_SEASON, MAJOR_TEAM>(*p);
+            },
+            take_limited);
     };
     if (!in_season)
         limit_asking.template operator()<false, false>();
@@ -487,6 +494,7 @@ void TEAM::process_player_satisfaction()
         limit_asking.template operator()<true, true>();
     else
         limit_asking.template operator()<true, false>();
+    const std::span<TEAM_PLAYER> before(before_room.data(), players);
     // The limits stand from here on. A morale before the step is asked only
     // of a player nothing has moved since, or as an answer left unused (his
     // turn holds his): the reckoning that writes nothing gives it, and
@@ -605,11 +613,13 @@ void TEAM::process_player_satisfaction()
             if (x.s > 0.0 && morale >= HAPPY_MORALE)
                 x.s = 0.0;
         }
+        // Rounded in line as std::lround rounds: most turns of the season's
+        // active players move their role morale.
         if ((x.satisfied || (x.s > 0.0 && morale < HAPPY_MORALE)) && p->morale_player_role < 0)
-            p->morale_player_role = int16_t(std::lround(0.9 * p->morale_player_role));
+            p->morale_player_role = int16_t(round_half_away(0.9 * p->morale_player_role));
         if (x.s != 0.0)
             p->morale_player_role =
-                int16_t(p->morale_player_role + std::lround(100.0 * x.s * (x.s < 0.0 ? loyalty_weight(*p) : 1.0)));
+                int16_t(p->morale_player_role + round_half_away(100.0 * x.s * (x.s < 0.0 ? loyalty_weight(*p) : 1.0)));
 
         morale = p->compute_morale();
         a.morale = morale;

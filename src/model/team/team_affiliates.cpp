@@ -2,14 +2,18 @@
 // next higher team, the organisation's calendar tests and the scouting
 // director's reports of a human team.
 
+#include <algorithm>
 #include <span>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/scouting_report.h"
+#include "model/team/opening_days.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 
@@ -63,20 +67,66 @@ int compare_affiliate_items(const void* a, const void* b, void*)
     return compare_affiliates(static_cast<const TEAM*>(a), static_cast<const TEAM*>(b));
 }
 
-// True when today is opening day of one of the leagues (0 stands for any).
+// A season of the event's league opens today.
+bool opens_season_today(const WORLD& world, const LEAGUE_EVENT* event)
+{
+    return event && !event->deleted && !event->event_over && event->type == LEAGUE_EVENT_REGULAR_SEASON_BEGINS &&
+           event->start_date.equals(world.current_date);
+}
+
+// One of the leagues (0 stands for any) is the event's.
+bool names_event_league(int32_t event_league_id, std::span<const int32_t> leagues)
+{
+    for (int32_t league_id : leagues)
+        if (league_id == 0 || event_league_id == league_id)
+            return true;
+    return false;
+}
+
+// True when today is opening day of one of the leagues.
 bool has_opening_day_today(const WORLD& world, std::span<const int32_t> leagues)
 {
     for (int32_t i = 0; i < world.league_events.count; ++i) {
         const auto* event = static_cast<const LEAGUE_EVENT*>(world.league_events.get(i));
-        if (!event || event->deleted || event->event_over || event->type != LEAGUE_EVENT_REGULAR_SEASON_BEGINS)
-            continue;
-        if (!event->start_date.equals(world.current_date))
-            continue;
-        for (int32_t league_id : leagues)
-            if (league_id == 0 || event->league_id == league_id)
-                return true;
+        if (opens_season_today(world, event) && names_event_league(event->league_id, leagues))
+            return true;
     }
     return false;
+}
+
+// The leagues of the events that open a season today, in the events' order,
+// gathered under an open steady scope for the world they were walked in.
+struct STEADY_OPENINGS {
+    uint32_t serial = 0;        // the last scope opened
+    uint32_t open = 0;          // the open outermost scope, 0 for none
+    uint32_t gathered_for = 0;  // the scope the leagues were gathered in
+    const WORLD* world = nullptr;
+    std::vector<int32_t> leagues;
+};
+
+STEADY_OPENINGS& steady_openings()
+{
+    static STEADY_OPENINGS openings;
+    return openings;
+}
+
+// The leagues opening today, walked once a scope; null with no scope open.
+const std::vector<int32_t>* steady_opening_leagues(const WORLD& world)
+{
+    STEADY_OPENINGS& s = steady_openings();
+    if (s.open == 0)
+        return nullptr;
+    if (s.gathered_for != s.open || s.world != &world) {
+        s.leagues.clear();
+        for (int32_t i = 0; i < world.league_events.count; ++i) {
+            const auto* event = static_cast<const LEAGUE_EVENT*>(world.league_events.get(i));
+            if (opens_season_today(world, event))
+                s.leagues.push_back(event->league_id);
+        }
+        s.gathered_for = s.open;
+        s.world = &world;
+    }
+    return &s.leagues;
 }
 
 }  // namespace
@@ -164,6 +214,11 @@ bool TEAM::organization_has_opening_day_today() const
     if (current_database == nullptr || current_database->world == nullptr)
         return false;
     const WORLD& world = *current_database->world;
+    // Under a steady scope most days open no season at all: no level of the
+    // organisation is looked up then.
+    const std::vector<int32_t>* opening = steady_opening_leagues(world);
+    if (opening && opening->empty())
+        return false;
     // The leagues of the organisation are asked in one walk over the
     // events: an event of any of them answers as the walk for that league
     // alone would.
@@ -173,7 +228,23 @@ bool TEAM::organization_has_opening_day_today() const
     for (int32_t id : affiliates)
         if (const TEAM* affiliate = id > 0 ? find_team(id) : nullptr)
             leagues[count++] = affiliate->league_id;
-    return has_opening_day_today(world, std::span<const int32_t>(leagues, size_t(count)));
+    const std::span<const int32_t> organisation(leagues, size_t(count));
+    if (!opening)
+        return has_opening_day_today(world, organisation);
+    return std::any_of(opening->begin(), opening->end(),
+                       [&](int32_t event_league_id) { return names_event_league(event_league_id, organisation); });
+}
+
+STEADY_OPENING_DAYS::STEADY_OPENING_DAYS()
+{
+    STEADY_OPENINGS& s = steady_openings();
+    outermost = open_outermost_scope(s.serial, s.open);
+}
+
+STEADY_OPENING_DAYS::~STEADY_OPENING_DAYS()
+{
+    if (outermost)
+        steady_openings().open = 0;
 }
 
 void TEAM::refresh_director_scouting_reports()

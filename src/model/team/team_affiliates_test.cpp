@@ -9,6 +9,7 @@
 #include "model/league/league_event.h"
 #include "model/staff/coach.h"
 #include "model/staff/scouting_report.h"
+#include "model/team/opening_days.h"
 #include "model/team/team_test_world.h"
 
 namespace {
@@ -188,6 +189,54 @@ TEST_F(TeamAffiliates, OpeningDayOfAnyLevelOfTheOrganisation)
         }
         EXPECT_EQ(top->organization_has_opening_day_today(), c.expected) << c.name;
     }
+}
+
+// Under a steady scope the events are walked at the first question and
+// every organisation is answered from that walk: a change of the levels
+// asked answers as a fresh walk would; a change of the events the scope
+// promises away is not seen until the outermost scope closes, and the next
+// scope walks them afresh.
+TEST_F(TeamAffiliates, OpeningDayUnderASteadyScope)
+{
+    database->world->current_date.set_date(4, 2014, 1);
+    top->league_id = 1;
+    TEAM* affiliate = add_affiliate(2);
+    affiliate->league_id = 2;
+    auto* event = new LEAGUE_EVENT;
+    event->type = LEAGUE_EVENT_REGULAR_SEASON_BEGINS;
+    event->league_id = 2;
+    event->start_date = database->world->current_date;
+    database->world->league_events.add(event);
+    TEAM* other = add_team();
+    other->league_id = 5;
+    {
+        const STEADY_OPENING_DAYS steady;
+        EXPECT_TRUE(top->organization_has_opening_day_today());
+        EXPECT_FALSE(other->organization_has_opening_day_today());
+        affiliate->league_id = 3;
+        EXPECT_FALSE(top->organization_has_opening_day_today());
+        affiliate->league_id = 2;
+        other->league_id = 0;  // a top team of no league hears any
+        EXPECT_TRUE(other->organization_has_opening_day_today());
+        other->league_id = 5;
+        {
+            const STEADY_OPENING_DAYS nested;
+            event->event_over = 1;
+            EXPECT_TRUE(top->organization_has_opening_day_today());
+        }
+        // The nested scope's end leaves the outermost one's walk served.
+        EXPECT_TRUE(top->organization_has_opening_day_today());
+    }
+    EXPECT_FALSE(top->organization_has_opening_day_today());
+    {
+        const STEADY_OPENING_DAYS steady;
+        EXPECT_FALSE(top->organization_has_opening_day_today());
+        event->event_over = 0;
+        EXPECT_FALSE(top->organization_has_opening_day_today());
+    }
+    const STEADY_OPENING_DAYS steady;
+    EXPECT_TRUE(top->organization_has_opening_day_today());
+    EXPECT_FALSE(other->organization_has_opening_day_today());
 }
 
 TEST_F(TeamAffiliates, DirectorReportsOnlyForAHumanTeamWithCompleteScouting)

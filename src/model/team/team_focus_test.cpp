@@ -1,7 +1,9 @@
 // A computer club's focus from its race and age, the contract clause's free
 // agency and the major-league contracts of its rosters.
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "model/transactions/organisation_test_world.h"
 #include "platform/txt_file_cache.h"
@@ -264,6 +266,36 @@ TEST_F(ContractUpkeep, AnInvalidContractBecomesTheLeagueDefault)
     EXPECT_EQ(fine->contract.years, 2);
     EXPECT_EQ(fine->contract.player_id, fine->id);
     EXPECT_EQ(fine->contract.contract_team_id, 0);
+}
+
+// Every filled slot of both lists is checked wherever it lies: in the
+// first and the last slot, on either side of a block's edge, past empty
+// slots and on the 40-man list alone.
+TEST_F(ContractUpkeep, EveryFilledSlotOfBothListsIsChecked)
+{
+    day(5);
+    std::fill(std::begin(top->rosters[ROSTER_ACTIVE]), std::end(top->rosters[ROSTER_ACTIVE]), 0);
+    std::fill(std::begin(top->rosters[ROSTER_40_MAN]), std::end(top->rosters[ROSTER_40_MAN]), 0);
+    std::vector<PLAYER*> listed;
+    const auto list_at = [&](int32_t list, int32_t slot) {
+        PLAYER* p = add_player(6);
+        top->rosters[list][slot] = p->id;
+        p->contract.is_major = 0;
+        p->contract.years = 3;
+        p->contract.salary[0] = 10'000;
+        listed.push_back(p);
+    };
+    for (const int32_t slot : {0, 15, 16, 63, 64, 130, 199})
+        list_at(ROSTER_ACTIVE, slot);
+    for (const int32_t slot : {1, 197})
+        list_at(ROSTER_40_MAN, slot);
+    top->enforce_major_league_contracts();
+    for (const PLAYER* p : listed) {
+        EXPECT_EQ(p->contract.is_major, 1) << p->id;
+        EXPECT_EQ(p->contract.years, 1) << p->id;
+        EXPECT_EQ(p->contract.player_id, p->id);
+        EXPECT_EQ(p->contract.contract_team_id, top->team_id) << p->id;
+    }
 }
 
 TEST_F(ContractUpkeep, NothingChangesOnTheStartDateOrWithoutASchedule)

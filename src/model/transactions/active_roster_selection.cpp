@@ -667,8 +667,12 @@ void TEAM::select_active_roster(bool unrestricted)
 
     if (parent_team_id != 0) {
         build_roster_list();
-        for (int32_t i = 0; i < player_list.count; ++i) {
-            auto* p = static_cast<PLAYER*>(player_list.get(i));
+        // The walk writes players alone: the list's block and count are read
+        // once, not again after every flag written.
+        void* const* const listed = player_list.data;
+        const int32_t count = player_list.count;
+        for (int32_t i = 0; i < count; ++i) {
+            auto* p = static_cast<PLAYER*>(listed[i]);
             p->was_on_active = 0;
             p->is_active = 0;
         }

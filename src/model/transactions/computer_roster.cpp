@@ -73,25 +73,34 @@ void set_listed_running_strategies(TEAM& team)
     if (league && league->parent_league_id != 0)
         if (const LEAGUE* parent = database->get_league(league->parent_league_id))
             league = parent;
-    const bool historical = league && league->historical_league;
-    const PTRARRAY& listed = team.player_list;
-    for (int32_t i = 0; i < listed.count; ++i) {
-        auto* p = static_cast<PLAYER*>(listed.get(i));
-        // Most players' ratings leave their strategies as they were: their
-        // strategy line is then neither read nor written, one line of the
-        // record fewer to wait on.
-        const int32_t s = p->values.stealing_value;
-        const int32_t r = p->values.running_value;
-        // Most players' ratings name neither level: one test turns them away.
-        if (!historical && s < LOWEST_STEALING_FOR_A_LEVEL && r < LOWEST_RUNNING_FOR_A_LEVEL)
-            continue;
-        if (const int32_t level = stealing_level(historical, s); level != KEEP_LEVEL)
-            p->strategy_stealing = level;
-        if (historical && s > 45)
-            p->strategy_override_team = 1;
-        if (const int32_t level = running_level(r); level != KEEP_LEVEL)
-            p->strategy_running = level;
-    }
+    // The walk writes players alone: the list's block and count are read
+    // once, and whether the league is historical is settled for the whole
+    // walk rather than asked of every player.
+    void* const* const listed = team.player_list.data;
+    const int32_t count = team.player_list.count;
+    const auto walk = [&]<bool HISTORICAL>() {
+        for (int32_t i = 0; i < count; ++i) {
+            auto* p = static_cast<PLAYER*>(listed[i]);
+            // Most players' ratings leave their strategies as they were: their
+            // strategy line is then neither read nor written, one line of the
+            // record fewer to wait on.
+            const int32_t s = p->values.stealing_value;
+            const int32_t r = p->values.running_value;
+            // Most players' ratings name neither level: one test turns them away.
+            if (!HISTORICAL && s < LOWEST_STEALING_FOR_A_LEVEL && r < LOWEST_RUNNING_FOR_A_LEVEL)
+                continue;
+            if (const int32_t level = stealing_level(HISTORICAL, s); level != KEEP_LEVEL)
+                p->strategy_stealing = level;
+            if (HISTORICAL && s > 45)
+                p->strategy_override_team = 1;
+            if (const int32_t level = running_level(r); level != KEEP_LEVEL)
+                p->strategy_running = level;
+        }
+    };
+    if (league && league->historical_league)
+        walk.template operator()<true>();
+    else
+        walk.template operator()<false>();
 }
 
 // The own values of the working list's players copied into their scouted

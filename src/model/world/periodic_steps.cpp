@@ -23,6 +23,7 @@
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/staff/scouted_ratings.h"
+#include "model/team/opening_days.h"
 #include "model/team/team.h"
 #include "model/text/ongoing_story.h"
 #include "model/text/storyline_triggers.h"
@@ -435,6 +436,9 @@ void WORLD::run_ai_general_managers()
     // grade against stand still for the whole step.
     const STEADY_LEAGUE_SAMPLES steady_samples;
     const STEADY_RATINGS_STEP steady_ratings;
+    // Nor does anything of theirs touch the league events or the date: every
+    // organisation's question of an opening day today reads one walk of them.
+    const STEADY_OPENING_DAYS steady_openings;
     PTRARRAY remembered;
     const bool first_of_month = current_date.day == 1;
     for (int32_t i = 0; i < database->teams.count; ++i) {
