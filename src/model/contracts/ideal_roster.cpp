@@ -1723,7 +1723,67 @@ void IDEAL_ROSTER_SHEET::make(const PTRARRAY& list)
         }
         std::sort(order.begin(), order.end(), better);
     }
+    for (int o = 0; o < IDEAL_ROSTER_MARKET::ORDER_COUNT; ++o) {
+        const std::vector<IDEAL_ROSTER_KEYED>& order = orders[o];
+        valued_end[o] = o == IDEAL_ROSTER_MARKET::PITCHERS_AGAINST_LEFT
+                            ? order.size()
+                            : size_t(std::partition_point(order.begin(), order.end(),
+                                                          [](const IDEAL_ROSTER_KEYED& e) {
+                                                              return e.key >= LOWEST_KEY_OF_NO_NEGATIVE_VALUE;
+                                                          }) -
+                                     order.begin());
+    }
+    by_id.slots.clear();
+    by_id.walk = 0;
+    by_id.started = false;
     reads_seen = SHEET_READS::changes();
+}
+
+// Nothing of the sheet the draw reads changes until the next make, which
+// starts it over: every build on the sheet reads the one order.
+bool IDEAL_ROSTER_SHEET::draw_next_by_id() const
+{
+    BY_ID& d = by_id;
+    const size_t m = seen.size();
+    if (!d.started) {
+        d.started = true;
+        int64_t lowest = 0, highest = -1;
+        for (size_t s = 0; s < m; ++s) {
+            const int64_t id = seen[s].id;
+            lowest = s == 0 ? id : std::min(lowest, id);
+            highest = s == 0 ? id : std::max(highest, id);
+        }
+        // A table of a few times the players: ids mostly run from 1 with few
+        // gaps. A shared id (no slot of the table for both) sorts instead.
+        bool table = m != 0 && uint64_t(highest - lowest) < 4 * m + 4096;
+        if (table) {
+            d.slot_by_id.assign(size_t(highest - lowest) + 1, NO_SLOT);
+            for (size_t s = 0; s < m && table; ++s) {
+                uint32_t& at = d.slot_by_id[size_t(seen[s].id - lowest)];
+                table = at == NO_SLOT;
+                at = uint32_t(s);
+            }
+        }
+        if (table) {
+            d.walk = d.slot_by_id.size();
+        } else {
+            static std::vector<uint64_t> keyed;  // the id's key above the slot
+            keyed.clear();
+            for (size_t s = 0; s < m; ++s)
+                keyed.push_back(uint64_t(uint32_t(seen[s].id) ^ 0x8000'0000u) << 32 | uint32_t(s));
+            std::sort(keyed.begin(), keyed.end(), [](uint64_t a, uint64_t b) { return a > b; });
+            for (uint64_t k : keyed)
+                d.slots.push_back(uint32_t(k));
+            d.walk = 0;
+            return !d.slots.empty();
+        }
+    }
+    while (d.walk > 0)
+        if (const uint32_t s = d.slot_by_id[--d.walk]; s != NO_SLOT) {
+            d.slots.push_back(s);
+            return true;
+        }
+    return false;
 }
 
 struct IDEAL_ROSTER_SHEET_MARKET::WORK {
@@ -1732,7 +1792,6 @@ struct IDEAL_ROSTER_SHEET_MARKET::WORK {
     std::vector<PLAYER*> joined;
     std::vector<IDEAL_ROSTER_KEYED> given[ORDER_COUNT];  // slot: place among the joined
     size_t next[ORDER_COUNT] = {};  // the next of the sheet's entries each order reads
-    size_t valued_end[ORDER_COUNT] = {};  // where an order by value reaches its keys below 0
     bool done[ORDER_COUNT] = {};
     size_t unvalued = 0;  // how many answered JOINS_UNVALUED
     // An order by value past its entries of 0 or more, where the market
@@ -1740,16 +1799,8 @@ struct IDEAL_ROSTER_SHEET_MARKET::WORK {
     // higher of the next unvalued joiner by id and the next joiner valued
     // below 0 in the sheet's order.
     bool resting[ORDER_COUNT] = {};
-    size_t rest_by_id[ORDER_COUNT] = {};     // the next place in by_id
+    size_t rest_by_id[ORDER_COUNT] = {};     // the next place in the sheet's slots by id
     size_t rest_below_0[ORDER_COUNT] = {};   // the next of the sheet's entries below 0
-    // The sheet's slots, the highest id first, as far as the orders at
-    // rest read them (most of an affiliate's market joins unvalued, and its
-    // build reads some of them): drawn from a table by id, walked down from
-    // the highest, where the ids lie close enough together, else sorted.
-    std::vector<uint32_t> by_id;
-    std::vector<uint32_t> slot_by_id;  // by id less the lowest; NO_SLOT for none
-    size_t id_walk = 0;                // the places of the table not walked yet
-    bool by_id_started = false;
 };
 
 IDEAL_ROSTER_SHEET_MARKET::IDEAL_ROSTER_SHEET_MARKET(const IDEAL_ROSTER_SHEET& sheet)
@@ -1763,22 +1814,11 @@ IDEAL_ROSTER_SHEET_MARKET::IDEAL_ROSTER_SHEET_MARKET(const IDEAL_ROSTER_SHEET& s
     work.joined.reserve(n);
     work.unvalued = 0;
     not_valued_noted = false;
-    work.by_id.clear();
-    work.id_walk = 0;
-    work.by_id_started = false;
     for (int o = 0; o < ORDER_COUNT; ++o) {
         work.given[o].clear();
         work.next[o] = 0;
         work.done[o] = false;
         work.resting[o] = false;
-        const std::vector<IDEAL_ROSTER_KEYED>& entries = sheet.orders[o];
-        work.valued_end[o] = o == PITCHERS_AGAINST_LEFT
-                                 ? entries.size()
-                                 : size_t(std::partition_point(entries.begin(), entries.end(),
-                                                               [](const IDEAL_ROSTER_KEYED& e) {
-                                                                   return e.key >= LOWEST_KEY_OF_NO_NEGATIVE_VALUE;
-                                                               }) -
-                                          entries.begin());
     }
 }
 
@@ -1858,7 +1898,7 @@ int32_t IDEAL_ROSTER_SHEET_MARKET::reach(ORDER order, size_t k, uint64_t above, 
         const bool by_value = order != PITCHERS_AGAINST_LEFT;
         passing_by_value = by_value;
         const IDEAL_ROSTER_KEYED* const entries = sheet.orders[order].data();
-        const IDEAL_ROSTER_KEYED* const stop = entries + w.valued_end[order];
+        const IDEAL_ROSTER_KEYED* const stop = entries + sheet.valued_end[order];
         uint8_t* const answers = w.answers.data();
         size_t wanted = k + 1 - given.size();
         const IDEAL_ROSTER_KEYED* e = entries + w.next[order];
@@ -1986,63 +2026,17 @@ uint32_t IDEAL_ROSTER_SHEET_MARKET::next_unvalued(ORDER order)
     WORK& w = work;
     const bool pitchers = order == PITCHERS_BY_PITCHING;
     const bool hitters = order == HITTERS_BY_OVERALL || order == HITTERS_BY_OFFENSIVE;
+    const std::vector<uint32_t>& by_id = sheet.slots_by_id();
     for (size_t& i = w.rest_by_id[order];; ++i) {
-        if (i == w.by_id.size() && !draw_next_by_id())
+        if (i == by_id.size() && !sheet.draw_next_by_id())
             return NO_SLOT;
-        const uint32_t s = w.by_id[i];
+        const uint32_t s = by_id[i];
         const bool pitcher = sheet.seen[s].pitcher != 0;
         if ((pitchers && !pitcher) || (hitters && pitcher))
             continue;
         if (answer(s) == JOINS_UNVALUED)
             return s;
     }
-}
-
-// The sheet's next player by id into by_id; false when all are in it. The
-// sheet stands for the build: its kept ids are the players'.
-bool IDEAL_ROSTER_SHEET_MARKET::draw_next_by_id()
-{
-    WORK& w = work;
-    const size_t m = sheet.seen.size();
-    if (!w.by_id_started) {
-        w.by_id_started = true;
-        int64_t lowest = 0, highest = -1;
-        for (size_t s = 0; s < m; ++s) {
-            const int64_t id = sheet.seen[s].id;
-            lowest = s == 0 ? id : std::min(lowest, id);
-            highest = s == 0 ? id : std::max(highest, id);
-        }
-        // A table of a few times the players: ids mostly run from 1 with few
-        // gaps. A shared id (no slot of the table for both) sorts instead.
-        bool table = m != 0 && uint64_t(highest - lowest) < 4 * m + 4096;
-        if (table) {
-            w.slot_by_id.assign(size_t(highest - lowest) + 1, NO_SLOT);
-            for (size_t s = 0; s < m && table; ++s) {
-                uint32_t& at = w.slot_by_id[size_t(sheet.seen[s].id - lowest)];
-                table = at == NO_SLOT;
-                at = uint32_t(s);
-            }
-        }
-        if (table) {
-            w.id_walk = w.slot_by_id.size();
-        } else {
-            static std::vector<uint64_t> keyed;  // the id's key above the slot
-            keyed.clear();
-            for (size_t s = 0; s < m; ++s)
-                keyed.push_back(uint64_t(uint32_t(sheet.seen[s].id) ^ 0x8000'0000u) << 32 | uint32_t(s));
-            std::sort(keyed.begin(), keyed.end(), [](uint64_t a, uint64_t b) { return a > b; });
-            for (uint64_t k : keyed)
-                w.by_id.push_back(uint32_t(k));
-            w.id_walk = 0;
-            return !w.by_id.empty();
-        }
-    }
-    while (w.id_walk > 0)
-        if (const uint32_t s = w.slot_by_id[--w.id_walk]; s != NO_SLOT) {
-            w.by_id.push_back(s);
-            return true;
-        }
-    return false;
 }
 
 // The place of the order's next entry below 0 whose player joins at his
