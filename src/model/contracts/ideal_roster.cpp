@@ -1543,42 +1543,70 @@ constexpr uint32_t NO_SLOT = UINT32_MAX;
 
 // The sheet's players by address, each with his slot: a list of hundreds is
 // told apart in one walk, where sorting the addresses took most of a make.
+// A make's cells are told from those of the makes before by its stamp, so
+// the table is not cleared for each make; it grows for a longer list and
+// serves a shorter one as it is.
 class ADDRESS_TABLE {
 public:
     void reset(size_t n)
     {
-        size_t size = 16;
+        size_t size = std::max<size_t>(cells.size(), 16);
         while (size < 2 * n)
             size *= 2;
-        bits = std::countr_zero(size);
-        cells.assign(size, CELL());
+        if (size != cells.size() || stamp == UINT32_MAX) {
+            cells.assign(size, CELL());
+            bits = std::countr_zero(size);
+            stamp = 0;
+        }
+        ++stamp;
     }
     // His slot, added as `slot` the first time he is looked up.
     uint32_t slot_of(const PLAYER* p, uint32_t slot)
     {
         CELL& c = cell(p);
-        if (!c.player)
-            c = {p, slot};
+        if (c.stamp != stamp)
+            c = {p, slot, stamp};
         return c.slot;
     }
-    uint32_t find(const PLAYER* p) { return cell(p).slot; }
+    uint32_t find(const PLAYER* p)
+    {
+        const CELL& c = cell(p);
+        return c.stamp == stamp ? c.slot : NO_SLOT;
+    }
 
 private:
     struct CELL {
         const PLAYER* player = nullptr;
         uint32_t slot = NO_SLOT;
+        uint32_t stamp = 0;  // of the make that added him; no make's is 0
     };
     CELL& cell(const PLAYER* p)
     {
         const size_t mask = cells.size() - 1;
         size_t at = size_t((uint64_t(reinterpret_cast<uintptr_t>(p)) * 0x9E37'79B9'7F4A'7C15u) >> (64 - bits));
-        while (cells[at].player && cells[at].player != p)
+        while (cells[at].stamp == stamp && cells[at].player != p)
             at = (at + 1) & mask;
         return cells[at];
     }
     std::vector<CELL> cells;
     int bits = 4;
+    uint32_t stamp = 0;
 };
+
+// Whether two kept records are the same, compared whole: a make asks it of
+// each of a list of hundreds.
+bool same_seen(const IDEAL_ROSTER_SHEET::SEEN& a, const IDEAL_ROSTER_SHEET::SEEN& b)
+{
+#if defined(__SSE2__)
+    const auto* x = reinterpret_cast<const __m128i*>(&a);
+    const auto* y = reinterpret_cast<const __m128i*>(&b);
+    const __m128i same = _mm_and_si128(_mm_cmpeq_epi8(_mm_load_si128(x), _mm_load_si128(y)),
+                                       _mm_cmpeq_epi8(_mm_load_si128(x + 1), _mm_load_si128(y + 1)));
+    return _mm_movemask_epi8(same) == 0xFFFF;
+#else
+    return std::memcmp(&a, &b, sizeof a) == 0;
+#endif
+}
 
 // His key in the order, 0 (which no key is) when the order leaves him out.
 // His key in each order of a sheet (0: not in that order).
@@ -1659,7 +1687,7 @@ void IDEAL_ROSTER_SHEET::make(const PTRARRAY& list)
     uint32_t* const now_of = slot_now.data();
     for (size_t s = 0; s < made_before; ++s) {
         uint32_t now = slots.find(was_at[s]);
-        if (now != NO_SLOT && std::memcmp(&seen_now[now], &seen_then[s], sizeof(SEEN)) == 0)
+        if (now != NO_SLOT && same_seen(seen_now[now], seen_then[s]))
             standing[now] = 1;
         else
             now = NO_SLOT;
