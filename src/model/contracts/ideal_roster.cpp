@@ -1707,36 +1707,38 @@ void IDEAL_ROSTER_SHEET::make(const PTRARRAY& list)
     }
     for (int o = 0; o < IDEAL_ROSTER_MARKET::ORDER_COUNT; ++o) {
         std::vector<IDEAL_ROSTER_KEYED>& order = orders[o];
-        // The kept entries, renumbered, in place of the last make's (whose
-        // slots slot_now covers, one for each of its players).
-        KEYED* kept_end = order.data();
-        for (const IDEAL_ROSTER_KEYED& e : order) {
-            const uint32_t s = now_of[e.slot];
-            if (s != NO_SLOT)
-                *kept_end++ = {e.key, s};
-        }
-        const auto k = size_t(kept_end - order.data());
         std::vector<IDEAL_ROSTER_KEYED>& more = added[o];
         std::sort(more.begin(), more.end(), better);
-        // Merged from the back: each added entry below the kept ones it
-        // follows (found by a search), the kept ones after it moved up whole.
+        // The kept entries, renumbered, in the last make's order (whose slots
+        // slot_now covers, one for each of its players), with the added ones
+        // merged in on the one walk: each added entry after the kept ones of
+        // its key or above. A tie is an added key equal to the one before it.
+        static std::vector<IDEAL_ROSTER_KEYED> merged;  // reused: traded with the order
+        merged.resize(order.size() + more.size());
+        KEYED* out = merged.data();
+        const KEYED* next_added = more.data();
+        const KEYED* const added_end = next_added + more.size();
+        uint64_t last = 0;  // the key before, 0 (which no key is) at the start
         bool tie = false;
-        order.resize(k + more.size());
-        KEYED* const out = order.data();
-        size_t read_end = k, write_end = k + more.size();
-        for (size_t j = more.size(); j-- > 0;) {
-            const KEYED a = more[j];
-            tie |= j + 1 < more.size() && more[j + 1].key == a.key;
-            const KEYED* at = std::upper_bound(out, out + read_end, a, [](const KEYED& x, const KEYED& y) {
-                return x.key > y.key;
-            });
-            const auto pos = size_t(at - out);
-            tie |= pos > 0 && out[pos - 1].key == a.key;
-            std::copy_backward(out + pos, out + read_end, out + write_end);
-            write_end -= read_end - pos;
-            out[--write_end] = a;
-            read_end = pos;
+        const auto put_added_above = [&](uint64_t key) {
+            for (; next_added != added_end && next_added->key > key; ++next_added) {
+                tie |= next_added->key == last;
+                last = next_added->key;
+                *out++ = *next_added;
+            }
+        };
+        for (const IDEAL_ROSTER_KEYED& e : order) {
+            const uint32_t s = now_of[e.slot];
+            if (s == NO_SLOT)
+                continue;
+            if (next_added != added_end && next_added->key > e.key)
+                put_added_above(e.key);
+            last = e.key;
+            *out++ = {e.key, s};
         }
+        put_added_above(0);
+        merged.resize(size_t(out - merged.data()));
+        order.swap(merged);
         // A kept order of unique keys stays unique but where an added key
         // ties; one that tied is asked whole.
         unique[o] = unique[o] ? !tie : keys_unique(order);
