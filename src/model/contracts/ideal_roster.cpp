@@ -1384,16 +1384,6 @@ void build_ideal_roster_on(IDEAL_ROSTER_BASE& base, const std::vector<PLAYER*>& 
 
 namespace {
 
-IDEAL_ROSTER_SHEET::SEEN seen_of(const PLAYER& p)
-{
-    IDEAL_ROSTER_SHEET::SEEN f;
-    std::memcpy(&f.offensive_block, &p.values.offensive_value, sizeof f.offensive_block);
-    std::memcpy(&f.pitching_block, &p.values.pitching_value, sizeof f.pitching_block);
-    f.id = p.id;
-    f.overall = p.values.overall_value;
-    f.pitcher = p.position == 1 ? 1 : 0;
-    return f;
-}
 static_assert(offsetof(PLAYER_VALUES, offensive_value_vsr) - offsetof(PLAYER_VALUES, offensive_value) == 6 &&
                   offsetof(PLAYER_VALUES, pitching_value_vsr) - offsetof(PLAYER_VALUES, pitching_value) == 6 &&
                   offsetof(PLAYER_VALUES, pitching_value_vsl) - offsetof(PLAYER_VALUES, pitching_value) == 4,
@@ -1421,6 +1411,50 @@ constexpr auto PITCHER_BY_POSITION = [] {
     return pitcher;
 }();
 static_assert(sizeof(PLAYER::position) == 1, "a position is a byte");
+
+#if defined(__SSE2__)
+// His kept record's two halves as loaded from his record: the two blocks of
+// values, then his id, overall value and whether he pitches, put together
+// as the record lays them out (the rest 0).
+struct SEEN_HALVES {
+    __m128i blocks;
+    __m128i rest;
+};
+[[gnu::always_inline]] inline SEEN_HALVES seen_halves(const PLAYER& p)
+{
+    static_assert(offsetof(PLAYER_VALUES, offensive_value) == 0 && offsetof(PLAYER_VALUES, pitching_value) == 8 &&
+                      offsetof(IDEAL_ROSTER_SHEET::SEEN, offensive_block) == 0 &&
+                      offsetof(IDEAL_ROSTER_SHEET::SEEN, pitching_block) == 8,
+                  "the two blocks lead both records");
+    static_assert(sizeof(IDEAL_ROSTER_SHEET::SEEN) == 32 && offsetof(IDEAL_ROSTER_SHEET::SEEN, id) == 16 &&
+                      offsetof(IDEAL_ROSTER_SHEET::SEEN, overall) == 20 &&
+                      offsetof(IDEAL_ROSTER_SHEET::SEEN, pitcher) == 24,
+                  "the second half as it is put together");
+    const __m128i blocks = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&p.values));
+    __m128i rest = _mm_cvtsi32_si128(p.id);
+    rest = _mm_insert_epi16(rest, p.values.overall_value, 2);
+    rest = _mm_insert_epi16(rest, PITCHER_BY_POSITION[p.position], 4);
+    return {blocks, rest};
+}
+#endif
+
+// What the sheet keeps of him.
+IDEAL_ROSTER_SHEET::SEEN seen_of(const PLAYER& p)
+{
+    IDEAL_ROSTER_SHEET::SEEN f;
+#if defined(__SSE2__)
+    const SEEN_HALVES h = seen_halves(p);
+    _mm_store_si128(reinterpret_cast<__m128i*>(&f), h.blocks);
+    _mm_store_si128(reinterpret_cast<__m128i*>(&f) + 1, h.rest);
+#else
+    std::memcpy(&f.offensive_block, &p.values.offensive_value, sizeof f.offensive_block);
+    std::memcpy(&f.pitching_block, &p.values.pitching_value, sizeof f.pitching_block);
+    f.id = p.id;
+    f.overall = p.values.overall_value;
+    f.pitcher = p.position == 1 ? 1 : 0;
+#endif
+    return f;
+}
 
 // Every key of a value of 0 or more is at least this.
 constexpr uint64_t LOWEST_KEY_OF_NO_NEGATIVE_VALUE = uint64_t(0x8000'0000u) << 32;
@@ -1464,13 +1498,7 @@ bool IDEAL_ROSTER_SHEET::players_stand() const
     // part of a player's instructions. Each half of his kept record is
     // compared in one step: the two blocks of values as loaded from his
     // record, then his id, overall value and whether he pitches, put
-    // together as the half lays them out.
-    static_assert(offsetof(PLAYER_VALUES, offensive_value) == 0 && offsetof(PLAYER_VALUES, pitching_value) == 8 &&
-                      offsetof(SEEN, offensive_block) == 0 && offsetof(SEEN, pitching_block) == 8,
-                  "the two blocks lead both records");
-    static_assert(sizeof(SEEN) == 32 && offsetof(SEEN, id) == 16 && offsetof(SEEN, overall) == 20 &&
-                      offsetof(SEEN, pitcher) == 24,
-                  "the second half as the check puts it together");
+    // together as the half lays them out (seen_halves).
     const size_t m = players.size();
     const PLAYER* const* const ps = players.data();
     const SEEN* const was = seen.data();
@@ -1478,12 +1506,9 @@ bool IDEAL_ROSTER_SHEET::players_stand() const
     __m128i differ = _mm_setzero_si128();
     const auto gather = [&](const PLAYER& p, size_t s) __attribute__((always_inline)) {
         const auto* w = reinterpret_cast<const __m128i*>(&was[s]);
-        const __m128i blocks = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&p.values));
-        __m128i rest = _mm_cvtsi32_si128(p.id);
-        rest = _mm_insert_epi16(rest, p.values.overall_value, 2);
-        rest = _mm_insert_epi16(rest, PITCHER_BY_POSITION[p.position], 4);
-        differ = _mm_or_si128(differ, _mm_or_si128(_mm_xor_si128(blocks, _mm_load_si128(w)),
-                                                   _mm_xor_si128(rest, _mm_load_si128(w + 1))));
+        const SEEN_HALVES now = seen_halves(p);
+        differ = _mm_or_si128(differ, _mm_or_si128(_mm_xor_si128(now.blocks, _mm_load_si128(w)),
+                                                   _mm_xor_si128(now.rest, _mm_load_si128(w + 1))));
     };
     // A round of players held by address while the next round's lines are
     // asked for: each address is loaded once, for the asking, and compared
