@@ -1384,16 +1384,6 @@ void build_ideal_roster_on(IDEAL_ROSTER_BASE& base, const std::vector<PLAYER*>& 
 
 namespace {
 
-IDEAL_ROSTER_SHEET::SEEN seen_of(const PLAYER& p)
-{
-    IDEAL_ROSTER_SHEET::SEEN f;
-    std::memcpy(&f.offensive_block, &p.values.offensive_value, sizeof f.offensive_block);
-    std::memcpy(&f.pitching_block, &p.values.pitching_value, sizeof f.pitching_block);
-    f.id = p.id;
-    f.overall = p.values.overall_value;
-    f.pitcher = p.position == 1 ? 1 : 0;
-    return f;
-}
 static_assert(offsetof(PLAYER_VALUES, offensive_value_vsr) - offsetof(PLAYER_VALUES, offensive_value) == 6 &&
                   offsetof(PLAYER_VALUES, pitching_value_vsr) - offsetof(PLAYER_VALUES, pitching_value) == 6 &&
                   offsetof(PLAYER_VALUES, pitching_value_vsl) - offsetof(PLAYER_VALUES, pitching_value) == 4,
@@ -1421,6 +1411,50 @@ constexpr auto PITCHER_BY_POSITION = [] {
     return pitcher;
 }();
 static_assert(sizeof(PLAYER::position) == 1, "a position is a byte");
+
+#if defined(__SSE2__)
+// His kept record's two halves as loaded from his record: the two blocks of
+// values, then his id, overall value and whether he pitches, put together
+// as the record lays them out (the rest 0).
+struct SEEN_HALVES {
+    __m128i blocks;
+    __m128i rest;
+};
+[[gnu::always_inline]] inline SEEN_HALVES seen_halves(const PLAYER& p)
+{
+    static_assert(offsetof(PLAYER_VALUES, offensive_value) == 0 && offsetof(PLAYER_VALUES, pitching_value) == 8 &&
+                      offsetof(IDEAL_ROSTER_SHEET::SEEN, offensive_block) == 0 &&
+                      offsetof(IDEAL_ROSTER_SHEET::SEEN, pitching_block) == 8,
+                  "the two blocks lead both records");
+    static_assert(sizeof(IDEAL_ROSTER_SHEET::SEEN) == 32 && offsetof(IDEAL_ROSTER_SHEET::SEEN, id) == 16 &&
+                      offsetof(IDEAL_ROSTER_SHEET::SEEN, overall) == 20 &&
+                      offsetof(IDEAL_ROSTER_SHEET::SEEN, pitcher) == 24,
+                  "the second half as it is put together");
+    const __m128i blocks = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&p.values));
+    __m128i rest = _mm_cvtsi32_si128(p.id);
+    rest = _mm_insert_epi16(rest, p.values.overall_value, 2);
+    rest = _mm_insert_epi16(rest, PITCHER_BY_POSITION[p.position], 4);
+    return {blocks, rest};
+}
+#endif
+
+// What the sheet keeps of him.
+IDEAL_ROSTER_SHEET::SEEN seen_of(const PLAYER& p)
+{
+    IDEAL_ROSTER_SHEET::SEEN f;
+#if defined(__SSE2__)
+    const SEEN_HALVES h = seen_halves(p);
+    _mm_store_si128(reinterpret_cast<__m128i*>(&f), h.blocks);
+    _mm_store_si128(reinterpret_cast<__m128i*>(&f) + 1, h.rest);
+#else
+    std::memcpy(&f.offensive_block, &p.values.offensive_value, sizeof f.offensive_block);
+    std::memcpy(&f.pitching_block, &p.values.pitching_value, sizeof f.pitching_block);
+    f.id = p.id;
+    f.overall = p.values.overall_value;
+    f.pitcher = p.position == 1 ? 1 : 0;
+#endif
+    return f;
+}
 
 // Every key of a value of 0 or more is at least this.
 constexpr uint64_t LOWEST_KEY_OF_NO_NEGATIVE_VALUE = uint64_t(0x8000'0000u) << 32;
@@ -1464,13 +1498,7 @@ bool IDEAL_ROSTER_SHEET::players_stand() const
     // part of a player's instructions. Each half of his kept record is
     // compared in one step: the two blocks of values as loaded from his
     // record, then his id, overall value and whether he pitches, put
-    // together as the half lays them out.
-    static_assert(offsetof(PLAYER_VALUES, offensive_value) == 0 && offsetof(PLAYER_VALUES, pitching_value) == 8 &&
-                      offsetof(SEEN, offensive_block) == 0 && offsetof(SEEN, pitching_block) == 8,
-                  "the two blocks lead both records");
-    static_assert(sizeof(SEEN) == 32 && offsetof(SEEN, id) == 16 && offsetof(SEEN, overall) == 20 &&
-                      offsetof(SEEN, pitcher) == 24,
-                  "the second half as the check puts it together");
+    // together as the half lays them out (seen_halves).
     const size_t m = players.size();
     const PLAYER* const* const ps = players.data();
     const SEEN* const was = seen.data();
@@ -1478,12 +1506,9 @@ bool IDEAL_ROSTER_SHEET::players_stand() const
     __m128i differ = _mm_setzero_si128();
     const auto gather = [&](const PLAYER& p, size_t s) __attribute__((always_inline)) {
         const auto* w = reinterpret_cast<const __m128i*>(&was[s]);
-        const __m128i blocks = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&p.values));
-        __m128i rest = _mm_cvtsi32_si128(p.id);
-        rest = _mm_insert_epi16(rest, p.values.overall_value, 2);
-        rest = _mm_insert_epi16(rest, PITCHER_BY_POSITION[p.position], 4);
-        differ = _mm_or_si128(differ, _mm_or_si128(_mm_xor_si128(blocks, _mm_load_si128(w)),
-                                                   _mm_xor_si128(rest, _mm_load_si128(w + 1))));
+        const SEEN_HALVES now = seen_halves(p);
+        differ = _mm_or_si128(differ, _mm_or_si128(_mm_xor_si128(now.blocks, _mm_load_si128(w)),
+                                                   _mm_xor_si128(now.rest, _mm_load_si128(w + 1))));
     };
     // A round of players held by address while the next round's lines are
     // asked for: each address is loaded once, for the asking, and compared
@@ -1543,42 +1568,70 @@ constexpr uint32_t NO_SLOT = UINT32_MAX;
 
 // The sheet's players by address, each with his slot: a list of hundreds is
 // told apart in one walk, where sorting the addresses took most of a make.
+// A make's cells are told from those of the makes before by its stamp, so
+// the table is not cleared for each make; it grows for a longer list and
+// serves a shorter one as it is.
 class ADDRESS_TABLE {
 public:
     void reset(size_t n)
     {
-        size_t size = 16;
+        size_t size = std::max<size_t>(cells.size(), 16);
         while (size < 2 * n)
             size *= 2;
-        bits = std::countr_zero(size);
-        cells.assign(size, CELL());
+        if (size != cells.size() || stamp == UINT32_MAX) {
+            cells.assign(size, CELL());
+            bits = std::countr_zero(size);
+            stamp = 0;
+        }
+        ++stamp;
     }
     // His slot, added as `slot` the first time he is looked up.
     uint32_t slot_of(const PLAYER* p, uint32_t slot)
     {
         CELL& c = cell(p);
-        if (!c.player)
-            c = {p, slot};
+        if (c.stamp != stamp)
+            c = {p, slot, stamp};
         return c.slot;
     }
-    uint32_t find(const PLAYER* p) { return cell(p).slot; }
+    uint32_t find(const PLAYER* p)
+    {
+        const CELL& c = cell(p);
+        return c.stamp == stamp ? c.slot : NO_SLOT;
+    }
 
 private:
     struct CELL {
         const PLAYER* player = nullptr;
         uint32_t slot = NO_SLOT;
+        uint32_t stamp = 0;  // of the make that added him; no make's is 0
     };
     CELL& cell(const PLAYER* p)
     {
         const size_t mask = cells.size() - 1;
         size_t at = size_t((uint64_t(reinterpret_cast<uintptr_t>(p)) * 0x9E37'79B9'7F4A'7C15u) >> (64 - bits));
-        while (cells[at].player && cells[at].player != p)
+        while (cells[at].stamp == stamp && cells[at].player != p)
             at = (at + 1) & mask;
         return cells[at];
     }
     std::vector<CELL> cells;
     int bits = 4;
+    uint32_t stamp = 0;
 };
+
+// Whether two kept records are the same, compared whole: a make asks it of
+// each of a list of hundreds.
+bool same_seen(const IDEAL_ROSTER_SHEET::SEEN& a, const IDEAL_ROSTER_SHEET::SEEN& b)
+{
+#if defined(__SSE2__)
+    const auto* x = reinterpret_cast<const __m128i*>(&a);
+    const auto* y = reinterpret_cast<const __m128i*>(&b);
+    const __m128i same = _mm_and_si128(_mm_cmpeq_epi8(_mm_load_si128(x), _mm_load_si128(y)),
+                                       _mm_cmpeq_epi8(_mm_load_si128(x + 1), _mm_load_si128(y + 1)));
+    return _mm_movemask_epi8(same) == 0xFFFF;
+#else
+    return std::memcmp(&a, &b, sizeof a) == 0;
+#endif
+}
 
 // His key in the order, 0 (which no key is) when the order leaves him out.
 // His key in each order of a sheet (0: not in that order).
@@ -1659,7 +1712,7 @@ void IDEAL_ROSTER_SHEET::make(const PTRARRAY& list)
     uint32_t* const now_of = slot_now.data();
     for (size_t s = 0; s < made_before; ++s) {
         uint32_t now = slots.find(was_at[s]);
-        if (now != NO_SLOT && std::memcmp(&seen_now[now], &seen_then[s], sizeof(SEEN)) == 0)
+        if (now != NO_SLOT && same_seen(seen_now[now], seen_then[s]))
             standing[now] = 1;
         else
             now = NO_SLOT;
@@ -1679,36 +1732,38 @@ void IDEAL_ROSTER_SHEET::make(const PTRARRAY& list)
     }
     for (int o = 0; o < IDEAL_ROSTER_MARKET::ORDER_COUNT; ++o) {
         std::vector<IDEAL_ROSTER_KEYED>& order = orders[o];
-        // The kept entries, renumbered, in place of the last make's (whose
-        // slots slot_now covers, one for each of its players).
-        KEYED* kept_end = order.data();
-        for (const IDEAL_ROSTER_KEYED& e : order) {
-            const uint32_t s = now_of[e.slot];
-            if (s != NO_SLOT)
-                *kept_end++ = {e.key, s};
-        }
-        const auto k = size_t(kept_end - order.data());
         std::vector<IDEAL_ROSTER_KEYED>& more = added[o];
         std::sort(more.begin(), more.end(), better);
-        // Merged from the back: each added entry below the kept ones it
-        // follows (found by a search), the kept ones after it moved up whole.
+        // The kept entries, renumbered, in the last make's order (whose slots
+        // slot_now covers, one for each of its players), with the added ones
+        // merged in on the one walk: each added entry after the kept ones of
+        // its key or above. A tie is an added key equal to the one before it.
+        static std::vector<IDEAL_ROSTER_KEYED> merged;  // reused: traded with the order
+        merged.resize(order.size() + more.size());
+        KEYED* out = merged.data();
+        const KEYED* next_added = more.data();
+        const KEYED* const added_end = next_added + more.size();
+        uint64_t last = 0;  // the key before, 0 (which no key is) at the start
         bool tie = false;
-        order.resize(k + more.size());
-        KEYED* const out = order.data();
-        size_t read_end = k, write_end = k + more.size();
-        for (size_t j = more.size(); j-- > 0;) {
-            const KEYED a = more[j];
-            tie |= j + 1 < more.size() && more[j + 1].key == a.key;
-            const KEYED* at = std::upper_bound(out, out + read_end, a, [](const KEYED& x, const KEYED& y) {
-                return x.key > y.key;
-            });
-            const auto pos = size_t(at - out);
-            tie |= pos > 0 && out[pos - 1].key == a.key;
-            std::copy_backward(out + pos, out + read_end, out + write_end);
-            write_end -= read_end - pos;
-            out[--write_end] = a;
-            read_end = pos;
+        const auto put_added_above = [&](uint64_t key) {
+            for (; next_added != added_end && next_added->key > key; ++next_added) {
+                tie |= next_added->key == last;
+                last = next_added->key;
+                *out++ = *next_added;
+            }
+        };
+        for (const IDEAL_ROSTER_KEYED& e : order) {
+            const uint32_t s = now_of[e.slot];
+            if (s == NO_SLOT)
+                continue;
+            if (next_added != added_end && next_added->key > e.key)
+                put_added_above(e.key);
+            last = e.key;
+            *out++ = {e.key, s};
         }
+        put_added_above(0);
+        merged.resize(size_t(out - merged.data()));
+        order.swap(merged);
         // A kept order of unique keys stays unique but where an added key
         // ties; one that tied is asked whole.
         unique[o] = unique[o] ? !tie : keys_unique(order);
@@ -1723,7 +1778,67 @@ void IDEAL_ROSTER_SHEET::make(const PTRARRAY& list)
         }
         std::sort(order.begin(), order.end(), better);
     }
+    for (int o = 0; o < IDEAL_ROSTER_MARKET::ORDER_COUNT; ++o) {
+        const std::vector<IDEAL_ROSTER_KEYED>& order = orders[o];
+        valued_end[o] = o == IDEAL_ROSTER_MARKET::PITCHERS_AGAINST_LEFT
+                            ? order.size()
+                            : size_t(std::partition_point(order.begin(), order.end(),
+                                                          [](const IDEAL_ROSTER_KEYED& e) {
+                                                              return e.key >= LOWEST_KEY_OF_NO_NEGATIVE_VALUE;
+                                                          }) -
+                                     order.begin());
+    }
+    by_id.slots.clear();
+    by_id.walk = 0;
+    by_id.started = false;
     reads_seen = SHEET_READS::changes();
+}
+
+// Nothing of the sheet the draw reads changes until the next make, which
+// starts it over: every build on the sheet reads the one order.
+bool IDEAL_ROSTER_SHEET::draw_next_by_id() const
+{
+    BY_ID& d = by_id;
+    const size_t m = seen.size();
+    if (!d.started) {
+        d.started = true;
+        int64_t lowest = 0, highest = -1;
+        for (size_t s = 0; s < m; ++s) {
+            const int64_t id = seen[s].id;
+            lowest = s == 0 ? id : std::min(lowest, id);
+            highest = s == 0 ? id : std::max(highest, id);
+        }
+        // A table of a few times the players: ids mostly run from 1 with few
+        // gaps. A shared id (no slot of the table for both) sorts instead.
+        bool table = m != 0 && uint64_t(highest - lowest) < 4 * m + 4096;
+        if (table) {
+            d.slot_by_id.assign(size_t(highest - lowest) + 1, NO_SLOT);
+            for (size_t s = 0; s < m && table; ++s) {
+                uint32_t& at = d.slot_by_id[size_t(seen[s].id - lowest)];
+                table = at == NO_SLOT;
+                at = uint32_t(s);
+            }
+        }
+        if (table) {
+            d.walk = d.slot_by_id.size();
+        } else {
+            static std::vector<uint64_t> keyed;  // the id's key above the slot
+            keyed.clear();
+            for (size_t s = 0; s < m; ++s)
+                keyed.push_back(uint64_t(uint32_t(seen[s].id) ^ 0x8000'0000u) << 32 | uint32_t(s));
+            std::sort(keyed.begin(), keyed.end(), [](uint64_t a, uint64_t b) { return a > b; });
+            for (uint64_t k : keyed)
+                d.slots.push_back(uint32_t(k));
+            d.walk = 0;
+            return !d.slots.empty();
+        }
+    }
+    while (d.walk > 0)
+        if (const uint32_t s = d.slot_by_id[--d.walk]; s != NO_SLOT) {
+            d.slots.push_back(s);
+            return true;
+        }
+    return false;
 }
 
 struct IDEAL_ROSTER_SHEET_MARKET::WORK {
@@ -1732,7 +1847,6 @@ struct IDEAL_ROSTER_SHEET_MARKET::WORK {
     std::vector<PLAYER*> joined;
     std::vector<IDEAL_ROSTER_KEYED> given[ORDER_COUNT];  // slot: place among the joined
     size_t next[ORDER_COUNT] = {};  // the next of the sheet's entries each order reads
-    size_t valued_end[ORDER_COUNT] = {};  // where an order by value reaches its keys below 0
     bool done[ORDER_COUNT] = {};
     size_t unvalued = 0;  // how many answered JOINS_UNVALUED
     // An order by value past its entries of 0 or more, where the market
@@ -1740,16 +1854,8 @@ struct IDEAL_ROSTER_SHEET_MARKET::WORK {
     // higher of the next unvalued joiner by id and the next joiner valued
     // below 0 in the sheet's order.
     bool resting[ORDER_COUNT] = {};
-    size_t rest_by_id[ORDER_COUNT] = {};     // the next place in by_id
+    size_t rest_by_id[ORDER_COUNT] = {};     // the next place in the sheet's slots by id
     size_t rest_below_0[ORDER_COUNT] = {};   // the next of the sheet's entries below 0
-    // The sheet's slots, the highest id first, as far as the orders at
-    // rest read them (most of an affiliate's market joins unvalued, and its
-    // build reads some of them): drawn from a table by id, walked down from
-    // the highest, where the ids lie close enough together, else sorted.
-    std::vector<uint32_t> by_id;
-    std::vector<uint32_t> slot_by_id;  // by id less the lowest; NO_SLOT for none
-    size_t id_walk = 0;                // the places of the table not walked yet
-    bool by_id_started = false;
 };
 
 IDEAL_ROSTER_SHEET_MARKET::IDEAL_ROSTER_SHEET_MARKET(const IDEAL_ROSTER_SHEET& sheet)
@@ -1763,22 +1869,11 @@ IDEAL_ROSTER_SHEET_MARKET::IDEAL_ROSTER_SHEET_MARKET(const IDEAL_ROSTER_SHEET& s
     work.joined.reserve(n);
     work.unvalued = 0;
     not_valued_noted = false;
-    work.by_id.clear();
-    work.id_walk = 0;
-    work.by_id_started = false;
     for (int o = 0; o < ORDER_COUNT; ++o) {
         work.given[o].clear();
         work.next[o] = 0;
         work.done[o] = false;
         work.resting[o] = false;
-        const std::vector<IDEAL_ROSTER_KEYED>& entries = sheet.orders[o];
-        work.valued_end[o] = o == PITCHERS_AGAINST_LEFT
-                                 ? entries.size()
-                                 : size_t(std::partition_point(entries.begin(), entries.end(),
-                                                               [](const IDEAL_ROSTER_KEYED& e) {
-                                                                   return e.key >= LOWEST_KEY_OF_NO_NEGATIVE_VALUE;
-                                                               }) -
-                                          entries.begin());
     }
 }
 
@@ -1858,7 +1953,7 @@ int32_t IDEAL_ROSTER_SHEET_MARKET::reach(ORDER order, size_t k, uint64_t above, 
         const bool by_value = order != PITCHERS_AGAINST_LEFT;
         passing_by_value = by_value;
         const IDEAL_ROSTER_KEYED* const entries = sheet.orders[order].data();
-        const IDEAL_ROSTER_KEYED* const stop = entries + w.valued_end[order];
+        const IDEAL_ROSTER_KEYED* const stop = entries + sheet.valued_end[order];
         uint8_t* const answers = w.answers.data();
         size_t wanted = k + 1 - given.size();
         const IDEAL_ROSTER_KEYED* e = entries + w.next[order];
@@ -1986,63 +2081,17 @@ uint32_t IDEAL_ROSTER_SHEET_MARKET::next_unvalued(ORDER order)
     WORK& w = work;
     const bool pitchers = order == PITCHERS_BY_PITCHING;
     const bool hitters = order == HITTERS_BY_OVERALL || order == HITTERS_BY_OFFENSIVE;
+    const std::vector<uint32_t>& by_id = sheet.slots_by_id();
     for (size_t& i = w.rest_by_id[order];; ++i) {
-        if (i == w.by_id.size() && !draw_next_by_id())
+        if (i == by_id.size() && !sheet.draw_next_by_id())
             return NO_SLOT;
-        const uint32_t s = w.by_id[i];
+        const uint32_t s = by_id[i];
         const bool pitcher = sheet.seen[s].pitcher != 0;
         if ((pitchers && !pitcher) || (hitters && pitcher))
             continue;
         if (answer(s) == JOINS_UNVALUED)
             return s;
     }
-}
-
-// The sheet's next player by id into by_id; false when all are in it. The
-// sheet stands for the build: its kept ids are the players'.
-bool IDEAL_ROSTER_SHEET_MARKET::draw_next_by_id()
-{
-    WORK& w = work;
-    const size_t m = sheet.seen.size();
-    if (!w.by_id_started) {
-        w.by_id_started = true;
-        int64_t lowest = 0, highest = -1;
-        for (size_t s = 0; s < m; ++s) {
-            const int64_t id = sheet.seen[s].id;
-            lowest = s == 0 ? id : std::min(lowest, id);
-            highest = s == 0 ? id : std::max(highest, id);
-        }
-        // A table of a few times the players: ids mostly run from 1 with few
-        // gaps. A shared id (no slot of the table for both) sorts instead.
-        bool table = m != 0 && uint64_t(highest - lowest) < 4 * m + 4096;
-        if (table) {
-            w.slot_by_id.assign(size_t(highest - lowest) + 1, NO_SLOT);
-            for (size_t s = 0; s < m && table; ++s) {
-                uint32_t& at = w.slot_by_id[size_t(sheet.seen[s].id - lowest)];
-                table = at == NO_SLOT;
-                at = uint32_t(s);
-            }
-        }
-        if (table) {
-            w.id_walk = w.slot_by_id.size();
-        } else {
-            static std::vector<uint64_t> keyed;  // the id's key above the slot
-            keyed.clear();
-            for (size_t s = 0; s < m; ++s)
-                keyed.push_back(uint64_t(uint32_t(sheet.seen[s].id) ^ 0x8000'0000u) << 32 | uint32_t(s));
-            std::sort(keyed.begin(), keyed.end(), [](uint64_t a, uint64_t b) { return a > b; });
-            for (uint64_t k : keyed)
-                w.by_id.push_back(uint32_t(k));
-            w.id_walk = 0;
-            return !w.by_id.empty();
-        }
-    }
-    while (w.id_walk > 0)
-        if (const uint32_t s = w.slot_by_id[--w.id_walk]; s != NO_SLOT) {
-            w.by_id.push_back(s);
-            return true;
-        }
-    return false;
 }
 
 // The place of the order's next entry below 0 whose player joins at his

@@ -184,6 +184,9 @@ struct IDEAL_ROSTER_SHEET {
     // Whether an order's keys were all different at its make: the next make
     // then asks only its merged players' keys whether they tie.
     bool unique[IDEAL_ROSTER_MARKET::ORDER_COUNT] = {true, true, true, true, true};
+    // Where each order reaches its keys below 0 (an order by value; the
+    // order against left-handers: its end), as every build on it starts.
+    size_t valued_end[IDEAL_ROSTER_MARKET::ORDER_COUNT] = {};
 
     // How many changes of what it reads of its players (SHEET_READS) there
     // had been when it was made or last found standing.
@@ -197,9 +200,28 @@ struct IDEAL_ROSTER_SHEET {
     bool still_stands(const PTRARRAY& list);
     void make(const PTRARRAY& list);
 
+    // The slots, the highest id first (of an id shared, the later slot
+    // first), as far as the builds on the sheet have read them: a build
+    // gives those its club leaves unvalued in that order, and on a day
+    // several affiliates read the same sheet that far. The next slot is
+    // drawn into them (false when all are in); a make starts them over.
+    const std::vector<uint32_t>& slots_by_id() const { return by_id.slots; }
+    bool draw_next_by_id() const;
+
 private:
     bool lists_same(const PTRARRAY& list) const;
     bool players_stand() const;
+
+    // Drawn from a table by id, walked down from the highest, where the ids
+    // lie close enough together, else sorted whole; read only through the
+    // sheet's kept ids, which stand for every build on it.
+    struct BY_ID {
+        std::vector<uint32_t> slots;
+        std::vector<uint32_t> slot_by_id;  // by id less the lowest; none: UINT32_MAX
+        size_t walk = 0;                   // the places of the table not walked yet
+        bool started = false;
+    };
+    mutable BY_ID by_id;
 };
 
 // A club's market on a sheet: each player of it is asked the club's
@@ -284,7 +306,6 @@ private:
     void give_the_rest(ORDER order);
     bool give_next_of_the_rest(ORDER order);
     uint32_t next_unvalued(ORDER order);
-    bool draw_next_by_id();
     size_t next_joining_below_zero(ORDER order);
 
     const IDEAL_ROSTER_SHEET& sheet;

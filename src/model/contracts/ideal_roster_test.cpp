@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <new>
+#include <numeric>
 #include <set>
 #include <random>
 
@@ -821,6 +822,76 @@ TEST_F(IdealRoster, AStreamedMarketSelectsAsThePlainBuildWithEveryoneWhoJoins)
                 }
 }
 
+// Affiliates of one league build on its sheet in turn on a day, each with
+// its own players and answers: the order by id the first one's build drew
+// of the sheet serves the next (whom it asks is its own), and each takes
+// what the plain build takes with everyone who joins it, with ids close
+// together (a table) or far apart (a sort). Mostly unvalued, they read
+// that order deep.
+TEST_F(IdealRoster, ClubsBuildingInTurnOnOneSheetEachTakeWhatThePlainBuildTakes)
+{
+    using ANSWER = IDEAL_ROSTER_SHEET_MARKET::ANSWER;
+    const POOL_SHAPE shape{"a deep even pool", 360, 50, 400, 8, 0, 0};
+    constexpr int CLUBS = 3;
+    constexpr int OWN = 15;
+    for (const bool ids_far_apart : {false, true})
+        for (uint32_t seed = 1; seed <= 2; ++seed) {
+            SCOPED_TRACE(testing::Message() << (ids_far_apart ? "ids far apart" : "ids close together") << ", seed "
+                                            << seed);
+            std::mt19937 random(seed * 7919u);
+            draw_pool(shape, random);
+            const std::vector<PLAYER*> market(pool.begin() + CLUBS * OWN, pool.end());
+            PTRARRAY list;
+            for (PLAYER* p : market) {
+                if (ids_far_apart)
+                    p->id *= 1'000;
+                p->values = p->scouted_values;
+                p->free_agent = 1;
+                p->ideal_roster_mark = 0;
+                list.add(p);
+            }
+            IDEAL_ROSTER_SHEET sheet;
+            sheet.make(list);
+            IDEAL_ROSTER_SHEET fresh;
+            fresh.make(list);
+            while (fresh.draw_next_by_id()) {
+            }
+            std::vector<uint32_t> drawn;
+            for (int club = 0; club < CLUBS; ++club) {
+                SCOPED_TRACE(testing::Message() << "club " << club);
+                const std::vector<PLAYER*> own(pool.begin() + club * OWN, pool.begin() + (club + 1) * OWN);
+                // Each club's pool starts unmarked, as the last one left it cleared.
+                for (PLAYER* p : pool)
+                    p->ideal_roster_mark = 0;
+                std::map<const PLAYER*, ANSWER> answers;
+                std::set<const PLAYER*> under_bar;
+                for (PLAYER* p : market) {
+                    const int draw = int(random() % 20);
+                    answers[p] = draw < 3   ? IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY
+                                 : draw < 5 ? IDEAL_ROSTER_SHEET_MARKET::JOINS
+                                            : IDEAL_ROSTER_SHEET_MARKET::JOINS_UNVALUED;
+                    if (answers[p] == IDEAL_ROSTER_SHEET_MARKET::JOINS_UNVALUED)
+                        under_bar.insert(p);
+                }
+                IDEAL_ROSTER_OPTIONS options;
+                options.injured_with_team = true;
+                options.starter_change = -1;
+                options.reliever_change = -2;
+                expect_streamed_as_plain(pool, own, market, answers, sheet, *top, *league, club % 2 == 0, options,
+                                         [](const DRAWN_MARKET&) {}, &under_bar);
+                // What the clubs before drew stands at the head of the order,
+                // which is the fresh sheet's as far as drawn.
+                const std::vector<uint32_t>& now = sheet.slots_by_id();
+                ASSERT_GE(now.size(), drawn.size());
+                EXPECT_TRUE(std::equal(drawn.begin(), drawn.end(), now.begin()));
+                ASSERT_LE(now.size(), fresh.slots_by_id().size());
+                EXPECT_TRUE(std::equal(now.begin(), now.end(), fresh.slots_by_id().begin()));
+                drawn = now;
+            }
+            EXPECT_FALSE(drawn.empty()) << "the affiliates read the order by id";
+        }
+}
+
 // Most of a market turns a club away. A club whose own players fill its
 // places asks no free agent below the own players its passes read, in any
 // order, even when its own are just enough to fill them; one that fills its
@@ -1190,8 +1261,11 @@ TEST_F(IdealRoster, AMarketSheetMadeAgainIsTheSheetMadeAfresh)
                 list.add(market[i]);
             IDEAL_ROSTER_SHEET sheet;
             sheet.make(list);
-            // Changed and made again twice over: each make starts from the last.
+            // Changed and made again twice over: each make starts from the last,
+            // its order by id part drawn by the builds before.
             for (int round = 0; round < 2; ++round) {
+                for (int k = 0; k < 7; ++k)
+                    sheet.draw_next_by_id();
                 change.make(market, list, random);
                 sheet.make(list);
                 IDEAL_ROSTER_SHEET fresh;
@@ -1204,7 +1278,21 @@ TEST_F(IdealRoster, AMarketSheetMadeAgainIsTheSheetMadeAfresh)
                         EXPECT_EQ(sheet.orders[o][k].key, fresh.orders[o][k].key) << "order " << o << ", " << k;
                         EXPECT_EQ(sheet.orders[o][k].slot, fresh.orders[o][k].slot) << "order " << o << ", " << k;
                     }
+                    EXPECT_EQ(sheet.valued_end[o], fresh.valued_end[o]) << "order " << o;
                 }
+                while (sheet.draw_next_by_id()) {
+                }
+                while (fresh.draw_next_by_id()) {
+                }
+                EXPECT_EQ(sheet.slots_by_id(), fresh.slots_by_id());
+                // The highest id first, of an id shared the later slot first.
+                std::vector<uint32_t> by_id(fresh.players.size());
+                std::iota(by_id.begin(), by_id.end(), 0u);
+                std::sort(by_id.begin(), by_id.end(), [&](uint32_t a, uint32_t b) {
+                    const int32_t ia = fresh.players[a]->id, ib = fresh.players[b]->id;
+                    return ia != ib ? ia > ib : a > b;
+                });
+                EXPECT_EQ(fresh.slots_by_id(), by_id);
             }
         }
 }
