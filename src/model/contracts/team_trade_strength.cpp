@@ -224,7 +224,7 @@ void gather_entries(TEAM& team, const LEAGUE& league, const PTRARRAY* pool, cons
         for (int32_t k = 0; k < count; ++k) {
             const int32_t mode = modes[k];
             const bool potential = mode == MODE_POTENTIAL;
-            ENTRY e;
+            ENTRY& e = entries[k].emplace_back();
             e.p = p;
             e.place = uint32_t(i);
             e.best = best;
@@ -256,7 +256,6 @@ void gather_entries(TEAM& team, const LEAGUE& league, const PTRARRAY* pool, cons
                 e.keys[KEY_PITCHING] = e.keys[KEY_FIELD] = e.keys[KEY_HITTING] = v.career_value;
             }
             e.keys[KEY_VS_LEFT] = v.pitching_value_vsl;
-            entries[k].push_back(e);
         }
     }
 }
@@ -283,14 +282,18 @@ int32_t strength_of(const TEAM& team, const LEAGUE& league, std::vector<ENTRY>& 
         ++taken;
         total += rounded(e.score * share);
     };
+    // The filters as lambdas, so that each ranking tests its entries in
+    // line rather than through a pointer to a function.
+    const auto pitchers = [](const ENTRY& e) { return is_pitcher(e); };
     const auto is_batter = [](const ENTRY& e) { return !is_pitcher(e); };
 
     // The fielding order of everyone; the pitchers' and batters' passes
-    // rank only them, from it.
-    std::vector<RANK> by_field;
-    std::vector<RANK> ranks;
+    // rank only them, from it. Both orders' room is kept from pass to pass:
+    // a season's evaluations rank thousands of pools.
+    static std::vector<RANK> by_field;
+    static std::vector<RANK> ranks;
     rank_entries(entries, nullptr, KEY_FIELD, [](const ENTRY&) { return true; }, &by_field);
-    rank_entries(entries, &by_field, KEY_PITCHING, is_pitcher, &ranks);
+    rank_entries(entries, &by_field, KEY_PITCHING, pitchers, &ranks);
     int32_t starters = 0;
     for (const RANK& r : ranks) {
         ENTRY& e = entries[r.entry];
@@ -310,7 +313,7 @@ int32_t strength_of(const TEAM& team, const LEAGUE& league, std::vector<ENTRY>& 
     for (size_t i = 0; i < ranks.size() && relievers < t.relievers; ++i) {
         if (mode == MODE_CURRENT && !resorted && !lefty && relievers == t.relievers - 1) {
             resorted = true;
-            rank_entries(entries, nullptr, KEY_VS_LEFT, is_pitcher, &ranks);
+            rank_entries(entries, nullptr, KEY_VS_LEFT, pitchers, &ranks);
             i = 0;
         }
         ENTRY& e = entries[ranks[i].entry];
