@@ -236,6 +236,31 @@ TEST_F(TeamStrength, AMixedOrganisationsStrengthsHangOnNoPlaceInThePool)
     }
 }
 
+// The passes keep the room of their orders from pass to pass: a small
+// pool ranked after a whole organisation answers as it did before it,
+// nothing of the larger pool's orders left in its own.
+TEST_F(TeamStrength, APoolAnswersAsBeforeAfterALargerPoolWasRanked)
+{
+    mixed_organisation();
+    top->build_organization_list();
+    PTRARRAY organisation;
+    for (int32_t i = 0; i < top->player_list.count; ++i)
+        organisation.add(top->player_list.get(i));
+    PTRARRAY small;
+    for (int32_t i : {0, 6, 12})
+        small.add(organisation.get(i));
+    int32_t before[3];
+    calc_team_strengths(*top, &small, before);
+    int32_t whole[3];
+    calc_team_strengths(*top, &organisation, whole);
+    int32_t again[3] = {-1, -1, -1};
+    calc_team_strengths(*top, &small, again);
+    for (int32_t mode = 0; mode < 3; ++mode) {
+        EXPECT_NE(whole[mode], before[mode]) << "mode " << mode;
+        EXPECT_EQ(again[mode], before[mode]) << "mode " << mode;
+    }
+}
+
 // The three scales at once answer as three calls in mode order, and leave
 // every player's scouted values (the potential pass's scores in their
 // talent values) and active marks as those calls do: with the pricing of
