@@ -599,7 +599,8 @@ namespace {
 
 // A young player who has not yet become what his talent promises (or who
 // stands below the league's reference), and whom the club would trade.
-bool graded_as_prospect(const PLAYER& p, const LEAGUE* league)
+// In line: the prospect sheets ask it of every player of an organisation.
+[[gnu::always_inline]] inline bool graded_as_prospect(const PLAYER& p, const LEAGUE* league)
 {
     if (p.age >= PROSPECT_AGE)
         return false;
