@@ -313,7 +313,9 @@ TEST_F(TeamStrength, TheThreeScalesAtOnceAnswerAndLeaveThePlayersAsThreeCalls)
 // The strengths after a trade taken from the pass before answer, and
 // leave every player's scouted values and active marks, as a pass over the
 // pool after: with players leaving and coming, none, a pool after out of
-// the pool's order and a pool listing a player twice (passed in full).
+// the pool's order, a pool listing a player twice (passed in full) and a
+// pool after listing a coming player twice (his two entries tie in the
+// fielding order).
 TEST_F(TeamStrength, TheStrengthsAfterATradeFromThePassBeforeAnswerAsAFreshPass)
 {
     mixed_organisation();
@@ -339,6 +341,7 @@ TEST_F(TeamStrength, TheStrengthsAfterATradeFromThePassBeforeAnswerAsAFreshPass)
         size_t coming;                // the first of the other club's players
         bool swapped;                 // the first two staying swapped in the pool after
         bool listed_twice;            // the pool before lists its first player twice
+        bool coming_twice = false;    // the pool after lists its first coming player twice
     } cases[] = {
         {"no change", {}, 0, false, false},
         {"one leaves", {3}, 0, false, false},
@@ -347,6 +350,7 @@ TEST_F(TeamStrength, TheStrengthsAfterATradeFromThePassBeforeAnswerAsAFreshPass)
         {"two come", {}, 2, false, false},
         {"out of order", {2}, 1, true, false},
         {"listed twice", {4}, 1, false, true},
+        {"one comes listed twice", {1}, 2, false, false, true},
     };
     struct LEFT {
         int16_t talent, overall, pitching, career;
@@ -380,6 +384,8 @@ TEST_F(TeamStrength, TheStrengthsAfterATradeFromThePassBeforeAnswerAsAFreshPass)
             after.add(p);
         for (size_t i = 0; i < c.coming; ++i)
             after.add(coming[i]);
+        if (c.coming_twice)
+            after.add(coming[0]);
         for (bool in_step : {false, true}) {
             const std::string name = std::string(c.name) + (in_step ? " in a step" : "");
             SCOUTED_VALUES_STEP* step = in_step ? new SCOUTED_VALUES_STEP : nullptr;
