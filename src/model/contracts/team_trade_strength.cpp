@@ -70,8 +70,9 @@ int32_t reference(const int16_t (&table)[LEAGUE_POSITION_CLASSES], int32_t index
 }
 
 // base × value / reference, at least the floor's share of the base. A
-// league without a reference for the place scores nobody there: 0.
-int32_t scaled_score(int32_t base, double value, int32_t ref, double floor)
+// league without a reference for the place scores nobody there: 0. In
+// line: every entry of a pass is scored by it.
+[[gnu::always_inline]] inline int32_t scaled_score(int32_t base, double value, int32_t ref, double floor)
 {
     return ref != 0 ? std::max(rounded(base * value / ref), rounded(floor * base)) : 0;
 }
