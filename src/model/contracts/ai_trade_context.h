@@ -219,7 +219,19 @@ public:
     // the partner's, graded against the main league's third basemen.
     static int32_t value_gap_grade(const PLAYER* proposers, const PLAYER* partners);
 
-    const AI_TRADE_NEED* find_need(int32_t team_id) const;
+    // In line: asked at every step of the proposals' loops, and found by
+    // the team's place as prepared.
+    const AI_TRADE_NEED* find_need(int32_t team_id) const
+    {
+        if (team_id >= 0 && size_t(team_id) < need_places.size()) {
+            const int32_t place = need_places[size_t(team_id)];
+            if (place >= 0 && size_t(place) < needs.size() && needs[size_t(place)].team_id == team_id)
+                return &needs[size_t(place)];
+        }
+        return search_need(team_id);
+    }
+    // A need not found by its place: looked for in the list.
+    const AI_TRADE_NEED* search_need(int32_t team_id) const;
     // The team's organisation as its pickers' working list; built once
     // until a trade or a refresh changes the lists (the trade checks and
     // evaluations rebuild the same organisation, the pickers sort it).
@@ -257,7 +269,20 @@ public:
         int32_t blocks_made = 0;
         bool in_use = false;  // false: room kept from earlier talks, no team's
     };
-    KEPT_ORDER* kept_order(int32_t team_id);
+    // In line: asked at every pick, and found by the team's place but at
+    // its first ask of the talks.
+    KEPT_ORDER* kept_order(int32_t team_id)
+    {
+        if (team_id >= 0 && size_t(team_id) < order_places.size()) {
+            const int32_t place = order_places[size_t(team_id)];
+            if (place >= 0 && size_t(place) < orders.size() && orders[size_t(place)].team_id == team_id &&
+                orders[size_t(place)].in_use)
+                return &orders[size_t(place)];
+        }
+        return first_kept_order(team_id);
+    }
+    // An order not found by its place: looked for, or room given to it.
+    KEPT_ORDER* first_kept_order(int32_t team_id);
 
     // The evaluations between two trades share one scouted-values step
     // when every partner plays in the talks' league: nothing they read

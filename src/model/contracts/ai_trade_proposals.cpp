@@ -656,17 +656,11 @@ void keep(const PTRARRAY& list, std::vector<void*>* items)
 
 }  // namespace
 
-AI_TRADE_CONTEXT::KEPT_ORDER* AI_TRADE_CONTEXT::kept_order(int32_t team_id)
+AI_TRADE_CONTEXT::KEPT_ORDER* AI_TRADE_CONTEXT::first_kept_order(int32_t team_id)
 {
-    // The places by team id: the orders are many and large, and asked for
-    // at every pick.
+    // The places by team id (see kept_order): the orders are many and
+    // large, and asked for at every pick.
     const bool placed = team_id >= 0 && team_id <= MOST_PLACED_TEAM_ID;
-    if (placed && size_t(team_id) < order_places.size()) {
-        const int32_t place = order_places[size_t(team_id)];
-        if (place >= 0 && size_t(place) < orders.size() && orders[size_t(place)].team_id == team_id &&
-            orders[size_t(place)].in_use)
-            return &orders[size_t(place)];
-    }
     KEPT_ORDER* free = nullptr;
     for (KEPT_ORDER& kept : orders) {
         if (kept.team_id == team_id && kept.in_use)
@@ -774,15 +768,9 @@ PLAYER* AI_TRADE_CONTEXT::pick_at_position(TEAM* team, int32_t code, bool depth)
     return p;
 }
 
-const AI_TRADE_NEED* AI_TRADE_CONTEXT::find_need(int32_t team_id) const
+const AI_TRADE_NEED* AI_TRADE_CONTEXT::search_need(int32_t team_id) const
 {
-    // The places of a prepared list; a list filled otherwise is looked
-    // over.
-    if (team_id >= 0 && size_t(team_id) < need_places.size()) {
-        const int32_t place = need_places[size_t(team_id)];
-        if (place >= 0 && size_t(place) < needs.size() && needs[size_t(place)].team_id == team_id)
-            return &needs[size_t(place)];
-    }
+    // A list filled otherwise than by a preparation is looked over.
     for (const AI_TRADE_NEED& need : needs)
         if (need.team_id == team_id)
             return &need;

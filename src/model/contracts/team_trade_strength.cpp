@@ -70,8 +70,9 @@ int32_t reference(const int16_t (&table)[LEAGUE_POSITION_CLASSES], int32_t index
 }
 
 // base × value / reference, at least the floor's share of the base. A
-// league without a reference for the place scores nobody there: 0.
-int32_t scaled_score(int32_t base, double value, int32_t ref, double floor)
+// league without a reference for the place scores nobody there: 0. In
+// line: every entry of a pass is scored by it.
+[[gnu::always_inline]] inline int32_t scaled_score(int32_t base, double value, int32_t ref, double floor)
 {
     return ref != 0 ? std::max(rounded(base * value / ref), rounded(floor * base)) : 0;
 }
@@ -133,12 +134,18 @@ void score_entry(ENTRY* e, const TEAM& team, const LEAGUE& league, int32_t mode,
         e->score = rounded(0.8 * e->score);
 }
 
+// The entry's place in an order by the key: value down, then id down, as
+// one number. Both halves are shifted to unsigned so that comparing the
+// one number answers as comparing value, then id, would.
+uint64_t rank_order(const ENTRY& e, SORT_KEY which)
+{
+    return uint64_t(uint16_t(e.keys[which]) ^ 0x8000u) << 32 | (uint32_t(e.p->id) ^ 0x80000000u);
+}
+
 // Ranks the entries the filter passes, in the order they stand in
-// `from` (none: the entries' own), by the key: value down, then id down.
-// Both halves are shifted to unsigned so that comparing the one number
-// answers as comparing value, then id, would. A key that orders them as
-// `from` did (the career or the talent value of every pass in modes 1 and
-// 2) leaves them in that order.
+// `from` (none: the entries' own), by the key (see rank_order). A key
+// that orders them as `from` did (the career or the talent value of every
+// pass in modes 1 and 2) leaves them in that order.
 template <typename FILTER>
 void rank_entries(const std::vector<ENTRY>& entries, const std::vector<RANK>* from, SORT_KEY which, FILTER passes,
                   std::vector<RANK>* ranks)
@@ -148,8 +155,7 @@ void rank_entries(const std::vector<ENTRY>& entries, const std::vector<RANK>* fr
     const auto add = [&](uint32_t index) {
         const ENTRY& e = entries[index];
         if (passes(e))
-            (*ranks)[count++] = {uint64_t(uint16_t(e.keys[which]) ^ 0x8000u) << 32 | (uint32_t(e.p->id) ^ 0x80000000u),
-                                 index};
+            (*ranks)[count++] = {rank_order(e, which), index};
     };
     if (from)
         for (const RANK& r : *from)
@@ -167,6 +173,28 @@ void rank_entries(const std::vector<ENTRY>& entries, const std::vector<RANK>* fr
 bool is_pitcher(const ENTRY& e)
 {
     return e.slot == SLOT_STARTER || e.slot == SLOT_RELIEVER;
+}
+
+// Every entry ranked by its fielding key, as rank_entries ranks them. The
+// first `ranked` entries' order is known (by_field holds their ranks, in
+// order): each of the others is put in its place among them, as the sort
+// of all would place it. Two entries under one number (a player listed
+// twice) stand as the sort of all left them: then all are ranked afresh.
+void rank_by_field(const std::vector<ENTRY>& entries, size_t ranked, std::vector<RANK>* by_field)
+{
+    const auto all = [](const ENTRY&) { return true; };
+    if (ranked == 0) {
+        rank_entries(entries, nullptr, KEY_FIELD, all, by_field);
+        return;
+    }
+    const auto before = [](const RANK& a, const RANK& b) { return a.order > b.order; };
+    for (size_t i = ranked; i < entries.size(); ++i) {
+        const RANK r = {rank_order(entries[i], KEY_FIELD), uint32_t(i)};
+        by_field->insert(std::lower_bound(by_field->begin(), by_field->end(), r, before), r);
+    }
+    const auto same = [](const RANK& a, const RANK& b) { return a.order == b.order; };
+    if (std::adjacent_find(by_field->begin(), by_field->end(), same) != by_field->end())
+        rank_entries(entries, nullptr, KEY_FIELD, all, by_field);
 }
 
 }  // namespace
@@ -224,7 +252,7 @@ void gather_entries(TEAM& team, const LEAGUE& league, const PTRARRAY* pool, cons
         for (int32_t k = 0; k < count; ++k) {
             const int32_t mode = modes[k];
             const bool potential = mode == MODE_POTENTIAL;
-            ENTRY e;
+            ENTRY& e = entries[k].emplace_back();
             e.p = p;
             e.place = uint32_t(i);
             e.best = best;
@@ -256,14 +284,16 @@ void gather_entries(TEAM& team, const LEAGUE& league, const PTRARRAY* pool, cons
                 e.keys[KEY_PITCHING] = e.keys[KEY_FIELD] = e.keys[KEY_HITTING] = v.career_value;
             }
             e.keys[KEY_VS_LEFT] = v.pitching_value_vsl;
-            entries[k].push_back(e);
         }
     }
 }
 
 // The strength of the mode from its entries: the ideal roster's places
-// filled in their orders, the open ones by replacements.
-int32_t strength_of(const TEAM& team, const LEAGUE& league, std::vector<ENTRY>& entries, int32_t mode)
+// filled in their orders, the open ones by replacements. by_field: the
+// fielding order of the first `ranked` entries; left holding every
+// entry's.
+int32_t strength_of(const TEAM& team, const LEAGUE& league, std::vector<ENTRY>& entries, int32_t mode,
+                    std::vector<RANK>& by_field, size_t ranked = 0)
 {
     const bool potential = mode == MODE_POTENTIAL;
     IDEAL_ROSTER_TARGETS t = ideal_roster_targets(league, team.uses_dh());
@@ -283,14 +313,17 @@ int32_t strength_of(const TEAM& team, const LEAGUE& league, std::vector<ENTRY>& 
         ++taken;
         total += rounded(e.score * share);
     };
+    // The filters as lambdas, so that each ranking tests its entries in
+    // line rather than through a pointer to a function.
+    const auto pitchers = [](const ENTRY& e) { return is_pitcher(e); };
     const auto is_batter = [](const ENTRY& e) { return !is_pitcher(e); };
 
     // The fielding order of everyone; the pitchers' and batters' passes
-    // rank only them, from it.
-    std::vector<RANK> by_field;
-    std::vector<RANK> ranks;
-    rank_entries(entries, nullptr, KEY_FIELD, [](const ENTRY&) { return true; }, &by_field);
-    rank_entries(entries, &by_field, KEY_PITCHING, is_pitcher, &ranks);
+    // rank only them, from it. The orders' room is kept from pass to pass:
+    // a season's evaluations rank thousands of pools.
+    static std::vector<RANK> ranks;
+    rank_by_field(entries, ranked, &by_field);
+    rank_entries(entries, &by_field, KEY_PITCHING, pitchers, &ranks);
     int32_t starters = 0;
     for (const RANK& r : ranks) {
         ENTRY& e = entries[r.entry];
@@ -310,7 +343,7 @@ int32_t strength_of(const TEAM& team, const LEAGUE& league, std::vector<ENTRY>& 
     for (size_t i = 0; i < ranks.size() && relievers < t.relievers; ++i) {
         if (mode == MODE_CURRENT && !resorted && !lefty && relievers == t.relievers - 1) {
             resorted = true;
-            rank_entries(entries, nullptr, KEY_VS_LEFT, is_pitcher, &ranks);
+            rank_entries(entries, nullptr, KEY_VS_LEFT, pitchers, &ranks);
             i = 0;
         }
         ENTRY& e = entries[ranks[i].entry];
@@ -417,22 +450,27 @@ namespace {
 
 constexpr int32_t ALL_MODES[MODES] = {MODE_CURRENT, MODE_FUTURE, MODE_POTENTIAL};
 
-// The last three-scale pass's team, pool and entries, for the pass after
-// a trade that may follow it; the buffers reused from pass to pass.
+// The last three-scale pass's team, pool, entries and their fielding
+// orders, for the pass after a trade that may follow it; the buffers
+// reused from pass to pass.
 struct LAST_PASS {
     const TEAM* team = nullptr;
     std::vector<void*> pool;
     std::vector<ENTRY> entries[MODES];
+    std::vector<RANK> by_field[MODES];
     bool known = false;
 };
 LAST_PASS last_pass;
 
 // The staying players' entries of the last pass to the entries, untaken,
-// in pool order; their count in the pool after (its first players), or -1
-// when the pool after is not the last pool less some players, in its
-// order, then players not in it.
-int32_t take_staying_entries(const PTRARRAY& after, std::vector<ENTRY> (&entries)[MODES])
+// in pool order, and their fielding orders as the last pass ranked them;
+// their count in the pool after (its first players), or -1 when the pool
+// after is not the last pool less some players, in its order, then
+// players not in it.
+int32_t take_staying_entries(const PTRARRAY& after, std::vector<ENTRY> (&entries)[MODES],
+                             std::vector<RANK> (&by_field)[MODES])
 {
+    static std::vector<uint32_t> places;  // by entry of the last pass: its place among the staying
     static std::vector<uint8_t> stays;
     static std::vector<void*> sorted;
     const std::vector<void*>& before = last_pass.pool;
@@ -453,12 +491,19 @@ int32_t take_staying_entries(const PTRARRAY& after, std::vector<ENTRY> (&entries
         if (std::find(before.begin(), before.end(), after.data[i]) != before.end())
             return -1;
     for (int32_t mode = 0; mode < MODES; ++mode) {
+        const std::vector<ENTRY>& was = last_pass.entries[mode];
         entries[mode].clear();
-        for (const ENTRY& e : last_pass.entries[mode])
-            if (stays[e.place]) {
-                entries[mode].push_back(e);
+        places.resize(was.size());
+        for (size_t j = 0; j < was.size(); ++j)
+            if (stays[was[j].place]) {
+                places[j] = uint32_t(entries[mode].size());
+                entries[mode].push_back(was[j]);
                 entries[mode].back().taken = false;
             }
+        by_field[mode].clear();
+        for (const RANK& r : last_pass.by_field[mode])
+            if (stays[was[r.entry].place])
+                by_field[mode].push_back({r.order, places[r.entry]});
     }
     return staying;
 }
@@ -473,7 +518,8 @@ int32_t TEAM::calc_team_strength(const PTRARRAY* pool, int32_t mode)
         return 0;
     std::vector<ENTRY> entries[MODES];
     gather_entries(*this, *league, pool, &mode, 1, entries);
-    return strength_of(*this, *league, entries[0], mode);
+    static std::vector<RANK> by_field;
+    return strength_of(*this, *league, entries[0], mode, by_field);
 }
 
 void calc_team_strengths(TEAM& team, const PTRARRAY* pool, int32_t (&strengths)[3])
@@ -489,7 +535,7 @@ void calc_team_strengths(TEAM& team, const PTRARRAY* pool, int32_t (&strengths)[
         mode_entries.clear();
     gather_entries(team, *league, pool, ALL_MODES, MODES, entries);
     for (int32_t mode = 0; mode < MODES; ++mode)
-        strengths[mode] = strength_of(team, *league, entries[mode], mode);
+        strengths[mode] = strength_of(team, *league, entries[mode], mode, last_pass.by_field[mode]);
     last_pass.team = &team;
     if (pool)
         last_pass.pool.assign(pool->data, pool->data + std::max(pool->count, 0));
@@ -510,7 +556,8 @@ void calc_team_strengths_after(TEAM& team, const PTRARRAY* after, bool before_ju
         return;
     }
     static std::vector<ENTRY> entries[MODES];
-    const int32_t staying = take_staying_entries(*after, entries);
+    static std::vector<RANK> by_field[MODES];
+    const int32_t staying = take_staying_entries(*after, entries, by_field);
     if (staying < 0) {
         calc_team_strengths(team, after, strengths);
         last_pass.known = false;
@@ -519,7 +566,9 @@ void calc_team_strengths_after(TEAM& team, const PTRARRAY* after, bool before_ju
     // The staying players' pricing, marks and entries stand as the pass
     // before left them: a pass over the pool after would price them from
     // the same step's memo and work the same entries out again.
+    // Their fielding orders stand as well: only the players coming are put
+    // in their places.
     gather_entries(team, *league, after, ALL_MODES, MODES, entries, staying);
     for (int32_t mode = 0; mode < MODES; ++mode)
-        strengths[mode] = strength_of(team, *league, entries[mode], mode);
+        strengths[mode] = strength_of(team, *league, entries[mode], mode, by_field[mode], by_field[mode].size());
 }

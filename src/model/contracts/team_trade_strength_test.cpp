@@ -236,6 +236,31 @@ TEST_F(TeamStrength, AMixedOrganisationsStrengthsHangOnNoPlaceInThePool)
     }
 }
 
+// The passes keep the room of their orders from pass to pass: a small
+// pool ranked after a whole organisation answers as it did before it,
+// nothing of the larger pool's orders left in its own.
+TEST_F(TeamStrength, APoolAnswersAsBeforeAfterALargerPoolWasRanked)
+{
+    mixed_organisation();
+    top->build_organization_list();
+    PTRARRAY organisation;
+    for (int32_t i = 0; i < top->player_list.count; ++i)
+        organisation.add(top->player_list.get(i));
+    PTRARRAY small;
+    for (int32_t i : {0, 6, 12})
+        small.add(organisation.get(i));
+    int32_t before[3];
+    calc_team_strengths(*top, &small, before);
+    int32_t whole[3];
+    calc_team_strengths(*top, &organisation, whole);
+    int32_t again[3] = {-1, -1, -1};
+    calc_team_strengths(*top, &small, again);
+    for (int32_t mode = 0; mode < 3; ++mode) {
+        EXPECT_NE(whole[mode], before[mode]) << "mode " << mode;
+        EXPECT_EQ(again[mode], before[mode]) << "mode " << mode;
+    }
+}
+
 // The three scales at once answer as three calls in mode order, and leave
 // every player's scouted values (the potential pass's scores in their
 // talent values) and active marks as those calls do: with the pricing of
@@ -288,7 +313,9 @@ TEST_F(TeamStrength, TheThreeScalesAtOnceAnswerAndLeaveThePlayersAsThreeCalls)
 // The strengths after a trade taken from the pass before answer, and
 // leave every player's scouted values and active marks, as a pass over the
 // pool after: with players leaving and coming, none, a pool after out of
-// the pool's order and a pool listing a player twice (passed in full).
+// the pool's order, a pool listing a player twice (passed in full) and a
+// pool after listing a coming player twice (his two entries tie in the
+// fielding order).
 TEST_F(TeamStrength, TheStrengthsAfterATradeFromThePassBeforeAnswerAsAFreshPass)
 {
     mixed_organisation();
@@ -314,6 +341,7 @@ TEST_F(TeamStrength, TheStrengthsAfterATradeFromThePassBeforeAnswerAsAFreshPass)
         size_t coming;                // the first of the other club's players
         bool swapped;                 // the first two staying swapped in the pool after
         bool listed_twice;            // the pool before lists its first player twice
+        bool coming_twice = false;    // the pool after lists its first coming player twice
     } cases[] = {
         {"no change", {}, 0, false, false},
         {"one leaves", {3}, 0, false, false},
@@ -322,6 +350,7 @@ TEST_F(TeamStrength, TheStrengthsAfterATradeFromThePassBeforeAnswerAsAFreshPass)
         {"two come", {}, 2, false, false},
         {"out of order", {2}, 1, true, false},
         {"listed twice", {4}, 1, false, true},
+        {"one comes listed twice", {1}, 2, false, false, true},
     };
     struct LEFT {
         int16_t talent, overall, pitching, career;
@@ -355,6 +384,8 @@ TEST_F(TeamStrength, TheStrengthsAfterATradeFromThePassBeforeAnswerAsAFreshPass)
             after.add(p);
         for (size_t i = 0; i < c.coming; ++i)
             after.add(coming[i]);
+        if (c.coming_twice)
+            after.add(coming[0]);
         for (bool in_step : {false, true}) {
             const std::string name = std::string(c.name) + (in_step ? " in a step" : "");
             SCOUTED_VALUES_STEP* step = in_step ? new SCOUTED_VALUES_STEP : nullptr;

@@ -189,12 +189,24 @@ int32_t TRADE::evaluate_trade(int side, KELM_STRING* report, TRADE_STRENGTHS_BEF
     std::vector<MOVING_PLAYER> outgoing;
     PTRARRAY after(10, room);
     PTRARRAY leaving;
+    // The trade's named players gathered once: every player of the
+    // organisation is looked for among them. The empty slots hold id 0,
+    // named once for them all.
+    int32_t named[2 * TRADE_PLAYERS_USED];
+    int32_t named_count = 0;
+    bool empty_slot = false;
+    for (const auto& ids : player_id)
+        for (int slot = 0; slot < TRADE_PLAYERS_USED; ++slot) {
+            if (ids[slot] != 0)
+                named[named_count++] = ids[slot];
+            else
+                empty_slot = true;
+        }
+    if (empty_slot)
+        named[named_count++] = 0;
     for (int32_t i = 0; i < organization.count; ++i) {
         auto* p = static_cast<PLAYER*>(organization.get(i));
-        bool traded = false;
-        for (int s = 0; s < 2 && !traded; ++s)
-            for (int slot = 0; slot < TRADE_PLAYERS_USED && !traded; ++slot)
-                traded = player_id[s][slot] == p->id;
+        const bool traded = std::find(named, named + named_count, p->id) != named + named_count;
         if (!traded)
             after.add(p);
         else

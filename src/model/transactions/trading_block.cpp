@@ -539,7 +539,9 @@ bool TRADE_TALK_GRADES::in_room(const PLAYER* p) const
     return p->id > 0 && size_t(p->id) < room;
 }
 
-TRADE_TALK_GRADES::KEPT* TRADE_TALK_GRADES::entry(const PLAYER* p, int32_t league_id)
+// In line: the pickers' walks ask a starter grade of every pitcher they
+// pass, nearly all of them kept.
+[[gnu::always_inline]] inline TRADE_TALK_GRADES::KEPT* TRADE_TALK_GRADES::entry(const PLAYER* p, int32_t league_id)
 {
     if (!in_room(p))
         return nullptr;
@@ -599,7 +601,8 @@ namespace {
 
 // A young player who has not yet become what his talent promises (or who
 // stands below the league's reference), and whom the club would trade.
-bool graded_as_prospect(const PLAYER& p, const LEAGUE* league)
+// In line: the prospect sheets ask it of every player of an organisation.
+[[gnu::always_inline]] inline bool graded_as_prospect(const PLAYER& p, const LEAGUE* league)
 {
     if (p.age >= PROSPECT_AGE)
         return false;
