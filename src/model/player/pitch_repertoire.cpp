@@ -645,30 +645,6 @@ void PLAYER::generate_pitch_repertoire(PITCH_RATINGS& block, bool choose_kinds, 
 
 // ---- Counts and picks ------------------------------------------------------------------
 
-int32_t PLAYER::count_pitches(bool talent) const
-{
-    const PITCH_RATINGS& block = talent ? internal_pitching_ratings_pitches_talent : internal_pitching_ratings_pitches;
-    // The block is the twelve ratings in kind order, read as one word of
-    // eight and one of four, whose non-zero bytes are counted together: the
-    // daily values pass counts every pitcher's pitches twice.
-    static_assert(sizeof(PITCH_RATINGS) == PITCH_KINDS);
-    uint64_t low = 0;
-    uint32_t high = 0;
-    std::memcpy(&low, &block, sizeof low);
-    std::memcpy(&high, reinterpret_cast<const char*>(&block) + sizeof low, sizeof high);
-    // A byte's top bit is set when any of its bits is: the low seven
-    // bits plus 0x7f carry into it, and the byte's own top bit is or-ed in.
-    // Moved down to each byte's lowest bit, the ones are summed into the top
-    // byte by one multiplication (without a population-count instruction
-    // the library's count is a call).
-    auto nonzero_bytes = [](uint64_t x) {
-        constexpr uint64_t seven = 0x7f7f7f7f7f7f7f7fULL;
-        const uint64_t ones = ((((x & seven) + seven) | x) & ~seven) >> 7;
-        return int32_t((ones * 0x0101010101010101ULL) >> 56);
-    };
-    return nonzero_bytes(low) + nonzero_bytes(high);
-}
-
 uint8_t* PLAYER::pick_secondary_pitch()
 {
     PITCH_RATINGS& p = internal_pitching_ratings_pitches;

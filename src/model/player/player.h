@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <utility>
 #include <vector>
@@ -1733,6 +1734,32 @@ public:
     // not the grade asked for, so it lies out of the way.
     mutable STARTER_GRADE_MEMO starter_grade_memo_before[2];
 };
+
+// In line: the starter grade counts a pitcher's pitches on every ask, and
+// the roster passes ask it of every pitcher of a list.
+inline int32_t PLAYER::count_pitches(bool talent) const
+{
+    const PITCH_RATINGS& block = talent ? internal_pitching_ratings_pitches_talent : internal_pitching_ratings_pitches;
+    // The block is the twelve ratings in kind order, read as one word of
+    // eight and one of four, whose non-zero bytes are counted together: the
+    // daily values pass counts every pitcher's pitches twice.
+    static_assert(sizeof(PITCH_RATINGS) == 12);
+    uint64_t low = 0;
+    uint32_t high = 0;
+    std::memcpy(&low, &block, sizeof low);
+    std::memcpy(&high, reinterpret_cast<const char*>(&block) + sizeof low, sizeof high);
+    // A byte's top bit is set when any of its bits is: the low seven
+    // bits plus 0x7f carry into it, and the byte's own top bit is or-ed in.
+    // Moved down to each byte's lowest bit, the ones are summed into the top
+    // byte by one multiplication (without a population-count instruction
+    // the library's count is a call).
+    auto nonzero_bytes = [](uint64_t x) {
+        constexpr uint64_t seven = 0x7f7f7f7f7f7f7f7fULL;
+        const uint64_t ones = ((((x & seven) + seven) | x) & ~seven) >> 7;
+        return int32_t((ones * 0x0101010101010101ULL) >> 56);
+    };
+    return nonzero_bytes(low) + nonzero_bytes(high);
+}
 
 // The orders the season lists are kept in after a load: year, split,
 // league, level, then team (and stint for batting and pitching). Each
