@@ -218,6 +218,10 @@ struct SHARED_POOL {
     bool left_read = false;
     std::vector<POOL_ENTRY> entries;
     std::vector<POOL_ENTRY> left_entries;  // sorted for the kinds against left-handers
+    // The team's league rules as the first kind read them: setting a chart
+    // changes neither.
+    bool league_dh = false;
+    const LEAGUE* rules = nullptr;
 };
 SHARED_POOL shared_pool;
 
@@ -883,13 +887,15 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     const bool own_chart = chart == depth_charts[kind];
     DATABASE* database = current_database;
     const LEAGUE* league = database ? database->get_league(league_id) : nullptr;
-    const bool league_dh = league && league->sub_league_uses_dh(sub_league_id);
+    const bool shares_pool = shared_pool.team == this && own_chart && !keep_batting_positions && !extra;
+    const bool rules_read = shares_pool && shared_pool.read;
+    const bool league_dh = rules_read ? shared_pool.league_dh : league && league->sub_league_uses_dh(sub_league_id);
     const TEAM* parent = parent_team_id > 0 && database ? database->get_team(parent_team_id) : nullptr;
     const bool human_parent = parent && parent->human_team;
     const bool computer_team = !human_team && !prevent_any_moves && !human_parent;
     const bool talent_order = parent || (league && league->feeding_league_id);
     const int32_t last = last_position(kind);
-    const LEAGUE* rules = get_rules_league();
+    const LEAGUE* rules = rules_read ? shared_pool.rules : get_rules_league();
     const bool ghosts_allowed = parent && rules && rules->allow_ghost_players;
 
     static std::vector<POOL_ENTRY> pool;
@@ -935,7 +941,6 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         e.values_above_0 = uint8_t(int(v.overall_value > 0) | int(v.offensive_value > 0) << 1);
         pool.push_back(e);
     };
-    const bool shares_pool = shared_pool.team == this && own_chart && !keep_batting_positions && !extra;
     // The pool taken from the shared one is already in this kind's order:
     // the same hand's kind sorted it, or talent orders every kind alike.
     bool sorted_already = false;
@@ -1101,6 +1106,8 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     if (shares_pool && !shared_pool.read) {
         shared_pool.entries = pool;
         shared_pool.read = true;
+        shared_pool.league_dh = league_dh;
+        shared_pool.rules = rules;
     } else if (shares_pool && kind % 2 != 0 && !shared_pool.left_read) {
         shared_pool.left_entries = pool;
         shared_pool.left_read = true;
