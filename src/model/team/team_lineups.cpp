@@ -218,6 +218,10 @@ struct SHARED_POOL {
     bool left_read = false;
     std::vector<POOL_ENTRY> entries;
     std::vector<POOL_ENTRY> left_entries;  // sorted for the kinds against left-handers
+    // The team's league rules as the first kind read them: setting a chart
+    // changes neither.
+    bool league_dh = false;
+    const LEAGUE* rules = nullptr;
 };
 SHARED_POOL shared_pool;
 
@@ -243,6 +247,19 @@ int weighted_rating(int position, int16_t rating)
     return round_to_int(rating * kWeights[position]);
 }
 
+// A row of the search's scores before any is given, by the number of
+// places: -1 (not admitted) at each place, 0 past the last.
+struct UNSCORED_ROWS {
+    int row[10][9] = {};
+    constexpr UNSCORED_ROWS()
+    {
+        for (int n = 0; n < 10; ++n)
+            for (int k = 0; k < n && k < 9; ++k)
+                row[n][k] = -1;
+    }
+};
+constexpr UNSCORED_ROWS unscored_rows;
+
 // The redistribution search: the starters of the fielding positions (and
 // the DH) over those positions for the highest weighted rating sum. The
 // bound of the rest (every open position at its best remaining rating)
@@ -251,13 +268,43 @@ int weighted_rating(int position, int16_t rating)
 struct ASSIGNMENT_SEARCH {
     int n = 0;
     int positions[9] = {};
-    int scores[9][9] = {};   // [player][position index]; -1 not admitted, 0 past the last place
-    int best_rest[10] = {};  // bound of positions k.. n-1
-    int current[9] = {};
+    // [player][position index]; -1 not admitted, 0 past the last place.
+    // The rows of the n players are written whole by score_row and no
+    // others are read, so they are not cleared first; nor are the bound
+    // and the assignment under way, written before they are read.
+    int scores[9][9];
+    int best_rest[10];  // bound of positions k.. n-1
+    int current[9];
     int best[9] = {};
     uint32_t admitted[9] = {};  // [position index]: a bit for each player admitted there
     uint32_t used = 0;          // a bit for each player placed
     int best_sum = -1;
+
+    // Player i's row, index k for place k + 3, from his ratings at the
+    // places: a fielding place admits him where he rates at least 1 there,
+    // the designated hitter whatever he rates, and only places from..to - 1
+    // are open to him (a player assigned one of them is admitted there
+    // alone). The fielding places walk the table's rows in turn.
+    void score_row(int i, const int16_t (&rating)[11], int from, int to)
+    {
+        int* row = scores[i];
+        std::memcpy(row, unscored_rows.row[n], sizeof scores[i]);
+        const uint32_t bit = 1u << i;
+        constexpr int DH_INDEX = kDh - 3;
+        const int fielding_to = std::min(to, DH_INDEX);
+        const int* table = weighted_table.score[from + 3];
+        for (int k = from; k < fielding_to; ++k, table += WEIGHTED_TABLE_RATINGS) {
+            const int16_t r = rating[k + 3];
+            if (r < 1)
+                continue;
+            row[k] = r < WEIGHTED_TABLE_RATINGS ? table[r] : weighted_rating(k + 3, r);
+            admitted[k] |= bit;
+        }
+        if (from <= DH_INDEX && to > DH_INDEX) {
+            row[DH_INDEX] = weighted_rating(kDh, rating[kDh]);
+            admitted[DH_INDEX] |= bit;
+        }
+    }
 
     // The sum of an assignment of every place, or -1 when it places a
     // player twice or where he is not admitted.
@@ -275,24 +322,34 @@ struct ASSIGNMENT_SEARCH {
         return sum;
     }
 
+    // The search from its first place; best_rest must be worked out.
+    void find()
+    {
+        if (best_rest[0] > best_sum)
+            run(0, 0);
+    }
+
     // The players admitted and still free are walked in player order, as a
-    // walk over all of them would meet them.
+    // walk over all of them would meet them. A branch is entered only when
+    // its bound can beat the best found: most are cut by that test, and it
+    // is made before the call instead of inside it. An assignment of every
+    // place reached so beats the best.
     void run(int k, int sum)
     {
         if (k == n) {
-            if (sum > best_sum) {
-                best_sum = sum;
-                std::copy(current, current + n, best);
-            }
+            best_sum = sum;
+            std::copy(current, current + n, best);
             return;
         }
-        if (sum + best_rest[k] <= best_sum)
-            return;
+        const int rest = best_rest[k + 1];
         for (uint32_t open = admitted[k] & ~used; open != 0; open &= open - 1) {
             const int p = std::countr_zero(open);
+            const int reached = sum + scores[p][k];
+            if (reached + rest <= best_sum)
+                continue;
             used |= 1u << p;
             current[k] = p;
-            run(k + 1, sum + scores[p][k]);
+            run(k + 1, reached);
             used &= ~(1u << p);
         }
     }
@@ -830,13 +887,15 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     const bool own_chart = chart == depth_charts[kind];
     DATABASE* database = current_database;
     const LEAGUE* league = database ? database->get_league(league_id) : nullptr;
-    const bool league_dh = league && league->sub_league_uses_dh(sub_league_id);
+    const bool shares_pool = shared_pool.team == this && own_chart && !keep_batting_positions && !extra;
+    const bool rules_read = shares_pool && shared_pool.read;
+    const bool league_dh = rules_read ? shared_pool.league_dh : league && league->sub_league_uses_dh(sub_league_id);
     const TEAM* parent = parent_team_id > 0 && database ? database->get_team(parent_team_id) : nullptr;
     const bool human_parent = parent && parent->human_team;
     const bool computer_team = !human_team && !prevent_any_moves && !human_parent;
     const bool talent_order = parent || (league && league->feeding_league_id);
     const int32_t last = last_position(kind);
-    const LEAGUE* rules = get_rules_league();
+    const LEAGUE* rules = rules_read ? shared_pool.rules : get_rules_league();
     const bool ghosts_allowed = parent && rules && rules->allow_ghost_players;
 
     static std::vector<POOL_ENTRY> pool;
@@ -882,7 +941,6 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         e.values_above_0 = uint8_t(int(v.overall_value > 0) | int(v.offensive_value > 0) << 1);
         pool.push_back(e);
     };
-    const bool shares_pool = shared_pool.team == this && own_chart && !keep_batting_positions && !extra;
     // The pool taken from the shared one is already in this kind's order:
     // the same hand's kind sorted it, or talent orders every kind alike.
     bool sorted_already = false;
@@ -1048,6 +1106,8 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     if (shares_pool && !shared_pool.read) {
         shared_pool.entries = pool;
         shared_pool.read = true;
+        shared_pool.league_dh = league_dh;
+        shared_pool.rules = rules;
     } else if (shares_pool && kind % 2 != 0 && !shared_pool.left_read) {
         shared_pool.left_entries = pool;
         shared_pool.left_read = true;
@@ -1246,14 +1306,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 const bool assigned = a >= 3 && a <= last;
                 const int from = assigned ? a - 3 : 0;
                 const int to = assigned ? a - 2 : search.n;
-                std::fill(search.scores[i], search.scores[i] + search.n, -1);
-                for (int k = from; k < to; ++k) {
-                    const int p = k + 3;
-                    if (p == kDh || e.rating[p] >= 1) {
-                        search.scores[i][k] = weighted_rating(p, e.rating[p]);
-                        search.admitted[k] |= 1u << i;
-                    }
-                }
+                search.score_row(i, e.rating, from, to);
             }
             // The kinds against either hand often start the same players
             // at the same places, so the question may be one another kind
@@ -1284,7 +1337,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 // is still the one found.
                 if (kinds && kinds[kind].n == search.n)
                     search.best_sum = std::max(search.best_sum, search.sum_of(kinds[kind].best) - 1);
-                search.run(0, 0);
+                search.find();
                 if (kinds)
                     kinds[kind].keep(search);
             }

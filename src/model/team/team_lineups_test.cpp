@@ -395,6 +395,23 @@ TEST_F(TeamLineups, DhKindNamesADesignatedHitterAndPinchLists)
     EXPECT_TRUE(TEAM::is_starter_in_chart(trial, team->depth_charts[2][6].starter));
 }
 
+// A trial chart with a player the team lists already takes him once: the
+// only player rated at short and second starts at one of them, not both.
+TEST_F(TeamLineups, ATrialOfAListedPlayerTakesHimOnce)
+{
+    for (int p : {2, 3, 5, 7, 8, 9})
+        hitter(p, 60, 100);
+    PLAYER* both = hitter(6, 60, 90);
+    rate_player_at(both, {{4, 60}, {6, 60}});
+    team->build_active_list(true);
+    DEPTH_CHART_ENTRY trial[TEAM_DEPTH_CHART_POSITIONS];
+    team->auto_set_lineups(0, false, trial, both);
+    int starts = 0;
+    for (int p = 2; p <= 9; ++p)
+        starts += trial[p].starter == both->id;
+    EXPECT_EQ(starts, 1);
+}
+
 // An affiliate's pool stands in order of talent and its designated hitter's
 // bench is chosen in order of value: how often the backup starts is his
 // talent's share of the starter's, whoever the re-sort moved into the
@@ -645,6 +662,36 @@ TEST_F(TeamLineups, TheBenchListsNameExactlyThePlayersWhoDoNotStart)
                 for (const DEPTH_CHART_BACKUP& b : chart[p].backups)
                     EXPECT_TRUE(b.player_id == 0 || b.player_id != chart[p].starter)
                         << "seed " << seed << " kind " << kind << " place " << p;
+        }
+    }
+}
+
+// Pools of up to 32 players and past it, which are ordered another way:
+// fielders of high value rated only in right field come first in the pool,
+// and the only players rated at the other places, of lower value, stand at
+// its end. Each of them starts at his place in every kind, the best right
+// fielder in right and the next at designated hitter.
+TEST_F(TeamLineups, APoolOfManyPlayersFindsStartersAtItsEnd)
+{
+    for (int fillers : {20, 25, 26, 40, 70}) {
+        SCOPED_TRACE(testing::Message() << fillers << " right fielders first");
+        TEAM* club = add_team();
+        std::vector<PLAYER*> right_fielders;
+        for (int i = 0; i < fillers; ++i)
+            right_fielders.push_back(hitter(9, 60, int16_t(100 + fillers - i), club));
+        PLAYER* specialist[9] = {};
+        for (int p = 2; p <= 8; ++p)
+            specialist[p] = hitter(p, 60, int16_t(60 - p), club);
+        club->build_active_list(true);
+        club->auto_set_every_lineup();
+        for (int kind = 0; kind < TEAM_LINEUP_KINDS; ++kind) {
+            const DEPTH_CHART_ENTRY* chart = club->depth_charts[kind];
+            for (int p = 2; p <= 8; ++p)
+                EXPECT_EQ(chart[p].starter, specialist[p]->id) << "kind " << kind << " place " << p;
+            EXPECT_EQ(chart[9].starter, right_fielders[0]->id) << "kind " << kind;
+            if (kind >= 2) {
+                EXPECT_EQ(chart[10].starter, right_fielders[1]->id) << "kind " << kind;
+            }
         }
     }
 }

@@ -151,7 +151,7 @@ void stable_insertion_sort(std::vector<T>& items, BEFORE before)
     }
 }
 
-int16_t scaled(int16_t value, double factor)
+[[gnu::always_inline]] inline int16_t scaled(int16_t value, double factor)
 {
     return int16_t(std::clamp<int32_t>(round_to_int(value * factor), INT16_MIN, INT16_MAX));
 }
@@ -507,6 +507,8 @@ bool is_proven_closer(PLAYER& player, int32_t league_id)
 
 void TEAM::auto_set_pitching_staff()
 {
+    // Clears every listed player's pitching roles too: the pitchers' need
+    // not be cleared again below.
     clear_pitching_staff();
     static std::vector<STAFF_ENTRY> staff;
     staff.clear();
@@ -517,7 +519,6 @@ void TEAM::auto_set_pitching_staff()
         PLAYER* p = static_cast<PLAYER*>(player_list.get(i));
         if (!p || p->position != 1)
             continue;
-        clear_pitching_roles(p);
         STAFF_ENTRY entry;
         entry.player = p;
         entry.listed = p->id != 0 && find_player(p->id) == p;
@@ -644,7 +645,7 @@ void TEAM::auto_set_pitching_staff()
 
     if (!in_overall_order)
         sort_staff(staff, overall);
-    auto unplaced = [this](const STAFF_ENTRY& e) {
+    auto unplaced = [this](const STAFF_ENTRY& e) __attribute__((always_inline)) {
         if (e.listed)
             return !e.in_rotation && bullpen_group_of(e.player) == 0;
         return get_pitching_role(e.player->id) == 0;
