@@ -448,11 +448,11 @@ PAYROLL_READ payroll_read(int32_t slot_id, const PLAYER& player)
     return static_cast<const PLAYER*>(place < known ? entries[place] : nullptr);
 }
 
-// A slot that named a record: he is still there, and what the sum read of
-// him stands.
-[[gnu::always_inline]] inline bool read_stands(void* const* entries, uint32_t known, const PAYROLL_READ& read)
+// A slot that named a record, its place inside the table: he is still
+// there, and what the sum read of him stands.
+[[gnu::always_inline]] inline bool read_stands(void* const* entries, const PAYROLL_READ& read)
 {
-    const PLAYER* player = entry_at(entries, known, read.place);
+    const PLAYER* player = static_cast<const PLAYER*>(entries[read.place]);
     if (player != read.player)
         return false;
     // With the term's word the same, so is the current year, and the
@@ -471,6 +471,7 @@ struct KEPT_SALARIES {
     std::vector<int32_t> lists;  // each walked club's full list, then the club's active and 60-day lists
     std::vector<PAYROLL_READ> reads;  // each filled slot of the full lists naming a record, in walk order
     std::vector<uint32_t> empty_places;  // the places of the filled slots that named none
+    uint32_t reads_end = 0;  // one past the highest place of the reads
     std::optional<int64_t> sums[2];  // by the minor-league discount
 };
 
@@ -511,8 +512,13 @@ bool kept_reads_stand(const KEPT_SALARIES& kept, const TEAM& team, const SEASON_
     for (const uint32_t place : kept.empty_places)
         if (entry_at(entries, known, place))
             return false;
+    // A read's place past the table's end names no record now, so not the
+    // one it read: with every place inside the table, each is looked up
+    // without a test of the end.
+    if (kept.reads_end > known)
+        return false;
     for (const PAYROLL_READ& read : kept.reads)
-        if (!read_stands(entries, known, read))
+        if (!read_stands(entries, read))
             return false;
     return true;
 }
@@ -530,6 +536,7 @@ void keep_reads(KEPT_SALARIES& kept, const TEAM& team, const SEASON_PAY& pay)
     kept.lists.clear();
     kept.reads.clear();
     kept.empty_places.clear();
+    kept.reads_end = 0;
     auto keep_list = [&](const int32_t (&slots)[TEAM_ROSTER_SLOTS]) {
         kept.lists.insert(kept.lists.end(), std::begin(slots), std::end(slots));
     };
@@ -538,9 +545,10 @@ void keep_reads(KEPT_SALARIES& kept, const TEAM& team, const SEASON_PAY& pay)
         keep_list(club.rosters[ROSTER_ALL]);
         for_each_listed_id(club.rosters[ROSTER_ALL],
                            [&](int32_t id) {
-                               if (const PLAYER* player = database.get_player(id))
+                               if (const PLAYER* player = database.get_player(id)) {
                                    kept.reads.push_back(payroll_read(id, *player));
-                               else
+                                   kept.reads_end = std::max(kept.reads_end, kept.reads.back().place + 1u);
+                               } else
                                    kept.empty_places.push_back(uint32_t(id) - 1u);
                            });
     });

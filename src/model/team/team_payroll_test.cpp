@@ -1150,6 +1150,12 @@ TEST_F(TeamPayrollKept, EveryChangeToWhatTheWalkReadsGivesTheFreshAnswers)
          [](TeamPayrollKept& t) { t.veteran->contract.current_year = PLAYER_CONTRACT_MAX_YEARS; }, PLAIN - 2000000,
          DISCOUNTED - 2000000},
         {"a player deleted", [](TeamPayrollKept& t) { t.down->deleted = 1; }, PLAIN - 700000, DISCOUNTED - 700000},
+        // Read with the fields the sum needs, these change no sum; the
+        // walk is taken again all the same.
+        {"the record's own id no longer the slot's",
+         [](TeamPayrollKept& t) { t.down->id = t.down->id + 1000; }, PLAIN, DISCOUNTED},
+        {"a neighbour of the contract's kind bytes",
+         [](TeamPayrollKept& t) { t.veteran->contract.non_guaranteed = 1; }, PLAIN, DISCOUNTED},
         {"a free agent among the players", [](TeamPayrollKept& t) { t.down->free_agent = 1; }, PLAIN, DISCOUNTED,
          false},
         {"a slot names another player",
@@ -1232,6 +1238,23 @@ TEST_F(TeamPayrollKept, IdsBeyondTheTableArePaidOnceTheyNameARecord)
     veteran->contract.current_year = 0;
     EXPECT_FALSE(player_salaries_kept(*team, false));
     EXPECT_EQ(team->compute_player_payroll(false, false), PLAIN + 900000);
+}
+
+// A table of players cut short of a listed record's place names no record
+// there: the sum pays him nothing until the table reaches him again.
+TEST_F(TeamPayrollKept, ARecordPastTheEndOfAShortenedTableIsPaidNothing)
+{
+    ASSERT_EQ(team->compute_player_payroll(false, false), PLAIN);
+    ASSERT_TRUE(player_salaries_kept(*team, false));
+    const int32_t count = database->players.count;
+    ASSERT_EQ(down->id, outsider->id - 1);  // the highest listed id
+    database->players.count = down->id - 1;
+    EXPECT_FALSE(player_salaries_kept(*team, false));
+    EXPECT_EQ(team->compute_player_payroll(false, false), PLAIN - 700000);
+    EXPECT_TRUE(player_salaries_kept(*team, false));
+    database->players.count = count;
+    EXPECT_FALSE(player_salaries_kept(*team, false));
+    EXPECT_EQ(team->compute_player_payroll(false, false), PLAIN);
 }
 
 // What the walk does not read leaves the kept sums serving, and the
