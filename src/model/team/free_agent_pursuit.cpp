@@ -23,13 +23,6 @@ constexpr int32_t HISTORY_GENERAL = 0;
 // The league's record type of a signing.
 constexpr uint8_t LEAGUE_TRANSACTION_SIGNING = 0;
 
-// The factor (1 + the adjustment) is worked out once for a player's three
-// values; inline, as every club scales the whole market pool every day.
-[[gnu::always_inline]] inline int16_t scaled(int16_t value, double factor)
-{
-    return int16_t(std::clamp(round_to_int(value * factor), -32768, 32767));
-}
-
 }  // namespace
 
 int64_t money_for_free_agents(const TEAM& team, const LEAGUE& own_league)
@@ -164,15 +157,6 @@ void address_offer_to(CONTRACT_OFFER* offer, int32_t team_id, int32_t player_id)
     offer->response = 0;
     offer->response_gap = 0;
     offer->response_reason = 0;
-}
-
-void scale_market_values(PLAYER* player, double f)
-{
-    PLAYER_VALUES& v = player->scouted_values;
-    const double factor = 1.0 + f;
-    v.overall_value = scaled(v.overall_value, factor);
-    v.offensive_value = scaled(v.offensive_value, factor);
-    v.pitching_value = scaled(v.pitching_value, factor);
 }
 
 bool sign_free_agent_at_once(TEAM* team, TEAM* organization, PLAYER* player, bool is_major)

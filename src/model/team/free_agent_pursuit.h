@@ -4,10 +4,12 @@
 // the market values it judges him by, and the signing at once where the
 // league keeps no finances.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "model/player/player.h"
+#include "platform/number_texts.h"
 #include "platform/ptrarray.h"
 
 class CONTRACT_OFFER;
@@ -93,8 +95,20 @@ CONTRACT_OFFER* own_free_agent_offer(PLAYER* player, int32_t team_id);
 void address_offer_to(CONTRACT_OFFER* offer, int32_t team_id, int32_t player_id);
 
 // The scouted overall, offensive and pitching values (these three) scaled
-// by (1 + f), each rounded half away from zero and held to 16 bits.
-void scale_market_values(PLAYER* player, double f);
+// by (1 + f), each rounded half away from zero and held to 16 bits. In
+// line, the factor (1 + f) worked out once for the three: the markets scale
+// every player a club owns each day, some 400,000 calls a season.
+[[gnu::always_inline]] inline void scale_market_values(PLAYER* player, double f)
+{
+    PLAYER_VALUES& v = player->scouted_values;
+    const double factor = 1.0 + f;
+    const auto scaled = [factor](int16_t value) {
+        return int16_t(std::clamp(round_to_int(value * factor), -32768, 32767));
+    };
+    v.overall_value = scaled(v.overall_value);
+    v.offensive_value = scaled(v.offensive_value);
+    v.pitching_value = scaled(v.pitching_value);
+}
 
 // Signs the free agent to the team at once, without a contract, on a
 // one-year contract (is_major as asked), with the team's transaction line

@@ -78,7 +78,9 @@ public:
     {
         if (!roster_list_empty(team.rosters[ROSTER_DL60]))
             mark_list(team.rosters[ROSTER_DL60], DISABLED);
-        if (depth >= MAX_AFFILIATE_DEPTH || !current_database)
+        // An affiliate with no club below it, most of the calls, ends here:
+        // one test of its slots instead of a look at each.
+        if (depth >= MAX_AFFILIATE_DEPTH || !current_database || affiliate_slots_empty(team))
             return;
         for (int32_t affiliate_id : team.affiliates) {
             const TEAM* affiliate = affiliate_id > 0 ? current_database->get_team(affiliate_id) : nullptr;

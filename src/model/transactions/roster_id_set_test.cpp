@@ -208,4 +208,46 @@ TEST_F(RosterIdSet, AnIdOnlyInTheLastSlotOfADeepAffiliateIsFound)
     EXPECT_FALSE(set.contains(ID));
 }
 
+// The walk goes below an affiliate only when one of its affiliate slots
+// names a club: a club below the affiliate named in any one of them, first,
+// last or between the words its test reads together, has its 60-day list
+// gathered and marked as the affiliate's own walk finds it; named in none, it
+// is not. The damaged tree where two affiliates name each other ends too.
+TEST_F(RosterIdSet, AnAffiliateNamedInAnyOfItsSlotsIsWalked)
+{
+    TEAM* triple_a = add_affiliate(2);
+    TEAM* double_a = add_affiliate(3);
+    put(double_a, ROSTER_DL60, 13);
+    for (int32_t slot : {0, 1, 3, 4, 7, TEAM_AFFILIATE_SLOTS - 1}) {
+        std::fill(std::begin(triple_a->affiliates), std::end(triple_a->affiliates), 0);
+        triple_a->affiliates[slot] = double_a->team_id;
+        ASSERT_TRUE(triple_a->is_on_60_day_dl(13, false)) << "slot " << slot;
+        LIST_MARKS marks;
+        ASSERT_TRUE(marks.open(100));
+        marks.mark_organisation_dl(*triple_a);
+        EXPECT_EQ(marks.kinds(13), LIST_MARKS::DISABLED) << "slot " << slot;
+        marks.close();
+    }
+    std::fill(std::begin(triple_a->affiliates), std::end(triple_a->affiliates), 0);
+    LIST_MARKS marks;
+    ASSERT_TRUE(marks.open(100));
+    marks.mark_organisation_dl(*triple_a);
+    EXPECT_EQ(marks.kinds(13), 0u);
+    EXPECT_FALSE(triple_a->is_on_60_day_dl(13, false));
+    marks.close();
+
+    triple_a->add_affiliate(double_a->team_id, false);
+    double_a->add_affiliate(triple_a->team_id, false);
+    put(triple_a, ROSTER_DL60, 12);
+    for (const TEAM* team : {static_cast<const TEAM*>(top), static_cast<const TEAM*>(triple_a),
+                             static_cast<const TEAM*>(double_a)}) {
+        ASSERT_TRUE(marks.open(100));
+        marks.mark_organisation_dl(*team);
+        for (int32_t id : {11, 12, 13})
+            EXPECT_EQ(marks.kinds(id) == LIST_MARKS::DISABLED, team->is_on_60_day_dl(id, false))
+                << "team " << team->team_id << " id " << id;
+        marks.close();
+    }
+}
+
 }  // namespace
