@@ -29,16 +29,14 @@ const char* int_to_text_with_commas(int64_t value);
 // products are made by the compiler.
 constexpr int32_t round_to_int(double x)
 {
-    if (!(x == x))
-        return 0;
+    // Within the range one add of a half with x's sign and a cut toward
+    // zero: x + -0.5 is x - 0.5 to the last bit, and either zero gives 0.
+    if (x > -2147483648.0 && x < 2147483647.0) [[likely]]
+        return static_cast<int32_t>(x + __builtin_copysign(0.5, x));
     if (x >= 2147483647.0)
         return INT32_MAX;
     if (x <= -2147483648.0)
         return INT32_MIN;
-    if (x > 0)
-        return static_cast<int32_t>(x + 0.5);
-    if (x < 0)
-        return static_cast<int32_t>(x - 0.5);
     return 0;
 }
 

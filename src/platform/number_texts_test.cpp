@@ -19,7 +19,9 @@ TEST(NumberHelpers, RoundToIntTakesHalvesAwayFromZero)
     const CASE cases[] = {
         {2.5, 3},   {-2.5, -3}, {2.4999, 2}, {-2.4999, -2}, {0.0, 0}, {-0.4, 0}, {0.5, 1}, {-0.5, -1},
         {1e12, INT32_MAX}, {-1e12, INT32_MIN}, {std::nan(""), 0},
-        {std::numeric_limits<double>::infinity(), INT32_MAX},
+        {std::numeric_limits<double>::infinity(), INT32_MAX}, {-std::numeric_limits<double>::infinity(), INT32_MIN},
+        {-0.0, 0}, {2147483646.5, INT32_MAX}, {2147483647.0, INT32_MAX}, {2147483646.4, 2147483646},
+        {-2147483647.5, INT32_MIN}, {-2147483648.0, INT32_MIN}, {-2147483647.4, -2147483647},
     };
     for (const CASE& c : cases)
         EXPECT_EQ(round_to_int(c.x), c.expected) << c.x;
