@@ -1008,15 +1008,16 @@ protected:
         return p;
     }
 
-    // Three starters, two catchers and every other position: nothing is
-    // missing.
-    void full_roster(int16_t v)
+    // Three starters, two catchers and every other position of the club (the
+    // top club when none is named): nothing is missing.
+    void full_roster(int16_t v, TEAM* team = nullptr)
     {
+        team = team ? team : top;
         for (int i = 0; i < 3; ++i)
-            ASSERT_GE(starter(v)->rate_as_starting_pitcher(league->league_id, false), 3);
-        own(top, 2, v);
+            ASSERT_GE(starter(v, team)->rate_as_starting_pitcher(league->league_id, false), 3);
+        own(team, 2, v);
         for (int position = 2; position <= 9; ++position)
-            own(top, position, v);
+            own(team, position, v);
     }
 };
 
@@ -1341,11 +1342,7 @@ TEST_F(RosterFromALargeMarket, AnArmAgainstLeftHandersRisenAloneSinceTheDaysFirs
     // roster is full and better than any free agent, and the list stays.
     TEAM* first = add_team(1);
     first->level = 1;
-    for (int i = 0; i < 3; ++i)
-        starter(3000, first);
-    own(first, 2, 3000);
-    for (int position = 2; position <= 9; ++position)
-        own(first, position, 3000);
+    full_roster(3000, first);
     FREE_AGENCY_DAY day;
     EXPECT_FALSE(sign_for_roster(first));
     ASSERT_TRUE(arm->free_agent);
@@ -1402,11 +1399,7 @@ TEST_F(RosterFromALargeMarket, AFreeAgentWhoseInjuryFlagOrPlaceChangedSinceTheDa
         PLAYER* older = free_agent(5, 20);
         TEAM* first = add_team(1);
         first->level = 1;
-        for (int i = 0; i < 3; ++i)
-            starter(8000, first);
-        own(first, 2, 8000);
-        for (int position = 2; position <= 9; ++position)
-            own(first, position, 8000);
+        full_roster(8000, first);
         FREE_AGENCY_DAY day;
         const int32_t listed = league->free_agent_players.count;
         void* const* block = league->free_agent_players.data;
@@ -1639,11 +1632,7 @@ TEST_F(RosterFromALargeMarket, AnInjuryStartedOrHealedSinceTheLastWalkIsSeenByTh
         hurt_before->injury_left = 10;
         TEAM* first = add_team(1);
         first->level = 1;
-        for (int i = 0; i < 3; ++i)
-            starter(8000, first);
-        own(first, 2, 8000);
-        for (int position = 2; position <= 9; ++position)
-            own(first, position, 8000);
+        full_roster(8000, first);
         FREE_AGENCY_DAY day;
         know_offers(first);
         const int32_t listed = league->free_agent_players.count;
