@@ -46,6 +46,15 @@ protected:
             r = int16_t(talent);
     }
 
+    // The top club's organisation as the passes take it: its list drawn
+    // anew and copied into the pool.
+    void organisation_pool(PTRARRAY* pool)
+    {
+        top->build_organization_list();
+        for (int32_t i = 0; i < top->player_list.count; ++i)
+            pool->add(top->player_list.get(i));
+    }
+
     // Starters and relievers (a left-hander among them, the fourth
     // starter), batters at every place and a bench.
     void mixed_organisation()
@@ -194,10 +203,8 @@ TEST_F(TeamStrength, AStepPricesTheScoutedValuesOnceWithTheSameResults)
     for (int position : {2, 3, 4, 5, 6, 7, 8, 9, 3, 7})
         make_test_player(*player_of(top, true), TEST_PLAYER_PROFILE{position});
     references(900, 900);
-    top->build_organization_list();
     PTRARRAY pool;
-    for (int32_t i = 0; i < top->player_list.count; ++i)
-        pool.add(top->player_list.get(i));
+    organisation_pool(&pool);
     int32_t alone[3];
     for (int32_t mode = 0; mode < 3; ++mode)
         alone[mode] = top->calc_team_strength(&pool, mode);
@@ -242,10 +249,8 @@ TEST_F(TeamStrength, AMixedOrganisationsStrengthsHangOnNoPlaceInThePool)
 TEST_F(TeamStrength, APoolAnswersAsBeforeAfterALargerPoolWasRanked)
 {
     mixed_organisation();
-    top->build_organization_list();
     PTRARRAY organisation;
-    for (int32_t i = 0; i < top->player_list.count; ++i)
-        organisation.add(top->player_list.get(i));
+    organisation_pool(&organisation);
     PTRARRAY small;
     for (int32_t i : {0, 6, 12})
         small.add(organisation.get(i));
@@ -268,10 +273,8 @@ TEST_F(TeamStrength, APoolAnswersAsBeforeAfterALargerPoolWasRanked)
 TEST_F(TeamStrength, TheThreeScalesAtOnceAnswerAndLeaveThePlayersAsThreeCalls)
 {
     mixed_organisation();
-    top->build_organization_list();
     PTRARRAY pool;
-    for (int32_t i = 0; i < top->player_list.count; ++i)
-        pool.add(top->player_list.get(i));
+    organisation_pool(&pool);
     // One of the pool off the active roster but marked as if on it.
     PLAYER* marked = nullptr;
     for (int32_t i = 0; i < pool.count && !marked; ++i)
