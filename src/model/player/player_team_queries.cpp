@@ -351,17 +351,11 @@ STARTER_BAR bar_before_leagues(const PLAYER& p, int32_t pitch_count)
     return bar;
 }
 
-// The bar of a pitcher whose stamina passed, in the league: what a good
-// pitch reaches there, lowered for a finesse pitcher. Grade 1 without a
-// league.
-[[gnu::always_inline]] inline STARTER_BAR bar_in_league(const PLAYER& p, const LEAGUE* league, const LEAGUE* main,
-                                                        bool potential, int32_t pitch_count)
+// What a good pitch reaches in the league before his own ratings count:
+// the main league's stuff (or its creation modifier), scaled to the league
+// by its equivalency and level. Reads nothing else.
+int32_t league_good_afresh(const LEAGUE* league, const LEAGUE* main)
 {
-    STARTER_BAR bar;
-    bar.grade = 1;
-    if (!league || !main)
-        return bar;
-
     int32_t b = round_to_int(0.65 * main->avg_rating_stuff);
     if (b == 0)
         b = round_to_int(50 * main->player_creation_modifier_stuff);
@@ -376,6 +370,59 @@ STARTER_BAR bar_before_leagues(const PLAYER& p, int32_t pitch_count)
         b = round_to_int(0.4 * b);
     else if (level == 6 || level >= 9)
         b = 1;
+    return b;
+}
+
+// league_good_afresh's answer with the facts it came from, one for each
+// league level, main league or not: every pitcher graded in a league asks
+// the same, about a million times a season, and the chain of roundings
+// costs several times the check.
+struct KEPT_LEAGUE_GOOD {
+    uint64_t creation_bits = 0;
+    uint64_t equivalency_bits = 0;  // 0 for the main league, which reads none
+    int32_t stuff = 0;
+    int32_t good = 0;
+    bool known = false;
+};
+KEPT_LEAGUE_GOOD kept_league_goods[2 * 256];
+
+// Out of line, so that the kept answers most asks get save no registers.
+[[gnu::noinline]] int32_t league_good_and_keep(KEPT_LEAGUE_GOOD& kept, const LEAGUE* league, const LEAGUE* main,
+                                               uint64_t creation_bits, uint64_t equivalency_bits)
+{
+    kept.stuff = main->avg_rating_stuff;
+    kept.creation_bits = creation_bits;
+    kept.equivalency_bits = equivalency_bits;
+    kept.good = league_good_afresh(league, main);
+    kept.known = true;
+    return kept.good;
+}
+
+[[gnu::always_inline]] inline int32_t league_good(const LEAGUE* league, const LEAGUE* main)
+{
+    const bool own_is_main = league == main;
+    KEPT_LEAGUE_GOOD& kept = kept_league_goods[2 * league->league_level + (own_is_main ? 1 : 0)];
+    const uint64_t creation_bits = std::bit_cast<uint64_t>(main->player_creation_modifier_stuff);
+    const uint64_t equivalency_bits = own_is_main ? 0 : std::bit_cast<uint64_t>(league->ml_equivalencies_k);
+    if (kept.stuff == main->avg_rating_stuff && kept.creation_bits == creation_bits &&
+        kept.equivalency_bits == equivalency_bits && kept.known) [[likely]]
+        return kept.good;
+    return league_good_and_keep(kept, league, main, creation_bits, equivalency_bits);
+}
+
+// The bar of a pitcher whose stamina passed, in the league: what a good
+// pitch reaches there, lowered for a finesse pitcher. Grade 1 without a
+// league.
+[[gnu::always_inline]] inline STARTER_BAR bar_in_league(const PLAYER& p, const LEAGUE* league, const LEAGUE* main,
+                                                        bool potential, int32_t pitch_count)
+{
+    STARTER_BAR bar;
+    bar.grade = 1;
+    if (!league || !main)
+        return bar;
+
+    int32_t b = league_good(league, main);
+    const int32_t level = league->league_level;
 
     const PITCHING_RATINGS& own = potential ? p.internal_pitching_ratings_talent : p.internal_pitching_ratings_overall;
     // A finesse pitcher gets by on control and movement: judge his pitches

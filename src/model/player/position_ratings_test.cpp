@@ -442,6 +442,57 @@ TEST_F(StarterGrade, BothBarsAreTheCurrentAndTheTalentBarAlone)
     EXPECT_EQ(last[1].good, 52);
 }
 
+// The league part of the bar, asked again after a fact of either league
+// changed, is what those facts give: the main league's stuff or creation
+// modifier, his league's equivalency and level, and whether his league is
+// the main one. A fact it does not read leaves it as it was.
+TEST_F(StarterGrade, TheLeaguesPartOfTheBarFollowsEveryFactItComesFrom)
+{
+    main->avg_rating_stuff = 100;
+    LEAGUE* minor = add_league(2, 2);
+    minor->avg_rating_overall = -1;  // stays out of the main league's way
+    pitcher.internal_pitching_ratings_pitches = {100, 100, 100};
+    pitcher.internal_pitching_ratings_overall.stuff = 200;  // no finesse pitcher
+    pitcher.internal_pitching_ratings_talent.stuff = 200;
+    pitcher.league_id = 2;
+    struct CHANGE {
+        const char* what;
+        void (*apply)(LEAGUE& main, LEAGUE& minor);
+        int32_t minor_good;  // his bar in his league
+        int32_t main_good;   // his talent bar, in the main league
+    };
+    const CHANGE changes[] = {
+        // round(65 x 1.0) = 65 in the main league, 0.9 of it at level 2.
+        {"as made", [](LEAGUE&, LEAGUE&) {}, 59, 65},
+        {"main league's stuff", [](LEAGUE& m, LEAGUE&) { m.avg_rating_stuff = 120; }, 70, 78},
+        {"no stuff: the creation modifier", [](LEAGUE& m, LEAGUE&) { m.avg_rating_stuff = 0; }, 45, 50},
+        {"creation modifier", [](LEAGUE& m, LEAGUE&) { m.player_creation_modifier_stuff = 1.2; }, 54, 60},
+        {"equivalency", [](LEAGUE&, LEAGUE& l) { l.ml_equivalencies_k = 0.5; }, 27, 60},
+        {"level 4", [](LEAGUE&, LEAGUE& l) { l.league_level = 4; }, 20, 60},
+        {"level 5", [](LEAGUE&, LEAGUE& l) { l.league_level = 5; }, 11, 60},
+        {"level 6", [](LEAGUE&, LEAGUE& l) { l.league_level = 6; }, 1, 60},
+        {"level 9", [](LEAGUE&, LEAGUE& l) { l.league_level = 9; }, 1, 60},
+        // At the main league's level his league still scales by its own
+        // equivalency, a nought one too; the main league's bar stays.
+        {"level 1", [](LEAGUE&, LEAGUE& l) { l.league_level = 1; }, 30, 60},
+        {"no equivalency", [](LEAGUE&, LEAGUE& l) { l.ml_equivalencies_k = 0; }, 0, 60},
+        {"equivalency back", [](LEAGUE&, LEAGUE& l) { l.ml_equivalencies_k = 0.5; }, 30, 60},
+        // Not read: his league's own stuff and creation modifier.
+        {"his league's stuff", [](LEAGUE&, LEAGUE& l) { l.avg_rating_stuff = 300; }, 30, 60},
+        {"his league's creation modifier", [](LEAGUE&, LEAGUE& l) { l.player_creation_modifier_stuff = 3; }, 30, 60},
+        {"main league's stuff again", [](LEAGUE& m, LEAGUE&) { m.avg_rating_stuff = 100; }, 33, 65},
+    };
+    for (const CHANGE& change : changes) {
+        change.apply(*main, *minor);
+        EXPECT_EQ(pitcher.starter_bar(0, false, main).good, change.minor_good) << change.what;
+        EXPECT_EQ(pitcher.starter_bar(0, true, main).good, change.main_good) << change.what;
+        STARTER_BAR bars[2];
+        pitcher.starter_bars(main, bars);
+        EXPECT_EQ(bars[0].good, change.minor_good) << change.what;
+        EXPECT_EQ(bars[1].good, change.main_good) << change.what;
+    }
+}
+
 TEST_F(StarterGrade, LeagueThresholdAndFinesse)
 {
     // Two good pitches worth 100 and a decent third.
