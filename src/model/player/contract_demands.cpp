@@ -345,11 +345,21 @@ void PLAYER::calc_contract_demand(CONTRACT_OFFER* offer, int32_t for_team_id, bo
     int32_t* s = work.salary;
 
     const int32_t pref = club_answers ? club_answers->preference : calc_team_preference(for_team_id, false);
+    const bool plain = !personality;
+    // An international amateur asks a signing bonus alone: his loyalty and
+    // ability tier are not read.
+    if (!re_signing && international_free_agent) {
+        work.reset_terms();
+        work.is_major = 0;
+        work.years = 1;
+        work.signing_bonus = calc_international_bonus_demand(plain);
+        offer->copy(work);
+        return;
+    }
     const int32_t loyal = calc_team_loyalty(for_team_id);
     const int32_t g2 = personality_greed / 2;
     const DEMAND_TIER tier_of_the_demand(*this);
     const int32_t tier = get_ability_tier();
-    const bool plain = !personality;
     const bool limited_years = L->roster_age_maximum != 0 || L->reserve_clause_era;
     double mult = 1.0;
     double e = 1.0;
@@ -437,14 +447,6 @@ void PLAYER::calc_contract_demand(CONTRACT_OFFER* offer, int32_t for_team_id, bo
                 x = round_up(1.3 * x);
         });
     } else {
-        if (international_free_agent) {
-            work.reset_terms();
-            work.is_major = 0;
-            work.years = 1;
-            work.signing_bonus = calc_international_bonus_demand(plain);
-            offer->copy(work);
-            return;
-        }
         e = demand_value_ratio(work, market);
         const bool prospect = demands_as_prospect(*this, L, rating_options_now());
         const int32_t u = s[0];
