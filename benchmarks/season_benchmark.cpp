@@ -209,8 +209,13 @@ SEASON_TEST_WORLD* make_organisations_world()
         p->id = database->players.count;
         p->free_agent = 1;
     }
+    // As a new game does: the leagues' values are worked out from the
+    // players before the clubs first manage their rosters and again after,
+    // so the off-season's market is judged against real averages.
+    game->world->update_league_values();
     for (TEAM* top : tops)
         top->ai_manage_roster(0, false, false);
+    game->world->update_league_values();
     CALENDAR_DATE first;
     first.set_date(4, 2014, 1);
     for (int32_t i = 0; i < game->world->leagues.count; ++i)
