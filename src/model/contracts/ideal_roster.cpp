@@ -1126,9 +1126,12 @@ private:
         // A bar no key beats admits nobody.
         const BEST_SO_FAR best = {gather ? 0 : UINT64_MAX, 0};
         BEST_SO_FAR best_hitters = best, best_pitching = best, best_offensive = best;
-        size_t pitchers = 0;
-        size_t others = 0;
-        size_t hurt_count = 0;
+        // Where each order's next entry goes: a pointer that steps on, where
+        // an index would be turned into an address for every entry.
+        KEYED* pitcher_at = by_pitching;
+        KEYED* hitter_at = by_hitters;
+        KEYED* offensive_at = by_offensive;
+        KEYED* hurt_at = hurt;
         // Each player is keyed by the one order of his role the passes walk
         // (a pitcher's overall key only when he is injured); the walk reads
         // ahead of itself but for its last stretch: split in two, so that no
@@ -1144,26 +1147,27 @@ private:
             const auto slot = uint32_t(i);
             if (p->position == 1) {
                 const uint64_t key = scouted_key(v.*pitching_field, id);
-                by_pitching[pitchers] = {key, slot};
+                *pitcher_at = {key, slot};
                 if (GATHERING && key > best_pitching.bar) [[unlikely]]
-                    best_pitching.admit(by_pitching, pitchers);
-                ++pitchers;
+                    best_pitching.admit(by_pitching, size_t(pitcher_at - by_pitching));
+                ++pitcher_at;
                 if (p->injury_is_injured) [[unlikely]]
-                    hurt[hurt_count++] = {scouted_key(v.*overall_field_of, id), slot};
+                    *hurt_at++ = {scouted_key(v.*overall_field_of, id), slot};
             } else {
                 const uint64_t overall_key = scouted_key(v.*overall_field_of, id);
-                by_hitters[others] = {overall_key, slot};
+                *hitter_at = {overall_key, slot};
                 if (GATHERING && overall_key > best_hitters.bar) [[unlikely]]
-                    best_hitters.admit(by_hitters, others);
+                    best_hitters.admit(by_hitters, size_t(hitter_at - by_hitters));
+                ++hitter_at;
                 if constexpr (OFFENSIVE) {
                     const uint64_t key = scouted_key(v.*offensive_field, id);
-                    by_offensive[others] = {key, slot};
+                    *offensive_at = {key, slot};
                     if (GATHERING && key > best_offensive.bar) [[unlikely]]
-                        best_offensive.admit(by_offensive, others);
+                        best_offensive.admit(by_offensive, size_t(offensive_at - by_offensive));
+                    ++offensive_at;
                 }
-                ++others;
                 if (p->injury_is_injured) [[unlikely]]
-                    hurt[hurt_count++] = {overall_key, slot};
+                    *hurt_at++ = {overall_key, slot};
             }
             p->ideal_roster_mark = 0;
         };
@@ -1179,21 +1183,23 @@ private:
             for (; i < end; ++i)
                 key_one(i, gathering);
         };
+        const auto pitchers = [&] { return size_t(pitcher_at - by_pitching); };
+        const auto others = [&] { return size_t(hitter_at - by_hitters); };
         if (gather) {
             key_up_to(std::min(n, 2 * FIRST_STRETCH), std::false_type());
-            best_pitching.admitted_in_place(by_pitching, pitchers);
-            best_hitters.admitted_in_place(by_hitters, others);
+            best_pitching.admitted_in_place(by_pitching, pitchers());
+            best_hitters.admitted_in_place(by_hitters, others());
             if constexpr (OFFENSIVE)
-                best_offensive.admitted_in_place(by_offensive, others);
+                best_offensive.admitted_in_place(by_offensive, others());
         }
         key_up_to(n, std::true_type());
-        hitters.filled(others, best_hitters);
-        pitching.filled(pitchers, best_pitching);
+        hitters.filled(others(), best_hitters);
+        pitching.filled(pitchers(), best_pitching);
         if constexpr (OFFENSIVE)
-            offensive.filled(others, best_offensive);
+            offensive.filled(others(), best_offensive);
         else
             offensive.filled(0);
-        injured_count = hurt_count;
+        injured_count = size_t(hurt_at - hurt);
     }
 
     bool plain = false;
