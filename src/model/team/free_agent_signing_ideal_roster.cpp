@@ -658,7 +658,15 @@ struct ROSTER_MARKET {
     // Allowed here and not refusing the club.
     bool may_judge(PLAYER& p, const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league) const
     {
-        return foreigner_rules.allows(p.id, false, false) && !p.refuses_team(team.team_id, refusal_league);
+        return may_judge(p, foreigner_rules, refusal_league, foreigner_rules.answers_by_existence(false, false));
+    }
+    // BY_EXISTENCE: the rules' answer is whether he exists, as a walk asking
+    // it of everybody decides once.
+    bool may_judge(PLAYER& p, const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league,
+                   bool by_existence) const
+    {
+        return (by_existence ? foreigner_rules.exists(p.id) : foreigner_rules.allows(p.id, false, false)) &&
+               !p.refuses_team(team.team_id, refusal_league);
     }
 
     // One walk over the market sorts it for the two steps that follow: the
@@ -862,12 +870,19 @@ struct ROSTER_MARKET {
     // would have listed it: what was done since (the talks, the best
     // positions of the test whether the market helps) changes none of its
     // answers, and the chosen and those in talks carry a mark.
+    // Nothing it asks adds to the market list or moves it, nor the rules the
+    // foreigner check was made with: the list's block and count, and whether
+    // the check asks only existence, are held, not read again for each free
+    // agent.
     void market_rest(const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league)
     {
-        for (int32_t i = 0; i < league.free_agent_players.count; ++i) {
-            auto* p = static_cast<PLAYER*>(league.free_agent_players.get(i));
+        void* const* const market = league.free_agent_players.data;
+        const int32_t count = league.free_agent_players.count;
+        const bool by_existence = foreigner_rules.answers_by_existence(false, false);
+        for (int32_t i = 0; i < count; ++i) {
+            auto* p = static_cast<PLAYER*>(market[i]);
             if (p && !joins_from_talks_at(i, *p, foreigner_rules) && !p->ideal_roster_mark && p->free_agent &&
-                p->injury_left < MARKET_INJURY_DAYS && may_judge(*p, foreigner_rules, refusal_league))
+                p->injury_left < MARKET_INJURY_DAYS && may_judge(*p, foreigner_rules, refusal_league, by_existence))
                 market_list.push_back(p);
         }
     }
@@ -952,11 +967,13 @@ struct ROSTER_MARKET {
     // He joins the pool from the market; in a minor league only when he
     // takes the club's minor-league deal at once. A free agent listed twice
     // joins once.
-    void take(PLAYER* p, const MINOR_DEAL_CLUB& deal_club)
+    // MINOR: the club's league is a minor league (held by the caller, as
+    // nothing taking writes moves it).
+    void take(PLAYER* p, bool minor, const MINOR_DEAL_CLUB& deal_club)
     {
         if (p->ideal_roster_mark)
             return;
-        if (league.parent_league_id > 0 && p->minor_league_deal_type(deal_club) != MINOR_DEAL_AT_ONCE)
+        if (minor && p->minor_league_deal_type(deal_club) != MINOR_DEAL_AT_ONCE)
             return;
         p->scouted_values = p->values;
         p->ideal_roster_mark = 1;
@@ -1261,10 +1278,10 @@ struct ROSTER_MARKET {
                 return true;
             market_rest(foreigner_rules, refusal_league);
         }
-        const MINOR_DEAL_CLUB deal_club =
-            league.parent_league_id > 0 ? minor_deal_club(team.team_id, true) : MINOR_DEAL_CLUB{};
+        const bool minor = league.parent_league_id > 0;
+        const MINOR_DEAL_CLUB deal_club = minor ? minor_deal_club(team.team_id, true) : MINOR_DEAL_CLUB{};
         for (PLAYER* p : market_list)
-            take(p, deal_club);
+            take(p, minor, deal_club);
         build_ideal_roster(pool, team, league, designated_hitter, &selection);
         return true;
     }
