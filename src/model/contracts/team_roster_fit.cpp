@@ -674,7 +674,9 @@ void keep_bare_roster(const std::vector<PLAYER*>& pool, const std::vector<PLAYER
         d = LEFT_OUT();
         d.player = p;
         d.overall = by_overall[k].first;
-        d.offensive = scouted_key(p->scouted_values.offensive_value, p->id);
+        // Read only by the designated hitter's walk.
+        if (designated_hitter)
+            d.offensive = scouted_key(p->scouted_values.offensive_value, p->id);
     }
     bare->known = true;
 }
