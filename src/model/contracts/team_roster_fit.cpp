@@ -674,7 +674,9 @@ void keep_bare_roster(const std::vector<PLAYER*>& pool, const std::vector<PLAYER
         d = LEFT_OUT();
         d.player = p;
         d.overall = by_overall[k].first;
-        d.offensive = scouted_key(p->scouted_values.offensive_value, p->id);
+        // Read only by the designated hitter's walk.
+        if (designated_hitter)
+            d.offensive = scouted_key(p->scouted_values.offensive_value, p->id);
     }
     bare->known = true;
 }
@@ -858,12 +860,15 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
         }
         // The pricing read other lines of their records: the best position's
         // and the days out's lines are asked for a few players ahead.
-        for (int32_t i = 0; i < player_list.count; ++i) {
-            if (const auto* ahead = static_cast<const PLAYER*>(player_list.get(i + GATHER_AHEAD))) {
+        // Walked by place: every place of 0..count-1 holds a player.
+        const int32_t listed_count = player_list.count;
+        for (int32_t i = 0; i < listed_count; ++i) {
+            if (i + GATHER_AHEAD < listed_count) {
+                const auto* ahead = static_cast<const PLAYER*>(listed_players[i + GATHER_AHEAD]);
                 prefetch_member(ahead->best_position_cache);
                 prefetch_member(ahead->injury_dl_left);
             }
-            auto* p = static_cast<PLAYER*>(player_list.get(i));
+            auto* p = static_cast<PLAYER*>(listed_players[i]);
             if (p == candidate)
                 continue;
             p->find_best_position(false);
