@@ -1367,7 +1367,6 @@ TEST(BestOfferId, EveryChangeIsCountedAndNoReading)
     }
 }
 
-
 // The roster market finds the injured of a list where it last found them
 // while the count of injury flags stands: every way a player's flag changes
 // is counted (a record made, read or destroyed included); reading it, a
