@@ -137,8 +137,27 @@ enum MARKET_ORDER {
     BY_OFFENSIVE,
     BY_PITCHERS_OVERALL,  // with the hitters' order, the whole overall order
     BY_CATCHERS,          // the hitters' order of those the catchers' loop may take: they are scarce
+    BY_THIRD_BASEMEN,     // the same for third base, as scarce on the market
     MARKET_ORDERS
 };
+
+// The orders of the hitters a position's loop may take there, and their
+// positions: the loop passes over everybody else, so it reads deep into
+// the hitters' order where few of the market may play the position. Every
+// other position's loop walks the hitters' order.
+struct FIELDING_ORDER {
+    MARKET_ORDER order;
+    int32_t position;
+};
+constexpr FIELDING_ORDER FIELDING_ORDERS[] = {{BY_CATCHERS, 2}, {BY_THIRD_BASEMEN, 5}};
+
+constexpr MARKET_ORDER order_of_position(int32_t position)
+{
+    for (const FIELDING_ORDER& f : FIELDING_ORDERS)
+        if (f.position == position)
+            return f.order;
+    return BY_HITTERS;
+}
 
 // What the position loops and the bench ask of a hitter: his best position
 // and the positions 2..9 a loop may take him at (a bit each), kept for the
@@ -236,10 +255,10 @@ bool may_grade_as_starter(const PLAYER& p)
 // and where they did not the whole market is judged. The bullpen and the
 // position loops read deepest; the rotation reads the few who may start,
 // and the last arm against left-handers, the designated hitter, the
-// catchers' loop and the fill read the first few of theirs. Every free
-// agent lent costs each club's pick and build his questions, and most of
-// those lent are never read.
-constexpr size_t NEAR_TOP[MARKET_ORDERS] = {28, 8, 4, 28, 4, 4, 4};
+// catchers' and the third basemen's loops and the fill read the first few
+// of theirs. Every free agent lent costs each club's pick and build his
+// questions, and most of those lent are never read.
+constexpr size_t NEAR_TOP[MARKET_ORDERS] = {28, 8, 4, 28, 4, 4, 4, 4};
 constexpr size_t NEAR_TOP_SORTED = 128;
 
 // The best entries of one order gathered in a walk over the market: an
@@ -312,9 +331,10 @@ struct MARKET_KEYS {
 constexpr int16_t PLAYER_VALUES::* ORDER_VALUE[MARKET_ORDERS] = {
     &PLAYER_VALUES::pitching_value,  &PLAYER_VALUES::pitching_value,  &PLAYER_VALUES::pitching_value_vsl,
     &PLAYER_VALUES::overall_value,   &PLAYER_VALUES::offensive_value, &PLAYER_VALUES::overall_value,
-    &PLAYER_VALUES::overall_value};
+    &PLAYER_VALUES::overall_value,   &PLAYER_VALUES::overall_value};
 static_assert(BY_PITCHING == 0 && BY_MAY_START == 1 && BY_LEFT_HANDERS == 2 && BY_HITTERS == 3 &&
-                  BY_OFFENSIVE == 4 && BY_PITCHERS_OVERALL == 5 && BY_CATCHERS == 6 && MARKET_ORDERS == 7,
+                  BY_OFFENSIVE == 4 && BY_PITCHERS_OVERALL == 5 && BY_CATCHERS == 6 && BY_THIRD_BASEMEN == 7 &&
+                  MARKET_ORDERS == 8,
               "the orders' values and near-top counts are listed in the orders' order");
 
 // The best of the market list in each order, gathered once per free-agency
@@ -433,10 +453,13 @@ private:
         }
         orders[BY_HITTERS].offer(keys.overall, at);
         orders[BY_OFFENSIVE].offer(keys.offensive, at);
-        // The catchers' order asks his positions only of one who would
-        // join it (and never of one of no position: the answer would mend it).
-        if (p.position != 0 && keys.overall > orders[BY_CATCHERS].bar && takes_at(fielding_facts(p, today), p, 2))
-            orders[BY_CATCHERS].admit(keys.overall, at);
+        // A position's order asks his positions only of one who would join
+        // it (and never of one of no position: the answer would mend it).
+        if (p.position == 0)
+            return;
+        for (const FIELDING_ORDER& f : FIELDING_ORDERS)
+            if (keys.overall > orders[f.order].bar && takes_at(fielding_facts(p, today), p, f.position))
+                orders[f.order].admit(keys.overall, at);
     }
 };
 
@@ -475,7 +498,8 @@ struct MARKET_PICK {
     bool failed = false;
     // The value of each cut's key: a value below it keys below the cut,
     // whatever the id. The pitching and the may-start orders' lower one,
-    // and the hitters' and the catchers' lower one, serve the walk's first test.
+    // and the lowest of the hitters' and the positions' orders', serve the
+    // walk's first test.
     int32_t bar[MARKET_ORDERS] = {};
     int32_t pitching_bar = 0;
     int32_t overall_bar = 0;
@@ -525,7 +549,9 @@ struct MARKET_PICK {
         for (int32_t o = 0; o < MARKET_ORDERS; ++o)
             bar[o] = key_value(cut[o]);
         pitching_bar = std::min(bar[BY_PITCHING], bar[BY_MAY_START]);
-        overall_bar = std::min(bar[BY_HITTERS], bar[BY_CATCHERS]);
+        overall_bar = bar[BY_HITTERS];
+        for (const FIELDING_ORDER& f : FIELDING_ORDERS)
+            overall_bar = std::min(overall_bar, bar[f.order]);
     }
 };
 
@@ -737,7 +763,7 @@ struct ROSTER_MARKET {
         int32_t pitching = 0;  // the lower of the pitching and the may-start orders' bars
         int32_t left_handers = 0;
         int32_t pitchers_overall = 0;
-        int32_t overall = 0;  // the lower of the hitters' and the catchers' bars
+        int32_t overall = 0;  // the lowest of the hitters' and the positions' orders' bars
         int32_t offensive = 0;
     };
     WALK_BARS walk_bars() const
@@ -922,9 +948,13 @@ struct ROSTER_MARKET {
                    (pitching > cut[BY_MAY_START] && may_grade_as_starter(p));
         }
         const uint64_t overall = scouted_key(v.overall_value, p.id);
-        return overall > cut[BY_HITTERS] ||
-               (designated_hitter && scouted_key(v.offensive_value, p.id) > cut[BY_OFFENSIVE]) ||
-               (overall > cut[BY_CATCHERS] && takes_at(fielding_facts(p, day), p, 2));
+        if (overall > cut[BY_HITTERS] ||
+            (designated_hitter && scouted_key(v.offensive_value, p.id) > cut[BY_OFFENSIVE]))
+            return true;
+        for (const FIELDING_ORDER& f : FIELDING_ORDERS)
+            if (overall > cut[f.order] && takes_at(fielding_facts(p, day), p, f.position))
+                return true;
+        return false;
     }
 
     void free_agents_in_talks()
@@ -1077,7 +1107,7 @@ struct ROSTER_MARKET {
         size_t stopped[MARKET_ORDERS] = {};
         // Each order's loops are laid out on their own, so that the value
         // an order keys by is read at its fixed place in the record.
-#pragma GCC unroll 7
+#pragma GCC unroll 8
         for (int32_t o = 0; o < MARKET_ORDERS; ++o) {
             const GATHERED_ORDER& order = sheet.orders[o];
             size_t taken = 0;
@@ -1099,7 +1129,7 @@ struct ROSTER_MARKET {
             if (p && in_market_at(at, p, foreigner_rules, refusal_league) && !p->ideal_roster_mark)
                 choose(p);
         }
-#pragma GCC unroll 7
+#pragma GCC unroll 8
         for (int32_t o = 0; o < MARKET_ORDERS; ++o) {
             const GATHERED_ORDER& order = sheet.orders[o];
             pick.cut[o] = !sheet.whole[o] && order.count > 0 ? order.kept[order.count - 1].key : 0;
@@ -1204,12 +1234,12 @@ struct ROSTER_MARKET {
         const bool bullpen = targets.relievers > 0;
         if (bullpen && (!stopped(BY_PITCHING, from_home) || !stopped(BY_LEFT_HANDERS, from_home)))
             return false;
-        // The catchers' loop takes only those it may take there: it stopped
-        // above the cut of its own order. The other positions' loops and the
-        // bench stopped above the hitters' cut.
+        // The catchers' and the third basemen's loops take only those they
+        // may take there: each stopped above the cut of its own order. The
+        // other positions' loops and the bench stopped above the hitters' cut.
         const uint32_t day = open_free_agency_day_serial();
         for (int32_t position = 2; position <= 9; ++position) {
-            const MARKET_ORDER o = position == 2 ? BY_CATCHERS : BY_HITTERS;
+            const MARKET_ORDER o = order_of_position(position);
             if (targets.at_position[position] <= 0 || pick.cut[o] == 0)
                 continue;
             const auto takes_here = [&](const PLAYER& p) {

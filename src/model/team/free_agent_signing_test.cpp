@@ -1040,14 +1040,17 @@ protected:
         return p;
     }
 
-    // Many strong free agents at every position but catcher (and right
-    // field when asked) and in the bullpen, none who starts among them:
-    // the roster's starters and catchers lie far down the market.
-    void crowd_the_top(bool right_field = true)
+    // Many strong free agents at every position but catcher (and the one
+    // left far down, when one is named) and in the bullpen, none who starts
+    // among them: the roster's starters and catchers lie far down the market.
+    void crowd_the_top(int32_t far_down_position = 0)
     {
-        const int positions = right_field ? 7 : 6;
-        for (int i = 0; i < 70; ++i) {
-            free_agent(3 + i % positions, int16_t(900 + i));
+        std::vector<int32_t> positions;
+        for (int32_t position = 3; position <= 9; ++position)
+            if (position != far_down_position)
+                positions.push_back(position);
+        for (size_t i = 0; i < 70; ++i) {
+            free_agent(positions[i % positions.size()], int16_t(900 + i));
             free_agent(1, int16_t(910 + i));
         }
     }
@@ -1092,23 +1095,25 @@ TEST_F(RosterFromALargeMarket, TheClubSignsWhomTheWholeMarketsRosterHoldsHowever
 {
     // The weak catchers and starters sit below a hundred stronger free
     // agents; a right fielder far down is found only by the walk over the
-    // whole market; and one listed twice joins once.
+    // whole market, a third baseman far down through the third basemen's
+    // own order; and one listed twice joins once.
     struct CASE {
         const char* name;
-        bool right_field_far_down;
+        int32_t far_down_position;  // 0: none
         bool twice;
     } cases[] = {
-        {"catchers and starters far down", false, false},
-        {"a right fielder far down too", true, false},
-        {"a catcher listed twice", false, true},
+        {"catchers and starters far down", 0, false},
+        {"a right fielder far down too", 9, false},
+        {"a third baseman far down too", 5, false},
+        {"a catcher listed twice", 0, true},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        crowd_the_top(!c.right_field_far_down);
+        crowd_the_top(c.far_down_position);
         std::vector<PLAYER*> deep = far_down();
-        if (c.right_field_far_down)
-            deep.push_back(free_agent(9, 150));
+        if (c.far_down_position != 0)
+            deep.push_back(free_agent(c.far_down_position, 150));
         if (c.twice)
             league->free_agent_players.add(deep[3]);
         const std::vector<PLAYER*> roster = whole_market_roster();
@@ -1353,6 +1358,34 @@ TEST_F(RosterFromALargeMarket, AnArmAgainstLeftHandersRisenAloneSinceTheDaysFirs
     ASSERT_NE(std::find(roster.begin(), roster.end(), arm), roster.end());
     EXPECT_TRUE(sign_for_roster(top));
     EXPECT_TRUE(signed_by(arm, top));
+}
+
+// The third basemen's loop passes over every hitter who plays no third
+// base: where the strong hitters of the market play elsewhere it reads
+// past them all. A third baseman below more third basemen than the pool
+// lends rises above them since the day's first shopping (still below the
+// strong hitters): the next club of the same day signs him, as it would
+// from the whole market.
+TEST_F(RosterFromALargeMarket, AThirdBasemanRisenAboveTheOthersSinceTheDaysFirstShoppingIsStillJudged)
+{
+    crowd_the_top(5);
+    far_down();
+    for (int i = 0; i < 8; ++i)
+        free_agent(5, int16_t(150 + i));
+    PLAYER* risen = free_agent(5, 120);
+    // The day's first club shops the market and signs nobody: its own
+    // roster is full and better than any free agent, and the list stays.
+    TEAM* first = add_team(1);
+    first->level = 1;
+    full_roster(3000, first);
+    FREE_AGENCY_DAY day;
+    EXPECT_FALSE(sign_for_roster(first));
+    ASSERT_TRUE(risen->free_agent);
+    value(risen, 400);
+    const std::vector<PLAYER*> roster = whole_market_roster();
+    ASSERT_NE(std::find(roster.begin(), roster.end(), risen), roster.end());
+    EXPECT_TRUE(sign_for_roster(top));
+    expect_signed_as(roster);
 }
 
 // The day's first club shops the market and signs nobody (its own roster
