@@ -708,29 +708,32 @@ bool takes_minor_league_deal_afresh(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPT
 // talent bar: the other plain tests, the foreigner check, a kept refusal,
 // and then the club's own questions. BY_EXISTENCE: the foreigner check
 // asks of each only whether he exists, as decided once for the walk.
-// kept_at gives his kept answer, asked only of those who pass.
+// kept_at gives his kept answer, asked only of those who pass. True when
+// the club's questions were asked: only they write anything (the tests
+// before them read and look up alone).
 template <bool BY_EXISTENCE, typename KEPT_AT>
-[[gnu::always_inline]] inline void visit_past_bar(const DEPTH_WALK& walk, PLAYER* p, KEPT_AT kept_at)
+[[gnu::always_inline]] inline bool visit_past_bar(const DEPTH_WALK& walk, PLAYER* p, KEPT_AT kept_at)
 {
     if (!passes_person_tests(*p))
-        return;
+        return false;
     if (!(BY_EXISTENCE ? walk.foreigner_rules.exists(p->id) : walk.foreigner_rules.allows(p->id, true, false)))
-        return;
+        return false;
     // Most of those left ask a major-league deal, as kept for them.
     KEPT_DEPTH_ANSWER& kept = kept_at();
     if (kept.known && !kept.takes && kept_answer_stands(walk, p, kept))
-        return;
+        return false;
     consider(walk, p, kept);
+    return true;
 }
 
 // The same with his talent bar first.
 template <bool BY_EXISTENCE, typename KEPT_AT>
-[[gnu::always_inline]] inline void visit(const DEPTH_WALK& walk, const int16_t* bar_by_code, PLAYER* p,
+[[gnu::always_inline]] inline bool visit(const DEPTH_WALK& walk, const int16_t* bar_by_code, PLAYER* p,
                                          KEPT_AT kept_at)
 {
     if (!clears_talent_bar(bar_by_code, *p)) [[likely]]
-        return;
-    visit_past_bar<BY_EXISTENCE>(walk, p, kept_at);
+        return false;
+    return visit_past_bar<BY_EXISTENCE>(walk, p, kept_at);
 }
 
 // The loop of plain reads over a list of places ended by the end mark,
@@ -817,6 +820,8 @@ void walk_finding_reach(const DEPTH_WALK& walk, const TALENT_BARS& bars, DAY_DEP
 // others' talent bars turn them away as long as nobody's talent or
 // position changed, so the list is found again when the count of those
 // changes, and the rest of a walk whose asks changed it is walked whole.
+// The count is read again only after a place whose free agent was asked:
+// nothing else of the walk writes.
 template <bool BY_EXISTENCE>
 void walk_in_reach(const DEPTH_WALK& walk, const TALENT_BARS& bars, DAY_DEPTH_MARKET& market)
 {
@@ -834,11 +839,12 @@ void walk_in_reach(const DEPTH_WALK& walk, const TALENT_BARS& bars, DAY_DEPTH_MA
     const uint64_t reads = SHEET_READS::changes();
     for (size_t k = 0; k != n; ++k) {
         prefetch_plain_reads(reach[k + AHEAD]);
-        const uint32_t place = places[k];
-        visit<BY_EXISTENCE>(walk, bar_by_code, reach[k], [&]() -> KEPT_DEPTH_ANSWER& { return answers[place]; });
-        if (SHEET_READS::changes() != reads) [[unlikely]] {
+        // His place is read only for those who clear the bar.
+        const bool asked =
+            visit<BY_EXISTENCE>(walk, bar_by_code, reach[k], [&]() -> KEPT_DEPTH_ANSWER& { return answers[places[k]]; });
+        if (asked && SHEET_READS::changes() != reads) [[unlikely]] {
             market.forget_reach();
-            const size_t next = size_t(place) + 1;
+            const size_t next = size_t(places[k]) + 1;
             walk_candidates<BY_EXISTENCE>(walk, bars, candidates + next, answers + next, market.count - next);
             return;
         }
