@@ -129,9 +129,14 @@ constexpr size_t PLAIN_TALENT_BEGIN = offsetof(PLAYER, position);
 constexpr size_t PLAIN_TALENT_END = offsetof(PLAYER, values) + offsetof(PLAYER_VALUES, talent_value) + sizeof(int16_t);
 constexpr size_t PLAIN_PERSON_BEGIN = offsetof(PLAYER, free_agent);
 constexpr size_t PLAIN_PERSON_END = offsetof(PLAYER, international_free_agent) + 1;
+// The day's lay-out reads his age and injury alone.
+constexpr size_t FIT_BEGIN = std::min(offsetof(PLAYER, age), offsetof(PLAYER, injury_left));
+constexpr size_t FIT_END = std::max(offsetof(PLAYER, age) + sizeof(PLAYER::age),
+                                    offsetof(PLAYER, injury_left) + sizeof(PLAYER::injury_left));
 #pragma GCC diagnostic pop
 static_assert(PLAIN_TALENT_BEGIN < PLAIN_TALENT_END && PLAIN_PERSON_BEGIN < PLAIN_PERSON_END,
               "the plain tests' reads lie in two spans");
+static_assert(FIT_BEGIN < FIT_END, "the lay-out's reads lie in one span");
 
 // The first of the depth walk's tests that ask nothing of the club, his
 // talent bar: it leaves out nineteen in twenty of the young and fit, and
@@ -481,9 +486,13 @@ private:
         list = &market;
         entries.assign(market.data, market.data + std::max(market.count, 0));
         candidates.clear();
+        // Only the lines of his age and injury are asked for ahead: the
+        // walks that follow ask for what they read of the few laid out.
+        constexpr int32_t LAY_OUT_AHEAD = 6;
         for (int32_t i = 0; i < market.count; ++i) {
-            // What the club's walk reads of him next is asked for too.
-            prefetch_market_reads<MARKET_READS::ALL>(market, i);
+            if (i + LAY_OUT_AHEAD < market.count)
+                if (const void* ahead = market.data[i + LAY_OUT_AHEAD])
+                    prefetch_record_lines<FIT_BEGIN, FIT_END>(static_cast<const char*>(ahead));
             auto* p = static_cast<PLAYER*>(market.data[i]);
             if (young_and_fit(p))
                 candidates.push_back(p);
