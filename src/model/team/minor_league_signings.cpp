@@ -129,9 +129,14 @@ constexpr size_t PLAIN_TALENT_BEGIN = offsetof(PLAYER, position);
 constexpr size_t PLAIN_TALENT_END = offsetof(PLAYER, values) + offsetof(PLAYER_VALUES, talent_value) + sizeof(int16_t);
 constexpr size_t PLAIN_PERSON_BEGIN = offsetof(PLAYER, free_agent);
 constexpr size_t PLAIN_PERSON_END = offsetof(PLAYER, international_free_agent) + 1;
+// The day's lay-out reads his age and injury alone.
+constexpr size_t FIT_BEGIN = std::min(offsetof(PLAYER, age), offsetof(PLAYER, injury_left));
+constexpr size_t FIT_END = std::max(offsetof(PLAYER, age) + sizeof(PLAYER::age),
+                                    offsetof(PLAYER, injury_left) + sizeof(PLAYER::injury_left));
 #pragma GCC diagnostic pop
 static_assert(PLAIN_TALENT_BEGIN < PLAIN_TALENT_END && PLAIN_PERSON_BEGIN < PLAIN_PERSON_END,
               "the plain tests' reads lie in two spans");
+static_assert(FIT_BEGIN < FIT_END, "the lay-out's reads lie in one span");
 
 // The first of the depth walk's tests that ask nothing of the club, his
 // talent bar: it leaves out nineteen in twenty of the young and fit, and
@@ -481,9 +486,13 @@ private:
         list = &market;
         entries.assign(market.data, market.data + std::max(market.count, 0));
         candidates.clear();
+        // Only the lines of his age and injury are asked for ahead: the
+        // walks that follow ask for what they read of the few laid out.
+        constexpr int32_t LAY_OUT_AHEAD = 6;
         for (int32_t i = 0; i < market.count; ++i) {
-            // What the club's walk reads of him next is asked for too.
-            prefetch_market_reads<MARKET_READS::ALL>(market, i);
+            if (i + LAY_OUT_AHEAD < market.count)
+                if (const void* ahead = market.data[i + LAY_OUT_AHEAD])
+                    prefetch_record_lines<FIT_BEGIN, FIT_END>(static_cast<const char*>(ahead));
             auto* p = static_cast<PLAYER*>(market.data[i]);
             if (young_and_fit(p))
                 candidates.push_back(p);
@@ -708,29 +717,32 @@ bool takes_minor_league_deal_afresh(const DEPTH_WALK& walk, PLAYER* p, KEPT_DEPT
 // talent bar: the other plain tests, the foreigner check, a kept refusal,
 // and then the club's own questions. BY_EXISTENCE: the foreigner check
 // asks of each only whether he exists, as decided once for the walk.
-// kept_at gives his kept answer, asked only of those who pass.
+// kept_at gives his kept answer, asked only of those who pass. True when
+// the club's questions were asked: only they write anything (the tests
+// before them read and look up alone).
 template <bool BY_EXISTENCE, typename KEPT_AT>
-[[gnu::always_inline]] inline void visit_past_bar(const DEPTH_WALK& walk, PLAYER* p, KEPT_AT kept_at)
+[[gnu::always_inline]] inline bool visit_past_bar(const DEPTH_WALK& walk, PLAYER* p, KEPT_AT kept_at)
 {
     if (!passes_person_tests(*p))
-        return;
+        return false;
     if (!(BY_EXISTENCE ? walk.foreigner_rules.exists(p->id) : walk.foreigner_rules.allows(p->id, true, false)))
-        return;
+        return false;
     // Most of those left ask a major-league deal, as kept for them.
     KEPT_DEPTH_ANSWER& kept = kept_at();
     if (kept.known && !kept.takes && kept_answer_stands(walk, p, kept))
-        return;
+        return false;
     consider(walk, p, kept);
+    return true;
 }
 
 // The same with his talent bar first.
 template <bool BY_EXISTENCE, typename KEPT_AT>
-[[gnu::always_inline]] inline void visit(const DEPTH_WALK& walk, const int16_t* bar_by_code, PLAYER* p,
+[[gnu::always_inline]] inline bool visit(const DEPTH_WALK& walk, const int16_t* bar_by_code, PLAYER* p,
                                          KEPT_AT kept_at)
 {
     if (!clears_talent_bar(bar_by_code, *p)) [[likely]]
-        return;
-    visit_past_bar<BY_EXISTENCE>(walk, p, kept_at);
+        return false;
+    return visit_past_bar<BY_EXISTENCE>(walk, p, kept_at);
 }
 
 // The loop of plain reads over a list of places ended by the end mark,
@@ -817,6 +829,8 @@ void walk_finding_reach(const DEPTH_WALK& walk, const TALENT_BARS& bars, DAY_DEP
 // others' talent bars turn them away as long as nobody's talent or
 // position changed, so the list is found again when the count of those
 // changes, and the rest of a walk whose asks changed it is walked whole.
+// The count is read again only after a place whose free agent was asked:
+// nothing else of the walk writes.
 template <bool BY_EXISTENCE>
 void walk_in_reach(const DEPTH_WALK& walk, const TALENT_BARS& bars, DAY_DEPTH_MARKET& market)
 {
@@ -834,11 +848,12 @@ void walk_in_reach(const DEPTH_WALK& walk, const TALENT_BARS& bars, DAY_DEPTH_MA
     const uint64_t reads = SHEET_READS::changes();
     for (size_t k = 0; k != n; ++k) {
         prefetch_plain_reads(reach[k + AHEAD]);
-        const uint32_t place = places[k];
-        visit<BY_EXISTENCE>(walk, bar_by_code, reach[k], [&]() -> KEPT_DEPTH_ANSWER& { return answers[place]; });
-        if (SHEET_READS::changes() != reads) [[unlikely]] {
+        // His place is read only for those who clear the bar.
+        const bool asked =
+            visit<BY_EXISTENCE>(walk, bar_by_code, reach[k], [&]() -> KEPT_DEPTH_ANSWER& { return answers[places[k]]; });
+        if (asked && SHEET_READS::changes() != reads) [[unlikely]] {
             market.forget_reach();
-            const size_t next = size_t(place) + 1;
+            const size_t next = size_t(places[k]) + 1;
             walk_candidates<BY_EXISTENCE>(walk, bars, candidates + next, answers + next, market.count - next);
             return;
         }
