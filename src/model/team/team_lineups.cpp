@@ -322,35 +322,49 @@ struct ASSIGNMENT_SEARCH {
         return sum;
     }
 
-    // The search from its first place; best_rest must be worked out.
-    void find()
+    // The search from its first place; best_rest must be worked out. The
+    // players admitted and still free at a place are walked in player order,
+    // as a walk over all of them would meet them, depth first: each place
+    // keeps the players it has still to try and the sum reached before it,
+    // so going back up is a step, not a return. A branch is entered only
+    // when its bound can beat the best found, and most are cut by that test;
+    // an assignment of every place reached so beats the best. Out of line,
+    // so that the setup around it keeps its own registers.
+    [[gnu::noinline]] void find()
     {
-        if (best_rest[0] > best_sum)
-            run(0, 0);
-    }
-
-    // The players admitted and still free are walked in player order, as a
-    // walk over all of them would meet them. A branch is entered only when
-    // its bound can beat the best found: most are cut by that test, and it
-    // is made before the call instead of inside it. An assignment of every
-    // place reached so beats the best.
-    void run(int k, int sum)
-    {
-        if (k == n) {
-            best_sum = sum;
-            std::copy(current, current + n, best);
+        if (best_rest[0] <= best_sum)
+            return;
+        if (n == 0) {
+            best_sum = 0;
             return;
         }
-        const int rest = best_rest[k + 1];
-        for (uint32_t open = admitted[k] & ~used; open != 0; open &= open - 1) {
-            const int p = std::countr_zero(open);
-            const int reached = sum + scores[p][k];
-            if (reached + rest <= best_sum)
+        uint32_t open[9];
+        int sums[9];
+        int k = 0;
+        sums[0] = 0;
+        open[0] = admitted[0] & ~used;
+        for (;;) {
+            if (open[k] == 0) {
+                if (k == 0)
+                    return;
+                --k;
+                used &= ~(1u << current[k]);
                 continue;
-            used |= 1u << p;
+            }
+            const int p = std::countr_zero(open[k]);
+            open[k] &= open[k] - 1;
+            const int reached = sums[k] + scores[p][k];
+            if (reached + best_rest[k + 1] <= best_sum)
+                continue;
             current[k] = p;
-            run(k + 1, reached);
-            used &= ~(1u << p);
+            if (k + 1 == n) {
+                best_sum = reached;
+                std::copy(current, current + n, best);
+                continue;
+            }
+            used |= 1u << p;
+            sums[++k] = reached;
+            open[k] = admitted[k] & ~used;
         }
     }
 };

@@ -119,6 +119,14 @@ struct STAFF_ENTRY {
     uint8_t pitching_weight = 0;
 };
 
+// A bit of 64 for a record's address, by a multiplicative hash: the bits of
+// the records met or'ed together tell at once that a record whose bit is
+// clear was not met.
+uint64_t address_mark(const PLAYER* record)
+{
+    return uint64_t(1) << (uint64_t(reinterpret_cast<uintptr_t>(record)) * 0x9E3779B97F4A7C15u >> 58);
+}
+
 STAFF_WORK staff_work_of(const PLAYER_VALUES& v)
 {
     STAFF_WORK w;
@@ -515,10 +523,19 @@ void TEAM::auto_set_pitching_staff()
     // The main league is the same for every pitcher rated here.
     const LEAGUE* main = current_database ? DATABASE::get_main_league(current_database) : nullptr;
     bool every_listed = true;
+    // Whether a player's record stands in the staff twice, found by the
+    // marks of the records met before.
+    uint64_t staff_marks = 0;
+    bool record_twice = false;
     for (int32_t i = 0; i < player_list.count; ++i) {
         PLAYER* p = static_cast<PLAYER*>(player_list.get(i));
         if (!p || p->position != 1)
             continue;
+        const uint64_t mark = address_mark(p);
+        if (staff_marks & mark)
+            for (const STAFF_ENTRY& met : staff)
+                record_twice = record_twice || met.player == p;
+        staff_marks |= mark;
         STAFF_ENTRY entry;
         entry.player = p;
         entry.listed = p->id != 0 && find_player(p->id) == p;
@@ -651,9 +668,16 @@ void TEAM::auto_set_pitching_staff()
         return get_pitching_role(e.player->id) == 0;
     };
     // The slot taken was empty or held an id nobody listed has, so only the
-    // listed entry of the new id changes its mark.
-    auto place = [&](int slot, int32_t player_id) {
+    // listed entry of the new id changes its mark. A listed entry's id finds
+    // his own record, so the listed entries of it are those of his record:
+    // without a record twice in the staff, he is the only one.
+    auto place = [&](int slot, STAFF_ENTRY& placed) {
+        const int32_t player_id = placed.player->id;
         pitching_slots[slot] = player_id;
+        if (placed.listed && !record_twice) {
+            placed.in_rotation = true;
+            return;
+        }
         for (STAFF_ENTRY& e : staff)
             if (e.listed && e.player->id == player_id)
                 e.in_rotation = true;
@@ -678,7 +702,7 @@ void TEAM::auto_set_pitching_staff()
                                    [&](const STAFF_ENTRY& e) { return unplaced(e) && assigned_position(e.player) == 11; });
             if (it == staff.end())
                 break;
-            place(slot, it->player->id);
+            place(slot, *it);
         }
     }
     for (int slot; (slot = empty_slot()) >= 0;) {
@@ -686,7 +710,7 @@ void TEAM::auto_set_pitching_staff()
                                [&](const STAFF_ENTRY& e) { return unplaced(e) && e.grade >= 3 && !relief_assigned(e); });
         if (it == staff.end())
             break;
-        place(slot, it->player->id);
+        place(slot, *it);
     }
     const LEAGUE* rules = get_rules_league();
     const bool stop_filling = parent && rules && rules->allow_ghost_players;
@@ -700,7 +724,7 @@ void TEAM::auto_set_pitching_staff()
                        e.player->internal_pitching_ratings_misc.stamina > stamina_floor;
             });
             if (it != staff.end())
-                place(empty_slot(), it->player->id);
+                place(empty_slot(), *it);
         }
     }
     if (changed) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "model/player/stat_records.h"
 #include "model/team/team_player_roles.h"
@@ -530,6 +531,26 @@ TEST_F(TeamStaffSetup, AnIdSharedByTwoArmsTakesOneRotationSlot)
                 EXPECT_NE(team->pitching_slots[slot], team->pitching_slots[other]) << slot;
         }
         EXPECT_EQ(shared, 1);
+    }
+}
+
+// An arm the list holds twice, at its head or further down, takes one
+// rotation slot: the five best others by overall value follow him in order.
+TEST_F(TeamStaffSetup, AnArmListedTwiceTakesOneRotationSlot)
+{
+    for (const int32_t twice : {0, 2}) {
+        SCOPED_TRACE(testing::Message() << "listed twice at " << twice);
+        TearDown();
+        SetUp();
+        staff(8);
+        league->rotation_size = 5;
+        std::vector<int32_t> best;
+        for (int32_t i = 0; i < 5; ++i)
+            best.push_back(static_cast<PLAYER*>(team->player_list.get(i))->id);
+        team->player_list.add(team->player_list.get(twice));
+        team->auto_set_pitching_staff();
+        for (int slot = 0; slot < 5; ++slot)
+            EXPECT_EQ(team->pitching_slots[slot], best[size_t(slot)]) << slot;
     }
 }
 
