@@ -45,13 +45,15 @@ uint32_t fit_serial = 0;
 // The roster test that last left the bare roster's players marked as its
 // build marks them (0: none since a build marked them otherwise).
 uint32_t bare_marks_test = 0;
-// The kept organisation side, keyed as the bare roster is, one of whose
-// candidates the bare roster could not answer and was built for alone.
-// Most sides meet only one such candidate, and his own build costs less
-// than keeping the pool as a base and building on it: the base is kept
-// from the second on.
+// How many candidates of the kept organisation side, keyed as the bare
+// roster is, the bare roster could not answer and were built for alone.
+// Most sides meet one or two such candidates, and each one's own build
+// costs less than keeping the pool as a base and building on it: the base
+// is kept from the third on, when its builds have paid for it.
+constexpr uint32_t BUILDS_ALONE = 2;
 const ORGANIZATION_FIT* built_alone_fit = nullptr;
 uint32_t built_alone_serial = 0;
+uint32_t built_alone = 0;
 
 // The players of a kept organisation side's list, keyed on that side and
 // its serial as the bare roster is: its list is written only when it is
@@ -1003,14 +1005,18 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
                 return false;
             }
         }
-        if (fit->base.known || (built_alone_fit == fit && built_alone_serial == fit_serial)) {
+        if (built_alone_fit != fit || built_alone_serial != fit_serial) {
+            built_alone_fit = fit;
+            built_alone_serial = fit_serial;
+            built_alone = 0;
+        }
+        if (fit->base.known || built_alone >= BUILDS_ALONE) {
             if (!fit->base.known)
                 keep_ideal_roster_base(fit->pool, *this, *league, designated_hitter, &fit->base);
             build_ideal_roster_on(fit->base, added, &fit->roster);
         } else {
             build_whole();
-            built_alone_fit = fit;
-            built_alone_serial = fit_serial;
+            ++built_alone;
         }
         bare_marks_test = 0;
     } else {
