@@ -45,6 +45,15 @@ uint32_t fit_serial = 0;
 // The roster test that last left the bare roster's players marked as its
 // build marks them (0: none since a build marked them otherwise).
 uint32_t bare_marks_test = 0;
+// How many candidates of the kept organisation side, keyed as the bare
+// roster is, the bare roster could not answer and were built for alone.
+// Most sides meet one or two such candidates, and each one's own build
+// costs less than keeping the pool as a base and building on it: the base
+// is kept from the third on, when its builds have paid for it.
+constexpr uint32_t BUILDS_ALONE = 2;
+const ORGANIZATION_FIT* built_alone_fit = nullptr;
+uint32_t built_alone_serial = 0;
+uint32_t built_alone = 0;
 
 // The players of a kept organisation side's list, keyed on that side and
 // its serial as the bare roster is: its list is written only when it is
@@ -948,6 +957,16 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
     }
 
     const bool designated_hitter = uses_dh();
+    // The roster of the pool with the candidate first and the others after,
+    // built afresh.
+    const auto build_whole = [&] {
+        static std::vector<PLAYER*> whole;
+        static std::vector<PLAYER*> roster;
+        whole.assign(added.begin(), added.begin() + 1);
+        whole.insert(whole.end(), organization_pool->begin(), organization_pool->end());
+        whole.insert(whole.end(), added.begin() + 1, added.end());
+        build_ideal_roster(whole, *this, *league, designated_hitter, &roster);
+    };
     if (fit && fit->known && organization_pool == &fit->pool &&
         (!fit->base.known || (fit->base.team == this && fit->base.league == league &&
                               fit->base.designated_hitter == designated_hitter))) {
@@ -986,17 +1005,22 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
                 return false;
             }
         }
-        if (!fit->base.known)
-            keep_ideal_roster_base(fit->pool, *this, *league, designated_hitter, &fit->base);
-        build_ideal_roster_on(fit->base, added, &fit->roster);
+        if (built_alone_fit != fit || built_alone_serial != fit_serial) {
+            built_alone_fit = fit;
+            built_alone_serial = fit_serial;
+            built_alone = 0;
+        }
+        if (fit->base.known || built_alone >= BUILDS_ALONE) {
+            if (!fit->base.known)
+                keep_ideal_roster_base(fit->pool, *this, *league, designated_hitter, &fit->base);
+            build_ideal_roster_on(fit->base, added, &fit->roster);
+        } else {
+            build_whole();
+            ++built_alone;
+        }
         bare_marks_test = 0;
     } else {
-        static std::vector<PLAYER*> whole;
-        static std::vector<PLAYER*> roster;
-        whole.assign(added.begin(), added.begin() + 1);
-        whole.insert(whole.end(), organization_pool->begin(), organization_pool->end());
-        whole.insert(whole.end(), added.begin() + 1, added.end());
-        build_ideal_roster(whole, *this, *league, designated_hitter, &roster);
+        build_whole();
     }
     return candidate->ideal_roster_mark != 0;
 }

@@ -315,4 +315,44 @@ TEST_F(RosterTestClaims, AKeptRunAnswersAsFreshTestsWithClaimsInAndOutOfItsList)
     EXPECT_LT(taken, int(candidates.size()));
 }
 
+// A kept side's first candidates the bare roster can't answer are built
+// for alone, the later ones on the pool kept as a base: whichever way, with
+// weak ones passed over in between, each answer and how the organisation is
+// left marked and valued are the fresh test's.
+TEST_F(RosterTestClaims, CandidatesBuiltForAloneOrOnTheBaseAreJudgedAsFreshTestsJudgeThem)
+{
+    league->rules_active_roster_limit = 3;
+    const std::vector<PLAYER*> organisation = {batter(top, 100, true), batter(top, 120, true), batter(top, 110, false)};
+    std::vector<PLAYER*> candidates;
+    for (const uint8_t rating : {200, 60, 190, 180, 70, 170, 160, 65})
+        candidates.push_back(batter(nullptr, rating, false));
+    const auto state = [&](PLAYER* candidate) {
+        std::vector<int> s;
+        for (PLAYER* p : organisation) {
+            s.push_back(p->ideal_roster_mark);
+            s.push_back(p->scouted_values.overall_value);
+            s.push_back(p->scouted_overall_before);
+        }
+        s.push_back(candidate->ideal_roster_mark);
+        return s;
+    };
+    SCOUTED_VALUES_STEP step;
+    std::vector<bool> fresh;
+    std::vector<std::vector<int>> fresh_state;
+    for (PLAYER* c : candidates) {
+        fresh.push_back(top->would_make_roster(c, true, true));
+        fresh_state.push_back(state(c));
+    }
+    ORGANIZATION_FIT fit;
+    int taken = 0;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(top->would_make_roster(candidates[i], true, true, &fit), fresh[i]);
+        EXPECT_EQ(state(candidates[i]), fresh_state[i]);
+        taken += fresh[i] ? 1 : 0;
+    }
+    EXPECT_TRUE(fit.base.known);
+    EXPECT_EQ(taken, 5);
+}
+
 }  // namespace
