@@ -814,7 +814,8 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
         if ((!marks.covers(p->id) || marks.seen_before(p->id)) &&
             std::any_of(entries.begin(), entries.end(), [p](const POOL_ENTRY& e) { return e.player == p; }))
             continue;
-        POOL_ENTRY e;
+        // Written in its place: the pool has room for every entry.
+        POOL_ENTRY& e = entries.emplace_back();
         e.player = p;
         const TEAM* his_team = asked_team && p->team_id == asked_team_id ? asked_team : find_team(p->team_id);
         if (his_team && his_team != asked_team) {
@@ -831,7 +832,6 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
              (p->claimed_team_id != 0 || p->days_on_waivers_left > 0)))
             e.state = CLEANED;
         e.start_level = his_team ? his_team->level : 0;
-        entries.push_back(e);
     }
     if (active_marked)
         active_marks.close();

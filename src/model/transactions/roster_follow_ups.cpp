@@ -165,6 +165,13 @@ void protect_out_of_options(ROSTER_RUN& run)
     }
 }
 
+// The marks of the roster list the move up asks of every active player.
+LIST_MARKS& listed_marks()
+{
+    static LIST_MARKS marks;
+    return marks;
+}
+
 // 2. Players chosen from the affiliates move up; everyone active is active
 // in full.
 void move_up(TEAM* team)
@@ -172,18 +179,41 @@ void move_up(TEAM* team)
     // Walked by its filled slots as it stood: a move up may write the list.
     int32_t active[TEAM_ROSTER_SLOTS];
     std::copy(std::begin(team->rosters[ROSTER_ACTIVE]), std::end(team->rosters[ROSTER_ACTIVE]), active);
+    // The roster list is asked of every active player: its ids are marked
+    // once (the walk's own marks, by the one kind it asks) and marked again
+    // after a move up, which may write it. An id beyond the marks, or a walk
+    // inside another's moves, asks the list.
+    constexpr uint32_t LISTED = LIST_MARKS::ACTIVE;
+    LIST_MARKS& marks = listed_marks();
+    const bool marked = current_database && marks.open(current_database->players.count);
+    const auto mark = [&] {
+        if (!marked)
+            return;
+        marks.renew();
+        marks.mark_list(team->rosters[ROSTER_ALL], LISTED);
+    };
+    mark();
+    const auto listed = [&](int32_t id) {
+        if (marked && marks.covers(id))
+            return (marks.kinds(id) & LISTED) != 0;
+        return std::find(std::begin(team->rosters[ROSTER_ALL]), std::end(team->rosters[ROSTER_ALL]), id) !=
+               std::end(team->rosters[ROSTER_ALL]);
+    };
     for_each_listed_id(active, [&](int32_t id) {
         PLAYER* p = player_of(id);
         if (!p)
             return;
-        if (std::find(std::begin(team->rosters[ROSTER_ALL]), std::end(team->rosters[ROSTER_ALL]), id) ==
-            std::end(team->rosters[ROSTER_ALL]))
+        if (!listed(id)) {
             team->place_on_active_roster(p);
+            mark();
+        }
         p->is_active = 1;
         p->designated_for_assignment = 0;
         p->rehab_interrupted = 0;
         p->rehab_days_left = 0;
     });
+    if (marked)
+        marks.close();
 }
 
 // The marks of the two lists the dropped players' pass asks.
@@ -399,10 +429,12 @@ void TEAM::manage_40_man_roster()
     // Only the 40-man list changes in this walk.
     for (PLAYER* p : organisation) {
         const int32_t id = p->id;
-        const uint32_t on = marked(id) ? marks->kinds(id) : 0;
-        const bool active = marked(id) ? (on & LIST_MARKS::ACTIVE) != 0 : is_on_active_roster(id);
+        // Whether his id is marked is asked once: that stands for the whole rebuild.
+        const bool by_marks = marked(id);
+        const uint32_t on = by_marks ? marks->kinds(id) : 0;
+        const bool active = by_marks ? (on & LIST_MARKS::ACTIVE) != 0 : is_on_active_roster(id);
         const bool holds_place =
-            active || ((marked(id) ? (on & LIST_MARKS::DISABLED) != 0 : is_on_60_day_dl(id, true)) && !p->is_on_dl60);
+            active || ((by_marks ? (on & LIST_MARKS::DISABLED) != 0 : is_on_60_day_dl(id, true)) && !p->is_on_dl60);
         if (holds_place && count < limit && forty_man.put(p->id))
             ++count;
         else

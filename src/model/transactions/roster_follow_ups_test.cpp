@@ -10,6 +10,7 @@
 
 #include "model/league/league_event.h"
 #include "model/transactions/organisation_test_world.h"
+#include "model/transactions/roster_run.h"
 #include "model/transactions/team_transactions.h"
 
 namespace {
@@ -457,6 +458,27 @@ TEST_F(RosterFollowUps, ChosenAffiliatePlayersMoveUpToOnePlaceOnTheTopList)
         }
         EXPECT_EQ(slots_holding(*top, ROSTER_ALL, stays_down->id), 0);
     }
+}
+
+// A damaged file lists an affiliate's player twice on the top team's active
+// roster: his first turn moves him up, and his second finds him on the top
+// team's roster list as that move left it, so he is not placed again.
+TEST_F(RosterFollowUps, AnAffiliatePlayerListedTwiceOnTheActiveRosterMovesUpOnce)
+{
+    TEAM* affiliate = add_affiliate(2);
+    league->rules_active_roster_limit = 5;
+    league->rules_secondary_roster_limit = 0;
+    PLAYER* own = hitter(top, 400, true);
+    PLAYER* twice = hitter(affiliate, 500, false);
+    put(top, ROSTER_ACTIVE, twice->id);
+    put(top, ROSTER_ACTIVE, twice->id);
+    ROSTER_RUN run(top, league);
+    run_roster_follow_ups(run, true);
+    EXPECT_EQ(slots_holding(*top, ROSTER_ALL, twice->id), 1);
+    EXPECT_EQ(slots_holding(*top, ROSTER_ALL, own->id), 1);
+    EXPECT_EQ(slots_holding(*affiliate, ROSTER_ALL, twice->id), 0);
+    EXPECT_EQ(twice->team_id, top->team_id);
+    EXPECT_FALSE(transactions_hold(" on the active roster."));
 }
 
 TEST_F(RosterFollowUps, ThePlayoffRosterIsChosenFromTheHealthyEligiblePlayers)
