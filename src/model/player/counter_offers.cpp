@@ -104,9 +104,21 @@ bool PLAYER::refuses_team(int32_t for_team_id)
 
 namespace {
 
+// The parts of refuses_team that most free agents never reach are kept
+// apart: every club's market walk asks it of each of them, and the common
+// answer then needs no frame.
+[[gnu::noinline]] bool said_not_interested(const PTRARRAY& offers, int32_t for_team_id)
+{
+    for (int32_t i = 0; i < offers.count; ++i)
+        if (const CONTRACT_OFFER* o = offer_at(offers, i))
+            if (o->contract_team_id == for_team_id && o->answered && o->response == RESPONSE_NOT_INTERESTED)
+                return true;
+    return false;
+}
+
 // The season's lines first: most free agents never played for the club,
 // and the loyalty is the dearer question.
-bool left_club_this_season(const PLAYER& player, int32_t year, int32_t for_team_id)
+[[gnu::noinline]] bool left_club_this_season(const PLAYER& player, int32_t year, int32_t for_team_id)
 {
     return player.played_for_team_in_year(year, for_team_id) && player.calc_team_loyalty(for_team_id) < 50;
 }
@@ -127,25 +139,25 @@ int32_t PLAYER::offer_marks_of_team(int32_t for_team_id) const
     return marks;
 }
 
-// Out of line, as every club's market walk asks refuses_team of each free
-// agent and the common answer then needs no frame.
-[[gnu::noinline]] bool PLAYER::said_not_interested_in(int32_t for_team_id) const
+bool PLAYER::refuses_team(int32_t for_team_id, const LEAGUE* league)
 {
-    for (int32_t i = 0; i < contract_offers.count; ++i)
-        if (const CONTRACT_OFFER* o = offer_at(contract_offers, i))
-            if (o->contract_team_id == for_team_id && o->answered && o->response == RESPONSE_NOT_INTERESTED)
-                return true;
-    return false;
+    if (contract_offers.count > 0 && said_not_interested(contract_offers, for_team_id))
+        return true;
+    return refuses_team_unless_said_no(for_team_id, league);
 }
 
-[[gnu::noinline]] bool PLAYER::left_club_in_season(int32_t for_team_id, const LEAGUE& league) const
+bool PLAYER::refuses_team_unless_said_no(int32_t for_team_id, const LEAGUE* league) const
 {
+    if (for_team_id != 0 && for_team_id == last_organization_id && transaction_flag_a)
+        return true;
+    if (!league || league->league_state != LEAGUE_STATE_REGULAR_SEASON || !free_agent)
+        return false;
     // Of a season year only his lines tell whether he played for the club
     // (the year 0, the club's current season, asks its game logs too): most
     // free agents have no line at all.
-    if (league.season_year != 0 && batting_lines.count == 0 && pitching_lines.count == 0)
+    if (league->season_year != 0 && batting_lines.count == 0 && pitching_lines.count == 0)
         return false;
-    return left_club_this_season(*this, league.season_year, for_team_id);
+    return left_club_this_season(*this, league->season_year, for_team_id);
 }
 
 bool PLAYER::best_offer_is_from_team(int32_t for_team_id) const

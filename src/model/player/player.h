@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "model/contracts/player_contract.h"
-#include "model/league/league.h"
 #include "model/player/best_offer_id.h"
 #include "model/player/batting_stats.h"
 #include "model/player/fielding_stats.h"
@@ -901,16 +900,8 @@ public:
     bool has_open_offer_of_kind(int32_t kind) const;
     bool refuses_team(int32_t team_id);
     // The same answer, with the team's top league (null without one) looked
-    // up once by a scan that asks every free agent for the same club. Every
-    // club's market walk asks it of each free agent, and nearly all of them
-    // hold no offer, never left the club and face a league out of its
-    // regular season: that answer is given in line, the rest out of line.
-    bool refuses_team(int32_t team_id, const LEAGUE* team_top_league)
-    {
-        if (contract_offers.count > 0 && said_not_interested_in(team_id))
-            return true;
-        return refuses_team_unless_said_no(team_id, team_top_league);
-    }
+    // up once by a scan that asks every free agent for the same club.
+    bool refuses_team(int32_t team_id, const LEAGUE* team_top_league);
     // What one walk over his offers tells of the team: OPEN_FREE_AGENT_OFFER
     // when has_open_offer_from_team(OFFER_KIND_FREE_AGENT, team_id), and
     // SAID_NOT_INTERESTED when he turned the team away (refuses_team's first
@@ -919,19 +910,7 @@ public:
     static constexpr int32_t SAID_NOT_INTERESTED = 2;
     int32_t offer_marks_of_team(int32_t team_id) const;
     // refuses_team for one who did not say he is not interested in the team.
-    bool refuses_team_unless_said_no(int32_t team_id, const LEAGUE* team_top_league) const
-    {
-        if (team_id != 0 && team_id == last_organization_id && transaction_flag_a)
-            return true;
-        if (!team_top_league || team_top_league->league_state != LEAGUE_STATE_REGULAR_SEASON || !free_agent)
-            return false;
-        return left_club_in_season(team_id, *team_top_league);
-    }
-    // refuses_team's rare parts: an answered offer of the team saying he is
-    // not interested, and a free agent in the regular season who played for
-    // the club this season and holds it in low regard.
-    bool said_not_interested_in(int32_t team_id) const;
-    bool left_club_in_season(int32_t team_id, const LEAGUE& team_top_league) const;
+    bool refuses_team_unless_said_no(int32_t team_id, const LEAGUE* team_top_league) const;
     bool best_offer_is_from_team(int32_t team_id) const;
     // "*", "+", "#", "&", "^", "!" as they apply, in that order.
     void get_roster_status_marks(KELM_STRING* text) const;
