@@ -1740,19 +1740,23 @@ void IDEAL_ROSTER_SHEET::make(const PTRARRAY& list)
         std::vector<IDEAL_ROSTER_KEYED>& order = orders[o];
         std::vector<IDEAL_ROSTER_KEYED>& more = added[o];
         std::sort(more.begin(), more.end(), better);
+        const size_t added_count = more.size();
+        // Closed by a key of 0, which no key is: the walk of the kept
+        // entries, which asks at each whether an added one goes before it,
+        // then never asks whether any is left.
+        more.push_back({0, 0});
         // The kept entries, renumbered, in the last make's order (whose slots
         // slot_now covers, one for each of its players), with the added ones
         // merged in on the one walk: each added entry after the kept ones of
         // its key or above. A tie is an added key equal to the one before it.
         static std::vector<IDEAL_ROSTER_KEYED> merged;  // reused: traded with the order
-        merged.resize(order.size() + more.size());
+        merged.resize(order.size() + added_count);
         KEYED* out = merged.data();
         const KEYED* next_added = more.data();
-        const KEYED* const added_end = next_added + more.size();
         uint64_t last = 0;  // the key before, 0 (which no key is) at the start
         bool tie = false;
         const auto put_added_above = [&](uint64_t key) {
-            for (; next_added != added_end && next_added->key > key; ++next_added) {
+            for (; next_added->key > key; ++next_added) {
                 tie |= next_added->key == last;
                 last = next_added->key;
                 *out++ = *next_added;
@@ -1762,7 +1766,7 @@ void IDEAL_ROSTER_SHEET::make(const PTRARRAY& list)
             const uint32_t s = now_of[e.slot];
             if (s == NO_SLOT)
                 continue;
-            if (next_added != added_end && next_added->key > e.key)
+            if (next_added->key > e.key)
                 put_added_above(e.key);
             last = e.key;
             *out++ = {e.key, s};
