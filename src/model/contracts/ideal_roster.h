@@ -384,8 +384,8 @@ void build_ideal_roster_on(IDEAL_ROSTER_BASE& base, const std::vector<PLAYER*>& 
 // The organisation's own side of TEAM::would_make_roster, kept for a run of
 // candidates from outside the organisation: its players' scaled scouted
 // values and the pool they make, kept as the base of the candidates' ideal
-// rosters once a candidate needs a build (most are answered from the bare
-// roster without one). It holds while the run changes nobody's ratings, roster places,
+// rosters from the third candidate that needs a build on (most are answered
+// from the bare roster without one; the first two are built alone). It holds while the run changes nobody's ratings, roster places,
 // injuries or contracts (a waiver pass only marks claims) and lives inside
 // one SCOUTED_VALUES_STEP; a changed organisation list or another viewer is
 // worked out afresh. The waiver players the team has claimed are gathered
