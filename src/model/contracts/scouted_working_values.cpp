@@ -208,15 +208,22 @@ inline bool kept_pricing_served(int32_t staff_id, PLAYER* player, const LEAGUE* 
                                                         PLAYER* player, const LEAGUE* main,
                                                         PRICED_STARTER_BARS* bars, uint32_t day, bool keep_for_day)
 {
-    // Taken before the pricing, from what it is priced from.
-    const SCOUTED_MEMO_INPUTS inputs = keep_for_day ? memo_inputs_of(*player, main) : SCOUTED_MEMO_INPUTS();
+    // The inputs are taken before the pricing, from what it is priced from,
+    // and go straight to his record (held across the pricing they cost a
+    // round trip through the stack on every served view); meanwhile the
+    // pricing kept there serves neither the step nor the day.
+    const bool keep = open_step != 0 || keep_for_day;
+    if (keep) {
+        player->scouted_memo_step = 0;
+        player->scouted_memo_day = 0;
+        player->scouted_memo_inputs = keep_for_day ? memo_inputs_of(*player, main) : SCOUTED_MEMO_INPUTS();
+    }
     price_view(*player, scout, judgement, player->scouted_values, main, bars);
-    if (open_step != 0 || keep_for_day) {
+    if (keep) {
         player->scouted_memo = player->scouted_values;
         player->scouted_memo_step = open_step;
         player->scouted_memo_viewer = staff_id;
         player->scouted_memo_day = keep_for_day ? day : 0;
-        player->scouted_memo_inputs = inputs;
     }
 }
 
