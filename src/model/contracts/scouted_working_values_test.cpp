@@ -247,6 +247,43 @@ TEST_F(ScoutedWorkingValues, AListOfAnyLengthPricesEachOfItsPlayersAsAlone)
     }
 }
 
+// A player without an id, or with a negative one, has no kept view: with
+// views of players with ids kept beside him, each day's pricing of him in
+// a list is priced afresh and follows his ratings.
+TEST_F(ScoutedWorkingValues, APlayerWithoutAnIdIsPricedAfreshEveryDay)
+{
+    PLAYER kept_beside;
+    make(kept_beside, true);
+    kept_beside.id = 40;
+    for (const int32_t id : {0, -1, -40}) {
+        for (const bool pitcher : {false, true}) {
+            PLAYER p;
+            make(p, pitcher);
+            p.id = id;
+            PLAYER* list[] = {&kept_beside, &p};
+            PLAYER_VALUES before;
+            for (int32_t round = 0; round < 2; ++round) {
+                p.value_price_cache.valid = false;
+                p.staff_price_cache.valid = false;
+                {
+                    FREE_AGENCY_DAY day;
+                    update_scouted_values_for_players(gm_id, list, 2, true);
+                }
+                const std::string where = "id " + std::to_string(id) + (pitcher ? ", a pitcher" : "") +
+                                          ", round " + std::to_string(round);
+                EXPECT_TRUE(p.value_price_cache.valid || p.staff_price_cache.valid) << where << ": not priced";
+                EXPECT_TRUE(same(p.scouted_values, fresh(p, gm_id))) << where;
+                if (round > 0) {
+                    EXPECT_FALSE(same(p.scouted_values, before)) << where << ": the change moved nothing";
+                }
+                before = p.scouted_values;
+                p.internal_pitching_ratings_overall.control += 30;
+                p.internal_batting_ratings_overall.eye += 30;
+            }
+        }
+    }
+}
+
 // A list priced without keeping its pricing for the day leaves the day's
 // earlier pricing of a player in place: each later asking of the day, under
 // what that one was priced for or under what the list priced, is what a
