@@ -284,6 +284,40 @@ TEST_F(ScoutedWorkingValues, APlayerWithoutAnIdIsPricedAfreshEveryDay)
     }
 }
 
+// Within a day a view the kept views serve is not taken as the day's
+// pricing, which stays the one priced afresh: a batter whose league moves
+// (his view does not read it, the day's pricing is keyed on it) and moves
+// back is priced as afresh on every asking, and the day's pricing serves
+// again once he is back.
+TEST_F(ScoutedWorkingValues, AViewServedWithinTheDayLeavesTheDaysPricingAsItWas)
+{
+    PLAYER p;
+    make(p, false);
+    PTRARRAY list;
+    list.add(&p);
+    FREE_AGENCY_DAY day;
+    update_scouted_values_for_players(gm_id, &list, nullptr);
+    const PLAYER_VALUES first = p.scouted_values;
+    EXPECT_TRUE(same(first, fresh(p, gm_id)));
+    for (const int32_t league_id : {LEAGUE_ID, MINOR_ID, LEAGUE_ID, MINOR_ID}) {
+        p.league_id = league_id;
+        p.scouted_values = PLAYER_VALUES();
+        update_scouted_values_for_players(gm_id, &list, nullptr);
+        EXPECT_TRUE(same(p.scouted_values, fresh(p, gm_id))) << "league " << league_id;
+        p.scouted_values = PLAYER_VALUES();
+        update_scouted_values_for_player(gm_id, &p);
+        EXPECT_TRUE(same(p.scouted_values, fresh(p, gm_id))) << "league " << league_id << ", alone";
+    }
+    // Back in his first league the day's pricing is what serves him, even
+    // with the kept views gone.
+    forget_kept_blocks();
+    p.value_price_cache.valid = false;
+    p.staff_price_cache.valid = false;
+    update_scouted_values_for_players(gm_id, &list, nullptr);
+    EXPECT_TRUE(same(p.scouted_values, first));
+    EXPECT_FALSE(p.value_price_cache.valid || p.staff_price_cache.valid) << "priced again";
+}
+
 // A list priced without keeping its pricing for the day leaves the day's
 // earlier pricing of a player in place: each later asking of the day, under
 // what that one was priced for or under what the list priced, is what a

@@ -306,8 +306,9 @@ void price_view_afresh(PLAYER& p, COACH* coach, PLAYER_VALUES& block, const LEAG
 // judgement being view_judgement_of(coach): a kept view that holds is
 // served without any of the pricing's set-up, else he is priced as
 // calc_values prices a view. A club's daily pricing of its players asks
-// this about two million times a season, nearly always served.
-[[gnu::always_inline]] inline void price_view(PLAYER& p, COACH* coach, const VIEW_JUDGEMENT& judgement,
+// this about two million times a season, nearly always served. True when
+// a kept view served.
+[[gnu::always_inline]] inline bool price_view(PLAYER& p, COACH* coach, const VIEW_JUDGEMENT& judgement,
                                               PLAYER_VALUES& block, const LEAGUE* main, PRICED_STARTER_BARS* bars)
 {
     if (const kept_views::KEPT_BLOCK* kept = kept_views::served_view(p, judgement, main)) {
@@ -317,9 +318,10 @@ void price_view_afresh(PLAYER& p, COACH* coach, PLAYER_VALUES& block, const LEAG
             bars->bars[1] = kept->bars[1];
             bars->known = p.position == 1;
         }
-        return;
+        return true;
     }
     kept_views::price_view_afresh(p, coach, block, main, bars);
+    return false;
 }
 
 // Asks ahead for the kept block of a staff member's view (coached) or of
