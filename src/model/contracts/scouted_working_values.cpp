@@ -204,20 +204,37 @@ inline bool kept_pricing_served(int32_t staff_id, PLAYER* player, const LEAGUE* 
 // earlier day serves while what it was priced from holds, as calc_values
 // would serve it. In line in the list's walk, which asks it of every
 // player the kept pricings do not serve.
+//
+// Outside a step, a view the kept views served is not kept for the day:
+// they serve it again as it is now whenever the day's would serve (all
+// but some 5 of 230 K such asks a season), and keeping it cost more than
+// the day's pricing saved. Only a pricing afresh is kept for the day.
 [[gnu::always_inline]] inline void price_scouted_afresh(int32_t staff_id, COACH* scout, const VIEW_JUDGEMENT& judgement,
                                                         PLAYER* player, const LEAGUE* main,
                                                         PRICED_STARTER_BARS* bars, uint32_t day, bool keep_for_day)
 {
-    // Taken before the pricing, from what it is priced from.
-    const SCOUTED_MEMO_INPUTS inputs = keep_for_day ? memo_inputs_of(*player, main) : SCOUTED_MEMO_INPUTS();
-    price_view(*player, scout, judgement, player->scouted_values, main, bars);
-    if (open_step != 0 || keep_for_day) {
-        player->scouted_memo = player->scouted_values;
-        player->scouted_memo_step = open_step;
-        player->scouted_memo_viewer = staff_id;
-        player->scouted_memo_day = keep_for_day ? day : 0;
-        player->scouted_memo_inputs = inputs;
+    // In a step the inputs are taken before the pricing, from what it is
+    // priced from, and go straight to his record (held across the pricing
+    // they cost a round trip through the stack on every served view);
+    // meanwhile the pricing kept there serves neither the step nor the day.
+    const bool in_step = open_step != 0;
+    if (in_step) {
+        player->scouted_memo_step = 0;
+        player->scouted_memo_day = 0;
+        player->scouted_memo_inputs = keep_for_day ? memo_inputs_of(*player, main) : SCOUTED_MEMO_INPUTS();
     }
+    const bool served = price_view(*player, scout, judgement, player->scouted_values, main, bars);
+    if (!in_step) {
+        if (served || !keep_for_day)
+            return;
+        // A view priced afresh leaves his league, age, position and own
+        // block as they were: taken after it, they are what it read.
+        player->scouted_memo_inputs = memo_inputs_of(*player, main);
+    }
+    player->scouted_memo = player->scouted_values;
+    player->scouted_memo_step = open_step;
+    player->scouted_memo_viewer = staff_id;
+    player->scouted_memo_day = keep_for_day ? day : 0;
 }
 
 COACH* scout_of(int32_t staff_id)

@@ -247,6 +247,77 @@ TEST_F(ScoutedWorkingValues, AListOfAnyLengthPricesEachOfItsPlayersAsAlone)
     }
 }
 
+// A player without an id, or with a negative one, has no kept view: with
+// views of players with ids kept beside him, each day's pricing of him in
+// a list is priced afresh and follows his ratings.
+TEST_F(ScoutedWorkingValues, APlayerWithoutAnIdIsPricedAfreshEveryDay)
+{
+    PLAYER kept_beside;
+    make(kept_beside, true);
+    kept_beside.id = 40;
+    for (const int32_t id : {0, -1, -40}) {
+        for (const bool pitcher : {false, true}) {
+            PLAYER p;
+            make(p, pitcher);
+            p.id = id;
+            PLAYER* list[] = {&kept_beside, &p};
+            PLAYER_VALUES before;
+            for (int32_t round = 0; round < 2; ++round) {
+                p.value_price_cache.valid = false;
+                p.staff_price_cache.valid = false;
+                {
+                    FREE_AGENCY_DAY day;
+                    update_scouted_values_for_players(gm_id, list, 2, true);
+                }
+                const std::string where = "id " + std::to_string(id) + (pitcher ? ", a pitcher" : "") +
+                                          ", round " + std::to_string(round);
+                EXPECT_TRUE(p.value_price_cache.valid || p.staff_price_cache.valid) << where << ": not priced";
+                EXPECT_TRUE(same(p.scouted_values, fresh(p, gm_id))) << where;
+                if (round > 0) {
+                    EXPECT_FALSE(same(p.scouted_values, before)) << where << ": the change moved nothing";
+                }
+                before = p.scouted_values;
+                p.internal_pitching_ratings_overall.control += 30;
+                p.internal_batting_ratings_overall.eye += 30;
+            }
+        }
+    }
+}
+
+// Within a day a view the kept views serve is not taken as the day's
+// pricing, which stays the one priced afresh: a batter whose league moves
+// (his view does not read it, the day's pricing is keyed on it) and moves
+// back is priced as afresh on every asking, and the day's pricing serves
+// again once he is back.
+TEST_F(ScoutedWorkingValues, AViewServedWithinTheDayLeavesTheDaysPricingAsItWas)
+{
+    PLAYER p;
+    make(p, false);
+    PTRARRAY list;
+    list.add(&p);
+    FREE_AGENCY_DAY day;
+    update_scouted_values_for_players(gm_id, &list, nullptr);
+    const PLAYER_VALUES first = p.scouted_values;
+    EXPECT_TRUE(same(first, fresh(p, gm_id)));
+    for (const int32_t league_id : {LEAGUE_ID, MINOR_ID, LEAGUE_ID, MINOR_ID}) {
+        p.league_id = league_id;
+        p.scouted_values = PLAYER_VALUES();
+        update_scouted_values_for_players(gm_id, &list, nullptr);
+        EXPECT_TRUE(same(p.scouted_values, fresh(p, gm_id))) << "league " << league_id;
+        p.scouted_values = PLAYER_VALUES();
+        update_scouted_values_for_player(gm_id, &p);
+        EXPECT_TRUE(same(p.scouted_values, fresh(p, gm_id))) << "league " << league_id << ", alone";
+    }
+    // Back in his first league the day's pricing is what serves him, even
+    // with the kept views gone.
+    forget_kept_blocks();
+    p.value_price_cache.valid = false;
+    p.staff_price_cache.valid = false;
+    update_scouted_values_for_players(gm_id, &list, nullptr);
+    EXPECT_TRUE(same(p.scouted_values, first));
+    EXPECT_FALSE(p.value_price_cache.valid || p.staff_price_cache.valid) << "priced again";
+}
+
 // A list priced without keeping its pricing for the day leaves the day's
 // earlier pricing of a player in place: each later asking of the day, under
 // what that one was priced for or under what the list priced, is what a

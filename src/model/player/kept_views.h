@@ -268,6 +268,15 @@ static_assert(sizeof(KEPT_BLOCK) == 5 * 64, "a kept block takes five whole lines
 inline std::vector<uint32_t> kept_block_place;
 inline std::vector<KEPT_BLOCKS> kept_blocks;
 
+// Whether his id has a place in kept_block_place, which may still say he
+// has no kept blocks. One test for both ends: a negative id read as a size
+// lies past any table, and id 0 is never given a place, so a player without
+// an id finds none there.
+[[gnu::always_inline]] inline bool within_kept_places(const PLAYER& p)
+{
+    return size_t(p.id) < kept_block_place.size();
+}
+
 // The kept view that serves the player's view through the judgement now
 // (none: he is to be priced afresh). Only a block whose stats parts are
 // worked out is kept (see KEPT_BLOCK_KEY).
@@ -275,7 +284,7 @@ inline std::vector<KEPT_BLOCKS> kept_blocks;
                                                             const LEAGUE* main)
 {
     const bool keepable = p.stats_value_computed && (p.position != 1 || p.pitching_stats_value_computed);
-    if (!keepable || p.id <= 0 || size_t(p.id) >= kept_block_place.size())
+    if (!keepable || !within_kept_places(p))
         return nullptr;
     const uint32_t place = kept_block_place[size_t(p.id)];
     if (place == 0)
@@ -297,8 +306,9 @@ void price_view_afresh(PLAYER& p, COACH* coach, PLAYER_VALUES& block, const LEAG
 // judgement being view_judgement_of(coach): a kept view that holds is
 // served without any of the pricing's set-up, else he is priced as
 // calc_values prices a view. A club's daily pricing of its players asks
-// this about two million times a season, nearly always served.
-[[gnu::always_inline]] inline void price_view(PLAYER& p, COACH* coach, const VIEW_JUDGEMENT& judgement,
+// this about two million times a season, nearly always served. True when
+// a kept view served.
+[[gnu::always_inline]] inline bool price_view(PLAYER& p, COACH* coach, const VIEW_JUDGEMENT& judgement,
                                               PLAYER_VALUES& block, const LEAGUE* main, PRICED_STARTER_BARS* bars)
 {
     if (const kept_views::KEPT_BLOCK* kept = kept_views::served_view(p, judgement, main)) {
@@ -308,9 +318,10 @@ void price_view_afresh(PLAYER& p, COACH* coach, PLAYER_VALUES& block, const LEAG
             bars->bars[1] = kept->bars[1];
             bars->known = p.position == 1;
         }
-        return;
+        return true;
     }
     kept_views::price_view_afresh(p, coach, block, main, bars);
+    return false;
 }
 
 // Asks ahead for the kept block of a staff member's view (coached) or of
@@ -319,7 +330,7 @@ void price_view_afresh(PLAYER& p, COACH* coach, PLAYER_VALUES& block, const LEAG
 [[gnu::always_inline]] inline void prefetch_kept_block(const PLAYER& player, bool coached)
 {
     using namespace kept_views;
-    if (player.id <= 0 || size_t(player.id) >= kept_block_place.size())
+    if (!within_kept_places(player))
         return;
     if (const uint32_t place = kept_block_place[size_t(player.id)])
         prefetch_fixed_span<sizeof(KEPT_BLOCK)>(&kept_blocks[place - 1].by_judgement[coached ? 1 : 0]);
