@@ -667,28 +667,37 @@ void TEAM::select_active_roster(bool unrestricted)
 
     if (parent_team_id != 0) {
         build_roster_list();
-        // The walk writes players alone: the list's block and count are read
-        // once, not again after every flag written.
-        void* const* const listed = player_list.data;
-        const int32_t count = player_list.count;
-        for (int32_t i = 0; i < count; ++i) {
-            auto* p = static_cast<PLAYER*>(listed[i]);
-            p->was_on_active = 0;
-            p->is_active = 0;
-        }
-        std::fill(std::begin(rosters[ROSTER_ACTIVE]), std::end(rosters[ROSTER_ACTIVE]), 0);
-        const int32_t limit = league->rules_active_roster_limit;
-        const bool in_season = league->league_state == LEAGUE_STATE_REGULAR_SEASON;
-        ROSTER_ID_SET disabled;
-        disabled.gather_organisation_dl(*this);
-        // In season the copy stops once the limit is reached.
-        copy_healthy_listed_to_active(*this, *database, disabled, limit != 0 && in_season ? limit : 0);
+        select_listed_affiliate_roster(*this);
         return;
     }
 
     // A top team's choice draws its organisation list first.
     build_organization_list();
     select_listed_active_roster(*this, unrestricted);
+}
+
+void select_listed_affiliate_roster(TEAM& team)
+{
+    DATABASE* database = current_database;
+    const LEAGUE* league = database ? database->get_league(team.league_id) : nullptr;
+    if (!league || team.parent_team_id == 0)
+        return;
+    // The walk writes players alone: the list's block and count are read
+    // once, not again after every flag written.
+    void* const* const listed = team.player_list.data;
+    const int32_t count = team.player_list.count;
+    for (int32_t i = 0; i < count; ++i) {
+        auto* p = static_cast<PLAYER*>(listed[i]);
+        p->was_on_active = 0;
+        p->is_active = 0;
+    }
+    std::fill(std::begin(team.rosters[ROSTER_ACTIVE]), std::end(team.rosters[ROSTER_ACTIVE]), 0);
+    const int32_t limit = league->rules_active_roster_limit;
+    const bool in_season = league->league_state == LEAGUE_STATE_REGULAR_SEASON;
+    ROSTER_ID_SET disabled;
+    disabled.gather_organisation_dl(team);
+    // In season the copy stops once the limit is reached.
+    copy_healthy_listed_to_active(team, *database, disabled, limit != 0 && in_season ? limit : 0);
 }
 
 void select_listed_active_roster(TEAM& team, bool unrestricted)

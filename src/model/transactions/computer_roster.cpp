@@ -306,33 +306,52 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
         bool allowed = !restricted || may_roster ||
                        (parent_team_id != 0 && ai_may_manage(AI_KIND_LINEUPS) && league->rules_active_roster_limit == 0);
         if (allowed) {
+            // An affiliate whose organisation list is its roster list, as
+            // most are, draws it once here: the disabled-list pass, the
+            // question of a new signing and the choice each read it as it
+            // stands while the pass moves nobody, instead of each drawing it.
+            if (parent_team_id != 0 && organisation_is_own_roster(*this)) {
+                build_roster_list();
+                roster_list_drawn = true;
+            }
             if (league->feeding_league_id == 0 && !allstar_team) {
                 const uint64_t moves_before = disabled_list_move_count();
                 // Its moves may read or write the scouted values: the copy
                 // comes first, before anything has moved, as the list stood.
                 if (organisation_list_drawn)
                     values_copied = manage_disabled_list_after(*this, copy_listed_own_values);
+                else if (roster_list_drawn)
+                    manage_listed_disabled_list(*this);
                 else
                     ai_manage_disabled_list();
-                organisation_list_drawn = organisation_list_drawn && disabled_list_move_count() == moves_before;
+                const bool unmoved = disabled_list_move_count() == moves_before;
+                organisation_list_drawn = organisation_list_drawn && unmoved;
+                roster_list_drawn = roster_list_drawn && unmoved;
             }
             bool needed = !only_when_needed;
             if (!needed) {
-                // An affiliate's question draws its organisation list; a top
-                // team's reads the one drawn above while it stands, in the
-                // order the question walks the lists.
-                needed = organisation_list_drawn ? listed_player_just_signed(player_list) : has_just_signed_player();
-                roster_list_drawn = parent_team_id != 0 && organisation_is_own_roster(*this);
+                // The question reads the list drawn above while it stands, in
+                // the order the question walks the lists; else an affiliate's
+                // question draws its organisation list.
+                if (organisation_list_drawn || roster_list_drawn) {
+                    needed = listed_player_just_signed(player_list);
+                } else {
+                    needed = has_just_signed_player();
+                    roster_list_drawn = parent_team_id != 0 && organisation_is_own_roster(*this);
+                }
                 needed = needed || organization_has_opening_day_today();
             }
             if (needed) {
                 // A top team's choice reads its organisation list: the one
-                // drawn above while it stands, or else it draws it first.
+                // drawn above while it stands, or else it draws it first; so
+                // does an affiliate's with its roster list.
                 if (organisation_list_drawn) {
                     // Nothing has moved since the list was drawn.
                     if (!values_copied)
                         copy_listed_own_values(*this);
                     select_listed_active_roster(*this, !restricted);
+                } else if (roster_list_drawn) {
+                    select_listed_affiliate_roster(*this);
                 } else {
                     // A top team's list moved only by the disabled-list
                     // pass, which copied the values before its first move.

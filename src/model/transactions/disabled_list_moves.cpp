@@ -115,6 +115,22 @@ void run_prelude(TEAM& team)
 
 }  // namespace
 
+namespace {
+
+// The affiliate whose pass reads its working list, armed by
+// manage_listed_disabled_list for that team's pass alone.
+const TEAM* listed_team = nullptr;
+
+}  // namespace
+
+void manage_listed_disabled_list(TEAM& team)
+{
+    const TEAM* const outer = listed_team;
+    listed_team = &team;
+    team.ai_manage_disabled_list();
+    listed_team = outer;
+}
+
 bool manage_disabled_list_after(TEAM& team, void (*before_first_move)(TEAM&))
 {
     const TEAM* const outer_team = prelude_team;
@@ -186,23 +202,35 @@ void TEAM::ai_manage_disabled_list()
 
     // An affiliate's pass first reads its players straight from the places
     // its roster list names in the table of players (kept from the list's
-    // last drawing), and draws the list only when it moves someone: most
-    // days it moves nobody, and the roster step draws its working list anew
-    // before it reads it (the selection, or the question of a new signing).
+    // last drawing), or from its working list when the roster step drew its
+    // roster list there for it, and draws the list only when it moves
+    // someone: most days it moves nobody, and the roster step draws its
+    // working list anew before it reads it (the selection, or the question
+    // of a new signing), or reads the one it drew while no pass moved.
+    // The places name the players of the list in its order, the empty
+    // entries passed over as the drawing passes over them.
     const bool none_listed = disabled.empty();
     if (parent_team_id != 0) {
         bool any_moves = false;
-        const KEPT_ROSTER_PLACES& places = *roster_places_of(*this);
-        void* const* const entries = database->players.data;
         // The walk chosen once, not asked of every player.
         auto find_any = [&](auto&& moves_now) __attribute__((always_inline)) {
-            for (int32_t i = 0; i < places.count; ++i) {
-                const auto* player = static_cast<const PLAYER*>(entries[places.places[i]]);
-                if (player && moves_now(*player)) {
-                    any_moves = true;
-                    return;
+            auto first_mover = [&](int32_t count, auto&& player_at) __attribute__((always_inline)) {
+                for (int32_t i = 0; i < count; ++i) {
+                    const auto* player = static_cast<const PLAYER*>(player_at(i));
+                    if (player && moves_now(*player)) {
+                        any_moves = true;
+                        return;
+                    }
                 }
+            };
+            if (listed_team == this) {
+                void* const* const listed = player_list.data;
+                first_mover(player_list.count, [&](int32_t i) { return listed[i]; });
+                return;
             }
+            const KEPT_ROSTER_PLACES& places = *roster_places_of(*this);
+            void* const* const entries = database->players.data;
+            first_mover(places.count, [&](int32_t i) { return entries[places.places[i]]; });
         };
         if (none_listed)
             find_any(moves_while_none_listed);

@@ -311,36 +311,44 @@ TEST_F(DisabledListMoves, TheStepBeforeTheFirstMoveSeesTheTeamAsThePassFoundIt)
 
 // An affiliate's pass finds its one player to move wherever he stands on its
 // roster list: hurt, finished, or healed and owing no days on the list.
+// Alike whether the pass reads the places of the affiliate's roster list or
+// the list as the roster run drew it into the working list.
 TEST_F(DisabledListMoves, AnAffiliateMovesItsOnlyPlayerToMoveWhereverHeStands)
 {
     enum MOVE { HURT, FINISHED, HEALED };
-    for (MOVE move : {HURT, FINISHED, HEALED})
-        for (int at : {0, 2, 4}) {
-            SCOPED_TRACE(testing::Message() << move << " " << at);
-            TEAM* affiliate = add_affiliate(2);
-            PLAYER* mover = nullptr;
-            for (int i = 0; i < 5; ++i) {
-                if (i != at) {
-                    player_of(affiliate, true);
+    for (bool drawn : {false, true})
+        for (MOVE move : {HURT, FINISHED, HEALED})
+            for (int at : {0, 2, 4}) {
+                SCOPED_TRACE(testing::Message() << move << " " << at << " " << drawn);
+                TEAM* affiliate = add_affiliate(2);
+                PLAYER* mover = nullptr;
+                for (int i = 0; i < 5; ++i) {
+                    if (i != at) {
+                        player_of(affiliate, true);
+                        continue;
+                    }
+                    mover = hurt(affiliate, move == FINISHED ? 300 : 20);
+                    mover->injury_career_ending = move == FINISHED;
+                    if (move == HEALED) {
+                        ASSERT_TRUE(affiliate->place_on_disabled_list(mover, false));
+                        mover->injury_is_injured = 0;
+                        mover->injury_dl_left = 0;
+                        mover->just_signed = 0;
+                    }
+                }
+                if (drawn) {
+                    affiliate->build_roster_list();
+                    manage_listed_disabled_list(*affiliate);
+                } else {
+                    affiliate->ai_manage_disabled_list();
+                }
+                if (move == FINISHED) {
+                    EXPECT_EQ(mover->team_id, 0);
                     continue;
                 }
-                mover = hurt(affiliate, move == FINISHED ? 300 : 20);
-                mover->injury_career_ending = move == FINISHED;
-                if (move == HEALED) {
-                    ASSERT_TRUE(affiliate->place_on_disabled_list(mover, false));
-                    mover->injury_is_injured = 0;
-                    mover->injury_dl_left = 0;
-                    mover->just_signed = 0;
-                }
+                EXPECT_EQ(affiliate->is_on_disabled_list(mover->id, true), move == HURT);
+                EXPECT_EQ(mover->just_signed, 1);
             }
-            affiliate->ai_manage_disabled_list();
-            if (move == FINISHED) {
-                EXPECT_EQ(mover->team_id, 0);
-                continue;
-            }
-            EXPECT_EQ(affiliate->is_on_disabled_list(mover->id, true), move == HURT);
-            EXPECT_EQ(mover->just_signed, 1);
-        }
 }
 
 // An affiliate's pass reads its players from the places of the table its
@@ -468,6 +476,51 @@ TEST_P(DisabledListMovesBesideTheLists, WhileThePassCountStandsTheWorkingListIsA
     const std::vector<void*> fresh(top->player_list.data, top->player_list.data + top->player_list.count);
     if (!counted) {
         EXPECT_EQ(walked, fresh);
+    }
+}
+
+// An affiliate's pass over its roster list as the roster run drew it into
+// the working list moves whom its pass over the list's places moves, counts
+// as that one does, and while the count stands leaves the working list as a
+// fresh draw of the roster list gives it.
+TEST_P(DisabledListMovesBesideTheLists, AnAffiliatesPassOverItsDrawnListMovesAsOverItsPlaces)
+{
+    struct OUTCOME {
+        bool listed;
+        bool released;
+        bool counted;
+        bool operator==(const OUTCOME&) const = default;
+    };
+    const auto run = [&](bool drawn) {
+        SetUp();
+        PLAYER* player = set_up_case();
+        TEAM* affiliate = database->get_team(top->affiliates[0]);
+        EXPECT_TRUE(affiliate && affiliate->parent_team_id == top->team_id);
+        const uint64_t moves_before = disabled_list_move_count();
+        if (drawn) {
+            affiliate->build_roster_list();
+            manage_listed_disabled_list(*affiliate);
+        } else {
+            affiliate->ai_manage_disabled_list();
+        }
+        const OUTCOME outcome{top->is_on_disabled_list(player->id, false), player->team_id == 0,
+                              disabled_list_move_count() != moves_before};
+        if (drawn && !outcome.counted) {
+            const std::vector<void*> walked(affiliate->player_list.data,
+                                            affiliate->player_list.data + affiliate->player_list.count);
+            affiliate->build_roster_list();
+            const std::vector<void*> fresh(affiliate->player_list.data,
+                                           affiliate->player_list.data + affiliate->player_list.count);
+            EXPECT_EQ(walked, fresh);
+        }
+        return outcome;
+    };
+    const OUTCOME by_places = run(false);
+    const OUTCOME by_list = run(true);
+    EXPECT_EQ(by_list, by_places);
+    const LISTING_CASE& c = std::get<0>(GetParam());
+    if (c.at_affiliate && c.out_days > 0) {
+        EXPECT_TRUE(by_list.counted);
     }
 }
 

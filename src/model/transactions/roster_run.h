@@ -152,6 +152,16 @@ void run_roster_follow_ups(ROSTER_RUN& run, bool unrestricted);
 // A pass that moves nobody never runs it.
 bool manage_disabled_list_after(TEAM& team, void (*before_first_move)(TEAM&));
 
+// An affiliate's disabled-list pass (TEAM::ai_manage_disabled_list) that
+// reads the team's working list, which holds its roster list as drawn from
+// the lists as they stand, instead of the roster list's places.
+void manage_listed_disabled_list(TEAM& team);
+
+// An affiliate's active roster chosen from its roster list as the working
+// list holds it, drawn from the lists as they stand. TEAM::select_active_roster
+// draws the list first.
+void select_listed_affiliate_roster(TEAM& team);
+
 // Whether two lists hold the same ids, in any slots and order, each counted
 // once: as same_listed_ids answers, with the ids of lists laid out anew
 // marked instead of sorted. The roster run asks it of each affiliate's
