@@ -493,9 +493,7 @@ struct MARKET_SHEET {
         sheet_reads = SHEET_READS::changes();
         pool_flags = POOL_FLAGS::changes();
         listed.assign(market.data, market.data + std::max(market.count, 0));
-        listed_reads.clear();
-        for (void* const place : listed)
-            listed_reads.push_back(place ? reads_of(*static_cast<const PLAYER*>(place)) : LISTED_READS{});
+        listed_reads.assign(listed.size(), LISTED_READS{});
         reads_unmatched = ~uint64_t(0);
         flags_unmatched = ~uint64_t(0);
         ++gatherings;
@@ -507,6 +505,8 @@ struct MARKET_SHEET {
         for (int32_t i = 0; i < market.count; ++i) {
             prefetch_market_reads<MARKET_READS::TALKS_AND_KEYS>(market, i);
             auto* p = static_cast<PLAYER*>(market.get(i));
+            if (p)
+                listed_reads[size_t(i)] = reads_of(*p);
             if (p && p->free_agent && p->injury_left < MARKET_INJURY_DAYS)
                 key(*p, uint32_t(i), today);
             else if (p && p->free_agent)
