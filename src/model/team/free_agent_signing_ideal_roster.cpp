@@ -4,6 +4,7 @@
 // make it.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -359,6 +360,23 @@ struct MARKET_SHEET {
     std::vector<void*> listed;
     uint64_t sheet_reads = 0;
     uint64_t pool_flags = 0;
+    // What the gathering read of each listed player (zero for an empty
+    // place), with all his pool flags: most changes of anyone's id,
+    // position, values or pool flags are of players on rosters or of
+    // records made, between two clubs' passes, and the sheet stands while
+    // those of the list read as gathered; then the counts it stands on are
+    // the ones it was compared at. Counts at which they were found not to
+    // are not compared again.
+    struct LISTED_READS {
+        uint64_t blocks[2] = {};
+        int32_t id = 0;
+        int16_t overall = 0;
+        uint8_t position = 0;
+        uint8_t flags[5] = {};
+    };
+    std::vector<LISTED_READS> listed_reads;
+    uint64_t reads_unmatched = ~uint64_t(0);
+    uint64_t flags_unmatched = ~uint64_t(0);
     // The market's reading by best offer for those in talks, read while
     // the sheet stands: keyed by its gatherings.
     MARKET_BEST_OFFERS best_offers;
@@ -394,18 +412,76 @@ struct MARKET_SHEET {
 
     // Nothing the gathering read of the market but the injuries has moved
     // since: the same players in the same places, and nobody's id,
-    // position, values or pool flags changed (his ratings stand still in
-    // the day). Then whoever of the list stands above a cut of a club's
+    // position, values or pool flags changed, or where some did, those of
+    // the listed read as gathered (his ratings stand still in the day). Then whoever of the list stands above a cut of a club's
     // pick is one of the gathered entries above it, or was injured when it
     // was gathered (one of those joining whatever their place), or is
     // injured now, or was out too long then.
-    bool stands(const PTRARRAY& market, uint32_t today) const
+    bool stands(const PTRARRAY& market, uint32_t today)
     {
-        if (!holds(market, today) || SHEET_READS::changes() != sheet_reads || POOL_FLAGS::changes() != pool_flags ||
+        const uint64_t reads_now = SHEET_READS::changes();
+        const uint64_t flags_now = POOL_FLAGS::changes();
+        if (!holds(market, today) || (reads_now == reads_unmatched && flags_now == flags_unmatched) ||
             listed.size() != size_t(std::max(market.count, 0)))
             return false;
         static_assert(sizeof(*market.data) == sizeof(void*), "a listed place is an address");
-        return listed.empty() || std::memcmp(market.data, listed.data(), listed.size() * sizeof(void*)) == 0;
+        if (!listed.empty() && std::memcmp(market.data, listed.data(), listed.size() * sizeof(void*)) != 0)
+            return false;
+        if (reads_now == sheet_reads && flags_now == pool_flags)
+            return true;
+        if (!listed_read_as_gathered()) {
+            reads_unmatched = reads_now;
+            flags_unmatched = flags_now;
+            return false;
+        }
+        sheet_reads = reads_now;
+        pool_flags = flags_now;
+        return true;
+    }
+
+    static LISTED_READS reads_of(const PLAYER& p)
+    {
+        static_assert(offsetof(PLAYER_VALUES, offensive_value) == 0 && offsetof(PLAYER_VALUES, pitching_value_vsr) == 14,
+                      "the two blocks of four values lead the values");
+        LISTED_READS r;
+        std::memcpy(r.blocks, &p.values, sizeof r.blocks);
+        r.id = p.id;
+        r.overall = p.values.overall_value;
+        r.position = p.position;
+        flags_of(p, r.flags);
+        return r;
+    }
+
+    static void flags_of(const PLAYER& p, uint8_t (&flags)[5])
+    {
+        flags[0] = p.free_agent;
+        flags[1] = p.retired;
+        flags[2] = p.deleted;
+        flags[3] = p.draft_eligible;
+        flags[4] = p.injury_career_ending;
+    }
+
+    // Every listed player reads as the gathering read him (the list holds
+    // the same players at the same places).
+    bool listed_read_as_gathered() const
+    {
+        const LISTED_READS* r = listed_reads.data();
+        for (void* const place : listed) {
+            const auto* p = static_cast<const PLAYER*>(place);
+            if (p) {
+                uint64_t blocks[2];
+                std::memcpy(blocks, &p->values, sizeof blocks);
+                if (((blocks[0] ^ r->blocks[0]) | (blocks[1] ^ r->blocks[1])) != 0 || p->id != r->id ||
+                    p->values.overall_value != r->overall || p->position != r->position)
+                    return false;
+                uint8_t flags[5];
+                flags_of(*p, flags);
+                if (std::memcmp(flags, r->flags, sizeof flags) != 0)
+                    return false;
+            }
+            ++r;
+        }
+        return true;
     }
 
     void gather(const PTRARRAY& market, uint32_t today)
@@ -417,6 +493,9 @@ struct MARKET_SHEET {
         sheet_reads = SHEET_READS::changes();
         pool_flags = POOL_FLAGS::changes();
         listed.assign(market.data, market.data + std::max(market.count, 0));
+        listed_reads.assign(listed.size(), LISTED_READS{});
+        reads_unmatched = ~uint64_t(0);
+        flags_unmatched = ~uint64_t(0);
         ++gatherings;
         injured_known = false;
         out_long.clear();
@@ -426,6 +505,8 @@ struct MARKET_SHEET {
         for (int32_t i = 0; i < market.count; ++i) {
             prefetch_market_reads<MARKET_READS::TALKS_AND_KEYS>(market, i);
             auto* p = static_cast<PLAYER*>(market.get(i));
+            if (p)
+                listed_reads[size_t(i)] = reads_of(*p);
             if (p && p->free_agent && p->injury_left < MARKET_INJURY_DAYS)
                 key(*p, uint32_t(i), today);
             else if (p && p->free_agent)

@@ -1483,6 +1483,85 @@ TEST_F(RosterFromALargeMarket, AFreeAgentWhoseInjuryFlagOrPlaceChangedSinceTheDa
     }
 }
 
+// Between two clubs' turns most changes of anyone's id, position, values
+// or pool flags are of players on rosters. The day's first club shops the
+// market and signs nobody; then a player on its roster is repriced or
+// becomes eligible for the draft, or a free agent's talent is repriced
+// (which the sheet does not read), and a second club shops: the
+// sheet stands for it, and stands on for the next, which does not see a
+// strong hitter's rise no pricing made since. Where the strong hitter rose
+// before the second club's turn, counted or not, the next club signs him,
+// as it would from the whole market.
+TEST_F(RosterFromALargeMarket, TheDaysSheetStandsThroughChangesOfPlayersItDoesNotRead)
+{
+    enum CHANGE { ROSTERED_REPRICED, ROSTERED_FLAG, TALENT_REPRICED, RISE_COUNTED, RISE_WITH_ROSTERED };
+    struct CASE {
+        const char* name;
+        CHANGE change;
+    } cases[] = {
+        {"a player on a roster repriced", ROSTERED_REPRICED},
+        {"a player on a roster eligible for the draft", ROSTERED_FLAG},
+        {"a free agent's talent repriced", TALENT_REPRICED},
+        {"the strong hitter's rise counted", RISE_COUNTED},
+        {"his rise not counted, a player on a roster repriced", RISE_WITH_ROSTERED},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        crowd_the_top();
+        far_down();
+        PLAYER* strong = free_agent(4, 5);
+        PLAYER* other = free_agent(5, 20);
+        TEAM* first = add_team(1);
+        first->level = 1;
+        full_roster(8000, first);
+        PLAYER* rostered = nullptr;
+        for (int32_t i = 0; i < database->players.count && !rostered; ++i) {
+            auto* p = static_cast<PLAYER*>(database->players.get(i));
+            if (p->team_id == first->team_id && p->position == 4)
+                rostered = p;
+        }
+        ASSERT_NE(rostered, nullptr);
+        TEAM* second = add_team(1);
+        second->level = 1;
+        full_roster(8000, second);
+        FREE_AGENCY_DAY day;
+        const int32_t listed = league->free_agent_players.count;
+        EXPECT_FALSE(sign_for_roster(first));
+        ASSERT_EQ(league->free_agent_players.count, listed);
+        const bool served = c.change == ROSTERED_REPRICED || c.change == ROSTERED_FLAG || c.change == TALENT_REPRICED;
+        if (!served) {
+            strong->values.overall_value = 5000;
+            strong->values.offensive_value = 5000;
+        }
+        if (c.change == RISE_COUNTED)
+            SHEET_READS::changed();
+        if (c.change == ROSTERED_REPRICED || c.change == RISE_WITH_ROSTERED)
+            value(rostered, 8001);
+        if (c.change == ROSTERED_FLAG)
+            rostered->draft_eligible = 1;
+        if (c.change == TALENT_REPRICED) {
+            other->values.talent_value = 30;
+            SHEET_READS::changed();
+        }
+        EXPECT_FALSE(sign_for_roster(second));
+        if (served) {
+            strong->values.overall_value = 5000;
+            strong->values.offensive_value = 5000;
+        }
+        const std::vector<PLAYER*> roster = whole_market_roster();
+        ASSERT_NE(std::find(roster.begin(), roster.end(), strong), roster.end());
+        EXPECT_TRUE(sign_for_roster(top));
+        if (served) {
+            // The sheet stood: the walk never read him again.
+            EXPECT_FALSE(signed_by(strong, top));
+            continue;
+        }
+        EXPECT_TRUE(signed_by(strong, top));
+        expect_signed_as(roster);
+    }
+}
+
 // A second baseman whom the day's first shopping asked whether he catches
 // (he does not) becomes a catcher before the next club's turn: the next
 // club asks him again and signs him above the catcher far down, as it
