@@ -413,10 +413,11 @@ struct MARKET_SHEET {
     // Nothing the gathering read of the market but the injuries has moved
     // since: the same players in the same places, and nobody's id,
     // position, values or pool flags changed, or where some did, those of
-    // the listed read as gathered (his ratings stand still in the day). Then whoever of the list stands above a cut of a club's
-    // pick is one of the gathered entries above it, or was injured when it
-    // was gathered (one of those joining whatever their place), or is
-    // injured now, or was out too long then.
+    // the listed read as gathered (his ratings stand still in the day).
+    // Then whoever of the list stands above a cut of a club's pick is one
+    // of the gathered entries above it, or was injured when it was
+    // gathered (one of those joining whatever their place), or is injured
+    // now, or was out too long then.
     bool stands(const PTRARRAY& market, uint32_t today)
     {
         const uint64_t reads_now = SHEET_READS::changes();
