@@ -269,6 +269,29 @@ protected:
         p->claimed_team_id = top->team_id;
         league->waiver_players.add(p);
     }
+
+    // Each candidate judged in turn on the kept side gives the fresh test's
+    // answer and leaves what state reads of him and the organisation as the
+    // fresh test left it (all in one evaluation step). How many were taken.
+    template <typename STATE>
+    int judge_as_fresh_tests(const std::vector<PLAYER*>& candidates, ORGANIZATION_FIT& fit, STATE state)
+    {
+        SCOUTED_VALUES_STEP step;
+        std::vector<bool> fresh;
+        std::vector<std::vector<int>> fresh_state;
+        for (PLAYER* c : candidates) {
+            fresh.push_back(top->would_make_roster(c, true, true));
+            fresh_state.push_back(state(c));
+        }
+        int taken = 0;
+        for (size_t i = 0; i < candidates.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(top->would_make_roster(candidates[i], true, true, &fit), fresh[i]);
+            EXPECT_EQ(state(candidates[i]), fresh_state[i]);
+            taken += fresh[i] ? 1 : 0;
+        }
+        return taken;
+    }
 };
 
 TEST_F(RosterTestClaims, AKeptRunAnswersAsFreshTestsWithClaimsInAndOutOfItsList)
@@ -295,21 +318,8 @@ TEST_F(RosterTestClaims, AKeptRunAnswersAsFreshTestsWithClaimsInAndOutOfItsList)
         m.push_back(candidate->ideal_roster_mark);
         return m;
     };
-    SCOUTED_VALUES_STEP step;
-    std::vector<bool> fresh;
-    std::vector<std::vector<int>> fresh_marks;
-    for (PLAYER* c : candidates) {
-        fresh.push_back(top->would_make_roster(c, true, true));
-        fresh_marks.push_back(marks(c));
-    }
     ORGANIZATION_FIT fit;
-    int taken = 0;
-    for (size_t i = 0; i < candidates.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(top->would_make_roster(candidates[i], true, true, &fit), fresh[i]);
-        EXPECT_EQ(marks(candidates[i]), fresh_marks[i]);
-        taken += fresh[i] ? 1 : 0;
-    }
+    const int taken = judge_as_fresh_tests(candidates, fit, marks);
     EXPECT_TRUE(fit.known);
     EXPECT_GT(taken, 0);
     EXPECT_LT(taken, int(candidates.size()));
@@ -336,23 +346,9 @@ TEST_F(RosterTestClaims, CandidatesBuiltForAloneOrOnTheBaseAreJudgedAsFreshTests
         s.push_back(candidate->ideal_roster_mark);
         return s;
     };
-    SCOUTED_VALUES_STEP step;
-    std::vector<bool> fresh;
-    std::vector<std::vector<int>> fresh_state;
-    for (PLAYER* c : candidates) {
-        fresh.push_back(top->would_make_roster(c, true, true));
-        fresh_state.push_back(state(c));
-    }
     ORGANIZATION_FIT fit;
-    int taken = 0;
-    for (size_t i = 0; i < candidates.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(top->would_make_roster(candidates[i], true, true, &fit), fresh[i]);
-        EXPECT_EQ(state(candidates[i]), fresh_state[i]);
-        taken += fresh[i] ? 1 : 0;
-    }
+    EXPECT_EQ(judge_as_fresh_tests(candidates, fit, state), 5);
     EXPECT_TRUE(fit.base.known);
-    EXPECT_EQ(taken, 5);
 }
 
 }  // namespace
