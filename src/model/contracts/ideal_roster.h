@@ -385,9 +385,10 @@ void build_ideal_roster_on(IDEAL_ROSTER_BASE& base, const std::vector<PLAYER*>& 
 // candidates from outside the organisation: its players' scaled scouted
 // values and the pool they make, kept as the base of the candidates' ideal
 // rosters from the third candidate that needs a build on (most are answered
-// from the bare roster without one; the first two are built alone). It holds while the run changes nobody's ratings, roster places,
-// injuries or contracts (a waiver pass only marks claims) and lives inside
-// one SCOUTED_VALUES_STEP; a changed organisation list or another viewer is
+// from the bare roster without one; the first two are built alone). It
+// holds while the run changes nobody's ratings, roster places, injuries or
+// contracts (a waiver pass only marks claims) and lives inside one
+// SCOUTED_VALUES_STEP; a changed organisation list or another viewer is
 // worked out afresh. The waiver players the team has claimed are gathered
 // once too: a caller that claims (or otherwise moves a claim) calls
 // forget_claims.
