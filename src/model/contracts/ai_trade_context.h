@@ -59,6 +59,14 @@ struct TRADE_TALK_GRADES {
         uint32_t options = 0;
     };
     STEADY_READS steady;
+    // The steady reads, read now when not yet since the entries were
+    // forgotten.
+    const STEADY_READS& steady_reads()
+    {
+        if (!steady.read)
+            read_steady();
+        return steady;
+    }
 
     // Room for every player of the database, every entry forgotten.
     void open();
@@ -85,6 +93,8 @@ struct TRADE_TALK_GRADES {
     }
 
 private:
+    // The main league and the rating options read now and noted.
+    void read_steady();
     // The league's epoch read now and noted.
     uint32_t first_epoch_of(const LEAGUE* league);
     // Whether the player has a place among the entries.

@@ -440,13 +440,7 @@ bool carried_prospect_key(const PLAYER& p, int32_t league_id, TRADE_TALK_GRADES&
         !p.stats_value_computed || (p.position == 1 && !p.pitching_stats_value_computed))
         return false;
     forget_carried_of_another_game();
-    const WORLD* world = current_database->world;
-    TRADE_TALK_GRADES::STEADY_READS& steady = talks.steady;
-    if (!steady.read) {
-        steady.main = DATABASE::get_main_league(current_database);
-        steady.options = rating_options_of(world ? &world->settings : nullptr) | (world ? 0u : 1u << 31);
-        steady.read = true;
-    }
+    const TRADE_TALK_GRADES::STEADY_READS& steady = talks.steady_reads();
     // A batter's grade reads neither his own league's starter bar nor the
     // main league, unless that grades him.
     const bool pitcher = p.position == 1;
@@ -559,6 +553,14 @@ bool TRADE_TALK_GRADES::in_room(const PLAYER* p) const
     return &kept;
 }
 
+void TRADE_TALK_GRADES::read_steady()
+{
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    steady.main = current_database ? DATABASE::get_main_league(current_database) : nullptr;
+    steady.options = rating_options_of(world ? &world->settings : nullptr) | (world ? 0u : 1u << 31);
+    steady.read = true;
+}
+
 uint32_t TRADE_TALK_GRADES::first_epoch_of(const LEAGUE* league)
 {
     const uint32_t epoch = grade_leagues.of(*league, LEAGUE_EPOCHS::POTENTIAL);
@@ -573,7 +575,9 @@ int32_t TRADE_TALK_GRADES::starter_grade(const PLAYER* p, int32_t league_id, boo
         return p->rate_as_starting_pitcher(league_id, potential);
     const int which = potential ? 1 : 0;
     if (!kept->known[which]) {
-        kept->grade[which] = p->rate_as_starting_pitcher(league_id, potential);
+        // The main league as the talks first read it: it stands while they
+        // talk, as the kept grades do.
+        kept->grade[which] = p->rate_as_starting_pitcher(league_id, potential, steady_reads().main);
         kept->known[which] = true;
     }
     return kept->grade[which];
