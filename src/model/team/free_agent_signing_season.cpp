@@ -22,6 +22,7 @@
 #include "model/player/player.h"
 #include "model/player/position_label.h"
 #include "model/season/foreigner_check.h"
+#include "model/team/affiliate_order.h"
 #include "model/team/free_agent_pursuit.h"
 #include "model/team/roster_list_append.h"
 #include "model/team/team.h"
@@ -787,12 +788,12 @@ bool affiliates_sign_free_agents(TEAM& team)
     // slots are told in one test.
     if (affiliate_slots_empty(team) || !team.has_affiliates() || !team.ai_may_manage(AI_KIND_MINOR_SIGNINGS))
         return false;
-    PTRARRAY list(20);
-    team.get_affiliate_list(&list);
+    TEAM* affiliates[TEAM_AFFILIATE_SLOTS];
+    const int count = sorted_affiliates(team, affiliates);
     bool signed_any = false;
-    for (int32_t i = list.count - 1; i >= 0; --i) {
-        auto* affiliate = static_cast<TEAM*>(list.get(i));
-        if (!affiliate || affiliate == &team || !affiliate->ai_sign_free_agents(0))
+    for (int i = count - 1; i >= 0; --i) {
+        TEAM* affiliate = affiliates[i];
+        if (affiliate == &team || !affiliate->ai_sign_free_agents(0))
             continue;
         team.manage_minor_league_system(1);
         signed_any = true;

@@ -172,9 +172,7 @@ bool TEAM::is_lowest_affiliate() const
     const TEAM* parent = parent_team_id != 0 ? find_team(parent_team_id) : nullptr;
     if (parent == nullptr)
         return false;
-    PTRARRAY list(TEAM_AFFILIATE_SLOTS);
-    parent->get_affiliate_list(&list);
-    return list.count > 0 && list.get(list.count - 1) == this;
+    return parent->get_lowest_affiliate() == this;
 }
 
 TEAM* TEAM::get_next_higher_team() const

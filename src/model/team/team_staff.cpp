@@ -5,6 +5,7 @@
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/staff/team_history.h"
+#include "model/team/affiliate_order.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 
@@ -36,11 +37,6 @@ double league_strength(int32_t league_id)
     if (league == nullptr)
         return 0.0;
     return league->ml_equivalencies_avg + league->ml_equivalencies_hr + league->ml_equivalencies_bb;
-}
-
-int compare_affiliate_items(const void* a, const void* b, void*)
-{
-    return compare_affiliates(static_cast<const TEAM*>(a), static_cast<const TEAM*>(b));
 }
 
 }  // namespace
@@ -85,19 +81,35 @@ int32_t TEAM::get_scouting_director() const
     return parent ? parent->head_scout : 0;
 }
 
-void TEAM::get_affiliate_list(PTRARRAY* list) const
+int sorted_affiliates(const TEAM& team, TEAM* (&teams)[TEAM_AFFILIATE_SLOTS])
 {
-    list->remove_all();
-    for (int32_t id : affiliates) {
+    int count = 0;
+    for (int32_t id : team.affiliates) {
         if (id <= 0)
             continue;
         TEAM* affiliate = find_team(id);
         if (affiliate == nullptr)
             continue;
         affiliate->team_sort_value = league_strength(affiliate->league_id);
-        list->add(affiliate);
+        // Put in place as it comes, after those it does not come before: the
+        // order a stable sort of the slot order gives, with no list to build.
+        int at = count++;
+        while (at > 0 && compare_affiliates(teams[at - 1], affiliate) > 0) {
+            teams[at] = teams[at - 1];
+            --at;
+        }
+        teams[at] = affiliate;
     }
-    list->sort(compare_affiliate_items);
+    return count;
+}
+
+void TEAM::get_affiliate_list(PTRARRAY* list) const
+{
+    list->remove_all();
+    TEAM* teams[TEAM_AFFILIATE_SLOTS];
+    const int count = sorted_affiliates(*this, teams);
+    for (int i = 0; i < count; ++i)
+        list->add(teams[i]);
 }
 
 void TEAM::collect_staff(PTRARRAY* list) const

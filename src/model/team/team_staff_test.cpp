@@ -5,6 +5,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/staff/coach.h"
+#include "model/team/affiliate_order.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
@@ -118,10 +119,17 @@ TEST_F(TeamOrganisation, AffiliatesAreListedFromTheHighestDown)
     EXPECT_EQ(ids(list), (std::vector<int32_t>{4, 5, 2, 3}));
     EXPECT_DOUBLE_EQ(team(4)->team_sort_value, 3.3);
     EXPECT_DOUBLE_EQ(team(2)->team_sort_value, 3.0);
+    // The walks that build no list find the same order.
+    TEAM* teams[TEAM_AFFILIATE_SLOTS];
+    ASSERT_EQ(sorted_affiliates(*top, teams), 4);
+    EXPECT_EQ((std::vector<TEAM*>(teams, teams + 4)), (std::vector<TEAM*>{team(4), team(5), team(2), team(3)}));
+    EXPECT_EQ(top->get_lowest_affiliate(), team(3));
 
     TEAM* lonely = team(6);
     lonely->get_affiliate_list(&list);
     EXPECT_EQ(list.count, 0);
+    EXPECT_EQ(sorted_affiliates(*lonely, teams), 0);
+    EXPECT_EQ(lonely->get_lowest_affiliate(), nullptr);
     EXPECT_FALSE(lonely->has_affiliates());
     EXPECT_TRUE(top->has_affiliates());
 }

@@ -13,6 +13,7 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/position_label.h"
+#include "model/team/affiliate_order.h"
 #include "model/team/roster_slots.h"
 #include "model/team/team.h"
 #include "platform/growing_text.h"
@@ -249,9 +250,9 @@ void write_level_move_texts(int32_t to_team_id, PLAYER* player, int32_t from_tea
 
 TEAM* TEAM::get_lowest_affiliate() const
 {
-    PTRARRAY list(TEAM_AFFILIATE_SLOTS);
-    get_affiliate_list(&list);
-    return list.count > 0 ? static_cast<TEAM*>(list.get(list.count - 1)) : nullptr;
+    TEAM* teams[TEAM_AFFILIATE_SLOTS];
+    const int count = sorted_affiliates(*this, teams);
+    return count > 0 ? teams[count - 1] : nullptr;
 }
 
 bool TEAM::promote_player(PLAYER* player, int32_t target_team_id)
