@@ -4,6 +4,7 @@
 // kept again for another pool, it answers as a fresh one.
 
 #include <algorithm>
+#include <initializer_list>
 #include <random>
 #include <vector>
 
@@ -270,12 +271,27 @@ protected:
         league->waiver_players.add(p);
     }
 
-    // Each candidate judged in turn on the kept side gives the fresh test's
-    // answer and leaves what state reads of him and the organisation as the
-    // fresh test left it (all in one evaluation step). How many were taken.
-    template <typename STATE>
-    int judge_as_fresh_tests(const std::vector<PLAYER*>& candidates, ORGANIZATION_FIT& fit, STATE state)
+    // Outside candidates of the given ratings, each judged in turn on the
+    // kept side, give the fresh test's answers and leave the watched players
+    // (the organisation and any other) and themselves marked and valued as
+    // the fresh test left them (all in one evaluation step). How many of
+    // them were taken.
+    int judge_as_fresh_tests(std::initializer_list<uint8_t> ratings, const std::vector<PLAYER*>& watched,
+                             ORGANIZATION_FIT& fit)
     {
+        std::vector<PLAYER*> candidates;
+        for (const uint8_t rating : ratings)
+            candidates.push_back(batter(nullptr, rating, false));
+        const auto state = [&](PLAYER* candidate) {
+            std::vector<int> s;
+            for (PLAYER* p : watched) {
+                s.push_back(p->ideal_roster_mark);
+                s.push_back(p->scouted_values.overall_value);
+                s.push_back(p->scouted_overall_before);
+            }
+            s.push_back(candidate->ideal_roster_mark);
+            return s;
+        };
         SCOUTED_VALUES_STEP step;
         std::vector<bool> fresh;
         std::vector<std::vector<int>> fresh_state;
@@ -304,25 +320,13 @@ TEST_F(RosterTestClaims, AKeptRunAnswersAsFreshTestsWithClaimsInAndOutOfItsList)
     PLAYER* other_claim = batter(add_team(1), 160, false);
     for (PLAYER* p : {own_claim, injured_claim, other_claim})
         claimed(p);
-    std::vector<PLAYER*> candidates;
-    for (const uint8_t rating : {80, 200, 140, 128, 132, 90, 120, 60})
-        candidates.push_back(batter(nullptr, rating, false));
-
-    const auto marks = [&](PLAYER* candidate) {
-        std::vector<int> m;
-        for (PLAYER* p : organisation) {
-            m.push_back(p->ideal_roster_mark);
-            m.push_back(p->scouted_values.overall_value);
-        }
-        m.push_back(other_claim->ideal_roster_mark);
-        m.push_back(candidate->ideal_roster_mark);
-        return m;
-    };
+    std::vector<PLAYER*> watched = organisation;
+    watched.push_back(other_claim);
     ORGANIZATION_FIT fit;
-    const int taken = judge_as_fresh_tests(candidates, fit, marks);
+    const int taken = judge_as_fresh_tests({80, 200, 140, 128, 132, 90, 120, 60}, watched, fit);
     EXPECT_TRUE(fit.known);
     EXPECT_GT(taken, 0);
-    EXPECT_LT(taken, int(candidates.size()));
+    EXPECT_LT(taken, 8);
 }
 
 // A kept side's first candidates the bare roster can't answer are built
@@ -333,21 +337,8 @@ TEST_F(RosterTestClaims, CandidatesBuiltForAloneOrOnTheBaseAreJudgedAsFreshTests
 {
     league->rules_active_roster_limit = 3;
     const std::vector<PLAYER*> organisation = {batter(top, 100, true), batter(top, 120, true), batter(top, 110, false)};
-    std::vector<PLAYER*> candidates;
-    for (const uint8_t rating : {200, 60, 190, 180, 70, 170, 160, 65})
-        candidates.push_back(batter(nullptr, rating, false));
-    const auto state = [&](PLAYER* candidate) {
-        std::vector<int> s;
-        for (PLAYER* p : organisation) {
-            s.push_back(p->ideal_roster_mark);
-            s.push_back(p->scouted_values.overall_value);
-            s.push_back(p->scouted_overall_before);
-        }
-        s.push_back(candidate->ideal_roster_mark);
-        return s;
-    };
     ORGANIZATION_FIT fit;
-    EXPECT_EQ(judge_as_fresh_tests(candidates, fit, state), 5);
+    EXPECT_EQ(judge_as_fresh_tests({200, 60, 190, 180, 70, 170, 160, 65}, organisation, fit), 5);
     EXPECT_TRUE(fit.base.known);
 }
 
