@@ -473,6 +473,69 @@ void work_out_values(const TEAM* team, PLAYER* player)
         done.players[done.count++] = player;
 }
 
+// What a batting order reads of a starter it picks from: his record and
+// id, the place he starts at, and the values and ratings its picks compare
+// (his projected line comes from his contact, gap and power against each
+// hand). Laid out without gaps, so that two compare as a block.
+struct ORDER_READS {
+    PLAYER* player;
+    int32_t id;
+    int16_t position;
+    int16_t talent;
+    int16_t offense_vsl;
+    int16_t offense_vsr;
+    int16_t leadoff_vsl;
+    int16_t leadoff_vsr;
+    int16_t power_vsl;
+    int16_t power_vsr;
+    uint8_t contact_vsl;
+    uint8_t contact_vsr;
+    uint8_t gap_vsl;
+    uint8_t gap_vsr;
+};
+static_assert(sizeof(ORDER_READS) == 32 && std::has_unique_object_representations_v<ORDER_READS>);
+
+ORDER_READS order_reads_of(PLAYER& p, int position)
+{
+    const PLAYER_VALUES& v = p.values;
+    const BATTING_RATINGS& l = p.internal_batting_ratings_vsl;
+    const BATTING_RATINGS& r = p.internal_batting_ratings_vsr;
+    return {&p,
+            p.id,
+            int16_t(position),
+            v.talent_value,
+            v.offensive_value_vsl,
+            v.offensive_value_vsr,
+            v.leadoff_value_vsl,
+            v.leadoff_value_vsr,
+            l.power,
+            r.power,
+            l.contact,
+            r.contact,
+            l.gap,
+            r.gap};
+}
+
+// A team's batting order of a kind hangs on its starters, their places,
+// the values and ratings above and whether the sides are blended; with
+// the ratings settled and the values moving only with the stats, the same
+// order is often asked again, and it is then taken with the answer kept
+// beside its question. The hitters it picks first and second are named by
+// their place in the question, as their values are worked out all the same.
+struct KEPT_ORDER {
+    int32_t count = -1;  // no question kept
+    bool blend = false;
+    ORDER_READS reads[9];
+    LINEUP_SPOT spots[TEAM_LINEUP_SPOTS];
+    int8_t worked_out[2] = {-1, -1};
+    bool complete = false;
+
+    bool answers(int32_t n, bool with_blend, const ORDER_READS* asked) const
+    {
+        return n == count && with_blend == blend && std::memcmp(asked, reads, sizeof reads[0] * size_t(n)) == 0;
+    }
+};
+
 }  // namespace
 
 // ---- Depth charts ---------------------------------------------------------------------
@@ -778,6 +841,24 @@ bool TEAM::build_batting_order(int32_t kind, bool blend)
 {
     if (!valid_kind(kind))
         return false;
+    ORDER_READS reads[9];
+    int32_t count = 0;
+    for (int p = 2; p <= last_position(kind); ++p) {
+        PLAYER* player = find_player(depth_charts[kind][p].starter);
+        if (!player || count >= 9)
+            continue;
+        reads[count++] = order_reads_of(*player, p);
+    }
+    KEPT_ORDER* kept = kept_of_team<KEPT_ORDER>(team_id, kind);
+    if (kept && kept->answers(count, blend, reads)) {
+        std::copy(std::begin(kept->spots), std::end(kept->spots), lineups[kind]);
+        // The hitters it picks first and second are worked out as a fresh
+        // order would, in the same turn.
+        for (const int8_t i : kept->worked_out)
+            if (i >= 0)
+                work_out_values(this, reads[i].player);
+        return kept->complete;
+    }
     clear_batting_order(kind);
     struct HITTER {
         PLAYER* player;
@@ -787,22 +868,22 @@ bool TEAM::build_batting_order(int32_t kind, bool blend)
         double leadoff;
     };
     HITTER hitters[9];
-    int32_t count = 0;
     const int32_t hand = kind % 2 ? 2 : 1;
     auto mix = [&](int16_t vsl, int16_t vsr) -> double {
         if (!blend)
             return kind % 2 ? vsl : vsr;
         return kind % 2 ? (vsl + vsr) / 2.0 : (vsl + 3.0 * vsr) / 4.0;
     };
-    for (int p = 2; p <= last_position(kind); ++p) {
-        PLAYER* player = find_player(depth_charts[kind][p].starter);
-        if (!player || count >= 9)
-            continue;
-        const PLAYER_VALUES& v = player->values;
-        hitters[count++] = {player, p, player->calc_projected_stats_vs_hand(hand, blend),
-                            mix(v.offensive_value_vsl, v.offensive_value_vsr),
-                            mix(v.leadoff_value_vsl, v.leadoff_value_vsr)};
+    for (int32_t i = 0; i < count; ++i) {
+        const ORDER_READS& r = reads[i];
+        hitters[i] = {r.player, r.position, r.player->calc_projected_stats_vs_hand(hand, blend),
+                      mix(r.offense_vsl, r.offense_vsr), mix(r.leadoff_vsl, r.leadoff_vsr)};
     }
+    // Whether a pick read what the kept answer's question leaves out: a
+    // name, or a talent value read live once a hitter's values have been
+    // worked out. Such an order is not kept.
+    bool read_beyond = false;
+    bool values_worked_out = false;
     // The hitters not yet picked, in the order they were met: a pick walks
     // only these and takes the one it picks out, keeping the others' order.
     HITTER* left[9];
@@ -821,25 +902,28 @@ bool TEAM::build_batting_order(int32_t kind, bool blend)
         --left_count;
         return picked;
     };
-    auto by_offense = [](const HITTER& a, const HITTER& b) {
+    auto by_talent = [&](const HITTER& a, const HITTER& b) {
+        read_beyond = read_beyond || values_worked_out;
+        if (a.player->values.talent_value != b.player->values.talent_value)
+            return a.player->values.talent_value > b.player->values.talent_value;
+        return a.player->id < b.player->id;
+    };
+    auto by_offense = [&](const HITTER& a, const HITTER& b) {
         if (a.offense != b.offense)
             return a.offense > b.offense;
         if (a.leadoff != b.leadoff)
             return a.leadoff > b.leadoff;
-        if (a.player->values.talent_value != b.player->values.talent_value)
-            return a.player->values.talent_value > b.player->values.talent_value;
-        return a.player->id < b.player->id;
+        return by_talent(a, b);
     };
-    auto by_leadoff = [](const HITTER& a, const HITTER& b) {
+    auto by_leadoff = [&](const HITTER& a, const HITTER& b) {
         if (a.leadoff != b.leadoff)
             return a.leadoff > b.leadoff;
-        if (a.player->values.talent_value != b.player->values.talent_value)
-            return a.player->values.talent_value > b.player->values.talent_value;
-        return a.player->id < b.player->id;
+        return by_talent(a, b);
     };
     // Spots 4 and 2 break ties by name, spot 5 by id; a pair without names
     // falls to the id too, so every pick stays one order.
-    auto name_first = [](const HITTER& a, const HITTER& b) {
+    auto name_first = [&](const HITTER& a, const HITTER& b) {
+        read_beyond = true;
         const int by_name = compare_persons_by_name(a.player, b.player, 0);
         return by_name != 0 ? by_name < 0 : a.player->id < b.player->id;
     };
@@ -858,8 +942,10 @@ bool TEAM::build_batting_order(int32_t kind, bool blend)
     if (order[2] && order[3] && order[3]->line.hr < order[2]->line.hr && order[3]->line.avg > order[2]->line.avg)
         std::swap(order[2], order[3]);
     order[0] = pick(by_leadoff);
-    if (order[0])
+    if (order[0]) {
         work_out_values(this, order[0]->player);
+        values_worked_out = true;
+    }
     order[4] = pick(by_slugging);
     order[1] = pick(by_average);
     if (order[1])
@@ -875,6 +961,15 @@ bool TEAM::build_batting_order(int32_t kind, bool blend)
         }
         lineups[kind][s].player_id = order[s]->player->id;
         lineups[kind][s].position = uint8_t(order[s]->position);
+    }
+    if (kept && !read_beyond) {
+        kept->count = count;
+        kept->blend = blend;
+        std::copy(reads, reads + count, kept->reads);
+        std::copy(std::begin(lineups[kind]), std::end(lineups[kind]), kept->spots);
+        for (int k = 0; k < 2; ++k)
+            kept->worked_out[k] = int8_t(order[k] ? order[k] - hitters : -1);
+        kept->complete = complete;
     }
     return complete;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -1260,6 +1261,125 @@ TEST_F(TeamBattingOrder, AValidationEndsAsTheOrdersBuiltOneByOne)
         const int16_t once = hitters[0]->values.offensive_value;
         hitters[0]->calc_values();
         EXPECT_EQ(hitters[0]->values.offensive_value != once, stored == 0);
+    }
+}
+
+// A batting order asked again with the same starters, places, values,
+// ratings and blending takes the order it gave; each change of what it
+// reads gives the order a club with no order kept builds, and so does a
+// change of the names an earlier order broke a tie by.
+TEST_F(TeamBattingOrder, AKeptOrderStandsOnlyWhileNothingItReadsHasChanged)
+{
+    const char* names[8] = {"Hart", "Zimmer", "Adams", "Lane", "Young", "Baker", "Cole", "Dunn"};
+    std::vector<PLAYER*> starters;
+    for (int place = 2; place <= 9; ++place) {
+        PLAYER* p = starter(0, place, names[place - 2], int16_t(200 - 10 * place), int16_t(40 + 9 * place),
+                            int16_t(place == 5 ? 200 : 10 + place));
+        // No two alike in average or slugging: no name is read.
+        p->internal_batting_ratings_vsr.contact = p->internal_batting_ratings_vsl.contact = uint8_t(90 - 7 * place);
+        p->values.talent_value = int16_t(50 + place);
+        starters.push_back(p);
+    }
+    PLAYER* bench = hitter(9, 50, 70);
+    const auto at = [&](int place) { return starters[size_t(place - 2)]; };
+    bool blend = false;
+    struct CASE {
+        const char* what;
+        bool moves;
+        std::function<void()> change;
+    };
+    const CASE cases[] = {
+        {"the first order", true, [] {}},
+        {"nothing changed", false, [] {}},
+        {"a starter's offense against right-handers", true, [&] { at(9)->values.offensive_value_vsr = 300; }},
+        {"a starter's offense against left-handers, the sides apart", false,
+         [&] { at(3)->values.offensive_value_vsl = 900; }},
+        {"the sides blended", true, [&] { blend = true; }},
+        {"a starter's leadoff value", true, [&] { at(6)->values.leadoff_value_vsr = 400; }},
+        {"a starter's power against right-handers", true, [&] { at(2)->internal_batting_ratings_vsr.power = 250; }},
+        {"a starter's power against left-handers, the sides blended", true,
+         [&] { at(8)->internal_batting_ratings_vsl.power = 250; }},
+        {"a starter's contact", true,
+         [&] { at(7)->internal_batting_ratings_vsr.contact = at(7)->internal_batting_ratings_vsl.contact = 200; }},
+        {"a starter's gap", true,
+         [&] { at(9)->internal_batting_ratings_vsr.gap = at(9)->internal_batting_ratings_vsl.gap = 250; }},
+        {"the sides apart again", true, [&] { blend = false; }},
+        {"two leading hitters level but for talent", false,
+         [&] {
+             for (PLAYER* p : {at(7), at(9)}) {
+                 p->values.offensive_value_vsl = p->values.offensive_value_vsr = 500;
+                 p->values.leadoff_value_vsl = p->values.leadoff_value_vsr = 20;
+             }
+         }},
+        {"the talent of the one behind", true, [&] { at(7)->values.talent_value = 99; }},
+        {"two starters trade places", true,
+         [&] { std::swap(team->depth_charts[0][7].starter, team->depth_charts[0][8].starter); }},
+        {"a bench player starts", true, [&] { team->depth_charts[0][6].starter = bench->id; }},
+        {"a starter's overall value and fielding", false,
+         [&] {
+             at(5)->values.overall_value_vsr = 1;
+             at(5)->internal_fielding_ratings = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+         }},
+        {"a player out of the order", false, [&] { at(6)->values.offensive_value_vsr = 999; }},
+        {"the other kinds' charts", false, [&] { team->depth_charts[1][2].starter = bench->id; }},
+        {"two hitters alike, told apart by their names", true,
+         [&] {
+             for (PLAYER* p : {at(3), at(4)}) {
+                 p->internal_batting_ratings_vsr = at(5)->internal_batting_ratings_vsr;
+                 p->values.offensive_value_vsr = 40;
+             }
+         }},
+        {"the one named first renamed last", true, [&] { at(4)->set_last_name(database, "Zywicki"); }},
+    };
+    std::vector<PLAYER*> everyone = starters;
+    everyone.push_back(bench);
+    struct STATE {
+        std::vector<PLAYER_VALUES> values;
+        std::vector<uint8_t> computed;
+    };
+    const auto state_of = [&] {
+        STATE s;
+        for (const PLAYER* p : everyone) {
+            s.values.push_back(p->values);
+            s.computed.push_back(p->stats_value_computed);
+        }
+        return s;
+    };
+    const auto restore = [&](const STATE& s) {
+        for (size_t i = 0; i < everyone.size(); ++i) {
+            everyone[i]->values = s.values[i];
+            everyone[i]->stats_value_computed = s.computed[i];
+        }
+    };
+    const auto same_values = [](const STATE& a, const STATE& b) {
+        for (size_t i = 0; i < a.values.size(); ++i)
+            if (std::memcmp(&a.values[i], &b.values[i], sizeof a.values[i]) != 0 || a.computed[i] != b.computed[i])
+                return false;
+        return true;
+    };
+    LINEUP_SPOT last[TEAM_LINEUP_SPOTS] = {};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        const STATE asked = state_of();
+        const bool complete = team->build_batting_order(0, blend);
+        const STATE after = state_of();
+        restore(asked);
+        TEAM* fresh = add_team();
+        std::copy(std::begin(team->depth_charts[0]), std::end(team->depth_charts[0]), fresh->depth_charts[0]);
+        EXPECT_EQ(complete, fresh->build_batting_order(0, blend));
+        // The same hitters' values were worked out.
+        EXPECT_TRUE(same_values(after, state_of()));
+        restore(asked);
+        bool moved = false;
+        for (int s = 0; s < TEAM_LINEUP_SPOTS; ++s) {
+            const LINEUP_SPOT& spot = team->lineups[0][s];
+            EXPECT_EQ(spot.player_id, fresh->lineups[0][s].player_id) << "spot " << s;
+            EXPECT_EQ(spot.position, fresh->lineups[0][s].position) << "spot " << s;
+            moved = moved || spot.player_id != last[s].player_id || spot.position != last[s].position;
+        }
+        EXPECT_EQ(moved, c.moves);
+        std::copy(std::begin(team->lineups[0]), std::end(team->lineups[0]), last);
     }
 }
 
