@@ -33,10 +33,12 @@ IDEAL_ROSTER_TARGETS ideal_roster_targets(const LEAGUE& league, bool designated_
 // Value and id pack into one key (both ordered as signed numbers): a
 // higher key is a better player, equal values by the higher id. The key is
 // unique (and never 0), so any sort of the keys gives the one order.
+// Both sign bits are flipped with one mask once the two lie side by side:
+// the keying walks key every player of a pool, a step less each.
 inline uint64_t scouted_key(int16_t value, int32_t id)
 {
-    const uint32_t v = uint32_t(int32_t(value)) ^ 0x8000'0000u;
-    return (uint64_t(v) << 32) | (uint32_t(id) ^ 0x8000'0000u);
+    constexpr uint64_t SIGN_BITS = uint64_t(0x8000'0000u) << 32 | 0x8000'0000u;
+    return (uint64_t(int64_t(value)) << 32 | uint32_t(id)) ^ SIGN_BITS;
 }
 
 using SCOUTED_FIELD = int16_t PLAYER_VALUES::*;

@@ -27,6 +27,7 @@
 #include "model/team/roster_list_append.h"
 #include "model/team/team.h"
 #include "model/team/team_money.h"
+#include "model/transactions/list_marks.h"
 #include "model/transactions/roster_value_adjustments.h"
 #include "model/transactions/team_transactions.h"
 #include "model/world/world.h"
@@ -89,35 +90,6 @@ int32_t judged_value(const PLAYER* p, int32_t slot)
 {
     return slot == 1 ? p->scouted_values.pitching_value : p->scouted_values.overall_value;
 }
-
-// The ids of one roster list, asked of each of a club's few dozen players
-// once: a bit by an id's last bits turns away most of those not listed, and
-// the listed few are searched as they stand, neither sorted nor merged.
-class LISTED_IDS {
-public:
-    explicit LISTED_IDS(const int32_t (&slots)[TEAM_ROSTER_SLOTS])
-    {
-        for_each_listed_id(slots, [this](int32_t id) {
-            ids_[count_++] = id;
-            filter_[word_of(id)] |= bit_of(id);
-        });
-    }
-
-    bool contains(int32_t id) const
-    {
-        return id != 0 && (filter_[word_of(id)] & bit_of(id)) != 0 &&
-               std::find(ids_, ids_ + count_, id) != ids_ + count_;
-    }
-
-private:
-    static constexpr uint32_t FILTER_BITS = 512;
-    static size_t word_of(int32_t id) { return uint32_t(id) % FILTER_BITS / 64; }
-    static uint64_t bit_of(int32_t id) { return uint64_t(1) << (uint32_t(id) % 64); }
-
-    int32_t ids_[TEAM_ROSTER_SLOTS];
-    int32_t count_ = 0;
-    uint64_t filter_[FILTER_BITS / 64] = {};
-};
 
 // The league's market sheet as kept for every club, with the number of its
 // make: each make of any kept sheet takes a new one, so a sheet checked
@@ -420,7 +392,16 @@ struct SEASON_MARKET {
         const bool lowest = affiliate && team.is_lowest_affiliate();
         const bool alone = !affiliate && !team.has_affiliates();
         const int32_t year = current_database && current_database->world ? current_database->world->current_date.year : 0;
-        const LISTED_IDS active(team.rosters[ROSTER_ACTIVE]);
+        // The active roster is asked of each listed player: marked once,
+        // each is one read (an id past the marks asks the list itself).
+        static LIST_MARKS marks;
+        const bool marked = current_database && marks.open(current_database->players.count);
+        if (marked)
+            marks.mark_list(team.rosters[ROSTER_ACTIVE], LIST_MARKS::ACTIVE);
+        const auto active = [&](int32_t id) {
+            return marked && marks.covers(id) ? (marks.kinds(id) & LIST_MARKS::ACTIVE) != 0
+                                              : team.is_on_active_roster(id);
+        };
         for (int32_t i = 0; i < team.player_list.count; ++i) {
             auto* p = static_cast<PLAYER*>(team.player_list.get(i));
             if (!p)
@@ -447,7 +428,7 @@ struct SEASON_MARKET {
                     team_focus_adjustment(&team, p);
             }
             scale_market_values(p, a);
-            if (active.contains(p->id)) {
+            if (active(p->id)) {
                 if (p->position >= 1 && p->position < SLOT_CODES && !weakest[p->position] &&
                     p->calc_position_rating(false, true, p->position) > 0)
                     weakest[p->position] = p;
@@ -456,6 +437,8 @@ struct SEASON_MARKET {
             }
             pool.push_back(p);
         }
+        if (marked)
+            marks.close();
     }
 
     void free_agents_in_talks()

@@ -725,6 +725,8 @@ TEST_F(FreeAgentSigning, AnUpgradeMustBeatTheWeakestPitcherAfterTheTenthIsTakenO
 // its list off the active roster joins the pool but sets no bar an upgrade
 // must beat. A free agent at 560 (0.9 x 560 = 504, under the actives' 515)
 // is no upgrade on the actives, yet the build would take him over them.
+// The cases run one after another on the same ids: the last case's active
+// roster must not stand for the next one's.
 TEST_F(FreeAgentSigning, OnlyAnActivePlayerIsTheWeakestAnUpgradeMustBeat)
 {
     struct CASE {
@@ -735,6 +737,7 @@ TEST_F(FreeAgentSigning, OnlyAnActivePlayerIsTheWeakestAnUpgradeMustBeat)
     const CASE cases[] = {
         {"a weak pitcher off the active roster: no upgrade", false, false},
         {"the same pitcher on the active roster is the bar: an upgrade", true, true},
+        {"off the active roster again, after a look that had him on it: no upgrade", false, false},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.name);
