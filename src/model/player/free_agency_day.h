@@ -83,6 +83,10 @@ void note_league_samples_rebuilt();
 // its samples again after one.
 uint32_t league_samples_rebuilds();
 
+// How many grades against a league's samples were worked out rather than
+// taken from those kept with the samples in order.
+uint64_t league_grades_worked_out();
+
 // A sample as one word: its code and value, or a word no sample gives for
 // an empty entry.
 inline uint64_t league_sample_word(const LEAGUE_VALUE* sample)

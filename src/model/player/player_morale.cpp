@@ -78,13 +78,42 @@ uint32_t open_steady_samples = 0;
 // storage and count, so the kept order looks at its samples again after one.
 uint32_t samples_rebuilds = 0;
 
+// A code's samples in order, with the grades worked out against them: the
+// same values are graded again and again while the samples stand (a
+// player's, day after day, and the clubs' other questions of him). A grade
+// is told by the value it was worked out for and reads, besides the
+// samples, only two references: the code's own and the one a value above
+// every sample is set against (the code's or the batters' at 10). Both
+// are checked at every ask.
+struct SORTED_CODE {
+    static constexpr uint32_t KEPT_GRADES = 1024;  // a power of two
+    struct KEPT_GRADE {
+        uint32_t stamp = 0;  // the table's stamp when kept (0: never)
+        int32_t value = 0;
+        int32_t level = 0;
+        int32_t grade = 0;
+    };
+    std::vector<int32_t> values;
+    std::vector<KEPT_GRADE> grades;  // by the value's low bits; none until asked
+    uint32_t stamp = 1;  // a new stamp forgets every grade kept
+    int32_t references[2] = {};  // those the kept grades were worked out with
+
+    void forget_grades()
+    {
+        if (++stamp == 0) {
+            std::fill(grades.begin(), grades.end(), KEPT_GRADE());
+            stamp = 1;
+        }
+    }
+};
+
 // A league's samples of each code in order, kept for the open free-agency
 // day or steady-samples scope (the samples stand still then): the clubs
 // grade the same players against them many times. Kept under both serials,
 // so that a list of one scope is never taken for another's.
 struct SORTED_SAMPLES {
     const PTRARRAY* samples = nullptr;
-    std::vector<int32_t> by_code[256];
+    SORTED_CODE by_code[256];
     // The look at the samples the lists were sorted from, under the day and
     // steady serials: a later scope whose samples read the same (most days
     // nothing rebuilds them) takes the lists as they are instead of sorting
@@ -118,7 +147,7 @@ uint32_t shared_reading_place(const PTRARRAY& samples)
     return uint32_t(shared_readings.size());
 }
 
-const std::vector<int32_t>* sorted_samples_of(const PTRARRAY& samples, int32_t code)
+SORTED_CODE* sorted_samples_of(const PTRARRAY& samples, int32_t code)
 {
     static std::vector<SORTED_SAMPLES> kept;
     const uint32_t day = open_free_agency_day_serial();
@@ -155,13 +184,15 @@ const std::vector<int32_t>* sorted_samples_of(const PTRARRAY& samples, int32_t c
     }
     SORTED_SAMPLES& k = *found;
     if (league_samples_moved(samples, k.sorted_from, scopes, samples_rebuilds)) {
-        for (std::vector<int32_t>& values : k.by_code)
-            values.clear();
+        for (SORTED_CODE& sorted : k.by_code)
+            sorted.values.clear();
         for (int32_t i = 0; i < samples.count; ++i)
             if (const auto* sample = static_cast<const LEAGUE_VALUE*>(samples.data[i]))
-                k.by_code[sample->position_class].push_back(sample->value);
-        for (std::vector<int32_t>& values : k.by_code)
-            std::sort(values.begin(), values.end());
+                k.by_code[sample->position_class].values.push_back(sample->value);
+        for (SORTED_CODE& sorted : k.by_code) {
+            std::sort(sorted.values.begin(), sorted.values.end());
+            sorted.forget_grades();
+        }
     }
     return &k.by_code[code];
 }
@@ -219,45 +250,17 @@ bool league_samples_looked_at_again(const PTRARRAY& samples, LEAGUE_SAMPLES_READ
 
 namespace {
 
-// The grade of a value against a league's samples of a code, or its
+// Worked out by grade_against: counted for the tests of the grades kept.
+uint64_t grades_worked_out = 0;
+
+// The grade of a value against a league's samples of a code, from what the
+// samples give: how many there are, the lowest, and the neighbours of the
+// value (the highest at or below it and the lowest above it); or from its
 // reference when there are too few samples or they cannot place the value.
-void grade_against(const PTRARRAY& samples, const int16_t* references, int32_t value,
-                   int32_t code, int32_t* level, int32_t* grade)
+void grade_of_neighbours(int32_t n, int32_t at_or_below, int32_t lowest, int32_t below, int32_t above,
+                         const int16_t* references, int32_t value, int32_t code, int32_t* level, int32_t* grade)
 {
-    if (code == CODE_CLOSER)
-        code = CODE_RELIEVER;
-    // What the sorted samples give: how many there are, the lowest, and the
-    // neighbours of the value (the highest at or below it and the lowest
-    // above it). Within a free-agency day or a steady-samples scope the
-    // samples are kept sorted; otherwise one pass, copying and sorting
-    // nothing.
-    int32_t n = 0, at_or_below = 0;
-    int32_t lowest = INT32_MAX, below = INT32_MIN, above = INT32_MAX;
-    if (const std::vector<int32_t>* sorted = sorted_samples_of(samples, code)) {
-        n = int32_t(sorted->size());
-        at_or_below = int32_t(std::upper_bound(sorted->begin(), sorted->end(), value) - sorted->begin());
-        if (n > 0)
-            lowest = sorted->front();
-        if (at_or_below > 0)
-            below = (*sorted)[size_t(at_or_below - 1)];
-        if (at_or_below < n)
-            above = (*sorted)[size_t(at_or_below)];
-    } else {
-        for (int32_t i = 0; i < samples.count; ++i) {
-            const auto* sample = static_cast<const LEAGUE_VALUE*>(samples.data[i]);
-            if (!sample || sample->position_class != code)
-                continue;
-            const int32_t v = sample->value;
-            ++n;
-            lowest = std::min(lowest, v);
-            if (v <= value) {
-                ++at_or_below;
-                below = std::max(below, v);
-            } else {
-                above = std::min(above, v);
-            }
-        }
-    }
+    ++grades_worked_out;
     const int32_t reference = reference_of(references, code);
     if (n <= 5) {
         rate_value_against_reference(value, reference, level, grade);
@@ -302,6 +305,78 @@ void grade_against(const PTRARRAY& samples, const int16_t* references, int32_t v
     *level = l;
     *grade = g;
 }
+
+// The grade against a code's samples kept in order: kept with them for the
+// value while the code's references read as they did.
+void grade_by_order(SORTED_CODE& sorted, const int16_t* references, int32_t value, int32_t code, int32_t* level,
+                    int32_t* grade)
+{
+    const int32_t read[2] = {reference_of(references, code), reference_of(references, std::max(code, 10))};
+    if (read[0] != sorted.references[0] || read[1] != sorted.references[1]) {
+        sorted.forget_grades();
+        sorted.references[0] = read[0];
+        sorted.references[1] = read[1];
+    }
+    if (sorted.grades.empty())
+        sorted.grades.resize(SORTED_CODE::KEPT_GRADES);
+    SORTED_CODE::KEPT_GRADE& kept = sorted.grades[uint32_t(value) & (SORTED_CODE::KEPT_GRADES - 1)];
+    if (kept.stamp == sorted.stamp && kept.value == value) {
+        *level = kept.level;
+        *grade = kept.grade;
+        return;
+    }
+    const std::vector<int32_t>& values = sorted.values;
+    const int32_t n = int32_t(values.size());
+    const int32_t at_or_below = int32_t(std::upper_bound(values.begin(), values.end(), value) - values.begin());
+    const int32_t lowest = n > 0 ? values.front() : INT32_MAX;
+    const int32_t below = at_or_below > 0 ? values[size_t(at_or_below - 1)] : INT32_MIN;
+    const int32_t above = at_or_below < n ? values[size_t(at_or_below)] : INT32_MAX;
+    grade_of_neighbours(n, at_or_below, lowest, below, above, references, value, code, level, grade);
+    kept.stamp = sorted.stamp;
+    kept.value = value;
+    kept.level = *level;
+    kept.grade = *grade;
+}
+
+// The grade of a value against a league's samples of a code. Within a
+// free-agency day or a steady-samples scope the samples are kept sorted;
+// otherwise one pass, copying and sorting nothing.
+void grade_against(const PTRARRAY& samples, const int16_t* references, int32_t value,
+                   int32_t code, int32_t* level, int32_t* grade)
+{
+    if (code == CODE_CLOSER)
+        code = CODE_RELIEVER;
+    if (SORTED_CODE* sorted = sorted_samples_of(samples, code)) {
+        grade_by_order(*sorted, references, value, code, level, grade);
+        return;
+    }
+    int32_t n = 0, at_or_below = 0;
+    int32_t lowest = INT32_MAX, below = INT32_MIN, above = INT32_MAX;
+    for (int32_t i = 0; i < samples.count; ++i) {
+        const auto* sample = static_cast<const LEAGUE_VALUE*>(samples.data[i]);
+        if (!sample || sample->position_class != code)
+            continue;
+        const int32_t v = sample->value;
+        ++n;
+        lowest = std::min(lowest, v);
+        if (v <= value) {
+            ++at_or_below;
+            below = std::max(below, v);
+        } else {
+            above = std::min(above, v);
+        }
+    }
+    grade_of_neighbours(n, at_or_below, lowest, below, above, references, value, code, level, grade);
+}
+
+}  // namespace
+
+uint64_t league_grades_worked_out()
+{
+    return grades_worked_out;
+}
+
+namespace {
 
 int32_t grade_to_20_80(int32_t level, int32_t grade)
 {

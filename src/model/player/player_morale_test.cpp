@@ -728,6 +728,80 @@ TEST_F(LeagueGrading, EveryReaderOfTheSamplesSeesThemMoveWhicheverLooksFirst)
     }
 }
 
+// A grade worked out against the samples kept in order is kept with them
+// for its value: asked again while the samples and the code's references
+// read as they did (in the next scope too), it is served; a change of the
+// samples, of the code's reference or of the top reference of its kind
+// grades it afresh, as a pass over the samples does. Another code's
+// reference is not read, and two values that share a place grade each as
+// its own.
+TEST_F(LeagueGrading, AGradeKeptWithTheOrderedSamplesServesWhileItsSamplesAndReferencesStand)
+{
+    int16_t* references = league->position_value_avg;
+    references[6] = 1000;
+    references[7] = 900;
+    references[10] = 400;
+    references[11] = 700;
+    references[12] = 800;
+    add_samples(league->league_values_current, 6, {500, 100, 300, 300, 900, 300, 700});
+    add_samples(league->league_values_current, 11, {400, 600, 650, 700, 800, 1000});
+    add_samples(league->league_values_current, 12, {400, 200, 600, 200, 800, 1000, 50});
+    add_samples(league->league_values_current, 7, {350, 450, 550});  // too few: graded by the reference
+    const int32_t values[] = {-20, 0, 99, 300, 301, 650, 900, 901, 1400, 2000};
+    const int32_t codes[] = {6, 7, 11, 12, 13};
+    using GRADES = std::array<int32_t, 2 * std::size(values) * std::size(codes)>;
+    auto grade_all = [&] {
+        GRADES out{};
+        size_t i = 0;
+        for (int32_t code : codes)
+            for (int32_t value : values) {
+                LEAGUE::grade_rating_for_position(LEAGUE_ID, value, code, &out[i], &out[i + 1]);
+                i += 2;
+            }
+        return out;
+    };
+    struct CASE {
+        const char* what;
+        std::function<void()> change;
+        bool served;
+    } const cases[] = {
+        {"first asked", [] {}, false},
+        {"nothing", [] {}, true},
+        {"the shortstops' reference", [&] { references[6] = 1300; }, false},
+        {"the reference of the too few", [&] { references[7] = 500; }, false},
+        {"the batters' top reference", [&] { references[10] = 1200; }, false},
+        {"the starters' reference", [&] { references[11] = 300; }, false},
+        {"the relievers' reference", [&] { references[12] = 300; }, false},
+        {"another code's reference", [&] { references[5] = 2000; }, true},
+        {"a sample added", [&] { add_samples(league->league_values_current, 6, {1200}); }, false},
+        {"nothing again", [] {}, true},
+    };
+    for (const CASE& c : cases) {
+        c.change();
+        const GRADES plain = grade_all();  // outside any scope: a pass over the samples
+        const STEADY_LEAGUE_SAMPLES step;
+        const uint64_t before = league_grades_worked_out();
+        EXPECT_EQ(grade_all(), plain) << c.what;
+        EXPECT_EQ(league_grades_worked_out() == before, c.served) << c.what;
+        const uint64_t once = league_grades_worked_out();
+        EXPECT_EQ(grade_all(), plain) << c.what << ": asked again";
+        EXPECT_EQ(league_grades_worked_out(), once) << c.what << ": asked again";
+    }
+    // 300 and 300 + 1024 share a place: each is graded as the pass grades it.
+    const int32_t sharing[] = {300, 1324, 300, 1324};
+    int32_t plain[2][std::size(sharing)] = {};
+    for (size_t i = 0; i < std::size(sharing); ++i)
+        LEAGUE::grade_rating_for_position(LEAGUE_ID, sharing[i], 6, &plain[0][i], &plain[1][i]);
+    ASSERT_NE(plain[0][0] * 100 + plain[1][0], plain[0][1] * 100 + plain[1][1]);
+    const STEADY_LEAGUE_SAMPLES step;
+    for (size_t i = 0; i < std::size(sharing); ++i) {
+        int32_t level = -1, grade = -1;
+        LEAGUE::grade_rating_for_position(LEAGUE_ID, sharing[i], 6, &level, &grade);
+        EXPECT_EQ(level, plain[0][i]) << sharing[i];
+        EXPECT_EQ(grade, plain[1][i]) << sharing[i];
+    }
+}
+
 // The 20-80 scale of a (level, grade).
 int32_t scale_20_80(int32_t level, int32_t grade)
 {
