@@ -457,6 +457,7 @@ struct TEAM_STRENGTH_PASS {
     std::vector<RANK> by_field[MODES];
     bool known = false;
     uint32_t step = 0;
+    int8_t listed_once = -1;  // its pool lists each player once: 1, some twice: 0, not yet seen: -1
 };
 
 namespace {
@@ -465,6 +466,15 @@ constexpr int32_t ALL_MODES[MODES] = {MODE_CURRENT, MODE_FUTURE, MODE_POTENTIAL}
 
 // The last pass; the buffers reused from pass to pass.
 TEAM_STRENGTH_PASS last_pass;
+
+// The pool lists each player once.
+bool lists_each_once(const std::vector<void*>& pool)
+{
+    static std::vector<void*> sorted;
+    sorted.assign(pool.begin(), pool.end());
+    std::sort(sorted.begin(), sorted.end());
+    return std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+}
 
 // The staying players' entries of the pass to the entries, untaken, in
 // pool order, and their fielding orders as the pass ranked them; their
@@ -476,13 +486,10 @@ int32_t take_staying_entries(const TEAM_STRENGTH_PASS& pass, const PTRARRAY& aft
 {
     static std::vector<uint32_t> places;  // by entry of the pass: its place among the staying
     static std::vector<uint8_t> stays;
-    static std::vector<void*> sorted;
     const std::vector<void*>& before = pass.pool;
     // A player listed twice is priced and scored twice by a pass, the
     // second time from what the first left: such a pool is passed again.
-    sorted.assign(before.begin(), before.end());
-    std::sort(sorted.begin(), sorted.end());
-    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+    if (pass.listed_once == 0 || (pass.listed_once < 0 && !lists_each_once(before)))
         return -1;
     stays.assign(before.size(), 0);
     int32_t staying = 0;
@@ -592,12 +599,15 @@ void calc_team_strengths(TEAM& team, const PTRARRAY* pool, int32_t (&strengths)[
         last_pass.pool.clear();
     last_pass.known = pool != nullptr;
     last_pass.step = open_scouted_values_step();
+    last_pass.listed_once = -1;
 }
 
 std::shared_ptr<const TEAM_STRENGTH_PASS> keep_last_strength_pass()
 {
     if (!last_pass.known || last_pass.step == 0)
         return nullptr;
+    // Seen once for the pass and each later use of it.
+    last_pass.listed_once = lists_each_once(last_pass.pool) ? 1 : 0;
     return std::make_shared<const TEAM_STRENGTH_PASS>(last_pass);
 }
 
