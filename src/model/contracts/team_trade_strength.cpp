@@ -83,13 +83,17 @@ int32_t slot_base(int32_t slot)
     return slot == SLOT_RELIEVER ? RELIEVER_BASE : PLACE_BASE;
 }
 
-int32_t potential_score(PLAYER& p, int32_t base, int32_t ref, double age)
+// today: the day of the year.
+int32_t potential_score(PLAYER& p, int32_t base, int32_t ref, int32_t today)
 {
     PLAYER_VALUES& v = p.scouted_values;
     if (ref == 0) {
         v.talent_value = 0;
         return 0;
     }
+    // His age with the year's part gone by weighs only past 22: the
+    // pass asks the potential of every player, the youngest without it.
+    const double age = p.age > 22 ? p.age_with_fraction_on(today) : 0.0;
     double t = scaled_score(base, v.talent_value, ref, 0.72);
     if (p.age > 24)
         t -= rounded((age - 24.0) * t / 10.0);
@@ -128,8 +132,7 @@ void score_entry(ENTRY* e, const TEAM& team, const LEAGUE& league, int32_t mode,
             c = rounded(c * (1.0 - 0.05 * (p.age - 31)));
         e->score = scaled_score(base, c, reference(league.position_value_avg, e->slot), 0.47);
     } else {
-        e->score = potential_score(p, slot_base(e->slot), reference(league.position_potential_avg, e->slot),
-                                   p.age_with_fraction_on(today));
+        e->score = potential_score(p, slot_base(e->slot), reference(league.position_potential_avg, e->slot), today);
     }
     if (p.trade_status == TRADING_BLOCK && p.organization_id == team.team_id)
         e->score = rounded(0.8 * e->score);
