@@ -125,6 +125,11 @@ SCOUTED_VALUES_STEP::~SCOUTED_VALUES_STEP()
         open_step = 0;
 }
 
+uint32_t open_scouted_values_step()
+{
+    return open_step;
+}
+
 STEADY_RATINGS_STEP::STEADY_RATINGS_STEP()
 {
     outermost = open_outermost_scope(steady_serial, open_steady);

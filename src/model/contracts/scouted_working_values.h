@@ -53,6 +53,10 @@ public:
     SCOUTED_VALUES_STEP& operator=(const SCOUTED_VALUES_STEP&) = delete;
 };
 
+// The serial of the open evaluation step (0: none is open): what was
+// worked out under one holds while the same serial is open.
+uint32_t open_scouted_values_step();
+
 // While one lives, no player's ratings, height, throws or triples share
 // change, no league's values are rebuilt and no staff member's judgement
 // changes (the computer managers' daily step: roster moves, claims, trims,

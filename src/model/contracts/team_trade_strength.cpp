@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "model/contracts/ideal_roster.h"
@@ -82,13 +83,17 @@ int32_t slot_base(int32_t slot)
     return slot == SLOT_RELIEVER ? RELIEVER_BASE : PLACE_BASE;
 }
 
-int32_t potential_score(PLAYER& p, int32_t base, int32_t ref, double age)
+// today: the day of the year.
+int32_t potential_score(PLAYER& p, int32_t base, int32_t ref, int32_t today)
 {
     PLAYER_VALUES& v = p.scouted_values;
     if (ref == 0) {
         v.talent_value = 0;
         return 0;
     }
+    // His age with the year's part gone by weighs only past 22: the
+    // pass asks the potential of every player, the youngest without it.
+    const double age = p.age > 22 ? p.age_with_fraction_on(today) : 0.0;
     double t = scaled_score(base, v.talent_value, ref, 0.72);
     if (p.age > 24)
         t -= rounded((age - 24.0) * t / 10.0);
@@ -127,8 +132,7 @@ void score_entry(ENTRY* e, const TEAM& team, const LEAGUE& league, int32_t mode,
             c = rounded(c * (1.0 - 0.05 * (p.age - 31)));
         e->score = scaled_score(base, c, reference(league.position_value_avg, e->slot), 0.47);
     } else {
-        e->score = potential_score(p, slot_base(e->slot), reference(league.position_potential_avg, e->slot),
-                                   p.age_with_fraction_on(today));
+        e->score = potential_score(p, slot_base(e->slot), reference(league.position_potential_avg, e->slot), today);
     }
     if (p.trade_status == TRADING_BLOCK && p.organization_id == team.team_id)
         e->score = rounded(0.8 * e->score);
@@ -446,39 +450,49 @@ int32_t strength_of(const TEAM& team, const LEAGUE& league, std::vector<ENTRY>& 
 
 }  // namespace
 
-namespace {
-
-constexpr int32_t ALL_MODES[MODES] = {MODE_CURRENT, MODE_FUTURE, MODE_POTENTIAL};
-
-// The last three-scale pass's team, pool, entries and their fielding
-// orders, for the pass after a trade that may follow it; the buffers
-// reused from pass to pass.
-struct LAST_PASS {
+// A three-scale pass's team, pool, entries and their fielding orders, for
+// the pass after a trade that may follow it, and the evaluation step it
+// was made in (0: none).
+struct TEAM_STRENGTH_PASS {
     const TEAM* team = nullptr;
     std::vector<void*> pool;
     std::vector<ENTRY> entries[MODES];
     std::vector<RANK> by_field[MODES];
     bool known = false;
+    uint32_t step = 0;
+    int8_t listed_once = -1;  // its pool lists each player once: 1, some twice: 0, not yet seen: -1
 };
-LAST_PASS last_pass;
 
-// The staying players' entries of the last pass to the entries, untaken,
-// in pool order, and their fielding orders as the last pass ranked them;
-// their count in the pool after (its first players), or -1 when the pool
-// after is not the last pool less some players, in its order, then
-// players not in it.
-int32_t take_staying_entries(const PTRARRAY& after, std::vector<ENTRY> (&entries)[MODES],
-                             std::vector<RANK> (&by_field)[MODES])
+namespace {
+
+constexpr int32_t ALL_MODES[MODES] = {MODE_CURRENT, MODE_FUTURE, MODE_POTENTIAL};
+
+// The last pass; the buffers reused from pass to pass.
+TEAM_STRENGTH_PASS last_pass;
+
+// The pool lists each player once.
+bool lists_each_once(const std::vector<void*>& pool)
 {
-    static std::vector<uint32_t> places;  // by entry of the last pass: its place among the staying
-    static std::vector<uint8_t> stays;
     static std::vector<void*> sorted;
-    const std::vector<void*>& before = last_pass.pool;
+    sorted.assign(pool.begin(), pool.end());
+    std::sort(sorted.begin(), sorted.end());
+    return std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+}
+
+// The staying players' entries of the pass to the entries, untaken, in
+// pool order, and their fielding orders as the pass ranked them; their
+// count in the pool after (its first players), or -1 when the pool after
+// is not the pass's pool less some players, in its order, then players
+// not in it.
+int32_t take_staying_entries(const TEAM_STRENGTH_PASS& pass, const PTRARRAY& after,
+                             std::vector<ENTRY> (&entries)[MODES], std::vector<RANK> (&by_field)[MODES])
+{
+    static std::vector<uint32_t> places;  // by entry of the pass: its place among the staying
+    static std::vector<uint8_t> stays;
+    const std::vector<void*>& before = pass.pool;
     // A player listed twice is priced and scored twice by a pass, the
     // second time from what the first left: such a pool is passed again.
-    sorted.assign(before.begin(), before.end());
-    std::sort(sorted.begin(), sorted.end());
-    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+    if (pass.listed_once == 0 || (pass.listed_once < 0 && !lists_each_once(before)))
         return -1;
     stays.assign(before.size(), 0);
     int32_t staying = 0;
@@ -491,7 +505,7 @@ int32_t take_staying_entries(const PTRARRAY& after, std::vector<ENTRY> (&entries
         if (std::find(before.begin(), before.end(), after.data[i]) != before.end())
             return -1;
     for (int32_t mode = 0; mode < MODES; ++mode) {
-        const std::vector<ENTRY>& was = last_pass.entries[mode];
+        const std::vector<ENTRY>& was = pass.entries[mode];
         entries[mode].clear();
         places.resize(was.size());
         for (size_t j = 0; j < was.size(); ++j)
@@ -501,11 +515,56 @@ int32_t take_staying_entries(const PTRARRAY& after, std::vector<ENTRY> (&entries
                 entries[mode].back().taken = false;
             }
         by_field[mode].clear();
-        for (const RANK& r : last_pass.by_field[mode])
+        for (const RANK& r : pass.by_field[mode])
             if (stays[was[r.entry].place])
                 by_field[mode].push_back({r.order, places[r.entry]});
     }
     return staying;
+}
+
+// The staying players (the first of the pool after) as a pass over the
+// pool after would leave them, when later passes may have priced and
+// marked them since the pass their entries come from: each priced again
+// (the step's pricing serves), unmarked (the pass after marks the active
+// roster) and given the talent value his potential entry wrote; one out
+// for the ideal roster's reach has none, and keeps his priced one.
+void put_back_staying(const TEAM& team, const PTRARRAY& after, int32_t staying, const std::vector<ENTRY>& potential)
+{
+    const LEAGUE* main = DATABASE::get_main_league(current_database);
+    const int32_t viewer = team_viewer_id(team);
+    size_t next = 0;
+    for (int32_t i = 0; i < staying; ++i) {
+        auto* p = static_cast<PLAYER*>(after.data[i]);
+        if (!p)
+            continue;
+        update_scouted_values_for_player(viewer, p, main);
+        p->was_on_active = 0;
+        if (next < potential.size() && potential[next].p == p)
+            p->scouted_values.talent_value = potential[next++].keys[KEY_FIELD];
+    }
+}
+
+// The strengths with the pool after from the pass over the pool before:
+// the staying players' entries and fielding orders taken from it (put
+// back: as put_back_staying leaves them), only the players coming priced,
+// marked and scored. False, nothing done, when the pool after is not laid
+// out for it (take_staying_entries).
+bool strengths_from_pass(TEAM& team, const LEAGUE& league, const PTRARRAY& after, const TEAM_STRENGTH_PASS& pass,
+                         bool put_back, int32_t (&strengths)[3])
+{
+    static std::vector<ENTRY> entries[MODES];
+    static std::vector<RANK> by_field[MODES];
+    const int32_t staying = take_staying_entries(pass, after, entries, by_field);
+    if (staying < 0)
+        return false;
+    if (put_back)
+        put_back_staying(team, after, staying, entries[MODE_POTENTIAL]);
+    // Their fielding orders stand as well: only the players coming are put
+    // in their places.
+    gather_entries(team, league, &after, ALL_MODES, MODES, entries, staying);
+    for (int32_t mode = 0; mode < MODES; ++mode)
+        strengths[mode] = strength_of(team, league, entries[mode], mode, by_field[mode], by_field[mode].size());
+    return true;
 }
 
 }  // namespace
@@ -542,6 +601,17 @@ void calc_team_strengths(TEAM& team, const PTRARRAY* pool, int32_t (&strengths)[
     else
         last_pass.pool.clear();
     last_pass.known = pool != nullptr;
+    last_pass.step = open_scouted_values_step();
+    last_pass.listed_once = -1;
+}
+
+std::shared_ptr<const TEAM_STRENGTH_PASS> keep_last_strength_pass()
+{
+    if (!last_pass.known || last_pass.step == 0)
+        return nullptr;
+    // Seen once for the pass and each later use of it.
+    last_pass.listed_once = lists_each_once(last_pass.pool) ? 1 : 0;
+    return std::make_shared<const TEAM_STRENGTH_PASS>(last_pass);
 }
 
 void calc_team_strengths_after(TEAM& team, const PTRARRAY* after, bool before_just_worked_out,
@@ -555,20 +625,24 @@ void calc_team_strengths_after(TEAM& team, const PTRARRAY* after, bool before_ju
         last_pass.known = false;
         return;
     }
-    static std::vector<ENTRY> entries[MODES];
-    static std::vector<RANK> by_field[MODES];
-    const int32_t staying = take_staying_entries(*after, entries, by_field);
-    if (staying < 0) {
-        calc_team_strengths(team, after, strengths);
-        last_pass.known = false;
-        return;
-    }
     // The staying players' pricing, marks and entries stand as the pass
     // before left them: a pass over the pool after would price them from
     // the same step's memo and work the same entries out again.
-    // Their fielding orders stand as well: only the players coming are put
-    // in their places.
-    gather_entries(team, *league, after, ALL_MODES, MODES, entries, staying);
-    for (int32_t mode = 0; mode < MODES; ++mode)
-        strengths[mode] = strength_of(team, *league, entries[mode], mode, by_field[mode], by_field[mode].size());
+    if (!strengths_from_pass(team, *league, *after, last_pass, false, strengths)) {
+        calc_team_strengths(team, after, strengths);
+        last_pass.known = false;
+    }
+}
+
+void calc_team_strengths_after(TEAM& team, const PTRARRAY* after, const TEAM_STRENGTH_PASS& before,
+                               int32_t (&strengths)[3])
+{
+    const uint32_t step = open_scouted_values_step();
+    const bool reuse = before.known && before.team == &team && step != 0 && before.step == step && after;
+    last_pass.known = false;
+    const LEAGUE* league = current_database ? current_database->get_league(team.league_id) : nullptr;
+    if (!reuse || !league || !strengths_from_pass(team, *league, *after, before, true, strengths)) {
+        calc_team_strengths(team, after, strengths);
+        last_pass.known = false;
+    }
 }

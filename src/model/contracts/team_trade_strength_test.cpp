@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -410,4 +411,135 @@ TEST_F(TeamStrength, TheStrengthsAfterATradeFromThePassBeforeAnswerAsAFreshPass)
             delete step;
         }
     }
+}
+
+// A pass kept for the strengths after a trade later in its evaluation
+// step answers as a fresh pass over the pool after and leaves the players
+// as it would, though later passes priced and marked the staying players
+// since. It serves only its own club (a player on that club's block counts
+// four fifths there alone) in its own step (a catcher aged ten years
+// since, seen by a fresh pass), and a pool after laid out otherwise is
+// passed in full. Within its step it stands for what its entries read:
+// nothing changes while the clubs talk, so the catcher aged there is not
+// seen.
+TEST_F(TeamStrength, AKeptPassServesTheStrengthsAfterATradeForItsClubInItsStepOnly)
+{
+    mixed_organisation();
+    TEAM* other = add_team(1);
+    std::vector<PLAYER*> coming;
+    for (int position : {1, 6}) {
+        TEST_PLAYER_PROFILE profile{position};
+        profile.pitches = {110, 90, 80};
+        profile.stamina = 80;
+        PLAYER* p = player_of(other, true);
+        make_test_player(*p, profile);
+        p->age = 23;
+        coming.push_back(p);
+    }
+    top->build_organization_list();
+    std::vector<PLAYER*> organisation;
+    for (int32_t i = 0; i < top->player_list.count; ++i)
+        organisation.push_back(static_cast<PLAYER*>(top->player_list.get(i)));
+    PLAYER* aging = nullptr;
+    PLAYER* on_block = nullptr;
+    for (PLAYER* p : organisation) {
+        if (p->position == 2 && !aging)
+            aging = p;
+        else if (p->position == 4 && !on_block)
+            on_block = p;
+    }
+    ASSERT_TRUE(aging && on_block && organisation[3] != aging && organisation[3] != on_block);
+    on_block->trade_status = 2;
+    const int16_t age = aging->age;
+    struct CASE {
+        const char* name;
+        bool new_step;  // the pool after is asked in a step opened since
+        bool other;     // ... by the other club, with the top club's pass
+        bool swapped;   // the first two staying swapped in the pool after
+        bool aged;      // the catcher aged ten years before it is asked
+        bool served;    // the answer is the pass's, aged or not
+    } cases[] = {
+        {"stale players", false, false, false, false, true},
+        {"aged in the step", false, false, false, true, true},
+        {"aged in a new step", true, false, false, true, false},
+        {"the other club", false, true, false, false, false},
+        {"out of order", false, false, true, false, false},
+    };
+    struct LEFT {
+        int16_t talent, overall, pitching, career;
+        uint8_t active;
+        bool operator==(const LEFT&) const = default;
+    };
+    std::vector<PLAYER*> everyone = organisation;
+    everyone.insert(everyone.end(), coming.begin(), coming.end());
+    const auto left = [&] {
+        std::vector<LEFT> players;
+        for (const PLAYER* p : everyone) {
+            const PLAYER_VALUES& v = p->scouted_values;
+            players.push_back({v.talent_value, v.overall_value, v.pitching_value, v.career_value, p->was_on_active});
+        }
+        return players;
+    };
+    // What another club's pass leaves on the players.
+    const auto stale = [&] {
+        for (PLAYER* p : everyone) {
+            p->scouted_values.talent_value = -1;
+            p->scouted_values.overall_value = -1;
+            p->was_on_active = 1;
+        }
+    };
+    for (const CASE& c : cases) {
+        aging->age = age;
+        PTRARRAY before;
+        PTRARRAY after;
+        std::vector<PLAYER*> staying;
+        for (size_t i = 0; i < organisation.size(); ++i) {
+            before.add(organisation[i]);
+            if (i != 3)
+                staying.push_back(organisation[i]);
+        }
+        if (c.swapped)
+            std::swap(staying[0], staying[1]);
+        for (PLAYER* p : staying)
+            after.add(p);
+        for (PLAYER* p : coming)
+            after.add(p);
+        TEAM* asking = c.other ? other : top;
+        auto* step = new SCOUTED_VALUES_STEP;
+        int32_t strengths[3];
+        calc_team_strengths(*top, &before, strengths);
+        const std::shared_ptr<const TEAM_STRENGTH_PASS> pass = keep_last_strength_pass();
+        ASSERT_TRUE(pass) << c.name;
+        int32_t first[3];
+        calc_team_strengths(*asking, &after, first);
+        if (c.new_step) {
+            delete step;
+            step = new SCOUTED_VALUES_STEP;
+        }
+        if (c.aged)
+            aging->age = int16_t(age + 10);
+        stale();
+        int32_t fresh[3];
+        calc_team_strengths(*asking, &after, fresh);
+        const std::vector<LEFT> by_fresh_pass = left();
+        if (c.aged) {
+            EXPECT_FALSE(std::equal(fresh, fresh + 3, first)) << c.name << ": the age moves no strength";
+        }
+        stale();
+        int32_t taken[3] = {-1, -1, -1};
+        calc_team_strengths_after(*asking, &after, *pass, taken);
+        for (int32_t mode = 0; mode < 3; ++mode)
+            EXPECT_EQ(taken[mode], c.served ? first[mode] : fresh[mode]) << c.name << ", mode " << mode;
+        if (!c.aged || !c.served) {
+            EXPECT_TRUE(left() == by_fresh_pass) << c.name;
+        }
+        delete step;
+    }
+    aging->age = age;
+    // Made outside a step, no pass is kept.
+    int32_t strengths[3];
+    PTRARRAY pool;
+    organisation_pool(&pool);
+    calc_team_strengths(*top, &pool, strengths);
+    EXPECT_EQ(keep_last_strength_pass(), nullptr);
 }

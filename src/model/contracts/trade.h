@@ -4,6 +4,7 @@
 // database owns one list of each; both are stored in trades.dat.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,24 +29,31 @@ constexpr int TRADE_PLAYER_SLOTS = 10;
 constexpr int TRADE_PLAYERS_USED = 5;
 constexpr int TRADE_PICK_SLOTS = 5;
 
+// A pass of calc_team_strengths over a pool as it was made: the pool, its
+// players' entries and their orders (team_trade_strength.cpp).
+struct TEAM_STRENGTH_PASS;
+
 // The clubs' strengths before a trade (current, future, potential: what
 // the evaluation weighs against the strengths after it) as a run of
-// evaluations on one day works them out once per club. Each holds for
-// the organisation it was worked out on (its players in list order);
-// nothing else it reads (ratings, values, injuries, the league's
-// references) changes while the clubs talk, and the talks forget them
-// all after a trade.
+// evaluations on one day works them out once per club, with the pass
+// that worked them out (none: it was made outside an evaluation step).
+// Each holds for the organisation it was worked out on (its players in
+// list order); nothing else it reads (ratings, values, injuries, the
+// league's references) changes while the clubs talk, and the talks forget
+// them all after a trade.
 struct TRADE_STRENGTHS_BEFORE {
     struct KEPT {
         int32_t team_id = 0;
         std::vector<void*> organisation;
         int32_t strengths[3] = {};
+        std::shared_ptr<const TEAM_STRENGTH_PASS> pass;
     };
     std::vector<KEPT> teams;
 
     // The kept strengths of the team for the organisation; null when none.
-    const int32_t* find(const TEAM& team, const PTRARRAY& organisation) const;
-    void keep(const TEAM& team, const PTRARRAY& organisation, const int32_t (&strengths)[3]);
+    const KEPT* find(const TEAM& team, const PTRARRAY& organisation) const;
+    void keep(const TEAM& team, const PTRARRAY& organisation, const int32_t (&strengths)[3],
+              std::shared_ptr<const TEAM_STRENGTH_PASS> pass = nullptr);
     void clear() { teams.clear(); }
 };
 
@@ -62,6 +70,20 @@ void calc_team_strengths(TEAM& team, const PTRARRAY* pool, int32_t (&strengths)[
 // and score them as it did), and only the players coming are priced,
 // marked and scored.
 void calc_team_strengths_after(TEAM& team, const PTRARRAY* after, bool before_just_worked_out,
+                               int32_t (&strengths)[3]);
+// The last pass of calc_team_strengths as made, for the strengths after a
+// trade later in the same evaluation step; none when it was made outside
+// a step or another pass came since.
+std::shared_ptr<const TEAM_STRENGTH_PASS> keep_last_strength_pass();
+// The same from a kept pass of the team over the pool before the trade,
+// made in the open evaluation step: its entries stand (nothing they read
+// changes while the clubs talk), but later passes may have priced and
+// marked some of its players since. Each staying player is priced and
+// marked again and given the talent value his potential entry wrote, as
+// a pass over the pool after would leave him; only the players coming are
+// worked out. Any other pass, or a pool after not laid out as above: a
+// full pass over the pool after.
+void calc_team_strengths_after(TEAM& team, const PTRARRAY* after, const TEAM_STRENGTH_PASS& before,
                                int32_t (&strengths)[3]);
 
 // The list holds exactly these items, in this order.

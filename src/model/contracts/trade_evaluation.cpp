@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/contracts/scouted_working_values.h"
@@ -118,15 +120,17 @@ bool list_holds(const PTRARRAY& list, const std::vector<void*>& items)
            (items.empty() || std::equal(items.begin(), items.end(), list.data));
 }
 
-const int32_t* TRADE_STRENGTHS_BEFORE::find(const TEAM& team, const PTRARRAY& organisation) const
+const TRADE_STRENGTHS_BEFORE::KEPT* TRADE_STRENGTHS_BEFORE::find(const TEAM& team,
+                                                                 const PTRARRAY& organisation) const
 {
     for (const KEPT& k : teams)
         if (k.team_id == team.team_id)
-            return list_holds(organisation, k.organisation) ? k.strengths : nullptr;
+            return list_holds(organisation, k.organisation) ? &k : nullptr;
     return nullptr;
 }
 
-void TRADE_STRENGTHS_BEFORE::keep(const TEAM& team, const PTRARRAY& organisation, const int32_t (&strengths)[3])
+void TRADE_STRENGTHS_BEFORE::keep(const TEAM& team, const PTRARRAY& organisation, const int32_t (&strengths)[3],
+                                  std::shared_ptr<const TEAM_STRENGTH_PASS> pass)
 {
     KEPT* k = nullptr;
     for (KEPT& kept : teams)
@@ -139,6 +143,7 @@ void TRADE_STRENGTHS_BEFORE::keep(const TEAM& team, const PTRARRAY& organisation
     }
     k->organisation.assign(organisation.data, organisation.data + organisation.count);
     std::copy(std::begin(strengths), std::end(strengths), k->strengths);
+    k->pass = std::move(pass);
 }
 
 int32_t TRADE::evaluate_trade(int side, KELM_STRING* report, TRADE_STRENGTHS_BEFORE* kept) const
@@ -162,14 +167,14 @@ int32_t TRADE::evaluate_trade(int side, KELM_STRING* report, TRADE_STRENGTHS_BEF
     PTRARRAY organization(10, room);
     for (int32_t i = 0; i < team->player_list.count; ++i)
         organization.add(team->player_list.get(i));
-    const int32_t* known = kept ? kept->find(*team, organization) : nullptr;
+    const TRADE_STRENGTHS_BEFORE::KEPT* known = kept ? kept->find(*team, organization) : nullptr;
     int32_t strengths[3];
     if (known) {
-        std::copy(known, known + 3, strengths);
+        std::copy(std::begin(known->strengths), std::end(known->strengths), strengths);
     } else {
         calc_team_strengths(*team, &organization, strengths);
         if (kept)
-            kept->keep(*team, organization, strengths);
+            kept->keep(*team, organization, strengths, keep_last_strength_pass());
     }
     const int32_t ob = strengths[0];
     const int32_t cb = strengths[1];
@@ -229,7 +234,12 @@ int32_t TRADE::evaluate_trade(int side, KELM_STRING* report, TRADE_STRENGTHS_BEF
 
     leave_as_before(leaving);
     int32_t strengths_after[3];
-    calc_team_strengths_after(*team, &after, !known, strengths_after);
+    // The pass that worked the kept strengths out serves the staying
+    // players' entries.
+    if (known && known->pass)
+        calc_team_strengths_after(*team, &after, *known->pass, strengths_after);
+    else
+        calc_team_strengths_after(*team, &after, !known, strengths_after);
     int32_t oa = strengths_after[0];
     const int32_t ca = strengths_after[1];
     int32_t ta = strengths_after[2];
