@@ -926,6 +926,13 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
     // has claimed; its room kept, as a pass asks this of every candidate.
     static std::vector<PLAYER*> added;
     added.assign(1, candidate);
+    // Whether a claimed player is one of the kept side's list, asked of
+    // its table once filled for the side instead of searching the list:
+    // nearly every claim is of another organisation's player, found in
+    // neither the list nor the pool drawn from it.
+    const bool listed_in_table = fit && fit->known && organization_pool == &fit->pool && members_fit == fit &&
+                                 members_serial == fit_serial && members_filled;
+    const auto maybe_listed = [&](const PLAYER* p) { return !listed_in_table || roster_members.holds(p); };
     if (waiver_context) {
         const auto claimed_by_team = [this](const PLAYER* p) { return p && p->claimed_team_id == team_id; };
         static std::vector<PLAYER*> walked;
@@ -952,8 +959,9 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
         const bool on_base = fit && fit->known && organization_pool == &fit->pool && fit->base.known;
         for (PLAYER* p : *claimed) {
             const bool in_pool = on_base ? fit->base.holds(p)
-                                         : std::find(organization_pool->begin(), organization_pool->end(), p) !=
-                                               organization_pool->end();
+                                         : maybe_listed(p) && std::find(organization_pool->begin(),
+                                                                        organization_pool->end(),
+                                                                        p) != organization_pool->end();
             if (in_pool || std::find(added.begin(), added.end(), p) != added.end())
                 continue;
             update_scouted_values_for_player(viewer, p);
@@ -966,7 +974,8 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
         // values unless a claimed player of its own was valued afresh.
         fit->values_serial = roster_test_serial;
         for (size_t i = 1; i < added.size(); ++i)
-            if (std::find(fit->players.begin(), fit->players.end(), added[i]) != fit->players.end())
+            if (maybe_listed(added[i]) &&
+                std::find(fit->players.begin(), fit->players.end(), added[i]) != fit->players.end())
                 fit->values_serial = 0;
     }
 
