@@ -1107,9 +1107,15 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
     };
     bool keepable = fit && !listed() && !on_forty_man();
     if (keepable && same_list && fit->viewer == viewer && fit->limit == limit && fit->ranked_prospects == ranked &&
-        fit->rule_5_today == rule_5_today)
-        return forty_man_fit_answer(*fit, candidate,
-                                    holding && holding->players == fit->players ? holding : nullptr);
+        fit->rule_5_today == rule_5_today) {
+        // A side kept on the roster side's table was kept for that side's
+        // list, and neither list is written while the serial it was kept
+        // under stands: the lists need no comparing then.
+        const bool holding_this_list =
+            holding && ((fit->members_side == holding && fit->members_side_serial == fit_serial) ||
+                        holding->players == fit->players);
+        return forty_man_fit_answer(*fit, candidate, holding_this_list ? holding : nullptr);
+    }
     if (keepable && fit->none_after) {
         // The side it holds is not this test's.
         fit->known = false;
