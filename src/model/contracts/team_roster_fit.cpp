@@ -870,8 +870,11 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
         }
         // A kept side gathers its pool in its own room, and its values by
         // place in lists sized for the whole list (the candidate is not in
-        // it), not emptied first.
+        // it), not emptied first. The pool, too, is filled by place and cut
+        // to those who went.
         std::vector<PLAYER*>& gathered = keep ? fit->pool : pool;
+        gathered.resize(size_t(std::max<int32_t>(player_list.count, 0)));
+        size_t pooled = 0;
         size_t written = 0;
         if (keep) {
             fit->values.resize(size_t(player_list.count));
@@ -908,8 +911,9 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
                 ++written;
             }
             if (days_out(*p) < IDEAL_OUT_DAYS)
-                gathered.push_back(p);
+                gathered[pooled++] = p;
         }
+        gathered.resize(pooled);
         if (keep) {
             fit->values.resize(written);
             fit->overall_before.resize(written);
