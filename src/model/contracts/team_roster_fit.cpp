@@ -215,8 +215,17 @@ public:
     ROSTER_PLACES(const ROSTER_PLACES&) = delete;
     ROSTER_PLACES& operator=(const ROSTER_PLACES&) = delete;
 
-    bool active(int32_t id) const { return on(id, LIST_MARKS::ACTIVE, ROSTER_ACTIVE); }
-    bool disabled(int32_t id) const { return on(id, LIST_MARKS::DISABLED, ROSTER_DL60); }
+    // Placed ahead of the ranking: on the active list, or on the 60-day list
+    // while not flagged as on it. One read of his marks answers both lists.
+    bool locked(const PLAYER& p) const
+    {
+        const uint32_t kinds =
+            marked_ && marks_.covers(p.id)
+                ? marks_.kinds(p.id)
+                : (on_list(p.id, ROSTER_ACTIVE) ? LIST_MARKS::ACTIVE : 0u) |
+                      (on_list(p.id, ROSTER_DL60) ? LIST_MARKS::DISABLED : 0u);
+        return (kinds & LIST_MARKS::ACTIVE) != 0 || ((kinds & LIST_MARKS::DISABLED) != 0 && !p.is_on_dl60);
+    }
     bool forty_man(int32_t id)
     {
         if (marked_ && !forty_man_marked_) {
@@ -237,6 +246,12 @@ private:
     {
         if (marked_ && marks_.covers(id))
             return (marks_.kinds(id) & kind) != 0;
+        return on_list(id, list);
+    }
+
+    // While the marks are taken, or for an id beyond them.
+    bool on_list(int32_t id, TEAM_ROSTER list) const
+    {
         const int32_t (&slots)[TEAM_ROSTER_SLOTS] = team_.rosters[list];
         return id != 0 && std::find(std::begin(slots), std::end(slots), id) != std::end(slots);
     }
@@ -1155,7 +1170,7 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
     for (int32_t i = 0; i < player_list.count; ++i) {
         auto* p = static_cast<PLAYER*>(player_list.get(i));
         p->ideal_roster_mark = 0;
-        const bool locked = places_of.active(p->id) || (places_of.disabled(p->id) && !p->is_on_dl60);
+        const bool locked = places_of.locked(*p);
         if (locked && selected < limit) {
             p->ideal_roster_mark = 1;
             ++selected;
