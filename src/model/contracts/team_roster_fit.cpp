@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "model/transactions/list_marks.h"
 #include "model/transactions/roster_value_adjustments.h"
 #include "model/world/world.h"
+#include "platform/log_file.h"
 #include "platform/prefetch.h"
 
 namespace {
@@ -213,8 +215,17 @@ public:
     ROSTER_PLACES(const ROSTER_PLACES&) = delete;
     ROSTER_PLACES& operator=(const ROSTER_PLACES&) = delete;
 
-    bool active(int32_t id) const { return on(id, LIST_MARKS::ACTIVE, ROSTER_ACTIVE); }
-    bool disabled(int32_t id) const { return on(id, LIST_MARKS::DISABLED, ROSTER_DL60); }
+    // Placed ahead of the ranking: on the active list, or on the 60-day list
+    // while not flagged as on it. One read of his marks answers both lists.
+    bool locked(const PLAYER& p) const
+    {
+        const uint32_t kinds =
+            marked_ && marks_.covers(p.id)
+                ? marks_.kinds(p.id)
+                : (on_list(p.id, ROSTER_ACTIVE) ? LIST_MARKS::ACTIVE : 0u) |
+                      (on_list(p.id, ROSTER_DL60) ? LIST_MARKS::DISABLED : 0u);
+        return (kinds & LIST_MARKS::ACTIVE) != 0 || ((kinds & LIST_MARKS::DISABLED) != 0 && !p.is_on_dl60);
+    }
     bool forty_man(int32_t id)
     {
         if (marked_ && !forty_man_marked_) {
@@ -235,6 +246,12 @@ private:
     {
         if (marked_ && marks_.covers(id))
             return (marks_.kinds(id) & kind) != 0;
+        return on_list(id, list);
+    }
+
+    // While the marks are taken, or for an id beyond them.
+    bool on_list(int32_t id, TEAM_ROSTER list) const
+    {
         const int32_t (&slots)[TEAM_ROSTER_SLOTS] = team_.rosters[list];
         return id != 0 && std::find(std::begin(slots), std::end(slots), id) != std::end(slots);
     }
@@ -280,26 +297,35 @@ double forty_man_factor(const PLAYER& p, bool is_candidate)
 }
 
 // The 40-man ranking, best first, as sort_by_scouted orders it by talent:
-// the same keys and comparison give the same order, and each player's place
-// in the organisation list (-1: not in it) goes along with him.
-void rank_by_talent(std::vector<PLAYER*>* players, std::vector<int32_t>* places)
+// the same keys give the same order, and each player's place in the
+// organisation list (-1: not in it) goes along with him. The keys are
+// sorted as plain words carrying each player's place among the ranked.
+// False, with nothing ranked, for more players than the words can carry
+// (an organisation list is drawn from a few thousand roster slots).
+bool rank_by_talent(std::vector<PLAYER*>* players, std::vector<int32_t>* places)
 {
-    struct RANKED {
-        uint64_t key;
-        PLAYER* player;
-        int32_t place;
-    };
-    static std::vector<RANKED> keyed;
-    keyed.resize(players->size());
-    for (size_t i = 0; i < players->size(); ++i) {
-        PLAYER* p = (*players)[i];
-        keyed[i] = {scouted_key(p->scouted_values.talent_value, p->id), p, (*places)[i]};
+    const size_t n = players->size();
+    if (n > KEYED_PLACES)
+        return false;
+    static std::vector<uint64_t> keyed;
+    static std::vector<PLAYER*> ranked_players;
+    static std::vector<int32_t> ranked_places;
+    keyed.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const PLAYER* p = (*players)[i];
+        keyed[i] = key_with_place(p->scouted_values.talent_value, p->id, i);
     }
-    std::sort(keyed.begin(), keyed.end(), [](const RANKED& a, const RANKED& b) { return a.key > b.key; });
-    for (size_t i = 0; i < keyed.size(); ++i) {
-        (*players)[i] = keyed[i].player;
-        (*places)[i] = keyed[i].place;
+    std::sort(keyed.begin(), keyed.end(), std::greater<uint64_t>());
+    ranked_players.resize(n);
+    ranked_places.resize(n);
+    for (size_t k = 0; k < n; ++k) {
+        const uint32_t i = place_of_key(keyed[k]);
+        ranked_players[k] = (*players)[i];
+        ranked_places[k] = (*places)[i];
     }
+    players->swap(ranked_players);
+    places->swap(ranked_places);
+    return true;
 }
 
 // Keeps the organisation's side of a 40-man test worked out in full: called
@@ -629,6 +655,10 @@ void keep_bare_roster(const std::vector<PLAYER*>& pool, const std::vector<PLAYER
                       const LEAGUE& league, bool designated_hitter, BARE_ROSTER* bare)
 {
     bare->known = false;
+    // A pool too large for its places to be carried in the keys is left to
+    // the builder, candidate by candidate.
+    if (pool.size() > KEYED_PLACES)
+        return;
     std::vector<PLAYER*>& whole = bare->whole;
     whole.assign(pool.begin(), pool.end());
     whole.insert(whole.end(), others.begin(), others.end());
@@ -646,9 +676,10 @@ void keep_bare_roster(const std::vector<PLAYER*>& pool, const std::vector<PLAYER
     bare->vsl = BARE_ROSTER::BEST_WITH_ROOM();
     bare->offensive = BARE_ROSTER::BEST_WITH_ROOM();
     // Keyed as the builder keys them, from the values they hold, and
-    // ordered by small entries before the lists are filled in that order.
-    std::vector<std::pair<uint64_t, uint32_t>>& by_pitching = bare->order[0];
-    std::vector<std::pair<uint64_t, uint32_t>>& by_overall = bare->order[1];
+    // ordered as plain words carrying their places before the lists are
+    // filled in that order.
+    std::vector<uint64_t>& by_pitching = bare->order[0];
+    std::vector<uint64_t>& by_overall = bare->order[1];
     by_pitching.clear();
     by_overall.clear();
     for (size_t i = 0; i < pool.size(); ++i) {
@@ -656,33 +687,31 @@ void keep_bare_roster(const std::vector<PLAYER*>& pool, const std::vector<PLAYER
         if (p->ideal_roster_mark)
             continue;
         const PLAYER_VALUES& v = p->scouted_values;
-        const uint64_t overall = scouted_key(v.overall_value, p->id);
-        bare->best_overall = std::max(bare->best_overall, overall);
+        bare->best_overall = std::max(bare->best_overall, scouted_key(v.overall_value, p->id));
         if (p->position == 1)
-            by_pitching.emplace_back(scouted_key(v.pitching_value, p->id), uint32_t(i));
+            by_pitching.push_back(key_with_place(v.pitching_value, p->id, i));
         else
-            by_overall.emplace_back(overall, uint32_t(i));
+            by_overall.push_back(key_with_place(v.overall_value, p->id, i));
     }
-    const auto best_first = [](const auto& a, const auto& b) { return a.first > b.first; };
-    std::sort(by_pitching.begin(), by_pitching.end(), best_first);
-    std::sort(by_overall.begin(), by_overall.end(), best_first);
+    std::sort(by_pitching.begin(), by_pitching.end(), std::greater<uint64_t>());
+    std::sort(by_overall.begin(), by_overall.end(), std::greater<uint64_t>());
     bare->pitchers.resize(by_pitching.size());
     bare->hitters.resize(by_overall.size());
     for (size_t k = 0; k < by_pitching.size(); ++k) {
-        PLAYER* p = pool[by_pitching[k].second];
+        PLAYER* p = pool[place_of_key(by_pitching[k])];
         LEFT_OUT& d = bare->pitchers[k];
         d = LEFT_OUT();
         d.player = p;
         d.overall = scouted_key(p->scouted_values.overall_value, p->id);
-        d.pitching = by_pitching[k].first;
+        d.pitching = scouted_key(p->scouted_values.pitching_value, p->id);
         d.vsl = scouted_key(p->scouted_values.pitching_value_vsl, p->id);
     }
     for (size_t k = 0; k < by_overall.size(); ++k) {
-        PLAYER* p = pool[by_overall[k].second];
+        PLAYER* p = pool[place_of_key(by_overall[k])];
         LEFT_OUT& d = bare->hitters[k];
         d = LEFT_OUT();
         d.player = p;
-        d.overall = by_overall[k].first;
+        d.overall = scouted_key(p->scouted_values.overall_value, p->id);
         // Read only by the designated hitter's walk.
         if (designated_hitter)
             d.offensive = scouted_key(p->scouted_values.offensive_value, p->id);
@@ -856,8 +885,11 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
         }
         // A kept side gathers its pool in its own room, and its values by
         // place in lists sized for the whole list (the candidate is not in
-        // it), not emptied first.
+        // it), not emptied first. The pool, too, is filled by place and cut
+        // to those who went.
         std::vector<PLAYER*>& gathered = keep ? fit->pool : pool;
+        gathered.resize(size_t(std::max<int32_t>(player_list.count, 0)));
+        size_t pooled = 0;
         size_t written = 0;
         if (keep) {
             fit->values.resize(size_t(player_list.count));
@@ -894,8 +926,9 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
                 ++written;
             }
             if (days_out(*p) < IDEAL_OUT_DAYS)
-                gathered.push_back(p);
+                gathered[pooled++] = p;
         }
+        gathered.resize(pooled);
         if (keep) {
             fit->values.resize(written);
             fit->overall_before.resize(written);
@@ -912,6 +945,13 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
     // has claimed; its room kept, as a pass asks this of every candidate.
     static std::vector<PLAYER*> added;
     added.assign(1, candidate);
+    // Whether a claimed player is one of the kept side's list, asked of
+    // its table once filled for the side instead of searching the list:
+    // nearly every claim is of another organisation's player, found in
+    // neither the list nor the pool drawn from it.
+    const bool listed_in_table = fit && fit->known && organization_pool == &fit->pool && members_fit == fit &&
+                                 members_serial == fit_serial && members_filled;
+    const auto maybe_listed = [&](const PLAYER* p) { return !listed_in_table || roster_members.holds(p); };
     if (waiver_context) {
         const auto claimed_by_team = [this](const PLAYER* p) { return p && p->claimed_team_id == team_id; };
         static std::vector<PLAYER*> walked;
@@ -938,8 +978,9 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
         const bool on_base = fit && fit->known && organization_pool == &fit->pool && fit->base.known;
         for (PLAYER* p : *claimed) {
             const bool in_pool = on_base ? fit->base.holds(p)
-                                         : std::find(organization_pool->begin(), organization_pool->end(), p) !=
-                                               organization_pool->end();
+                                         : maybe_listed(p) && std::find(organization_pool->begin(),
+                                                                        organization_pool->end(),
+                                                                        p) != organization_pool->end();
             if (in_pool || std::find(added.begin(), added.end(), p) != added.end())
                 continue;
             update_scouted_values_for_player(viewer, p);
@@ -952,7 +993,8 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
         // values unless a claimed player of its own was valued afresh.
         fit->values_serial = roster_test_serial;
         for (size_t i = 1; i < added.size(); ++i)
-            if (std::find(fit->players.begin(), fit->players.end(), added[i]) != fit->players.end())
+            if (maybe_listed(added[i]) &&
+                std::find(fit->players.begin(), fit->players.end(), added[i]) != fit->players.end())
                 fit->values_serial = 0;
     }
 
@@ -1084,9 +1126,15 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
     };
     bool keepable = fit && !listed() && !on_forty_man();
     if (keepable && same_list && fit->viewer == viewer && fit->limit == limit && fit->ranked_prospects == ranked &&
-        fit->rule_5_today == rule_5_today)
-        return forty_man_fit_answer(*fit, candidate,
-                                    holding && holding->players == fit->players ? holding : nullptr);
+        fit->rule_5_today == rule_5_today) {
+        // A side kept on the roster side's table was kept for that side's
+        // list, and neither list is written while the serial it was kept
+        // under stands: the lists need no comparing then.
+        const bool holding_this_list =
+            holding && ((fit->members_side == holding && fit->members_side_serial == fit_serial) ||
+                        holding->players == fit->players);
+        return forty_man_fit_answer(*fit, candidate, holding_this_list ? holding : nullptr);
+    }
     if (keepable && fit->none_after) {
         // The side it holds is not this test's.
         fit->known = false;
@@ -1122,7 +1170,7 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
     for (int32_t i = 0; i < player_list.count; ++i) {
         auto* p = static_cast<PLAYER*>(player_list.get(i));
         p->ideal_roster_mark = 0;
-        const bool locked = places_of.active(p->id) || (places_of.disabled(p->id) && !p->is_on_dl60);
+        const bool locked = places_of.locked(*p);
         if (locked && selected < limit) {
             p->ideal_roster_mark = 1;
             ++selected;
@@ -1173,7 +1221,13 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
         scale_scouted_values(p, forty_man_factor(*p, p == candidate), true);
         p->ideal_roster_mark = 0;
     }
-    rank_by_talent(&candidates, &places);
+    if (!rank_by_talent(&candidates, &places)) {
+        silent_error_msg("The 40-man test cannot rank an organisation list this long; the candidate is left out.",
+                         get_team_name(false));
+        if (fit)
+            fit->known = false;
+        return false;
+    }
 
     // The prospect pass takes a ranked prospect on the 40-man list: the few
     // with a rank are asked for the list, which is marked once one is.

@@ -164,8 +164,24 @@ struct BARE_ROSTER {
     FIRST arm, starter, at_position[10], infielder, any_infielder, outfielder;
     BEST_WITH_ROOM vsl, offensive;
     std::vector<PLAYER*> whole;       // room for the build
-    std::vector<std::pair<uint64_t, uint32_t>> order[2];  // room for the ordering
+    std::vector<uint64_t> order[2];   // room for the ordering (keys with places)
 };
+
+// The places one sort of keys with places can carry: a key's value and id
+// take the word's top 48 bits, the place its low 16.
+constexpr size_t KEYED_PLACES = size_t(1) << 16;
+
+// A player's key in a scouted order (scouted_key of value and id) with a
+// place below it (less than KEYED_PLACES): the words order as the keys do,
+// so a sort of the plain words is the sort by key, each carrying its place.
+inline uint64_t key_with_place(int16_t value, int32_t id, size_t place)
+{
+    return uint64_t(uint16_t(value) ^ 0x8000u) << 48 | uint64_t(uint32_t(id) ^ 0x8000'0000u) << 16 | uint64_t(place);
+}
+inline uint32_t place_of_key(uint64_t keyed)
+{
+    return uint32_t(keyed & (KEYED_PLACES - 1));
+}
 
 // Builds the ideal roster of the pool with the others added (none of them
 // in it), as the pool kept as a base would give it, and keeps who of the

@@ -4,6 +4,7 @@
 // kept again for another pool, it answers as a fresh one.
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <random>
 #include <vector>
@@ -49,6 +50,39 @@ TEST(ListedPlayers, HoldsExactlyThePlayersASearchOfTheListFinds)
         }
         EXPECT_FALSE(table.holds(nullptr));
     }
+}
+
+// A key with a place orders as the scouted key of the same value and id,
+// whatever the places, and gives its place back: values and ids of either
+// sign and at their ends, ties of value settled by the id.
+TEST(KeyWithPlace, OrdersAsTheScoutedKeyAndCarriesThePlace)
+{
+    const int16_t values[] = {INT16_MIN, -300, -1, 0, 1, 450, INT16_MAX};
+    const int32_t ids[] = {INT32_MIN, -7, 0, 1, 2, 65535, 65536, INT32_MAX};
+    const size_t places[] = {0, 1, 0x7FFF, KEYED_PLACES - 1};
+    struct KEYED {
+        int16_t value;
+        int32_t id;
+    };
+    std::vector<KEYED> keys;
+    for (const int16_t value : values)
+        for (const int32_t id : ids)
+            keys.push_back({value, id});
+    for (const KEYED& a : keys)
+        for (const KEYED& b : keys)
+            for (const size_t place_a : places)
+                for (const size_t place_b : places) {
+                    if (a.value == b.value && a.id == b.id)
+                        continue;
+                    const uint64_t with_a = key_with_place(a.value, a.id, place_a);
+                    const uint64_t with_b = key_with_place(b.value, b.id, place_b);
+                    ASSERT_EQ(with_a > with_b, scouted_key(a.value, a.id) > scouted_key(b.value, b.id))
+                        << a.value << "/" << a.id << "@" << place_a << " against " << b.value << "/" << b.id << "@"
+                        << place_b;
+                }
+    for (const KEYED& a : keys)
+        for (const size_t place : places)
+            EXPECT_EQ(place_of_key(key_with_place(a.value, a.id, place)), place) << a.value << "/" << a.id;
 }
 
 class BareRosterKeptAgain : public OrganisationTestWorld {
