@@ -623,8 +623,11 @@ void TEAM::process_player_satisfaction()
 
         morale = p->compute_morale();
         a.morale = morale;
+        // His service time is asked before his loyalty: the loyalty walks
+        // his season lines, reads nothing else and writes nothing, and most
+        // players the test reaches have too little service to ask a trade.
         if (morale < DEMAND_MORALE && x.s < -0.1 && standing.g > SETTLED_GAMES && standing.pct < 0.55 &&
-            p->calc_team_loyalty(team_id) < 80 && p->mlb_service_years > 5) {
+            p->mlb_service_years > 5 && p->calc_team_loyalty(team_id) < 80) {
             if (league->use_historical_transactions)
                 continue;
             const int32_t d = random_1_to_n(2000);

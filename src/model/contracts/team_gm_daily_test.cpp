@@ -180,6 +180,39 @@ TEST_F(PlayerSatisfaction, AnAngryVeteranOfAComputerClubGoesOnTheBlockOnlyOnTheC
     }
 }
 
+TEST_F(PlayerSatisfaction, OnlyAnUnhappyVeteranWithoutTiesToTheClubIsWeighedForATradeDemand)
+{
+    // The demand's draw is made only past both the service and the loyalty
+    // tests; a team loyalty of 80 (his loyalty times his seasons here plus
+    // one, over 20) holds him.
+    struct CASE {
+        int32_t service;
+        int32_t loyalty;
+        int32_t seasons;  // his season lines with the club
+        bool weighed;
+    } cases[] = {
+        {5, 0, 0, false}, {6, 0, 0, true}, {8, 200, 7, false}, {8, 200, 6, true},
+    };
+    for (const CASE& c : cases) {
+        SetUp();
+        top->standing.g = 30;
+        top->standing.pct = 0.4;
+        PLAYER* p = hitter(8, 0, 0);  // s = -0.85
+        p->personality_loyalty = uint8_t(c.loyalty);
+        p->mlb_service_years = uint8_t(c.service);
+        p->morale = -400;
+        for (int32_t season = 0; season < c.seasons; ++season) {
+            auto* line = new BASIC_BATTING_STATS();
+            line->team_id = top->team_id, line->year = int16_t(1990 + season), line->split_id = 1;
+            p->batting_lines.add(line);
+        }
+        const uint64_t draws = duva_draw_count();
+        top->process_player_satisfaction();
+        EXPECT_EQ(duva_draw_count() != draws, c.weighed)
+            << "service " << c.service << " loyalty " << c.loyalty << " seasons " << c.seasons;
+    }
+}
+
 TEST_F(PlayerSatisfaction, OnlyThoseOutOfTheActiveRosterForNoGoodReasonLoseRoleMorale)
 {
     struct CASE {
