@@ -126,6 +126,26 @@ const PLAYER_TEXTS* player_texts(const PLAYER& player)
     return &texts;
 }
 
+}  // namespace
+
+const std::string& player_move_link(const PLAYER& player)
+{
+    static std::string made;
+    if (const PLAYER_TEXTS* kept = player_texts(player))
+        return kept->link;
+    return made = player.get_html_link();
+}
+
+const std::string& player_move_tag(const PLAYER& player)
+{
+    static std::string made;
+    if (const PLAYER_TEXTS* kept = player_texts(player))
+        return kept->tag;
+    return made = player.get_link_tag(true).c_str();
+}
+
+namespace {
+
 // "<verb><position> <player link>" in front of every move line.
 std::string lead(const char* verb, const PLAYER& player)
 {
