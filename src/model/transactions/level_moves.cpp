@@ -243,7 +243,7 @@ void write_level_move_texts(int32_t to_team_id, PLAYER* player, int32_t from_tea
     }
 
     const std::string& tag = kept ? kept->tag : (made_tag = player->get_link_tag(true).c_str());
-    auto digest = [&](const char* verb, const char* word, const TEAM& other) -> const char* {
+    auto digest = [&](const char* verb, const char* word, const TEAM& other) -> const std::string& {
         line = verb;
         line += position;
         line += ' ';
@@ -251,11 +251,13 @@ void write_level_move_texts(int32_t to_team_id, PLAYER* player, int32_t from_tea
         line += word;
         line += level_and_link_text(other);
         line += '.';
-        return line.c_str();
+        return line;
     };
     // The digests grow until a mail reads and empties them.
-    append_growing_line(to->players_received, digest("Received ", " from ", *from));
-    append_growing_line(from->players_lost, digest("Lost ", " to ", *to));
+    const std::string& received_digest = digest("Received ", " from ", *from);
+    append_growing_line(to->players_received, received_digest.c_str(), received_digest.size());
+    const std::string& lost_digest = digest("Lost ", " to ", *to);
+    append_growing_line(from->players_lost, lost_digest.c_str(), lost_digest.size());
 
     if (organization) {
         const bool moves_itself = organization == from || organization == to;
