@@ -482,11 +482,14 @@ void TEAM::manage_40_man_roster()
             m += 0.25;
         if (p->keep_on_40_man)
             m += 0.1;
-        PLAYER_VALUES& v = p->scouted_values;
-        v.talent_value = scale_working_value(v.talent_value, m);
-        v.overall_value = scale_working_value(v.overall_value, m);
-        v.offensive_value = scale_working_value(v.offensive_value, m);
-        v.pitching_value = scale_working_value(v.pitching_value, m);
+        // Without a bonus the scaling leaves each value as it is.
+        if (m != 0.0) {
+            PLAYER_VALUES& v = p->scouted_values;
+            v.talent_value = scale_working_value(v.talent_value, m);
+            v.overall_value = scale_working_value(v.overall_value, m);
+            v.offensive_value = scale_working_value(v.offensive_value, m);
+            v.pitching_value = scale_working_value(v.pitching_value, m);
+        }
         p->just_signed = 0;
         p->is_on_secondary = 0;
     }
