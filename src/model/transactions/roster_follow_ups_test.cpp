@@ -304,6 +304,47 @@ TEST_F(RosterFollowUps, TheFirstFortyManPassTakesFourProspectsATeam)
     SetUp();
 }
 
+// The rebuild's working values: a tenth more for a player who was on the
+// 40-man roster or is designated, a quarter more again for such a young
+// prospect, a tenth more for one the club keeps on it; one with none of
+// these keeps his values as they were.
+TEST_F(RosterFollowUps, TheFortyManWorkingValuesGrowByEachBonusAndStayWithout)
+{
+    const struct {
+        const char* what;
+        bool was_on_40, keep;
+        int16_t age;
+        int16_t expected;  // each of the four values, from 205
+    } cases[] = {
+        {"a major leaguer with no bonus", false, false, 30, 205},
+        {"on the 40-man roster before", true, false, 30, 226},
+        {"a young prospect on it before", true, false, 22, 277},
+        {"kept on it", false, true, 30, 226},
+        {"on it before and kept", true, true, 30, 246},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        league->rules_secondary_roster_limit = 5;
+        TEAM* affiliate = add_affiliate(2);
+        PLAYER* p = player_of(affiliate, false);
+        p->contract.is_major = 1;
+        p->was_on_secondary = c.was_on_40 ? 1 : 0;
+        p->keep_on_40_man = c.keep ? 1 : 0;
+        p->age = c.age;
+        p->prospect_rank = 50;
+        p->values.talent_value = p->values.overall_value = p->values.offensive_value = p->values.pitching_value = 205;
+        p->scouted_values = p->values;
+        top->manage_40_man_roster();
+        EXPECT_EQ(p->scouted_values.talent_value, c.expected);
+        EXPECT_EQ(p->scouted_values.overall_value, c.expected);
+        EXPECT_EQ(p->scouted_values.offensive_value, c.expected);
+        EXPECT_EQ(p->scouted_values.pitching_value, c.expected);
+        TearDown();
+    }
+    SetUp();
+}
+
 // The 40-man rebuild reads the lists as they stand, in each rebuild: the
 // active players and those on the club's own 60-day list who are not on the
 // long list hold their places, the best of the protected rest fill it, and
