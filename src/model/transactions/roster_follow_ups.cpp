@@ -18,6 +18,7 @@
 #include "model/team/roster_list_append.h"
 #include "model/team/roster_slots.h"
 #include "model/team/team.h"
+#include "model/transactions/level_moves.h"
 #include "model/transactions/list_marks.h"
 #include "model/transactions/release_and_waivers.h"
 #include "model/transactions/roster_id_set.h"
@@ -39,7 +40,7 @@ constexpr int32_t LONG_LIST_INJURY = 59;  // longer injuries go to the 60-day li
 
 void write_move_line(TEAM* team, const PLAYER& player, const char* text, bool major)
 {
-    const std::string line = std::string(player_position_text(player)) + " " + player.get_html_link() + text;
+    const std::string line = std::string(player_position_text(player)) + " " + player_move_link(player) + text;
     team->add_transaction_line(line.c_str(), major, true);
 }
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "model/league/league_event.h"
+#include "model/player/position_label.h"
+#include "model/transactions/level_moves.h"
 #include "model/transactions/organisation_test_world.h"
 #include "model/transactions/roster_run.h"
 #include "model/transactions/team_transactions.h"
@@ -227,6 +229,24 @@ TEST_F(RosterFollowUps, AnOutOfOptionsTopProspectTakesTheActivePlaceOfACheapWeak
         TearDown();
     }
     SetUp();
+}
+
+// The 40-man lines take his link from those the move lines keep for him: a
+// player renamed since they were kept is written as he now stands.
+TEST_F(RosterFollowUps, AFortyManLineNamesThePlayerAsHeNowStands)
+{
+    league->rules_active_roster_limit = 1;
+    PLAYER* regular = hitter(top, 500, true);
+    regular->set_first_name(database, "Ann");
+    regular->set_last_name(database, "Lee");
+    player_move_link(*regular);
+    regular->set_last_name(database, "Park");
+    top->transactions_text.set("");
+    select();
+    ASSERT_TRUE(top->is_on_40_man_roster(regular->id));
+    const std::string line = std::string(player_position_text(*regular)) + " " + regular->get_html_link() +
+                             " was placed on the 40-man roster.";
+    EXPECT_TRUE(transactions_hold(line.c_str())) << top->transactions_text.c_str();
 }
 
 TEST_F(RosterFollowUps, ANeverProtectedMinorLeaguerJoinsTheFortyManRosterOnlyOnTheRuleFiveDay)
