@@ -533,7 +533,8 @@ void TEAM::manage_40_man_roster()
     // may change it.
     bool put_ids_listed = true;
     for (PLAYER* p : organisation) {
-        if (std::find(gone.begin(), gone.end(), p) != gone.end())
+        // Mostly nobody has gone: the search is not begun.
+        if (!gone.empty() && std::find(gone.begin(), gone.end(), p) != gone.end())
             continue;
         const int32_t id = p->id;
         const bool on_40 = !marked(id)     ? is_on_40_man_roster(id)
