@@ -365,6 +365,39 @@ TEST_F(RosterFollowUps, TheFortyManWorkingValuesGrowByEachBonusAndStayWithout)
     SetUp();
 }
 
+// The last pass takes the best of the rest by talent, on a tie the higher
+// id first.
+TEST_F(RosterFollowUps, TheLastFortyManPassGoesByTalentThenTheHigherId)
+{
+    const struct {
+        int16_t first, second;  // talents, the second player of the higher id
+        bool second_wins;
+    } cases[] = {{500, 400, false}, {400, 500, true}, {450, 450, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + " " + std::to_string(c.second));
+        SetUp();
+        league->rules_secondary_roster_limit = 1;
+        TEAM* affiliate = add_affiliate(2);
+        auto protected_player = [&](int16_t talent) {
+            PLAYER* p = player_of(affiliate, false);
+            p->values.talent_value = talent;
+            p->scouted_values = p->values;
+            p->age = 27;
+            put(top, ROSTER_40_MAN, p->id);
+            p->was_on_secondary = 1;
+            return p;
+        };
+        PLAYER* first = protected_player(c.first);
+        PLAYER* second = protected_player(c.second);
+        ASSERT_LT(first->id, second->id);
+        top->manage_40_man_roster();
+        EXPECT_EQ(top->is_on_40_man_roster(second->id), c.second_wins);
+        EXPECT_EQ(top->is_on_40_man_roster(first->id), !c.second_wins);
+        TearDown();
+    }
+    SetUp();
+}
+
 // The 40-man rebuild reads the lists as they stand, in each rebuild: the
 // active players and those on the club's own 60-day list who are not on the
 // long list hold their places, the best of the protected rest fill it, and
