@@ -481,10 +481,12 @@ public:
         // The rotation.
         sort(arms, BY_PITCHING);
         for (POOL_ENTRY* e : arms) {
-            if (sp > sp_quota)
+            // A full rotation passes over every arm left: nothing here
+            // counts a starter past the quota.
+            if (sp >= sp_quota)
                 break;
             PLAYER* p = e->player;
-            if (e->state != IN_POOL || p->position != 1 || sp >= sp_quota || !foreign_ok(p) || grade(*p) < STARTER_GRADE)
+            if (e->state != IN_POOL || p->position != 1 || !foreign_ok(p) || grade(*p) < STARTER_GRADE)
                 continue;
             if (add(*e))
                 ++sp;
