@@ -555,8 +555,14 @@ KELM_STRING operator+(const char* a, const KELM_STRING& b)
 
 void append_growing_line(KELM_STRING& accumulator, const char* line)
 {
+    append_growing_line(accumulator, line, line ? std::strlen(line) : 0);
+}
+
+void append_growing_line(KELM_STRING& accumulator, const char* line, size_t length)
+{
     const int64_t used = accumulator.length();
-    const int64_t added = line ? int64_t(std::strlen(line)) : 0;
+    // Past INT32_MAX the line never fits: cut there, it is refused below.
+    const int64_t added = line ? int64_t(length < size_t(INT32_MAX) ? length : size_t(INT32_MAX)) : 0;
     const int64_t need = used + added + 2;
     if (need > INT32_MAX)
         return;

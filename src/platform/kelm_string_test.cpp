@@ -128,18 +128,25 @@ TEST(KelmString, GrowingLinesKeepEveryLineAndGrowRarely)
     for (const CASE& c : cases) {
         default_string_minimum = c.minimum;
         KELM_STRING text;
-        if (c.start)
+        // The same lines given with their lengths.
+        KELM_STRING measured;
+        if (c.start) {
             text.set(c.start);
+            measured.set(c.start);
+        }
         std::string expected = c.start ? c.start : "";
         int32_t grown = 0;
         for (int i = 0; i < 2000; ++i) {
             const std::string line = i % 7 == 3 ? "" : "Received SS <Player " + std::to_string(i) + ":player#1>.";
             const int32_t before = text.capacity;
-            append_growing_line(text, i % 11 == 5 ? nullptr : line.c_str());
-            expected += (i % 11 == 5 ? "" : line) + "\n";
+            const bool none = i % 11 == 5;
+            append_growing_line(text, none ? nullptr : line.c_str());
+            append_growing_line(measured, none ? nullptr : line.c_str(), none ? 0 : line.size());
+            expected += (none ? "" : line) + "\n";
             grown += text.capacity != before ? 1 : 0;
         }
         EXPECT_EQ(std::string(text.c_str()), expected) << (c.start ? c.start : "(none)");
+        EXPECT_EQ(std::string(measured.c_str()), expected) << (c.start ? c.start : "(none)");
         EXPECT_LE(grown, 20) << (c.start ? c.start : "(none)");
     }
 }

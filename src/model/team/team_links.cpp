@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/staff/team_history.h"
+#include "model/team/team_anchor.h"
 #include "model/team/team.h"
 #include "platform/kelm_string.h"
 #include "platform/link_markup.h"
@@ -155,12 +156,16 @@ struct KEPT_ANCHOR {
     bool made = false;
 };
 
-const char* kept_anchor(const TEAM& team, bool with_nickname)
+}  // namespace
+
+const std::string& team_anchor(const TEAM& team, bool with_nickname)
 {
     // By team id; an id beyond the table is made afresh each time.
     constexpr int32_t KEPT_TEAMS = 4096;
-    if (team.team_id < 0 || team.team_id >= KEPT_TEAMS)
-        return team.build_html_link(with_nickname);
+    if (team.team_id < 0 || team.team_id >= KEPT_TEAMS) {
+        team.build_html_link(with_nickname);
+        return shared_url_buffer();
+    }
     static std::vector<KEPT_ANCHOR> kept[2];
     std::vector<KEPT_ANCHOR>& table = kept[with_nickname ? 1 : 0];
     if (table.size() <= size_t(team.team_id))
@@ -175,15 +180,13 @@ const char* kept_anchor(const TEAM& team, bool with_nickname)
         entry.nickname = nickname;
         entry.made = true;
     }
-    return entry.anchor.c_str();
+    return entry.anchor;
 }
-
-}  // namespace
 
 const char* TEAM::get_html_link(bool with_nickname) const
 {
     static RESULT_RING ring;
-    return ring.put(kept_anchor(*this, with_nickname));
+    return ring.put(team_anchor(*this, with_nickname).c_str());
 }
 
 const char* TEAM::get_html_file_name() const

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/staff/team_history.h"
+#include "model/team/team_anchor.h"
 #include "model/team/team_test_world.h"
 #include "platform/kelm_string.h"
 #include "platform/link_markup.h"
@@ -101,6 +102,9 @@ TEST_F(TeamNames, AnchorFollowsEachRename)
         EXPECT_EQ(std::string(team->get_html_link(false)), open + c.plain + "</a>") << c.plain;
         EXPECT_EQ(std::string(team->get_html_link(true)), open + c.full + "</a>") << c.full;
         EXPECT_STREQ(other->get_html_link(true), "<a href=\"../teams/team_2.html\">Springfield Owls</a>");
+        // As kept, without the ring.
+        EXPECT_EQ(team_anchor(*team, false), open + c.plain + "</a>") << c.plain;
+        EXPECT_EQ(team_anchor(*team, true), open + c.full + "</a>") << c.full;
     }
 }
 

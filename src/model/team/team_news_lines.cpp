@@ -3,11 +3,13 @@
 // asked, the league's logs with the team's link in front.
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/team/team.h"
+#include "model/team/team_anchor.h"
 #include "model/world/world.h"
 #include "platform/growing_text.h"
 #include "platform/txt_file_cache.h"
@@ -33,7 +35,7 @@ const LEAGUE* league_of(const TEAM& team)
 const std::string& linked_line(const TEAM& team, const char* text)
 {
     static std::string line;
-    line = team.get_html_link(true);
+    line = team_anchor(team, true);
     line += ": ";
     line += text ? text : "";
     return line;
@@ -56,15 +58,18 @@ bool TEAM::add_transaction_line(const char* text, bool major, bool to_league)
         log_line(text, TXT_TEAM_TRANSACTIONS, team_id);
     if (has_text)
         log_line(text, TXT_TEAM_ALL_TRANSACTIONS, team_id);
+    // Measured once for the team's texts, and the league's line by its own
+    // length.
+    const size_t length = text ? std::strlen(text) : 0;
     if (major)
-        append_growing_line(major_transactions_text, text);
-    append_growing_line(transactions_text, text);
+        append_growing_line(major_transactions_text, text, length);
+    append_growing_line(transactions_text, text, length);
     if (to_league) {
         const std::string& line = linked_line(*this, text);
         if (const LEAGUE* league = league_of(*this)) {
-            append_growing_line(league_news_text, line.c_str());
+            append_growing_line(league_news_text, line.c_str(), line.size());
             if (major) {
-                append_growing_line(major_league_news_text, line.c_str());
+                append_growing_line(major_league_news_text, line.c_str(), line.size());
                 log_line(line.c_str(), TXT_LEAGUE_TRANSACTIONS, league->league_id);
             }
             log_line(line.c_str(), TXT_LEAGUE_ALL_TRANSACTIONS, league->league_id);

@@ -78,11 +78,6 @@ const std::string& level_and_link(const TEAM& team)
     return place_texts(team).link;
 }
 
-const std::string& level_and_link_text(const TEAM& team)
-{
-    return place_texts(team).link_text;
-}
-
 // A player's link and his digest tag, as the move lines write them. Both are
 // made only of his id, his kind of person and his two name records' texts,
 // and most moves of a season are of players moved before: they are kept for
@@ -125,6 +120,26 @@ const PLAYER_TEXTS* player_texts(const PLAYER& player)
     texts.made = true;
     return &texts;
 }
+
+}  // namespace
+
+const std::string& player_move_link(const PLAYER& player)
+{
+    static std::string made;
+    if (const PLAYER_TEXTS* kept = player_texts(player))
+        return kept->link;
+    return made = player.get_html_link();
+}
+
+const std::string& player_move_tag(const PLAYER& player)
+{
+    static std::string made;
+    if (const PLAYER_TEXTS* kept = player_texts(player))
+        return kept->tag;
+    return made = player.get_link_tag(true).c_str();
+}
+
+namespace {
 
 // "<verb><position> <player link>" in front of every move line.
 std::string lead(const char* verb, const PLAYER& player)
@@ -176,8 +191,12 @@ void write_level_move_texts(int32_t to_team_id, PLAYER* player, int32_t from_tea
     const std::string position = player_position_text(*player);
     const PLAYER_TEXTS* kept = player_texts(*player);
     const std::string& player_link = kept ? kept->link : (made_link = player->get_html_link());
-    const std::string& from_place = level_and_link(*from);
-    const std::string& to_place = level_and_link(*to);
+    // Both places of each team, looked up once: nothing the lines do renames
+    // a team or moves its level.
+    const PLACE_TEXTS& from_texts = place_texts(*from);
+    const PLACE_TEXTS& to_texts = place_texts(*to);
+    const std::string& from_place = from_texts.link;
+    const std::string& to_place = to_texts.link;
     auto lead = [&](const char* verb) -> std::string& {
         line = verb;
         line += position;
@@ -223,19 +242,21 @@ void write_level_move_texts(int32_t to_team_id, PLAYER* player, int32_t from_tea
     }
 
     const std::string& tag = kept ? kept->tag : (made_tag = player->get_link_tag(true).c_str());
-    auto digest = [&](const char* verb, const char* word, const TEAM& other) -> const char* {
+    auto digest = [&](const char* verb, const char* word, const PLACE_TEXTS& other) -> const std::string& {
         line = verb;
         line += position;
         line += ' ';
         line += tag;
         line += word;
-        line += level_and_link_text(other);
+        line += other.link_text;
         line += '.';
-        return line.c_str();
+        return line;
     };
     // The digests grow until a mail reads and empties them.
-    append_growing_line(to->players_received, digest("Received ", " from ", *from));
-    append_growing_line(from->players_lost, digest("Lost ", " to ", *to));
+    const std::string& received_digest = digest("Received ", " from ", from_texts);
+    append_growing_line(to->players_received, received_digest.c_str(), received_digest.size());
+    const std::string& lost_digest = digest("Lost ", " to ", to_texts);
+    append_growing_line(from->players_lost, lost_digest.c_str(), lost_digest.size());
 
     if (organization) {
         const bool moves_itself = organization == from || organization == to;

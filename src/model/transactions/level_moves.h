@@ -2,6 +2,7 @@
 // The texts of a player's move between two teams of an organisation.
 
 #include <cstdint>
+#include <string>
 
 class PLAYER;
 
@@ -11,3 +12,10 @@ class PLAYER;
 // between two affiliates of one organisation, the organisation's line.
 // Changes no roster; a team id that names no team gets no line.
 void write_level_move_texts(int32_t to_team_id, PLAYER* player, int32_t from_team_id);
+
+// His link (PLAYER::get_html_link) and digest tag (PERSON::get_link_tag(true))
+// as the move and release lines write them. Kept for each player while his
+// kind of person and names stand; a player missing a name record has them
+// made afresh, in a buffer valid until the next call of the same function.
+const std::string& player_move_link(const PLAYER& player);
+const std::string& player_move_tag(const PLAYER& player);

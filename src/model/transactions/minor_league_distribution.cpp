@@ -481,10 +481,12 @@ public:
         // The rotation.
         sort(arms, BY_PITCHING);
         for (POOL_ENTRY* e : arms) {
-            if (sp > sp_quota)
+            // A full rotation passes over every arm left: nothing here
+            // counts a starter past the quota.
+            if (sp >= sp_quota)
                 break;
             PLAYER* p = e->player;
-            if (e->state != IN_POOL || p->position != 1 || sp >= sp_quota || !foreign_ok(p) || grade(*p) < STARTER_GRADE)
+            if (e->state != IN_POOL || p->position != 1 || !foreign_ok(p) || grade(*p) < STARTER_GRADE)
                 continue;
             if (add(*e))
                 ++sp;
@@ -973,11 +975,17 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
                 break;
             }
             lowest_has_limit = true;
-            // The lowest level judges potential.
-            PTRARRAY left(50);
+            // The lowest level judges potential. The first player makes the
+            // list's block, sized for the whole pool, and the rest are
+            // written into it in place while it has room.
+            PTRARRAY left(50, int32_t(entries.size()));
             for (POOL_ENTRY& e : entries)
-                if (e.state == IN_POOL)
-                    left.add(e.player);
+                if (e.state == IN_POOL) {
+                    if (left.count < left.capacity)
+                        left.data[left.count++] = e.player;
+                    else
+                        left.add(e.player);
+                }
             update_scouted_ratings_for_players(human_team ? general_manager : manager, &left);
             for (POOL_ENTRY& e : entries) {
                 if (e.state != IN_POOL)

@@ -9,10 +9,12 @@
 
 #include "model/league/league_event.h"
 #include "model/league/league_trans.h"
+#include "model/player/person_name.h"
 #include "model/player/player_sub_records.h"
 #include "model/team/team_test_world.h"
 #include "model/text/ongoing_story.h"
 #include "model/text/storyline_triggers.h"
+#include "model/transactions/level_moves.h"
 #include "model/transactions/release_and_waivers.h"
 #include "platform/txt_file_cache.h"
 
@@ -354,6 +356,47 @@ TEST_F(Release, WithoutTextsOnlyTheHistoryAndTheDigestAreWritten)
     EXPECT_EQ(league->transactions.count, 0);
     EXPECT_TRUE(history_has(player, "Released by the "));
     EXPECT_TRUE(contains(top->players_lost, " (released).\n"));
+}
+
+// The release lines take his link and tag from those the move lines keep for
+// him: each is written as he now stands after a change of a name or of the
+// kind of person made since they were kept, and a nickname or a position,
+// which neither reads, leaves them as fresh ones.
+TEST_F(Release, TheLinesNameThePlayerAsHeNowStandsAfterHisTextsWereKept)
+{
+    const struct {
+        const char* what;
+        void (*change)(PLAYER&, DATABASE*);
+    } changes[] = {
+        {"nothing", [](PLAYER&, DATABASE*) {}},
+        {"another first name", [](PLAYER& p, DATABASE* db) { p.set_first_name(db, "Bo"); }},
+        {"another last name", [](PLAYER& p, DATABASE* db) { p.set_last_name(db, "Park"); }},
+        {"last name record rewritten", [](PLAYER& p, DATABASE*) { p.last_name->text.set("Roe"); }},
+        {"a coach", [](PLAYER& p, DATABASE*) { p.person_type = PERSON_TYPE_COACH; }},
+        {"no first name record", [](PLAYER& p, DATABASE*) { p.first_name = nullptr; }},
+        {"a nickname", [](PLAYER& p, DATABASE*) { p.set_nick_name("Ace"); }},
+        {"another position", [](PLAYER& p, DATABASE*) { p.position = 4; }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        PLAYER* player = signed_player(top);
+        one_year(player, 1000000);
+        player->set_first_name(database, "Ann");
+        player->set_last_name(database, "Lee");
+        player_move_link(*player);
+        player_move_tag(*player);
+        c.change(*player, database);
+        const std::string position = player->position == 6 ? "SS" : "2B";
+        const std::string link = player->get_html_link();
+        const std::string tag = player->get_link_tag(true).c_str();
+        top->major_transactions_text.empty();
+        top->players_lost.empty();
+
+        top->release_player(player, true);
+
+        EXPECT_EQ(text(top->major_transactions_text), "Released " + position + " " + link + ".\n");
+        EXPECT_EQ(text(top->players_lost), "Lost " + position + " " + tag + " (released).\n");
+    }
 }
 
 TEST_F(Release, TheTopTeamReleasesAnAffiliatesPlayerThroughTheAffiliate)

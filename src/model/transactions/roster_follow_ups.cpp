@@ -18,6 +18,7 @@
 #include "model/team/roster_list_append.h"
 #include "model/team/roster_slots.h"
 #include "model/team/team.h"
+#include "model/transactions/level_moves.h"
 #include "model/transactions/list_marks.h"
 #include "model/transactions/release_and_waivers.h"
 #include "model/transactions/roster_id_set.h"
@@ -39,7 +40,7 @@ constexpr int32_t LONG_LIST_INJURY = 59;  // longer injuries go to the 60-day li
 
 void write_move_line(TEAM* team, const PLAYER& player, const char* text, bool major)
 {
-    const std::string line = std::string(player_position_text(player)) + " " + player.get_html_link() + text;
+    const std::string line = std::string(player_position_text(player)) + " " + player_move_link(player) + text;
     team->add_transaction_line(line.c_str(), major, true);
 }
 
@@ -482,11 +483,14 @@ void TEAM::manage_40_man_roster()
             m += 0.25;
         if (p->keep_on_40_man)
             m += 0.1;
-        PLAYER_VALUES& v = p->scouted_values;
-        v.talent_value = scale_working_value(v.talent_value, m);
-        v.overall_value = scale_working_value(v.overall_value, m);
-        v.offensive_value = scale_working_value(v.offensive_value, m);
-        v.pitching_value = scale_working_value(v.pitching_value, m);
+        // Without a bonus the scaling leaves each value as it is.
+        if (m != 0.0) {
+            PLAYER_VALUES& v = p->scouted_values;
+            v.talent_value = scale_working_value(v.talent_value, m);
+            v.overall_value = scale_working_value(v.overall_value, m);
+            v.offensive_value = scale_working_value(v.offensive_value, m);
+            v.pitching_value = scale_working_value(v.pitching_value, m);
+        }
         p->just_signed = 0;
         p->is_on_secondary = 0;
     }
@@ -529,7 +533,8 @@ void TEAM::manage_40_man_roster()
     // may change it.
     bool put_ids_listed = true;
     for (PLAYER* p : organisation) {
-        if (std::find(gone.begin(), gone.end(), p) != gone.end())
+        // Mostly nobody has gone: the search is not begun.
+        if (!gone.empty() && std::find(gone.begin(), gone.end(), p) != gone.end())
             continue;
         const int32_t id = p->id;
         const bool on_40 = !marked(id)     ? is_on_40_man_roster(id)

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "model/league/league_event.h"
+#include "model/player/position_label.h"
+#include "model/transactions/level_moves.h"
 #include "model/transactions/organisation_test_world.h"
 #include "model/transactions/roster_run.h"
 #include "model/transactions/team_transactions.h"
@@ -229,6 +231,24 @@ TEST_F(RosterFollowUps, AnOutOfOptionsTopProspectTakesTheActivePlaceOfACheapWeak
     SetUp();
 }
 
+// The 40-man lines take his link from those the move lines keep for him: a
+// player renamed since they were kept is written as he now stands.
+TEST_F(RosterFollowUps, AFortyManLineNamesThePlayerAsHeNowStands)
+{
+    league->rules_active_roster_limit = 1;
+    PLAYER* regular = hitter(top, 500, true);
+    regular->set_first_name(database, "Ann");
+    regular->set_last_name(database, "Lee");
+    player_move_link(*regular);
+    regular->set_last_name(database, "Park");
+    top->transactions_text.set("");
+    select();
+    ASSERT_TRUE(top->is_on_40_man_roster(regular->id));
+    const std::string line = std::string(player_position_text(*regular)) + " " + regular->get_html_link() +
+                             " was placed on the 40-man roster.";
+    EXPECT_TRUE(transactions_hold(line.c_str())) << top->transactions_text.c_str();
+}
+
 TEST_F(RosterFollowUps, ANeverProtectedMinorLeaguerJoinsTheFortyManRosterOnlyOnTheRuleFiveDay)
 {
     TEAM* affiliate = add_affiliate(2);
@@ -299,6 +319,80 @@ TEST_F(RosterFollowUps, TheFirstFortyManPassTakesFourProspectsATeam)
         EXPECT_TRUE(loser->designated_for_assignment);
         EXPECT_TRUE(loser->irrevocable_waivers);
         EXPECT_TRUE(transactions_hold(" was designated for assignment, placed on waivers and taken off the 40-man roster."));
+        TearDown();
+    }
+    SetUp();
+}
+
+// The rebuild's working values: a tenth more for a player who was on the
+// 40-man roster or is designated, a quarter more again for such a young
+// prospect, a tenth more for one the club keeps on it; one with none of
+// these keeps his values as they were.
+TEST_F(RosterFollowUps, TheFortyManWorkingValuesGrowByEachBonusAndStayWithout)
+{
+    const struct {
+        const char* what;
+        bool was_on_40, keep;
+        int16_t age;
+        int16_t expected;  // each of the four values, from 205
+    } cases[] = {
+        {"a major leaguer with no bonus", false, false, 30, 205},
+        {"on the 40-man roster before", true, false, 30, 226},
+        {"a young prospect on it before", true, false, 22, 277},
+        {"kept on it", false, true, 30, 226},
+        {"on it before and kept", true, true, 30, 246},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        league->rules_secondary_roster_limit = 5;
+        TEAM* affiliate = add_affiliate(2);
+        PLAYER* p = player_of(affiliate, false);
+        p->contract.is_major = 1;
+        p->was_on_secondary = c.was_on_40 ? 1 : 0;
+        p->keep_on_40_man = c.keep ? 1 : 0;
+        p->age = c.age;
+        p->prospect_rank = 50;
+        p->values.talent_value = p->values.overall_value = p->values.offensive_value = p->values.pitching_value = 205;
+        p->scouted_values = p->values;
+        top->manage_40_man_roster();
+        EXPECT_EQ(p->scouted_values.talent_value, c.expected);
+        EXPECT_EQ(p->scouted_values.overall_value, c.expected);
+        EXPECT_EQ(p->scouted_values.offensive_value, c.expected);
+        EXPECT_EQ(p->scouted_values.pitching_value, c.expected);
+        TearDown();
+    }
+    SetUp();
+}
+
+// The last pass takes the best of the rest by talent, on a tie the higher
+// id first.
+TEST_F(RosterFollowUps, TheLastFortyManPassGoesByTalentThenTheHigherId)
+{
+    const struct {
+        int16_t first, second;  // talents, the second player of the higher id
+        bool second_wins;
+    } cases[] = {{500, 400, false}, {400, 500, true}, {450, 450, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + " " + std::to_string(c.second));
+        SetUp();
+        league->rules_secondary_roster_limit = 1;
+        TEAM* affiliate = add_affiliate(2);
+        auto protected_player = [&](int16_t talent) {
+            PLAYER* p = player_of(affiliate, false);
+            p->values.talent_value = talent;
+            p->scouted_values = p->values;
+            p->age = 27;
+            put(top, ROSTER_40_MAN, p->id);
+            p->was_on_secondary = 1;
+            return p;
+        };
+        PLAYER* first = protected_player(c.first);
+        PLAYER* second = protected_player(c.second);
+        ASSERT_LT(first->id, second->id);
+        top->manage_40_man_roster();
+        EXPECT_EQ(top->is_on_40_man_roster(second->id), c.second_wins);
+        EXPECT_EQ(top->is_on_40_man_roster(first->id), !c.second_wins);
         TearDown();
     }
     SetUp();

@@ -12,6 +12,7 @@
 #include "model/player/player.h"
 #include "model/player/position_label.h"
 #include "model/team/team.h"
+#include "model/transactions/level_moves.h"
 #include "model/transactions/release_and_waivers.h"
 #include "model/world/world.h"
 
@@ -129,7 +130,7 @@ void clear_strategy_overrides(PLAYER* player)
 // " <position> <link>" of the move texts.
 std::string labelled_link(const PLAYER& player)
 {
-    return std::string(player_position_text(player)) + " " + player.get_html_link();
+    return std::string(player_position_text(player)) + " " + player_move_link(player);
 }
 
 // A Rule 5 pick released by the club that drafted him goes back to the club
@@ -213,6 +214,17 @@ void TEAM::release_player(PLAYER* player, bool write_texts)
         player->rule_5_original_team_id != team_id && return_rule5_pick(this, player))
         return;
 
+    // He plays for one of the organisation's affiliates (or for nobody): the
+    // release is that club's, and its texts are its own.
+    if (parent_team_id == 0 && player->team_id != team_id) {
+        TEAM* own = database ? database->get_team(player->team_id) : nullptr;
+        if (own && own != this)
+            own->release_player(player, true);
+        else
+            remove_player_from_roster_lists(true, player, true);
+        return;
+    }
+
     std::string text = "Released " + labelled_link(*player) + ".";
     const bool career_ending = player->injury_career_ending != 0;
     TEAM* parent = nullptr;
@@ -231,15 +243,6 @@ void TEAM::release_player(PLAYER* player, bool write_texts)
         if (write_texts && parent)
             parent->add_transaction_line(text.c_str(), false, true);
         was_active = true;
-    } else if (player->team_id != team_id) {
-        // He plays for one of the organisation's affiliates (or for nobody):
-        // the release is that club's.
-        TEAM* own = database ? database->get_team(player->team_id) : nullptr;
-        if (own && own != this)
-            own->release_player(player, true);
-        else
-            remove_player_from_roster_lists(true, player, true);
-        return;
     } else {
         if (!career_ending)
             add_player_expense(this, calc_release_cost(this, player));
@@ -257,8 +260,8 @@ void TEAM::release_player(PLAYER* player, bool write_texts)
     const std::string released_by = parent ? std::string(parent->get_html_link(false)) + " organization"
                                            : std::string(get_html_link(true));
     player->add_history_line(("Released by the " + released_by + ".").c_str(), HISTORY_GENERAL);
-    players_lost.append(("Lost " + std::string(player_position_text(*player)) + " " +
-                         player->get_link_tag(true).c_str() + " (released).\n")
+    players_lost.append(("Lost " + std::string(player_position_text(*player)) + " " + player_move_tag(*player) +
+                         " (released).\n")
                             .c_str());
 
     if (write_texts && parent_team_id == 0)
