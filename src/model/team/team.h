@@ -222,15 +222,16 @@ public:
 };
 
 // The places of the table of players a team's whole roster list named when
-// it was last drawn, in slot order, with the slots and the table's length
-// that drawing read. The day's roster runs draw the lists of an
+// it was last drawn, in slot order, with the list's stamp and the table's
+// length that drawing read. The day's roster runs draw the lists of an
 // organisation's teams many times between two moves of any of them: a
-// drawing that finds the slots and the length as they were reads the named
+// drawing that finds the stamp and the length as they were reads the named
 // places of the table again (a player replaced at his place, or a place
 // emptied or filled, is seen) without the walk over the 200 slots. Not
 // stored.
 struct KEPT_ROSTER_PLACES {
-    int32_t slots[TEAM_ROSTER_SLOTS] = {};
+    // The whole list's stamp as drawn; no list holds 0.
+    uint64_t list_stamp = 0;
     uint32_t places[TEAM_ROSTER_SLOTS] = {};
     int32_t count = 0;
     // No table has this length: nothing is kept before the first drawing.
@@ -1400,8 +1401,10 @@ public:
     // The last drawing of the whole roster list (append_all_roster_players).
     mutable KEPT_ROSTER_PLACES kept_roster_places;
     // The active roster as a management run found it, to tell whether the
-    // run changed it; not stored.
+    // run changed it, and its list's stamp then (0 for a snapshot written
+    // otherwise); not stored.
     int32_t active_roster_snapshot[TEAM_ROSTER_SLOTS] = {};
+    uint64_t active_roster_snapshot_stamp = 0;
     int32_t playoff_additions = 0;
 
     // Staff person ids.

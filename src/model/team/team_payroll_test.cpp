@@ -1210,6 +1210,44 @@ TEST_F(TeamPayrollKept, EveryChangeToWhatTheWalkReadsGivesTheFreshAnswers)
     }
 }
 
+// Lists the walk does not read, and slots written as they stood, leave the
+// kept sums standing, and they answer as a fresh walk does.
+TEST_F(TeamPayrollKept, WritesThatLeaveTheWalkedListsAsTheyStoodKeepTheSums)
+{
+    struct CASE {
+        const char* change;
+        void (*make)(TeamPayrollKept&);
+    };
+    const CASE cases[] = {
+        {"a listed slot written as it stood",
+         [](TeamPayrollKept& t) {
+             const auto& slots = t.affiliate->rosters[ROSTER_ALL];
+             const int32_t at = int32_t(std::find(std::begin(slots), std::end(slots), t.down->id) - slots);
+             t.affiliate->rosters.set(ROSTER_ALL, at, t.down->id);
+         }},
+        {"the club's 40-man list", [](TeamPayrollKept& t) { t.put(t.team, ROSTER_40_MAN, t.outsider->id); }},
+        {"the club's playoff list", [](TeamPayrollKept& t) { t.put(t.team, ROSTER_PLAYOFF, t.outsider->id); }},
+        {"the affiliate's active list", [](TeamPayrollKept& t) { t.put(t.affiliate, ROSTER_ACTIVE, t.deal->id); }},
+        {"the active list taken off and given back in its slot",
+         [](TeamPayrollKept& t) {
+             TEAM_ROSTER_TABLE::REWRITE rewrite(t.team->rosters, ROSTER_ACTIVE);
+             t.take_off(t.team, ROSTER_ACTIVE, t.deal->id);
+             t.put(t.team, ROSTER_ACTIVE, t.deal->id);
+         }},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.change);
+        SetUp();
+        ASSERT_EQ(team->compute_player_payroll(false, false), PLAIN);
+        ASSERT_EQ(team->compute_player_payroll(false, true), DISCOUNTED);
+        c.make(*this);
+        EXPECT_TRUE(player_salaries_kept(*team, false));
+        EXPECT_TRUE(player_salaries_kept(*team, true));
+        EXPECT_EQ(team->compute_player_payroll(false, false), PLAIN);
+        EXPECT_EQ(team->compute_player_payroll(false, true), DISCOUNTED);
+    }
+}
+
 // A listed id names no record until the table of players grows to it; so
 // do ids below 1. The record then made, and a raise of the contract the
 // sum found past its years, are paid as a fresh walk pays them.

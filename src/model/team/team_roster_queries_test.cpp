@@ -441,6 +441,12 @@ TEST_F(TeamRosterLists, AnOrganisationDrawnAgainFromItsKeptPlacesIsDrawnAsAfresh
              std::swap(slots[0], slots[63]);
          },
          false, true},
+        {"a slot written as it stood", [&] { top->rosters.set(ROSTER_ALL, 63, players[1]->id); }, true, true},
+        {"the list handed out for writing", [&] { (void)top->rosters.edit(ROSTER_ALL); }, false, true},
+        {"an unlisted player taken off the lists", [&] { top->remove_player_from_roster_lists(true, players[5], true); },
+         true, true},
+        {"a listed player taken off the lists", [&] { top->remove_player_from_roster_lists(true, players[1], true); },
+         false, true},
         {"an id that names nobody changed", [&] { top->rosters.set(ROSTER_ALL, 64, -5); }, false, true},
         {"another list copied over the list",
          [&] {

@@ -691,8 +691,6 @@ void select_listed_affiliate_roster(TEAM& team)
         p->was_on_active = 0;
         p->is_active = 0;
     }
-    // Mostly filled again as it stood.
-    TEAM_ROSTER_TABLE::REWRITE rewrite(team.rosters, ROSTER_ACTIVE);
     std::ranges::fill(team.rosters.edit(ROSTER_ACTIVE), 0);
     const int32_t limit = league->rules_active_roster_limit;
     const bool in_season = league->league_state == LEAGUE_STATE_REGULAR_SEASON;

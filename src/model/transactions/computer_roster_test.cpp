@@ -405,6 +405,8 @@ TEST_F(ComputerRoster, AnAffiliatesRunningStrategiesReachItsWholeRosterListHowev
                   affiliate->active_roster_snapshot);
         if (c.call == A_NEW_ROSTER)
             std::fill(std::begin(affiliate->active_roster_snapshot), std::end(affiliate->active_roster_snapshot), 0);
+        // Written here, not by a run: no stamp vouches for it.
+        affiliate->active_roster_snapshot_stamp = 0;
         affiliate->ai_manage_roster(1, c.call != A_NEW_ROSTER, false);
         EXPECT_EQ(affiliate->count_active_roster(), 2);
         for (PLAYER* p : own)
