@@ -14,6 +14,7 @@
 #include "model/player/pitching_stats.h"
 #include "model/staff/team_history.h"
 #include "model/team/record_book.h"
+#include "model/team/roster_lists.h"
 #include "platform/calendar_date.h"
 #include "platform/data_device.h"
 #include "platform/kelm_string.h"
@@ -59,6 +60,7 @@ constexpr int TEAM_ROSTER_LISTS = 6;
 constexpr int TEAM_ROSTER_SLOTS = 200;
 // Only this many slots of the 60-day list are stored; the rest load as 0.
 constexpr int TEAM_DL60_STORED_SLOTS = 166;
+using TEAM_ROSTER_TABLE = ROSTER_LIST_TABLE<TEAM_ROSTER_LISTS, TEAM_ROSTER_SLOTS>;
 
 // Lineup kinds: 0 versus RHP, 1 versus LHP, 2 versus RHP + DH, 3 versus LHP + DH.
 constexpr int TEAM_LINEUP_KINDS = 4;
@@ -220,15 +222,16 @@ public:
 };
 
 // The places of the table of players a team's whole roster list named when
-// it was last drawn, in slot order, with the slots and the table's length
-// that drawing read. The day's roster runs draw the lists of an
+// it was last drawn, in slot order, with the list's stamp and the table's
+// length that drawing read. The day's roster runs draw the lists of an
 // organisation's teams many times between two moves of any of them: a
-// drawing that finds the slots and the length as they were reads the named
+// drawing that finds the stamp and the length as they were reads the named
 // places of the table again (a player replaced at his place, or a place
 // emptied or filled, is seen) without the walk over the 200 slots. Not
 // stored.
 struct KEPT_ROSTER_PLACES {
-    int32_t slots[TEAM_ROSTER_SLOTS] = {};
+    // The whole list's stamp as drawn; no list holds 0.
+    uint64_t list_stamp = 0;
     uint32_t places[TEAM_ROSTER_SLOTS] = {};
     int32_t count = 0;
     // No table has this length: nothing is kept before the first drawing.
@@ -408,6 +411,9 @@ public:
     // The same clearing for an id that names no player, in every list and
     // lineup slot; no player is touched.
     void remove_id_from_roster_lists(int32_t player_id);
+    // Every slot of one list that holds the id emptied; the list counted as
+    // changed only when one did.
+    void clear_roster_slots(int32_t list, int32_t player_id);
     // Out of every lineup, depth chart, pitching-staff and seven-day slot;
     // the roster lists keep him.
     void remove_from_lineup_block(int32_t player_id);
@@ -1390,12 +1396,15 @@ public:
     TEAM_FINANCES finances;
     TEAM_FINANCES finances_last_season;
 
-    int32_t rosters[TEAM_ROSTER_LISTS][TEAM_ROSTER_SLOTS] = {};
+    // Read as the table; written through edit(), set() or change().
+    TEAM_ROSTER_TABLE rosters;
     // The last drawing of the whole roster list (append_all_roster_players).
     mutable KEPT_ROSTER_PLACES kept_roster_places;
     // The active roster as a management run found it, to tell whether the
-    // run changed it; not stored.
+    // run changed it, and its list's stamp then (0 for a snapshot written
+    // otherwise); not stored.
     int32_t active_roster_snapshot[TEAM_ROSTER_SLOTS] = {};
+    uint64_t active_roster_snapshot_stamp = 0;
     int32_t playoff_additions = 0;
 
     // Staff person ids.

@@ -468,7 +468,9 @@ struct KEPT_SALARIES {
     bool paid_up = false;
     int32_t affiliates[TEAM_AFFILIATE_SLOTS] = {};
     std::vector<const TEAM*> clubs;  // walked, in order
-    std::vector<int32_t> lists;  // each walked club's full list, then the club's active and 60-day lists
+    // The stamps of each walked club's full list, then of the club's active
+    // and 60-day lists.
+    std::vector<uint64_t> list_stamps;
     std::vector<PAYROLL_READ> reads;  // each filled slot of the full lists naming a record, in walk order
     std::vector<uint32_t> empty_places;  // the places of the filled slots that named none
     uint32_t reads_end = 0;  // one past the highest place of the reads
@@ -484,8 +486,6 @@ KEPT_SALARIES* kept_salaries_of(const TEAM& team)
     return club_table_entry(kept_salaries, team.team_id);
 }
 
-constexpr size_t LIST_BYTES = sizeof(int32_t) * TEAM_ROSTER_SLOTS;
-
 // Whether everything the kept walk read stands as it was.
 bool kept_reads_stand(const KEPT_SALARIES& kept, const TEAM& team, const SEASON_PAY& pay)
 {
@@ -494,17 +494,16 @@ bool kept_reads_stand(const KEPT_SALARIES& kept, const TEAM& team, const SEASON_
         return false;
     size_t walked = 0;
     bool same_clubs = true;
-    const int32_t* list = kept.lists.data();
+    const uint64_t* stamp = kept.list_stamps.data();
     for_each_club(team, [&](const TEAM& club) {
         same_clubs = same_clubs && walked < kept.clubs.size() && kept.clubs[walked] == &club
-                     && std::memcmp(list + walked * TEAM_ROSTER_SLOTS, club.rosters[ROSTER_ALL], LIST_BYTES) == 0;
+                     && stamp[walked] == club.rosters.list_stamp(ROSTER_ALL);
         ++walked;
     });
     if (!same_clubs || walked != kept.clubs.size())
         return false;
-    list += walked * TEAM_ROSTER_SLOTS;
-    if (std::memcmp(list, team.rosters[ROSTER_ACTIVE], LIST_BYTES) != 0
-        || std::memcmp(list + TEAM_ROSTER_SLOTS, team.rosters[ROSTER_DL60], LIST_BYTES) != 0)
+    stamp += walked;
+    if (stamp[0] != team.rosters.list_stamp(ROSTER_ACTIVE) || stamp[1] != team.rosters.list_stamp(ROSTER_DL60))
         return false;
     const PTRARRAY& table = current_database->players;
     void* const* const entries = table.data;
@@ -533,16 +532,13 @@ void keep_reads(KEPT_SALARIES& kept, const TEAM& team, const SEASON_PAY& pay)
     kept.paid_up = pay.paid_up;
     std::memcpy(kept.affiliates, team.affiliates, sizeof(team.affiliates));
     kept.clubs.clear();
-    kept.lists.clear();
+    kept.list_stamps.clear();
     kept.reads.clear();
     kept.empty_places.clear();
     kept.reads_end = 0;
-    auto keep_list = [&](const int32_t (&slots)[TEAM_ROSTER_SLOTS]) {
-        kept.lists.insert(kept.lists.end(), std::begin(slots), std::end(slots));
-    };
     for_each_club(team, [&](const TEAM& club) {
         kept.clubs.push_back(&club);
-        keep_list(club.rosters[ROSTER_ALL]);
+        kept.list_stamps.push_back(club.rosters.list_stamp(ROSTER_ALL));
         for_each_listed_id(club.rosters[ROSTER_ALL],
                            [&](int32_t id) {
                                if (const PLAYER* player = database.get_player(id)) {
@@ -552,8 +548,8 @@ void keep_reads(KEPT_SALARIES& kept, const TEAM& team, const SEASON_PAY& pay)
                                    kept.empty_places.push_back(uint32_t(id) - 1u);
                            });
     });
-    keep_list(team.rosters[ROSTER_ACTIVE]);
-    keep_list(team.rosters[ROSTER_DL60]);
+    kept.list_stamps.push_back(team.rosters.list_stamp(ROSTER_ACTIVE));
+    kept.list_stamps.push_back(team.rosters.list_stamp(ROSTER_DL60));
     kept.sums[0].reset();
     kept.sums[1].reset();
 }

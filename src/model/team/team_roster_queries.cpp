@@ -133,7 +133,7 @@ bool kept_roster_places_stand(const TEAM& team)
 {
     const KEPT_ROSTER_PLACES& kept = team.kept_roster_places;
     return current_database && kept.table_count == current_database->players.count &&
-           std::memcmp(kept.slots, team.rosters[ROSTER_ALL], sizeof(kept.slots)) == 0;
+           kept.list_stamp == team.rosters.list_stamp(ROSTER_ALL);
 }
 
 namespace {
@@ -156,7 +156,7 @@ namespace {
             next += place < known;
         });
         kept.count = int32_t(next - kept.places);
-        std::memcpy(kept.slots, team.rosters[ROSTER_ALL], sizeof(kept.slots));
+        kept.list_stamp = team.rosters.list_stamp(ROSTER_ALL);
         kept.table_count = table.count;
     }
     return &kept;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "model/contracts/scouted_working_values.h"
@@ -166,6 +167,14 @@ private:
     uint32_t last_ = 0;
 };
 
+// The active list as it stands, with its stamp: while the list keeps the
+// stamp it holds the snapshot's ids.
+void snapshot_active_roster(TEAM& team)
+{
+    std::memcpy(team.active_roster_snapshot, team.rosters[ROSTER_ACTIVE], sizeof team.active_roster_snapshot);
+    team.active_roster_snapshot_stamp = team.rosters.list_stamp(ROSTER_ACTIVE);
+}
+
 }  // namespace
 
 bool same_ids_in_any_order(const int32_t (&a)[TEAM_ROSTER_SLOTS], const int32_t (&b)[TEAM_ROSTER_SLOTS])
@@ -275,8 +284,7 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
     if (!affiliate_slots_empty(*this))
         for (int32_t id : affiliates)
             if (TEAM* affiliate = id > 0 ? database->get_team(id) : nullptr; affiliate && affiliate != this)
-                std::copy(std::begin(affiliate->rosters[ROSTER_ACTIVE]), std::end(affiliate->rosters[ROSTER_ACTIVE]),
-                          affiliate->active_roster_snapshot);
+                snapshot_active_roster(*affiliate);
     // Whether the working list still holds a top team's organisation list as
     // drawn here, with the lists it was drawn from as they stood: before the
     // status step only the disabled-list pass, which counts each pass that
@@ -289,7 +297,7 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
     // of those, and a call with neither leaves them as they were.
     bool values_copied = false;
     if (parent_team_id == 0) {
-        std::copy(std::begin(rosters[ROSTER_ACTIVE]), std::end(rosters[ROSTER_ACTIVE]), active_roster_snapshot);
+        snapshot_active_roster(*this);
         build_organization_list();
         organisation_list_drawn = true;
     }
@@ -380,7 +388,8 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
                             league->league_state != LEAGUE_STATE_OFFSEASON;
         bool anew = (parent_team_id == 0 && !only_when_needed) || monday || league->use_historical_transactions;
         if (!anew)
-            anew = !same_ids_in_any_order(rosters[ROSTER_ACTIVE], active_roster_snapshot);
+            anew = rosters.list_stamp(ROSTER_ACTIVE) != active_roster_snapshot_stamp
+                   && !same_ids_in_any_order(rosters[ROSTER_ACTIVE], active_roster_snapshot);
         if (!anew) {
             const TEAM* parent = parent_team_id != 0 ? database->get_team(parent_team_id) : nullptr;
             if (human_team && (ai_may_manage(AI_KIND_LINEUPS) || !restricted))
