@@ -319,9 +319,9 @@ struct BUDGET_WORLD {
                 p->contract.years = 3;
                 p->contract.current_year = uint8_t(i % 3);
                 p->contract.salary[0] = p->contract.salary[1] = p->contract.salary[2] = 500000 + 10000 * i;
-                club->rosters[ROSTER_ALL][i] = p->id;
+                club->rosters.set(ROSTER_ALL, i, p->id);
                 if (a == 0 && i < 26)
-                    club->rosters[ROSTER_ACTIVE][i] = p->id;
+                    club->rosters.set(ROSTER_ACTIVE, i, p->id);
             }
         }
         for (int32_t i = 0; i < 2000; ++i) {

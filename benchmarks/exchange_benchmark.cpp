@@ -61,7 +61,7 @@ struct GAME {
             }
             player->calc_overall_ratings_from_splits();
             TEAM* team = static_cast<TEAM*>(database->teams.get(i % TEAMS));
-            for (int32_t& slot : team->rosters[ROSTER_ALL])
+            for (int32_t& slot : team->rosters.edit(ROSTER_ALL))
                 if (slot == 0) {
                     slot = player->id;
                     player->set_team(team->team_id, 1, team->team_id);

@@ -40,11 +40,11 @@ inline void add_generated_players(DATABASE* database, TEAM* team, int count)
         database->players.add(p);
         p->id = database->players.count;
         p->set_team(team->team_id, team->league_id, team->parent_team_id ? team->parent_team_id : team->team_id);
-        team->rosters[ROSTER_ALL][i] = p->id;
+        team->rosters.set(ROSTER_ALL, i, p->id);
         if (i < 25)
-            team->rosters[ROSTER_ACTIVE][i] = p->id;
+            team->rosters.set(ROSTER_ACTIVE, i, p->id);
         if (team->parent_team_id == 0)
-            team->rosters[ROSTER_40_MAN][i] = p->id;
+            team->rosters.set(ROSTER_40_MAN, i, p->id);
     }
 }
 

@@ -53,10 +53,10 @@ void staff_the_teams(DATABASE* database)
             player->position = static_cast<uint8_t>(i < 13 ? 1 : 2 + i % 8);
             player->set_team(team->team_id, team->league_id, team->team_id);
             database->add_player(player);
-            team->rosters[ROSTER_ALL][i] = player->id;
-            team->rosters[ROSTER_40_MAN][i] = player->id;
+            team->rosters.set(ROSTER_ALL, i, player->id);
+            team->rosters.set(ROSTER_40_MAN, i, player->id);
             if (i < active_players)
-                team->rosters[ROSTER_ACTIVE][i] = player->id;
+                team->rosters.set(ROSTER_ACTIVE, i, player->id);
         }
         static const uint8_t jobs[COACHES_PER_TEAM] = {STAFF_JOB_MANAGER, STAFF_JOB_BENCH_COACH,
                                                        STAFF_JOB_PITCHING_COACH, STAFF_JOB_HITTING_COACH};

@@ -46,8 +46,8 @@ struct BENCH_WORLD {
             auto* p = new PLAYER;
             database->players.add(p);
             p->id = database->players.count;
-            team->rosters[ROSTER_ALL][i] = p->id;
-            team->rosters[ROSTER_ACTIVE][i] = p->id;
+            team->rosters.set(ROSTER_ALL, i, p->id);
+            team->rosters.set(ROSTER_ACTIVE, i, p->id);
             if (i < 13) {
                 p->position = 1;
                 p->internal_pitching_ratings_misc.stamina = 100;

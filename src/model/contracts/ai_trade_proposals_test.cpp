@@ -460,7 +460,7 @@ TEST_F(AiTradeProposals, TheTalksKeepAnOrderOrAGradeOnlyForWhatItWasWorkedOutFro
         if (change == "a player swapped") {
             // As many players as before, one of them new.
             for (int list = 0; list < TEAM_ROSTER_LISTS; ++list)
-                std::replace(std::begin(top->rosters[list]), std::end(top->rosters[list]), first->id, 0);
+                std::ranges::replace(top->rosters.edit(list), first->id, 0);
             newcomer = aged(top, 29, 1000);
         }
         if (change == "a player added")

@@ -1749,11 +1749,11 @@ TEST_F(RosterFit, AFreshTestMarksTheRosterPlacesTheActiveAndFortyManListsHold)
         PLAYER* p = player_of(top, false);
         rated(p, 6);
         for (const int list : {ROSTER_ACTIVE, ROSTER_40_MAN})
-            top->rosters[list][1] = database->players.count + 50;  // no such player
+            top->rosters.set(list, 1, database->players.count + 50);  // no such player
         if (c.active_slot >= 0)
-            top->rosters[ROSTER_ACTIVE][c.active_slot] = p->id;
+            top->rosters.set(ROSTER_ACTIVE, c.active_slot, p->id);
         if (c.forty_man_slot >= 0)
-            top->rosters[ROSTER_40_MAN][c.forty_man_slot] = p->id;
+            top->rosters.set(ROSTER_40_MAN, c.forty_man_slot, p->id);
         p->was_on_active = p->was_on_secondary = c.stale_mark ? 1 : 0;
         top->would_make_roster(rated(add_player(6), 6), true, false);
         EXPECT_EQ(p->was_on_active, c.active_slot >= 0 ? 1 : 0) << c.what;

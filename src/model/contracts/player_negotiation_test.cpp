@@ -306,7 +306,7 @@ TEST_F(PlayerOfferDay, OthersAreToldOnlyAfterASuccessfulSigning)
 {
     HUMAN_MANAGER* manager = add_manager(rival);
     for (bool room : {false, true}) {
-        for (int32_t& slot : team->rosters[ROSTER_ALL])
+        for (int32_t& slot : team->rosters.edit(ROSTER_ALL))
             slot = room ? 0 : 9999;
         PLAYER* p = free_agent();
         make_best(p, offer(p, team, 40, 1000000));

@@ -258,7 +258,7 @@ TEST_F(TradeEvaluation, KeptStrengthsBeforeServeOnlyTheirOrganisationAndLeaveThe
             make_test_player(*player_of(top, true), TEST_PLAYER_PROFILE{6});
         if (change == "a player left")
             for (int list = 0; list < TEAM_ROSTER_LISTS; ++list)
-                std::replace(std::begin(top->rosters[list]), std::end(top->rosters[list]), reserve->id, 0);
+                std::ranges::replace(top->rosters.edit(list), reserve->id, 0);
         // What an earlier evaluation for another club left on the leaving
         // players: the kept strengths must still leave them as priced here.
         const auto stale = [&] {

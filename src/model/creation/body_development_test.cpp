@@ -209,11 +209,11 @@ TEST_F(BodyDevelopment, OnlyAPlayerWhoPlaysOrHasNowhereElseToPlayForgetsAPositio
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(testing::Message() << c.roster << " " << c.parent << " " << c.affiliate << " " << c.accelerated);
-        for (auto& list : team->rosters)
+        for (auto& list : team->rosters.edit_all())
             for (int32_t& slot : list)
                 slot = 0;
         if (c.roster != 0)
-            team->rosters[c.roster][0] = player.id;
+            team->rosters.set(c.roster, 0, player.id);
         team->parent_team_id = c.parent;
         team->affiliates[0] = c.affiliate;
         player.team_id = team->team_id;

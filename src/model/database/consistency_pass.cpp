@@ -160,7 +160,7 @@ void check_roster_claims(DATABASE& database, TEAM& team)
                         continue;
                     PLAYER* player = database.get_player(player_id);
                     if (!player)
-                        team.rosters[ROSTER_ALL][i] = 0;
+                        team.rosters.set(ROSTER_ALL, i, 0);
                     else
                         resolve_shared_player(team, *other, player);
                 }
@@ -216,8 +216,8 @@ void check_own_roster(DATABASE& database, TEAM& team)
 {
     if (team.allstar_team)
         return;
-    int32_t* roster = team.rosters[ROSTER_ALL];
-    int32_t* active = team.rosters[ROSTER_ACTIVE];
+    const int32_t* roster = team.rosters[ROSTER_ALL];
+    const int32_t* active = team.rosters[ROSTER_ACTIVE];
     for (int i = 0; i < TEAM_ROSTER_SLOTS; ++i) {
         const int32_t player_id = roster[i];
         if (player_id < 1)
@@ -226,9 +226,9 @@ void check_own_roster(DATABASE& database, TEAM& team)
             if (j == i)
                 continue;
             if (roster[j] == player_id)
-                roster[j] = 0;
+                team.rosters.set(ROSTER_ALL, j, 0);
             if (active[i] != 0 && active[j] == active[i])
-                active[j] = 0;
+                team.rosters.set(ROSTER_ACTIVE, j, 0);
         }
         PLAYER* player = database.get_player(player_id);
         if (!player) {

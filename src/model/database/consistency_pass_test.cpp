@@ -141,11 +141,11 @@ TEST_F(ConsistencyPass, PlayerOnTwoRostersGoesToTheLaterOrTheHumanTeam)
         PLAYER* player = add_player(teams[0]);
         player->free_agent = 1;
         player->is_changed = 0;
-        teams[0]->rosters[ROSTER_ALL][3] = player->id;
-        teams[0]->rosters[ROSTER_ACTIVE][0] = player->id;
+        teams[0]->rosters.set(ROSTER_ALL, 3, player->id);
+        teams[0]->rosters.set(ROSTER_ACTIVE, 0, player->id);
         teams[0]->lineups[0][2] = LINEUP_SPOT{player->id, 6};
-        teams[1]->rosters[ROSTER_ALL][7] = player->id;
-        teams[1]->rosters[ROSTER_ACTIVE][4] = player->id;
+        teams[1]->rosters.set(ROSTER_ALL, 7, player->id);
+        teams[1]->rosters.set(ROSTER_ACTIVE, 4, player->id);
         db->check_consistency();
         const TEAM* owner = teams[c.expected_owner];
         const TEAM* loser = teams[1 - c.expected_owner];
@@ -169,12 +169,12 @@ TEST_F(ConsistencyPass, RosterSlotsOfGoneOrDeletedPlayersAreCleared)
     deleted->deleted = 1;
     PLAYER* kept = add_player(team);
     const int32_t unknown_id = 77;
-    team->rosters[ROSTER_ALL][0] = deleted->id;
-    team->rosters[ROSTER_ACTIVE][0] = deleted->id;
-    team->rosters[ROSTER_ALL][1] = kept->id;
-    team->rosters[ROSTER_ALL][5] = kept->id;  // listed twice
-    team->rosters[ROSTER_ALL][2] = unknown_id;
-    team->rosters[ROSTER_40_MAN][9] = unknown_id;
+    team->rosters.set(ROSTER_ALL, 0, deleted->id);
+    team->rosters.set(ROSTER_ACTIVE, 0, deleted->id);
+    team->rosters.set(ROSTER_ALL, 1, kept->id);
+    team->rosters.set(ROSTER_ALL, 5, kept->id);  // listed twice
+    team->rosters.set(ROSTER_ALL, 2, unknown_id);
+    team->rosters.set(ROSTER_40_MAN, 9, unknown_id);
     db->check_consistency();
 
     EXPECT_FALSE(on_list(team, ROSTER_ALL, deleted->id));

@@ -177,7 +177,7 @@ TEST_F(LeagueRemoval, InTheCreationDatabaseThePlayersAreDeleted)
     loaded->players.add(loaded_player);
     loaded_player->id = 1;
     loaded_player->set_team(1, 1, 1);
-    loaded_team->rosters[ROSTER_ALL][0] = 1;
+    loaded_team->rosters.set(ROSTER_ALL, 0, 1);
 
     DATABASE* earlier_creation = creation_database;
     creation_database = database;

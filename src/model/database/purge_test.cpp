@@ -427,9 +427,9 @@ TEST_F(Purge, EveryReferenceToAPlayerMovesAndOneToTheRemovedPlayerIsCleared)
     add_player(true);
     PLAYER* third = add_player(false);
     first->team_id = third->team_id = 1;
-    team->rosters[ROSTER_ALL][0] = 1;
-    team->rosters[ROSTER_ALL][1] = 3;
-    team->rosters[ROSTER_ACTIVE][0] = 2;
+    team->rosters.set(ROSTER_ALL, 0, 1);
+    team->rosters.set(ROSTER_ALL, 1, 3);
+    team->rosters.set(ROSTER_ACTIVE, 0, 2);
     team->lineups[0][0] = LINEUP_SPOT{3, 7};
     team->lineups[0][1] = LINEUP_SPOT{2, 6};
     team->depth_charts[1][4].starter = 3;
@@ -528,7 +528,7 @@ TEST_F(Purge, EveryReferenceToATeamMovesAndATradeWithTheRemovedTeamIsDropped)
     TEAM* kept = add_team(false, false);
     kept->league_id = 1;
     kept->affiliates[0] = 1;
-    kept->rosters[ROSTER_ALL][0] = 1;
+    kept->rosters.set(ROSTER_ALL, 0, 1);
     PLAYER* player = add_player(false);
     player->team_id = 2;
     player->organization_id = 2;

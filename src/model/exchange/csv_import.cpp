@@ -170,7 +170,7 @@ void clear_player_team(DATABASE* database, PLAYER* player)
     }
     for (int32_t i = 0; i < database->teams.count; ++i)
         if (auto* team = static_cast<TEAM*>(database->teams.get(i)))
-            for (auto& roster : team->rosters)
+            for (auto& roster : team->rosters.edit_all())
                 for (int32_t& slot : roster)
                     if (slot == player->id)
                         slot = 0;
@@ -490,9 +490,9 @@ void read_status(const CSV_ROW& row, PLAYER* player, DATABASE* database)
     const int32_t complex = row.number(COL_INTL_COMPLEX);
     TEAM* organisation = player->organization_id > 0 ? database->get_team(player->organization_id) : nullptr;
     if (complex > 0 && organisation && !organisation->is_in_international_complex(player->id)) {
-        for (int32_t& slot : organisation->rosters[ROSTER_INTERNATIONAL])
+        for (int32_t& slot : organisation->rosters.edit(ROSTER_INTERNATIONAL))
             if (slot == 0) {
-                for (auto& roster : organisation->rosters)
+                for (auto& roster : organisation->rosters.edit_all())
                     std::replace(std::begin(roster), std::end(roster), player->id, 0);
                 slot = player->id;
                 player->draft_eligible = 0;

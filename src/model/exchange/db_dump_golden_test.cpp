@@ -143,8 +143,8 @@ protected:
             team->abbr.set(id == 1 ? "BRG" : "OST");
             team->city_id = id;
             team->nation_id = 1;
-            team->rosters[ROSTER_ALL][0] = id;
-            team->rosters[ROSTER_ACTIVE][0] = id;
+            team->rosters.set(ROSTER_ALL, 0, id);
+            team->rosters.set(ROSTER_ACTIVE, 0, id);
             database->teams.add(team);
         }
 

@@ -161,17 +161,17 @@ TEST_F(DumpDrivers, RosterRowsComeSlotBySlotAndDeletedTeamsGiveNone)
 {
     auto* team = new TEAM();
     team->team_id = 1;
-    team->rosters[ROSTER_ALL][0] = 11;
-    team->rosters[ROSTER_ACTIVE][0] = 11;
-    team->rosters[ROSTER_40_MAN][0] = 11;
-    team->rosters[ROSTER_ALL][1] = 12;
-    team->rosters[ROSTER_PLAYOFF][2] = 13;  // not dumped
+    team->rosters.set(ROSTER_ALL, 0, 11);
+    team->rosters.set(ROSTER_ACTIVE, 0, 11);
+    team->rosters.set(ROSTER_40_MAN, 0, 11);
+    team->rosters.set(ROSTER_ALL, 1, 12);
+    team->rosters.set(ROSTER_PLAYOFF, 2, 13);  // not dumped
     team->affiliates[3] = 5;
     database->teams.add(team);
     auto* deleted = new TEAM();
     deleted->team_id = 2;
     deleted->deleted = 1;
-    deleted->rosters[ROSTER_ALL][0] = 21;
+    deleted->rosters.set(ROSTER_ALL, 0, 21);
     deleted->affiliates[0] = 7;
     database->teams.add(deleted);
 

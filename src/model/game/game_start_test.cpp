@@ -70,8 +70,8 @@ protected:
                 p->internal_pitching_ratings_overall.control = 40;
                 p->values.overall_value = p->values.pitching_value = 100;
             }
-            team->rosters[ROSTER_ALL][i] = p->id;
-            team->rosters[ROSTER_ACTIVE][i] = p->id;
+            team->rosters.set(ROSTER_ALL, i, p->id);
+            team->rosters.set(ROSTER_ACTIVE, i, p->id);
         }
         team->build_active_list(true);
     }
@@ -84,7 +84,7 @@ protected:
         while (team->rosters[ROSTER_ALL][slot] != 0)
             ++slot;
         for (int i = 0; i < count; ++i)
-            team->rosters[ROSTER_ALL][slot + i] = new_player(team_id)->id;
+            team->rosters.set(ROSTER_ALL, slot + i, new_player(team_id)->id);
     }
 
     PLAYER* new_player(int team_id)
@@ -195,7 +195,7 @@ TEST_F(GameStart, TheComputerTriesItsRepairsBeforeARosterFails)
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.name);
         TEAM* club = database->get_team(1);
-        for (auto& list : club->rosters)
+        for (auto& list : club->rosters.edit_all())
             std::fill(std::begin(list), std::end(list), 0);
         club->human_team = c.human ? 1 : 0;
         give_players(1, c.players, c.pitchers, c.rated);
@@ -233,7 +233,7 @@ TEST_F(GameStart, TheReserveRosterLimitHoldsForATopLeagueWithoutMinorLeagues)
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.name);
         TEAM* club = database->get_team(1);
-        for (auto& list : club->rosters)
+        for (auto& list : club->rosters.edit_all())
             std::fill(std::begin(list), std::end(list), 0);
         give_players(1, 12, 5, 0);
         give_reserves(1, 4);

@@ -406,7 +406,7 @@ TEST_F(TeamResults, FinalsWinOnTheLowestPayrollEarnsMoneyball)
         database->add_player(player);
         player->contract.is_major = 1;
         player->contract.years = 1;
-        for (int32_t& slot : team->rosters[ROSTER_ALL])
+        for (int32_t& slot : team->rosters.edit(ROSTER_ALL))
             if (slot == 0) {
                 slot = player->id;
                 break;

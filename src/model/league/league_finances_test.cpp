@@ -248,7 +248,7 @@ TEST_F(OwnerExpectationTest, TheActiveRosterIsTheThirdRanking)
     auto* player = new PLAYER;
     database->add_player(player);
     make_test_player(*player, TEST_PLAYER_PROFILE{});
-    teams[9]->rosters[ROSTER_ACTIVE][0] = player->id;
+    teams[9]->rosters.set(ROSTER_ACTIVE, 0, player->id);
     league->set_owner_expectations();
     EXPECT_EQ(teams[9]->finances.owner_expectation, 5) << "1 + 10 points";
     EXPECT_EQ(teams[0]->finances.owner_expectation, 4) << "10 points";
@@ -269,7 +269,7 @@ TEST_F(OwnerExpectationTest, ActiveRosterValueCountsDepthAtHalf)
         profile.position = position;
         make_test_player(*player, profile);
         player->role = role;
-        for (int32_t& slot : team->rosters[ROSTER_ACTIVE])
+        for (int32_t& slot : team->rosters.edit(ROSTER_ACTIVE))
             if (slot == 0) {
                 slot = player->id;
                 break;

@@ -282,7 +282,7 @@ void LEAGUE::remove_team(int32_t team_id)
         for (int32_t i = 0; i < team->player_list.count; ++i)
             static_cast<PLAYER*>(team->player_list.get(i))->remove_from_team(team);
         team->player_list.remove_all();
-        for (auto& list : team->rosters)
+        for (auto& list : team->rosters.edit_all())
             for (int32_t& slot : list)
                 slot = 0;
         PTRARRAY staff;

@@ -254,8 +254,8 @@ TEST_F(ScoutingLetters, TheTopPlayersByOurReports)
     PLAYER* high = add_player("Hi", "High", 2, 0, opponent);
     low->age = 30;
     high->age = 22;
-    opponent->rosters[ROSTER_ACTIVE][0] = low->id;
-    opponent->rosters[ROSTER_ACTIVE][1] = high->id;
+    opponent->rosters.set(ROSTER_ACTIVE, 0, low->id);
+    opponent->rosters.set(ROSTER_ACTIVE, 1, high->id);
     report_on(low, 40, 45);
     report_on(high, 50, 70);
     const std::string body = report_body(3, false);

@@ -194,7 +194,7 @@ TEST_F(TradeLetters, AtMostTenSuggestionsCheapestFirst)
         PLAYER* p = aged("Gus", r.last, 27, team);
         p->values.career_value = r.value;
         p->injury_left = 120;
-        team->rosters[ROSTER_ALL][players.size()] = p->id;
+        team->rosters.set(ROSTER_ALL, players.size(), p->id);
         players.push_back(p);
     }
     // The pick base that makes the partner's gain slight: accepted, not

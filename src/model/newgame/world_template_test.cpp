@@ -253,7 +253,7 @@ protected:
         gone->deleted = 1;  // after the others: a new player would take his slot
         batter->date_of_birth.set_date(7, 1992, 4);
         auto* team = static_cast<TEAM*>(database->teams.get(0));
-        team->rosters[0][0] = batter->id;
+        team->rosters.set(0, 0, batter->id);
         auto* coach = new COACH();
         coach->first_name_id = add_name(database, "Cole", true)->name_id;
         coach->last_name_id = add_name(database, "Slate", false)->name_id;

@@ -207,7 +207,7 @@ TEST_F(Fatigue, DaysSinceLastPitchedAndInternationalComplex)
 
     player.id = 44;
     EXPECT_FALSE(player.is_in_international_complex());
-    database.get_team(1)->rosters[ROSTER_INTERNATIONAL][0] = 44;
+    database.get_team(1)->rosters.set(ROSTER_INTERNATIONAL, 0, 44);
     EXPECT_TRUE(player.is_in_international_complex());
     player.team_id = 77;  // names no team
     EXPECT_FALSE(player.is_in_international_complex());

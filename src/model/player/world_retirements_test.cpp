@@ -387,7 +387,7 @@ protected:
             player->team_id = club->team_id;
             player->league_id = club->league_id;
             player->organization_id = top->team_id;
-            club->rosters[ROSTER_ALL][0] = player->id;
+            club->rosters.set(ROSTER_ALL, 0, player->id);
         } else {
             player->free_agent = 1;
         }
@@ -564,7 +564,7 @@ TEST_F(PlayerRetirements, AHiddenRetireeIsForgottenByEveryTeam)
         player->age = 30;
         player->last_team_id = top->team_id;
         database->add_player(player);
-        top->rosters[ROSTER_40_MAN][i] = player->id;
+        top->rosters.set(ROSTER_40_MAN, i, player->id);
         hidden.push_back(player);
     }
     world->process_retirements(nullptr);

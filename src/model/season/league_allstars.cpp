@@ -167,7 +167,7 @@ public:
     void add(const PLAYER* player)
     {
         if (count < ALLSTAR_ROSTER_SIZE)
-            team->rosters[ROSTER_ACTIVE][count++] = player->id;
+            team->rosters.set(ROSTER_ACTIVE, count++, player->id);
     }
 
     TEAM* team;
@@ -177,7 +177,7 @@ public:
 void fill_roster(const LEAGUE& league, TEAM* team, const std::vector<CANDIDATE>& candidates)
 {
     for (int list : {ROSTER_ALL, ROSTER_ACTIVE, ROSTER_40_MAN})
-        std::fill(std::begin(team->rosters[list]), std::end(team->rosters[list]), 0);
+        std::ranges::fill(team->rosters.edit(list), 0);
     ROSTER_FILL roster(team);
     const int32_t rotation = std::clamp<int32_t>(league.rotation_size, 1, 6);
 
@@ -243,7 +243,7 @@ void fill_roster(const LEAGUE& league, TEAM* team, const std::vector<CANDIDATE>&
             roster.add(c.player);
     }
     for (int32_t i = 0; i < roster.count; ++i)
-        team->rosters[ROSTER_ALL][i] = team->rosters[ROSTER_ACTIVE][i];
+        team->rosters.set(ROSTER_ALL, i, team->rosters[ROSTER_ACTIVE][i]);
 }
 
 const char* position_label(const PLAYER& player)
@@ -506,7 +506,7 @@ void LEAGUE::clear_allstar_rosters()
         for (int32_t player_id : organisation)
             if (PLAYER* player = player_id > 0 ? current_database->get_player(player_id) : nullptr)
                 team->remove_player_from_roster_lists(true, player, true);
-        for (auto& list : team->rosters)
+        for (auto& list : team->rosters.edit_all())
             std::fill(std::begin(list), std::end(list), 0);
         team->player_list.remove_all();
     }

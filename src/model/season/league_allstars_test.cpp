@@ -302,7 +302,7 @@ TEST(AllStarRosters, StayWithinTheRosterWhateverTheRotation)
             pitcher->team_id = club->team_id;
             pitcher->position = 1;
             pitcher->pitching_ratings_misc.stamina = 50;
-            club->rosters[ROSTER_ALL][i / 2] = pitcher->id;
+            club->rosters.set(ROSTER_ALL, i / 2, pitcher->id);
             give_pitching_line(pitcher, *league, 30, 30, 100 + i);
         }
         league->select_allstars(false);

@@ -73,7 +73,7 @@ protected:
 
     void place(int32_t team_id, int list, int32_t id)
     {
-        int32_t* slots = team(team_id)->rosters[list];
+        int32_t* slots = team(team_id)->rosters.edit(list);
         for (int i = 0; i < TEAM_ROSTER_SLOTS; ++i)
             if (slots[i] == 0) {
                 slots[i] = id;

@@ -160,7 +160,7 @@ TEST_F(DraftSignings, APickWithoutRoomStaysUnsignedAndUnpaid)
 {
     TEAM* team = add_league_team();
     deadline_in(0);
-    for (int32_t& slot : team->rosters[ROSTER_ALL])
+    for (int32_t& slot : team->rosters.edit(ROSTER_ALL))
         slot = 9999;
     PLAYER* pick = add_pick(team, 1);
     pick->amateur_value = 500000;

@@ -193,7 +193,7 @@ TEST_F(LeagueProspects, RankProspectsFactorsOfRoleAgeAndPerformance)
     young->date_of_birth.set_date(7, 2002, 2);  // 183 days before today's day of the year
     young->age = 17;
     EXPECT_DOUBLE_EQ(international_complex_factor(*young, today), 1.0) << "not in the complex";
-    team->rosters[ROSTER_INTERNATIONAL][0] = young->id;
+    team->rosters.set(ROSTER_INTERNATIONAL, 0, young->id);
     EXPECT_NEAR(international_complex_factor(*young, today), (1 - (20 - (17 + 183 / 365.0)) * 0.05) * 0.9, 1e-12);
     young->date_of_birth.set_date(1, 2002, 1);
     young->age = 17;

@@ -551,7 +551,7 @@ TEST_F(LeaguePlayoffFlow, ChampionGetsItsHistoryLineAndTheOffseasonStarts)
     auto* player = new PLAYER;
     player->id = 1;
     database.players.add(player);
-    team(2)->rosters[ROSTER_ALL][0] = 1;
+    team(2)->rosters.set(ROSTER_ALL, 0, 1);
     ASSERT_TRUE(league->start_playoffs());
     EXPECT_FALSE(league->advance_playoffs());
     finish_round(league, {2});

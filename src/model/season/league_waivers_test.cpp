@@ -199,7 +199,7 @@ TEST_F(Waivers, TomorrowsListAndTheClubsWorkingListsAreAsDrawnAfresh)
 // organisation, still on waivers and still claimed, for the next day.
 TEST_F(Waivers, AClaimTheClaimerHasNoRoomForLeavesHimOnWaiversAtHome)
 {
-    int32_t* roster = claimer->rosters[ROSTER_ALL];
+    int32_t* roster = claimer->rosters.edit(ROSTER_ALL);
     for (int32_t i = 0; i < TEAM_ROSTER_SLOTS; ++i)
         if (roster[i] == 0)
             roster[i] = 900000 + i;

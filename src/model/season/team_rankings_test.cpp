@@ -212,7 +212,7 @@ TEST_F(TeamRankings, StrengthRankMarksOnlyTheLaterOfEqualTeamsTied)
         profile.batting = {r, r, r, r, 5, r, r};
         make_test_player(*player, profile);
         database.players.add(player);
-        team(id)->rosters[ROSTER_ACTIVE][0] = id;
+        team(id)->rosters.set(ROSTER_ACTIVE, 0, id);
     }
     struct CASE {
         int32_t team_id;

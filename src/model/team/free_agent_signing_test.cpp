@@ -742,7 +742,7 @@ TEST_F(FreeAgentSigning, OnlyAnActivePlayerIsTheWeakestAnUpgradeMustBeat)
         full_roster(500);
         PLAYER* weak = own(top, 1, 100);
         if (!c.weak_one_active)
-            std::replace(std::begin(top->rosters[ROSTER_ACTIVE]), std::end(top->rosters[ROSTER_ACTIVE]), weak->id, 0);
+            std::ranges::replace(top->rosters.edit(ROSTER_ACTIVE), weak->id, 0);
         ASSERT_EQ(slots_holding(*top, ROSTER_ALL, weak->id), 1);
         PLAYER* better = free_agent(1, 560);
         EXPECT_EQ(sign_in_season(top), c.signs);

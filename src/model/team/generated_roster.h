@@ -83,9 +83,9 @@ inline void give_generated_roster(DATABASE* database, TEAM* team)
         player->id = database->players.count;
         player->team_id = team->team_id;
         give_league_average_ratings(player, season);
-        team->rosters[ROSTER_ALL][i] = player->id;
-        team->rosters[ROSTER_ACTIVE][i] = player->id;
-        team->rosters[ROSTER_PLAYOFF][i] = player->id;
+        team->rosters.set(ROSTER_ALL, i, player->id);
+        team->rosters.set(ROSTER_ACTIVE, i, player->id);
+        team->rosters.set(ROSTER_PLAYOFF, i, player->id);
         if (i < GENERATED_ROSTER_PITCHERS) {
             player->position = 1;
             player->internal_pitching_ratings_misc.stamina = 100;

@@ -238,7 +238,7 @@ TEST_F(InternationalAmateurs, TheComplexIsCountedOverItsWholeListAndADeletedMemb
         PLAYER* deleted = member(17, 0, 1);
         deleted->deleted = 1;
         members.push_back(deleted);
-        int32_t(&slots)[TEAM_ROSTER_SLOTS] = top->rosters[ROSTER_INTERNATIONAL];
+        int32_t(&slots)[TEAM_ROSTER_SLOTS] = top->rosters.edit(ROSTER_INTERNATIONAL);
         std::fill(std::begin(slots), std::end(slots), 0);
         for (size_t i = 0; i < members.size(); ++i)
             slots[TEAM_ROSTER_SLOTS - 1 - 9 * i] = members[i]->id;

@@ -754,7 +754,7 @@ TEST_F(MinorLeagueDepth, TheDepthPoolLeavesOutExactlyTheActiveAndTheInjured)
                 if (in_pool[k])
                     put(top, ROSTER_ACTIVE, org[k]->id);
             sign_with_draws(DUVA_RAND_MAX);
-            for (int32_t& slot : top->rosters[ROSTER_ACTIVE])
+            for (int32_t& slot : top->rosters.edit(ROSTER_ACTIVE))
                 for (size_t k = 1; k < org.size(); k += 2)
                     if (in_pool[k] && slot == org[k]->id)
                         slot = 0;

@@ -20,7 +20,7 @@ int32_t held(const TEAM& team, int32_t list, int32_t player_id)
 TEST(RosterSlots, AnIdStandsOnceAndANewOneTakesTheFirstFreePlace)
 {
     TEAM team("City", "CTY", "Nicks");
-    int32_t* active = team.rosters[ROSTER_ACTIVE];
+    int32_t* active = team.rosters.edit(ROSTER_ACTIVE);
     active[0] = 7;
     active[3] = 9;  // slots 1 and 2 free before him
     active[TEAM_ROSTER_SLOTS - 1] = 11;
@@ -34,8 +34,8 @@ TEST(RosterSlots, AnIdStandsOnceAndANewOneTakesTheFirstFreePlace)
     }
     EXPECT_EQ(held(team, ROSTER_40_MAN, 12), 0) << "other lists untouched";
 
-    std::fill(std::begin(team.rosters[ROSTER_ALL]), std::end(team.rosters[ROSTER_ALL]), 5);
-    team.rosters[ROSTER_ALL][150] = 6;
+    std::ranges::fill(team.rosters.edit(ROSTER_ALL), 5);
+    team.rosters.set(ROSTER_ALL, 150, 6);
     EXPECT_EQ(put_in_roster_list(&team, ROSTER_ALL, 6), 150) << "a full list still finds him";
     EXPECT_EQ(put_in_roster_list(&team, ROSTER_ALL, 8), -1);
     EXPECT_EQ(held(team, ROSTER_ALL, 8), 0);

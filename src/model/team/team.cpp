@@ -510,12 +510,12 @@ bool TEAM::transfer(DATA_DEVICE* device, bool reading)
     transfer_main_finances(io, finances);
     transfer_main_finances(io, finances_last_season);
 
-    transfer_roster(io, rosters[ROSTER_ACTIVE], TEAM_ROSTER_SLOTS);
-    transfer_roster(io, rosters[ROSTER_40_MAN], TEAM_ROSTER_SLOTS);
+    transfer_roster(io, rosters.edit(ROSTER_ACTIVE), TEAM_ROSTER_SLOTS);
+    transfer_roster(io, rosters.edit(ROSTER_40_MAN), TEAM_ROSTER_SLOTS);
     if (reading) {
-        transfer_roster(io, rosters[ROSTER_DL60], TEAM_DL60_STORED_SLOTS);
+        transfer_roster(io, rosters.edit(ROSTER_DL60), TEAM_DL60_STORED_SLOTS);
         for (int i = TEAM_DL60_STORED_SLOTS; i < TEAM_ROSTER_SLOTS; ++i)
-            rosters[ROSTER_DL60][i] = 0;
+            rosters.set(ROSTER_DL60, i, 0);
     } else {
         int32_t stored[TEAM_ROSTER_SLOTS];
         compact_sixty_day_list(stored);
@@ -524,7 +524,7 @@ bool TEAM::transfer(DATA_DEVICE* device, bool reading)
     io.byte(beards_allowed);
     for (int day = 4; day < TEAM_SEVEN_DAYS; ++day)
         transfer_lineup(io, seven_day_lineups[day]);
-    transfer_roster(io, rosters[ROSTER_ALL], TEAM_ROSTER_SLOTS);
+    transfer_roster(io, rosters.edit(ROSTER_ALL), TEAM_ROSTER_SLOTS);
 
     io.int32(head_scout);
     for (int32_t& scout : scouts)
@@ -669,7 +669,7 @@ bool TEAM::transfer(DATA_DEVICE* device, bool reading)
     if (v > 16)
         io.byte(clinch_snapshot);
     if (v > 17) {
-        transfer_roster(io, rosters[ROSTER_PLAYOFF], TEAM_ROSTER_SLOTS);
+        transfer_roster(io, rosters.edit(ROSTER_PLAYOFF), TEAM_ROSTER_SLOTS);
         int32_t unused = 0;
         io.int32(unused);
         io.int32(playoff_additions);
@@ -685,7 +685,7 @@ bool TEAM::transfer(DATA_DEVICE* device, bool reading)
     if (v > 21)
         io.int32(projected_budget_override);
     if (v > 22)
-        transfer_roster(io, rosters[ROSTER_INTERNATIONAL], TEAM_ROSTER_SLOTS);
+        transfer_roster(io, rosters.edit(ROSTER_INTERNATIONAL), TEAM_ROSTER_SLOTS);
     if (v > 23) {
         io.int32(international_pool);
         io.int32(international_pool_left);

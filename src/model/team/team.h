@@ -14,6 +14,7 @@
 #include "model/player/pitching_stats.h"
 #include "model/staff/team_history.h"
 #include "model/team/record_book.h"
+#include "model/team/roster_lists.h"
 #include "platform/calendar_date.h"
 #include "platform/data_device.h"
 #include "platform/kelm_string.h"
@@ -59,6 +60,7 @@ constexpr int TEAM_ROSTER_LISTS = 6;
 constexpr int TEAM_ROSTER_SLOTS = 200;
 // Only this many slots of the 60-day list are stored; the rest load as 0.
 constexpr int TEAM_DL60_STORED_SLOTS = 166;
+using TEAM_ROSTER_TABLE = ROSTER_LIST_TABLE<TEAM_ROSTER_LISTS, TEAM_ROSTER_SLOTS>;
 
 // Lineup kinds: 0 versus RHP, 1 versus LHP, 2 versus RHP + DH, 3 versus LHP + DH.
 constexpr int TEAM_LINEUP_KINDS = 4;
@@ -408,6 +410,9 @@ public:
     // The same clearing for an id that names no player, in every list and
     // lineup slot; no player is touched.
     void remove_id_from_roster_lists(int32_t player_id);
+    // Every slot of one list that holds the id emptied; the list counted as
+    // changed only when one did.
+    void clear_roster_slots(int32_t list, int32_t player_id);
     // Out of every lineup, depth chart, pitching-staff and seven-day slot;
     // the roster lists keep him.
     void remove_from_lineup_block(int32_t player_id);
@@ -1390,7 +1395,8 @@ public:
     TEAM_FINANCES finances;
     TEAM_FINANCES finances_last_season;
 
-    int32_t rosters[TEAM_ROSTER_LISTS][TEAM_ROSTER_SLOTS] = {};
+    // Read as the table; written through edit(), set() or change().
+    TEAM_ROSTER_TABLE rosters;
     // The last drawing of the whole roster list (append_all_roster_players).
     mutable KEPT_ROSTER_PLACES kept_roster_places;
     // The active roster as a management run found it, to tell whether the

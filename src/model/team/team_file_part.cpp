@@ -114,6 +114,17 @@ void roster(PART_IO& io, int32_t (&slots)[TEAM_ROSTER_SLOTS])
         io.v(id);
 }
 
+// A list as the walk below reaches it. The writer's walk takes the team's
+// lists for writing though it only reads them: counted as the reader's are.
+int32_t (&roster_row(TEAM_FILE_PART& p, int list))[TEAM_ROSTER_SLOTS]
+{
+    return p.rosters[list];
+}
+int32_t (&roster_row(TEAM& p, int list))[TEAM_ROSTER_SLOTS]
+{
+    return p.rosters.edit(list);
+}
+
 // One walk for the writer (P = TEAM) and the reader (P = TEAM_FILE_PART),
 // so the two cannot drift apart.
 template <typename P>
@@ -158,11 +169,11 @@ bool transfer_part(PART_IO& io, P& p)
     io.v(p.roster_strategy_reserve[1]);
     io.v(p.roster_strategy_reserve[0]);
 
-    roster(io, p.rosters[ROSTER_ACTIVE]);
-    roster(io, p.rosters[ROSTER_40_MAN]);
-    roster(io, p.rosters[ROSTER_DL60]);
-    roster(io, p.rosters[ROSTER_ALL]);
-    roster(io, p.rosters[ROSTER_INTERNATIONAL]);
+    roster(io, roster_row(p, ROSTER_ACTIVE));
+    roster(io, roster_row(p, ROSTER_40_MAN));
+    roster(io, roster_row(p, ROSTER_DL60));
+    roster(io, roster_row(p, ROSTER_ALL));
+    roster(io, roster_row(p, ROSTER_INTERNATIONAL));
 
     io.v(p.head_scout);
     for (int32_t& scout : p.scouts)
@@ -205,7 +216,7 @@ bool transfer_part(PART_IO& io, P& p)
         io.v(starter);
     io.v(p.sit_tired_starter);
     io.ids(p.nation_list);
-    roster(io, p.rosters[ROSTER_PLAYOFF]);
+    roster(io, roster_row(p, ROSTER_PLAYOFF));
     io.v(p.playoff_additions);
     io.v(p.pitching_slots[18]);
     io.v(p.allow_sp_in_relief);
@@ -387,7 +398,7 @@ void apply_team_file_part(TEAM* team, const TEAM_FILE_PART& p)
     team->favor_pitching_hitting = p.favor_pitching_hitting;
     std::memcpy(team->roster_strategy_reserve, p.roster_strategy_reserve, sizeof team->roster_strategy_reserve);
     for (int list : {ROSTER_ACTIVE, ROSTER_40_MAN, ROSTER_DL60, ROSTER_ALL, ROSTER_INTERNATIONAL, ROSTER_PLAYOFF})
-        std::memcpy(team->rosters[list], p.rosters[list], sizeof team->rosters[list]);
+        std::memcpy(team->rosters.edit(list), p.rosters[list], sizeof p.rosters[list]);
     team->head_scout = p.head_scout;
     std::memcpy(team->scouts, p.scouts, sizeof team->scouts);
     team->manager = p.manager;

@@ -274,12 +274,12 @@ TEST_F(ContractUpkeep, AnInvalidContractBecomesTheLeagueDefault)
 TEST_F(ContractUpkeep, EveryFilledSlotOfBothListsIsChecked)
 {
     day(5);
-    std::fill(std::begin(top->rosters[ROSTER_ACTIVE]), std::end(top->rosters[ROSTER_ACTIVE]), 0);
-    std::fill(std::begin(top->rosters[ROSTER_40_MAN]), std::end(top->rosters[ROSTER_40_MAN]), 0);
+    std::ranges::fill(top->rosters.edit(ROSTER_ACTIVE), 0);
+    std::ranges::fill(top->rosters.edit(ROSTER_40_MAN), 0);
     std::vector<PLAYER*> listed;
     const auto list_at = [&](int32_t list, int32_t slot) {
         PLAYER* p = add_player(6);
-        top->rosters[list][slot] = p->id;
+        top->rosters.set(list, slot, p->id);
         p->contract.is_major = 0;
         p->contract.years = 3;
         p->contract.salary[0] = 10'000;

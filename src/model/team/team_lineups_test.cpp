@@ -885,7 +885,7 @@ TEST_F(TeamLineups, AKeptChartStandsOnlyWhileNothingItReadsHasChanged)
         {"a starter leaves the active roster", 0, true,
          [&] {
              const int32_t id = club->depth_charts[0][3].starter;
-             for (int32_t& slot : club->rosters[ROSTER_ACTIVE])
+             for (int32_t& slot : club->rosters.edit(ROSTER_ACTIVE))
                  if (slot == id)
                      slot = 0;
          }},
@@ -943,9 +943,8 @@ TEST_F(TeamLineups, AKeptChartStandsOnlyWhileNothingItReadsHasChanged)
         TEAM* fresh = add_team();
         fresh->human_team = club->human_team;
         fresh->parent_team_id = club->parent_team_id;
-        std::copy(std::begin(club->rosters[ROSTER_ALL]), std::end(club->rosters[ROSTER_ALL]), fresh->rosters[ROSTER_ALL]);
-        std::copy(std::begin(club->rosters[ROSTER_ACTIVE]), std::end(club->rosters[ROSTER_ACTIVE]),
-                  fresh->rosters[ROSTER_ACTIVE]);
+        std::ranges::copy(club->rosters[ROSTER_ALL], fresh->rosters.edit(ROSTER_ALL));
+        std::ranges::copy(club->rosters[ROSTER_ACTIVE], fresh->rosters.edit(ROSTER_ACTIVE));
         std::copy(std::begin(club->depth_charts[c.kind ^ 1]), std::end(club->depth_charts[c.kind ^ 1]),
                   fresh->depth_charts[c.kind ^ 1]);
         fresh->build_active_list(true);

@@ -42,12 +42,12 @@ TEST(TeamLists, RosterDlAndOrganizationLists)
     parent->affiliates[0] = low->team_id;
     parent->affiliates[3] = high->team_id;
     parent->affiliates[4] = 99;
-    parent->rosters[ROSTER_ALL][0] = 1;
-    parent->rosters[ROSTER_ALL][5] = 2;
-    parent->rosters[ROSTER_ALL][6] = 77;
-    parent->rosters[ROSTER_ACTIVE][0] = 5;  // only the roster list counts
-    low->rosters[ROSTER_ALL][1] = 3;
-    high->rosters[ROSTER_ALL][0] = 4;
+    parent->rosters.set(ROSTER_ALL, 0, 1);
+    parent->rosters.set(ROSTER_ALL, 5, 2);
+    parent->rosters.set(ROSTER_ALL, 6, 77);
+    parent->rosters.set(ROSTER_ACTIVE, 0, 5);  // only the roster list counts
+    low->rosters.set(ROSTER_ALL, 1, 3);
+    high->rosters.set(ROSTER_ALL, 0, 4);
     parent->player_list.add(database.get_player(5));
 
     parent->build_organization_list();
@@ -56,8 +56,8 @@ TEST(TeamLists, RosterDlAndOrganizationLists)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(static_cast<PLAYER*>(parent->player_list.get(i))->id, expected[i]);
 
-    parent->rosters[ROSTER_DL60][2] = 5;
-    parent->rosters[ROSTER_DL60][3] = 88;
+    parent->rosters.set(ROSTER_DL60, 2, 5);
+    parent->rosters.set(ROSTER_DL60, 3, 88);
     parent->build_60_day_dl_list();
     ASSERT_EQ(parent->player_list.count, 1);
     EXPECT_EQ(static_cast<PLAYER*>(parent->player_list.get(0))->id, 5);

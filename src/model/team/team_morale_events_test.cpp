@@ -81,7 +81,7 @@ TEST_F(MoraleEvents, AMoraleFallThroughALineOffersItsStoryline)
     for (const CASE& c : cases) {
         SCOPED_TRACE(std::to_string(c.before) + " kind " + std::to_string(c.kind));
         fired.clear();
-        team->rosters[ROSTER_ALL][0] = 0;
+        team->rosters.set(ROSTER_ALL, 0, 0);
         PLAYER* player = member(team, c.before, c.play_for_winner);
         ASSERT_EQ(player->compute_morale(), c.before);
         team->apply_morale_event_to_roster(c.kind);

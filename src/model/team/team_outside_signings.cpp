@@ -53,10 +53,11 @@ bool sign_to_minor_league_place(TEAM& team, PLAYER& player)
     PTRARRAY affiliates(TEAM_AFFILIATE_SLOTS);
     team.get_affiliate_list(&affiliates);
     TEAM* place = affiliates.count > 0 ? static_cast<TEAM*>(affiliates.get(affiliates.count - 1)) : &team;
-    int32_t* slot = std::find(std::begin(place->rosters[ROSTER_ALL]), std::end(place->rosters[ROSTER_ALL]), 0);
-    if (slot == std::end(place->rosters[ROSTER_ALL]))
+    const auto& listed = place->rosters[ROSTER_ALL];
+    const int32_t* slot = std::find(std::begin(listed), std::end(listed), 0);
+    if (slot == std::end(listed))
         return false;
-    *slot = player.id;
+    place->rosters.set(ROSTER_ALL, int32_t(slot - listed), player.id);
     player.set_team(place->team_id, place->league_id, team.team_id);
     player.is_active = 0;
     return true;
@@ -205,8 +206,9 @@ bool TEAM::sign_international_amateur(KEPT_AFFILIATE_AVERAGE* kept)
     // A full complex spends the day's find.
     if (count_international_complex() >= league->intl_complex_limit)
         return false;
-    int32_t* slot = std::find(std::begin(rosters[ROSTER_INTERNATIONAL]), std::end(rosters[ROSTER_INTERNATIONAL]), 0);
-    if (slot == std::end(rosters[ROSTER_INTERNATIONAL]))
+    const auto& places = rosters[ROSTER_INTERNATIONAL];
+    const int32_t slot = int32_t(std::find(std::begin(places), std::end(places), 0) - places);
+    if (slot == TEAM_ROSTER_SLOTS)
         return false;
 
     const double p = outside_scouting_factor(*this, *league, true);
@@ -216,7 +218,7 @@ bool TEAM::sign_international_amateur(KEPT_AFFILIATE_AVERAGE* kept)
         return false;
     database->add_player(player);
     player->international_free_agent = 1;
-    *slot = player->id;
+    rosters.set(ROSTER_INTERNATIONAL, slot, player->id);
     player->set_team(team_id, league_id, parent_team_id > 0 ? parent_team_id : team_id);
     player->free_agent = 0;
 

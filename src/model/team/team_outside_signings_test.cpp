@@ -79,7 +79,7 @@ TEST_F(OutsideSignings, AFullComplexSpendsTheDaysFind)
 {
     league->intl_amateur_fa_amount = 2;
     league->intl_complex_limit = 1;
-    team->rosters[ROSTER_INTERNATIONAL][0] = add_player()->id;
+    team->rosters.set(ROSTER_INTERNATIONAL, 0, add_player()->id);
     const int32_t players = database->players.count;
     static const int32_t draws[] = {0, 4242};
     set_random_script(draws, 2);

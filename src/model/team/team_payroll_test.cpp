@@ -156,12 +156,12 @@ TEST_F(TeamPayroll, TheMinorLeagueDiscountReadsTheClubsListsAsTheyStandAtEachSum
     EXPECT_EQ(team->compute_player_payroll(false, true), base + share);
     put(team, ROSTER_ACTIVE, moving->id);
     EXPECT_EQ(team->compute_player_payroll(false, true), base + MINIMUM);
-    for (int32_t& id : team->rosters[ROSTER_ACTIVE])
+    for (int32_t& id : team->rosters.edit(ROSTER_ACTIVE))
         if (id == moving->id)
             id = 0;
     put(team, ROSTER_DL60, moving->id);
     EXPECT_EQ(team->compute_player_payroll(false, true), base + MINIMUM);
-    for (int32_t& id : team->rosters[ROSTER_DL60])
+    for (int32_t& id : team->rosters.edit(ROSTER_DL60))
         if (id == moving->id)
             id = 0;
     EXPECT_EQ(team->compute_player_payroll(false, true), base + share);
@@ -190,7 +190,7 @@ TEST_F(TeamPayroll, AMinorLeagueDealIsPaidOnlyWhenTheActiveListNamesHim)
     };
     for (const CASE& c : {CASE{false, false}, CASE{true, false}, CASE{false, true}, CASE{true, true}}) {
         SCOPED_TRACE(testing::Message() << c.first_active << c.second_active);
-        for (int32_t& id : team->rosters[ROSTER_ACTIVE])
+        for (int32_t& id : team->rosters.edit(ROSTER_ACTIVE))
             id = 0;
         if (c.first_active)
             put(team, ROSTER_ACTIVE, first->id);
@@ -211,10 +211,10 @@ TEST_F(TeamPayroll, EveryFilledSlotOfTheRosterListsIsPaid)
     int32_t salary = 1000000;
     for (const auto& [club, slot] : {std::pair{team, 0}, {team, 7}, {team, 8}, {team, 199}, {affiliate, 100}}) {
         PLAYER* p = signed_player({salary});
-        for (int32_t& id : team->rosters[ROSTER_ALL])
+        for (int32_t& id : team->rosters.edit(ROSTER_ALL))
             if (id == p->id)
                 id = 0;
-        club->rosters[ROSTER_ALL][slot] = p->id;
+        club->rosters.set(ROSTER_ALL, slot, p->id);
         expected += salary;
         salary += 100000;
     }
@@ -233,9 +233,9 @@ TEST_F(TeamPayroll, RosterListsFilledInEverySlotArePaidInFull)
     int64_t next_season = 0;
     int32_t salary = MINIMUM;
     for (TEAM* club : {team, affiliate})
-        for (int32_t& slot : club->rosters[ROSTER_ALL]) {
+        for (int32_t& slot : club->rosters.edit(ROSTER_ALL)) {
             PLAYER* p = signed_player({salary, salary + 1});
-            for (int32_t& id : team->rosters[ROSTER_ALL])
+            for (int32_t& id : team->rosters.edit(ROSTER_ALL))
                 if (id == p->id)
                     id = 0;
             slot = p->id;
@@ -260,8 +260,8 @@ TEST_F(TeamPayroll, SlotsThatNameNoLivingPlayerArePaidNothing)
     const int32_t hole_id = hole->id;
     database->players.data[hole_id - 1] = nullptr;
     signed_player({400000});
-    team->rosters[ROSTER_ALL][150] = database->players.count + 1;
-    team->rosters[ROSTER_ALL][151] = -3;
+    team->rosters.set(ROSTER_ALL, 150, database->players.count + 1);
+    team->rosters.set(ROSTER_ALL, 151, -3);
     EXPECT_EQ(team->compute_player_payroll(false), 1400000);
     {
         PAYROLL_HOLD hold(*team);
@@ -1106,7 +1106,7 @@ public:
 
     static void take_off(TEAM* club, int roster, int32_t id)
     {
-        for (int32_t& slot : club->rosters[roster])
+        for (int32_t& slot : club->rosters.edit(roster))
             if (slot == id)
                 slot = 0;
     }

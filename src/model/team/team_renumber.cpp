@@ -114,7 +114,7 @@ void TEAM::remap_ids(const ID_CHANGE_MAP* map)
     for (int32_t& affiliate : affiliates)
         renumber(&affiliate, ID_KIND_TEAM, map);
 
-    for (auto& list : rosters) {
+    for (auto& list : rosters.edit_all()) {
         for (int32_t& slot : list)
             renumber_player(&slot, map);
     }

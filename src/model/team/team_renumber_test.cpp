@@ -20,7 +20,7 @@ struct SAMPLE_TEAM {
         team.city_id = 9;
         team.parent_team_id = 8;
         team.affiliates[0] = 8;
-        team.rosters[0][199] = 10;
+        team.rosters.set(0, 199, 10);
         team.manager = 20;
         team.owner = 0;
         team.scouts[4] = 21;

@@ -40,9 +40,10 @@ static_assert(TEAM_ROSTER_SLOTS % LIST_BLOCK == 0);
 // stands on few of its six lists, in a slot or two of each, and every level
 // move of the daily roster runs clears six lists: each block of forty slots
 // is looked at in wide registers, and only a block that holds him is written
-// back, his id as 0 and any other as it was.
-void clear_list(int32_t (&slots)[TEAM_ROSTER_SLOTS], int32_t player_id)
+// back, his id as 0 and any other as it was. Whether any slot held him.
+bool clear_list(int32_t (&slots)[TEAM_ROSTER_SLOTS], int32_t player_id)
 {
+    bool cleared = false;
 #if defined(__SSE2__)
     const __m128i id = _mm_set1_epi32(player_id);
     for (int32_t at = 0; at < TEAM_ROSTER_SLOTS; at += LIST_BLOCK) {
@@ -50,13 +51,24 @@ void clear_list(int32_t (&slots)[TEAM_ROSTER_SLOTS], int32_t player_id)
 #pragma GCC unroll 10
         for (int32_t k = at; k < at + LIST_BLOCK; k += 4)
             hit = _mm_or_si128(hit, _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&slots[k])), id));
-        if (_mm_movemask_epi8(hit) != 0)
+        if (_mm_movemask_epi8(hit) != 0) {
             clear_list_block(&slots[at], id);
+            cleared = true;
+        }
     }
 #else
-    for (int32_t& slot : slots)
+    for (int32_t& slot : slots) {
+        cleared = cleared || slot == player_id;
         clear_slot(slot, player_id);
+    }
 #endif
+    return cleared;
+}
+
+// The list counted as changed only when it held him.
+void clear_roster_list(TEAM& team, int32_t list, int32_t player_id)
+{
+    team.rosters.change(list, [&](int32_t(&slots)[TEAM_ROSTER_SLOTS]) { return clear_list(slots, player_id); });
 }
 
 void clear_spot(LINEUP_SPOT& spot, int32_t player_id)
@@ -188,14 +200,14 @@ void TEAM::remove_player_from_roster_lists(bool from_roster_list, PLAYER* player
     if (!player || player->id == 0)
         return;
     const int32_t player_id = player->id;
-    clear_list(rosters[ROSTER_ACTIVE], player_id);
-    clear_list(rosters[ROSTER_DL60], player_id);
-    clear_list(rosters[ROSTER_PLAYOFF], player_id);
-    clear_list(rosters[ROSTER_INTERNATIONAL], player_id);
+    clear_roster_list(*this, ROSTER_ACTIVE, player_id);
+    clear_roster_list(*this, ROSTER_DL60, player_id);
+    clear_roster_list(*this, ROSTER_PLAYOFF, player_id);
+    clear_roster_list(*this, ROSTER_INTERNATIONAL, player_id);
     if (from_40_man)
-        clear_list(rosters[ROSTER_40_MAN], player_id);
+        clear_roster_list(*this, ROSTER_40_MAN, player_id);
     if (from_roster_list)
-        clear_list(rosters[ROSTER_ALL], player_id);
+        clear_roster_list(*this, ROSTER_ALL, player_id);
     clear_lineup_block(*this, player_id);
     if (allstar_team)
         return;
@@ -213,13 +225,16 @@ void TEAM::remove_from_lineup_block(int32_t player_id)
         clear_lineup_block(*this, player_id);
 }
 
+void TEAM::clear_roster_slots(int32_t list, int32_t player_id)
+{
+    clear_roster_list(*this, list, player_id);
+}
+
 void TEAM::remove_id_from_roster_lists(int32_t player_id)
 {
     if (player_id == 0)
         return;
-    for (auto& list : rosters) {
-        for (int32_t& slot : list)
-            clear_slot(slot, player_id);
-    }
+    for (int32_t list = 0; list < TEAM_ROSTER_LISTS; ++list)
+        clear_roster_list(*this, list, player_id);
     clear_lineup_block(*this, player_id);
 }

@@ -193,16 +193,16 @@ TEST_F(TeamRosterLists, AListIsDrawnInSlotOrderWhereverItsPlayersStand)
         {{}},
     };
     for (const CASE& c : cases) {
-        std::fill(std::begin(team->rosters[ROSTER_ALL]), std::end(team->rosters[ROSTER_ALL]), 0);
+        std::ranges::fill(team->rosters.edit(ROSTER_ALL), 0);
         std::vector<std::pair<int, int32_t>> placed;
         for (size_t i = 0; i < c.slots.size(); ++i) {
-            team->rosters[ROSTER_ALL][c.slots[i]] = players[i]->id;
+            team->rosters.set(ROSTER_ALL, c.slots[i], players[i]->id);
             placed.push_back({c.slots[i], players[i]->id});
         }
         // Slots naming nobody are passed over.
         for (int slot : {9, 101, 198})
             if (team->rosters[ROSTER_ALL][slot] == 0)
-                team->rosters[ROSTER_ALL][slot] = slot == 9 ? -3 : slot == 101 ? 100000 : 0;
+                team->rosters.set(ROSTER_ALL, slot, slot == 9 ? -3 : slot == 101 ? 100000 : 0);
         std::sort(placed.begin(), placed.end());
         std::vector<int32_t> expected;
         for (const auto& [slot, id] : placed)
@@ -211,8 +211,9 @@ TEST_F(TeamRosterLists, AListIsDrawnInSlotOrderWhereverItsPlayersStand)
         EXPECT_EQ(ids(team->player_list), expected) << "first slot " << (c.slots.empty() ? -1 : c.slots[0]);
     }
     // A repeated id is drawn at each of its slots.
-    std::fill(std::begin(team->rosters[ROSTER_ALL]), std::end(team->rosters[ROSTER_ALL]), 0);
-    team->rosters[ROSTER_ALL][3] = team->rosters[ROSTER_ALL][150] = players[0]->id;
+    std::ranges::fill(team->rosters.edit(ROSTER_ALL), 0);
+    team->rosters.set(ROSTER_ALL, 150, players[0]->id);
+    team->rosters.set(ROSTER_ALL, 3, players[0]->id);
     team->build_roster_list();
     EXPECT_EQ(ids(team->player_list), (std::vector<int32_t>{players[0]->id, players[0]->id}));
 }
@@ -226,7 +227,7 @@ TEST_F(TeamRosterLists, ADrawingPastTheEndOfTheBlockKeepsEveryPlayer)
     std::vector<PLAYER*> players;
     for (int i = 0; i < 40; ++i) {
         players.push_back(add_player());
-        team->rosters[ROSTER_ALL][i * 5] = players.back()->id;
+        team->rosters.set(ROSTER_ALL, i * 5, players.back()->id);
     }
     struct CASE {
         const char* name;
@@ -265,12 +266,12 @@ TEST_F(TeamRosterLists, ADrawingPastTheEndOfTheBlockKeepsEveryPlayer)
     }
     // A word of slots filled whole, drawn onto a block with room for one
     // player fewer than it holds, or for all of them.
-    std::fill(std::begin(team->rosters[ROSTER_ALL]), std::end(team->rosters[ROSTER_ALL]), 0);
+    std::ranges::fill(team->rosters.edit(ROSTER_ALL), 0);
     while (players.size() < 64)
         players.push_back(add_player());
     std::vector<int32_t> dense;
     for (int32_t slot = 0; slot < 64; ++slot) {
-        team->rosters[ROSTER_ALL][slot] = players[size_t(slot)]->id;
+        team->rosters.set(ROSTER_ALL, slot, players[size_t(slot)]->id);
         dense.push_back(players[size_t(slot)]->id);
     }
     for (int16_t step : {int16_t(64), int16_t(65)}) {
@@ -293,7 +294,7 @@ TEST_F(TeamRosterLists, AListDrawnAgainFollowsItsSlotsAndThePlayerTable)
     std::vector<PLAYER*> players;
     for (int i = 0; i < 6; ++i)
         players.push_back(add_player());
-    int32_t (&slots)[TEAM_ROSTER_SLOTS] = team->rosters[ROSTER_ALL];
+    const auto& slots = team->rosters[ROSTER_ALL];
     // As the table names each filled slot's player, in slot order.
     auto named_now = [&]() {
         std::vector<int32_t> expected;
@@ -312,9 +313,14 @@ TEST_F(TeamRosterLists, AListDrawnAgainFollowsItsSlotsAndThePlayerTable)
         std::function<void()> undo;
     } const cases[] = {
         {"nothing", [] {}, [] {}},
-        {"a player put in a slot", [&] { slots[70] = players[4]->id; }, [] {}},
-        {"a player taken out", [&] { slots[2] = 0; }, [] {}},
-        {"two players' slots swapped", [&] { std::swap(slots[0], slots[130]); }, [] {}},
+        {"a player put in a slot", [&] { team->rosters.set(ROSTER_ALL, 70, players[4]->id); }, [] {}},
+        {"a player taken out", [&] { team->rosters.set(ROSTER_ALL, 2, 0); }, [] {}},
+        {"two players' slots swapped",
+         [&] {
+             auto& written = team->rosters.edit(ROSTER_ALL);
+             std::swap(written[0], written[130]);
+         },
+         [] {}},
         {"a listed player's table entry replaced",
          [&] { database->players.data[players[1]->id - 1] = &stand_in; },
          [&] { database->players.data[players[1]->id - 1] = players[1]; }},
@@ -325,12 +331,12 @@ TEST_F(TeamRosterLists, AListDrawnAgainFollowsItsSlotsAndThePlayerTable)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::fill(std::begin(slots), std::end(slots), 0);
-        slots[0] = players[0]->id;
-        slots[2] = players[1]->id;
-        slots[64] = players[2]->id;
-        slots[130] = players[3]->id;
-        slots[199] = database->players.count + 1;  // nobody yet
+        std::ranges::fill(team->rosters.edit(ROSTER_ALL), 0);
+        team->rosters.set(ROSTER_ALL, 0, players[0]->id);
+        team->rosters.set(ROSTER_ALL, 2, players[1]->id);
+        team->rosters.set(ROSTER_ALL, 64, players[2]->id);
+        team->rosters.set(ROSTER_ALL, 130, players[3]->id);
+        team->rosters.set(ROSTER_ALL, 199, database->players.count + 1);  // nobody yet
         for (int k = 0; k < 2; ++k) {
             team->build_roster_list();
             EXPECT_EQ(ids(team->player_list), named_now());
@@ -356,9 +362,9 @@ TEST_F(TeamRosterLists, AListDrawnAgainFollowsItsSlotsAndThePlayerTable)
     }
     // A filled slot whose entry was empty at the first drawings is drawn
     // once the entry holds a player again.
-    std::fill(std::begin(slots), std::end(slots), 0);
-    slots[5] = players[5]->id;
-    slots[6] = players[4]->id;
+    std::ranges::fill(team->rosters.edit(ROSTER_ALL), 0);
+    team->rosters.set(ROSTER_ALL, 5, players[5]->id);
+    team->rosters.set(ROSTER_ALL, 6, players[4]->id);
     database->players.data[players[5]->id - 1] = nullptr;
     team->build_roster_list();
     team->build_roster_list();
@@ -367,7 +373,7 @@ TEST_F(TeamRosterLists, AListDrawnAgainFollowsItsSlotsAndThePlayerTable)
     team->build_roster_list();
     EXPECT_EQ(ids(team->player_list), (std::vector<int32_t>{players[5]->id, players[4]->id}));
     // A drawing given again still clears the lineup marks where it would.
-    team->rosters[ROSTER_ACTIVE][3] = players[2]->id;
+    team->rosters.set(ROSTER_ACTIVE, 3, players[2]->id);
     team->build_active_list(true);
     players[2]->lineup_mark = 1;
     team->build_active_list(true);
@@ -408,14 +414,14 @@ TEST_F(TeamRosterLists, AnOrganisationDrawnAgainFromItsKeptPlacesIsDrawnAsAfresh
         players.clear();
         for (int i = 0; i < 8; ++i)
             players.push_back(add_player());
-        top->rosters[ROSTER_ALL][0] = players[0]->id;
-        top->rosters[ROSTER_ALL][63] = players[1]->id;
-        top->rosters[ROSTER_ALL][64] = -4;
-        top->rosters[ROSTER_ALL][199] = database->players.count + 1;  // nobody yet
-        farm->rosters[ROSTER_ALL][5] = players[2]->id;
-        farm->rosters[ROSTER_ALL][6] = players[3]->id;
-        other->rosters[ROSTER_ALL][9] = players[6]->id;
-        other->rosters[ROSTER_ALL][10] = players[7]->id;
+        top->rosters.set(ROSTER_ALL, 0, players[0]->id);
+        top->rosters.set(ROSTER_ALL, 63, players[1]->id);
+        top->rosters.set(ROSTER_ALL, 64, -4);
+        top->rosters.set(ROSTER_ALL, 199, database->players.count + 1);  // nobody yet
+        farm->rosters.set(ROSTER_ALL, 5, players[2]->id);
+        farm->rosters.set(ROSTER_ALL, 6, players[3]->id);
+        other->rosters.set(ROSTER_ALL, 9, players[6]->id);
+        other->rosters.set(ROSTER_ALL, 10, players[7]->id);
         top->build_organization_list(false);
         EXPECT_TRUE(kept_roster_places_stand(*top));
         EXPECT_TRUE(kept_roster_places_stand(*farm));
@@ -427,15 +433,18 @@ TEST_F(TeamRosterLists, AnOrganisationDrawnAgainFromItsKeptPlacesIsDrawnAsAfresh
         bool farm_stands;
     };
     const CASE cases[] = {
-        {"a slot filled", [&] { top->rosters[ROSTER_ALL][100] = players[4]->id; }, false, true},
-        {"a slot emptied", [&] { top->rosters[ROSTER_ALL][63] = 0; }, false, true},
-        {"two slots swapped", [&] { std::swap(top->rosters[ROSTER_ALL][0], top->rosters[ROSTER_ALL][63]); }, false,
-         true},
-        {"an id that names nobody changed", [&] { top->rosters[ROSTER_ALL][64] = -5; }, false, true},
+        {"a slot filled", [&] { top->rosters.set(ROSTER_ALL, 100, players[4]->id); }, false, true},
+        {"a slot emptied", [&] { top->rosters.set(ROSTER_ALL, 63, 0); }, false, true},
+        {"two slots swapped",
+         [&] {
+             auto& slots = top->rosters.edit(ROSTER_ALL);
+             std::swap(slots[0], slots[63]);
+         },
+         false, true},
+        {"an id that names nobody changed", [&] { top->rosters.set(ROSTER_ALL, 64, -5); }, false, true},
         {"another list copied over the list",
          [&] {
-             std::copy(std::begin(other->rosters[ROSTER_ALL]), std::end(other->rosters[ROSTER_ALL]),
-                       std::begin(top->rosters[ROSTER_ALL]));
+             std::ranges::copy(other->rosters[ROSTER_ALL], top->rosters.edit(ROSTER_ALL));
          },
          false, true},
         {"the list read from a record",
@@ -457,12 +466,12 @@ TEST_F(TeamRosterLists, AnOrganisationDrawnAgainFromItsKeptPlacesIsDrawnAsAfresh
              top->affiliates[0] = farm->team_id;
          },
          false, true},
-        {"the affiliate's list changed", [&] { farm->rosters[ROSTER_ALL][150] = players[5]->id; }, true, false},
+        {"the affiliate's list changed", [&] { farm->rosters.set(ROSTER_ALL, 150, players[5]->id); }, true, false},
         {"a player added to the table", [&] { add_player(); }, false, false},
         // Read again from the table at each drawing, not kept.
         {"the team's other lists", [&] {
-             top->rosters[ROSTER_ACTIVE][0] = players[4]->id;
-             top->rosters[ROSTER_40_MAN][0] = players[5]->id;
+             top->rosters.set(ROSTER_ACTIVE, 0, players[4]->id);
+             top->rosters.set(ROSTER_40_MAN, 0, players[5]->id);
          }, true, true},
         {"a listed player's entry replaced", [&] { database->players.data[players[1]->id - 1] = &stand_in; }, true,
          true},
@@ -533,13 +542,13 @@ TEST_F(TeamRosterLists, AnOrganisationDrawnAgainFromItsKeptPlacesIsDrawnAsAfresh
     // in slot order.
     start();
     for (int32_t slot = 1; slot < 60; slot += 2)
-        top->rosters[ROSTER_ALL][slot] = add_player()->id;
+        top->rosters.set(ROSTER_ALL, slot, add_player()->id);
     top->build_roster_list();
     for (int16_t step : {int16_t(10), int16_t(64)}) {
         for (bool afresh : {false, true}) {
             SCOPED_TRACE(std::to_string(step) + (afresh ? ", afresh" : ", from what stands"));
             if (afresh)
-                top->rosters[ROSTER_ALL][120] = players[5]->id;
+                top->rosters.set(ROSTER_ALL, 120, players[5]->id);
             PTRARRAY list(step);
             list.add(players[7]);
             EXPECT_NE(kept_roster_places_stand(*top), afresh);
@@ -551,7 +560,7 @@ TEST_F(TeamRosterLists, AnOrganisationDrawnAgainFromItsKeptPlacesIsDrawnAsAfresh
             EXPECT_GE(list.capacity, list.count);
             for (int32_t i = list.count; i < list.capacity; ++i)
                 EXPECT_EQ(list.data[i], nullptr) << i;
-            top->rosters[ROSTER_ALL][120] = 0;
+            top->rosters.set(ROSTER_ALL, 120, 0);
             top->build_roster_list();
         }
     }
@@ -735,7 +744,7 @@ TEST_F(TeamRosterLegality, FirstBrokenRuleWithItsCounts)
     EXPECT_EQ(check(), "Active roster is not complete (24/25).");
     fill(team, ROSTER_ACTIVE, 2);
     EXPECT_EQ(check(), "Too many players on active roster (26/25).");
-    team->rosters[ROSTER_ACTIVE][0] = 0;
+    team->rosters.set(ROSTER_ACTIVE, 0, 0);
     EXPECT_EQ(check(), "untouched");
     fill(team, ROSTER_40_MAN, 41);
     EXPECT_EQ(check(), "Too many players on 40-man roster (41/40).");

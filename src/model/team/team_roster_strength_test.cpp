@@ -147,9 +147,9 @@ TEST_F(RosterStrength, TheStaffIsReadBestFirstInEveryRosterOrder)
     league->position_value_avg[1] = staff[1]->values.pitching_value;
     const int32_t orders[][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
     for (const auto& order : orders) {
-        std::fill(std::begin(top->rosters[ROSTER_ACTIVE]), std::end(top->rosters[ROSTER_ACTIVE]), 0);
+        std::ranges::fill(top->rosters.edit(ROSTER_ACTIVE), 0);
         for (int32_t i = 0; i < 3; ++i)
-            top->rosters[ROSTER_ACTIVE][i] = staff[order[i]]->id;
+            top->rosters.set(ROSTER_ACTIVE, i, staff[order[i]]->id);
         top->grade_positions(grades);
         const std::string listed = std::to_string(order[0]) + std::to_string(order[1]) + std::to_string(order[2]);
         EXPECT_EQ(grades[11], 0) << "listed " << listed;

@@ -27,7 +27,7 @@ TEST(TeamRoster, TakingAPlayerOffEmptiesEverySlotOfHisAndNoOther)
     const CASE cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
     for (const CASE& c : cases) {
         TEAM team("City", "CTY", "Nicks");
-        for (auto& list : team.rosters) {
+        for (auto& list : team.rosters.edit_all()) {
             std::fill(std::begin(list), std::end(list), 0);
             list[0] = HIM;
             list[1] = OTHER;
@@ -42,7 +42,7 @@ TEST(TeamRoster, TakingAPlayerOffEmptiesEverySlotOfHisAndNoOther)
 
         for (int32_t list = 0; list < TEAM_ROSTER_LISTS; ++list) {
             const bool stays = (list == ROSTER_ALL && !c.from_roster_list) || (list == ROSTER_40_MAN && !c.from_40_man);
-            const int32_t(&slots)[TEAM_ROSTER_SLOTS] = team.rosters[list];
+            const int32_t(&slots)[TEAM_ROSTER_SLOTS] = team.rosters.edit(list);
             EXPECT_EQ(std::count(std::begin(slots), std::end(slots), HIM), stays ? 3 : 0)
                 << "list " << list << " from_roster_list " << c.from_roster_list << " from_40_man " << c.from_40_man;
             EXPECT_EQ(slots[1], OTHER) << "list " << list;
@@ -82,15 +82,16 @@ TEST(TeamRoster, TakingAPlayerOffClearsOnlyHisSlotsWhereverTheyStand)
     for (const CASE& c : cases)
         for (int held : lists) {
             TEAM team("City", "CTY", "Nicks");
-            for (auto& list : team.rosters) {
+            for (auto& list : team.rosters.edit_all()) {
                 std::fill(std::begin(list), std::end(list), 0);
                 for (int32_t slot = 0; slot < TEAM_ROSTER_SLOTS; slot += 7)
                     list[slot] = near_ids[(slot / 7) % std::size(near_ids)];
             }
             for (int slot : c.his_slots)
-                team.rosters[held][slot] = HIM;
+                team.rosters.set(held, slot, HIM);
             int32_t expected[TEAM_ROSTER_LISTS][TEAM_ROSTER_SLOTS];
-            std::memcpy(expected, team.rosters, sizeof expected);
+            for (int list = 0; list < TEAM_ROSTER_LISTS; ++list)
+                std::memcpy(expected[list], team.rosters[list], sizeof expected[list]);
             for (auto& list : expected)
                 for (int32_t& slot : list)
                     if (slot == HIM)
@@ -111,18 +112,20 @@ TEST(TeamRoster, TakingAPlayerOffClearsOnlyHisSlotsWhereverTheyStand)
 TEST(TeamRoster, APlayerWithoutAnIdTakesNothingOff)
 {
     TEAM team("City", "CTY", "Nicks");
-    for (auto& list : team.rosters) {
+    for (auto& list : team.rosters.edit_all()) {
         std::fill(std::begin(list), std::end(list), 0);
         list[5] = OTHER;
     }
     team.lineups[0][0] = {OTHER, 3};
     int32_t before[TEAM_ROSTER_LISTS][TEAM_ROSTER_SLOTS];
-    std::memcpy(before, team.rosters, sizeof before);
+    for (int list = 0; list < TEAM_ROSTER_LISTS; ++list)
+        std::memcpy(before[list], team.rosters[list], sizeof before[list]);
     PLAYER player;
     player.id = 0;
     player.is_active = player.is_on_secondary = 1;
     team.remove_player_from_roster_lists(true, &player, true);
-    EXPECT_EQ(std::memcmp(before, team.rosters, sizeof before), 0);
+    for (int list = 0; list < TEAM_ROSTER_LISTS; ++list)
+        EXPECT_EQ(std::memcmp(before[list], team.rosters[list], sizeof before[list]), 0) << "list " << list;
     EXPECT_EQ(team.lineups[0][0].player_id, OTHER);
     EXPECT_EQ(team.lineups[0][0].position, 3);
     EXPECT_EQ(player.is_active, 1);

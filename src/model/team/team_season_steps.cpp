@@ -22,7 +22,7 @@ void TEAM::delete_game_results()
 // and human-run ones get theirs built when the playoffs begin.
 void TEAM::reset_playoff_eligibility()
 {
-    std::fill(std::begin(rosters[ROSTER_PLAYOFF]), std::end(rosters[ROSTER_PLAYOFF]), 0);
+    std::ranges::fill(rosters.edit(ROSTER_PLAYOFF), 0);
     playoff_additions = 0;
     build_organization_list();
     for (int32_t i = 0; i < player_list.count; ++i)

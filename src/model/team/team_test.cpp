@@ -109,7 +109,7 @@ void populate(TEAM* team)
         f->owner_expectation = int16_t(value());
         f->ticket_price = value() / 8.0;
     }
-    for (auto& list : team->rosters) {
+    for (auto& list : team->rosters.edit_all()) {
         for (int32_t& slot : list)
             slot = value();
     }
@@ -438,7 +438,7 @@ TEST_F(TeamRecord, OnlyPartOfTheSixtyDayListIsStored)
     TEAM original;
     populate(&original);
     TEAM copy;
-    for (int32_t& slot : copy.rosters[ROSTER_DL60])
+    for (int32_t& slot : copy.rosters.edit(ROSTER_DL60))
         slot = -1;
     ASSERT_TRUE(read_team(&copy, write_team(&original), TEAMS_FILE_VERSION));
     EXPECT_EQ(copy.rosters[ROSTER_DL60][165], original.rosters[ROSTER_DL60][165]);
@@ -682,9 +682,9 @@ TEST_F(TeamRecord, SixtyDayPlayersInAnySlotSurviveTheRecord)
 {
     TEAM original;
     original.team_id = 7;
-    original.rosters[ROSTER_DL60][0] = 501;
-    original.rosters[ROSTER_DL60][100] = 502;
-    original.rosters[ROSTER_DL60][190] = 503;
+    original.rosters.set(ROSTER_DL60, 0, 501);
+    original.rosters.set(ROSTER_DL60, 100, 502);
+    original.rosters.set(ROSTER_DL60, 190, 503);
     const std::vector<uint8_t> bytes = write_team(&original);
     // Writing leaves the team's own list as it was.
     EXPECT_EQ(original.rosters[ROSTER_DL60][190], 503);
@@ -703,9 +703,9 @@ TEST_F(TeamRecord, AFullSixtyDayListLogsThePlayersItCannotKeep)
     TEAM original;
     original.team_id = 7;
     for (int i = 0; i < TEAM_ROSTER_SLOTS; ++i)
-        original.rosters[ROSTER_DL60][i] = i % 2 ? 0 : 1000 + i;  // 100 players
+        original.rosters.set(ROSTER_DL60, i, i % 2 ? 0 : 1000 + i);  // 100 players
     for (int i = 0; i < 70; ++i)
-        original.rosters[ROSTER_DL60][2 * i + 1] = 2000 + i;  // 170 in all
+        original.rosters.set(ROSTER_DL60, 2 * i + 1, 2000 + i);  // 170 in all
     gs_startup_log.set("");
     TEAM copy;
     ASSERT_TRUE(read_team(&copy, write_team(&original), TEAMS_FILE_VERSION));

@@ -102,7 +102,7 @@ protected:
 
     static void put(TEAM* team, int roster, int32_t player_id)
     {
-        for (int32_t& slot : team->rosters[roster])
+        for (int32_t& slot : team->rosters.edit(roster))
             if (slot == 0) {
                 slot = player_id;
                 return;

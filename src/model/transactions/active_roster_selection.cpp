@@ -129,7 +129,7 @@ bool ROSTER_RUN::put_in_target_list(int32_t id)
         return true;
     if (fill_next >= TEAM_ROSTER_SLOTS)
         return false;
-    team->rosters[target_list][fill_next++] = id;
+    team->rosters.set(target_list, fill_next++, id);
     fill_ids.insert(at, id);
     return true;
 }
@@ -646,7 +646,7 @@ void expand_roster(ROSTER_RUN& run)
         const int32_t id = listed[slot];
         if (id > 0 &&
             (none_disabled || !(disabled.complete() ? disabled.contains(id) : team.is_on_disabled_list(id, false)))) {
-            team.rosters[ROSTER_ACTIVE][slot] = id;
+            team.rosters.set(ROSTER_ACTIVE, slot, id);
             if (PLAYER* p = database.get_player(id))
                 p->is_active = 1;
             ++copied;
@@ -691,7 +691,9 @@ void select_listed_affiliate_roster(TEAM& team)
         p->was_on_active = 0;
         p->is_active = 0;
     }
-    std::fill(std::begin(team.rosters[ROSTER_ACTIVE]), std::end(team.rosters[ROSTER_ACTIVE]), 0);
+    // Mostly filled again as it stood.
+    TEAM_ROSTER_TABLE::REWRITE rewrite(team.rosters, ROSTER_ACTIVE);
+    std::ranges::fill(team.rosters.edit(ROSTER_ACTIVE), 0);
     const int32_t limit = league->rules_active_roster_limit;
     const bool in_season = league->league_state == LEAGUE_STATE_REGULAR_SEASON;
     ROSTER_ID_SET disabled;
@@ -736,7 +738,9 @@ void select_listed_active_roster(TEAM& team, bool unrestricted)
     }
     if (marked)
         marks.close();
-    std::fill(std::begin(team.rosters[ROSTER_ACTIVE]), std::end(team.rosters[ROSTER_ACTIVE]), 0);
+    // Mostly chosen again as it stood.
+    TEAM_ROSTER_TABLE::REWRITE rewrite(team.rosters, ROSTER_ACTIVE);
+    std::ranges::fill(team.rosters.edit(ROSTER_ACTIVE), 0);
     if (team.player_list.count == 0)
         return;
 

@@ -248,7 +248,7 @@ TEST_F(ActiveRosterSelection, TheChoiceNotesWhereEachPlayerStood)
             const int32_t id = players[i]->id;
             for (TEAM* t : {top, farm, low})
                 for (int32_t list : {ROSTER_ACTIVE, ROSTER_40_MAN, ROSTER_DL60})
-                    std::replace(std::begin(t->rosters[list]), std::end(t->rosters[list]), id, 0);
+                    std::ranges::replace(t->rosters.edit(list), id, 0);
             if (c.active)
                 put(top, ROSTER_ACTIVE, id);
             if (c.forty_man)
@@ -416,7 +416,7 @@ TEST_F(ActiveRosterSelection, PitchersSortedApartFillAsTheSortOfEveryCandidate)
             positions.push_back(p->position);
 
         auto fill = [&](bool note_order) {
-            std::fill(std::begin(top->rosters[ROSTER_ACTIVE]), std::end(top->rosters[ROSTER_ACTIVE]), 0);
+            std::ranges::fill(top->rosters.edit(ROSTER_ACTIVE), 0);
             for (size_t i = 0; i < players.size(); ++i)
                 players[i]->position = positions[i];
             ROSTER_RUN run(top, league);
@@ -610,7 +610,7 @@ TEST_F(ActiveRosterSelection, ExpandedRostersGrowToTheFortyManLimitLessTheShortL
     const CASE cases[] = {{"expanded", true, 38, 12 + 6}, {"not expanded", false, 25, 12}};
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.name);
-        for (auto& list : top->rosters)
+        for (auto& list : top->rosters.edit_all())
             std::fill(std::begin(list), std::end(list), 0);
         league->rosters_expanded = c.expanded ? 1 : 0;
         for (int i = 0; i < 25; ++i) {
@@ -686,13 +686,13 @@ TEST_F(ActiveRosterSelection, AffiliateCopyAnswersAsTheSlotBySlotWalk)
         std::vector<PLAYER*> players;
         for (size_t i = 0; i < c.slots.size(); ++i)
             players.push_back(player_of(affiliate, false));
-        std::fill(std::begin(affiliate->rosters[ROSTER_ALL]), std::end(affiliate->rosters[ROSTER_ALL]), 0);
+        std::ranges::fill(affiliate->rosters.edit(ROSTER_ALL), 0);
         for (size_t i = 0; i < c.slots.size(); ++i)
-            affiliate->rosters[ROSTER_ALL][c.slots[i]] = players[i]->id;
+            affiliate->rosters.set(ROSTER_ALL, c.slots[i], players[i]->id);
         for (int k : c.disabled)
             put(affiliate, ROSTER_DL60, players[size_t(k)]->id);
         if (affiliate->rosters[ROSTER_ALL][11] == 0)
-            affiliate->rosters[ROSTER_ALL][11] = -7;
+            affiliate->rosters.set(ROSTER_ALL, 11, -7);
 
         // The plain walk: every slot in turn.
         int32_t expected[TEAM_ROSTER_SLOTS] = {};

@@ -94,7 +94,7 @@ TEST_F(ComputerRoster, TheRosterIsChosenOnlyWhenNeededAndOnlyWhileTheSeasonGoesO
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.name);
-        std::fill(std::begin(top->rosters[ROSTER_ACTIVE]), std::end(top->rosters[ROSTER_ACTIVE]), 0);
+        std::ranges::fill(top->rosters.edit(ROSTER_ACTIVE), 0);
         top->build_organization_list();
         static_cast<PLAYER*>(top->player_list.get(3))->just_signed = c.just_signed ? 1 : 0;
         database->world->league_events.remove_all();
@@ -148,8 +148,8 @@ TEST_F(ComputerRoster, ASigningAnywhereInTheOrganisationCallsForTheRoster)
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.name);
-        std::fill(std::begin(top->rosters[ROSTER_ACTIVE]), std::end(top->rosters[ROSTER_ACTIVE]), 0);
-        std::fill(std::begin(top->rosters[ROSTER_DL60]), std::end(top->rosters[ROSTER_DL60]), 0);
+        std::ranges::fill(top->rosters.edit(ROSTER_ACTIVE), 0);
+        std::ranges::fill(top->rosters.edit(ROSTER_DL60), 0);
         for (PLAYER* p : {at_top, at_affiliate, elsewhere, hurt})
             p->just_signed = p == c.signed_player ? 1 : 0;
         hurt->injury_is_injured = c.hurt_today ? 1 : 0;
@@ -398,9 +398,9 @@ TEST_F(ComputerRoster, AnAffiliatesRunningStrategiesReachItsWholeRosterListHowev
         own[3]->just_signed = c.call == A_SIGNING ? 1 : 0;
         // The active roster as the copy of the roster list makes it: the
         // first two; the snapshot says whether it changed.
-        std::fill(std::begin(affiliate->rosters[ROSTER_ACTIVE]), std::end(affiliate->rosters[ROSTER_ACTIVE]), 0);
-        affiliate->rosters[ROSTER_ACTIVE][0] = own[0]->id;
-        affiliate->rosters[ROSTER_ACTIVE][1] = own[1]->id;
+        std::ranges::fill(affiliate->rosters.edit(ROSTER_ACTIVE), 0);
+        affiliate->rosters.set(ROSTER_ACTIVE, 0, own[0]->id);
+        affiliate->rosters.set(ROSTER_ACTIVE, 1, own[1]->id);
         std::copy(std::begin(affiliate->rosters[ROSTER_ACTIVE]), std::end(affiliate->rosters[ROSTER_ACTIVE]),
                   affiliate->active_roster_snapshot);
         if (c.call == A_NEW_ROSTER)

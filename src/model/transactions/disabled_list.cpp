@@ -308,9 +308,7 @@ void TEAM::transfer_to_60_day_dl(PLAYER* player)
         return;
 
     // 2.
-    for (int32_t& slot : rosters[ROSTER_40_MAN])
-        if (slot == id)
-            slot = 0;
+    clear_roster_slots(ROSTER_40_MAN, id);
     player->is_on_secondary = 0;
     if (joins_from_elsewhere)
         take_over_player(*this, *player);
@@ -329,9 +327,7 @@ bool TEAM::activate_from_disabled_list(PLAYER* player, bool no_rehab)
     if (!player || player->id <= 0 || !is_on_disabled_list(player->id, true))
         return false;
     // 1.
-    for (int32_t& slot : rosters[ROSTER_DL60])
-        if (slot == player->id)
-            slot = 0;
+    clear_roster_slots(ROSTER_DL60, player->id);
     player->is_on_dl = 0;
     player->injury_dl_left = 0;
     // 2.
@@ -435,8 +431,7 @@ void TEAM::add_injury_replacement(int32_t position)
                     if (!place_on_active_roster(player)) {
                         // Refused: the 40-man place taken for him is given back.
                         if (!had_40_man_place) {
-                            std::replace(std::begin(rosters[ROSTER_40_MAN]), std::end(rosters[ROSTER_40_MAN]),
-                                         player->id, 0);
+                            std::ranges::replace(rosters.edit(ROSTER_40_MAN), player->id, 0);
                             player->is_on_secondary = 0;
                         }
                         continue;

@@ -140,7 +140,7 @@ TEST_F(DisabledList, ARefusedPlacementLeavesHimWhereHeWas)
             ASSERT_TRUE(team->place_on_disabled_list(player, false));
         }
         if (c.off_a_full_40_man) {
-            std::replace(std::begin(team->rosters[ROSTER_40_MAN]), std::end(team->rosters[ROSTER_40_MAN]), player->id, 0);
+            std::ranges::replace(team->rosters.edit(ROSTER_40_MAN), player->id, 0);
             fill(team, ROSTER_40_MAN, 40);
         }
         int32_t before[TEAM_ROSTER_LISTS][TEAM_ROSTER_SLOTS];

@@ -289,7 +289,7 @@ bool TEAM::promote_from_international_complex(PLAYER* player, TEAM* target)
             target = get_lowest_affiliate();
         if (!target || !target->add_player_to_active_roster(player))
             return false;
-        clear_id(rosters[ROSTER_INTERNATIONAL], player->id);
+        clear_id(rosters.edit(ROSTER_INTERNATIONAL), player->id);
         add_transaction_line((lead("Promoted international complex member ", *player) + " to " +
                               level_and_link(*target) + ".")
                                  .c_str(),
@@ -300,7 +300,7 @@ bool TEAM::promote_from_international_complex(PLAYER* player, TEAM* target)
     }
     if (put_in_roster_list(this, ROSTER_ALL, player->id) < 0)
         return false;
-    clear_id(rosters[ROSTER_INTERNATIONAL], player->id);
+    clear_id(rosters.edit(ROSTER_INTERNATIONAL), player->id);
     add_transaction_line(
         (lead("Promoted international complex member ", *player) + " to the reserve roster.").c_str(), true, true);
     return true;

@@ -361,7 +361,7 @@ struct LEVEL_LIST {
             return put_in_roster_list(team, ROSTER_ALL, id) >= 0;
         if (next >= TEAM_ROSTER_SLOTS)
             return false;
-        team->rosters[ROSTER_ALL][next++] = id;
+        team->rosters.set(ROSTER_ALL, next++, id);
         return true;
     }
 };
@@ -909,10 +909,10 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
             if (!ours)
                 kept[kept_count++] = id;
         });
-        std::fill(std::begin(affiliate->rosters[ROSTER_ALL]), std::end(affiliate->rosters[ROSTER_ALL]), 0);
-        std::fill(std::begin(affiliate->rosters[ROSTER_ACTIVE]), std::end(affiliate->rosters[ROSTER_ACTIVE]), 0);
-        std::fill(std::begin(affiliate->rosters[ROSTER_40_MAN]), std::end(affiliate->rosters[ROSTER_40_MAN]), 0);
-        std::copy(kept, kept + kept_count, affiliate->rosters[ROSTER_ALL]);
+        std::ranges::fill(affiliate->rosters.edit(ROSTER_ALL), 0);
+        std::ranges::fill(affiliate->rosters.edit(ROSTER_ACTIVE), 0);
+        std::ranges::fill(affiliate->rosters.edit(ROSTER_40_MAN), 0);
+        std::copy(kept, kept + kept_count, affiliate->rosters.edit(ROSTER_ALL));
         lists[level].next = kept_count;
     }
     // The disabled lists stand still meanwhile: each is read once, not

@@ -718,10 +718,10 @@ TEST_F(MinorLeagueDistribution, EveryPoolPlayerEndsOnAListOrReleased)
         claimed->designated_for_assignment = 1;
         claimed->is_on_waivers = 1;
         claimed->claimed_team_id = 99;
-        for (int32_t& id : high->rosters[ROSTER_ALL])
+        for (int32_t& id : high->rosters.edit(ROSTER_ALL))
             if (id == on_waivers->id)
                 id = 0;
-        high->rosters[ROSTER_ALL][150] = on_waivers->id;
+        high->rosters.set(ROSTER_ALL, 150, on_waivers->id);
         distribute(true);
         EXPECT_TRUE(on_list(high, on_waivers));
         EXPECT_EQ(on_waivers->designated_for_assignment, 1);
@@ -805,7 +805,7 @@ TEST_F(MinorLeagueDistribution, TheCleaningFollowsEachPlayersClubAndTheActiveRos
             EXPECT_TRUE(on_list(other, p));
         }
         // The next run finds him off the active roster.
-        std::replace(std::begin(top->rosters[ROSTER_ACTIVE]), std::end(top->rosters[ROSTER_ACTIVE]), active->id, 0);
+        std::ranges::replace(top->rosters.edit(ROSTER_ACTIVE), active->id, 0);
     }
 }
 

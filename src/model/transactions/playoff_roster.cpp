@@ -18,7 +18,7 @@ PLAYER* player_of(int32_t id)
 
 bool TEAM::build_playoff_roster_from_active()
 {
-    std::fill(std::begin(rosters[ROSTER_PLAYOFF]), std::end(rosters[ROSTER_PLAYOFF]), 0);
+    std::ranges::fill(rosters.edit(ROSTER_PLAYOFF), 0);
     const LEAGUE* league = current_database ? current_database->get_league(league_id) : nullptr;
     // A league without an active-roster limit takes every eligible player.
     int32_t limit = league && league->rules_active_roster_limit > 0 ? league->rules_active_roster_limit
@@ -32,7 +32,7 @@ bool TEAM::build_playoff_roster_from_active()
         if (player == nullptr)
             continue;
         if (player->playoff_eligible && placed < limit)
-            rosters[ROSTER_PLAYOFF][placed++] = player->id;
+            rosters.set(ROSTER_PLAYOFF, placed++, player->id);
         else
             remove_from_lineup_block(player->id);
     }
@@ -52,7 +52,7 @@ bool fill_playoff_roster(TEAM* team)
     const int32_t limit = league && league->rules_active_roster_limit > 0
                               ? std::min<int32_t>(league->rules_active_roster_limit, TEAM_ROSTER_SLOTS)
                               : TEAM_ROSTER_SLOTS;
-    int32_t* playoff = team->rosters[ROSTER_PLAYOFF];
+    int32_t* playoff = team->rosters.edit(ROSTER_PLAYOFF);
     int32_t filled = int32_t(std::count_if(playoff, playoff + TEAM_ROSTER_SLOTS, [](int32_t id) { return id != 0; }));
     const int32_t* active = team->rosters[ROSTER_ACTIVE];
     for (int32_t slot = 0; slot < TEAM_ROSTER_SLOTS && filled < limit && team->playoff_additions > 0; ++slot) {

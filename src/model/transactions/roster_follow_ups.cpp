@@ -372,16 +372,16 @@ PLAYER* TEAM::swap_into_roster(PLAYER* player, bool active_only)
 
     // A slot he holds already is not given to him twice.
     const bool takes_active = (player->was_on_active || player->is_on_dl) && !is_on_active_roster(player->id);
-    for (int32_t& id : rosters[ROSTER_ACTIVE])
-        if (id == replaced->id)
-            id = takes_active ? player->id : 0;
+    for (int32_t slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot)
+        if (rosters[ROSTER_ACTIVE][slot] == replaced->id)
+            rosters.set(ROSTER_ACTIVE, slot, takes_active ? player->id : 0);
     if (!active_only) {
         const bool on_40 = is_on_40_man_roster(player->id);
         bool given = false;
-        for (int32_t& id : rosters[ROSTER_40_MAN]) {
-            if (id != replaced->id)
+        for (int32_t slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot) {
+            if (rosters[ROSTER_40_MAN][slot] != replaced->id)
                 continue;
-            id = on_40 || given ? 0 : player->id;
+            rosters.set(ROSTER_40_MAN, slot, on_40 || given ? 0 : player->id);
             given = true;
         }
     }
@@ -422,7 +422,7 @@ void TEAM::manage_40_man_roster()
     const auto marked = [&](int32_t id) { return marks && marks->covers(id); };
 
     // 1. The active roster and the short disabled list hold their places.
-    FORTY_MAN_FILL forty_man(rosters[ROSTER_40_MAN], marks);
+    FORTY_MAN_FILL forty_man(rosters.edit(ROSTER_40_MAN), marks);
     int32_t count = 0;
     std::vector<PLAYER*> rest;
     rest.reserve(organisation.size());
@@ -610,7 +610,7 @@ void TEAM::select_playoff_roster()
         league->mark_playoff_eligible_players();
         build_playoff_eligible_list();
     }
-    std::fill(std::begin(rosters[ROSTER_PLAYOFF]), std::end(rosters[ROSTER_PLAYOFF]), 0);
+    std::ranges::fill(rosters.edit(ROSTER_PLAYOFF), 0);
 
     ROSTER_RUN run(this, league);
     run.target_list = ROSTER_PLAYOFF;

@@ -254,7 +254,7 @@ TEST_F(RosterFollowUps, ANeverProtectedMinorLeaguerJoinsTheFortyManRosterOnlyOnT
         EXPECT_TRUE(transactions_hold(" was placed on the 40-man roster."));
     }
     // While his protection from the draft still runs he stays off.
-    for (int32_t& id : top->rosters[ROSTER_40_MAN])
+    for (int32_t& id : top->rosters.edit(ROSTER_40_MAN))
         if (id == minor->id)
             id = 0;
     minor->years_protected_from_rule_5 = 5;
@@ -437,9 +437,9 @@ TEST_F(RosterFollowUps, ChosenAffiliatePlayersMoveUpToOnePlaceOnTheTopList)
     for (int32_t coming_up : {1, 2, 4}) {
         SCOPED_TRACE(coming_up);
         league->rules_active_roster_limit = 2 + coming_up;
-        std::fill(std::begin(top->rosters[ROSTER_ALL]), std::end(top->rosters[ROSTER_ALL]), 0);
-        std::fill(std::begin(top->rosters[ROSTER_ACTIVE]), std::end(top->rosters[ROSTER_ACTIVE]), 0);
-        std::fill(std::begin(affiliate->rosters[ROSTER_ALL]), std::end(affiliate->rosters[ROSTER_ALL]), 0);
+        std::ranges::fill(top->rosters.edit(ROSTER_ALL), 0);
+        std::ranges::fill(top->rosters.edit(ROSTER_ACTIVE), 0);
+        std::ranges::fill(affiliate->rosters.edit(ROSTER_ALL), 0);
         std::vector<PLAYER*> own = {hitter(top, 400, true), hitter(top, 390, true)};
         std::vector<PLAYER*> up;
         for (int32_t i = 0; i < coming_up; ++i)

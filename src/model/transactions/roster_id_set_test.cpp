@@ -56,9 +56,9 @@ TEST_F(RosterIdSet, AGatheredListAnswersAsTheListForEveryId)
         {"descending", {{10, 90}, {11, 80}, {12, 70}, {40, 60}, {41, 50}, {120, 40}}},
     };
     for (const CASE& c : cases) {
-        std::fill(std::begin(top->rosters[ROSTER_ACTIVE]), std::end(top->rosters[ROSTER_ACTIVE]), 0);
+        std::ranges::fill(top->rosters.edit(ROSTER_ACTIVE), 0);
         for (const auto& [slot, id] : c.slots)
-            top->rosters[ROSTER_ACTIVE][slot] = id;
+            top->rosters.set(ROSTER_ACTIVE, slot, id);
         ROSTER_ID_SET set;
         set.insert(1000);  // a gather starts afresh
         set.gather(top->rosters[ROSTER_ACTIVE]);
@@ -75,8 +75,8 @@ TEST_F(RosterIdSet, AGatheredListAnswersAsTheListForEveryId)
     // one that fits stays complete.
     TEAM* triple_a = add_affiliate(2);
     for (int32_t slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot) {
-        top->rosters[ROSTER_DL60][slot] = 1 + 2 * slot;
-        triple_a->rosters[ROSTER_DL60][slot] = slot < 50 ? 2 + 2 * slot : 0;
+        top->rosters.set(ROSTER_DL60, slot, 1 + 2 * slot);
+        triple_a->rosters.set(ROSTER_DL60, slot, slot < 50 ? 2 + 2 * slot : 0);
     }
     ROSTER_ID_SET fits;
     fits.gather_organisation_dl(*top);
@@ -84,7 +84,7 @@ TEST_F(RosterIdSet, AGatheredListAnswersAsTheListForEveryId)
     for (int32_t id = 0; id <= 2 * TEAM_ROSTER_SLOTS + 1; ++id)
         EXPECT_EQ(fits.contains(id), top->is_on_60_day_dl(id, false)) << "id " << id;
     for (int32_t slot = 50; slot < TEAM_ROSTER_SLOTS; ++slot)
-        triple_a->rosters[ROSTER_DL60][slot] = 2 + 2 * slot;
+        triple_a->rosters.set(ROSTER_DL60, slot, 2 + 2 * slot);
     ROSTER_ID_SET overflowing;
     overflowing.gather_organisation_dl(*top);
     EXPECT_FALSE(overflowing.complete());
@@ -115,7 +115,7 @@ TEST_F(RosterIdSet, InsertEraseAndOverflow)
 
     // Empty while it holds no id, whether nothing was gathered or the last
     // id was erased; an overflowing set is never empty.
-    std::fill(std::begin(top->rosters[ROSTER_DL60]), std::end(top->rosters[ROSTER_DL60]), 0);
+    std::ranges::fill(top->rosters.edit(ROSTER_DL60), 0);
     ROSTER_ID_SET few;
     few.gather(top->rosters[ROSTER_DL60]);
     EXPECT_TRUE(few.empty());
@@ -135,8 +135,8 @@ TEST_F(RosterIdSet, InsertEraseAndOverflow)
 TEST_F(RosterIdSet, IdsThatShareABitAnswerEachForItself)
 {
     const int32_t near = 7, far = 7 + 1024, farther = 7 + 4 * 1024;
-    std::fill(std::begin(top->rosters[ROSTER_ACTIVE]), std::end(top->rosters[ROSTER_ACTIVE]), 0);
-    top->rosters[ROSTER_ACTIVE][3] = far;
+    std::ranges::fill(top->rosters.edit(ROSTER_ACTIVE), 0);
+    top->rosters.set(ROSTER_ACTIVE, 3, far);
     ROSTER_ID_SET set;
     set.gather(top->rosters[ROSTER_ACTIVE]);
     EXPECT_TRUE(set.contains(far));
@@ -152,7 +152,7 @@ TEST_F(RosterIdSet, IdsThatShareABitAnswerEachForItself)
     set.erase(near);
     EXPECT_FALSE(set.contains(near));
 
-    top->rosters[ROSTER_ACTIVE][3] = farther;
+    top->rosters.set(ROSTER_ACTIVE, 3, farther);
     set.insert(near);
     set.gather(top->rosters[ROSTER_ACTIVE]);
     EXPECT_TRUE(set.contains(farther));
@@ -185,7 +185,7 @@ TEST_F(RosterIdSet, AnIdOnlyInTheLastSlotOfADeepAffiliateIsFound)
     TEAM* double_a = add_affiliate(3);
     triple_a->add_affiliate(double_a->team_id, false);
     constexpr int32_t ID = 77;
-    double_a->rosters[ROSTER_DL60][TEAM_ROSTER_SLOTS - 1] = ID;
+    double_a->rosters.set(ROSTER_DL60, TEAM_ROSTER_SLOTS - 1, ID);
 
     for (const TEAM* team : {static_cast<const TEAM*>(top), static_cast<const TEAM*>(triple_a)}) {
         ROSTER_ID_SET set;
@@ -201,7 +201,7 @@ TEST_F(RosterIdSet, AnIdOnlyInTheLastSlotOfADeepAffiliateIsFound)
         marks.close();
     }
 
-    double_a->rosters[ROSTER_DL60][TEAM_ROSTER_SLOTS - 1] = 0;
+    double_a->rosters.set(ROSTER_DL60, TEAM_ROSTER_SLOTS - 1, 0);
     ROSTER_ID_SET set;
     set.gather_organisation_dl(*top);
     EXPECT_TRUE(set.empty());

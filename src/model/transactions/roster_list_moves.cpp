@@ -16,10 +16,7 @@ void TEAM::remove_from_40_man_roster(PLAYER* player)
 {
     if (!player)
         return;
-    for (int32_t& slot : rosters[ROSTER_40_MAN]) {
-        if (slot == player->id)
-            slot = 0;
-    }
+    clear_roster_slots(ROSTER_40_MAN, player->id);
     player->is_on_secondary = 0;
 }
 
@@ -27,10 +24,7 @@ void TEAM::remove_from_playoff_roster(PLAYER* player)
 {
     if (!player)
         return;
-    for (int32_t& slot : rosters[ROSTER_PLAYOFF]) {
-        if (slot == player->id)
-            slot = 0;
-    }
+    clear_roster_slots(ROSTER_PLAYOFF, player->id);
     remove_from_lineup_block(player->id);
 }
 
@@ -49,9 +43,9 @@ bool TEAM::add_to_playoff_roster(PLAYER* player)
     }
     if (is_on_playoff_roster(player->id))
         return true;
-    for (int32_t& slot : rosters[ROSTER_PLAYOFF]) {
-        if (slot == 0) {
-            slot = player->id;
+    for (int32_t slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot) {
+        if (rosters[ROSTER_PLAYOFF][slot] == 0) {
+            rosters.set(ROSTER_PLAYOFF, slot, player->id);
             return true;
         }
     }

@@ -300,7 +300,7 @@ TEST_F(RosterMoves, StatusFlagsFollowTheListsFromPassToPass)
     PLAYER* hurt = player_of(affiliate, false);
     PLAYER* down = player_of(affiliate, true);
     auto take_off = [](TEAM* team, int list, int32_t id) {
-        std::replace(std::begin(team->rosters[list]), std::end(team->rosters[list]), id, 0);
+        std::ranges::replace(team->rosters.edit(list), id, 0);
     };
     struct CASE {
         const char* name;

@@ -58,7 +58,7 @@ TEST_F(SeasonRosterResets, ThePlayoffRosterTakesTheFirstEligibleUpToTheLimit)
     players.push_back(lined_up(false));  // not eligible: first in order, still left off
     for (int i = 0; i < 28; ++i)
         players.push_back(lined_up(true));
-    top->rosters[ROSTER_PLAYOFF][150] = 999;  // a stale entry goes
+    top->rosters.set(ROSTER_PLAYOFF, 150, 999);  // a stale entry goes
 
     ASSERT_TRUE(top->build_playoff_roster_from_active());
     for (int i = 0; i < 26; ++i)

@@ -534,7 +534,7 @@ TEST_F(TradingBlock, AnEarlierOrderSortsAListBuiltAsThenAsASortOfItWould)
          }, EITHER},
         {"a player gone", [&] {
              for (int list_id = 0; list_id < TEAM_ROSTER_LISTS; ++list_id)
-                 std::replace(std::begin(top->rosters[list_id]), std::end(top->rosters[list_id]), players[5]->id, 0);
+                 std::ranges::replace(top->rosters.edit(list_id), players[5]->id, 0);
          }, NO},
     };
     for (const CASE& c : cases) {

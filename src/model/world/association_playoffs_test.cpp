@@ -381,8 +381,8 @@ TEST_F(AssociationPlayoffs, ByesThroughTheRoundsToTheChampion)
     quiet->is_changed = 0;
     database.players.add(quiet);
     player->is_changed = 0;
-    team(1)->rosters[ROSTER_ALL][0] = 1;
-    team(1)->rosters[ROSTER_ALL][1] = 2;
+    team(1)->rosters.set(ROSTER_ALL, 0, 1);
+    team(1)->rosters.set(ROSTER_ALL, 1, 2);
     ASSERT_TRUE(association->record_title_winners());
     gs_txt_file_cache = nullptr;
     EXPECT_EQ(association->champion_id, 1);
@@ -428,7 +428,7 @@ TEST_F(AssociationPlayoffs, RoundWaitsForOpenSeriesAndTheThirdWinnerLeaves)
         player->id = id;
         player->playoff_eligible = id % 2;
         database.players.add(player);
-        team(id <= 2 ? 1 : 4)->rosters[ROSTER_ACTIVE][(id - 1) % 2] = id;
+        team(id <= 2 ? 1 : 4)->rosters.set(ROSTER_ACTIVE, (id - 1) % 2, id);
     }
     ASSERT_TRUE(association->start_playoffs());
     // A human's playoff roster is filled with his eligible players.
@@ -470,8 +470,8 @@ TEST_F(AssociationPlayoffs, AHumansRosterWithoutMarksIsMarkedThenFilled)
         auto* player = new PLAYER;
         player->id = id;
         database.players.add(player);
-        team(1)->rosters[ROSTER_ALL][id - 1] = id;
-        team(1)->rosters[ROSTER_ACTIVE][id - 1] = id;
+        team(1)->rosters.set(ROSTER_ALL, id - 1, id);
+        team(1)->rosters.set(ROSTER_ACTIVE, id - 1, id);
     }
     ASSERT_TRUE(association->start_playoffs());
     EXPECT_EQ(team(1)->rosters[ROSTER_PLAYOFF][0], 1);

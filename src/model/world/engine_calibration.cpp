@@ -350,9 +350,9 @@ void give_calibration_roster(DATABASE* database, TEAM* team, const LEAGUE& leagu
         player->seed1 = rand_in_range(1, PLAYER_SEED_RANGE - 1);
         player->seed2 = rand_in_range(1, PLAYER_SEED_RANGE - 1);
         player->seed3 = rand_in_range(1, PLAYER_SEED_RANGE - 1);
-        team->rosters[ROSTER_ALL][i] = player->id;
-        team->rosters[ROSTER_ACTIVE][i] = player->id;
-        team->rosters[ROSTER_PLAYOFF][i] = player->id;
+        team->rosters.set(ROSTER_ALL, i, player->id);
+        team->rosters.set(ROSTER_ACTIVE, i, player->id);
+        team->rosters.set(ROSTER_PLAYOFF, i, player->id);
         if (i < pitchers) {
             player->position = 1;
             player->role = i < CALIBRATION_STARTERS ? 11 : 12;

@@ -159,7 +159,7 @@ protected:
 
     void put_in_list(int32_t team_id, int list, int32_t player_id)
     {
-        for (int32_t& slot : team(team_id)->rosters[list])
+        for (int32_t& slot : team(team_id)->rosters.edit(list))
             if (slot == 0) {
                 slot = player_id;
                 return;
@@ -785,15 +785,15 @@ TEST_F(PendingActions, TheLongTeamListsAreCountedAndBuilt)
 {
     TEAM* t = team(1);
     EXPECT_EQ(t->count_playoff_roster(), 0);
-    t->rosters[ROSTER_PLAYOFF][0] = 5;
-    t->rosters[ROSTER_PLAYOFF][199] = 6;
+    t->rosters.set(ROSTER_PLAYOFF, 0, 5);
+    t->rosters.set(ROSTER_PLAYOFF, 199, 6);
     EXPECT_EQ(t->count_playoff_roster(), 2);
 
     PLAYER* a = add_player(1, 1);
     PLAYER* b = add_player(1, 1);
-    t->rosters[ROSTER_DL60][3] = b->id;
-    t->rosters[ROSTER_DL60][7] = 999;  // names no player
-    t->rosters[ROSTER_DL60][9] = a->id;
+    t->rosters.set(ROSTER_DL60, 3, b->id);
+    t->rosters.set(ROSTER_DL60, 7, 999);  // names no player
+    t->rosters.set(ROSTER_DL60, 9, a->id);
     t->player_list.add(a);
     t->build_60_day_dl_list();
     ASSERT_EQ(t->player_list.count, 2);

@@ -427,9 +427,9 @@ TEST_F(PeriodicSteps, ExpiredDesignationsAreReleasedByTheDailyChecks)
         PLAYER* player = add_player();
         player->set_team(team(c.team)->team_id, team(c.team)->league_id, team(c.team)->team_id);
         // A designated player waits on his organisation's roster list.
-        int32_t* slot = std::find(std::begin(team(c.team)->rosters[ROSTER_ALL]),
-                                  std::end(team(c.team)->rosters[ROSTER_ALL]), 0);
-        *slot = player->id;
+        const auto& listed = team(c.team)->rosters[ROSTER_ALL];
+        team(c.team)->rosters.set(ROSTER_ALL, int32_t(std::find(std::begin(listed), std::end(listed), 0) - listed),
+                                  player->id);
         player->designated_for_assignment = 1;
         player->days_on_dfa_left = c.days_left;
         player->claimed_team_id = c.claimed_by;

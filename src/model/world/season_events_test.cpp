@@ -1202,7 +1202,7 @@ TEST_F(SeasonEvents, RosterExpansionMarksPlayoffEligibility)
     TEAM* team = first_team(league);
     player->team_id = team->team_id;
     player->league_id = league->league_id;
-    team->rosters[ROSTER_ALL][0] = player->id;
+    team->rosters.set(ROSTER_ALL, 0, player->id);
     add_event_today(league, LEAGUE_EVENT_ROSTER_EXPANSION);
     world->process_season_events();
     EXPECT_EQ(league->rosters_expanded, 1);

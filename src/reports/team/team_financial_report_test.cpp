@@ -219,7 +219,7 @@ TEST(TeamFinancialReport, HighestPaidHomeGamesFocusAndLevel)
     std::fill(std::begin(team->affiliates), std::end(team->affiliates), 0);
     // The first three players the list holds: a slot the season emptied
     // (a release, a move) is not one of them.
-    int32_t* roster = team->rosters[ROSTER_ALL];
+    int32_t* roster = team->rosters.edit(ROSTER_ALL);
     int32_t* kept_end = std::remove(roster, roster + TEAM_ROSTER_SLOTS, 0);
     ASSERT_GE(kept_end - roster, 3);
     std::fill(roster + 3, roster + TEAM_ROSTER_SLOTS, 0);
@@ -244,7 +244,7 @@ TEST(TeamFinancialReport, HighestPaidHomeGamesFocusAndLevel)
     EXPECT_NE(text.find("<td>Rebuilding</td>"), std::string::npos);
     for (SCHEDULED_GAME* game : home_games)
         game->played = 1;
-    std::copy(std::begin(kept_roster), std::end(kept_roster), team->rosters[ROSTER_ALL]);
+    std::copy(std::begin(kept_roster), std::end(kept_roster), team->rosters.edit(ROSTER_ALL));
     std::copy(std::begin(kept_affiliates), std::end(kept_affiliates), team->affiliates);
 
     team->team_focus = 1;

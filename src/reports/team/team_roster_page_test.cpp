@@ -43,7 +43,7 @@ PREPARED prepare(TEAM* team)
     p.designated = hitters[2];
     p.designated->designated_for_assignment = 1;
     p.injured = hitters[3];
-    team->rosters[ROSTER_DL60][0] = p.injured->id;
+    team->rosters.set(ROSTER_DL60, 0, p.injured->id);
     return p;
 }
 
@@ -78,7 +78,7 @@ TEST(TeamRoster, SectionsGroupsAndLines)
     kit->league->rules_secondary_roster_limit = 40;
     team->build_active_list(false);
     for (int32_t i = 0; i < team->player_list.count; ++i)  // the active roster on the 40-man roster too
-        team->rosters[ROSTER_40_MAN][i] = static_cast<PLAYER*>(team->player_list.get(i))->id;
+        team->rosters.set(ROSTER_40_MAN, i, static_cast<PLAYER*>(team->player_list.get(i))->id);
     KELM_STRING name;
     bool written = false;
     make_team_roster_page(&name, 1, &written);
@@ -155,7 +155,7 @@ TEST(TeamRoster, AffiliateShowsActiveAndDisabledOnly)
     EXPECT_EQ(page.find("title=\"40-Man Roster\""), std::string::npos);
     EXPECT_EQ(page.find("title=\"Designated For Assignment\""), std::string::npos);
 
-    team->rosters[ROSTER_DL60][0] = 0;
+    team->rosters.set(ROSTER_DL60, 0, 0);
     make_team_roster_page(nullptr, 4, nullptr);
     page = read_report_page(kit->html() / "teams" / "team_4_roster_page.html");
     EXPECT_EQ(page.find("title=\"Disabled List\""), std::string::npos);

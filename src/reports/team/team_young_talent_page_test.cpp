@@ -75,7 +75,7 @@ TEST(TeamYoungTalentPage, TwentyPlacesInTwoTables)
             international = candidates[i];
     ASSERT_TRUE(international);
     TEAM* club = database->get_team(international->team_id);
-    club->rosters[ROSTER_INTERNATIONAL][0] = international->id;
+    club->rosters.set(ROSTER_INTERNATIONAL, 0, international->id);
 
     PTRARRAY list;
     build_team_prospect_list(&list, 1);

@@ -76,8 +76,8 @@ int32_t* first_free(int32_t* list)
 // list he is not on yet is full.
 void add_to_allstar_team(TEAM* team, int32_t player_id)
 {
-    int32_t* all = team->rosters[ROSTER_ALL];
-    int32_t* active = team->rosters[ROSTER_ACTIVE];
+    int32_t* all = team->rosters.edit(ROSTER_ALL);
+    int32_t* active = team->rosters.edit(ROSTER_ACTIVE);
     int32_t* all_slot = holds(all, player_id) ? nullptr : first_free(all);
     int32_t* active_slot = first_free(active);
     if ((!all_slot && !holds(all, player_id)) || !active_slot)

@@ -199,8 +199,8 @@ TEST_F(PageDrops, AllStarRosters)
     TEAM* west = add_team("West", "Stars", 1);
     league->allstar_team_id0 = east->team_id;
     league->allstar_team_id1 = west->team_id;
-    east->rosters[ROSTER_ALL][0] = 7777;
-    east->rosters[ROSTER_ACTIVE][0] = 7777;
+    east->rosters.set(ROSTER_ALL, 0, 7777);
+    east->rosters.set(ROSTER_ACTIVE, 0, 7777);
     PLAYER* star = player_on(top, true, "Star");
     drop(cell(page, DROP_CELL_ALLSTAR_TEAM, 0), star->id);
     EXPECT_EQ(east->rosters[ROSTER_ALL][1], star->id);
@@ -213,7 +213,7 @@ TEST_F(PageDrops, AllStarRosters)
     EXPECT_EQ(east->rosters[ROSTER_ACTIVE][2], 0);
     // A full active list takes nobody and keeps its 200 slots.
     PLAYER* other = player_on(top, true, "Other");
-    for (int32_t& slot : west->rosters[ROSTER_ACTIVE])
+    for (int32_t& slot : west->rosters.edit(ROSTER_ACTIVE))
         slot = 8888;
     drop(cell(page, DROP_CELL_ALLSTAR_TEAM, 1), other->id);
     EXPECT_EQ(west->rosters[ROSTER_ALL][0], 0);

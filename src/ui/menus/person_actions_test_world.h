@@ -88,7 +88,7 @@ protected:
     }
     static void put(TEAM* team, int list, int32_t id)
     {
-        for (int32_t& slot : team->rosters[list]) {
+        for (int32_t& slot : team->rosters.edit(list)) {
             if (slot == 0) {
                 slot = id;
                 return;

@@ -195,7 +195,7 @@ TEST_F(PlayerActionHandlers, AFailedSigningIsReported)
     league->rules_financials = 0;
     PLAYER* free_agent = add_player(database->players.count + 1, "Ed", "Loose", nullptr, 6);
     free_agent->free_agent = 1;
-    for (int32_t& slot : top->rosters[ROSTER_ALL])
+    for (int32_t& slot : top->rosters.edit(ROSTER_ALL))
         slot = 9999;  // every place of the roster list taken
     PLAYER_ACTION_BASE base = base_of(free_agent);
     EXPECT_FALSE(perform_player_action(9, &base, false, 0));

@@ -110,8 +110,8 @@ protected:
         player->organization_id = 1;
         player->age = 24;
         database->players.add(player);
-        team->rosters[ROSTER_ALL][roster_slot] = player->id;
-        team->rosters[ROSTER_ACTIVE][roster_slot] = player->id;
+        team->rosters.set(ROSTER_ALL, roster_slot, player->id);
+        team->rosters.set(ROSTER_ACTIVE, roster_slot, player->id);
         return player;
     }
     SMALL_PLAYER_LIST_PANEL* make(TEAM* team, SMALL_PLAYER_LIST_SETTINGS* record, bool check_boxes = false)
@@ -298,8 +298,8 @@ TEST_F(SmallPlayerListPanel, DisabledListRows)
 {
     PLAYER* own = add_player(club, "Ann", "Lee", 2, 0);
     PLAYER* farmer = add_player(farm, "Cy", "Moe", 3, 0);
-    club->rosters[ROSTER_DL60][0] = own->id;
-    farm->rosters[ROSTER_DL60][0] = farmer->id;
+    club->rosters.set(ROSTER_DL60, 0, own->id);
+    farm->rosters.set(ROSTER_DL60, 0, farmer->id);
     own->injury_dl_left = 12;
     own->is_on_dl60 = 1;
     own->injury_left = 3;
@@ -386,7 +386,7 @@ TEST_F(SmallPlayerListPanel, NameStylePrecedence)
         player->lineup_mark = c.lineup_mark;
         player->suspended = c.suspended;
         player->status_code = c.status;
-        club->rosters[ROSTER_PLAYOFF][0] = c.on_playoff_roster ? player->id : 0;
+        club->rosters.set(ROSTER_PLAYOFF, 0, c.on_playoff_roster ? player->id : 0);
         EXPECT_STREQ(small_list_name_style(*player, c.kind, c.statistics, club), c.style) << c.kind << " " << c.status;
     }
 }
@@ -455,7 +455,7 @@ TEST_F(SmallPlayerListPanel, WaiverStatusAndTeamColumn)
     EXPECT_EQ(names(), (std::vector<std::string>{"Di Fox"}));
     EXPECT_EQ(cell(1, 2), "4 Days left");
 
-    club->rosters[ROSTER_40_MAN][0] = waived->id;
+    club->rosters.set(ROSTER_40_MAN, 0, waived->id);
     record.kind = SMALL_LIST_40_MAN;
     record.show_statistics = 1;
     make(club, &record);
@@ -523,7 +523,7 @@ TEST_F(SmallPlayerListPanel, CheckBoxesMarkTheShortlist)
     EXPECT_EQ(check_box(0), nullptr);
     EXPECT_EQ(names(1), (std::vector<std::string>{"Ann Lee #", "Bo Ray #"}));
     record.kind = SMALL_LIST_DISABLED;
-    club->rosters[ROSTER_DL60][0] = ann->id;
+    club->rosters.set(ROSTER_DL60, 0, ann->id);
     make(club, &record, true);
     ASSERT_NE(check_box(1), nullptr);
     EXPECT_EQ(names(2), (std::vector<std::string>{"Ann Lee"}));
@@ -705,7 +705,7 @@ TEST_F(SmallPlayerListPanel, CheckBoxColumnLooksAsDesigned)
     const char* last_names[] = {"Ruiz", "Okafor", "Lind", "Marsh"};
     for (int32_t i = 0; i < 4; ++i) {
         PLAYER* player = add_player(club, "Sam", last_names[i], 1 + i, i);
-        club->rosters[ROSTER_40_MAN][i] = player->id;
+        club->rosters.set(ROSTER_40_MAN, i, player->id);
         player->age = 22 + i;
     }
     database->add_to_shortlist(static_cast<PLAYER*>(database->players.get(1)));
