@@ -12,6 +12,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/team/club_table.h"
 #include "model/team/roster_list_append.h"
 #include "model/team/team.h"
 #include "model/transactions/roster_run.h"
@@ -19,6 +20,52 @@
 #include "model/world/world.h"
 
 namespace {
+
+// An affiliate's run inside its parent's, as it left the club. The
+// managers' loop runs every affiliate again later the same day; with
+// nothing it reads moved since (its lists and its parent's, anyone's
+// injury, own values or disabled-list move, the day) and a run that set
+// no lineups anew and found nobody just signed, the second run would
+// move nobody, set the same strategies and pick the same starter.
+struct NESTED_RUN {
+    uint64_t club_stamp = 0;
+    uint64_t parent_stamp = 0;
+    uint64_t injuries = 0;
+    uint64_t sheets = 0;
+    uint64_t disabled_moves = 0;
+    int32_t day = 0;
+    bool kept = false;
+};
+std::vector<NESTED_RUN> nested_runs;
+
+// Whether the last run of a club ended holding its roster list, its
+// lineups left as they stood.
+bool last_run_quiet = false;
+
+int32_t day_stamp(const DATABASE& database)
+{
+    const WORLD* world = database.world;
+    return world ? (world->current_date.year * 13 + world->current_date.month) * 32 + world->current_date.day : 0;
+}
+
+NESTED_RUN nested_run_key(const TEAM& team, const TEAM& parent, const DATABASE& database)
+{
+    NESTED_RUN key;
+    key.club_stamp = team.rosters.club_stamp();
+    key.parent_stamp = parent.rosters.club_stamp();
+    key.injuries = INJURY_FLAGS::changes();
+    key.sheets = SHEET_READS::changes();
+    key.disabled_moves = disabled_list_move_count();
+    key.day = day_stamp(database);
+    key.kept = true;
+    return key;
+}
+
+bool same_key(const NESTED_RUN& a, const NESTED_RUN& b)
+{
+    return a.club_stamp == b.club_stamp && a.parent_stamp == b.parent_stamp && a.injuries == b.injuries &&
+           a.sheets == b.sheets && a.disabled_moves == b.disabled_moves && a.day == b.day;
+}
 
 // A level the rating leaves as it was.
 constexpr int32_t KEEP_LEVEL = INT32_MIN;
@@ -277,6 +324,18 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
     DATABASE* database = current_database;
     if (!database)
         return;
+    last_run_quiet = false;
+    // A run after an affiliate's quiet run inside its parent's, with
+    // nothing moved since, would leave everything as it stands. Any run
+    // uses the kept run up.
+    if (parent_team_id != 0)
+        if (NESTED_RUN* kept = club_table_entry(nested_runs, team_id); kept && kept->kept) {
+            kept->kept = false;
+            const TEAM* parent = database->get_team(parent_team_id);
+            if (restricted == 1 && only_when_needed && !even_if_eliminated && parent && parent != this &&
+                same_key(*kept, nested_run_key(*this, *parent, *database)) && !organization_has_opening_day_today())
+                return;
+        }
 
     // Snapshots of the active rosters before anything moves. An affiliate
     // with no club below it, the most common caller, passes over each walk
@@ -381,6 +440,7 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
         update_roster_status_flags();
     enforce_major_league_contracts();
 
+    bool lineups_anew = false;
     if (league) {
         const WORLD* world = database->world;
         const bool monday = world && world->current_date.get_weekday() == 2 &&
@@ -398,6 +458,7 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
                 anew = true;
         }
         if (anew && (!restricted || ai_may_manage(AI_KIND_LINEUPS))) {
+            lineups_anew = true;
             roster_list_drawn = false;
             build_active_list(true);
             auto_set_every_lineup();
@@ -406,6 +467,7 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
         }
     }
 
+    last_run_quiet = roster_list_drawn && !lineups_anew;
     if (!restricted || may_roster) {
         if (roster_list_drawn)
             set_listed_running_strategies(*this);
@@ -426,8 +488,18 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
             } else {
                 for (int32_t id : affiliates) {
                     TEAM* affiliate = id > 0 ? database->get_team(id) : nullptr;
-                    if (affiliate && affiliate != this && affiliate->parent_team_id == team_id)
+                    if (affiliate && affiliate != this && affiliate->parent_team_id == team_id) {
+                        last_run_quiet = false;
+                        const uint64_t moves_before = disabled_list_move_count();
                         affiliate->ai_manage_roster(1, false, false);
+                        if (NESTED_RUN* kept = club_table_entry(nested_runs, affiliate->team_id)) {
+                            kept->kept = false;
+                            if (last_run_quiet && disabled_list_move_count() == moves_before &&
+                                affiliate_slots_empty(*affiliate) &&
+                                !listed_player_just_signed(affiliate->player_list))
+                                *kept = nested_run_key(*affiliate, *this, *database);
+                        }
+                    }
                 }
             }
         }

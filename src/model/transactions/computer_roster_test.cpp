@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <numeric>
 #include <random>
 #include <string>
@@ -413,6 +414,83 @@ TEST_F(ComputerRoster, AnAffiliatesRunningStrategiesReachItsWholeRosterListHowev
             EXPECT_EQ(p->strategy_stealing, 2) << p->id;
         EXPECT_EQ(beneath->strategy_stealing, 7);
     }
+}
+
+// The managers' loop runs an affiliate again after its parent's run managed
+// it. With nothing moved since, the second run is passed over: it leaves the
+// club as a run would, and a run afterwards changes nothing. Anything its
+// key must see moved since (a list of the club or its parent, an injury,
+// the day) and the run is made: the strategy its players had written over
+// meanwhile is set again.
+TEST_F(ComputerRoster, AnAffiliatesSecondRunOfTheDayIsPassedOverOnlyWhileNothingMoved)
+{
+    league->rules_active_roster_limit = 2;
+    minors->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    minors->rules_active_roster_limit = 2;
+    TEAM* affiliate = add_affiliate(2);
+    for (int i = 0; i < 3; ++i)
+        hitter(top, int16_t(100 + i));
+    PLAYER* own[3];
+    for (int i = 0; i < 3; ++i) {
+        own[i] = hitter(affiliate, int16_t(50 + i));
+        own[i]->values.stealing_value = 90;
+    }
+    const auto state = [&]() {
+        std::vector<int32_t> s(std::begin(affiliate->rosters[ROSTER_ACTIVE]),
+                               std::end(affiliate->rosters[ROSTER_ACTIVE]));
+        for (PLAYER* p : own)
+            s.push_back(p->strategy_stealing);
+        s.push_back(affiliate->count_active_roster());
+        return s;
+    };
+    // The parent's run, the affiliate's inside it; a second one leaves the
+    // active rosters as the first chose them.
+    const auto parents_run = [&]() {
+        top->ai_manage_roster(1, false, false);
+        top->ai_manage_roster(1, false, false);
+    };
+
+    parents_run();
+    const std::vector<int32_t> managed = state();
+    ASSERT_EQ(own[0]->strategy_stealing, 2);
+    affiliate->ai_manage_roster(1, true, false);
+    EXPECT_EQ(state(), managed) << "passed over";
+    affiliate->ai_manage_roster(1, true, false);
+    EXPECT_EQ(state(), managed) << "a run after it";
+
+    // An input the key does not see: the run is passed over.
+    parents_run();
+    own[0]->strategy_stealing = 7;
+    affiliate->ai_manage_roster(1, true, false);
+    EXPECT_EQ(own[0]->strategy_stealing, 7);
+
+    struct CASE {
+        const char* name;
+        std::function<void()> move;
+    };
+    const CASE cases[] = {
+        {"the affiliate's list", [&] { affiliate->rosters.edit(ROSTER_40_MAN); }},
+        {"the parent's list", [&] { top->rosters.edit(ROSTER_40_MAN); }},
+        {"an injury", [&] { own[2]->injury_is_injured = 1; }},
+        {"the day", [&] { database->world->current_date.set_date(4, 2014, 11); }},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        database->world->current_date.set_date(4, 2014, 10);
+        own[2]->injury_is_injured = 0;
+        parents_run();
+        own[0]->strategy_stealing = 7;
+        c.move();
+        affiliate->ai_manage_roster(1, true, false);
+        EXPECT_EQ(own[0]->strategy_stealing, 2);
+    }
+    // Nor is a run with other flags passed over: it asks for the roster.
+    database->world->current_date.set_date(4, 2014, 10);
+    own[2]->injury_is_injured = 0;
+    parents_run();
+    own[0]->strategy_stealing = 7;
+    affiliate->ai_manage_roster(1, false, false);
+    EXPECT_EQ(own[0]->strategy_stealing, 2);
 }
 
 // Firing the general manager clears every override of the organisation,
