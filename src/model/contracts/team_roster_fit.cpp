@@ -331,11 +331,11 @@ bool rank_by_talent(std::vector<PLAYER*>* players, std::vector<int32_t>* places)
 // Keeps the organisation's side of a 40-man test worked out in full: called
 // after the prospect pass, with the ranking (the candidate among it) in
 // order and each ranked player's place in the list, and the team's 40-man
-// slots. A list holding a player twice is not kept (he would be scaled
-// twice).
+// slots with their stamp. A list holding a player twice is not kept (he
+// would be scaled twice).
 void keep_forty_man_fit(FORTY_MAN_FIT* fit, const PTRARRAY& list, const std::vector<PLAYER*>& ranking,
                         const std::vector<int32_t>& places, const PLAYER* candidate,
-                        const int32_t (&forty_man_slots)[TEAM_ROSTER_SLOTS])
+                        const int32_t (&forty_man_slots)[TEAM_ROSTER_SLOTS], uint64_t forty_man_stamp)
 {
     fit->known = false;
     const auto n = size_t(std::max<int32_t>(list.count, 0));
@@ -349,7 +349,7 @@ void keep_forty_man_fit(FORTY_MAN_FIT* fit, const PTRARRAY& list, const std::vec
     } else if (!fit->members.fill(list.data, n)) {
         return;
     }
-    fit->forty_man_slots.assign(std::begin(forty_man_slots), std::end(forty_man_slots));
+    fit->forty_man_stamp = forty_man_stamp;
     fit->forty_man_ids.clear();
     for (const int32_t id : forty_man_slots)
         if (id != 0)
@@ -1118,8 +1118,8 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
     const auto on_forty_man = [&] {
         if (candidate->id == 0)
             return false;
-        if (fit->known && fit->forty_man_slots.size() == std::size(forty_man_slots) &&
-            std::memcmp(fit->forty_man_slots.data(), forty_man_slots, sizeof forty_man_slots) == 0)
+        // A stamp names one content of one list: the same stamp, the same slots.
+        if (fit->known && fit->forty_man_stamp == rosters.list_stamp(ROSTER_40_MAN))
             return std::binary_search(fit->forty_man_ids.begin(), fit->forty_man_ids.end(), candidate->id);
         return std::find(std::begin(forty_man_slots), std::end(forty_man_slots), candidate->id) !=
                std::end(forty_man_slots);
@@ -1240,7 +1240,8 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
         }
     const int32_t after_prospects = selected;
     if (keepable)
-        keep_forty_man_fit(fit, player_list, candidates, places, candidate, forty_man_slots);
+        keep_forty_man_fit(fit, player_list, candidates, places, candidate, forty_man_slots,
+                           rosters.list_stamp(ROSTER_40_MAN));
     for (PLAYER* p : candidates)
         if (selected < limit && !p->ideal_roster_mark) {
             p->ideal_roster_mark = 1;

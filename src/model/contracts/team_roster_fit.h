@@ -57,10 +57,10 @@ struct FORTY_MAN_FIT {
     // table is looked in while it still holds the list.
     const ORGANIZATION_FIT* members_side = nullptr;
     uint32_t members_side_serial = 0;
-    // The team's 40-man slots it was worked out with and the ids they hold,
-    // in order: while the slots are these, a candidate's id is searched for
-    // among the ids instead of in every slot.
-    std::vector<int32_t> forty_man_slots;
+    // The stamp of the team's 40-man list it was worked out with and the ids
+    // the list held, in order: while the stamp stands, a candidate's id is
+    // searched for among the ids instead of in every slot.
+    uint64_t forty_man_stamp = 0;
     std::vector<int32_t> forty_man_ids;
     // The organisation list as a roster test of the same run drew it (none:
     // not drawn): a working list holding it need not be drawn again.
