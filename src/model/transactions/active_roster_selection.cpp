@@ -632,7 +632,9 @@ void expand_roster(ROSTER_RUN& run)
 // are visited: a list holds some thirty players in its 200 slots. Flattened,
 // so that the walk over the slots' masks stays in line whatever else the
 // file holds.
-[[gnu::flatten]] void copy_healthy_listed_to_active(TEAM& team, const DATABASE& database, const ROSTER_ID_SET& disabled,
+// active: the team's active list, handed out for writing and cleared.
+[[gnu::flatten]] void copy_healthy_listed_to_active(TEAM& team, int32_t (&active)[TEAM_ROSTER_SLOTS],
+                                                    const DATABASE& database, const ROSTER_ID_SET& disabled,
                                                     int32_t limit)
 {
     int32_t copied = 0;
@@ -646,7 +648,7 @@ void expand_roster(ROSTER_RUN& run)
         const int32_t id = listed[slot];
         if (id > 0 &&
             (none_disabled || !(disabled.complete() ? disabled.contains(id) : team.is_on_disabled_list(id, false)))) {
-            team.rosters.set(ROSTER_ACTIVE, slot, id);
+            active[slot] = id;
             if (PLAYER* p = database.get_player(id))
                 p->is_active = 1;
             ++copied;
@@ -691,13 +693,15 @@ void select_listed_affiliate_roster(TEAM& team)
         p->was_on_active = 0;
         p->is_active = 0;
     }
-    std::ranges::fill(team.rosters.edit(ROSTER_ACTIVE), 0);
+    // Counted as written once: the copy below writes the list it hands out.
+    int32_t(&active)[TEAM_ROSTER_SLOTS] = team.rosters.edit(ROSTER_ACTIVE);
+    std::ranges::fill(active, 0);
     const int32_t limit = league->rules_active_roster_limit;
     const bool in_season = league->league_state == LEAGUE_STATE_REGULAR_SEASON;
     ROSTER_ID_SET disabled;
     disabled.gather_organisation_dl(team);
     // In season the copy stops once the limit is reached.
-    copy_healthy_listed_to_active(team, *database, disabled, limit != 0 && in_season ? limit : 0);
+    copy_healthy_listed_to_active(team, active, *database, disabled, limit != 0 && in_season ? limit : 0);
 }
 
 void select_listed_active_roster(TEAM& team, bool unrestricted)
