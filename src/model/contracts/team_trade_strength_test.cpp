@@ -111,6 +111,24 @@ constexpr int32_t FUTURE_REST = 7 * 495 + 165 + 5 * 495 + 7 * 270 + 2 * 165;
 // more relievers and three more on each bench, scaled from 38 places.
 constexpr int32_t POTENTIAL_REST = (9 + 9 + 8) * 803 + 10 * 438 - 803;
 
+// What a pass leaves on a player that a later pass reads: his scouted
+// values and his active mark.
+struct LEFT {
+    int16_t talent, overall, pitching, career;
+    uint8_t active;
+    bool operator==(const LEFT&) const = default;
+};
+
+std::vector<LEFT> left_on(const std::vector<PLAYER*>& everyone)
+{
+    std::vector<LEFT> players;
+    for (const PLAYER* p : everyone) {
+        const PLAYER_VALUES& v = p->scouted_values;
+        players.push_back({v.talent_value, v.overall_value, v.pitching_value, v.career_value, p->was_on_active});
+    }
+    return players;
+}
+
 }  // namespace
 
 TEST_F(TeamStrength, AnEmptyPoolRatesEveryPlaceAReplacement)
@@ -282,19 +300,11 @@ TEST_F(TeamStrength, TheThreeScalesAtOnceAnswerAndLeaveThePlayersAsThreeCalls)
         if (auto* p = static_cast<PLAYER*>(pool.get(i)); !top->is_on_active_roster(p->id))
             marked = p;
     ASSERT_NE(marked, nullptr);
-    struct LEFT {
-        int16_t talent, overall, pitching, career;
-        uint8_t active;
-        bool operator==(const LEFT&) const = default;
-    };
     const auto left = [&] {
-        std::vector<LEFT> players;
-        for (int32_t i = 0; i < pool.count; ++i) {
-            const auto* p = static_cast<const PLAYER*>(pool.get(i));
-            const PLAYER_VALUES& v = p->scouted_values;
-            players.push_back({v.talent_value, v.overall_value, v.pitching_value, v.career_value, p->was_on_active});
-        }
-        return players;
+        std::vector<PLAYER*> players;
+        for (int32_t i = 0; i < pool.count; ++i)
+            players.push_back(static_cast<PLAYER*>(pool.get(i)));
+        return left_on(players);
     };
     for (bool in_step : {false, true}) {
         SCOUTED_VALUES_STEP* step = in_step ? new SCOUTED_VALUES_STEP : nullptr;
@@ -356,21 +366,9 @@ TEST_F(TeamStrength, TheStrengthsAfterATradeFromThePassBeforeAnswerAsAFreshPass)
         {"listed twice", {4}, 1, false, true},
         {"one comes listed twice", {1}, 2, false, false, true},
     };
-    struct LEFT {
-        int16_t talent, overall, pitching, career;
-        uint8_t active;
-        bool operator==(const LEFT&) const = default;
-    };
     std::vector<PLAYER*> everyone = organisation;
     everyone.insert(everyone.end(), coming.begin(), coming.end());
-    const auto left = [&] {
-        std::vector<LEFT> players;
-        for (const PLAYER* p : everyone) {
-            const PLAYER_VALUES& v = p->scouted_values;
-            players.push_back({v.talent_value, v.overall_value, v.pitching_value, v.career_value, p->was_on_active});
-        }
-        return players;
-    };
+    const auto left = [&] { return left_on(everyone); };
     for (const CASE& c : cases) {
         PTRARRAY before;
         PTRARRAY after;
@@ -465,21 +463,9 @@ TEST_F(TeamStrength, AKeptPassServesTheStrengthsAfterATradeForItsClubInItsStepOn
         {"the other club", false, true, false, false, false},
         {"out of order", false, false, true, false, false},
     };
-    struct LEFT {
-        int16_t talent, overall, pitching, career;
-        uint8_t active;
-        bool operator==(const LEFT&) const = default;
-    };
     std::vector<PLAYER*> everyone = organisation;
     everyone.insert(everyone.end(), coming.begin(), coming.end());
-    const auto left = [&] {
-        std::vector<LEFT> players;
-        for (const PLAYER* p : everyone) {
-            const PLAYER_VALUES& v = p->scouted_values;
-            players.push_back({v.talent_value, v.overall_value, v.pitching_value, v.career_value, p->was_on_active});
-        }
-        return players;
-    };
+    const auto left = [&] { return left_on(everyone); };
     // What another club's pass leaves on the players.
     const auto stale = [&] {
         for (PLAYER* p : everyone) {
