@@ -62,6 +62,9 @@ public:
     int get_weekday() const;
     // 1 for January 1; 0 for an unset date.
     int32_t get_day_of_year() const;
+    // A number for the day, ignoring the time, that orders as the days do
+    // (not a count of days: months and days have room to spare).
+    int64_t day_key() const { return (int64_t(year) * 13 + month) * 32 + day; }
 
 private:
     void step_forward();

@@ -662,8 +662,6 @@ const SCHEDULED_GAME* find_game(int32_t game_id)
     return static_cast<const SCHEDULED_GAME*>(world->scheduled_games.get(game_id - 1));
 }
 
-int64_t day_key(const CALENDAR_DATE& date) { return (int64_t(date.year) * 13 + date.month) * 32 + date.day; }
-
 // The game lines of the league up to and including the day of the given
 // game, of its type, optionally only the meetings with one opponent.
 template <typename LINE, typename TOTAL>
@@ -673,12 +671,12 @@ void sum_to_game(TOTAL& total, const PTRARRAY& logs, int32_t game_id, int32_t le
     const SCHEDULED_GAME* until = find_game(game_id);
     if (!until || league_id == 0 || !find_league(league_id))
         return;
-    const int64_t last_day = day_key(until->get_date());
+    const int64_t last_day = until->get_date().day_key();
     for (int32_t i = logs.count - 1; i >= 0; --i) {
         const auto* line = static_cast<const LINE*>(logs.get(i));
         const SCHEDULED_GAME* game = find_game(line->game_id);
         if (!game || line->league_id != league_id || !regular_or_unsplit(line->split_id) ||
-            game->game_type != until->game_type || day_key(game->get_date()) > last_day)
+            game->game_type != until->game_type || game->get_date().day_key() > last_day)
             continue;
         if (opponent != 0 && !((game->home_team == opponent && game->away_team == line->team_id) ||
                                (game->away_team == opponent && game->home_team == line->team_id)))
@@ -691,13 +689,13 @@ template <typename LINE, typename TOTAL>
 void sum_since(TOTAL& total, const PTRARRAY& logs, const CALENDAR_DATE& date, int32_t league_id)
 {
     total.clear();
-    const int64_t first_day = day_key(date);
+    const int64_t first_day = date.day_key();
     for (int32_t i = logs.count - 1; i >= 0; --i) {
         const auto* line = static_cast<const LINE*>(logs.get(i));
         const SCHEDULED_GAME* game = find_game(line->game_id);
         if (!game)
             continue;
-        if (day_key(game->get_date()) < first_day)
+        if (game->get_date().day_key() < first_day)
             break;
         if (league_id == 0 || line->league_id == league_id)
             total.add_game_stats(*line);

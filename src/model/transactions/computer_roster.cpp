@@ -33,7 +33,7 @@ struct NESTED_RUN {
     uint64_t injuries = 0;
     uint64_t sheets = 0;
     uint64_t disabled_moves = 0;
-    int32_t day = 0;
+    int64_t day = 0;
     bool kept = false;
 };
 std::vector<NESTED_RUN> nested_runs;
@@ -42,10 +42,9 @@ std::vector<NESTED_RUN> nested_runs;
 // lineups left as they stood.
 bool last_run_quiet = false;
 
-int32_t day_stamp(const DATABASE& database)
+int64_t day_stamp(const DATABASE& database)
 {
-    const WORLD* world = database.world;
-    return world ? (world->current_date.year * 13 + world->current_date.month) * 32 + world->current_date.day : 0;
+    return database.world ? database.world->current_date.day_key() : 0;
 }
 
 NESTED_RUN nested_run_key(const TEAM& team, const TEAM& parent, const DATABASE& database)
