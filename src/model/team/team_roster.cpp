@@ -65,12 +65,6 @@ bool clear_list(int32_t (&slots)[TEAM_ROSTER_SLOTS], int32_t player_id)
     return cleared;
 }
 
-// The list counted as changed only when it held him.
-void clear_roster_list(TEAM& team, int32_t list, int32_t player_id)
-{
-    team.rosters.change(list, [&](int32_t(&slots)[TEAM_ROSTER_SLOTS]) { return clear_list(slots, player_id); });
-}
-
 void clear_spot(LINEUP_SPOT& spot, int32_t player_id)
 {
     if (spot.player_id == player_id) {
@@ -200,14 +194,14 @@ void TEAM::remove_player_from_roster_lists(bool from_roster_list, PLAYER* player
     if (!player || player->id == 0)
         return;
     const int32_t player_id = player->id;
-    clear_roster_list(*this, ROSTER_ACTIVE, player_id);
-    clear_roster_list(*this, ROSTER_DL60, player_id);
-    clear_roster_list(*this, ROSTER_PLAYOFF, player_id);
-    clear_roster_list(*this, ROSTER_INTERNATIONAL, player_id);
+    clear_roster_slots(ROSTER_ACTIVE, player_id);
+    clear_roster_slots(ROSTER_DL60, player_id);
+    clear_roster_slots(ROSTER_PLAYOFF, player_id);
+    clear_roster_slots(ROSTER_INTERNATIONAL, player_id);
     if (from_40_man)
-        clear_roster_list(*this, ROSTER_40_MAN, player_id);
+        clear_roster_slots(ROSTER_40_MAN, player_id);
     if (from_roster_list)
-        clear_roster_list(*this, ROSTER_ALL, player_id);
+        clear_roster_slots(ROSTER_ALL, player_id);
     clear_lineup_block(*this, player_id);
     if (allstar_team)
         return;
@@ -227,7 +221,7 @@ void TEAM::remove_from_lineup_block(int32_t player_id)
 
 void TEAM::clear_roster_slots(int32_t list, int32_t player_id)
 {
-    clear_roster_list(*this, list, player_id);
+    rosters.change(list, [&](int32_t(&slots)[TEAM_ROSTER_SLOTS]) { return clear_list(slots, player_id); });
 }
 
 void TEAM::remove_id_from_roster_lists(int32_t player_id)
@@ -235,6 +229,6 @@ void TEAM::remove_id_from_roster_lists(int32_t player_id)
     if (player_id == 0)
         return;
     for (int32_t list = 0; list < TEAM_ROSTER_LISTS; ++list)
-        clear_roster_list(*this, list, player_id);
+        clear_roster_slots(list, player_id);
     clear_lineup_block(*this, player_id);
 }
