@@ -269,9 +269,6 @@ struct POOL_ENTRY {
     ENTRY_STATE state = IN_POOL;
     // What the sort in hand orders by, read from the player as it begins.
     int64_t sort_key = 0;
-    // The level whose candidate he is: its passes take him from the pool's
-    // orders.
-    int32_t candidate_of = -1;
 };
 
 // Highest first; on a tie the higher player id first. Nothing changes a
@@ -303,46 +300,6 @@ void sort_candidates(std::vector<POOL_ENTRY*>& list, ROSTER_SORT_KEY key)
         sorted[i] = list[roster_order_place(order[i])];
     std::copy(sorted.begin(), sorted.end(), list.begin());
 }
-
-// The pool's orders by each sort key, each sorted once for all the levels
-// that ask the whole pool and read the same values: those above the lowest,
-// whose values stay as the placement multipliers left them. A level's
-// candidates taken from such an order in turn stand as a sort of them alone
-// would put them, as no two players share an id: the order is a total one.
-// Ids seen twice leave the orders unused.
-class POOL_ORDERS {
-public:
-    explicit POOL_ORDERS(std::vector<POOL_ENTRY>& entries) : entries(entries) {}
-
-    // The level's candidates in the order of the key.
-    void order(std::vector<POOL_ENTRY*>& candidates, ROSTER_SORT_KEY key, int32_t level)
-    {
-        std::vector<POOL_ENTRY*>& all = sorted[key];
-        if (!built[key]) {
-            // Everyone still in the pool and this level's candidates placed
-            // ahead of its passes: a later level's candidates are among
-            // them, as nobody comes back to the pool.
-            all.clear();
-            for (POOL_ENTRY& e : entries)
-                if (e.state == IN_POOL || e.candidate_of == level)
-                    all.push_back(&e);
-            sort_candidates(all, key);
-            built[key] = true;
-        }
-        const size_t count = candidates.size();
-        candidates.clear();
-        for (POOL_ENTRY* e : all)
-            if (e->candidate_of == level)
-                candidates.push_back(e);
-        assert(candidates.size() == count);
-        (void)count;
-    }
-
-private:
-    std::vector<POOL_ENTRY>& entries;
-    std::vector<POOL_ENTRY*> sorted[BY_TALENT + 1];
-    bool built[BY_TALENT + 1] = {};
-};
 
 // An affiliate's roster list while the levels are filled. Emptied of the
 // pool, its players not in the pool stand in its first slots and the rest is
@@ -391,10 +348,8 @@ void move_to_affiliate(TEAM& top, TEAM& affiliate, PLAYER& player)
 // The filling of one affiliate by the quotas of an active roster.
 class LEVEL_FILL {
 public:
-    LEVEL_FILL(TEAM& affiliate, LEAGUE* league, int32_t limit, LEVEL_LIST& list, POOL_ORDERS* orders, int32_t level,
-               bool distinct_ids)
-        : affiliate(affiliate), league(league), limit(limit), list(list), orders(orders), level(level),
-          distinct_ids(distinct_ids)
+    LEVEL_FILL(TEAM& affiliate, LEAGUE* league, int32_t limit, LEVEL_LIST& list, bool distinct_ids)
+        : affiliate(affiliate), league(league), limit(limit), list(list), distinct_ids(distinct_ids)
     {
         const bool dh = league && league->sub_league_uses_dh(affiliate.sub_league_id);
         need[POSITION_DH] = dh ? 1 : 0;
@@ -461,16 +416,15 @@ public:
 
     void run_passes(std::vector<POOL_ENTRY*>& candidates)
     {
-        // The rotation and the bullpen take pitchers alone. A level that
-        // sorts its own candidates with no id twice sorts its pitchers apart:
-        // the order by overall value that follows is then a total one,
-        // whatever order the candidates stand in. Where the last pitcher
-        // leaves one bullpen place open, the hitters behind him would only
-        // start a walk in the order against left-handers that takes nobody:
-        // each pitcher passed over stays so (taken, a foreigner over the
-        // limit, or the list full).
+        // The rotation and the bullpen take pitchers alone. With no id twice
+        // the level sorts its pitchers apart: the order by overall value
+        // that follows is then a total one, whatever order the candidates
+        // stand in. Where the last pitcher leaves one bullpen place open,
+        // the hitters behind him would only start a walk in the order
+        // against left-handers that takes nobody: each pitcher passed over
+        // stays so (taken, a foreigner over the limit, or the list full).
         static std::vector<POOL_ENTRY*> pitchers;
-        std::vector<POOL_ENTRY*>& arms = !orders && distinct_ids ? pitchers : candidates;
+        std::vector<POOL_ENTRY*>& arms = distinct_ids ? pitchers : candidates;
         if (&arms == &pitchers) {
             pitchers.clear();
             for (POOL_ENTRY* e : candidates)
@@ -479,7 +433,7 @@ public:
         }
 
         // The rotation.
-        sort(arms, BY_PITCHING);
+        sort_candidates(arms, BY_PITCHING);
         for (POOL_ENTRY* e : arms) {
             // A full rotation passes over every arm left: nothing here
             // counts a starter past the quota.
@@ -500,7 +454,7 @@ public:
         for (size_t i = 0; i < arms.size() && rp < rp_quota; ++i) {
             if (!resorted && !lefty && rp_quota - rp == 1) {
                 resorted = true;
-                sort(arms, BY_PITCHING_VS_LEFT);
+                sort_candidates(arms, BY_PITCHING_VS_LEFT);
                 i = size_t(-1);
                 continue;
             }
@@ -519,7 +473,7 @@ public:
         // order again, and no value or id changes meanwhile: with no id
         // twice in the pool it is kept rather than sorted anew, and without
         // a designated hitter's place open it is never left.
-        sort(candidates, BY_OVERALL);
+        sort_candidates(candidates, BY_OVERALL);
         const bool dh_open = filled[POSITION_DH] < need[POSITION_DH];
         static std::vector<POOL_ENTRY*> by_overall;
         if (distinct_ids && dh_open)
@@ -544,7 +498,7 @@ public:
 
         // The designated hitter.
         if (dh_open || !distinct_ids)
-            sort(candidates, BY_OFFENSIVE);
+            sort_candidates(candidates, BY_OFFENSIVE);
         int32_t outfield_dh = 0;
         for (POOL_ENTRY* e : candidates) {
             if (filled[POSITION_DH] >= need[POSITION_DH])
@@ -563,7 +517,7 @@ public:
 
         // The bench, infield and outfield.
         if (!distinct_ids)
-            sort(candidates, BY_OVERALL);
+            sort_candidates(candidates, BY_OVERALL);
         else if (dh_open)
             std::copy(by_overall.begin(), by_overall.end(), candidates.begin());
         bool plain_first_baseman = false;
@@ -619,14 +573,6 @@ public:
     int32_t n = 0;
 
 private:
-    void sort(std::vector<POOL_ENTRY*>& candidates, ROSTER_SORT_KEY key)
-    {
-        if (orders)
-            orders->order(candidates, key, level);
-        else
-            sort_candidates(candidates, key);
-    }
-
     // A league without a limit lets anyone come: asked of every candidate in
     // every pass, and no rule changes while a level is filled.
     bool foreign_ok_without_counts() const { return anyone_may_come; }
@@ -665,8 +611,6 @@ private:
     bool anyone_may_come = true;
     const LEAGUE* main_league = nullptr;
     LEVEL_LIST& list;
-    POOL_ORDERS* orders;
-    int32_t level;
     bool distinct_ids;
 };
 
@@ -954,7 +898,6 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
     // The levels, highest first. Who runs the club stays the same meanwhile.
     const bool human = human_team;
     bool lowest_has_limit = false;
-    POOL_ORDERS orders(entries);
     std::vector<POOL_ENTRY*> candidates;
     candidates.reserve(entries.size());
     for (int32_t index = 0; index < affiliate_count; ++index) {
@@ -1035,13 +978,10 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
                     candidates.push_back(&e);
         }
 
-        for (POOL_ENTRY* e : candidates)
-            e->candidate_of = index;
-        // The lowest level judges by the values it has just priced anew.
-        // A level that asks the whole pool takes its orders from the pool's;
-        // one that asks its own players and those from above sorts its few.
-        LEVEL_FILL fill(affiliate, league, limit, lists[size_t(index)],
-                        distinct_ids && whole_pool && !lowest ? &orders : nullptr, index, distinct_ids);
+        // Each level sorts its own candidates: the pools are small enough
+        // that an order of the whole pool, sorted once and walked by each
+        // level that asks it, costs more than the levels' own sorts.
+        LEVEL_FILL fill(affiliate, league, limit, lists[size_t(index)], distinct_ids);
         // A human manager's players kept at their level stay first.
         if (human)
             for (POOL_ENTRY* e : candidates)

@@ -255,6 +255,38 @@ TEST_F(MinorLeagueDistribution, AThinAffiliateAnywhereLetsTheRunTakePlayersFromA
     SetUp();
 }
 
+// A level in season without its pitchers asks the whole pool; the level
+// below it still asks only its own players and those from above: the best
+// player left in the pool, a lower level's, stays down there, and the level
+// takes its own best in order.
+TEST_F(MinorLeagueDistribution, ALevelAskingItsOwnPlayersAfterOneAskingThePoolTakesOnlyItsOwnBest)
+{
+    TEAM* high = affiliate_at(2, 16);
+    database->get_league(high->league_id)->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    TEAM* middle = affiliate_at(3, 3);
+    TEAM* low = affiliate_at(4, 25);
+    std::vector<PLAYER*> players;
+    // Sixteen of its own: not a thin affiliate, and it keeps them all.
+    for (int32_t i = 0; i < 16; ++i)
+        players.push_back(prospect(high, int16_t(500 + i)));
+    std::vector<PLAYER*> own;
+    for (int16_t value : {210, 230, 200, 220})
+        own.push_back(prospect(middle, value));
+    players.insert(players.end(), own.begin(), own.end());
+    PLAYER* below = prospect(low, 400);
+    players.push_back(below);
+    players.push_back(prospect(low, 100));
+
+    distribute(false);
+    for (int32_t i = 0; i < 16; ++i)
+        EXPECT_TRUE(on_list(high, players[size_t(i)])) << "high's player " << i;
+    EXPECT_TRUE(on_list(low, below));
+    EXPECT_EQ(middle->count_roster(ROSTER_ALL), 3);
+    for (size_t i = 0; i < own.size(); ++i)
+        EXPECT_EQ(on_list(middle, own[i]), own[i]->values.overall_value != 200) << "middle's player " << i;
+    EXPECT_EQ(expect_none_lost(players, {top, high, middle, low}), 0);
+}
+
 TEST_F(MinorLeagueDistribution, WithTheDesignatedHitterALevelsBenchStillGoesByOverallValue)
 {
     // The designated hitter is chosen by offence; the bench after him by
