@@ -11,6 +11,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/team/record_marks.h"
 #include "model/team/team.h"
 #include "model/team/team_player_roles.h"
 #include "model/transactions/team_transactions.h"
@@ -118,14 +119,6 @@ struct STAFF_ENTRY {
     // weighed only where that order is read.
     uint8_t pitching_weight = 0;
 };
-
-// A bit of 64 for a record's address, by a multiplicative hash: the bits of
-// the records met or'ed together tell at once that a record whose bit is
-// clear was not met.
-uint64_t address_mark(const PLAYER* record)
-{
-    return uint64_t(1) << (uint64_t(reinterpret_cast<uintptr_t>(record)) * 0x9E3779B97F4A7C15u >> 58);
-}
 
 STAFF_WORK staff_work_of(const PLAYER_VALUES& v)
 {
