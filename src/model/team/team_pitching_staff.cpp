@@ -698,12 +698,19 @@ void TEAM::auto_set_pitching_staff()
             place(slot, *it);
         }
     }
+    // With every entry listed, a placing only marks entries placed, so an
+    // entry a walk passed over is passed over again, and the next walk goes
+    // on behind the one taken. An unlisted entry may be unplaced again when
+    // the slot of an id nobody has is given anew, so then each walk starts
+    // from the first.
+    auto walk_from = staff.begin();
     for (int slot; (slot = empty_slot()) >= 0;) {
-        auto it = std::find_if(staff.begin(), staff.end(),
+        auto it = std::find_if(every_listed ? walk_from : staff.begin(), staff.end(),
                                [&](const STAFF_ENTRY& e) { return unplaced(e) && e.grade >= 3 && !relief_assigned(e); });
         if (it == staff.end())
             break;
         place(slot, *it);
+        walk_from = it + 1;
     }
     const LEAGUE* rules = get_rules_league();
     const bool stop_filling = parent && rules && rules->allow_ghost_players;

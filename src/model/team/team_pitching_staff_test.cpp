@@ -587,6 +587,44 @@ TEST_F(TeamStaffSetup, AnArmOfAnIdNobodyHasLeavesHisSlotsToTheOthers)
     }
 }
 
+// With too few other arms for the rotation, the arm whose id nobody has is
+// walked again each time his slot is given to the next arm, and ends in the
+// first slot left open, where he counts as in the rotation and the bullpen
+// gives him no role: wherever he stands on the list, and whether the slots
+// are filled by the grades alone (an affiliate in a league that plays
+// ghosts fills no slot by stamina) or by stamina after them.
+TEST_F(TeamStaffSetup, AnArmOfAnIdNobodyHasEndsInTheFirstOpenSlot)
+{
+    for (const bool ghosts : {false, true})
+        for (const int32_t stray : {0, 2}) {
+            SCOPED_TRACE(testing::Message() << "stray " << stray << (ghosts ? ", ghosts" : ""));
+            TearDown();
+            SetUp();
+            staff(5);
+            league->rotation_size = 5;
+            if (ghosts) {
+                team->parent_team_id = add_team()->team_id;
+                league->allow_ghost_players = true;
+            }
+            // Arms of three pitches good anywhere: each grades as a starter.
+            for (int32_t i = 0; i < team->player_list.count; ++i) {
+                PLAYER* p = static_cast<PLAYER*>(team->player_list.get(i));
+                p->values.talent_value = int16_t(100 - i);
+                p->internal_pitching_ratings_misc.velocity = 20;
+                p->internal_pitching_ratings_pitches.fastball = 200;
+                p->internal_pitching_ratings_pitches.slider = 200;
+                p->internal_pitching_ratings_pitches.changeup = 200;
+            }
+            PLAYER* arm = static_cast<PLAYER*>(team->player_list.get(stray));
+            arm->id = 900000;
+            team->auto_set_pitching_staff();
+            EXPECT_EQ(arm->rate_as_starting_pitcher(team->league_id, false), 4);
+            EXPECT_EQ(team->pitching_slots[4], 900000);
+            EXPECT_EQ(team->get_pitching_role(900000), 1);
+            EXPECT_EQ(primary_role(arm), 0);
+        }
+}
+
 // Two arms of one id and the same overall and relief values keep the order
 // of their pitching values (a starter's weighed up by 1 %) through the later
 // orders: the first of them becomes the closer, whichever of them the list
