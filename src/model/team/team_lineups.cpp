@@ -1600,12 +1600,14 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 entry.backups[0].starts = 1;
             }
         }
-        if (p <= 9 && starter_rating < 100)
+        if (p <= 9 && starter_rating < 100) {
+            const int32_t bar = round_to_int(0.7 * starter_rating);
             for (const POOL_ENTRY* e : bench)
-                if (e->rating[p] > round_to_int(0.7 * starter_rating)) {
+                if (e->rating[p] > bar) {
                     entry.backups[2].player_id = e->id;
                     break;
                 }
+        }
     }
 
     auto offense = [&](const POOL_ENTRY& e) -> int32_t {
