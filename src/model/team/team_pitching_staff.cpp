@@ -747,6 +747,18 @@ void TEAM::auto_set_pitching_staff()
         return choice;
     };
     sort_staff(staff, relief);
+    // While every entry is listed, a bullpen role given places its arm for
+    // good, so the walk for the next role goes on behind the arm the last
+    // one gave. An unlisted entry is read through the record his id finds,
+    // which the role given need not be written to, so then each walk starts
+    // from the first.
+    auto role_from = staff.begin();
+    auto next_unplaced = [&]() {
+        auto it = std::find_if(every_listed ? role_from : staff.begin(), staff.end(), unplaced);
+        if (it != staff.end())
+            role_from = it + 1;
+        return it;
+    };
     if (closers >= 0) {
         if (STAFF_ENTRY* e = prefers(13)) {
             primary_role(e->player) = 8;
@@ -763,7 +775,7 @@ void TEAM::auto_set_pitching_staff()
     if (closers >= -1) {
         const int32_t setups = relievers > 0 ? 2 : 1;
         for (int32_t j = 0; j < setups; ++j) {
-            auto it = std::find_if(staff.begin(), staff.end(), unplaced);
+            auto it = next_unplaced();
             if (it == staff.end())
                 break;
             int32_t usage = (closers == -1 ? 1 : 2) - j;
@@ -781,9 +793,11 @@ void TEAM::auto_set_pitching_staff()
         by_vsl.resize(staff.size());
         for (size_t i = 0; i < staff.size(); ++i)
             by_vsl[i] = &staff[i];
+        // By the values against left-handers the entries copied: nothing
+        // here writes a player's values.
         stable_insertion_sort(by_vsl, [](const STAFF_ENTRY* a, const STAFF_ENTRY* b) {
-            if (a->player->values.pitching_value_vsl != b->player->values.pitching_value_vsl)
-                return a->player->values.pitching_value_vsl > b->player->values.pitching_value_vsl;
+            if (a->work.pitching_value_vsl != b->work.pitching_value_vsl)
+                return a->work.pitching_value_vsl > b->work.pitching_value_vsl;
             return a->player->id < b->player->id;
         });
         for (STAFF_ENTRY* e : by_vsl) {
@@ -797,7 +811,7 @@ void TEAM::auto_set_pitching_staff()
     }
     const int32_t lefty_level = league ? league->position_value_avg[1] : 0;
     for (int32_t k = 0; k < 4; ++k) {
-        auto it = std::find_if(staff.begin(), staff.end(), unplaced);
+        auto it = next_unplaced();
         if (it == staff.end())
             break;
         primary_role(it->player) = 5;

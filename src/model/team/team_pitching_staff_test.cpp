@@ -625,6 +625,30 @@ TEST_F(TeamStaffSetup, AnArmOfAnIdNobodyHasEndsInTheFirstOpenSlot)
         }
 }
 
+// An arm out of the rotation whose id nobody has is never found in a
+// bullpen group, so every walk for a setup or middle role meets him before
+// the arms behind him and gives the role to him again. The last pass gives
+// long relief to every arm found in no group, him too, and he keeps the
+// usage of the last middle role and the closer's second role of the first
+// setup walk; no arm keeps a setup or middle role.
+TEST_F(TeamStaffSetup, AnArmOfAnIdNobodyHasTakesEachBullpenWalk)
+{
+    staff(8);
+    league->rotation_size = 5;
+    league->strategy_closers = 1;
+    league->strategy_relievers = 2;
+    PLAYER* arm = static_cast<PLAYER*>(team->player_list.get(6));
+    arm->id = 900000;
+    team->auto_set_pitching_staff();
+    EXPECT_EQ(roles(6), 0);
+    EXPECT_EQ(roles(5), 0);
+    EXPECT_EQ(primary_role(arm), 4);
+    EXPECT_EQ(usage_option(arm), 1);
+    EXPECT_EQ(secondary_role(arm), 8);
+    EXPECT_EQ(primary_role(static_cast<PLAYER*>(team->player_list.get(5))), 4);
+    EXPECT_EQ(primary_role(static_cast<PLAYER*>(team->player_list.get(7))), 8);
+}
+
 // Two arms of one id and the same overall and relief values keep the order
 // of their pitching values (a starter's weighed up by 1 %) through the later
 // orders: the first of them becomes the closer, whichever of them the list
