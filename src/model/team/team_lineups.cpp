@@ -23,6 +23,7 @@
 #include "model/league/league.h"
 #include "model/player/person_order.h"
 #include "model/player/player.h"
+#include "model/team/record_marks.h"
 #include "model/team/team.h"
 #include "model/team/team_player_roles.h"
 #include "model/world/world.h"
@@ -1018,12 +1019,20 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             return assigned_position(player);
         return player->find_best_position(false);
     };
+    // The marks of the records added so far: only a record whose mark is
+    // met already may stand in the pool, so only then is the pool walked.
+    // Every entry of a pool it adds to was added by it (a shared pool is
+    // taken only without the extra players).
+    uint64_t pool_marks = 0;
     auto add_to_pool = [&](PLAYER* player) {
         if (!player || player->position == 1)
             return;
-        for (const POOL_ENTRY& e : pool)
-            if (e.player == player)
-                return;
+        const uint64_t mark = address_mark(player);
+        if (pool_marks & mark)
+            for (const POOL_ENTRY& e : pool)
+                if (e.player == player)
+                    return;
+        pool_marks |= mark;
         POOL_ENTRY e;
         e.player = player;
         e.id = player->id;
@@ -1074,8 +1083,13 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         for (POOL_ENTRY& e : pool)
             e.target = target_of(e.player);
     } else {
-        for (int32_t i = 0; i < player_list.count; ++i)
-            add_to_pool(static_cast<PLAYER*>(player_list.get(i)));
+        // The pitchers, who never enter the pool, are passed over here: the
+        // list holds as many of them as of the others.
+        for (int32_t i = 0; i < player_list.count; ++i) {
+            PLAYER* player = static_cast<PLAYER*>(player_list.get(i));
+            if (player && player->position != 1)
+                add_to_pool(player);
+        }
     }
     if (computer_team && (kind == 0 || kind == 2) && !league_dh) {
         for (POOL_ENTRY& e : pool) {
@@ -1586,12 +1600,14 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 entry.backups[0].starts = 1;
             }
         }
-        if (p <= 9 && starter_rating < 100)
+        if (p <= 9 && starter_rating < 100) {
+            const int32_t bar = round_to_int(0.7 * starter_rating);
             for (const POOL_ENTRY* e : bench)
-                if (e->rating[p] > round_to_int(0.7 * starter_rating)) {
+                if (e->rating[p] > bar) {
                     entry.backups[2].player_id = e->id;
                     break;
                 }
+        }
     }
 
     auto offense = [&](const POOL_ENTRY& e) -> int32_t {

@@ -795,6 +795,49 @@ TEST_F(TeamLineups, EveryKindInOneGoSetsTheChartsOfFourSeparateCalls)
     EXPECT_TRUE(moved_by_first_kind);
 }
 
+// A hitter the list holds twice, at its head, in the middle or at its end,
+// enters the pool once: every kind's chart comes out as that of a club of
+// the same hitters listed once each.
+TEST_F(TeamLineups, AHitterListedTwiceEntersThePoolOnce)
+{
+    struct HITTER_SPEC {
+        int32_t position;
+        int16_t rating, value;
+    };
+    const HITTER_SPEC specs[] = {{2, 60, 90}, {3, 70, 95}, {4, 65, 99}, {5, 55, 92}, {6, 80, 97}, {7, 50, 91},
+                                 {8, 75, 96}, {9, 62, 93}, {4, 58, 94}, {6, 72, 98}, {8, 40, 89}, {3, 45, 88}};
+    for (const int copied : {0, 5, 11}) {
+        SCOPED_TRACE(testing::Message() << "hitter " << copied << " listed twice");
+        TEAM* clubs[2] = {add_team(), add_team()};
+        std::vector<PLAYER*> hitters[2];
+        for (int side = 0; side < 2; ++side)
+            for (const HITTER_SPEC& h : specs)
+                hitters[side].push_back(hitter(h.position, h.rating, h.value, clubs[side]));
+        for (TEAM* club : clubs)
+            club->build_active_list(true);
+        clubs[1]->player_list.add(hitters[1][size_t(copied)]);
+        for (TEAM* club : clubs)
+            club->auto_set_every_lineup();
+        auto index_of = [&](int side, int32_t id) {
+            for (size_t i = 0; i < hitters[side].size(); ++i)
+                if (hitters[side][i]->id == id)
+                    return int(i);
+            return id == 0 ? -1 : -2;
+        };
+        for (int kind = 0; kind < TEAM_LINEUP_KINDS; ++kind)
+            for (int p = 0; p < TEAM_DEPTH_CHART_POSITIONS; ++p) {
+                const DEPTH_CHART_ENTRY& once = clubs[0]->depth_charts[kind][p];
+                const DEPTH_CHART_ENTRY& twice = clubs[1]->depth_charts[kind][p];
+                EXPECT_EQ(index_of(0, once.starter), index_of(1, twice.starter)) << "kind " << kind << " place " << p;
+                for (int k = 0; k < TEAM_DEPTH_CHART_BACKUPS; ++k) {
+                    EXPECT_EQ(index_of(0, once.backups[k].player_id), index_of(1, twice.backups[k].player_id))
+                        << "kind " << kind << " place " << p << " backup " << k;
+                    EXPECT_EQ(once.backups[k].starts, twice.backups[k].starts) << "kind " << kind << " place " << p;
+                }
+            }
+    }
+}
+
 // A team's setup keeps its last question and chart for each kind, and the
 // same question again takes that chart. One club goes through a table of
 // changes, one input of the setup at a time, each setup on top of the

@@ -11,6 +11,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/team/record_marks.h"
 #include "model/team/team.h"
 #include "model/team/team_player_roles.h"
 #include "model/transactions/team_transactions.h"
@@ -118,14 +119,6 @@ struct STAFF_ENTRY {
     // weighed only where that order is read.
     uint8_t pitching_weight = 0;
 };
-
-// A bit of 64 for a record's address, by a multiplicative hash: the bits of
-// the records met or'ed together tell at once that a record whose bit is
-// clear was not met.
-uint64_t address_mark(const PLAYER* record)
-{
-    return uint64_t(1) << (uint64_t(reinterpret_cast<uintptr_t>(record)) * 0x9E3779B97F4A7C15u >> 58);
-}
 
 STAFF_WORK staff_work_of(const PLAYER_VALUES& v)
 {
@@ -705,12 +698,19 @@ void TEAM::auto_set_pitching_staff()
             place(slot, *it);
         }
     }
+    // With every entry listed, a placing only marks entries placed, so an
+    // entry a walk passed over is passed over again, and the next walk goes
+    // on behind the one taken. An unlisted entry may be unplaced again when
+    // the slot of an id nobody has is given anew, so then each walk starts
+    // from the first.
+    auto walk_from = staff.begin();
     for (int slot; (slot = empty_slot()) >= 0;) {
-        auto it = std::find_if(staff.begin(), staff.end(),
+        auto it = std::find_if(every_listed ? walk_from : staff.begin(), staff.end(),
                                [&](const STAFF_ENTRY& e) { return unplaced(e) && e.grade >= 3 && !relief_assigned(e); });
         if (it == staff.end())
             break;
         place(slot, *it);
+        walk_from = it + 1;
     }
     const LEAGUE* rules = get_rules_league();
     const bool stop_filling = parent && rules && rules->allow_ghost_players;
@@ -747,6 +747,18 @@ void TEAM::auto_set_pitching_staff()
         return choice;
     };
     sort_staff(staff, relief);
+    // While every entry is listed, a bullpen role given places its arm for
+    // good, so the walk for the next role goes on behind the arm the last
+    // one gave. An unlisted entry is read through the record his id finds,
+    // which the role given need not be written to, so then each walk starts
+    // from the first.
+    auto role_from = staff.begin();
+    auto next_unplaced = [&]() {
+        auto it = std::find_if(every_listed ? role_from : staff.begin(), staff.end(), unplaced);
+        if (it != staff.end())
+            role_from = it + 1;
+        return it;
+    };
     if (closers >= 0) {
         if (STAFF_ENTRY* e = prefers(13)) {
             primary_role(e->player) = 8;
@@ -763,7 +775,7 @@ void TEAM::auto_set_pitching_staff()
     if (closers >= -1) {
         const int32_t setups = relievers > 0 ? 2 : 1;
         for (int32_t j = 0; j < setups; ++j) {
-            auto it = std::find_if(staff.begin(), staff.end(), unplaced);
+            auto it = next_unplaced();
             if (it == staff.end())
                 break;
             int32_t usage = (closers == -1 ? 1 : 2) - j;
@@ -781,9 +793,11 @@ void TEAM::auto_set_pitching_staff()
         by_vsl.resize(staff.size());
         for (size_t i = 0; i < staff.size(); ++i)
             by_vsl[i] = &staff[i];
+        // By the values against left-handers the entries copied: nothing
+        // here writes a player's values.
         stable_insertion_sort(by_vsl, [](const STAFF_ENTRY* a, const STAFF_ENTRY* b) {
-            if (a->player->values.pitching_value_vsl != b->player->values.pitching_value_vsl)
-                return a->player->values.pitching_value_vsl > b->player->values.pitching_value_vsl;
+            if (a->work.pitching_value_vsl != b->work.pitching_value_vsl)
+                return a->work.pitching_value_vsl > b->work.pitching_value_vsl;
             return a->player->id < b->player->id;
         });
         for (STAFF_ENTRY* e : by_vsl) {
@@ -797,7 +811,7 @@ void TEAM::auto_set_pitching_staff()
     }
     const int32_t lefty_level = league ? league->position_value_avg[1] : 0;
     for (int32_t k = 0; k < 4; ++k) {
-        auto it = std::find_if(staff.begin(), staff.end(), unplaced);
+        auto it = next_unplaced();
         if (it == staff.end())
             break;
         primary_role(it->player) = 5;

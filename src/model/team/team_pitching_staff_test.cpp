@@ -587,6 +587,68 @@ TEST_F(TeamStaffSetup, AnArmOfAnIdNobodyHasLeavesHisSlotsToTheOthers)
     }
 }
 
+// With too few other arms for the rotation, the arm whose id nobody has is
+// walked again each time his slot is given to the next arm, and ends in the
+// first slot left open, where he counts as in the rotation and the bullpen
+// gives him no role: wherever he stands on the list, and whether the slots
+// are filled by the grades alone (an affiliate in a league that plays
+// ghosts fills no slot by stamina) or by stamina after them.
+TEST_F(TeamStaffSetup, AnArmOfAnIdNobodyHasEndsInTheFirstOpenSlot)
+{
+    for (const bool ghosts : {false, true})
+        for (const int32_t stray : {0, 2}) {
+            SCOPED_TRACE(testing::Message() << "stray " << stray << (ghosts ? ", ghosts" : ""));
+            TearDown();
+            SetUp();
+            staff(5);
+            league->rotation_size = 5;
+            if (ghosts) {
+                team->parent_team_id = add_team()->team_id;
+                league->allow_ghost_players = true;
+            }
+            // Arms of three pitches good anywhere: each grades as a starter.
+            for (int32_t i = 0; i < team->player_list.count; ++i) {
+                PLAYER* p = static_cast<PLAYER*>(team->player_list.get(i));
+                p->values.talent_value = int16_t(100 - i);
+                p->internal_pitching_ratings_misc.velocity = 20;
+                p->internal_pitching_ratings_pitches.fastball = 200;
+                p->internal_pitching_ratings_pitches.slider = 200;
+                p->internal_pitching_ratings_pitches.changeup = 200;
+            }
+            PLAYER* arm = static_cast<PLAYER*>(team->player_list.get(stray));
+            arm->id = 900000;
+            team->auto_set_pitching_staff();
+            EXPECT_EQ(arm->rate_as_starting_pitcher(team->league_id, false), 4);
+            EXPECT_EQ(team->pitching_slots[4], 900000);
+            EXPECT_EQ(team->get_pitching_role(900000), 1);
+            EXPECT_EQ(primary_role(arm), 0);
+        }
+}
+
+// An arm out of the rotation whose id nobody has is never found in a
+// bullpen group, so every walk for a setup or middle role meets him before
+// the arms behind him and gives the role to him again. The last pass gives
+// long relief to every arm found in no group, him too, and he keeps the
+// usage of the last middle role and the closer's second role of the first
+// setup walk; no arm keeps a setup or middle role.
+TEST_F(TeamStaffSetup, AnArmOfAnIdNobodyHasTakesEachBullpenWalk)
+{
+    staff(8);
+    league->rotation_size = 5;
+    league->strategy_closers = 1;
+    league->strategy_relievers = 2;
+    PLAYER* arm = static_cast<PLAYER*>(team->player_list.get(6));
+    arm->id = 900000;
+    team->auto_set_pitching_staff();
+    EXPECT_EQ(roles(6), 0);
+    EXPECT_EQ(roles(5), 0);
+    EXPECT_EQ(primary_role(arm), 4);
+    EXPECT_EQ(usage_option(arm), 1);
+    EXPECT_EQ(secondary_role(arm), 8);
+    EXPECT_EQ(primary_role(static_cast<PLAYER*>(team->player_list.get(5))), 4);
+    EXPECT_EQ(primary_role(static_cast<PLAYER*>(team->player_list.get(7))), 8);
+}
+
 // Two arms of one id and the same overall and relief values keep the order
 // of their pitching values (a starter's weighed up by 1 %) through the later
 // orders: the first of them becomes the closer, whichever of them the list
