@@ -476,9 +476,13 @@ struct BUILDER {
     bool lefty_taken = false;
     bool main_known = false;
     const LEAGUE* main_league = nullptr;
-    // The starter grades the caller asked before the build (a few pitchers).
+    // The starter grades the caller asked before the build (a few pitchers),
+    // and the place after the last one a pass found there: the caller
+    // graded them best arm first, as the rotation asks, so the search for
+    // the next one starts there (and goes round to the start).
     const IDEAL_ROSTER_STARTER* graded = nullptr;
     size_t graded_count = 0;
+    size_t graded_next = 0;
 
     bool free(const PLAYER* p) const { return !p->ideal_roster_mark; }
 
@@ -487,11 +491,14 @@ struct BUILDER {
     bool starts(IDEAL_ROSTER_FACTS& f, const PLAYER* p)
     {
         if (f.starter < 0 && graded_count != 0)
-            for (size_t i = 0; i < graded_count; ++i)
+            for (size_t n = 0, i = graded_next; n < graded_count; ++n) {
                 if (graded[i].player == p) {
                     f.starter = graded[i].starter ? 1 : 0;
+                    graded_next = i + 1 < graded_count ? i + 1 : 0;
                     break;
                 }
+                i = i + 1 < graded_count ? i + 1 : 0;
+            }
         if (f.starter < 0) {
             // The main league stands while a roster is built: looked up
             // once, not for every pitcher asked.
