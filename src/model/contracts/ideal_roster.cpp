@@ -80,7 +80,11 @@ void select_best(KEYED* first, KEYED* last, size_t m)
 }
 
 // The first stretch of an order: the passes mostly fill their quota from it.
-constexpr size_t FIRST_STRETCH = 32;
+// The keying gathers it as it walks the pool and cuts what it holds back to
+// it whenever that fills twice the room: a smaller stretch cuts the large
+// pools more often than its smaller sorts save, a larger one sorts more
+// than the passes read.
+constexpr size_t FIRST_STRETCH = 48;
 
 // How far past the entry a pass reads a streamed order merges: the
 // look-ahead's reach, and no further, as each candidate the market lets
@@ -444,6 +448,14 @@ constexpr RECORD_SPAN FIELDING_READS[] = {PLAYER_SPAN(ideal_roster_mark),   PLAY
                                           PLAYER_SPAN(fielding_experience), PLAYER_SPAN(position_rating_memo)};
 #pragma GCC diagnostic pop
 
+// A hitter a position's walk read and left free, with his answers: the
+// walks of the later positions read him again.
+struct PASSED_HITTER {
+    PLAYER* player;
+    IDEAL_ROSTER_FACTS* facts;
+    size_t at;  // his place in the order
+};
+
 class ORDERS;
 
 struct BUILDER {
@@ -468,9 +480,13 @@ struct BUILDER {
     bool lefty_taken = false;
     bool main_known = false;
     const LEAGUE* main_league = nullptr;
-    // The starter grades the caller asked before the build (a few pitchers).
+    // The starter grades the caller asked before the build (a few pitchers),
+    // and the place after the last one a pass found there: the caller
+    // graded them best arm first, as the rotation asks, so the search for
+    // the next one starts there (and goes round to the start).
     const IDEAL_ROSTER_STARTER* graded = nullptr;
     size_t graded_count = 0;
+    size_t graded_next = 0;
 
     bool free(const PLAYER* p) const { return !p->ideal_roster_mark; }
 
@@ -479,11 +495,14 @@ struct BUILDER {
     bool starts(IDEAL_ROSTER_FACTS& f, const PLAYER* p)
     {
         if (f.starter < 0 && graded_count != 0)
-            for (size_t i = 0; i < graded_count; ++i)
+            for (size_t n = 0, i = graded_next; n < graded_count; ++n) {
                 if (graded[i].player == p) {
                     f.starter = graded[i].starter ? 1 : 0;
+                    graded_next = i + 1 < graded_count ? i + 1 : 0;
                     break;
                 }
+                i = i + 1 < graded_count ? i + 1 : 0;
+            }
         if (f.starter < 0) {
             // The main league stands while a roster is built: looked up
             // once, not for every pitcher asked.
@@ -651,43 +670,10 @@ struct BUILDER {
     void bullpen(LAZY_ORDER& by_pitching, bool left_handed_reliever);
 
     // The overall order's entries before hitters_from are all taken or
-    // pitchers, and stay so (a build only takes players): the position and
-    // bench passes, which pass over both, start behind them instead of
-    // walking them again for every position. The walks keep the start and
-    // their room in locals: the calls they make to rate a player may write
-    // anything the compiler cannot see, so a member would be read again at
-    // every entry.
+    // pitchers, and stay so (a build only takes players): the bench pass,
+    // which passes over both, starts behind them.
     size_t hitters_from = 0;
-    static void passed_over(size_t i, size_t& from)
-    {
-        if (i == from)
-            ++from;
-    }
-
-    void positions(LAZY_ORDER& pool)
-    {
-        size_t from = hitters_from;
-        for (int32_t position = 2; position <= 9; ++position) {
-            int32_t room = targets.at_position[position] - at_position[position];
-            for (size_t i = from; room > 0 && pool.has(i); ++i) {
-                const uint32_t s = pool[i];
-                ask_ahead<FIELDING_READS>(pool, i);
-                IDEAL_ROSTER_FACTS* fp = nullptr;
-                PLAYER* p = slots.player_with_facts(s, &fp);
-                IDEAL_ROSTER_FACTS& f = *fp;
-                if (!free(p) || f.pitcher) {
-                    passed_over(i, from);
-                    continue;
-                }
-                if ((best(f, p) == position || plays(f, p, position)) && take(p, f)) {
-                    ++at_position[position];
-                    --room;
-                    passed_over(i, from);
-                }
-            }
-        }
-        hitters_from = from;
-    }
+    void positions(LAZY_ORDER& pool);
 
     void designated_hitter(LAZY_ORDER& pool)
     {
@@ -886,6 +872,7 @@ public:
     size_t injured_count = 0;
     std::vector<IDEAL_ROSTER_FACTS> facts;
     uint32_t build = 0;  // the count of plain and quick builds
+    std::vector<PASSED_HITTER> passed_hitters;  // the position walks', reused
 
     // Without a designated hitter to find, nothing reads the offensive
     // order: the quick form leaves it empty. Without gather, the quick form
@@ -1234,6 +1221,58 @@ void BUILDER::bullpen(LAZY_ORDER& by_pitching, bool left_handed_reliever)
         if (free(p) && f->pitcher && take(p, *f))
             ++relievers;
     }
+}
+
+// Every position walks the order from its start for a fitting free hitter,
+// and most of those it reads were read by an earlier position's walk and
+// left free: those are kept in order as the walks pass them, and a walk
+// reads them again from that list before it goes on in the order where the
+// walks before it stopped. Between the kept ones the order holds only
+// players taken or pitchers, which every walk passes over, so each walk
+// asks the same players the same questions in the same order as a walk of
+// the order itself would. The walks keep their room in a local: the calls
+// they make to rate a player may write anything the compiler cannot see,
+// so a member would be read again at every entry.
+void BUILDER::positions(LAZY_ORDER& pool)
+{
+    std::vector<PASSED_HITTER>& passed = orders->passed_hitters;
+    passed.clear();
+    size_t next = hitters_from;  // the first place no walk has read
+    for (int32_t position = 2; position <= 9; ++position) {
+        int32_t room = targets.at_position[position] - at_position[position];
+        // Taking a player writes the roster, which the compiler cannot tell
+        // from the list: its bounds are held in locals.
+        const PASSED_HITTER* const passed_end = passed.data() + passed.size();
+        for (const PASSED_HITTER* e = passed.data(); room > 0 && e != passed_end; ++e) {
+            PLAYER* p = e->player;
+            IDEAL_ROSTER_FACTS& f = *e->facts;
+            if (free(p) && (best(f, p) == position || plays(f, p, position)) && take(p, f)) {
+                ++at_position[position];
+                --room;
+            }
+        }
+        for (; room > 0 && pool.has(next); ++next) {
+            const uint32_t s = pool[next];
+            ask_ahead<FIELDING_READS>(pool, next);
+            IDEAL_ROSTER_FACTS* fp = nullptr;
+            PLAYER* p = slots.player_with_facts(s, &fp);
+            IDEAL_ROSTER_FACTS& f = *fp;
+            if (!free(p) || f.pitcher)
+                continue;
+            if ((best(f, p) == position || plays(f, p, position)) && take(p, f)) {
+                ++at_position[position];
+                --room;
+            } else {
+                passed.push_back({p, fp, next});
+            }
+        }
+    }
+    hitters_from = next;
+    for (const PASSED_HITTER& e : passed)
+        if (free(e.player)) {
+            hitters_from = e.at;
+            break;
+        }
 }
 
 BUILDER make_builder(const TEAM& team, const LEAGUE& league, bool designated_hitter, std::vector<PLAYER*>* roster,

@@ -369,6 +369,51 @@ TEST_F(IdealRoster, AHitterPassedOverAtOnePositionStillLeadsAtHisOwn)
     EXPECT_EQ(roster.back(), second_shortstop);  // a filler
 }
 
+// Each position's walk reads again the free hitters the walks before it
+// passed over, in the overall order, before the ones no walk has read; and
+// the bench then starts at the first hitter they all left free, wherever
+// the takes between lay.
+TEST_F(IdealRoster, TheWalksOfLaterPositionsAndTheBenchReadEveryHitterLeftFree)
+{
+    struct HITTER {
+        int32_t position;
+        int16_t value;
+    };
+    struct CASE {
+        const char* what;
+        int32_t position_players;  // 9: no bench; 10: one infielder
+        std::vector<HITTER> hitters;
+        std::vector<size_t> expected;  // the hitters' places, in the order taken after the arm
+    } cases[] = {
+        {"the best hitter plays the last position",
+         9,
+         {{9, 990}, {2, 800}, {2, 790}, {3, 780}, {4, 770}, {5, 760}, {6, 750}, {7, 740}, {8, 730}},
+         {1, 2, 3, 4, 5, 6, 7, 8, 0}},
+        {"a left fielder taken between those passed over and those unread",
+         9,
+         {{7, 990}, {9, 985}, {2, 800}, {2, 790}, {3, 780}, {4, 770}, {5, 760}, {6, 750}, {8, 730}},
+         {2, 3, 4, 5, 6, 7, 0, 8, 1}},
+        {"the bench's infielder lies ahead of every hitter taken but one",
+         10,
+         {{3, 990}, {3, 985}, {2, 800}, {2, 790}, {4, 770}, {5, 760}, {6, 750}, {7, 740}, {8, 730}, {9, 720},
+          {6, 600}},
+         {2, 3, 0, 4, 5, 6, 7, 8, 9, 1, 10}},
+    };
+    for (const CASE& c : cases) {
+        SetUp();
+        league->relievers_non_dh = 0;
+        league->position_players_non_dh = c.position_players;
+        PLAYER* arm = pitcher(120, 500);
+        std::vector<PLAYER*> hitters;
+        for (const HITTER& h : c.hitters)
+            hitters.push_back(hitter(h.position, h.value));
+        std::vector<PLAYER*> expected = {arm};
+        for (size_t at : c.expected)
+            expected.push_back(hitters[at]);
+        EXPECT_EQ(build(), expected) << c.what;
+    }
+}
+
 // The bullpen walks the pitching order again after the rotation: it may
 // start behind the arms at the top that the rotation took, never behind a
 // free arm the rotation passed over between them, wherever the rotation's
