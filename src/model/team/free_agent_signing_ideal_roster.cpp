@@ -828,7 +828,7 @@ struct ROSTER_MARKET {
         in_list.clear();
         if (!club_offers.binding.empty())
             sheet.best_offers_now(league.free_agent_players).talks_places(club_offers.binding, in_list);
-        void* const* const market = league.free_agent_players.data;
+        void* const* const market = league.free_agent_players.data();
         for (uint32_t at : in_list) {
             auto* p = static_cast<PLAYER*>(market[at]);
             if (p && joins_from_talks_at(int32_t(at), *p, foreigner_rules))
@@ -880,8 +880,8 @@ struct ROSTER_MARKET {
         // only the walk itself sets the failure: the list's block, its count
         // and the failure so far are held here, not read again for each
         // free agent.
-        void* const* const market = league.free_agent_players.data;
-        const int32_t count = league.free_agent_players.count;
+        void* const* const market = league.free_agent_players.data();
+        const int32_t count = league.free_agent_players.count();
         bool failed = pick.failed;
         const WALK_BARS bars = walk_bars();
         if constexpr (INJURED_KEPT) {
@@ -984,8 +984,8 @@ struct ROSTER_MARKET {
     // agent.
     void market_rest(const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league)
     {
-        void* const* const market = league.free_agent_players.data;
-        const int32_t count = league.free_agent_players.count;
+        void* const* const market = league.free_agent_players.data();
+        const int32_t count = league.free_agent_players.count();
         const bool by_existence = foreigner_rules.answers_by_existence(false, false);
         for (int32_t i = 0; i < count; ++i) {
             auto* p = static_cast<PLAYER*>(market[i]);
@@ -1100,7 +1100,7 @@ struct ROSTER_MARKET {
     bool market_beats_roster(const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league)
     {
         bool need = false;
-        for (int32_t i = 0; i < league.free_agent_players.count; ++i) {
+        for (int32_t i = 0; i < league.free_agent_players.count(); ++i) {
             auto* p = static_cast<PLAYER*>(league.free_agent_players.get(i));
             if (!p)
                 continue;
@@ -1588,7 +1588,7 @@ bool TEAM::ai_sign_roster_free_agents()
         return false;
     if (plays_in_current_playoff_series(*this, *league))
         return false;
-    if (league->free_agent_players.count == 0)
+    if (league->free_agent_players.count() == 0)
         return false;
 
     ROSTER_MARKET m{*this,        *league,     lists.pool, lists.selection, lists.talks,
@@ -1598,7 +1598,7 @@ bool TEAM::ai_sign_roster_free_agents()
     // judges the whole market.
     m.near_top_only = league->parent_league_id == 0;
     m.viewer = team_viewer_id(*this);
-    lists.pick.talks.assign(size_t(league->free_agent_players.count), -1);
+    lists.pick.talks.assign(size_t(league->free_agent_players.count()), -1);
     if (database->world)
         m.days_to_start = std::max(0, league->start_date.days_since(database->world->current_date));
 

@@ -47,7 +47,7 @@ protected:
         p->contract.is_major = 0;
         p->contract.years = 0;
         p->values.talent_value = talent;
-        league->free_agent_players.add(p);
+        league->free_agent_players.edit().add(p);
         return p;
     }
 
@@ -202,7 +202,7 @@ TEST_F(MinorLeagueDepth, AWalkLaterInTheDaySeesTheMarketAsItStandsThen)
         const bool below_at_first = c.change == TALENT_REACHES_THE_BAR || c.change == BAR_FALLS_TO_HIS_TALENT;
         PLAYER* p = free_agent(24, below_at_first ? AVERAGE - 1 : AVERAGE);
         if (c.change == JOINS_THE_MARKET)
-            league->free_agent_players.remove_all();
+            league->free_agent_players.edit().remove_all();
         const int16_t worth = p->values.overall_value;
         if (c.change == WORTH_NO_LONGER_ASKS_A_MAJOR_DEAL || c.change == WORTH_COMES_TO_ASK_A_MAJOR_DEAL) {
             p->values.overall_value = MAJOR_WORTH;
@@ -216,7 +216,7 @@ TEST_F(MinorLeagueDepth, AWalkLaterInTheDaySeesTheMarketAsItStandsThen)
         ASSERT_TRUE(p->free_agent) << c.why;
         switch (c.change) {
         case NONE: break;
-        case JOINS_THE_MARKET: league->free_agent_players.add(p); break;
+        case JOINS_THE_MARKET: league->free_agent_players.edit().add(p); break;
         case TALENT_REACHES_THE_BAR: price_talent(p, AVERAGE); break;
         case WORTH_NO_LONGER_ASKS_A_MAJOR_DEAL: p->values.overall_value = worth; break;
         case WORTH_COMES_TO_ASK_A_MAJOR_DEAL: p->values.overall_value = MAJOR_WORTH; break;
@@ -421,7 +421,7 @@ TEST_F(MinorLeagueDepth, LaterWalksOfADayTakeWhatAWalkOutsideADayTakes)
             market.push_back(p);
         }
         if (c.listed_twice >= 0)
-            league->free_agent_players.add(market[size_t(c.listed_twice)]);
+            league->free_agent_players.edit().add(market[size_t(c.listed_twice)]);
         const auto fall = [&] {
             for (int32_t i : c.falling)
                 market[size_t(i)]->values.overall_value = worth[size_t(i)];
@@ -888,7 +888,7 @@ TEST_F(MinorLeagueDepth, ClubsTheComputerMayNotRunSignNobody)
     start_series(top, rival);
     EXPECT_FALSE(sign_with_draws(0)) << "in a current playoff series";
     EXPECT_TRUE(p->free_agent);
-    league->free_agent_players.remove_all();
+    league->free_agent_players.edit().remove_all();
     league->league_state = LEAGUE_STATE_OFFSEASON;
     EXPECT_FALSE(sign_with_draws(0)) << "an empty market";
 }
