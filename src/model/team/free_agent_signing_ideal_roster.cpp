@@ -358,6 +358,7 @@ struct MARKET_SHEET {
     // pool flags, as it began.
     std::vector<uint32_t> out_long;
     std::vector<void*> listed;
+    uint64_t listed_stamp = 0;  // the list's stamp as gathered or last found holding the listed
     uint64_t sheet_reads = 0;
     uint64_t pool_flags = 0;
     // What the gathering read of each listed player (zero for an empty
@@ -418,16 +419,20 @@ struct MARKET_SHEET {
     // of the gathered entries above it, or was injured when it was
     // gathered (one of those joining whatever their place), or is injured
     // now, or was out too long then.
-    bool stands(const PTRARRAY& market, uint32_t today)
+    bool stands(const COUNTED_PTRARRAY& counted, uint32_t today)
     {
+        const PTRARRAY& market = counted;
         const uint64_t reads_now = SHEET_READS::changes();
         const uint64_t flags_now = POOL_FLAGS::changes();
         if (!holds(market, today) || (reads_now == reads_unmatched && flags_now == flags_unmatched) ||
             listed.size() != size_t(std::max(market.count, 0)))
             return false;
         static_assert(sizeof(*market.data) == sizeof(void*), "a listed place is an address");
-        if (!listed.empty() && std::memcmp(market.data, listed.data(), listed.size() * sizeof(void*)) != 0)
-            return false;
+        if (counted.stamp() != listed_stamp) {
+            if (!listed.empty() && std::memcmp(market.data, listed.data(), listed.size() * sizeof(void*)) != 0)
+                return false;
+            listed_stamp = counted.stamp();
+        }
         if (reads_now == sheet_reads && flags_now == pool_flags)
             return true;
         if (!listed_read_as_gathered()) {
@@ -485,8 +490,10 @@ struct MARKET_SHEET {
         return true;
     }
 
-    void gather(const PTRARRAY& market, uint32_t today)
+    void gather(const COUNTED_PTRARRAY& counted, uint32_t today)
     {
+        const PTRARRAY& market = counted;
+        listed_stamp = counted.stamp();
         day = today;
         list = &market;
         data = market.data;
@@ -1179,7 +1186,7 @@ struct ROSTER_MARKET {
         const PTRARRAY& market = league.free_agent_players;
         const uint32_t today = open_free_agency_day_serial();
         if (!sheet.holds(market, today))
-            sheet.gather(market, today);
+            sheet.gather(league.free_agent_players, today);
         pick.judged.assign(size_t(market.count), -1);
         pick.chosen.clear();
         pick.failed = false;

@@ -126,19 +126,26 @@ KEPT& kept_for_league(std::vector<KEPT>& kept, const LEAGUE& league, bool* added
 // longer stands.
 MARKET_SHEET market_sheet_of(const LEAGUE& league)
 {
+    // list_stamp: the list's stamp as the sheet was made from it or last
+    // found to hold it, so that the list is compared only once written.
     struct KEPT {
         const LEAGUE* league = nullptr;
         IDEAL_ROSTER_SHEET sheet;
         uint64_t made = 0;
+        uint64_t list_stamp = 0;
     };
     static std::vector<KEPT> sheets;
     static uint64_t makes = 0;
     bool added = false;
     KEPT& kept = kept_for_league(sheets, league, &added);
-    if (added || !kept.sheet.still_stands(league.free_agent_players)) {
-        kept.sheet.make(league.free_agent_players);
+    const COUNTED_PTRARRAY& list = league.free_agent_players;
+    const bool stands = !added && (list.stamp() == kept.list_stamp ? kept.sheet.players_still_stand()
+                                                                   : kept.sheet.still_stands(list));
+    if (!stands) {
+        kept.sheet.make(list);
         kept.made = ++makes;
     }
+    kept.list_stamp = list.stamp();
     return {kept.sheet, kept.made};
 }
 

@@ -262,6 +262,55 @@ TEST_F(FreeAgentSigning, AFreeAgentWhoseValueRoseSinceTheDaysFirstLookIsJudgedBy
     EXPECT_TRUE(next->free_agent);
 }
 
+// The day's sorted market stands while its list is not written and nobody's
+// counted values move: a rise no pricing made is not seen then, nor when
+// the list was written back to the entries it held, and is seen once the
+// list holds other entries (the signed shortstop's place taken out).
+TEST_F(FreeAgentSigning, TheDaysSortedMarketIsServedUntilItsListHoldsOtherEntries)
+{
+    enum WRITE { NONE, AS_IT_STOOD, OTHER_ENTRIES };
+    const struct {
+        const char* what;
+        WRITE write;
+        bool served;
+    } cases[] = {
+        {"the list not written", NONE, true},
+        {"the list written as it stood", AS_IT_STOOD, true},
+        {"the list written to other entries", OTHER_ENTRIES, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        const FREE_AGENCY_DAY day;
+        league->rules_active_roster_limit = 11;
+        TEAM* other = add_team(1);
+        other->rotation_size = 1;
+        for (TEAM* club : {top, other}) {
+            for (int i = 0; i < 3; ++i)
+                own(club, 1, 500);
+            for (int position = 2; position <= 9; ++position)
+                if (position != 6)
+                    own(club, position, 500);
+        }
+        PLAYER* best = free_agent(6, 30);
+        PLAYER* next = free_agent(6, 20);
+        PLAYER* risen = free_agent(6, 5);
+        EXPECT_TRUE(sign_in_season(top));
+        ASSERT_TRUE(signed_by(best, top));
+        // Risen as no pricing writes: not counted.
+        risen->values.overall_value = 25;
+        risen->values.offensive_value = 25;
+        if (c.write == AS_IT_STOOD)
+            league->free_agent_players.edit();
+        if (c.write == OTHER_ENTRIES)
+            league->free_agent_players.edit().remove_at(0);
+        ASSERT_EQ(league->free_agent_players.get(0), c.write == OTHER_ENTRIES ? next : best);
+        EXPECT_TRUE(sign_in_season(other));
+        EXPECT_EQ(signed_by(next, other), c.served);
+        EXPECT_EQ(signed_by(risen, other), !c.served);
+    }
+}
+
 // In the regular season a club's own player out for a month or more is no
 // candidate for its ideal roster: his place goes to a weaker free agent,
 // whom a player back within the month keeps out.
@@ -1403,13 +1452,14 @@ TEST_F(RosterFromALargeMarket, AThirdBasemanRisenAboveTheOthersSinceTheDaysFirst
 // values no pricing made (not counted) is not seen: the sheet stands.
 TEST_F(RosterFromALargeMarket, AFreeAgentWhoseInjuryFlagOrPlaceChangedSinceTheDaysFirstShoppingIsJudged)
 {
-    enum CHANGE { NOTHING_READ, UNCOUNTED_RISE, HEALED, HURT, BECAME_FREE, TOOK_A_PLACE };
+    enum CHANGE { NOTHING_READ, UNCOUNTED_RISE, UNCOUNTED_RISE_LIST_REWRITTEN, HEALED, HURT, BECAME_FREE, TOOK_A_PLACE };
     struct CASE {
         const char* name;
         CHANGE change;
     } cases[] = {
         {"nothing the sheet reads", NOTHING_READ},
         {"a rise no pricing made, not counted", UNCOUNTED_RISE},
+        {"a rise not counted, the list written as it stood", UNCOUNTED_RISE_LIST_REWRITTEN},
         {"back from a long injury", HEALED},
         {"another hurt since, who joins wherever he stands", HURT},
         {"became a free agent", BECAME_FREE},
@@ -1420,7 +1470,8 @@ TEST_F(RosterFromALargeMarket, AFreeAgentWhoseInjuryFlagOrPlaceChangedSinceTheDa
         SetUp();
         crowd_the_top();
         far_down();
-        PLAYER* strong = free_agent(4, c.change == UNCOUNTED_RISE ? 5 : 5000);
+        const bool uncounted = c.change == UNCOUNTED_RISE || c.change == UNCOUNTED_RISE_LIST_REWRITTEN;
+        PLAYER* strong = free_agent(4, uncounted ? 5 : 5000);
         // Left out of every order as the day's sheet is gathered.
         if (c.change == HEALED) {
             strong->injury_is_injured = 1;
@@ -1447,8 +1498,11 @@ TEST_F(RosterFromALargeMarket, AFreeAgentWhoseInjuryFlagOrPlaceChangedSinceTheDa
             ++older->age;
             break;
         case UNCOUNTED_RISE:
+        case UNCOUNTED_RISE_LIST_REWRITTEN:
             strong->values.overall_value = 5000;
             strong->values.offensive_value = 5000;
+            if (c.change == UNCOUNTED_RISE_LIST_REWRITTEN)
+                league->free_agent_players.edit();
             break;
         case HEALED:
             strong->injury_left = 0;
@@ -1476,7 +1530,7 @@ TEST_F(RosterFromALargeMarket, AFreeAgentWhoseInjuryFlagOrPlaceChangedSinceTheDa
             ASSERT_NE(std::find(roster.begin(), roster.end(), older), roster.end());
         }
         EXPECT_TRUE(sign_for_roster(top));
-        if (c.change == UNCOUNTED_RISE) {
+        if (uncounted) {
             // The sheet stood by the counts: the walk never read him again.
             EXPECT_FALSE(signed_by(strong, top));
             continue;

@@ -361,6 +361,40 @@ TEST_F(MinorLeagueDepth, ALaterWalkReadsAgainOnlyTheTalentThatMayHaveMoved)
     }
 }
 
+// The day's market is laid out once for the later walks while its list is
+// not written to other entries: a witness whose talent rose uncounted is
+// not read again while it stands, even when the list was written back as
+// it stood, and is once the list holds other entries (a filler's place
+// taken out) and the market is laid out again.
+TEST_F(MinorLeagueDepth, TheDaysMarketStandsUntilItsListHoldsOtherEntries)
+{
+    enum WRITE { NONE, AS_IT_STOOD, OTHER_ENTRIES };
+    const struct {
+        const char* why;
+        WRITE write;
+        bool read_again;
+    } cases[] = {
+        {"the list not written", NONE, false},
+        {"the list written as it stood", AS_IT_STOOD, false},
+        {"the list written to other entries", OTHER_ENTRIES, true},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        free_agent(24, AVERAGE / 2)->position = 2;
+        PLAYER* witness = free_agent(24, AVERAGE - 1);
+        witness->position = 4;
+        sign_after_change(true, c.why, [&] {
+            witness->values.talent_value = AVERAGE;
+            if (c.write == AS_IT_STOOD)
+                league->free_agent_players.edit();
+            if (c.write == OTHER_ENTRIES)
+                league->free_agent_players.edit().remove_at(0);
+            ASSERT_EQ(league->free_agent_players.count(), c.write == OTHER_ENTRIES ? 1 : 2) << c.why;
+        });
+        EXPECT_EQ(signed_by(witness, top), c.read_again) << c.why;
+    }
+}
+
 // His pricing counts a change of his talent alone among the changes of
 // what the sheets read, which the later walks of a day go by: written past
 // his pricing and priced again, his talent is put back, the rest of what
