@@ -69,7 +69,7 @@ struct BENCH_WORLD {
                                              false, false);
             database->players.add(p);
             p->id = database->players.count;
-            league->free_agent_players.add(p);
+            league->free_agent_players.edit().add(p);
         }
         for (TEAM* top : tops)
             top->ai_manage_roster(0, false, false);
@@ -222,12 +222,12 @@ void daily_free_agency(benchmark::State& state, uint8_t league_state)
     BENCH_WORLD& w = world();
     LEAGUE_STATES states(w, league_state);
     LEAGUE* league = static_cast<LEAGUE*>(w.database->world->leagues.get(0));
-    league->get_free_agents(&league->free_agent_players);
-    const int32_t market = league->free_agent_players.count;
+    league->get_free_agents(&league->free_agent_players.edit());
+    const int32_t market = league->free_agent_players.count();
     for (auto _ : state)
         league->run_daily_free_agency();
     state.counters["free_agents"] = market;
-    state.counters["left"] = league->free_agent_players.count;
+    state.counters["left"] = league->free_agent_players.count();
     state.counters["offers"] = w.database->contract_offers.count;
 }
 
@@ -253,7 +253,7 @@ struct OFFSEASON_MARKETS {
 
     explicit OFFSEASON_MARKETS(BENCH_WORLD& w, LEAGUE* league)
     {
-        for (int32_t i = 0; i < league->free_agent_players.count; ++i)
+        for (int32_t i = 0; i < league->free_agent_players.count(); ++i)
             regular.add(league->free_agent_players.get(i));
         for (int i = 0; i < 100; ++i) {
             PLAYER* p = create_random_player(i % 2 ? 1 : 2 + i % 8, w.database, league, CREATED_INTERNATIONAL_AMATEUR,
@@ -268,9 +268,9 @@ struct OFFSEASON_MARKETS {
 
     static void collect(LEAGUE* league, const PTRARRAY& market)
     {
-        league->free_agent_players.remove_all();
+        league->free_agent_players.edit().remove_all();
         for (int32_t i = 0; i < market.count; ++i)
-            league->free_agent_players.add(market.get(i));
+            league->free_agent_players.edit().add(market.get(i));
     }
 };
 

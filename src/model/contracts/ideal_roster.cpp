@@ -1513,8 +1513,11 @@ bool IDEAL_ROSTER_SHEET::stands(const PTRARRAY& list) const
 
 bool IDEAL_ROSTER_SHEET::still_stands(const PTRARRAY& list)
 {
-    if (!lists_same(list))
-        return false;
+    return lists_same(list) && players_still_stand();
+}
+
+bool IDEAL_ROSTER_SHEET::players_still_stand()
+{
     const uint64_t changes = SHEET_READS::changes();
     if (reads_seen == changes)
         return true;

@@ -200,6 +200,9 @@ struct IDEAL_ROSTER_SHEET {
     // The same answer, its players read again only when anyone's id,
     // position or values changed since it was made or last found standing.
     bool still_stands(const PTRARRAY& list);
+    // The same answer for a list known to hold the players in the places
+    // the sheet was made from.
+    bool players_still_stand();
     void make(const PTRARRAY& list);
 
     // The slots, the highest id first (of an id shared, the later slot

@@ -219,7 +219,7 @@ void forget_player(DATABASE* database, const PLAYER* player)
         if (LEAGUE* league = item<LEAGUE>(database->world->leagues, i)) {
             forget_pointer(&league->player_list_cache, player);
             forget_pointer(&league->waiver_players, player);
-            forget_pointer(&league->free_agent_players, player);
+            forget_pointer(&league->free_agent_players.edit(), player);
             forget_pointer(&league->signing_candidates, player);
         }
     }

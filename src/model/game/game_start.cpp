@@ -183,7 +183,7 @@ bool GAME::check_rosters(int side)
     // signs from the league's free agents it has just gathered.
     auto computer = [team]() { return computer_repairs(team); };
     auto sign_free_agents = [&]() {
-        rules->get_free_agents(&rules->free_agent_players);
+        rules->get_free_agents(&rules->free_agent_players.edit());
         observe_world_step("TEAM::ai_sign_free_agents", team->team_id, 1);
         return team->ai_sign_free_agents(1);
     };

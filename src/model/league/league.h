@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/calendar_date.h"
+#include "platform/counted_ptrarray.h"
 #include "platform/data_device.h"
 #include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
@@ -937,7 +938,7 @@ public:
     PTRARRAY logo_images;        // IMAGE, owned; not stored
     PTRARRAY player_list_cache;  // not stored; filled and emptied by the leader lists
     PTRARRAY waiver_players{500};      // PLAYER references; not stored
-    PTRARRAY free_agent_players{1000}; // PLAYER references; not stored
+    COUNTED_PTRARRAY free_agent_players{1000}; // PLAYER references; not stored
     PTRARRAY signing_candidates{500};  // PLAYER references; not stored
     PTRARRAY free_coach_pool{200};     // COACH references; not stored
     // 1 to 10,000,000: which of the candidates a team's staff offer goes to.

@@ -497,7 +497,7 @@ TEST(LeagueDefaults, TablesOfTheNewLeague)
     EXPECT_EQ(league.origin_default.count, 0);
     EXPECT_EQ(league.league_values_current.grow_step, 1000);
     EXPECT_EQ(league.league_values_potential.grow_step, 1000);
-    EXPECT_EQ(league.free_agent_players.grow_step, 1000);
+    EXPECT_EQ(league.free_agent_players.list().grow_step, 1000);
     EXPECT_EQ(league.waiver_players.grow_step, 500);
     EXPECT_EQ(league.signing_candidates.grow_step, 500);
 }

@@ -243,14 +243,15 @@ void empty_places_after_count(PTRARRAY* list, int32_t held)
 
 // The list holds the players in place of what it held: as emptying it and
 // adding them one by one (the same block, grown the same way), without a
-// call per player where the block has room.
-void refill_list(PTRARRAY* list, const std::vector<PLAYER*>& players)
+// call per player where the block has room. False when it held them
+// already, in this order.
+bool refill_list(PTRARRAY* list, const std::vector<PLAYER*>& players)
 {
     if (list->delete_callback) {
         list->remove_all();
         for (PLAYER* player : players)
             list->add(player);
-        return;
+        return true;
     }
     const int32_t held = list->count;
     // A list that holds these players in this order already is left as it
@@ -258,7 +259,7 @@ void refill_list(PTRARRAY* list, const std::vector<PLAYER*>& players)
     // comparing the places costs less than writing each again.
     if (size_t(std::max(held, 0)) == players.size()
         && (players.empty() || std::memcmp(list->data, players.data(), players.size() * sizeof(PLAYER*)) == 0))
-        return;
+        return false;
     const size_t room = size_t(std::max(list->capacity, 0));
     const size_t in_block = std::min(players.size(), room);
     void** const places = list->data;
@@ -269,6 +270,7 @@ void refill_list(PTRARRAY* list, const std::vector<PLAYER*>& players)
     for (size_t i = in_block; i < players.size(); ++i)
         list->add(players[i]);
     empty_places_after_count(list, held);
+    return true;
 }
 
 }  // namespace
@@ -665,8 +667,9 @@ private:
 
 // The ordinary pool of the entrants, best value first (the walk looked up
 // their best positions). Entrants whose order is worked out afresh are
-// taken by the kept order, and none are left.
-void fill_ordinary_pool(ORDINARY_ENTRANTS* entrants, PTRARRAY* list)
+// taken by the kept order, and none are left. False when the list held the
+// pool already (an order worked out afresh counts as a change).
+bool fill_ordinary_pool(ORDINARY_ENTRANTS* entrants, PTRARRAY* list)
 {
     // Reused from call to call: the day's walks allocate nothing.
     static std::vector<BY_VALUE> keyed;
@@ -675,10 +678,8 @@ void fill_ordinary_pool(ORDINARY_ENTRANTS* entrants, PTRARRAY* list)
     static KEPT_ORDINARY_ORDER kept;
     const BY_VALUE* members = entrants->members.data();
     const size_t n = entrants->count;
-    if (kept.holds_order_of(*entrants)) {
-        refill_list(list, kept.order());
-        return;
-    }
+    if (kept.holds_order_of(*entrants))
+        return refill_list(list, kept.order());
     const ENTRANTS_SPAN span = entrants_span(members, n);
     // The database lists its players by id: read from the last, equal
     // values already stand the higher id first, so only the values are
@@ -690,7 +691,7 @@ void fill_ordinary_pool(ORDINARY_ENTRANTS* entrants, PTRARRAY* list)
         list->count = int32_t(n);
         empty_places_after_count(list, held);
         kept.keep(entrants, list->data);
-        return;
+        return true;
     }
     ordered.resize(n);
     if (span.ids_ascending) {
@@ -703,8 +704,9 @@ void fill_ordinary_pool(ORDINARY_ENTRANTS* entrants, PTRARRAY* list)
         keyed.clear();
     }
     kept.keep(entrants, ordered.data());
-    refill_list(list, ordered);
+    const bool changed = refill_list(list, ordered);
     ordered.clear();
+    return changed;
 }
 
 // The pools' members have their best positions looked up as they enter.
@@ -722,27 +724,28 @@ void fill_international_pool(const std::vector<PLAYER*>& entrants, PTRARRAY* lis
     list->sort(compare_by_name);
 }
 
-// One of the two pools alone, into the list.
-void collect_pool(const LEAGUE& league, PTRARRAY* list, bool international)
+// One of the two pools alone, into the list. False when the list held the
+// ordinary pool already.
+bool collect_pool(const LEAGUE& league, PTRARRAY* list, bool international)
 {
     if (!list)
-        return;
+        return false;
     // The walk reads no pool: a list that owns nothing is refilled in one go
     // at the end.
     if (list->delete_callback || !current_database)
         list->remove_all();
     if (!current_database)
-        return;
+        return true;
     if (international) {
         static std::vector<PLAYER*> entrants;
         walk_pools(league, &entrants, nullptr);
         fill_international_pool(entrants, list);
         entrants.clear();
-    } else {
-        static ORDINARY_ENTRANTS entrants;
-        walk_pools(league, nullptr, &entrants);
-        fill_ordinary_pool(&entrants, list);
+        return true;
     }
+    static ORDINARY_ENTRANTS entrants;
+    walk_pools(league, nullptr, &entrants);
+    return fill_ordinary_pool(&entrants, list);
 }
 
 // Whether the league's clubs hold a top club, the only kind that bids,
@@ -795,14 +798,14 @@ void LEAGUE::run_daily_free_agency()
     if (!international.empty()) {
         get_teams(&teams, true);
         if (holds_top_club(teams, false))
-            fill_international_pool(international, &free_agent_players);
+            fill_international_pool(international, &free_agent_players.edit());
         else
             look_up_best_positions(international);
         while (auto* team = static_cast<TEAM*>(take_random_team(&teams)))
             if (team->parent_team_id == 0)
                 team->ai_bid_for_international_amateurs();
     }
-    fill_ordinary_pool(&ordinary, &free_agent_players);
+    free_agent_players.change([](PTRARRAY& list) { return fill_ordinary_pool(&ordinary, &list); });
     international.clear();
     get_teams(&teams, true);
     const bool off_season = league_state == 0 || league_state == 1 || league_state == 4;
@@ -838,7 +841,7 @@ void LEAGUE::run_daily_free_agency()
             team->ai_offer_contract_extensions(false, false);
     }
     if (may_change_pool)
-        get_free_agents(&free_agent_players);
+        free_agent_players.change([this](PTRARRAY& list) { return collect_pool(*this, &list, false); });
 }
 
 void LEAGUE::run_daily_staff_moves()

@@ -718,7 +718,7 @@ TEST_F(FreeAgentPools, DailyPassRebuildsThePoolAndDrawsEachTeamOnce)
     static const int32_t draws[] = {0, 0, 0, 0, 0, 0, 4242};
     set_random_script(draws, 7);
     league->run_daily_free_agency();
-    EXPECT_EQ(league->free_agent_players.count, 1);
+    EXPECT_EQ(league->free_agent_players.count(), 1);
     EXPECT_EQ(duva_rand(), 4242);
 }
 
@@ -735,7 +735,7 @@ TEST_F(FreeAgentPools, ADailyPassWithoutClubsLeavesTheOrdinaryPoolAsAFreshWalkFi
     script_marker();
     league->run_daily_free_agency();
     EXPECT_EQ(duva_rand(), 4242);
-    ASSERT_EQ(league->free_agent_players.count, 3);
+    ASSERT_EQ(league->free_agent_players.count(), 3);
     EXPECT_EQ(league->free_agent_players.get(0), high);
     EXPECT_EQ(league->free_agent_players.get(1), unplaced);
     EXPECT_EQ(league->free_agent_players.get(2), low);
@@ -743,14 +743,14 @@ TEST_F(FreeAgentPools, ADailyPassWithoutClubsLeavesTheOrdinaryPoolAsAFreshWalkFi
 
     PTRARRAY fresh;
     league->get_free_agents(&fresh);
-    ASSERT_EQ(fresh.count, league->free_agent_players.count);
+    ASSERT_EQ(fresh.count, league->free_agent_players.count());
     for (int32_t i = 0; i < fresh.count; ++i)
         EXPECT_EQ(fresh.get(i), league->free_agent_players.get(i));
 
     // A free agent who signed since is gone from the next day's pool.
     high->free_agent = 0;
     league->run_daily_free_agency();
-    ASSERT_EQ(league->free_agent_players.count, 2);
+    ASSERT_EQ(league->free_agent_players.count(), 2);
     EXPECT_EQ(league->free_agent_players.get(0), unplaced);
 }
 
@@ -775,7 +775,7 @@ TEST_F(FreeAgentPools, AnAffiliatesTurnInAnyStateOfTheYearLeavesThePoolAsAFreshW
         set_random_script(draws, 4);
         league->run_daily_free_agency();
         EXPECT_EQ(duva_rand(), 4242);
-        ASSERT_EQ(league->free_agent_players.count, 2);
+        ASSERT_EQ(league->free_agent_players.count(), 2);
         EXPECT_EQ(league->free_agent_players.get(0), high);
         EXPECT_EQ(league->free_agent_players.get(1), low);
         PTRARRAY fresh;
@@ -789,7 +789,7 @@ TEST_F(FreeAgentPools, AnAffiliatesTurnInAnyStateOfTheYearLeavesThePoolAsAFreshW
         set_random_script(draws, 4);
         league->run_daily_free_agency();
         EXPECT_EQ(duva_rand(), 4242);
-        ASSERT_EQ(league->free_agent_players.count, 1);
+        ASSERT_EQ(league->free_agent_players.count(), 1);
         EXPECT_EQ(league->free_agent_players.get(0), high);
     }
     set_random_script(nullptr, 0);
@@ -821,7 +821,7 @@ TEST_F(FreeAgentPools, TheInternationalEntrantsArePlacedWhetherOrNotAClubMayBid)
         league->run_daily_free_agency();
         EXPECT_EQ(duva_rand(), 4242);
         EXPECT_NE(amateur->position, 0);
-        ASSERT_EQ(league->free_agent_players.count, 2);
+        ASSERT_EQ(league->free_agent_players.count(), 2);
         EXPECT_EQ(league->free_agent_players.get(0), high);
         EXPECT_EQ(league->free_agent_players.get(1), low);
     }
@@ -850,7 +850,7 @@ TEST_F(FreeAgentPools, TheBidsForAmateursLeaveTheOrdinaryPoolAsTheWalkBeforeThem
     league->get_free_agents(&before);
     ASSERT_EQ(before.count, 3);
 
-    league->get_international_free_agents(&league->free_agent_players);
+    league->get_international_free_agents(&league->free_agent_players.edit());
     const std::vector<int32_t> every_day_a_bid(200, 0);
     set_random_script(every_day_a_bid.data(), int(every_day_a_bid.size()));
     EXPECT_TRUE(club->ai_bid_for_international_amateurs());
@@ -874,7 +874,7 @@ TEST_F(FreeAgentPools, NoPassInAFeederLeagueOrWhileAnExpansionDraftIsPending)
     league->feeding_league_id = 2;
     script_marker();
     league->run_daily_free_agency();
-    EXPECT_EQ(league->free_agent_players.count, 0);
+    EXPECT_EQ(league->free_agent_players.count(), 0);
     EXPECT_EQ(duva_rand(), 4242);
 
     league->feeding_league_id = 0;
@@ -891,7 +891,7 @@ TEST_F(FreeAgentPools, NoPassInAFeederLeagueOrWhileAnExpansionDraftIsPending)
     EXPECT_EQ(duva_rand(), 4242);
     draft->event_over = 1;
     league->run_daily_free_agency();
-    EXPECT_EQ(league->free_agent_players.count, 1);
+    EXPECT_EQ(league->free_agent_players.count(), 1);
 }
 
 class ForeignerRules : public DailyPassesWorld {

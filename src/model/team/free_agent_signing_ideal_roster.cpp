@@ -358,6 +358,7 @@ struct MARKET_SHEET {
     // pool flags, as it began.
     std::vector<uint32_t> out_long;
     std::vector<void*> listed;
+    uint64_t listed_stamp = 0;  // the list's stamp as gathered or last found holding the listed
     uint64_t sheet_reads = 0;
     uint64_t pool_flags = 0;
     // What the gathering read of each listed player (zero for an empty
@@ -418,16 +419,20 @@ struct MARKET_SHEET {
     // of the gathered entries above it, or was injured when it was
     // gathered (one of those joining whatever their place), or is injured
     // now, or was out too long then.
-    bool stands(const PTRARRAY& market, uint32_t today)
+    bool stands(const COUNTED_PTRARRAY& counted, uint32_t today)
     {
+        const PTRARRAY& market = counted;
         const uint64_t reads_now = SHEET_READS::changes();
         const uint64_t flags_now = POOL_FLAGS::changes();
         if (!holds(market, today) || (reads_now == reads_unmatched && flags_now == flags_unmatched) ||
             listed.size() != size_t(std::max(market.count, 0)))
             return false;
         static_assert(sizeof(*market.data) == sizeof(void*), "a listed place is an address");
-        if (!listed.empty() && std::memcmp(market.data, listed.data(), listed.size() * sizeof(void*)) != 0)
-            return false;
+        if (counted.stamp() != listed_stamp) {
+            if (!listed.empty() && std::memcmp(market.data, listed.data(), listed.size() * sizeof(void*)) != 0)
+                return false;
+            listed_stamp = counted.stamp();
+        }
         if (reads_now == sheet_reads && flags_now == pool_flags)
             return true;
         if (!listed_read_as_gathered()) {
@@ -485,8 +490,10 @@ struct MARKET_SHEET {
         return true;
     }
 
-    void gather(const PTRARRAY& market, uint32_t today)
+    void gather(const COUNTED_PTRARRAY& counted, uint32_t today)
     {
+        const PTRARRAY& market = counted;
+        listed_stamp = counted.stamp();
         day = today;
         list = &market;
         data = market.data;
@@ -828,7 +835,7 @@ struct ROSTER_MARKET {
         in_list.clear();
         if (!club_offers.binding.empty())
             sheet.best_offers_now(league.free_agent_players).talks_places(club_offers.binding, in_list);
-        void* const* const market = league.free_agent_players.data;
+        void* const* const market = league.free_agent_players.data();
         for (uint32_t at : in_list) {
             auto* p = static_cast<PLAYER*>(market[at]);
             if (p && joins_from_talks_at(int32_t(at), *p, foreigner_rules))
@@ -880,8 +887,8 @@ struct ROSTER_MARKET {
         // only the walk itself sets the failure: the list's block, its count
         // and the failure so far are held here, not read again for each
         // free agent.
-        void* const* const market = league.free_agent_players.data;
-        const int32_t count = league.free_agent_players.count;
+        void* const* const market = league.free_agent_players.data();
+        const int32_t count = league.free_agent_players.count();
         bool failed = pick.failed;
         const WALK_BARS bars = walk_bars();
         if constexpr (INJURED_KEPT) {
@@ -984,8 +991,8 @@ struct ROSTER_MARKET {
     // agent.
     void market_rest(const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league)
     {
-        void* const* const market = league.free_agent_players.data;
-        const int32_t count = league.free_agent_players.count;
+        void* const* const market = league.free_agent_players.data();
+        const int32_t count = league.free_agent_players.count();
         const bool by_existence = foreigner_rules.answers_by_existence(false, false);
         for (int32_t i = 0; i < count; ++i) {
             auto* p = static_cast<PLAYER*>(market[i]);
@@ -1100,7 +1107,7 @@ struct ROSTER_MARKET {
     bool market_beats_roster(const FOREIGNER_CHECK& foreigner_rules, const LEAGUE* refusal_league)
     {
         bool need = false;
-        for (int32_t i = 0; i < league.free_agent_players.count; ++i) {
+        for (int32_t i = 0; i < league.free_agent_players.count(); ++i) {
             auto* p = static_cast<PLAYER*>(league.free_agent_players.get(i));
             if (!p)
                 continue;
@@ -1179,7 +1186,7 @@ struct ROSTER_MARKET {
         const PTRARRAY& market = league.free_agent_players;
         const uint32_t today = open_free_agency_day_serial();
         if (!sheet.holds(market, today))
-            sheet.gather(market, today);
+            sheet.gather(league.free_agent_players, today);
         pick.judged.assign(size_t(market.count), -1);
         pick.chosen.clear();
         pick.failed = false;
@@ -1588,7 +1595,7 @@ bool TEAM::ai_sign_roster_free_agents()
         return false;
     if (plays_in_current_playoff_series(*this, *league))
         return false;
-    if (league->free_agent_players.count == 0)
+    if (league->free_agent_players.count() == 0)
         return false;
 
     ROSTER_MARKET m{*this,        *league,     lists.pool, lists.selection, lists.talks,
@@ -1598,7 +1605,7 @@ bool TEAM::ai_sign_roster_free_agents()
     // judges the whole market.
     m.near_top_only = league->parent_league_id == 0;
     m.viewer = team_viewer_id(*this);
-    lists.pick.talks.assign(size_t(league->free_agent_players.count), -1);
+    lists.pick.talks.assign(size_t(league->free_agent_players.count()), -1);
     if (database->world)
         m.days_to_start = std::max(0, league->start_date.days_since(database->world->current_date));
 

@@ -126,19 +126,26 @@ KEPT& kept_for_league(std::vector<KEPT>& kept, const LEAGUE& league, bool* added
 // longer stands.
 MARKET_SHEET market_sheet_of(const LEAGUE& league)
 {
+    // list_stamp: the list's stamp as the sheet was made from it or last
+    // found to hold it, so that the list is compared only once written.
     struct KEPT {
         const LEAGUE* league = nullptr;
         IDEAL_ROSTER_SHEET sheet;
         uint64_t made = 0;
+        uint64_t list_stamp = 0;
     };
     static std::vector<KEPT> sheets;
     static uint64_t makes = 0;
     bool added = false;
     KEPT& kept = kept_for_league(sheets, league, &added);
-    if (added || !kept.sheet.still_stands(league.free_agent_players)) {
-        kept.sheet.make(league.free_agent_players);
+    const COUNTED_PTRARRAY& list = league.free_agent_players;
+    const bool stands = !added && (list.stamp() == kept.list_stamp ? kept.sheet.players_still_stand()
+                                                                   : kept.sheet.still_stands(list));
+    if (!stands) {
+        kept.sheet.make(list);
         kept.made = ++makes;
     }
+    kept.list_stamp = list.stamp();
     return {kept.sheet, kept.made};
 }
 
@@ -486,8 +493,8 @@ struct SEASON_MARKET {
         // Nor does it add a free agent to the market or take one from it:
         // the list and the two clubs' ids are read once, not again after
         // each of the calls the walk makes for the few with offers.
-        void* const* const market = rules.free_agent_players.data;
-        const int32_t market_size = rules.free_agent_players.count;
+        void* const* const market = rules.free_agent_players.data();
+        const int32_t market_size = rules.free_agent_players.count();
         const int32_t team_id = team.team_id;
         const int32_t organization_id = organization.team_id;
         auto take_if_in_talks = [&](PLAYER* p) {
@@ -581,9 +588,9 @@ struct SEASON_MARKET {
         const LEAGUE* team_top = team_top_league();
         // Only read in the walk: the foreigner rules are read once for it.
         const FOREIGNER_CHECK foreigner_rules(rules, team.team_id);
-        for (int32_t i = 0; i < rules.free_agent_players.count; ++i) {
+        for (int32_t i = 0; i < rules.free_agent_players.count(); ++i) {
             prefetch_market_reads<MARKET_READS::UP_TO_VALUES>(rules.free_agent_players, i);
-            auto* p = static_cast<PLAYER*>(rules.free_agent_players.data[i]);
+            auto* p = static_cast<PLAYER*>(rules.free_agent_players.data()[i]);
             if (!p)
                 continue;
             const int32_t best = p->find_best_position(false);

@@ -70,7 +70,7 @@ protected:
         p->free_agent = 1;
         p->best_position_cache = position == 1 ? 0 : position;
         value(p, v);
-        league->free_agent_players.add(p);
+        league->free_agent_players.edit().add(p);
         return p;
     }
 
@@ -262,6 +262,55 @@ TEST_F(FreeAgentSigning, AFreeAgentWhoseValueRoseSinceTheDaysFirstLookIsJudgedBy
     EXPECT_TRUE(next->free_agent);
 }
 
+// The day's sorted market stands while its list is not written and nobody's
+// counted values move: a rise no pricing made is not seen then, nor when
+// the list was written back to the entries it held, and is seen once the
+// list holds other entries (the signed shortstop's place taken out).
+TEST_F(FreeAgentSigning, TheDaysSortedMarketIsServedUntilItsListHoldsOtherEntries)
+{
+    enum WRITE { NONE, AS_IT_STOOD, OTHER_ENTRIES };
+    const struct {
+        const char* what;
+        WRITE write;
+        bool served;
+    } cases[] = {
+        {"the list not written", NONE, true},
+        {"the list written as it stood", AS_IT_STOOD, true},
+        {"the list written to other entries", OTHER_ENTRIES, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        const FREE_AGENCY_DAY day;
+        league->rules_active_roster_limit = 11;
+        TEAM* other = add_team(1);
+        other->rotation_size = 1;
+        for (TEAM* club : {top, other}) {
+            for (int i = 0; i < 3; ++i)
+                own(club, 1, 500);
+            for (int position = 2; position <= 9; ++position)
+                if (position != 6)
+                    own(club, position, 500);
+        }
+        PLAYER* best = free_agent(6, 30);
+        PLAYER* next = free_agent(6, 20);
+        PLAYER* risen = free_agent(6, 5);
+        EXPECT_TRUE(sign_in_season(top));
+        ASSERT_TRUE(signed_by(best, top));
+        // Risen as no pricing writes: not counted.
+        risen->values.overall_value = 25;
+        risen->values.offensive_value = 25;
+        if (c.write == AS_IT_STOOD)
+            league->free_agent_players.edit();
+        if (c.write == OTHER_ENTRIES)
+            league->free_agent_players.edit().remove_at(0);
+        ASSERT_EQ(league->free_agent_players.get(0), c.write == OTHER_ENTRIES ? next : best);
+        EXPECT_TRUE(sign_in_season(other));
+        EXPECT_EQ(signed_by(next, other), c.served);
+        EXPECT_EQ(signed_by(risen, other), !c.served);
+    }
+}
+
 // In the regular season a club's own player out for a month or more is no
 // candidate for its ideal roster: his place goes to a weaker free agent,
 // whom a player back within the month keeps out.
@@ -448,7 +497,7 @@ TEST_F(FreeAgentSigning, EachLookFindsThoseInTalksByTheirBestOffersAsTheyStandTh
         talks->best_position_cache = 4;
         value(talks, 560);
         if (c.listed_at_first)
-            league->free_agent_players.add(talks);
+            league->free_agent_players.edit().add(talks);
         for (int i = 0; i < 40; ++i)
             free_agent(6, 10);
         CONTRACT_OFFER* offer = talks->find_or_create_offer(OFFER_KIND_FREE_AGENT, top->team_id, nullptr);
@@ -457,9 +506,9 @@ TEST_F(FreeAgentSigning, EachLookFindsThoseInTalksByTheirBestOffersAsTheyStandTh
         talks->best_contract_offer_id = c.best_at_first ? offer->offer_id : 0;
         sign_in_season(top);
         if (c.moved)
-            league->free_agent_players.remove_at(0);
+            league->free_agent_players.edit().remove_at(0);
         if (!c.listed_at_first || c.moved)
-            league->free_agent_players.add(talks);
+            league->free_agent_players.edit().add(talks);
         talks->best_contract_offer_id = c.in_talks ? offer->offer_id : 0;
         ASSERT_EQ(in_talks_with_team(*talks, top->team_id), c.in_talks);
         sign_in_season(top);
@@ -615,8 +664,8 @@ TEST_F(FreeAgentSigning, AFreeAgentARosterTestTookIsStillJudgedByTheMarket)
     PLAYER* p = free_agent(2, 900);
     ASSERT_TRUE(top->would_make_roster(p, true, false));
     ASSERT_EQ(p->ideal_roster_mark, 1);
-    league->get_free_agents(&league->free_agent_players);
-    ASSERT_EQ(league->free_agent_players.count, 1);
+    league->get_free_agents(&league->free_agent_players.edit());
+    ASSERT_EQ(league->free_agent_players.count(), 1);
     EXPECT_TRUE(sign_in_season(top));
     EXPECT_TRUE(signed_by(p, top));
 }
@@ -1039,7 +1088,7 @@ protected:
         p->role = 11;
         p->free_agent = 1;
         value(p, v);
-        league->free_agent_players.add(p);
+        league->free_agent_players.edit().add(p);
         return p;
     }
 
@@ -1070,7 +1119,7 @@ protected:
     std::vector<PLAYER*> whole_market_roster()
     {
         std::vector<PLAYER*> pool;
-        for (int32_t i = 0; i < league->free_agent_players.count; ++i) {
+        for (int32_t i = 0; i < league->free_agent_players.count(); ++i) {
             auto* p = static_cast<PLAYER*>(league->free_agent_players.get(i));
             if (!p->free_agent || std::find(pool.begin(), pool.end(), p) != pool.end())
                 continue;
@@ -1086,7 +1135,7 @@ protected:
 
     void expect_signed_as(const std::vector<PLAYER*>& roster)
     {
-        for (int32_t i = 0; i < league->free_agent_players.count; ++i) {
+        for (int32_t i = 0; i < league->free_agent_players.count(); ++i) {
             const auto* p = static_cast<const PLAYER*>(league->free_agent_players.get(i));
             const bool picked = std::find(roster.begin(), roster.end(), p) != roster.end();
             EXPECT_EQ(signed_by(p, top), picked) << "free agent " << p->id << " valued " << p->values.overall_value;
@@ -1118,7 +1167,7 @@ TEST_F(RosterFromALargeMarket, TheClubSignsWhomTheWholeMarketsRosterHoldsHowever
         if (c.far_down_position != 0)
             deep.push_back(free_agent(c.far_down_position, 150));
         if (c.twice)
-            league->free_agent_players.add(deep[3]);
+            league->free_agent_players.edit().add(deep[3]);
         const std::vector<PLAYER*> roster = whole_market_roster();
         ASSERT_EQ(roster.size(), 12u);
         for (PLAYER* p : deep)
@@ -1153,22 +1202,22 @@ TEST_F(RosterFromALargeMarket, EmptyPlacesInTheMarketListChangeNobodysSigning)
         const std::vector<PLAYER*> roster = whole_market_roster();
         ASSERT_EQ(roster.size(), 12u);
         std::vector<PLAYER*> market;
-        for (int32_t i = 0; i < league->free_agent_players.count; ++i)
+        for (int32_t i = 0; i < league->free_agent_players.count(); ++i)
             market.push_back(static_cast<PLAYER*>(league->free_agent_players.get(i)));
-        league->free_agent_players.remove_all();
+        league->free_agent_players.edit().remove_all();
         if (c.first)
-            league->free_agent_players.add(nullptr);
+            league->free_agent_players.edit().add(nullptr);
         for (size_t i = 0; i < market.size(); ++i) {
             if (c.every > 0 && i % size_t(c.every) == 0)
-                league->free_agent_players.add(nullptr);
-            league->free_agent_players.add(market[i]);
+                league->free_agent_players.edit().add(nullptr);
+            league->free_agent_players.edit().add(market[i]);
         }
         for (int k = 0; k < c.last; ++k)
-            league->free_agent_players.add(nullptr);
+            league->free_agent_players.edit().add(nullptr);
         if (c.last > 0)
-            league->free_agent_players.add(market.back());
+            league->free_agent_players.edit().add(market.back());
         if (c.one_more_at_the_end)
-            league->free_agent_players.add(nullptr);
+            league->free_agent_players.edit().add(nullptr);
         EXPECT_TRUE(sign_for_roster(top));
         for (const PLAYER* p : market) {
             const bool picked = std::find(roster.begin(), roster.end(), p) != roster.end();
@@ -1314,7 +1363,7 @@ TEST_F(RosterFromALargeMarket, AFreeAgentWhoseValueRoseAfterTheDaysFirstShopping
         ASSERT_NE(std::find(roster.begin(), roster.end(), risen), roster.end());
         EXPECT_TRUE(sign_for_roster(top));
         EXPECT_TRUE(signed_by(risen, top));
-        for (int32_t i = 0; i < league->free_agent_players.count; ++i) {
+        for (int32_t i = 0; i < league->free_agent_players.count(); ++i) {
             const auto* p = static_cast<const PLAYER*>(league->free_agent_players.get(i));
             if (p->free_agent || p->team_id == top->team_id) {
                 EXPECT_EQ(signed_by(p, top), std::find(roster.begin(), roster.end(), p) != roster.end())
@@ -1338,7 +1387,7 @@ TEST_F(RosterFromALargeMarket, AnArmAgainstLeftHandersRisenAloneSinceTheDaysFirs
         free_starter(int16_t(700 + i));
     far_down();
     PLAYER* arm = free_agent(1, 150);
-    for (int32_t i = 0; i < league->free_agent_players.count; ++i) {
+    for (int32_t i = 0; i < league->free_agent_players.count(); ++i) {
         auto* p = static_cast<PLAYER*>(league->free_agent_players.get(i));
         if (p->position == 1) {
             p->throws = 1;
@@ -1403,13 +1452,14 @@ TEST_F(RosterFromALargeMarket, AThirdBasemanRisenAboveTheOthersSinceTheDaysFirst
 // values no pricing made (not counted) is not seen: the sheet stands.
 TEST_F(RosterFromALargeMarket, AFreeAgentWhoseInjuryFlagOrPlaceChangedSinceTheDaysFirstShoppingIsJudged)
 {
-    enum CHANGE { NOTHING_READ, UNCOUNTED_RISE, HEALED, HURT, BECAME_FREE, TOOK_A_PLACE };
+    enum CHANGE { NOTHING_READ, UNCOUNTED_RISE, UNCOUNTED_RISE_LIST_REWRITTEN, HEALED, HURT, BECAME_FREE, TOOK_A_PLACE };
     struct CASE {
         const char* name;
         CHANGE change;
     } cases[] = {
         {"nothing the sheet reads", NOTHING_READ},
         {"a rise no pricing made, not counted", UNCOUNTED_RISE},
+        {"a rise not counted, the list written as it stood", UNCOUNTED_RISE_LIST_REWRITTEN},
         {"back from a long injury", HEALED},
         {"another hurt since, who joins wherever he stands", HURT},
         {"became a free agent", BECAME_FREE},
@@ -1420,7 +1470,8 @@ TEST_F(RosterFromALargeMarket, AFreeAgentWhoseInjuryFlagOrPlaceChangedSinceTheDa
         SetUp();
         crowd_the_top();
         far_down();
-        PLAYER* strong = free_agent(4, c.change == UNCOUNTED_RISE ? 5 : 5000);
+        const bool uncounted = c.change == UNCOUNTED_RISE || c.change == UNCOUNTED_RISE_LIST_REWRITTEN;
+        PLAYER* strong = free_agent(4, uncounted ? 5 : 5000);
         // Left out of every order as the day's sheet is gathered.
         if (c.change == HEALED) {
             strong->injury_is_injured = 1;
@@ -1428,7 +1479,7 @@ TEST_F(RosterFromALargeMarket, AFreeAgentWhoseInjuryFlagOrPlaceChangedSinceTheDa
         } else if (c.change == BECAME_FREE) {
             strong->free_agent = 0;
         } else if (c.change == TOOK_A_PLACE) {
-            league->free_agent_players.remove_at(league->free_agent_players.count - 1);
+            league->free_agent_players.edit().remove_at(league->free_agent_players.count() - 1);
         }
         // The place he takes: a weak free agent's, made before the day.
         PLAYER* weak = free_agent(4, 5);
@@ -1437,18 +1488,21 @@ TEST_F(RosterFromALargeMarket, AFreeAgentWhoseInjuryFlagOrPlaceChangedSinceTheDa
         first->level = 1;
         full_roster(8000, first);
         FREE_AGENCY_DAY day;
-        const int32_t listed = league->free_agent_players.count;
-        void* const* block = league->free_agent_players.data;
+        const int32_t listed = league->free_agent_players.count();
+        void* const* block = league->free_agent_players.data();
         EXPECT_FALSE(sign_for_roster(first));
-        ASSERT_EQ(league->free_agent_players.count, listed);
-        ASSERT_EQ(league->free_agent_players.data, block);
+        ASSERT_EQ(league->free_agent_players.count(), listed);
+        ASSERT_EQ(league->free_agent_players.data(), block);
         switch (c.change) {
         case NOTHING_READ:
             ++older->age;
             break;
         case UNCOUNTED_RISE:
+        case UNCOUNTED_RISE_LIST_REWRITTEN:
             strong->values.overall_value = 5000;
             strong->values.offensive_value = 5000;
+            if (c.change == UNCOUNTED_RISE_LIST_REWRITTEN)
+                league->free_agent_players.edit();
             break;
         case HEALED:
             strong->injury_left = 0;
@@ -1466,8 +1520,8 @@ TEST_F(RosterFromALargeMarket, AFreeAgentWhoseInjuryFlagOrPlaceChangedSinceTheDa
             break;
         case TOOK_A_PLACE:
             for (int32_t i = 0; i < listed; ++i)
-                if (league->free_agent_players.data[i] == weak)
-                    league->free_agent_players.data[i] = strong;
+                if (league->free_agent_players.data()[i] == weak)
+                    league->free_agent_players.edit().data[i] = strong;
             break;
         }
         const std::vector<PLAYER*> roster = whole_market_roster();
@@ -1476,7 +1530,7 @@ TEST_F(RosterFromALargeMarket, AFreeAgentWhoseInjuryFlagOrPlaceChangedSinceTheDa
             ASSERT_NE(std::find(roster.begin(), roster.end(), older), roster.end());
         }
         EXPECT_TRUE(sign_for_roster(top));
-        if (c.change == UNCOUNTED_RISE) {
+        if (uncounted) {
             // The sheet stood by the counts: the walk never read him again.
             EXPECT_FALSE(signed_by(strong, top));
             continue;
@@ -1529,9 +1583,9 @@ TEST_F(RosterFromALargeMarket, TheDaysSheetStandsThroughChangesOfPlayersItDoesNo
         second->level = 1;
         full_roster(8000, second);
         FREE_AGENCY_DAY day;
-        const int32_t listed = league->free_agent_players.count;
+        const int32_t listed = league->free_agent_players.count();
         EXPECT_FALSE(sign_for_roster(first));
-        ASSERT_EQ(league->free_agent_players.count, listed);
+        ASSERT_EQ(league->free_agent_players.count(), listed);
         const bool served = c.change == ROSTERED_REPRICED || c.change == ROSTERED_FLAG || c.change == TALENT_REPRICED;
         if (!served) {
             strong->values.overall_value = 5000;
@@ -1750,9 +1804,9 @@ TEST_F(RosterFromALargeMarket, AnInjuryStartedOrHealedSinceTheLastWalkIsSeenByTh
         full_roster(8000, first);
         FREE_AGENCY_DAY day;
         know_offers(first);
-        const int32_t listed = league->free_agent_players.count;
+        const int32_t listed = league->free_agent_players.count();
         EXPECT_FALSE(sign_for_roster(first));
-        ASSERT_EQ(league->free_agent_players.count, listed);
+        ASSERT_EQ(league->free_agent_players.count(), listed);
         switch (c.change) {
         case NOTHING_READ:
             ++weak->age;
@@ -1949,7 +2003,7 @@ TEST_F(RosterFreeAgentSigning, AnOfferNeverReadsTheOffersAnotherClubsPassFound)
         club->finances.cash = 100'000'000;
     }
     PLAYER* p = free_agent(6, 10);
-    minors->free_agent_players.add(p);
+    minors->free_agent_players.edit().add(p);
     auto* draft = new CONTRACT_OFFER;
     draft->prepare(OFFER_KIND_FREE_AGENT, top->team_id, p->id, true);
     DATABASE::add_contract_offer(draft);
@@ -2018,7 +2072,7 @@ TEST_F(RosterFreeAgentSigning, TheMarketIsEveryFreeAgentTheClubMayJudgeAroundThe
             market[size_t(c.refusing)]->transaction_flag_a = 1;
         }
         if (c.twice)
-            league->free_agent_players.add(market[0]);
+            league->free_agent_players.edit().add(market[0]);
         const bool any = std::find(c.signed_now.begin(), c.signed_now.end(), true) != c.signed_now.end();
         EXPECT_EQ(sign_for_roster(top), any);
         for (size_t i = 0; i < market.size(); ++i)
@@ -2050,7 +2104,7 @@ TEST_F(RosterFreeAgentSigning, ThePassLeavesNoPlayerMarked)
         league->rules_financials = c.financials ? 1 : 0;
         full_roster(500);
         PLAYER* market = free_agent(4, c.market_value);
-        league->free_agent_players.add(market);  // listed twice
+        league->free_agent_players.edit().add(market);  // listed twice
         PLAYER* in_talks = free_agent(6, 450);
         in_talks->submit_offer(in_talks->find_or_create_offer(OFFER_KIND_FREE_AGENT, top->team_id, nullptr));
         free_agent(1, 100);
@@ -2156,7 +2210,7 @@ TEST_F(RosterFreeAgentSigning, AnAffiliateABarredClubOrAnEmptyMarketSignsNobody)
         else if (c == "prevented moves")
             top->prevent_any_moves = 1;
         else if (c == "an empty market")
-            league->free_agent_players.remove_all();
+            league->free_agent_players.edit().remove_all();
         else {
             league->league_state = LEAGUE_STATE_PLAYOFFS;
             auto* series = new PLAYOFF_SERIES;

@@ -56,7 +56,7 @@ protected:
         p->international_free_agent = 1;
         p->age = age;
         p->values.talent_value = talent;
-        league->free_agent_players.add(p);
+        league->free_agent_players.edit().add(p);
         return p;
     }
 

@@ -385,7 +385,7 @@ class DAY_DEPTH_MARKET {
 public:
     // The free agents and their answers, the answers forgotten unless kept
     // for the side given (none: forgotten, and none kept).
-    void prepare(const PTRARRAY& market, uint32_t day, const DEPTH_DEAL_SIDE* side)
+    void prepare(const COUNTED_PTRARRAY& market, uint32_t day, const DEPTH_DEAL_SIDE* side)
     {
         if (!lays_out(market, day))
             lay_out(market, day);
@@ -474,16 +474,29 @@ public:
     size_t refusal_count = 0;
 
 private:
-    bool lays_out(const PTRARRAY& market, uint32_t day) const
+    // The list's stamp as laid out (or as last found holding the same
+    // entries) names the list and its entries alike: the entries are
+    // compared only once the list was written since.
+    bool lays_out(const COUNTED_PTRARRAY& counted, uint32_t day)
     {
-        return day == laid_out_day && &market == list && size_t(market.count) == entries.size() &&
-               (entries.empty() || std::memcmp(entries.data(), market.data, entries.size() * sizeof(void*)) == 0);
+        if (day != laid_out_day || &counted.list() != list)
+            return false;
+        if (counted.stamp() == list_stamp)
+            return true;
+        const PTRARRAY& market = counted;
+        if (size_t(market.count) != entries.size() ||
+            (!entries.empty() && std::memcmp(entries.data(), market.data, entries.size() * sizeof(void*)) != 0))
+            return false;
+        list_stamp = counted.stamp();
+        return true;
     }
 
-    void lay_out(const PTRARRAY& market, uint32_t day)
+    void lay_out(const COUNTED_PTRARRAY& counted, uint32_t day)
     {
+        const PTRARRAY& market = counted;
         laid_out_day = day;
         list = &market;
+        list_stamp = counted.stamp();
         entries.assign(market.data, market.data + std::max(market.count, 0));
         candidates.clear();
         // Only the lines of his age and injury are asked for ahead: the
@@ -582,6 +595,7 @@ private:
     int32_t records_league_id = 0;
     uint32_t laid_out_day = 0;
     const PTRARRAY* list = nullptr;
+    uint64_t list_stamp = 0;
     std::vector<void*> entries;
     bool has_side = false;
     DEPTH_DEAL_SIDE answers_side;

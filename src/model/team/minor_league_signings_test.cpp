@@ -47,7 +47,7 @@ protected:
         p->contract.is_major = 0;
         p->contract.years = 0;
         p->values.talent_value = talent;
-        league->free_agent_players.add(p);
+        league->free_agent_players.edit().add(p);
         return p;
     }
 
@@ -202,7 +202,7 @@ TEST_F(MinorLeagueDepth, AWalkLaterInTheDaySeesTheMarketAsItStandsThen)
         const bool below_at_first = c.change == TALENT_REACHES_THE_BAR || c.change == BAR_FALLS_TO_HIS_TALENT;
         PLAYER* p = free_agent(24, below_at_first ? AVERAGE - 1 : AVERAGE);
         if (c.change == JOINS_THE_MARKET)
-            league->free_agent_players.remove_all();
+            league->free_agent_players.edit().remove_all();
         const int16_t worth = p->values.overall_value;
         if (c.change == WORTH_NO_LONGER_ASKS_A_MAJOR_DEAL || c.change == WORTH_COMES_TO_ASK_A_MAJOR_DEAL) {
             p->values.overall_value = MAJOR_WORTH;
@@ -216,7 +216,7 @@ TEST_F(MinorLeagueDepth, AWalkLaterInTheDaySeesTheMarketAsItStandsThen)
         ASSERT_TRUE(p->free_agent) << c.why;
         switch (c.change) {
         case NONE: break;
-        case JOINS_THE_MARKET: league->free_agent_players.add(p); break;
+        case JOINS_THE_MARKET: league->free_agent_players.edit().add(p); break;
         case TALENT_REACHES_THE_BAR: price_talent(p, AVERAGE); break;
         case WORTH_NO_LONGER_ASKS_A_MAJOR_DEAL: p->values.overall_value = worth; break;
         case WORTH_COMES_TO_ASK_A_MAJOR_DEAL: p->values.overall_value = MAJOR_WORTH; break;
@@ -361,6 +361,40 @@ TEST_F(MinorLeagueDepth, ALaterWalkReadsAgainOnlyTheTalentThatMayHaveMoved)
     }
 }
 
+// The day's market is laid out once for the later walks while its list is
+// not written to other entries: a witness whose talent rose uncounted is
+// not read again while it stands, even when the list was written back as
+// it stood, and is once the list holds other entries (a filler's place
+// taken out) and the market is laid out again.
+TEST_F(MinorLeagueDepth, TheDaysMarketStandsUntilItsListHoldsOtherEntries)
+{
+    enum WRITE { NONE, AS_IT_STOOD, OTHER_ENTRIES };
+    const struct {
+        const char* why;
+        WRITE write;
+        bool read_again;
+    } cases[] = {
+        {"the list not written", NONE, false},
+        {"the list written as it stood", AS_IT_STOOD, false},
+        {"the list written to other entries", OTHER_ENTRIES, true},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        free_agent(24, AVERAGE / 2)->position = 2;
+        PLAYER* witness = free_agent(24, AVERAGE - 1);
+        witness->position = 4;
+        sign_after_change(true, c.why, [&] {
+            witness->values.talent_value = AVERAGE;
+            if (c.write == AS_IT_STOOD)
+                league->free_agent_players.edit();
+            if (c.write == OTHER_ENTRIES)
+                league->free_agent_players.edit().remove_at(0);
+            ASSERT_EQ(league->free_agent_players.count(), c.write == OTHER_ENTRIES ? 1 : 2) << c.why;
+        });
+        EXPECT_EQ(signed_by(witness, top), c.read_again) << c.why;
+    }
+}
+
 // His pricing counts a change of his talent alone among the changes of
 // what the sheets read, which the later walks of a day go by: written past
 // his pricing and priced again, his talent is put back, the rest of what
@@ -421,7 +455,7 @@ TEST_F(MinorLeagueDepth, LaterWalksOfADayTakeWhatAWalkOutsideADayTakes)
             market.push_back(p);
         }
         if (c.listed_twice >= 0)
-            league->free_agent_players.add(market[size_t(c.listed_twice)]);
+            league->free_agent_players.edit().add(market[size_t(c.listed_twice)]);
         const auto fall = [&] {
             for (int32_t i : c.falling)
                 market[size_t(i)]->values.overall_value = worth[size_t(i)];
@@ -888,7 +922,7 @@ TEST_F(MinorLeagueDepth, ClubsTheComputerMayNotRunSignNobody)
     start_series(top, rival);
     EXPECT_FALSE(sign_with_draws(0)) << "in a current playoff series";
     EXPECT_TRUE(p->free_agent);
-    league->free_agent_players.remove_all();
+    league->free_agent_players.edit().remove_all();
     league->league_state = LEAGUE_STATE_OFFSEASON;
     EXPECT_FALSE(sign_with_draws(0)) << "an empty market";
 }
