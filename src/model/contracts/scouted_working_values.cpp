@@ -210,32 +210,28 @@ inline bool kept_pricing_served(int32_t staff_id, PLAYER* player, const LEAGUE* 
 // would serve it. In line in the list's walk, which asks it of every
 // player the kept pricings do not serve.
 //
-// Outside a step, a view the kept views served is not kept for the day:
-// they serve it again as it is now whenever the day's would serve (all
-// but some 5 of 230 K such asks a season), and keeping it cost more than
-// the day's pricing saved. Only a pricing afresh is kept for the day.
+// A view the kept views served is kept only for a player asked alone, and
+// only within a step: the kept views serve it again as it is now whenever
+// the step's or the day's pricing would. A list's walk finds nearly every
+// player's pricing kept for another viewer or day, and keeping each of its
+// served views cost more than the few later asks it served saved; a player
+// asked alone is asked again within the step often enough that keeping his
+// pays. A list's served view leaves his pricing kept before in place, and
+// that serves only its own viewer's step or day.
 [[gnu::always_inline]] inline void price_scouted_afresh(int32_t staff_id, COACH* scout, const VIEW_JUDGEMENT& judgement,
                                                         PLAYER* player, const LEAGUE* main,
-                                                        PRICED_STARTER_BARS* bars, uint32_t day, bool keep_for_day)
+                                                        PRICED_STARTER_BARS* bars, uint32_t day, bool keep_for_day,
+                                                        bool keep_served)
 {
-    // In a step the inputs are taken before the pricing, from what it is
-    // priced from, and go straight to his record (held across the pricing
-    // they cost a round trip through the stack on every served view);
-    // meanwhile the pricing kept there serves neither the step nor the day.
-    const bool in_step = open_step != 0;
-    if (in_step) {
-        player->scouted_memo_step = 0;
-        player->scouted_memo_day = 0;
-        player->scouted_memo_inputs = keep_for_day ? memo_inputs_of(*player, main) : SCOUTED_MEMO_INPUTS();
-    }
     const bool served = price_view(*player, scout, judgement, player->scouted_values, main, bars);
-    if (!in_step) {
-        if (served || !keep_for_day)
-            return;
-        // A view priced afresh leaves his league, age, position and own
-        // block as they were: taken after it, they are what it read.
+    if (served && (!keep_served || open_step == 0))
+        return;
+    // A view priced afresh leaves his league, age, position and own block
+    // as they were: taken after it, they are what it read.
+    if (keep_for_day)
         player->scouted_memo_inputs = memo_inputs_of(*player, main);
-    }
+    else if (open_step == 0)
+        return;
     player->scouted_memo = player->scouted_values;
     player->scouted_memo_step = open_step;
     player->scouted_memo_viewer = staff_id;
@@ -260,7 +256,7 @@ void update_scouted_values_for_player(int32_t staff_id, PLAYER* player, const LE
     if (kept_pricing_served(staff_id, player, main, day, keep_for_day))
         return;
     COACH* const scout = scout_of(staff_id);
-    price_scouted_afresh(staff_id, scout, view_judgement_of(scout), player, main, bars, day, keep_for_day);
+    price_scouted_afresh(staff_id, scout, view_judgement_of(scout), player, main, bars, day, keep_for_day, true);
 }
 
 namespace {
@@ -379,7 +375,8 @@ void price_players(int32_t staff_id, ENTRY* const* players, int32_t count, bool 
             return;
         bool keep_for_day = false;
         if (!kept_pricing_served(staff_id, player, main, day, keep_for_day))
-            price_scouted_afresh(staff_id, scout, judgement, player, main, nullptr, day, keep_for_day && keep_days);
+            price_scouted_afresh(staff_id, scout, judgement, player, main, nullptr, day, keep_for_day && keep_days,
+                                 false);
     };
     for (int32_t k = 0; k < STAMPS_AHEAD; ++k)
         stamps(k);
