@@ -317,20 +317,18 @@ PRICING_READ_IN(internal_fielding_ratings, RATINGS);
 // What the pricing of a player reads of his record: a list of an
 // organisation is some hundred records spread over the heap, a few dozen
 // cache lines of each read, and the walk waits on memory far more than it
-// computes. A pricing kept for the viewer's day reads a third of what a
-// kept view does; his stamps, asked for earlier, tell which it will be. A
-// kept view reads his ratings and the kept view. The lines are asked as
-// fixed spans, one prefetch a line: this runs for every player priced.
-void prefetch_pricing(const PLAYER* p, int32_t staff_id, bool coached, uint32_t day)
+// computes. A kept view reads his ratings and the kept view, a pricing
+// afresh all of it. All of it is asked for, without a look at his kept
+// pricing first: a walk keeps no view the kept views serve, so nearly
+// every player of it is served by them, and the look cost more than the
+// few prefetches it saved. The lines are asked as fixed spans, one
+// prefetch a line: this runs for every player priced.
+void prefetch_pricing(const PLAYER* p, bool coached)
 {
     const char* record = reinterpret_cast<const char*>(p);
     prefetch_record_lines<LEAGUE_AGE_BEGIN, LEAGUE_AGE_END>(record);
     prefetch_record_lines<BLOCKS_BEGIN, BLOCKS_END>(record);
     prefetch_record_lines<FLAGS_BEGIN, MEMO_END>(record);
-    const bool kept = p->scouted_memo_viewer == staff_id &&
-                      ((open_step != 0 && p->scouted_memo_step == open_step) || (day != 0 && p->scouted_memo_day == day));
-    if (kept)
-        return;
     prefetch_record_lines<BUILD_BEGIN, BUILD_END>(record);
     prefetch_record_lines<RATINGS_BEGIN, RATINGS_END>(record);
     prefetch_record_lines<TRIPLES_BEGIN, TRIPLES_END>(record);
@@ -361,7 +359,7 @@ void price_players(int32_t staff_id, ENTRY* const* players, int32_t count, bool 
     const VIEW_JUDGEMENT judgement = view_judgement_of(scout);
     auto pricing_of = [&](const ENTRY* entry) {
         if (entry)
-            prefetch_pricing(static_cast<const PLAYER*>(entry), staff_id, coached, day);
+            prefetch_pricing(static_cast<const PLAYER*>(entry), coached);
     };
     auto pricing = [&](int32_t k) {
         if (k < count)
