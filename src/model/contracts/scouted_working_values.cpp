@@ -273,18 +273,19 @@ constexpr int32_t PRICING_AHEAD = 3;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 // Every pricing: his league, age and id; position, own and scouted blocks;
-// the flags of his stats parts; the kept pricing's inputs and block.
+// the flags of his stats parts and the kept pricing's stamps. The kept
+// pricing's block (and the inputs beside the stamps) is read only when it
+// serves, which in a walk is seldom: its lines are not asked for.
 constexpr size_t LEAGUE_AGE_BEGIN = offsetof(PLAYER, league_id);
 constexpr size_t LEAGUE_AGE_END = offsetof(PLAYER, id) + sizeof(int32_t);
 constexpr size_t BLOCKS_BEGIN = offsetof(PLAYER, position);
 constexpr size_t BLOCKS_END = offsetof(PLAYER, scouted_values) + sizeof(PLAYER_VALUES);
 constexpr size_t FLAGS_BEGIN = offsetof(PLAYER, stats_value_computed);
 constexpr size_t FLAGS_END = offsetof(PLAYER, pitching_stats_value_computed) + 1;
-constexpr size_t MEMO_BEGIN = offsetof(PLAYER, scouted_memo_inputs);
-constexpr size_t MEMO_END = offsetof(PLAYER, scouted_memo) + sizeof(PLAYER_VALUES);
-// The flags lie in the kept pricing's first line: one span asks for both,
-// each line once.
-static_assert(FLAGS_BEGIN < MEMO_BEGIN && FLAGS_BEGIN / 64 == MEMO_BEGIN / 64 && FLAGS_END <= MEMO_END);
+constexpr size_t STAMPS_BEGIN = offsetof(PLAYER, scouted_memo_viewer);
+constexpr size_t STAMPS_END = offsetof(PLAYER, scouted_memo_day) + sizeof(uint32_t);
+// The flags lie in the stamps' line: one span asks for both, one line.
+static_assert(FLAGS_BEGIN < STAMPS_BEGIN && FLAGS_END <= STAMPS_BEGIN && FLAGS_BEGIN / 64 == (STAMPS_END - 1) / 64);
 // A pricing afresh besides: his build, his internal groups and his
 // triples share.
 constexpr size_t BUILD_BEGIN = offsetof(PLAYER, throws);
@@ -299,7 +300,7 @@ constexpr size_t TRIPLES_END = TRIPLES_BEGIN + sizeof(double);
     static_assert(span_holds(range##_BEGIN, range##_END, offsetof(PLAYER, member), sizeof(PLAYER::member)))
 PRICING_READ_IN(age, LEAGUE_AGE);
 PRICING_READ_IN(values, BLOCKS);
-PRICING_READ_IN(scouted_memo_inputs, MEMO);
+PRICING_READ_IN(scouted_memo_step, STAMPS);
 PRICING_READ_IN(internal_batting_ratings_vsl, RATINGS);
 PRICING_READ_IN(internal_batting_ratings_vsr, RATINGS);
 PRICING_READ_IN(internal_batting_ratings_talent, RATINGS);
@@ -318,8 +319,8 @@ PRICING_READ_IN(internal_fielding_ratings, RATINGS);
 // organisation is some hundred records spread over the heap, a few dozen
 // cache lines of each read, and the walk waits on memory far more than it
 // computes. A kept view reads his ratings and the kept view, a pricing
-// afresh all of it. All of it is asked for, without a look at his kept
-// pricing first: a walk keeps no view the kept views serve, so nearly
+// afresh all of these. All of them are asked for, without a look at his
+// kept pricing first: a walk keeps no view the kept views serve, so nearly
 // every player of it is served by them, and the look cost more than the
 // few prefetches it saved. The lines are asked as fixed spans, one
 // prefetch a line: this runs for every player priced.
@@ -328,7 +329,7 @@ void prefetch_pricing(const PLAYER* p, bool coached)
     const char* record = reinterpret_cast<const char*>(p);
     prefetch_record_lines<LEAGUE_AGE_BEGIN, LEAGUE_AGE_END>(record);
     prefetch_record_lines<BLOCKS_BEGIN, BLOCKS_END>(record);
-    prefetch_record_lines<FLAGS_BEGIN, MEMO_END>(record);
+    prefetch_record_lines<FLAGS_BEGIN, STAMPS_END>(record);
     prefetch_record_lines<BUILD_BEGIN, BUILD_END>(record);
     prefetch_record_lines<RATINGS_BEGIN, RATINGS_END>(record);
     prefetch_record_lines<TRIPLES_BEGIN, TRIPLES_END>(record);
