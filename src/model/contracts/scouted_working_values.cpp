@@ -210,32 +210,28 @@ inline bool kept_pricing_served(int32_t staff_id, PLAYER* player, const LEAGUE* 
 // would serve it. In line in the list's walk, which asks it of every
 // player the kept pricings do not serve.
 //
-// Outside a step, a view the kept views served is not kept for the day:
-// they serve it again as it is now whenever the day's would serve (all
-// but some 5 of 230 K such asks a season), and keeping it cost more than
-// the day's pricing saved. Only a pricing afresh is kept for the day.
+// A view the kept views served is kept only for a player asked alone, and
+// only within a step: the kept views serve it again as it is now whenever
+// the step's or the day's pricing would. A list's walk finds nearly every
+// player's pricing kept for another viewer or day, and keeping each of its
+// served views cost more than the few later asks it served saved; a player
+// asked alone is asked again within the step often enough that keeping his
+// pays. A list's served view leaves his pricing kept before in place, and
+// that serves only its own viewer's step or day.
 [[gnu::always_inline]] inline void price_scouted_afresh(int32_t staff_id, COACH* scout, const VIEW_JUDGEMENT& judgement,
                                                         PLAYER* player, const LEAGUE* main,
-                                                        PRICED_STARTER_BARS* bars, uint32_t day, bool keep_for_day)
+                                                        PRICED_STARTER_BARS* bars, uint32_t day, bool keep_for_day,
+                                                        bool keep_served)
 {
-    // In a step the inputs are taken before the pricing, from what it is
-    // priced from, and go straight to his record (held across the pricing
-    // they cost a round trip through the stack on every served view);
-    // meanwhile the pricing kept there serves neither the step nor the day.
-    const bool in_step = open_step != 0;
-    if (in_step) {
-        player->scouted_memo_step = 0;
-        player->scouted_memo_day = 0;
-        player->scouted_memo_inputs = keep_for_day ? memo_inputs_of(*player, main) : SCOUTED_MEMO_INPUTS();
-    }
     const bool served = price_view(*player, scout, judgement, player->scouted_values, main, bars);
-    if (!in_step) {
-        if (served || !keep_for_day)
-            return;
-        // A view priced afresh leaves his league, age, position and own
-        // block as they were: taken after it, they are what it read.
+    if (served && (!keep_served || open_step == 0))
+        return;
+    // A view priced afresh leaves his league, age, position and own block
+    // as they were: taken after it, they are what it read.
+    if (keep_for_day)
         player->scouted_memo_inputs = memo_inputs_of(*player, main);
-    }
+    else if (open_step == 0)
+        return;
     player->scouted_memo = player->scouted_values;
     player->scouted_memo_step = open_step;
     player->scouted_memo_viewer = staff_id;
@@ -260,7 +256,7 @@ void update_scouted_values_for_player(int32_t staff_id, PLAYER* player, const LE
     if (kept_pricing_served(staff_id, player, main, day, keep_for_day))
         return;
     COACH* const scout = scout_of(staff_id);
-    price_scouted_afresh(staff_id, scout, view_judgement_of(scout), player, main, bars, day, keep_for_day);
+    price_scouted_afresh(staff_id, scout, view_judgement_of(scout), player, main, bars, day, keep_for_day, true);
 }
 
 namespace {
@@ -277,18 +273,19 @@ constexpr int32_t PRICING_AHEAD = 3;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 // Every pricing: his league, age and id; position, own and scouted blocks;
-// the flags of his stats parts; the kept pricing's inputs and block.
+// the flags of his stats parts and the kept pricing's stamps. The kept
+// pricing's block (and the inputs beside the stamps) is read only when it
+// serves, which in a walk is seldom: its lines are not asked for.
 constexpr size_t LEAGUE_AGE_BEGIN = offsetof(PLAYER, league_id);
 constexpr size_t LEAGUE_AGE_END = offsetof(PLAYER, id) + sizeof(int32_t);
 constexpr size_t BLOCKS_BEGIN = offsetof(PLAYER, position);
 constexpr size_t BLOCKS_END = offsetof(PLAYER, scouted_values) + sizeof(PLAYER_VALUES);
 constexpr size_t FLAGS_BEGIN = offsetof(PLAYER, stats_value_computed);
 constexpr size_t FLAGS_END = offsetof(PLAYER, pitching_stats_value_computed) + 1;
-constexpr size_t MEMO_BEGIN = offsetof(PLAYER, scouted_memo_inputs);
-constexpr size_t MEMO_END = offsetof(PLAYER, scouted_memo) + sizeof(PLAYER_VALUES);
-// The flags lie in the kept pricing's first line: one span asks for both,
-// each line once.
-static_assert(FLAGS_BEGIN < MEMO_BEGIN && FLAGS_BEGIN / 64 == MEMO_BEGIN / 64 && FLAGS_END <= MEMO_END);
+constexpr size_t STAMPS_BEGIN = offsetof(PLAYER, scouted_memo_viewer);
+constexpr size_t STAMPS_END = offsetof(PLAYER, scouted_memo_day) + sizeof(uint32_t);
+// The flags lie in the stamps' line: one span asks for both, one line.
+static_assert(FLAGS_BEGIN < STAMPS_BEGIN && FLAGS_END <= STAMPS_BEGIN && FLAGS_BEGIN / 64 == (STAMPS_END - 1) / 64);
 // A pricing afresh besides: his build, his internal groups and his
 // triples share.
 constexpr size_t BUILD_BEGIN = offsetof(PLAYER, throws);
@@ -303,7 +300,7 @@ constexpr size_t TRIPLES_END = TRIPLES_BEGIN + sizeof(double);
     static_assert(span_holds(range##_BEGIN, range##_END, offsetof(PLAYER, member), sizeof(PLAYER::member)))
 PRICING_READ_IN(age, LEAGUE_AGE);
 PRICING_READ_IN(values, BLOCKS);
-PRICING_READ_IN(scouted_memo_inputs, MEMO);
+PRICING_READ_IN(scouted_memo_step, STAMPS);
 PRICING_READ_IN(internal_batting_ratings_vsl, RATINGS);
 PRICING_READ_IN(internal_batting_ratings_vsr, RATINGS);
 PRICING_READ_IN(internal_batting_ratings_talent, RATINGS);
@@ -321,20 +318,18 @@ PRICING_READ_IN(internal_fielding_ratings, RATINGS);
 // What the pricing of a player reads of his record: a list of an
 // organisation is some hundred records spread over the heap, a few dozen
 // cache lines of each read, and the walk waits on memory far more than it
-// computes. A pricing kept for the viewer's day reads a third of what a
-// kept view does; his stamps, asked for earlier, tell which it will be. A
-// kept view reads his ratings and the kept view. The lines are asked as
-// fixed spans, one prefetch a line: this runs for every player priced.
-void prefetch_pricing(const PLAYER* p, int32_t staff_id, bool coached, uint32_t day)
+// computes. A kept view reads his ratings and the kept view, a pricing
+// afresh all of these. All of them are asked for, without a look at his
+// kept pricing first: a walk keeps no view the kept views serve, so nearly
+// every player of it is served by them, and the look cost more than the
+// few prefetches it saved. The lines are asked as fixed spans, one
+// prefetch a line: this runs for every player priced.
+void prefetch_pricing(const PLAYER* p, bool coached)
 {
     const char* record = reinterpret_cast<const char*>(p);
     prefetch_record_lines<LEAGUE_AGE_BEGIN, LEAGUE_AGE_END>(record);
     prefetch_record_lines<BLOCKS_BEGIN, BLOCKS_END>(record);
-    prefetch_record_lines<FLAGS_BEGIN, MEMO_END>(record);
-    const bool kept = p->scouted_memo_viewer == staff_id &&
-                      ((open_step != 0 && p->scouted_memo_step == open_step) || (day != 0 && p->scouted_memo_day == day));
-    if (kept)
-        return;
+    prefetch_record_lines<FLAGS_BEGIN, STAMPS_END>(record);
     prefetch_record_lines<BUILD_BEGIN, BUILD_END>(record);
     prefetch_record_lines<RATINGS_BEGIN, RATINGS_END>(record);
     prefetch_record_lines<TRIPLES_BEGIN, TRIPLES_END>(record);
@@ -365,7 +360,7 @@ void price_players(int32_t staff_id, ENTRY* const* players, int32_t count, bool 
     const VIEW_JUDGEMENT judgement = view_judgement_of(scout);
     auto pricing_of = [&](const ENTRY* entry) {
         if (entry)
-            prefetch_pricing(static_cast<const PLAYER*>(entry), staff_id, coached, day);
+            prefetch_pricing(static_cast<const PLAYER*>(entry), coached);
     };
     auto pricing = [&](int32_t k) {
         if (k < count)
@@ -379,7 +374,8 @@ void price_players(int32_t staff_id, ENTRY* const* players, int32_t count, bool 
             return;
         bool keep_for_day = false;
         if (!kept_pricing_served(staff_id, player, main, day, keep_for_day))
-            price_scouted_afresh(staff_id, scout, judgement, player, main, nullptr, day, keep_for_day && keep_days);
+            price_scouted_afresh(staff_id, scout, judgement, player, main, nullptr, day, keep_for_day && keep_days,
+                                 false);
     };
     for (int32_t k = 0; k < STAMPS_AHEAD; ++k)
         stamps(k);

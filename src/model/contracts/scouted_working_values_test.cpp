@@ -318,6 +318,64 @@ TEST_F(ScoutedWorkingValues, AViewServedWithinTheDayLeavesTheDaysPricingAsItWas)
     EXPECT_FALSE(p.value_price_cache.valid || p.staff_price_cache.valid) << "priced again";
 }
 
+// Two viewers take turns at a player within a step or a day, the other's
+// view served from the kept views: served in a list's walk (and outside an
+// evaluation step also served alone), it never takes the place of the
+// first viewer's kept pricing, which serves him again unpriced; and neither
+// viewer is ever served the other's block.
+TEST_F(ScoutedWorkingValues, AViewServedToAnotherViewerLeavesTheStepsAndDaysPricingInPlace)
+{
+    enum SCOPE { DAY, STEP_IN_DAY, MANAGERS_STEP };
+    for (const SCOPE scope : {DAY, STEP_IN_DAY, MANAGERS_STEP}) {
+        for (const bool pitcher : {false, true}) {
+            for (const bool as_list : {false, true}) {
+                forget_kept_blocks();
+                PLAYER p;
+                make(p, pitcher);
+                PTRARRAY list;
+                list.add(&p);
+                const auto price = [&](int32_t viewer) {
+                    p.scouted_values = PLAYER_VALUES();
+                    p.value_price_cache.valid = false;
+                    p.staff_price_cache.valid = false;
+                    if (as_list)
+                        update_scouted_values_for_players(viewer, &list, nullptr);
+                    else
+                        update_scouted_values_for_player(viewer, &p);
+                    return p.value_price_cache.valid || p.staff_price_cache.valid;
+                };
+                const std::string where = std::string(pitcher ? "a pitcher" : "a batter") +
+                                          (as_list ? " in a list" : " alone") + ", scope " + std::to_string(scope);
+                // Nobody's view kept from before, to be served in the scope.
+                price(0);
+                std::optional<FREE_AGENCY_DAY> day;
+                std::optional<SCOUTED_VALUES_STEP> step;
+                std::optional<STEADY_RATINGS_STEP> managers;
+                if (scope == MANAGERS_STEP)
+                    managers.emplace();
+                else
+                    day.emplace();
+                if (scope == STEP_IN_DAY)
+                    step.emplace();
+                EXPECT_TRUE(price(gm_id)) << where << ": the manager's first pricing served";
+                const PLAYER_VALUES managers_view = p.scouted_values;
+                EXPECT_TRUE(same(managers_view, fresh(p, gm_id))) << where;
+                EXPECT_FALSE(price(0)) << where << ": nobody's view not served";
+                EXPECT_TRUE(same(p.scouted_values, fresh(p, 0))) << where << ": nobody's view";
+                EXPECT_FALSE(same(p.scouted_values, managers_view)) << where << ": the views do not differ";
+                // With the kept views gone, only the manager's own kept
+                // pricing can serve him.
+                forget_kept_blocks();
+                const bool left_in_place = as_list || scope != STEP_IN_DAY;
+                EXPECT_EQ(price(gm_id), !left_in_place) << where << ": the manager's pricing kept or not";
+                EXPECT_TRUE(same(p.scouted_values, managers_view)) << where;
+                EXPECT_TRUE(price(0)) << where << ": nobody's view served from the manager's";
+                EXPECT_TRUE(same(p.scouted_values, fresh(p, 0))) << where << ": nobody's view again";
+            }
+        }
+    }
+}
+
 // A list priced without keeping its pricing for the day leaves the day's
 // earlier pricing of a player in place: each later asking of the day, under
 // what that one was priced for or under what the list priced, is what a

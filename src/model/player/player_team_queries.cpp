@@ -445,34 +445,6 @@ const LEAGUE* current_bar_league(const PLAYER& p, int32_t for_league_id, const L
     return starter_bar_league(p, for_league_id, main);
 }
 
-namespace {
-
-// Reads what bar_in_league reads of the two leagues starter_bars judges in:
-// a change to what bar_in_league reads belongs here too, and in
-// starter_bar_leagues_hold, which asks these fields in place.
-STARTER_BAR_LEAGUES league_facts_of(const LEAGUE* own, const LEAGUE* main)
-{
-    STARTER_BAR_LEAGUES facts;
-    facts.main_known = main != nullptr;
-    facts.own_known = own != nullptr;
-    facts.own_is_main = own == main;
-    if (main) {
-        facts.main_level = main->league_level;
-        facts.main_stuff = main->avg_rating_stuff;
-        facts.main_control = main->avg_rating_control;
-        facts.main_movement = main->avg_rating_movement;
-        facts.main_creation_stuff_bits = std::bit_cast<uint64_t>(main->player_creation_modifier_stuff);
-    }
-    if (own) {
-        facts.own_level = own->league_level;
-        if (own != main)
-            facts.own_equivalency_bits = std::bit_cast<uint64_t>(own->ml_equivalencies_k);
-    }
-    return facts;
-}
-
-}  // namespace
-
 // Nothing when his stamina or number of pitches decides the bars before the
 // leagues count.
 STARTER_BAR_LEAGUES starter_bar_leagues(const PLAYER& player, const LEAGUE* main)

@@ -4,7 +4,10 @@
 // instead of the bars, so that a kept pricing need not work the bars out.
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -48,6 +51,53 @@ const LEAGUE* current_bar_league(const PLAYER& p, int32_t for_league_id, const L
     return league ? league : main;
 }
 
+// STARTER_BAR_LEAGUES as the five words it is laid out in.
+constexpr size_t LEAGUE_FACT_WORDS = sizeof(STARTER_BAR_LEAGUES) / sizeof(uint64_t);
+static_assert(sizeof(STARTER_BAR_LEAGUES) == LEAGUE_FACT_WORDS * sizeof(uint64_t) &&
+                  std::has_unique_object_representations_v<STARTER_BAR_LEAGUES>,
+              "whole words hold every field and nothing else");
+static_assert(offsetof(STARTER_BAR_LEAGUES, main_known) == 0 && offsetof(STARTER_BAR_LEAGUES, own_known) == 1 &&
+              offsetof(STARTER_BAR_LEAGUES, own_is_main) == 2 && offsetof(STARTER_BAR_LEAGUES, main_level) == 3 &&
+              offsetof(STARTER_BAR_LEAGUES, own_level) == 4 && offsetof(STARTER_BAR_LEAGUES, main_stuff) == 8 &&
+              offsetof(STARTER_BAR_LEAGUES, main_control) == 12 &&
+              offsetof(STARTER_BAR_LEAGUES, main_movement) == 16 &&
+              offsetof(STARTER_BAR_LEAGUES, main_creation_stuff_bits) == 24 &&
+              offsetof(STARTER_BAR_LEAGUES, own_equivalency_bits) == 32);
+static_assert(std::endian::native == std::endian::little, "a field's bytes lie in its word from the low end");
+
+// What starter_bar_leagues reads of the two leagues bar_in_league judges
+// in, own being the league his current pitches are judged in, as the words
+// of STARTER_BAR_LEAGUES (the spare bytes 0): a change to what
+// bar_in_league reads belongs here. Worked out in registers: the check
+// below asks it for every pitcher a kept pricing serves, and built as the
+// fields in memory and read back it cost more than field by field.
+[[gnu::always_inline]] inline void league_fact_words(const LEAGUE* own, const LEAGUE* main,
+                                                     uint64_t (&words)[LEAGUE_FACT_WORDS])
+{
+    auto byte_at = [](uint64_t value, int byte) { return (value & 0xFF) << (8 * byte); };
+    auto low = [](int32_t value) { return uint64_t(uint32_t(value)); };
+    words[0] = byte_at(main != nullptr, 0) | byte_at(own != nullptr, 1) | byte_at(own == main, 2);
+    words[1] = words[2] = words[3] = words[4] = 0;
+    if (main) {
+        words[0] |= byte_at(main->league_level, 3);
+        words[1] = low(main->avg_rating_stuff) | low(main->avg_rating_control) << 32;
+        words[2] = low(main->avg_rating_movement);
+        words[3] = std::bit_cast<uint64_t>(main->player_creation_modifier_stuff);
+    }
+    if (own) {
+        words[0] |= byte_at(own->league_level, 4);
+        if (own != main)
+            words[4] = std::bit_cast<uint64_t>(own->ml_equivalencies_k);
+    }
+}
+
+[[gnu::always_inline]] inline STARTER_BAR_LEAGUES league_facts_of(const LEAGUE* own, const LEAGUE* main)
+{
+    uint64_t words[LEAGUE_FACT_WORDS];
+    league_fact_words(own, main, words);
+    return std::bit_cast<STARTER_BAR_LEAGUES>(words);
+}
+
 // Whether the facts are all 0, as starter_bar_leagues gives them when it
 // reads nothing of the leagues.
 bool starter_bar_leagues_unread(const STARTER_BAR_LEAGUES& facts);
@@ -57,7 +107,8 @@ bool starter_bar_leagues_unread(const STARTER_BAR_LEAGUES& facts);
 // whether the leagues are read at all is then unchanged, so his pitches need
 // not be counted again. A kept pricing asks this of its facts day after day,
 // for every pitcher a list serves, so it is in line in the kept pricing's
-// check.
+// check, and compares the facts as whole words: field by field, with a
+// branch for each, it cost about a third more.
 [[gnu::always_inline]] inline bool starter_bar_leagues_hold(const STARTER_BAR_LEAGUES& facts, const PLAYER& player,
                                                             const LEAGUE* main)
 {
@@ -67,23 +118,14 @@ bool starter_bar_leagues_unread(const STARTER_BAR_LEAGUES& facts);
     // not, which leaves facts all 0.
     if (!facts.own_known && !facts.own_is_main) [[unlikely]]
         return starter_bar_leagues_unread(facts);
-    // Field by field what starter_bar_leagues sets (league_facts_of, in
-    // player_team_queries.cpp), asked in place: the leagues seldom change.
-    const LEAGUE* own = starter_bar_league(player, 0, main);
-    if (facts.main_known != (main != nullptr) || facts.own_known != (own != nullptr) ||
-        facts.own_is_main != (own == main))
-        return false;
-    if (main && (facts.main_stuff != main->avg_rating_stuff || facts.main_level != main->league_level ||
-                 facts.main_control != main->avg_rating_control ||
-                 facts.main_movement != main->avg_rating_movement ||
-                 facts.main_creation_stuff_bits != std::bit_cast<uint64_t>(main->player_creation_modifier_stuff)))
-        return false;
-    if (!main && ((facts.main_level | facts.main_stuff | facts.main_control | facts.main_movement) != 0 ||
-                  facts.main_creation_stuff_bits != 0))
-        return false;
-    if (facts.own_level != (own ? own->league_level : 0))
-        return false;
-    const uint64_t equivalency = own && own != main ? std::bit_cast<uint64_t>(own->ml_equivalencies_k) : 0;
-    return facts.own_equivalency_bits == equivalency &&
-           (facts.spare[0] | facts.spare[1] | facts.spare[2] | facts.spare_word) == 0;
+    uint64_t now[LEAGUE_FACT_WORDS];
+    league_fact_words(starter_bar_league(player, 0, main), main, now);
+    uint64_t differ = 0;
+#pragma GCC unroll 8
+    for (size_t i = 0; i < LEAGUE_FACT_WORDS; ++i) {
+        uint64_t kept;
+        std::memcpy(&kept, reinterpret_cast<const char*>(&facts) + i * sizeof kept, sizeof kept);
+        differ |= kept ^ now[i];
+    }
+    return differ == 0;
 }
