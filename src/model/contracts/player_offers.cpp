@@ -30,6 +30,18 @@ constexpr int16_t RESPONSE_NOT_INTERESTED = 8;
 
 CONTRACT_OFFER* offer_at(const PTRARRAY& list, int32_t i) { return static_cast<CONTRACT_OFFER*>(list.get(i)); }
 
+// The two answers of the club's offers a club's market pass asks of every
+// free agent it judges, each told by one offer: he answered it "not
+// interested" (of any kind), or it is submitted and not yet answered.
+bool turned_away_by(const CONTRACT_OFFER& offer)
+{
+    return offer.answered && offer.response == RESPONSE_NOT_INTERESTED;
+}
+bool open_offer(const CONTRACT_OFFER& offer)
+{
+    return offer.active && !offer.answered;
+}
+
 int32_t days_old(const CONTRACT_OFFER& offer)
 {
     const WORLD* world = current_database ? current_database->world : nullptr;
@@ -152,20 +164,51 @@ CLUB_OFFERS club_offers_of(const PLAYER& player, int32_t kind, int32_t team_id)
         CONTRACT_OFFER* offer = static_cast<CONTRACT_OFFER*>(*at);
         if (!offer || offer->contract_team_id != team_id)
             continue;
-        if (offer->answered && offer->response == RESPONSE_NOT_INTERESTED)
+        if (turned_away_by(*offer))
             found.said_not_interested = true;
         if (offer->offer_kind != kind)
             continue;
-        if (offer->active) {
-            if (!offer->answered)
-                found.open = true;
-            else
-                found.answered = offer;
-        } else if (!offer->withdrawn) {
+        if (open_offer(*offer))
+            found.open = true;
+        else if (offer->active)
+            found.answered = offer;
+        else if (!offer->withdrawn)
             found.draft = offer;
-        }
     }
     return found;
+}
+
+void CLUB_OFFER_HOLDERS::read(int32_t team_id, int32_t kind)
+{
+    const CLUB_OFFER_PLACES* kept = current_database ? club_offer_places(team_id) : nullptr;
+    sure_ = kept && kept->known();
+    if (!sure_)
+        return;
+    if (++serial_ == 0) {
+        std::fill(named_.begin(), named_.end(), 0u);
+        serial_ = 1;
+    }
+    const PTRARRAY& offers = current_database->contract_offers;
+    for (const int32_t place : kept->places()) {
+        const auto* offer = static_cast<const CONTRACT_OFFER*>(offers.get(place));
+        if (!offer || offer->contract_team_id != team_id ||
+            !(turned_away_by(*offer) || (offer->offer_kind == kind && open_offer(*offer))))
+            continue;
+        const int32_t id = offer->player_id;
+        if (id <= 0 || id >= KEPT_BY_ID_LIMIT) {
+            sure_ = false;
+            return;
+        }
+        if (named_.size() <= size_t(id))
+            named_.resize(size_t(id) + 1024, 0u);
+        named_[size_t(id)] = serial_;
+    }
+}
+
+bool CLUB_OFFER_HOLDERS::named(const PLAYER& player) const
+{
+    // Past the end of the marks no such offer names him.
+    return !sure_ || player.id <= 0 || (size_t(player.id) < named_.size() && named_[size_t(player.id)] == serial_);
 }
 
 namespace {

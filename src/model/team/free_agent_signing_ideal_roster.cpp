@@ -593,8 +593,8 @@ struct MARKET_PICK {
     int32_t pitching_bar = 0;
     int32_t overall_bar = 0;
 
-    // The club's offers in front of each free agent with offers whom the
-    // pick asked of them, by id, for the club's offer to him later in the
+    // The club's offers in front of each free agent with offers whose list
+    // the pick walked for them, by id, for the club's offer to him later in the
     // same pass: nothing the pass does before its offers moves a list of
     // offers, and an offer made moves only his own list, whose kept answer
     // it drops. Kept under the pass's serial, which every pass renews.
@@ -605,6 +605,10 @@ struct MARKET_PICK {
     };
     std::vector<KEPT_OFFERS> offers_by_id;
     uint32_t serial = 0;
+    // Who holds an open free-agent offer of the club or turned it away,
+    // read as the pick starts: the pick asks those of each free agent with
+    // offers it judges, and few are either.
+    CLUB_OFFER_HOLDERS holders;
 
     void renew_serial()
     {
@@ -1145,12 +1149,17 @@ struct ROSTER_MARKET {
     // Not in talks with the club and one it may judge, for a free agent with
     // offers: whether he is in talks and whether he turned the club away
     // are read in one walk over his offers, which also finds what the
-    // club's offer to him asks of its own and is kept for it.
+    // club's offer to him asks of its own and is kept for it. One whom no
+    // open offer of the club nor one he turned away names answers both
+    // "no" unwalked: the club's offer to him, if any, walks his list then.
     [[gnu::noinline]] bool in_market_with_offers(uint32_t at, PLAYER& p, const FOREIGNER_CHECK& foreigner_rules,
                                                  const LEAGUE* refusal_league)
     {
-        const CLUB_OFFERS own = club_offers_of(p, OFFER_KIND_FREE_AGENT, team.team_id);
-        pick.keep_offers(p, own);
+        CLUB_OFFERS own;
+        if (pick.holders.named(p)) {
+            own = club_offers_of(p, OFFER_KIND_FREE_AGENT, team.team_id);
+            pick.keep_offers(p, own);
+        }
         int8_t& talks = pick.talks[at];
         if (talks < 0)
             talks = joins_from_talks_if(p, foreigner_rules,
@@ -1190,6 +1199,8 @@ struct ROSTER_MARKET {
         pick.judged.assign(size_t(market.count), -1);
         pick.chosen.clear();
         pick.failed = false;
+        // Only the pick's own judging asks them, and it makes no offer.
+        pick.holders.read(team.team_id, OFFER_KIND_FREE_AGENT);
         const MARKET_PLACES places(market);
         // Where each order's choosing stopped: every one of the club's
         // market before it is chosen by then, so its cut lies at or after it.
