@@ -292,10 +292,10 @@ void gather_entries(TEAM& team, const LEAGUE& league, const PTRARRAY* pool, cons
     }
 }
 
-// The strength of the mode from its entries: the ideal roster's places
-// filled in their orders, the open ones by replacements. by_field: the
-// fielding order of the first `ranked` entries; left holding every
-// entry's.
+// The strength of the mode from its entries (none of them taken yet): the
+// ideal roster's places filled in their orders, the open ones by
+// replacements. by_field: the fielding order of the first `ranked`
+// entries; left holding every entry's.
 int32_t strength_of(const TEAM& team, const LEAGUE& league, std::vector<ENTRY>& entries, int32_t mode,
                     std::vector<RANK>& by_field, size_t ranked = 0)
 {
@@ -329,6 +329,9 @@ int32_t strength_of(const TEAM& team, const LEAGUE& league, std::vector<ENTRY>& 
     rank_by_field(entries, ranked, &by_field);
     rank_entries(entries, &by_field, KEY_PITCHING, pitchers, &ranks);
     int32_t starters = 0;
+    // A left-hander among the pitchers taken so far (the entries come
+    // untaken, so the starters are all of them).
+    bool lefty = false;
     for (const RANK& r : ranks) {
         ENTRY& e = entries[r.entry];
         if (starters >= t.starters)
@@ -336,13 +339,11 @@ int32_t strength_of(const TEAM& team, const LEAGUE& league, std::vector<ENTRY>& 
         if (e.grade >= IDEAL_STARTER_GRADE) {
             ++starters;
             take(e, starters >= league_starters ? 0.9 : 1.0);
+            lefty = lefty || throws_left(*e.p);
         }
     }
 
     int32_t relievers = 0;
-    bool lefty = false;
-    for (const ENTRY& e : entries)
-        lefty = lefty || (e.taken && throws_left(*e.p));
     bool resorted = false;
     for (size_t i = 0; i < ranks.size() && relievers < t.relievers; ++i) {
         if (mode == MODE_CURRENT && !resorted && !lefty && relievers == t.relievers - 1) {
