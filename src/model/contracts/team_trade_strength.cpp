@@ -468,8 +468,12 @@ namespace {
 
 constexpr int32_t ALL_MODES[MODES] = {MODE_CURRENT, MODE_FUTURE, MODE_POTENTIAL};
 
-// The last pass; the buffers reused from pass to pass.
-TEAM_STRENGTH_PASS last_pass;
+// The last pass, shared with the evaluations that keep it (a kept pass
+// stays as it was made: the next pass is made in new room); while nobody
+// keeps it, its buffers are reused from pass to pass. last_known: it is
+// the last pass made, and none came since.
+std::shared_ptr<TEAM_STRENGTH_PASS> last_pass;
+bool last_known = false;
 
 // The pool lists each player once.
 bool lists_each_once(const std::vector<void*>& pool)
@@ -572,7 +576,7 @@ bool strengths_from_pass(TEAM& team, const LEAGUE& league, const PTRARRAY& after
 
 int32_t TEAM::calc_team_strength(const PTRARRAY* pool, int32_t mode)
 {
-    last_pass.known = false;
+    last_known = false;
     const LEAGUE* league = current_database ? current_database->get_league(league_id) : nullptr;
     if (!league)
         return 0;
@@ -584,54 +588,58 @@ int32_t TEAM::calc_team_strength(const PTRARRAY* pool, int32_t mode)
 
 void calc_team_strengths(TEAM& team, const PTRARRAY* pool, int32_t (&strengths)[3])
 {
-    last_pass.known = false;
+    last_known = false;
     const LEAGUE* league = current_database ? current_database->get_league(team.league_id) : nullptr;
     if (!league) {
         std::fill(std::begin(strengths), std::end(strengths), 0);
         return;
     }
-    std::vector<ENTRY> (&entries)[MODES] = last_pass.entries;
+    if (!last_pass || last_pass.use_count() > 1)
+        last_pass = std::make_shared<TEAM_STRENGTH_PASS>();
+    TEAM_STRENGTH_PASS& pass = *last_pass;
+    std::vector<ENTRY> (&entries)[MODES] = pass.entries;
     for (std::vector<ENTRY>& mode_entries : entries)
         mode_entries.clear();
     gather_entries(team, *league, pool, ALL_MODES, MODES, entries);
     for (int32_t mode = 0; mode < MODES; ++mode)
-        strengths[mode] = strength_of(team, *league, entries[mode], mode, last_pass.by_field[mode]);
-    last_pass.team = &team;
+        strengths[mode] = strength_of(team, *league, entries[mode], mode, pass.by_field[mode]);
+    pass.team = &team;
     if (pool)
-        last_pass.pool.assign(pool->data, pool->data + std::max(pool->count, 0));
+        pass.pool.assign(pool->data, pool->data + std::max(pool->count, 0));
     else
-        last_pass.pool.clear();
-    last_pass.known = pool != nullptr;
-    last_pass.step = open_scouted_values_step();
-    last_pass.listed_once = -1;
+        pass.pool.clear();
+    pass.known = pool != nullptr;
+    pass.step = open_scouted_values_step();
+    pass.listed_once = -1;
+    last_known = pass.known;
 }
 
 std::shared_ptr<const TEAM_STRENGTH_PASS> keep_last_strength_pass()
 {
-    if (!last_pass.known || last_pass.step == 0)
+    if (!last_known || last_pass->step == 0)
         return nullptr;
     // Seen once for the pass and each later use of it.
-    last_pass.listed_once = lists_each_once(last_pass.pool) ? 1 : 0;
-    return std::make_shared<const TEAM_STRENGTH_PASS>(last_pass);
+    last_pass->listed_once = lists_each_once(last_pass->pool) ? 1 : 0;
+    return last_pass;
 }
 
 void calc_team_strengths_after(TEAM& team, const PTRARRAY* after, bool before_just_worked_out,
                                int32_t (&strengths)[3])
 {
-    const bool reuse = before_just_worked_out && last_pass.known && last_pass.team == &team && after;
-    last_pass.known = false;
+    const bool reuse = before_just_worked_out && last_known && last_pass->team == &team && after;
+    last_known = false;
     const LEAGUE* league = current_database ? current_database->get_league(team.league_id) : nullptr;
     if (!reuse || !league) {
         calc_team_strengths(team, after, strengths);
-        last_pass.known = false;
+        last_known = false;
         return;
     }
     // The staying players' pricing, marks and entries stand as the pass
     // before left them: a pass over the pool after would price them from
     // the same step's memo and work the same entries out again.
-    if (!strengths_from_pass(team, *league, *after, last_pass, false, strengths)) {
+    if (!strengths_from_pass(team, *league, *after, *last_pass, false, strengths)) {
         calc_team_strengths(team, after, strengths);
-        last_pass.known = false;
+        last_known = false;
     }
 }
 
@@ -640,10 +648,10 @@ void calc_team_strengths_after(TEAM& team, const PTRARRAY* after, const TEAM_STR
 {
     const uint32_t step = open_scouted_values_step();
     const bool reuse = before.known && before.team == &team && step != 0 && before.step == step && after;
-    last_pass.known = false;
+    last_known = false;
     const LEAGUE* league = current_database ? current_database->get_league(team.league_id) : nullptr;
     if (!reuse || !league || !strengths_from_pass(team, *league, *after, before, true, strengths)) {
         calc_team_strengths(team, after, strengths);
-        last_pass.known = false;
+        last_known = false;
     }
 }
