@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -475,13 +476,33 @@ constexpr int32_t ALL_MODES[MODES] = {MODE_CURRENT, MODE_FUTURE, MODE_POTENTIAL}
 std::shared_ptr<TEAM_STRENGTH_PASS> last_pass;
 bool last_known = false;
 
-// The pool lists each player once.
+// The pool lists each player once (and holds at most one empty place).
+// One look per player in a table of places by the player's address, at
+// most half full and emptied for each pool: a sort compared each player
+// with many.
 bool lists_each_once(const std::vector<void*>& pool)
 {
-    static std::vector<void*> sorted;
-    sorted.assign(pool.begin(), pool.end());
-    std::sort(sorted.begin(), sorted.end());
-    return std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+    static std::vector<const void*> places;
+    int32_t bits = 4;
+    while ((size_t(1) << bits) < 2 * pool.size())
+        ++bits;
+    places.assign(size_t(1) << bits, nullptr);
+    const size_t last = places.size() - 1;
+    bool empty_seen = false;
+    for (const void* item : pool) {
+        if (!item) {
+            if (empty_seen)
+                return false;
+            empty_seen = true;
+            continue;
+        }
+        size_t at = size_t(uint64_t(reinterpret_cast<uintptr_t>(item)) * 0x9E3779B97F4A7C15ull >> (64 - bits));
+        for (; places[at]; at = (at + 1) & last)
+            if (places[at] == item)
+                return false;
+        places[at] = item;
+    }
+    return true;
 }
 
 // The staying players' entries of the pass to the entries, untaken, in
