@@ -532,14 +532,20 @@ int32_t take_staying_entries(const TEAM_STRENGTH_PASS& pass, const PTRARRAY& aft
             return -1;
     for (int32_t mode = 0; mode < MODES; ++mode) {
         const std::vector<ENTRY>& was = pass.entries[mode];
-        entries[mode].clear();
+        // Nearly everyone stays: the entries are taken over whole, and
+        // those behind a leaving player closed up.
+        std::vector<ENTRY>& now = entries[mode];
+        now.assign(was.begin(), was.end());
         places.resize(was.size());
+        size_t count = 0;
         for (size_t j = 0; j < was.size(); ++j)
             if (stays[was[j].place]) {
-                places[j] = uint32_t(entries[mode].size());
-                entries[mode].push_back(was[j]);
-                entries[mode].back().taken = false;
+                places[j] = uint32_t(count);
+                if (count != j)
+                    now[count] = was[j];
+                now[count++].taken = false;
             }
+        now.resize(count);
         by_field[mode].clear();
         for (const RANK& r : pass.by_field[mode])
             if (stays[was[r.entry].place])
