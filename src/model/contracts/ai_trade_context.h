@@ -117,9 +117,13 @@ PLAYER* pick_depth_player_at_position(TEAM& team, int32_t code, TRADE_TALK_GRADE
 // code takes the first, or the second at depth), then the n-th matching
 // player of the list in their order. The draw reads no list, so an answer
 // kept for an order and an n stands for every later draw of that n.
+// firsts (none: not asked): also the first PICKERS_MOST_N matching players
+// of that order, null past the last, the answers of every n up to it.
 constexpr int32_t PICKERS_MOST_N = 4;
+bool pickers_draw_among_first(int32_t code);
 int32_t pickers_draw(int32_t code, bool depth);
-PLAYER* pick_nth_at_position(TEAM& team, int32_t code, int32_t n, bool depth, TRADE_TALK_GRADES* kept, bool in_order);
+PLAYER* pick_nth_at_position(TEAM& team, int32_t code, int32_t n, bool depth, TRADE_TALK_GRADES* kept, bool in_order,
+                             PLAYER* (*firsts)[PICKERS_MOST_N] = nullptr);
 PLAYER* pick_random_prospect_by_band(TEAM& team, int32_t band, TRADE_TALK_GRADES* kept);
 
 // A team's working list as it was built and as the pickers then sorted it

@@ -756,12 +756,19 @@ PLAYER* AI_TRADE_CONTEXT::pick_at_position(TEAM* team, int32_t code, bool depth)
     const bool kept_pick = code >= 0 && code < AI_TRADE_POSITION_CODES && n >= 1 && n <= PICKERS_MOST_N;
     if (in_order && kept_pick && order->picked[depth][code][n - 1])
         return order->pick[depth][code][n - 1];
-    PLAYER* p = pick_nth_at_position(*team, code, n, depth, &grades, in_order);
+    // A code whose draws range over the first few: the one walk answers
+    // every n of the order.
+    const bool every_n = kept_pick && pickers_draw_among_first(code);
+    PLAYER* firsts[PICKERS_MOST_N] = {};
+    PLAYER* p = pick_nth_at_position(*team, code, n, depth, &grades, in_order, every_n ? &firsts : nullptr);
     if (!in_order) {
         keep(list, &order->sorted);
         std::fill_n(&order->picked[0][0][0], 2 * AI_TRADE_POSITION_CODES * PICKERS_MOST_N, false);
     }
-    if (kept_pick) {
+    if (every_n) {
+        std::fill_n(order->picked[depth][code], PICKERS_MOST_N, true);
+        std::copy(std::begin(firsts), std::end(firsts), order->pick[depth][code]);
+    } else if (kept_pick) {
         order->picked[depth][code][n - 1] = true;
         order->pick[depth][code][n - 1] = p;
     }

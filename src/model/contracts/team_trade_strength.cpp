@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -292,10 +293,10 @@ void gather_entries(TEAM& team, const LEAGUE& league, const PTRARRAY* pool, cons
     }
 }
 
-// The strength of the mode from its entries: the ideal roster's places
-// filled in their orders, the open ones by replacements. by_field: the
-// fielding order of the first `ranked` entries; left holding every
-// entry's.
+// The strength of the mode from its entries (none of them taken yet): the
+// ideal roster's places filled in their orders, the open ones by
+// replacements. by_field: the fielding order of the first `ranked`
+// entries; left holding every entry's.
 int32_t strength_of(const TEAM& team, const LEAGUE& league, std::vector<ENTRY>& entries, int32_t mode,
                     std::vector<RANK>& by_field, size_t ranked = 0)
 {
@@ -329,6 +330,9 @@ int32_t strength_of(const TEAM& team, const LEAGUE& league, std::vector<ENTRY>& 
     rank_by_field(entries, ranked, &by_field);
     rank_entries(entries, &by_field, KEY_PITCHING, pitchers, &ranks);
     int32_t starters = 0;
+    // A left-hander among the pitchers taken so far (the entries come
+    // untaken, so the starters are all of them).
+    bool lefty = false;
     for (const RANK& r : ranks) {
         ENTRY& e = entries[r.entry];
         if (starters >= t.starters)
@@ -336,13 +340,11 @@ int32_t strength_of(const TEAM& team, const LEAGUE& league, std::vector<ENTRY>& 
         if (e.grade >= IDEAL_STARTER_GRADE) {
             ++starters;
             take(e, starters >= league_starters ? 0.9 : 1.0);
+            lefty = lefty || throws_left(*e.p);
         }
     }
 
     int32_t relievers = 0;
-    bool lefty = false;
-    for (const ENTRY& e : entries)
-        lefty = lefty || (e.taken && throws_left(*e.p));
     bool resorted = false;
     for (size_t i = 0; i < ranks.size() && relievers < t.relievers; ++i) {
         if (mode == MODE_CURRENT && !resorted && !lefty && relievers == t.relievers - 1) {
@@ -467,16 +469,40 @@ namespace {
 
 constexpr int32_t ALL_MODES[MODES] = {MODE_CURRENT, MODE_FUTURE, MODE_POTENTIAL};
 
-// The last pass; the buffers reused from pass to pass.
-TEAM_STRENGTH_PASS last_pass;
+// The last pass, shared with the evaluations that keep it (a kept pass
+// stays as it was made: the next pass is made in new room); while nobody
+// keeps it, its buffers are reused from pass to pass. last_known: it is
+// the last pass made, and none came since.
+std::shared_ptr<TEAM_STRENGTH_PASS> last_pass;
+bool last_known = false;
 
-// The pool lists each player once.
+// The pool lists each player once (and holds at most one empty place).
+// One look per player in a table of places by the player's address, at
+// most half full and emptied for each pool: a sort compared each player
+// with many.
 bool lists_each_once(const std::vector<void*>& pool)
 {
-    static std::vector<void*> sorted;
-    sorted.assign(pool.begin(), pool.end());
-    std::sort(sorted.begin(), sorted.end());
-    return std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+    static std::vector<const void*> places;
+    int32_t bits = 4;
+    while ((size_t(1) << bits) < 2 * pool.size())
+        ++bits;
+    places.assign(size_t(1) << bits, nullptr);
+    const size_t last = places.size() - 1;
+    bool empty_seen = false;
+    for (const void* item : pool) {
+        if (!item) {
+            if (empty_seen)
+                return false;
+            empty_seen = true;
+            continue;
+        }
+        size_t at = size_t(uint64_t(reinterpret_cast<uintptr_t>(item)) * 0x9E3779B97F4A7C15ull >> (64 - bits));
+        for (; places[at]; at = (at + 1) & last)
+            if (places[at] == item)
+                return false;
+        places[at] = item;
+    }
+    return true;
 }
 
 // The staying players' entries of the pass to the entries, untaken, in
@@ -506,14 +532,20 @@ int32_t take_staying_entries(const TEAM_STRENGTH_PASS& pass, const PTRARRAY& aft
             return -1;
     for (int32_t mode = 0; mode < MODES; ++mode) {
         const std::vector<ENTRY>& was = pass.entries[mode];
-        entries[mode].clear();
+        // Nearly everyone stays: the entries are taken over whole, and
+        // those behind a leaving player closed up.
+        std::vector<ENTRY>& now = entries[mode];
+        now.assign(was.begin(), was.end());
         places.resize(was.size());
+        size_t count = 0;
         for (size_t j = 0; j < was.size(); ++j)
             if (stays[was[j].place]) {
-                places[j] = uint32_t(entries[mode].size());
-                entries[mode].push_back(was[j]);
-                entries[mode].back().taken = false;
+                places[j] = uint32_t(count);
+                if (count != j)
+                    now[count] = was[j];
+                now[count++].taken = false;
             }
+        now.resize(count);
         by_field[mode].clear();
         for (const RANK& r : pass.by_field[mode])
             if (stays[was[r.entry].place])
@@ -571,7 +603,7 @@ bool strengths_from_pass(TEAM& team, const LEAGUE& league, const PTRARRAY& after
 
 int32_t TEAM::calc_team_strength(const PTRARRAY* pool, int32_t mode)
 {
-    last_pass.known = false;
+    last_known = false;
     const LEAGUE* league = current_database ? current_database->get_league(league_id) : nullptr;
     if (!league)
         return 0;
@@ -583,54 +615,58 @@ int32_t TEAM::calc_team_strength(const PTRARRAY* pool, int32_t mode)
 
 void calc_team_strengths(TEAM& team, const PTRARRAY* pool, int32_t (&strengths)[3])
 {
-    last_pass.known = false;
+    last_known = false;
     const LEAGUE* league = current_database ? current_database->get_league(team.league_id) : nullptr;
     if (!league) {
         std::fill(std::begin(strengths), std::end(strengths), 0);
         return;
     }
-    std::vector<ENTRY> (&entries)[MODES] = last_pass.entries;
+    if (!last_pass || last_pass.use_count() > 1)
+        last_pass = std::make_shared<TEAM_STRENGTH_PASS>();
+    TEAM_STRENGTH_PASS& pass = *last_pass;
+    std::vector<ENTRY> (&entries)[MODES] = pass.entries;
     for (std::vector<ENTRY>& mode_entries : entries)
         mode_entries.clear();
     gather_entries(team, *league, pool, ALL_MODES, MODES, entries);
     for (int32_t mode = 0; mode < MODES; ++mode)
-        strengths[mode] = strength_of(team, *league, entries[mode], mode, last_pass.by_field[mode]);
-    last_pass.team = &team;
+        strengths[mode] = strength_of(team, *league, entries[mode], mode, pass.by_field[mode]);
+    pass.team = &team;
     if (pool)
-        last_pass.pool.assign(pool->data, pool->data + std::max(pool->count, 0));
+        pass.pool.assign(pool->data, pool->data + std::max(pool->count, 0));
     else
-        last_pass.pool.clear();
-    last_pass.known = pool != nullptr;
-    last_pass.step = open_scouted_values_step();
-    last_pass.listed_once = -1;
+        pass.pool.clear();
+    pass.known = pool != nullptr;
+    pass.step = open_scouted_values_step();
+    pass.listed_once = -1;
+    last_known = pass.known;
 }
 
 std::shared_ptr<const TEAM_STRENGTH_PASS> keep_last_strength_pass()
 {
-    if (!last_pass.known || last_pass.step == 0)
+    if (!last_known || last_pass->step == 0)
         return nullptr;
     // Seen once for the pass and each later use of it.
-    last_pass.listed_once = lists_each_once(last_pass.pool) ? 1 : 0;
-    return std::make_shared<const TEAM_STRENGTH_PASS>(last_pass);
+    last_pass->listed_once = lists_each_once(last_pass->pool) ? 1 : 0;
+    return last_pass;
 }
 
 void calc_team_strengths_after(TEAM& team, const PTRARRAY* after, bool before_just_worked_out,
                                int32_t (&strengths)[3])
 {
-    const bool reuse = before_just_worked_out && last_pass.known && last_pass.team == &team && after;
-    last_pass.known = false;
+    const bool reuse = before_just_worked_out && last_known && last_pass->team == &team && after;
+    last_known = false;
     const LEAGUE* league = current_database ? current_database->get_league(team.league_id) : nullptr;
     if (!reuse || !league) {
         calc_team_strengths(team, after, strengths);
-        last_pass.known = false;
+        last_known = false;
         return;
     }
     // The staying players' pricing, marks and entries stand as the pass
     // before left them: a pass over the pool after would price them from
     // the same step's memo and work the same entries out again.
-    if (!strengths_from_pass(team, *league, *after, last_pass, false, strengths)) {
+    if (!strengths_from_pass(team, *league, *after, *last_pass, false, strengths)) {
         calc_team_strengths(team, after, strengths);
-        last_pass.known = false;
+        last_known = false;
     }
 }
 
@@ -639,10 +675,10 @@ void calc_team_strengths_after(TEAM& team, const PTRARRAY* after, const TEAM_STR
 {
     const uint32_t step = open_scouted_values_step();
     const bool reuse = before.known && before.team == &team && step != 0 && before.step == step && after;
-    last_pass.known = false;
+    last_known = false;
     const LEAGUE* league = current_database ? current_database->get_league(team.league_id) : nullptr;
     if (!reuse || !league || !strengths_from_pass(team, *league, *after, before, true, strengths)) {
         calc_team_strengths(team, after, strengths);
-        last_pass.known = false;
+        last_known = false;
     }
 }

@@ -529,3 +529,47 @@ TEST_F(TeamStrength, AKeptPassServesTheStrengthsAfterATradeForItsClubInItsStepOn
     calc_team_strengths(*top, &pool, strengths);
     EXPECT_EQ(keep_last_strength_pass(), nullptr);
 }
+
+// The current relief pass fills its last place with the best against
+// left-handers while no left-hander is among the pitchers taken; a
+// left-handed starter spares it. With three more relievers, the fixture's
+// left-handed reliever made right-handed and strong or even against
+// left-handers (his split) moves the strength only when every starter is
+// right-handed.
+TEST_F(TeamStrength, TheLastRelieverIsTheBestAgainstLeftHandersOnlyWithoutALeftHanderTaken)
+{
+    mixed_organisation();
+    for (int32_t i = 0; i < 3; ++i) {
+        TEST_PLAYER_PROFILE profile{1};
+        profile.pitches = {uint8_t(90 + 6 * i), uint8_t(70 + 5 * i)};
+        profile.stamina = 30;
+        PLAYER* p = player_of(top, false);
+        make_test_player(*p, profile);
+        p->age = int16_t(24 + i);
+    }
+    PTRARRAY pool;
+    organisation_pool(&pool);
+    PLAYER* lefty_starter = static_cast<PLAYER*>(pool.get(3));
+    PLAYER* reliever = static_cast<PLAYER*>(pool.get(9));
+    ASSERT_EQ(lefty_starter->throws, 2);
+    ASSERT_EQ(reliever->throws, 2);
+    const auto with_split = [&](double split) {
+        TEST_PLAYER_PROFILE profile{1};
+        profile.pitches = {80, 60};
+        profile.stamina = 30;
+        profile.pitching_split = split;
+        const int16_t age = reliever->age;
+        make_test_player(*reliever, profile);
+        reliever->age = age;
+        return top->calc_team_strength(&pool, 0);
+    };
+    for (const int32_t hand : {2, 1}) {
+        lefty_starter->throws = uint8_t(hand);
+        const int32_t strong_against_left = with_split(0.3);
+        const int32_t even = with_split(1.0);
+        if (hand == 2)
+            EXPECT_EQ(strong_against_left, even) << "a left-handed starter";
+        else
+            EXPECT_NE(strong_against_left, even) << "right-handed starters";
+    }
+}

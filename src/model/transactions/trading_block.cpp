@@ -148,30 +148,48 @@ namespace {
 
 // The n-th (from 1) player of the sorted working list who matches the code
 // and is old enough; none when fewer match. in_order: the caller knows the
-// list stands in that order.
-PLAYER* nth_at_position(TEAM& team, int32_t code, int32_t n, int32_t min_age, TRADE_TALK_GRADES* kept, bool in_order)
+// list stands in that order. firsts: see pick_nth_at_position.
+PLAYER* nth_at_position(TEAM& team, int32_t code, int32_t n, int32_t min_age, TRADE_TALK_GRADES* kept, bool in_order,
+                        PLAYER* (*firsts)[PICKERS_MOST_N])
 {
     if (!in_order)
         sort_by_overall(team.player_list);
     const PTRARRAY& list = team.player_list;
+    // The walk stops at the last player asked for: the n-th, or the last
+    // of the firsts.
+    const int32_t want = firsts ? std::max(n, PICKERS_MOST_N) : n;
+    PLAYER* first[PICKERS_MOST_N] = {};
     const auto nth = [&](auto matches) -> PLAYER* {
         int32_t found = 0;
         for (int32_t i = 0; i < list.count; ++i) {
             auto* p = static_cast<PLAYER*>(list.data[i]);
-            if (!p || p->age < min_age || !matches(*p))
+            if (!p || !matches(*p))
                 continue;
-            if (++found == n)
+            if (found < PICKERS_MOST_N)
+                first[found] = p;
+            if (++found == want)
                 return p;
         }
         return nullptr;
     };
     // The fielders' tests chosen once, out of the walk: the trade talks'
-    // pickers walk whole organisations for them.
+    // pickers walk whole organisations for them. Their position is asked
+    // before the age, which turns most players away; a pitcher's age is
+    // asked before his grade, which only those old enough need.
+    PLAYER* last = nullptr;
     if (code >= 2 && code <= 9)
-        return nth([code](const PLAYER& p) { return p.position == code; });
-    if (code == 10)
-        return nth([](const PLAYER& p) { return p.position != 1; });
-    return nth([&](const PLAYER& p) { return matches_code(p, code, team.league_id, kept); });
+        last = nth([code, min_age](const PLAYER& p) { return p.position == code && p.age >= min_age; });
+    else if (code == 10)
+        last = nth([min_age](const PLAYER& p) { return p.position != 1 && p.age >= min_age; });
+    else
+        last = nth([&](const PLAYER& p) {
+            return p.age >= min_age && matches_code(p, code, team.league_id, kept);
+        });
+    if (firsts)
+        std::copy(std::begin(first), std::end(first), *firsts);
+    if (want == n)
+        return last;
+    return n >= 1 ? first[n - 1] : nullptr;
 }
 
 // The league's reference overall value of a position, pitchers by role.
@@ -240,16 +258,22 @@ void TEAM::clear_trading_block()
     }
 }
 
+bool pickers_draw_among_first(int32_t code)
+{
+    return code == 11 || code == 12;
+}
+
 int32_t pickers_draw(int32_t code, bool depth)
 {
-    if (code == 11 || code == 12)
+    if (pickers_draw_among_first(code))
         return depth ? 2 + rand_1_to_n(2) : rand_1_to_n(3);
     return depth ? 2 : 1;
 }
 
-PLAYER* pick_nth_at_position(TEAM& team, int32_t code, int32_t n, bool depth, TRADE_TALK_GRADES* kept, bool in_order)
+PLAYER* pick_nth_at_position(TEAM& team, int32_t code, int32_t n, bool depth, TRADE_TALK_GRADES* kept, bool in_order,
+                             PLAYER* (*firsts)[PICKERS_MOST_N])
 {
-    return nth_at_position(team, code, n, depth ? DEPTH_AGE : 0, kept, in_order);
+    return nth_at_position(team, code, n, depth ? DEPTH_AGE : 0, kept, in_order, firsts);
 }
 
 PLAYER* pick_player_at_position(TEAM& team, int32_t code, TRADE_TALK_GRADES* kept, bool in_order)

@@ -271,6 +271,36 @@ TEST_F(TradingBlock, FieldingCodesPickByPositionAndTheHitterCodeAnyoneButAPitche
     }
 }
 
+TEST_F(TradingBlock, OneWalkAnswersEveryNOfTheCodeAsEachPickAlone)
+{
+    // Young and old players of each kind, and fewer than four of some: the
+    // first few of a code are each the n-th pick alone, null past the last.
+    PLAYER* ace = pitcher(900, true);
+    PLAYER* young_ace = pitcher(880, true, 22);
+    const std::vector<PLAYER*> listed = {
+        ace, young_ace, pitcher(400, false), pitcher(350, false, 23), pitcher(300, false), pitcher(200, false),
+        pitcher(100, false), at(top, 2, 950), at(top, 2, 700, 24), at(top, 6, 800), at(top, 5, 500, 30),
+        at(top, 5, 450, 24), at(top, 5, 400, 27)};
+    for (const int32_t code : {2, 5, 6, 7, 10, 11, 12, 13})
+        for (const bool depth : {false, true}) {
+            const std::string what = "code " + std::to_string(code) + (depth ? " at depth" : "");
+            for (int32_t n = 1; n <= PICKERS_MOST_N; ++n) {
+                list_of(listed);
+                PLAYER* firsts[PICKERS_MOST_N];
+                std::fill(std::begin(firsts), std::end(firsts), ace);
+                PLAYER* picked = pick_nth_at_position(*top, code, n, depth, nullptr, false, &firsts);
+                for (int32_t k = 1; k <= PICKERS_MOST_N; ++k) {
+                    list_of(listed);
+                    PLAYER* alone = pick_nth_at_position(*top, code, k, depth, nullptr, false);
+                    EXPECT_EQ(firsts[k - 1], alone) << what << ", asked " << n << ", first " << k;
+                    if (k == n) {
+                        EXPECT_EQ(picked, alone) << what << ", asked " << n;
+                    }
+                }
+            }
+        }
+}
+
 TEST_F(TradingBlock, TradingBlockPickerDrawsFromTheBlockOnly)
 {
     PLAYER* on_block = expiring();
