@@ -15,23 +15,25 @@ namespace {
 
 class ClubOffers : public StatsTestLeague {};
 
+// The clubs, kinds and answers the lists are made of, and an offer's shape.
+constexpr int32_t CLUB = 1;
+constexpr int32_t OTHER = 2;
+constexpr uint8_t FA = OFFER_KIND_FREE_AGENT;
+constexpr uint8_t EXT = OFFER_KIND_EXTENSION;
+constexpr int16_t NO = 8;   // "not interested"
+constexpr int16_t LOW = 2;  // "too low"
+struct OFFER_SHAPE {
+    int32_t team;
+    uint8_t kind, active, answered, withdrawn;
+    int16_t response = 0;
+};
+
 // The one walk's answers against the questions asked alone, for lists that
 // change each thing they read: the club, the kind, whether an offer is
 // submitted, answered or withdrawn, his answer, and which of two alike is
 // the later.
 TEST_F(ClubOffers, OneWalkAnswersAsTheQuestionsAskedAlone)
 {
-    constexpr int32_t CLUB = 1;
-    constexpr int32_t OTHER = 2;
-    constexpr uint8_t FA = OFFER_KIND_FREE_AGENT;
-    constexpr uint8_t EXT = OFFER_KIND_EXTENSION;
-    constexpr int16_t NO = 8;  // "not interested"
-    constexpr int16_t LOW = 2;  // "too low"
-    struct OFFER_SHAPE {
-        int32_t team;
-        uint8_t kind, active, answered, withdrawn;
-        int16_t response = 0;
-    };
     struct CASE {
         const char* what;
         std::vector<OFFER_SHAPE> offers;
@@ -104,17 +106,6 @@ TEST_F(ClubOffers, OneWalkAnswersAsTheQuestionsAskedAlone)
 // known or such an offer names no player id.
 TEST_F(ClubOffers, OnlyThoseNamedHoldAnOpenOfferOrTurnedTheClubAway)
 {
-    constexpr int32_t CLUB = 1;
-    constexpr int32_t OTHER = 2;
-    constexpr uint8_t FA = OFFER_KIND_FREE_AGENT;
-    constexpr uint8_t EXT = OFFER_KIND_EXTENSION;
-    constexpr int16_t NO = 8;  // "not interested"
-    constexpr int16_t LOW = 2;  // "too low"
-    struct OFFER_SHAPE {
-        int32_t team;
-        uint8_t kind, active, answered, withdrawn;
-        int16_t response = 0;
-    };
     const std::vector<std::vector<OFFER_SHAPE>> lists = {
         {},
         {{OTHER, FA, 1, 0, 0}, {OTHER, FA, 1, 1, 0, NO}, {OTHER, FA, 0, 0, 0}},

@@ -74,6 +74,23 @@ protected:
         return p;
     }
 
+    // A second club of the league and the first, both of eleven places and
+    // short of a shortstop alone; the second is given back.
+    TEAM* two_clubs_short_of_a_shortstop()
+    {
+        league->rules_active_roster_limit = 11;
+        TEAM* other = add_team(1);
+        other->rotation_size = 1;
+        for (TEAM* club : {top, other}) {
+            for (int i = 0; i < 3; ++i)
+                own(club, 1, 500);
+            for (int position = 2; position <= 9; ++position)
+                if (position != 6)
+                    own(club, position, 500);
+        }
+        return other;
+    }
+
     // A full roster of eleven (three pitchers, a catcher and every other
     // position) in a league of eleven places.
     void full_roster(int16_t v)
@@ -236,17 +253,7 @@ TEST_F(FreeAgentSigning, AFreeAgencyDayWalksTheMarketAsItStandsAtEachLook)
 TEST_F(FreeAgentSigning, AFreeAgentWhoseValueRoseSinceTheDaysFirstLookIsJudgedByIt)
 {
     const FREE_AGENCY_DAY day;
-    league->rules_active_roster_limit = 11;
-    TEAM* other = add_team(1);
-    other->rotation_size = 1;
-    // Two clubs short of a shortstop alone.
-    for (TEAM* club : {top, other}) {
-        for (int i = 0; i < 3; ++i)
-            own(club, 1, 500);
-        for (int position = 2; position <= 9; ++position)
-            if (position != 6)
-                own(club, position, 500);
-    }
+    TEAM* other = two_clubs_short_of_a_shortstop();
     PLAYER* best = free_agent(6, 30);
     PLAYER* next = free_agent(6, 20);
     PLAYER* risen = free_agent(6, 5);
@@ -282,16 +289,7 @@ TEST_F(FreeAgentSigning, TheDaysSortedMarketIsServedUntilItsListHoldsOtherEntrie
         SCOPED_TRACE(c.what);
         SetUp();
         const FREE_AGENCY_DAY day;
-        league->rules_active_roster_limit = 11;
-        TEAM* other = add_team(1);
-        other->rotation_size = 1;
-        for (TEAM* club : {top, other}) {
-            for (int i = 0; i < 3; ++i)
-                own(club, 1, 500);
-            for (int position = 2; position <= 9; ++position)
-                if (position != 6)
-                    own(club, position, 500);
-        }
+        TEAM* other = two_clubs_short_of_a_shortstop();
         PLAYER* best = free_agent(6, 30);
         PLAYER* next = free_agent(6, 20);
         PLAYER* risen = free_agent(6, 5);
