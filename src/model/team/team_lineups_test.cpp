@@ -800,18 +800,18 @@ TEST_F(TeamLineups, EveryKindInOneGoSetsTheChartsOfFourSeparateCalls)
 // the same hitters listed once each.
 TEST_F(TeamLineups, AHitterListedTwiceEntersThePoolOnce)
 {
-    struct HITTER_SPEC {
+    struct HITTER_SHAPE {
         int32_t position;
         int16_t rating, value;
     };
-    const HITTER_SPEC specs[] = {{2, 60, 90}, {3, 70, 95}, {4, 65, 99}, {5, 55, 92}, {6, 80, 97}, {7, 50, 91},
+    const HITTER_SHAPE shapes[] = {{2, 60, 90}, {3, 70, 95}, {4, 65, 99}, {5, 55, 92}, {6, 80, 97}, {7, 50, 91},
                                  {8, 75, 96}, {9, 62, 93}, {4, 58, 94}, {6, 72, 98}, {8, 40, 89}, {3, 45, 88}};
     for (const int copied : {0, 5, 11}) {
         SCOPED_TRACE(testing::Message() << "hitter " << copied << " listed twice");
         TEAM* clubs[2] = {add_team(), add_team()};
         std::vector<PLAYER*> hitters[2];
         for (int side = 0; side < 2; ++side)
-            for (const HITTER_SPEC& h : specs)
+            for (const HITTER_SHAPE& h : shapes)
                 hitters[side].push_back(hitter(h.position, h.rating, h.value, clubs[side]));
         for (TEAM* club : clubs)
             club->build_active_list(true);
