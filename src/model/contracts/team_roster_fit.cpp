@@ -70,8 +70,10 @@ bool members_filled = false;
 // test scaled by an own factor, and the size of the list, keyed on that side
 // and its serial as the bare roster is. The rest hold their pricing itself
 // while the side's values stand: within the run's step a pricing gives them
-// that again.
+// that again. Beside each place, his block as priced just before the
+// scaling: the same pricing, put back without being asked again.
 std::vector<uint32_t> own_scaled;
+std::vector<PLAYER_VALUES> own_priced;
 size_t own_scaled_of = 0;
 const ORGANIZATION_FIT* own_scaled_fit = nullptr;
 uint32_t own_scaled_serial = 0;
@@ -895,6 +897,7 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
             fit->values.resize(size_t(player_list.count));
             fit->overall_before.resize(size_t(player_list.count));
             own_scaled.clear();
+            own_priced.clear();
         } else if (fit) {
             fit->values.clear();
             fit->overall_before.clear();
@@ -917,9 +920,11 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
             own += contract_cost_adjustment(league, p) + team_focus_adjustment(this, p);
             // Most of a club's players have no factor: scaled by 1, each
             // value stays, and only the overall before is kept.
-            scale_scouted_values(p, own, false);
-            if (own != 0 && keep)
+            if (own != 0 && keep) {
                 own_scaled.push_back(uint32_t(written));
+                own_priced.push_back(p->scouted_values);
+            }
+            scale_scouted_values(p, own, false);
             if (keep) {
                 fit->values[written] = p->scouted_values;
                 fit->overall_before[written] = p->scouted_overall_before;
@@ -1145,12 +1150,11 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
 
     // While the list holds the run's roster-test side's values, only those
     // that test scaled by an own factor differ from their pricing, and only
-    // they are priced again.
+    // they are given back the blocks they were priced with.
     if (holding && own_scaled_fit == holding && own_scaled_serial == fit_serial && holding->viewer == viewer &&
         own_scaled_of == holding->players.size() && holds_list(player_list, holding->players)) {
-        const LEAGUE* main = DATABASE::get_main_league(database);
-        for (const uint32_t i : own_scaled)
-            update_scouted_values_for_player(viewer, holding->players[i], main);
+        for (size_t k = 0; k < own_scaled.size(); ++k)
+            holding->players[own_scaled[k]]->scouted_values = own_priced[k];
     } else {
         update_scouted_values_for_players(viewer, &player_list, this);
     }

@@ -371,10 +371,11 @@ TEST_F(WaiverDecisions, AFortyManTestWithNobodyAfterItAnswersAsTheFullTestAndKee
     }
 }
 
-// A full 40-man test just after a kept roster test of the same run prices
-// again only the players that test scaled by their own factor (the active
-// one, the one just signed), and answers and leaves every value, overall
-// before and mark as it does after a roster test keeping no side.
+// A full 40-man test just after a kept roster test of the same run gives
+// back their pricing only to the players that test scaled by their own
+// factor (the active one, the one just signed), and answers and leaves every
+// value, overall before and mark as it does after a roster test keeping no
+// side.
 TEST_F(WaiverDecisions, AFortyManTestAfterAKeptRosterTestLeavesTheOrganisationAsOneOfItsOwn)
 {
     // Three places: one locked by the active roster, the best two of the
