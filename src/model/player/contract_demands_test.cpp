@@ -586,4 +586,22 @@ TEST_F(ContractDemands, ADemandLeavesHisTierMarkAsItFoundIt)
     player->ability_tier_memo = 0;
 }
 
+// Any league of the world that keeps the reserve clause makes demands draw,
+// wherever it stands in the list; a world of none draws nothing.
+TEST_F(ContractDemands, DemandsDrawWhereAnyLeagueKeepsTheReserveClause)
+{
+    auto* other = new LEAGUE;
+    other->league_id = LEAGUE_ID + 1;
+    database.world->leagues.add(other);
+    struct CASE {
+        uint8_t first, last;
+        bool draws;
+    } cases[] = {{0, 0, false}, {1, 0, true}, {0, 1, true}, {1, 1, true}};
+    for (const CASE& c : cases) {
+        league->reserve_clause_era = c.first;
+        other->reserve_clause_era = c.last;
+        EXPECT_EQ(world_demands_may_draw(), c.draws) << int(c.first) << " " << int(c.last);
+    }
+}
+
 }  // namespace
