@@ -523,7 +523,11 @@ bool kept_reads_stand(const KEPT_SALARIES& kept, const TEAM& team, const SEASON_
 }
 
 // Keeps what a walk of the organisation reads now; no sum is known yet.
-void keep_reads(KEPT_SALARIES& kept, const TEAM& team, const SEASON_PAY& pay)
+// The keeping finds every record of the walk, so it visits the players
+// (as visit_organization would) itself: the sum that is kept next is
+// walked once, not found a second time.
+template <typename VISIT>
+void keep_reads(KEPT_SALARIES& kept, const TEAM& team, const SEASON_PAY& pay, VISIT visit)
 {
     const DATABASE& database = *current_database;
     kept.database = current_database;
@@ -541,9 +545,11 @@ void keep_reads(KEPT_SALARIES& kept, const TEAM& team, const SEASON_PAY& pay)
         kept.list_stamps.push_back(club.rosters.list_stamp(ROSTER_ALL));
         for_each_listed_id(club.rosters[ROSTER_ALL],
                            [&](int32_t id) {
-                               if (const PLAYER* player = database.get_player(id)) {
+                               if (PLAYER* player = database.get_player(id)) {
                                    kept.reads.push_back(payroll_read(id, *player));
                                    kept.reads_end = std::max(kept.reads_end, kept.reads.back().place + 1u);
+                                   if (!player->deleted)
+                                       visit(*player);
                                } else
                                    kept.empty_places.push_back(uint32_t(id) - 1u);
                            });
@@ -788,11 +794,17 @@ int64_t sum_player_salaries(const TEAM& team, bool minor_discount, const PTRARRA
         CLUB_LISTS lists(team);
         // Whether the walk projects is the same for every player: each kind
         // of walk is its own loop, and the discount is fixed for it too.
+        // A sum to keep is walked by the keeping itself.
+        const bool keeping = kept && !stands;
         auto walk = [&](auto salary) {
-            visit_players(team, list, [&](PLAYER& player) {
+            auto add = [&](PLAYER& player) {
                 free_agents |= player.free_agent;
                 sum += salary(player);
-            });
+            };
+            if (keeping)
+                keep_reads(*kept, team, pay, add);
+            else
+                visit_players(team, list, add);
         };
         if (projecting)
             walk([&](PLAYER& player) { return projected_salary(lists, *league, player); });
@@ -803,11 +815,8 @@ int64_t sum_player_salaries(const TEAM& team, bool minor_discount, const PTRARRA
         met_free_agent = met_free_agent || free_agents != 0;
         // A sum that met a free agent is not kept, so a kept one tells a
         // hold asking it that none was met.
-        if (kept && free_agents == 0) {
-            if (!stands)
-                keep_reads(*kept, team, pay);
+        if (kept && free_agents == 0)
             kept->sums[minor_discount ? 1 : 0] = sum;
-        }
         return sum;
     });
 }

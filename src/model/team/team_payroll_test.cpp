@@ -1210,6 +1210,31 @@ TEST_F(TeamPayrollKept, EveryChangeToWhatTheWalkReadsGivesTheFreshAnswers)
     }
 }
 
+// The walk that keeps the sums pays each listed player once, passes over a
+// deleted one and keeps nothing while it meets a free agent; when he is
+// signed away the next walk is paid and kept as a fresh one.
+TEST_F(TeamPayrollKept, TheWalkThatKeepsPaysAsAFreshWalk)
+{
+    down->deleted = 1;
+    PLAYER* walker = signed_player({1500000});
+    walker->free_agent = 1;
+    EXPECT_EQ(team->compute_player_payroll(false, false), PLAIN - 700000 + 1500000);
+    EXPECT_FALSE(player_salaries_kept(*team, false));
+    EXPECT_EQ(team->compute_player_payroll(false, true), DISCOUNTED - 700000 + 1500000);
+    EXPECT_FALSE(player_salaries_kept(*team, true));
+    EXPECT_EQ(team->compute_player_payroll(false, false), PLAIN - 700000 + 1500000);
+
+    walker->free_agent = 0;
+    down->deleted = 0;
+    EXPECT_EQ(team->compute_player_payroll(false, true), DISCOUNTED + 1500000);
+    EXPECT_TRUE(player_salaries_kept(*team, true));
+    EXPECT_FALSE(player_salaries_kept(*team, false));
+    EXPECT_EQ(team->compute_player_payroll(false, false), PLAIN + 1500000);
+    EXPECT_TRUE(player_salaries_kept(*team, false));
+    EXPECT_EQ(team->compute_player_payroll(false, false), PLAIN + 1500000);
+    EXPECT_EQ(team->compute_player_payroll(false, true), DISCOUNTED + 1500000);
+}
+
 // Lists the walk does not read, and slots written as they stood, leave the
 // kept sums standing, and they answer as a fresh walk does.
 TEST_F(TeamPayrollKept, WritesThatLeaveTheWalkedListsAsTheyStoodKeepTheSums)
