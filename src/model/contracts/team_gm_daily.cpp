@@ -25,6 +25,7 @@
 #include "model/text/ongoing_story.h"
 #include "model/text/storyline_triggers.h"
 #include "model/world/world.h"
+#include "platform/address_hash.h"
 #include "platform/game_random.h"
 #include "platform/number_texts.h"
 #include "platform/prefetch.h"
@@ -427,7 +428,7 @@ private:
     size_t mask() const { return (size_t(1) << bits) - 1; }
     size_t slot_of(const PLAYER* p) const
     {
-        return size_t((uint64_t(reinterpret_cast<uintptr_t>(p)) >> 4) * 0x9E3779B97F4A7C15ull >> (64 - bits));
+        return address_hash(p, bits);
     }
 
     std::vector<ACTIVE_PLAYER>& active;

@@ -16,6 +16,7 @@
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "platform/address_hash.h"
 #include "platform/calendar_date.h"
 #include "platform/number_texts.h"
 
@@ -496,7 +497,7 @@ bool lists_each_once(const std::vector<void*>& pool)
             empty_seen = true;
             continue;
         }
-        size_t at = size_t(uint64_t(reinterpret_cast<uintptr_t>(item)) * 0x9E3779B97F4A7C15ull >> (64 - bits));
+        size_t at = address_hash(item, bits);
         for (; places[at]; at = (at + 1) & last)
             if (places[at] == item)
                 return false;

@@ -7,11 +7,13 @@
 
 #include <cstdint>
 
+#include "platform/address_hash.h"
+
 class PLAYER;
 
 // By a multiplicative hash of the address, so that records lying a few
 // hundred bytes apart take bits far apart.
 inline uint64_t address_mark(const PLAYER* record)
 {
-    return uint64_t(1) << (uint64_t(reinterpret_cast<uintptr_t>(record)) * 0x9E3779B97F4A7C15u >> 58);
+    return uint64_t(1) << address_hash(record, 6);
 }
