@@ -89,6 +89,21 @@ bool kept_side_lists(const ORGANIZATION_FIT& fit)
     return members_filled;
 }
 
+// The rules a kept organisation side's candidates are judged under, read
+// for its first one: the designated-hitter rule of the team's sub-league
+// and the main league the pricing grades against. Nothing in a run of
+// tests adds a league or changes a rule, and a run asks them of every
+// candidate: keyed on the side and its serial, as the bare roster is.
+struct SIDE_RULES {
+    const ORGANIZATION_FIT* fit = nullptr;
+    uint32_t serial = 0;
+    const TEAM* team = nullptr;
+    const LEAGUE* league = nullptr;
+    bool designated_hitter = false;
+    const LEAGUE* main = nullptr;
+};
+SIDE_RULES side_rules;
+
 // Counts the roster tests (either kind), each of which may value the
 // organisation its own way: a kept side whose players were left holding its
 // values by the last test need not put them back.
@@ -839,7 +854,10 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
         marks_stand = nullptr;
         update_scouted_values_for_players(viewer, &player_list, this);
     }
-    update_scouted_values_for_player(viewer, candidate);
+    const bool rules_kept = reuse && side_rules.fit == fit && side_rules.serial == fit_serial &&
+                            side_rules.team == this && side_rules.league == league;
+    const LEAGUE* main = rules_kept ? side_rules.main : DATABASE::get_main_league(current_database);
+    update_scouted_values_for_player(viewer, candidate, main);
     // The roster places the kept side was worked out with still stand:
     // nothing in a run marks them.
     if (!reuse)
@@ -1003,7 +1021,12 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
                 fit->values_serial = 0;
     }
 
-    const bool designated_hitter = uses_dh();
+    bool designated_hitter = side_rules.designated_hitter;
+    if (!rules_kept) {
+        designated_hitter = uses_dh();
+        if (fit && fit->known && organization_pool == &fit->pool)
+            side_rules = {fit, fit_serial, this, league, designated_hitter, main};
+    }
     // The roster of the pool with the candidate first and the others after,
     // built afresh.
     const auto build_whole = [&] {
