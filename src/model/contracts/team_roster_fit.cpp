@@ -89,18 +89,16 @@ bool kept_side_lists(const ORGANIZATION_FIT& fit)
     return members_filled;
 }
 
-// The rules a kept organisation side's candidates are judged under, read
-// for its first one: the designated-hitter rule of the team's sub-league
-// and the main league the pricing grades against. Nothing in a run of
-// tests adds a league or changes a rule, and a run asks them of every
-// candidate: keyed on the side and its serial, as the bare roster is.
+// The designated-hitter rule of the team's sub-league that a kept
+// organisation side's candidates are judged under, read for its first one:
+// nothing in a run of tests changes a rule, and a run asks it of every
+// candidate. Keyed on the side and its serial, as the bare roster is.
 struct SIDE_RULES {
     const ORGANIZATION_FIT* fit = nullptr;
     uint32_t serial = 0;
     const TEAM* team = nullptr;
     const LEAGUE* league = nullptr;
     bool designated_hitter = false;
-    const LEAGUE* main = nullptr;
 };
 SIDE_RULES side_rules;
 
@@ -854,10 +852,7 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
         marks_stand = nullptr;
         update_scouted_values_for_players(viewer, &player_list, this);
     }
-    const bool rules_kept = reuse && side_rules.fit == fit && side_rules.serial == fit_serial &&
-                            side_rules.team == this && side_rules.league == league;
-    const LEAGUE* main = rules_kept ? side_rules.main : DATABASE::get_main_league(current_database);
-    update_scouted_values_for_player(viewer, candidate, main);
+    update_scouted_values_for_player(viewer, candidate);
     // The roster places the kept side was worked out with still stand:
     // nothing in a run marks them.
     if (!reuse)
@@ -1021,11 +1016,13 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
                 fit->values_serial = 0;
     }
 
+    const bool rules_kept = reuse && side_rules.fit == fit && side_rules.serial == fit_serial &&
+                            side_rules.team == this && side_rules.league == league;
     bool designated_hitter = side_rules.designated_hitter;
     if (!rules_kept) {
         designated_hitter = uses_dh();
         if (fit && fit->known && organization_pool == &fit->pool)
-            side_rules = {fit, fit_serial, this, league, designated_hitter, main};
+            side_rules = {fit, fit_serial, this, league, designated_hitter};
     }
     // The roster of the pool with the candidate first and the others after,
     // built afresh.
