@@ -89,6 +89,19 @@ bool kept_side_lists(const ORGANIZATION_FIT& fit)
     return members_filled;
 }
 
+// The designated-hitter rule of the team's sub-league that a kept
+// organisation side's candidates are judged under, read for its first one:
+// nothing in a run of tests changes a rule, and a run asks it of every
+// candidate. Keyed on the side and its serial, as the bare roster is.
+struct SIDE_RULES {
+    const ORGANIZATION_FIT* fit = nullptr;
+    uint32_t serial = 0;
+    const TEAM* team = nullptr;
+    const LEAGUE* league = nullptr;
+    bool designated_hitter = false;
+};
+SIDE_RULES side_rules;
+
 // Counts the roster tests (either kind), each of which may value the
 // organisation its own way: a kept side whose players were left holding its
 // values by the last test need not put them back.
@@ -1003,7 +1016,14 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
                 fit->values_serial = 0;
     }
 
-    const bool designated_hitter = uses_dh();
+    const bool rules_kept = reuse && side_rules.fit == fit && side_rules.serial == fit_serial &&
+                            side_rules.team == this && side_rules.league == league;
+    bool designated_hitter = side_rules.designated_hitter;
+    if (!rules_kept) {
+        designated_hitter = uses_dh();
+        if (fit && fit->known && organization_pool == &fit->pool)
+            side_rules = {fit, fit_serial, this, league, designated_hitter};
+    }
     // The roster of the pool with the candidate first and the others after,
     // built afresh.
     const auto build_whole = [&] {

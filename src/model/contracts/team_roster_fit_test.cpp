@@ -376,4 +376,88 @@ TEST_F(RosterTestClaims, CandidatesBuiltForAloneOrOnTheBaseAreJudgedAsFreshTests
     EXPECT_TRUE(fit.base.known);
 }
 
+// The designated-hitter rule of the team's sub-league, read once for a kept
+// side: a run's later candidates are judged under the rule its first one
+// was, even should the rule change in between (nothing in a waiver pass
+// changes it), and the next run, its side worked out afresh, under the rule
+// as it then stands. The rule matters here: with it the roster keeps a
+// place for the best bat, taken by a poor fielder who hits well.
+class RosterTestRule : public RosterTestClaims {
+protected:
+    void SetUp() override
+    {
+        RosterTestClaims::SetUp();
+        auto* sub_league = new SUB_LEAGUE;
+        sub_league->id = 7;
+        league->sub_leagues.add(sub_league);
+        top->sub_league_id = sub_league->id;
+        rule = sub_league;
+        // Ten fielders for nine places on the field and one more: without
+        // the rule the last goes by overall value, with it by the bat.
+        league->rules_active_roster_limit = 10;
+        league->position_players_dh = 10;
+        league->position_players_non_dh = 9;
+        for (int i = 0; i < 10; ++i)
+            organisation.push_back(hitter(top, 100, 120, true));
+    }
+
+    PLAYER* hitter(TEAM* team, uint8_t batting, uint8_t fielding, bool active)
+    {
+        PLAYER* p = team ? player_of(team, active) : add_player(6);
+        TEST_PLAYER_PROFILE profile{6};
+        profile.batting = {batting, batting, batting, batting, 5, batting, batting};
+        profile.fielding = fielding;
+        make_test_player(*p, profile);
+        return p;
+    }
+
+    // Candidates who hit from poorly to very well and field poorly.
+    std::vector<PLAYER*> candidates()
+    {
+        std::vector<PLAYER*> list;
+        for (const uint8_t batting : {60, 200, 120, 180, 90, 160, 140, 220})
+            list.push_back(hitter(nullptr, batting, 20, false));
+        return list;
+    }
+
+    std::vector<bool> fresh_answers(const std::vector<PLAYER*>& list, bool designated_hitter)
+    {
+        rule->designated_hitter = designated_hitter ? 1 : 0;
+        std::vector<bool> answers;
+        for (PLAYER* c : list)
+            answers.push_back(top->would_make_roster(c, true, true));
+        return answers;
+    }
+
+    SUB_LEAGUE* rule = nullptr;
+    std::vector<PLAYER*> organisation;
+};
+
+TEST_F(RosterTestRule, ARunReadsTheRuleOnceAndTheNextOneReadsItAfresh)
+{
+    const std::vector<PLAYER*> list = candidates();
+    SCOUTED_VALUES_STEP step;
+    const std::vector<bool> without = fresh_answers(list, false);
+    const std::vector<bool> with = fresh_answers(list, true);
+    ASSERT_NE(with, without);
+    ORGANIZATION_FIT fit;
+    for (const bool first_rule : {false, true, false}) {
+        SCOPED_TRACE(first_rule ? "run begun with the rule" : "run begun without it");
+        // Each run starts as a waiver pass starts its own.
+        fit.known = false;
+        fit.values_serial = 0;
+        fit.claims_known = false;
+        fit.base.known = false;
+        rule->designated_hitter = first_rule ? 1 : 0;
+        const std::vector<bool>& expected = first_rule ? with : without;
+        for (size_t i = 0; i < list.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(top->would_make_roster(list[i], true, true, &fit), expected[i]);
+            // Changed under the run: its side still judges by the first rule.
+            rule->designated_hitter = first_rule ? 0 : 1;
+        }
+        EXPECT_TRUE(fit.known);
+    }
+}
+
 }  // namespace
