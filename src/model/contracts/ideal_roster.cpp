@@ -238,8 +238,13 @@ public:
         // Mostly handed already: a pass reads one entry after another.
         if (asked >= end)
             return;
-        for (asked = std::max(asked, i + 1); asked < end; ++asked)
-            ask(keyed[asked].slot);
+        // Walked in a local and stored once: the member would be written
+        // back at every step.
+        const KEYED* const entries = keyed.data();
+        size_t a = std::max(asked, i + 1);
+        for (; a < end; ++a)
+            ask(entries[a].slot);
+        asked = a;
     }
     uint32_t operator[](size_t i)
     {
@@ -1964,7 +1969,16 @@ namespace {
 const IDEAL_ROSTER_KEYED* first_not_above(const IDEAL_ROSTER_KEYED* from, const IDEAL_ROSTER_KEYED* stop,
                                           uint64_t bound)
 {
-    // The entries before from lie above the bound.
+    // The entries before from lie above the bound. The first few are
+    // looked at one by one: mostly it is one of them.
+    constexpr size_t NEAR = 4;
+    const size_t left = size_t(stop - from);
+    for (size_t k = 0; k < std::min(NEAR, left); ++k)
+        if (from[k].key <= bound)
+            return from + k;
+    if (left <= NEAR)
+        return stop;
+    from += NEAR;
     size_t step = 1;
     while (step < size_t(stop - from) && from[step - 1].key > bound) {
         from += step;

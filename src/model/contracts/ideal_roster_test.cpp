@@ -1017,6 +1017,69 @@ TEST_F(IdealRoster, AStreamedMarketAsksOnlyAboveTheOwnPlayersItsPassesRead)
     }
 }
 
+// However many free agents above a club's own players its walk has to pass
+// before it reaches the first one below them, it asks each of those above
+// and none below: the place where the walk stops is found right whether it
+// lies next to where the walk stands or far on.
+TEST_F(IdealRoster, AStreamedMarketStopsAtTheFirstFreeAgentBelowTheClubWhereverHeLies)
+{
+    using ANSWER = IDEAL_ROSTER_SHEET_MARKET::ANSWER;
+    // Every distance up to past a few doublings of the search's step.
+    for (int above = 0; above <= 40; ++above) {
+        SCOPED_TRACE(testing::Message() << above << " turned away above the club");
+        SetUp();
+        // A club its own players fill (a starter, a reliever, two catchers
+        // and a hitter at each other place at 500), with depth at 300.
+        league->rules_active_roster_limit = 11;
+        std::vector<PLAYER*> own = {arm(500), arm(500), hitter(2, 500)};
+        for (int position = 2; position <= 9; ++position)
+            own.push_back(hitter(position, 500));
+        for (int i = 0; i < 6; ++i)
+            own.push_back(arm(300));
+        for (int position = 2; position <= 9; ++position)
+            own.push_back(hitter(position, 300));
+        std::map<const PLAYER*, ANSWER> answers;
+        std::vector<PLAYER*> market, high, low;
+        auto offer = [&](PLAYER* p, ANSWER a, std::vector<PLAYER*>& side) {
+            p->values = p->scouted_values;
+            p->scouted_values = PLAYER_VALUES();
+            p->free_agent = 1;
+            p->ideal_roster_mark = 0;
+            answers[p] = a;
+            market.push_back(p);
+            side.push_back(p);
+        };
+        // Above the club in every order, each a little below the one before.
+        for (int i = 0; i < above; ++i) {
+            offer(arm(int16_t(700 - i)), IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY, high);
+            offer(hitter(5, int16_t(700 - i)), IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY, high);
+        }
+        offer(hitter(4, 150), IDEAL_ROSTER_SHEET_MARKET::JOINS, low);
+        for (int i = 0; i < 6; ++i) {
+            offer(arm(100), IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY, low);
+            offer(hitter(6, 100), IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY, low);
+        }
+        PTRARRAY list;
+        for (PLAYER* p : market)
+            list.add(p);
+        IDEAL_ROSTER_SHEET sheet;
+        sheet.make(list);
+
+        expect_streamed_as_plain(pool, own, market, answers, sheet, *top, *league, false, IDEAL_ROSTER_OPTIONS(),
+                                 [&](const DRAWN_MARKET& streamed) {
+                                     const auto asked = [&](const PLAYER* p) {
+                                         return std::find(streamed.asked_players.begin(),
+                                                          streamed.asked_players.end(),
+                                                          p) != streamed.asked_players.end();
+                                     };
+                                     for (const PLAYER* p : high)
+                                         EXPECT_TRUE(asked(p)) << "player " << p->id;
+                                     for (const PLAYER* p : low)
+                                         EXPECT_FALSE(asked(p)) << "player " << p->id;
+                                 });
+    }
+}
+
 // The sheet is the league's for every club while its list and what its
 // orders read stand; any change to those makes it stale, and a change
 // the orders do not read leaves it standing.
