@@ -1339,13 +1339,15 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             if (!position_open(p))
                 continue;
             // Whether he starts already, as most of those met first do,
-            // is asked first: it reads the entry alone, the rest his record.
+            // is asked first, then what else the entry holds; his record
+            // is read last, of the few the place would take.
+            const bool catchers_barred = p != 6 && p != 8 && p != 2;
             for (POOL_ENTRY& e : pool) {
                 if (starting(e))
                     continue;
-                if (p != 6 && p != 8 && p != 2 && e.player->position == 2)
-                    continue;
                 if (!((e.target == p && e.rating[p] > 0) || e.rating[p] > 25 || e.assigned == p))
+                    continue;
+                if (catchers_barred && e.player->position == 2)
                     continue;
                 if (!last_catcher(e)) {
                     set_starter(p, e);
@@ -1662,11 +1664,22 @@ void TEAM::assign_free_uniform_number(PLAYER* player)
     if (!player)
         return;
     const int32_t own = player->uniform_number;
-    if (own >= 100 || is_uniform_number_free(own, player))
+    if (own >= 100)
+        return;
+    // The numbers the others wear, in one walk over the roster: every
+    // number asked below is then a bit, not another walk.
+    uint64_t taken[4] = {};
+    for (int32_t id : rosters[ROSTER_ALL]) {
+        const PLAYER* other = find_player(id);
+        if (other && other != player)
+            taken[other->uniform_number >> 6] |= uint64_t(1) << (other->uniform_number & 63);
+    }
+    auto free = [&](int32_t number) { return !(taken[number >> 6] >> (number & 63) & 1u); };
+    if (free(own))
         return;
     for (int32_t step = 1; step <= 99; ++step) {
         const int32_t number = (own + step - 1) % 99 + 1;
-        if (is_uniform_number_free(number, player)) {
+        if (free(number)) {
             player->uniform_number = uint8_t(number);
             return;
         }

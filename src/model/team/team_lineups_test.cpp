@@ -1162,6 +1162,45 @@ TEST_F(TeamLineups, UniformNumbersFindTheLowestFreeFromOne)
     EXPECT_EQ(c->uniform_number, 6);
 }
 
+TEST_F(TeamLineups, UniformNumbersSkipEveryNumberTheOthersWear)
+{
+    // The others wear the numbers listed; the player asks with his own.
+    struct CASE {
+        std::vector<int> others;
+        int own;
+        int expected;
+    };
+    const CASE cases[] = {
+        {{}, 7, 7},                  // nobody else wears it
+        {{7}, 7, 8},                 // taken: the next one
+        {{7, 8, 9, 10}, 7, 11},      // a run taken: the first past it
+        {{99, 1, 2}, 98, 98},        // his own free beside taken ones
+        {{98, 99, 1, 2, 3}, 98, 4},  // the count goes round past 99 to 1
+        {{0, 1}, 0, 2},              // no number yet: from 1
+        {{64, 65}, 64, 66},          // a number past the first word of bits
+        {{150, 5}, 5, 6},            // a number of 100 or more holds none below
+    };
+    for (const CASE& c : cases) {
+        TEAM* club = add_team();
+        for (int number : c.others) {
+            PLAYER* o = hitter(2, 1, 1, club);
+            o->uniform_number = uint8_t(number);
+        }
+        PLAYER* asking = hitter(3, 1, 1, club);
+        asking->uniform_number = uint8_t(c.own);
+        club->assign_free_uniform_number(asking);
+        EXPECT_EQ(asking->uniform_number, c.expected) << "own " << c.own;
+    }
+    // Every number from 1 to 99 worn by another: his own stands.
+    TEAM* full = add_team();
+    for (int number = 1; number <= 99; ++number)
+        hitter(2, 1, 1, full)->uniform_number = uint8_t(number);
+    PLAYER* last = hitter(3, 1, 1, full);
+    last->uniform_number = 40;
+    full->assign_free_uniform_number(last);
+    EXPECT_EQ(last->uniform_number, 40);
+}
+
 TEST_F(TeamLineups, DepthChartPlacesAndDragAndDrop)
 {
     PLAYER* a = hitter(6, 60, 100);

@@ -379,6 +379,42 @@ TEST_F(TeamStaffSetup, EqualArmsGoByTheLowerId)
     }
 }
 
+// With more than one reliever in the league's strategy, the bullpen's
+// specialist is the left-hander left unplaced who is best against
+// left-handed hitters, by the lower id on a tie. Of a staff of twelve the
+// rotation takes the first five and the closer and the two setup men the
+// best three in relief, so the arms at places 6 and 7 are still open.
+TEST_F(TeamStaffSetup, TheLeftySpecialistIsTheBestArmAgainstLeftiesThenTheLowerId)
+{
+    struct CASE {
+        int16_t vsl_6, vsl_7;
+        int expected;  // the place of the specialist, 6 or 7
+    };
+    const CASE cases[] = {{130, 120, 6}, {120, 130, 7}, {130, 130, 6}, {90, 130, 7}};
+    for (const CASE& c : cases) {
+        TearDown();
+        SetUp();
+        staff(12);
+        league->rotation_size = 5;
+        league->strategy_closers = 1;
+        league->strategy_relievers = 2;
+        PLAYER* six = static_cast<PLAYER*>(team->player_list.get(6));
+        PLAYER* seven = static_cast<PLAYER*>(team->player_list.get(7));
+        ASSERT_LT(six->id, seven->id);
+        for (PLAYER* p : {six, seven}) {
+            p->throws = 2;
+            p->values.pitching_value_vsr = 50;
+        }
+        six->values.pitching_value_vsl = c.vsl_6;
+        seven->values.pitching_value_vsl = c.vsl_7;
+        team->auto_set_pitching_staff();
+        const PLAYER* specialist = c.expected == 6 ? six : seven;
+        const PLAYER* other = c.expected == 6 ? seven : six;
+        EXPECT_EQ(primary_role(specialist), 3) << c.vsl_6 << " " << c.vsl_7;
+        EXPECT_NE(primary_role(other), 3) << c.vsl_6 << " " << c.vsl_7;
+    }
+}
+
 // The group of each primary role, and the rotation's over any role; and a
 // setup leaves every arm of the staff in a group.
 TEST_F(TeamStaffSetup, EveryRoleHasItsGroupAndTheSetupPlacesEveryArm)
