@@ -32,13 +32,20 @@ const LEAGUE* league_of(const TEAM& team)
 // The team's link in front of the text, put together in one buffer kept
 // between lines: a move line is written to the league's texts and logs at
 // once, before the next line is asked for.
-const std::string& linked_line(const TEAM& team, const char* text)
+// The text by the length the caller measured already.
+const std::string& linked_line(const TEAM& team, const char* text, size_t length)
 {
     static std::string line;
     line = team_anchor(team, true);
     line += ": ";
-    line += text ? text : "";
+    if (text)
+        line.append(text, length);
     return line;
+}
+
+const std::string& linked_line(const TEAM& team, const char* text)
+{
+    return linked_line(team, text, text ? std::strlen(text) : 0);
 }
 
 }  // namespace
@@ -65,7 +72,7 @@ bool TEAM::add_transaction_line(const char* text, bool major, bool to_league)
         append_growing_line(major_transactions_text, text, length);
     append_growing_line(transactions_text, text, length);
     if (to_league) {
-        const std::string& line = linked_line(*this, text);
+        const std::string& line = linked_line(*this, text, length);
         if (const LEAGUE* league = league_of(*this)) {
             append_growing_line(league_news_text, line.c_str(), line.size());
             if (major) {

@@ -7,6 +7,7 @@
 #include <deque>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "model/database/database.h"
@@ -185,25 +186,32 @@ void write_level_move_texts(int32_t to_team_id, PLAYER* player, int32_t from_tea
     // tag served from those kept for him: the links and labels are most of
     // its cost, and writing a line changes neither the player nor the two
     // teams. Copied: they come from rings that later calls reuse.
-    // Each line is put together in one buffer kept between moves, so a move
-    // allocates nothing once the buffers have grown.
-    static std::string made_link, made_tag, line;
-    const std::string position = player_position_text(*player);
+    // Every line but the digests goes on with "<position> <player link>"
+    // after its verb, and the digests with "<position> <player tag>": each
+    // is put together once a move and copied in after the verb. Each line is
+    // put together in one buffer kept between moves, so a move allocates
+    // nothing once the buffers have grown.
+    static std::string made_link, made_tag, after_verb, after_digest_verb, line;
+    // The position comes from a ring that later calls reuse: both copies
+    // are made at once.
+    after_verb = player_position_text(*player);
+    after_verb += ' ';
+    after_digest_verb = after_verb;
     const PLAYER_TEXTS* kept = player_texts(*player);
     const std::string& player_link = kept ? kept->link : (made_link = player->get_html_link());
+    after_verb += player_link;
     // Both places of each team, looked up once: nothing the lines do renames
     // a team or moves its level.
     const PLACE_TEXTS& from_texts = place_texts(*from);
     const PLACE_TEXTS& to_texts = place_texts(*to);
     const std::string& from_place = from_texts.link;
     const std::string& to_place = to_texts.link;
-    auto lead = [&](const char* verb) -> std::string& {
-        line = verb;
-        line += position;
-        line += ' ';
-        line += player_link;
+    auto lead_with = [&](std::string_view verb, const std::string& rest) -> std::string& {
+        line.assign(verb);
+        line += rest;
         return line;
     };
+    auto lead = [&](std::string_view verb) -> std::string& { return lead_with(verb, after_verb); };
     auto write = [](TEAM* team, const std::string& text) { team->add_transaction_line(text.c_str(), true, true); };
     auto received = [&]() -> std::string& {
         lead("Received ") += " from ";
@@ -211,13 +219,13 @@ void write_level_move_texts(int32_t to_team_id, PLAYER* player, int32_t from_tea
         line += '.';
         return line;
     };
-    auto moved_to = [&](const char* verb) -> std::string& {
+    auto moved_to = [&](std::string_view verb) -> std::string& {
         lead(verb) += " to ";
         line += to_place;
         line += '.';
         return line;
     };
-    const char* org_verb;
+    std::string_view org_verb;
     if (from->level < to->level) {
         write(from, moved_to(down_verb(*from, *player)));
         write(to, received());
@@ -242,12 +250,9 @@ void write_level_move_texts(int32_t to_team_id, PLAYER* player, int32_t from_tea
     }
 
     const std::string& tag = kept ? kept->tag : (made_tag = player->get_link_tag(true).c_str());
-    auto digest = [&](const char* verb, const char* word, const PLACE_TEXTS& other) -> const std::string& {
-        line = verb;
-        line += position;
-        line += ' ';
-        line += tag;
-        line += word;
+    after_digest_verb += tag;
+    auto digest = [&](std::string_view verb, std::string_view word, const PLACE_TEXTS& other) -> const std::string& {
+        lead_with(verb, after_digest_verb) += word;
         line += other.link_text;
         line += '.';
         return line;
