@@ -18,6 +18,7 @@
 #include "model/team/team.h"
 #include "model/transactions/level_moves.h"
 #include "model/transactions/list_marks.h"
+#include "model/transactions/status_walk_keep.h"
 #include "model/transactions/team_transactions.h"
 #include "model/world/world.h"
 #include "platform/prefetch.h"
@@ -161,6 +162,147 @@ bool call_up_is_paid(const LEAGUE& league)
     return !(world && world->current_date.equals(league.start_date));
 }
 
+// The lists one organisation's status step found its players on: the
+// stamps of every list its marks read (the top team's active and 40-man
+// lists, the 60-day lists down the affiliate tree, the clubs walked), the
+// organisation list as walked, and each listed player's kinds of list.
+struct KEPT_STATUS_PLAYER {
+    const PLAYER* player;
+    int32_t id;
+    uint32_t kinds;
+};
+
+struct KEPT_STATUS_LISTS {
+    const TEAM* team = nullptr;
+    bool valid = false;
+    uint64_t active_stamp = 0;
+    uint64_t forty_man_stamp = 0;
+    std::vector<std::pair<const TEAM*, uint64_t>> disabled;  // as LIST_MARKS::mark_organisation_dl walks
+    std::vector<KEPT_STATUS_PLAYER> players;
+};
+
+// Kept by team id; a club made where another lay starts with new stamps.
+constexpr int32_t MAX_KEPT_STATUS_TEAM_ID = 1 << 16;
+
+std::vector<KEPT_STATUS_LISTS>& kept_status_lists()
+{
+    static std::vector<KEPT_STATUS_LISTS> kept;
+    return kept;
+}
+
+uint64_t status_steps_served_count = 0;
+
+KEPT_STATUS_LISTS* kept_status_of(const TEAM& team)
+{
+    if (team.team_id <= 0 || team.team_id >= MAX_KEPT_STATUS_TEAM_ID)
+        return nullptr;
+    std::vector<KEPT_STATUS_LISTS>& kept = kept_status_lists();
+    if (kept.size() <= size_t(team.team_id))
+        kept.resize(size_t(team.team_id) + 1);
+    return &kept[size_t(team.team_id)];
+}
+
+// The 60-day lists' stamps, in the order and to the depth the marks read
+// them.
+void gather_disabled_stamps(const TEAM& team, std::vector<std::pair<const TEAM*, uint64_t>>& out, int depth = 0)
+{
+    out.emplace_back(&team, team.rosters.list_stamp(ROSTER_DL60));
+    if (depth >= LIST_MARKS::MAX_AFFILIATE_DEPTH || !current_database || affiliate_slots_empty(team))
+        return;
+    for (int32_t affiliate_id : team.affiliates) {
+        const TEAM* affiliate = affiliate_id > 0 ? current_database->get_team(affiliate_id) : nullptr;
+        if (affiliate && affiliate != &team)
+            gather_disabled_stamps(*affiliate, out, depth + 1);
+    }
+}
+
+bool disabled_stamps_stand(const TEAM& team, const std::vector<std::pair<const TEAM*, uint64_t>>& kept, size_t& at,
+                           int depth = 0)
+{
+    if (at >= kept.size() || kept[at].first != &team || kept[at].second != team.rosters.list_stamp(ROSTER_DL60))
+        return false;
+    ++at;
+    if (depth >= LIST_MARKS::MAX_AFFILIATE_DEPTH || !current_database || affiliate_slots_empty(team))
+        return true;
+    for (int32_t affiliate_id : team.affiliates) {
+        const TEAM* affiliate = affiliate_id > 0 ? current_database->get_team(affiliate_id) : nullptr;
+        if (affiliate && affiliate != &team && !disabled_stamps_stand(*affiliate, kept, at, depth + 1))
+            return false;
+    }
+    return true;
+}
+
+// The kept lists stand and a walk would write nothing: every player listed
+// as kept, no free agent among them, each flag as his lists set it, no
+// designation the walk ends, and no call-up contract it gives or raises.
+bool status_walk_writes_nothing(const TEAM& team, const KEPT_STATUS_LISTS& kept, const LEAGUE* league, bool paid)
+{
+    if (!kept.valid || kept.team != &team || !current_database)
+        return false;
+    if (kept.active_stamp != team.rosters.list_stamp(ROSTER_ACTIVE) ||
+        kept.forty_man_stamp != team.rosters.list_stamp(ROSTER_40_MAN))
+        return false;
+    size_t at = 0;
+    if (!disabled_stamps_stand(team, kept.disabled, at) || at != kept.disabled.size())
+        return false;
+    const size_t count = size_t(std::max(team.player_list.count, 0));
+    if (count != kept.players.size())
+        return false;
+    void* const* const listed = team.player_list.data;
+    const bool financials = league && league->rules_financials;
+    const int32_t minimum =
+        league ? int32_t(std::min<uint32_t>(league->rules_minimum_salary, INT32_MAX)) : 0;
+    for (size_t i = 0; i < count; ++i) {
+        const PLAYER* player = static_cast<const PLAYER*>(listed[i]);
+        const KEPT_STATUS_PLAYER& was = kept.players[i];
+        if (player != was.player)
+            return false;
+        if (!player)
+            continue;
+        if (player->id != was.id || player->free_agent)
+            return false;
+        const uint8_t active = (was.kinds & LIST_MARKS::ACTIVE) != 0 ? 1 : 0;
+        const uint8_t disabled = (was.kinds & LIST_MARKS::DISABLED) != 0 ? 1 : 0;
+        if (player->is_active != active || player->is_on_dl != disabled ||
+            player->is_on_secondary != ((was.kinds & LIST_MARKS::FORTY_MAN) != 0 ? 1 : 0) || player->was_on_dl)
+            return false;
+        if (player->designated_for_assignment && (player->team_id != team.team_id || active || disabled))
+            return false;
+        if (!active)
+            continue;
+        const PLAYER_CONTRACT& contract = player->contract;
+        const bool paying = contract.is_major && current_salary(contract) > 0;
+        if (!paying && paid)
+            return false;
+        if (paying && financials) {
+            const int32_t years = std::min<int32_t>(contract.years, PLAYER_CONTRACT_MAX_YEARS);
+            for (int32_t year = 0; year < years; ++year)
+                if (contract.salary[year] < minimum)
+                    return false;
+        }
+    }
+    return true;
+}
+
+// What the outermost status step records as it walks, kept by its
+// organisation once the walk ends.
+KEPT_STATUS_LISTS& status_recording()
+{
+    static KEPT_STATUS_LISTS recording;
+    return recording;
+}
+
+int status_step_depth = 0;
+
+class STATUS_STEP_DEPTH {
+public:
+    STATUS_STEP_DEPTH() { ++status_step_depth; }
+    ~STATUS_STEP_DEPTH() { --status_step_depth; }
+    STATUS_STEP_DEPTH(const STATUS_STEP_DEPTH&) = delete;
+    STATUS_STEP_DEPTH& operator=(const STATUS_STEP_DEPTH&) = delete;
+    bool outermost() const { return status_step_depth == 1; }
+};
+
 }  // namespace
 
 bool TEAM::add_player_to_active_roster(PLAYER* player)
@@ -297,6 +439,29 @@ void update_listed_roster_status_flags(TEAM& team)
     // The calls below must not see the working list change under them. Most
     // days none of them is made: the walk reads the working list as it
     // stands, and copies it only before the first call that may change it.
+    const LEAGUE* league = find_league(team.league_id);
+    const LEAGUE* top = team.get_rules_league();
+    const bool paid = league && call_up_is_paid(*league);
+    if (const KEPT_STATUS_LISTS* lists = kept_status_of(team);
+        lists && status_walk_writes_nothing(team, *lists, league, paid)) {
+        ++status_steps_served_count;
+        return;
+    }
+    // Only the outermost step keeps what it found: a step within it walks
+    // lists the outer one may still change.
+    STATUS_STEP_DEPTH depth;
+    const bool keeping = depth.outermost() && team.team_id > 0 && team.team_id < MAX_KEPT_STATUS_TEAM_ID;
+    std::vector<KEPT_STATUS_PLAYER>& recorded = status_recording().players;
+    if (keeping) {
+        kept_status_of(team)->valid = false;
+        recorded.clear();
+        status_recording().disabled.clear();
+        gather_disabled_stamps(team, status_recording().disabled);
+    }
+    const uint64_t active_stamp = team.rosters.list_stamp(ROSTER_ACTIVE);
+    const uint64_t forty_man_stamp = team.rosters.list_stamp(ROSTER_40_MAN);
+    bool recordable = keeping;
+
     STATUS_PLAYERS_USE use(status_players());
     std::vector<void*>& kept = use.list();
     void* const* const listed = team.player_list.data;
@@ -313,9 +478,6 @@ void update_listed_roster_status_flags(TEAM& team)
         walked = kept.data();
     };
 
-    const LEAGUE* league = find_league(team.league_id);
-    const LEAGUE* top = team.get_rules_league();
-    const bool paid = league && call_up_is_paid(*league);
     // The lists are asked of every player: their ids are marked once. The
     // walk reads the contract of every active player, a few among the
     // organisation's: those lines are asked for at once, the walk reaching
@@ -338,8 +500,11 @@ void update_listed_roster_status_flags(TEAM& team)
         listed_count, [&](size_t i) { prefetch_status_reads(player_at(i)); },
         [&](size_t i) {
             PLAYER* player = player_at(i);
-            if (!player)
+            if (!player) {
+                if (recordable)
+                    recorded.push_back({nullptr, 0, 0});
                 return;
+            }
             const int32_t id = player->id;
             if (player->free_agent) {
                 hold_list();
@@ -351,10 +516,17 @@ void update_listed_roster_status_flags(TEAM& team)
                 player->make_free_agent();
                 if (marked)
                     marks.unmark(id);
+                recordable = false;
                 return;
             }
             const bool by_marks = marked && marks.covers(id);
             const uint32_t on = by_marks ? marks.kinds(id) : 0;
+            if (recordable) {
+                if (by_marks)
+                    recorded.push_back({player, id, on});
+                else
+                    recordable = false;
+            }
             player->is_active = (by_marks ? (on & LIST_MARKS::ACTIVE) != 0 : team.is_on_active_roster(id)) ? 1 : 0;
             PLAYER_CONTRACT& contract = player->contract;
             if (player->is_active && (!contract.is_major || current_salary(contract) <= 0) && paid) {
@@ -385,4 +557,18 @@ void update_listed_roster_status_flags(TEAM& team)
         });
     if (marked)
         marks.close();
+    if (recordable && recorded.size() == listed_count) {
+        KEPT_STATUS_LISTS* lists = kept_status_of(team);
+        lists->team = &team;
+        lists->active_stamp = active_stamp;
+        lists->forty_man_stamp = forty_man_stamp;
+        lists->players.swap(recorded);
+        lists->disabled.swap(status_recording().disabled);
+        lists->valid = true;
+    }
+}
+
+uint64_t status_steps_served()
+{
+    return status_steps_served_count;
 }
