@@ -2,8 +2,10 @@
 // reserve, and the roster flags and call-up contracts that follow the lists.
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -167,10 +169,37 @@ bool call_up_is_paid(const LEAGUE& league)
 // lists, the 60-day lists down the affiliate tree, the clubs walked), the
 // organisation list as walked, and each listed player's kinds of list.
 struct KEPT_STATUS_PLAYER {
-    const PLAYER* player;
-    int32_t id;
+    int32_t id;  // 0 for an empty entry
     uint32_t kinds;
+    uint64_t flags;  // the flag bytes his kinds set, as status_flag_bytes reads them
 };
+
+// The roster flags the status walk sets lie side by side in the record: one
+// load reads them all, the bytes it does not set masked off.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr size_t STATUS_FLAGS_AT = offsetof(PLAYER, is_active);
+static_assert(offsetof(PLAYER, is_on_secondary) == STATUS_FLAGS_AT + 1);
+static_assert(offsetof(PLAYER, is_on_dl) == STATUS_FLAGS_AT + 2);
+static_assert(offsetof(PLAYER, was_on_dl) == STATUS_FLAGS_AT + 6);
+static_assert(offsetof(PLAYER, just_signed) == STATUS_FLAGS_AT + 7);
+#pragma GCC diagnostic pop
+constexpr uint64_t STATUS_FLAG_MASK = 0x00ff000000ffffffull;
+
+inline uint64_t status_flag_bytes(const PLAYER& player)
+{
+    uint64_t bytes;
+    std::memcpy(&bytes, &player.is_active, sizeof(bytes));
+    return bytes & STATUS_FLAG_MASK;
+}
+
+// The bytes the walk leaves a player of these kinds of list with.
+constexpr uint64_t status_flags_of(uint32_t kinds)
+{
+    static_assert(std::endian::native == std::endian::little);
+    return ((kinds & LIST_MARKS::ACTIVE) != 0 ? 1u : 0u) | ((kinds & LIST_MARKS::FORTY_MAN) != 0 ? 1u << 8 : 0u) |
+           ((kinds & LIST_MARKS::DISABLED) != 0 ? 1u << 16 : 0u);
+}
 
 struct KEPT_STATUS_LISTS {
     const TEAM* team = nullptr;
@@ -252,23 +281,21 @@ bool status_walk_writes_nothing(const TEAM& team, const KEPT_STATUS_LISTS& kept,
     const bool financials = league && league->rules_financials;
     const int32_t minimum =
         league ? int32_t(std::min<uint32_t>(league->rules_minimum_salary, INT32_MAX)) : 0;
-    for (size_t i = 0; i < count; ++i) {
+    const KEPT_STATUS_PLAYER* was = kept.players.data();
+    for (size_t i = 0; i < count; ++i, ++was) {
         const PLAYER* player = static_cast<const PLAYER*>(listed[i]);
-        const KEPT_STATUS_PLAYER& was = kept.players[i];
-        if (player != was.player)
-            return false;
-        if (!player)
+        if (!player) {
+            if (was->id != 0)
+                return false;
             continue;
-        if (player->id != was.id || player->free_agent)
+        }
+        // The kinds go with the id: the lists that set them stand.
+        if (player->id != was->id || player->free_agent || status_flag_bytes(*player) != was->flags)
             return false;
-        const uint8_t active = (was.kinds & LIST_MARKS::ACTIVE) != 0 ? 1 : 0;
-        const uint8_t disabled = (was.kinds & LIST_MARKS::DISABLED) != 0 ? 1 : 0;
-        if (player->is_active != active || player->is_on_dl != disabled ||
-            player->is_on_secondary != ((was.kinds & LIST_MARKS::FORTY_MAN) != 0 ? 1 : 0) || player->was_on_dl)
+        if (player->designated_for_assignment &&
+            (player->team_id != team.team_id || (was->kinds & (LIST_MARKS::ACTIVE | LIST_MARKS::DISABLED)) != 0))
             return false;
-        if (player->designated_for_assignment && (player->team_id != team.team_id || active || disabled))
-            return false;
-        if (!active)
+        if ((was->kinds & LIST_MARKS::ACTIVE) == 0)
             continue;
         const PLAYER_CONTRACT& contract = player->contract;
         const bool paying = contract.is_major && current_salary(contract) > 0;
@@ -502,7 +529,7 @@ void update_listed_roster_status_flags(TEAM& team)
             PLAYER* player = player_at(i);
             if (!player) {
                 if (recordable)
-                    recorded.push_back({nullptr, 0, 0});
+                    recorded.push_back({0, 0, 0});
                 return;
             }
             const int32_t id = player->id;
@@ -523,7 +550,7 @@ void update_listed_roster_status_flags(TEAM& team)
             const uint32_t on = by_marks ? marks.kinds(id) : 0;
             if (recordable) {
                 if (by_marks)
-                    recorded.push_back({player, id, on});
+                    recorded.push_back({id, on, status_flags_of(on)});
                 else
                     recordable = false;
             }
@@ -562,8 +589,9 @@ void update_listed_roster_status_flags(TEAM& team)
         lists->team = &team;
         lists->active_stamp = active_stamp;
         lists->forty_man_stamp = forty_man_stamp;
-        lists->players.swap(recorded);
-        lists->disabled.swap(status_recording().disabled);
+        // Copied, not swapped: each keeps the room it grew to.
+        lists->players.assign(recorded.begin(), recorded.end());
+        lists->disabled.assign(status_recording().disabled.begin(), status_recording().disabled.end());
         lists->valid = true;
     }
 }
