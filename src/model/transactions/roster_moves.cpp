@@ -261,10 +261,9 @@ bool disabled_stamps_stand(const TEAM& team, const std::vector<std::pair<const T
     return true;
 }
 
-// The kept lists stand and a walk would write nothing: every player listed
-// as kept, no free agent among them, each flag as his lists set it, no
-// designation the walk ends, and no call-up contract it gives or raises.
-bool status_walk_writes_nothing(const TEAM& team, const KEPT_STATUS_LISTS& kept, const LEAGUE* league, bool paid)
+// The lists the kept kinds were read from stand, and the organisation
+// list is as long as it was.
+bool kept_lists_stand(const TEAM& team, const KEPT_STATUS_LISTS& kept)
 {
     if (!kept.valid || kept.team != &team || !current_database)
         return false;
@@ -274,39 +273,57 @@ bool status_walk_writes_nothing(const TEAM& team, const KEPT_STATUS_LISTS& kept,
     size_t at = 0;
     if (!disabled_stamps_stand(team, kept.disabled, at) || at != kept.disabled.size())
         return false;
-    const size_t count = size_t(std::max(team.player_list.count, 0));
-    if (count != kept.players.size())
+    return size_t(std::max(team.player_list.count, 0)) == kept.players.size();
+}
+
+// What the walk's writes to a player read of the league.
+struct STATUS_PAY {
+    bool paid;  // call-ups are paid as major leaguers today
+    bool financials;
+    int32_t minimum;
+    STATUS_PAY(const LEAGUE* league, bool paid_today)
+        : paid(paid_today), financials(league && league->rules_financials),
+          minimum(league ? int32_t(std::min<uint32_t>(league->rules_minimum_salary, INT32_MAX)) : 0)
+    {
+    }
+};
+
+// The walk would leave the player as he is: the one kept at his place in
+// the organisation list, no free agent, each flag as his lists set it, no
+// designation it ends, and no call-up contract it gives or raises.
+inline bool status_player_stands(const PLAYER& player, const KEPT_STATUS_PLAYER& was, const TEAM& team,
+                                 const STATUS_PAY& pay)
+{
+    // The kinds go with the id: the lists that set them stand.
+    if (player.id != was.id || player.free_agent || status_flag_bytes(player) != was.flags)
         return false;
-    void* const* const listed = team.player_list.data;
-    const bool financials = league && league->rules_financials;
-    const int32_t minimum =
-        league ? int32_t(std::min<uint32_t>(league->rules_minimum_salary, INT32_MAX)) : 0;
-    const KEPT_STATUS_PLAYER* was = kept.players.data();
-    for (size_t i = 0; i < count; ++i, ++was) {
-        const PLAYER* player = static_cast<const PLAYER*>(listed[i]);
-        if (!player) {
-            if (was->id != 0)
+    if (player.designated_for_assignment &&
+        (player.team_id != team.team_id || (was.kinds & (LIST_MARKS::ACTIVE | LIST_MARKS::DISABLED)) != 0))
+        return false;
+    if ((was.kinds & LIST_MARKS::ACTIVE) == 0)
+        return true;
+    const PLAYER_CONTRACT& contract = player.contract;
+    const bool paying = contract.is_major && current_salary(contract) > 0;
+    if (!paying && pay.paid)
+        return false;
+    if (paying && pay.financials) {
+        const int32_t years = std::min<int32_t>(contract.years, PLAYER_CONTRACT_MAX_YEARS);
+        for (int32_t year = 0; year < years; ++year)
+            if (contract.salary[year] < pay.minimum)
                 return false;
-            continue;
-        }
-        // The kinds go with the id: the lists that set them stand.
-        if (player->id != was->id || player->free_agent || status_flag_bytes(*player) != was->flags)
+    }
+    return true;
+}
+
+// With the kept lists standing, a walk would write nothing.
+bool kept_players_stand(const TEAM& team, const KEPT_STATUS_LISTS& kept, const STATUS_PAY& pay)
+{
+    void* const* const listed = team.player_list.data;
+    const KEPT_STATUS_PLAYER* was = kept.players.data();
+    for (size_t i = 0, count = kept.players.size(); i < count; ++i, ++was) {
+        const PLAYER* player = static_cast<const PLAYER*>(listed[i]);
+        if (player ? !status_player_stands(*player, *was, team, pay) : was->id != 0)
             return false;
-        if (player->designated_for_assignment &&
-            (player->team_id != team.team_id || (was->kinds & (LIST_MARKS::ACTIVE | LIST_MARKS::DISABLED)) != 0))
-            return false;
-        if ((was->kinds & LIST_MARKS::ACTIVE) == 0)
-            continue;
-        const PLAYER_CONTRACT& contract = player->contract;
-        const bool paying = contract.is_major && current_salary(contract) > 0;
-        if (!paying && paid)
-            return false;
-        if (paying && financials) {
-            const int32_t years = std::min<int32_t>(contract.years, PLAYER_CONTRACT_MAX_YEARS);
-            for (int32_t year = 0; year < years; ++year)
-                if (contract.salary[year] < minimum)
-                    return false;
-        }
     }
     return true;
 }
@@ -317,6 +334,14 @@ KEPT_STATUS_LISTS& status_recording()
 {
     static KEPT_STATUS_LISTS recording;
     return recording;
+}
+
+// The kinds kept for the lists as they stand, as the outermost step reads
+// them.
+std::vector<KEPT_STATUS_PLAYER>& status_known()
+{
+    static std::vector<KEPT_STATUS_PLAYER> known;
+    return known;
 }
 
 int status_step_depth = 0;
@@ -469,16 +494,25 @@ void update_listed_roster_status_flags(TEAM& team)
     const LEAGUE* league = find_league(team.league_id);
     const LEAGUE* top = team.get_rules_league();
     const bool paid = league && call_up_is_paid(*league);
-    if (const KEPT_STATUS_LISTS* lists = kept_status_of(team);
-        lists && status_walk_writes_nothing(team, *lists, league, paid)) {
+    const STATUS_PAY pay(league, paid);
+    const KEPT_STATUS_LISTS* lists = kept_status_of(team);
+    const bool lists_stand = lists && kept_lists_stand(team, *lists);
+    if (lists_stand && kept_players_stand(team, *lists, pay)) {
         ++status_steps_served_count;
         return;
     }
-    // Only the outermost step keeps what it found: a step within it walks
-    // lists the outer one may still change.
+    // Only the outermost step keeps what it found, or reads the kinds kept:
+    // a step within it walks lists the outer one may still change.
     STATUS_STEP_DEPTH depth;
     const bool keeping = depth.outermost() && team.team_id > 0 && team.team_id < MAX_KEPT_STATUS_TEAM_ID;
     std::vector<KEPT_STATUS_PLAYER>& recorded = status_recording().players;
+    // With the lists standing, each player's kinds are the kept ones: no
+    // list is marked, and a player the walk would leave as he is is passed
+    // by. They are copied, as a step within this one may keep its own.
+    const bool by_kept = lists_stand && depth.outermost();
+    std::vector<KEPT_STATUS_PLAYER>& known = status_known();
+    if (by_kept)
+        known.assign(lists->players.begin(), lists->players.end());
     if (keeping) {
         kept_status_of(team)->valid = false;
         recorded.clear();
@@ -511,8 +545,8 @@ void update_listed_roster_status_flags(TEAM& team)
     // them later, each line once, in the same walk over the active roster
     // that marks it.
     LIST_MARKS& marks = status_marks();
-    const bool marked = current_database && marks.open(current_database->players.count);
-    if (current_database)
+    const bool marked = !by_kept && current_database && marks.open(current_database->players.count);
+    if (current_database && !by_kept)
         for_each_listed_id(team.rosters[ROSTER_ACTIVE], [&](int32_t id) {
             if (marked)
                 marks.mark(id, LIST_MARKS::ACTIVE);
@@ -533,6 +567,12 @@ void update_listed_roster_status_flags(TEAM& team)
                 return;
             }
             const int32_t id = player->id;
+            const KEPT_STATUS_PLAYER* was = by_kept && known[i].id == id ? &known[i] : nullptr;
+            if (was && status_player_stands(*player, *was, team, pay)) {
+                if (recordable)
+                    recorded.push_back(*was);
+                return;
+            }
             if (player->free_agent) {
                 hold_list();
                 // A free agent still listed: off this team's lists and, when he is
@@ -546,8 +586,8 @@ void update_listed_roster_status_flags(TEAM& team)
                 recordable = false;
                 return;
             }
-            const bool by_marks = marked && marks.covers(id);
-            const uint32_t on = by_marks ? marks.kinds(id) : 0;
+            const bool by_marks = was || (marked && marks.covers(id));
+            const uint32_t on = was ? was->kinds : by_marks ? marks.kinds(id) : 0;
             if (recordable) {
                 if (by_marks)
                     recorded.push_back({id, on, status_flags_of(on)});

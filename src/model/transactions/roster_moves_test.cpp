@@ -427,9 +427,12 @@ TEST_F(RosterMoves, AStatusStepOverAnUntouchedOrganisationIsNotWalkedAgain)
     };
     const CASE cases[] = {
         {"a reserve marked active", [&] { reserve->is_active = 1; }, [&] { return reserve->is_active == 0; }},
-        {"an active player marked inactive", [&] { active->is_active = 0; }, [&] { return active->is_active == 1; }},
+        {"an active player marked inactive", [&] { active->is_active = 0; },
+         [&] { return active->is_active == 1 && active->is_on_secondary == 1; }},
         {"a reserve marked on the 40-man roster", [&] { reserve->is_on_secondary = 1; },
          [&] { return reserve->is_on_secondary == 0; }},
+        {"a 40-man player marked off it", [&] { active->is_on_secondary = 0; },
+         [&] { return active->is_on_secondary == 1 && active->is_active == 1; }},
         {"a 60-day player marked off it", [&] { hurt->is_on_dl = 0; }, [&] { return hurt->is_on_dl == 1; }},
         {"a reserve marked on the 60-day list", [&] { reserve->is_on_dl = 1; }, [&] { return reserve->is_on_dl == 0; }},
         {"yesterday's 60-day mark", [&] { reserve->was_on_dl = 1; }, [&] { return reserve->was_on_dl == 0; }},
