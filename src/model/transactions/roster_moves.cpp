@@ -315,17 +315,20 @@ inline bool status_player_stands(const PLAYER& player, const KEPT_STATUS_PLAYER&
     return true;
 }
 
-// With the kept lists standing, a walk would write nothing.
-bool kept_players_stand(const TEAM& team, const KEPT_STATUS_LISTS& kept, const STATUS_PAY& pay)
+// With the kept lists standing, how many players from the start of the
+// organisation list a walk would leave as they are: all of them, and it
+// writes nothing.
+size_t kept_players_standing(const TEAM& team, const KEPT_STATUS_LISTS& kept, const STATUS_PAY& pay)
 {
     void* const* const listed = team.player_list.data;
     const KEPT_STATUS_PLAYER* was = kept.players.data();
-    for (size_t i = 0, count = kept.players.size(); i < count; ++i, ++was) {
+    const size_t count = kept.players.size();
+    for (size_t i = 0; i < count; ++i, ++was) {
         const PLAYER* player = static_cast<const PLAYER*>(listed[i]);
         if (player ? !status_player_stands(*player, *was, team, pay) : was->id != 0)
-            return false;
+            return i;
     }
-    return true;
+    return count;
 }
 
 // What the outermost status step records as it walks, kept by its
@@ -488,16 +491,14 @@ void TEAM::update_roster_status_flags()
 
 void update_listed_roster_status_flags(TEAM& team)
 {
-    // The calls below must not see the working list change under them. Most
-    // days none of them is made: the walk reads the working list as it
-    // stands, and copies it only before the first call that may change it.
     const LEAGUE* league = find_league(team.league_id);
     const LEAGUE* top = team.get_rules_league();
     const bool paid = league && call_up_is_paid(*league);
     const STATUS_PAY pay(league, paid);
     const KEPT_STATUS_LISTS* lists = kept_status_of(team);
     const bool lists_stand = lists && kept_lists_stand(team, *lists);
-    if (lists_stand && kept_players_stand(team, *lists, pay)) {
+    const size_t standing = lists_stand ? kept_players_standing(team, *lists, pay) : 0;
+    if (lists_stand && standing == lists->players.size()) {
         ++status_steps_served_count;
         return;
     }
@@ -523,6 +524,9 @@ void update_listed_roster_status_flags(TEAM& team)
     const uint64_t forty_man_stamp = team.rosters.list_stamp(ROSTER_40_MAN);
     bool recordable = keeping;
 
+    // The calls below must not see the working list change under them. Most
+    // days none of them is made: the walk reads the working list as it
+    // stands, and copies it only before the first call that may change it.
     STATUS_PLAYERS_USE use(status_players());
     std::vector<void*>& kept = use.list();
     void* const* const listed = team.player_list.data;
@@ -557,9 +561,15 @@ void update_listed_roster_status_flags(TEAM& team)
         marks.mark_list(team.rosters[ROSTER_40_MAN], LIST_MARKS::FORTY_MAN);
         marks.mark_organisation_dl(team);
     }
+    // The players ahead of the first the walk would write to are left as
+    // they are: the walk starts there.
+    const size_t first = by_kept ? standing : 0;
+    if (recordable)
+        recorded.assign(known.begin(), known.begin() + std::ptrdiff_t(first));
     walk_asking_ahead<STATUS_WALK_AHEAD>(
-        listed_count, [&](size_t i) { prefetch_status_reads(player_at(i)); },
-        [&](size_t i) {
+        listed_count - first, [&](size_t i) { prefetch_status_reads(player_at(first + i)); },
+        [&](size_t walked_at) {
+            const size_t i = first + walked_at;
             PLAYER* player = player_at(i);
             if (!player) {
                 if (recordable)
@@ -625,14 +635,14 @@ void update_listed_roster_status_flags(TEAM& team)
     if (marked)
         marks.close();
     if (recordable && recorded.size() == listed_count) {
-        KEPT_STATUS_LISTS* lists = kept_status_of(team);
-        lists->team = &team;
-        lists->active_stamp = active_stamp;
-        lists->forty_man_stamp = forty_man_stamp;
+        KEPT_STATUS_LISTS* keep = kept_status_of(team);
+        keep->team = &team;
+        keep->active_stamp = active_stamp;
+        keep->forty_man_stamp = forty_man_stamp;
         // Copied, not swapped: each keeps the room it grew to.
-        lists->players.assign(recorded.begin(), recorded.end());
-        lists->disabled.assign(status_recording().disabled.begin(), status_recording().disabled.end());
-        lists->valid = true;
+        keep->players.assign(recorded.begin(), recorded.end());
+        keep->disabled.assign(status_recording().disabled.begin(), status_recording().disabled.end());
+        keep->valid = true;
     }
 }
 
