@@ -2,8 +2,10 @@
 // reserve, and the roster flags and call-up contracts that follow the lists.
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "model/team/team.h"
 #include "model/transactions/level_moves.h"
 #include "model/transactions/list_marks.h"
+#include "model/transactions/status_walk_keep.h"
 #include "model/transactions/team_transactions.h"
 #include "model/world/world.h"
 #include "platform/prefetch.h"
@@ -161,6 +164,200 @@ bool call_up_is_paid(const LEAGUE& league)
     return !(world && world->current_date.equals(league.start_date));
 }
 
+// The lists one organisation's status step found its players on: the
+// stamps of every list its marks read (the top team's active and 40-man
+// lists, the 60-day lists down the affiliate tree, the clubs walked), the
+// organisation list as walked, and each listed player's kinds of list.
+struct KEPT_STATUS_PLAYER {
+    int32_t id;  // 0 for an empty entry
+    uint32_t kinds;
+    uint64_t flags;  // the flag bytes his kinds set, as status_flag_bytes reads them
+};
+
+// The roster flags the status walk sets lie side by side in the record: one
+// load reads them all, the bytes it does not set masked off.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr size_t STATUS_FLAGS_AT = offsetof(PLAYER, is_active);
+static_assert(offsetof(PLAYER, is_on_secondary) == STATUS_FLAGS_AT + 1);
+static_assert(offsetof(PLAYER, is_on_dl) == STATUS_FLAGS_AT + 2);
+static_assert(offsetof(PLAYER, was_on_dl) == STATUS_FLAGS_AT + 6);
+static_assert(offsetof(PLAYER, just_signed) == STATUS_FLAGS_AT + 7);
+#pragma GCC diagnostic pop
+constexpr uint64_t STATUS_FLAG_MASK = 0x00ff000000ffffffull;
+
+inline uint64_t status_flag_bytes(const PLAYER& player)
+{
+    uint64_t bytes;
+    std::memcpy(&bytes, &player.is_active, sizeof(bytes));
+    return bytes & STATUS_FLAG_MASK;
+}
+
+// The bytes the walk leaves a player of these kinds of list with.
+constexpr uint64_t status_flags_of(uint32_t kinds)
+{
+    static_assert(std::endian::native == std::endian::little);
+    return ((kinds & LIST_MARKS::ACTIVE) != 0 ? 1u : 0u) | ((kinds & LIST_MARKS::FORTY_MAN) != 0 ? 1u << 8 : 0u) |
+           ((kinds & LIST_MARKS::DISABLED) != 0 ? 1u << 16 : 0u);
+}
+
+struct KEPT_STATUS_LISTS {
+    const TEAM* team = nullptr;
+    bool valid = false;
+    uint64_t active_stamp = 0;
+    uint64_t forty_man_stamp = 0;
+    std::vector<std::pair<const TEAM*, uint64_t>> disabled;  // as LIST_MARKS::mark_organisation_dl walks
+    std::vector<KEPT_STATUS_PLAYER> players;
+};
+
+// Kept by team id; a club made where another lay starts with new stamps.
+constexpr int32_t MAX_KEPT_STATUS_TEAM_ID = 1 << 16;
+
+std::vector<KEPT_STATUS_LISTS>& kept_status_lists()
+{
+    static std::vector<KEPT_STATUS_LISTS> kept;
+    return kept;
+}
+
+uint64_t status_steps_served_count = 0;
+
+KEPT_STATUS_LISTS* kept_status_of(const TEAM& team)
+{
+    if (team.team_id <= 0 || team.team_id >= MAX_KEPT_STATUS_TEAM_ID)
+        return nullptr;
+    std::vector<KEPT_STATUS_LISTS>& kept = kept_status_lists();
+    if (kept.size() <= size_t(team.team_id))
+        kept.resize(size_t(team.team_id) + 1);
+    return &kept[size_t(team.team_id)];
+}
+
+// The 60-day lists' stamps, in the order and to the depth the marks read
+// them.
+void gather_disabled_stamps(const TEAM& team, std::vector<std::pair<const TEAM*, uint64_t>>& out, int depth = 0)
+{
+    out.emplace_back(&team, team.rosters.list_stamp(ROSTER_DL60));
+    if (depth >= LIST_MARKS::MAX_AFFILIATE_DEPTH || !current_database || affiliate_slots_empty(team))
+        return;
+    for (int32_t affiliate_id : team.affiliates) {
+        const TEAM* affiliate = affiliate_id > 0 ? current_database->get_team(affiliate_id) : nullptr;
+        if (affiliate && affiliate != &team)
+            gather_disabled_stamps(*affiliate, out, depth + 1);
+    }
+}
+
+bool disabled_stamps_stand(const TEAM& team, const std::vector<std::pair<const TEAM*, uint64_t>>& kept, size_t& at,
+                           int depth = 0)
+{
+    if (at >= kept.size() || kept[at].first != &team || kept[at].second != team.rosters.list_stamp(ROSTER_DL60))
+        return false;
+    ++at;
+    if (depth >= LIST_MARKS::MAX_AFFILIATE_DEPTH || !current_database || affiliate_slots_empty(team))
+        return true;
+    for (int32_t affiliate_id : team.affiliates) {
+        const TEAM* affiliate = affiliate_id > 0 ? current_database->get_team(affiliate_id) : nullptr;
+        if (affiliate && affiliate != &team && !disabled_stamps_stand(*affiliate, kept, at, depth + 1))
+            return false;
+    }
+    return true;
+}
+
+// The lists the kept kinds were read from stand, and the organisation
+// list is as long as it was.
+bool kept_lists_stand(const TEAM& team, const KEPT_STATUS_LISTS& kept)
+{
+    if (!kept.valid || kept.team != &team || !current_database)
+        return false;
+    if (kept.active_stamp != team.rosters.list_stamp(ROSTER_ACTIVE) ||
+        kept.forty_man_stamp != team.rosters.list_stamp(ROSTER_40_MAN))
+        return false;
+    size_t at = 0;
+    if (!disabled_stamps_stand(team, kept.disabled, at) || at != kept.disabled.size())
+        return false;
+    return size_t(std::max(team.player_list.count, 0)) == kept.players.size();
+}
+
+// What the walk's writes to a player read of the league.
+struct STATUS_PAY {
+    bool paid;  // call-ups are paid as major leaguers today
+    bool financials;
+    int32_t minimum;
+    STATUS_PAY(const LEAGUE* league, bool paid_today)
+        : paid(paid_today), financials(league && league->rules_financials),
+          minimum(league ? int32_t(std::min<uint32_t>(league->rules_minimum_salary, INT32_MAX)) : 0)
+    {
+    }
+};
+
+// The walk would leave the player as he is: the one kept at his place in
+// the organisation list, no free agent, each flag as his lists set it, no
+// designation it ends, and no call-up contract it gives or raises.
+inline bool status_player_stands(const PLAYER& player, const KEPT_STATUS_PLAYER& was, const TEAM& team,
+                                 const STATUS_PAY& pay)
+{
+    // The kinds go with the id: the lists that set them stand.
+    if (player.id != was.id || player.free_agent || status_flag_bytes(player) != was.flags)
+        return false;
+    if (player.designated_for_assignment &&
+        (player.team_id != team.team_id || (was.kinds & (LIST_MARKS::ACTIVE | LIST_MARKS::DISABLED)) != 0))
+        return false;
+    if ((was.kinds & LIST_MARKS::ACTIVE) == 0)
+        return true;
+    const PLAYER_CONTRACT& contract = player.contract;
+    const bool paying = contract.is_major && current_salary(contract) > 0;
+    if (!paying && pay.paid)
+        return false;
+    if (paying && pay.financials) {
+        const int32_t years = std::min<int32_t>(contract.years, PLAYER_CONTRACT_MAX_YEARS);
+        for (int32_t year = 0; year < years; ++year)
+            if (contract.salary[year] < pay.minimum)
+                return false;
+    }
+    return true;
+}
+
+// With the kept lists standing, how many players from the start of the
+// organisation list a walk would leave as they are: all of them, and it
+// writes nothing.
+size_t kept_players_standing(const TEAM& team, const KEPT_STATUS_LISTS& kept, const STATUS_PAY& pay)
+{
+    void* const* const listed = team.player_list.data;
+    const KEPT_STATUS_PLAYER* was = kept.players.data();
+    const size_t count = kept.players.size();
+    for (size_t i = 0; i < count; ++i, ++was) {
+        const PLAYER* player = static_cast<const PLAYER*>(listed[i]);
+        if (player ? !status_player_stands(*player, *was, team, pay) : was->id != 0)
+            return i;
+    }
+    return count;
+}
+
+// What the outermost status step records as it walks, kept by its
+// organisation once the walk ends.
+KEPT_STATUS_LISTS& status_recording()
+{
+    static KEPT_STATUS_LISTS recording;
+    return recording;
+}
+
+// The kinds kept for the lists as they stand, as the outermost step reads
+// them.
+std::vector<KEPT_STATUS_PLAYER>& status_known()
+{
+    static std::vector<KEPT_STATUS_PLAYER> known;
+    return known;
+}
+
+int status_step_depth = 0;
+
+class STATUS_STEP_DEPTH {
+public:
+    STATUS_STEP_DEPTH() { ++status_step_depth; }
+    ~STATUS_STEP_DEPTH() { --status_step_depth; }
+    STATUS_STEP_DEPTH(const STATUS_STEP_DEPTH&) = delete;
+    STATUS_STEP_DEPTH& operator=(const STATUS_STEP_DEPTH&) = delete;
+    bool outermost() const { return status_step_depth == 1; }
+};
+
 }  // namespace
 
 bool TEAM::add_player_to_active_roster(PLAYER* player)
@@ -294,6 +491,39 @@ void TEAM::update_roster_status_flags()
 
 void update_listed_roster_status_flags(TEAM& team)
 {
+    const LEAGUE* league = find_league(team.league_id);
+    const LEAGUE* top = team.get_rules_league();
+    const bool paid = league && call_up_is_paid(*league);
+    const STATUS_PAY pay(league, paid);
+    const KEPT_STATUS_LISTS* lists = kept_status_of(team);
+    const bool lists_stand = lists && kept_lists_stand(team, *lists);
+    const size_t standing = lists_stand ? kept_players_standing(team, *lists, pay) : 0;
+    if (lists_stand && standing == lists->players.size()) {
+        ++status_steps_served_count;
+        return;
+    }
+    // Only the outermost step keeps what it found, or reads the kinds kept:
+    // a step within it walks lists the outer one may still change.
+    STATUS_STEP_DEPTH depth;
+    const bool keeping = depth.outermost() && team.team_id > 0 && team.team_id < MAX_KEPT_STATUS_TEAM_ID;
+    std::vector<KEPT_STATUS_PLAYER>& recorded = status_recording().players;
+    // With the lists standing, each player's kinds are the kept ones: no
+    // list is marked, and a player the walk would leave as he is is passed
+    // by. They are copied, as a step within this one may keep its own.
+    const bool by_kept = lists_stand && depth.outermost();
+    std::vector<KEPT_STATUS_PLAYER>& known = status_known();
+    if (by_kept)
+        known.assign(lists->players.begin(), lists->players.end());
+    if (keeping) {
+        kept_status_of(team)->valid = false;
+        recorded.clear();
+        status_recording().disabled.clear();
+        gather_disabled_stamps(team, status_recording().disabled);
+    }
+    const uint64_t active_stamp = team.rosters.list_stamp(ROSTER_ACTIVE);
+    const uint64_t forty_man_stamp = team.rosters.list_stamp(ROSTER_40_MAN);
+    bool recordable = keeping;
+
     // The calls below must not see the working list change under them. Most
     // days none of them is made: the walk reads the working list as it
     // stands, and copies it only before the first call that may change it.
@@ -313,17 +543,14 @@ void update_listed_roster_status_flags(TEAM& team)
         walked = kept.data();
     };
 
-    const LEAGUE* league = find_league(team.league_id);
-    const LEAGUE* top = team.get_rules_league();
-    const bool paid = league && call_up_is_paid(*league);
     // The lists are asked of every player: their ids are marked once. The
     // walk reads the contract of every active player, a few among the
     // organisation's: those lines are asked for at once, the walk reaching
     // them later, each line once, in the same walk over the active roster
     // that marks it.
     LIST_MARKS& marks = status_marks();
-    const bool marked = current_database && marks.open(current_database->players.count);
-    if (current_database)
+    const bool marked = !by_kept && current_database && marks.open(current_database->players.count);
+    if (current_database && !by_kept)
         for_each_listed_id(team.rosters[ROSTER_ACTIVE], [&](int32_t id) {
             if (marked)
                 marks.mark(id, LIST_MARKS::ACTIVE);
@@ -334,13 +561,28 @@ void update_listed_roster_status_flags(TEAM& team)
         marks.mark_list(team.rosters[ROSTER_40_MAN], LIST_MARKS::FORTY_MAN);
         marks.mark_organisation_dl(team);
     }
+    // The players ahead of the first the walk would write to are left as
+    // they are: the walk starts there.
+    const size_t first = by_kept ? standing : 0;
+    if (recordable)
+        recorded.assign(known.begin(), known.begin() + std::ptrdiff_t(first));
     walk_asking_ahead<STATUS_WALK_AHEAD>(
-        listed_count, [&](size_t i) { prefetch_status_reads(player_at(i)); },
-        [&](size_t i) {
+        listed_count - first, [&](size_t i) { prefetch_status_reads(player_at(first + i)); },
+        [&](size_t walked_at) {
+            const size_t i = first + walked_at;
             PLAYER* player = player_at(i);
-            if (!player)
+            if (!player) {
+                if (recordable)
+                    recorded.push_back({0, 0, 0});
                 return;
+            }
             const int32_t id = player->id;
+            const KEPT_STATUS_PLAYER* was = by_kept && known[i].id == id ? &known[i] : nullptr;
+            if (was && status_player_stands(*player, *was, team, pay)) {
+                if (recordable)
+                    recorded.push_back(*was);
+                return;
+            }
             if (player->free_agent) {
                 hold_list();
                 // A free agent still listed: off this team's lists and, when he is
@@ -351,10 +593,17 @@ void update_listed_roster_status_flags(TEAM& team)
                 player->make_free_agent();
                 if (marked)
                     marks.unmark(id);
+                recordable = false;
                 return;
             }
-            const bool by_marks = marked && marks.covers(id);
-            const uint32_t on = by_marks ? marks.kinds(id) : 0;
+            const bool by_marks = was || (marked && marks.covers(id));
+            const uint32_t on = was ? was->kinds : by_marks ? marks.kinds(id) : 0;
+            if (recordable) {
+                if (by_marks)
+                    recorded.push_back({id, on, status_flags_of(on)});
+                else
+                    recordable = false;
+            }
             player->is_active = (by_marks ? (on & LIST_MARKS::ACTIVE) != 0 : team.is_on_active_roster(id)) ? 1 : 0;
             PLAYER_CONTRACT& contract = player->contract;
             if (player->is_active && (!contract.is_major || current_salary(contract) <= 0) && paid) {
@@ -385,4 +634,19 @@ void update_listed_roster_status_flags(TEAM& team)
         });
     if (marked)
         marks.close();
+    if (recordable && recorded.size() == listed_count) {
+        KEPT_STATUS_LISTS* keep = kept_status_of(team);
+        keep->team = &team;
+        keep->active_stamp = active_stamp;
+        keep->forty_man_stamp = forty_man_stamp;
+        // Copied, not swapped: each keeps the room it grew to.
+        keep->players.assign(recorded.begin(), recorded.end());
+        keep->disabled.assign(status_recording().disabled.begin(), status_recording().disabled.end());
+        keep->valid = true;
+    }
+}
+
+uint64_t status_steps_served()
+{
+    return status_steps_served_count;
 }

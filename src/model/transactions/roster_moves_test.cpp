@@ -2,12 +2,14 @@
 // the call-up pay, what an activation ends, and the flags the lists set.
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <string>
 
 #include "model/contracts/player_contract.h"
 #include "model/mail/mail_message.h"
 #include "model/transactions/organisation_test_world.h"
+#include "model/transactions/status_walk_keep.h"
 
 namespace {
 
@@ -387,6 +389,107 @@ TEST_F(RosterMoves, StatusFlagsReachEveryoneAroundAFreeAgentLeaving)
             EXPECT_EQ(players[i]->contract.is_major, 1);
         }
     }
+}
+
+// A second step over an organisation that nothing has touched since the
+// last is not walked; each kind of change since makes the next step walk
+// and set what the change asks for, and the step after that is not walked
+// again.
+TEST_F(RosterMoves, AStatusStepOverAnUntouchedOrganisationIsNotWalkedAgain)
+{
+    TEAM* affiliate = add_affiliate(2);
+    auto give_contract = [](PLAYER* player) {
+        player->contract.is_major = 1;
+        player->contract.years = 2;
+        player->contract.salary[0] = MINIMUM_SALARY;
+        player->contract.salary[1] = MINIMUM_SALARY;
+    };
+    PLAYER* active = player_of(top, true);
+    put(top, ROSTER_40_MAN, active->id);
+    give_contract(active);
+    PLAYER* reserve = player_of(top, false);
+    PLAYER* designated = player_of(top, false);
+    designated->designated_for_assignment = 1;
+    PLAYER* leaving = player_of(top, false);
+    PLAYER* hurt = player_of(affiliate, false);
+    put(affiliate, ROSTER_DL60, hurt->id);
+    PLAYER* down = player_of(affiliate, true);
+    auto take_off = [](TEAM* team, int list, int32_t id) { std::ranges::replace(team->rosters.edit(list), id, 0); };
+    PLAYER* made = nullptr;
+    TEAM* second = nullptr;
+    PLAYER* second_hurt = nullptr;
+
+    struct CASE {
+        const char* name;
+        std::function<void()> change;
+        std::function<bool()> walked;  // what only a walk sets
+        bool lists_moved = false;      // the walk moved the lists: the step after it walks them once more
+    };
+    const CASE cases[] = {
+        {"a reserve marked active", [&] { reserve->is_active = 1; }, [&] { return reserve->is_active == 0; }},
+        {"an active player marked inactive", [&] { active->is_active = 0; },
+         [&] { return active->is_active == 1 && active->is_on_secondary == 1; }},
+        {"a reserve marked on the 40-man roster", [&] { reserve->is_on_secondary = 1; },
+         [&] { return reserve->is_on_secondary == 0; }},
+        {"a 40-man player marked off it", [&] { active->is_on_secondary = 0; },
+         [&] { return active->is_on_secondary == 1 && active->is_active == 1; }},
+        {"a 60-day player marked off it", [&] { hurt->is_on_dl = 0; }, [&] { return hurt->is_on_dl == 1; }},
+        {"a reserve marked on the 60-day list", [&] { reserve->is_on_dl = 1; }, [&] { return reserve->is_on_dl == 0; }},
+        {"yesterday's 60-day mark", [&] { reserve->was_on_dl = 1; }, [&] { return reserve->was_on_dl == 0; }},
+        {"an active player designated", [&] { active->designated_for_assignment = 1; },
+         [&] { return active->designated_for_assignment == 0; }},
+        {"a designated player moved to the affiliate", [&] { designated->team_id = affiliate->team_id; },
+         [&] { return designated->designated_for_assignment == 0; }},
+        {"a listed player made a free agent", [&] { leaving->free_agent = 1; },
+         [&] { return slots_holding(*top, ROSTER_ALL, leaving->id) == 0; }, true},
+        {"a later year under the minimum", [&] { active->contract.salary[1] = 1; },
+         [&] { return active->contract.salary[1] == MINIMUM_SALARY; }},
+        {"an active player's salary this year cut to nothing", [&] { active->contract.salary[0] = 0; },
+         [&] { return active->contract.salary[0] == MINIMUM_SALARY; }},
+        {"an active player's contract made a minor-league one", [&] { active->contract.is_major = 0; },
+         [&] { return active->contract.is_major == 1 && active->contract.salary[0] == MINIMUM_SALARY; }},
+        {"the league's minimum raised", [&] { league->rules_minimum_salary = 2 * MINIMUM_SALARY; },
+         [&] { return active->contract.salary[0] == 2 * MINIMUM_SALARY; }},
+        {"a reserve put on the active roster", [&] { put(top, ROSTER_ACTIVE, reserve->id); },
+         [&] { return reserve->is_active == 1; }},
+        {"a reserve put on the 40-man roster", [&] { put(top, ROSTER_40_MAN, reserve->id); },
+         [&] { return reserve->is_on_secondary == 1; }},
+        {"the affiliate's 60-day list emptied", [&] { take_off(affiliate, ROSTER_DL60, hurt->id); },
+         [&] { return hurt->is_on_dl == 0; }},
+        {"a player made and listed, marked active",
+         [&] {
+             made = player_of(top, false);
+             made->is_active = 1;
+         },
+         [&] { return made && made->is_active == 0; }},
+        {"an affiliate added with a 60-day player",
+         [&] {
+             second = add_affiliate(3);
+             second_hurt = player_of(second, false);
+             put(second, ROSTER_DL60, second_hurt->id);
+         },
+         [&] { return second_hurt && second_hurt->is_on_dl == 1; }},
+    };
+    top->update_roster_status_flags();
+    uint64_t served = status_steps_served();
+    top->update_roster_status_flags();
+    EXPECT_EQ(status_steps_served(), served + 1);
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        served = status_steps_served();
+        c.change();
+        top->update_roster_status_flags();
+        EXPECT_EQ(status_steps_served(), served);
+        EXPECT_TRUE(c.walked());
+        if (c.lists_moved) {
+            top->update_roster_status_flags();
+            EXPECT_EQ(status_steps_served(), served);
+        }
+        top->update_roster_status_flags();
+        EXPECT_EQ(status_steps_served(), served + 1);
+    }
+    // Active only at the affiliate, all along.
+    EXPECT_EQ(down->is_active, 0);
 }
 
 TEST_F(RosterMoves, BadInputChangesNothing)
