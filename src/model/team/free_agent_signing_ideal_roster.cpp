@@ -498,17 +498,18 @@ struct MARKET_SHEET {
 
     // Two changes of a listed player, his values as gathered, leave every
     // club's answers as the sheet gives them. One who is no longer a free
-    // agent (signed, still listed until the list is renewed) is of nobody's
-    // market nor in anybody's talks. One of no position when gathered as a
-    // free agent, whose position was mended since, joined the pool whatever
-    // his place (he is among the always chosen) or was out too long, whom
-    // each walk asks anyway. Any other change, or one back to being a free
-    // agent, is not absorbed.
+    // agent (signed, still listed until the list is renewed), whatever
+    // position his club gives him, is of nobody's market nor in anybody's
+    // talks. One of no position when gathered as a free agent, whose
+    // position was mended since, joined the pool whatever his place (he is
+    // among the always chosen) or was out too long, whom each walk asks
+    // anyway. Any other change, or one back to being a free agent, is not
+    // absorbed.
     static bool absorbs(const LISTED_READS& gathered, uint8_t position, const uint8_t (&flags)[5])
     {
         if (std::memcmp(flags + 1, gathered.flags + 1, sizeof flags - 1) != 0 || flags[0] > gathered.flags[0])
             return false;
-        return position == gathered.position || (gathered.position == 0 && gathered.flags[0] != 0);
+        return position == gathered.position || flags[0] == 0 || (gathered.position == 0 && gathered.flags[0] != 0);
     }
 
     void gather(const COUNTED_PTRARRAY& counted, uint32_t today)

@@ -1618,21 +1618,23 @@ TEST_F(RosterFromALargeMarket, TheDaysSheetStandsThroughChangesOfPlayersItDoesNo
 }
 
 // Two changes of a listed free agent between two clubs' turns leave the
-// day's sheet standing: he is signed (and still listed), or the first
-// club's look mended his position of none. The sheet then stands on for the
-// next club, which does not see a strong hitter's rise no pricing made
-// since. Any other change of one listed the sheet reads (signed with his
-// values moved, moved to another position, retired) shows the next club
-// the strong hitter's rise: it signs him, as it would from the whole market.
+// day's sheet standing: he is signed (and still listed, whatever position
+// his club then gives him), or the first club's look mended his position of
+// none. The sheet then stands on for the next club, which does not see a
+// strong hitter's rise no pricing made since. Any other change of one
+// listed the sheet reads (signed with his values moved, moved to another
+// position as a free agent, retired) shows the next club the strong
+// hitter's rise: it signs him, as it would from the whole market.
 TEST_F(RosterFromALargeMarket, TheDaysSheetStandsThroughASigningOrAMendedPositionOfTheListed)
 {
-    enum CHANGE { SIGNED, MENDED, SIGNED_AND_REPRICED, MOVED, RETIRED };
+    enum CHANGE { SIGNED, SIGNED_AND_MOVED, MENDED, SIGNED_AND_REPRICED, MOVED, RETIRED };
     struct CASE {
         const char* name;
         CHANGE change;
         bool served;
     } cases[] = {
         {"signed, still listed", SIGNED, true},
+        {"signed and moved to another position", SIGNED_AND_MOVED, true},
         {"his position of none mended by the first look", MENDED, true},
         {"signed with his values moved", SIGNED_AND_REPRICED, false},
         {"moved to another position", MOVED, false},
@@ -1658,6 +1660,11 @@ TEST_F(RosterFromALargeMarket, TheDaysSheetStandsThroughASigningOrAMendedPositio
         switch (c.change) {
         case SIGNED:
             other->free_agent = 0;
+            break;
+        case SIGNED_AND_MOVED:
+            other->free_agent = 0;
+            other->position = 4;
+            other->best_position_cache = 4;
             break;
         case MENDED:
             ASSERT_NE(other->position, 0);
