@@ -468,26 +468,48 @@ struct MARKET_SHEET {
     }
 
     // Every listed player reads as the gathering read him (the list holds
-    // the same players at the same places).
-    bool listed_read_as_gathered() const
+    // the same players at the same places), or differs only in a way no
+    // club's pick tells apart (see absorbs); such a one's reads become the
+    // ones he is compared at from then on.
+    bool listed_read_as_gathered()
     {
-        const LISTED_READS* r = listed_reads.data();
+        LISTED_READS* r = listed_reads.data();
         for (void* const place : listed) {
             const auto* p = static_cast<const PLAYER*>(place);
             if (p) {
                 uint64_t blocks[2];
                 std::memcpy(blocks, &p->values, sizeof blocks);
                 if (((blocks[0] ^ r->blocks[0]) | (blocks[1] ^ r->blocks[1])) != 0 || p->id != r->id ||
-                    p->values.overall_value != r->overall || p->position != r->position)
+                    p->values.overall_value != r->overall)
                     return false;
                 uint8_t flags[5];
                 flags_of(*p, flags);
-                if (std::memcmp(flags, r->flags, sizeof flags) != 0)
-                    return false;
+                if (p->position != r->position || std::memcmp(flags, r->flags, sizeof flags) != 0) {
+                    if (!absorbs(*r, p->position, flags))
+                        return false;
+                    r->position = p->position;
+                    std::memcpy(r->flags, flags, sizeof flags);
+                }
             }
             ++r;
         }
         return true;
+    }
+
+    // Two changes of a listed player, his values as gathered, leave every
+    // club's answers as the sheet gives them. One who is no longer a free
+    // agent (signed, still listed until the list is renewed), whatever
+    // position his club gives him, is of nobody's market nor in anybody's
+    // talks. One of no position when gathered as a free agent, whose
+    // position was mended since, joined the pool whatever his place (he is
+    // among the always chosen) or was out too long, whom each walk asks
+    // anyway. Any other change, or one back to being a free agent, is not
+    // absorbed.
+    static bool absorbs(const LISTED_READS& gathered, uint8_t position, const uint8_t (&flags)[5])
+    {
+        if (std::memcmp(flags + 1, gathered.flags + 1, sizeof flags - 1) != 0 || flags[0] > gathered.flags[0])
+            return false;
+        return position == gathered.position || flags[0] == 0 || (gathered.position == 0 && gathered.flags[0] != 0);
     }
 
     void gather(const COUNTED_PTRARRAY& counted, uint32_t today)

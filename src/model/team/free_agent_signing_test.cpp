@@ -1617,6 +1617,86 @@ TEST_F(RosterFromALargeMarket, TheDaysSheetStandsThroughChangesOfPlayersItDoesNo
     }
 }
 
+// Two changes of a listed free agent between two clubs' turns leave the
+// day's sheet standing: he is signed (and still listed, whatever position
+// his club then gives him), or the first club's look mended his position of
+// none. The sheet then stands on for the next club, which does not see a
+// strong hitter's rise no pricing made since. Any other change of one
+// listed the sheet reads (signed with his values moved, moved to another
+// position as a free agent, retired) shows the next club the strong
+// hitter's rise: it signs him, as it would from the whole market.
+TEST_F(RosterFromALargeMarket, TheDaysSheetStandsThroughASigningOrAMendedPositionOfTheListed)
+{
+    enum CHANGE { SIGNED, SIGNED_AND_MOVED, MENDED, SIGNED_AND_REPRICED, MOVED, RETIRED };
+    struct CASE {
+        const char* name;
+        CHANGE change;
+        bool served;
+    } cases[] = {
+        {"signed, still listed", SIGNED, true},
+        {"signed and moved to another position", SIGNED_AND_MOVED, true},
+        {"his position of none mended by the first look", MENDED, true},
+        {"signed with his values moved", SIGNED_AND_REPRICED, false},
+        {"moved to another position", MOVED, false},
+        {"retired, still listed", RETIRED, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        crowd_the_top();
+        far_down();
+        PLAYER* strong = free_agent(4, 5);
+        PLAYER* other = free_agent(c.change == MENDED ? 0 : 5, 20);
+        TEAM* first = add_team(1);
+        first->level = 1;
+        full_roster(8000, first);
+        TEAM* second = add_team(1);
+        second->level = 1;
+        full_roster(8000, second);
+        FREE_AGENCY_DAY day;
+        const int32_t listed = league->free_agent_players.count();
+        EXPECT_FALSE(sign_for_roster(first));
+        ASSERT_EQ(league->free_agent_players.count(), listed);
+        switch (c.change) {
+        case SIGNED:
+            other->free_agent = 0;
+            break;
+        case SIGNED_AND_MOVED:
+            other->free_agent = 0;
+            other->position = 4;
+            other->best_position_cache = 4;
+            break;
+        case MENDED:
+            ASSERT_NE(other->position, 0);
+            break;
+        case SIGNED_AND_REPRICED:
+            other->free_agent = 0;
+            value(other, 21);
+            break;
+        case MOVED:
+            other->position = 4;
+            other->best_position_cache = 4;
+            break;
+        case RETIRED:
+            other->retired = 1;
+            break;
+        }
+        EXPECT_FALSE(sign_for_roster(second));
+        strong->values.overall_value = 5000;
+        strong->values.offensive_value = 5000;
+        const std::vector<PLAYER*> roster = whole_market_roster();
+        ASSERT_NE(std::find(roster.begin(), roster.end(), strong), roster.end());
+        EXPECT_TRUE(sign_for_roster(top));
+        if (c.served) {
+            // The sheet stood: the walk never read him again.
+            EXPECT_FALSE(signed_by(strong, top));
+            continue;
+        }
+        EXPECT_TRUE(signed_by(strong, top));
+        expect_signed_as(roster);
+    }
+}
+
 // A second baseman whom the day's first shopping asked whether he catches
 // (he does not) becomes a catcher before the next club's turn: the next
 // club asks him again and signs him above the catcher far down, as it
