@@ -25,6 +25,10 @@ protected:
     void SetUp() override
     {
         PricingTestLeagues::SetUp();
+        // The kept views are kept by id across records: a view another test
+        // left for a player of the same id and ratings would serve the first
+        // pricing here, which the tests count on being priced afresh.
+        forget_kept_blocks();
         auto* coach = new COACH();
         database.coaches.add(coach);
         coach->id = database.coaches.count;
