@@ -387,10 +387,13 @@ public:
     // for the side given (none: forgotten, and none kept).
     void prepare(const COUNTED_PTRARRAY& market, uint32_t day, const DEPTH_DEAL_SIDE* side)
     {
-        if (!lays_out(market, day))
+        const bool laid_out = !lays_out(market, day);
+        if (laid_out)
             lay_out(market, day);
         if (!side || !has_side || !(*side == answers_side)) {
-            std::fill(answers.begin(), answers.end(), KEPT_DEPTH_ANSWER{});
+            // A list just laid out has none kept yet.
+            if (!laid_out)
+                std::fill(answers.begin(), answers.end(), KEPT_DEPTH_ANSWER{});
             has_side = side != nullptr;
             if (side)
                 answers_side = *side;
