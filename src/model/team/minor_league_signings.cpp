@@ -387,10 +387,13 @@ public:
     // for the side given (none: forgotten, and none kept).
     void prepare(const COUNTED_PTRARRAY& market, uint32_t day, const DEPTH_DEAL_SIDE* side)
     {
-        if (!lays_out(market, day))
+        const bool laid_out = !lays_out(market, day);
+        if (laid_out)
             lay_out(market, day);
         if (!side || !has_side || !(*side == answers_side)) {
-            std::fill(answers.begin(), answers.end(), KEPT_DEPTH_ANSWER{});
+            // A list just laid out has none kept yet.
+            if (!laid_out)
+                std::fill(answers.begin(), answers.end(), KEPT_DEPTH_ANSWER{});
             has_side = side != nullptr;
             if (side)
                 answers_side = *side;
@@ -457,11 +460,12 @@ public:
     {
         return reach_known && reach_reads == SHEET_READS::changes() && reach_layout == bars.layout_count();
     }
-    // in_reach and in_reach_places just found, unpadded.
+    // in_reach and in_reach_places just found, unpadded: padded as the
+    // candidates are, for the same loop.
     void reach_found(const TALENT_BARS& bars)
     {
         in_reach_count = in_reach.size();
-        in_reach.insert(in_reach.end(), AHEAD, walk_end_mark());
+        in_reach.insert(in_reach.end(), PADDING, walk_end_mark());
         reach_known = true;
         reach_reads = SHEET_READS::changes();
         reach_layout = bars.layout_count();
@@ -761,10 +765,10 @@ template <bool BY_EXISTENCE, typename KEPT_AT>
 
 // The loop of plain reads over a list of places ended by the end mark,
 // in its order: visit(c) for each place c whose free agent clears (the end
-// mark clears every bar). Two places a turn, so that the count and the
-// jump back are paid once for both. A turn that starts at the end mark
-// reads ahead of its second place too: the list holds the end mark once
-// more for it.
+// mark clears every bar), until one returns true. Two places a turn, so
+// that the count and the jump back are paid once for both. A turn that
+// starts at the end mark reads ahead of its second place too: the list
+// holds the end mark once more for it.
 template <typename CLEARS, typename VISIT>
 [[gnu::always_inline]] inline void walk_to_end_mark(CLEARS clears, PLAYER* const* places, PLAYER* const* end,
                                                     VISIT visit)
@@ -775,14 +779,12 @@ template <typename CLEARS, typename VISIT>
         prefetch_talent_reads(c[AHEAD]);
         prefetch_talent_reads(c[AHEAD + 1]);
         if (clears(*c[0])) [[unlikely]] {
-            if (c == end)
+            if (c == end || visit(c))
                 return;
-            visit(c);
         }
         if (clears(*c[1])) [[unlikely]] {
-            if (c + 1 == end)
+            if (c + 1 == end || visit(c + 1))
                 return;
-            visit(c + 1);
         }
     }
 }
@@ -801,6 +803,7 @@ void walk_candidates(const DEPTH_WALK& walk, const TALENT_BARS& bars, PLAYER* co
 {
     auto visit = [&](PLAYER* const* c) __attribute__((always_inline)) {
         visit_past_bar<BY_EXISTENCE>(walk, *c, [&]() -> KEPT_DEPTH_ANSWER& { return answers[c - candidates]; });
+        return false;
     };
     const int16_t* const bar_by_code = bars.by_codes();
     const auto clears = [bar_by_code](const PLAYER& p) __attribute__((always_inline)) {
@@ -827,6 +830,7 @@ void walk_finding_reach(const DEPTH_WALK& walk, const TALENT_BARS& bars, DAY_DEP
         market.in_reach.push_back(*c);
         market.in_reach_places.push_back(place);
         visit<BY_EXISTENCE>(walk, bar_by_code, *c, [&]() -> KEPT_DEPTH_ANSWER& { return answers[place]; });
+        return false;
     };
     const auto within_reach = [&bars](const PLAYER& p) __attribute__((always_inline)) {
         return bars.within_reach(p);
@@ -844,7 +848,10 @@ void walk_finding_reach(const DEPTH_WALK& walk, const TALENT_BARS& bars, DAY_DEP
 // position changed, so the list is found again when the count of those
 // changes, and the rest of a walk whose asks changed it is walked whole.
 // The count is read again only after a place whose free agent was asked:
-// nothing else of the walk writes.
+// nothing else of the walk writes. Four in five of those within reach are
+// pitchers short of their own role's bar, so the loop is the whole list's
+// (its end tested only of those who clear, only their talent's line asked
+// for ahead).
 template <bool BY_EXISTENCE>
 void walk_in_reach(const DEPTH_WALK& walk, const TALENT_BARS& bars, DAY_DEPTH_MARKET& market)
 {
@@ -852,26 +859,27 @@ void walk_in_reach(const DEPTH_WALK& walk, const TALENT_BARS& bars, DAY_DEPTH_MA
         walk_finding_reach<BY_EXISTENCE>(walk, bars, market);
         return;
     }
-    constexpr size_t AHEAD = DAY_DEPTH_MARKET::AHEAD;
     PLAYER* const* const candidates = market.candidates.data();
     KEPT_DEPTH_ANSWER* const answers = market.answers.data();
     PLAYER* const* const reach = market.in_reach.data();
     const uint32_t* const places = market.in_reach_places.data();
-    const size_t n = market.in_reach_count;
     const int16_t* const bar_by_code = bars.by_codes();
     const uint64_t reads = SHEET_READS::changes();
-    for (size_t k = 0; k != n; ++k) {
-        prefetch_plain_reads(reach[k + AHEAD]);
-        // His place is read only for those who clear the bar.
-        const bool asked =
-            visit<BY_EXISTENCE>(walk, bar_by_code, reach[k], [&]() -> KEPT_DEPTH_ANSWER& { return answers[places[k]]; });
-        if (asked && SHEET_READS::changes() != reads) [[unlikely]] {
-            market.forget_reach();
-            const size_t next = size_t(places[k]) + 1;
-            walk_candidates<BY_EXISTENCE>(walk, bars, candidates + next, answers + next, market.count - next);
-            return;
-        }
-    }
+    // His place is read only for those who clear the bar.
+    auto visit_cleared = [&](PLAYER* const* c) __attribute__((always_inline)) {
+        const uint32_t place = places[c - reach];
+        if (!visit_past_bar<BY_EXISTENCE>(walk, *c, [&]() -> KEPT_DEPTH_ANSWER& { return answers[place]; }) ||
+            SHEET_READS::changes() == reads) [[likely]]
+            return false;
+        market.forget_reach();
+        const size_t next = size_t(place) + 1;
+        walk_candidates<BY_EXISTENCE>(walk, bars, candidates + next, answers + next, market.count - next);
+        return true;
+    };
+    const auto clears = [bar_by_code](const PLAYER& p) __attribute__((always_inline)) {
+        return clears_talent_bar(bar_by_code, p);
+    };
+    walk_to_end_mark(clears, reach, reach + market.in_reach_count, visit_cleared);
 }
 
 // The same walk over a day's list whose refusals are sorted out: each

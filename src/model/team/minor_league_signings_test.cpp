@@ -275,6 +275,55 @@ TEST_F(MinorLeagueDepth, AmongManyBelowTheBarEveryOneAtItIsTakenInADay)
     }
 }
 
+// The answers a day keeps are kept for the clubs of one side of the deal
+// question: a club of the other side walking the same market the same day
+// gets its own. In spring training a free agent worth a type-one deal
+// takes it from an organisation with affiliates, which then approaches
+// him (draws), and asks a major-league deal of one without, whose call
+// then ends with an empty pool (draws nothing), whichever walks first.
+TEST_F(MinorLeagueDepth, AClubOfTheOtherSideGetsItsOwnAnswersTheSameDay)
+{
+    constexpr int16_t TYPE_ONE_WORTH = 95;  // four-fifths of it between 65% and 80% of the average
+    const struct {
+        const char* why;
+        bool affiliated_first;
+    } cases[] = {
+        {"the club without affiliates walks first", false},
+        {"the club with affiliates walks first", true},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        league->league_state = LEAGUE_STATE_SPRING_TRAINING;
+        add_affiliate(2);
+        PLAYER* p = free_agent();
+        p->values.overall_value = TYPE_ONE_WORTH;
+        ASSERT_FALSE(demands_major_league_deal(*p, top->team_id)) << c.why;
+        ASSERT_TRUE(demands_major_league_deal(*p, rival->team_id)) << c.why;
+        const FREE_AGENCY_DAY day;
+        // The highest draws: a pick approached is not keen enough to
+        // be offered anything, so the walks after it read him as he was.
+        const std::vector<int32_t> highest(400, DUVA_RAND_MAX);
+        const auto draws_of = [&](TEAM* club) {
+            const uint64_t before = duva_draw_count();
+            set_random_script(highest.data(), int(highest.size()));
+            EXPECT_FALSE(club->ai_sign_minor_league_free_agents()) << c.why;
+            set_random_script(nullptr, 0);
+            return duva_draw_count() - before;
+        };
+        uint64_t top_draws = 0;
+        uint64_t rival_draws = 0;
+        if (c.affiliated_first) {
+            top_draws = draws_of(top);
+            rival_draws = draws_of(rival);
+        } else {
+            rival_draws = draws_of(rival);
+            top_draws = draws_of(top);
+        }
+        EXPECT_GT(top_draws, 0u) << c.why;
+        EXPECT_EQ(rival_draws, 0u) << c.why;
+    }
+}
+
 // A later walk of the day reads again only the free agents whose talent
 // reached their position's bar whatever their role, as long as nobody's
 // talent or position changed and the bars stand: it takes exactly whom a
