@@ -103,6 +103,30 @@ protected:
         return p;
     }
 
+    // A club's own players for a market walk: its picks (a starter, a
+    // reliever, two catchers and a hitter at each other place) at 500 and,
+    // with depth, six arms and a hitter at each place at 300 below them.
+    std::vector<PLAYER*> own_picks_at_500(bool depth)
+    {
+        std::vector<PLAYER*> own = {arm(500), arm(500), hitter(2, 500)};
+        for (int position = 2; position <= 9; ++position)
+            own.push_back(hitter(position, 500));
+        for (int i = 0; depth && i < 6; ++i)
+            own.push_back(arm(300));
+        for (int position = 2; depth && position <= 9; ++position)
+            own.push_back(hitter(position, 300));
+        return own;
+    }
+
+    // A free agent on the market, unmarked, his own values his scouted ones.
+    static void put_on_market(PLAYER* p)
+    {
+        p->values = p->scouted_values;
+        p->scouted_values = PLAYER_VALUES();
+        p->free_agent = 1;
+        p->ideal_roster_mark = 0;
+    }
+
     std::vector<PLAYER*> build()
     {
         std::vector<PLAYER*> roster;
@@ -964,24 +988,13 @@ TEST_F(IdealRoster, AStreamedMarketAsksOnlyAboveTheOwnPlayersItsPassesRead)
         SCOPED_TRACE(c.what);
         SetUp();
         league->rules_active_roster_limit = c.roster_limit;
-        // Its picks (a starter, a reliever, two catchers and a hitter at
-        // each other place) at 500, and any depth at 300 in every order.
-        std::vector<PLAYER*> own = {arm(500), arm(500), hitter(2, 500)};
-        for (int position = 2; position <= 9; ++position)
-            own.push_back(hitter(position, 500));
-        for (int i = 0; c.depth && i < 6; ++i)
-            own.push_back(arm(300));
-        for (int position = 2; c.depth && position <= 9; ++position)
-            own.push_back(hitter(position, 300));
+        const std::vector<PLAYER*> own = own_picks_at_500(c.depth);
         // The market: above the club a joiner and some turned away, below
         // its depth a joiner among many turned away.
         std::map<const PLAYER*, ANSWER> answers;
         std::vector<PLAYER*> market, low;
         auto offer = [&](PLAYER* p, ANSWER a, bool below) {
-            p->values = p->scouted_values;
-            p->scouted_values = PLAYER_VALUES();
-            p->free_agent = 1;
-            p->ideal_roster_mark = 0;
+            put_on_market(p);
             answers[p] = a;
             market.push_back(p);
             if (below)
@@ -1028,23 +1041,13 @@ TEST_F(IdealRoster, AStreamedMarketStopsAtTheFirstFreeAgentBelowTheClubWhereverH
     for (int above = 0; above <= 40; ++above) {
         SCOPED_TRACE(testing::Message() << above << " turned away above the club");
         SetUp();
-        // A club its own players fill (a starter, a reliever, two catchers
-        // and a hitter at each other place at 500), with depth at 300.
+        // A club its own players fill, with depth.
         league->rules_active_roster_limit = 11;
-        std::vector<PLAYER*> own = {arm(500), arm(500), hitter(2, 500)};
-        for (int position = 2; position <= 9; ++position)
-            own.push_back(hitter(position, 500));
-        for (int i = 0; i < 6; ++i)
-            own.push_back(arm(300));
-        for (int position = 2; position <= 9; ++position)
-            own.push_back(hitter(position, 300));
+        const std::vector<PLAYER*> own = own_picks_at_500(true);
         std::map<const PLAYER*, ANSWER> answers;
         std::vector<PLAYER*> market, high, low;
         auto offer = [&](PLAYER* p, ANSWER a, std::vector<PLAYER*>& side) {
-            p->values = p->scouted_values;
-            p->scouted_values = PLAYER_VALUES();
-            p->free_agent = 1;
-            p->ideal_roster_mark = 0;
+            put_on_market(p);
             answers[p] = a;
             market.push_back(p);
             side.push_back(p);
