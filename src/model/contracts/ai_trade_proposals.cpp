@@ -732,13 +732,16 @@ PLAYER* AI_TRADE_CONTEXT::pick_at_position(TEAM* team, int32_t code, bool depth)
 {
     load_organisation(team);
     KEPT_ORDER* order = kept_order(team->team_id);
-    // The same players as built before: the order they were sorted into
-    // then.
+    // The list as sorted before stands (as it mostly does: a pick leaves
+    // it sorted); the same players as built before take the order they
+    // were sorted into then.
     PTRARRAY& list = team->player_list;
     bool in_order = !order->sorted.empty();
-    if (in_order && list_holds(list, order->built))
+    if (in_order && list_holds(list, order->sorted)) {
+        // Nothing to put back.
+    } else if (in_order && list_holds(list, order->built)) {
         std::copy(order->sorted.begin(), order->sorted.end(), list.data);
-    else if (!in_order || !list_holds(list, order->sorted)) {
+    } else {
         keep(list, &order->built);
         // A new order, from the earlier talks' one where the list was
         // built as then.

@@ -577,6 +577,49 @@ void put_back_staying(const TEAM& team, const PTRARRAY& after, int32_t staying, 
     }
 }
 
+// The strengths after a trade worked out from a kept pass, for the step
+// they were worked out in: each for its club, the pass's pool before and
+// the pool after.
+struct AFTER_ANSWER {
+    const TEAM* team = nullptr;
+    std::vector<void*> before;
+    std::vector<void*> after;
+    int32_t strengths[3] = {};
+    bool known = false;
+};
+std::vector<AFTER_ANSWER> after_answers;
+size_t after_answers_used = 0;
+uint32_t after_answers_step = 0;
+
+// The room of the answer for the team's pass and pool after in the open
+// step: its known answer, or room to keep it. Their rooms are reused from
+// step to step.
+AFTER_ANSWER* after_answer(const TEAM& team, const TEAM_STRENGTH_PASS& pass, const PTRARRAY& after)
+{
+    const uint32_t step = open_scouted_values_step();
+    if (step == 0 || pass.step != step)
+        return nullptr;
+    if (after_answers_step != step) {
+        after_answers_step = step;
+        after_answers_used = 0;
+    }
+    const size_t after_count = size_t(std::max(after.count, 0));
+    for (size_t i = 0; i < after_answers_used; ++i) {
+        AFTER_ANSWER& a = after_answers[i];
+        if (a.team == &team && a.before == pass.pool && a.after.size() == after_count &&
+            std::equal(a.after.begin(), a.after.end(), after.data))
+            return &a;
+    }
+    if (after_answers_used == after_answers.size())
+        after_answers.emplace_back();
+    AFTER_ANSWER& a = after_answers[after_answers_used++];
+    a.team = &team;
+    a.before = pass.pool;
+    a.after.assign(after.data, after.data + after_count);
+    a.known = false;
+    return &a;
+}
+
 // The strengths with the pool after from the pass over the pool before:
 // the staying players' entries and fielding orders taken from it (put
 // back: as put_back_staying leaves them), only the players coming priced,
@@ -595,8 +638,20 @@ bool strengths_from_pass(TEAM& team, const LEAGUE& league, const PTRARRAY& after
     // Their fielding orders stand as well: only the players coming are put
     // in their places.
     gather_entries(team, league, &after, ALL_MODES, MODES, entries, staying);
+    // The talks weigh the same trade again in a step (a draw or a
+    // sweetener that came to nothing): the same pass and pool after give
+    // the same entries, and so the same strengths.
+    AFTER_ANSWER* answer = put_back ? after_answer(team, pass, after) : nullptr;
+    if (answer && answer->known) {
+        std::copy(std::begin(answer->strengths), std::end(answer->strengths), strengths);
+        return true;
+    }
     for (int32_t mode = 0; mode < MODES; ++mode)
         strengths[mode] = strength_of(team, league, entries[mode], mode, by_field[mode], by_field[mode].size());
+    if (answer) {
+        std::copy(std::begin(strengths), std::end(strengths), answer->strengths);
+        answer->known = true;
+    }
     return true;
 }
 

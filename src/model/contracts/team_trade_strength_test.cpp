@@ -530,6 +530,90 @@ TEST_F(TeamStrength, AKeptPassServesTheStrengthsAfterATradeForItsClubInItsStepOn
     EXPECT_EQ(keep_last_strength_pass(), nullptr);
 }
 
+// The talks weigh the same trade again within a step: its strengths after
+// are served, and worked out afresh for any other pool after, pass before
+// or step. A player coming aged within the step shows the serving (a fresh
+// pass reads his age); what the players are left with is a fresh pass's.
+TEST_F(TeamStrength, TheSameTradeWeighedAgainInAStepIsServedItsStrengthsAfter)
+{
+    mixed_organisation();
+    TEAM* other = add_team(1);
+    std::vector<PLAYER*> coming;
+    for (int position : {6, 8}) {
+        PLAYER* p = player_of(other, true);
+        make_test_player(*p, TEST_PLAYER_PROFILE{position});
+        p->age = 23;
+        coming.push_back(p);
+    }
+    top->build_organization_list();
+    std::vector<PLAYER*> organisation;
+    for (int32_t i = 0; i < top->player_list.count; ++i)
+        organisation.push_back(static_cast<PLAYER*>(top->player_list.get(i)));
+    ASSERT_GT(organisation.size(), 6u);
+    struct CASE {
+        const char* name;
+        bool new_step;     // asked again in a step opened since
+        bool other_after;  // ... with the players coming in the other order
+        bool other_before; // ... from a pass over a pool less one more
+        bool served;
+    } cases[] = {
+        {"the same trade", false, false, false, true},
+        {"a new step", true, false, false, false},
+        {"another pool after", false, true, false, false},
+        {"another pass before", false, false, true, false},
+    };
+    std::vector<PLAYER*> everyone = organisation;
+    everyone.insert(everyone.end(), coming.begin(), coming.end());
+    PLAYER* aging = coming[0];
+    for (const CASE& c : cases) {
+        aging->age = 23;
+        const auto pools = [&](bool less_one, bool swapped, PTRARRAY* before, PTRARRAY* after) {
+            for (size_t i = 0; i < organisation.size(); ++i) {
+                if (less_one && i == 5)
+                    continue;
+                before->add(organisation[i]);
+                if (i != 3 && i != 5)
+                    after->add(organisation[i]);
+            }
+            after->add(coming[swapped ? 1 : 0]);
+            after->add(coming[swapped ? 0 : 1]);
+        };
+        auto* step = new SCOUTED_VALUES_STEP;
+        PTRARRAY before;
+        PTRARRAY after;
+        pools(false, false, &before, &after);
+        int32_t strengths[3];
+        calc_team_strengths(*top, &before, strengths);
+        const std::shared_ptr<const TEAM_STRENGTH_PASS> pass = keep_last_strength_pass();
+        ASSERT_TRUE(pass) << c.name;
+        int32_t first[3];
+        calc_team_strengths_after(*top, &after, *pass, first);
+        if (c.new_step) {
+            delete step;
+            step = new SCOUTED_VALUES_STEP;
+        }
+        aging->age = 33;
+        PTRARRAY before_again;
+        PTRARRAY after_again;
+        pools(c.other_before, c.other_after, &before_again, &after_again);
+        calc_team_strengths(*top, &before_again, strengths);
+        const std::shared_ptr<const TEAM_STRENGTH_PASS> pass_again = keep_last_strength_pass();
+        ASSERT_TRUE(pass_again) << c.name;
+        int32_t fresh[3];
+        calc_team_strengths(*top, &after_again, fresh);
+        const std::vector<LEFT> by_fresh_pass = left_on(everyone);
+        EXPECT_FALSE(std::equal(fresh, fresh + 3, first)) << c.name << ": the age moves no strength";
+        calc_team_strengths(*top, &before_again, strengths);
+        int32_t taken[3] = {-1, -1, -1};
+        calc_team_strengths_after(*top, &after_again, *keep_last_strength_pass(), taken);
+        for (int32_t mode = 0; mode < 3; ++mode)
+            EXPECT_EQ(taken[mode], c.served ? first[mode] : fresh[mode]) << c.name << ", mode " << mode;
+        EXPECT_TRUE(left_on(everyone) == by_fresh_pass) << c.name;
+        delete step;
+    }
+    aging->age = 23;
+}
+
 // The current relief pass fills its last place with the best against
 // left-handers while no left-hander is among the pitchers taken; a
 // left-handed starter spares it. With three more relievers, the fixture's
