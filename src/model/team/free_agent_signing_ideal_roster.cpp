@@ -312,22 +312,6 @@ struct GATHERED_ORDER {
     }
 };
 
-// The keys of a free agent the orders hold, from his values.
-struct MARKET_KEYS {
-    uint64_t overall;
-    uint64_t pitching;
-    uint64_t left_handers;
-    uint64_t offensive;
-
-    explicit MARKET_KEYS(const PLAYER& p)
-        : overall(scouted_key(p.values.overall_value, p.id)),
-          pitching(scouted_key(p.values.pitching_value, p.id)),
-          left_handers(scouted_key(p.values.pitching_value_vsl, p.id)),
-          offensive(scouted_key(p.values.offensive_value, p.id))
-    {
-    }
-};
-
 // The value each order keys a free agent by.
 constexpr int16_t PLAYER_VALUES::* ORDER_VALUE[MARKET_ORDERS] = {
     &PLAYER_VALUES::pitching_value,  &PLAYER_VALUES::pitching_value,  &PLAYER_VALUES::pitching_value_vsl,
@@ -547,30 +531,36 @@ struct MARKET_SHEET {
     }
 
 private:
+    // A pitcher is keyed only by the pitchers' orders' values and a
+    // hitter by the hitters': the gathering keys the whole list every day,
+    // and the other half of his keys would be made for nothing.
     void key(PLAYER& p, uint32_t at, uint32_t today)
     {
-        const MARKET_KEYS keys(p);
         if (p.injury_is_injured || p.position == 0)
             always.push_back(at);
         if (p.position == 1) {
-            orders[BY_PITCHING].offer(keys.pitching, at);
+            const uint64_t pitching = scouted_key(p.values.pitching_value, p.id);
+            const uint64_t left_handers = scouted_key(p.values.pitching_value_vsl, p.id);
+            const uint64_t overall = scouted_key(p.values.overall_value, p.id);
+            orders[BY_PITCHING].offer(pitching, at);
             // Most pitchers fall short of the bar: their pitches are not
             // counted.
-            if (keys.pitching > orders[BY_MAY_START].bar && may_grade_as_starter(p))
-                orders[BY_MAY_START].admit(keys.pitching, at);
-            orders[BY_LEFT_HANDERS].offer(keys.left_handers, at);
-            orders[BY_PITCHERS_OVERALL].offer(keys.overall, at);
+            if (pitching > orders[BY_MAY_START].bar && may_grade_as_starter(p))
+                orders[BY_MAY_START].admit(pitching, at);
+            orders[BY_LEFT_HANDERS].offer(left_handers, at);
+            orders[BY_PITCHERS_OVERALL].offer(overall, at);
             return;
         }
-        orders[BY_HITTERS].offer(keys.overall, at);
-        orders[BY_OFFENSIVE].offer(keys.offensive, at);
+        const uint64_t overall = scouted_key(p.values.overall_value, p.id);
+        orders[BY_HITTERS].offer(overall, at);
+        orders[BY_OFFENSIVE].offer(scouted_key(p.values.offensive_value, p.id), at);
         // A position's order asks his positions only of one who would join
         // it (and never of one of no position: the answer would mend it).
         if (p.position == 0)
             return;
         for (const FIELDING_ORDER& f : FIELDING_ORDERS)
-            if (keys.overall > orders[f.order].bar && takes_at(fielding_facts(p, today), p, f.position))
-                orders[f.order].admit(keys.overall, at);
+            if (overall > orders[f.order].bar && takes_at(fielding_facts(p, today), p, f.position))
+                orders[f.order].admit(overall, at);
     }
 };
 
