@@ -56,6 +56,16 @@ protected:
             pool->add(top->player_list.get(i));
     }
 
+    // The top club's organisation list as drawn now.
+    std::vector<PLAYER*> top_organisation()
+    {
+        top->build_organization_list();
+        std::vector<PLAYER*> organisation;
+        for (int32_t i = 0; i < top->player_list.count; ++i)
+            organisation.push_back(static_cast<PLAYER*>(top->player_list.get(i)));
+        return organisation;
+    }
+
     // Starters and relievers (a left-hander among them, the fourth
     // starter), batters at every place and a bench.
     void mixed_organisation()
@@ -344,10 +354,7 @@ TEST_F(TeamStrength, TheStrengthsAfterATradeFromThePassBeforeAnswerAsAFreshPass)
         p->age = int16_t(22 + 3 * int32_t(coming.size()));
         coming.push_back(p);
     }
-    top->build_organization_list();
-    std::vector<PLAYER*> organisation;
-    for (int32_t i = 0; i < top->player_list.count; ++i)
-        organisation.push_back(static_cast<PLAYER*>(top->player_list.get(i)));
+    const std::vector<PLAYER*> organisation = top_organisation();
     ASSERT_GT(organisation.size(), 8u);
     struct CASE {
         const char* name;
@@ -434,10 +441,7 @@ TEST_F(TeamStrength, AKeptPassServesTheStrengthsAfterATradeForItsClubInItsStepOn
         p->age = 23;
         coming.push_back(p);
     }
-    top->build_organization_list();
-    std::vector<PLAYER*> organisation;
-    for (int32_t i = 0; i < top->player_list.count; ++i)
-        organisation.push_back(static_cast<PLAYER*>(top->player_list.get(i)));
+    const std::vector<PLAYER*> organisation = top_organisation();
     PLAYER* aging = nullptr;
     PLAYER* on_block = nullptr;
     for (PLAYER* p : organisation) {
@@ -545,10 +549,7 @@ TEST_F(TeamStrength, TheSameTradeWeighedAgainInAStepIsServedItsStrengthsAfter)
         p->age = 23;
         coming.push_back(p);
     }
-    top->build_organization_list();
-    std::vector<PLAYER*> organisation;
-    for (int32_t i = 0; i < top->player_list.count; ++i)
-        organisation.push_back(static_cast<PLAYER*>(top->player_list.get(i)));
+    const std::vector<PLAYER*> organisation = top_organisation();
     ASSERT_GT(organisation.size(), 6u);
     struct CASE {
         const char* name;
