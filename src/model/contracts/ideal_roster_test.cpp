@@ -118,6 +118,21 @@ protected:
         return own;
     }
 
+    // Below a club's depth: a hitter of 150 answering as given, then six
+    // arms and six shortstops of 100 who turn it away. offer(p, answer)
+    // puts each on the market. Answers the hitter.
+    template <class OFFER>
+    PLAYER* offer_below_depth(OFFER offer, IDEAL_ROSTER_SHEET_MARKET::ANSWER joiner)
+    {
+        PLAYER* low_joiner = hitter(4, 150);
+        offer(low_joiner, joiner);
+        for (int i = 0; i < 6; ++i) {
+            offer(arm(100), IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY);
+            offer(hitter(6, 100), IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY);
+        }
+        return low_joiner;
+    }
+
     // A free agent on the market, unmarked, his own values his scouted ones.
     static void put_on_market(PLAYER* p)
     {
@@ -1005,12 +1020,7 @@ TEST_F(IdealRoster, AStreamedMarketAsksOnlyAboveTheOwnPlayersItsPassesRead)
             offer(arm(600), IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY, false);
             offer(hitter(5, 600), IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY, false);
         }
-        PLAYER* low_joiner = hitter(4, 150);
-        offer(low_joiner, c.low_joiner, true);
-        for (int i = 0; i < 6; ++i) {
-            offer(arm(100), IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY, true);
-            offer(hitter(6, 100), IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY, true);
-        }
+        PLAYER* low_joiner = offer_below_depth([&](PLAYER* p, ANSWER a) { offer(p, a, true); }, c.low_joiner);
         PTRARRAY list;
         for (PLAYER* p : market)
             list.add(p);
@@ -1057,11 +1067,7 @@ TEST_F(IdealRoster, AStreamedMarketStopsAtTheFirstFreeAgentBelowTheClubWhereverH
             offer(arm(int16_t(700 - i)), IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY, high);
             offer(hitter(5, int16_t(700 - i)), IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY, high);
         }
-        offer(hitter(4, 150), IDEAL_ROSTER_SHEET_MARKET::JOINS, low);
-        for (int i = 0; i < 6; ++i) {
-            offer(arm(100), IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY, low);
-            offer(hitter(6, 100), IDEAL_ROSTER_SHEET_MARKET::TURNED_AWAY, low);
-        }
+        offer_below_depth([&](PLAYER* p, ANSWER a) { offer(p, a, low); }, IDEAL_ROSTER_SHEET_MARKET::JOINS);
         PTRARRAY list;
         for (PLAYER* p : market)
             list.add(p);
