@@ -250,6 +250,36 @@ int32_t scarcity_index(int32_t position)
     return position >= 0 && position <= 9 ? index[position] : 8;
 }
 
+// A bit for each of positions 2..9 (bit 0: catcher) whose byte of the
+// eight from there is not 0: each byte's top bit is set when any of its
+// bits is, moved down to the byte's lowest bit, and the eight bits gathered
+// into the top byte by one multiplication (no two of its products meet).
+uint32_t nonzero_bytes_at_2(uint64_t bytes)
+{
+    constexpr uint64_t seven = 0x7f7f7f7f7f7f7f7fULL;
+    const uint64_t ones = ((((bytes & seven) + seven) | bytes) & ~seven) >> 7;
+    return uint32_t((ones * 0x0102040810204080ULL) >> 56);
+}
+
+uint32_t nonzero_positions(const uint8_t* experience)
+{
+    uint64_t bytes;
+    std::memcpy(&bytes, &experience[2], sizeof bytes);
+    return nonzero_bytes_at_2(bytes);
+}
+
+// The positions 2..9 (as above) whose value of the flag pair is not kept
+// with the experience there now: what memo_position_rating would rate
+// again. The memo is brought up to date with the ratings and height first.
+uint32_t stale_positions(const POSITION_RATING_MEMO& memo, int flags, const uint8_t* experience)
+{
+    uint64_t kept, now;
+    std::memcpy(&kept, &memo.experience[flags][2], sizeof kept);
+    std::memcpy(&now, &experience[2], sizeof now);
+    const uint32_t known = uint32_t(memo.known >> (flags * PLAYER_FIELDING_EXPERIENCE + 2)) & 0xFFu;
+    return (known ^ 0xFFu) | nonzero_bytes_at_2(kept ^ now);
+}
+
 // The best position worked out and kept in the memo (position 0 already set
 // to first base). Out of line: most asks stop at the kept cache or at what
 // the memo kept.
@@ -270,16 +300,26 @@ int32_t scarcity_index(int32_t position)
             player.best_position_cache = result;
         return result;
     };
+    // Only the positions whose kept value is missing or came from other
+    // experience are rated again: most answers are worked out again because
+    // a game moved the experience at one position, or his position changed,
+    // and the other values stand. Experienced only, a position without
+    // experience rates 0 and is not asked.
+    const bool scaled = !experienced_only;
+    const int flags = scaled ? 1 : 0;
+    uint32_t stale = stale_positions(memo, flags, experience);
+    if (experienced_only)
+        stale &= nonzero_positions(experience);
+    while (stale != 0) {
+        const int32_t p = 2 + std::countr_zero(stale);
+        stale &= stale - 1;
+        memo_position_rating(memo, ratings, experience, player.height, false, scaled, p);
+    }
     int32_t rating[10] = {};
     int32_t best = 0;
     int32_t best_rating = 0;
     for (int32_t p = 2; p <= 9; ++p) {
-        if (experienced_only)
-            rating[p] = player.fielding_experience[p] > 0 ? memo_position_rating(memo, ratings, experience,
-                                                                                 player.height, false, false, p)
-                                                          : 0;
-        else
-            rating[p] = memo_position_rating(memo, ratings, experience, player.height, false, true, p);
+        rating[p] = experienced_only && experience[p] == 0 ? 0 : memo.values[flags][p];
         if (rating[p] > best_rating) {
             best_rating = rating[p];
             best = p;
