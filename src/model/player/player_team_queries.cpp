@@ -438,16 +438,43 @@ KEPT_LEAGUE_GOOD kept_league_goods[2 * 256];
     return kept.good;
 }
 
-[[gnu::always_inline]] inline int32_t league_good(const LEAGUE* league, const LEAGUE* main)
+// The kept answer of league_good_afresh for the two leagues, or null when
+// what it came from changed (or none was kept).
+[[gnu::always_inline]] inline const KEPT_LEAGUE_GOOD* kept_league_good(const LEAGUE* league, const LEAGUE* main)
 {
     const bool own_is_main = league == main;
-    KEPT_LEAGUE_GOOD& kept = kept_league_goods[2 * league->league_level + (own_is_main ? 1 : 0)];
+    const KEPT_LEAGUE_GOOD& kept = kept_league_goods[2 * league->league_level + (own_is_main ? 1 : 0)];
     const uint64_t creation_bits = std::bit_cast<uint64_t>(main->player_creation_modifier_stuff);
     const uint64_t equivalency_bits = own_is_main ? 0 : std::bit_cast<uint64_t>(league->ml_equivalencies_k);
     if (kept.stuff == main->avg_rating_stuff && kept.creation_bits == creation_bits &&
         kept.equivalency_bits == equivalency_bits && kept.known) [[likely]]
-        return kept.good;
-    return league_good_and_keep(kept, league, main, creation_bits, equivalency_bits);
+        return &kept;
+    return nullptr;
+}
+
+[[gnu::always_inline]] inline int32_t league_good(const LEAGUE* league, const LEAGUE* main)
+{
+    if (const KEPT_LEAGUE_GOOD* kept = kept_league_good(league, main)) [[likely]]
+        return kept->good;
+    const bool own_is_main = league == main;
+    return league_good_and_keep(kept_league_goods[2 * league->league_level + (own_is_main ? 1 : 0)], league, main,
+                                std::bit_cast<uint64_t>(main->player_creation_modifier_stuff),
+                                own_is_main ? 0 : std::bit_cast<uint64_t>(league->ml_equivalencies_k));
+}
+
+// What a good pitch must reach, b in the league, for a pitcher with the
+// ratings own: a finesse pitcher gets by on control and movement, so his
+// pitches are judged against a threshold lowered by how far he beats the
+// league there.
+[[gnu::always_inline]] inline int32_t finesse_good(const PLAYER& p, const PITCHING_RATINGS& own, const LEAGUE* main,
+                                                   int32_t b, bool more_than_two_pitches)
+{
+    const int32_t league_sum = main->avg_rating_control + main->avg_rating_movement;
+    const int32_t own_sum = own.control + own.movement;
+    if ((more_than_two_pitches || p.internal_pitching_ratings_pitches_talent.knuckleball != 0) &&
+        own.stuff < main->avg_rating_stuff && own_sum > league_sum && league_sum > 50)
+        b = round_to_int(double(b) * league_sum / own_sum);
+    return b;
 }
 
 // The bar of a pitcher whose stamina passed, in the league: what a good
@@ -460,21 +487,10 @@ KEPT_LEAGUE_GOOD kept_league_goods[2 * 256];
     bar.grade = 1;
     if (!league || !main)
         return bar;
-
-    int32_t b = league_good(league, main);
-    const int32_t level = league->league_level;
-
     const PITCHING_RATINGS& own = potential ? p.internal_pitching_ratings_talent : p.internal_pitching_ratings_overall;
-    // A finesse pitcher gets by on control and movement: judge his pitches
-    // against a threshold lowered by how far he beats the league there.
-    const int32_t league_sum = main->avg_rating_control + main->avg_rating_movement;
-    const int32_t own_sum = own.control + own.movement;
-    if ((pitch_count > 2 || p.internal_pitching_ratings_pitches_talent.knuckleball != 0) &&
-        own.stuff < main->avg_rating_stuff && own_sum > league_sum && league_sum > 50)
-        b = round_to_int(double(b) * league_sum / own_sum);
     bar.grade = -1;
-    bar.good = b;
-    bar.level = level;
+    bar.good = finesse_good(p, own, main, league_good(league, main), pitch_count > 2);
+    bar.level = league->league_level;
     return bar;
 }
 
@@ -680,9 +696,63 @@ int32_t PLAYER::grade_against_bar(const STARTER_BAR& bar, bool potential) const
     return grade_of(*this, bar, potential);
 }
 
+namespace {
+
+// The grade by starter_bar_of and grade_of, out of line and reached by a
+// jump from the grade below when it does not serve: the talent grade, and
+// the grade when the league's good-pitch reach is worked out again.
+[[gnu::noinline]] int32_t rate_in_general(const PLAYER& p, int32_t for_league_id, bool potential, const LEAGUE* main)
+{
+    return grade_of(p, starter_bar_of(p, for_league_id, potential, main), potential);
+}
+
+// A bit for each non-zero one of the twelve pitch ratings: the top bits of
+// the non-zero bytes of the first eight, and those of the last four moved
+// to bits no byte of the first eight has.
+[[gnu::always_inline]] inline uint64_t pitch_bits(const PITCH_RATINGS& pitches)
+{
+    static_assert(sizeof(PITCH_RATINGS) == 12);
+    uint64_t low = 0;
+    uint32_t high = 0;
+    std::memcpy(&low, &pitches, sizeof low);
+    std::memcpy(&high, reinterpret_cast<const char*>(&pitches) + sizeof low, sizeof high);
+    constexpr uint64_t seven = 0x7f7f7f7f7f7f7f7fULL;
+    constexpr uint32_t seven4 = 0x7f7f7f7fU;
+    const uint64_t low_tops = (((low & seven) + seven) | low) & ~seven;
+    const uint32_t high_tops = (((high & seven4) + seven4) | high) & ~seven4;
+    return low_tops | uint64_t(high_tops >> 3);
+}
+
+}  // namespace
+
 int32_t PLAYER::rate_as_starting_pitcher(int32_t for_league_id, bool potential, const LEAGUE* main) const
 {
-    return grade_of(*this, starter_bar_of(*this, for_league_id, potential, main), potential);
+    // The current grade, which the roster passes ask of every pitcher of a
+    // list, is starter_bar_of and grade_of in line, calling nothing on its
+    // way (the other cases jump out), so that it saves fewer registers;
+    // its pitches are not counted but tested for fewer than two and more
+    // than two (all the bar reads of their number): the lowest bit of
+    // pitch_bits cleared once and twice.
+    if (potential)
+        return rate_in_general(*this, for_league_id, true, main);
+    const uint64_t pitches = pitch_bits(internal_pitching_ratings_pitches);
+    const uint64_t past_one = pitches & (pitches - 1);
+    const int32_t stamina = internal_pitching_ratings_misc.stamina;
+    if (stamina < 25 || past_one == 0)
+        return 0;
+    if (stamina < 50)
+        return 1;
+    const LEAGUE* league = starter_bar_league(*this, for_league_id, main);
+    if (!league || !main)
+        return 1;
+    const KEPT_LEAGUE_GOOD* kept = kept_league_good(league, main);
+    if (!kept) [[unlikely]]
+        return rate_in_general(*this, for_league_id, false, main);
+    STARTER_BAR bar;
+    bar.grade = -1;
+    bar.good = finesse_good(*this, internal_pitching_ratings_overall, main, kept->good, (past_one & (past_one - 1)) != 0);
+    bar.level = league->league_level;
+    return grade_of(*this, bar, false);
 }
 
 PROJECTED_BATTING_LINE PLAYER::calc_projected_stats_vs_hand(int32_t hand, bool blend) const
