@@ -29,76 +29,93 @@ double first_base_damped(double x)
     return x > 90 ? 90 + round_to_int(0.25 * (x - 90)) : x;
 }
 
-int16_t rate_at_position(const FIELDING_RATINGS& f, const uint8_t* experience, int32_t height, bool range_weights,
-                         bool experience_scaling, int32_t position)
+// Not cloned: a clone took the nine ratings as nine arguments, most of them
+// pushed on the stack on every call. Each position converts only the
+// ratings it reads, which the formulas take as the same doubles.
+[[gnu::noipa]] int16_t rate_at_position(const FIELDING_RATINGS& f, const uint8_t* experience, int32_t height,
+                                        bool range_weights, bool experience_scaling, int32_t position)
 {
     if (position < 1 || position > 9)
         return 0;
-    const double ir = f.infield_range, ia = f.infield_arm, dp = f.turn_doubleplay;
-    const double orng = f.outfield_range, oa = f.outfield_arm, ca = f.catcher_arm, cab = f.catcher_ability;
-    const double ie = f.infield_error, oe = f.outfield_error;
     const int32_t x = experience[position];
     bool zero = false;
     double s = 0.0;
     double d = 1.0;
     switch (position) {
-    case 1:
+    case 1: {
+        const double ir = f.infield_range, ia = f.infield_arm, dp = f.turn_doubleplay, ie = f.infield_error;
         zero = x < 100 && ir < 10;
         s = range_weights ? 0.8 * stretched(ir, 10) + 0.2 * ia
                           : 0.6 * stretched(ir, 10) + 0.25 * ie + 0.1 * ia + 0.05 * dp;
         d = 0.4;
         break;
-    case 2:
+    }
+    case 2: {
+        const double ca = f.catcher_arm, cab = f.catcher_ability;
         zero = (experience_scaling && x < 50) || (x < 100 && (cab < 40 || ca < 40));
         s = range_weights ? 0.5 * stretched(cab, 40) + 0.5 * stretched(ca, 40)
                           : 0.35 * stretched(cab, 40) + 0.65 * stretched(ca, 40);
         d = 0.8;
         break;
+    }
     case 3: {
+        const double ir = f.infield_range, ia = f.infield_arm, dp = f.turn_doubleplay, ie = f.infield_error;
         const double ir1 = first_base_damped(ir), ie1 = first_base_damped(ie);
         s = range_weights ? 0.95 * ir1 + 0.05 * ia : 0.35 * ie1 + 0.6 * ir1 + 0.025 * ia + 0.025 * dp;
         d = 0.55;
         break;
     }
-    case 4:
+    case 4: {
+        const double ir = f.infield_range, ia = f.infield_arm, dp = f.turn_doubleplay, ie = f.infield_error;
         zero = ir < 40 || ia < 10 || ie < 50 || dp < 60;
         s = range_weights ? 0.9 * stretched(ir, 40) + 0.1 * stretched(ia, 10)
                           : 0.2 * stretched(ie, 50) + 0.55 * stretched(ir, 40) + 0.05 * stretched(ia, 10) +
                                 0.2 * stretched(dp, 60);
         d = 0.8;
         break;
-    case 5:
+    }
+    case 5: {
+        const double ir = f.infield_range, ia = f.infield_arm, dp = f.turn_doubleplay, ie = f.infield_error;
         zero = ir < 40 || ia < 80 || ie < 40 || dp < 20;
         s = range_weights ? 0.5 * stretched(ir, 40) + 0.5 * stretched(ia, 80)
                           : 0.2 * stretched(ie, 40) + 0.35 * stretched(ir, 40) + 0.35 * stretched(ia, 80) +
                                 0.1 * stretched(dp, 20);
         d = 0.8;
         break;
-    case 6:
+    }
+    case 6: {
+        const double ir = f.infield_range, ia = f.infield_arm, dp = f.turn_doubleplay, ie = f.infield_error;
         zero = ir < 80 || ia < 60 || ie < 50 || dp < 60;
         s = range_weights ? 0.8 * stretched(ir, 80) + 0.2 * stretched(ia, 60)
                           : 0.2 * stretched(ie, 50) + 0.55 * stretched(ir, 80) + 0.05 * stretched(ia, 60) +
                                 0.2 * stretched(dp, 60);
         d = 0.9;
         break;
-    case 7:
+    }
+    case 7: {
+        const double orng = f.outfield_range, oa = f.outfield_arm, oe = f.outfield_error;
         zero = x < 10 && (orng < 30 || oa < 30 || oe < 30);
         s = range_weights ? stretched(orng, 30)
                           : 0.15 * stretched(oe, 30) + 0.75 * stretched(orng, 30) + 0.1 * stretched(oa, 30);
         d = 0.7;
         break;
-    case 8:
+    }
+    case 8: {
+        const double orng = f.outfield_range, oa = f.outfield_arm, oe = f.outfield_error;
         zero = orng < 90 || oa < 40 || oe < 40;
         s = range_weights ? stretched(orng, 90)
                           : 0.1 * stretched(oe, 40) + 0.85 * stretched(orng, 90) + 0.05 * stretched(oa, 40);
         d = 0.9;
         break;
-    case 9:
+    }
+    case 9: {
+        const double orng = f.outfield_range, oa = f.outfield_arm, oe = f.outfield_error;
         zero = x < 50 && (orng < 40 || oa < 60 || oe < 40);
         s = range_weights ? stretched(orng, 40)
                           : 0.1 * stretched(oe, 40) + 0.55 * stretched(orng, 40) + 0.35 * stretched(oa, 60);
         d = 0.75;
         break;
+    }
     }
     if (zero)
         return 0;
