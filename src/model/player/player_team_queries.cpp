@@ -192,6 +192,39 @@ namespace {
 
 }  // namespace
 
+// A bit for each of the eight bytes (bit i: byte i) that is not 0: each
+// byte's top bit is set when any of its bits is, moved down to the byte's
+// lowest bit, and the eight bits gathered into the top byte by one
+// multiplication (no two of its products meet).
+uint32_t nonzero_byte_bits(uint64_t bytes)
+{
+    constexpr uint64_t seven = 0x7f7f7f7f7f7f7f7fULL;
+    const uint64_t ones = ((((bytes & seven) + seven) | bytes) & ~seven) >> 7;
+    return uint32_t((ones * 0x0102040810204080ULL) >> 56);
+}
+
+// The positions first..first + 7 (bit i: position first + i) with
+// experience.
+uint32_t experienced_positions(const uint8_t* experience, int32_t first)
+{
+    uint64_t bytes;
+    std::memcpy(&bytes, &experience[first], sizeof bytes);
+    return nonzero_byte_bits(bytes);
+}
+
+// The positions first..first + 7 (as above) whose value of the flag pair
+// is not kept with the experience there now: what memo_position_rating
+// would rate again, once the memo is brought up to date with the ratings
+// and height.
+uint32_t stale_positions(const POSITION_RATING_MEMO& memo, int flags, const uint8_t* experience, int32_t first)
+{
+    uint64_t kept, now;
+    std::memcpy(&kept, &memo.experience[flags][first], sizeof kept);
+    std::memcpy(&now, &experience[first], sizeof now);
+    const uint32_t known = uint32_t(memo.known >> (flags * PLAYER_FIELDING_EXPERIENCE + first)) & 0xFFu;
+    return (known ^ 0xFFu) | nonzero_byte_bits(kept ^ now);
+}
+
 int16_t PLAYER::calc_position_rating(bool range_weights, bool experience_scaling, int32_t position) const
 {
     if (position < 1 || position > 9)
@@ -212,23 +245,48 @@ int16_t PLAYER::calc_position_rating(bool range_weights, bool experience_scaling
     return value;
 }
 
+namespace {
+
+// calc_position_ratings when not all nine are kept: the memo brought up to
+// date, only the positions not kept with the experience there now rated
+// again (after a game, mostly the one he played), and all nine copied. Out
+// of line, so that the kept answers most asks get save no registers.
+[[gnu::noinline]] void position_ratings_afresh(const PLAYER& p, bool range_weights, bool experience_scaling,
+                                               int16_t (&ratings)[PLAYER_GAME_POSITIONS])
+{
+    POSITION_RATING_MEMO& memo = p.position_rating_memo;
+    refresh_position_memo(memo, p.internal_fielding_ratings, p.height);
+    const int flags = (range_weights ? 2 : 0) + (experience_scaling ? 1 : 0);
+    uint32_t stale = stale_positions(memo, flags, p.fielding_experience, 1);
+    if (!(memo.known >> (flags * PLAYER_FIELDING_EXPERIENCE + 9) & 1) ||
+        memo.experience[flags][9] != p.fielding_experience[9])
+        stale |= 1u << 8;
+    while (stale != 0) {
+        const int32_t position = 1 + std::countr_zero(stale);
+        stale &= stale - 1;
+        memo_position_rating(memo, p.internal_fielding_ratings, p.fielding_experience, p.height, range_weights,
+                             experience_scaling, position);
+    }
+    std::memcpy(&ratings[1], &memo.values[flags][1], 9 * sizeof(int16_t));
+}
+
+}  // namespace
+
 void PLAYER::calc_position_ratings(bool range_weights, bool experience_scaling,
                                    int16_t (&ratings)[PLAYER_GAME_POSITIONS]) const
 {
-    POSITION_RATING_MEMO& memo = position_rating_memo;
-    refresh_position_memo(memo, internal_fielding_ratings, height);
     ratings[0] = 0;
-    // All nine kept with the experience they came from: copied at once.
+    // All nine kept from the ratings and height now, with the experience
+    // they came from: copied at once.
+    const POSITION_RATING_MEMO& memo = position_rating_memo;
     const int flags = (range_weights ? 2 : 0) + (experience_scaling ? 1 : 0);
     const uint64_t nine = uint64_t(0x3FE) << (flags * PLAYER_FIELDING_EXPERIENCE);
-    if ((memo.known & nine) == nine
-        && std::memcmp(&memo.experience[flags][1], &fielding_experience[1], 9) == 0) {
+    if ((memo.known & nine) == nine && memo.height == height && same_ratings(memo.ratings, internal_fielding_ratings) &&
+        std::memcmp(&memo.experience[flags][1], &fielding_experience[1], 9) == 0) {
         std::memcpy(&ratings[1], &memo.values[flags][1], 9 * sizeof(int16_t));
         return;
     }
-    for (int32_t position = 1; position <= 9; position++)
-        ratings[position] = memo_position_rating(position_rating_memo, internal_fielding_ratings, fielding_experience,
-                                                 height, range_weights, experience_scaling, position);
+    position_ratings_afresh(*this, range_weights, experience_scaling, ratings);
 }
 
 int16_t PLAYER::calc_listed_position_rating(bool experience_scaling, int32_t position) const
@@ -267,36 +325,6 @@ int32_t scarcity_index(int32_t position)
     return position >= 0 && position <= 9 ? index[position] : 8;
 }
 
-// A bit for each of positions 2..9 (bit 0: catcher) whose byte of the
-// eight from there is not 0: each byte's top bit is set when any of its
-// bits is, moved down to the byte's lowest bit, and the eight bits gathered
-// into the top byte by one multiplication (no two of its products meet).
-uint32_t nonzero_bytes_at_2(uint64_t bytes)
-{
-    constexpr uint64_t seven = 0x7f7f7f7f7f7f7f7fULL;
-    const uint64_t ones = ((((bytes & seven) + seven) | bytes) & ~seven) >> 7;
-    return uint32_t((ones * 0x0102040810204080ULL) >> 56);
-}
-
-uint32_t nonzero_positions(const uint8_t* experience)
-{
-    uint64_t bytes;
-    std::memcpy(&bytes, &experience[2], sizeof bytes);
-    return nonzero_bytes_at_2(bytes);
-}
-
-// The positions 2..9 (as above) whose value of the flag pair is not kept
-// with the experience there now: what memo_position_rating would rate
-// again. The memo is brought up to date with the ratings and height first.
-uint32_t stale_positions(const POSITION_RATING_MEMO& memo, int flags, const uint8_t* experience)
-{
-    uint64_t kept, now;
-    std::memcpy(&kept, &memo.experience[flags][2], sizeof kept);
-    std::memcpy(&now, &experience[2], sizeof now);
-    const uint32_t known = uint32_t(memo.known >> (flags * PLAYER_FIELDING_EXPERIENCE + 2)) & 0xFFu;
-    return (known ^ 0xFFu) | nonzero_bytes_at_2(kept ^ now);
-}
-
 // The best position worked out and kept in the memo (position 0 already set
 // to first base). Out of line: most asks stop at the kept cache or at what
 // the memo kept.
@@ -324,9 +352,9 @@ uint32_t stale_positions(const POSITION_RATING_MEMO& memo, int flags, const uint
     // experience rates 0 and is not asked.
     const bool scaled = !experienced_only;
     const int flags = scaled ? 1 : 0;
-    uint32_t stale = stale_positions(memo, flags, experience);
+    uint32_t stale = stale_positions(memo, flags, experience, 2);
     if (experienced_only)
-        stale &= nonzero_positions(experience);
+        stale &= experienced_positions(experience, 2);
     while (stale != 0) {
         const int32_t p = 2 + std::countr_zero(stale);
         stale &= stale - 1;

@@ -88,6 +88,11 @@ TEST(PositionRatings, AllPositionsAtOnceAreEachPositionAskedAlone)
     expect_alone("catcher arm lowered");
     player.fielding_experience[3] = 0;
     expect_alone("first base experience gone");
+    // The first and the last of the nine lie apart from the others' bytes.
+    player.fielding_experience[1] = 200;
+    expect_alone("pitcher experience full");
+    player.fielding_experience[9] = 60;
+    expect_alone("right field experience lowered");
     player.height = 170;
     expect_alone("shorter");
 }
