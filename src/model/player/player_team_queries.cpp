@@ -327,14 +327,16 @@ int32_t scarcity_index(int32_t position)
 
 // The best position worked out and kept in the memo (position 0 already set
 // to first base). Out of line: most asks stop at the kept cache or at what
-// the memo kept.
-[[gnu::noinline]] int32_t work_out_best_position(PLAYER& player, bool experienced_only)
+// the memo kept. Worked out for each kind apart: the kind decides the flag
+// pair and whether a position without experience counts, in every step.
+template <bool experienced_only>
+[[gnu::noinline]] int32_t work_out_best_position(PLAYER& player)
 {
     POSITION_RATING_MEMO& memo = player.position_rating_memo;
     refresh_position_memo(memo, player.internal_fielding_ratings, player.height);
     const FIELDING_RATINGS& ratings = player.internal_fielding_ratings;
     const uint8_t* experience = player.fielding_experience;
-    const int kind = experienced_only ? 1 : 0;
+    constexpr int kind = experienced_only ? 1 : 0;
     auto answer = [&](int32_t result, bool kept) {
         memo.best_known |= uint8_t(1 << kind);
         memo.best_from[kind] = player.position;
@@ -350,10 +352,10 @@ int32_t scarcity_index(int32_t position)
     // a game moved the experience at one position, or his position changed,
     // and the other values stand. Experienced only, a position without
     // experience rates 0 and is not asked.
-    const bool scaled = !experienced_only;
-    const int flags = scaled ? 1 : 0;
+    constexpr bool scaled = !experienced_only;
+    constexpr int flags = scaled ? 1 : 0;
     uint32_t stale = stale_positions(memo, flags, experience, 2);
-    if (experienced_only)
+    if constexpr (experienced_only)
         stale &= experienced_positions(experience, 2);
     while (stale != 0) {
         const int32_t p = 2 + std::countr_zero(stale);
@@ -421,7 +423,7 @@ int32_t PLAYER::find_best_position_afresh(bool experienced_only)
             best_position_cache = memo.best_answer[kind];
         return memo.best_answer[kind];
     }
-    return work_out_best_position(*this, experienced_only);
+    return experienced_only ? work_out_best_position<true>(*this) : work_out_best_position<false>(*this);
 }
 
 namespace {
