@@ -13,6 +13,7 @@
 #include "model/player/pitch_repertoire.h"
 #include "model/player/player.h"
 #include "model/player/starter_bar_leagues.h"
+#include "model/world/world.h"
 #include "platform/number_texts.h"
 
 namespace {
@@ -685,13 +686,27 @@ int32_t grade_pitches(const PITCH_RATINGS& pitches, uint8_t velocity, const STAR
 
 namespace {
 
+// The twelve pitch ratings compared as a word of eight and one of four, in
+// line: left to memcmp, the compiler may call it.
+[[gnu::always_inline]] inline bool same_pitches(const PITCH_RATINGS& a, const PITCH_RATINGS& b)
+{
+    static_assert(sizeof(PITCH_RATINGS) == 12);
+    uint64_t a8, b8;
+    uint32_t a4, b4;
+    std::memcpy(&a8, &a, sizeof a8);
+    std::memcpy(&b8, &b, sizeof b8);
+    std::memcpy(&a4, reinterpret_cast<const char*>(&a) + sizeof a8, sizeof a4);
+    std::memcpy(&b4, reinterpret_cast<const char*>(&b) + sizeof b8, sizeof b4);
+    return ((a8 ^ b8) | (a4 ^ b4)) == 0;
+}
+
 // Whether the memo holds the grade of the pitches and velocity against the
 // bar: grade_pitches reads nothing else.
 [[gnu::always_inline]] inline bool grade_kept_in(const STARTER_GRADE_MEMO& memo, const PITCH_RATINGS& pitches,
                                                  uint8_t velocity, int32_t good, int32_t level)
 {
     return memo.grade >= 0 && memo.good == good && memo.level == level && memo.velocity == velocity &&
-           std::memcmp(&memo.pitches, &pitches, sizeof pitches) == 0;
+           same_pitches(memo.pitches, pitches);
 }
 
 // The grade when memo does not hold it: the clubs grade a pitcher against
@@ -789,7 +804,20 @@ int32_t PLAYER::rate_as_starting_pitcher(int32_t for_league_id, bool potential, 
         return 0;
     if (stamina < 50)
         return 1;
-    const LEAGUE* league = starter_bar_league(*this, for_league_id, main);
+    // starter_bar_league with the world's cache of leagues alone: a league
+    // outside it is found by a call, made from rate_in_general, which keeps
+    // this path free of calls.
+    const LEAGUE* league = nullptr;
+    if (DATABASE* database = current_database) {
+        const int32_t id = for_league_id != 0 ? for_league_id : league_id;
+        if (id > 0 && database->world) {
+            if (uint32_t(id) >= uint32_t(LEAGUE_CACHE_SIZE) || !database->world->league_cache[id]) [[unlikely]]
+                return rate_in_general(*this, for_league_id, false, main);
+            league = database->world->league_cache[id];
+        }
+    }
+    if (!league)
+        league = main;
     if (!league || !main)
         return 1;
     const KEPT_LEAGUE_GOOD* kept = kept_league_good(league, main);

@@ -503,7 +503,8 @@ TEST_F(StarterGrade, TheLeaguesPartOfTheBarFollowsEveryFactItComesFrom)
 // The grade is his pitches graded against his bar, however many pitches he
 // has and wherever among the twelve they lie (the number decides both the
 // bar before the leagues and, above two, whether a finesse pitcher's bar is
-// lowered), in his own league and another, the talent grade too.
+// lowered), in the main league, a minor one, one beyond the cache of
+// leagues and none of his own, the talent grade too.
 TEST_F(StarterGrade, TheGradeIsThePitchesAgainstHisBar)
 {
     main->avg_rating_stuff = 120;
@@ -512,6 +513,10 @@ TEST_F(StarterGrade, TheGradeIsThePitchesAgainstHisBar)
     LEAGUE* minor = add_league(2, 4);
     minor->avg_rating_overall = -1;  // stays out of the main league's way
     minor->ml_equivalencies_k = 0.8;
+    // A league whose id lies beyond the world's cache of leagues.
+    LEAGUE* far = add_league(LEAGUE_CACHE_SIZE + 50, 2);
+    far->avg_rating_overall = -1;
+    far->ml_equivalencies_k = 0.6;
     pitcher.internal_pitching_ratings_overall = {50, 120, 70};  // stuff, control, movement: finesse
     pitcher.internal_pitching_ratings_talent = {50, 110, 70};
     struct CASE {
@@ -537,7 +542,7 @@ TEST_F(StarterGrade, TheGradeIsThePitchesAgainstHisBar)
         pitcher.internal_pitching_ratings_pitches = c.pitches;
         pitcher.internal_pitching_ratings_pitches_talent = c.pitches;
         pitcher.internal_pitching_ratings_pitches_talent.knuckleball = c.talent_knuckleball;
-        for (int32_t league_id : {1, 2}) {
+        for (int32_t league_id : {1, 2, LEAGUE_CACHE_SIZE + 50, 0}) {
             pitcher.league_id = league_id;
             for (bool potential : {false, true}) {
                 const STARTER_BAR bar = pitcher.starter_bar(0, potential, main);
