@@ -611,8 +611,10 @@ void PLAYER::starter_bars(const LEAGUE* main, STARTER_BAR (&bars)[2]) const
 namespace {
 
 // The grade of the pitches against the bar: how many are good, decent and
-// usable there, and what the good ones add up to.
-int32_t grade_pitches(const PITCH_RATINGS& pitches, uint8_t velocity, const STARTER_BAR& bar)
+// usable there, and what the good ones add up to. Out of line: the grade
+// kept before, which most misses of the kept grade find, then saves no
+// registers.
+[[gnu::noinline]] int32_t grade_pitches(const PITCH_RATINGS& pitches, uint8_t velocity, const STARTER_BAR& bar)
 {
     const int32_t b = bar.good;
     const int32_t level = bar.level;
