@@ -562,6 +562,8 @@ bool starter_bar_leagues_unread(const STARTER_BAR_LEAGUES& facts)
 {
     static_assert(sizeof facts % sizeof(uint64_t) == 0);
     uint64_t set = 0;
+    // Unrolled: a kept pricing asks it of every pitcher a list serves.
+#pragma GCC unroll 8
     for (size_t at = 0; at < sizeof facts; at += sizeof(uint64_t)) {
         uint64_t word;
         std::memcpy(&word, reinterpret_cast<const char*>(&facts) + at, sizeof word);
