@@ -829,7 +829,8 @@ int32_t PLAYER::rate_as_starting_pitcher(int32_t for_league_id, bool potential, 
         return rate_in_general(*this, for_league_id, false, main);
     STARTER_BAR bar;
     bar.grade = -1;
-    bar.good = finesse_good(*this, internal_pitching_ratings_overall, main, kept->good, (past_one & (past_one - 1)) != 0);
+    const bool more_than_two = (past_one & (past_one - 1)) != 0;
+    bar.good = finesse_good(*this, internal_pitching_ratings_overall, main, kept->good, more_than_two);
     bar.level = league->league_level;
     return grade_of(*this, bar, false);
 }
