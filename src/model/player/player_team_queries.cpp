@@ -13,6 +13,7 @@
 #include "model/player/pitch_repertoire.h"
 #include "model/player/player.h"
 #include "model/player/starter_bar_leagues.h"
+#include "model/world/world.h"
 #include "platform/number_texts.h"
 
 namespace {
@@ -29,76 +30,93 @@ double first_base_damped(double x)
     return x > 90 ? 90 + round_to_int(0.25 * (x - 90)) : x;
 }
 
-int16_t rate_at_position(const FIELDING_RATINGS& f, const uint8_t* experience, int32_t height, bool range_weights,
-                         bool experience_scaling, int32_t position)
+// Not cloned: a clone took the nine ratings as nine arguments, most of them
+// pushed on the stack on every call. Each position converts only the
+// ratings it reads, which the formulas take as the same doubles.
+[[gnu::noipa]] int16_t rate_at_position(const FIELDING_RATINGS& f, const uint8_t* experience, int32_t height,
+                                        bool range_weights, bool experience_scaling, int32_t position)
 {
     if (position < 1 || position > 9)
         return 0;
-    const double ir = f.infield_range, ia = f.infield_arm, dp = f.turn_doubleplay;
-    const double orng = f.outfield_range, oa = f.outfield_arm, ca = f.catcher_arm, cab = f.catcher_ability;
-    const double ie = f.infield_error, oe = f.outfield_error;
     const int32_t x = experience[position];
     bool zero = false;
     double s = 0.0;
     double d = 1.0;
     switch (position) {
-    case 1:
+    case 1: {
+        const double ir = f.infield_range, ia = f.infield_arm, dp = f.turn_doubleplay, ie = f.infield_error;
         zero = x < 100 && ir < 10;
         s = range_weights ? 0.8 * stretched(ir, 10) + 0.2 * ia
                           : 0.6 * stretched(ir, 10) + 0.25 * ie + 0.1 * ia + 0.05 * dp;
         d = 0.4;
         break;
-    case 2:
+    }
+    case 2: {
+        const double ca = f.catcher_arm, cab = f.catcher_ability;
         zero = (experience_scaling && x < 50) || (x < 100 && (cab < 40 || ca < 40));
         s = range_weights ? 0.5 * stretched(cab, 40) + 0.5 * stretched(ca, 40)
                           : 0.35 * stretched(cab, 40) + 0.65 * stretched(ca, 40);
         d = 0.8;
         break;
+    }
     case 3: {
+        const double ir = f.infield_range, ia = f.infield_arm, dp = f.turn_doubleplay, ie = f.infield_error;
         const double ir1 = first_base_damped(ir), ie1 = first_base_damped(ie);
         s = range_weights ? 0.95 * ir1 + 0.05 * ia : 0.35 * ie1 + 0.6 * ir1 + 0.025 * ia + 0.025 * dp;
         d = 0.55;
         break;
     }
-    case 4:
+    case 4: {
+        const double ir = f.infield_range, ia = f.infield_arm, dp = f.turn_doubleplay, ie = f.infield_error;
         zero = ir < 40 || ia < 10 || ie < 50 || dp < 60;
         s = range_weights ? 0.9 * stretched(ir, 40) + 0.1 * stretched(ia, 10)
                           : 0.2 * stretched(ie, 50) + 0.55 * stretched(ir, 40) + 0.05 * stretched(ia, 10) +
                                 0.2 * stretched(dp, 60);
         d = 0.8;
         break;
-    case 5:
+    }
+    case 5: {
+        const double ir = f.infield_range, ia = f.infield_arm, dp = f.turn_doubleplay, ie = f.infield_error;
         zero = ir < 40 || ia < 80 || ie < 40 || dp < 20;
         s = range_weights ? 0.5 * stretched(ir, 40) + 0.5 * stretched(ia, 80)
                           : 0.2 * stretched(ie, 40) + 0.35 * stretched(ir, 40) + 0.35 * stretched(ia, 80) +
                                 0.1 * stretched(dp, 20);
         d = 0.8;
         break;
-    case 6:
+    }
+    case 6: {
+        const double ir = f.infield_range, ia = f.infield_arm, dp = f.turn_doubleplay, ie = f.infield_error;
         zero = ir < 80 || ia < 60 || ie < 50 || dp < 60;
         s = range_weights ? 0.8 * stretched(ir, 80) + 0.2 * stretched(ia, 60)
                           : 0.2 * stretched(ie, 50) + 0.55 * stretched(ir, 80) + 0.05 * stretched(ia, 60) +
                                 0.2 * stretched(dp, 60);
         d = 0.9;
         break;
-    case 7:
+    }
+    case 7: {
+        const double orng = f.outfield_range, oa = f.outfield_arm, oe = f.outfield_error;
         zero = x < 10 && (orng < 30 || oa < 30 || oe < 30);
         s = range_weights ? stretched(orng, 30)
                           : 0.15 * stretched(oe, 30) + 0.75 * stretched(orng, 30) + 0.1 * stretched(oa, 30);
         d = 0.7;
         break;
-    case 8:
+    }
+    case 8: {
+        const double orng = f.outfield_range, oa = f.outfield_arm, oe = f.outfield_error;
         zero = orng < 90 || oa < 40 || oe < 40;
         s = range_weights ? stretched(orng, 90)
                           : 0.1 * stretched(oe, 40) + 0.85 * stretched(orng, 90) + 0.05 * stretched(oa, 40);
         d = 0.9;
         break;
-    case 9:
+    }
+    case 9: {
+        const double orng = f.outfield_range, oa = f.outfield_arm, oe = f.outfield_error;
         zero = x < 50 && (orng < 40 || oa < 60 || oe < 40);
         s = range_weights ? stretched(orng, 40)
                           : 0.1 * stretched(oe, 40) + 0.55 * stretched(orng, 40) + 0.35 * stretched(oa, 60);
         d = 0.75;
         break;
+    }
     }
     if (zero)
         return 0;
@@ -175,6 +193,39 @@ namespace {
 
 }  // namespace
 
+// A bit for each of the eight bytes (bit i: byte i) that is not 0: each
+// byte's top bit is set when any of its bits is, moved down to the byte's
+// lowest bit, and the eight bits gathered into the top byte by one
+// multiplication (no two of its products meet).
+uint32_t nonzero_byte_bits(uint64_t bytes)
+{
+    constexpr uint64_t seven = 0x7f7f7f7f7f7f7f7fULL;
+    const uint64_t ones = ((((bytes & seven) + seven) | bytes) & ~seven) >> 7;
+    return uint32_t((ones * 0x0102040810204080ULL) >> 56);
+}
+
+// The positions first..first + 7 (bit i: position first + i) with
+// experience.
+uint32_t experienced_positions(const uint8_t* experience, int32_t first)
+{
+    uint64_t bytes;
+    std::memcpy(&bytes, &experience[first], sizeof bytes);
+    return nonzero_byte_bits(bytes);
+}
+
+// The positions first..first + 7 (as above) whose value of the flag pair
+// is not kept with the experience there now: what memo_position_rating
+// would rate again, once the memo is brought up to date with the ratings
+// and height.
+uint32_t stale_positions(const POSITION_RATING_MEMO& memo, int flags, const uint8_t* experience, int32_t first)
+{
+    uint64_t kept, now;
+    std::memcpy(&kept, &memo.experience[flags][first], sizeof kept);
+    std::memcpy(&now, &experience[first], sizeof now);
+    const uint32_t known = uint32_t(memo.known >> (flags * PLAYER_FIELDING_EXPERIENCE + first)) & 0xFFu;
+    return (known ^ 0xFFu) | nonzero_byte_bits(kept ^ now);
+}
+
 int16_t PLAYER::calc_position_rating(bool range_weights, bool experience_scaling, int32_t position) const
 {
     if (position < 1 || position > 9)
@@ -195,23 +246,48 @@ int16_t PLAYER::calc_position_rating(bool range_weights, bool experience_scaling
     return value;
 }
 
+namespace {
+
+// calc_position_ratings when not all nine are kept: the memo brought up to
+// date, only the positions not kept with the experience there now rated
+// again (after a game, mostly the one he played), and all nine copied. Out
+// of line, so that the kept answers most asks get save no registers.
+[[gnu::noinline]] void position_ratings_afresh(const PLAYER& p, bool range_weights, bool experience_scaling,
+                                               int16_t (&ratings)[PLAYER_GAME_POSITIONS])
+{
+    POSITION_RATING_MEMO& memo = p.position_rating_memo;
+    refresh_position_memo(memo, p.internal_fielding_ratings, p.height);
+    const int flags = (range_weights ? 2 : 0) + (experience_scaling ? 1 : 0);
+    uint32_t stale = stale_positions(memo, flags, p.fielding_experience, 1);
+    if (!(memo.known >> (flags * PLAYER_FIELDING_EXPERIENCE + 9) & 1) ||
+        memo.experience[flags][9] != p.fielding_experience[9])
+        stale |= 1u << 8;
+    while (stale != 0) {
+        const int32_t position = 1 + std::countr_zero(stale);
+        stale &= stale - 1;
+        memo_position_rating(memo, p.internal_fielding_ratings, p.fielding_experience, p.height, range_weights,
+                             experience_scaling, position);
+    }
+    std::memcpy(&ratings[1], &memo.values[flags][1], 9 * sizeof(int16_t));
+}
+
+}  // namespace
+
 void PLAYER::calc_position_ratings(bool range_weights, bool experience_scaling,
                                    int16_t (&ratings)[PLAYER_GAME_POSITIONS]) const
 {
-    POSITION_RATING_MEMO& memo = position_rating_memo;
-    refresh_position_memo(memo, internal_fielding_ratings, height);
     ratings[0] = 0;
-    // All nine kept with the experience they came from: copied at once.
+    // All nine kept from the ratings and height now, with the experience
+    // they came from: copied at once.
+    const POSITION_RATING_MEMO& memo = position_rating_memo;
     const int flags = (range_weights ? 2 : 0) + (experience_scaling ? 1 : 0);
     const uint64_t nine = uint64_t(0x3FE) << (flags * PLAYER_FIELDING_EXPERIENCE);
-    if ((memo.known & nine) == nine
-        && std::memcmp(&memo.experience[flags][1], &fielding_experience[1], 9) == 0) {
+    if ((memo.known & nine) == nine && memo.height == height && same_ratings(memo.ratings, internal_fielding_ratings) &&
+        std::memcmp(&memo.experience[flags][1], &fielding_experience[1], 9) == 0) {
         std::memcpy(&ratings[1], &memo.values[flags][1], 9 * sizeof(int16_t));
         return;
     }
-    for (int32_t position = 1; position <= 9; position++)
-        ratings[position] = memo_position_rating(position_rating_memo, internal_fielding_ratings, fielding_experience,
-                                                 height, range_weights, experience_scaling, position);
+    position_ratings_afresh(*this, range_weights, experience_scaling, ratings);
 }
 
 int16_t PLAYER::calc_listed_position_rating(bool experience_scaling, int32_t position) const
@@ -252,14 +328,16 @@ int32_t scarcity_index(int32_t position)
 
 // The best position worked out and kept in the memo (position 0 already set
 // to first base). Out of line: most asks stop at the kept cache or at what
-// the memo kept.
-[[gnu::noinline]] int32_t work_out_best_position(PLAYER& player, bool experienced_only)
+// the memo kept. Worked out for each kind apart: the kind decides the flag
+// pair and whether a position without experience counts, in every step.
+template <bool experienced_only>
+[[gnu::noinline]] int32_t work_out_best_position(PLAYER& player)
 {
     POSITION_RATING_MEMO& memo = player.position_rating_memo;
     refresh_position_memo(memo, player.internal_fielding_ratings, player.height);
     const FIELDING_RATINGS& ratings = player.internal_fielding_ratings;
     const uint8_t* experience = player.fielding_experience;
-    const int kind = experienced_only ? 1 : 0;
+    constexpr int kind = experienced_only ? 1 : 0;
     auto answer = [&](int32_t result, bool kept) {
         memo.best_known |= uint8_t(1 << kind);
         memo.best_from[kind] = player.position;
@@ -270,16 +348,26 @@ int32_t scarcity_index(int32_t position)
             player.best_position_cache = result;
         return result;
     };
+    // Only the positions whose kept value is missing or came from other
+    // experience are rated again: most answers are worked out again because
+    // a game moved the experience at one position, or his position changed,
+    // and the other values stand. Experienced only, a position without
+    // experience rates 0 and is not asked.
+    constexpr bool scaled = !experienced_only;
+    constexpr int flags = scaled ? 1 : 0;
+    uint32_t stale = stale_positions(memo, flags, experience, 2);
+    if constexpr (experienced_only)
+        stale &= experienced_positions(experience, 2);
+    while (stale != 0) {
+        const int32_t p = 2 + std::countr_zero(stale);
+        stale &= stale - 1;
+        memo_position_rating(memo, ratings, experience, player.height, false, scaled, p);
+    }
     int32_t rating[10] = {};
     int32_t best = 0;
     int32_t best_rating = 0;
     for (int32_t p = 2; p <= 9; ++p) {
-        if (experienced_only)
-            rating[p] = player.fielding_experience[p] > 0 ? memo_position_rating(memo, ratings, experience,
-                                                                                 player.height, false, false, p)
-                                                          : 0;
-        else
-            rating[p] = memo_position_rating(memo, ratings, experience, player.height, false, true, p);
+        rating[p] = experienced_only && experience[p] == 0 ? 0 : memo.values[flags][p];
         if (rating[p] > best_rating) {
             best_rating = rating[p];
             best = p;
@@ -336,7 +424,7 @@ int32_t PLAYER::find_best_position_afresh(bool experienced_only)
             best_position_cache = memo.best_answer[kind];
         return memo.best_answer[kind];
     }
-    return work_out_best_position(*this, experienced_only);
+    return experienced_only ? work_out_best_position<true>(*this) : work_out_best_position<false>(*this);
 }
 
 namespace {
@@ -398,16 +486,43 @@ KEPT_LEAGUE_GOOD kept_league_goods[2 * 256];
     return kept.good;
 }
 
-[[gnu::always_inline]] inline int32_t league_good(const LEAGUE* league, const LEAGUE* main)
+// The kept answer of league_good_afresh for the two leagues, or null when
+// what it came from changed (or none was kept).
+[[gnu::always_inline]] inline const KEPT_LEAGUE_GOOD* kept_league_good(const LEAGUE* league, const LEAGUE* main)
 {
     const bool own_is_main = league == main;
-    KEPT_LEAGUE_GOOD& kept = kept_league_goods[2 * league->league_level + (own_is_main ? 1 : 0)];
+    const KEPT_LEAGUE_GOOD& kept = kept_league_goods[2 * league->league_level + (own_is_main ? 1 : 0)];
     const uint64_t creation_bits = std::bit_cast<uint64_t>(main->player_creation_modifier_stuff);
     const uint64_t equivalency_bits = own_is_main ? 0 : std::bit_cast<uint64_t>(league->ml_equivalencies_k);
     if (kept.stuff == main->avg_rating_stuff && kept.creation_bits == creation_bits &&
         kept.equivalency_bits == equivalency_bits && kept.known) [[likely]]
-        return kept.good;
-    return league_good_and_keep(kept, league, main, creation_bits, equivalency_bits);
+        return &kept;
+    return nullptr;
+}
+
+[[gnu::always_inline]] inline int32_t league_good(const LEAGUE* league, const LEAGUE* main)
+{
+    if (const KEPT_LEAGUE_GOOD* kept = kept_league_good(league, main)) [[likely]]
+        return kept->good;
+    const bool own_is_main = league == main;
+    return league_good_and_keep(kept_league_goods[2 * league->league_level + (own_is_main ? 1 : 0)], league, main,
+                                std::bit_cast<uint64_t>(main->player_creation_modifier_stuff),
+                                own_is_main ? 0 : std::bit_cast<uint64_t>(league->ml_equivalencies_k));
+}
+
+// What a good pitch must reach, b in the league, for a pitcher with the
+// ratings own: a finesse pitcher gets by on control and movement, so his
+// pitches are judged against a threshold lowered by how far he beats the
+// league there.
+[[gnu::always_inline]] inline int32_t finesse_good(const PLAYER& p, const PITCHING_RATINGS& own, const LEAGUE* main,
+                                                   int32_t b, bool more_than_two_pitches)
+{
+    const int32_t league_sum = main->avg_rating_control + main->avg_rating_movement;
+    const int32_t own_sum = own.control + own.movement;
+    if ((more_than_two_pitches || p.internal_pitching_ratings_pitches_talent.knuckleball != 0) &&
+        own.stuff < main->avg_rating_stuff && own_sum > league_sum && league_sum > 50)
+        b = round_to_int(double(b) * league_sum / own_sum);
+    return b;
 }
 
 // The bar of a pitcher whose stamina passed, in the league: what a good
@@ -420,21 +535,10 @@ KEPT_LEAGUE_GOOD kept_league_goods[2 * 256];
     bar.grade = 1;
     if (!league || !main)
         return bar;
-
-    int32_t b = league_good(league, main);
-    const int32_t level = league->league_level;
-
     const PITCHING_RATINGS& own = potential ? p.internal_pitching_ratings_talent : p.internal_pitching_ratings_overall;
-    // A finesse pitcher gets by on control and movement: judge his pitches
-    // against a threshold lowered by how far he beats the league there.
-    const int32_t league_sum = main->avg_rating_control + main->avg_rating_movement;
-    const int32_t own_sum = own.control + own.movement;
-    if ((pitch_count > 2 || p.internal_pitching_ratings_pitches_talent.knuckleball != 0) &&
-        own.stuff < main->avg_rating_stuff && own_sum > league_sum && league_sum > 50)
-        b = round_to_int(double(b) * league_sum / own_sum);
     bar.grade = -1;
-    bar.good = b;
-    bar.level = level;
+    bar.good = finesse_good(p, own, main, league_good(league, main), pitch_count > 2);
+    bar.level = league->league_level;
     return bar;
 }
 
@@ -458,6 +562,8 @@ bool starter_bar_leagues_unread(const STARTER_BAR_LEAGUES& facts)
 {
     static_assert(sizeof facts % sizeof(uint64_t) == 0);
     uint64_t set = 0;
+    // Unrolled: a kept pricing asks it of every pitcher a list serves.
+#pragma GCC unroll 8
     for (size_t at = 0; at < sizeof facts; at += sizeof(uint64_t)) {
         uint64_t word;
         std::memcpy(&word, reinterpret_cast<const char*>(&facts) + at, sizeof word);
@@ -507,8 +613,10 @@ void PLAYER::starter_bars(const LEAGUE* main, STARTER_BAR (&bars)[2]) const
 namespace {
 
 // The grade of the pitches against the bar: how many are good, decent and
-// usable there, and what the good ones add up to.
-int32_t grade_pitches(const PITCH_RATINGS& pitches, uint8_t velocity, const STARTER_BAR& bar)
+// usable there, and what the good ones add up to. Out of line: the grade
+// kept before, which most misses of the kept grade find, then saves no
+// registers.
+[[gnu::noinline]] int32_t grade_pitches(const PITCH_RATINGS& pitches, uint8_t velocity, const STARTER_BAR& bar)
 {
     const int32_t b = bar.good;
     const int32_t level = bar.level;
@@ -582,13 +690,27 @@ int32_t grade_pitches(const PITCH_RATINGS& pitches, uint8_t velocity, const STAR
 
 namespace {
 
+// The twelve pitch ratings compared as a word of eight and one of four, in
+// line: left to memcmp, the compiler may call it.
+[[gnu::always_inline]] inline bool same_pitches(const PITCH_RATINGS& a, const PITCH_RATINGS& b)
+{
+    static_assert(sizeof(PITCH_RATINGS) == 12);
+    uint64_t a8, b8;
+    uint32_t a4, b4;
+    std::memcpy(&a8, &a, sizeof a8);
+    std::memcpy(&b8, &b, sizeof b8);
+    std::memcpy(&a4, reinterpret_cast<const char*>(&a) + sizeof a8, sizeof a4);
+    std::memcpy(&b4, reinterpret_cast<const char*>(&b) + sizeof b8, sizeof b4);
+    return ((a8 ^ b8) | (a4 ^ b4)) == 0;
+}
+
 // Whether the memo holds the grade of the pitches and velocity against the
 // bar: grade_pitches reads nothing else.
 [[gnu::always_inline]] inline bool grade_kept_in(const STARTER_GRADE_MEMO& memo, const PITCH_RATINGS& pitches,
                                                  uint8_t velocity, int32_t good, int32_t level)
 {
     return memo.grade >= 0 && memo.good == good && memo.level == level && memo.velocity == velocity &&
-           std::memcmp(&memo.pitches, &pitches, sizeof pitches) == 0;
+           same_pitches(memo.pitches, pitches);
 }
 
 // The grade when memo does not hold it: the clubs grade a pitcher against
@@ -640,9 +762,77 @@ int32_t PLAYER::grade_against_bar(const STARTER_BAR& bar, bool potential) const
     return grade_of(*this, bar, potential);
 }
 
+namespace {
+
+// The grade by starter_bar_of and grade_of, out of line and reached by a
+// jump from the grade below when it does not serve: the talent grade, and
+// the grade when the league's good-pitch reach is worked out again.
+[[gnu::noinline]] int32_t rate_in_general(const PLAYER& p, int32_t for_league_id, bool potential, const LEAGUE* main)
+{
+    return grade_of(p, starter_bar_of(p, for_league_id, potential, main), potential);
+}
+
+// A bit for each non-zero one of the twelve pitch ratings: the top bits of
+// the non-zero bytes of the first eight, and those of the last four moved
+// to bits no byte of the first eight has.
+[[gnu::always_inline]] inline uint64_t pitch_bits(const PITCH_RATINGS& pitches)
+{
+    static_assert(sizeof(PITCH_RATINGS) == 12);
+    uint64_t low = 0;
+    uint32_t high = 0;
+    std::memcpy(&low, &pitches, sizeof low);
+    std::memcpy(&high, reinterpret_cast<const char*>(&pitches) + sizeof low, sizeof high);
+    constexpr uint64_t seven = 0x7f7f7f7f7f7f7f7fULL;
+    constexpr uint32_t seven4 = 0x7f7f7f7fU;
+    const uint64_t low_tops = (((low & seven) + seven) | low) & ~seven;
+    const uint32_t high_tops = (((high & seven4) + seven4) | high) & ~seven4;
+    return low_tops | uint64_t(high_tops >> 3);
+}
+
+}  // namespace
+
 int32_t PLAYER::rate_as_starting_pitcher(int32_t for_league_id, bool potential, const LEAGUE* main) const
 {
-    return grade_of(*this, starter_bar_of(*this, for_league_id, potential, main), potential);
+    // The current grade, which the roster passes ask of every pitcher of a
+    // list, is starter_bar_of and grade_of in line, calling nothing on its
+    // way (the other cases jump out), so that it saves fewer registers;
+    // its pitches are not counted but tested for fewer than two and more
+    // than two (all the bar reads of their number): the lowest bit of
+    // pitch_bits cleared once and twice.
+    if (potential)
+        return rate_in_general(*this, for_league_id, true, main);
+    const uint64_t pitches = pitch_bits(internal_pitching_ratings_pitches);
+    const uint64_t past_one = pitches & (pitches - 1);
+    const int32_t stamina = internal_pitching_ratings_misc.stamina;
+    if (stamina < 25 || past_one == 0)
+        return 0;
+    if (stamina < 50)
+        return 1;
+    // starter_bar_league with the world's cache of leagues alone: a league
+    // outside it is found by a call, made from rate_in_general, which keeps
+    // this path free of calls.
+    const LEAGUE* league = nullptr;
+    if (DATABASE* database = current_database) {
+        const int32_t id = for_league_id != 0 ? for_league_id : league_id;
+        if (id > 0 && database->world) {
+            if (uint32_t(id) >= uint32_t(LEAGUE_CACHE_SIZE) || !database->world->league_cache[id]) [[unlikely]]
+                return rate_in_general(*this, for_league_id, false, main);
+            league = database->world->league_cache[id];
+        }
+    }
+    if (!league)
+        league = main;
+    if (!league || !main)
+        return 1;
+    const KEPT_LEAGUE_GOOD* kept = kept_league_good(league, main);
+    if (!kept) [[unlikely]]
+        return rate_in_general(*this, for_league_id, false, main);
+    STARTER_BAR bar;
+    bar.grade = -1;
+    const bool more_than_two = (past_one & (past_one - 1)) != 0;
+    bar.good = finesse_good(*this, internal_pitching_ratings_overall, main, kept->good, more_than_two);
+    bar.level = league->league_level;
+    return grade_of(*this, bar, false);
 }
 
 PROJECTED_BATTING_LINE PLAYER::calc_projected_stats_vs_hand(int32_t hand, bool blend) const

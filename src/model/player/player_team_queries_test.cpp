@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 #include "model/player/player.h"
+#include "model/player/starter_bar_leagues.h"
 #include "model/player/test_player.h"
 
 namespace {
@@ -67,6 +69,20 @@ TEST(StarterGrades, GradesAgainstBarsByTurnsAreTheFreshOnes)
         fresh.internal_pitching_ratings_misc = p.internal_pitching_ratings_misc;
         const STARTER_BAR& bar = bars[ask.bar];
         EXPECT_EQ(p.grade_against_bar(bar, ask.potential), fresh.grade_against_bar(bar, ask.potential)) << ask.name;
+    }
+}
+
+// League facts read nothing only when every byte is 0: one set byte in any
+// of the words, the first or the last of each word, says they were read.
+TEST(StarterBarLeagues, UnreadOnlyWhenEveryByteIsZero)
+{
+    EXPECT_TRUE(starter_bar_leagues_unread(STARTER_BAR_LEAGUES()));
+    for (size_t at : {size_t(0), size_t(7), size_t(8), size_t(23), size_t(24), sizeof(STARTER_BAR_LEAGUES) - 1}) {
+        STARTER_BAR_LEAGUES facts;
+        unsigned char bytes[sizeof facts] = {};
+        bytes[at] = 1;
+        std::memcpy(&facts, bytes, sizeof facts);
+        EXPECT_FALSE(starter_bar_leagues_unread(facts)) << "byte " << at;
     }
 }
 

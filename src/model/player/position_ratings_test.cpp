@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "model/database/database.h"
@@ -86,6 +88,11 @@ TEST(PositionRatings, AllPositionsAtOnceAreEachPositionAskedAlone)
     expect_alone("catcher arm lowered");
     player.fielding_experience[3] = 0;
     expect_alone("first base experience gone");
+    // The first and the last of the nine lie apart from the others' bytes.
+    player.fielding_experience[1] = 200;
+    expect_alone("pitcher experience full");
+    player.fielding_experience[9] = 60;
+    expect_alone("right field experience lowered");
     player.height = 170;
     expect_alone("shorter");
 }
@@ -491,6 +498,69 @@ TEST_F(StarterGrade, TheLeaguesPartOfTheBarFollowsEveryFactItComesFrom)
         EXPECT_EQ(bars[0].good, change.minor_good) << change.what;
         EXPECT_EQ(bars[1].good, change.main_good) << change.what;
     }
+}
+
+// The grade is his pitches graded against his bar, however many pitches he
+// has and wherever among the twelve they lie (the number decides both the
+// bar before the leagues and, above two, whether a finesse pitcher's bar is
+// lowered), in the main league, a minor one, one beyond the cache of
+// leagues and none of his own, the talent grade too.
+TEST_F(StarterGrade, TheGradeIsThePitchesAgainstHisBar)
+{
+    main->avg_rating_stuff = 120;
+    main->avg_rating_control = 60;
+    main->avg_rating_movement = 60;
+    LEAGUE* minor = add_league(2, 4);
+    minor->avg_rating_overall = -1;  // stays out of the main league's way
+    minor->ml_equivalencies_k = 0.8;
+    // A league whose id lies beyond the world's cache of leagues.
+    LEAGUE* far = add_league(LEAGUE_CACHE_SIZE + 50, 2);
+    far->avg_rating_overall = -1;
+    far->ml_equivalencies_k = 0.6;
+    pitcher.internal_pitching_ratings_overall = {50, 120, 70};  // stuff, control, movement: finesse
+    pitcher.internal_pitching_ratings_talent = {50, 110, 70};
+    struct CASE {
+        const char* what;
+        PITCH_RATINGS pitches;
+        uint8_t talent_knuckleball;
+    } cases[] = {
+        {"none", {}, 0},
+        {"one of the first eight", {0, 0, 0, 90}, 0},
+        {"one of the last four", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 90}, 0},
+        // The first and the ninth byte, and the eighth and the twelfth, lie
+        // at the same place of their words.
+        {"first and ninth", {90, 0, 0, 0, 0, 0, 0, 0, 60}, 0},
+        {"eighth and twelfth", {0, 0, 0, 0, 0, 0, 0, 90, 0, 0, 0, 90}, 0},
+        {"two, finesse by a talent knuckleball", {90, 80}, 40},
+        {"three", {90, 80, 0, 0, 0, 70}, 0},
+        {"three across both words", {90, 0, 0, 0, 0, 0, 0, 0, 0, 80, 70}, 0},
+        {"all twelve", {90, 80, 70, 60, 50, 40, 30, 20, 10, 90, 80, 70}, 0},
+    };
+    std::set<int32_t> grades;
+    int32_t lowest_good = INT32_MAX, highest_good = 0;
+    for (const CASE& c : cases) {
+        pitcher.internal_pitching_ratings_pitches = c.pitches;
+        pitcher.internal_pitching_ratings_pitches_talent = c.pitches;
+        pitcher.internal_pitching_ratings_pitches_talent.knuckleball = c.talent_knuckleball;
+        for (int32_t league_id : {1, 2, LEAGUE_CACHE_SIZE + 50, 0}) {
+            pitcher.league_id = league_id;
+            for (bool potential : {false, true}) {
+                const STARTER_BAR bar = pitcher.starter_bar(0, potential, main);
+                const int32_t grade = pitcher.rate_as_starting_pitcher(0, potential, main);
+                EXPECT_EQ(grade, pitcher.grade_against_bar(bar, potential))
+                    << c.what << ", league " << league_id << (potential ? ", talent" : "");
+                grades.insert(grade);
+                if (bar.grade < 0 && league_id == 2 && !potential) {
+                    lowest_good = std::min(lowest_good, bar.good);
+                    highest_good = std::max(highest_good, bar.good);
+                }
+            }
+        }
+    }
+    // What the cases must reach to show a fault: grades that differ, and
+    // a bar the finesse lowers.
+    EXPECT_GE(grades.size(), 3u);
+    EXPECT_LT(lowest_good, highest_good);
 }
 
 TEST_F(StarterGrade, LeagueThresholdAndFinesse)
