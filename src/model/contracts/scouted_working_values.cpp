@@ -217,13 +217,14 @@ inline bool kept_pricing_served(int32_t staff_id, PLAYER* player, const LEAGUE* 
 // served views cost more than the few later asks it served saved; a player
 // asked alone is asked again within the step often enough that keeping his
 // pays. A list's served view leaves his pricing kept before in place, and
-// that serves only its own viewer's step or day.
+// that serves only its own viewer's step or day. walk: as for
+// starter_bar_leagues_hold.
 [[gnu::always_inline]] inline void price_scouted_afresh(int32_t staff_id, COACH* scout, const VIEW_JUDGEMENT& judgement,
                                                         PLAYER* player, const LEAGUE* main,
                                                         PRICED_STARTER_BARS* bars, uint32_t day, bool keep_for_day,
-                                                        bool keep_served)
+                                                        bool keep_served, WALK_LEAGUE_FACTS* walk = nullptr)
 {
-    const bool served = price_view(*player, scout, judgement, player->scouted_values, main, bars);
+    const bool served = price_view(*player, scout, judgement, player->scouted_values, main, bars, walk);
     if (served && (!keep_served || open_step == 0))
         return;
     // A view priced afresh leaves his league, age, position and own block
@@ -358,6 +359,7 @@ void price_players(int32_t staff_id, ENTRY* const* players, int32_t count, bool 
     COACH* const scout = scout_of(staff_id);
     const bool coached = scout != nullptr;
     const VIEW_JUDGEMENT judgement = view_judgement_of(scout);
+    WALK_LEAGUE_FACTS leagues(main);
     auto pricing_of = [&](const ENTRY* entry) {
         if (entry)
             prefetch_pricing(static_cast<const PLAYER*>(entry), coached);
@@ -375,7 +377,7 @@ void price_players(int32_t staff_id, ENTRY* const* players, int32_t count, bool 
         bool keep_for_day = false;
         if (!kept_pricing_served(staff_id, player, main, day, keep_for_day))
             price_scouted_afresh(staff_id, scout, judgement, player, main, nullptr, day, keep_for_day && keep_days,
-                                 false);
+                                 false, &leagues);
     };
     for (int32_t k = 0; k < STAMPS_AHEAD; ++k)
         stamps(k);

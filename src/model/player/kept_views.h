@@ -279,9 +279,10 @@ inline std::vector<KEPT_BLOCKS> kept_blocks;
 
 // The kept view that serves the player's view through the judgement now
 // (none: he is to be priced afresh). Only a block whose stats parts are
-// worked out is kept (see KEPT_BLOCK_KEY).
+// worked out is kept (see KEPT_BLOCK_KEY). walk: as for
+// starter_bar_leagues_hold.
 [[gnu::always_inline]] inline const KEPT_BLOCK* served_view(const PLAYER& p, const VIEW_JUDGEMENT& judgement,
-                                                            const LEAGUE* main)
+                                                            const LEAGUE* main, WALK_LEAGUE_FACTS* walk)
 {
     const bool keepable = p.stats_value_computed && (p.position != 1 || p.pitching_stats_value_computed);
     if (!keepable || !within_kept_places(p))
@@ -291,7 +292,7 @@ inline std::vector<KEPT_BLOCKS> kept_blocks;
         return nullptr;
     const KEPT_BLOCK& kept = kept_blocks[place - 1].by_judgement[judgement.coached ? 1 : 0];
     if (kept.valid && kept_lines_hold(kept.key, p, judgement) &&
-        (p.position != 1 || starter_bar_leagues_hold(kept.key.leagues, p, main)))
+        (p.position != 1 || starter_bar_leagues_hold(kept.key.leagues, p, main, walk)))
         return &kept;
     return nullptr;
 }
@@ -307,11 +308,12 @@ void price_view_afresh(PLAYER& p, COACH* coach, PLAYER_VALUES& block, const LEAG
 // served without any of the pricing's set-up, else he is priced as
 // calc_values prices a view. A club's daily pricing of its players asks
 // this about two million times a season, nearly always served. True when
-// a kept view served.
+// a kept view served. walk: as for starter_bar_leagues_hold.
 [[gnu::always_inline]] inline bool price_view(PLAYER& p, COACH* coach, const VIEW_JUDGEMENT& judgement,
-                                              PLAYER_VALUES& block, const LEAGUE* main, PRICED_STARTER_BARS* bars)
+                                              PLAYER_VALUES& block, const LEAGUE* main, PRICED_STARTER_BARS* bars,
+                                              WALK_LEAGUE_FACTS* walk = nullptr)
 {
-    if (const kept_views::KEPT_BLOCK* kept = kept_views::served_view(p, judgement, main)) {
+    if (const kept_views::KEPT_BLOCK* kept = kept_views::served_view(p, judgement, main, walk)) {
         block = kept->block;
         if (bars) {
             bars->bars[0] = kept->bars[0];
