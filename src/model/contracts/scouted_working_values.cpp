@@ -324,8 +324,9 @@ PRICING_READ_IN(internal_fielding_ratings, RATINGS);
 // kept pricing first: a walk keeps no view the kept views serve, so nearly
 // every player of it is served by them, and the look cost more than the
 // few prefetches it saved. The lines are asked as fixed spans, one
-// prefetch a line: this runs for every player priced.
-void prefetch_pricing(const PLAYER* p, bool coached)
+// prefetch a line, and in the walk's loop: this runs for every player
+// priced, and its call and return were a tenth of it.
+[[gnu::always_inline]] inline void prefetch_pricing(const PLAYER* p, bool coached)
 {
     const char* record = reinterpret_cast<const char*>(p);
     prefetch_record_lines<LEAGUE_AGE_BEGIN, LEAGUE_AGE_END>(record);
