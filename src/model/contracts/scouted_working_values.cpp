@@ -287,6 +287,12 @@ constexpr size_t STAMPS_BEGIN = offsetof(PLAYER, scouted_memo_viewer);
 constexpr size_t STAMPS_END = offsetof(PLAYER, scouted_memo_day) + sizeof(uint32_t);
 // The flags lie in the stamps' line: one span asks for both, one line.
 static_assert(FLAGS_BEGIN < STAMPS_BEGIN && FLAGS_END <= STAMPS_BEGIN && FLAGS_BEGIN / 64 == (STAMPS_END - 1) / 64);
+// The stamps' look-ahead asks for his id and the kept pricing's viewer
+// (records begin on a line): the lines of his league, age and id and of
+// the flags and stamps are in by then, and the pricing's look-ahead does
+// not ask for them again.
+static_assert(LEAGUE_AGE_BEGIN / 64 == offsetof(PLAYER, id) / 64 && (LEAGUE_AGE_END - 1) / 64 == offsetof(PLAYER, id) / 64);
+static_assert(FLAGS_BEGIN / 64 == STAMPS_BEGIN / 64);
 // A pricing afresh besides: his build, his internal groups and his
 // triples share.
 constexpr size_t BUILD_BEGIN = offsetof(PLAYER, throws);
@@ -320,7 +326,8 @@ PRICING_READ_IN(internal_fielding_ratings, RATINGS);
 // organisation is some hundred records spread over the heap, a few dozen
 // cache lines of each read, and the walk waits on memory far more than it
 // computes. A kept view reads his ratings and the kept view, a pricing
-// afresh all of these. All of them are asked for, without a look at his
+// afresh all of these; the stamps' look-ahead has asked for the lines of
+// his id and stamps before. All of them are asked for, without a look at his
 // kept pricing first: a walk keeps no view the kept views serve, so nearly
 // every player of it is served by them, and the look cost more than the
 // few prefetches it saved. The lines are asked as fixed spans, one
@@ -329,9 +336,7 @@ PRICING_READ_IN(internal_fielding_ratings, RATINGS);
 [[gnu::always_inline]] inline void prefetch_pricing(const PLAYER* p, bool coached)
 {
     const char* record = reinterpret_cast<const char*>(p);
-    prefetch_record_lines<LEAGUE_AGE_BEGIN, LEAGUE_AGE_END>(record);
     prefetch_record_lines<BLOCKS_BEGIN, BLOCKS_END>(record);
-    prefetch_record_lines<FLAGS_BEGIN, STAMPS_END>(record);
     prefetch_record_lines<BUILD_BEGIN, BUILD_END>(record);
     prefetch_record_lines<RATINGS_BEGIN, RATINGS_END>(record);
     prefetch_record_lines<TRIPLES_BEGIN, TRIPLES_END>(record);
