@@ -38,17 +38,18 @@ bool birthday_passed_at_29(const PLAYER& player);
 // view of him, a scratch block): his side's groups (see daily_price_key),
 // the facts of the leagues his starter bars are worked out from instead of
 // the bars, the judgement of the staff member pricing it (none: all 0 and
-// not coached), his age and position, the stats parts the blends take and
-// whether the career value discounts him for age. Only a block whose stats
-// parts are worked out is kept: another one blends with parts worked out
-// afresh from his lines.
+// not coached), his age and side (whether he pitches: of his position a
+// pricing reads nothing else), the stats parts the blends take and whether
+// the career value discounts him for age. Only a block whose stats parts
+// are worked out is kept: another one blends with parts worked out afresh
+// from his lines.
 //
 // A key is made on every ask and nearly always only compared, so all but
 // the leagues' facts is laid out as lines of 16 bytes read straight from
 // his record (live_key_lines): the lines are compared in registers, and
 // stored only when the block is priced afresh. Each field has its own bits
-// of its line, the same for every player of the side, and his position
-// sits where both sides put it, so equal lines hold equal fields.
+// of its line, the same for every player of the side, and his side sits
+// where both sides put it, so equal lines hold equal fields.
 constexpr size_t KEPT_KEY_LINES = 9;
 struct alignas(16) KEPT_BLOCK_KEY {
     unsigned char lines[KEPT_KEY_LINES][16];
@@ -216,10 +217,13 @@ static_assert(PITCHING_STATS == STATS + 2 && STATS_MOD == STATS + 4);
         lines[6] = record_line<STATS, STATS, STATS + 2, STATS_MOD, STATS_MOD + 2>(record);
     }
     lines[7] = line_of(judgement.tilts[0], judgement.tilts[1]);
-    // His position sits here for both sides: a key of the other side's
-    // lines never holds for him.
+    // His side sits here for both sides: a key of the other side's lines
+    // never holds for him. Of his position the pricing reads only whether
+    // he pitches, so a batter moved to another place in the field keeps
+    // his view: a club's depth moves do that a few thousand times a season.
     lines[8] = line_of(judgement.veterans | uint64_t(uint32_t(p.age)) << 32,
-                       uint64_t(judgement.coached) | uint64_t(past_29_today(p)) << 8 | uint64_t(p.position) << 16);
+                       uint64_t(judgement.coached) | uint64_t(past_29_today(p)) << 8 | uint64_t(p.position == 1)
+                                                                                             << 16);
 }
 
 // Whether the kept key's lines are the ones the pricing the player would get
