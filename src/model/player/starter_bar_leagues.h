@@ -170,9 +170,12 @@ private:
     // Read facts always say whether his league is the main one or that he
     // has a league (none found, the main league stands in): both unset, the
     // leagues were not read, and with his ratings unchanged they still are
-    // not, which leaves facts all 0.
-    if (!facts.own_known && !facts.own_is_main) [[unlikely]]
-        return starter_bar_leagues_unread(facts);
+    // not, which leaves facts all 0. In line: about a fifth of the pitchers
+    // a list serves are relievers whose stamina sets their bars.
+    if (!facts.own_known && !facts.own_is_main) {
+        static constexpr uint64_t NONE_READ[LEAGUE_FACT_WORDS] = {};
+        return league_facts_are(facts, NONE_READ);
+    }
     if (walk)
         return league_facts_are(facts, walk->words_of(player));
     uint64_t now[LEAGUE_FACT_WORDS];
