@@ -217,13 +217,14 @@ inline bool kept_pricing_served(int32_t staff_id, PLAYER* player, const LEAGUE* 
 // served views cost more than the few later asks it served saved; a player
 // asked alone is asked again within the step often enough that keeping his
 // pays. A list's served view leaves his pricing kept before in place, and
-// that serves only its own viewer's step or day.
+// that serves only its own viewer's step or day. walk: as for
+// starter_bar_leagues_hold.
 [[gnu::always_inline]] inline void price_scouted_afresh(int32_t staff_id, COACH* scout, const VIEW_JUDGEMENT& judgement,
                                                         PLAYER* player, const LEAGUE* main,
                                                         PRICED_STARTER_BARS* bars, uint32_t day, bool keep_for_day,
-                                                        bool keep_served)
+                                                        bool keep_served, WALK_LEAGUE_FACTS* walk = nullptr)
 {
-    const bool served = price_view(*player, scout, judgement, player->scouted_values, main, bars);
+    const bool served = price_view(*player, scout, judgement, player->scouted_values, main, bars, walk);
     if (served && (!keep_served || open_step == 0))
         return;
     // A view priced afresh leaves his league, age, position and own block
@@ -286,6 +287,12 @@ constexpr size_t STAMPS_BEGIN = offsetof(PLAYER, scouted_memo_viewer);
 constexpr size_t STAMPS_END = offsetof(PLAYER, scouted_memo_day) + sizeof(uint32_t);
 // The flags lie in the stamps' line: one span asks for both, one line.
 static_assert(FLAGS_BEGIN < STAMPS_BEGIN && FLAGS_END <= STAMPS_BEGIN && FLAGS_BEGIN / 64 == (STAMPS_END - 1) / 64);
+// The stamps' look-ahead asks for his id and the kept pricing's viewer
+// (records begin on a line): the lines of his league, age and id and of
+// the flags and stamps are in by then, and the pricing's look-ahead does
+// not ask for them again.
+static_assert(LEAGUE_AGE_BEGIN / 64 == offsetof(PLAYER, id) / 64 && (LEAGUE_AGE_END - 1) / 64 == offsetof(PLAYER, id) / 64);
+static_assert(FLAGS_BEGIN / 64 == STAMPS_BEGIN / 64);
 // A pricing afresh besides: his build, his internal groups and his
 // triples share.
 constexpr size_t BUILD_BEGIN = offsetof(PLAYER, throws);
@@ -319,17 +326,17 @@ PRICING_READ_IN(internal_fielding_ratings, RATINGS);
 // organisation is some hundred records spread over the heap, a few dozen
 // cache lines of each read, and the walk waits on memory far more than it
 // computes. A kept view reads his ratings and the kept view, a pricing
-// afresh all of these. All of them are asked for, without a look at his
+// afresh all of these; the stamps' look-ahead has asked for the lines of
+// his id and stamps before. All of them are asked for, without a look at his
 // kept pricing first: a walk keeps no view the kept views serve, so nearly
 // every player of it is served by them, and the look cost more than the
 // few prefetches it saved. The lines are asked as fixed spans, one
-// prefetch a line: this runs for every player priced.
-void prefetch_pricing(const PLAYER* p, bool coached)
+// prefetch a line, and in the walk's loop: this runs for every player
+// priced, and its call and return were a tenth of it.
+[[gnu::always_inline]] inline void prefetch_pricing(const PLAYER* p, bool coached)
 {
     const char* record = reinterpret_cast<const char*>(p);
-    prefetch_record_lines<LEAGUE_AGE_BEGIN, LEAGUE_AGE_END>(record);
     prefetch_record_lines<BLOCKS_BEGIN, BLOCKS_END>(record);
-    prefetch_record_lines<FLAGS_BEGIN, STAMPS_END>(record);
     prefetch_record_lines<BUILD_BEGIN, BUILD_END>(record);
     prefetch_record_lines<RATINGS_BEGIN, RATINGS_END>(record);
     prefetch_record_lines<TRIPLES_BEGIN, TRIPLES_END>(record);
@@ -358,6 +365,7 @@ void price_players(int32_t staff_id, ENTRY* const* players, int32_t count, bool 
     COACH* const scout = scout_of(staff_id);
     const bool coached = scout != nullptr;
     const VIEW_JUDGEMENT judgement = view_judgement_of(scout);
+    WALK_LEAGUE_FACTS leagues(main);
     auto pricing_of = [&](const ENTRY* entry) {
         if (entry)
             prefetch_pricing(static_cast<const PLAYER*>(entry), coached);
@@ -375,7 +383,7 @@ void price_players(int32_t staff_id, ENTRY* const* players, int32_t count, bool 
         bool keep_for_day = false;
         if (!kept_pricing_served(staff_id, player, main, day, keep_for_day))
             price_scouted_afresh(staff_id, scout, judgement, player, main, nullptr, day, keep_for_day && keep_days,
-                                 false);
+                                 false, &leagues);
     };
     for (int32_t k = 0; k < STAMPS_AHEAD; ++k)
         stamps(k);

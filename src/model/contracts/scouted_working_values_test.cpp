@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +14,7 @@
 #include "model/player/player.h"
 #include "model/player/player_values.h"
 #include "model/player/pricing_test_leagues.h"
+#include "model/player/starter_bar_leagues.h"
 #include "model/player/test_player.h"
 #include "model/staff/coach.h"
 #include "platform/ptrarray.h"
@@ -541,6 +544,85 @@ TEST_F(ScoutedWorkingValues, APricingOfAnEarlierDayServesOnlyWhileWhatItWasPrice
             }
         }
     }
+}
+
+// A list's walk reads each league's facts once for all the pitchers it
+// meets of that league: pitchers of leagues whose ids share a place in what
+// the walk keeps (6 and 14, 5 and 13 and -3, 13 and -3 finding no league),
+// and of none, asked in turn, must each be judged by his own league's facts,
+// whether his kept view still holds (served) or his league moved since
+// (priced afresh), and whichever league was asked before him.
+TEST_F(ScoutedWorkingValues, AListsPitchersAreEachJudgedByTheirOwnLeague)
+{
+    auto* other = new LEAGUE;
+    other->league_id = 14;
+    other->league_level = 4;
+    other->season_year = CURRENT_YEAR;
+    other->ml_equivalencies_k = 4.0;
+    database.world->leagues.add(other);
+    const int32_t leagues[] = {MINOR_ID, 14, MINOR_ID, LEAGUE_ID, 13, 14, -3, 0, LEAGUE_ID, 14};
+    constexpr size_t COUNT = std::size(leagues);
+    std::vector<PLAYER> players(COUNT);
+    PTRARRAY listed;
+    for (size_t i = 0; i < COUNT; ++i) {
+        make(players[i], true);
+        players[i].id = int32_t(200 + i);
+        players[i].league_id = leagues[i];
+        listed.add(&players[i]);
+    }
+    const LEAGUE* main = DATABASE::get_main_league(&database);
+    // Each pass a day of its own, so that only the kept views may serve.
+    const auto walk = [&] {
+        for (PLAYER& p : players) {
+            p.scouted_values = PLAYER_VALUES();
+            p.value_price_cache.valid = false;
+            p.staff_price_cache.valid = false;
+        }
+        FREE_AGENCY_DAY day;
+        update_scouted_values_for_players(gm_id, &listed, nullptr);
+    };
+    // What a fresh pricing gives him: a twin of his ratings and league
+    // without an id, which no kept view serves.
+    const auto fresh_of = [&](const PLAYER& p) {
+        PLAYER twin;
+        make(twin, true);
+        twin.id = 0;
+        twin.league_id = p.league_id;
+        PLAYER_VALUES block;
+        twin.calc_values(database.get_coach(gm_id), &block, false, false, main);
+        return block;
+    };
+    // Each pitcher's block as a fresh pricing gives it, priced afresh
+    // exactly where his league's facts moved since the walk before.
+    std::vector<STARTER_BAR_LEAGUES> facts_before(COUNT);
+    const auto check = [&](const char* pass) {
+        for (size_t i = 0; i < COUNT; ++i) {
+            PLAYER& p = players[i];
+            const STARTER_BAR_LEAGUES facts = starter_bar_leagues(p, main);
+            const bool moved = std::memcmp(&facts, &facts_before[i], sizeof facts) != 0;
+            const bool priced = p.value_price_cache.valid || p.staff_price_cache.valid;
+            EXPECT_TRUE(same(p.scouted_values, fresh_of(p))) << pass << ": place " << i << " of league " << p.league_id;
+            EXPECT_EQ(priced, moved) << pass << ": place " << i << " of league " << p.league_id;
+            facts_before[i] = facts;
+        }
+    };
+    // The leagues that share a place price apart (else the case proves
+    // nothing).
+    ASSERT_FALSE(same(fresh_of(players[0]), fresh_of(players[1])));
+    ASSERT_FALSE(same(fresh_of(players[0]), fresh_of(players[3])));
+    walk();
+    for (size_t i = 0; i < COUNT; ++i)
+        facts_before[i] = starter_bar_leagues(players[i], main);
+    walk();
+    check("nothing changed");
+    // To the next one's league: 6 to 14, 5 to 13 (none found: the same facts
+    // as the main league's), -3 to 0 (the same) and 14 to 6.
+    for (size_t i = 0; i < COUNT; i += 3)
+        players[i].league_id = leagues[(i + 1) % COUNT];
+    walk();
+    check("some moved");
+    walk();
+    check("nothing changed since");
 }
 
 }  // namespace

@@ -38,17 +38,18 @@ bool birthday_passed_at_29(const PLAYER& player);
 // view of him, a scratch block): his side's groups (see daily_price_key),
 // the facts of the leagues his starter bars are worked out from instead of
 // the bars, the judgement of the staff member pricing it (none: all 0 and
-// not coached), his age and position, the stats parts the blends take and
-// whether the career value discounts him for age. Only a block whose stats
-// parts are worked out is kept: another one blends with parts worked out
-// afresh from his lines.
+// not coached), his age and side (whether he pitches: of his position a
+// pricing reads nothing else), the stats parts the blends take and whether
+// the career value discounts him for age. Only a block whose stats parts
+// are worked out is kept: another one blends with parts worked out afresh
+// from his lines.
 //
 // A key is made on every ask and nearly always only compared, so all but
 // the leagues' facts is laid out as lines of 16 bytes read straight from
 // his record (live_key_lines): the lines are compared in registers, and
 // stored only when the block is priced afresh. Each field has its own bits
-// of its line, the same for every player of the side, and his position
-// sits where both sides put it, so equal lines hold equal fields.
+// of its line, the same for every player of the side, and his side sits
+// where both sides put it, so equal lines hold equal fields.
 constexpr size_t KEPT_KEY_LINES = 9;
 struct alignas(16) KEPT_BLOCK_KEY {
     unsigned char lines[KEPT_KEY_LINES][16];
@@ -216,10 +217,13 @@ static_assert(PITCHING_STATS == STATS + 2 && STATS_MOD == STATS + 4);
         lines[6] = record_line<STATS, STATS, STATS + 2, STATS_MOD, STATS_MOD + 2>(record);
     }
     lines[7] = line_of(judgement.tilts[0], judgement.tilts[1]);
-    // His position sits here for both sides: a key of the other side's
-    // lines never holds for him.
+    // His side sits here for both sides: a key of the other side's lines
+    // never holds for him. Of his position the pricing reads only whether
+    // he pitches, so a batter moved to another place in the field keeps
+    // his view: a club's depth moves do that a few thousand times a season.
     lines[8] = line_of(judgement.veterans | uint64_t(uint32_t(p.age)) << 32,
-                       uint64_t(judgement.coached) | uint64_t(past_29_today(p)) << 8 | uint64_t(p.position) << 16);
+                       uint64_t(judgement.coached) | uint64_t(past_29_today(p)) << 8 | uint64_t(p.position == 1)
+                                                                                             << 16);
 }
 
 // Whether the kept key's lines are the ones the pricing the player would get
@@ -279,9 +283,10 @@ inline std::vector<KEPT_BLOCKS> kept_blocks;
 
 // The kept view that serves the player's view through the judgement now
 // (none: he is to be priced afresh). Only a block whose stats parts are
-// worked out is kept (see KEPT_BLOCK_KEY).
+// worked out is kept (see KEPT_BLOCK_KEY). walk: as for
+// starter_bar_leagues_hold.
 [[gnu::always_inline]] inline const KEPT_BLOCK* served_view(const PLAYER& p, const VIEW_JUDGEMENT& judgement,
-                                                            const LEAGUE* main)
+                                                            const LEAGUE* main, WALK_LEAGUE_FACTS* walk)
 {
     const bool keepable = p.stats_value_computed && (p.position != 1 || p.pitching_stats_value_computed);
     if (!keepable || !within_kept_places(p))
@@ -291,7 +296,7 @@ inline std::vector<KEPT_BLOCKS> kept_blocks;
         return nullptr;
     const KEPT_BLOCK& kept = kept_blocks[place - 1].by_judgement[judgement.coached ? 1 : 0];
     if (kept.valid && kept_lines_hold(kept.key, p, judgement) &&
-        (p.position != 1 || starter_bar_leagues_hold(kept.key.leagues, p, main)))
+        (p.position != 1 || starter_bar_leagues_hold(kept.key.leagues, p, main, walk)))
         return &kept;
     return nullptr;
 }
@@ -307,11 +312,12 @@ void price_view_afresh(PLAYER& p, COACH* coach, PLAYER_VALUES& block, const LEAG
 // served without any of the pricing's set-up, else he is priced as
 // calc_values prices a view. A club's daily pricing of its players asks
 // this about two million times a season, nearly always served. True when
-// a kept view served.
+// a kept view served. walk: as for starter_bar_leagues_hold.
 [[gnu::always_inline]] inline bool price_view(PLAYER& p, COACH* coach, const VIEW_JUDGEMENT& judgement,
-                                              PLAYER_VALUES& block, const LEAGUE* main, PRICED_STARTER_BARS* bars)
+                                              PLAYER_VALUES& block, const LEAGUE* main, PRICED_STARTER_BARS* bars,
+                                              WALK_LEAGUE_FACTS* walk = nullptr)
 {
-    if (const kept_views::KEPT_BLOCK* kept = kept_views::served_view(p, judgement, main)) {
+    if (const kept_views::KEPT_BLOCK* kept = kept_views::served_view(p, judgement, main, walk)) {
         block = kept->block;
         if (bars) {
             bars->bars[0] = kept->bars[0];

@@ -667,6 +667,13 @@ TEST_F(PlayerValuePricing, AKeptViewServesWhileNothingItWasPricedFromChanges)
          [](auto& p, auto&, auto&, auto&) { p.true_potential_batting.power = 10; }},
         {"his fielding experience", false, false,
          [](auto& p, auto&, auto&, auto&) { p.fielding_experience[3] = 10; }},
+        // Of a batter's position the pricing reads only that he does not
+        // pitch.
+        {"a batter's place in the field", false, false,
+         [](auto& p, auto&, auto&, auto&) { p.position = p.position == 8 ? 4 : 8; }},
+        {"a batter's place in the field, through the coach", false, true,
+         [](auto& p, auto&, auto&, auto&) { p.position = p.position == 2 ? 9 : 2; }},
+        {"a batter without a place", false, false, [](auto& p, auto&, auto&, auto&) { p.position = 0; }},
     };
     for (const auto& c : cases) {
         league->avg_rating_stuff = 100;

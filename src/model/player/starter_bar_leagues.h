@@ -102,24 +102,10 @@ static_assert(std::endian::native == std::endian::little, "a field's bytes lie i
 // reads nothing of the leagues.
 bool starter_bar_leagues_unread(const STARTER_BAR_LEAGUES& facts);
 
-// Whether starter_bar_leagues(player, main) gives the facts now, for a
-// pitcher whose ratings are the ones the facts were read with: what decides
-// whether the leagues are read at all is then unchanged, so his pitches need
-// not be counted again. A kept pricing asks this of its facts day after day,
-// for every pitcher a list serves, so it is in line in the kept pricing's
-// check, and compares the facts as whole words: field by field, with a
-// branch for each, it cost about a third more.
-[[gnu::always_inline]] inline bool starter_bar_leagues_hold(const STARTER_BAR_LEAGUES& facts, const PLAYER& player,
-                                                            const LEAGUE* main)
+// Whether the facts are the words league_fact_words gives now.
+[[gnu::always_inline]] inline bool league_facts_are(const STARTER_BAR_LEAGUES& facts,
+                                                    const uint64_t (&now)[LEAGUE_FACT_WORDS])
 {
-    // Read facts always say whether his league is the main one or that he
-    // has a league (none found, the main league stands in): both unset, the
-    // leagues were not read, and with his ratings unchanged they still are
-    // not, which leaves facts all 0.
-    if (!facts.own_known && !facts.own_is_main) [[unlikely]]
-        return starter_bar_leagues_unread(facts);
-    uint64_t now[LEAGUE_FACT_WORDS];
-    league_fact_words(starter_bar_league(player, 0, main), main, now);
     uint64_t differ = 0;
 #pragma GCC unroll 8
     for (size_t i = 0; i < LEAGUE_FACT_WORDS; ++i) {
@@ -128,4 +114,71 @@ bool starter_bar_leagues_unread(const STARTER_BAR_LEAGUES& facts);
         differ |= kept ^ now[i];
     }
     return differ == 0;
+}
+
+// The words league_fact_words gives for a pitcher of each league id, as a
+// walk over a list meets them: while one walk prices, no league is added,
+// removed or revalued and its main league stays the one given, so the
+// words stand on his league id alone. A club's pitchers play in a few
+// leagues, and looking each one's league up and reading its facts cost a
+// kept pricing's check of him about a third of it. Made for one walk only:
+// between walks the leagues may change.
+class WALK_LEAGUE_FACTS {
+public:
+    explicit WALK_LEAGUE_FACTS(const LEAGUE* main_league) : main(main_league)
+    {
+        // A slot holds only ids that fall into it: the one after its own
+        // never does, so it stands for none.
+        for (uint32_t slot = 0; slot < SLOTS; ++slot)
+            ids[slot] = int32_t(slot + 1);
+    }
+
+    [[gnu::always_inline]] const uint64_t (&words_of(const PLAYER& player))[LEAGUE_FACT_WORDS]
+    {
+        const uint32_t slot = uint32_t(player.league_id) % SLOTS;
+        if (ids[slot] != player.league_id) [[unlikely]]
+            fill(slot, player);
+        return words[slot];
+    }
+
+private:
+    // Out of the walk's loop: with the words worked out in line, the served
+    // asks copied them about before comparing.
+    [[gnu::noinline]] void fill(uint32_t slot, const PLAYER& player)
+    {
+        league_fact_words(starter_bar_league(player, 0, main), main, words[slot]);
+        ids[slot] = player.league_id;
+    }
+
+    static constexpr uint32_t SLOTS = 8;
+    const LEAGUE* main;
+    int32_t ids[SLOTS];
+    uint64_t words[SLOTS][LEAGUE_FACT_WORDS];
+};
+
+// Whether starter_bar_leagues(player, main) gives the facts now, for a
+// pitcher whose ratings are the ones the facts were read with: what decides
+// whether the leagues are read at all is then unchanged, so his pitches need
+// not be counted again. A kept pricing asks this of its facts day after day,
+// for every pitcher a list serves, so it is in line in the kept pricing's
+// check, and compares the facts as whole words: field by field, with a
+// branch for each, it cost about a third more. walk (none: the leagues are
+// read afresh): the facts of the walk this is asked in, made with main.
+[[gnu::always_inline]] inline bool starter_bar_leagues_hold(const STARTER_BAR_LEAGUES& facts, const PLAYER& player,
+                                                            const LEAGUE* main, WALK_LEAGUE_FACTS* walk = nullptr)
+{
+    // Read facts always say whether his league is the main one or that he
+    // has a league (none found, the main league stands in): both unset, the
+    // leagues were not read, and with his ratings unchanged they still are
+    // not, which leaves facts all 0. In line: about a fifth of the pitchers
+    // a list serves are relievers whose stamina sets their bars.
+    if (!facts.own_known && !facts.own_is_main) {
+        static constexpr uint64_t NONE_READ[LEAGUE_FACT_WORDS] = {};
+        return league_facts_are(facts, NONE_READ);
+    }
+    if (walk)
+        return league_facts_are(facts, walk->words_of(player));
+    uint64_t now[LEAGUE_FACT_WORDS];
+    league_fact_words(starter_bar_league(player, 0, main), main, now);
+    return league_facts_are(facts, now);
 }
