@@ -129,10 +129,49 @@ void append_roster_players(PTRARRAY* list, const int32_t (&slots)[TEAM_ROSTER_SL
         append_listed_players<false>(*list, slots, current_database->players);
 }
 
+namespace {
+
+// The table of players only grows at its end, some days several times, and
+// each growth would send every club's list to be drawn afresh. A drawing
+// whose ids all named a place of the table names the same places of any
+// table at least one longer than its last place: kept.table_count then holds
+// the complement (~) of that shortest length, which is negative. A drawing
+// that passed over an id naming no place stands only for the length it read,
+// held as it is: a longer table may name that id.
+[[gnu::always_inline]] inline bool kept_length_stands(int32_t kept_length, int32_t table_length)
+{
+    return kept_length == table_length || (kept_length < 0 && table_length >= ~kept_length);
+}
+
+// Draws the places the slots name into kept, for the list's stamp.
+void keep_places(KEPT_ROSTER_PLACES& kept, const int32_t (&slots)[TEAM_ROSTER_SLOTS], uint64_t stamp,
+                 const PTRARRAY& table)
+{
+    // As DATABASE::get_player: ids 1..count name a place of the table.
+    const uint32_t known = uint32_t(table.count > 0 ? table.count : 0);
+    uint32_t* next = kept.places;
+    uint32_t shortest = 0;
+    bool passed_over = false;
+    for_each_listed_id(slots, [&](int32_t id) {
+        const uint32_t place = uint32_t(id) - 1u;
+        *next = place;
+        const bool named = place < known;
+        next += named;
+        passed_over |= !named;
+        shortest = named && place >= shortest ? place + 1 : shortest;
+    });
+    kept.count = int32_t(next - kept.places);
+    kept.list_stamp = stamp;
+    // shortest <= known <= INT32_MAX.
+    kept.table_count = passed_over ? table.count : ~int32_t(shortest);
+}
+
+}  // namespace
+
 bool kept_roster_places_stand(const TEAM& team)
 {
     const KEPT_ROSTER_PLACES& kept = team.kept_roster_places;
-    return current_database && kept.table_count == current_database->players.count &&
+    return current_database && kept_length_stands(kept.table_count, current_database->players.count) &&
            kept.list_stamp == team.rosters.list_stamp(ROSTER_ALL);
 }
 
@@ -146,19 +185,8 @@ namespace {
         return nullptr;
     const PTRARRAY& table = current_database->players;
     KEPT_ROSTER_PLACES& kept = team.kept_roster_places;
-    if (!kept_roster_places_stand(team)) {
-        // As DATABASE::get_player: ids 1..count name a place of the table.
-        const uint32_t known = uint32_t(table.count > 0 ? table.count : 0);
-        uint32_t* next = kept.places;
-        for_each_listed_id(team.rosters[ROSTER_ALL], [&](int32_t id) {
-            const uint32_t place = uint32_t(id) - 1u;
-            *next = place;
-            next += place < known;
-        });
-        kept.count = int32_t(next - kept.places);
-        kept.list_stamp = team.rosters.list_stamp(ROSTER_ALL);
-        kept.table_count = table.count;
-    }
+    if (!kept_roster_places_stand(team))
+        keep_places(kept, team.rosters[ROSTER_ALL], team.rosters.list_stamp(ROSTER_ALL), table);
     return &kept;
 }
 

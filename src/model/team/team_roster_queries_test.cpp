@@ -383,10 +383,11 @@ TEST_F(TeamRosterLists, AListDrawnAgainFollowsItsSlotsAndThePlayerTable)
 
 // An organisation's lists drawn again from what the last drawing of each
 // team's whole list kept give what a first drawing gives: a change of the
-// slots or of the table's length is drawn afresh, and a change of anything
-// else (the team's other lists, a listed player's entry in the table, the
-// table's block) is drawn from the kept places, the table's entries read
-// again.
+// slots is drawn afresh, and so is a change of the table's length for a list
+// with an id that named no place or a place the table no longer reaches; a
+// change of anything else (the team's other lists, a listed player's entry
+// in the table, the table's block, its growth past a list's places) is drawn
+// from the kept places, the table's entries read again.
 TEST_F(TeamRosterLists, AnOrganisationDrawnAgainFromItsKeptPlacesIsDrawnAsAfresh)
 {
     TEAM* top = nullptr;
@@ -473,7 +474,18 @@ TEST_F(TeamRosterLists, AnOrganisationDrawnAgainFromItsKeptPlacesIsDrawnAsAfresh
          },
          false, true},
         {"the affiliate's list changed", [&] { farm->rosters.set(ROSTER_ALL, 150, players[5]->id); }, true, false},
-        {"a player added to the table", [&] { add_player(); }, false, false},
+        // The top team lists an id one past the table's end.
+        {"a player added to the table", [&] { add_player(); }, false, true},
+        {"the table shortened past a listed player",
+         [&] {
+             PLAYER* last = add_player();
+             farm->rosters.set(ROSTER_ALL, 150, last->id);
+             farm->build_roster_list();
+             ASSERT_TRUE(kept_roster_places_stand(*farm));
+             database->players.remove_at(database->players.count - 1);
+         },
+         // Back to the length the top team's list was drawn for.
+         true, false},
         // Read again from the table at each drawing, not kept.
         {"the team's other lists", [&] {
              top->rosters.set(ROSTER_ACTIVE, 0, players[4]->id);
