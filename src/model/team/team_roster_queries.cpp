@@ -1,10 +1,13 @@
 // The roster lists of a team as working lists of players, and the counts
 // and membership questions asked of them.
 
+#include <vector>
+
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
+#include "model/team/list_redraw.h"
 #include "model/team/roster_list_append.h"
 
 namespace {
@@ -197,17 +200,21 @@ const KEPT_ROSTER_PLACES* roster_places_of(const TEAM& team)
     return kept_places_of(team);
 }
 
-void TEAM::append_all_roster_players(PTRARRAY& list) const
+namespace {
+
+// Appends the players of the kept places whose entries of the table are
+// not null, in order; CLEAR_MARKS also clears each one's lineup mark.
+template <bool CLEAR_MARKS>
+[[gnu::always_inline]] inline void append_kept_players(PTRARRAY& list, const KEPT_ROSTER_PLACES& kept,
+                                                       void* const* entries)
 {
-    const KEPT_ROSTER_PLACES* const places = kept_places_of(*this);
-    if (!places)
-        return;
-    const KEPT_ROSTER_PLACES& kept = *places;
-    void* const* const entries = current_database->players.data;
     if (list.capacity - list.count < kept.count) {
         for (int32_t i = 0; i < kept.count; ++i)
-            if (void* player = entries[kept.places[i]])
+            if (void* player = entries[kept.places[i]]) {
                 list.add(player);
+                if constexpr (CLEAR_MARKS)
+                    static_cast<PLAYER*>(player)->lineup_mark = 0;
+            }
         return;
     }
     // The block has room for every place. An empty entry is rare: a test
@@ -217,9 +224,48 @@ void TEAM::append_all_roster_players(PTRARRAY& list) const
     void** out = list.data + list.count;
 #pragma GCC unroll 4
     for (int32_t i = 0; i < kept.count; ++i)
-        if (void* const player = entries[kept.places[i]])
+        if (void* const player = entries[kept.places[i]]) {
             *out++ = player;
+            if constexpr (CLEAR_MARKS)
+                static_cast<PLAYER*>(player)->lineup_mark = 0;
+        }
     list.count = int32_t(out - list.data);
+}
+
+// The places of the list each club last drew for its games (the active
+// list, or the playoff list in a series), by club id: the day's steps draw
+// a club's active list several times between two moves of it. A stamp
+// names one content of one list for good, so a club id taken by another
+// club, or a club drawing its other list, finds the stamp changed. Ids
+// beyond these draw from the slots each time.
+constexpr int32_t KEPT_GAME_LIST_CLUBS = 4096;
+std::vector<KEPT_ROSTER_PLACES> kept_game_lists;
+
+KEPT_ROSTER_PLACES* kept_game_list_of(int32_t team_id)
+{
+    if (team_id <= 0 || team_id >= KEPT_GAME_LIST_CLUBS)
+        return nullptr;
+    if (size_t(team_id) >= kept_game_lists.size())
+        kept_game_lists.resize(size_t(team_id) + 1);
+    return &kept_game_lists[size_t(team_id)];
+}
+
+}  // namespace
+
+bool kept_game_list_stands(const TEAM& team, int32_t list)
+{
+    if (!current_database || (list != ROSTER_ACTIVE && list != ROSTER_PLAYOFF) || team.team_id <= 0 ||
+        size_t(team.team_id) >= kept_game_lists.size())
+        return false;
+    const KEPT_ROSTER_PLACES& kept = kept_game_lists[size_t(team.team_id)];
+    return kept.list_stamp == team.rosters.list_stamp(list) &&
+           kept_length_stands(kept.table_count, current_database->players.count);
+}
+
+void TEAM::append_all_roster_players(PTRARRAY& list) const
+{
+    if (const KEPT_ROSTER_PLACES* const places = kept_places_of(*this))
+        append_kept_players<false>(list, *places, current_database->players.data);
 }
 
 LEAGUE* TEAM::get_rules_league() const
@@ -255,9 +301,19 @@ void TEAM::build_reserve_list()
 
 void TEAM::build_active_list(bool active_only)
 {
-    player_list.remove_all();
     const bool playoff = !active_only && uses_playoff_roster();
-    append_roster_players(&player_list, rosters[playoff ? ROSTER_PLAYOFF : ROSTER_ACTIVE], true);
+    const int32_t list = playoff ? ROSTER_PLAYOFF : ROSTER_ACTIVE;
+    KEPT_ROSTER_PLACES* const kept = current_database ? kept_game_list_of(team_id) : nullptr;
+    if (!kept) {
+        player_list.remove_all();
+        append_roster_players(&player_list, rosters[list], true);
+        return;
+    }
+    const PTRARRAY& table = current_database->players;
+    const uint64_t stamp = rosters.list_stamp(list);
+    if (kept->list_stamp != stamp || !kept_length_stands(kept->table_count, table.count))
+        keep_places(*kept, rosters[list], stamp, table);
+    redraw_list(player_list, [&] { append_kept_players<true>(player_list, *kept, table.data); });
 }
 
 void TEAM::build_playoff_list()
@@ -286,11 +342,12 @@ void TEAM::build_international_complex_list()
 
 void TEAM::build_organization_list(bool with_international)
 {
-    player_list.remove_all();
-    append_all_roster_players(player_list);
-    build_affiliates_list_into(player_list);
-    if (with_international)
-        append_roster_players(&player_list, rosters[ROSTER_INTERNATIONAL], false);
+    redraw_list(player_list, [&] {
+        append_all_roster_players(player_list);
+        build_affiliates_list_into(player_list);
+        if (with_international)
+            append_roster_players(&player_list, rosters[ROSTER_INTERNATIONAL], false);
+    });
 }
 
 void TEAM::build_affiliates_list()
