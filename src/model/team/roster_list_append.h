@@ -161,11 +161,6 @@ void append_roster_players(PTRARRAY* list, const int32_t (&slots)[TEAM_ROSTER_SL
 // drawing now reads the places it kept.
 bool kept_roster_places_stand(const TEAM& team);
 
-// The team's kept drawing of the list (ROSTER_ACTIVE or ROSTER_PLAYOFF)
-// its active list was last drawn from stands for that list: the next
-// drawing of it reads the places kept.
-bool kept_game_list_stands(const TEAM& team, int32_t list);
-
 // The places of the table of players that the team's whole roster list
 // names, in slot order, from its kept drawing, drawn afresh first when that
 // no longer stands: the places whose entries are not null are the list's

@@ -1,8 +1,6 @@
 // The roster lists of a team as working lists of players, and the counts
 // and membership questions asked of them.
 
-#include <vector>
-
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -137,10 +135,10 @@ namespace {
 // The table of players only grows at its end, some days several times, and
 // each growth would send every club's list to be drawn afresh. A drawing
 // whose ids all named a place of the table names the same places of any
-// table at least one longer than its last place: kept.table_count then holds
-// the complement (~) of that shortest length, which is negative. A drawing
-// that passed over an id naming no place stands only for the length it read,
-// held as it is: a longer table may name that id.
+// table at least as long: kept.table_count then holds the complement (~) of
+// the length it read, which is negative. A drawing that passed over an id
+// naming no place stands only for the length it read, held as it is: a
+// longer table may name that id.
 [[gnu::always_inline]] inline bool kept_length_stands(int32_t kept_length, int32_t table_length)
 {
     return kept_length == table_length || (kept_length < 0 && table_length >= ~kept_length);
@@ -153,20 +151,16 @@ void keep_places(KEPT_ROSTER_PLACES& kept, const int32_t (&slots)[TEAM_ROSTER_SL
     // As DATABASE::get_player: ids 1..count name a place of the table.
     const uint32_t known = uint32_t(table.count > 0 ? table.count : 0);
     uint32_t* next = kept.places;
-    uint32_t shortest = 0;
-    bool passed_over = false;
+    int32_t listed = 0;
     for_each_listed_id(slots, [&](int32_t id) {
         const uint32_t place = uint32_t(id) - 1u;
         *next = place;
-        const bool named = place < known;
-        next += named;
-        passed_over |= !named;
-        shortest = named && place >= shortest ? place + 1 : shortest;
+        next += place < known;
+        ++listed;
     });
     kept.count = int32_t(next - kept.places);
     kept.list_stamp = stamp;
-    // shortest <= known <= INT32_MAX.
-    kept.table_count = passed_over ? table.count : ~int32_t(shortest);
+    kept.table_count = listed != kept.count || table.count < 0 ? table.count : ~table.count;
 }
 
 }  // namespace
@@ -203,18 +197,14 @@ const KEPT_ROSTER_PLACES* roster_places_of(const TEAM& team)
 namespace {
 
 // Appends the players of the kept places whose entries of the table are
-// not null, in order; CLEAR_MARKS also clears each one's lineup mark.
-template <bool CLEAR_MARKS>
+// not null, in order.
 [[gnu::always_inline]] inline void append_kept_players(PTRARRAY& list, const KEPT_ROSTER_PLACES& kept,
                                                        void* const* entries)
 {
     if (list.capacity - list.count < kept.count) {
         for (int32_t i = 0; i < kept.count; ++i)
-            if (void* player = entries[kept.places[i]]) {
+            if (void* player = entries[kept.places[i]])
                 list.add(player);
-                if constexpr (CLEAR_MARKS)
-                    static_cast<PLAYER*>(player)->lineup_mark = 0;
-            }
         return;
     }
     // The block has room for every place. An empty entry is rare: a test
@@ -224,48 +214,24 @@ template <bool CLEAR_MARKS>
     void** out = list.data + list.count;
 #pragma GCC unroll 4
     for (int32_t i = 0; i < kept.count; ++i)
-        if (void* const player = entries[kept.places[i]]) {
+        if (void* const player = entries[kept.places[i]])
             *out++ = player;
-            if constexpr (CLEAR_MARKS)
-                static_cast<PLAYER*>(player)->lineup_mark = 0;
-        }
     list.count = int32_t(out - list.data);
 }
 
-// The places of the list each club last drew for its games (the active
-// list, or the playoff list in a series), by club id: the day's steps draw
-// a club's active list several times between two moves of it. A stamp
-// names one content of one list for good, so a club id taken by another
-// club, or a club drawing its other list, finds the stamp changed. Ids
-// beyond these draw from the slots each time.
-constexpr int32_t KEPT_GAME_LIST_CLUBS = 4096;
-std::vector<KEPT_ROSTER_PLACES> kept_game_lists;
-
-KEPT_ROSTER_PLACES* kept_game_list_of(int32_t team_id)
+// TEAM::append_all_roster_players, in line for the organisation's list,
+// which draws it for the club and each of its affiliates.
+[[gnu::always_inline]] inline void append_whole_list(const TEAM& team, PTRARRAY& list)
 {
-    if (team_id <= 0 || team_id >= KEPT_GAME_LIST_CLUBS)
-        return nullptr;
-    if (size_t(team_id) >= kept_game_lists.size())
-        kept_game_lists.resize(size_t(team_id) + 1);
-    return &kept_game_lists[size_t(team_id)];
+    if (const KEPT_ROSTER_PLACES* const places = kept_places_of(team))
+        append_kept_players(list, *places, current_database->players.data);
 }
 
 }  // namespace
 
-bool kept_game_list_stands(const TEAM& team, int32_t list)
-{
-    if (!current_database || (list != ROSTER_ACTIVE && list != ROSTER_PLAYOFF) || team.team_id <= 0 ||
-        size_t(team.team_id) >= kept_game_lists.size())
-        return false;
-    const KEPT_ROSTER_PLACES& kept = kept_game_lists[size_t(team.team_id)];
-    return kept.list_stamp == team.rosters.list_stamp(list) &&
-           kept_length_stands(kept.table_count, current_database->players.count);
-}
-
 void TEAM::append_all_roster_players(PTRARRAY& list) const
 {
-    if (const KEPT_ROSTER_PLACES* const places = kept_places_of(*this))
-        append_kept_players<false>(list, *places, current_database->players.data);
+    append_whole_list(*this, list);
 }
 
 LEAGUE* TEAM::get_rules_league() const
@@ -302,18 +268,8 @@ void TEAM::build_reserve_list()
 void TEAM::build_active_list(bool active_only)
 {
     const bool playoff = !active_only && uses_playoff_roster();
-    const int32_t list = playoff ? ROSTER_PLAYOFF : ROSTER_ACTIVE;
-    KEPT_ROSTER_PLACES* const kept = current_database ? kept_game_list_of(team_id) : nullptr;
-    if (!kept) {
-        player_list.remove_all();
-        append_roster_players(&player_list, rosters[list], true);
-        return;
-    }
-    const PTRARRAY& table = current_database->players;
-    const uint64_t stamp = rosters.list_stamp(list);
-    if (kept->list_stamp != stamp || !kept_length_stands(kept->table_count, table.count))
-        keep_places(*kept, rosters[list], stamp, table);
-    redraw_list(player_list, [&] { append_kept_players<true>(player_list, *kept, table.data); });
+    redraw_list(player_list,
+                [&] { append_roster_players(&player_list, rosters[playoff ? ROSTER_PLAYOFF : ROSTER_ACTIVE], true); });
 }
 
 void TEAM::build_playoff_list()
@@ -343,7 +299,7 @@ void TEAM::build_international_complex_list()
 void TEAM::build_organization_list(bool with_international)
 {
     redraw_list(player_list, [&] {
-        append_all_roster_players(player_list);
+        append_whole_list(*this, player_list);
         build_affiliates_list_into(player_list);
         if (with_international)
             append_roster_players(&player_list, rosters[ROSTER_INTERNATIONAL], false);
@@ -364,7 +320,7 @@ void TEAM::build_affiliates_list_into(PTRARRAY& list) const
     for (int32_t affiliate_id : affiliates) {
         const TEAM* affiliate = existing_team(affiliate_id);
         if (affiliate && affiliate != this)
-            affiliate->append_all_roster_players(list);
+            append_whole_list(*affiliate, list);
     }
 }
 

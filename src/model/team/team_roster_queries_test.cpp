@@ -7,7 +7,6 @@
 #include <numeric>
 #include <string>
 #include <iterator>
-#include <memory>
 #include <random>
 #include <set>
 #include <utility>
@@ -386,10 +385,11 @@ TEST_F(TeamRosterLists, AListDrawnAgainFollowsItsSlotsAndThePlayerTable)
 // An organisation's lists drawn again from what the last drawing of each
 // team's whole list kept give what a first drawing gives: a change of the
 // slots is drawn afresh, and so is a change of the table's length for a list
-// with an id that named no place or a place the table no longer reaches; a
-// change of anything else (the team's other lists, a listed player's entry
-// in the table, the table's block, its growth past a list's places) is drawn
-// from the kept places, the table's entries read again.
+// with an id that named no place, and a table shorter than the drawing read;
+// a change of anything else (the team's other lists, a listed player's entry
+// in the table, the table's block, its growth under a list whose ids all
+// named a place) is drawn from the kept places, the table's entries read
+// again.
 TEST_F(TeamRosterLists, AnOrganisationDrawnAgainFromItsKeptPlacesIsDrawnAsAfresh)
 {
     TEAM* top = nullptr;
@@ -584,140 +584,6 @@ TEST_F(TeamRosterLists, AnOrganisationDrawnAgainFromItsKeptPlacesIsDrawnAsAfresh
             top->build_roster_list();
         }
     }
-}
-
-// A club's active list drawn again from the places its last drawing kept
-// gives what a first drawing gives, lineup marks cleared: a change of the
-// slots, a drawing of the other list, another club under the same id, or a
-// change of the table's length past what the list names is drawn afresh;
-// a change of a listed player's entry or the table's growth is drawn from
-// the kept places, the entries read again.
-TEST_F(TeamRosterLists, AnActiveListDrawnAgainFromItsKeptPlacesIsDrawnAsAfresh)
-{
-    TEAM* team = nullptr;
-    std::vector<PLAYER*> players;
-    PLAYER stand_in;
-    stand_in.id = 9999;
-    std::unique_ptr<TEAM> same_id;
-    const auto named_now = [&](const TEAM& club) {
-        std::vector<int32_t> expected;
-        for (int32_t id : club.rosters[ROSTER_ACTIVE])
-            if (id != 0)
-                if (const PLAYER* p = database->get_player(id))
-                    expected.push_back(p->id);
-        return expected;
-    };
-    // Draws the club's active list with every player's mark set and checks
-    // it against the slots.
-    const auto check_drawing = [&](TEAM& club) {
-        for (PLAYER* p : players)
-            p->lineup_mark = 1;
-        club.build_active_list(true);
-        EXPECT_EQ(ids(club.player_list), named_now(club));
-        for (int32_t i = 0; i < club.player_list.count; ++i)
-            EXPECT_EQ(static_cast<const PLAYER*>(club.player_list.get(i))->lineup_mark, 0);
-        for (int32_t i = club.player_list.count; i < club.player_list.capacity; ++i)
-            EXPECT_EQ(club.player_list.data[i], nullptr) << i;
-        EXPECT_TRUE(kept_game_list_stands(club, ROSTER_ACTIVE));
-    };
-    const auto start = [&](bool names_nobody) {
-        SetUp();
-        team = add_team();
-        players.clear();
-        for (int i = 0; i < 6; ++i)
-            players.push_back(add_player());
-        team->rosters.set(ROSTER_ACTIVE, 3, players[0]->id);
-        team->rosters.set(ROSTER_ACTIVE, 40, players[1]->id);
-        team->rosters.set(ROSTER_ACTIVE, 41, players[2]->id);
-        team->rosters.set(ROSTER_ACTIVE, 150, players[3]->id);
-        if (names_nobody)
-            team->rosters.set(ROSTER_ACTIVE, 199, database->players.count + 1);
-        // A longer list first: the active list is drawn over it.
-        team->build_roster_list();
-        team->rosters.set(ROSTER_ALL, 0, players[4]->id);
-        check_drawing(*team);
-    };
-    struct CASE {
-        const char* what;
-        bool names_nobody;
-        std::function<void()> change;
-        bool stands;
-    };
-    const CASE cases[] = {
-        {"nothing", false, [] {}, true},
-        {"a slot filled", false, [&] { team->rosters.set(ROSTER_ACTIVE, 100, players[5]->id); }, false},
-        {"a slot emptied", false, [&] { team->rosters.set(ROSTER_ACTIVE, 40, 0); }, false},
-        {"two slots swapped",
-         false,
-         [&] {
-             auto& slots = team->rosters.edit(ROSTER_ACTIVE);
-             std::swap(slots[3], slots[150]);
-         },
-         false},
-        {"a slot written as it stood", false, [&] { team->rosters.set(ROSTER_ACTIVE, 40, players[1]->id); }, true},
-        {"the team's other lists", false, [&] { team->rosters.set(ROSTER_PLAYOFF, 0, players[5]->id); }, true},
-        {"a listed player's entry replaced", false,
-         [&] { database->players.data[players[1]->id - 1] = &stand_in; }, true},
-        {"a listed player's entry emptied", false, [&] { database->players.data[players[2]->id - 1] = nullptr; },
-         true},
-        {"a player added to the table", false, [&] { players.push_back(add_player()); }, true},
-        {"an id beyond the table coming into it", true, [&] { players.push_back(add_player()); }, false},
-        {"the table shortened past a listed player",
-         false,
-         [&] {
-             PLAYER* last = add_player();
-             team->rosters.set(ROSTER_ACTIVE, 160, last->id);
-             check_drawing(*team);
-             database->players.remove_at(database->players.count - 1);
-         },
-         false},
-    };
-    for (const CASE& c : cases) {
-        SCOPED_TRACE(c.what);
-        start(c.names_nobody);
-        c.change();
-        EXPECT_EQ(kept_game_list_stands(*team, ROSTER_ACTIVE), c.stands);
-        for (int k = 0; k < 2; ++k)
-            check_drawing(*team);
-        database->players.data[players[1]->id - 1] = players[1];
-        database->players.data[players[2]->id - 1] = players[2];
-    }
-
-    // In a series the game list is the playoff list: drawn in turn with the
-    // active list, each drawing stands only for its own list.
-    start(false);
-    TEAM* other = add_team();
-    league->postseason_roster_rules = 1;
-    league->rules_expanded_roster_limit = 40;
-    league->league_state = LEAGUE_STATE_PLAYOFFS;
-    start_series(team, other);
-    team->rosters.set(ROSTER_PLAYOFF, 7, players[5]->id);
-    team->rosters.set(ROSTER_PLAYOFF, 8, players[0]->id);
-    for (int k = 0; k < 2; ++k) {
-        players[5]->lineup_mark = 1;
-        team->build_active_list(false);
-        EXPECT_EQ(ids(team->player_list), (std::vector<int32_t>{players[5]->id, players[0]->id}));
-        EXPECT_EQ(players[5]->lineup_mark, 0);
-        EXPECT_EQ(team->player_list.data[2], nullptr);
-        EXPECT_TRUE(kept_game_list_stands(*team, ROSTER_PLAYOFF));
-        EXPECT_FALSE(kept_game_list_stands(*team, ROSTER_ACTIVE));
-        check_drawing(*team);
-        EXPECT_FALSE(kept_game_list_stands(*team, ROSTER_PLAYOFF));
-    }
-
-    // Another club made under the same id with the same slots has lists of
-    // its own stamps: its first drawing is made afresh, then stands for it
-    // and no longer for the first club.
-    start(false);
-    same_id = std::make_unique<TEAM>();
-    same_id->team_id = team->team_id;
-    std::ranges::copy(team->rosters[ROSTER_ACTIVE], same_id->rosters.edit(ROSTER_ACTIVE));
-    same_id->rosters.set(ROSTER_ACTIVE, 3, players[5]->id);
-    EXPECT_FALSE(kept_game_list_stands(*same_id, ROSTER_ACTIVE));
-    check_drawing(*same_id);
-    EXPECT_FALSE(kept_game_list_stands(*team, ROSTER_ACTIVE));
-    check_drawing(*team);
-    same_id.reset();
 }
 
 // A working list drawn again at any length holds nothing past its end; a
