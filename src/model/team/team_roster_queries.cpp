@@ -1,6 +1,8 @@
 // The roster lists of a team as working lists of players, and the counts
 // and membership questions asked of them.
 
+#include <algorithm>
+
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -197,14 +199,18 @@ const KEPT_ROSTER_PLACES* roster_places_of(const TEAM& team)
 namespace {
 
 // Appends the players of the kept places whose entries of the table are
-// not null, in order.
+// not null, in order; CLEAR_MARKS also clears each one's lineup mark.
+template <bool CLEAR_MARKS>
 [[gnu::always_inline]] inline void append_kept_players(PTRARRAY& list, const KEPT_ROSTER_PLACES& kept,
                                                        void* const* entries)
 {
     if (list.capacity - list.count < kept.count) {
         for (int32_t i = 0; i < kept.count; ++i)
-            if (void* player = entries[kept.places[i]])
+            if (void* player = entries[kept.places[i]]) {
                 list.add(player);
+                if constexpr (CLEAR_MARKS)
+                    static_cast<PLAYER*>(player)->lineup_mark = 0;
+            }
         return;
     }
     // The block has room for every place. An empty entry is rare: a test
@@ -214,8 +220,11 @@ namespace {
     void** out = list.data + list.count;
 #pragma GCC unroll 4
     for (int32_t i = 0; i < kept.count; ++i)
-        if (void* const player = entries[kept.places[i]])
+        if (void* const player = entries[kept.places[i]]) {
             *out++ = player;
+            if constexpr (CLEAR_MARKS)
+                static_cast<PLAYER*>(player)->lineup_mark = 0;
+        }
     list.count = int32_t(out - list.data);
 }
 
@@ -224,7 +233,7 @@ namespace {
 [[gnu::always_inline]] inline void append_whole_list(const TEAM& team, PTRARRAY& list)
 {
     if (const KEPT_ROSTER_PLACES* const places = kept_places_of(team))
-        append_kept_players(list, *places, current_database->players.data);
+        append_kept_players<false>(list, *places, current_database->players.data);
 }
 
 }  // namespace
@@ -268,8 +277,17 @@ void TEAM::build_reserve_list()
 void TEAM::build_active_list(bool active_only)
 {
     const bool playoff = !active_only && uses_playoff_roster();
-    redraw_list(player_list,
-                [&] { append_roster_players(&player_list, rosters[playoff ? ROSTER_PLAYOFF : ROSTER_ACTIVE], true); });
+    const int32_t(&slots)[TEAM_ROSTER_SLOTS] = rosters[playoff ? ROSTER_PLAYOFF : ROSTER_ACTIVE];
+    // Most clubs' whole list is their active list slot for slot: drawn from
+    // the same slots, the two give the same players in the same order, and
+    // the whole list's kept places spare the walk over the slots.
+    if (kept_roster_places_stand(*this) && std::equal(slots, slots + TEAM_ROSTER_SLOTS, rosters[ROSTER_ALL])) {
+        redraw_list(player_list, [&] {
+            append_kept_players<true>(player_list, kept_roster_places, current_database->players.data);
+        });
+        return;
+    }
+    redraw_list(player_list, [&] { append_roster_players(&player_list, slots, true); });
 }
 
 void TEAM::build_playoff_list()

@@ -586,6 +586,92 @@ TEST_F(TeamRosterLists, AnOrganisationDrawnAgainFromItsKeptPlacesIsDrawnAsAfresh
     }
 }
 
+// A club whose active list is its whole list slot for slot draws it from
+// the whole list's kept places while they stand: every drawing gives what
+// a walk over the active slots gives, with the same marks cleared, after
+// any change of either list or of the table.
+TEST_F(TeamRosterLists, AnActiveListLikeTheWholeListIsDrawnAsFromItsSlots)
+{
+    TEAM* team = nullptr;
+    std::vector<PLAYER*> players;
+    PLAYER stand_in;
+    stand_in.id = 9999;
+    const auto named_now = [&] {
+        std::vector<int32_t> expected;
+        for (int32_t id : team->rosters[ROSTER_ACTIVE])
+            if (id != 0)
+                if (const PLAYER* p = database->get_player(id))
+                    expected.push_back(p->id);
+        return expected;
+    };
+    const auto both = [&](int slot, int32_t id) {
+        team->rosters.set(ROSTER_ALL, slot, id);
+        team->rosters.set(ROSTER_ACTIVE, slot, id);
+    };
+    const auto start = [&](bool names_nobody) {
+        SetUp();
+        team = add_team();
+        players.clear();
+        for (int i = 0; i < 7; ++i)
+            players.push_back(add_player());
+        both(3, players[0]->id);
+        both(40, players[1]->id);
+        both(41, players[2]->id);
+        both(150, players[3]->id);
+        if (names_nobody)
+            both(199, database->players.count + 1);
+        // A longer list first, which the active list is drawn over.
+        team->build_organization_list(false);
+        team->player_list.add(players[6]);
+        ASSERT_TRUE(kept_roster_places_stand(*team));
+    };
+    struct CASE {
+        const char* what;
+        bool names_nobody;
+        std::function<void()> change;
+    };
+    const CASE cases[] = {
+        {"nothing", false, [] {}},
+        {"a slot of the active list filled", false, [&] { team->rosters.set(ROSTER_ACTIVE, 100, players[4]->id); }},
+        {"a slot of the whole list filled", false, [&] { team->rosters.set(ROSTER_ALL, 100, players[4]->id); }},
+        {"the same players in other slots of the active list",
+         false,
+         [&] {
+             auto& slots = team->rosters.edit(ROSTER_ACTIVE);
+             std::ranges::fill(slots, 0);
+             slots[0] = players[0]->id;
+             slots[1] = players[1]->id;
+             slots[2] = players[2]->id;
+             slots[3] = players[3]->id;
+         }},
+        {"both lists changed alike since the whole list was drawn", false, [&] { both(100, players[4]->id); }},
+        {"a listed player's entry replaced", false,
+         [&] { database->players.data[players[1]->id - 1] = &stand_in; }},
+        {"a listed player's entry emptied", false, [&] { database->players.data[players[2]->id - 1] = nullptr; }},
+        {"a player added to the table", false, [&] { players.push_back(add_player()); }},
+        {"an id beyond the table coming into it", true, [&] { players.push_back(add_player()); }},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(c.names_nobody);
+        c.change();
+        for (int k = 0; k < 2; ++k) {
+            for (PLAYER* p : players)
+                p->lineup_mark = 1;
+            team->build_active_list(true);
+            const std::vector<int32_t> drawn = ids(team->player_list);
+            EXPECT_EQ(drawn, named_now());
+            for (const PLAYER* p : players)
+                EXPECT_EQ(p->lineup_mark, std::ranges::count(drawn, p->id) ? 0 : 1) << p->id;
+            for (int32_t i = team->player_list.count; i < team->player_list.capacity; ++i)
+                EXPECT_EQ(team->player_list.data[i], nullptr) << i;
+            team->build_roster_list();
+        }
+        database->players.data[players[1]->id - 1] = players[1];
+        database->players.data[players[2]->id - 1] = players[2];
+    }
+}
+
 // A working list drawn again at any length holds nothing past its end; a
 // list that owns its items has them destroyed, as emptying it would.
 TEST(ListRedraw, ADrawingOverAnotherLeavesNothingPastItsEnd)
