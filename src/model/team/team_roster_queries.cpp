@@ -274,20 +274,35 @@ void TEAM::build_reserve_list()
     }
 }
 
-void TEAM::build_active_list(bool active_only)
+namespace {
+
+// Draws the list into the team's working list, clearing the lineup marks;
+// true where it was drawn from the whole list's kept places.
+[[gnu::always_inline]] inline bool draw_game_list(TEAM& team, const int32_t (&slots)[TEAM_ROSTER_SLOTS])
 {
-    const bool playoff = !active_only && uses_playoff_roster();
-    const int32_t(&slots)[TEAM_ROSTER_SLOTS] = rosters[playoff ? ROSTER_PLAYOFF : ROSTER_ACTIVE];
     // Most clubs' whole list is their active list slot for slot: drawn from
     // the same slots, the two give the same players in the same order, and
     // the whole list's kept places spare the walk over the slots.
-    if (kept_roster_places_stand(*this) && std::equal(slots, slots + TEAM_ROSTER_SLOTS, rosters[ROSTER_ALL])) {
-        redraw_list(player_list, [&] {
-            append_kept_players<true>(player_list, kept_roster_places, current_database->players.data);
-        });
-        return;
+    PTRARRAY& list = team.player_list;
+    if (kept_roster_places_stand(team) && std::equal(slots, slots + TEAM_ROSTER_SLOTS, team.rosters[ROSTER_ALL])) {
+        redraw_list(list, [&] { append_kept_players<true>(list, team.kept_roster_places, current_database->players.data); });
+        return true;
     }
-    redraw_list(player_list, [&] { append_roster_players(&player_list, slots, true); });
+    redraw_list(list, [&] { append_roster_players(&list, slots, true); });
+    return false;
+}
+
+}  // namespace
+
+void TEAM::build_active_list(bool active_only)
+{
+    const bool playoff = !active_only && uses_playoff_roster();
+    draw_game_list(*this, rosters[playoff ? ROSTER_PLAYOFF : ROSTER_ACTIVE]);
+}
+
+bool build_active_list_alike_whole_list(TEAM& team)
+{
+    return draw_game_list(team, team.rosters[ROSTER_ACTIVE]);
 }
 
 void TEAM::build_playoff_list()

@@ -629,11 +629,14 @@ TEST_F(TeamRosterLists, AnActiveListLikeTheWholeListIsDrawnAsFromItsSlots)
         const char* what;
         bool names_nobody;
         std::function<void()> change;
+        bool alike;  // the active list told drawn as the whole list
     };
     const CASE cases[] = {
-        {"nothing", false, [] {}},
-        {"a slot of the active list filled", false, [&] { team->rosters.set(ROSTER_ACTIVE, 100, players[4]->id); }},
-        {"a slot of the whole list filled", false, [&] { team->rosters.set(ROSTER_ALL, 100, players[4]->id); }},
+        {"nothing", false, [] {}, true},
+        {"a slot of the active list filled", false, [&] { team->rosters.set(ROSTER_ACTIVE, 100, players[4]->id); },
+         false},
+        {"a slot of the whole list filled", false, [&] { team->rosters.set(ROSTER_ALL, 100, players[4]->id); },
+         false},
         {"the same players in other slots of the active list",
          false,
          [&] {
@@ -643,13 +646,15 @@ TEST_F(TeamRosterLists, AnActiveListLikeTheWholeListIsDrawnAsFromItsSlots)
              slots[1] = players[1]->id;
              slots[2] = players[2]->id;
              slots[3] = players[3]->id;
-         }},
-        {"both lists changed alike since the whole list was drawn", false, [&] { both(100, players[4]->id); }},
+         },
+         false},
+        {"both lists changed alike since the whole list was drawn", false, [&] { both(100, players[4]->id); }, false},
         {"a listed player's entry replaced", false,
-         [&] { database->players.data[players[1]->id - 1] = &stand_in; }},
-        {"a listed player's entry emptied", false, [&] { database->players.data[players[2]->id - 1] = nullptr; }},
-        {"a player added to the table", false, [&] { players.push_back(add_player()); }},
-        {"an id beyond the table coming into it", true, [&] { players.push_back(add_player()); }},
+         [&] { database->players.data[players[1]->id - 1] = &stand_in; }, true},
+        {"a listed player's entry emptied", false, [&] { database->players.data[players[2]->id - 1] = nullptr; },
+         true},
+        {"a player added to the table", false, [&] { players.push_back(add_player()); }, true},
+        {"an id beyond the table coming into it", true, [&] { players.push_back(add_player()); }, false},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.what);
@@ -658,14 +663,25 @@ TEST_F(TeamRosterLists, AnActiveListLikeTheWholeListIsDrawnAsFromItsSlots)
         for (int k = 0; k < 2; ++k) {
             for (PLAYER* p : players)
                 p->lineup_mark = 1;
-            team->build_active_list(true);
+            // First as the satisfaction step draws it, then as anyone does.
+            bool alike = false;
+            if (k == 0)
+                alike = build_active_list_alike_whole_list(*team);
+            else
+                team->build_active_list(true);
             const std::vector<int32_t> drawn = ids(team->player_list);
+            if (k == 0) {
+                EXPECT_EQ(alike, c.alike);
+            }
             EXPECT_EQ(drawn, named_now());
             for (const PLAYER* p : players)
                 EXPECT_EQ(p->lineup_mark, std::ranges::count(drawn, p->id) ? 0 : 1) << p->id;
             for (int32_t i = team->player_list.count; i < team->player_list.capacity; ++i)
                 EXPECT_EQ(team->player_list.data[i], nullptr) << i;
             team->build_roster_list();
+            if (alike) {
+                EXPECT_EQ(ids(team->player_list), drawn);
+            }
         }
         database->players.data[players[1]->id - 1] = players[1];
         database->players.data[players[2]->id - 1] = players[2];
