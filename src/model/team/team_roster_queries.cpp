@@ -2,6 +2,7 @@
 // and membership questions asked of them.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -213,19 +214,36 @@ template <bool CLEAR_MARKS>
             }
         return;
     }
-    // The block has room for every place. An empty entry is rare: a test
-    // and a jump cost less than writing each entry and passing over the
-    // empty ones, and four places a turn spare most of the loop's own
-    // steps.
-    void** out = list.data + list.count;
+    // The block has room for every place. An empty entry is rare: every
+    // entry is written in its turn, the least of them kept by a compare
+    // and a move, and only where one was empty are the places written
+    // again passing over the empty ones. Four places a turn spare most of
+    // the loop's own steps.
+    void** const out = list.data + list.count;
+    if constexpr (!CLEAR_MARKS) {
+        uintptr_t least = UINTPTR_MAX;
+#pragma GCC unroll 4
+        for (int32_t i = 0; i < kept.count; ++i) {
+            void* const player = entries[kept.places[i]];
+            out[i] = player;
+            least = std::min(least, reinterpret_cast<uintptr_t>(player));
+        }
+        if (least != 0) {
+            list.count += kept.count;
+            return;
+        }
+    }
+    void** next = out;
 #pragma GCC unroll 4
     for (int32_t i = 0; i < kept.count; ++i)
         if (void* const player = entries[kept.places[i]]) {
-            *out++ = player;
+            *next++ = player;
             if constexpr (CLEAR_MARKS)
                 static_cast<PLAYER*>(player)->lineup_mark = 0;
         }
-    list.count = int32_t(out - list.data);
+    // The entries past the list's end stay null.
+    std::fill(next, out + kept.count, nullptr);
+    list.count = int32_t(next - list.data);
 }
 
 // TEAM::append_all_roster_players, in line for the organisation's list,

@@ -527,6 +527,9 @@ TEST_F(TeamRosterLists, AnOrganisationDrawnAgainFromItsKeptPlacesIsDrawnAsAfresh
         for (int k = 0; k < 2; ++k) {
             top->build_organization_list(false);
             EXPECT_EQ(ids(top->player_list), expected);
+            // An emptied entry leaves nothing past the list's end.
+            for (int32_t i = top->player_list.count; i < top->player_list.capacity; ++i)
+                EXPECT_EQ(top->player_list.data[i], nullptr) << i;
             EXPECT_TRUE(kept_roster_places_stand(*top));
             farm->build_roster_list();
             EXPECT_EQ(ids(farm->player_list), named_now({farm}));
