@@ -1,8 +1,9 @@
 #pragma once
 // Drawing a working list again from its start.
 
-#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/ptrarray.h"
 
@@ -23,6 +24,8 @@ void redraw_list(PTRARRAY& list, DRAW draw)
     const int32_t held = list.count;
     list.count = 0;
     draw();
+    // A drawing over a longer one empties the rest by whole blocks (a null
+    // entry is all zero bytes).
     if (list.count < held)
-        std::fill(list.data + list.count, list.data + held, nullptr);
+        std::memset(static_cast<void*>(list.data + list.count), 0, size_t(held - list.count) * sizeof(void*));
 }
