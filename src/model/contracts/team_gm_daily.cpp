@@ -502,10 +502,13 @@ void TEAM::process_player_satisfaction()
     // limits nobody earlier than the step would.
     const auto morale_before = [](const PLAYER* p) { return static_cast<const PLAYER*>(p)->compute_morale(); };
 
-    build_active_list(true);
+    // Drawn from the same kept places as the team's list, the active list
+    // is that list player by player.
+    const bool drawn_alike = build_active_list_alike_whole_list(*this);
     static std::vector<ACTIVE_PLAYER> active;
     active.resize(size_t(std::max(player_list.count, 0)));
     void* const* const active_listed = player_list.data;
+#pragma GCC unroll 4
     for (size_t i = 0; i < active.size(); ++i)
         active[i] = {static_cast<PLAYER*>(active_listed[i]), MORALE_UNKNOWN, MORALE_UNKNOWN};
     // The morale of the players after the step is the morale the step knows
@@ -705,8 +708,8 @@ void TEAM::process_player_satisfaction()
     // and a team whose list is its active list, player by player, has
     // nobody off it.
     if (!tells_falls && before.size() == active.size() &&
-        std::equal(before.begin(), before.end(), active.begin(),
-                   [](const TEAM_PLAYER& t, const ACTIVE_PLAYER& a) { return t.p == a.p; })) {
+        (drawn_alike || std::equal(before.begin(), before.end(), active.begin(),
+                                   [](const TEAM_PLAYER& t, const ACTIVE_PLAYER& a) { return t.p == a.p; }))) {
         limit_without_close(false);
         return;
     }

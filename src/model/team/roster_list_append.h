@@ -161,6 +161,11 @@ void append_roster_players(PTRARRAY* list, const int32_t (&slots)[TEAM_ROSTER_SL
 // drawing now reads the places it kept.
 bool kept_roster_places_stand(const TEAM& team);
 
+// As team.build_active_list(true); true where the active list is the whole
+// roster list slot for slot and was drawn from the whole list's kept places,
+// which stood: it then holds the players those places give, in their order.
+bool build_active_list_alike_whole_list(TEAM& team);
+
 // The places of the table of players that the team's whole roster list
 // names, in slot order, from its kept drawing, drawn afresh first when that
 // no longer stands: the places whose entries are not null are the list's

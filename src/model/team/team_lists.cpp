@@ -3,6 +3,7 @@
 #include "model/database/database.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
+#include "model/team/list_redraw.h"
 #include "model/team/roster_list_append.h"
 
 int32_t TEAM::count_roster(int32_t list) const
@@ -23,8 +24,7 @@ int32_t TEAM::count_playoff_roster() const
 
 void TEAM::build_roster_list()
 {
-    player_list.remove_all();
-    append_all_roster_players(player_list);
+    redraw_list(player_list, [&] { append_all_roster_players(player_list); });
 }
 
 void TEAM::build_60_day_dl_list()

@@ -1,10 +1,14 @@
 // The roster lists of a team as working lists of players, and the counts
 // and membership questions asked of them.
 
+#include <algorithm>
+#include <cstdint>
+
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
+#include "model/team/list_redraw.h"
 #include "model/team/roster_list_append.h"
 
 namespace {
@@ -129,10 +133,45 @@ void append_roster_players(PTRARRAY* list, const int32_t (&slots)[TEAM_ROSTER_SL
         append_listed_players<false>(*list, slots, current_database->players);
 }
 
+namespace {
+
+// The table of players only grows at its end, some days several times, and
+// each growth would send every club's list to be drawn afresh. A drawing
+// whose ids all named a place of the table names the same places of any
+// table at least as long: kept.table_count then holds the complement (~) of
+// the length it read, which is negative. A drawing that passed over an id
+// naming no place stands only for the length it read, held as it is: a
+// longer table may name that id.
+[[gnu::always_inline]] inline bool kept_length_stands(int32_t kept_length, int32_t table_length)
+{
+    return kept_length == table_length || (kept_length < 0 && table_length >= ~kept_length);
+}
+
+// Draws the places the slots name into kept, for the list's stamp.
+void keep_places(KEPT_ROSTER_PLACES& kept, const int32_t (&slots)[TEAM_ROSTER_SLOTS], uint64_t stamp,
+                 const PTRARRAY& table)
+{
+    // As DATABASE::get_player: ids 1..count name a place of the table.
+    const uint32_t known = uint32_t(table.count > 0 ? table.count : 0);
+    uint32_t* next = kept.places;
+    int32_t listed = 0;
+    for_each_listed_id(slots, [&](int32_t id) {
+        const uint32_t place = uint32_t(id) - 1u;
+        *next = place;
+        next += place < known;
+        ++listed;
+    });
+    kept.count = int32_t(next - kept.places);
+    kept.list_stamp = stamp;
+    kept.table_count = listed != kept.count || table.count < 0 ? table.count : ~table.count;
+}
+
+}  // namespace
+
 bool kept_roster_places_stand(const TEAM& team)
 {
     const KEPT_ROSTER_PLACES& kept = team.kept_roster_places;
-    return current_database && kept.table_count == current_database->players.count &&
+    return current_database && kept_length_stands(kept.table_count, current_database->players.count) &&
            kept.list_stamp == team.rosters.list_stamp(ROSTER_ALL);
 }
 
@@ -146,19 +185,8 @@ namespace {
         return nullptr;
     const PTRARRAY& table = current_database->players;
     KEPT_ROSTER_PLACES& kept = team.kept_roster_places;
-    if (!kept_roster_places_stand(team)) {
-        // As DATABASE::get_player: ids 1..count name a place of the table.
-        const uint32_t known = uint32_t(table.count > 0 ? table.count : 0);
-        uint32_t* next = kept.places;
-        for_each_listed_id(team.rosters[ROSTER_ALL], [&](int32_t id) {
-            const uint32_t place = uint32_t(id) - 1u;
-            *next = place;
-            next += place < known;
-        });
-        kept.count = int32_t(next - kept.places);
-        kept.list_stamp = team.rosters.list_stamp(ROSTER_ALL);
-        kept.table_count = table.count;
-    }
+    if (!kept_roster_places_stand(team))
+        keep_places(kept, team.rosters[ROSTER_ALL], team.rosters.list_stamp(ROSTER_ALL), table);
     return &kept;
 }
 
@@ -169,29 +197,68 @@ const KEPT_ROSTER_PLACES* roster_places_of(const TEAM& team)
     return kept_places_of(team);
 }
 
-void TEAM::append_all_roster_players(PTRARRAY& list) const
+namespace {
+
+// Appends the players of the kept places whose entries of the table are
+// not null, in order; CLEAR_MARKS also clears each one's lineup mark.
+template <bool CLEAR_MARKS>
+[[gnu::always_inline]] inline void append_kept_players(PTRARRAY& list, const KEPT_ROSTER_PLACES& kept,
+                                                       void* const* entries)
 {
-    const KEPT_ROSTER_PLACES* const places = kept_places_of(*this);
-    if (!places)
-        return;
-    const KEPT_ROSTER_PLACES& kept = *places;
-    void* const* const entries = current_database->players.data;
     if (list.capacity - list.count < kept.count) {
         for (int32_t i = 0; i < kept.count; ++i)
-            if (void* player = entries[kept.places[i]])
+            if (void* player = entries[kept.places[i]]) {
                 list.add(player);
+                if constexpr (CLEAR_MARKS)
+                    static_cast<PLAYER*>(player)->lineup_mark = 0;
+            }
         return;
     }
-    // The block has room for every place. An empty entry is rare: a test
-    // and a jump cost less than writing each entry and passing over the
-    // empty ones, and four places a turn spare most of the loop's own
-    // steps.
-    void** out = list.data + list.count;
+    // The block has room for every place. An empty entry is rare: every
+    // entry is written in its turn, the least of them kept by a compare
+    // and a move, and only where one was empty are the places written
+    // again passing over the empty ones. Four places a turn spare most of
+    // the loop's own steps.
+    void** const out = list.data + list.count;
+    if constexpr (!CLEAR_MARKS) {
+        uintptr_t least = UINTPTR_MAX;
+#pragma GCC unroll 4
+        for (int32_t i = 0; i < kept.count; ++i) {
+            void* const player = entries[kept.places[i]];
+            out[i] = player;
+            least = std::min(least, reinterpret_cast<uintptr_t>(player));
+        }
+        if (least != 0) {
+            list.count += kept.count;
+            return;
+        }
+    }
+    void** next = out;
 #pragma GCC unroll 4
     for (int32_t i = 0; i < kept.count; ++i)
-        if (void* const player = entries[kept.places[i]])
-            *out++ = player;
-    list.count = int32_t(out - list.data);
+        if (void* const player = entries[kept.places[i]]) {
+            *next++ = player;
+            if constexpr (CLEAR_MARKS)
+                static_cast<PLAYER*>(player)->lineup_mark = 0;
+        }
+    // The entries past the list's end stay null.
+    std::fill(next, out + kept.count, nullptr);
+    list.count = int32_t(next - list.data);
+}
+
+// TEAM::append_all_roster_players, in line for the organisation's list,
+// which draws it for the club and each of its affiliates.
+[[gnu::always_inline]] inline void append_whole_list(const TEAM& team, PTRARRAY& list)
+{
+    if (const KEPT_ROSTER_PLACES* const places = kept_places_of(team))
+        append_kept_players<false>(list, *places, current_database->players.data);
+}
+
+}  // namespace
+
+void TEAM::append_all_roster_players(PTRARRAY& list) const
+{
+    append_whole_list(*this, list);
 }
 
 LEAGUE* TEAM::get_rules_league() const
@@ -225,11 +292,35 @@ void TEAM::build_reserve_list()
     }
 }
 
+namespace {
+
+// Draws the list into the team's working list, clearing the lineup marks;
+// true where it was drawn from the whole list's kept places.
+[[gnu::always_inline]] inline bool draw_game_list(TEAM& team, const int32_t (&slots)[TEAM_ROSTER_SLOTS])
+{
+    // Most clubs' whole list is their active list slot for slot: drawn from
+    // the same slots, the two give the same players in the same order, and
+    // the whole list's kept places spare the walk over the slots.
+    PTRARRAY& list = team.player_list;
+    if (kept_roster_places_stand(team) && std::equal(slots, slots + TEAM_ROSTER_SLOTS, team.rosters[ROSTER_ALL])) {
+        redraw_list(list, [&] { append_kept_players<true>(list, team.kept_roster_places, current_database->players.data); });
+        return true;
+    }
+    redraw_list(list, [&] { append_roster_players(&list, slots, true); });
+    return false;
+}
+
+}  // namespace
+
 void TEAM::build_active_list(bool active_only)
 {
-    player_list.remove_all();
     const bool playoff = !active_only && uses_playoff_roster();
-    append_roster_players(&player_list, rosters[playoff ? ROSTER_PLAYOFF : ROSTER_ACTIVE], true);
+    draw_game_list(*this, rosters[playoff ? ROSTER_PLAYOFF : ROSTER_ACTIVE]);
+}
+
+bool build_active_list_alike_whole_list(TEAM& team)
+{
+    return draw_game_list(team, team.rosters[ROSTER_ACTIVE]);
 }
 
 void TEAM::build_playoff_list()
@@ -258,11 +349,12 @@ void TEAM::build_international_complex_list()
 
 void TEAM::build_organization_list(bool with_international)
 {
-    player_list.remove_all();
-    append_all_roster_players(player_list);
-    build_affiliates_list_into(player_list);
-    if (with_international)
-        append_roster_players(&player_list, rosters[ROSTER_INTERNATIONAL], false);
+    redraw_list(player_list, [&] {
+        append_whole_list(*this, player_list);
+        build_affiliates_list_into(player_list);
+        if (with_international)
+            append_roster_players(&player_list, rosters[ROSTER_INTERNATIONAL], false);
+    });
 }
 
 void TEAM::build_affiliates_list()
@@ -279,7 +371,7 @@ void TEAM::build_affiliates_list_into(PTRARRAY& list) const
     for (int32_t affiliate_id : affiliates) {
         const TEAM* affiliate = existing_team(affiliate_id);
         if (affiliate && affiliate != this)
-            affiliate->append_all_roster_players(list);
+            append_whole_list(*affiliate, list);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/team/list_redraw.h"
 #include "model/team/roster_list_append.h"
 #include "model/team/team_test_world.h"
 #include "model/world/geography.h"
@@ -383,9 +384,11 @@ TEST_F(TeamRosterLists, AListDrawnAgainFollowsItsSlotsAndThePlayerTable)
 
 // An organisation's lists drawn again from what the last drawing of each
 // team's whole list kept give what a first drawing gives: a change of the
-// slots or of the table's length is drawn afresh, and a change of anything
-// else (the team's other lists, a listed player's entry in the table, the
-// table's block) is drawn from the kept places, the table's entries read
+// slots is drawn afresh, and so is a change of the table's length for a list
+// with an id that named no place, and a table shorter than the drawing read;
+// a change of anything else (the team's other lists, a listed player's entry
+// in the table, the table's block, its growth under a list whose ids all
+// named a place) is drawn from the kept places, the table's entries read
 // again.
 TEST_F(TeamRosterLists, AnOrganisationDrawnAgainFromItsKeptPlacesIsDrawnAsAfresh)
 {
@@ -473,7 +476,18 @@ TEST_F(TeamRosterLists, AnOrganisationDrawnAgainFromItsKeptPlacesIsDrawnAsAfresh
          },
          false, true},
         {"the affiliate's list changed", [&] { farm->rosters.set(ROSTER_ALL, 150, players[5]->id); }, true, false},
-        {"a player added to the table", [&] { add_player(); }, false, false},
+        // The top team lists an id one past the table's end.
+        {"a player added to the table", [&] { add_player(); }, false, true},
+        {"the table shortened past a listed player",
+         [&] {
+             PLAYER* last = add_player();
+             farm->rosters.set(ROSTER_ALL, 150, last->id);
+             farm->build_roster_list();
+             ASSERT_TRUE(kept_roster_places_stand(*farm));
+             database->players.remove_at(database->players.count - 1);
+         },
+         // Back to the length the top team's list was drawn for.
+         true, false},
         // Read again from the table at each drawing, not kept.
         {"the team's other lists", [&] {
              top->rosters.set(ROSTER_ACTIVE, 0, players[4]->id);
@@ -513,6 +527,9 @@ TEST_F(TeamRosterLists, AnOrganisationDrawnAgainFromItsKeptPlacesIsDrawnAsAfresh
         for (int k = 0; k < 2; ++k) {
             top->build_organization_list(false);
             EXPECT_EQ(ids(top->player_list), expected);
+            // An emptied entry leaves nothing past the list's end.
+            for (int32_t i = top->player_list.count; i < top->player_list.capacity; ++i)
+                EXPECT_EQ(top->player_list.data[i], nullptr) << i;
             EXPECT_TRUE(kept_roster_places_stand(*top));
             farm->build_roster_list();
             EXPECT_EQ(ids(farm->player_list), named_now({farm}));
@@ -570,6 +587,145 @@ TEST_F(TeamRosterLists, AnOrganisationDrawnAgainFromItsKeptPlacesIsDrawnAsAfresh
             top->build_roster_list();
         }
     }
+}
+
+// A club whose active list is its whole list slot for slot draws it from
+// the whole list's kept places while they stand: every drawing gives what
+// a walk over the active slots gives, with the same marks cleared, after
+// any change of either list or of the table.
+TEST_F(TeamRosterLists, AnActiveListLikeTheWholeListIsDrawnAsFromItsSlots)
+{
+    TEAM* team = nullptr;
+    std::vector<PLAYER*> players;
+    PLAYER stand_in;
+    stand_in.id = 9999;
+    const auto named_now = [&] {
+        std::vector<int32_t> expected;
+        for (int32_t id : team->rosters[ROSTER_ACTIVE])
+            if (id != 0)
+                if (const PLAYER* p = database->get_player(id))
+                    expected.push_back(p->id);
+        return expected;
+    };
+    const auto both = [&](int slot, int32_t id) {
+        team->rosters.set(ROSTER_ALL, slot, id);
+        team->rosters.set(ROSTER_ACTIVE, slot, id);
+    };
+    const auto start = [&](bool names_nobody) {
+        SetUp();
+        team = add_team();
+        players.clear();
+        for (int i = 0; i < 7; ++i)
+            players.push_back(add_player());
+        both(3, players[0]->id);
+        both(40, players[1]->id);
+        both(41, players[2]->id);
+        both(150, players[3]->id);
+        if (names_nobody)
+            both(199, database->players.count + 1);
+        // A longer list first, which the active list is drawn over.
+        team->build_organization_list(false);
+        team->player_list.add(players[6]);
+        ASSERT_TRUE(kept_roster_places_stand(*team));
+    };
+    struct CASE {
+        const char* what;
+        bool names_nobody;
+        std::function<void()> change;
+        bool alike;  // the active list told drawn as the whole list
+    };
+    const CASE cases[] = {
+        {"nothing", false, [] {}, true},
+        {"a slot of the active list filled", false, [&] { team->rosters.set(ROSTER_ACTIVE, 100, players[4]->id); },
+         false},
+        {"a slot of the whole list filled", false, [&] { team->rosters.set(ROSTER_ALL, 100, players[4]->id); },
+         false},
+        {"the same players in other slots of the active list",
+         false,
+         [&] {
+             auto& slots = team->rosters.edit(ROSTER_ACTIVE);
+             std::ranges::fill(slots, 0);
+             slots[0] = players[0]->id;
+             slots[1] = players[1]->id;
+             slots[2] = players[2]->id;
+             slots[3] = players[3]->id;
+         },
+         false},
+        {"both lists changed alike since the whole list was drawn", false, [&] { both(100, players[4]->id); }, false},
+        {"a listed player's entry replaced", false,
+         [&] { database->players.data[players[1]->id - 1] = &stand_in; }, true},
+        {"a listed player's entry emptied", false, [&] { database->players.data[players[2]->id - 1] = nullptr; },
+         true},
+        {"a player added to the table", false, [&] { players.push_back(add_player()); }, true},
+        {"an id beyond the table coming into it", true, [&] { players.push_back(add_player()); }, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(c.names_nobody);
+        c.change();
+        for (int k = 0; k < 2; ++k) {
+            for (PLAYER* p : players)
+                p->lineup_mark = 1;
+            // First as the satisfaction step draws it, then as anyone does.
+            bool alike = false;
+            if (k == 0)
+                alike = build_active_list_alike_whole_list(*team);
+            else
+                team->build_active_list(true);
+            const std::vector<int32_t> drawn = ids(team->player_list);
+            if (k == 0) {
+                EXPECT_EQ(alike, c.alike);
+            }
+            EXPECT_EQ(drawn, named_now());
+            for (const PLAYER* p : players)
+                EXPECT_EQ(p->lineup_mark, std::ranges::count(drawn, p->id) ? 0 : 1) << p->id;
+            for (int32_t i = team->player_list.count; i < team->player_list.capacity; ++i)
+                EXPECT_EQ(team->player_list.data[i], nullptr) << i;
+            team->build_roster_list();
+            if (alike) {
+                EXPECT_EQ(ids(team->player_list), drawn);
+            }
+        }
+        database->players.data[players[1]->id - 1] = players[1];
+        database->players.data[players[2]->id - 1] = players[2];
+    }
+}
+
+// A working list drawn again at any length holds nothing past its end; a
+// list that owns its items has them destroyed, as emptying it would.
+TEST(ListRedraw, ADrawingOverAnotherLeavesNothingPastItsEnd)
+{
+    int a = 1, b = 2, c = 3;
+    PTRARRAY list(4);
+    for (int* item : {&a, &b, &c})
+        list.add(item);
+    redraw_list(list, [&] { list.add(&c); });
+    ASSERT_EQ(list.count, 1);
+    EXPECT_EQ(list.data[0], &c);
+    for (int32_t i = 1; i < list.capacity; ++i)
+        EXPECT_EQ(list.data[i], nullptr) << i;
+    redraw_list(list, [&] {
+        for (int k = 0; k < 6; ++k)
+            list.add(&b);
+    });
+    EXPECT_EQ(list.count, 6);
+    for (int32_t i = 0; i < list.capacity; ++i)
+        EXPECT_EQ(list.data[i], i < 6 ? static_cast<void*>(&b) : nullptr) << i;
+
+    static int destroyed = 0;
+    destroyed = 0;
+    PTRARRAY owning(4);
+    owning.delete_callback = [](void* item) {
+        ++destroyed;
+        delete static_cast<int*>(item);
+    };
+    owning.add(new int(1));
+    owning.add(new int(2));
+    redraw_list(owning, [&] { owning.add(new int(3)); });
+    EXPECT_EQ(destroyed, 2);
+    ASSERT_EQ(owning.count, 1);
+    EXPECT_EQ(*static_cast<int*>(owning.data[0]), 3);
+    EXPECT_EQ(owning.data[1], nullptr);
 }
 
 // The walk finds a filled slot by its id being nonzero as a whole: ids
