@@ -9,6 +9,7 @@
 
 #include "model/contracts/scouted_working_values.h"
 #include "model/contracts/trade.h"
+#include "platform/game_random.h"
 #include "platform/ptrarray.h"
 
 class LEAGUE;
@@ -120,8 +121,17 @@ PLAYER* pick_depth_player_at_position(TEAM& team, int32_t code, TRADE_TALK_GRADE
 // firsts (none: not asked): also the first PICKERS_MOST_N matching players
 // of that order, null past the last, the answers of every n up to it.
 constexpr int32_t PICKERS_MOST_N = 4;
-bool pickers_draw_among_first(int32_t code);
-int32_t pickers_draw(int32_t code, bool depth);
+// In line: the trade talks draw at every one of their many picks.
+inline bool pickers_draw_among_first(int32_t code)
+{
+    return code == 11 || code == 12;
+}
+inline int32_t pickers_draw(int32_t code, bool depth)
+{
+    if (pickers_draw_among_first(code))
+        return depth ? 2 + rand_1_to_n(2) : rand_1_to_n(3);
+    return depth ? 2 : 1;
+}
 PLAYER* pick_nth_at_position(TEAM& team, int32_t code, int32_t n, bool depth, TRADE_TALK_GRADES* kept, bool in_order,
                              PLAYER* (*firsts)[PICKERS_MOST_N] = nullptr);
 PLAYER* pick_random_prospect_by_band(TEAM& team, int32_t band, TRADE_TALK_GRADES* kept);
@@ -174,12 +184,19 @@ PLAYER* pick_from_block_sheet(const BLOCK_SHEET& sheet);
 // marks (none a world makes) looked for in the list.
 class LISTED_TEAMS {
 public:
-    bool holds(int32_t team_id) const;
+    // In line: asked at every pick.
+    bool holds(int32_t team_id) const
+    {
+        if (team_id >= 0 && team_id <= MOST_MARKED_ID)
+            return size_t(team_id) < marked.size() && marked[size_t(team_id)] != 0;
+        return held_beyond_marks(team_id);
+    }
     void add(int32_t team_id);
     void clear();
 
 private:
     static constexpr int32_t MOST_MARKED_ID = 65535;
+    bool held_beyond_marks(int32_t team_id) const;
     std::vector<int32_t> ids;
     std::vector<uint8_t> marked;  // by team id
 };

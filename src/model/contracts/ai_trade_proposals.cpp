@@ -612,10 +612,8 @@ void fill_need(TEAM* team, AI_TRADE_NEED* need, LISTED_TEAMS* listed)
 
 }  // namespace
 
-bool LISTED_TEAMS::holds(int32_t team_id) const
+bool LISTED_TEAMS::held_beyond_marks(int32_t team_id) const
 {
-    if (team_id >= 0 && team_id <= MOST_MARKED_ID)
-        return size_t(team_id) < marked.size() && marked[size_t(team_id)] != 0;
     return std::find(ids.begin(), ids.end(), team_id) != ids.end();
 }
 
