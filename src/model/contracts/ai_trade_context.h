@@ -315,6 +315,28 @@ public:
     // An order not found by its place: looked for, or room given to it.
     KEPT_ORDER* first_kept_order(int32_t team_id);
 
+    // While a proposal pattern runs, nothing but the talks runs, and they
+    // write a working list only where they try a trade (its checks and
+    // evaluations rebuild the clubs' lists, a trade made any club's),
+    // build an organisation or grade a staff. So the team a pick last left
+    // in its kept order holds that order at its next pick, unless one of
+    // those came between: the pick does not compare the list again (the
+    // talks' picks ask one club after another, half of them the club asked
+    // just before). Outside a run anyone may write a list between two
+    // picks, and every pick compares it.
+    void open_pick_run()
+    {
+        pick_run = true;
+        list_left_sorted = nullptr;
+    }
+    void close_pick_run()
+    {
+        pick_run = false;
+        list_left_sorted = nullptr;
+    }
+    // A list may have been written: the next pick compares its list.
+    void lists_may_change() { list_left_sorted = nullptr; }
+
     // The evaluations between two trades share one scouted-values step
     // when every partner plays in the talks' league: nothing they read
     // changes until a trade, and each evaluation grades by the league of
@@ -341,6 +363,10 @@ public:
     TRADE_TALK_GRADES grades;
     TRADE_STRENGTHS_BEFORE strengths_before;
     bool one_league = false;  // every partner in the talks' league
+    bool pick_run = false;    // a proposal pattern runs (see open_pick_run)
+    // The team whose list the last pick of the run left in its kept order,
+    // nothing that may write a list having run since; none: null.
+    const TEAM* list_left_sorted = nullptr;
     std::optional<SCOUTED_VALUES_STEP> evaluations;
 };
 

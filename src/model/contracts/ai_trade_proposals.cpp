@@ -233,6 +233,13 @@ void PROPOSALS::act(TRADE* trade, TEAM* x, TEAM* y)
 bool PROPOSALS::attempt(TEAM* x, TEAM* y, PLAYER* xp, PLAYER* yp, bool gap, const EXTRAS& extras,
                         const LIMITS& limits)
 {
+    // The trade's checks and evaluations rebuild both clubs' lists, and a
+    // trade made may rebuild any club's: the next pick compares its list,
+    // whichever way the attempt ends.
+    struct LISTS_WRITTEN {
+        AI_TRADE_CONTEXT& c;
+        ~LISTS_WRITTEN() { c.lists_may_change(); }
+    } written{c};
     TRADE* trade = DATABASE::get_or_create_trade(x->team_id, y->team_id);
     if (!trade)
         return false;
@@ -641,6 +648,7 @@ void AI_TRADE_CONTEXT::load_organisation(TEAM* team)
 {
     if (listed_teams.holds(team->team_id))
         return;
+    lists_may_change();
     team->build_organization_list();
     listed_teams.add(team->team_id);
 }
@@ -735,7 +743,11 @@ PLAYER* AI_TRADE_CONTEXT::pick_at_position(TEAM* team, int32_t code, bool depth)
     // were sorted into then.
     PTRARRAY& list = team->player_list;
     bool in_order = !order->sorted.empty();
-    if (in_order && list_holds(list, order->sorted)) {
+    // The list as this run's last pick left it (see open_pick_run).
+    const bool left_sorted = pick_run && list_left_sorted == team;
+    // Every way out leaves the list in the kept order.
+    list_left_sorted = pick_run ? team : nullptr;
+    if (in_order && (left_sorted || list_holds(list, order->sorted))) {
         // Nothing to put back.
     } else if (in_order && list_holds(list, order->built)) {
         std::copy(order->sorted.begin(), order->sorted.end(), list.data);
@@ -789,6 +801,7 @@ bool AI_TRADE_CONTEXT::prepare(LEAGUE* of)
 {
     DATABASE* database = current_database;
     close_evaluations();
+    lists_may_change();
     one_league = false;
     proposers.remove_all();
     partners.remove_all();
@@ -865,6 +878,7 @@ void AI_TRADE_CONTEXT::open_evaluations()
 void AI_TRADE_CONTEXT::refresh_teams(int32_t team_a, int32_t team_b)
 {
     close_evaluations();
+    lists_may_change();
     // The trade's roster moves rebuilt every list of both organisations,
     // and may have rebuilt any team's working list. The other teams' orders,
     // picks and sheets stand: the trade moved none of their players and
@@ -888,7 +902,10 @@ bool AI_TRADE_CONTEXT::propose(int32_t pattern)
     if (!current_database)
         return false;
     PROPOSALS proposals(*this, pattern);
-    return proposals.run();
+    open_pick_run();
+    const bool made = proposals.run();
+    close_pick_run();
+    return made;
 }
 
 bool AI_TRADE_CONTEXT::team_needs_position(int32_t team_id, int32_t code)
@@ -900,6 +917,7 @@ bool AI_TRADE_CONTEXT::team_needs_position(int32_t team_id, int32_t code)
     if (team) {
         // The staff is graded from the active roster as the preparation
         // listed it; the pickers' working list is put back after.
+        lists_may_change();
         const std::vector<void*> working(team->player_list.data, team->player_list.data + team->player_list.count);
         team->build_active_list(true);
         int32_t grades[GRADED_POSITION_CODES] = {};
