@@ -298,6 +298,9 @@ public:
         int32_t sheets_made = 0;
         BLOCK_SHEET blocks[2];  // as the sheets, of its trading block
         int32_t blocks_made = 0;
+        // The lists' serial (see open_pick_run) when a pick of the run left
+        // the list in this order; 0: none did.
+        uint64_t left_sorted_in = 0;
         bool in_use = false;  // false: room kept from earlier talks, no team's
     };
     // In line: asked at every pick, and found by the team's place but at
@@ -318,24 +321,25 @@ public:
     // While a proposal pattern runs, nothing but the talks runs, and they
     // write a working list only where they try a trade (its checks and
     // evaluations rebuild the clubs' lists, a trade made any club's),
-    // build an organisation or grade a staff. So the team a pick last left
-    // in its kept order holds that order at its next pick, unless one of
-    // those came between: the pick does not compare the list again (the
-    // talks' picks ask one club after another, half of them the club asked
-    // just before). Outside a run anyone may write a list between two
-    // picks, and every pick compares it.
+    // build an organisation or grade a staff; a pick writes only its own
+    // club's. So a list a pick of the run left in its kept order holds
+    // that order at the club's next pick, unless one of those came
+    // between: the pick does not compare the list again (the talks ask a
+    // few clubs over and over between their tries). Outside a run anyone
+    // may write a list between two picks, and every pick compares it.
     void open_pick_run()
     {
         pick_run = true;
-        list_left_sorted = nullptr;
+        lists_may_change();
     }
     void close_pick_run()
     {
         pick_run = false;
-        list_left_sorted = nullptr;
+        lists_may_change();
     }
-    // A list may have been written: the next pick compares its list.
-    void lists_may_change() { list_left_sorted = nullptr; }
+    // A list may have been written: each club's next pick compares its
+    // list.
+    void lists_may_change() { ++lists_serial; }
 
     // The evaluations between two trades share one scouted-values step
     // when every partner plays in the talks' league: nothing they read
@@ -364,9 +368,9 @@ public:
     TRADE_STRENGTHS_BEFORE strengths_before;
     bool one_league = false;  // every partner in the talks' league
     bool pick_run = false;    // a proposal pattern runs (see open_pick_run)
-    // The team whose list the last pick of the run left in its kept order,
-    // nothing that may write a list having run since; none: null.
-    const TEAM* list_left_sorted = nullptr;
+    // Counts the times a list may have been written (from 1): an order
+    // whose left_sorted_in reads it was left by a pick since the last.
+    uint64_t lists_serial = 1;
     std::optional<SCOUTED_VALUES_STEP> evaluations;
 };
 

@@ -680,6 +680,7 @@ AI_TRADE_CONTEXT::KEPT_ORDER* AI_TRADE_CONTEXT::first_kept_order(int32_t team_id
     }
     free->team_id = team_id;
     free->in_use = true;
+    free->left_sorted_in = 0;
     if (placed) {
         if (size_t(team_id) >= order_places.size())
             order_places.resize(size_t(team_id) + 1, -1);
@@ -695,6 +696,7 @@ void AI_TRADE_CONTEXT::forget(KEPT_ORDER* order)
     std::fill_n(&order->picked[0][0][0], 2 * AI_TRADE_POSITION_CODES * PICKERS_MOST_N, false);
     order->sheets_made = 0;
     order->blocks_made = 0;
+    order->left_sorted_in = 0;
 }
 
 PLAYER* AI_TRADE_CONTEXT::pick_prospect(TEAM* team, int32_t band)
@@ -743,10 +745,10 @@ PLAYER* AI_TRADE_CONTEXT::pick_at_position(TEAM* team, int32_t code, bool depth)
     // were sorted into then.
     PTRARRAY& list = team->player_list;
     bool in_order = !order->sorted.empty();
-    // The list as this run's last pick left it (see open_pick_run).
-    const bool left_sorted = pick_run && list_left_sorted == team;
+    // The list as a pick of this run left it (see open_pick_run).
+    const bool left_sorted = pick_run && order->left_sorted_in == lists_serial;
     // Every way out leaves the list in the kept order.
-    list_left_sorted = pick_run ? team : nullptr;
+    order->left_sorted_in = pick_run ? lists_serial : 0;
     if (in_order && (left_sorted || list_holds(list, order->sorted))) {
         // Nothing to put back.
     } else if (in_order && list_holds(list, order->built)) {

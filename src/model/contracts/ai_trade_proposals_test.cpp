@@ -824,14 +824,17 @@ TEST_F(AiTradeProposals, InARunAPickComparesItsListAgainOnlyWhereTheListMayHaveB
         PLAYER* second;       // the second pick: the best batter
     } cases[] = {
         // Nothing the run knows of: the list is taken as the first pick
-        // left it, so a write behind the run's back goes unseen.
+        // left it, so a write behind the run's back goes unseen; a pick of
+        // another club writes no list but its own.
         {"nothing", worst},
+        {"a pick of another team", worst},
         // As after a trade: the organisation is built again.
         {"the organisation built again", best},
-        {"a pick of another team", best},
         {"a trade tried", best},
         {"the run closed", best},
         {"the run closed and opened again", best},
+        // The first pick made before the run: no pick of it left the list.
+        {"the run opened", best},
     };
     for (const CASE& c : cases) {
         const std::string between = c.between;
@@ -839,8 +842,13 @@ TEST_F(AiTradeProposals, InARunAPickComparesItsListAgainOnlyWhereTheListMayHaveB
         context.refresh_teams(top->team_id, partner->team_id);
         context.load_organisation(top);
         context.load_organisation(partner);
-        context.open_pick_run();
+        if (between != "the run opened")
+            context.open_pick_run();
         ASSERT_EQ(context.pick_at_position(top, 6, false), best) << c.between;
+        if (between == "the run opened") {
+            context.open_pick_run();
+            EXPECT_NE(context.pick_at_position(partner, 6, false), nullptr);
+        }
         // Written behind the run's back in every case: only what the run
         // knows of makes the second pick look at the list again.
         std::reverse(top->player_list.data, top->player_list.data + top->player_list.count);
