@@ -738,7 +738,9 @@ PLAYER* AI_TRADE_CONTEXT::pick_block_player(TEAM* team)
 
 PLAYER* AI_TRADE_CONTEXT::pick_at_position(TEAM* team, int32_t code, bool depth)
 {
-    load_organisation(team);
+    // Asked in line first: the organisation is nearly always listed.
+    if (!listed_teams.holds(team->team_id))
+        load_organisation(team);
     KEPT_ORDER* order = kept_order(team->team_id);
     // The list as sorted before stands (as it mostly does: a pick leaves
     // it sorted); the same players as built before take the order they
