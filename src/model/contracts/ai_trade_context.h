@@ -9,6 +9,7 @@
 
 #include "model/contracts/scouted_working_values.h"
 #include "model/contracts/trade.h"
+#include "platform/game_random.h"
 #include "platform/ptrarray.h"
 
 class LEAGUE;
@@ -120,8 +121,17 @@ PLAYER* pick_depth_player_at_position(TEAM& team, int32_t code, TRADE_TALK_GRADE
 // firsts (none: not asked): also the first PICKERS_MOST_N matching players
 // of that order, null past the last, the answers of every n up to it.
 constexpr int32_t PICKERS_MOST_N = 4;
-bool pickers_draw_among_first(int32_t code);
-int32_t pickers_draw(int32_t code, bool depth);
+// In line: the trade talks draw at every one of their many picks.
+inline bool pickers_draw_among_first(int32_t code)
+{
+    return code == 11 || code == 12;
+}
+inline int32_t pickers_draw(int32_t code, bool depth)
+{
+    if (pickers_draw_among_first(code))
+        return depth ? 2 + rand_1_to_n(2) : rand_1_to_n(3);
+    return depth ? 2 : 1;
+}
 PLAYER* pick_nth_at_position(TEAM& team, int32_t code, int32_t n, bool depth, TRADE_TALK_GRADES* kept, bool in_order,
                              PLAYER* (*firsts)[PICKERS_MOST_N] = nullptr);
 PLAYER* pick_random_prospect_by_band(TEAM& team, int32_t band, TRADE_TALK_GRADES* kept);
@@ -174,12 +184,19 @@ PLAYER* pick_from_block_sheet(const BLOCK_SHEET& sheet);
 // marks (none a world makes) looked for in the list.
 class LISTED_TEAMS {
 public:
-    bool holds(int32_t team_id) const;
+    // In line: asked at every pick.
+    bool holds(int32_t team_id) const
+    {
+        if (team_id >= 0 && team_id <= MOST_MARKED_ID)
+            return size_t(team_id) < marked.size() && marked[size_t(team_id)] != 0;
+        return held_beyond_marks(team_id);
+    }
     void add(int32_t team_id);
     void clear();
 
 private:
     static constexpr int32_t MOST_MARKED_ID = 65535;
+    bool held_beyond_marks(int32_t team_id) const;
     std::vector<int32_t> ids;
     std::vector<uint8_t> marked;  // by team id
 };
@@ -281,6 +298,9 @@ public:
         int32_t sheets_made = 0;
         BLOCK_SHEET blocks[2];  // as the sheets, of its trading block
         int32_t blocks_made = 0;
+        // The lists' serial (see open_pick_run) when a pick of the run left
+        // the list in this order; 0: none did.
+        uint64_t left_sorted_in = 0;
         bool in_use = false;  // false: room kept from earlier talks, no team's
     };
     // In line: asked at every pick, and found by the team's place but at
@@ -297,6 +317,29 @@ public:
     }
     // An order not found by its place: looked for, or room given to it.
     KEPT_ORDER* first_kept_order(int32_t team_id);
+
+    // While a proposal pattern runs, nothing but the talks runs, and they
+    // write a working list only where they try a trade (its checks and
+    // evaluations rebuild the clubs' lists, a trade made any club's),
+    // build an organisation or grade a staff; a pick writes only its own
+    // club's. So a list a pick of the run left in its kept order holds
+    // that order at the club's next pick, unless one of those came
+    // between: the pick does not compare the list again (the talks ask a
+    // few clubs over and over between their tries). Outside a run anyone
+    // may write a list between two picks, and every pick compares it.
+    void open_pick_run()
+    {
+        pick_run = true;
+        lists_may_change();
+    }
+    void close_pick_run()
+    {
+        pick_run = false;
+        lists_may_change();
+    }
+    // A list may have been written: each club's next pick compares its
+    // list.
+    void lists_may_change() { ++lists_serial; }
 
     // The evaluations between two trades share one scouted-values step
     // when every partner plays in the talks' league: nothing they read
@@ -324,6 +367,10 @@ public:
     TRADE_TALK_GRADES grades;
     TRADE_STRENGTHS_BEFORE strengths_before;
     bool one_league = false;  // every partner in the talks' league
+    bool pick_run = false;    // a proposal pattern runs (see open_pick_run)
+    // Counts the times a list may have been written (from 1): an order
+    // whose left_sorted_in reads it was left by a pick since the last.
+    uint64_t lists_serial = 1;
     std::optional<SCOUTED_VALUES_STEP> evaluations;
 };
 

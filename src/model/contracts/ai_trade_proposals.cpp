@@ -233,6 +233,13 @@ void PROPOSALS::act(TRADE* trade, TEAM* x, TEAM* y)
 bool PROPOSALS::attempt(TEAM* x, TEAM* y, PLAYER* xp, PLAYER* yp, bool gap, const EXTRAS& extras,
                         const LIMITS& limits)
 {
+    // The trade's checks and evaluations rebuild both clubs' lists, and a
+    // trade made may rebuild any club's: the next pick compares its list,
+    // whichever way the attempt ends.
+    struct LISTS_WRITTEN {
+        AI_TRADE_CONTEXT& c;
+        ~LISTS_WRITTEN() { c.lists_may_change(); }
+    } written{c};
     TRADE* trade = DATABASE::get_or_create_trade(x->team_id, y->team_id);
     if (!trade)
         return false;
@@ -612,10 +619,8 @@ void fill_need(TEAM* team, AI_TRADE_NEED* need, LISTED_TEAMS* listed)
 
 }  // namespace
 
-bool LISTED_TEAMS::holds(int32_t team_id) const
+bool LISTED_TEAMS::held_beyond_marks(int32_t team_id) const
 {
-    if (team_id >= 0 && team_id <= MOST_MARKED_ID)
-        return size_t(team_id) < marked.size() && marked[size_t(team_id)] != 0;
     return std::find(ids.begin(), ids.end(), team_id) != ids.end();
 }
 
@@ -643,6 +648,7 @@ void AI_TRADE_CONTEXT::load_organisation(TEAM* team)
 {
     if (listed_teams.holds(team->team_id))
         return;
+    lists_may_change();
     team->build_organization_list();
     listed_teams.add(team->team_id);
 }
@@ -674,6 +680,7 @@ AI_TRADE_CONTEXT::KEPT_ORDER* AI_TRADE_CONTEXT::first_kept_order(int32_t team_id
     }
     free->team_id = team_id;
     free->in_use = true;
+    free->left_sorted_in = 0;
     if (placed) {
         if (size_t(team_id) >= order_places.size())
             order_places.resize(size_t(team_id) + 1, -1);
@@ -689,6 +696,7 @@ void AI_TRADE_CONTEXT::forget(KEPT_ORDER* order)
     std::fill_n(&order->picked[0][0][0], 2 * AI_TRADE_POSITION_CODES * PICKERS_MOST_N, false);
     order->sheets_made = 0;
     order->blocks_made = 0;
+    order->left_sorted_in = 0;
 }
 
 PLAYER* AI_TRADE_CONTEXT::pick_prospect(TEAM* team, int32_t band)
@@ -730,14 +738,20 @@ PLAYER* AI_TRADE_CONTEXT::pick_block_player(TEAM* team)
 
 PLAYER* AI_TRADE_CONTEXT::pick_at_position(TEAM* team, int32_t code, bool depth)
 {
-    load_organisation(team);
+    // Asked in line first: the organisation is nearly always listed.
+    if (!listed_teams.holds(team->team_id))
+        load_organisation(team);
     KEPT_ORDER* order = kept_order(team->team_id);
     // The list as sorted before stands (as it mostly does: a pick leaves
     // it sorted); the same players as built before take the order they
     // were sorted into then.
     PTRARRAY& list = team->player_list;
     bool in_order = !order->sorted.empty();
-    if (in_order && list_holds(list, order->sorted)) {
+    // The list as a pick of this run left it (see open_pick_run).
+    const bool left_sorted = pick_run && order->left_sorted_in == lists_serial;
+    // Every way out leaves the list in the kept order.
+    order->left_sorted_in = pick_run ? lists_serial : 0;
+    if (in_order && (left_sorted || list_holds(list, order->sorted))) {
         // Nothing to put back.
     } else if (in_order && list_holds(list, order->built)) {
         std::copy(order->sorted.begin(), order->sorted.end(), list.data);
@@ -791,6 +805,7 @@ bool AI_TRADE_CONTEXT::prepare(LEAGUE* of)
 {
     DATABASE* database = current_database;
     close_evaluations();
+    lists_may_change();
     one_league = false;
     proposers.remove_all();
     partners.remove_all();
@@ -867,6 +882,7 @@ void AI_TRADE_CONTEXT::open_evaluations()
 void AI_TRADE_CONTEXT::refresh_teams(int32_t team_a, int32_t team_b)
 {
     close_evaluations();
+    lists_may_change();
     // The trade's roster moves rebuilt every list of both organisations,
     // and may have rebuilt any team's working list. The other teams' orders,
     // picks and sheets stand: the trade moved none of their players and
@@ -890,7 +906,10 @@ bool AI_TRADE_CONTEXT::propose(int32_t pattern)
     if (!current_database)
         return false;
     PROPOSALS proposals(*this, pattern);
-    return proposals.run();
+    open_pick_run();
+    const bool made = proposals.run();
+    close_pick_run();
+    return made;
 }
 
 bool AI_TRADE_CONTEXT::team_needs_position(int32_t team_id, int32_t code)
@@ -902,6 +921,7 @@ bool AI_TRADE_CONTEXT::team_needs_position(int32_t team_id, int32_t code)
     if (team) {
         // The staff is graded from the active roster as the preparation
         // listed it; the pickers' working list is put back after.
+        lists_may_change();
         const std::vector<void*> working(team->player_list.data, team->player_list.data + team->player_list.count);
         team->build_active_list(true);
         int32_t grades[GRADED_POSITION_CODES] = {};

@@ -811,6 +811,120 @@ TEST_F(AiTradeProposals, TheEvaluationsBetweenTradesJudgeAsEachWouldAlone)
     context.close_evaluations();
 }
 
+TEST_F(AiTradeProposals, InARunAPickComparesItsListAgainOnlyWhereTheListMayHaveBeenWritten)
+{
+    // The top team's batters listed worst first: reversed, the pickers'
+    // order reads as the organisation as built, its worst batter first.
+    PLAYER* worst = aged(top, 27, 700);
+    aged(top, 28, 800);
+    PLAYER* best = aged(top, 30, 900);
+    aged(partner, 29, 850);
+    struct CASE {
+        const char* between;  // what comes between two picks of the top team
+        PLAYER* second;       // the second pick: the best batter
+    } cases[] = {
+        // Nothing the run knows of: the list is taken as the first pick
+        // left it, so a write behind the run's back goes unseen; a pick of
+        // another club writes no list but its own.
+        {"nothing", worst},
+        {"a pick of another team", worst},
+        // As after a trade: the organisation is built again.
+        {"the organisation built again", best},
+        {"a trade tried", best},
+        {"the run closed", best},
+        {"the run closed and opened again", best},
+        // The first pick made before the run: no pick of it left the list.
+        {"the run opened", best},
+    };
+    for (const CASE& c : cases) {
+        const std::string between = c.between;
+        // Every order and pick forgotten, both organisations listed.
+        context.refresh_teams(top->team_id, partner->team_id);
+        context.load_organisation(top);
+        context.load_organisation(partner);
+        if (between != "the run opened")
+            context.open_pick_run();
+        ASSERT_EQ(context.pick_at_position(top, 6, false), best) << c.between;
+        if (between == "the run opened") {
+            context.open_pick_run();
+            EXPECT_NE(context.pick_at_position(partner, 6, false), nullptr);
+        }
+        // Written behind the run's back in every case: only what the run
+        // knows of makes the second pick look at the list again.
+        std::reverse(top->player_list.data, top->player_list.data + top->player_list.count);
+        if (between == "the organisation built again")
+            context.listed_teams.clear();
+        if (between == "a pick of another team") {
+            EXPECT_NE(context.pick_at_position(partner, 6, false), nullptr);
+        }
+        if (between == "a trade tried")
+            context.lists_may_change();
+        if (between.starts_with("the run closed"))
+            context.close_pick_run();
+        if (between == "the run closed") {
+            // Outside a run no pick is taken as left by the one before.
+            EXPECT_EQ(context.pick_at_position(top, 6, false), best);
+            std::reverse(top->player_list.data, top->player_list.data + top->player_list.count);
+        }
+        if (between == "the run closed and opened again")
+            context.open_pick_run();
+        // A question not asked yet of the order: the list is walked.
+        EXPECT_EQ(context.pick_at_position(top, 10, false), c.second) << c.between;
+        context.close_pick_run();
+    }
+}
+
+TEST_F(AiTradeProposals, APickAfterATradeTriedLooksAtTheListTheTryLeft)
+{
+    // The top team offers its depth shortstop; the human-run partner's depth
+    // first and second basemen are asked in turn, each refusing a trade by
+    // his no-trade clause. The tries rebuild the partner's list as built,
+    // its second basemen out of the pickers' order: the depth pick among
+    // them is the one of value 800, never the traded one listed second.
+    aged(top, 30, 900);
+    aged(top, 29, 850);
+    partner->human_team = 1;
+    const auto of_partner = [&](int16_t position, int16_t value) {
+        PLAYER* p = aged(partner, 30, value);
+        p->position = position;
+        p->contract.is_major = 1;
+        p->contract.no_trade = 1;
+        p->morale = 100;
+        return p;
+    };
+    of_partner(3, 900);
+    of_partner(3, 800);
+    PLAYER* best_second_baseman = of_partner(4, 900);
+    of_partner(4, 700)->was_traded = 1;
+    of_partner(4, 800);
+    context.attempts = 0;  // one proposer draw, one partner draw
+    context.proposers.add(top);
+    context.partners.add(partner);
+    AI_TRADE_NEED top_need;
+    top_need.team_id = top->team_id;
+    top_need.counts[6] = 2;
+    AI_TRADE_NEED partner_need;
+    partner_need.team_id = partner->team_id;
+    partner_need.counts[3] = partner_need.counts[4] = 2;
+    std::fill(std::begin(partner_need.grades), std::end(partner_need.grades), -1);
+    context.needs = {top_need, partner_need};
+    context.grades.open();
+    // Every coin heads: the human partner is asked, no cash is added.
+    const int32_t heads[16] = {};
+    set_random_script(heads, 16);
+    const uint64_t draws_before = duva_draw_count();
+    context.propose(1);
+    // The proposer and partner drawn, then for each baseman asked the
+    // human partner's coin and the cash's coin.
+    EXPECT_EQ(duva_draw_count() - draws_before, 2u + 2u * 2u);
+    // The run is over: a list written behind the talks' back between two
+    // picks is looked at again.
+    set_random_script(nullptr, 0);
+    context.pick_at_position(partner, 3, false);
+    std::reverse(partner->player_list.data, partner->player_list.data + partner->player_list.count);
+    EXPECT_EQ(context.pick_at_position(partner, 4, false), best_second_baseman);
+}
+
 TEST(ListedTeams, HoldsExactlyTheTeamsAddedSinceTheLastClear)
 {
     // Marked ids, ids past the marks and a damaged negative id answer as a

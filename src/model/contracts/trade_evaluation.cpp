@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/contracts/list_append.h"
 #include "model/contracts/scouted_working_values.h"
 #include "model/contracts/trade.h"
 #include "model/database/database.h"
@@ -166,7 +167,7 @@ int32_t TRADE::evaluate_trade(int side, KELM_STRING* report, TRADE_STRENGTHS_BEF
     const int32_t room = team->player_list.count + TRADE_PLAYER_SLOTS;
     PTRARRAY organization(10, room);
     for (int32_t i = 0; i < team->player_list.count; ++i)
-        organization.add(team->player_list.get(i));
+        append_item(organization, team->player_list.get(i));
     const TRADE_STRENGTHS_BEFORE::KEPT* known = kept ? kept->find(*team, organization) : nullptr;
     int32_t strengths[3];
     if (known) {
@@ -213,9 +214,9 @@ int32_t TRADE::evaluate_trade(int side, KELM_STRING* report, TRADE_STRENGTHS_BEF
         auto* p = static_cast<PLAYER*>(organization.get(i));
         const bool traded = std::find(named, named + named_count, p->id) != named + named_count;
         if (!traded)
-            after.add(p);
+            append_item(after, p);
         else
-            leaving.add(p);
+            append_item(leaving, p);
     }
     for (int slot = 0; slot < TRADE_PLAYER_SLOTS; ++slot) {
         PLAYER* p = player_id[other][slot] ? database->get_player(player_id[other][slot]) : nullptr;
@@ -225,7 +226,7 @@ int32_t TRADE::evaluate_trade(int side, KELM_STRING* report, TRADE_STRENGTHS_BEF
             leave_as_before(organization);
             return -9;
         }
-        after.add(p);
+        append_item(after, p);
         incoming.push_back({p, false});
     }
     for (int slot = 0; slot < TRADE_PLAYER_SLOTS; ++slot)

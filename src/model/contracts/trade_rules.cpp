@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "model/contracts/list_append.h"
 #include "model/contracts/trade.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -82,13 +83,13 @@ bool build_new_list(const TRADE& trade, int side, TEAM* team, const LEAGUE* leag
         if (std::find(named, named + count, p->id) != named + count)
             *out += p->get_current_salary();
         else
-            list->add(p);
+            append_item(*list, p);
     }
     for (int32_t id : trade.player_id[1 - side]) {
         PLAYER* p = player_of(id);
         if (!p)
             continue;
-        list->add(p);
+        append_item(*list, p);
         *in += p->get_current_salary();
         if (league->parent_league_id != 0 && p->minor_league_deal_type(team->team_id, false) != MINOR_LEAGUE_DEAL)
             return false;

@@ -258,18 +258,6 @@ void TEAM::clear_trading_block()
     }
 }
 
-bool pickers_draw_among_first(int32_t code)
-{
-    return code == 11 || code == 12;
-}
-
-int32_t pickers_draw(int32_t code, bool depth)
-{
-    if (pickers_draw_among_first(code))
-        return depth ? 2 + rand_1_to_n(2) : rand_1_to_n(3);
-    return depth ? 2 : 1;
-}
-
 PLAYER* pick_nth_at_position(TEAM& team, int32_t code, int32_t n, bool depth, TRADE_TALK_GRADES* kept, bool in_order,
                              PLAYER* (*firsts)[PICKERS_MOST_N])
 {
