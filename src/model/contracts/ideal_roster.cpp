@@ -82,9 +82,9 @@ void select_best(KEYED* first, KEYED* last, size_t m)
 // The first stretch of an order: the passes mostly fill their quota from it.
 // The keying gathers it as it walks the pool and cuts what it holds back to
 // it whenever that fills twice the room: a smaller stretch cuts the large
-// pools more often than its smaller sorts save, a larger one sorts more
-// than the passes read.
-constexpr size_t FIRST_STRETCH = 48;
+// pools more often, a larger one selects among more at each cut (the
+// gathered are sorted only as far as the passes read them).
+constexpr size_t FIRST_STRETCH = 64;
 
 // How far past the entry a pass reads a streamed order merges: the
 // look-ahead's reach, and no further, as each candidate the market lets
