@@ -82,9 +82,9 @@ void select_best(KEYED* first, KEYED* last, size_t m)
 // The first stretch of an order: the passes mostly fill their quota from it.
 // The keying gathers it as it walks the pool and cuts what it holds back to
 // it whenever that fills twice the room: a smaller stretch cuts the large
-// pools more often than its smaller sorts save, a larger one sorts more
-// than the passes read.
-constexpr size_t FIRST_STRETCH = 48;
+// pools more often, a larger one selects among more at each cut (the
+// gathered are sorted only as far as the passes read them).
+constexpr size_t FIRST_STRETCH = 64;
 
 // How far past the entry a pass reads a streamed order merges: the
 // look-ahead's reach, and no further, as each candidate the market lets
@@ -102,12 +102,69 @@ constexpr size_t STREAM_AHEAD = 4;
     return order[FIRST_STRETCH - 1].key;
 }
 
+// Below this many entries a stretch of the gathered is sorted by
+// insertion rather than split again.
+constexpr size_t SMALL_STRETCH = 12;
+
+// Sorts [first, last) by insertion. Unless guarded, the entry before first
+// is better than every one of them and stops each walk back.
+void insertion_sort(KEYED* first, KEYED* last, bool guarded)
+{
+    for (KEYED* at = first + 1; at < last; ++at) {
+        const KEYED moved = *at;
+        KEYED* to = at;
+        if (guarded)
+            for (; to != first && moved.key > to[-1].key; --to)
+                *to = to[-1];
+        else
+            for (; moved.key > to[-1].key; --to)
+                *to = to[-1];
+        *to = moved;
+    }
+}
+
+// Splits [first, last) (at least three entries) around the median of its
+// second, middle and last entries: the better ones before it, the worse
+// after; where it ends up. The keys are unique, so each walk stops at the
+// pivot or at an entry the other walk left.
+size_t split_around_median(KEYED* first, KEYED* last)
+{
+    KEYED* const x = first + 1;
+    KEYED* const y = first + (last - first) / 2;
+    KEYED* const z = last - 1;
+    KEYED* median;
+    if (x->key > y->key)
+        median = y->key > z->key ? y : (x->key > z->key ? z : x);
+    else
+        median = x->key > z->key ? x : (y->key > z->key ? z : y);
+    std::swap(*first, *median);
+    const uint64_t pivot = first->key;
+    KEYED* l = first + 1;
+    KEYED* r = last;
+    for (;;) {
+        while (l->key > pivot)
+            ++l;
+        --r;
+        while (pivot > r->key)
+            --r;
+        if (!(l < r))
+            break;
+        std::swap(*l, *r);
+        ++l;
+    }
+    std::swap(*first, *r);
+    return size_t(r - first);
+}
+
 // The best FIRST_STRETCH of an order gathered while it is keyed, as
 // select_best does after it: the entries that beat the bar are swapped to
 // the front, and cut back to the best whenever they fill twice the room.
 // The bar starts below every key (a key is never 0: the value's sign bit is
-// flipped into it), so the first entries all get in. A plain value (the cut
-// is told no address of it), so that the walk keeps it in registers.
+// flipped into it), so the first entries all get in. A cut keeps those at
+// the bar or above it and raises the bar to the lowest of them, and only an
+// entry above the bar gets in after: so those kept are always the best of
+// the order so far, however many. A plain value (the cut is told no address
+// of it), so that the walk keeps it in registers.
 struct BEST_SO_FAR {
     uint64_t bar = 0;
     size_t kept = 0;
@@ -153,6 +210,7 @@ public:
         count = 0;
         sorted = 0;
         gathered = 0;
+        split_end = 0;
         asked = 0;
         merged_from = nullptr;
         market = nullptr;
@@ -165,6 +223,11 @@ public:
     {
         count = n;
         gathered = best.kept;
+        // The gathered are the best of the order: they are sorted by splits
+        // as far as the passes read among them.
+        split_end = gathered;
+        splits[0] = uint8_t(gathered);
+        split_count = 1;
     }
     const KEYED* begin() const { return keyed.data(); }
     // The plain form: the whole order at once.
@@ -182,6 +245,7 @@ public:
         count = n;
         sorted = 0;
         gathered = 0;
+        split_end = 0;
         asked = 0;
         merged_from = &base;
         market = nullptr;
@@ -211,6 +275,7 @@ public:
         own_next = 0;
         sorted = 0;
         gathered = 0;
+        split_end = 0;
         asked = 0;
         count = SIZE_MAX;
     }
@@ -270,18 +335,41 @@ private:
     // The next stretch: a pass that reads on doubles it.
     void sort_through(size_t i)
     {
-        size_t want = next_stretch(i);
-        // The first stretch lies among the entries the keying gathered,
-        // and is sorted a half at a time: many passes read no further than
-        // its first half.
-        const bool among_gathered = gathered != 0 && want <= FIRST_STRETCH;
-        if (among_gathered)
-            want = std::min(want, std::max(i + 1, sorted + FIRST_STRETCH / 2));
+        if (i < split_end) {
+            split_through(i);
+            return;
+        }
+        const size_t want = next_stretch(i);
         KEYED* const from = keyed.data() + sorted;
         KEYED* const to = keyed.data() + want;
-        select_best(from, among_gathered ? keyed.data() + gathered : keyed.data() + count, want - sorted);
+        select_best(from, keyed.data() + count, want - sorted);
         std::sort(from, to, better);
         sorted = want;
+    }
+
+    // The gathered entries, sorted as a quicksort would but only through
+    // the stretches that hold the place read: most passes read a dozen or
+    // two of a few dozen gathered, and each split is kept for the reads
+    // after. The splits' places lie on a stack, the nearest on top; the
+    // entries before sorted are the best of the gathered, in order, so the
+    // one before a stretch stops its insertion sort's walks.
+    void split_through(size_t i)
+    {
+        KEYED* const entries = keyed.data();
+        while (sorted <= i) {
+            const size_t end = splits[split_count - 1];
+            if (end == sorted) {
+                // A split's pivot, in its place.
+                ++sorted;
+                --split_count;
+            } else if (end - sorted <= SMALL_STRETCH) {
+                insertion_sort(entries + sorted, entries + end, sorted == 0);
+                sorted = end;
+                --split_count;
+            } else {
+                splits[split_count++] = uint8_t(sorted + split_around_median(entries + sorted, entries + end));
+            }
+        }
     }
 
     // Up to a few entries past i (the look-ahead's), or all there are.
@@ -358,7 +446,14 @@ private:
     std::vector<KEYED> keyed;
     size_t count = 0;
     size_t sorted = 0;
-    size_t gathered = 0;  // above 0: the first stretch is among the first this many
+    size_t gathered = 0;  // the keying gathered the best this many of the order in front
+    // Reads before split_end are sorted by splits of the gathered; the ends
+    // of the stretches not sorted yet, the nearest last (each split's place
+    // lies below the one under it, so they are at most the gathered).
+    size_t split_end = 0;
+    static_assert(2 * FIRST_STRETCH <= UINT8_MAX, "a place among the gathered is a byte");
+    uint8_t splits[2 * FIRST_STRETCH + 1] = {};
+    size_t split_count = 0;
     size_t asked = 0;     // the entries before it were handed to a look-ahead
     const std::vector<KEYED>* merged_from = nullptr;
     size_t base_next = 0;

@@ -31,7 +31,10 @@ struct POOL_SHAPE {
     int foreigner_limit;
     int pitcher_limit;
     int left_share = 50;  // percent of left-handers
-    bool worst_first = false;  // the pool in its worst order by overall value, not shuffled
+    // Shuffled, or in the worst order by overall value, or best first by the
+    // value his role's order reads (a pitcher's pitching value): the keying
+    // then meets the best entries before the ones it must leave behind them.
+    enum { SHUFFLED, WORST_FIRST, BEST_FIRST } order = SHUFFLED;
 };
 
 class IdealRoster : public OrganisationTestWorld {
@@ -217,12 +220,20 @@ protected:
             pool.push_back(p);
         }
         std::shuffle(pool.begin(), pool.end(), random);
-        if (shape.worst_first)
+        if (shape.order == POOL_SHAPE::WORST_FIRST)
             std::sort(pool.begin(), pool.end(), [](const PLAYER* a, const PLAYER* b) {
                 const int16_t va = a->scouted_values.overall_value;
                 const int16_t vb = b->scouted_values.overall_value;
                 return va != vb ? va < vb : a->id < b->id;
             });
+        if (shape.order == POOL_SHAPE::BEST_FIRST) {
+            const auto read = [](const PLAYER* p) {
+                return p->position == 1 ? p->scouted_values.pitching_value : p->scouted_values.overall_value;
+            };
+            std::sort(pool.begin(), pool.end(), [&](const PLAYER* a, const PLAYER* b) {
+                return read(a) != read(b) ? read(a) > read(b) : a->id > b->id;
+            });
+        }
     }
 
     std::vector<PLAYER*> pool;
@@ -243,8 +254,9 @@ const POOL_SHAPE POOL_SHAPES[] = {
     {"a deep pool of hitters only", 130, 0, 6, 7, 0, 0},
     {"hardly a left-hander", 200, 70, 5, 7, 0, 0, 2},
     {"a left-hander or two among foreigners", 150, 70, 5, 6, 3, 1, 3},
-    {"a deep pool in its worst order", 600, 50, 400, 8, 0, 0, 50, true},
-    {"a deep pool of arms in its worst order", 500, 85, 6, 7, 3, 1, 30, true},
+    {"a deep pool in its worst order", 600, 50, 400, 8, 0, 0, 50, POOL_SHAPE::WORST_FIRST},
+    {"a deep pool of arms in its worst order", 500, 85, 6, 7, 3, 1, 30, POOL_SHAPE::WORST_FIRST},
+    {"a deep pool best first", 400, 60, 400, 8, 0, 0, 50, POOL_SHAPE::BEST_FIRST},
 };
 
 }  // namespace
@@ -601,6 +613,14 @@ TEST_F(IdealRoster, TheQuickOrdersSelectAsFullSortsOfTheWholePool)
         o.starter_change = 3;
         o.reliever_change = 4;
         option_cases.push_back({"nine places, a large staff", o, false});
+    }
+    {
+        // The pitching order is read far past its first stretch.
+        IDEAL_ROSTER_OPTIONS o;
+        o.size = 150;
+        o.starter_change = 30;
+        o.reliever_change = 70;
+        option_cases.push_back({"a staff of a hundred", o, true});
     }
     for (const POOL_SHAPE& shape : POOL_SHAPES)
         for (uint32_t seed = 1; seed <= 4; ++seed) {
