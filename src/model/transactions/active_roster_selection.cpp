@@ -772,10 +772,14 @@ void select_listed_active_roster(TEAM& team, bool unrestricted)
             !p->option_used_this_year && !p->is_on_waivers && p->prospect_rank >= 1 && p->prospect_rank <= 100 &&
             p->age <= 25)
             m += 1.0;
-        PLAYER_VALUES& v = p->scouted_values;
-        v.overall_value = scale_working_value(v.overall_value, m);
-        v.offensive_value = scale_working_value(v.offensive_value, m);
-        v.pitching_value = scale_working_value(v.pitching_value, m);
+        // Without a bonus the scaling leaves each value as it is: many a
+        // minor leaguer has none.
+        if (m != 0.0) {
+            PLAYER_VALUES& v = p->scouted_values;
+            v.overall_value = scale_working_value(v.overall_value, m);
+            v.offensive_value = scale_working_value(v.offensive_value, m);
+            v.pitching_value = scale_working_value(v.pitching_value, m);
+        }
         p->just_signed = 0;
 
         if (p->is_on_dl || p->is_on_dl60)
