@@ -113,8 +113,12 @@ void ROSTER_RUN::begin_fill()
     if (!team || target_list < 0 || target_list >= TEAM_ROSTER_LISTS)
         return;
     const int32_t(&slots)[TEAM_ROSTER_SLOTS] = team->rosters[target_list];
-    if (std::all_of(std::begin(slots), std::end(slots), [](int32_t id) { return id == 0; }))
+    if (std::all_of(std::begin(slots), std::end(slots), [](int32_t id) { return id == 0; })) {
         fill_next = 0;
+        // Room for every id the fill can put, made once rather than grown
+        // by each insert.
+        fill_ids.reserve(std::min(candidates.size(), size_t(TEAM_ROSTER_SLOTS)));
+    }
 }
 
 // As put_in_roster_list: true when he is on the list, also when he was.
@@ -216,6 +220,8 @@ bool ROSTER_RUN::gather_arms_apart()
     // every candidate, and ids above 0.
     if (!overall_places_noted || fill_next < 0 || size_t(TEAM_ROSTER_SLOTS - fill_next) < candidates.size())
         return false;
+    // Room for every candidate, made once rather than grown by each pitcher.
+    arms.reserve(candidates.size());
     for (ROSTER_CANDIDATE& c : candidates) {
         const PLAYER* p = c.player;
         if (p->position != 1)
@@ -232,6 +238,7 @@ void ROSTER_RUN::order_arms(ROSTER_SORT_KEY key, bool apart)
     if (!apart) {
         sort(key);
         arms.clear();
+        arms.reserve(candidates.size());
         for (ROSTER_CANDIDATE& c : candidates)
             arms.push_back(&c);
         return;
