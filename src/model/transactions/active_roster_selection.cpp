@@ -113,7 +113,8 @@ void ROSTER_RUN::begin_fill()
     if (!team || target_list < 0 || target_list >= TEAM_ROSTER_LISTS)
         return;
     const int32_t(&slots)[TEAM_ROSTER_SLOTS] = team->rosters[target_list];
-    if (std::all_of(std::begin(slots), std::end(slots), [](int32_t id) { return id == 0; })) {
+    // One pass that ORs the slots together: the list is mostly empty here.
+    if (no_id_in(slots)) {
         fill_next = 0;
         // Room for every id the fill can put, made once rather than grown
         // by each insert.
