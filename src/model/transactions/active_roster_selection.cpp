@@ -113,8 +113,13 @@ void ROSTER_RUN::begin_fill()
     if (!team || target_list < 0 || target_list >= TEAM_ROSTER_LISTS)
         return;
     const int32_t(&slots)[TEAM_ROSTER_SLOTS] = team->rosters[target_list];
-    if (std::all_of(std::begin(slots), std::end(slots), [](int32_t id) { return id == 0; }))
+    // One pass that ORs the slots together: the list is mostly empty here.
+    if (no_id_in(slots)) {
         fill_next = 0;
+        // Room for every id the fill can put, made once rather than grown
+        // by each insert.
+        fill_ids.reserve(std::min(candidates.size(), size_t(TEAM_ROSTER_SLOTS)));
+    }
 }
 
 // As put_in_roster_list: true when he is on the list, also when he was.
@@ -216,6 +221,8 @@ bool ROSTER_RUN::gather_arms_apart()
     // every candidate, and ids above 0.
     if (!overall_places_noted || fill_next < 0 || size_t(TEAM_ROSTER_SLOTS - fill_next) < candidates.size())
         return false;
+    // Room for every candidate, made once rather than grown by each pitcher.
+    arms.reserve(candidates.size());
     for (ROSTER_CANDIDATE& c : candidates) {
         const PLAYER* p = c.player;
         if (p->position != 1)
@@ -232,6 +239,7 @@ void ROSTER_RUN::order_arms(ROSTER_SORT_KEY key, bool apart)
     if (!apart) {
         sort(key);
         arms.clear();
+        arms.reserve(candidates.size());
         for (ROSTER_CANDIDATE& c : candidates)
             arms.push_back(&c);
         return;
@@ -772,10 +780,14 @@ void select_listed_active_roster(TEAM& team, bool unrestricted)
             !p->option_used_this_year && !p->is_on_waivers && p->prospect_rank >= 1 && p->prospect_rank <= 100 &&
             p->age <= 25)
             m += 1.0;
-        PLAYER_VALUES& v = p->scouted_values;
-        v.overall_value = scale_working_value(v.overall_value, m);
-        v.offensive_value = scale_working_value(v.offensive_value, m);
-        v.pitching_value = scale_working_value(v.pitching_value, m);
+        // Without a bonus the scaling leaves each value as it is: many a
+        // minor leaguer has none.
+        if (m != 0.0) {
+            PLAYER_VALUES& v = p->scouted_values;
+            v.overall_value = scale_working_value(v.overall_value, m);
+            v.offensive_value = scale_working_value(v.offensive_value, m);
+            v.pitching_value = scale_working_value(v.pitching_value, m);
+        }
         p->just_signed = 0;
 
         if (p->is_on_dl || p->is_on_dl60)

@@ -721,6 +721,7 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
     PTRARRAY affiliate_list(TEAM_AFFILIATE_SLOTS);
     get_affiliate_list(&affiliate_list);
     std::vector<TEAM*> levels;
+    levels.reserve(size_t(std::max(affiliate_list.count, 0)));
     for (int32_t i = 0; i < affiliate_list.count; ++i)
         if (auto* affiliate = static_cast<TEAM*>(affiliate_list.get(i)); affiliate && affiliate != this)
             levels.push_back(affiliate);
