@@ -234,7 +234,10 @@ struct KEPT_ROSTER_PLACES {
     uint64_t list_stamp = 0;
     uint32_t places[TEAM_ROSTER_SLOTS] = {};
     int32_t count = 0;
-    // No table has this length: nothing is kept before the first drawing.
+    // The length of the table of players the drawing read, or its
+    // complement (~) when every listed id named a place of it: such a
+    // drawing stands for any longer table too. Nothing is kept before the
+    // first drawing: no list holds stamp 0.
     int32_t table_count = -1;
 };
 
