@@ -1219,6 +1219,17 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         return true;
     };
     auto position_open = [&](int p) { return chart[p].starter == 0; };
+    // The walks for a place's starter pass over those who start already,
+    // and most entries ranked high do: a walk starts at the first entry of
+    // the pool who starts nowhere. A walk ends where it places a starter,
+    // who stood at or behind that entry, and the place's former starter, who
+    // may start nowhere now, stood behind him: the first such entry is then
+    // looked for from where the last one stood.
+    size_t first_free = 0;
+    auto find_first_free = [&] {
+        while (first_free < pool.size() && starting(pool[first_free]))
+            ++first_free;
+    };
     if (!sorted_already)
         sort_pool(pool_key);
     // The later kinds start from an order found before: the second kind
@@ -1335,6 +1346,8 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 set_starter(e.target, e);
         }
         static const int kOpenOrder[8] = {6, 8, 2, 4, 5, 7, 9, 3};
+        first_free = 0;
+        find_first_free();
         for (int p : kOpenOrder) {
             if (!position_open(p))
                 continue;
@@ -1342,7 +1355,8 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             // is asked first, then what else the entry holds; his record
             // is read last, of the few the place would take.
             const bool catchers_barred = p != 6 && p != 8 && p != 2;
-            for (POOL_ENTRY& e : pool) {
+            for (size_t i = first_free; i < pool.size(); ++i) {
+                POOL_ENTRY& e = pool[i];
                 if (starting(e))
                     continue;
                 if (!((e.target == p && e.rating[p] > 0) || e.rating[p] > 25 || e.assigned == p))
@@ -1351,6 +1365,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                     continue;
                 if (!last_catcher(e)) {
                     set_starter(p, e);
+                    find_first_free();
                     break;
                 }
             }
@@ -1374,11 +1389,15 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     if (!keep_batting_positions) {
         for (int i = 0; i < int(pool.size()); ++i)
             pool[i].rank = i;
+        // An entry's rank is his place in the pool.
+        first_free = 0;
+        find_first_free();
         for (int p = 2; p <= 9; ++p) {
             const POOL_ENTRY* starter = starter_of(p);
             if (!starter || starter->assigned == p)
                 continue;
-            for (POOL_ENTRY& e : pool) {
+            for (size_t i = first_free; i < pool.size(); ++i) {
+                POOL_ENTRY& e = pool[i];
                 if (e.rank >= starter->rank)
                     break;
                 // What the entry holds first, whether he starts already
@@ -1389,6 +1408,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                     continue;
                 if (!last_catcher(e)) {
                     set_starter(p, e);
+                    find_first_free();
                     break;
                 }
             }
@@ -1476,15 +1496,19 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         // or changed a value it is sorted by (a sort of the sorted pool by the
         // same keys leaves every entry in place).
         static const int kOrder[8] = {6, 8, 2, 4, 5, 7, 9, 3};
+        first_free = 0;
+        find_first_free();
         for (int p : kOrder) {
             POOL_ENTRY* starter = starter_of(p);
             if (!starter || starter->assigned != 0)
                 continue;
-            for (POOL_ENTRY& e : pool) {
+            for (size_t i = first_free; i < pool.size(); ++i) {
+                POOL_ENTRY& e = pool[i];
                 if (e.rank >= starter->rank)
                     break;
                 if (!starting(e) && (e.rating[p] > 25 || (e.rating[p] > 0 && e.player->position == p))) {
                     set_starter(p, e);
+                    find_first_free();
                     break;
                 }
             }
