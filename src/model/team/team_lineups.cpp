@@ -1389,8 +1389,9 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     if (!keep_batting_positions) {
         for (int i = 0; i < int(pool.size()); ++i)
             pool[i].rank = i;
-        // An entry's rank is his place in the pool.
-        first_free = 0;
+        // An entry's rank is his place in the pool. Since the walk over the
+        // open places, places have only been filled: no entry before the
+        // first it left starting nowhere has come to start nowhere.
         find_first_free();
         for (int p = 2; p <= 9; ++p) {
             const POOL_ENTRY* starter = starter_of(p);
@@ -1495,8 +1496,9 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         // ranked by that order: nothing since has sorted the pool, added to it
         // or changed a value it is sorted by (a sort of the sorted pool by the
         // same keys leaves every entry in place).
+        // Nor since: the designated hitter's place was filled, and the
+        // redistribution gives the same starters other places.
         static const int kOrder[8] = {6, 8, 2, 4, 5, 7, 9, 3};
-        first_free = 0;
         find_first_free();
         for (int p : kOrder) {
             POOL_ENTRY* starter = starter_of(p);
