@@ -1224,7 +1224,9 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     // the pool who starts nowhere. A walk ends where it places a starter,
     // who stood at or behind that entry, and the place's former starter, who
     // may start nowhere now, stood behind him: the first such entry is then
-    // looked for from where the last one stood.
+    // looked for from where the last one stood. Every entry before it
+    // starts until the pool is sorted again, so the walks for the designated
+    // hitter and the bench start there too.
     size_t first_free = 0;
     auto find_first_free = [&] {
         while (first_free < pool.size() && starting(pool[first_free]))
@@ -1420,10 +1422,12 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         auto offense = [&](const POOL_ENTRY& e) -> int32_t {
             return parent ? e.talent : e.offense(kind);
         };
-        for (const POOL_ENTRY& e : pool)
+        for (size_t i = first_free; i < pool.size(); ++i) {
+            const POOL_ENTRY& e = pool[i];
             if (!starting(e) && e.player->position != 2 &&
                 (!best || offense(e) > offense(*best) || (offense(e) == offense(*best) && e.id < best->id)))
                 best = &e;
+        }
         if (best)
             set_starter(kDh, *best);
     }
@@ -1524,13 +1528,14 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     // bench is gathered once in pool order (again when a sort moves the
     // entries) and every list below walks it alone.
     static std::vector<const POOL_ENTRY*> bench;
-    auto gather_bench = [&]() {
+    // Those before `from` all start.
+    auto gather_bench = [&](size_t from) {
         bench.clear();
-        for (const POOL_ENTRY& e : pool)
-            if (!starting(e))
-                bench.push_back(&e);
+        for (size_t i = from; i < pool.size(); ++i)
+            if (!starting(pool[i]))
+                bench.push_back(&pool[i]);
     };
-    gather_bench();
+    gather_bench(first_free);
     const DEPTH_CHART_ENTRY* twin = depth_charts[kind ^ 1];
     for (int p = 2; p <= last; ++p) {
         DEPTH_CHART_ENTRY& entry = chart[p];
@@ -1545,7 +1550,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 return e.overall(kind);
             });
             starters_placed = false;
-            gather_bench();
+            gather_bench(0);
         }
         const POOL_ENTRY* starter = starter_of(p);
         const int16_t starter_rating = starter ? starter->rating[p] : 0;
