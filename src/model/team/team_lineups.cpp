@@ -1556,8 +1556,6 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         const int16_t starter_rating = starter ? starter->rating[p] : 0;
         int found = 0;
         for (const POOL_ENTRY* bench_entry : bench) {
-            if (found == 2)
-                break;
             const POOL_ENTRY& e = *bench_entry;
             const int16_t r = e.rating[p];
             // What the entry holds is asked before what only his record does.
@@ -1614,7 +1612,8 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             entry.backups[found].player_id = e.id;
             entry.backups[found].starts = starts;
             entry.backups[found].second_value = 0;
-            ++found;
+            if (++found == 2)
+                break;
         }
         if (found == 0) {
             const POOL_ENTRY* choice = nullptr;
