@@ -1528,12 +1528,14 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     // bench is gathered once in pool order (again when a sort moves the
     // entries) and every list below walks it alone.
     static std::vector<const POOL_ENTRY*> bench;
-    // Those before `from` all start.
+    // Those before `from` all start. The ends are read once: the list grown
+    // might otherwise be taken to move the pool.
     auto gather_bench = [&](size_t from) {
         bench.clear();
-        for (size_t i = from; i < pool.size(); ++i)
-            if (!starting(pool[i]))
-                bench.push_back(&pool[i]);
+        const POOL_ENTRY* const end = pool.data() + pool.size();
+        for (const POOL_ENTRY* e = pool.data() + from; e != end; ++e)
+            if (!starting(*e))
+                bench.push_back(e);
     };
     gather_bench(first_free);
     const DEPTH_CHART_ENTRY* twin = depth_charts[kind ^ 1];
