@@ -128,7 +128,6 @@ struct POOL_ENTRY {
     uint16_t experience_marks = 0;
     uint8_t assigned = 0;  // his assigned position
     uint8_t values_above_0 = 0;
-    int32_t rank = 0;
     int32_t starts_at = 0;  // places of the chart he starts at
 
     int16_t overall(int32_t kind) const { return kind % 2 ? overall_vsl : overall_vsr; }
@@ -1389,20 +1388,18 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 }
     }
     if (!keep_batting_positions) {
-        for (int i = 0; i < int(pool.size()); ++i)
-            pool[i].rank = i;
-        // An entry's rank is his place in the pool. Since the walk over the
-        // open places, places have only been filled: no entry before the
-        // first it left starting nowhere has come to start nowhere.
+        // Those ranked above a place's starter stand before him in the pool,
+        // which is in order of value. Since the walk over the open places,
+        // places have only been filled: no entry before the first it left
+        // starting nowhere has come to start nowhere.
         find_first_free();
         for (int p = 2; p <= 9; ++p) {
             const POOL_ENTRY* starter = starter_of(p);
             if (!starter || starter->assigned == p)
                 continue;
-            for (size_t i = first_free; i < pool.size(); ++i) {
+            const size_t above = size_t(starter - pool.data());
+            for (size_t i = first_free; i < above; ++i) {
                 POOL_ENTRY& e = pool[i];
-                if (e.rank >= starter->rank)
-                    break;
                 // What the entry holds first, whether he starts already
                 // before all: the player's record lies elsewhere on the heap.
                 if (starting(e))
@@ -1496,22 +1493,22 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                     set_starter(search.positions[k], *players[search.best[k]]);
         }
 
-        // The pool stands as the first sort by value left it, each entry
-        // ranked by that order: nothing since has sorted the pool, added to it
-        // or changed a value it is sorted by (a sort of the sorted pool by the
-        // same keys leaves every entry in place).
-        // Nor since: the designated hitter's place was filled, and the
-        // redistribution gives the same starters other places.
+        // The pool stands as the first sort by value left it: nothing since
+        // has sorted the pool, added to it or changed a value it is sorted by
+        // (a sort of the sorted pool by the same keys leaves every entry in
+        // place), so those ranked above a starter stand before him. Nor has
+        // an entry before the first who starts nowhere come to start nowhere:
+        // the designated hitter's place was filled, and the redistribution
+        // gives the same starters other places.
         static const int kOrder[8] = {6, 8, 2, 4, 5, 7, 9, 3};
         find_first_free();
         for (int p : kOrder) {
             POOL_ENTRY* starter = starter_of(p);
             if (!starter || starter->assigned != 0)
                 continue;
-            for (size_t i = first_free; i < pool.size(); ++i) {
+            const size_t above = size_t(starter - pool.data());
+            for (size_t i = first_free; i < above; ++i) {
                 POOL_ENTRY& e = pool[i];
-                if (e.rank >= starter->rank)
-                    break;
                 if (!starting(e) && (e.rating[p] > 25 || (e.rating[p] > 0 && e.player->position == p))) {
                     set_starter(p, e);
                     find_first_free();
