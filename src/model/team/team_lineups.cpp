@@ -128,7 +128,6 @@ struct POOL_ENTRY {
     uint16_t experience_marks = 0;
     uint8_t assigned = 0;  // his assigned position
     uint8_t values_above_0 = 0;
-    int32_t rank = 0;
     int32_t starts_at = 0;  // places of the chart he starts at
 
     int16_t overall(int32_t kind) const { return kind % 2 ? overall_vsl : overall_vsr; }
@@ -1219,6 +1218,19 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         return true;
     };
     auto position_open = [&](int p) { return chart[p].starter == 0; };
+    // The walks for a place's starter pass over those who start already,
+    // and most entries ranked high do: a walk starts at the first entry of
+    // the pool who starts nowhere. A walk ends where it places a starter,
+    // who stood at or behind that entry, and the place's former starter, who
+    // may start nowhere now, stood behind him: the first such entry is then
+    // looked for from where the last one stood. Every entry before it
+    // starts until the pool is sorted again, so the walks for the designated
+    // hitter and the bench start there too.
+    size_t first_free = 0;
+    auto find_first_free = [&] {
+        while (first_free < pool.size() && starting(pool[first_free]))
+            ++first_free;
+    };
     if (!sorted_already)
         sort_pool(pool_key);
     // The later kinds start from an order found before: the second kind
@@ -1335,6 +1347,8 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 set_starter(e.target, e);
         }
         static const int kOpenOrder[8] = {6, 8, 2, 4, 5, 7, 9, 3};
+        first_free = 0;
+        find_first_free();
         for (int p : kOpenOrder) {
             if (!position_open(p))
                 continue;
@@ -1342,7 +1356,8 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             // is asked first, then what else the entry holds; his record
             // is read last, of the few the place would take.
             const bool catchers_barred = p != 6 && p != 8 && p != 2;
-            for (POOL_ENTRY& e : pool) {
+            for (size_t i = first_free; i < pool.size(); ++i) {
+                POOL_ENTRY& e = pool[i];
                 if (starting(e))
                     continue;
                 if (!((e.target == p && e.rating[p] > 0) || e.rating[p] > 25 || e.assigned == p))
@@ -1351,6 +1366,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                     continue;
                 if (!last_catcher(e)) {
                     set_starter(p, e);
+                    find_first_free();
                     break;
                 }
             }
@@ -1372,15 +1388,18 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 }
     }
     if (!keep_batting_positions) {
-        for (int i = 0; i < int(pool.size()); ++i)
-            pool[i].rank = i;
+        // Those ranked above a place's starter stand before him in the pool,
+        // which is in order of value. Since the walk over the open places,
+        // places have only been filled: no entry before the first it left
+        // starting nowhere has come to start nowhere.
+        find_first_free();
         for (int p = 2; p <= 9; ++p) {
             const POOL_ENTRY* starter = starter_of(p);
             if (!starter || starter->assigned == p)
                 continue;
-            for (POOL_ENTRY& e : pool) {
-                if (e.rank >= starter->rank)
-                    break;
+            const size_t above = size_t(starter - pool.data());
+            for (size_t i = first_free; i < above; ++i) {
+                POOL_ENTRY& e = pool[i];
                 // What the entry holds first, whether he starts already
                 // before all: the player's record lies elsewhere on the heap.
                 if (starting(e))
@@ -1389,6 +1408,7 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                     continue;
                 if (!last_catcher(e)) {
                     set_starter(p, e);
+                    find_first_free();
                     break;
                 }
             }
@@ -1399,10 +1419,12 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         auto offense = [&](const POOL_ENTRY& e) -> int32_t {
             return parent ? e.talent : e.offense(kind);
         };
-        for (const POOL_ENTRY& e : pool)
+        for (size_t i = first_free; i < pool.size(); ++i) {
+            const POOL_ENTRY& e = pool[i];
             if (!starting(e) && e.player->position != 2 &&
                 (!best || offense(e) > offense(*best) || (offense(e) == offense(*best) && e.id < best->id)))
                 best = &e;
+        }
         if (best)
             set_starter(kDh, *best);
     }
@@ -1471,20 +1493,25 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                     set_starter(search.positions[k], *players[search.best[k]]);
         }
 
-        // The pool stands as the first sort by value left it, each entry
-        // ranked by that order: nothing since has sorted the pool, added to it
-        // or changed a value it is sorted by (a sort of the sorted pool by the
-        // same keys leaves every entry in place).
+        // The pool stands as the first sort by value left it: nothing since
+        // has sorted the pool, added to it or changed a value it is sorted by
+        // (a sort of the sorted pool by the same keys leaves every entry in
+        // place), so those ranked above a starter stand before him. Nor has
+        // an entry before the first who starts nowhere come to start nowhere:
+        // the designated hitter's place was filled, and the redistribution
+        // gives the same starters other places.
         static const int kOrder[8] = {6, 8, 2, 4, 5, 7, 9, 3};
+        find_first_free();
         for (int p : kOrder) {
             POOL_ENTRY* starter = starter_of(p);
             if (!starter || starter->assigned != 0)
                 continue;
-            for (POOL_ENTRY& e : pool) {
-                if (e.rank >= starter->rank)
-                    break;
+            const size_t above = size_t(starter - pool.data());
+            for (size_t i = first_free; i < above; ++i) {
+                POOL_ENTRY& e = pool[i];
                 if (!starting(e) && (e.rating[p] > 25 || (e.rating[p] > 0 && e.player->position == p))) {
                     set_starter(p, e);
+                    find_first_free();
                     break;
                 }
             }
@@ -1498,13 +1525,16 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
     // bench is gathered once in pool order (again when a sort moves the
     // entries) and every list below walks it alone.
     static std::vector<const POOL_ENTRY*> bench;
-    auto gather_bench = [&]() {
+    // Those before `from` all start. The ends are read once: the list grown
+    // might otherwise be taken to move the pool.
+    auto gather_bench = [&](size_t from) {
         bench.clear();
-        for (const POOL_ENTRY& e : pool)
-            if (!starting(e))
-                bench.push_back(&e);
+        const POOL_ENTRY* const end = pool.data() + pool.size();
+        for (const POOL_ENTRY* e = pool.data() + from; e != end; ++e)
+            if (!starting(*e))
+                bench.push_back(e);
     };
-    gather_bench();
+    gather_bench(first_free);
     const DEPTH_CHART_ENTRY* twin = depth_charts[kind ^ 1];
     for (int p = 2; p <= last; ++p) {
         DEPTH_CHART_ENTRY& entry = chart[p];
@@ -1519,14 +1549,12 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
                 return e.overall(kind);
             });
             starters_placed = false;
-            gather_bench();
+            gather_bench(0);
         }
         const POOL_ENTRY* starter = starter_of(p);
         const int16_t starter_rating = starter ? starter->rating[p] : 0;
         int found = 0;
         for (const POOL_ENTRY* bench_entry : bench) {
-            if (found == 2)
-                break;
             const POOL_ENTRY& e = *bench_entry;
             const int16_t r = e.rating[p];
             // What the entry holds is asked before what only his record does.
@@ -1583,7 +1611,8 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
             entry.backups[found].player_id = e.id;
             entry.backups[found].starts = starts;
             entry.backups[found].second_value = 0;
-            ++found;
+            if (++found == 2)
+                break;
         }
         if (found == 0) {
             const POOL_ENTRY* choice = nullptr;

@@ -795,6 +795,73 @@ TEST_F(TeamLineups, EveryKindInOneGoSetsTheChartsOfFourSeparateCalls)
     EXPECT_TRUE(moved_by_first_kind);
 }
 
+// The walks for a place's starter skip the entries ranked high who start
+// already, and each placing may free the place's former starter for the
+// next walk. Seeded clubs of hitters who play several places: the starters
+// of places 2 to 10 of every kind (their places in the club's list, -1
+// nobody) as walks over every entry of the pool set them. A walk that passes
+// over an entry who starts nowhere moves starters of most of these clubs.
+TEST_F(TeamLineups, SeededClubsStartTheHittersTheWalksOverEveryEntryStart)
+{
+    struct CASE {
+        uint32_t seed;
+        int starters[TEAM_LINEUP_KINDS][9];
+    };
+    const CASE cases[] = {
+        {1u, {{7, 4, 13, 6, 10, 5, 12, 9, -1}, {0, 8, 13, 16, 3, 10, 12, 14, -1},
+              {7, 8, 13, 3, 10, 6, 12, 4, 16}, {0, 8, 13, 16, 3, 10, 12, 9, 14}}},
+        {2u, {{0, 8, 11, 10, 14, 12, 5, 6, -1}, {1, 10, 5, 8, 4, 2, 9, 6, -1},
+              {0, 10, 9, 8, 14, 12, 5, 6, 11}, {1, 10, 9, 8, 3, 2, 5, 6, 4}}},
+        {3u, {{6, 2, 13, 1, 5, 9, 0, 10, -1}, {6, 11, 7, 10, 1, 3, 12, 13, -1},
+              {6, 4, 13, 1, 5, 9, 0, 10, 2}, {6, 7, 13, 1, 5, 3, 12, 10, 11}}},
+        {4u, {{10, 4, 6, 0, 7, 3, 2, 9, -1}, {10, 4, 6, 0, 8, 1, 2, 5, -1},
+              {10, 9, 6, 0, 8, 7, 3, 11, 4}, {10, 7, 6, 0, 8, 1, 2, 5, 4}}},
+    };
+    for (const CASE& c : cases) {
+        TEAM* club = add_team();
+        std::vector<PLAYER*> players;
+        uint32_t state = c.seed;
+        auto draw = [&](uint32_t n) {
+            state = state * 1103515245u + 12345u;
+            return (state >> 16) % n;
+        };
+        const int count = 11 + int(draw(8));
+        for (int i = 0; i < count; ++i) {
+            const int32_t position = int32_t(2 + draw(8));
+            const uint8_t r = uint8_t(30 + draw(170));
+            FIELDING_RATINGS fielding = {r, uint8_t(20 + draw(180)), uint8_t(20 + draw(180)), r, uint8_t(20 + draw(180)),
+                                         uint8_t(20 + draw(180)), r, uint8_t(20 + draw(180)), uint8_t(20 + draw(180))};
+            uint8_t experience[10] = {};
+            for (int pos = 1; pos <= 9; ++pos)
+                experience[pos] = uint8_t(draw(3) == 0 ? 0 : draw(200));
+            const int16_t overall = int16_t(60 + draw(80)), overall_vsl = int16_t(60 + draw(80));
+            const int16_t offense = int16_t(60 + draw(80)), running = int16_t(80 + draw(60));
+            PLAYER* p = add_player(position);
+            p->height = 185;
+            p->internal_fielding_ratings = fielding;
+            std::copy(std::begin(experience), std::end(experience), p->fielding_experience);
+            p->best_position_cache = 0;
+            PLAYER_VALUES& v = p->values;
+            v.overall_value = v.overall_value_vsr = overall;
+            v.overall_value_vsl = overall_vsl;
+            v.offensive_value = v.offensive_value_vsl = v.offensive_value_vsr = offense;
+            v.running_value = running;
+            put(club, ROSTER_ALL, p->id);
+            put(club, ROSTER_ACTIVE, p->id);
+            players.push_back(p);
+        }
+        club->build_active_list(true);
+        club->auto_set_every_lineup();
+        for (int kind = 0; kind < TEAM_LINEUP_KINDS; ++kind)
+            for (int p = 2; p <= 10; ++p) {
+                const int32_t id = club->depth_charts[kind][p].starter;
+                const auto at = std::find_if(players.begin(), players.end(), [&](const PLAYER* q) { return q->id == id; });
+                const int index = at == players.end() ? -1 : int(at - players.begin());
+                EXPECT_EQ(index, c.starters[kind][p - 2]) << "seed " << c.seed << " kind " << kind << " place " << p;
+            }
+    }
+}
+
 // A hitter the list holds twice, at its head, in the middle or at its end,
 // enters the pool once: every kind's chart comes out as that of a club of
 // the same hitters listed once each.
