@@ -125,11 +125,11 @@ void settle_forty_man_values(FORTY_MAN_FIT* fit);
 struct BARE_ROSTER {
     struct LEFT_OUT {
         PLAYER* player = nullptr;
-        uint64_t overall = 0;    // his keys in the builder's orders
+        uint32_t place = 0;      // his place in the pool
+        uint64_t overall = 0;    // his keys in the builder's orders: a hitter's
         uint64_t pitching = 0;   // a pitcher's
         uint64_t vsl = 0;        // a pitcher's
         uint64_t offensive = 0;  // a hitter's, with a designated hitter
-        int8_t room = -1;        // a foreigner limit never keeps him out: 1 or 0, -1 not asked yet
         int8_t starts = -1;      // a pitcher: his starter grade makes a starter
         int8_t best = -1;        // a hitter: his best position
         bool rated = false;      // plays is worked out
@@ -155,16 +155,27 @@ struct BARE_ROSTER {
     bool designated_hitter = false;
     std::vector<PLAYER*> others;      // the players brought along
     std::vector<PLAYER*> roster;
-    std::vector<LEFT_OUT> pitchers;   // by pitching value, best first
-    std::vector<LEFT_OUT> hitters;    // by overall value, best first
+    // The first of those left out, best first, as far as the walks read
+    // them: pitchers by pitching value, hitters by overall value.
+    std::vector<LEFT_OUT> pitchers;
+    std::vector<LEFT_OUT> hitters;
     uint64_t best_overall = 0;        // the best overall key left out (0: nobody)
     // The walks' tests: an arm with room, a starter with room; a hitter with
     // room at each position (2..9), an infielder who plays more than first
     // base, any infielder, an outfielder.
     FIRST arm, starter, at_position[10], infielder, any_infielder, outfielder;
     BEST_WITH_ROOM vsl, offensive;
-    std::vector<PLAYER*> whole;       // room for the build
-    std::vector<uint64_t> order[2];   // room for the ordering (keys with places)
+    std::vector<PLAYER*> whole;       // the pool and the others, as built
+    // The rest of the pitchers and of the hitters left out, as heaps of keys
+    // with places, best on top.
+    std::vector<uint64_t> order[2];
+    // By place in the pool, of those left out: a pitcher's value against
+    // left-handers, a hitter's offensive value (with a designated hitter;
+    // else 0), as the build read them.
+    std::vector<int16_t> side;
+    // By place in the whole: a foreigner limit never keeps him out, 1 or 0
+    // (-1: not asked yet).
+    std::vector<int8_t> rooms;
 };
 
 // The places one sort of keys with places can carry: a key's value and id
