@@ -956,24 +956,20 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
             fit->values.clear();
             fit->overall_before.clear();
         }
-        // The pricing read other lines of their records: the days out's
-        // lines are asked for a few players ahead.
+        // The pricing read other lines of their records: the best position's
+        // and the days out's lines are asked for a few players ahead.
         // Walked by place: every place of 0..count-1 holds a player.
         const int32_t listed_count = player_list.count;
         for (int32_t i = 0; i < listed_count; ++i) {
             if (i + GATHER_AHEAD < listed_count) {
                 const auto* ahead = static_cast<const PLAYER*>(listed_players[i + GATHER_AHEAD]);
+                prefetch_member(ahead->best_position_cache);
                 prefetch_member(ahead->injury_dl_left);
             }
             auto* p = static_cast<PLAYER*>(listed_players[i]);
             if (p == candidate)
                 continue;
-            // Nothing here reads his best position: the builder asks it of
-            // each player it reaches. Only a player without a position is
-            // asked now, as that ask makes him a first baseman; for anyone
-            // else it would only fill the answers kept for the next ask.
-            if (p->position == 0)
-                p->find_best_position(false);
+            p->find_best_position(false);
             double own = p->was_on_active || p->just_signed ? OWN_PLAYER_BONUS + season : 0.0;
             own += contract_cost_adjustment(league, p) + team_focus_adjustment(this, p);
             // Most of a club's players have no factor: scaled by 1, each
