@@ -740,6 +740,14 @@ void keep_bare_roster(const std::vector<PLAYER*>& pool, const std::vector<PLAYER
         first = BARE_ROSTER::FIRST();
     bare->vsl = BARE_ROSTER::BEST_WITH_ROOM();
     bare->offensive = BARE_ROSTER::BEST_WITH_ROOM();
+    bare->lefty_vsl = 0;
+    for (const PLAYER* p : bare->roster)
+        if (p->position == 1 && throws_left(*p)) {
+            const uint64_t vsl = scouted_key(p->scouted_values.pitching_value_vsl, p->id);
+            if (vsl > bare->lefty_vsl &&
+                (league.rules_foreigner_limit == 0 || !is_foreign_player(team.team_id, league.league_id, p)))
+                bare->lefty_vsl = vsl;
+        }
     // Keyed as the builder keys them, from the values they hold, as plain
     // words carrying their places, in heaps the walks take them from in
     // order. The key a list's test by room reads besides is kept by place:
@@ -797,7 +805,7 @@ bool bare_roster_passes_over(BARE_ROSTER& bare, PLAYER* candidate)
         const uint64_t vsl = scouted_key(v.pitching_value_vsl, id);
         if (!one_above(bare, 0, bare.arm, &LEFT_OUT::pitching, pitching, room))
             return false;
-        if (!any_with_room_above(bare, 0, bare.vsl, vsl))
+        if (bare.lefty_vsl <= vsl && !any_with_room_above(bare, 0, bare.vsl, vsl))
             return false;
         return one_above(bare, 0, bare.starter, &LEFT_OUT::pitching, pitching,
                          [&](LEFT_OUT& d) { return room(d) && starts(d, bare); }) ||

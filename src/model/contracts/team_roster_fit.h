@@ -165,6 +165,12 @@ struct BARE_ROSTER {
     // base, any infielder, an outfielder.
     FIRST arm, starter, at_position[10], infielder, any_infielder, outfielder;
     BEST_WITH_ROOM vsl, offensive;
+    // The best key against left-handers among the roster's left-handed
+    // pitchers a foreigner limit never keeps out (0: none). The bullpen
+    // turns to that order for its last place only while it has taken no
+    // left-hander: then each of these was still free, and the one it takes
+    // is at least as good against left-handers.
+    uint64_t lefty_vsl = 0;
     std::vector<PLAYER*> whole;       // the pool and the others, as built
     // The rest of the pitchers and of the hitters left out, as heaps of keys
     // with places, best on top.

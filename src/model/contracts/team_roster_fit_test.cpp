@@ -460,4 +460,90 @@ TEST_F(RosterTestRule, ARunReadsTheRuleOnceAndTheNextOneReadsItAfresh)
     }
 }
 
+// Two relievers behind one starter, a hitter at each position: the
+// bullpen's last place goes by the value against left-handers only while
+// no left-hander was taken. A left-hander on the bare roster shows the walk
+// against left-handers never reaches an arm below him there (it never
+// turned to it, or took someone at least as good); kept again for a pool
+// whose left-hander throws right now, or is valued lower, the roster shows
+// it afresh, and the arm the turn reaches is not passed over.
+class BareRosterLeftHander : public OrganisationTestWorld {
+protected:
+    void SetUp() override
+    {
+        OrganisationTestWorld::SetUp();
+        league->rotation_size = 1;
+        league->relievers_non_dh = 2;
+        league->position_players_non_dh = 9;
+        league->rules_active_roster_limit = 11;
+    }
+
+    PLAYER* hitter(int32_t position, int16_t value)
+    {
+        PLAYER* p = add_player(position);
+        p->best_position_cache = position;
+        p->scouted_values.overall_value = value;
+        p->scouted_values.offensive_value = value;
+        return p;
+    }
+
+    // A starter by his stamina, throwing right.
+    PLAYER* arm(int16_t value, int16_t vsl)
+    {
+        PLAYER* p = add_player(1);
+        TEST_PLAYER_PROFILE profile{1};
+        profile.stamina = 100;
+        profile.pitches = {100, 100, 100};
+        make_test_player(*p, profile);
+        p->role = 11;
+        p->throws = 1;
+        p->scouted_values.pitching_value = value;
+        p->scouted_values.overall_value = value;
+        p->scouted_values.pitching_value_vsl = vsl;
+        return p;
+    }
+};
+
+TEST_F(BareRosterLeftHander, ShowsTheWalkAgainstLeftHandersStopsAboveHimWhileHeStands)
+{
+    std::vector<PLAYER*> pool;
+    for (int position = 2; position <= 9; ++position)
+        pool.push_back(hitter(position, 500));
+    pool.push_back(arm(500, 500));
+    PLAYER* lefty = arm(450, 450);
+    pool.push_back(lefty);
+    pool.push_back(arm(440, 100));
+    pool.push_back(arm(400, 200));
+    struct CASE {
+        const char* what;
+        int8_t throws;       // the 450 arm's
+        int16_t lefty_vsl;   // his value against left-handers
+        int16_t vsl;         // the candidate's (his pitching value is 300)
+        bool passed_over;
+        bool taken;
+    } cases[] = {
+        {"below the left-hander", 2, 450, 250, true, false},
+        {"above the left-hander", 2, 450, 460, false, false},
+        {"no left-hander: the turn reaches him", 1, 450, 250, false, true},
+        {"the left-hander valued below him", 2, 240, 250, false, false},
+        {"the left-hander again", 2, 450, 250, true, false},
+    };
+    BARE_ROSTER kept;  // kept again for each case over the same object
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        lefty->throws = c.throws;
+        lefty->scouted_values.pitching_value_vsl = c.lefty_vsl;
+        keep_bare_roster(pool, {}, *top, *league, false, &kept);
+        ASSERT_TRUE(kept.known);
+        ASSERT_TRUE(lefty->ideal_roster_mark);
+        PLAYER* candidate = arm(300, c.vsl);
+        EXPECT_EQ(bare_roster_passes_over(kept, candidate), c.passed_over);
+        std::vector<PLAYER*> whole{candidate};
+        whole.insert(whole.end(), pool.begin(), pool.end());
+        std::vector<PLAYER*> roster;
+        build_ideal_roster(whole, *top, *league, false, &roster);
+        EXPECT_EQ(candidate->ideal_roster_mark != 0, c.taken);
+    }
+}
+
 }  // namespace
