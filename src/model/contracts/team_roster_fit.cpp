@@ -636,18 +636,16 @@ uint64_t key_of_word(uint64_t word)
 
 // The k-th of a list (0: the pitchers, 1: the hitters), best first, or none
 // when the list holds fewer. The walks read only the top few of a list of
-// dozens: the rest stays in a heap, and only as many are taken from it, in
-// order, as a walk reads.
+// dozens: only as many entries are made from the ordered words as a walk
+// reads.
 LEFT_OUT* left_out_at(BARE_ROSTER& bare, int kind, size_t k)
 {
     std::vector<LEFT_OUT>& list = kind == 0 ? bare.pitchers : bare.hitters;
-    std::vector<uint64_t>& rest = bare.order[kind];
+    const std::vector<uint64_t>& words = bare.order[kind];
     while (list.size() <= k) {
-        if (rest.empty())
+        if (list.size() >= words.size())
             return nullptr;
-        std::pop_heap(rest.begin(), rest.end());
-        const uint64_t word = rest.back();
-        rest.pop_back();
+        const uint64_t word = words[list.size()];
         const uint32_t place = place_of_key(word);
         LEFT_OUT& d = list.emplace_back();
         d.player = bare.whole[place];
@@ -692,7 +690,7 @@ bool one_above(BARE_ROSTER& bare, int kind, BARE_ROSTER::FIRST& first, uint64_t 
 // Whether any of a list a foreigner limit never keeps out lies above the
 // bar by his side key (a pitcher's against left-handers, a hitter's
 // offensive): the best of them does. Those the walks put in order and
-// those still in the heap alike, in no order. Whether one has room asks
+// those whose entries are not made yet alike, in no order. Whether one has room asks
 // nothing that changes.
 bool any_with_room_above(BARE_ROSTER& bare, int kind, BARE_ROSTER::BEST_WITH_ROOM& best, uint64_t bar)
 {
@@ -703,7 +701,9 @@ bool any_with_room_above(BARE_ROSTER& bare, int kind, BARE_ROSTER::BEST_WITH_ROO
             if (key > best.key && always_has_room(bare, d.place))
                 best.key = key;
         }
-        for (const uint64_t word : bare.order[kind]) {
+        const std::vector<uint64_t>& words = bare.order[kind];
+        for (size_t k = (kind == 0 ? bare.pitchers : bare.hitters).size(); k < words.size(); ++k) {
+            const uint64_t word = words[k];
             const uint32_t place = place_of_key(word);
             const uint64_t key = scouted_key(bare.side[place], int32_t(uint32_t(word >> 16) ^ 0x8000'0000u));
             if (key > best.key && always_has_room(bare, place))
@@ -748,10 +748,11 @@ void keep_bare_roster(const std::vector<PLAYER*>& pool, const std::vector<PLAYER
                 (league.rules_foreigner_limit == 0 || !is_foreign_player(team.team_id, league.league_id, p)))
                 bare->lefty_vsl = vsl;
         }
-    // Keyed as the builder keys them, from the values they hold, as plain
-    // words carrying their places, in heaps the walks take them from in
-    // order. The key a list's test by room reads besides is kept by place:
-    // the values may be others by the time a walk reads the entry.
+    // Keyed as the builder keys them, from the values they hold, and
+    // ordered as plain words carrying their places; a walk makes the
+    // entries from them as far as it reads. The key a list's test by room
+    // reads besides is kept by place: the values may be others by the time
+    // a walk reads the entry.
     std::vector<uint64_t>& by_pitching = bare->order[0];
     std::vector<uint64_t>& by_overall = bare->order[1];
     by_pitching.clear();
@@ -773,9 +774,9 @@ void keep_bare_roster(const std::vector<PLAYER*>& pool, const std::vector<PLAYER
             bare->side[i] = designated_hitter ? v.offensive_value : int16_t(0);
         }
     }
-    std::make_heap(by_pitching.begin(), by_pitching.end());
-    std::make_heap(by_overall.begin(), by_overall.end());
-    // Room for every entry, so that one taken from a heap moves none.
+    std::sort(by_pitching.begin(), by_pitching.end(), std::greater<uint64_t>());
+    std::sort(by_overall.begin(), by_overall.end(), std::greater<uint64_t>());
+    // Room for every entry, so that one made moves none.
     bare->pitchers.clear();
     bare->hitters.clear();
     bare->pitchers.reserve(by_pitching.size());

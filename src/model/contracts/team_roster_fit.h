@@ -172,8 +172,8 @@ struct BARE_ROSTER {
     // is at least as good against left-handers.
     uint64_t lefty_vsl = 0;
     std::vector<PLAYER*> whole;       // the pool and the others, as built
-    // The rest of the pitchers and of the hitters left out, as heaps of keys
-    // with places, best on top.
+    // The pitchers and the hitters left out as keys with places, best
+    // first: the entries above are made from them.
     std::vector<uint64_t> order[2];
     // By place in the pool, of those left out: a pitcher's value against
     // left-handers, a hitter's offensive value (with a designated hitter;
