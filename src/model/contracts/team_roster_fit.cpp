@@ -740,6 +740,7 @@ void keep_bare_roster(const std::vector<PLAYER*>& pool, const std::vector<PLAYER
         first = BARE_ROSTER::FIRST();
     bare->vsl = BARE_ROSTER::BEST_WITH_ROOM();
     bare->offensive = BARE_ROSTER::BEST_WITH_ROOM();
+    bare->learned = BARE_ROSTER::LEARNED();
     bare->lefty_vsl = 0;
     for (const PLAYER* p : bare->roster)
         if (p->position == 1 && throws_left(*p)) {
@@ -804,11 +805,13 @@ bool bare_roster_passes_over(BARE_ROSTER& bare, PLAYER* candidate)
         // only starters.
         const uint64_t pitching = scouted_key(v.pitching_value, id);
         const uint64_t vsl = scouted_key(v.pitching_value_vsl, id);
-        if (!one_above(bare, 0, bare.arm, &LEFT_OUT::pitching, pitching, room))
+        const BARE_ROSTER::LEARNED& learned = bare.learned;
+        if (learned.arm <= pitching && !one_above(bare, 0, bare.arm, &LEFT_OUT::pitching, pitching, room))
             return false;
-        if (bare.lefty_vsl <= vsl && !any_with_room_above(bare, 0, bare.vsl, vsl))
+        if (bare.lefty_vsl <= vsl && learned.vsl <= vsl && !any_with_room_above(bare, 0, bare.vsl, vsl))
             return false;
-        return one_above(bare, 0, bare.starter, &LEFT_OUT::pitching, pitching,
+        return learned.starter > pitching ||
+               one_above(bare, 0, bare.starter, &LEFT_OUT::pitching, pitching,
                          [&](LEFT_OUT& d) { return room(d) && starts(d, bare); }) ||
                !makes_starter(*candidate, *bare.team);
     }
@@ -819,7 +822,8 @@ bool bare_roster_passes_over(BARE_ROSTER& bare, PLAYER* candidate)
     const int32_t best = candidate->find_best_position(false);
     int32_t plays = -1;  // his, worked out once needed
     for (int32_t position = 2; position <= 9; ++position) {
-        if (one_above(bare, 1, bare.at_position[position], &LEFT_OUT::overall, overall, [&](LEFT_OUT& d) {
+        if (bare.learned.at_position[position] > overall ||
+            one_above(bare, 1, bare.at_position[position], &LEFT_OUT::overall, overall, [&](LEFT_OUT& d) {
                 return room(d) && (best_of(d) == position || (plays_of(d) >> position & 1u));
             }))
             continue;
@@ -830,32 +834,75 @@ bool bare_roster_passes_over(BARE_ROSTER& bare, PLAYER* candidate)
     }
     if (bare.designated_hitter) {
         const uint64_t offensive = scouted_key(v.offensive_value, id);
-        if (!any_with_room_above(bare, 1, bare.offensive, offensive))
+        if (bare.learned.offensive <= offensive && !any_with_room_above(bare, 1, bare.offensive, offensive))
             return false;
     }
     if (best >= 3 && best <= 6) {
         // An infielder with room above him takes the bench place first,
         // unless he plays little but first base and the candidate plays
         // more: one who plays as little is taken whatever he plays.
-        if (one_above(bare, 1, bare.infielder, &LEFT_OUT::overall, overall, [&](LEFT_OUT& d) {
-                const int32_t at = best_of(d);
-                return at >= 3 && at <= 6 && room(d) && !only_first(at, plays_of(d));
-            }))
+        const auto plays_more = [&](LEFT_OUT& d) {
+            const int32_t at = best_of(d);
+            return at >= 3 && at <= 6 && room(d) && !only_first(at, plays_of(d));
+        };
+        if (bare.learned.infielder > overall ||
+            one_above(bare, 1, bare.infielder, &LEFT_OUT::overall, overall, plays_more))
             return true;
         if (plays < 0)
             plays = positions_played(*candidate);
+        const auto any_infielder = [&](LEFT_OUT& d) {
+            const int32_t at = best_of(d);
+            return at >= 3 && at <= 6 && room(d);
+        };
         return only_first(best, uint16_t(plays)) &&
-               one_above(bare, 1, bare.any_infielder, &LEFT_OUT::overall, overall, [&](LEFT_OUT& d) {
-                   const int32_t at = best_of(d);
-                   return at >= 3 && at <= 6 && room(d);
-               });
+               (bare.learned.any_infielder > overall ||
+                one_above(bare, 1, bare.any_infielder, &LEFT_OUT::overall, overall, any_infielder));
     }
     if (best >= 7 && best <= 9)
-        return one_above(bare, 1, bare.outfielder, &LEFT_OUT::overall, overall, [&](LEFT_OUT& d) {
-            const int32_t at = best_of(d);
-            return at >= 7 && at <= 9 && room(d);
-        });
+        return bare.learned.outfielder > overall ||
+               one_above(bare, 1, bare.outfielder, &LEFT_OUT::overall, overall, [&](LEFT_OUT& d) {
+                   const int32_t at = best_of(d);
+                   return at >= 7 && at <= 9 && room(d);
+               });
     return true;
+}
+
+void bare_roster_learns(BARE_ROSTER& bare, PLAYER* candidate)
+{
+    // The injured pass reads every injured player: one is never learned.
+    if (!bare.known || !candidate || candidate->ideal_roster_mark || candidate->injury_is_injured)
+        return;
+    const PLAYER_VALUES& v = candidate->scouted_values;
+    const int32_t id = candidate->id;
+    const uint64_t overall = scouted_key(v.overall_value, id);
+    // The last pass takes anyone not taken, with room or not.
+    bare.best_overall = std::max(bare.best_overall, overall);
+    if (bare.league->rules_foreigner_limit != 0 &&
+        is_foreign_player(bare.team->team_id, bare.league->league_id, candidate))
+        return;
+    BARE_ROSTER::LEARNED& learned = bare.learned;
+    if (candidate->position == 1) {
+        const uint64_t pitching = scouted_key(v.pitching_value, id);
+        learned.arm = std::max(learned.arm, pitching);
+        learned.vsl = std::max(learned.vsl, scouted_key(v.pitching_value_vsl, id));
+        if (makes_starter(*candidate, *bare.team))
+            learned.starter = std::max(learned.starter, pitching);
+        return;
+    }
+    const int32_t best = candidate->find_best_position(false);
+    const uint16_t plays = positions_played(*candidate);
+    for (int32_t position = 2; position <= 9; ++position)
+        if (best == position || (plays >> position & 1u))
+            learned.at_position[position] = std::max(learned.at_position[position], overall);
+    if (bare.designated_hitter)
+        learned.offensive = std::max(learned.offensive, scouted_key(v.offensive_value, id));
+    if (best >= 3 && best <= 6) {
+        learned.any_infielder = std::max(learned.any_infielder, overall);
+        if (!only_first(best, plays))
+            learned.infielder = std::max(learned.infielder, overall);
+    }
+    if (best >= 7 && best <= 9)
+        learned.outfielder = std::max(learned.outfielder, overall);
 }
 
 bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool waiver_context, ORGANIZATION_FIT* fit)
@@ -1093,6 +1140,9 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
         // A claimed player of position 0 is left to the build with the
         // candidate: the bare build could reach him where that build never
         // would, and asking his best position turns his 0 into a 3 sooner.
+        // Whether the bare roster was asked of him (and stands for this
+        // pool and these others).
+        bool bare_asked = false;
         if (std::none_of(added.begin() + 1, added.end(), [](const PLAYER* p) { return p->position == 0; })) {
             const bool same_others = bare.known && bare_fit == fit && bare_serial == fit_serial &&
                                      bare.team == this && bare.league == league &&
@@ -1106,6 +1156,7 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
                 bare_serial = fit_serial;
                 bare_marks_test = roster_test_serial;
             }
+            bare_asked = true;
             if (bare_roster_passes_over(bare, candidate)) {
                 // The build with him would mark them as the bare roster does: a
                 // later walk reads the marks of those it releases. Marked again
@@ -1135,6 +1186,10 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
             build_whole();
             ++built_alone;
         }
+        // Left out, he answers for the candidates after him as the bare
+        // roster's own left out do.
+        if (bare_asked)
+            bare_roster_learns(bare, candidate);
         bare_marks_test = 0;
     } else {
         build_whole();

@@ -171,6 +171,20 @@ struct BARE_ROSTER {
     // left-hander: then each of these was still free, and the one it takes
     // is at least as good against left-handers.
     uint64_t lefty_vsl = 0;
+    // The same tests' best keys among the candidates a build with this pool
+    // and these others left out (0: none): a candidate no walk took is one
+    // no walk reached where it would have taken him, just like one of the
+    // pool left out, so each stands for those below him as they do.
+    struct LEARNED {
+        uint64_t arm = 0;
+        uint64_t starter = 0;
+        uint64_t vsl = 0;
+        uint64_t at_position[10] = {};
+        uint64_t offensive = 0;
+        uint64_t infielder = 0;
+        uint64_t any_infielder = 0;
+        uint64_t outfielder = 0;
+    } learned;
     std::vector<PLAYER*> whole;       // the pool and the others, as built
     // The pitchers and the hitters left out as keys with places, best
     // first: the entries above are made from them.
@@ -211,3 +225,8 @@ void keep_bare_roster(const std::vector<PLAYER*>& pool, const std::vector<PLAYER
 // others is sure to leave him out and to be the bare roster itself. False
 // says nothing: the builder must be asked.
 bool bare_roster_passes_over(BARE_ROSTER& bare, PLAYER* candidate);
+
+// Called after a build of the bare roster's pool with the candidate (valued
+// and scaled, in neither the pool nor the others) added before the others:
+// when it left him out, the later candidates are judged against him too.
+void bare_roster_learns(BARE_ROSTER& bare, PLAYER* candidate);

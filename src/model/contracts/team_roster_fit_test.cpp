@@ -169,6 +169,60 @@ TEST_F(BareRosterKeptAgain, AnswersAsAFreshOneForTheNewPool)
     EXPECT_GT(passed_over, 50);
 }
 
+// A candidate the build with him left out answers for those after him:
+// whatever the bare roster then passes over, the build with the candidate
+// leaves out, the roster the bare one, and some it passes over only so.
+// Kept again for the pool revalued, it answers as a fresh one until it
+// learns again.
+TEST_F(BareRosterKeptAgain, LearnsFromTheCandidatesTheBuildLeftOutUntilKeptAgain)
+{
+    int learned_only = 0;
+    for (uint32_t seed = 1; seed <= 12; ++seed)
+        for (const bool designated_hitter : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", designated hitter " << designated_hitter);
+            SetUp();
+            std::mt19937 random(seed);
+            std::vector<PLAYER*> pool;
+            for (int i = 0; i < 60; ++i)
+                pool.push_back(drawn_player(random));
+            std::vector<PLAYER*> candidates;
+            for (int i = 0; i < 24; ++i)
+                candidates.push_back(drawn_player(random));
+            BARE_ROSTER kept;
+            for (const int round : {0, 1}) {
+                SCOPED_TRACE(round == 0 ? "first pool" : "revalued");
+                if (round == 1)
+                    for (PLAYER* p : pool)
+                        revalue(p, random);
+                keep_bare_roster(pool, {}, *top, *league, designated_hitter, &kept);
+                BARE_ROSTER fresh;
+                keep_bare_roster(pool, {}, *top, *league, designated_hitter, &fresh);
+                const std::vector<PLAYER*> bare_roster = kept.roster;
+                // Nothing learned yet: the fresh one's answers.
+                for (size_t i = 0; i < candidates.size(); ++i)
+                    EXPECT_EQ(bare_roster_passes_over(kept, candidates[i]),
+                              bare_roster_passes_over(fresh, candidates[i]))
+                        << "candidate " << i;
+                for (size_t i = 0; i < candidates.size(); ++i) {
+                    PLAYER* candidate = candidates[i];
+                    const bool passed = bare_roster_passes_over(kept, candidate);
+                    std::vector<PLAYER*> whole{candidate};
+                    whole.insert(whole.end(), pool.begin(), pool.end());
+                    std::vector<PLAYER*> roster;
+                    build_ideal_roster(whole, *top, *league, designated_hitter, &roster);
+                    if (passed) {
+                        EXPECT_FALSE(candidate->ideal_roster_mark) << "candidate " << i;
+                        EXPECT_EQ(roster, bare_roster) << "candidate " << i;
+                        learned_only += bare_roster_passes_over(fresh, candidate) ? 0 : 1;
+                    } else {
+                        bare_roster_learns(kept, candidate);
+                    }
+                }
+            }
+        }
+    EXPECT_GT(learned_only, 10);
+}
+
 // The full 40-man test: three places, one locked by the active roster; two
 // batters on major-league contracts rated 200 and 170 and a weak one, a
 // prospect, for the other two. A candidate from outside rated 185 takes the
