@@ -749,6 +749,31 @@ void keep_bare_roster(const std::vector<PLAYER*>& pool, const std::vector<PLAYER
                 (league.rules_foreigner_limit == 0 || !is_foreign_player(team.team_id, league.league_id, p)))
                 bare->lefty_vsl = vsl;
         }
+    bare->pitching_floor = 0;
+    {
+        const std::vector<PLAYER*>& roster = bare->roster;
+        size_t end = 0;
+        while (end < roster.size() &&
+               (roster[end]->position == 1 || (roster[end]->injury_is_injured && roster[end]->was_on_active)))
+            ++end;
+        size_t last = end;  // the last pitcher before it
+        for (size_t i = 0; i < end; ++i)
+            if (roster[i]->position == 1)
+                last = i;
+        bool turned = last < end && ideal_roster_targets(league, designated_hitter).relievers > 0;
+        for (size_t i = 0; turned && i < end; ++i) {
+            const PLAYER* p = roster[i];
+            if (p->position == 1 && ((i < last && throws_left(*p)) || (p->injury_is_injured && p->was_on_active)))
+                turned = false;
+        }
+        uint64_t floor = ~uint64_t(0);
+        for (size_t i = 0; i < end; ++i) {
+            const PLAYER* p = roster[i];
+            if (p->position == 1 && !(turned && i == last))
+                floor = std::min(floor, scouted_key(p->scouted_values.pitching_value, p->id));
+        }
+        bare->pitching_floor = floor == ~uint64_t(0) ? 0 : floor;
+    }
     // Keyed as the builder keys them, from the values they hold, and
     // ordered as plain words carrying their places; a walk makes the
     // entries from them as far as it reads. The key a list's test by room
@@ -806,13 +831,19 @@ bool bare_roster_passes_over(BARE_ROSTER& bare, PLAYER* candidate)
         const uint64_t pitching = scouted_key(v.pitching_value, id);
         const uint64_t vsl = scouted_key(v.pitching_value_vsl, id);
         const BARE_ROSTER::LEARNED& learned = bare.learned;
-        if (learned.arm <= pitching && !one_above(bare, 0, bare.arm, &LEFT_OUT::pitching, pitching, room))
+        // The floor tells only of a pass that filled its places: one that
+        // left out an arm with room it would take, or a candidate.
+        const bool below_floor = bare.pitching_floor > pitching;
+        if (learned.arm <= pitching && !one_above(bare, 0, bare.arm, &LEFT_OUT::pitching, pitching, room) &&
+            !(below_floor && one_above(bare, 0, bare.arm, &LEFT_OUT::pitching, 0, room)))
             return false;
         if (bare.lefty_vsl <= vsl && learned.vsl <= vsl && !any_with_room_above(bare, 0, bare.vsl, vsl))
             return false;
+        const auto starter = [&](LEFT_OUT& d) { return room(d) && starts(d, bare); };
         return learned.starter > pitching ||
-               one_above(bare, 0, bare.starter, &LEFT_OUT::pitching, pitching,
-                         [&](LEFT_OUT& d) { return room(d) && starts(d, bare); }) ||
+               one_above(bare, 0, bare.starter, &LEFT_OUT::pitching, pitching, starter) ||
+               (below_floor &&
+                (learned.starter != 0 || one_above(bare, 0, bare.starter, &LEFT_OUT::pitching, 0, starter))) ||
                !makes_starter(*candidate, *bare.team);
     }
     // The position passes take a hitter who plays the position, the

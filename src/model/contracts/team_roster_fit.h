@@ -171,6 +171,15 @@ struct BARE_ROSTER {
     // left-hander: then each of these was still free, and the one it takes
     // is at least as good against left-handers.
     uint64_t lefty_vsl = 0;
+    // A pitching key no higher than the last the rotation and the bullpen
+    // took by pitching value (0: none): the lowest among the pitchers the
+    // roster took before its first hitter who was not an injured active
+    // one (the injured pass takes no other). While a pass filled its
+    // places, its walk by pitching value read no arm below its last pick.
+    // The turn's pick is left out of it when the turn is sure: the bullpen
+    // had places to fill, the injured pass took no pitcher and no
+    // left-hander came before the last of them.
+    uint64_t pitching_floor = 0;
     // The same tests' best keys among the candidates a build with this pool
     // and these others left out (0: none): a candidate no walk took is one
     // no walk reached where it would have taken him, just like one of the

@@ -600,4 +600,51 @@ TEST_F(BareRosterLeftHander, ShowsTheWalkAgainstLeftHandersStopsAboveHimWhileHeS
     }
 }
 
+// The rotation's and the bullpen's walks by pitching value stop at their
+// last picks: an arm between the one left out and the last taken is not
+// reached, but only the roster shows it. When the bullpen turned to the
+// order against left-handers for its last place, that pick is no sign of
+// how far the walk by pitching value went; with a left-hander taken before
+// it never turns, and the arm above the last taken by pitching value is
+// reached. Kept again over the same object for each case.
+TEST_F(BareRosterLeftHander, ShowsHowFarTheWalksByPitchingValueWent)
+{
+    std::vector<PLAYER*> pool;
+    for (int position = 2; position <= 9; ++position)
+        pool.push_back(hitter(position, 500));
+    pool.push_back(arm(500, 500));
+    PLAYER* reliever = arm(450, 450);
+    pool.push_back(reliever);
+    pool.push_back(arm(440, 100));
+    pool.push_back(arm(400, 200));
+    struct CASE {
+        const char* what;
+        int8_t throws;     // the 450 arm's
+        int16_t pitching;  // the candidate's (100 overall, 50 against left-handers)
+        bool passed_over;
+        bool taken;
+    } cases[] = {
+        {"the turn took the last place", 1, 445, true, false},
+        {"a left-hander before it: no turn", 2, 445, false, true},
+        {"below the last taken without a turn", 2, 420, true, false},
+        {"the turn again", 1, 445, true, false},
+        {"above the last taken by pitching value", 1, 455, false, true},
+    };
+    BARE_ROSTER kept;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        reliever->throws = c.throws;
+        keep_bare_roster(pool, {}, *top, *league, false, &kept);
+        ASSERT_TRUE(kept.known);
+        PLAYER* candidate = arm(c.pitching, 50);
+        candidate->scouted_values.overall_value = 100;  // below all left out: the last pass never reaches him
+        EXPECT_EQ(bare_roster_passes_over(kept, candidate), c.passed_over);
+        std::vector<PLAYER*> whole{candidate};
+        whole.insert(whole.end(), pool.begin(), pool.end());
+        std::vector<PLAYER*> roster;
+        build_ideal_roster(whole, *top, *league, false, &roster);
+        EXPECT_EQ(candidate->ideal_roster_mark != 0, c.taken);
+    }
+}
+
 }  // namespace
