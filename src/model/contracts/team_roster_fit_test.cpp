@@ -647,4 +647,58 @@ TEST_F(BareRosterLeftHander, ShowsHowFarTheWalksByPitchingValueWent)
     }
 }
 
+// Each position's walk stops at its last pick too: a catcher between the
+// one left out and the last taken is not reached, which only the roster's
+// catchers show, and only while the walk filled its places. The two arms
+// of low pitching value and high overall value are left out ahead of any
+// candidate in the overall order. Kept again over the same object.
+TEST_F(BareRosterLeftHander, ShowsHowFarEachPositionsWalkWent)
+{
+    league->rules_active_roster_limit = 12;
+    PLAYER* second_catcher = hitter(2, 500);
+    PLAYER* spare_catcher = hitter(2, 300);
+    std::vector<PLAYER*> others = {hitter(2, 500)};
+    for (int position = 3; position <= 9; ++position)
+        others.push_back(hitter(position, 500));
+    for (const int16_t value : {500, 450, 440})
+        others.push_back(arm(value, value));
+    for (const int16_t overall : {900, 800}) {
+        others.push_back(arm(100, 100));
+        others.back()->scouted_values.overall_value = overall;
+    }
+    struct CASE {
+        const char* what;
+        bool both_catchers;  // the second and the spare in the pool
+        int16_t second;      // the second catcher's overall value
+        int16_t overall;     // the candidate catcher's
+        bool passed_over;
+        bool taken;
+    } cases[] = {
+        {"below both catchers", true, 500, 400, true, false},
+        {"above one of them", true, 500, 600, false, true},
+        {"the second valued lower, the candidate above him", true, 450, 460, false, true},
+        {"one catcher: the walk never filled", false, 500, 400, false, true},
+        {"both again", true, 500, 400, true, false},
+    };
+    BARE_ROSTER kept;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<PLAYER*> pool = others;
+        second_catcher->scouted_values.overall_value = c.second;
+        if (c.both_catchers) {
+            pool.push_back(second_catcher);
+            pool.push_back(spare_catcher);
+        }
+        keep_bare_roster(pool, {}, *top, *league, false, &kept);
+        ASSERT_TRUE(kept.known);
+        PLAYER* candidate = hitter(2, c.overall);
+        EXPECT_EQ(bare_roster_passes_over(kept, candidate), c.passed_over);
+        std::vector<PLAYER*> whole{candidate};
+        whole.insert(whole.end(), pool.begin(), pool.end());
+        std::vector<PLAYER*> roster;
+        build_ideal_roster(whole, *top, *league, false, &roster);
+        EXPECT_EQ(candidate->ideal_roster_mark != 0, c.taken);
+    }
+}
+
 }  // namespace
