@@ -1,7 +1,9 @@
 // The table the roster-fit tests' kept organisation sides look a run's
 // candidates up in: each answer must be the one a search of the list gives.
 // And the roster without the candidate that a run of roster tests keeps:
-// kept again for another pool, it answers as a fresh one.
+// kept again for another pool, it answers as a fresh one, and what it
+// shows of how far the builder's walks went holds for the candidates it
+// passes over.
 
 #include <algorithm>
 #include <cstdint>
