@@ -749,11 +749,6 @@ void keep_bare_roster(const std::vector<PLAYER*>& pool, const std::vector<PLAYER
                 (league.rules_foreigner_limit == 0 || !is_foreign_player(team.team_id, league.league_id, p)))
                 bare->lefty_vsl = vsl;
         }
-    bare->position_floors_known = false;
-    bare->roster_hitters.clear();
-    for (PLAYER* p : bare->roster)
-        if (p->position != 1)
-            bare->roster_hitters.emplace_back(p, scouted_key(p->scouted_values.overall_value, p->id));
     bare->pitching_floor = 0;
     {
         const std::vector<PLAYER*>& roster = bare->roster;
@@ -815,30 +810,6 @@ void keep_bare_roster(const std::vector<PLAYER*>& pool, const std::vector<PLAYER
     bare->known = true;
 }
 
-namespace {
-
-// The lowest overall key among the roster's hitters who play each position
-// (0: none), as the position passes judge who plays it.
-void know_position_floors(BARE_ROSTER& bare)
-{
-    if (bare.position_floors_known)
-        return;
-    uint64_t floor[10];
-    std::fill(std::begin(floor), std::end(floor), ~uint64_t(0));
-    for (const auto& [p, key] : bare.roster_hitters) {
-        const int32_t best = p->find_best_position(false);
-        const uint16_t plays = positions_played(*p);
-        for (int32_t position = 2; position <= 9; ++position)
-            if (best == position || (plays >> position & 1u))
-                floor[position] = std::min(floor[position], key);
-    }
-    for (int32_t position = 0; position < 10; ++position)
-        bare.position_floor[position] = floor[position] == ~uint64_t(0) ? 0 : floor[position];
-    bare.position_floors_known = true;
-}
-
-}  // namespace
-
 bool bare_roster_passes_over(BARE_ROSTER& bare, PLAYER* candidate)
 {
     // The injured pass reads every injured player, wherever his values put
@@ -882,24 +853,15 @@ bool bare_roster_passes_over(BARE_ROSTER& bare, PLAYER* candidate)
     const int32_t best = candidate->find_best_position(false);
     int32_t plays = -1;  // his, worked out once needed
     for (int32_t position = 2; position <= 9; ++position) {
-        const auto plays_here = [&](LEFT_OUT& d) {
-            return room(d) && (best_of(d) == position || (plays_of(d) >> position & 1u));
-        };
         if (bare.learned.at_position[position] > overall ||
-            one_above(bare, 1, bare.at_position[position], &LEFT_OUT::overall, overall, plays_here))
+            one_above(bare, 1, bare.at_position[position], &LEFT_OUT::overall, overall, [&](LEFT_OUT& d) {
+                return room(d) && (best_of(d) == position || (plays_of(d) >> position & 1u));
+            }))
             continue;
         if (plays < 0)
             plays = positions_played(*candidate);
-        if (best != position && !(plays >> position & 1))
-            continue;
-        // Below the walk's last pick, while it filled its places: it left
-        // out one it would take.
-        know_position_floors(bare);
-        if (bare.position_floor[position] > overall &&
-            (bare.learned.at_position[position] != 0 ||
-             one_above(bare, 1, bare.at_position[position], &LEFT_OUT::overall, 0, plays_here)))
-            continue;
-        return false;
+        if (best == position || (plays >> position & 1))
+            return false;
     }
     if (bare.designated_hitter) {
         const uint64_t offensive = scouted_key(v.offensive_value, id);

@@ -180,12 +180,6 @@ struct BARE_ROSTER {
     // had places to fill, the injured pass took no pitcher and no
     // left-hander came before the last of them.
     uint64_t pitching_floor = 0;
-    // The same for each position's walk (2..9), from the roster's hitters
-    // who play it, by their overall keys as built: the walk's last pick
-    // plays it. Worked out once a candidate asks.
-    std::vector<std::pair<PLAYER*, uint64_t>> roster_hitters;
-    bool position_floors_known = false;
-    uint64_t position_floor[10] = {};
     // The same tests' best keys among the candidates a build with this pool
     // and these others left out (0: none): a candidate no walk took is one
     // no walk reached where it would have taken him, just like one of the
