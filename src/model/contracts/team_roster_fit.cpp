@@ -591,15 +591,16 @@ bool only_first(int32_t best, uint16_t plays)
 using LEFT_OUT = BARE_ROSTER::LEFT_OUT;
 
 // Never kept out by a foreigner limit: the limit is 0 or he is no
-// foreigner for the team.
-bool always_has_room(LEFT_OUT& d, const BARE_ROSTER& bare)
+// foreigner for the team. Asked once a player, by his place in the pool.
+bool always_has_room(BARE_ROSTER& bare, uint32_t place)
 {
-    if (d.room < 0)
-        d.room = bare.league->rules_foreigner_limit == 0 ||
-                         !is_foreign_player(bare.team->team_id, bare.league->league_id, d.player)
-                     ? 1
-                     : 0;
-    return d.room != 0;
+    int8_t& room = bare.rooms[place];
+    if (room < 0)
+        room = bare.league->rules_foreigner_limit == 0 ||
+                       !is_foreign_player(bare.team->team_id, bare.league->league_id, bare.whole[place])
+                   ? 1
+                   : 0;
+    return room != 0;
 }
 
 bool starts(LEFT_OUT& d, const BARE_ROSTER& bare)
@@ -625,6 +626,42 @@ uint16_t plays_of(LEFT_OUT& d)
     return d.plays;
 }
 
+// The key of scouted_key that a word of key_with_place carries.
+uint64_t key_of_word(uint64_t word)
+{
+    const auto value = int16_t(uint16_t(word >> 48) ^ 0x8000u);
+    const auto id = int32_t(uint32_t(word >> 16) ^ 0x8000'0000u);
+    return scouted_key(value, id);
+}
+
+// The k-th of a list (0: the pitchers, 1: the hitters), best first, or none
+// when the list holds fewer. The walks read only the top few of a list of
+// dozens: only as many entries are made from the ordered words as a walk
+// reads.
+LEFT_OUT* left_out_at(BARE_ROSTER& bare, int kind, size_t k)
+{
+    std::vector<LEFT_OUT>& list = kind == 0 ? bare.pitchers : bare.hitters;
+    const std::vector<uint64_t>& words = bare.order[kind];
+    while (list.size() <= k) {
+        if (list.size() >= words.size())
+            return nullptr;
+        const uint64_t word = words[list.size()];
+        const uint32_t place = place_of_key(word);
+        LEFT_OUT& d = list.emplace_back();
+        d.player = bare.whole[place];
+        d.place = place;
+        const auto id = int32_t(uint32_t(word >> 16) ^ 0x8000'0000u);
+        if (kind == 0) {
+            d.pitching = key_of_word(word);
+            d.vsl = scouted_key(bare.side[place], id);
+        } else {
+            d.overall = key_of_word(word);
+            d.offensive = scouted_key(bare.side[place], id);
+        }
+    }
+    return &list[k];
+}
+
 // Whether one of the list (best first by the key `by`) above the bar
 // passes the test: the first who passes lies above it. The test is the
 // same for every candidate of the bare roster and its answers stand for
@@ -633,32 +670,45 @@ uint16_t plays_of(LEFT_OUT& d)
 // none was, serves every candidate after: a walk never goes further down
 // than his key.
 template <typename TEST>
-bool one_above(std::vector<LEFT_OUT>& list, BARE_ROSTER::FIRST& first, uint64_t LEFT_OUT::*by, uint64_t bar,
+bool one_above(BARE_ROSTER& bare, int kind, BARE_ROSTER::FIRST& first, uint64_t LEFT_OUT::*by, uint64_t bar,
                TEST&& test)
 {
-    for (; !first.found && first.next < list.size(); ++first.next) {
-        LEFT_OUT& d = list[first.next];
-        if (d.*by <= bar)
+    for (; !first.found; ++first.next) {
+        LEFT_OUT* d = left_out_at(bare, kind, first.next);
+        if (!d)
+            break;
+        if (d->*by <= bar)
             return false;
-        if (test(d)) {
+        if (test(*d)) {
             first.found = true;
-            first.key = d.*by;
+            first.key = d->*by;
         }
     }
     return first.found && first.key > bar;
 }
 
-// Whether any of the list (in no order by the key `by`) a foreigner limit
-// never keeps out lies above the bar: the best of them does. Whether one
-// has room asks nothing that changes.
-bool any_with_room_above(std::vector<LEFT_OUT>& list, BARE_ROSTER::BEST_WITH_ROOM& best, uint64_t LEFT_OUT::*by,
-                         uint64_t bar, const BARE_ROSTER& bare)
+// Whether any of a list a foreigner limit never keeps out lies above the
+// bar by his side key (a pitcher's against left-handers, a hitter's
+// offensive): the best of them does. Those the walks put in order and
+// those whose entries are not made yet alike, in no order. Whether one has room asks
+// nothing that changes.
+bool any_with_room_above(BARE_ROSTER& bare, int kind, BARE_ROSTER::BEST_WITH_ROOM& best, uint64_t bar)
 {
     if (!best.known) {
         best.key = 0;
-        for (LEFT_OUT& d : list)
-            if (d.*by > best.key && always_has_room(d, bare))
-                best.key = d.*by;
+        for (const LEFT_OUT& d : kind == 0 ? bare.pitchers : bare.hitters) {
+            const uint64_t key = kind == 0 ? d.vsl : d.offensive;
+            if (key > best.key && always_has_room(bare, d.place))
+                best.key = key;
+        }
+        const std::vector<uint64_t>& words = bare.order[kind];
+        for (size_t k = (kind == 0 ? bare.pitchers : bare.hitters).size(); k < words.size(); ++k) {
+            const uint64_t word = words[k];
+            const uint32_t place = place_of_key(word);
+            const uint64_t key = scouted_key(bare.side[place], int32_t(uint32_t(word >> 16) ^ 0x8000'0000u));
+            if (key > best.key && always_has_room(bare, place))
+                best.key = key;
+        }
         best.known = true;
     }
     return best.key > bar;
@@ -690,47 +740,73 @@ void keep_bare_roster(const std::vector<PLAYER*>& pool, const std::vector<PLAYER
         first = BARE_ROSTER::FIRST();
     bare->vsl = BARE_ROSTER::BEST_WITH_ROOM();
     bare->offensive = BARE_ROSTER::BEST_WITH_ROOM();
+    bare->learned = BARE_ROSTER::LEARNED();
+    bare->lefty_vsl = 0;
+    for (const PLAYER* p : bare->roster)
+        if (p->position == 1 && throws_left(*p)) {
+            const uint64_t vsl = scouted_key(p->scouted_values.pitching_value_vsl, p->id);
+            if (vsl > bare->lefty_vsl &&
+                (league.rules_foreigner_limit == 0 || !is_foreign_player(team.team_id, league.league_id, p)))
+                bare->lefty_vsl = vsl;
+        }
+    bare->pitching_floor = 0;
+    {
+        const std::vector<PLAYER*>& roster = bare->roster;
+        size_t end = 0;
+        while (end < roster.size() &&
+               (roster[end]->position == 1 || (roster[end]->injury_is_injured && roster[end]->was_on_active)))
+            ++end;
+        size_t last = end;  // the last pitcher before it
+        for (size_t i = 0; i < end; ++i)
+            if (roster[i]->position == 1)
+                last = i;
+        bool turned = last < end && ideal_roster_targets(league, designated_hitter).relievers > 0;
+        for (size_t i = 0; turned && i < end; ++i) {
+            const PLAYER* p = roster[i];
+            if (p->position == 1 && ((i < last && throws_left(*p)) || (p->injury_is_injured && p->was_on_active)))
+                turned = false;
+        }
+        uint64_t floor = ~uint64_t(0);
+        for (size_t i = 0; i < end; ++i) {
+            const PLAYER* p = roster[i];
+            if (p->position == 1 && !(turned && i == last))
+                floor = std::min(floor, scouted_key(p->scouted_values.pitching_value, p->id));
+        }
+        bare->pitching_floor = floor == ~uint64_t(0) ? 0 : floor;
+    }
     // Keyed as the builder keys them, from the values they hold, and
-    // ordered as plain words carrying their places before the lists are
-    // filled in that order.
+    // ordered as plain words carrying their places; a walk makes the
+    // entries from them as far as it reads. The key a list's test by room
+    // reads besides is kept by place: the values may be others by the time
+    // a walk reads the entry.
     std::vector<uint64_t>& by_pitching = bare->order[0];
     std::vector<uint64_t>& by_overall = bare->order[1];
     by_pitching.clear();
     by_overall.clear();
+    bare->side.resize(pool.size());
+    bare->rooms.assign(whole.size(), -1);
     for (size_t i = 0; i < pool.size(); ++i) {
         const PLAYER* p = pool[i];
         if (p->ideal_roster_mark)
             continue;
         const PLAYER_VALUES& v = p->scouted_values;
         bare->best_overall = std::max(bare->best_overall, scouted_key(v.overall_value, p->id));
-        if (p->position == 1)
+        if (p->position == 1) {
             by_pitching.push_back(key_with_place(v.pitching_value, p->id, i));
-        else
+            bare->side[i] = v.pitching_value_vsl;
+        } else {
             by_overall.push_back(key_with_place(v.overall_value, p->id, i));
+            // Read only by the designated hitter's walk.
+            bare->side[i] = designated_hitter ? v.offensive_value : int16_t(0);
+        }
     }
     std::sort(by_pitching.begin(), by_pitching.end(), std::greater<uint64_t>());
     std::sort(by_overall.begin(), by_overall.end(), std::greater<uint64_t>());
-    bare->pitchers.resize(by_pitching.size());
-    bare->hitters.resize(by_overall.size());
-    for (size_t k = 0; k < by_pitching.size(); ++k) {
-        PLAYER* p = pool[place_of_key(by_pitching[k])];
-        LEFT_OUT& d = bare->pitchers[k];
-        d = LEFT_OUT();
-        d.player = p;
-        d.overall = scouted_key(p->scouted_values.overall_value, p->id);
-        d.pitching = scouted_key(p->scouted_values.pitching_value, p->id);
-        d.vsl = scouted_key(p->scouted_values.pitching_value_vsl, p->id);
-    }
-    for (size_t k = 0; k < by_overall.size(); ++k) {
-        PLAYER* p = pool[place_of_key(by_overall[k])];
-        LEFT_OUT& d = bare->hitters[k];
-        d = LEFT_OUT();
-        d.player = p;
-        d.overall = scouted_key(p->scouted_values.overall_value, p->id);
-        // Read only by the designated hitter's walk.
-        if (designated_hitter)
-            d.offensive = scouted_key(p->scouted_values.offensive_value, p->id);
-    }
+    // Room for every entry, so that one made moves none.
+    bare->pitchers.clear();
+    bare->hitters.clear();
+    bare->pitchers.reserve(by_pitching.size());
+    bare->hitters.reserve(by_overall.size());
     bare->known = true;
 }
 
@@ -747,19 +823,27 @@ bool bare_roster_passes_over(BARE_ROSTER& bare, PLAYER* candidate)
     const uint64_t overall = scouted_key(v.overall_value, id);
     if (bare.best_overall <= overall)
         return false;
-    const auto room = [&bare](LEFT_OUT& d) { return always_has_room(d, bare); };
+    const auto room = [&bare](const LEFT_OUT& d) { return always_has_room(bare, d.place); };
     if (candidate->position == 1) {
         // The bullpen takes any arm with room, by pitching value and, for
         // its last place, by the value against left-handers; the rotation
         // only starters.
         const uint64_t pitching = scouted_key(v.pitching_value, id);
         const uint64_t vsl = scouted_key(v.pitching_value_vsl, id);
-        if (!one_above(bare.pitchers, bare.arm, &LEFT_OUT::pitching, pitching, room))
+        const BARE_ROSTER::LEARNED& learned = bare.learned;
+        // The floor tells only of a pass that filled its places: one that
+        // left out an arm with room it would take, or a candidate.
+        const bool below_floor = bare.pitching_floor > pitching;
+        if (learned.arm <= pitching && !one_above(bare, 0, bare.arm, &LEFT_OUT::pitching, pitching, room) &&
+            !(below_floor && one_above(bare, 0, bare.arm, &LEFT_OUT::pitching, 0, room)))
             return false;
-        if (!any_with_room_above(bare.pitchers, bare.vsl, &LEFT_OUT::vsl, vsl, bare))
+        if (bare.lefty_vsl <= vsl && learned.vsl <= vsl && !any_with_room_above(bare, 0, bare.vsl, vsl))
             return false;
-        return one_above(bare.pitchers, bare.starter, &LEFT_OUT::pitching, pitching,
-                         [&](LEFT_OUT& d) { return room(d) && starts(d, bare); }) ||
+        const auto starter = [&](LEFT_OUT& d) { return room(d) && starts(d, bare); };
+        return learned.starter > pitching ||
+               one_above(bare, 0, bare.starter, &LEFT_OUT::pitching, pitching, starter) ||
+               (below_floor &&
+                (learned.starter != 0 || one_above(bare, 0, bare.starter, &LEFT_OUT::pitching, 0, starter))) ||
                !makes_starter(*candidate, *bare.team);
     }
     // The position passes take a hitter who plays the position, the
@@ -769,7 +853,8 @@ bool bare_roster_passes_over(BARE_ROSTER& bare, PLAYER* candidate)
     const int32_t best = candidate->find_best_position(false);
     int32_t plays = -1;  // his, worked out once needed
     for (int32_t position = 2; position <= 9; ++position) {
-        if (one_above(bare.hitters, bare.at_position[position], &LEFT_OUT::overall, overall, [&](LEFT_OUT& d) {
+        if (bare.learned.at_position[position] > overall ||
+            one_above(bare, 1, bare.at_position[position], &LEFT_OUT::overall, overall, [&](LEFT_OUT& d) {
                 return room(d) && (best_of(d) == position || (plays_of(d) >> position & 1u));
             }))
             continue;
@@ -780,32 +865,75 @@ bool bare_roster_passes_over(BARE_ROSTER& bare, PLAYER* candidate)
     }
     if (bare.designated_hitter) {
         const uint64_t offensive = scouted_key(v.offensive_value, id);
-        if (!any_with_room_above(bare.hitters, bare.offensive, &LEFT_OUT::offensive, offensive, bare))
+        if (bare.learned.offensive <= offensive && !any_with_room_above(bare, 1, bare.offensive, offensive))
             return false;
     }
     if (best >= 3 && best <= 6) {
         // An infielder with room above him takes the bench place first,
         // unless he plays little but first base and the candidate plays
         // more: one who plays as little is taken whatever he plays.
-        if (one_above(bare.hitters, bare.infielder, &LEFT_OUT::overall, overall, [&](LEFT_OUT& d) {
-                const int32_t at = best_of(d);
-                return at >= 3 && at <= 6 && room(d) && !only_first(at, plays_of(d));
-            }))
+        const auto plays_more = [&](LEFT_OUT& d) {
+            const int32_t at = best_of(d);
+            return at >= 3 && at <= 6 && room(d) && !only_first(at, plays_of(d));
+        };
+        if (bare.learned.infielder > overall ||
+            one_above(bare, 1, bare.infielder, &LEFT_OUT::overall, overall, plays_more))
             return true;
         if (plays < 0)
             plays = positions_played(*candidate);
+        const auto any_infielder = [&](LEFT_OUT& d) {
+            const int32_t at = best_of(d);
+            return at >= 3 && at <= 6 && room(d);
+        };
         return only_first(best, uint16_t(plays)) &&
-               one_above(bare.hitters, bare.any_infielder, &LEFT_OUT::overall, overall, [&](LEFT_OUT& d) {
-                   const int32_t at = best_of(d);
-                   return at >= 3 && at <= 6 && room(d);
-               });
+               (bare.learned.any_infielder > overall ||
+                one_above(bare, 1, bare.any_infielder, &LEFT_OUT::overall, overall, any_infielder));
     }
     if (best >= 7 && best <= 9)
-        return one_above(bare.hitters, bare.outfielder, &LEFT_OUT::overall, overall, [&](LEFT_OUT& d) {
-            const int32_t at = best_of(d);
-            return at >= 7 && at <= 9 && room(d);
-        });
+        return bare.learned.outfielder > overall ||
+               one_above(bare, 1, bare.outfielder, &LEFT_OUT::overall, overall, [&](LEFT_OUT& d) {
+                   const int32_t at = best_of(d);
+                   return at >= 7 && at <= 9 && room(d);
+               });
     return true;
+}
+
+void bare_roster_learns(BARE_ROSTER& bare, PLAYER* candidate)
+{
+    // The injured pass reads every injured player: one is never learned.
+    if (!bare.known || !candidate || candidate->ideal_roster_mark || candidate->injury_is_injured)
+        return;
+    const PLAYER_VALUES& v = candidate->scouted_values;
+    const int32_t id = candidate->id;
+    const uint64_t overall = scouted_key(v.overall_value, id);
+    // The last pass takes anyone not taken, with room or not.
+    bare.best_overall = std::max(bare.best_overall, overall);
+    if (bare.league->rules_foreigner_limit != 0 &&
+        is_foreign_player(bare.team->team_id, bare.league->league_id, candidate))
+        return;
+    BARE_ROSTER::LEARNED& learned = bare.learned;
+    if (candidate->position == 1) {
+        const uint64_t pitching = scouted_key(v.pitching_value, id);
+        learned.arm = std::max(learned.arm, pitching);
+        learned.vsl = std::max(learned.vsl, scouted_key(v.pitching_value_vsl, id));
+        if (makes_starter(*candidate, *bare.team))
+            learned.starter = std::max(learned.starter, pitching);
+        return;
+    }
+    const int32_t best = candidate->find_best_position(false);
+    const uint16_t plays = positions_played(*candidate);
+    for (int32_t position = 2; position <= 9; ++position)
+        if (best == position || (plays >> position & 1u))
+            learned.at_position[position] = std::max(learned.at_position[position], overall);
+    if (bare.designated_hitter)
+        learned.offensive = std::max(learned.offensive, scouted_key(v.offensive_value, id));
+    if (best >= 3 && best <= 6) {
+        learned.any_infielder = std::max(learned.any_infielder, overall);
+        if (!only_first(best, plays))
+            learned.infielder = std::max(learned.infielder, overall);
+    }
+    if (best >= 7 && best <= 9)
+        learned.outfielder = std::max(learned.outfielder, overall);
 }
 
 bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool waiver_context, ORGANIZATION_FIT* fit)
@@ -1043,6 +1171,9 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
         // A claimed player of position 0 is left to the build with the
         // candidate: the bare build could reach him where that build never
         // would, and asking his best position turns his 0 into a 3 sooner.
+        // Whether the bare roster was asked of him (and stands for this
+        // pool and these others).
+        bool bare_asked = false;
         if (std::none_of(added.begin() + 1, added.end(), [](const PLAYER* p) { return p->position == 0; })) {
             const bool same_others = bare.known && bare_fit == fit && bare_serial == fit_serial &&
                                      bare.team == this && bare.league == league &&
@@ -1056,6 +1187,7 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
                 bare_serial = fit_serial;
                 bare_marks_test = roster_test_serial;
             }
+            bare_asked = true;
             if (bare_roster_passes_over(bare, candidate)) {
                 // The build with him would mark them as the bare roster does: a
                 // later walk reads the marks of those it releases. Marked again
@@ -1085,6 +1217,10 @@ bool TEAM::would_make_roster(PLAYER* candidate, bool rebuild_organization, bool 
             build_whole();
             ++built_alone;
         }
+        // Left out, he answers for the candidates after him as the bare
+        // roster's own left out do.
+        if (bare_asked)
+            bare_roster_learns(bare, candidate);
         bare_marks_test = 0;
     } else {
         build_whole();

@@ -125,11 +125,11 @@ void settle_forty_man_values(FORTY_MAN_FIT* fit);
 struct BARE_ROSTER {
     struct LEFT_OUT {
         PLAYER* player = nullptr;
-        uint64_t overall = 0;    // his keys in the builder's orders
+        uint32_t place = 0;      // his place in the pool
+        uint64_t overall = 0;    // his keys in the builder's orders: a hitter's
         uint64_t pitching = 0;   // a pitcher's
         uint64_t vsl = 0;        // a pitcher's
         uint64_t offensive = 0;  // a hitter's, with a designated hitter
-        int8_t room = -1;        // a foreigner limit never keeps him out: 1 or 0, -1 not asked yet
         int8_t starts = -1;      // a pitcher: his starter grade makes a starter
         int8_t best = -1;        // a hitter: his best position
         bool rated = false;      // plays is worked out
@@ -155,16 +155,56 @@ struct BARE_ROSTER {
     bool designated_hitter = false;
     std::vector<PLAYER*> others;      // the players brought along
     std::vector<PLAYER*> roster;
-    std::vector<LEFT_OUT> pitchers;   // by pitching value, best first
-    std::vector<LEFT_OUT> hitters;    // by overall value, best first
+    // The first of those left out, best first, as far as the walks read
+    // them: pitchers by pitching value, hitters by overall value.
+    std::vector<LEFT_OUT> pitchers;
+    std::vector<LEFT_OUT> hitters;
     uint64_t best_overall = 0;        // the best overall key left out (0: nobody)
     // The walks' tests: an arm with room, a starter with room; a hitter with
     // room at each position (2..9), an infielder who plays more than first
     // base, any infielder, an outfielder.
     FIRST arm, starter, at_position[10], infielder, any_infielder, outfielder;
     BEST_WITH_ROOM vsl, offensive;
-    std::vector<PLAYER*> whole;       // room for the build
-    std::vector<uint64_t> order[2];   // room for the ordering (keys with places)
+    // The best key against left-handers among the roster's left-handed
+    // pitchers a foreigner limit never keeps out (0: none). The bullpen
+    // turns to that order for its last place only while it has taken no
+    // left-hander: then each of these was still free, and the one it takes
+    // is at least as good against left-handers.
+    uint64_t lefty_vsl = 0;
+    // A pitching key no higher than the last the rotation and the bullpen
+    // took by pitching value (0: none): the lowest among the pitchers the
+    // roster took before its first hitter who was not an injured active
+    // one (the injured pass takes no other). While a pass filled its
+    // places, its walk by pitching value read no arm below its last pick.
+    // The turn's pick is left out of it when the turn is sure: the bullpen
+    // had places to fill, the injured pass took no pitcher and no
+    // left-hander came before the last of them.
+    uint64_t pitching_floor = 0;
+    // The same tests' best keys among the candidates a build with this pool
+    // and these others left out (0: none): a candidate no walk took is one
+    // no walk reached where it would have taken him, just like one of the
+    // pool left out, so each stands for those below him as they do.
+    struct LEARNED {
+        uint64_t arm = 0;
+        uint64_t starter = 0;
+        uint64_t vsl = 0;
+        uint64_t at_position[10] = {};
+        uint64_t offensive = 0;
+        uint64_t infielder = 0;
+        uint64_t any_infielder = 0;
+        uint64_t outfielder = 0;
+    } learned;
+    std::vector<PLAYER*> whole;       // the pool and the others, as built
+    // The pitchers and the hitters left out as keys with places, best
+    // first: the entries above are made from them.
+    std::vector<uint64_t> order[2];
+    // By place in the pool, of those left out: a pitcher's value against
+    // left-handers, a hitter's offensive value (with a designated hitter;
+    // else 0), as the build read them.
+    std::vector<int16_t> side;
+    // By place in the whole: a foreigner limit never keeps him out, 1 or 0
+    // (-1: not asked yet).
+    std::vector<int8_t> rooms;
 };
 
 // The places one sort of keys with places can carry: a key's value and id
@@ -194,3 +234,8 @@ void keep_bare_roster(const std::vector<PLAYER*>& pool, const std::vector<PLAYER
 // others is sure to leave him out and to be the bare roster itself. False
 // says nothing: the builder must be asked.
 bool bare_roster_passes_over(BARE_ROSTER& bare, PLAYER* candidate);
+
+// Called after a build of the bare roster's pool with the candidate (valued
+// and scaled, in neither the pool nor the others) added before the others:
+// when it left him out, the later candidates are judged against him too.
+void bare_roster_learns(BARE_ROSTER& bare, PLAYER* candidate);

@@ -1,7 +1,9 @@
 // The table the roster-fit tests' kept organisation sides look a run's
 // candidates up in: each answer must be the one a search of the list gives.
 // And the roster without the candidate that a run of roster tests keeps:
-// kept again for another pool, it answers as a fresh one.
+// kept again for another pool, it answers as a fresh one, and what it
+// shows of how far the builder's walks went holds for the candidates it
+// passes over.
 
 #include <algorithm>
 #include <cstdint>
@@ -167,6 +169,60 @@ TEST_F(BareRosterKeptAgain, AnswersAsAFreshOneForTheNewPool)
         }
     EXPECT_GT(changed, 20);
     EXPECT_GT(passed_over, 50);
+}
+
+// A candidate the build with him left out answers for those after him:
+// whatever the bare roster then passes over, the build with the candidate
+// leaves out, the roster the bare one, and some it passes over only so.
+// Kept again for the pool revalued, it answers as a fresh one until it
+// learns again.
+TEST_F(BareRosterKeptAgain, LearnsFromTheCandidatesTheBuildLeftOutUntilKeptAgain)
+{
+    int learned_only = 0;
+    for (uint32_t seed = 1; seed <= 12; ++seed)
+        for (const bool designated_hitter : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", designated hitter " << designated_hitter);
+            SetUp();
+            std::mt19937 random(seed);
+            std::vector<PLAYER*> pool;
+            for (int i = 0; i < 60; ++i)
+                pool.push_back(drawn_player(random));
+            std::vector<PLAYER*> candidates;
+            for (int i = 0; i < 24; ++i)
+                candidates.push_back(drawn_player(random));
+            BARE_ROSTER kept;
+            for (const int round : {0, 1}) {
+                SCOPED_TRACE(round == 0 ? "first pool" : "revalued");
+                if (round == 1)
+                    for (PLAYER* p : pool)
+                        revalue(p, random);
+                keep_bare_roster(pool, {}, *top, *league, designated_hitter, &kept);
+                BARE_ROSTER fresh;
+                keep_bare_roster(pool, {}, *top, *league, designated_hitter, &fresh);
+                const std::vector<PLAYER*> bare_roster = kept.roster;
+                // Nothing learned yet: the fresh one's answers.
+                for (size_t i = 0; i < candidates.size(); ++i)
+                    EXPECT_EQ(bare_roster_passes_over(kept, candidates[i]),
+                              bare_roster_passes_over(fresh, candidates[i]))
+                        << "candidate " << i;
+                for (size_t i = 0; i < candidates.size(); ++i) {
+                    PLAYER* candidate = candidates[i];
+                    const bool passed = bare_roster_passes_over(kept, candidate);
+                    std::vector<PLAYER*> whole{candidate};
+                    whole.insert(whole.end(), pool.begin(), pool.end());
+                    std::vector<PLAYER*> roster;
+                    build_ideal_roster(whole, *top, *league, designated_hitter, &roster);
+                    if (passed) {
+                        EXPECT_FALSE(candidate->ideal_roster_mark) << "candidate " << i;
+                        EXPECT_EQ(roster, bare_roster) << "candidate " << i;
+                        learned_only += bare_roster_passes_over(fresh, candidate) ? 0 : 1;
+                    } else {
+                        bare_roster_learns(kept, candidate);
+                    }
+                }
+            }
+        }
+    EXPECT_GT(learned_only, 10);
 }
 
 // The full 40-man test: three places, one locked by the active roster; two
@@ -457,6 +513,139 @@ TEST_F(RosterTestRule, ARunReadsTheRuleOnceAndTheNextOneReadsItAfresh)
             rule->designated_hitter = first_rule ? 0 : 1;
         }
         EXPECT_TRUE(fit.known);
+    }
+}
+
+// Two relievers behind one starter, a hitter at each position: the
+// bullpen's last place goes by the value against left-handers only while
+// no left-hander was taken. A left-hander on the bare roster shows the walk
+// against left-handers never reaches an arm below him there (it never
+// turned to it, or took someone at least as good); kept again for a pool
+// whose left-hander throws right now, or is valued lower, the roster shows
+// it afresh, and the arm the turn reaches is not passed over.
+class BareRosterLeftHander : public OrganisationTestWorld {
+protected:
+    void SetUp() override
+    {
+        OrganisationTestWorld::SetUp();
+        league->rotation_size = 1;
+        league->relievers_non_dh = 2;
+        league->position_players_non_dh = 9;
+        league->rules_active_roster_limit = 11;
+    }
+
+    PLAYER* hitter(int32_t position, int16_t value)
+    {
+        PLAYER* p = add_player(position);
+        p->best_position_cache = position;
+        p->scouted_values.overall_value = value;
+        p->scouted_values.offensive_value = value;
+        return p;
+    }
+
+    // A starter by his stamina, throwing right.
+    PLAYER* arm(int16_t value, int16_t vsl)
+    {
+        PLAYER* p = add_player(1);
+        TEST_PLAYER_PROFILE profile{1};
+        profile.stamina = 100;
+        profile.pitches = {100, 100, 100};
+        make_test_player(*p, profile);
+        p->role = 11;
+        p->throws = 1;
+        p->scouted_values.pitching_value = value;
+        p->scouted_values.overall_value = value;
+        p->scouted_values.pitching_value_vsl = vsl;
+        return p;
+    }
+};
+
+TEST_F(BareRosterLeftHander, ShowsTheWalkAgainstLeftHandersStopsAboveHimWhileHeStands)
+{
+    std::vector<PLAYER*> pool;
+    for (int position = 2; position <= 9; ++position)
+        pool.push_back(hitter(position, 500));
+    pool.push_back(arm(500, 500));
+    PLAYER* lefty = arm(450, 450);
+    pool.push_back(lefty);
+    pool.push_back(arm(440, 100));
+    pool.push_back(arm(400, 200));
+    struct CASE {
+        const char* what;
+        int8_t throws;       // the 450 arm's
+        int16_t lefty_vsl;   // his value against left-handers
+        int16_t vsl;         // the candidate's (his pitching value is 300)
+        bool passed_over;
+        bool taken;
+    } cases[] = {
+        {"below the left-hander", 2, 450, 250, true, false},
+        {"above the left-hander", 2, 450, 460, false, false},
+        {"no left-hander: the turn reaches him", 1, 450, 250, false, true},
+        {"the left-hander valued below him", 2, 240, 250, false, false},
+        {"the left-hander again", 2, 450, 250, true, false},
+    };
+    BARE_ROSTER kept;  // kept again for each case over the same object
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        lefty->throws = c.throws;
+        lefty->scouted_values.pitching_value_vsl = c.lefty_vsl;
+        keep_bare_roster(pool, {}, *top, *league, false, &kept);
+        ASSERT_TRUE(kept.known);
+        ASSERT_TRUE(lefty->ideal_roster_mark);
+        PLAYER* candidate = arm(300, c.vsl);
+        EXPECT_EQ(bare_roster_passes_over(kept, candidate), c.passed_over);
+        std::vector<PLAYER*> whole{candidate};
+        whole.insert(whole.end(), pool.begin(), pool.end());
+        std::vector<PLAYER*> roster;
+        build_ideal_roster(whole, *top, *league, false, &roster);
+        EXPECT_EQ(candidate->ideal_roster_mark != 0, c.taken);
+    }
+}
+
+// The rotation's and the bullpen's walks by pitching value stop at their
+// last picks: an arm between the one left out and the last taken is not
+// reached, but only the roster shows it. When the bullpen turned to the
+// order against left-handers for its last place, that pick is no sign of
+// how far the walk by pitching value went; with a left-hander taken before
+// it never turns, and the arm above the last taken by pitching value is
+// reached. Kept again over the same object for each case.
+TEST_F(BareRosterLeftHander, ShowsHowFarTheWalksByPitchingValueWent)
+{
+    std::vector<PLAYER*> pool;
+    for (int position = 2; position <= 9; ++position)
+        pool.push_back(hitter(position, 500));
+    pool.push_back(arm(500, 500));
+    PLAYER* reliever = arm(450, 450);
+    pool.push_back(reliever);
+    pool.push_back(arm(440, 100));
+    pool.push_back(arm(400, 200));
+    struct CASE {
+        const char* what;
+        int8_t throws;     // the 450 arm's
+        int16_t pitching;  // the candidate's (100 overall, 50 against left-handers)
+        bool passed_over;
+        bool taken;
+    } cases[] = {
+        {"the turn took the last place", 1, 445, true, false},
+        {"a left-hander before it: no turn", 2, 445, false, true},
+        {"below the last taken without a turn", 2, 420, true, false},
+        {"the turn again", 1, 445, true, false},
+        {"above the last taken by pitching value", 1, 455, false, true},
+    };
+    BARE_ROSTER kept;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        reliever->throws = c.throws;
+        keep_bare_roster(pool, {}, *top, *league, false, &kept);
+        ASSERT_TRUE(kept.known);
+        PLAYER* candidate = arm(c.pitching, 50);
+        candidate->scouted_values.overall_value = 100;  // below all left out: the last pass never reaches him
+        EXPECT_EQ(bare_roster_passes_over(kept, candidate), c.passed_over);
+        std::vector<PLAYER*> whole{candidate};
+        whole.insert(whole.end(), pool.begin(), pool.end());
+        std::vector<PLAYER*> roster;
+        build_ideal_roster(whole, *top, *league, false, &roster);
+        EXPECT_EQ(candidate->ideal_roster_mark != 0, c.taken);
     }
 }
 
