@@ -44,6 +44,58 @@ protected:
             hitter(p, 60, 100)->values.talent_value = 100;
     }
 
+    // A club of 11 to 18 hitters drawn from the seed, each listed at a
+    // place from 2 to 9 and able to play several: the seeded clubs' figures,
+    // drawn in one fixed order so that a seed always gives the same club.
+    struct SEEDED_HITTER {
+        int32_t position;
+        FIELDING_RATINGS fielding;
+        uint8_t experience[10];
+        int16_t overall, overall_vsl, offense, running;
+    };
+    static std::vector<SEEDED_HITTER> seeded_hitters(uint32_t seed)
+    {
+        uint32_t state = seed;
+        auto draw = [&](uint32_t n) {
+            state = state * 1103515245u + 12345u;
+            return (state >> 16) % n;
+        };
+        std::vector<SEEDED_HITTER> hitters(size_t(11 + draw(8)));
+        for (SEEDED_HITTER& h : hitters) {
+            h.position = int32_t(2 + draw(8));
+            const uint8_t r = uint8_t(30 + draw(170));
+            h.fielding = {r, uint8_t(20 + draw(180)), uint8_t(20 + draw(180)), r, uint8_t(20 + draw(180)),
+                          uint8_t(20 + draw(180)), r, uint8_t(20 + draw(180)), uint8_t(20 + draw(180))};
+            h.experience[0] = 0;
+            for (int pos = 1; pos <= 9; ++pos)
+                h.experience[pos] = uint8_t(draw(3) == 0 ? 0 : draw(200));
+            h.overall = int16_t(60 + draw(80));
+            h.overall_vsl = int16_t(60 + draw(80));
+            h.offense = int16_t(60 + draw(80));
+            h.running = int16_t(80 + draw(60));
+        }
+        return hitters;
+    }
+
+    // The seeded hitter made a player of the club, on its whole and active
+    // lists.
+    PLAYER* add_seeded_hitter(const SEEDED_HITTER& h, TEAM* club)
+    {
+        PLAYER* p = add_player(h.position);
+        p->height = 185;
+        p->internal_fielding_ratings = h.fielding;
+        std::copy(std::begin(h.experience), std::end(h.experience), p->fielding_experience);
+        p->best_position_cache = 0;
+        PLAYER_VALUES& v = p->values;
+        v.overall_value = v.overall_value_vsr = h.overall;
+        v.overall_value_vsl = h.overall_vsl;
+        v.offensive_value = v.offensive_value_vsl = v.offensive_value_vsr = h.offense;
+        v.running_value = h.running;
+        put(club, ROSTER_ALL, p->id);
+        put(club, ROSTER_ACTIVE, p->id);
+        return p;
+    }
+
     TEAM* team = nullptr;
 };
 
@@ -722,39 +774,9 @@ TEST_F(TeamLineups, EveryKindInOneGoSetsTheChartsOfFourSeparateCalls)
             together->parent_team_id = parent->team_id;
         }
         std::vector<PLAYER*> players[2];
-        uint32_t state = seed;
-        auto draw = [&](uint32_t n) {
-            state = state * 1103515245u + 12345u;
-            return (state >> 16) % n;
-        };
-        const int count = 11 + int(draw(8));
-        for (int i = 0; i < count; ++i) {
-            const int32_t position = int32_t(2 + draw(8));
-            const uint8_t r = uint8_t(30 + draw(170));
-            FIELDING_RATINGS fielding = {r, uint8_t(20 + draw(180)), uint8_t(20 + draw(180)), r, uint8_t(20 + draw(180)),
-                                         uint8_t(20 + draw(180)), r, uint8_t(20 + draw(180)), uint8_t(20 + draw(180))};
-            uint8_t experience[10] = {};
-            for (int pos = 1; pos <= 9; ++pos)
-                experience[pos] = uint8_t(draw(3) == 0 ? 0 : draw(200));
-            const int16_t overall = int16_t(60 + draw(80)), overall_vsl = int16_t(60 + draw(80));
-            const int16_t offense = int16_t(60 + draw(80)), running = int16_t(80 + draw(60));
-            for (int side = 0; side < 2; ++side) {
-                PLAYER* p = add_player(position);
-                p->height = 185;
-                p->internal_fielding_ratings = fielding;
-                std::copy(std::begin(experience), std::end(experience), p->fielding_experience);
-                p->best_position_cache = 0;
-                PLAYER_VALUES& v = p->values;
-                v.overall_value = v.overall_value_vsr = overall;
-                v.overall_value_vsl = overall_vsl;
-                v.offensive_value = v.offensive_value_vsl = v.offensive_value_vsr = offense;
-                v.running_value = running;
-                TEAM* club = side == 0 ? apart : together;
-                put(club, ROSTER_ALL, p->id);
-                put(club, ROSTER_ACTIVE, p->id);
-                players[side].push_back(p);
-            }
-        }
+        for (const SEEDED_HITTER& h : seeded_hitters(seed))
+            for (int side = 0; side < 2; ++side)
+                players[side].push_back(add_seeded_hitter(h, side == 0 ? apart : together));
         apart->build_active_list(true);
         std::vector<uint8_t> before;
         for (const PLAYER* p : players[0])
@@ -820,36 +842,8 @@ TEST_F(TeamLineups, SeededClubsStartTheHittersTheWalksOverEveryEntryStart)
     for (const CASE& c : cases) {
         TEAM* club = add_team();
         std::vector<PLAYER*> players;
-        uint32_t state = c.seed;
-        auto draw = [&](uint32_t n) {
-            state = state * 1103515245u + 12345u;
-            return (state >> 16) % n;
-        };
-        const int count = 11 + int(draw(8));
-        for (int i = 0; i < count; ++i) {
-            const int32_t position = int32_t(2 + draw(8));
-            const uint8_t r = uint8_t(30 + draw(170));
-            FIELDING_RATINGS fielding = {r, uint8_t(20 + draw(180)), uint8_t(20 + draw(180)), r, uint8_t(20 + draw(180)),
-                                         uint8_t(20 + draw(180)), r, uint8_t(20 + draw(180)), uint8_t(20 + draw(180))};
-            uint8_t experience[10] = {};
-            for (int pos = 1; pos <= 9; ++pos)
-                experience[pos] = uint8_t(draw(3) == 0 ? 0 : draw(200));
-            const int16_t overall = int16_t(60 + draw(80)), overall_vsl = int16_t(60 + draw(80));
-            const int16_t offense = int16_t(60 + draw(80)), running = int16_t(80 + draw(60));
-            PLAYER* p = add_player(position);
-            p->height = 185;
-            p->internal_fielding_ratings = fielding;
-            std::copy(std::begin(experience), std::end(experience), p->fielding_experience);
-            p->best_position_cache = 0;
-            PLAYER_VALUES& v = p->values;
-            v.overall_value = v.overall_value_vsr = overall;
-            v.overall_value_vsl = overall_vsl;
-            v.offensive_value = v.offensive_value_vsl = v.offensive_value_vsr = offense;
-            v.running_value = running;
-            put(club, ROSTER_ALL, p->id);
-            put(club, ROSTER_ACTIVE, p->id);
-            players.push_back(p);
-        }
+        for (const SEEDED_HITTER& h : seeded_hitters(c.seed))
+            players.push_back(add_seeded_hitter(h, club));
         club->build_active_list(true);
         club->auto_set_every_lineup();
         for (int kind = 0; kind < TEAM_LINEUP_KINDS; ++kind)
