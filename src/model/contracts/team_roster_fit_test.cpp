@@ -558,18 +558,37 @@ protected:
         p->scouted_values.pitching_value_vsl = vsl;
         return p;
     }
+
+    // The cases' pool: a hitter at each place from 2 to 9 and four arms, the
+    // second of them (450, 450 against left-handers) the one each case
+    // changes, which is returned.
+    PLAYER* fill_pool(std::vector<PLAYER*>& pool)
+    {
+        for (int position = 2; position <= 9; ++position)
+            pool.push_back(hitter(position, 500));
+        pool.push_back(arm(500, 500));
+        PLAYER* changed = arm(450, 450);
+        pool.push_back(changed);
+        pool.push_back(arm(440, 100));
+        pool.push_back(arm(400, 200));
+        return changed;
+    }
+
+    // Whether a real build of the candidate and the pool takes him.
+    bool build_takes(const std::vector<PLAYER*>& pool, PLAYER* candidate)
+    {
+        std::vector<PLAYER*> whole{candidate};
+        whole.insert(whole.end(), pool.begin(), pool.end());
+        std::vector<PLAYER*> roster;
+        build_ideal_roster(whole, *top, *league, false, &roster);
+        return candidate->ideal_roster_mark != 0;
+    }
 };
 
 TEST_F(BareRosterLeftHander, ShowsTheWalkAgainstLeftHandersStopsAboveHimWhileHeStands)
 {
     std::vector<PLAYER*> pool;
-    for (int position = 2; position <= 9; ++position)
-        pool.push_back(hitter(position, 500));
-    pool.push_back(arm(500, 500));
-    PLAYER* lefty = arm(450, 450);
-    pool.push_back(lefty);
-    pool.push_back(arm(440, 100));
-    pool.push_back(arm(400, 200));
+    PLAYER* lefty = fill_pool(pool);
     struct CASE {
         const char* what;
         int8_t throws;       // the 450 arm's
@@ -594,11 +613,7 @@ TEST_F(BareRosterLeftHander, ShowsTheWalkAgainstLeftHandersStopsAboveHimWhileHeS
         ASSERT_TRUE(lefty->ideal_roster_mark);
         PLAYER* candidate = arm(300, c.vsl);
         EXPECT_EQ(bare_roster_passes_over(kept, candidate), c.passed_over);
-        std::vector<PLAYER*> whole{candidate};
-        whole.insert(whole.end(), pool.begin(), pool.end());
-        std::vector<PLAYER*> roster;
-        build_ideal_roster(whole, *top, *league, false, &roster);
-        EXPECT_EQ(candidate->ideal_roster_mark != 0, c.taken);
+        EXPECT_EQ(build_takes(pool, candidate), c.taken);
     }
 }
 
@@ -612,13 +627,7 @@ TEST_F(BareRosterLeftHander, ShowsTheWalkAgainstLeftHandersStopsAboveHimWhileHeS
 TEST_F(BareRosterLeftHander, ShowsHowFarTheWalksByPitchingValueWent)
 {
     std::vector<PLAYER*> pool;
-    for (int position = 2; position <= 9; ++position)
-        pool.push_back(hitter(position, 500));
-    pool.push_back(arm(500, 500));
-    PLAYER* reliever = arm(450, 450);
-    pool.push_back(reliever);
-    pool.push_back(arm(440, 100));
-    pool.push_back(arm(400, 200));
+    PLAYER* reliever = fill_pool(pool);
     struct CASE {
         const char* what;
         int8_t throws;     // the 450 arm's
@@ -641,11 +650,7 @@ TEST_F(BareRosterLeftHander, ShowsHowFarTheWalksByPitchingValueWent)
         PLAYER* candidate = arm(c.pitching, 50);
         candidate->scouted_values.overall_value = 100;  // below all left out: the last pass never reaches him
         EXPECT_EQ(bare_roster_passes_over(kept, candidate), c.passed_over);
-        std::vector<PLAYER*> whole{candidate};
-        whole.insert(whole.end(), pool.begin(), pool.end());
-        std::vector<PLAYER*> roster;
-        build_ideal_roster(whole, *top, *league, false, &roster);
-        EXPECT_EQ(candidate->ideal_roster_mark != 0, c.taken);
+        EXPECT_EQ(build_takes(pool, candidate), c.taken);
     }
 }
 
