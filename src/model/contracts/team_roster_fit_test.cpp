@@ -109,6 +109,15 @@ protected:
         return p;
     }
 
+    // Count players drawn one after another.
+    std::vector<PLAYER*> drawn_players(std::mt19937& random, int count)
+    {
+        std::vector<PLAYER*> players;
+        for (int i = 0; i < count; ++i)
+            players.push_back(drawn_player(random));
+        return players;
+    }
+
     static void revalue(PLAYER* p, std::mt19937& random)
     {
         auto value = [&] { return int16_t(300 + 10 * int(random() % 60u)); };
@@ -132,12 +141,8 @@ TEST_F(BareRosterKeptAgain, AnswersAsAFreshOneForTheNewPool)
         for (const bool designated_hitter : {false, true}) {
             SetUp();
             std::mt19937 random(seed);
-            std::vector<PLAYER*> pool;
-            for (int i = 0; i < 60; ++i)
-                pool.push_back(drawn_player(random));
-            std::vector<PLAYER*> candidates;
-            for (int i = 0; i < 16; ++i)
-                candidates.push_back(drawn_player(random));
+            std::vector<PLAYER*> pool = drawn_players(random, 60);
+            const std::vector<PLAYER*> candidates = drawn_players(random, 16);
             BARE_ROSTER kept;
             keep_bare_roster(pool, {}, *top, *league, designated_hitter, &kept);
             std::vector<bool> first;
@@ -184,12 +189,8 @@ TEST_F(BareRosterKeptAgain, LearnsFromTheCandidatesTheBuildLeftOutUntilKeptAgain
             SCOPED_TRACE(testing::Message() << "seed " << seed << ", designated hitter " << designated_hitter);
             SetUp();
             std::mt19937 random(seed);
-            std::vector<PLAYER*> pool;
-            for (int i = 0; i < 60; ++i)
-                pool.push_back(drawn_player(random));
-            std::vector<PLAYER*> candidates;
-            for (int i = 0; i < 24; ++i)
-                candidates.push_back(drawn_player(random));
+            std::vector<PLAYER*> pool = drawn_players(random, 60);
+            const std::vector<PLAYER*> candidates = drawn_players(random, 24);
             BARE_ROSTER kept;
             for (const int round : {0, 1}) {
                 SCOPED_TRACE(round == 0 ? "first pool" : "revalued");
