@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/contracts/list_append.h"
+#include "platform/ptrarray_append.h"
 #include "model/contracts/scouted_working_values.h"
 #include "model/contracts/trade.h"
 #include "model/database/database.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "model/contracts/list_append.h"
+#include "platform/ptrarray_append.h"
 #include "model/contracts/trade.h"
 #include "model/database/database.h"
 #include "model/league/league.h"

@@ -27,6 +27,7 @@
 #include "model/transactions/team_transactions.h"
 #include "model/world/world.h"
 #include "platform/ptrarray.h"
+#include "platform/ptrarray_append.h"
 
 namespace {
 
@@ -924,12 +925,8 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
             // written into it in place while it has room.
             PTRARRAY left(50, int32_t(entries.size()));
             for (POOL_ENTRY& e : entries)
-                if (e.state == IN_POOL) {
-                    if (left.count < left.capacity)
-                        left.data[left.count++] = e.player;
-                    else
-                        left.add(e.player);
-                }
+                if (e.state == IN_POOL)
+                    append_item(left, e.player);
             update_scouted_ratings_for_players(human_team ? general_manager : manager, &left);
             for (POOL_ENTRY& e : entries) {
                 if (e.state != IN_POOL)

@@ -26,6 +26,7 @@
 #include "model/transactions/team_transactions.h"
 #include "model/world/world.h"
 #include "platform/number_texts.h"
+#include "platform/ptrarray_append.h"
 
 namespace {
 
@@ -322,12 +323,8 @@ void run_roster_follow_ups(ROSTER_RUN& run, bool unrestricted)
     // first player makes the pool's block, sized for all of them, and the
     // rest are written into it in place while it has room.
     PTRARRAY pool(int16_t(64), int32_t(run.previous.size()));
-    for (PLAYER* p : run.previous) {
-        if (pool.count < pool.capacity)
-            pool.data[pool.count++] = p;
-        else
-            pool.add(p);
-    }
+    for (PLAYER* p : run.previous)
+        append_item(pool, p);
     team->distribute_minor_leaguers(&pool, distribution_is_full(*team, unrestricted));
     if (team->uses_playoff_roster())
         team->select_playoff_roster();

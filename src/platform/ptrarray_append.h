@@ -1,7 +1,7 @@
 #pragma once
-// Appending to a working list in line: the trade checks and evaluations copy
-// whole organisations into lists sized for them, one player at a time, and a
-// call to PTRARRAY::add for each costs more than the copy itself.
+// Appending to a working list in line: the simulation's daily steps copy
+// whole organisations and pools into lists sized for them, one item at a
+// time, and a call to PTRARRAY::add for each costs more than the copy itself.
 
 #include "platform/ptrarray.h"
 
