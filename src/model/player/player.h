@@ -31,6 +31,7 @@
 #include "model/player/pitching_stats.h"
 #include "platform/calendar_date.h"
 #include "platform/kelm_string.h"
+#include "platform/nonzero_bytes.h"
 #include "platform/ptrarray.h"
 
 class BASIC_BATTING_STATS;
@@ -1748,14 +1749,11 @@ inline int32_t PLAYER::count_pitches(bool talent) const
     uint32_t high = 0;
     std::memcpy(&low, &block, sizeof low);
     std::memcpy(&high, reinterpret_cast<const char*>(&block) + sizeof low, sizeof high);
-    // A byte's top bit is set when any of its bits is: the low seven
-    // bits plus 0x7f carry into it, and the byte's own top bit is or-ed in.
-    // Moved down to each byte's lowest bit, the ones are summed into the top
-    // byte by one multiplication (without a population-count instruction
-    // the library's count is a call).
+    // Each non-zero byte's top bit moved down to its lowest bit, the ones
+    // are summed into the top byte by one multiplication (without a
+    // population-count instruction the library's count is a call).
     auto nonzero_bytes = [](uint64_t x) {
-        constexpr uint64_t seven = 0x7f7f7f7f7f7f7f7fULL;
-        const uint64_t ones = ((((x & seven) + seven) | x) & ~seven) >> 7;
+        const uint64_t ones = nonzero_byte_tops(x) >> 7;
         return int32_t((ones * 0x0101010101010101ULL) >> 56);
     };
     return nonzero_bytes(low) + nonzero_bytes(high);

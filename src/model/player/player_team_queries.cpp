@@ -14,6 +14,7 @@
 #include "model/player/player.h"
 #include "model/player/starter_bar_leagues.h"
 #include "model/world/world.h"
+#include "platform/nonzero_bytes.h"
 #include "platform/number_texts.h"
 
 namespace {
@@ -194,13 +195,12 @@ namespace {
 }  // namespace
 
 // A bit for each of the eight bytes (bit i: byte i) that is not 0: each
-// byte's top bit is set when any of its bits is, moved down to the byte's
-// lowest bit, and the eight bits gathered into the top byte by one
-// multiplication (no two of its products meet).
+// non-zero byte's top bit moved down to the byte's lowest bit, and the
+// eight bits gathered into the top byte by one multiplication (no two of
+// its products meet).
 uint32_t nonzero_byte_bits(uint64_t bytes)
 {
-    constexpr uint64_t seven = 0x7f7f7f7f7f7f7f7fULL;
-    const uint64_t ones = ((((bytes & seven) + seven) | bytes) & ~seven) >> 7;
+    const uint64_t ones = nonzero_byte_tops(bytes) >> 7;
     return uint32_t((ones * 0x0102040810204080ULL) >> 56);
 }
 
@@ -782,11 +782,7 @@ namespace {
     uint32_t high = 0;
     std::memcpy(&low, &pitches, sizeof low);
     std::memcpy(&high, reinterpret_cast<const char*>(&pitches) + sizeof low, sizeof high);
-    constexpr uint64_t seven = 0x7f7f7f7f7f7f7f7fULL;
-    constexpr uint32_t seven4 = 0x7f7f7f7fU;
-    const uint64_t low_tops = (((low & seven) + seven) | low) & ~seven;
-    const uint32_t high_tops = (((high & seven4) + seven4) | high) & ~seven4;
-    return low_tops | uint64_t(high_tops >> 3);
+    return nonzero_byte_tops(low) | uint64_t(nonzero_byte_tops(high) >> 3);
 }
 
 }  // namespace
