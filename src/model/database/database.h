@@ -558,6 +558,11 @@ bool load_weather_table(DATABASE* database);
 // folder object cannot be made, or when the HTML tree cannot be set up (the
 // rest is still done).
 bool set_up_database_folders(DATABASE* database);
+// Points the league, team and player text files (transactions, news,
+// injuries, ...) at the text folders of the game open now. Every program
+// that plays days registers it at start-up; without it no text file is
+// ever written.
+void register_text_file_folders();
 // Opens an address taken from the league's files (its website, league file
 // or report pages) in the browser: only a web address (http, https) or a
 // file of the league's report folders (the HTML tree and the almanacs).

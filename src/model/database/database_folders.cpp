@@ -15,6 +15,7 @@
 #include "platform/folder.h"
 #include "platform/folder_search.h"
 #include "platform/message_boxes.h"
+#include "platform/txt_file_cache.h"
 
 namespace {
 
@@ -217,6 +218,27 @@ bool select_macro_folder(FOLDER* folder, const char* macro_path)
     std::memcpy(macro, macro_path, length);
     macro[length] = 0;
     return path_macro_exists(macro) && folder->set_path(macro_path, false, nullptr, false, true);
+}
+
+namespace {
+
+const FOLDER* open_game_text_folder(int kind)
+{
+    const DATABASE* database = current_database;
+    if (!database)
+        return nullptr;
+    if (kind >= TXT_LEAGUE_TRANSACTIONS && kind <= TXT_LEAGUE_DRAFT_LOG)
+        return database->league_text_folder;
+    if (kind >= TXT_TEAM_TRANSACTIONS && kind <= TXT_TEAM_DEVELOPMENT)
+        return database->team_text_folder;
+    return kind == TXT_PLAYER_HISTORY ? database->player_text_folder : nullptr;
+}
+
+}  // namespace
+
+void register_text_file_folders()
+{
+    set_txt_file_folder_resolver(open_game_text_folder);
 }
 
 bool set_up_database_folders(DATABASE* database)

@@ -14,6 +14,8 @@
 #include "platform/file_helpers.h"
 #include "platform/folder.h"
 #include "platform/sys/message_box.h"
+#include "platform/calendar_date.h"
+#include "platform/txt_file_cache.h"
 
 namespace fs = std::filesystem;
 
@@ -154,6 +156,40 @@ TEST_F(DatabaseFolders, BuildsTheTree)
     EXPECT_TRUE(database.settings_file->set_int("storylines_enabled", 1));
     EXPECT_TRUE(fs::is_regular_file(league / "settings" / "db.cfg"));
     EXPECT_TRUE(boxes.empty());
+}
+
+// Without the registration a played league writes no transaction, news,
+// injury or history file at all.
+TEST_F(DatabaseFolders, TextFilesGoToTheOpenGamesTextFolders)
+{
+    ASSERT_TRUE(set_up_database_folders(&database));
+    DATABASE* before = current_database;
+    current_database = &database;
+    register_text_file_folders();
+    TXT_FILE_CACHE cache(8);
+    struct ROW {
+        int kind;
+        const char* name;
+        fs::path folder;
+    } rows[] = {
+        {TXT_LEAGUE_NEWS, "league_1_news.txt", league / "news" / "txt" / "leagues"},
+        {TXT_TEAM_ALL_TRANSACTIONS, "team_1_all_transactions.txt", league / "news" / "txt" / "teams"},
+        {TXT_TEAM_INJURIES, "team_1_injuries.txt", league / "news" / "txt" / "teams"},
+        {TXT_PLAYER_HISTORY, "player_1_history.txt", league / "news" / "txt" / "players"},
+    };
+    CALENDAR_DATE day;
+    day.set_date(5, 2013, 2);
+    for (const ROW& row : rows)
+        cache.add_line_to_txt_file("Placed on the 15-day disabled list.", row.kind, 1, &day);
+    cache.flush_txt_file_cache();
+    current_database = nullptr;
+    cache.add_line_to_txt_file("No game is open.", TXT_TEAM_NEWS, 1, &day);
+    cache.flush_txt_file_cache();
+    current_database = before;
+    set_txt_file_folder_resolver(nullptr);
+    for (const ROW& row : rows)
+        EXPECT_EQ(read_file(row.folder / row.name), "20130502\tPlaced on the 15-day disabled list.\n") << row.name;
+    EXPECT_FALSE(fs::exists(league / "news" / "txt" / "teams" / "team_1_news.txt"));
 }
 
 TEST_F(DatabaseFolders, PhotosOfTheLeagueWhenItHasThem)
