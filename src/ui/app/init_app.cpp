@@ -10,7 +10,6 @@
 #include <cstring>
 #include <strings.h>
 
-#include "model/world/periodic_steps.h"
 #include "model/world/real_time_day.h"
 #include "model/team/team_sim_email.h"
 #include "model/world/sim_emails.h"
@@ -18,9 +17,7 @@
 #include "online/smtp_mail.h"
 #include "online/web_server.h"
 #include "reports/template_services.h"
-#include "reports/game_page_services.h"
-#include "reports/league_preseason_prediction_page.h"
-#include "reports/league_power_rankings_page.h"
+#include "reports/report_services.h"
 #include "reports/reports_set.h"
 #include "reports/storyline_debug_pages.h"
 #include "platform/app_settings.h"
@@ -39,8 +36,8 @@
 #include "platform/sys/named_mutex.h"
 #include "platform/sys/presentation.h"
 #include "platform/sys/window.h"
+#include "model/database/database.h"
 #include "model/database/database_close.h"
-#include "model/world/season_events.h"
 #include "model/database/database_load.h"
 #include "model/database/report_styles.h"
 #include "model/database/database_save.h"
@@ -60,12 +57,6 @@
 #include "ui/wm/wm_setup.h"
 
 namespace {
-
-// The weekly rankings step stores each team's place for next week's marks.
-void write_power_rankings_page(int32_t league_id, bool store)
-{
-    make_league_team_power_rankings_page(league_id, store);
-}
 
 // The monitor and the shutdown reach the record through its global.
 ONLINE_SERVER*& server = gs_online_server;
@@ -334,15 +325,7 @@ void register_application()
     real_time.mark_all_pages_for_update = &mark_all_pages_for_update;
     real_time.count_shown_popups = &wm_count_shown_popups;
     real_time.refresh_top_bar = &UPPER_AREA_PAGE::refresh_top_bar_live_scores;
-    register_game_page_writers(&real_time);
-    register_report_set_services();
-    PERIODIC_STEP_SERVICES periodic{};
-    periodic.make_league_team_power_rankings_page = &write_power_rankings_page;
-    set_periodic_step_services(periodic);
-    SEASON_EVENT_SERVICES season_events{};
-    season_events.make_league_preseason_prediction_report = &write_opening_day_prediction;
-    set_season_event_services(season_events);
-    set_real_time_services(real_time);
+    register_report_services(real_time);
     SIM_EMAIL_SERVICES sim_emails{};
     sim_emails.send_email = &my_send_email;
     sim_emails.make_team_sim_email = &make_team_sim_email;
@@ -360,11 +343,12 @@ void register_application()
     // written with every save.
     DATABASE_LOAD_SERVICES loading = registered_database_load_services();
     loading.load_page_links = &load_page_links;
-    fill_database_load_template_services(&loading);
     loading.install_style_sheet = &install_current_skin_style_sheet;
     // A new database or style sheet: the browsers read the sheet again.
     loading.clear_browser_cache = &clear_browser_cache;
     set_database_load_services(loading);
+    // The league, team and player text files go to the open game's folders.
+    register_text_file_folders();
     DATABASE_SAVE_SERVICES saving{};
     saving.save_recent_page_links = &save_recent_page_links;
     saving.save_bookmark_page_links = &save_bookmark_page_links;
