@@ -164,6 +164,20 @@ TEST_F(TradeLetters, TradeNewsLinksTheFirstFivePlayers)
     EXPECT_NE(body.find(" and 24-year-old shortstop "), std::string::npos);
 }
 
+TEST_F(TradeLetters, AMinorLeaguerInTheNewsReadsWithOneBlankBeforeHisPosition)
+{
+    TEAM* farm = new TEAM("Riverton", "RVF", "Minnows");
+    database->add_team(farm);
+    farm->level = 3;
+    PLAYER* prospect = aged("Ned", "Orr", 20, team);
+    prospect->last_team_id = farm->team_id;
+    trade.add_player(0, prospect->id);
+    trade.add_player(1, aged("Pat", "Quinn", 30, partner)->id);
+    const std::string body = body_of(database->get_message(send_trade_news(&trade)));
+    EXPECT_NE(body.find("20-year-old minor league shortstop "), std::string::npos) << body;
+    EXPECT_EQ(body.find("  "), std::string::npos) << body;
+}
+
 TEST_F(TradeLetters, ATradeDemandIsNews)
 {
     PLAYER* p = aged("Max", "Nye", 31, team);
