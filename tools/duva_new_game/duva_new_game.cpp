@@ -1,17 +1,31 @@
 // duva_new_game: creates a fictional game, starts it, plays the days asked
-// and saves it, with no window. It reads the game data where the program
-// installed it (the user folder's custom data) and writes only the new
-// game's folder below the saved games. Exit 0 with the folder and a summary
-// on stdout, 1 when the game is refused or fails (the reason on stderr), 2
-// for bad options.
+// and saves it, with no window; on request it then writes the game's whole
+// report set. It reads the game data where the program installs it (the
+// user folder's custom data), installing it there first as the program's
+// first run does, and writes only that data, the program's settings files
+// and the new game's folder below the saved games. Exit 0 with the folder
+// and a summary on stdout, 1 when the game is refused or fails (the reason
+// on stderr), 2 for bad options.
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include "model/database/database.h"
 #include "model/database/saved_games.h"
 #include "model/newgame/headless_new_game.h"
+#include "model/newgame/random_logos.h"
+#include "model/world/real_time_day.h"
 #include "platform/folder.h"
+#include "platform/font.h"
+#include "platform/option_list.h"
+#include "platform/startup_settings.h"
 #include "platform/sys/message_box.h"
+#include "platform/txt_file_cache.h"
+#include "reports/report_services.h"
+#include "reports/reports_set.h"
+#include "ui/app/app_startup.h"
+#include "ui/app/basic_game_data.h"
+#include "ui/app/data_packages.h"
 
 namespace {
 
@@ -22,24 +36,67 @@ int answer_on_stderr(const char* title, const char* text)
     return MESSAGE_BOX_ANSWER_OK;
 }
 
+// The program's settings folder with its app.cfg, where the first-run
+// install keeps its stamps.
+bool register_preferences(std::string* error)
+{
+    FOLDER prefs;
+    if (!prefs.set_to_macro("$USERDATA", true, nullptr, true) || !prefs.enter_sub_folder("config", true)) {
+        *error = "no settings folder";
+        return false;
+    }
+    add_path_macro("$MYPREFDATA", &prefs);
+    if (!prefs.file_exists("app.cfg") && !create_default_app_settings(&prefs)) {
+        *error = std::string("app.cfg cannot be written in ") + prefs.path;
+        return false;
+    }
+    return true;
+}
+
+// The game data as the program's first run installs it, from the
+// installation's default data (beside the program, or in the build tree
+// beside this tool).
+bool install_game_data(const FOLDER& custom, std::string* error)
+{
+    FOLDER names(custom);
+    if (names.enter_sub_folder("database", false) && names.file_exists("names.txt"))
+        return true;
+    FOLDER source;
+    if (!open_default_data_folder(&source)) {
+        *error = "no default_data folder beside the program to install the game data from";
+        return false;
+    }
+    std::fprintf(stderr, "duva_new_game: installing the game data into %s\n", custom.path);
+    if (!install_basic_game_data(&source, &custom, false)) {
+        *error = std::string("the game data could not be installed into ") + custom.path;
+        return false;
+    }
+    return true;
+}
+
 // The program's folders: custom data and user data in the user's documents
-// folder, the saved games below it. False when the game data is not there.
+// folder, the saved games below it, the game data installed there.
 bool register_folders(std::string* error)
 {
+    FOLDER app;
+    if (!app.set_to_macro("$APP", false, nullptr, true)) {
+        *error = "no program folder";
+        return false;
+    }
+    add_path_macro("$MYAPP", &app);
     set_base_folder(nullptr, APP_USER_SUB_FOLDER);
+    if (!register_preferences(error))
+        return false;
     FOLDER user;
     if (!user.set_to_macro("$USERPREFS", true, nullptr, true)) {
         *error = "no user folder";
         return false;
     }
-    FOLDER names(user);
-    if (!names.enter_sub_folder("database", false) || !names.file_exists("names.txt")) {
-        *error = std::string("no game data in ") + user.path + ": start the program once to install it";
-        return false;
-    }
     add_path_macro("$MYCUSTDATA", &user);
     add_path_macro("$MYAPPDATA", &user);
     add_path_macro("$MYUSERDATA", &user);
+    if (!install_game_data(user, error))
+        return false;
     FOLDER saved_games(user);
     if (!saved_games.enter_sub_folder("saved_games", true)) {
         *error = std::string("no saved-games folder in ") + user.path;
@@ -47,6 +104,64 @@ bool register_folders(std::string* error)
     }
     add_path_macro("$SAVEDGAMES", &saved_games);
     return true;
+}
+
+// The fonts the logos are lettered in, from the installed font folder.
+bool load_logo_fonts(std::string* error)
+{
+    start_font_system();
+    const std::string missing = missing_logo_fonts();
+    if (missing.empty())
+        return true;
+    FOLDER fonts;
+    fonts.set_path("$FONTDATA");
+    *error = "the logo fonts " + missing + " are missing from " + fonts.path;
+    return false;
+}
+
+// What the program registers for a game being played: the text files and
+// the pages written as games are played.
+bool register_game_services()
+{
+    gs_txt_file_cache = new (std::nothrow) TXT_FILE_CACHE(gs_startup_settings.txt_file_cache_size);
+    if (!gs_txt_file_cache)
+        return false;
+    register_text_file_folders();
+    register_report_services(REAL_TIME_SERVICES{});
+    return true;
+}
+
+// Every report of every league, as the report dialog's complete set makes
+// them; the number of files on success.
+bool write_report_set(int32_t* files, std::string* error)
+{
+    REPORTS_SET set;
+    if (!REPORTS_SET::load_settings("complete", &set)) {
+        *error = "the report settings cannot be read";
+        return false;
+    }
+    set.select_all_leagues();
+    for (int32_t i = 0; i < set.switches->count(); ++i)
+        set.switches->set_state_at(i, 1, true);
+    if (!set.create_reports(nullptr, "")) {
+        *error = "the report set stopped before its end";
+        return false;
+    }
+    *files = set.file_count;
+    return true;
+}
+
+void close_game()
+{
+    if (current_database)
+        current_database->close_database();
+    delete current_database;
+    delete creation_database;
+    current_database = creation_database = nullptr;
+    delete gs_txt_file_cache;
+    gs_txt_file_cache = nullptr;
+    end_saved_games_list();
+    shutdown_font_system();
 }
 
 }  // namespace
@@ -59,24 +174,34 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "duva_new_game: %s\n%s", error.c_str(), headless_new_game_usage());
         return 2;
     }
+    if (options.help) {
+        std::fputs(headless_new_game_usage(), stdout);
+        return 0;
+    }
     set_message_box_answer_provider(answer_on_stderr);
-    if (!register_folders(&error) || !start_saved_games_list()) {
+    if (!register_folders(&error) || !load_logo_fonts(&error) || !start_saved_games_list()) {
         std::fprintf(stderr, "duva_new_game: %s\n", error.empty() ? "the saved-games list cannot be read" : error.c_str());
+        close_game();
+        return 1;
+    }
+    if (!register_game_services()) {
+        std::fprintf(stderr, "duva_new_game: out of memory\n");
+        close_game();
         return 1;
     }
     HEADLESS_NEW_GAME_SUMMARY summary;
-    const bool done = run_headless_new_game(options, &summary, &error);
+    bool done = run_headless_new_game(options, &summary, &error);
+    int32_t files = 0;
+    if (done && options.reports)
+        done = write_report_set(&files, &error);
     if (done) {
         std::printf("folder: %s\nleagues: %d\nteams: %d\nplayers: %d\ngames played: %d\n", summary.folder.c_str(),
                     summary.leagues, summary.teams, summary.players, summary.games_played);
+        if (options.reports)
+            std::printf("report files: %d\n", files);
     } else {
         std::fprintf(stderr, "duva_new_game: %s\n", error.c_str());
     }
-    if (current_database)
-        current_database->close_database();
-    delete current_database;
-    delete creation_database;
-    current_database = creation_database = nullptr;
-    end_saved_games_list();
+    close_game();
     return done ? 0 : 1;
 }

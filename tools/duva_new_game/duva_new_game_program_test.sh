@@ -1,12 +1,12 @@
 #!/bin/sh
-# The new-game program: bad options print the usage and exit 2; without the
-# game data, or with a name that cannot be a folder, it refuses with exit 1
-# and writes no game; a short seeded game is saved below the saved games
+# The new-game program: bad options print the usage and exit 2, --help
+# prints it and exits 0; a fresh user folder gets the game data as the
+# program's first run installs it; a name that cannot be a folder is
+# refused with exit 1 and no game; a short seeded game is saved below the saved games
 # and summarised; a second game of the same name is refused; the real
 # leagues of the United States are built, started and saved.
 set -u
 program="$1"
-data="$2"
 home="${DUVA_HOME:?DUVA_HOME must be set}"
 rm -rf "$home"
 mkdir -p "$home"
@@ -26,24 +26,29 @@ for args in "--shape 3,1,1" "--shape 2,0,4" "--shape 2,2" "--shape 1,51,1" "--mi
     [ ! -s "$out" ] || fail "$args: something was printed"
 done
 
-# Without the installed game data: a refusal naming where it looked.
-"$program" --days 1 >"$out" 2>"$err"
+"$program" --help >"$out" 2>"$err"
 status=$?
-[ "$status" -eq 1 ] || fail "without data: exit $status, not 1"
-custom=$(sed -n 's/^duva_new_game: no game data in \(.*\): start the program once.*/\1/p' "$err")
-[ -n "$custom" ] || { fail "no folder named: $(cat "$err")"; exit 1; }
-# The program's own user folder, where it installs its data.
+[ "$status" -eq 0 ] || fail "--help: exit $status, not 0"
+grep -q "^usage: duva_new_game" "$out" || fail "--help: no usage on stdout"
+[ ! -e "$home/documents" ] || fail "--help wrote something"
+
+# A fresh user folder: the game data installed as the program's first run
+# installs it, into the program's own user folder, and the game made.
+"$program" --name "First Run" --days 1 >"$out" 2>"$err"
+status=$?
+[ "$status" -eq 0 ] || fail "a first run: exit $status: $(cat "$err")"
+custom=$(sed -n 's/^duva_new_game: installing the game data into \(.*\)$/\1/p' "$err")
+[ -n "$custom" ] || { fail "no install named: $(cat "$err")"; exit 1; }
 case "$custom" in
     */"Duvanelle Developments/DUVA Baseball 14") ;;
-    *) fail "looked in $custom, not the program's user folder" ;;
+    *) fail "installed into $custom, not the program's user folder" ;;
 esac
-
-# The data as the program installs it into the user's custom data.
-mkdir -p "$custom"
-for folder in database text pictures ballparks ballcaps templates misc storylines; do
-    cp -R "$data/$folder" "$custom/" || fail "copying $folder"
+for file in database/names.txt text/english.xml templates; do
+    [ -e "$custom/$file" ] || fail "the install left out $file"
 done
-cp -R "$data/default_data/database_files/database/." "$custom/database/" || fail "copying the names"
+grep -q "^custom_ini_date" "$home/Duvanelle Developments/DUVA Baseball 14/config/app.cfg" ||
+    fail "the install stamps are not in app.cfg"
+[ -d "$custom/saved_games/First Run.lg" ] || fail "the first run made no game"
 
 "$program" --name ../x >"$out" 2>"$err"
 status=$?

@@ -161,11 +161,13 @@ int32_t count_of(const PTRARRAY& list, F&& keep)
 const char* headless_new_game_usage()
 {
     return "usage: duva_new_game [--name TEXT] [--shape S,D,T] [--minors LEVELS] [--preset us]\n"
-           "                     [--no-inaugural-draft] [--seed N] [--days N]\n"
+           "                     [--no-inaugural-draft] [--seed N] [--days N] [--reports]\n"
            "  --shape S,D,T    sub-leagues (1-2), divisions each (1-50), teams each (1-50); default 2,2,4\n"
            "  --minors LEVELS  leagues below the top one, e.g. 2,3 (levels 2-6, 9 college, 10 high school)\n"
            "  --preset us      the real leagues of the United States, majors to rookie leagues\n"
-           "  --days N         days to play after the start (0-5000); default 0\n";
+           "  --days N         days to play after the start (0-5000); default 0\n"
+           "  --reports        write the whole report set of every league after the save\n"
+           "  --help           print this and stop\n";
 }
 
 bool parse_headless_new_game_options(int argc, char** argv, HEADLESS_NEW_GAME_OPTIONS* options, std::string* error)
@@ -178,6 +180,14 @@ bool parse_headless_new_game_options(int argc, char** argv, HEADLESS_NEW_GAME_OP
         int64_t number = 0;
         if (std::strcmp(name, "--no-inaugural-draft") == 0) {
             read.inaugural_draft = false;
+            continue;
+        }
+        if (std::strcmp(name, "--reports") == 0) {
+            read.reports = true;
+            continue;
+        }
+        if (std::strcmp(name, "--help") == 0) {
+            read.help = true;
             continue;
         }
         if (std::strcmp(name, "--name") == 0) {

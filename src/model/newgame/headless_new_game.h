@@ -19,6 +19,10 @@ struct HEADLESS_NEW_GAME_OPTIONS {
     bool seeded = false;
     uint32_t seed = 0;
     int32_t days = 0;
+    // After the save the whole report set is written (the tool's work).
+    bool reports = false;
+    // --help: the usage is printed and nothing else done.
+    bool help = false;
 };
 
 // Reads the options (argv[0] is the program). False with the reason in

@@ -147,6 +147,15 @@ std::string short_lettering(const TEAM& team)
 
 }  // namespace
 
+std::string missing_logo_fonts()
+{
+    std::string missing;
+    for (const char* name : {"amaze", "ball", "gothic", "college", "b_bold", "bold"})
+        if (usable_font(name) < 0)
+            missing += (missing.empty() ? "" : ", ") + std::string(name);
+    return missing;
+}
+
 void set_logo_font_lookup(LOGO_FONT_LOOKUP lookup)
 {
     logo_font_lookup = lookup ? lookup : builtin_logo_font;

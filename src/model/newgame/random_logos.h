@@ -4,6 +4,8 @@
 // channels mark three colour areas), or discs in the club colours, with the
 // lettering on top; saved as the logo file with its scaled copies.
 
+#include <string>
+
 class DATABASE;
 class FOLDER;
 class LEAGUE;
@@ -18,6 +20,9 @@ bool open_logo_templates_folder(FOLDER* folder);
 // null restores the built-in one.
 using LOGO_FONT_LOOKUP = int (*)(const char* name);
 void set_logo_font_lookup(LOGO_FONT_LOOKUP lookup);
+// The logo font names without a loaded font, separated by ", "; empty when
+// every one is there.
+std::string missing_logo_fonts();
 
 // Paints a logo for the league, saves it as the league's logo file and
 // installs it; true on success. False without a usable font, or when the

@@ -91,8 +91,14 @@ std::vector<const char*> default_packages_newer_than(int32_t minor, int32_t buil
 
 void install_basic_user_data(const FOLDER* source, const FOLDER* target)
 {
-    if (!install_game_files(source, target, true, nullptr))
+    if (!install_basic_game_data(source, target, true))
         fatal_error_exit("Could not install basic user data! Please reinstall DUVA Baseball.");
+}
+
+bool install_basic_game_data(const FOLDER* source, const FOLDER* target, bool show_progress)
+{
+    if (!install_game_files(source, target, show_progress, nullptr))
+        return false;
     gs_request_install_basic_user_data = false;
     FOLDER app;
     if (path_macro_exists("$MYAPP"))
@@ -105,6 +111,7 @@ void install_basic_user_data(const FOLDER* source, const FOLDER* target)
     if (!set_app_setting_int("cust_data_patch_file_date", 0))
         startup_log("could not write cust_data_patch_file_date to app.cfg");
     mark_all_pages_for_update();
+    return true;
 }
 
 void top_up_default_data(const FOLDER* source, const FOLDER* target, bool patches_off,

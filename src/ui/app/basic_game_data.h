@@ -36,6 +36,10 @@ std::vector<const char*> default_packages_newer_than(int32_t minor, int32_t buil
 // the install stamps stay unwritten, so the next start installs again.
 // Afterwards the request is cleared and the stamps written.
 void install_basic_user_data(const FOLDER* source, const FOLDER* target);
+// The same install without ending anything: false when a package failed
+// (logged; the stamps stay unwritten). The headless tools install through
+// it, so a user folder they fill is one the program takes as installed.
+bool install_basic_game_data(const FOLDER* source, const FOLDER* target, bool show_progress);
 
 // Writes 14.7.42 as the version that last ran, unless app.cfg holds a
 // higher one.
