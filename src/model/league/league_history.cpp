@@ -154,11 +154,17 @@ bool LEAGUE_HISTORY::put_to_data_device(DATA_DEVICE* device)
 
 void LEAGUE_HISTORY::copy_structure()
 {
-    LEAGUE* league = current_world ? current_world->get_league(league_id) : nullptr;
-    if (!league)
-        return;
-    for (int32_t s = 0; s < league->sub_leagues.count; ++s) {
-        const SUB_LEAGUE* source = league->get_sub_league(s);
+    // The open game's world: the day loop runs with no world being read.
+    WORLD* world = get_game_world();
+    const LEAGUE* league = world ? world->get_league(league_id) : nullptr;
+    if (league)
+        copy_structure_of(*league);
+}
+
+void LEAGUE_HISTORY::copy_structure_of(const LEAGUE& league)
+{
+    for (int32_t s = 0; s < league.sub_leagues.count; ++s) {
+        const SUB_LEAGUE* source = league.get_sub_league(s);
         if (!source)
             continue;
         SUB_LEAGUE* copy = new SUB_LEAGUE();

@@ -13,6 +13,8 @@
 #include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
 
+class LEAGUE;
+
 constexpr int32_t LEAGUE_HISTORY_SUB_LEAGUES = 2;
 constexpr int32_t LEAGUE_HISTORY_ROUNDS = 50;
 constexpr int32_t LEAGUE_HISTORY_DEFENSE_AWARDS = 10;  // one per fielding position 0 to 9
@@ -36,11 +38,13 @@ public:
     bool put_to_data_device(DATA_DEVICE* device) override;
 
     // Appends to structure a copy of each sub-league of the league of
-    // league_id in the current world (id, name, abbreviation, reserved
-    // value, designated-hitter flag), with copies of its divisions (id,
-    // name, reserved value) and their team ids. Nothing when the league is
-    // not found.
+    // league_id in the open game's world (get_game_world) (id, name,
+    // abbreviation, reserved value, designated-hitter flag), with copies of
+    // its divisions (id, name, reserved value) and their team ids. Nothing
+    // when the league is not found.
     void copy_structure();
+    // The same copy from the league given.
+    void copy_structure_of(const LEAGUE& league);
 
     // Empty the list, then append the current database's teams of one
     // sub-league (division by division, id by id) or of one division of the

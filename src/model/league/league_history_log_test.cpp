@@ -105,6 +105,39 @@ TEST_F(LeagueHistoryLog, TheSeasonEntryKeepsFormatSeriesAndTotalsBySubLeague)
     EXPECT_EQ(history->structure.count, 2);
 }
 
+// The day loop reads no world file, so no world is being read: the season
+// takes its structure from the open game's world, and a league that world
+// does not list from itself.
+TEST_F(LeagueHistoryLog, TheSeasonKeepsItsStructureWithNoWorldBeingRead)
+{
+    current_world = nullptr;
+    TEAM* east = club(0);
+    TEAM* west = club(1);
+    league->get_sub_league(1)->name.set("West");
+    league->add_season_history();
+    LEAGUE_HISTORY* history = last_history();
+    ASSERT_EQ(history->structure.count, 2);
+    const auto* stored_west = static_cast<const SUB_LEAGUE*>(history->structure.get(1));
+    EXPECT_STREQ(stored_west->name.c_str(), "West");
+    ASSERT_EQ(stored_west->divisions.count, 1);
+    EXPECT_EQ(stored_west->get_division(0)->get_team_id(0), west->team_id);
+    EXPECT_EQ(static_cast<const SUB_LEAGUE*>(history->structure.get(0))->get_division(0)->get_team_id(0),
+              east->team_id);
+
+    LEAGUE unlisted;
+    unlisted.league_id = 77;
+    unlisted.season_year = 2016;
+    unlisted.sub_leagues.add(new SUB_LEAGUE);
+    unlisted.get_sub_league(0)->divisions.add(new DIVISION);
+    unlisted.get_division(0, 0)->add_team_id(east->team_id);
+    unlisted.add_season_history();
+    ASSERT_EQ(unlisted.histories.count, 1);
+    const auto* own = static_cast<LEAGUE_HISTORY*>(unlisted.histories.get(0));
+    ASSERT_EQ(own->structure.count, 1);
+    EXPECT_EQ(static_cast<const SUB_LEAGUE*>(own->structure.get(0))->get_division(0)->get_team_id(0),
+              east->team_id);
+}
+
 TEST_F(LeagueHistoryLog, AwardsGoToTheirSlotsAndThirtyAllStarsAreKept)
 {
     league->add_season_history();

@@ -334,7 +334,8 @@ void LEAGUE::check_owner_succession()
 }
 
 // The league's entry of the year (playoffs, champion, the sub-leagues'
-// totals) is stored once; the teams' entries are filled again.
+// totals) is stored once; the teams' entries (placement, lines, standings,
+// money) are filled again.
 void LEAGUE::store_season_history()
 {
     DATABASE* database = current_database;
@@ -367,6 +368,9 @@ void LEAGUE::store_season_history()
         entry->gb = team->standing.gb;
         entry->streak = team->standing.streak;
         entry->magic_number = team->standing.magic_number;
+        // The season's money as the games booked it: the year-end rollover
+        // that follows starts the coming season's block from 0.
+        entry->finances = team->finances;
         entry->name = team->name;
         entry->nickname = team->nickname;
         entry->abbr = team->abbr;

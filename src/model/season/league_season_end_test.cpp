@@ -9,12 +9,15 @@
 #include "model/league/league_history.h"
 #include "model/league/league_trans.h"
 #include "model/league/sub_league_list.h"
+#include "model/database/status_notice.h"
 #include "model/player/player_sub_records.h"
 #include "model/player/stat_records.h"
 #include "model/staff/coach.h"
 #include "model/staff/team_history.h"
 #include "model/team/team_test_world.h"
 #include "model/world/association.h"
+#include "model/world/day_loop.h"
+#include "model/world/season_test_world.h"
 #include "platform/game_random.h"
 #include "platform/txt_file_cache.h"
 
@@ -403,3 +406,105 @@ TEST_F(LeagueSeasonEnd, OwnersPassAwayOnlyOnTheirFatefulDay)
 }
 
 }  // namespace
+
+// A season of two sub-leagues played through the day loop, where no world
+// is being read (current_world stays null): the stored season keeps its
+// structure, its pennant winners and champion, and every club's season row
+// keeps the money its games booked.
+TEST(SeasonEndThroughTheDayLoop, TheStoredSeasonKeepsItsStructureAndMoney)
+{
+    const char* home = std::getenv("DUVA_HOME");
+    SEASON_TEST_WORLD game(std::string(home && home[0] ? home : "/tmp") + "/season_end_day_loop", 2013);
+    ASSERT_EQ(current_world, nullptr);
+    duva_srand(7);
+    game.world->current_date.set_date(3, 2013, 25);
+    game.world->latest_date_simulated = game.world->current_date;
+    game.world->settings.development_disabled = 1;
+    LEAGUE* league = game.add_league(0, true);
+    league->sub_leagues.remove_all();
+    for (int32_t s = 0; s < 2; ++s) {
+        auto* sub_league = new SUB_LEAGUE;
+        for (int32_t d = 0; d < 2; ++d) {
+            auto* division = new DIVISION;
+            for (int32_t t = 0; t < 4; ++t)
+                add_test_team(game.database, league->league_id, division, 0, 0)->sub_league_id = s;
+            sub_league->divisions.add(division);
+        }
+        league->sub_leagues.add(sub_league);
+    }
+    league->set_default_playoff_format();
+    league->rules_financials = 1;
+    league->rules_schedule_games_per_team = 28;
+    CALENDAR_DATE first;
+    first.set_date(4, 2013, 1);
+    game.schedule_season(league, first, 28);
+    PTRARRAY teams;
+    league->get_teams(&teams, true);
+    ASSERT_EQ(teams.count, 16);
+    for (int32_t t = 0; t < teams.count; ++t) {
+        auto* team = static_cast<TEAM*>(teams.get(t));
+        for (int32_t id : team->rosters[ROSTER_ACTIVE]) {
+            PLAYER* player = id > 0 ? game.database->get_player(id) : nullptr;
+            if (!player)
+                continue;
+            player->contract.is_major = 1;
+            player->contract.years = 3;
+            player->contract.salary[0] = player->contract.salary[1] = player->contract.salary[2] = 1000000;
+        }
+        team->finances.ticket_price = 12.0;
+    }
+
+    for (int day = 0; day < 200 && league->league_state != LEAGUE_STATE_OFFSEASON; ++day) {
+        status_notice.mode = 0;
+        ASSERT_TRUE(advance_world(game.world, false)) << "stopped on day " << day;
+    }
+    ASSERT_EQ(league->league_state, LEAGUE_STATE_OFFSEASON);
+
+    const LEAGUE_HISTORY* season = league->find_history(2013);
+    ASSERT_NE(season, nullptr);
+    ASSERT_EQ(season->structure.count, 2);
+    for (int32_t s = 0; s < 2; ++s) {
+        SCOPED_TRACE("sub-league " + std::to_string(s));
+        const auto* stored = static_cast<const SUB_LEAGUE*>(season->structure.get(s));
+        ASSERT_EQ(stored->divisions.count, 2);
+        for (int32_t d = 0; d < 2; ++d) {
+            const DIVISION* division = stored->get_division(d);
+            ASSERT_EQ(division->team_ids.count, 4);
+            for (int32_t i = 0; i < 4; ++i)
+                EXPECT_EQ(division->get_team_id(i), league->get_division(s, d)->get_team_id(i));
+        }
+        PTRARRAY members;
+        season->get_sub_league_teams(s, &members);
+        EXPECT_EQ(members.count, 8);
+    }
+
+    ASSERT_GT(league->champion_team_id, 0);
+    EXPECT_EQ(season->champion_team_id, league->champion_team_id);
+    EXPECT_EQ(league->get_champion(2013), league->champion_team_id);
+    const int32_t pennants[2] = {league->get_sub_league_winner(2013, 0), league->get_sub_league_winner(2013, 1)};
+    for (int32_t s = 0; s < 2; ++s) {
+        const TEAM* winner = game.database->get_team(pennants[s]);
+        ASSERT_NE(winner, nullptr) << "no pennant winner in sub-league " << s;
+        EXPECT_EQ(winner->sub_league_id, s);
+    }
+    EXPECT_TRUE(league->champion_team_id == pennants[0] || league->champion_team_id == pennants[1]);
+
+    int32_t wins = 0, losses = 0;
+    for (int32_t t = 0; t < teams.count; ++t) {
+        auto* team = static_cast<TEAM*>(teams.get(t));
+        SCOPED_TRACE(team->name.c_str());
+        ASSERT_EQ(team->history.count, 1);
+        const auto* row = static_cast<const TEAM_HISTORY*>(team->history.get(0));
+        EXPECT_EQ(row->year, 2013);
+        EXPECT_EQ(row->sub_league_id, team->sub_league_id);
+        EXPECT_EQ(row->w + row->l, row->g);
+        EXPECT_GE(row->g, 28);
+        wins += row->w;
+        losses += row->l;
+        EXPECT_GT(row->finances.attendance, 0);
+        EXPECT_GT(row->finances.player_expenses, 0);
+        EXPECT_GT(row->finances.gate_revenue, 0);
+        EXPECT_EQ(row->won_playoffs != 0, team->team_id == league->champion_team_id);
+    }
+    EXPECT_EQ(wins, losses);
+}

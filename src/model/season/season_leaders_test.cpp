@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -127,6 +129,17 @@ protected:
             if (c == category)
                 return p;
         return 0;
+    }
+
+    // The player's leader record of the category; null without one.
+    static const PLAYER_LEAGUE_LEADER* leader_entry(const PLAYER* player, int category)
+    {
+        for (int32_t i = 0; i < player->league_leader_entries.count; ++i) {
+            auto* entry = static_cast<const PLAYER_LEAGUE_LEADER*>(player->league_leader_entries.get(i));
+            if (entry->category == category)
+                return entry;
+        }
+        return nullptr;
     }
 
     // A played game of the league on the date, east at home unless said.
@@ -462,6 +475,117 @@ TEST_F(LeaderLists, SeasonLeadersShareTiedPlacesAndStopAfterTen)
     const auto* entry = static_cast<const PLAYER_LEAGUE_LEADER*>(first->league_leader_entries.get(0));
     EXPECT_EQ(entry->year, 2014);
     EXPECT_EQ(entry->league_id, 1);
+}
+
+TEST_F(LeaderLists, ValueOverReplacementLeadersStandInTheirValuesOrder)
+{
+    // Category 26 is the batting value over replacement, 49 the pitching one.
+    PLAYER* hitters[3] = {add_hitter(east, 40, 10), add_hitter(east, 40, 10), add_hitter(east, 40, 10)};
+    PLAYER* pitchers[3] = {add_pitcher(east, 10, 10, 60, 20), add_pitcher(east, 10, 10, 60, 20),
+                           add_pitcher(east, 10, 10, 60, 20)};
+    const double values[3] = {12.5, 30.25, -4.0};
+    const int expected_place[3] = {2, 1, 3};
+    for (int i = 0; i < 3; ++i) {
+        static_cast<BASIC_BATTING_STATS*>(hitters[i]->batting_lines.get(0))->vorp = values[i];
+        static_cast<BASIC_PITCHING_STATS*>(pitchers[i]->pitching_lines.get(0))->vorp = values[i];
+    }
+    league->record_season_leaders();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(values[i]);
+        for (auto [player, category] : {std::pair{hitters[i], 26}, std::pair{pitchers[i], 49}}) {
+            const PLAYER_LEAGUE_LEADER* entry = leader_entry(player, category);
+            ASSERT_NE(entry, nullptr) << category;
+            EXPECT_EQ(entry->place, expected_place[i]) << category;
+            EXPECT_DOUBLE_EQ(entry->amount, values[i]) << category;
+        }
+    }
+}
+
+// Every kept category over a field of hitters and pitchers whose lines all
+// differ in every figure: each list stores the values it is sorted by, so
+// the stored amounts run in the list's order, ties share a place, and no
+// list stores one value for all.
+TEST_F(LeaderLists, EveryCategoryStoresTheValuesItRanks)
+{
+    constexpr int PLAYERS = 5;
+    for (int i = 0; i < PLAYERS; ++i) {
+        const auto n = static_cast<uint8_t>(i + 1);
+        TEAM* team = i % 2 ? west : east;
+        PLAYER* hitter =
+            add_hitter(team, static_cast<int16_t>(60 + 9 * i), static_cast<int16_t>(12 + 4 * i), n,
+                       static_cast<int16_t>(3 + 2 * i));
+        auto* b = static_cast<BASIC_BATTING_STATS*>(hitter->batting_lines.get(0));
+        b->ab = static_cast<int16_t>(b->pa - 2 - 2 * n);
+        b->gs = static_cast<int16_t>(5 + i);
+        b->k = static_cast<int16_t>(9 + 3 * i);
+        b->r = static_cast<int16_t>(4 + 3 * i);
+        b->bb = n;
+        b->ibb = n;
+        b->hp = n;
+        b->sh = n;
+        b->sf = n;
+        b->sb = static_cast<int16_t>(2 * n);
+        b->d = static_cast<uint8_t>(2 + i);
+        b->t = n;
+        b->vorp = 1.5 * i - 2.0;
+        PLAYER* pitcher = add_pitcher(team, static_cast<uint8_t>(10 + i), static_cast<uint8_t>(6 + i),
+                                      static_cast<int16_t>(40 + 6 * i), static_cast<int16_t>(9 + i));
+        auto* p = static_cast<BASIC_PITCHING_STATS*>(pitcher->pitching_lines.get(0));
+        p->ab = static_cast<int16_t>(150 + 20 * i);
+        p->bf = static_cast<int16_t>(p->ab + 10 + 2 * i);
+        p->ha = static_cast<int16_t>(30 + 3 * i * i);
+        p->k = static_cast<int16_t>(25 + 7 * i);
+        p->bb = static_cast<int16_t>(8 + i);
+        p->r = static_cast<int16_t>(p->er + n);
+        p->gb = static_cast<int16_t>(60 + 5 * i);
+        p->fb = static_cast<int16_t>(70 - 4 * i);
+        p->w = n;
+        p->l = static_cast<uint8_t>(6 - i);
+        p->s = n;
+        p->hld = n;
+        p->hra = n;
+        p->wp = n;
+        p->gf = n;
+        p->qs = n;
+        p->cg = n;
+        p->sho = static_cast<uint8_t>(i);
+        p->ra = static_cast<uint8_t>(p->r);
+        p->vorp = 4.0 - 1.25 * i;
+    }
+    league->record_season_leaders();
+
+    const std::set<int> lower_is_better = {40, 41, 42, 44, 45, 46, 47};
+    for (int32_t s = 0; s < 2; ++s) {
+        for (int category = 0; category < 60; ++category) {
+            SCOPED_TRACE("sub-league " + std::to_string(s) + ", category " + std::to_string(category));
+            std::vector<const PLAYER_LEAGUE_LEADER*> entries;
+            for (int32_t i = 0; i < database->players.count; ++i) {
+                const PTRARRAY& held = static_cast<PLAYER*>(database->players.get(i))->league_leader_entries;
+                for (int32_t e = 0; e < held.count; ++e) {
+                    auto* entry = static_cast<const PLAYER_LEAGUE_LEADER*>(held.get(e));
+                    if (entry->category == category && entry->sub_league_id == s)
+                        entries.push_back(entry);
+                }
+            }
+            ASSERT_GE(entries.size(), 2u);
+            std::stable_sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->place < b->place; });
+            std::set<double> amounts;
+            for (size_t k = 0; k < entries.size(); ++k) {
+                amounts.insert(entries[k]->amount);
+                if (k == 0) {
+                    EXPECT_EQ(entries[k]->place, 1);
+                    continue;
+                }
+                const double before = entries[k - 1]->amount, now = entries[k]->amount;
+                if (lower_is_better.count(category))
+                    EXPECT_GE(now, before);
+                else
+                    EXPECT_LE(now, before);
+                EXPECT_EQ(entries[k]->place == entries[k - 1]->place, now == before);
+            }
+            EXPECT_GT(amounts.size(), 1u);
+        }
+    }
 }
 
 TEST_F(LeaderLists, TitlesAndTheTripleCrown)

@@ -117,7 +117,10 @@ void TEAM::close_season()
     entry->gb = standing.gb;
     entry->streak = standing.streak;
     entry->magic_number = standing.magic_number;
-    entry->finances = finances;
+    // An entry the league's season end made holds the season's money, taken
+    // before the year-end rollover reset this block for the coming season.
+    if (fresh)
+        entry->finances = finances;
     entry->batting_stats.assign(season_stats.batting);
     entry->pitching_stats.assign(season_stats.pitching);
     entry->fielding_stats.clear();
@@ -130,7 +133,7 @@ void TEAM::close_season()
         entry->human_managed = 1;
     }
     if (own) {
-        own->finances = finances;
+        own->finances = entry->finances;
         own->gb = standing.gb;
         own->pos = standing.pos;
     }

@@ -135,6 +135,38 @@ TEST_F(SeasonClose, BestPlayersAndTheSeasonsLines)
     EXPECT_EQ(closed()->best_hitter_id, later->id);  // a pitcher is never the best hitter
 }
 
+// The league's season end stores the season's money in the entry before the
+// year-end rollover empties the team's block for the coming season; the
+// close completes that entry and must not take the emptied block. With no
+// entry yet it copies the block as it stands.
+TEST_F(SeasonClose, TheSeasonsMoneyOutlivesTheYearEndRollover)
+{
+    HUMAN_MANAGER* human = make_human();
+    team->finances.attendance = 2100000;
+    team->finances.player_expenses = 48000000;
+    auto* stored = new TEAM_HISTORY(team->team_id);
+    stored->year = SEASON;
+    stored->league_id = team->league_id;
+    stored->finances = team->finances;
+    team->history.add(stored);
+    team->finances.attendance = 0;  // the rollover's new season
+    team->finances.player_expenses = 0;
+    team->close_season();
+    ASSERT_EQ(team->history.count, 1);
+    EXPECT_EQ(closed()->finances.attendance, 2100000);
+    EXPECT_EQ(closed()->finances.player_expenses, 48000000);
+    const TEAM_HISTORY* own = human->get_team_history(team->team_id, SEASON, false);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->finances.attendance, 2100000);
+    EXPECT_EQ(own->finances.player_expenses, 48000000);
+
+    TEAM* fresh = add_team();
+    fresh->finances.attendance = 1500000;
+    fresh->close_season();
+    ASSERT_EQ(fresh->history.count, 1);
+    EXPECT_EQ(static_cast<const TEAM_HISTORY*>(fresh->history.get(0))->finances.attendance, 1500000);
+}
+
 TEST_F(SeasonClose, OnlyTheFirstTenSeriesAreKept)
 {
     TEAM* other = add_team();
