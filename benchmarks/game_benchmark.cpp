@@ -1,7 +1,8 @@
 // Whole games between two generated teams through sim_a_game on one core:
 // games per second, pitches and plate appearances per game, microseconds
 // per pitch and heap allocations per game. The teams' kept results are
-// cleared outside the timed loop.
+// cleared, and the players' day turned before each game, outside the timed
+// loop.
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.h"
@@ -70,6 +71,16 @@ struct BENCH_WORLD {
         delete database;
     }
 
+    // The day turns before each game, as in a season of daily games: the
+    // pitchers' counts move back a day, so the clubs take their starters in
+    // turn rather than play on with the arms every game before has spent.
+    void next_day()
+    {
+        for (int32_t i = 0; i < database->players.count; ++i)
+            if (auto* player = static_cast<PLAYER*>(database->players.get(i)))
+                player->shift_daily_pitch_counts();
+    }
+
     void clear_kept()
     {
         for (TEAM* team : teams) {
@@ -97,7 +108,10 @@ void BM_sim_a_game(benchmark::State& state)
     BENCH_WORLD world;
     duva_srand(12345);
     SCHEDULED_GAME scheduled;
-    auto reset = [&] { reset_exhibition(&scheduled); };
+    auto reset = [&] {
+        reset_exhibition(&scheduled);
+        world.next_day();
+    };
 
     // Pitches and plate appearances per game, from games played the same
     // way with the GAME kept in hand.
@@ -229,6 +243,7 @@ struct REGULAR_SEASON_BENCH {
         WORLD* w = world.database->world;
         auto* game = static_cast<SCHEDULED_GAME*>(w->scheduled_games.get(next++));
         w->current_date = game->get_date();
+        world.next_day();
         return game;
     }
 };
@@ -290,6 +305,7 @@ void narrated_games(benchmark::State& state, bool short_pbp)
     for (auto _ : state) {
         state.PauseTiming();
         reset_exhibition(&scheduled);
+        world.next_day();
         if (games % 1000 == 999)
             world.clear_kept();
         const int64_t before = allocations.load();
@@ -356,6 +372,7 @@ void BM_game_with_replay(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         reset_exhibition(&scheduled);
+        world.next_day();
         if (games % 1000 == 999)
             world.clear_kept();
         state.ResumeTiming();
@@ -416,6 +433,7 @@ void BM_season_memory(benchmark::State& state)
             scheduled->home_team = 1 + i % 2;
             scheduled->away_team = 2 - i % 2;
             scheduled->game_type = GAME_TYPE_REGULAR_SEASON;
+            world.next_day();
             sim_a_game(scheduled);
             delete scheduled;
         }

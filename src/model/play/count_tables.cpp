@@ -613,6 +613,11 @@ void GAME::count_pitch()
         if (BASIC_PITCHING_STATS* line = block.game_pitching_line)
             line->pi = static_cast<int16_t>(std::min(line->pi + 1, 32767));
         block.game_pitch_count++;
+        // Today's count is what his rest and readiness are reckoned from on
+        // the days to come; it stops at its width rather than wrap to rested.
+        uint16_t& today = pitcher->fatigue_pitches[PLAYER_FATIGUE_DAYS - 1];
+        if (today != UINT16_MAX)
+            ++today;
         if (pitch_class != PITCH_BALL)
             block.game_strikes_thrown++;
     }

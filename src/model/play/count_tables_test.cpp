@@ -356,6 +356,54 @@ TEST_F(CountTables, AFoulAddsAStrikeOnlyBelowTwo)
     EXPECT_EQ(game.last_pitch_speed, 91);
 }
 
+// Every pitch counted is also a pitch of the pitcher's day, whatever its
+// class: it is what his rest is reckoned from once the day is over. A
+// starter who threw a hundred yesterday is far from ready; five days on he
+// is fully rested again.
+TEST_F(CountTables, EachPitchCountsInThePitchersDay)
+{
+    PLAYER pitcher;
+    pitcher.position = 1;
+    pitcher.role = 11;
+    pitcher.internal_pitching_ratings_misc.stamina = 100;
+    pitcher.fatigue_pitches[PLAYER_FATIGUE_DAYS - 2] = 7;  // yesterday's stays as it was
+    game.pitcher = &pitcher;
+    const int32_t classes[] = {PITCH_BALL, PITCH_SWINGING_STRIKE, PITCH_CALLED_STRIKE, PITCH_FOUL, PITCH_IN_PLAY};
+    for (int32_t i = 0; i < 100; ++i) {
+        game.balls = game.strikes = 0;
+        game.pitch_class = classes[i % 5];
+        game.has_current_pitch = 1;
+        game.count_pitch();
+        game.count_pitch();  // no pitch: nothing counted
+        game.clear_at_bat_pitches();
+    }
+    EXPECT_EQ(pitcher.fatigue_pitches[PLAYER_FATIGUE_DAYS - 1], 100);
+    EXPECT_EQ(pitcher.fatigue_pitches[PLAYER_FATIGUE_DAYS - 2], 7);
+    EXPECT_EQ(pitcher.game_block.game_pitch_count, 100);
+
+    pitcher.fatigue_pitches[PLAYER_FATIGUE_DAYS - 2] = 0;
+    pitcher.shift_daily_pitch_counts();
+    FATIGUE_STATE state;
+    pitcher.calc_fatigue_state(&state, true);
+    EXPECT_LT(state.percent_ready, 50.0);
+    EXPECT_TRUE(state.is_tired);
+    for (int day = 0; day < 4; ++day)
+        pitcher.shift_daily_pitch_counts();
+    pitcher.calc_fatigue_state(&state, true);
+    EXPECT_DOUBLE_EQ(state.percent_ready, 100.0);
+
+    // A count at the end of its width stays there instead of wrapping to a
+    // rested arm.
+    pitcher.fatigue_pitches[PLAYER_FATIGUE_DAYS - 1] = UINT16_MAX - 1;
+    for (int32_t i = 0; i < 2; ++i) {
+        game.pitch_class = PITCH_BALL;
+        game.has_current_pitch = 1;
+        game.count_pitch();
+    }
+    EXPECT_EQ(pitcher.fatigue_pitches[PLAYER_FATIGUE_DAYS - 1], UINT16_MAX);
+    game.pitcher = nullptr;
+}
+
 // The knuckleball floats at 65..73 mph; a fastball stays within two of the
 // pitcher's base speed.
 TEST_F(CountTables, SpeedsFollowThePitchType)

@@ -146,6 +146,11 @@ std::string thousand_games_lines()
     RECORD_SUM block_games, block_replays, all_replays;
     int64_t runs = 0;
     for (int n = 0; n < 1000; ++n) {
+        // A game a day: the players' counts of the day before move back,
+        // as the day loop moves them, so the arms rest between games.
+        for (int32_t i = 0; i < database->players.count; ++i)
+            if (auto* player = static_cast<PLAYER*>(database->players.get(i)))
+                player->shift_daily_pitch_counts();
         auto* scheduled = new SCHEDULED_GAME;
         scheduled->league_id = 1;
         scheduled->home_team = 1 + n % 2;

@@ -11,6 +11,8 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/stat_records.h"
+#include "model/season/scheduled_game.h"
 #include "model/team/record_marks.h"
 #include "model/team/team.h"
 #include "model/team/team_player_roles.h"
@@ -76,6 +78,33 @@ double readiness(const PLAYER* p)
     FATIGUE_STATE state;
     p->calc_fatigue_state(&state, true);
     return state.percent_ready;
+}
+
+// The days from the day of his newest pitching appearance to today, 1000
+// when none is known. His six daily counts reach back less than a week; the
+// game log reaches back to whenever he last pitched. A line whose game the
+// schedule no longer holds, or holds on a later day (an id of a schedule
+// since renewed), tells nothing, and the line before it is asked.
+int32_t days_since_last_game(const PLAYER* p, const WORLD* world)
+{
+    constexpr int32_t NO_KNOWN_GAME = 1000;
+    if (!world)
+        return NO_KNOWN_GAME;
+    const CALENDAR_DATE& today = world->current_date;
+    const PTRARRAY& logs = p->pitching_game_logs;
+    for (int32_t i = logs.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const BASIC_PITCHING_STATS*>(logs.get(i));
+        if (!line || line->game_id < 1 || line->game_id > world->scheduled_games.count)
+            continue;
+        const auto* game = static_cast<const SCHEDULED_GAME*>(world->scheduled_games.get(line->game_id - 1));
+        if (!game)
+            continue;
+        const CALENDAR_DATE played = game->get_date();
+        if (!played.is_set() || !played.is_on_or_before_day(today))
+            continue;
+        return today.days_since(played);
+    }
+    return NO_KNOWN_GAME;
 }
 
 bool usable(const PLAYER* p)
@@ -389,15 +418,12 @@ void TEAM::pick_starting_pitcher(int32_t race_level)
                 chosen = i;
         }
         if (chosen < 0) {
-            // Least version: the days since his last game come from his
-            // pitching game logs once they carry their scheduled game;
-            // until then his days of rest stand in (1000 without a log).
             int32_t most = 0;
             for (int i = 0; i < size; ++i) {
                 const PLAYER* p = pitchers[i];
                 if (!usable(p) || p->injury_is_injured)
                     continue;
-                const int32_t days = p->pitching_game_logs.count == 0 ? 1000 : days_of_rest(p) + 1;
+                const int32_t days = days_since_last_game(p, world);
                 if (days > 0 && days > most && !(readiness(p) < 100)) {
                     most = days;
                     chosen = i;

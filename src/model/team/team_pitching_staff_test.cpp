@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/player/stat_records.h"
+#include "model/season/scheduled_game.h"
 #include "model/team/team_player_roles.h"
 #include "model/team/team_test_world.h"
 
@@ -28,6 +29,32 @@ protected:
         if (days_ago > 0)
             p->fatigue_pitches[PLAYER_FATIGUE_DAYS - 1 - days_ago] = uint16_t(pitches);
         return p;
+    }
+
+    // An appearance of his in a game that many days before today (a later
+    // day when negative), as his pitching game log keeps it.
+    void appeared(PLAYER* p, int32_t days_ago)
+    {
+        CALENDAR_DATE date = database->world->current_date;
+        if (days_ago >= 0)
+            date.subtract_days(days_ago);
+        else
+            date.add_days(-days_ago);
+        auto* game = new SCHEDULED_GAME;
+        game->day = date.day;
+        game->month = date.month;
+        game->year = date.year;
+        database->world->scheduled_games.add(game);
+        game->game_id = database->world->scheduled_games.count;
+        add_log_line(p, game->game_id);
+    }
+
+    static void add_log_line(PLAYER* p, int32_t game_id)
+    {
+        auto* line = new BASIC_PITCHING_STATS;
+        line->game_id = game_id;
+        line->g = 1;
+        p->pitching_game_logs.add(line);
     }
 
     void rotation(std::initializer_list<PLAYER*> pitchers)
@@ -94,7 +121,7 @@ TEST_F(TeamPitching, SixManRotationRestByMode)
     PLAYER* four_days = starter(5);  // four days' rest, fully ready
     PLAYER* five_days = starter(0);
     rotation({four_days, five_days, starter(1), starter(1), starter(2), starter(3)});
-    database->world->current_date.set_date(10, 6, 2020);
+    database->world->current_date.set_date(6, 2020, 10);
 
     struct CASE {
         uint8_t mode;
@@ -130,6 +157,45 @@ TEST_F(TeamPitching, NobodyReadyTakesTheMostRestedOrSlotOne)
     EXPECT_EQ(team->next_starter_slot, 1);  // every usable readiness is 0
 }
 
+// Mode 2, nobody rested enough by the rotation's rule (both candidates on
+// four days' rest, fully ready, the day's parity against them): the pitcher
+// longest since his last game by his game log's dates starts.
+TEST_F(TeamPitching, OccasionallyHighestRestedGoesByTheGameLogDates)
+{
+    database->world->current_date.set_date(6, 2020, 10);
+    constexpr int32_t UNKNOWN_GAME = 100000;  // a line whose game the schedule lacks
+    struct CASE {
+        const char* why;
+        std::vector<int32_t> first, second;  // days ago of their appearances, oldest first
+        uint8_t expected;
+    };
+    const CASE cases[] = {
+        {"nobody has a log: both 1000, the first slot", {}, {}, 1},
+        {"the longer since his last game", {5}, {7}, 2},
+        {"only his newest appearance counts", {9, 5}, {6}, 2},
+        {"no log counts as 1000 days", {5}, {}, 2},
+        {"a tie goes to the first slot", {6}, {6}, 1},
+        {"a game today is no day since", {0}, {3}, 2},
+        {"a line of a game not in the schedule is passed over", {8, UNKNOWN_GAME}, {6}, 1},
+        {"a line of a later day is of another schedule", {7, -3}, {6}, 1},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        PLAYER* first = starter(5);  // four days' rest, fully ready
+        PLAYER* second = starter(5);
+        first->seed1 = second->seed1 = 1;  // 10 + 1 is odd: the parity test fails
+        for (int32_t days : c.first)
+            days == UNKNOWN_GAME ? add_log_line(first, days) : appeared(first, days);
+        for (int32_t days : c.second)
+            appeared(second, days);
+        rotation({first, second, starter(1), starter(1), starter(2)});
+        team->rotation_mode = 2;
+        team->next_starter_slot = 0;
+        team->pick_starting_pitcher(0);
+        EXPECT_EQ(team->next_starter_slot, c.expected);
+    }
+}
+
 // The day's starter as the rotation's rules name him, every test asked of
 // every pitcher in full: the pick must name the same slot over rotations of
 // every mix of rest, readiness, injuries and suspensions, in each mode, race
@@ -147,6 +213,18 @@ int32_t plain_starting_slot(const TEAM& team, int32_t race_level, bool playoffs,
         for (int i = PLAYER_FATIGUE_DAYS - 1; i >= 0 && p->fatigue_pitches[i] == 0; --i)
             ++zeros;
         return zeros - 1;
+    };
+    // From the newest line of his game log whose game the schedule holds on
+    // today or before.
+    auto days_since_last_game = [](const PLAYER* p) {
+        const WORLD* world = current_database->world;
+        for (int32_t i = p->pitching_game_logs.count - 1; i >= 0; --i) {
+            const auto* line = static_cast<const BASIC_PITCHING_STATS*>(p->pitching_game_logs.get(i));
+            const auto* game = static_cast<const SCHEDULED_GAME*>(world->scheduled_games.get(line->game_id - 1));
+            if (game && game->get_date().day_key() <= world->current_date.day_key())
+                return world->current_date.days_since(game->get_date());
+        }
+        return 1000;
     };
     const int32_t size = std::clamp<int32_t>(team.rotation_size, 1, 6);
     int32_t needed = size == 6 ? 5 : size;
@@ -177,7 +255,7 @@ int32_t plain_starting_slot(const TEAM& team, int32_t race_level, bool playoffs,
                 const PLAYER* p = find(team.pitching_slots[i]);
                 if (!p || p->suspended || p->injury_is_injured || ready(p) < 100)
                     continue;
-                const int32_t days = p->pitching_game_logs.count == 0 ? 1000 : rest_of(p) + 1;
+                const int32_t days = days_since_last_game(p);
                 if (days > 0 && days > most) {
                     most = days;
                     chosen = i;
@@ -202,7 +280,7 @@ int32_t plain_starting_slot(const TEAM& team, int32_t race_level, bool playoffs,
 
 TEST_F(TeamPitching, StarterPickMatchesTheRulesOverMixedRotations)
 {
-    database->world->current_date.set_date(10, 6, 2020);
+    database->world->current_date.set_date(6, 2020, 10);
     PLAYER* staff[6] = {};
     for (PLAYER*& p : staff) {
         p = starter(0);
@@ -246,6 +324,12 @@ TEST_F(TeamPitching, StarterPickMatchesTheRulesOverMixedRotations)
                 const bool idle = next(3) == 0;
                 for (uint16_t& pitches : p->fatigue_pitches)
                     pitches = !idle && next(3) == 0 ? uint16_t(next(110)) : 0;
+                // Some have a game log, its newest game up to nine days ago
+                // or, from a schedule since renewed, on a later day.
+                while (p->pitching_game_logs.count > 0)
+                    p->pitching_game_logs.remove_at(0);
+                for (uint32_t lines = next(3); lines > 0; --lines)
+                    appeared(p, int32_t(next(12)) - 2);
                 p->injury_is_injured = next(8) == 0;
                 p->injury_dtd_injury = next(2) == 0;
                 p->suspended = next(10) == 0;

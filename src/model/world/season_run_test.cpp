@@ -169,8 +169,8 @@ TEST(SeasonRun, TwoSubLeaguesPlayTheirSeasonToAChampion)
     // playing time gives the players and the draws of their complaints,
     // trade demands, extension wishes and retirements, and the draws of the
     // computer's daily trade proposals.
-    EXPECT_EQ(course, "2@4/1 3@4/29 4@5/25 tb0 0:8@4>4 0:2@6>6 0:11@9>11 0:10@15>10 1:6@4>6 1:10@11>11 "
-                      "2:11@6>6 champion 6");
+    EXPECT_EQ(course, "2@4/1 3@5/2 4@5/26 tb5 0:4@6>6 0:8@3>3 0:13@15>13 0:16@11>16 1:3@6>6 1:13@16>16 "
+                      "2:16@6>6 champion 6");
 }
 
 // The turn of the season through the day loop: the first season ends and is
