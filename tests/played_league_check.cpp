@@ -287,9 +287,11 @@ void check_history(const DATABASE& database, const LEAGUE& league, int32_t year)
         if (league.get_sub_league_winner(year, s) <= 0)
             fail(std::string(league.name.c_str()) + " " + std::to_string(year) + " has no pennant winner of sub-league " +
                  std::to_string(s + 1));
+    // Payroll is booked by the top league's clubs only.
+    const bool books_payroll = league.parent_league_id == 0;
     for (const TEAM* club : clubs_of(database, league.league_id)) {
         const TEAM_HISTORY* row = season_row(*club, year);
-        if (row && (row->finances.attendance <= 0 || row->finances.player_expenses <= 0))
+        if (row && (row->finances.attendance <= 0 || (books_payroll && row->finances.player_expenses <= 0)))
             fail(team_name(*club) + " " + std::to_string(year) + ": attendance " +
                  std::to_string(row->finances.attendance) + ", payroll " +
                  std::to_string(row->finances.player_expenses));
@@ -460,8 +462,9 @@ int main(int argc, char** argv)
         check_rest_between_starts(*database, league);
         check_history(*database, league, own.year);
         check_texts(*database, league);
-        check_leaders(*database, league, own.year);
         if (&league == top) {
+            // Only leagues without a parent league keep season leaders.
+            check_leaders(*database, league, own.year);
             check_batting(*database, league, own.year, &own);
             summary.games = own.games;
             summary.most_starts = own.most_starts;

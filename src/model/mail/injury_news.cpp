@@ -91,6 +91,33 @@ void send_injury_length_news(PLAYER* player, TEAM* team, uint8_t hype, int32_t e
     post_injury_news(message, player, team, league, subject, body);
 }
 
+// An injury without a cause leaves the cause's place in the texts empty:
+// its blanks and its colon go with it ("got hurt ." reads "got hurt.").
+void close_empty_cause(std::string* text)
+{
+    std::string tidy;
+    for (char c : *text) {
+        if (c == ' ' && (tidy.empty() || tidy.back() == ' '))
+            continue;
+        if ((c == '.' || c == ',' || c == '!' || c == '?') && !tidy.empty() && tidy.back() == ' ')
+            tidy.pop_back();
+        tidy += c;
+    }
+    if (tidy.starts_with(": "))
+        tidy.erase(0, 2);
+    while (!tidy.empty() && (tidy.back() == ' ' || tidy.back() == ':'))
+        tidy.pop_back();
+    *text = tidy;
+}
+
+bool is_empty_cause(const char* cause)
+{
+    for (const char* c = cause ? cause : ""; *c; ++c)
+        if (*c != ' ')
+            return false;
+    return true;
+}
+
 }  // namespace
 
 void send_injury_news(GAME* game, PLAYER* player, TEAM* team, TEAM* opponent, bool illness, const char* cause)
@@ -119,6 +146,10 @@ void send_injury_news(GAME* game, PLAYER* player, TEAM* team, TEAM* opponent, bo
         body = category_text(407, player, OBJECT_KIND_PERSON, team, OBJECT_KIND_TEAM, &why, OBJECT_KIND_TEXT);
         KELM_STRING titled(title_case(why.c_str()).c_str());
         subject = category_text(408, player, OBJECT_KIND_PERSON, team, OBJECT_KIND_TEAM, &titled, OBJECT_KIND_TEXT);
+        if (is_empty_cause(cause)) {
+            close_empty_cause(&body);
+            close_empty_cause(&subject);
+        }
     } else {
         subject = category_text(409, player, OBJECT_KIND_PERSON, team, OBJECT_KIND_TEAM);
         body = category_text(410, player, OBJECT_KIND_PERSON, team, OBJECT_KIND_TEAM);

@@ -69,6 +69,32 @@ TEST_F(InjuryNews, OffFieldCauseStaysInTheBodyAndIsTitledInTheSubject)
     EXPECT_EQ(last()->hype, 1);
 }
 
+TEST_F(InjuryNews, AnInjuryWithoutACauseReadsWithoutItsGap)
+{
+    struct CASE {
+        const char* body_text;
+        const char* subject_text;
+        const char* cause;
+        std::string body;
+        const char* subject;
+    } cases[] = {
+        {"The [%teamlink nick] report that [%personlink] got hurt [%string].", "[%string]: [%personname f l] Injured", "",
+         "report that " + link(player) + " got hurt.", "Ann Bell Injured"},
+        {"[%personlink] was injured [%string].", "[%personname f l] Hurt [%string]", " ", link(player) + " was injured.",
+         "Ann Bell Hurt"},
+        {"[%personlink] was injured [%string].", "[%personname f l] Hurt [%string]", "in a fall",
+         link(player) + " was injured in a fall.", "Ann Bell Hurt In A Fall"},
+    };
+    player->injury_left = 20;
+    for (const CASE& c : cases) {
+        load_texts(category(407, c.body_text) + category(408, c.subject_text));
+        send_injury_news(nullptr, player, team, nullptr, false, c.cause);
+        EXPECT_NE(body_of(last()).find(c.body), std::string::npos) << body_of(last());
+        EXPECT_EQ(body_of(last()).find("  "), std::string::npos) << body_of(last());
+        EXPECT_EQ(subject_of(last()), c.subject);
+    }
+}
+
 TEST_F(InjuryNews, IllnessOfNoKnownKindSendsNothing)
 {
     player->injury_id = 5;
