@@ -222,7 +222,7 @@ bool prepare_leagues()
         default_historical_year(league);
         if (league->historical_league)
             league->import_ballparks(league->historical_year);
-        if (league->inaugural_draft)
+        if (league->start_fantasy_draft)
             league->show_draft_pool = 1;
         calculate_standings(league);
         if (league->historical_league && league->historical_totals_switch)

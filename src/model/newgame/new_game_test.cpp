@@ -431,6 +431,7 @@ TEST_F(NewGame, HandMadeLeagueStartsAndPlays)
         EXPECT_GT(team->finances.budget, 0) << team->name.c_str();
         EXPECT_GT(team->finances.media_revenue, 0) << team->name.c_str();
     }
+    EXPECT_EQ(league->show_draft_pool, 0) << "no draft, no draft pool in the league's menu";
 
     for (int32_t day = 0; day < 7; ++day) {
         status_notice.mode = 0;
@@ -504,6 +505,7 @@ TEST_F(NewGame, FictionalLeagueWithItsTripleAStarts)
     }
     EXPECT_EQ(drafts, 1);
     EXPECT_EQ(database->get_league(fbl_id)->inaugural_draft->rounds, 50);
+    EXPECT_EQ(database->get_league(fbl_id)->show_draft_pool, 1);
 }
 
 }  // namespace
