@@ -1,5 +1,6 @@
 // The computer general managers over one 30-team league whose clubs each
-// have four affiliates, about 5,000 generated players and 300 free agents:
+// have four affiliates, about 5,000 generated players and 300 free agents,
+// the clubs with the owners, contracts and budgets a new game gives them:
 // (a) one season day of the daily general managers (goal: 3 ms), (b) one
 // trade evaluation, two players for one (goal: 150 us), and (c) one team
 // strength of an organisation per mode (goal: 25 us), alone and within an
@@ -24,6 +25,8 @@
 #include "generated_organisations.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/newgame/fictional_teams.h"
+#include "model/newgame/new_game.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
@@ -73,6 +76,11 @@ struct BENCH_WORLD {
         }
         for (TEAM* top : tops)
             top->ai_manage_roster(0, false, false);
+        // Without a budget an owner refuses nearly every major-league
+        // offer: the clubs get their money as a new game gives it.
+        create_team_owners();
+        for (int32_t i = 0; i < database->world->leagues.count; ++i)
+            give_new_game_contracts_and_finances(static_cast<LEAGUE*>(database->world->leagues.get(i)));
     }
 
     ~BENCH_WORLD()
@@ -279,8 +287,8 @@ void BM_offseason_amateurs_and_depth(benchmark::State& state)
     BENCH_WORLD& w = world();
     LEAGUE* league = static_cast<LEAGUE*>(w.database->world->leagues.get(0));
     static OFFSEASON_MARKETS markets(w, league);
-    // The generated clubs have no budget an owner would spend: without
-    // finances every bid the rules allow is made.
+    // With the league's finances off every bid the rules allow is made: the
+    // step's whole work, whatever the clubs can afford.
     const uint8_t state_before = league->league_state;
     const uint8_t financials_before = league->rules_financials;
     league->league_state = LEAGUE_STATE_OFFSEASON;

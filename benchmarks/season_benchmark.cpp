@@ -1,9 +1,13 @@
 // A season of days through the day loop, with games drawn at random: the
 // figure tells what the loop itself costs around the games. "per_day" is
 // the cost of one day. Last, a season of the computer general managers over
-// 30 organisations of a top club and four affiliates (goal: 1.5 s of their
+// 30 organisations of a top club and four affiliates, their clubs with the
+// contracts, owners and budgets a new game gives them (goal: 1.5 s of their
 // work in the year): the daily managers, the free-agent market and the
-// trades, timed apart from the games around them.
+// trades, timed apart from the games around them. A season in which no
+// club signs a major-league free agent or makes a trade is broken, not
+// fast: it stops with an error and the program exits with 1, which the
+// library's own exit code would not.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -13,6 +17,8 @@
 #include <vector>
 
 #include "generated_organisations.h"
+#include "model/newgame/fictional_teams.h"
+#include "model/newgame/new_game.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -22,6 +28,15 @@
 #include "platform/profiler.h"
 
 namespace {
+
+// Set by every benchmark of the program that stops with an error.
+bool stopped_with_error = false;
+
+void stop_with_error(benchmark::State& state, const char* why)
+{
+    stopped_with_error = true;
+    state.SkipWithError(why);
+}
 
 constexpr int DAYS = 365;
 constexpr int PLAYERS_PER_TEAM = 40;
@@ -110,7 +125,7 @@ void season_of_days(benchmark::State& state, bool with_games, bool with_people)
         delete game;
         state.ResumeTiming();
         if (stopped) {
-            state.SkipWithError("a day stopped for the user");
+            stop_with_error(state, "a day stopped for the user");
             break;
         }
     }
@@ -133,7 +148,9 @@ void BM_SeasonOfDaysWithPeople(benchmark::State& state) { season_of_days(state, 
 // January. The day loop's laps time the daily managers and the trades; the
 // free-agent step is timed from its start to the step after it. The
 // seconds are the year's; "signings" the free agents who joined a club in
-// the free-agent step.
+// the free-agent step, "major_signings" those who signed a major-league
+// contract on any day (most answer an offer outside that step), "trades"
+// the trades made.
 constexpr int AI_ORGANISATIONS = 30;
 constexpr int AI_AFFILIATES = 4;
 constexpr int AI_FREE_AGENTS = 300;
@@ -142,14 +159,13 @@ constexpr int32_t LAP_STAMPS = 21;
 constexpr int32_t LAP_MANAGERS = 15;
 constexpr int32_t LAP_TRADES = 18;
 
-struct FREE_AGENCY_CLOCK {
-    DATABASE* database = nullptr;
+// The free agents of one moment, to count afterwards those who have signed
+// since: with a club, no longer free, and only major-league contracts when
+// asked.
+struct FREE_AGENT_MARKS {
     std::vector<uint8_t> was_free;
-    int64_t started = 0;
-    int64_t ticks = 0;
-    int64_t signings = 0;
 
-    void mark()
+    void mark(const DATABASE* database)
     {
         const PTRARRAY& players = database->players;
         was_free.assign(size_t(players.count), 0);
@@ -159,14 +175,28 @@ struct FREE_AGENCY_CLOCK {
         }
     }
 
-    void count()
+    int64_t count_signed(const DATABASE* database, bool major_only) const
     {
         const PTRARRAY& players = database->players;
+        int64_t signed_up = 0;
         for (int32_t i = 0; i < players.count && size_t(i) < was_free.size(); ++i) {
             auto* p = static_cast<const PLAYER*>(players.get(i));
-            signings += was_free[size_t(i)] && p && !p->free_agent && p->team_id > 0;
+            signed_up += was_free[size_t(i)] && p && !p->free_agent && p->team_id > 0 &&
+                         (!major_only || p->contract.is_major);
         }
+        return signed_up;
     }
+};
+
+struct FREE_AGENCY_CLOCK {
+    DATABASE* database = nullptr;
+    FREE_AGENT_MARKS marks;
+    int64_t started = 0;
+    int64_t ticks = 0;
+    int64_t signings = 0;
+
+    void mark() { marks.mark(database); }
+    void count() { signings += marks.count_signed(database, false); }
 };
 
 FREE_AGENCY_CLOCK free_agency_clock;
@@ -211,11 +241,18 @@ SEASON_TEST_WORLD* make_organisations_world()
     }
     // As a new game does: the leagues' values are worked out from the
     // players before the clubs first manage their rosters and again after,
-    // so the off-season's market is judged against real averages.
+    // so the off-season's market is judged against real averages; then the
+    // clubs get their owners, the players their contracts and the clubs the
+    // budgets and revenues a new game gives them, the owner's fiscal
+    // personality among the budget's terms. Without a budget the owner
+    // refuses every major-league offer.
     game->world->update_league_values();
     for (TEAM* top : tops)
         top->ai_manage_roster(0, false, false);
     game->world->update_league_values();
+    create_team_owners();
+    for (int32_t i = 0; i < game->world->leagues.count; ++i)
+        give_new_game_contracts_and_finances(static_cast<LEAGUE*>(game->world->leagues.get(i)));
     CALENDAR_DATE first;
     first.set_date(4, 2014, 1);
     for (int32_t i = 0; i < game->world->leagues.count; ++i)
@@ -236,8 +273,11 @@ void BM_SeasonOfTheComputerManagers(benchmark::State& state)
     double trades_time = 0;
     int64_t days = 0;
     int64_t trades = 0;
+    int64_t major_signings = 0;
+    FREE_AGENT_MARKS day_marks;
     free_agency_clock = FREE_AGENCY_CLOCK();
     for (auto _ : state) {
+        const int64_t major_signings_before = major_signings;
         state.PauseTiming();
         SEASON_TEST_WORLD* game = make_organisations_world();
         free_agency_clock.database = game->database;
@@ -247,7 +287,13 @@ void BM_SeasonOfTheComputerManagers(benchmark::State& state)
         state.ResumeTiming();
         bool stopped = false;
         for (int day = 0; day < DAYS && !stopped; ++day, ++days) {
+            state.PauseTiming();
+            day_marks.mark(game->database);
+            state.ResumeTiming();
             stopped = !advance_world(game->world, false);
+            state.PauseTiming();
+            major_signings += day_marks.count_signed(game->database, true);
+            state.ResumeTiming();
             const LAP_SEQUENCE* laps = find_lap_sequence(performance_profiler, "advance_world");
             if (!stopped && laps && laps->stamps.count == LAP_STAMPS) {
                 managers += lap_seconds(laps, LAP_MANAGERS);
@@ -258,11 +304,20 @@ void BM_SeasonOfTheComputerManagers(benchmark::State& state)
         world_step_observer = nullptr;
         delete performance_profiler;
         performance_profiler = saved_profiler;
-        trades += game->database->trade_history.count;
+        const int32_t season_trades = game->database->trade_history.count;
+        trades += season_trades;
         delete game;
         state.ResumeTiming();
         if (stopped) {
-            state.SkipWithError("a day stopped for the user");
+            stop_with_error(state, "a day stopped for the user");
+            break;
+        }
+        if (major_signings == major_signings_before) {
+            stop_with_error(state, "no club signed a major-league free agent in the season");
+            break;
+        }
+        if (season_trades == 0) {
+            stop_with_error(state, "no club made a trade in the season");
             break;
         }
     }
@@ -270,6 +325,7 @@ void BM_SeasonOfTheComputerManagers(benchmark::State& state)
     const double free_agency = double(free_agency_clock.ticks) / double(performance_counter_frequency);
     state.counters["days"] = double(days) / runs;
     state.counters["signings"] = double(free_agency_clock.signings) / runs;
+    state.counters["major_signings"] = double(major_signings) / runs;
     state.counters["trades"] = double(trades) / runs;
     state.counters["ai_s"] = (managers + free_agency + trades_time) / runs;
     state.counters["managers_s"] = managers / runs;
@@ -285,3 +341,15 @@ BENCHMARK(BM_SeasonOfDays)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeasonOfDaysWithoutGames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeasonOfDaysWithPeople)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeasonOfTheComputerManagers)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The library's main, and an exit code that tells a benchmark stopped with
+// an error.
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return stopped_with_error ? 1 : 0;
+}

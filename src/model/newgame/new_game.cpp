@@ -222,7 +222,7 @@ bool prepare_leagues()
         default_historical_year(league);
         if (league->historical_league)
             league->import_ballparks(league->historical_year);
-        if (league->inaugural_draft)
+        if (league->start_fantasy_draft)
             league->show_draft_pool = 1;
         calculate_standings(league);
         if (league->historical_league && league->historical_totals_switch)
@@ -268,9 +268,7 @@ bool manage_rosters_and_contracts()
     for_each_in<LEAGUE>(current_database->world->leagues, [](LEAGUE* league) {
         if (league->was_duva6)
             return;
-        league->create_initial_contracts(nullptr, league->fixed_budget_draft != 0);
-        if (league->parent_league_id == 0 && !league->inaugural_draft)
-            league->set_initial_team_finances(nullptr, false, false);
+        give_new_game_contracts_and_finances(league);
         league->auto_manage_rosters(0);
     });
     return true;
@@ -477,6 +475,17 @@ void adapt_new_game_league_rules(LEAGUE* league)
         league->rules_average_national_media_contract =
             uint32_t(std::llround(league->rules_average_national_media_contract * factor));
     }
+}
+
+void give_new_game_contracts_and_finances(LEAGUE* league)
+{
+    if (!league)
+        return;
+    league->create_initial_contracts(nullptr, league->fixed_budget_draft != 0);
+    // Every league owns an inaugural-draft record; its switch says whether
+    // it holds the draft, after which the draft sets the finances itself.
+    if (league->parent_league_id == 0 && !league->start_fantasy_draft)
+        league->set_initial_team_finances(nullptr, false, false);
 }
 
 void rebase_birth_date(PERSON* person, const CALENDAR_DATE& current)

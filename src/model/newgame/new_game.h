@@ -73,6 +73,14 @@ bool start_new_game(const NEW_GAME_PASSWORD* passwords = nullptr, int32_t passwo
 // financial rules scaled to a season of neither 162 nor 0 games.
 void adapt_new_game_league_rules(LEAGUE* league);
 
+// Start step 18 for one league whose clubs have managed their rosters:
+// every player of its organisations gets his first contract, and a top
+// league that holds no inaugural draft sets its clubs' first finances
+// (budgets, media contracts, last season's revenues) from those payrolls.
+// Whatever builds a world of its own the way a new game does calls this,
+// so its clubs have the money a new game's have.
+void give_new_game_contracts_and_finances(LEAGUE* league);
+
 // Start steps 11 and 17: the person keeps his age and gets a birth date in
 // the calendar of the current date; the age is recomputed from it.
 void rebase_birth_date(PERSON* person, const CALENDAR_DATE& current);

@@ -234,6 +234,79 @@ TEST_F(NewGame, TopLeagueRulesFollowTheMinorsAndTheScheduleLength)
     delete database;
 }
 
+// Step 18 for one league: its clubs' players get contracts, and a top
+// league that holds no inaugural draft gives its clubs budgets and
+// revenues from those payrolls. Every league owns an inaugural-draft
+// record, so only the league's switch may tell a draft league apart (the
+// record's presence once kept every new game's clubs at a budget of 0). A
+// draft league waits for its draft to set the money.
+TEST_F(NewGame, ATopLeagueWithoutItsInauguralDraftStartsWithBudgetsAndRevenues)
+{
+    DATABASE* database = make_current_test_database("Money.lg");
+    DATABASE::add_first_name(database, "Ansel");
+    DATABASE::add_last_name(database, "Marrow");
+    database->world->current_date.set_date(3, 2013, 31);
+    struct CASE {
+        const char* why;
+        uint8_t holds_draft;
+        bool budgets;
+    };
+    const CASE cases[] = {{"no inaugural draft: the money is set now", 0, true},
+                          {"an inaugural draft sets the money after it", 1, false}};
+    int32_t next_id = 1;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto* top = new LEAGUE();
+        top->league_id = next_id++;
+        top->league_level = 1;
+        top->season_year = 2013;
+        top->rules_schedule_games_per_team = 162;
+        top->start_fantasy_draft = c.holds_draft;
+        top->add_sub_league();
+        top->add_division(0);
+        database->world->leagues.add(top);
+        ASSERT_NE(top->inaugural_draft, nullptr) << "the record is there either way";
+        DIVISION* division = static_cast<DIVISION*>(top->get_sub_league(0)->divisions.get(0));
+        ASSERT_NE(division, nullptr);
+        std::vector<TEAM*> clubs;
+        for (const char* city : {"Ashford", "Brindle"}) {
+            TEAM* team = new TEAM(city, city, "Owls");
+            team->league_id = top->league_id;
+            team->level = 1;
+            database->add_team(team);
+            division->add_team_id(team->team_id);
+            for (int32_t position : {11, 11, 12, 12, 2, 3, 4, 5, 6, 7, 8, 9}) {
+                PLAYER* player = create_random_player(position, database, top, 0, 0, 3, 4, false, false);
+                ASSERT_NE(player, nullptr);
+                database->add_player(player);
+                ASSERT_TRUE(team->add_player_to_roster_lists(player));
+            }
+            clubs.push_back(team);
+        }
+
+        give_new_game_contracts_and_finances(top);
+
+        for (const TEAM* team : clubs) {
+            SCOPED_TRACE(team->name.c_str());
+            const int32_t payroll = team->compute_player_payroll();
+            EXPECT_GT(payroll, 0) << "every player has his contract";
+            if (c.budgets) {
+                EXPECT_GE(team->finances.budget, payroll) << "a budget that pays the contracts just given";
+                EXPECT_GT(team->finances.media_revenue, 0);
+                EXPECT_GT(team->finances_last_season.gate_revenue, 0);
+                EXPECT_GT(team->finances_last_season.attendance, 0);
+                EXPECT_GE(team->finances.market, 3);
+            } else {
+                EXPECT_EQ(team->finances.budget, 0);
+                EXPECT_EQ(team->finances.media_revenue, 0);
+                EXPECT_EQ(team->finances_last_season.gate_revenue, 0);
+            }
+        }
+    }
+    current_database = nullptr;
+    delete database;
+}
+
 TEST_F(NewGame, BirthDatesMoveIntoTheNewCalendarKeepingTheAge)
 {
     struct CASE {
@@ -350,6 +423,15 @@ TEST_F(NewGame, HandMadeLeagueStartsAndPlays)
     EXPECT_EQ(named, 50) << "every created player keeps his name and club";
     for (const PLAYER* pitcher : free_pitchers)
         EXPECT_EQ(pitcher->role, pitcher->rate_as_starting_pitcher(0, false) >= 3 ? 11 : 12);
+    // The start gives the clubs of a league without an inaugural draft
+    // their money: without a budget no owner approves an offer.
+    for (int32_t id = 1; id <= 2; ++id) {
+        const TEAM* team = database->get_team(id);
+        ASSERT_NE(team, nullptr);
+        EXPECT_GT(team->finances.budget, 0) << team->name.c_str();
+        EXPECT_GT(team->finances.media_revenue, 0) << team->name.c_str();
+    }
+    EXPECT_EQ(league->show_draft_pool, 0) << "no draft, no draft pool in the league's menu";
 
     for (int32_t day = 0; day < 7; ++day) {
         status_notice.mode = 0;
@@ -423,6 +505,7 @@ TEST_F(NewGame, FictionalLeagueWithItsTripleAStarts)
     }
     EXPECT_EQ(drafts, 1);
     EXPECT_EQ(database->get_league(fbl_id)->inaugural_draft->rounds, 50);
+    EXPECT_EQ(database->get_league(fbl_id)->show_draft_pool, 1);
 }
 
 }  // namespace
