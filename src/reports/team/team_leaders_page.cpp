@@ -160,8 +160,16 @@ void fill_team_leaders_box(TEMPLATES_ENGINE* box, const PTRARRAY& list, const TE
         }
         if (rank == 1)
             box->set_token(("CLASS" + n).c_str(), "bold");
-        box->set_token(("LINKCLASS" + n).c_str(), rank == 1 ? "bold" : "a1");
+        const char* link_class = rank == 1 ? "bold" : "a1";
+        box->set_token(("LINKCLASS" + n).c_str(), link_class);
         box->set_token(("Value" + n).c_str(), value.c_str());
+        // The row's link is made with its player: a row past a short list
+        // stays empty rather than pointing at a page of nobody.
+        KELM_STRING name(player->get_full_name(false).c_str());
+        name.escape_html();
+        const std::string link = std::string("<a class=\"") + link_class + "\" href=\"../players/player_" +
+                                 long_to_text(player->id) + ".html\">" + name.c_str() + "</a>";
+        box->set_token(("Player_Link" + n).c_str(), link.c_str());
     }
 }
 
