@@ -9,6 +9,8 @@
 // almanac to take exactly those files.
 
 #include <cstdint>
+#include <string>
+#include <unordered_set>
 
 #include "platform/calendar_date.h"
 #include "platform/kelm_string.h"
@@ -151,6 +153,9 @@ private:
     bool list_folder_files(char letter, bool images_only, const CALENDAR_DATE* after);
 
     TEXT_FILE* files_list = nullptr;
+    // The lines of this run's list: a page two steps write (the history
+    // index of every league, a sub-league's team leaderboards) is one line.
+    std::unordered_set<std::string> listed_files;
 };
 
 // Prepares "reports_set_season_almanac" for the almanac: kind 1 every page

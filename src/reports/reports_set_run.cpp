@@ -171,6 +171,8 @@ void REPORTS_SET::list_file(char letter, const KELM_STRING& file_name)
     const FOLDER* folder = report_tree_folder(game(), letter);
     if (!files_list || file_name.is_empty() || !folder || !folder->file_exists(file_name.c_str()))
         return;
+    if (!listed_files.insert(std::string(1, letter) + file_name.c_str()).second)
+        return;
     char line[8] = {letter, '\t', '\0'};
     files_list->write_text(line);
     files_list->write_text(file_name.c_str());
@@ -643,6 +645,7 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE* first_date_for_files, cons
     if (!switches || !database || !world_of_game() || !is_report_set_name(name.c_str()))
         return false;
     file_count = 0;
+    listed_files.clear();
     if (gs_txt_file_cache)
         gs_txt_file_cache->flush_txt_file_cache();
     start_performance_timer("report_creation");
@@ -737,6 +740,7 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE* first_date_for_files, cons
     listed = files_list->close(true);
     delete files_list;
     files_list = nullptr;
+    listed_files.clear();
     if (!listed)
         add_to_log_file(RUN_LOG, "the files list could not be written whole");
     if (!gs_startup_settings.cache_templates)

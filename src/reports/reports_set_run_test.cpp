@@ -388,7 +388,11 @@ TEST(ReportSetRun, EveryPageOfAWholeSetWithFarmsAndHistoryHoldsTogether)
     const LISTED listed = read_files_list(*kit.database, "everything");
     std::vector<fs::path> pages;
     std::set<std::string> history_teams;
+    std::set<std::pair<char, std::string>> once;
     for (const auto& [letter, name] : listed) {
+        // The history index and a sub-league's team leaderboards are made by
+        // two steps each; the list names every file once.
+        EXPECT_TRUE(once.insert({letter, name}).second) << letter << " " << name << " listed twice";
         const fs::path path = listed_path(*kit.database, letter, name);
         if (path.extension() == ".html")
             pages.push_back(path);
