@@ -500,6 +500,33 @@ TEST_F(PlayerReportPage, LastTenGames)
     EXPECT_EQ(echoed(pitching[2], "L.Dec"), " ");
 }
 
+// A free agent's header names no club and no league to link to and shows
+// no logo; a player of a club with a logo links both, and his league.
+TEST_F(PlayerReportPage, AFreeAgentsHeaderLinksNoClubLeagueOrLogo)
+{
+    world.pitcher->team_id = 0;
+    world.pitcher->league_id = 0;
+    bool written = false;
+    make_player_report_page(world.pitcher->id, &written);
+    ASSERT_TRUE(written);
+    const std::string page = read_report_file(world.page(world.pitcher));
+    for (const char* nowhere : {"team_.html", "league__home.html", "pixel.gif"})
+        EXPECT_EQ(page.find(nowhere), std::string::npos) << nowhere;
+    EXPECT_EQ(page.find("<td class=\"logo\"><a"), std::string::npos);
+
+    TEAM* club = current_database->get_team(world.batter->team_id);
+    ASSERT_TRUE(club);
+    club->logo_file.set("ash_and_vale.png");
+    make_player_report_page(world.batter->id, &written);
+    ASSERT_TRUE(written);
+    const std::string member = read_report_file(world.page(world.batter));
+    const std::string team = std::to_string(club->team_id);
+    EXPECT_NE(member.find("<td class=\"logo\"><a href=\"../teams/team_" + team +
+                          ".html\"><img src=\"../images/team_logos/ash_and_vale_50.png\""),
+              std::string::npos);
+    EXPECT_NE(member.find("<a href=\"../leagues/league_1_home.html\">K&amp;L</a>"), std::string::npos);
+}
+
 // A full disk: the page is reported as not written, with a box.
 TEST_F(PlayerReportPage, AFailedWriteIsReported)
 {
