@@ -17,6 +17,7 @@
 #include "platform/ptrarray.h"
 
 class DATA_DEVICE;
+class GAME_PAGES_IN_RUN;
 class LEAGUE;
 class OPTION_LIST;
 class TEXT_FILE;
@@ -148,7 +149,9 @@ private:
     void make_league_pages(REPORTS_SET_LEAGUE* entry);
     void make_team_pages();
     void make_person_pages();
-    void list_games_and_news();
+    bool in_days_back(const CALENDAR_DATE& date) const;
+    void collect_game_pages(GAME_PAGES_IN_RUN* pages) const;
+    void list_games_and_news(const GAME_PAGES_IN_RUN& game_pages);
     void make_history_pages(LEAGUE* league);
     bool list_folder_files(char letter, bool images_only, const CALENDAR_DATE* after);
 

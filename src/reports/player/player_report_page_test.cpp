@@ -17,6 +17,7 @@
 #include "platform/label_texts.h"
 #include "platform/number_texts.h"
 #include "platform/sys/message_box.h"
+#include "reports/game_page_links.h"
 #include "reports/player/player_report_blocks.h"
 #include "reports/history/history_report.h"
 #include "reports/player/player_report_test_world.h"
@@ -525,6 +526,24 @@ TEST_F(PlayerReportPage, AFreeAgentsHeaderLinksNoClubLeagueOrLogo)
                           ".html\"><img src=\"../images/team_logos/ash_and_vale_50.png\""),
               std::string::npos);
     EXPECT_NE(member.find("<a href=\"../leagues/league_1_home.html\">K&amp;L</a>"), std::string::npos);
+}
+
+// The last games link their box scores only where the box score is there
+// to open; the others show the date alone.
+TEST_F(PlayerReportPage, TheLastGamesLinkOnlyWrittenBoxScores)
+{
+    GAME_PAGES_IN_RUN run;
+    run.add(GAME_PAGE::BOX_SCORE, 13);
+    set_game_pages_in_run(&run);
+    bool written = false;
+    make_player_report_page(world.batter->id, &written);
+    set_game_pages_in_run(nullptr);
+    ASSERT_TRUE(written);
+    const std::string page = read_report_file(world.page(world.batter));
+    EXPECT_NE(page.find("<td><a href=\"../box_scores/game_box_13.html\">05/13/2013</a></td>"), std::string::npos);
+    EXPECT_NE(page.find("<td>05/12/2013</td>"), std::string::npos);
+    EXPECT_EQ(count_in_page(page, "../box_scores/"), 1u);
+    EXPECT_EQ(page.find("team_.html"), std::string::npos) << "a game gone links no club";
 }
 
 // A full disk: the page is reported as not written, with a box.
