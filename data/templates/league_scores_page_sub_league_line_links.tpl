@@ -1,1 +1,1 @@
-<div class="game_links"><a href="../box_scores/game_box_[%GAME_ID].html">Box Score</a> | <a href="../game_logs/log_[%GAME_ID].html">Game Log</a></div>
+<div class="game_links">[%BOX_SCORE_LINK] | [%GAME_LOG_LINK]</div>

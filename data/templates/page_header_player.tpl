@@ -6,10 +6,10 @@
 <div class="player_data">Age: [%AGE] - Bats: [%BATS] - Throws: [%THROWS] - Morale: [%MORALE]</div>
 <div class="player_stars">[%STAR11][%STAR12][%STAR13][%STAR14][%STAR15]</div>
 <div class="player_stars">[%STAR21][%STAR22][%STAR23][%STAR24][%STAR25]</div></td>
-<td class="logo"><a href="../teams/team_[%TEAM_ID].html"><img src="[%TEAM_LOGO_50]" alt="[%TEAMNICK]" title="[%TEAMNAME]"></a>
+<td class="logo">[%HEADER_TEAM_LOGO]
 <div class="team_name">[%TEAMNAME]</div>
 <div class="team_status">[%TEAM_STATUS]</div>
-<div class="league_name"><a href="../leagues/league_[%LEAGUE_ID]_home.html">[%LEAGUE_ABBR]</a> [%LEAGUENAME]</div></td>
+<div class="league_name">[%HEADER_LEAGUE_LINK] [%LEAGUENAME]</div></td>
 <td class="date">[%DATE]</td>
 </tr></table>
 </div>

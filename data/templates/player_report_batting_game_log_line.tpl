@@ -1,1 +1,1 @@
-<tr class="line[%CLASS]"><td><a href="../box_scores/game_box_[%GAME_ID].html">[%Date]</a></td><td>[%Opponent_Prefix]<a href="../teams/team_[%Opponent_ID].html">[%Opponent_Abbr]</a></td><td>[%Result]</td><td>[%AB]</td><td>[%R]</td><td>[%H]</td><td>[%BI]</td><td>[%HR]</td><td>[%BB]</td><td>[%K]</td><td>[%SB]</td></tr>
+<tr class="line[%CLASS]"><td>[%Date_Link]</td><td>[%Opponent_Prefix][%Opponent_Link]</td><td>[%Result]</td><td>[%AB]</td><td>[%R]</td><td>[%H]</td><td>[%BI]</td><td>[%HR]</td><td>[%BB]</td><td>[%K]</td><td>[%SB]</td></tr>

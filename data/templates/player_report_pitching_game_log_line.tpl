@@ -1,1 +1,1 @@
-<tr class="line[%CLASS]"><td><a href="../box_scores/game_box_[%GAME_ID].html">[%Date]</a></td><td>[%Opponent_Prefix]<a href="../teams/team_[%Opponent_ID].html">[%Opponent_Abbr]</a></td><td>[%Result]</td><td>[%Start]</td><td>[%IP]</td><td>[%H]</td><td>[%R]</td><td>[%ER]</td><td>[%BB]</td><td>[%K]</td><td>[%Dec]</td></tr>
+<tr class="line[%CLASS]"><td>[%Date_Link]</td><td>[%Opponent_Prefix][%Opponent_Link]</td><td>[%Result]</td><td>[%Start]</td><td>[%IP]</td><td>[%H]</td><td>[%R]</td><td>[%ER]</td><td>[%BB]</td><td>[%K]</td><td>[%Dec]</td></tr>

@@ -1,1 +1,1 @@
-<td class="team"><a href="../teams/team_[%TEAMIDHOME].html">[%TEAM_NAME]</a></td>
+<td class="team">[%TEAM_LINK]</td>

@@ -1,1 +1,1 @@
-<td class="team"><b><a href="../teams/team_[%TEAMIDHOME].html">[%TEAM_NAME]</a></b></td>
+<td class="team"><b>[%TEAM_LINK]</b></td>

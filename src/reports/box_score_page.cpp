@@ -104,6 +104,12 @@ std::string team_name_cell(const GAME& game, int32_t side)
     cell->set_token("TEAMIDVISITOR", id);
     cell->set_token("TEAMIDHOME", id);
     cell->set_token("TEAM_ID", id);
+    // An all-star team has no club page: its name stays text.
+    KELM_STRING shown(name.c_str());
+    shown.escape_html();
+    const bool linked = team && !team->allstar_team;
+    cell->set_token("TEAM_LINK", linked ? ("<a href=\"../teams/team_" + id_text + ".html\">" + shown.c_str() + "</a>").c_str()
+                                        : shown.c_str());
     std::string out;
     append_output(&out, cell);
     return out;

@@ -11,6 +11,7 @@
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "reports/game_log_page.h"
+#include "reports/game_page_links.h"
 #include "reports/games_tables.h"
 #include "reports/page_frame.h"
 
@@ -88,8 +89,15 @@ TEST(ReportLeague, EveryGamePageOfTwentyDaysIsValidAndEscaped)
 
 TEST(GamesTables, TheResultLinksTheBoxScore)
 {
+    GAME_PAGES_IN_RUN run;
+    run.add(GAME_PAGE::BOX_SCORE, 812);
+    set_game_pages_in_run(&run);
     EXPECT_EQ(games_table_result_anchor(812, 3, 5),
               "<a href=\"../box_scores/game_box_812.html\" style=\"font-size:12px; font-weight:bold;\">3-5</a>");
+    // A box score the run does not take (a farm game, a game before the
+    // days uploaded) leaves the score as text.
+    EXPECT_EQ(games_table_result_anchor(813, 3, 5), "3-5");
+    set_game_pages_in_run(nullptr);
     EXPECT_EQ(games_table_pitcher_text(nullptr, 1, true), "");
 }
 

@@ -281,6 +281,19 @@ TEST_F(ScriptedBoxScore, ScoreboardHasAColumnPerInningAndFourMore)
     EXPECT_NE(board.find("<10><11><12>|"), std::string::npos);
 }
 
+// A club's name links its page; an all-star team has none, so its name
+// stays text.
+TEST_F(ScriptedBoxScore, AnAllStarTeamsNameLinksNoPage)
+{
+    write(basic_template_file_name(E_TEMPLATE_SCOREBOARD), "[%NAME_VISITOR_TEAM]|[%NAME_HOME_TEAM]");
+    for (int32_t cell : {E_TEMPLATE_SCOREBOARD_COLUMN_TEAM_NAME_VISITOR, E_TEMPLATE_SCOREBOARD_COLUMN_TEAM_NAME_VISITOR_LEADING,
+                         E_TEMPLATE_SCOREBOARD_COLUMN_TEAM_NAME_HOME, E_TEMPLATE_SCOREBOARD_COLUMN_TEAM_NAME_HOME_LEADING})
+        write(basic_template_file_name(cell), "[%TEAM_LINK]");
+    scheduled.game_type = GAME_TYPE_ALL_STAR;
+    away->allstar_team = 1;
+    EXPECT_EQ(page_sections()[0], "Away|<a href=\"../teams/team_2.html\">Home</a>");
+}
+
 TEST_F(ScriptedBoxScore, PinchHitterAndWinningRelieverRows)
 {
     const std::vector<std::string> sections = page_sections();

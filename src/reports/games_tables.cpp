@@ -13,6 +13,7 @@
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
 #include "platform/ptrarray.h"
+#include "reports/game_page_links.h"
 #include "reports/templates_cache.h"
 #include "reports/templates_engine.h"
 
@@ -177,14 +178,8 @@ int32_t collect_day_games(int32_t league_id, const CALENDAR_DATE& day, std::vect
 
 std::string games_table_result_anchor(int32_t game_id, int32_t away_runs, int32_t home_runs)
 {
-    KELM_STRING anchor(
-        "<a href=\"../box_scores/game_box_%i.html\" style=\"font-size:12px; font-weight:bold;\">%r</a>");
     const std::string score = std::string(int_to_text(away_runs)) + "-" + int_to_text(home_runs);
-    int32_t at = 0;
-    anchor.replace_next("%r", score.c_str(), &at);
-    at = 0;
-    anchor.replace_next("%i", int_to_text(game_id), &at);
-    return anchor.c_str();
+    return game_page_link(GAME_PAGE::BOX_SCORE, game_id, score, " style=\"font-size:12px; font-weight:bold;\"");
 }
 
 std::string games_table_pitcher_text(PLAYER* pitcher, int32_t league_id, bool with_arm)

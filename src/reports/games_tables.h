@@ -26,7 +26,8 @@ void get_todays_games_table(int32_t league_id);
 void get_yesterdays_games_table(int32_t league_id);
 
 // The box-score anchor of a game: its text away runs "-" home runs, its
-// link ../box_scores/game_box_<id>.html.
+// link ../box_scores/game_box_<id>.html; the text alone when the box score
+// is not written.
 std::string games_table_result_anchor(int32_t game_id, int32_t away_runs, int32_t home_runs);
 
 // "J.Smith (12-7, 3.41 ERA)" from his current-season pitching in the

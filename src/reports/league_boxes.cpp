@@ -115,10 +115,17 @@ void set_player_tokens(TEMPLATES_ENGINE* line, int32_t n, PLAYER* player, bool l
     const TEAM* team = league ? (current_database ? current_database->get_team(player->team_id) : nullptr) : box_team;
     if (!team)
         return;
-    if (league && n == 1)
+    if (league)
         line->set_token("Delim", " - ");
     line->set_token(("TEAM" + std::to_string(n) + "ID").c_str(), int_to_text(team->team_id));
     line->set_text_token(("TEAM" + std::to_string(n) + "NAME").c_str(), team->abbr.c_str());
+    // The club's link is made with the club: a leader who has left every
+    // club (released since) shows none rather than a link to no page.
+    KELM_STRING abbreviation(team->abbr.c_str());
+    abbreviation.escape_html();
+    const std::string link =
+        "<a href=\"../teams/team_" + std::to_string(team->team_id) + ".html\">" + abbreviation.c_str() + "</a>";
+    line->set_token(("TEAM" + std::to_string(n) + "LINK").c_str(), link.c_str());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/ptrarray.h"
 #include "platform/startup_settings.h"
 #include "reports/games_tables.h"
+#include "reports/game_page_links.h"
 #include "reports/page_frame.h"
 #include "reports/team/team_financial_report.h"
 #include "reports/team/team_page_frame.h"
@@ -94,6 +95,7 @@ void fill_common(TEMPLATES_ENGINE* row, const PERFORMANCE& entry, size_t place, 
     row->set_text_token("Date", get_date_string(entry.game->get_date(), DATE_STYLE).c_str());
     row->set_token("Score", int_to_text(entry.score));
     row->set_token("Game_ID", long_to_text(entry.game->game_id));
+    row->set_token("Box_Link", game_page_link(GAME_PAGE::BOX_SCORE, entry.game->game_id, "Box").c_str());
     row->set_token("CLASS", *grey ? "g" : "");
     *grey = !*grey;
 }

@@ -12,6 +12,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/file_size_limit_test_support.h"
+#include "reports/game_page_links.h"
 #include "reports/testing/report_test_kit.h"
 
 namespace {
@@ -132,6 +133,19 @@ TEST_F(ReportLeagueMoneyAndFeats, TopGamePerformances)
     // 25 lines in each table at most.
     EXPECT_EQ(text.find("<td>26</td><td><a href=\"../players"), std::string::npos);
     EXPECT_TRUE(check_report_page(page("_top_game_performances.html")));
+
+    // Within a run that takes only the best game's box score, the other
+    // lines name their box score as text.
+    GAME_PAGES_IN_RUN run;
+    run.add(GAME_PAGE::BOX_SCORE, best->game_id);
+    set_game_pages_in_run(&run);
+    make_league_top_game_performances_page(1, &written);
+    set_game_pages_in_run(nullptr);
+    const std::string in_run = read_report_page(page("_top_game_performances.html"));
+    const std::string best_box = "<a href=\"../box_scores/game_box_" + std::to_string(best->game_id) + ".html\">Box</a>";
+    EXPECT_NE(in_run.find(best_box, in_run.find("<tr class=\"g\"><td>1</td>")), std::string::npos);
+    EXPECT_EQ(count_in_page(in_run, "../box_scores/"), count_in_page(in_run, best_box));
+    EXPECT_GT(count_in_page(in_run, "<td>Box</td>"), 0u);
 
     EXPECT_STREQ(make_league_top_game_performances_page(42, &written).c_str(), "league_42_top_game_performances.html");
     EXPECT_FALSE(written);

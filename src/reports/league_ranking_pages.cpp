@@ -207,6 +207,26 @@ KELM_STRING league_file_name(int32_t league_id, const char* tail)
     return KELM_STRING(("league_" + std::to_string(league_id) + tail).c_str());
 }
 
+// The league whose season lines a prospect's rank level names: his own
+// league when it is of that level, else the page league's farm league of
+// that level, else the page's league itself (a level with no league of its
+// own, such as the international complex, then shows no line).
+int32_t league_of_level(const LEAGUE& page_league, const PLAYER& p, int32_t level)
+{
+    if (page_league.league_level == level)
+        return page_league.league_id;
+    WORLD* world = current_database->world;
+    if (const LEAGUE* own = world ? world->get_league(p.league_id) : nullptr;
+        own && own->league_level == level && (own->parent_league_id == page_league.league_id))
+        return own->league_id;
+    for (int32_t i = 0; world && i < world->leagues.count; ++i) {
+        const auto* farm = static_cast<const LEAGUE*>(world->leagues.get(i));
+        if (farm && !farm->deleted && farm->parent_league_id == page_league.league_id && farm->league_level == level)
+            return farm->league_id;
+    }
+    return page_league.league_id;
+}
+
 // The players of the league's teams (and its free agents who last played
 // there) of one kind, ranked by current value.
 void build_top_players(PTRARRAY* list, const LEAGUE& league, bool pitchers)
@@ -278,7 +298,8 @@ KELM_STRING make_league_top_prospects_page(int32_t league_id, bool* written)
             const TEAM* organisation = team_of(p->organization_id);
             if (pass == 0 && organisation && organisation->is_in_international_complex(p->id))
                 p->rank_level = 7;
-            add_player_line(&tables, p, int_to_text(i + 1), SHOWN::POTENTIAL, league_id, p->rank_level, p->rank_level);
+            add_player_line(&tables, p, int_to_text(i + 1), SHOWN::POTENTIAL, league_of_level(*league, *p, p->rank_level),
+                            p->rank_level, p->rank_level);
         }
     const bool whole = finish(page, &tables, file_name, "make_league_top_prospects_page");
     if (written)

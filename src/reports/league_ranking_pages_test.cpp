@@ -13,6 +13,8 @@
 #include "model/season/league_farm_rankings.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "platform/label_texts.h"
+#include "platform/number_texts.h"
 #include "platform/file_size_limit_test_support.h"
 #include "platform/ptrarray.h"
 #include "reports/testing/report_test_kit.h"
@@ -121,6 +123,48 @@ TEST_F(RankingPages, TopProspectsDynamicFollowTheYearlyRanking)
     EXPECT_EQ(result, 0) << "a failed write is reported";
     EXPECT_STREQ(make_league_top_prospects_page(999, &written).c_str(), "league_999_top_prospects.html");
     EXPECT_FALSE(written);
+}
+
+// A prospect playing in the farm league shows his season line of that
+// league, not an empty line of the major league at his level.
+TEST(RankingPagesFarm, AFarmProspectShowsHisFarmLine)
+{
+    REPORT_LEAGUE_SHAPE shape;
+    shape.affiliates = 1;
+    SMALL_REPORT_LEAGUE kit(shape);
+    std::string why;
+    ASSERT_TRUE(kit.build(&why)) << why;
+    stub_report_tree_targets(kit.html(), *kit.database);
+    DATABASE& db = *kit.database;
+    const LEAGUE* farm = kit.farm_leagues.at(0);
+    make_everybody_a_prospect(db);
+    PLAYER* prospect = nullptr;
+    for (int32_t i = 0; i < db.players.count && !prospect; ++i) {
+        auto* p = static_cast<PLAYER*>(db.players.get(i));
+        if (p->position == 1 || p->league_id != farm->league_id || p->organization_id <= 0)
+            continue;
+        p->calc_batting_stats(farm->league_id, farm->league_level, 0, 1, -1);
+        if (p->batting_totals.h > 0 && p->batting_totals.hr + p->batting_totals.rbi > 0)
+            prospect = p;
+    }
+    ASSERT_TRUE(prospect) << "a farm batter with hits";
+    const std::string avg = average_to_text_3(prospect->batting_totals.avg);
+    const std::string line_end = "<td>" + avg + "</td><td>" + std::to_string(prospect->batting_totals.hr) + "</td><td>" +
+                                 std::to_string(prospect->batting_totals.rbi) + "</td></tr>";
+    // The yearly list with him first.
+    db.world->settings.top_prospect_list_mode = 0;
+    for (int32_t i = 0; i < db.players.count; ++i)
+        static_cast<PLAYER*>(db.players.get(i))->prospect_rank = 0;
+    prospect->prospect_rank = 1;
+    bool written = false;
+    const KELM_STRING name = make_league_top_prospects_page(kit.league->league_id, &written);
+    ASSERT_TRUE(written);
+    const std::string page = read_report_page(kit.html() / "leagues" / name.c_str());
+    const size_t row = page.find("player_" + std::to_string(prospect->id) + ".html\"");
+    ASSERT_NE(row, std::string::npos);
+    const std::string line = page.substr(row, page.find("</tr>", row) + 5 - row);
+    EXPECT_NE(line.find(league_level_text(farm->league_level, false)), std::string::npos) << line;
+    EXPECT_NE(line.find(line_end), std::string::npos) << line << " should end " << line_end;
 }
 
 TEST_F(RankingPages, TopSystemsScoreThePlacesAndShowFive)

@@ -22,6 +22,7 @@
 #include "platform/startup_settings.h"
 #include "reports/box_score_page.h"
 #include "reports/box_score_recap.h"
+#include "reports/game_page_links.h"
 #include "reports/games_tables.h"
 #include "reports/page_frame.h"
 #include "reports/templates_cache.h"
@@ -111,11 +112,25 @@ std::string text_of(TEMPLATES_ENGINE* engine)
     return engine ? std::string(engine->get_text(), size_t(engine->get_text_length())) : std::string();
 }
 
+// An all-star team has no logo and no club page: its logo is the blank
+// picture and its name plain text.
 void set_team_logo(TEMPLATES_ENGINE* table, const TEAM& team, int32_t side)
 {
+    const std::string prefix = std::string("TEAM_LOGO_") + SIDE_WORDS[side] + "_";
+    if (team.allstar_team) {
+        table->set_image_tokens("../images/", "", prefix.c_str());
+        return;
+    }
     KELM_STRING logo;
     team.get_logo_file_name(&logo, true);
-    table->set_image_tokens("../images/team_logos/", logo.c_str(), (std::string("TEAM_LOGO_") + SIDE_WORDS[side] + "_").c_str());
+    table->set_image_tokens("../images/team_logos/", logo.c_str(), prefix.c_str());
+}
+
+std::string team_link(const TEAM& team, bool with_nickname)
+{
+    if (!team.allstar_team)
+        return team.get_html_link(with_nickname);
+    return escape_html_text(team.get_team_name(with_nickname));
 }
 
 std::string played_game_table(const SCHEDULED_GAME& game, TEAM* const teams[2], const LEAGUE& league)
@@ -137,6 +152,7 @@ std::string played_game_table(const SCHEDULED_GAME& game, TEAM* const teams[2], 
         line->clear_token_values();
         line->set_token("TEAM_ID", int_to_text(teams[side]->team_id));
         line->set_text_token("TEAM_ABBR", teams[side]->name.c_str());
+        line->set_token("TEAM_LINK", team_link(*teams[side], false).c_str());
         for (int32_t k = 1; k <= SHOWN_INNINGS; ++k) {
             const std::string column = int_to_text(k);
             line->set_token(("INNING_C_" + column).c_str(), "");
@@ -174,7 +190,7 @@ std::string scheduled_game_table(const SCHEDULED_GAME& game, TEAM* const teams[2
     for (int32_t side = 0; side < 2; ++side) {
         TEAM* team = teams[side];
         set_team_logo(table, *team, side);
-        table->set_token((std::string("TEAM_NAME_") + SIDE_WORDS[side]).c_str(), team->get_html_link(true));
+        table->set_token((std::string("TEAM_NAME_") + SIDE_WORDS[side]).c_str(), team_link(*team, true).c_str());
         WIN_LOSS_RECORD split;
         team->calc_split_record(&split, GAME_TYPE_REGULAR_SEASON, side ? SPLIT_HOME : SPLIT_AWAY);
         table->set_token((std::string("TEAM_STATS_") + SIDE_WORDS[side]).c_str(),
@@ -235,8 +251,18 @@ std::string option_list(int32_t from, int32_t to, int32_t current, bool month_na
     return options;
 }
 
-void fill_calendar_strip(TEMPLATES_ENGINE* page, WORLD& world, int32_t league_id, const CALENDAR_DATE& page_date)
+// Days compared by their date alone, whatever the time of day.
+int32_t day_key(const CALENDAR_DATE& date)
 {
+    return date.year * 10000 + date.month * 100 + date.day;
+}
+
+void fill_calendar_strip(TEMPLATES_ENGINE* page, WORLD& world, const LEAGUE& league, const CALENDAR_DATE& page_date)
+{
+    const int32_t league_id = league.league_id;
+    CALENDAR_DATE first, last;
+    const bool days_linked =
+        are_daily_scores_written(league_id) && league_scores_days(world, league, &first, &last);
     std::string weekdays, dates, games;
     CALENDAR_DATE day = page_date;
     day.subtract_days(STRIP_DAYS / 2);
@@ -253,10 +279,15 @@ void fill_calendar_strip(TEMPLATES_ENGINE* page, WORLD& world, int32_t league_id
             weekday->set_token("DAY_OF_WEEK", weekday_text(day, false));
             weekdays += text_of(weekday);
         }
+        // A day without a page (another year, or a run that writes no daily
+        // scoreboards) is shown without its link.
+        const bool linked = !current && days_linked && day_key(day) >= day_key(first) && day_key(day) <= day_key(last);
+        if (!current && !linked)
+            date = report_template("league_scores_page_date_line_unlinked.tpl");
         if (date) {
             date->clear_token_values();
             date->set_token("DATE_VALUE", int_to_text(day.day));
-            if (!current) {
+            if (linked) {
                 date->set_token("LEAGUE_ID", int_to_text(league_id));
                 date->set_token("YEAR", int_to_text(day.year));
                 date->set_token("MONTH", two_digits(day.month).c_str());
@@ -341,7 +372,10 @@ void build_games_grid(WORLD& world, const LEAGUE& league, const CALENDAR_DATE& p
                                    : scheduled_game_table(*entry.game, teams, league, today, &look_ahead).c_str());
             if (played && links) {
                 links->clear_token_values();
-                links->set_token("GAME_ID", int_to_text(entry.game->game_id));
+                const int32_t id = entry.game->game_id;
+                links->set_token("GAME_ID", int_to_text(id));
+                links->set_token("BOX_SCORE_LINK", game_page_link(GAME_PAGE::BOX_SCORE, id, "Box Score").c_str());
+                links->set_token("GAME_LOG_LINK", game_page_link(GAME_PAGE::GAME_LOG, id, "Game Log").c_str());
                 line->set_token(("LINKS_" + at).c_str(), text_of(links).c_str());
             }
             if (position == 2) {
@@ -359,6 +393,21 @@ void build_games_grid(WORLD& world, const LEAGUE& league, const CALENDAR_DATE& p
 }
 
 }  // namespace
+
+bool league_scores_days(const WORLD& world, const LEAGUE& league, CALENDAR_DATE* first, CALENDAR_DATE* last)
+{
+    int32_t last_year = 0;
+    for (int32_t i = 0; i < world.scheduled_games.count; ++i) {
+        const auto* game = static_cast<const SCHEDULED_GAME*>(world.scheduled_games.get(i));
+        if (game && !game->deleted && game->league_id == league.league_id && game->year > last_year)
+            last_year = game->year;
+    }
+    if (last_year == 0)
+        return false;
+    first->set_date(1, league.season_year, 1);
+    last->set_date(12, last_year, 31);
+    return true;
+}
 
 KELM_STRING league_scores_page_name(int32_t league_id, int32_t year, int32_t month, int32_t day)
 {
@@ -397,7 +446,7 @@ KELM_STRING make_league_scores_page(int32_t league_id, int32_t year, int32_t mon
     if (is_valid_page_date(year, month, day))
         page_date.set_date(month, year, day);
     set_head_bits_token(page);
-    fill_calendar_strip(page, *world, league_id, page_date);
+    fill_calendar_strip(page, *world, *league, page_date);
     fill_date_pickers(page, *world, *league, page_date);
     const std::string date_text = get_date_text(page_date, PAGE_DATE_STYLE);
     page->set_token("CURRENT_DATE", date_text.c_str());

@@ -9,12 +9,19 @@
 
 #include "platform/kelm_string.h"
 
+class CALENDAR_DATE;
 class LEAGUE;
 class SCHEDULED_GAME;
+class WORLD;
 
 // "league_<id>_scores.html" for the world's day (year, month and day all 0),
 // else "league_<id>_scores_<year>_<mm>_<dd>.html", as asked, valid or not.
 KELM_STRING league_scores_page_name(int32_t league_id, int32_t year, int32_t month, int32_t day);
+
+// The days a report run writes a scoreboard of: 1 January of the league's
+// season year to 31 December of the year of its last scheduled game; false
+// (the dates untouched) for a league without a game.
+bool league_scores_days(const WORLD& world, const LEAGUE& league, CALENDAR_DATE* first, CALENDAR_DATE* last);
 
 // Writes the page into the leagues folder and returns its name, also when
 // nothing could be written (logged); written tells. A date that does not

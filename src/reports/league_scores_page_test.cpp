@@ -16,6 +16,7 @@
 #include "model/world/world.h"
 #include "platform/file_size_limit_test_support.h"
 #include "platform/link_markup.h"
+#include "reports/game_page_links.h"
 #include "reports/testing/report_test_kit.h"
 
 namespace {
@@ -184,6 +185,52 @@ TEST_F(ScoresPage, OfAPlayedDay)
     const std::string plain = league_scores_game_notes(long_game, *kit->league);
     EXPECT_NE(plain.find("<br>HR - None"), std::string::npos) << plain;
     EXPECT_EQ(plain.find(" ("), std::string::npos);
+}
+
+// A scoreboard links only pages there to open: within a run, the box
+// scores and logs it takes and the days it writes; the strip never links a
+// day of another year than the league's; an all-star game names its teams
+// as text with no logo, as they have no pages.
+TEST_F(ScoresPage, LinksOnlyPagesThereToOpen)
+{
+    std::vector<SCHEDULED_GAME*> games = games_on(world, id, 4, 10);
+    ASSERT_GE(games.size(), 2u);
+    const std::string first = std::to_string(games[0]->game_id), second = std::to_string(games[1]->game_id);
+    GAME_PAGES_IN_RUN run;
+    run.add(GAME_PAGE::BOX_SCORE, games[0]->game_id);
+    set_game_pages_in_run(&run);
+    make_league_scores_page(id, 2013, 4, 10);
+    set_game_pages_in_run(nullptr);
+    std::string page = read_report_page(kit->html() / "leagues" / "league_1_scores_2013_04_10.html");
+    EXPECT_NE(page.find("<a href=\"../box_scores/game_box_" + first + ".html\">Box Score</a> | Game Log"),
+              std::string::npos);
+    EXPECT_EQ(page.find("game_box_" + second + ".html"), std::string::npos);
+    EXPECT_EQ(count_in_page(page, "../game_logs/"), 0u);
+    EXPECT_EQ(page.find("_scores_2013_04_09.html"), std::string::npos) << "the run writes no daily scoreboards";
+    EXPECT_NE(page.find("<td class=\"day\">9</td>"), std::string::npos);
+
+    // The season's last days: the strip runs into the next year unlinked.
+    make_league_scores_page(id, 2013, 12, 29);
+    page = read_report_page(kit->html() / "leagues" / "league_1_scores_2013_12_29.html");
+    EXPECT_NE(page.find("league_1_scores_2013_12_31.html\">31</a>"), std::string::npos);
+    EXPECT_EQ(page.find("_scores_2014_"), std::string::npos);
+    EXPECT_NE(page.find("<td class=\"day\">5</td>"), std::string::npos) << "5 January shown as text";
+
+    // An all-star game of the day.
+    TEAM* away = kit->database->get_team(games[1]->away_team);
+    TEAM* home = kit->database->get_team(games[1]->home_team);
+    away->allstar_team = home->allstar_team = 1;
+    make_league_scores_page(id, 2013, 4, 10);
+    away->allstar_team = home->allstar_team = 0;
+    page = read_report_page(kit->html() / "leagues" / "league_1_scores_2013_04_10.html");
+    for (const TEAM* team : {away, home}) {
+        EXPECT_EQ(page.find("teams/team_" + std::to_string(team->team_id) + ".html"), std::string::npos);
+        EXPECT_NE(page.find("<td class=\"team\">" + std::string(escape_html_text(team->name.c_str())) + "</td>"),
+                  std::string::npos);
+    }
+    EXPECT_NE(page.find("<img src=\"../images/pixel.gif\" alt=\"\"><img src=\"../images/pixel.gif\" alt=\"\">"),
+              std::string::npos)
+        << "no logo";
 }
 
 // February 30 shows the world's day under the name asked for; the world's

@@ -107,8 +107,11 @@ void fill_leader_box(TEMPLATES_ENGINE* box, LEAGUE& league, int32_t sub_league_i
         box->set_text_token(("Team_Name" + n).c_str(), team ? team->name.c_str() : " ");
         if (rank == 1)
             box->set_token(("CLASS" + n).c_str(), "bold");
-        box->set_token(("LINKCLASS" + n).c_str(), rank == 1 ? "bold" : "a1");
+        const char* link_class = rank == 1 ? "bold" : "a1";
+        box->set_token(("LINKCLASS" + n).c_str(), link_class);
         box->set_token(("Value" + n).c_str(), value.c_str());
+        box->set_token(("Player_Link" + n).c_str(),
+                       leader_row_link(*player, link_class, player->get_short_name(true).c_str()).c_str());
     }
 }
 

@@ -106,7 +106,9 @@ std::string stem_for(const FILE_TYPE& kind, int32_t id)
     return text;
 }
 
-// A dated line: eight digits of date (YYYYMMDD) and a tab.
+// A dated line: eight digits of date (YYYYMMDD) and a tab. A date that is
+// no day of the calendar (the writers' 99999999 of an undated entry) leaves
+// the date unset: the line is undated.
 bool read_dated_line(const char* line, CALENDAR_DATE* date)
 {
     for (int i = 0; i < 8; ++i)
@@ -120,8 +122,18 @@ bool read_dated_line(const char* line, CALENDAR_DATE* date)
             value = value * 10 + (line[i] - '0');
         return value;
     };
-    date->set_date(part(4, 2), part(0, 4), part(6, 2));
+    const int month = part(4, 2), year = part(0, 4), day = part(6, 2);
+    if (month < 1 || month > 12 || year < 1 || day < 1 || day > get_days_in_month(year, month))
+        *date = CALENDAR_DATE();
+    else
+        date->set_date(month, year, day);
     return true;
+}
+
+// The heading of a date block; an undated block has none.
+const char* date_heading(const CALENDAR_DATE& date)
+{
+    return date.is_set() ? get_date_text(date, HEADING_DATE_STYLE) : "";
 }
 
 // The round of a draft-log line ("\tRound 3, Pick ..."): the number from
@@ -234,7 +246,7 @@ std::string month_menu(TEXT_FILE* file, TEMPLATES_ENGINE* link, TEMPLATES_ENGINE
     MONTH_ENTRY last = {0, 0};
     while (file->read_whole_line(buffer.data(), LINE_BUFFER)) {
         CALENDAR_DATE date;
-        if (!read_dated_line(buffer.data(), &date))
+        if (!read_dated_line(buffer.data(), &date) || !date.is_set())
             continue;
         if (months.empty() || date.month != last.month || date.year != last.year) {
             last = {date.month, date.year};
@@ -471,7 +483,7 @@ KELM_STRING convert_txt_news_file_to_html(int32_t type, int32_t id, int32_t page
                 continue;
             const std::string key(text, 8);
             if (!body.open || key != last_key) {
-                body.start_block(header, get_date_text(date, HEADING_DATE_STYLE), footer, true);
+                body.start_block(header, date_heading(date), footer, true);
                 last_key = key;
             }
             body.add_line(line, text + 9);

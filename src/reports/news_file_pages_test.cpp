@@ -140,6 +140,28 @@ TEST_F(NewsFilePage, TransactionMonthsAndTheReportSetPage)
     EXPECT_NE(page.find("CORBY &quot;REDS&quot; 2009"), std::string::npos) << team->name.c_str();
 }
 
+// An entry dated 99999999 (no day of the calendar) is undated: its block
+// has no heading, no month of the menu is made of it, and the dated entries
+// keep theirs.
+TEST_F(NewsFilePage, AnImpossibleDateIsUndated)
+{
+    write_lines(text_folder(*kit, false) / "league_1_transactions.txt",
+                {"20100301	March deal", "99999999	Undated deal", "20100402	April deal"});
+    for (int16_t mode : {NEWS_FILE_VIEW, NEWS_FILE_REPORT_SET}) {
+        SCOPED_TRACE(mode);
+        const KELM_STRING name = convert_txt_news_file_to_html(4, 1, 0, 0, mode);
+        const std::string page = read_report_page(kit->html() / "leagues" / name.c_str());
+        EXPECT_EQ(page.find("9999"), std::string::npos);
+        EXPECT_EQ(page.find("----"), std::string::npos);
+        EXPECT_EQ(page.find("_99_"), std::string::npos) << "no month 99 in the menu";
+    }
+    EXPECT_STREQ(convert_txt_news_file_to_html(4, 1, 0, 0, NEWS_FILE_VIEW).c_str(), "league_1_transactions_4_2010.html");
+    const std::string all = checked_page(*kit, "leagues", convert_txt_news_file_to_html(4, 1, 0, 0, NEWS_FILE_REPORT_SET));
+    EXPECT_NE(all.find("Undated deal"), std::string::npos);
+    EXPECT_NE(all.find("Friday, April 2nd, 2010"), std::string::npos);
+    EXPECT_NE(all.find("Monday, March 1st, 2010"), std::string::npos);
+}
+
 // Ten rounds to a group: the newest group by default, labels R1-R9 for the
 // first whatever the draft's length, a supplemental round's own heading.
 TEST_F(NewsFilePage, DraftLogRoundGroups)

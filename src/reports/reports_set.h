@@ -9,12 +9,15 @@
 // almanac to take exactly those files.
 
 #include <cstdint>
+#include <string>
+#include <unordered_set>
 
 #include "platform/calendar_date.h"
 #include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
 
 class DATA_DEVICE;
+class GAME_PAGES_IN_RUN;
 class LEAGUE;
 class OPTION_LIST;
 class TEXT_FILE;
@@ -146,11 +149,16 @@ private:
     void make_league_pages(REPORTS_SET_LEAGUE* entry);
     void make_team_pages();
     void make_person_pages();
-    void list_games_and_news();
+    bool in_days_back(const CALENDAR_DATE& date) const;
+    void collect_game_pages(GAME_PAGES_IN_RUN* pages) const;
+    void list_games_and_news(const GAME_PAGES_IN_RUN& game_pages);
     void make_history_pages(LEAGUE* league);
     bool list_folder_files(char letter, bool images_only, const CALENDAR_DATE* after);
 
     TEXT_FILE* files_list = nullptr;
+    // The lines of this run's list: a page two steps write (the history
+    // index of every league, a sub-league's team leaderboards) is one line.
+    std::unordered_set<std::string> listed_files;
 };
 
 // Prepares "reports_set_season_almanac" for the almanac: kind 1 every page

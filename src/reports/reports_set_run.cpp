@@ -33,6 +33,7 @@
 #include "platform/txt_file_cache.h"
 #include "reports/coach_report_pages.h"
 #include "reports/duz_home_page.h"
+#include "reports/game_page_links.h"
 #include "reports/game_log_page.h"
 #include "reports/history/history_leaderboards.h"
 #include "reports/history/history_report.h"
@@ -125,6 +126,14 @@ void add_once(std::vector<ITEM*>* list, std::unordered_set<const void*>* seen, I
         list->push_back(item);
 }
 
+// The run's game pages answer the pages' links for the length of the run.
+struct GAME_PAGES_SCOPE {
+    explicit GAME_PAGES_SCOPE(const GAME_PAGES_IN_RUN* pages) { set_game_pages_in_run(pages); }
+    ~GAME_PAGES_SCOPE() { set_game_pages_in_run(nullptr); }
+    GAME_PAGES_SCOPE(const GAME_PAGES_SCOPE&) = delete;
+    GAME_PAGES_SCOPE& operator=(const GAME_PAGES_SCOPE&) = delete;
+};
+
 bool is_listed_image(const char* name)
 {
     const size_t length = std::strlen(name);
@@ -170,6 +179,8 @@ void REPORTS_SET::list_file(char letter, const KELM_STRING& file_name)
     // a page a generator could not write.
     const FOLDER* folder = report_tree_folder(game(), letter);
     if (!files_list || file_name.is_empty() || !folder || !folder->file_exists(file_name.c_str()))
+        return;
+    if (!listed_files.insert(std::string(1, letter) + file_name.c_str()).second)
         return;
     char line[8] = {letter, '\t', '\0'};
     files_list->write_text(line);
@@ -280,18 +291,9 @@ void REPORTS_SET::make_league_pages(REPORTS_SET_LEAGUE* one)
     // A page for every day of the season's year, up to the year of the
     // league's last game.
     const WORLD* world = world_of_game();
-    int32_t last_year = 0;
-    for (int32_t i = 0; world && i < world->scheduled_games.count; ++i) {
-        const auto* scheduled = item_at<SCHEDULED_GAME>(world->scheduled_games, i);
-        if (scheduled && !scheduled->deleted && scheduled->league_id == id && scheduled->year > last_year)
-            last_year = scheduled->year;
-    }
-    if (last_year == 0)
+    CALENDAR_DATE day, end;
+    if (!world || !league_scores_days(*world, *league, &day, &end))
         return;
-    CALENDAR_DATE day;
-    day.set_date(1, league->season_year, 1);
-    CALENDAR_DATE end;
-    end.set_date(12, last_year, 31);
     while (day.is_set() && !day.is_later_than(end)) {
         if (switch_on(SWITCH_LEAGUE_SCORES))
             list_file('b', make_league_scores_page(id, day.year, day.month, day.day));
@@ -481,12 +483,52 @@ void REPORTS_SET::make_person_pages()
                 "Manager Reports", SWITCH_HUMAN_MANAGER_REPORT, &make_human_manager_report_page);
 }
 
-void REPORTS_SET::list_games_and_news()
+bool REPORTS_SET::in_days_back(const CALENDAR_DATE& date) const
+{
+    return days_back == 0 || date.is_later_or_equal(first_date);
+}
+
+// The leagues whose daily scoreboards the run writes, and the box scores
+// and game logs its box-score step takes: played games of a league whose
+// kind is on, within the days back, whose source file is there. The pages
+// linking them ask this before those steps have run.
+void REPORTS_SET::collect_game_pages(GAME_PAGES_IN_RUN* pages) const
+{
+    DATABASE* database = game();
+    WORLD* world = world_of_game();
+    const bool scores_switch = switches->get_state(SWITCH_LEAGUE_SCORES) != 0;
+    for (int32_t e = 0; e < leagues.count; ++e)
+        if (scores_switch && is_live(entry(e)->league) && entry(e)->report_kinds[REPORT_KIND_SCORES])
+            pages->add_daily_scores(entry(e)->league->league_id);
+    const bool box_switch = switches->get_state(SWITCH_BOX_SCORE_FILE) != 0;
+    const bool log_switch = switches->get_state(SWITCH_GAME_LOG_FILE) != 0;
+    for (int32_t e = 0; e < leagues.count; ++e) {
+        const REPORTS_SET_LEAGUE* one = entry(e);
+        const bool boxes = box_switch && one->report_kinds[REPORT_KIND_BOX_SCORES] != 0 && database->box_scores_folder;
+        const bool logs = log_switch && one->report_kinds[REPORT_KIND_GAME_LOGS] != 0 && database->league_text_folder;
+        if (!is_live(one->league) || (!boxes && !logs))
+            continue;
+        for (int32_t i = 0; i < world->scheduled_games.count; ++i) {
+            const auto* scheduled = item_at<SCHEDULED_GAME>(world->scheduled_games, i);
+            if (!scheduled || scheduled->deleted || !scheduled->played ||
+                scheduled->league_id != one->league->league_id || !in_days_back(scheduled->get_date()))
+                continue;
+            char file[64];
+            std::snprintf(file, sizeof file, "game_box_%d.html", scheduled->game_id);
+            if (boxes && database->box_scores_folder->file_exists(file))
+                pages->add(GAME_PAGE::BOX_SCORE, scheduled->game_id);
+            std::snprintf(file, sizeof file, "log_%d.txt", scheduled->game_id);
+            if (logs && database->league_text_folder->file_exists(file))
+                pages->add(GAME_PAGE::GAME_LOG, scheduled->game_id);
+        }
+    }
+}
+
+void REPORTS_SET::list_games_and_news(const GAME_PAGES_IN_RUN& game_pages)
 {
     DATABASE* database = game();
     WORLD* world = world_of_game();
     char text[96];
-    auto recent = [&](const CALENDAR_DATE& date) { return days_back == 0 || date.is_later_or_equal(first_date); };
 
     add_to_log_file(RUN_LOG, "Creating box scores and game log reports");
     step_progress_bar();
@@ -500,22 +542,16 @@ void REPORTS_SET::list_games_and_news()
         set_progress(text);
         for (int32_t i = 0; i < world->scheduled_games.count; ++i) {
             const auto* scheduled = item_at<SCHEDULED_GAME>(world->scheduled_games, i);
-            if (!scheduled || scheduled->deleted || !scheduled->played ||
-                scheduled->league_id != one->league->league_id || !recent(scheduled->get_date()))
+            if (!scheduled || scheduled->league_id != one->league->league_id)
                 continue;
-            char file[64];
-            if (boxes) {
-                std::snprintf(file, sizeof file, "game_box_%d.html", scheduled->game_id);
-                if (database->box_scores_folder && database->box_scores_folder->file_exists(file) &&
-                    switch_on(SWITCH_BOX_SCORE_FILE))
-                    list_file('e', KELM_STRING(file));
+            const int32_t id = scheduled->game_id;
+            if (game_pages.has(GAME_PAGE::BOX_SCORE, id) && switch_on(SWITCH_BOX_SCORE_FILE)) {
+                char file[64];
+                std::snprintf(file, sizeof file, "game_box_%d.html", id);
+                list_file('e', KELM_STRING(file));
             }
-            if (logs) {
-                std::snprintf(file, sizeof file, "log_%d.txt", scheduled->game_id);
-                if (database->league_text_folder && database->league_text_folder->file_exists(file) &&
-                    switch_on(SWITCH_GAME_LOG_FILE))
-                    list_file('f', KELM_STRING(make_game_log_page(scheduled->game_id).c_str()));
-            }
+            if (game_pages.has(GAME_PAGE::GAME_LOG, id) && switch_on(SWITCH_GAME_LOG_FILE))
+                list_file('f', KELM_STRING(make_game_log_page(id).c_str()));
         }
     }
 
@@ -531,7 +567,7 @@ void REPORTS_SET::list_games_and_news()
         for (int32_t i = 0; i < database->messages.count; ++i) {
             const auto* message = item_at<MAIL_MESSAGE>(database->messages, i);
             if (!message || message->deleted || (message->league_id[0] != id && message->league_id[1] != id) ||
-                !recent(message->date))
+                !in_days_back(message->date))
                 continue;
             if (switch_on(SWITCH_LEAGUE_NEWS_ARTICLE))
                 list_file('b', make_league_news_article_page(id, message->message_id));
@@ -544,7 +580,7 @@ void REPORTS_SET::list_games_and_news()
         set_progress("Copying raw message files");
         for (int32_t i = 0; i < database->messages.count; ++i) {
             const auto* message = item_at<MAIL_MESSAGE>(database->messages, i);
-            if (!message || message->deleted || !recent(message->date))
+            if (!message || message->deleted || !in_days_back(message->date))
                 continue;
             char file[48];
             std::snprintf(file, sizeof file, "message%d.txt", message->message_id);
@@ -643,6 +679,7 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE* first_date_for_files, cons
     if (!switches || !database || !world_of_game() || !is_report_set_name(name.c_str()))
         return false;
     file_count = 0;
+    listed_files.clear();
     if (gs_txt_file_cache)
         gs_txt_file_cache->flush_txt_file_cache();
     start_performance_timer("report_creation");
@@ -658,6 +695,10 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE* first_date_for_files, cons
     }
     running = true;
     last_pump_tick = last_progress_tick = get_tick_count();
+    // Known before the first page: every page that links a game asks.
+    GAME_PAGES_IN_RUN game_pages;
+    collect_game_pages(&game_pages);
+    const GAME_PAGES_SCOPE game_pages_scope(&game_pages);
 
     if (update_pictures) {
         debug_print("Starting players_update_all_faces()");
@@ -695,7 +736,7 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE* first_date_for_files, cons
     }
     make_team_pages();
     make_person_pages();
-    list_games_and_news();
+    list_games_and_news(game_pages);
 
     add_to_log_file(RUN_LOG, "Creating history reports");
     step_progress_bar();
@@ -737,6 +778,7 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE* first_date_for_files, cons
     listed = files_list->close(true);
     delete files_list;
     files_list = nullptr;
+    listed_files.clear();
     if (!listed)
         add_to_log_file(RUN_LOG, "the files list could not be written whole");
     if (!gs_startup_settings.cache_templates)

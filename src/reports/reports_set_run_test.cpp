@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -242,6 +243,43 @@ TEST(ReportSetRun, DaysBackSelectsTheRecentGames)
     }
 }
 
+// The pages of a run that uploads the last seven days link a game's box
+// score or game log only when the run lists it: an older game's box score,
+// which lies in the tree but is not uploaded, is named as plain text.
+TEST(ReportSetRun, PagesLinkOnlyTheGamePagesTheRunLists)
+{
+    auto kit = small_report_league();
+    ASSERT_TRUE(kit);
+    install_report_tree_files(*kit);
+    REPORTS_SET set;
+    ASSERT_TRUE(load_set_with_switches(&set, "linked",
+                                       {SWITCH_BOX_SCORE_FILE, SWITCH_GAME_LOG_FILE, SWITCH_LEAGUE_SCORES,
+                                        SWITCH_PLAYER_REPORT, 18, 34},
+                                       false));
+    set.set_days_back(7);
+    ASSERT_TRUE(set.create_reports(nullptr, ""));
+    const LISTED listed = read_files_list(*kit->database, "linked");
+    std::set<std::string> taken;
+    for (const auto& [letter, name] : listed)
+        if (letter == 'e' || letter == 'f')
+            taken.insert((letter == 'e' ? "../box_scores/" : "../game_logs/") + name);
+    ASSERT_FALSE(taken.empty());
+    size_t boxes_in_tree = 0;
+    for (const fs::directory_entry& file : fs::directory_iterator(kit->box_scores()))
+        boxes_in_tree += file.path().extension() == ".html";
+    ASSERT_GT(boxes_in_tree, taken.size() / 2) << "older box scores lie in the tree, not uploaded";
+    const std::regex game_link("href=\"(\\.\\./(box_scores|game_logs)/[^\"]*)\"");
+    size_t links = 0;
+    for (const auto& [letter, name] : listed) {
+        if (letter != 'b' && letter != 'd')
+            continue;
+        const std::string page = read_report_page(listed_path(*kit->database, letter, name));
+        for (std::sregex_iterator it(page.begin(), page.end(), game_link), end; it != end; ++it, ++links)
+            EXPECT_TRUE(taken.count((*it)[1].str())) << name << " links " << (*it)[1].str();
+    }
+    EXPECT_GT(links, 0u) << "the recent games stay linked";
+}
+
 // Escape during the team pages: no page after it, the list closed and
 // valid, the run false.
 TEST(ReportSetRun, EscapeDuringTheTeamPagesEndsTheRunAfterItsFinishingSteps)
@@ -345,20 +383,12 @@ TEST(ReportSetRun, TheHistorySectionWalksItsTable)
 
 namespace {
 
-// The addresses a whole run links to that no writer of the run makes: a
-// row or header without its player, club or league (an empty leaders row,
-// a free agent's header), the score days of other years than the season's
-// (written by their own year's runs), the schedule grid (kept among the
-// reports for the in-game browser) and an empty draft pool's pages.
-bool is_known_unwritten_address(const std::string& address, int32_t season_year)
+// The addresses a whole run links to that no writer of the run makes: the
+// schedule grid (kept among the reports for the in-game browser) and an
+// empty draft pool's pages.
+bool is_known_unwritten_address(const std::string& address)
 {
-    for (const char* empty : {"../players/player_.html", "../teams/team_.html", "../leagues/league__home.html"})
-        if (address == empty)
-            return true;
     const std::string file = fs::path(address).filename().string();
-    const size_t scores = file.find("_scores_");
-    if (scores != std::string::npos)
-        return file.compare(scores + 8, 4, std::to_string(season_year)) != 0;
     return file.ends_with("_schedule_grid.html") || file.find("_rookie_draft_pool_") != std::string::npos;
 }
 
@@ -388,7 +418,11 @@ TEST(ReportSetRun, EveryPageOfAWholeSetWithFarmsAndHistoryHoldsTogether)
     const LISTED listed = read_files_list(*kit.database, "everything");
     std::vector<fs::path> pages;
     std::set<std::string> history_teams;
+    std::set<std::pair<char, std::string>> once;
     for (const auto& [letter, name] : listed) {
+        // The history index and a sub-league's team leaderboards are made by
+        // two steps each; the list names every file once.
+        EXPECT_TRUE(once.insert({letter, name}).second) << letter << " " << name << " listed twice";
         const fs::path path = listed_path(*kit.database, letter, name);
         if (path.extension() == ".html")
             pages.push_back(path);
@@ -404,7 +438,7 @@ TEST(ReportSetRun, EveryPageOfAWholeSetWithFarmsAndHistoryHoldsTogether)
             std::string address = text.substr(at + 7, text.find('"', at + 7) - at - 7);
             address = address.substr(0, address.find_first_of("#?"));
             const fs::path target = (page.parent_path() / address).lexically_normal();
-            if (is_known_unwritten_address(address, kit.league->season_year) && !fs::exists(target)) {
+            if (is_known_unwritten_address(address) && !fs::exists(target)) {
                 fs::create_directories(target.parent_path());
                 std::ofstream(target, std::ios::binary).flush();
             }

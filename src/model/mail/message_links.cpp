@@ -163,8 +163,10 @@ void MAIL_MESSAGE::get_picture(KELM_STRING* picture, KELM_STRING* link, KELM_STR
             KELM_STRING logo;
             if (own)
                 own->get_logo_file_name(&logo, false);
+            // The default photo lies among the person pictures, as the
+            // player pages take it.
             shown = own && safe_file_name(logo.c_str()) ? "../images/team_logos/" + std::string(logo.c_str()) + "_90.png"
-                                                        : "default_player_photo.png";
+                                                        : "../images/person_pictures/default_player_photo.png";
         } else if (safe_file_name(file)) {
             shown = "../images/person_pictures/" + file;
         }

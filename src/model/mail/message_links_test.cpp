@@ -117,6 +117,16 @@ TEST_F(MessageLinks, PictureStepsAndSafeFileNames)
     EXPECT_EQ(std::string(link.c_str()), "../teams/team_" + std::to_string(team->team_id) + ".html");
     EXPECT_STREQ(caption.c_str(), "Duvanelle Herons");
 
+    // A player without a picture of his own or a club: the default photo,
+    // reached from a league page as every page reaches the person pictures.
+    PLAYER* agent = add_player("Free", "Agent");
+    agent->team_id = 0;
+    MAIL_MESSAGE about_agent;
+    about_agent.add_player_id(agent->id);
+    about_agent.get_picture(&picture, &link, &caption);
+    EXPECT_STREQ(picture.c_str(), "../images/person_pictures/default_player_photo.png");
+    EXPECT_EQ(std::string(link.c_str()), "../players/player_" + std::to_string(agent->id) + ".html");
+
     MAIL_MESSAGE about_league;
     about_league.add_league_id(league->league_id);
     about_league.set_body("A word from <Ada:manager#77>.");  // nobody of that id

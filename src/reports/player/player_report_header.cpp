@@ -56,6 +56,37 @@ void set_team_tokens(TEMPLATES_ENGINE* header, const TEAM& team)
     header->set_text_token("TEAMNICK", team.nickname.c_str());
 }
 
+// The logo and its link to the club's page: a free agent has no club and
+// a club without a logo file no picture, so either shows none rather than
+// a link to a page or picture that is not there.
+void set_team_logo_block(TEMPLATES_ENGINE* header, const TEAM* team)
+{
+    TEMPLATES_ENGINE* block = team && !team->logo_file.is_empty() ? report_template("page_header_player_team_logo.tpl")
+                                                                  : nullptr;
+    if (!block) {
+        header->set_token("HEADER_TEAM_LOGO", "");
+        return;
+    }
+    block->clear_token_values();
+    set_team_tokens(block, *team);
+    block->set_image_tokens("../images/team_logos/", team->logo_file.c_str(), "TEAM_LOGO_");
+    header->set_token("HEADER_TEAM_LOGO", block->get_text());
+}
+
+// The link to the league's home page, only with a league to link to.
+void set_league_link_block(TEMPLATES_ENGINE* header, const LEAGUE* league)
+{
+    TEMPLATES_ENGINE* block = league ? report_template("page_header_player_league_link.tpl") : nullptr;
+    if (!block) {
+        header->set_token("HEADER_LEAGUE_LINK", "");
+        return;
+    }
+    block->clear_token_values();
+    block->set_token("LEAGUE_ID", int_to_text(league->league_id));
+    block->set_text_token("LEAGUE_ABBR", league->abbr.c_str());
+    header->set_token("HEADER_LEAGUE_LINK", block->get_text());
+}
+
 }  // namespace
 
 void set_star_row(TEMPLATES_ENGINE* header, double stars, const char* prefix, const char* whole_star,
@@ -116,11 +147,13 @@ void fill_player_report_header(const PLAYER_REPORT& report)
         set_team_tokens(header, *report.team);
     header->set_image_tokens("../images/team_logos/", report.team ? report.team->logo_file.c_str() : "",
                              "TEAM_LOGO_");
+    set_team_logo_block(header, report.team);
     if (const LEAGUE* league = report.header_league) {
         header->set_token("LEAGUE_ID", int_to_text(league->league_id));
         header->set_text_token("LEAGUENAME", league->name.c_str());
         header->set_text_token("LEAGUE_ABBR", league->abbr.c_str());
     }
+    set_league_link_block(header, report.header_league);
     // Without a pictures folder the person has no picture name: the default
     // photo, which every report tree holds, rather than an image of a folder.
     const std::string picture = player->get_picture_path();

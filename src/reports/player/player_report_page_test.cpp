@@ -17,6 +17,7 @@
 #include "platform/label_texts.h"
 #include "platform/number_texts.h"
 #include "platform/sys/message_box.h"
+#include "reports/game_page_links.h"
 #include "reports/player/player_report_blocks.h"
 #include "reports/history/history_report.h"
 #include "reports/player/player_report_test_world.h"
@@ -498,6 +499,51 @@ TEST_F(PlayerReportPage, LastTenGames)
     EXPECT_EQ(echoed(pitching[1], "L.Dec"), "Save");
     EXPECT_EQ(echoed(pitching[1], "L.Start"), "");
     EXPECT_EQ(echoed(pitching[2], "L.Dec"), " ");
+}
+
+// A free agent's header names no club and no league to link to and shows
+// no logo; a player of a club with a logo links both, and his league.
+TEST_F(PlayerReportPage, AFreeAgentsHeaderLinksNoClubLeagueOrLogo)
+{
+    world.pitcher->team_id = 0;
+    world.pitcher->league_id = 0;
+    bool written = false;
+    make_player_report_page(world.pitcher->id, &written);
+    ASSERT_TRUE(written);
+    const std::string page = read_report_file(world.page(world.pitcher));
+    for (const char* nowhere : {"team_.html", "league__home.html", "pixel.gif"})
+        EXPECT_EQ(page.find(nowhere), std::string::npos) << nowhere;
+    EXPECT_EQ(page.find("<td class=\"logo\"><a"), std::string::npos);
+
+    TEAM* club = current_database->get_team(world.batter->team_id);
+    ASSERT_TRUE(club);
+    club->logo_file.set("ash_and_vale.png");
+    make_player_report_page(world.batter->id, &written);
+    ASSERT_TRUE(written);
+    const std::string member = read_report_file(world.page(world.batter));
+    const std::string team = std::to_string(club->team_id);
+    EXPECT_NE(member.find("<td class=\"logo\"><a href=\"../teams/team_" + team +
+                          ".html\"><img src=\"../images/team_logos/ash_and_vale_50.png\""),
+              std::string::npos);
+    EXPECT_NE(member.find("<a href=\"../leagues/league_1_home.html\">K&amp;L</a>"), std::string::npos);
+}
+
+// The last games link their box scores only where the box score is there
+// to open; the others show the date alone.
+TEST_F(PlayerReportPage, TheLastGamesLinkOnlyWrittenBoxScores)
+{
+    GAME_PAGES_IN_RUN run;
+    run.add(GAME_PAGE::BOX_SCORE, 13);
+    set_game_pages_in_run(&run);
+    bool written = false;
+    make_player_report_page(world.batter->id, &written);
+    set_game_pages_in_run(nullptr);
+    ASSERT_TRUE(written);
+    const std::string page = read_report_file(world.page(world.batter));
+    EXPECT_NE(page.find("<td><a href=\"../box_scores/game_box_13.html\">05/13/2013</a></td>"), std::string::npos);
+    EXPECT_NE(page.find("<td>05/12/2013</td>"), std::string::npos);
+    EXPECT_EQ(count_in_page(page, "../box_scores/"), 1u);
+    EXPECT_EQ(page.find("team_.html"), std::string::npos) << "a game gone links no club";
 }
 
 // A full disk: the page is reported as not written, with a box.

@@ -7,10 +7,12 @@
 #include "model/player/stat_records.h"
 #include "model/player/rating_scale.h"
 #include "model/season/scheduled_game.h"
+#include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/date_texts.h"
 #include "platform/number_texts.h"
 #include "platform/utility_functions.h"
+#include "reports/game_page_links.h"
 #include "reports/player/player_report_blocks.h"
 #include "reports/templates_cache.h"
 #include "reports/templates_engine.h"
@@ -145,9 +147,20 @@ bool set_game_of_line(TEMPLATES_ENGINE* line, WORLD* world, int32_t game_id, int
     const bool home = team_id == game->home_team;
     const int32_t own = game->runs[home ? 1 : 0], other = game->runs[home ? 0 : 1];
     const int32_t opponent = home ? game->away_team : game->home_team;
-    line->set_token("Date", date_text_from_parts(game->month, game->day, game->year).c_str());
+    const std::string date = date_text_from_parts(game->month, game->day, game->year).c_str();
+    line->set_token("Date", date.c_str());
+    line->set_token("Date_Link", game_page_link(GAME_PAGE::BOX_SCORE, game_id, date).c_str());
     line->set_token("Opponent_ID", int_to_text(opponent));
-    line->set_text_token("Opponent_Abbr", DATABASE::get_team_abbreviation(opponent, current_database));
+    const char* abbreviation = DATABASE::get_team_abbreviation(opponent, current_database);
+    line->set_text_token("Opponent_Abbr", abbreviation);
+    // An all-star team has no club page to link to.
+    const TEAM* club = current_database ? current_database->get_team(opponent) : nullptr;
+    KELM_STRING shown(abbreviation ? abbreviation : "");
+    shown.escape_html();
+    const std::string link = club && !club->allstar_team
+                                 ? "<a href=\"../teams/team_" + std::to_string(opponent) + ".html\">" + shown.c_str() + "</a>"
+                                 : std::string(shown.c_str());
+    line->set_token("Opponent_Link", link.c_str());
     line->set_token("Opponent_Prefix", home ? " " : "@");
     // A tie is a tie, not a loss.
     const char* outcome = own > other ? "Win" : own < other ? "Loss" : "Tie";

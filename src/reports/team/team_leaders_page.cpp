@@ -132,6 +132,14 @@ std::string team_leader_value_text(const PLAYER& player, const TEAM_LEADER_STAT&
     return std::to_string(std::lround(value));
 }
 
+std::string leader_row_link(const PLAYER& player, const char* link_class, const char* name)
+{
+    KELM_STRING shown(name ? name : "");
+    shown.escape_html();
+    return std::string("<a class=\"") + link_class + "\" href=\"../players/player_" + long_to_text(player.id) +
+           ".html\">" + shown.c_str() + "</a>";
+}
+
 void fill_team_leaders_box(TEMPLATES_ENGINE* box, const PTRARRAY& list, const TEAM_LEADER_STAT& stat, int32_t year)
 {
     box->clear_token_values();
@@ -160,8 +168,11 @@ void fill_team_leaders_box(TEMPLATES_ENGINE* box, const PTRARRAY& list, const TE
         }
         if (rank == 1)
             box->set_token(("CLASS" + n).c_str(), "bold");
-        box->set_token(("LINKCLASS" + n).c_str(), rank == 1 ? "bold" : "a1");
+        const char* link_class = rank == 1 ? "bold" : "a1";
+        box->set_token(("LINKCLASS" + n).c_str(), link_class);
         box->set_token(("Value" + n).c_str(), value.c_str());
+        box->set_token(("Player_Link" + n).c_str(),
+                       leader_row_link(*player, link_class, player->get_full_name(false).c_str()).c_str());
     }
 }
 

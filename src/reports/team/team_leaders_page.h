@@ -31,6 +31,11 @@ struct TEAM_LEADER_STAT {
 // prints it: innings as whole innings, "." and the outs ("45.1").
 std::string team_leader_value_text(const PLAYER& player, const TEAM_LEADER_STAT& stat);
 
+// A leader row's link to the player's page, of the class given, showing the
+// name given (escaped here). A row is linked only with its player, so a row
+// past a short list stays empty.
+std::string leader_row_link(const PLAYER& player, const char* link_class, const char* name);
+
 // Fills the box template (values emptied first) from the first five of the
 // sorted list: players whose values print alike share a rank; the first
 // rank's rows are "bold" (CLASS and LINKCLASS), the others' LINKCLASS "a1".

@@ -46,8 +46,6 @@ TEST(TeamLeaders, EveryClubsPageIsWholeAndEscaped)
     stub_report_tree_targets(kit->html(), *kit->database);
     stub_league_pictures(kit->html(), *kit->league);
     stub_team_logos(kit->html(), *kit->database, 40);
-    // The rows past a short list stay empty, their link naming no player.
-    std::ofstream(kit->html() / "players" / "player_.html", std::ios::binary).flush();
     for (int32_t id = 1; id <= SMALL_REPORT_LEAGUE::TEAMS; ++id) {
         KELM_STRING name;
         bool written = false;
@@ -139,8 +137,9 @@ TEST(TeamLeaders, TiesAreDecidedOnThePrintedValue)
     EXPECT_EQ(count_in_page(text, ".300</td>"), 2u);
     EXPECT_NE(text.find(".287</td>"), std::string::npos);
     EXPECT_NE(text.find("<td>T1</td>"), std::string::npos) << "the club's abbreviation";
-    EXPECT_EQ(count_in_page(text, "<tr class=\"\"><td><a class=\"\" href=\"../players/player_.html\"></a>"), 2u)
-        << "rows four and five are empty";
+    EXPECT_EQ(count_in_page(text, "<tr class=\"\"><td></td><td></td><td></td></tr>"), 2u)
+        << "rows four and five are empty: no id, name, class or value";
+    EXPECT_EQ(text.find("player_.html"), std::string::npos) << "an empty row links no page";
     EXPECT_NE(text.find("BATTING AVG"), std::string::npos);
 
     // A team id naming no club prints one blank.

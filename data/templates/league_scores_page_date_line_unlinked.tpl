@@ -1,0 +1,1 @@
+<td class="day">[%DATE_VALUE]</td>

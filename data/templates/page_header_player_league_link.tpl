@@ -1,0 +1,1 @@
+<a href="../leagues/league_[%LEAGUE_ID]_home.html">[%LEAGUE_ABBR]</a>

@@ -1,0 +1,1 @@
+<a href="../teams/team_[%TEAM_ID].html"><img src="[%TEAM_LOGO_50]" alt="[%TEAMNICK]" title="[%TEAMNAME]"></a>
