@@ -993,8 +993,8 @@ public:
     int32_t error_outs = 0;  // errors of the half inning: outs the defence failed to make
     int32_t inning_error_count = 0;
     // Per side the pitchers who have pitched in the game, in order, and
-    // their count (0 or 1 while the starter is the only one); a pitcher
-    // taken out before facing a batter leaves the list.
+    // their count; the starter heads the list from the first pitch, and a
+    // pitcher taken out before facing a batter leaves it.
     PLAYER* side_pitchers[2][GAME_SIDE_PITCHERS] = {};
     int16_t pitchers_used[2] = {};
     // The pitcher left the batting order: the side must bring in a pitcher.

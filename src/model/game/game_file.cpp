@@ -748,9 +748,18 @@ void rebuild_derived_state(GAME* g)
     int64_t thrown = 0;
     for (int side = 0; side < 2; side++) {
         TEAM* team = g->teams[side];
-        const int n = g->pitchers_used[side];
+        int n = g->pitchers_used[side];
         g->side_starting_pitcher[side] =
             n > 0 ? g->side_pitchers[side][0] : roster_player(team, team->game_starting_pitcher_id);
+        // A game saved while its list left out a starter who is still
+        // pitching alone: he heads it, so his game ends as his.
+        PLAYER* starter = g->side_starting_pitcher[side];
+        if (n == 0 && !g->awaiting_start && starter && starter->game_block.game_started
+            && roster_player(team, team->position_players[1]) == starter) {
+            g->side_pitchers[side][0] = starter;
+            g->pitchers_used[side] = 1;
+            n = 1;
+        }
         g->side_pitcher[side] = n > 0 ? g->side_pitchers[side][n - 1] : roster_player(team, team->position_players[1]);
         for (int32_t i = 0; i < team->game_roster_list.count; i++)
             thrown += std::max(static_cast<PLAYER*>(team->game_roster_list.get(i))->game_block.game_pitch_count, 0);

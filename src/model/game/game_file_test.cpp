@@ -195,6 +195,36 @@ TEST_F(GameFile, GameSavedMidInningReadsBackFieldForField)
     EXPECT_EQ(device_bytes(again), saved);
 }
 
+// A game saved by a build whose pitchers' list left out a starter still
+// pitching alone reads back with him heading it, so a game he finishes is
+// his complete game; a side whose starter has handed over keeps its list.
+TEST_F(GameFile, AStarterLeftOutOfAnOlderFilesPitchersHeadsTheListAgain)
+{
+    GAME* g = game_in_the_middle();
+    PLAYER* const starter = g->side_starting_pitcher[1];
+    ASSERT_NE(starter, nullptr);
+    ASSERT_EQ(g->pitchers_used[1], 1);
+    ASSERT_EQ(g->side_pitcher[1], starter);
+    g->pitchers_used[1] = 0;
+    g->side_pitchers[1][0] = nullptr;
+    ASSERT_TRUE(g->save_game_in_progress());
+
+    GAME* back = fresh_game();
+    ASSERT_TRUE(back->load_game_in_progress());
+    EXPECT_EQ(back->pitchers_used[1], 1);
+    EXPECT_EQ(back->side_pitchers[1][0], starter);
+    EXPECT_EQ(back->side_starting_pitcher[1], starter);
+
+    // The starter moved off the mound before facing anybody is not put back.
+    back->pitchers_used[1] = 0;
+    back->side_pitchers[1][0] = nullptr;
+    back->teams[1]->position_players[1] = 0;
+    ASSERT_TRUE(back->save_game_in_progress());
+    GAME* again = fresh_game();
+    ASSERT_TRUE(again->load_game_in_progress());
+    EXPECT_EQ(again->pitchers_used[1], 0);
+}
+
 // A user who joins a game under way has its players on the field taken
 // as introduced; a save in between does not make the narration introduce
 // them again.

@@ -294,9 +294,8 @@ void GAME::remove_side_pitcher(int side, const PLAYER* player)
 
 void GAME::add_side_pitcher(int side, PLAYER* player)
 {
-    // The starter heads the list; he entered before any change was made.
-    if (pitchers_used[side] == 0 && side_starting_pitcher[side] && side_starting_pitcher[side] != player)
-        side_pitchers[side][pitchers_used[side]++] = side_starting_pitcher[side];
+    // The starter heads the list from the start of the game, so a pitcher
+    // taken off it for facing nobody is never put back.
     if (pitchers_used[side] < GAME_SIDE_PITCHERS)
         side_pitchers[side][pitchers_used[side]++] = player;
 }

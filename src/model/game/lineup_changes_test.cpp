@@ -15,7 +15,10 @@ protected:
         HandlerTest::SetUp();
         rate_game_positions(game);
         for (int side = 0; side < 2; ++side) {
+            // As the first pitch finds him: the starter heads his side's list.
             game->side_starting_pitcher[side] = game->side_pitcher[side];
+            game->side_pitchers[side][0] = game->side_pitcher[side];
+            game->pitchers_used[side] = 1;
             TEAM* team = game->teams[side];
             // Eight fielders and the pitcher batting ninth.
             team->game_lineup[8] = LINEUP_SPOT{game->side_pitcher[side]->id, 1};

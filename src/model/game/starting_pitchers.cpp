@@ -454,6 +454,10 @@ void GAME::check_starting_pitcher()
         }
         side_pitcher[side] = starter;
         side_starting_pitcher[side] = starter;
+        // He heads the side's pitchers from the first pitch: a side whose
+        // list still holds him alone at the end had a complete game.
+        side_pitchers[side][0] = starter;
+        pitchers_used[side] = 1;
         if (scheduled_game)
             scheduled_game->starter[side] = starter->id;
         starter->game_block.game_started = 1;

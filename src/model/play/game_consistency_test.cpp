@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/database/database_test_support.h"
@@ -172,6 +173,69 @@ TEST_F(GameConsistency, AThousandSeededGamesAddUp)
     EXPECT_EQ(games_with_lines, 2000);
     EXPECT_EQ(sides_with_innings, 2000);
     EXPECT_GT(total_runs, 4000);  // runs do score: a few a side each game
+}
+
+// A side whose starter got every out has one pitcher in its list, and he is
+// credited with the complete game (a shutout when he allowed no run); a
+// side that used more has nobody credited. A starter alone was once left
+// out of the list, so no complete game was ever credited.
+TEST_F(GameConsistency, AStarterWhoGetsEveryOutHasTheCompleteGame)
+{
+    duva_srand(37);
+    GAME_OPTIONS options;
+    options.background_game = 1;
+    int complete_games = 0;
+    for (int n = 0; n < 500; ++n) {
+        SCOPED_TRACE(n);
+        auto* scheduled = new SCHEDULED_GAME;
+        scheduled->league_id = 1;
+        scheduled->home_team = 1 + n % 2;
+        scheduled->away_team = 2 - n % 2;
+        database->world->add_scheduled_game(scheduled);
+        GAME* game = scheduled->create_game(&options);
+        ASSERT_NE(game, nullptr);
+        ASSERT_TRUE(game->setup_game());
+        game->start_game();
+        for (int side = 0; side < 2; ++side) {
+            ASSERT_EQ(game->pitchers_used[side], 1);
+            EXPECT_EQ(game->side_pitchers[side][0], game->side_starting_pitcher[side]);
+        }
+        int steps = 0;
+        while (!game->game_over) {
+            ASSERT_LT(++steps, 5000);
+            for (int phase = 1; phase <= 6; ++phase)
+                game->sim_one_pitch(phase);
+        }
+        for (int side = 0; side < 2; ++side) {
+            const TEAM* team = game->teams[side];
+            std::vector<const PLAYER*> pitched;
+            int credited = 0;
+            for (int32_t i = 0; i < team->game_roster_list.count; ++i) {
+                const PLAYER* player = static_cast<const PLAYER*>(team->game_roster_list.get(i));
+                const BASIC_PITCHING_STATS* line = player ? player->game_block.game_pitching_line : nullptr;
+                if (!line || line->bf == 0)
+                    continue;
+                pitched.push_back(player);
+                credited += line->cg;
+                if (line->cg) {
+                    EXPECT_EQ(line->sho, line->r == 0 ? 1 : 0);
+                }
+            }
+            ASSERT_EQ(game->pitchers_used[side], int(pitched.size()));
+            if (pitched.size() == 1) {
+                EXPECT_EQ(pitched[0], game->side_starting_pitcher[side]);
+                EXPECT_EQ(credited, 1);
+                complete_games++;
+            } else {
+                EXPECT_EQ(credited, 0);
+            }
+        }
+        game->finish_game();
+        delete game;
+        if (HasFailure())
+            return;
+    }
+    EXPECT_GT(complete_games, 0);
 }
 
 }  // namespace
