@@ -195,7 +195,10 @@ void check_games(const DATABASE& database, const LEAGUE& league, int32_t year, S
             continue;
         }
         summary->games += row->g;
-        if (row->g != league.rules_schedule_games_per_team)
+        // A tie for a place in the post-season is played off in one more
+        // regular-season game (two for a three-club tie).
+        const int32_t scheduled = league.rules_schedule_games_per_team;
+        if (row->g < scheduled || row->g > scheduled + 2)
             fail(team_name(*club) + " played " + std::to_string(row->g) + " of " +
                  std::to_string(league.rules_schedule_games_per_team) + " games in " + std::to_string(year));
         if (row->w + row->l > row->g || row->w + row->l < row->g - 2)
@@ -315,8 +318,13 @@ bool has_slip(const std::string& text, std::string* which)
 void check_texts(DATABASE& database, const LEAGUE& league)
 {
     const fs::path folder = database.team_text_folder ? fs::path(database.team_text_folder->path) : fs::path();
+    // A farm club can go a whole season without an injury: its injuries
+    // are asked of the top league's clubs only.
+    const bool injuries_asked = league.parent_league_id == 0;
     for (const TEAM* club : clubs_of(database, league.league_id))
         for (const char* kind : {"_transactions.txt", "_injuries.txt"}) {
+            if (!injuries_asked && std::string(kind) == "_injuries.txt")
+                continue;
             const fs::path file = folder / ("team_" + std::to_string(club->team_id) + kind);
             std::error_code error;
             if (!fs::is_regular_file(file) || fs::file_size(file, error) == 0)

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "model/database/database.h"
+#include "model/database/report_styles.h"
 #include "model/database/saved_games.h"
 #include "model/newgame/headless_new_game.h"
 #include "model/newgame/random_logos.h"
@@ -23,6 +24,7 @@
 #include "platform/txt_file_cache.h"
 #include "reports/report_services.h"
 #include "reports/reports_set.h"
+#include "ui/app/app_settings.h"
 #include "ui/app/app_startup.h"
 #include "ui/app/basic_game_data.h"
 #include "ui/app/data_packages.h"
@@ -135,6 +137,13 @@ bool register_game_services()
 // them; the number of files on success.
 bool write_report_set(int32_t* files, std::string* error)
 {
+    // The program installs the style sheet of its skin when it loads a
+    // game; this one was made here and never loaded, and has no skin but
+    // the default one.
+    if (!install_styles_css(current_database, DEFAULT_SKIN_NAME)) {
+        *error = "the reports' style sheet cannot be installed";
+        return false;
+    }
     REPORTS_SET set;
     if (!REPORTS_SET::load_settings("complete", &set)) {
         *error = "the report settings cannot be read";
