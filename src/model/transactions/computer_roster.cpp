@@ -348,8 +348,8 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
     // status step only the disabled-list pass, which counts each pass that
     // changes either, and the roster choice may change them.
     bool organisation_list_drawn = false;
-    // Whether the organisation list drawn here has had its players' own
-    // values copied into their scouted ones. In this call only the roster
+    // Whether the organisation list drawn here has had its players' scouted
+    // values priced as the club sees them. In this call only the roster
     // choice and the disabled-list pass's moves may read them, and every
     // later reader prices them itself first: the pricing waits for the first
     // of those, and a call with neither leaves them as they were.
