@@ -62,49 +62,6 @@ uint32_t open_keep_serial()
 
 }  // namespace
 
-namespace {
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-// A player's own and scouted blocks, side by side in his record.
-constexpr size_t BOTH_BLOCKS_BEGIN = offsetof(PLAYER, values);
-constexpr size_t BOTH_BLOCKS_END = offsetof(PLAYER, scouted_values) + sizeof(PLAYER_VALUES);
-static_assert(span_holds(BOTH_BLOCKS_BEGIN, BOTH_BLOCKS_END, offsetof(PLAYER, scouted_values), sizeof(PLAYER_VALUES)));
-#pragma GCC diagnostic pop
-
-}  // namespace
-
-void update_scouted_ratings_for_players(int32_t evaluator_id, const PTRARRAY* list)
-{
-    (void)evaluator_id;
-    if (!list)
-        return;
-    // An organisation's records lie spread over the heap: the two blocks of
-    // a player a few places ahead are asked for while this one is copied,
-    // as one fixed span (they lie side by side), and without a test of the
-    // list's end while the place ahead lies inside it.
-    constexpr int32_t AHEAD = 6;
-    void* const* players = list->data;
-    const int32_t count = list->count;
-    auto ask = [](const void* entry) {
-        if (entry)
-            prefetch_record_lines<BOTH_BLOCKS_BEGIN, BOTH_BLOCKS_END>(static_cast<const char*>(entry));
-    };
-    auto copy = [](void* entry) {
-        if (auto* player = static_cast<PLAYER*>(entry))
-            player->scouted_values = player->values;
-    };
-    for (int32_t k = 0; k < AHEAD && k < count; ++k)
-        ask(players[k]);
-    int32_t i = 0;
-    for (; i + AHEAD < count; ++i) {
-        ask(players[i + AHEAD]);
-        copy(players[i]);
-    }
-    for (; i < count; ++i)
-        copy(players[i]);
-}
-
 int32_t team_viewer_id(const TEAM& team)
 {
     return team.human_team ? team.manager : team.general_manager;
@@ -242,6 +199,41 @@ inline bool kept_pricing_served(int32_t staff_id, PLAYER* player, const LEAGUE* 
 COACH* scout_of(int32_t staff_id)
 {
     return staff_id > 0 && current_database ? current_database->get_coach(staff_id) : nullptr;
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+// A player's own and scouted blocks, side by side in his record.
+constexpr size_t BOTH_BLOCKS_BEGIN = offsetof(PLAYER, values);
+constexpr size_t BOTH_BLOCKS_END = offsetof(PLAYER, scouted_values) + sizeof(PLAYER_VALUES);
+static_assert(span_holds(BOTH_BLOCKS_BEGIN, BOTH_BLOCKS_END, offsetof(PLAYER, scouted_values), sizeof(PLAYER_VALUES)));
+#pragma GCC diagnostic pop
+
+// Each player's own block copied into his scouted one (a null entry is
+// passed over). An organisation's records lie spread over the heap: the two
+// blocks of a player a few places ahead are asked for while this one is
+// copied, as one fixed span (they lie side by side), and without a test of
+// the list's end while the place ahead lies inside it.
+void copy_own_values(void* const* players, int32_t count)
+{
+    constexpr int32_t AHEAD = 6;
+    auto ask = [](const void* entry) {
+        if (entry)
+            prefetch_record_lines<BOTH_BLOCKS_BEGIN, BOTH_BLOCKS_END>(static_cast<const char*>(entry));
+    };
+    auto copy = [](void* entry) {
+        if (auto* player = static_cast<PLAYER*>(entry))
+            player->scouted_values = player->values;
+    };
+    for (int32_t k = 0; k < AHEAD && k < count; ++k)
+        ask(players[k]);
+    int32_t i = 0;
+    for (; i + AHEAD < count; ++i) {
+        ask(players[i + AHEAD]);
+        copy(players[i]);
+    }
+    for (; i < count; ++i)
+        copy(players[i]);
 }
 
 }  // namespace
@@ -420,6 +412,19 @@ void update_scouted_values_for_players(int32_t staff_id, const PTRARRAY* list, T
 void update_scouted_values_for_players(int32_t staff_id, PLAYER* const* players, int32_t count, bool keep_days)
 {
     price_players(staff_id, players, count, keep_days);
+}
+
+void update_scouted_ratings_for_players(int32_t evaluator_id, const PTRARRAY* list)
+{
+    if (!list)
+        return;
+    // Nobody's view is the truth: without an evaluator each player's own
+    // block, which the daily player step prices afresh, is his working copy.
+    if (!scout_of(evaluator_id)) {
+        copy_own_values(list->data, list->count);
+        return;
+    }
+    price_players(evaluator_id, list->data, list->count, true);
 }
 
 int32_t stats_position_code(PLAYER* player, int32_t league_id, const LEAGUE* main, const STARTER_BAR* talent_bar)

@@ -13,11 +13,12 @@ struct STARTER_BAR;
 class PTRARRAY;
 class TEAM;
 
-// Least version: refreshes the scouted working values
-// (PLAYER::scouted_values) of every player of the list (PLAYER references)
-// as the evaluator, a coach id, sees them. Every evaluator sees the players'
-// own value blocks for now; the staff's judging errors come with the general
-// managers' scouting.
+// Refreshes the scouted working values (PLAYER::scouted_values) of every
+// player of the list (PLAYER references; a null one is passed over) as the
+// evaluator, a coach id, sees them: his ratings priced through the
+// evaluator's preferences as update_scouted_values_for_players prices them
+// (kept for the open day as it keeps them). Without an evaluator (0 or an
+// id naming no coach) they are his own values, the truth.
 void update_scouted_ratings_for_players(int32_t evaluator_id, const PTRARRAY* list);
 
 // The staff member a team's general-manager decisions look through: its

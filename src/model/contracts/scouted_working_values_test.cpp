@@ -663,3 +663,74 @@ TEST(ScaleScoutedValues, RoundsEachValueAsTheLibraryDoes)
 }
 
 }  // namespace
+
+// The clubs' roster runs judge an organisation through one of its staff:
+// each evaluator sees the same players through his own preferences, so two
+// of different judgement value them apart, and nobody's view (no
+// evaluator, or an id naming no coach) is the truth, his own block. Asked
+// again, whoever asked in between and however the last run scaled the
+// working copy, an evaluator sees the same block: within a day's keeping,
+// the managers' step and under none.
+TEST_F(ScoutedWorkingValues, EachEvaluatorSeesThePlayersThroughHisOwnJudgement)
+{
+    auto* other = new COACH();
+    database.coaches.add(other);
+    other->id = database.coaches.count;
+    other->favor_speed_to_power = -4;
+    other->favor_avg_to_obp = 3;
+    other->favor_defense_to_offense = 2;
+    other->favor_pitching_to_hitting = -10;
+    other->favor_veterans_to_prospects = -5;
+    const int32_t other_id = other->id;
+    const int32_t nobody = other_id + 50;
+
+    const LEAGUE* main = DATABASE::get_main_league(&database);
+    PLAYER batter;
+    PLAYER pitcher;
+    make(batter, false);
+    make(pitcher, true);
+    batter.id = 21;
+    pitcher.id = 22;
+    PTRARRAY list;
+    list.add(&batter);
+    list.add(nullptr);
+    list.add(&pitcher);
+
+    enum SCOPE { NONE, DAY, MANAGERS_STEP };
+    for (const SCOPE scope : {NONE, DAY, MANAGERS_STEP}) {
+        SCOPED_TRACE(scope);
+        std::optional<FREE_AGENCY_DAY> day;
+        std::optional<STEADY_RATINGS_STEP> step;
+        if (scope == DAY)
+            day.emplace();
+        if (scope == MANAGERS_STEP)
+            step.emplace();
+        for (PLAYER* p : {&batter, &pitcher})
+            p->calc_values(nullptr, nullptr, false, false, main);
+        const auto seen_by = [&](int32_t evaluator, PLAYER& p) {
+            update_scouted_ratings_for_players(evaluator, &list);
+            return p.scouted_values;
+        };
+        for (PLAYER* p : {&batter, &pitcher}) {
+            SCOPED_TRACE(p->position == 1 ? "pitcher" : "batter");
+            const PLAYER_VALUES by_gm = seen_by(gm_id, *p);
+            const PLAYER_VALUES by_other = seen_by(other_id, *p);
+            EXPECT_TRUE(same(by_gm, fresh(*p, gm_id)));
+            EXPECT_TRUE(same(by_other, fresh(*p, other_id)));
+            EXPECT_NE(by_gm.overall_value, by_other.overall_value);
+            EXPECT_NE(by_gm.overall_value, p->values.overall_value);
+            for (const int32_t none : {0, nobody})
+                EXPECT_TRUE(same(seen_by(none, *p), p->values)) << "evaluator " << none;
+            // A run scales the working copy in place; the next refresh by
+            // the same evaluator gives back what he sees.
+            scale_scouted_values(p, 0.3, true);
+            EXPECT_TRUE(same(seen_by(gm_id, *p), by_gm));
+            EXPECT_TRUE(same(seen_by(other_id, *p), by_other));
+            scale_scouted_values(p, -0.2, false);
+            EXPECT_TRUE(same(seen_by(other_id, *p), by_other));
+            EXPECT_TRUE(same(seen_by(gm_id, *p), by_gm));
+        }
+    }
+    // No list, nothing refreshed.
+    update_scouted_ratings_for_players(gm_id, nullptr);
+}

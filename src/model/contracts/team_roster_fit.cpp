@@ -1343,6 +1343,9 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
         return true;
 
     const bool major_team = parent_team_id == 0;
+    // A historical league that keeps fictional players out protects only
+    // players of the real records.
+    const bool historical_only = league->historical_league && league->block_fictional_players;
     static std::vector<PLAYER*> candidates;
     static std::vector<int32_t> places;
     candidates.resize(rest + 1);
@@ -1367,6 +1370,8 @@ bool TEAM::would_make_40_man_roster(PLAYER* candidate, FORTY_MAN_FIT* fit)
         if (p->is_on_waivers && p->designated_for_assignment && (p->claimed_team_id != 0 || p->days_on_waivers_left > 0))
             continue;
         if (!p->was_on_secondary && p->injury_is_injured && p->team_id != team_id && major_team)
+            continue;
+        if (historical_only && p->historical_id.is_empty())
             continue;
         candidates[c] = p;
         places[c] = rest_places[r];

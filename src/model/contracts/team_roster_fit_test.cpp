@@ -339,6 +339,51 @@ TEST_F(FortyManProspectPass, PlacesTheActiveAndTheUnflaggedSixtyDayPlayersFirst)
     }
 }
 
+// A historical league that keeps fictional players out protects only the
+// players of the real records: with three places (one locked by the active
+// roster) two members valued above the candidate take the rest, unless the
+// league drops the second for his want of a historical id. The candidate
+// asked about is weighed whatever his own id.
+TEST_F(FortyManProspectPass, AHistoricalLeagueDropsTheFictionalPlayers)
+{
+    struct CASE {
+        const char* when;
+        bool historical;
+        bool block_fictional;
+        bool second_real;
+        bool makes_it;
+    } cases[] = {
+        {"historical, fictional players blocked, both real", true, true, true, false},
+        {"historical, fictional players blocked, the second fictional", true, true, false, true},
+        {"historical, fictional players allowed", true, false, false, false},
+        {"the block set in a league that is not historical", false, true, false, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.when);
+        SetUp();
+        league->rules_secondary_roster_limit = 3;
+        league->historical_league = c.historical ? 1 : 0;
+        league->block_fictional_players = c.block_fictional ? 1 : 0;
+        PLAYER* active = member(true, 120);
+        PLAYER* first = member(false, 220);
+        PLAYER* second = member(false, 210);
+        active->historical_id.set("activ01");
+        first->historical_id.set("first01");
+        if (c.second_real)
+            second->historical_id.set("secon01");
+        PLAYER* candidate = add_player(6);
+        TEST_PLAYER_PROFILE profile{6};
+        profile.batting = {185, 185, 185, 185, 5, 185, 185};
+        make_test_player(*candidate, profile);
+
+        SCOUTED_VALUES_STEP step;
+        EXPECT_EQ(top->would_make_40_man_roster(candidate), c.makes_it);
+        EXPECT_EQ(active->ideal_roster_mark, 1);
+        EXPECT_EQ(first->ideal_roster_mark, 1);
+        EXPECT_EQ(second->ideal_roster_mark, c.makes_it ? 0 : 1);
+    }
+}
+
 // A run of waiver roster tests on a kept side with the team's claims: one
 // of another organisation, one of its own in the pool (active, so his own
 // bonus is not a claim's pricing) and one of its own out injured (priced as

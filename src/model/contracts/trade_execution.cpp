@@ -73,6 +73,7 @@ void close_list(std::string* text, int32_t items)
 void move_player(TRADE& trade, int side, PLAYER* p, TEAM* giver, TEAM* receiver)
 {
     const uint8_t must_be_active = p->must_be_active;
+    const bool on_forty_man = giver->is_on_40_man_roster(p->id);
     const bool in_complex = giver->is_in_international_complex(p->id);
     const int32_t old_preference = p->calc_team_preference(p->team_id, false);
     const int32_t new_preference = p->calc_team_preference(receiver->team_id, false);
@@ -95,6 +96,10 @@ void move_player(TRADE& trade, int side, PLAYER* p, TEAM* giver, TEAM* receiver)
         p->add_morale_event(MORALE_TRADED_TO_LIKED_TEAM);
     else if (new_preference < old_preference)
         p->add_morale_event(MORALE_TRADED_TO_DISLIKED_TEAM);
+    // A major-league player taken off a 40-man roster by trade keeps a
+    // 40-man place with his new club.
+    if (p->contract.is_major && on_forty_man)
+        p->keep_on_40_man = 1;
     p->was_traded = 1;
     p->add_history_line(trade.history_line(side, p->id).c_str(), HISTORY_GENERAL);
     if (LEAGUE* league = league_of(receiver)) {
@@ -323,10 +328,14 @@ void TRADE::execute_trade()
         write_line(league_text, TXT_LEAGUE_TRANSACTIONS, t1->league_id);
         write_line(league_text, TXT_LEAGUE_ALL_TRANSACTIONS, t1->league_id);
     }
-    write_team_texts(t0, std::string("Traded ") + gives[0] + " to the " + t1->get_html_link(true) + ", getting " +
-                             gives[1] + " in return.");
-    write_team_texts(t1, std::string("Traded ") + gives[1] + " to the " + t0->get_html_link(true) + ", getting " +
-                             gives[0] + " in return.");
+    // The settling of rosters right after an inaugural draft writes no
+    // team transaction texts; the league's line above is written all the same.
+    if (!database->draft_aftermath) {
+        write_team_texts(t0, std::string("Traded ") + gives[0] + " to the " + t1->get_html_link(true) +
+                                 ", getting " + gives[1] + " in return.");
+        write_team_texts(t1, std::string("Traded ") + gives[1] + " to the " + t0->get_html_link(true) +
+                                 ", getting " + gives[0] + " in return.");
+    }
     write_trade_log(*this, t0, t1, message_id);
     closed = 1;
 }

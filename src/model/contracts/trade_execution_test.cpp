@@ -162,6 +162,57 @@ TEST_F(TradeExecution, APlayerMovesWithHisContractAndEveryTrace)
     EXPECT_EQ(mine->organization_id, partner->team_id);
 }
 
+// Only a major-league player who stood on the giver's 40-man roster comes
+// with a claim on a 40-man place; every traded player carries the trade
+// mark.
+TEST_F(TradeExecution, APlayerOffAFortyManRosterKeepsAPlaceThere)
+{
+    const struct {
+        bool major;
+        bool on_forty_man;
+        uint8_t keep;
+        const char* why;
+    } cases[] = {
+        {true, true, 1, "a major-league contract off the 40-man roster"},
+        {false, true, 0, "a minor-league contract, though on the 40-man roster"},
+        {true, false, 0, "a major-league contract off no 40-man roster"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        PLAYER* mine = player_of(top, true);
+        mine->contract.is_major = c.major ? 1 : 0;
+        mine->contract.years = 1;
+        if (c.on_forty_man)
+            put(top, ROSTER_40_MAN, mine->id);
+        trade.add_player(0, mine->id);
+        trade.cash[1] = 100;
+        ASSERT_TRUE(make_trade(&trade)) << c.why;
+        EXPECT_EQ(mine->organization_id, partner->team_id) << c.why;
+        EXPECT_EQ(mine->keep_on_40_man, c.keep) << c.why;
+        EXPECT_EQ(mine->was_traded, 1) << c.why;
+    }
+}
+
+// Right after an inaugural draft the clubs' texts are left unwritten; the
+// league's line, the log and the move are not (the texts of an ordinary
+// day: APlayerMovesWithHisContractAndEveryTrace).
+TEST_F(TradeExecution, TheDraftsAftermathWritesNoTeamTexts)
+{
+    database->draft_aftermath = 1;
+    PLAYER* mine = player_of(top, true);
+    trade.add_player(0, mine->id);
+    trade.cash[1] = 100;
+    trade.execute_trade();
+    database->draft_aftermath = 0;
+    EXPECT_EQ(count_lines(TXT_TEAM_TRANSACTIONS, top->team_id, "Traded "), 0u);
+    EXPECT_EQ(count_lines(TXT_TEAM_ALL_TRANSACTIONS, partner->team_id, "Traded "), 0u);
+    EXPECT_EQ(top_text().find("Traded "), std::string::npos) << top_text();
+    EXPECT_EQ(count_lines(TXT_LEAGUE_TRANSACTIONS, league->league_id, " traded "), 1u);
+    EXPECT_EQ(database->trade_history.count, 1);
+    EXPECT_EQ(mine->organization_id, partner->team_id);
+    EXPECT_EQ(trade.closed, 1);
+}
+
 TEST_F(TradeExecution, ACrossLeagueTradeTellsBothLeaguesAndMovesNoPick)
 {
     LEAGUE* other = add_league(3);

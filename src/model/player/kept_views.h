@@ -226,14 +226,12 @@ static_assert(PITCHING_STATS == STATS + 2 && STATS_MOD == STATS + 4);
                                                                                              << 16);
 }
 
-// Whether the kept key's lines are the ones the pricing the player would get
-// now has. A pitcher's key holds the leagues' facts besides, which the
-// caller asks of the leagues in place once the lines are found the same.
-[[gnu::always_inline]] inline bool kept_lines_hold(const KEPT_BLOCK_KEY& kept, const PLAYER& p,
-                                                    const VIEW_JUDGEMENT& judgement)
+// Whether the kept key's lines are the live ones (live_key_lines) of the
+// pricing the player would get now. A pitcher's key holds the leagues' facts
+// besides, which the caller asks of the leagues in place once the lines are
+// found the same.
+[[gnu::always_inline]] inline bool lines_hold(const KEPT_BLOCK_KEY& kept, const KEY_LINE (&lines)[KEPT_KEY_LINES])
 {
-    KEY_LINE lines[KEPT_KEY_LINES];
-    live_key_lines(lines, p, judgement);
     // The lines' differences or-ed together and tested once.
     KEY_LINE differ = apart(lines[0], kept.lines[0]);
 #pragma GCC unroll 8
@@ -257,15 +255,53 @@ struct alignas(64) KEPT_BLOCK {
     // by them takes them with the view instead of working them out again.
     STARTER_BAR bars[2];
     bool valid = false;
+    // A staff member's view: when it was kept, by kept_serial.
+    uint32_t kept_at = 0;
 };
 
 // A staff member's view and the plain one (the scouting grades' scratch
 // block, a club without staff) are asked of the same player in turn: each
-// is kept apart, the plain one first.
+// is kept apart, the plain one first. Two staff views are kept: a club
+// judges its players through its manager in the roster runs and through
+// its general manager in its other decisions, day after day, and with one
+// place each would price over the other's every time.
+constexpr size_t PLAIN_VIEW = 0;
+constexpr size_t STAFF_VIEWS = 2;
 struct KEPT_BLOCKS {
-    KEPT_BLOCK by_judgement[2];
+    KEPT_BLOCK by_judgement[1 + STAFF_VIEWS];
 };
 static_assert(sizeof(KEPT_BLOCK) == 5 * 64, "a kept block takes five whole lines");
+
+// Counts the staff views kept, so that a new one takes the place of the one
+// kept longest ago.
+inline uint32_t kept_serial = 0;
+
+// Whether the kept key was priced through the judgement: its tilts' line and
+// the veterans' word of the line after it.
+[[gnu::always_inline]] inline bool judged_through(const KEPT_BLOCK_KEY& key, const VIEW_JUDGEMENT& judgement)
+{
+    const KEY_LINE veterans_word = line_of(0xFFFFFFFFu, 0);
+    return blank(apart(line_of(judgement.tilts[0], judgement.tilts[1]), key.lines[7])) &&
+           blank(both(apart(line_of(judgement.veterans, 0), key.lines[8]), veterans_word));
+}
+
+// The place a view priced afresh through the judgement is kept in: the
+// plain one's, or the staff view priced through the same judgement before,
+// else an empty one, else the one kept longest ago.
+inline KEPT_BLOCK& place_for_view(KEPT_BLOCKS& kept, const VIEW_JUDGEMENT& judgement)
+{
+    if (!judgement.coached)
+        return kept.by_judgement[PLAIN_VIEW];
+    KEPT_BLOCK* oldest = nullptr;
+    for (size_t i = 1; i <= STAFF_VIEWS; ++i) {
+        KEPT_BLOCK& block = kept.by_judgement[i];
+        if (!block.valid || judged_through(block.key, judgement))
+            return block;
+        if (!oldest || block.kept_at < oldest->kept_at)
+            oldest = &block;
+    }
+    return *oldest;
+}
 
 // By player id, the place of his kept blocks (0: none yet); the blocks in
 // the order first asked for, so that an organisation's sit together.
@@ -281,6 +317,25 @@ inline std::vector<KEPT_BLOCKS> kept_blocks;
     return size_t(p.id) < kept_block_place.size();
 }
 
+// Of his kept blocks, the one that holds his view through the judgement now
+// (none: he is to be priced afresh). walk: as for starter_bar_leagues_hold.
+[[gnu::always_inline]] inline const KEPT_BLOCK* holding_view(const KEPT_BLOCKS& kept, const PLAYER& p,
+                                                             const VIEW_JUDGEMENT& judgement, const LEAGUE* main,
+                                                             WALK_LEAGUE_FACTS* walk = nullptr)
+{
+    KEY_LINE lines[KEPT_KEY_LINES];
+    live_key_lines(lines, p, judgement);
+    const size_t first = judgement.coached ? 1 : PLAIN_VIEW;
+    const size_t last = judgement.coached ? STAFF_VIEWS : PLAIN_VIEW;
+    for (size_t i = first; i <= last; ++i) {
+        const KEPT_BLOCK& block = kept.by_judgement[i];
+        if (block.valid && lines_hold(block.key, lines) &&
+            (p.position != 1 || starter_bar_leagues_hold(block.key.leagues, p, main, walk)))
+            return &block;
+    }
+    return nullptr;
+}
+
 // The kept view that serves the player's view through the judgement now
 // (none: he is to be priced afresh). Only a block whose stats parts are
 // worked out is kept (see KEPT_BLOCK_KEY). walk: as for
@@ -294,11 +349,7 @@ inline std::vector<KEPT_BLOCKS> kept_blocks;
     const uint32_t place = kept_block_place[size_t(p.id)];
     if (place == 0)
         return nullptr;
-    const KEPT_BLOCK& kept = kept_blocks[place - 1].by_judgement[judgement.coached ? 1 : 0];
-    if (kept.valid && kept_lines_hold(kept.key, p, judgement) &&
-        (p.position != 1 || starter_bar_leagues_hold(kept.key.leagues, p, main, walk)))
-        return &kept;
-    return nullptr;
+    return holding_view(kept_blocks[place - 1], p, judgement, main, walk);
 }
 
 // price_view's pricing when no kept view serves, as calc_values prices a
@@ -330,7 +381,7 @@ void price_view_afresh(PLAYER& p, COACH* coach, PLAYER_VALUES& block, const LEAG
     return false;
 }
 
-// Asks ahead for the kept block of a staff member's view (coached) or of
+// Asks ahead for the kept blocks of the staff members' views (coached) or of
 // the plain one, once the place of his kept blocks is in: a walk over many
 // players waits on memory more than it computes.
 [[gnu::always_inline]] inline void prefetch_kept_block(const PLAYER& player, bool coached)
@@ -338,6 +389,14 @@ void price_view_afresh(PLAYER& p, COACH* coach, PLAYER_VALUES& block, const LEAG
     using namespace kept_views;
     if (!within_kept_places(player))
         return;
-    if (const uint32_t place = kept_block_place[size_t(player.id)])
-        prefetch_fixed_span<sizeof(KEPT_BLOCK)>(&kept_blocks[place - 1].by_judgement[coached ? 1 : 0]);
+    const uint32_t place = kept_block_place[size_t(player.id)];
+    if (place == 0)
+        return;
+    const KEPT_BLOCK* views = kept_blocks[place - 1].by_judgement;
+    if (!coached) {
+        prefetch_fixed_span<sizeof(KEPT_BLOCK)>(&views[PLAIN_VIEW]);
+        return;
+    }
+    for (size_t i = 1; i <= STAFF_VIEWS; ++i)
+        prefetch_fixed_span<sizeof(KEPT_BLOCK)>(&views[i]);
 }

@@ -1718,7 +1718,8 @@ public:
     // Must go on the disabled list at the computer's next look, whatever
     // his injury's length (a database import sets it); not stored.
     uint8_t dl_pending = 0;
-    // The 40-man roster must keep him (claimed off waivers or extended), and
+    // The 40-man roster must keep him (claimed off waivers, extended, or
+    // taken off a 40-man roster by trade with a major-league contract), and
     // he is never designated for losing his 40-man place (history
     // maintenance); not stored.
     uint8_t keep_on_40_man = 0;

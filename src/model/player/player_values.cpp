@@ -31,7 +31,9 @@ using kept_views::kept_blocks;
 using kept_views::KEPT_KEY_LINES;
 using kept_views::KEY_LINE;
 using kept_views::live_key_lines;
-using kept_views::kept_lines_hold;
+using kept_views::holding_view;
+using kept_views::kept_serial;
+using kept_views::place_for_view;
 using kept_views::past_29_today;
 using kept_views::put_line;
 
@@ -554,8 +556,10 @@ PLAYER_VALUES with_stats_of(const PLAYER_VALUES& block, const PLAYER_VALUES& fro
     // Found again by its place: the blocks move when one is added, and the
     // pricing above is not relied on never to add one.
     if (kept_place != 0) {
-        KEPT_BLOCK& kept = kept_blocks[kept_place - 1].by_judgement[coach ? 1 : 0];
+        KEPT_BLOCK& kept = place_for_view(kept_blocks[kept_place - 1], judgement_of(coach));
         kept.key = kept_key;
+        if (coach)
+            kept.kept_at = ++kept_serial;
         // His own block is kept as another block would have been priced.
         kept.block = own ? with_stats_of(out, prices->block) : out;
         kept.bars[0] = bars[0];
@@ -580,9 +584,8 @@ void PLAYER::calc_values(COACH* coach, PLAYER_VALUES* block, bool use_listed, bo
     if (!use_listed && !by_role && stats_value_computed && (position != 1 || pitching_stats_value_computed)) {
         kept_place = kept_block_of(*this);
         if (kept_place != 0) {
-            const KEPT_BLOCK& kept = kept_blocks[kept_place - 1].by_judgement[coach ? 1 : 0];
-            if (kept.valid && kept_lines_hold(kept.key, *this, judgement_of(coach)) &&
-                (position != 1 || starter_bar_leagues_hold(kept.key.leagues, *this, main))) {
+            if (const KEPT_BLOCK* held = holding_view(kept_blocks[kept_place - 1], *this, judgement_of(coach), main)) {
+                const KEPT_BLOCK& kept = *held;
                 if (own) {
                     const SHEET_VALUES was = sheet_values_of(values);
                     values = with_stats_of(kept.block, values);

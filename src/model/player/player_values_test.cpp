@@ -706,6 +706,67 @@ TEST_F(PlayerValuePricing, AKeptViewServesWhileNothingItWasPricedFromChanges)
     }
 }
 
+// A club looks at its players through its manager and its general manager
+// in turn, day after day: both views are kept, and asking one does not
+// price the other afresh. A third staff member's view takes the place of
+// the one kept longest ago; a view priced afresh after his ratings moved
+// takes its own old place, not the other one's.
+TEST_F(PlayerValuePricing, TwoStaffMembersViewsAreKeptSideBySide)
+{
+    COACH manager, general_manager, third;
+    manager.favor_pitching_to_hitting = 10;
+    general_manager.favor_speed_to_power = -2;
+    general_manager.favor_veterans_to_prospects = 2;
+    third.favor_avg_to_obp = 2;
+    for (const bool pitcher : {false, true}) {
+        SCOPED_TRACE(pitcher ? "a pitcher" : "a batter");
+        forget_kept_blocks();
+        PLAYER p;
+        make_viewed_player(p, pitcher, 80, 12);
+        const LEAGUE* main = DATABASE::get_main_league(&database);
+        // Whether his view through the coach was served by a kept one.
+        const auto served = [&](COACH* by) {
+            p.value_price_cache.valid = false;
+            p.staff_price_cache.valid = false;
+            PLAYER_VALUES block;
+            p.calc_values(by, &block, false, false, main);
+            return !p.staff_price_cache.valid && !p.value_price_cache.valid;
+        };
+        EXPECT_FALSE(served(&manager));
+        EXPECT_FALSE(served(&general_manager));
+        for (int round = 0; round < 3; ++round) {
+            EXPECT_TRUE(served(&manager)) << round;
+            EXPECT_TRUE(served(&general_manager)) << round;
+        }
+        // The third takes the manager's place, the one kept first.
+        EXPECT_FALSE(served(&third));
+        EXPECT_TRUE(served(&general_manager));
+        EXPECT_TRUE(served(&third));
+        EXPECT_FALSE(served(&manager));
+        // The manager took the general manager's place, kept before the
+        // third's.
+        EXPECT_TRUE(served(&third));
+        EXPECT_FALSE(served(&general_manager));
+        // His own view again, priced afresh since (his ratings moved),
+        // takes its own old place and leaves the other staff view kept.
+        (pitcher ? p.internal_pitching_ratings_overall.control : p.internal_batting_ratings_overall.contact) += 10;
+        EXPECT_FALSE(served(&general_manager));
+        EXPECT_FALSE(served(&manager));
+        EXPECT_TRUE(served(&general_manager));
+        EXPECT_TRUE(served(&manager));
+        // Each kept view is the one a fresh pricing gives.
+        for (COACH* by : {&manager, &general_manager}) {
+            PLAYER_VALUES kept, fresh;
+            p.calc_values(by, &kept, false, false, main);
+            forget_kept_blocks();
+            p.value_price_cache.valid = false;
+            p.staff_price_cache.valid = false;
+            p.calc_values(by, &fresh, false, false, main);
+            EXPECT_TRUE(same(kept, fresh));
+        }
+    }
+}
+
 // His own pricing is a view's pricing but for the stats parts, their
 // weights and the season performance his block keeps: a kept view serves it
 // while nothing the view was priced from changes, and his own pricing

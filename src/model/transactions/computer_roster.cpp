@@ -150,10 +150,10 @@ void set_listed_running_strategies(TEAM& team)
         walk.template operator()<false>();
 }
 
-// The own values of the working list's players copied into their scouted
-// ones. A computer-run team sees its players through its manager, a
-// human-run one through its general manager.
-void copy_listed_own_values(TEAM& team)
+// The working list's players' scouted values as the club sees them: a
+// computer-run team through its manager, a human-run one through its
+// general manager.
+void price_listed_scouted_values(TEAM& team)
 {
     update_scouted_ratings_for_players(team.human_team ? team.general_manager : team.manager, &team.player_list);
 }
@@ -348,10 +348,10 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
     // status step only the disabled-list pass, which counts each pass that
     // changes either, and the roster choice may change them.
     bool organisation_list_drawn = false;
-    // Whether the organisation list drawn here has had its players' own
-    // values copied into their scouted ones. In this call only the roster
+    // Whether the organisation list drawn here has had its players' scouted
+    // values priced as the club sees them. In this call only the roster
     // choice and the disabled-list pass's moves may read them, and every
-    // later reader prices them itself first: the copy waits for the first
+    // later reader prices them itself first: the pricing waits for the first
     // of those, and a call with neither leaves them as they were.
     bool values_copied = false;
     if (parent_team_id == 0) {
@@ -382,10 +382,10 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
             }
             if (league->feeding_league_id == 0 && !allstar_team) {
                 const uint64_t moves_before = disabled_list_move_count();
-                // Its moves may read or write the scouted values: the copy
+                // Its moves may read or write the scouted values: the pricing
                 // comes first, before anything has moved, as the list stood.
                 if (organisation_list_drawn)
-                    values_copied = manage_disabled_list_after(*this, copy_listed_own_values);
+                    values_copied = manage_disabled_list_after(*this, price_listed_scouted_values);
                 else if (roster_list_drawn)
                     manage_listed_disabled_list(*this);
                 else
@@ -414,7 +414,7 @@ void TEAM::ai_manage_roster(int32_t restricted, bool only_when_needed, bool even
                 if (organisation_list_drawn) {
                     // Nothing has moved since the list was drawn.
                     if (!values_copied)
-                        copy_listed_own_values(*this);
+                        price_listed_scouted_values(*this);
                     select_listed_active_roster(*this, !restricted);
                 } else if (roster_list_drawn) {
                     select_listed_affiliate_roster(*this);
