@@ -313,23 +313,33 @@ bool has_slip(const std::string& text, std::string* which)
     return false;
 }
 
-// Each club's transaction and injury files, and news and letters that read
-// without slips.
+// Each club's transaction file, the league's injury file and every club's
+// injury file there is; news and letters read without slips. The
+// year's end keeps only the new season's lines (the world's log settings),
+// so by April a club may not have had its first injury yet.
 void check_texts(DATABASE& database, const LEAGUE& league)
 {
-    const fs::path folder = database.team_text_folder ? fs::path(database.team_text_folder->path) : fs::path();
-    // A farm club can go a whole season without an injury: its injuries
-    // are asked of the top league's clubs only.
-    const bool injuries_asked = league.parent_league_id == 0;
-    for (const TEAM* club : clubs_of(database, league.league_id))
-        for (const char* kind : {"_transactions.txt", "_injuries.txt"}) {
-            if (!injuries_asked && std::string(kind) == "_injuries.txt")
-                continue;
-            const fs::path file = folder / ("team_" + std::to_string(club->team_id) + kind);
-            std::error_code error;
-            if (!fs::is_regular_file(file) || fs::file_size(file, error) == 0)
-                fail(team_name(*club) + " has no " + file.filename().string());
-        }
+    auto has_lines = [](const fs::path& file) {
+        std::error_code error;
+        return fs::is_regular_file(file) && fs::file_size(file, error) > 0;
+    };
+    const fs::path teams = database.team_text_folder ? fs::path(database.team_text_folder->path) : fs::path();
+    const fs::path leagues = database.league_text_folder ? fs::path(database.league_text_folder->path) : fs::path();
+    for (const TEAM* club : clubs_of(database, league.league_id)) {
+        const std::string owner = "team_" + std::to_string(club->team_id);
+        if (!has_lines(teams / (owner + "_transactions.txt")))
+            fail(team_name(*club) + " has no " + owner + "_transactions.txt");
+        const fs::path injuries = teams / (owner + "_injuries.txt");
+        if (fs::exists(injuries) && !has_lines(injuries))
+            fail(team_name(*club) + " has an empty " + injuries.filename().string());
+    }
+    const std::string league_injuries = "league_" + std::to_string(league.league_id) + "_injuries.txt";
+    if (!has_lines(leagues / league_injuries))
+        fail(std::string(league.name.c_str()) + " has no " + league_injuries);
+}
+
+void check_messages(DATABASE& database)
+{
     int32_t slips = 0, index = 0;
     for_each_of<MAIL_MESSAGE>(database.messages, [&](MAIL_MESSAGE& message) {
         ++index;
@@ -488,6 +498,7 @@ int main(int argc, char** argv)
                     own.starts_leader.c_str());
     });
     check_rosters(*database, *top);
+    check_messages(*database);
     const fs::path html = database->html_folder ? fs::path(database->html_folder->path) : fs::path();
     const fs::path list = database->import_export_folder
                               ? fs::path(database->import_export_folder->path) / (std::string(argv[3]) + "_files.txt")
