@@ -208,6 +208,12 @@ int main(int argc, char** argv)
                     summary.leagues, summary.teams, summary.players, summary.games_played);
         if (options.reports)
             std::printf("report files: %d\n", files);
+        if (options.audit_rosters) {
+            std::printf("roster audit: %d days, %zu broken rosters\n", summary.audited_days,
+                        summary.roster_faults.size());
+            for (const std::string& fault : summary.roster_faults)
+                std::printf("roster fault: %s\n", fault.c_str());
+        }
     } else {
         std::fprintf(stderr, "duva_new_game: %s\n", error.c_str());
     }

@@ -4,6 +4,7 @@
 #include "model/newgame/headless_new_game.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "model/database/database.h"
@@ -156,17 +157,44 @@ int32_t count_of(const PTRARRAY& list, F&& keep)
     return count;
 }
 
+// Every top-level club's roster against its league's rules, as a human
+// manager's is checked before his games are played (the headless tool's
+// audit, which the played-league check reads).
+void audit_rosters(const WORLD& world, HEADLESS_NEW_GAME_SUMMARY* summary)
+{
+    const CALENDAR_DATE& today = world.current_date;
+    ++summary->audited_days;
+    for (int32_t i = 0; i < current_database->teams.count; ++i) {
+        auto* team = static_cast<TEAM*>(current_database->teams.get(i));
+        if (!team || team->deleted || team->allstar_team || team->parent_team_id != 0)
+            continue;
+        // A club out of the post-season has no roster to hold to its rules
+        // until spring: its playoff roster stays empty.
+        const LEAGUE* league = current_database->get_league(team->league_id);
+        if (league && league->league_state == LEAGUE_STATE_PLAYOFFS && !league->team_in_playoffs(team->team_id))
+            continue;
+        KELM_STRING message;
+        if (!team->check_roster_legality(&message))
+            continue;
+        char day[16];
+        std::snprintf(day, sizeof day, "%04d-%02d-%02d", today.year, today.month, today.day);
+        summary->roster_faults.push_back(std::string(day) + " " + team->name.c_str() + ": " + message.c_str());
+    }
+}
+
 }  // namespace
 
 const char* headless_new_game_usage()
 {
     return "usage: duva_new_game [--name TEXT] [--shape S,D,T] [--minors LEVELS] [--preset us]\n"
            "                     [--no-inaugural-draft] [--seed N] [--days N] [--reports]\n"
+           "                     [--audit-rosters]\n"
            "  --shape S,D,T    sub-leagues (1-2), divisions each (1-50), teams each (1-50); default 2,2,4\n"
            "  --minors LEVELS  leagues below the top one, e.g. 2,3 (levels 2-6, 9 college, 10 high school)\n"
            "  --preset us      the real leagues of the United States, majors to rookie leagues\n"
            "  --days N         days to play after the start (0-5000); default 0\n"
            "  --reports        write the whole report set of every league after the save\n"
+           "  --audit-rosters  hold every top-level roster to its rules on the 1st and 15th\n"
            "  --help           print this and stop\n";
 }
 
@@ -184,6 +212,10 @@ bool parse_headless_new_game_options(int argc, char** argv, HEADLESS_NEW_GAME_OP
         }
         if (std::strcmp(name, "--reports") == 0) {
             read.reports = true;
+            continue;
+        }
+        if (std::strcmp(name, "--audit-rosters") == 0) {
+            read.audit_rosters = true;
             continue;
         }
         if (std::strcmp(name, "--help") == 0) {
@@ -271,6 +303,9 @@ bool run_headless_new_game(const HEADLESS_NEW_GAME_OPTIONS& options, HEADLESS_NE
             why = "The day loop stopped on day " + std::to_string(day + 1) + ".";
             return false;
         }
+        const uint8_t date = database->world->current_date.day;
+        if (options.audit_rosters && summary && (date == 1 || date == 15))
+            audit_rosters(*database->world, summary);
     }
     if (!database->save_database(false)) {
         why = "The game could not be saved.";

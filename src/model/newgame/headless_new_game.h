@@ -23,6 +23,9 @@ struct HEADLESS_NEW_GAME_OPTIONS {
     bool reports = false;
     // --help: the usage is printed and nothing else done.
     bool help = false;
+    // On the 1st and the 15th of each month every top-level club's roster
+    // is held to its league's rules; each broken one is told in the summary.
+    bool audit_rosters = false;
 };
 
 // Reads the options (argv[0] is the program). False with the reason in
@@ -40,6 +43,9 @@ struct HEADLESS_NEW_GAME_SUMMARY {
     int32_t teams = 0;  // clubs, without the all-star teams
     int32_t players = 0;
     int32_t games_played = 0;
+    // The audit's findings, "YYYY-MM-DD club: rule", and the days audited.
+    std::vector<std::string> roster_faults;
+    int32_t audited_days = 0;
 };
 
 // Creates the game in the creation database (the top league and its minor
