@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "model/database/database.h"
 #include "platform/folder.h"
@@ -14,6 +15,7 @@
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
 #include "platform/startup_settings.h"
+#include "reports/player_page_links.h"
 #include "reports/templates_cache.h"
 #include "reports/templates_engine.h"
 
@@ -194,7 +196,10 @@ std::string report_entry_html(const char* entry)
         piece = at + length;
         at = piece - 1;
     }
-    return out + box_score_recap_html(text.substr(piece).c_str(), true);
+    out += box_score_recap_html(text.substr(piece).c_str(), true);
+    // The line was written when it happened; a player it names may have no
+    // page in the run that shows it now.
+    return unlink_unwritten_player_pages(std::move(out));
 }
 
 bool read_recap_from_box_score(int32_t game_id, KELM_STRING* subject, KELM_STRING* text)

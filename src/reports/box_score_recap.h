@@ -17,7 +17,8 @@ std::string box_score_recap_html(const char* text, bool convert_marks);
 // A line the model wrote into a text file (news, transactions, histories)
 // as page HTML: the report anchors it carries become marks, the rest is
 // escaped, and the marks become anchors again, so a link survives and
-// markup written into the text is shown as text.
+// markup written into the text is shown as text. Within a report run a
+// player whose page the run does not write is named without a link.
 std::string report_entry_html(const char* entry);
 
 // Subject and text of the page "game_box_<id>.html" in the current box-scores

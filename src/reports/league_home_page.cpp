@@ -12,6 +12,7 @@
 #include "platform/startup_settings.h"
 #include "reports/games_tables.h"
 #include "reports/league_boxes.h"
+#include "reports/league_player_pool_reports.h"
 #include "reports/page_frame.h"
 #include "reports/templates_cache.h"
 #include "reports/templates_engine.h"
@@ -142,10 +143,13 @@ void sort_news_newest_first(PTRARRAY* news)
 std::vector<LINK_ENTRY> league_home_links(const LEAGUE& league)
 {
     const bool top = league.parent_league_id == 0;
+    const bool pool_batters = has_draft_pool_candidates(league, true);
+    const bool pool_pitchers = has_draft_pool_candidates(league, false);
     const struct {
         const char* title;
         const char* ending;
         bool shown;
+        bool unwritten = false;  // no page: the entry keeps its place and links nowhere
     } table[] = {
         {"News", "_news.html", true},
         {"Batting Report", "_batting_report.html", true},
@@ -158,9 +162,9 @@ std::vector<LINK_ENTRY> league_home_links(const LEAGUE& league)
         {"Draft Log", "_draft_log_0.html", true},
         {"Schedule Grid", "_schedule_grid.html", true},
         {"Free Agents", "_free_agents_report_0.html", true},
-        {"Rookie Draft Pool B.", "_rookie_draft_pool_batter_report.html", true},
+        {"Rookie Draft Pool B.", "_rookie_draft_pool_batter_report.html", true, !pool_batters},
         {"Upcoming Free Agents", "_upcoming_free_agents_report_0.html", true},
-        {"Rookie Draft Pool P.", "_rookie_draft_pool_pitcher_report.html", true},
+        {"Rookie Draft Pool P.", "_rookie_draft_pool_pitcher_report.html", true, !pool_pitchers},
         {"Available Coaches", "_available_coaches_page.html", true},
         {"Team Power Rankings", "_team_power_rankings_page.html", true},
         {"Team vs Team", "_team_vs_team.html", true},
@@ -177,9 +181,12 @@ std::vector<LINK_ENTRY> league_home_links(const LEAGUE& league)
     };
     const std::string stem = "../leagues/league_" + std::to_string(league.league_id);
     std::vector<LINK_ENTRY> links;
+    // The list keeps its fixed order and places. An empty draft pool has no
+    // page to open (its writer makes none), so its entries point nowhere, as
+    // the blank picture of an article does, rather than at a missing file.
     for (const auto& entry : table)
         if (entry.shown)
-            links.emplace_back(entry.title, (stem + entry.ending).c_str());
+            links.emplace_back(entry.title, entry.unwritten ? "#" : (stem + entry.ending).c_str());
     return links;
 }
 

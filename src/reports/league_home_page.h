@@ -42,5 +42,6 @@ void sort_news_newest_first(PTRARRAY* news);
 
 // The links box's entries for the league, in their fixed order: 27, less
 // "Top Prospects" and "Financial Report" under a parent league, "Top
-// Systems" without minor leagues and "Waiver Wire" without a waiver period.
+// Systems" without minor leagues and "Waiver Wire" without a waiver period;
+// the draft pool entries of an empty pool link "#".
 std::vector<LINK_ENTRY> league_home_links(const LEAGUE& league);

@@ -9,7 +9,9 @@
 
 #include "model/league/league.h"
 #include "model/mail/mail_message.h"
+#include "model/player/player.h"
 #include "platform/file_size_limit_test_support.h"
+#include "reports/league_player_pool_reports.h"
 #include "reports/testing/report_test_kit.h"
 
 namespace {
@@ -22,7 +24,8 @@ void add_link_targets(const SMALL_REPORT_LEAGUE& kit)
 {
     stub_league_pictures(kit.html(), *kit.league);
     for (const LINK_ENTRY& link : league_home_links(*kit.league))
-        std::ofstream(kit.html() / "leagues" / link.url.substr(link.url.rfind('/') + 1), std::ios::binary).flush();
+        if (link.url != "#")
+            std::ofstream(kit.html() / "leagues" / link.url.substr(link.url.rfind('/') + 1), std::ios::binary).flush();
     for (const char* ending : {"_news.html", "_scores.html", "_standings.html", "_stats.html"})
         std::ofstream(kit.html() / "leagues" / ("league_" + std::to_string(kit.league->league_id) + ending),
                       std::ios::binary)
@@ -154,6 +157,64 @@ TEST(ReportLeague, HomePageLinksBoxDependsOnTheLeague)
                                          "<tr class=\"line2\"><td><a href=\"../leagues"})
             lines += page.compare(i, start.size(), start) == 0;
     EXPECT_EQ(lines, 14u) << "27 links, two to a line";
+}
+
+// The draft pool entries keep their places, and link the pool's page only
+// when its writer makes one: an empty pool writes none, so its entry links
+// nowhere instead of at a file no run writes.
+TEST(ReportLeague, HomePageLinksTheDraftPoolOnlyWhenItHasAPage)
+{
+    auto kit = small_report_league();
+    ASSERT_TRUE(kit);
+    DATABASE* database = kit->database;
+    LEAGUE* league = kit->league;
+    for (int32_t i = 0; i < database->players.count; ++i)
+        if (auto* player = static_cast<PLAYER*>(database->players.get(i)))
+            player->draft_eligible = 0;
+    PLAYER* batter = nullptr;
+    for (int32_t i = 0; i < database->players.count && !batter; ++i) {
+        auto* player = static_cast<PLAYER*>(database->players.get(i));
+        if (player && !player->deleted && !player->retired && !player->hidden && player->position != 1)
+            batter = player;
+    }
+    ASSERT_TRUE(batter);
+    stub_report_tree_targets(kit->html(), *database);
+    stub_league_pictures(kit->html(), *league);
+    auto pool_link = [&](const char* title) {
+        for (const LINK_ENTRY& link : league_home_links(*league))
+            if (link.title == title)
+                return link.url;
+        return std::string("(none)");
+    };
+    auto pool_page = [&](bool batters) {
+        const std::string file = make_league_rookie_draft_pool_report(batters, league->league_id, 0).c_str();
+        return file.empty() ? std::string("#") : "../leagues/" + file;
+    };
+    const struct {
+        bool batter_eligible;
+        const char* batters_link;
+    } cases[] = {
+        {false, "#"},
+        {true, "../leagues/league_1_rookie_draft_pool_batter_report.html"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.batter_eligible);
+        batter->draft_eligible = c.batter_eligible;
+        batter->draft_league_id = c.batter_eligible ? league->league_id : 0;
+        EXPECT_EQ(pool_link("Rookie Draft Pool B."), c.batters_link);
+        EXPECT_EQ(pool_link("Rookie Draft Pool B."), pool_page(true));
+        EXPECT_EQ(pool_link("Rookie Draft Pool P."), "#");
+        EXPECT_EQ(pool_link("Rookie Draft Pool P."), pool_page(false));
+        const std::vector<LINK_ENTRY> links = league_home_links(*league);
+        ASSERT_GE(links.size(), 14u);
+        EXPECT_EQ(links[11].title, "Rookie Draft Pool B.");
+        EXPECT_EQ(links[13].title, "Rookie Draft Pool P.");
+        make_league_home_page(league->league_id);
+        const std::string page = read_report_page(kit->html() / "leagues" / "league_1_home.html");
+        EXPECT_NE(page.find(std::string("<a href=\"") + c.batters_link + "\">Rookie Draft Pool B.</a>"),
+                  std::string::npos);
+        EXPECT_EQ(page.find("_rookie_draft_pool_pitcher_report"), std::string::npos);
+    }
 }
 
 }  // namespace

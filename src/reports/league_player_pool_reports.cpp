@@ -293,6 +293,19 @@ std::vector<PLAYER*> upcoming_free_agents(LEAGUE* league)
     return players;
 }
 
+namespace {
+
+bool in_draft_pool(const LEAGUE& league, const PLAYER* p, bool batters)
+{
+    if (!p || (p->position == 1) == batters)
+        return false;
+    const bool eligible = !p->deleted && !p->retired && !p->hidden && p->draft_eligible &&
+                          (p->draft_league_id == league.league_id || p->draft_league_id == 0);
+    return eligible || over_feeder_age(league, *p);
+}
+
+}  // namespace
+
 std::vector<PLAYER*> draft_pool_candidates(const LEAGUE& league, bool batters)
 {
     std::vector<PLAYER*> players;
@@ -301,15 +314,22 @@ std::vector<PLAYER*> draft_pool_candidates(const LEAGUE& league, bool batters)
     const PTRARRAY& all = current_database->players;
     for (int32_t i = 0; i < all.count; ++i) {
         auto* p = static_cast<PLAYER*>(all.get(i));
-        if (!p || (p->position == 1) == batters)
-            continue;
-        const bool eligible = !p->deleted && !p->retired && !p->hidden && p->draft_eligible &&
-                              (p->draft_league_id == league.league_id || p->draft_league_id == 0);
-        if (eligible || over_feeder_age(league, *p))
+        if (in_draft_pool(league, p, batters))
             players.push_back(p);
     }
     std::stable_sort(players.begin(), players.end(), before_by_name);
     return players;
+}
+
+bool has_draft_pool_candidates(const LEAGUE& league, bool batters)
+{
+    if (!current_database)
+        return false;
+    const PTRARRAY& all = current_database->players;
+    for (int32_t i = 0; i < all.count; ++i)
+        if (in_draft_pool(league, static_cast<const PLAYER*>(all.get(i)), batters))
+            return true;
+    return false;
 }
 
 KELM_STRING make_league_free_agents_report(int32_t league_id, bool upcoming, int16_t kind, bool* written)

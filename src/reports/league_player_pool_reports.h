@@ -38,3 +38,6 @@ std::vector<PLAYER*> upcoming_free_agents(LEAGUE* league);
 // players drafted by this league (or any), and the players of its feeder
 // leagues older on the draft date than the feeder allows.
 std::vector<PLAYER*> draft_pool_candidates(const LEAGUE& league, bool batters);
+// Whether the list above holds anyone, that is, whether the pool's first
+// page is written.
+bool has_draft_pool_candidates(const LEAGUE& league, bool batters);

@@ -12,6 +12,8 @@
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "platform/file_size_limit_test_support.h"
+#include "platform/link_markup.h"
+#include "reports/player_page_links.h"
 #include "reports/testing/report_test_kit.h"
 
 namespace {
@@ -138,6 +140,43 @@ TEST_F(NewsFilePage, TransactionMonthsAndTheReportSetPage)
     page = checked_page(*kit, "history", archive);
     EXPECT_NE(page.find("Archived &amp; kept"), std::string::npos);
     EXPECT_NE(page.find("CORBY &quot;REDS&quot; 2009"), std::string::npos) << team->name.c_str();
+}
+
+// A retirement written when it happened names a player the report run
+// writes no page of (not of its leagues, no statistics in them): within the
+// run his name is plain text, while a player whose page the run writes
+// keeps his link, whether the line holds an anchor or a link mark. Outside
+// a run both are links, as every player page is made when it is opened.
+TEST_F(NewsFilePage, WithinARunOnlyPlayersWithPagesAreLinked)
+{
+    PLAYER* kept = kit->database->get_player(2);
+    PLAYER* gone = kit->database->get_player(3);
+    ASSERT_TRUE(kept && gone);
+    const std::string kept_anchor = kept->get_html_link();
+    const std::string gone_anchor = gone->get_html_link();
+    const std::string gone_mark = "<" + std::string(gone->get_full_name(false).c_str()) + ":player#3>";
+    write_lines(text_folder(*kit, true) / "team_3_transactions.txt",
+                {"20131001	MR " + gone_anchor + " retires.", "20131001	SS " + kept_anchor + " retires.",
+                 "20131002	And " + gone_mark + " again."});
+    PLAYER_PAGES_IN_RUN pages;
+    pages.add(kept->id);
+    struct RUN {
+        explicit RUN(const PLAYER_PAGES_IN_RUN* p) { set_player_pages_in_run(p); }
+        ~RUN() { set_player_pages_in_run(nullptr); }
+    };
+    for (const bool in_run : {true, false}) {
+        SCOPED_TRACE(in_run);
+        std::string page;
+        {
+            const RUN run(in_run ? &pages : nullptr);
+            page = checked_page(*kit, "teams", convert_txt_news_file_to_html(9, 3, 0, 0, NEWS_FILE_REPORT_SET));
+        }
+        EXPECT_NE(page.find("SS " + kept_anchor + " retires."), std::string::npos);
+        const std::string gone_name = escape_html_text(gone->get_full_name(false).c_str());
+        EXPECT_EQ(page.find("MR " + gone_name + " retires.") != std::string::npos, in_run);
+        EXPECT_EQ(page.find("And " + gone_name + " again.") != std::string::npos, in_run);
+        EXPECT_EQ(page.find("player_3.html") == std::string::npos, in_run);
+    }
 }
 
 // An entry dated 99999999 (no day of the calendar) is undated: its block

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/calendar_date.h"
 #include "platform/kelm_string.h"
@@ -20,6 +21,7 @@ class DATA_DEVICE;
 class GAME_PAGES_IN_RUN;
 class LEAGUE;
 class OPTION_LIST;
+class PLAYER;
 class TEXT_FILE;
 
 // The set's names become file names: one base name of letters, digits, ".",
@@ -148,7 +150,10 @@ private:
     void set_progress(const char* text);
     void make_league_pages(REPORTS_SET_LEAGUE* entry);
     void make_team_pages();
-    void make_person_pages();
+    // The players whose pages the run writes, each once, in the order the
+    // pages are made.
+    std::vector<PLAYER*> collect_player_pages() const;
+    void make_person_pages(const std::vector<PLAYER*>& players);
     bool in_days_back(const CALENDAR_DATE& date) const;
     void collect_game_pages(GAME_PAGES_IN_RUN* pages) const;
     void list_games_and_news(const GAME_PAGES_IN_RUN& game_pages);

@@ -57,6 +57,7 @@
 #include "reports/news_file_pages.h"
 #include "reports/page_frame.h"
 #include "reports/player/player_report_page.h"
+#include "reports/player_page_links.h"
 #include "reports/report_set_stand_ins.h"
 #include "reports/reports_set.h"
 #include "reports/schedule_grid_page.h"
@@ -132,6 +133,14 @@ struct GAME_PAGES_SCOPE {
     ~GAME_PAGES_SCOPE() { set_game_pages_in_run(nullptr); }
     GAME_PAGES_SCOPE(const GAME_PAGES_SCOPE&) = delete;
     GAME_PAGES_SCOPE& operator=(const GAME_PAGES_SCOPE&) = delete;
+};
+
+// And its player pages, likewise.
+struct PLAYER_PAGES_SCOPE {
+    explicit PLAYER_PAGES_SCOPE(const PLAYER_PAGES_IN_RUN* pages) { set_player_pages_in_run(pages); }
+    ~PLAYER_PAGES_SCOPE() { set_player_pages_in_run(nullptr); }
+    PLAYER_PAGES_SCOPE(const PLAYER_PAGES_SCOPE&) = delete;
+    PLAYER_PAGES_SCOPE& operator=(const PLAYER_PAGES_SCOPE&) = delete;
 };
 
 bool is_listed_image(const char* name)
@@ -393,14 +402,9 @@ void REPORTS_SET::make_team_pages()
     }
 }
 
-void REPORTS_SET::make_person_pages()
+std::vector<PLAYER*> REPORTS_SET::collect_player_pages() const
 {
     DATABASE* database = game();
-    char text[64];
-    // Players.
-    add_to_log_file(RUN_LOG, "Creating player reports");
-    step_progress_bar();
-    set_progress("Building List of Players");
     const bool retired_too = switches->get_state(SWITCH_RETIRED_PLAYERS) == 1;
     std::vector<PLAYER*> players;
     std::unordered_set<const void*> seen;
@@ -408,7 +412,7 @@ void REPORTS_SET::make_person_pages()
         if (player && (!player->retired || retired_too))
             add_once(&players, &seen, player);
     };
-    for (int32_t e = 0; running && e < leagues.count; ++e) {
+    for (int32_t e = 0; e < leagues.count; ++e) {
         const REPORTS_SET_LEAGUE* one = entry(e);
         if (!one->report_kinds[REPORT_KIND_PLAYERS] || !is_live(one->league))
             continue;
@@ -428,6 +432,17 @@ void REPORTS_SET::make_person_pages()
             take(item_at<PLAYER>(free_agents, i));
         free_agents.remove_all();
     }
+    return players;
+}
+
+void REPORTS_SET::make_person_pages(const std::vector<PLAYER*>& players)
+{
+    DATABASE* database = game();
+    char text[64];
+    // Players: the list was built before the first page, which may link them.
+    add_to_log_file(RUN_LOG, "Creating player reports");
+    step_progress_bar();
+    set_progress("Building List of Players");
     step_progress_bar();
     for (size_t p = 0; running && p < players.size(); ++p) {
         PLAYER* player = players[p];
@@ -719,6 +734,14 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE* first_date_for_files, cons
     debug_print("create_player_involvement_caches");
     build_player_involvement_caches();
     step_progress_bar();
+    // Known before the first page, as the game pages are: the text-file
+    // pages name players the run may write no page of.
+    const std::vector<PLAYER*> players = collect_player_pages();
+    PLAYER_PAGES_IN_RUN player_pages;
+    if (switches->get_state(SWITCH_PLAYER_REPORT) != 0)
+        for (const PLAYER* player : players)
+            player_pages.add(player->id);
+    const PLAYER_PAGES_SCOPE player_pages_scope(&player_pages);
 
     debug_print("Creating home page");
     if (switch_on(SWITCH_DUZ_HOME_PAGE))
@@ -735,7 +758,7 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE* first_date_for_files, cons
             make_league_pages(one);
     }
     make_team_pages();
-    make_person_pages();
+    make_person_pages(players);
     list_games_and_news(game_pages);
 
     add_to_log_file(RUN_LOG, "Creating history reports");

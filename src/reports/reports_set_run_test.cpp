@@ -12,8 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "model/creation/player_creation.h"
 #include "model/database/report_tree.h"
 #include "model/database/season_almanac.h"
+#include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "platform/folder_tree.h"
@@ -381,19 +383,6 @@ TEST(ReportSetRun, TheHistorySectionWalksItsTable)
         EXPECT_TRUE(fs::is_regular_file(listed_path(*kit->database, 'h', file))) << file;
 }
 
-namespace {
-
-// The addresses a whole run links to that no writer of the run makes: the
-// schedule grid (kept among the reports for the in-game browser) and an
-// empty draft pool's pages.
-bool is_known_unwritten_address(const std::string& address)
-{
-    const std::string file = fs::path(address).filename().string();
-    return file.ends_with("_schedule_grid.html") || file.find("_rookie_draft_pool_") != std::string::npos;
-}
-
-}  // namespace
-
 // A league with a farm league and three past seasons, every switch on and
 // every kind of every league wanted: each page of the set is well-formed and
 // every link in it names a file of the report tree.
@@ -408,6 +397,21 @@ TEST(ReportSetRun, EveryPageOfAWholeSetWithFarmsAndHistoryHoldsTogether)
     std::string why;
     ASSERT_TRUE(kit.build(&why)) << why;
     install_report_tree_files(kit);
+    // A player who retired from a club's roster before playing: of no league
+    // and with no statistics, the run writes no page of him, though the
+    // club's transactions name him.
+    PLAYER* outsider = create_random_player(3, kit.database, kit.league, 0, 0, 3, 4, false, false);
+    ASSERT_TRUE(outsider);
+    kit.database->add_player(outsider);
+    outsider->retired = 1;
+    outsider->league_id = outsider->last_league_id = 0;
+    outsider->team_id = outsider->organization_id = 0;
+    const TEAM* club = kit.database->get_team(1);
+    ASSERT_TRUE(club && kit.database->team_text_folder);
+    const fs::path transactions =
+        fs::path(kit.database->team_text_folder->get_file_path("")) / "team_1_transactions.txt";
+    std::ofstream(transactions, std::ios::binary | std::ios::app)
+        << "20131001\t3B " << outsider->get_html_link() << " retires.\n";
     REPORTS_SET set;
     ASSERT_TRUE(REPORTS_SET::load_settings("everything", &set));
     set.select_all_leagues();
@@ -415,6 +419,10 @@ TEST(ReportSetRun, EveryPageOfAWholeSetWithFarmsAndHistoryHoldsTogether)
     for (int32_t i = 0; i < set.switches->count(); ++i)
         set.switches->set_state_at(i, 1, true);
     ASSERT_TRUE(set.create_reports(nullptr, ""));
+    const std::string club_moves = read_report_page(kit.html() / "teams" / "team_1_transactions_0_0.html");
+    EXPECT_NE(club_moves.find(" retires."), std::string::npos);
+    EXPECT_EQ(club_moves.find("player_" + std::to_string(outsider->id) + ".html"), std::string::npos)
+        << "named plain, as no page of his is written";
     const LISTED listed = read_files_list(*kit.database, "everything");
     std::vector<fs::path> pages;
     std::set<std::string> history_teams;
@@ -431,19 +439,10 @@ TEST(ReportSetRun, EveryPageOfAWholeSetWithFarmsAndHistoryHoldsTogether)
     }
     // Every club of both leagues has its history, the all-star teams none.
     EXPECT_EQ(history_teams.size(), size_t(2 * shape.teams)) << listed.size();
-    for (const fs::path& page : pages) {
+    // The schedule grid lies among the league pages, and an empty draft
+    // pool is linked nowhere: nothing linked is missing.
+    for (const fs::path& page : pages)
         stub_page_images(page);
-        const std::string text = read_report_page(page);
-        for (size_t at = text.find(" href=\""); at != std::string::npos; at = text.find(" href=\"", at + 1)) {
-            std::string address = text.substr(at + 7, text.find('"', at + 7) - at - 7);
-            address = address.substr(0, address.find_first_of("#?"));
-            const fs::path target = (page.parent_path() / address).lexically_normal();
-            if (is_known_unwritten_address(address) && !fs::exists(target)) {
-                fs::create_directories(target.parent_path());
-                std::ofstream(target, std::ios::binary).flush();
-            }
-        }
-    }
     for (const fs::path& page : pages)
         EXPECT_TRUE(check_report_page(page));
 }

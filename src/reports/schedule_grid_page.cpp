@@ -212,7 +212,9 @@ std::string write_schedule_grid_page(int32_t league_id)
     const std::string file_name = "league_" + std::to_string(league_id) + "_schedule_grid.html";
     PAGE page;
     set_head_bits_token(&page[HEADER]);
-    if (!page.open_target_file(current_database->reports_folder, file_name.c_str())) {
+    // Among the league pages: their menus link it beside them and a report
+    // run lists it with them.
+    if (!page.open_target_file(current_database->html_leagues_folder, file_name.c_str())) {
         error_msgbox("write_schedule_grid_page - could not write ", file_name.c_str());
         finish();
         return file_name;

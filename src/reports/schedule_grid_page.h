@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-// Writes "league_<id>_schedule_grid.html" into the reports folder and
-// returns that name; "" and no file for a league id that names no league.
+// Writes "league_<id>_schedule_grid.html" into the leagues folder, beside
+// the league pages that link it, and returns that name; "" and no file for a league id that names no league.
 // A page that cannot be written whole is reported in an error box.
 std::string write_schedule_grid_page(int32_t league_id);

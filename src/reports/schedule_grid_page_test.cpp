@@ -34,6 +34,7 @@ protected:
         root = fs::temp_directory_path() / ("schedule_grid_" + std::to_string(getpid()));
         fs::remove_all(root);
         fs::create_directories(root / "templates");
+        fs::create_directories(root / "leagues");
         fs::create_directories(root / "reports");
         const std::pair<const char*, const char*> templates[] = {
             {"league_schedule_grid_header.tpl", "<[%TITLE]>"},
@@ -57,6 +58,8 @@ protected:
         TEMPLATES_ENGINE::set_templates_folder((root / "templates").c_str());
 
         database = make_current_test_database("Grid.lg");
+        database->html_leagues_folder = new FOLDER();
+        ASSERT_TRUE(database->html_leagues_folder->set_path_if_exists((root / "leagues").c_str()));
         database->reports_folder = new FOLDER();
         ASSERT_TRUE(database->reports_folder->set_path_if_exists((root / "reports").c_str()));
         database->world->current_date.set_date(3, 2014, 1);
@@ -102,7 +105,7 @@ protected:
     std::string page()
     {
         EXPECT_EQ("league_4_schedule_grid.html", write_schedule_grid_page(4));
-        std::ifstream in(root / "reports" / "league_4_schedule_grid.html");
+        std::ifstream in(root / "leagues" / "league_4_schedule_grid.html");
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
@@ -132,9 +135,21 @@ TEST_F(ScheduleGrid, DaysIdleDaysDoubleheadersAndTheLastDay)
               page());
 }
 
+// The league home page links "../leagues/league_<id>_schedule_grid.html"
+// and a report run lists the page among the league pages: it lies there,
+// and nowhere else.
+TEST_F(ScheduleGrid, LiesAmongTheLeaguePagesThatLinkIt)
+{
+    game(1, 2, 4, 2);
+    ASSERT_EQ("league_4_schedule_grid.html", write_schedule_grid_page(4));
+    EXPECT_TRUE(fs::is_regular_file(root / "leagues" / "league_4_schedule_grid.html"));
+    EXPECT_TRUE(fs::is_empty(root / "reports"));
+}
+
 TEST_F(ScheduleGrid, UnknownLeagueWritesNothing)
 {
     EXPECT_EQ("", write_schedule_grid_page(99));
+    EXPECT_TRUE(fs::is_empty(root / "leagues"));
     EXPECT_TRUE(fs::is_empty(root / "reports"));
 }
 

@@ -35,8 +35,8 @@ protected:
         saved = current_database;
         TEMPLATES_ENGINE::set_templates_folder((fs::path(installed_data_path()) / "templates").c_str());
         database = make_current_test_database("Pages.lg");
-        database->reports_folder = new FOLDER();
-        ASSERT_TRUE(database->reports_folder->set_path_if_exists((root / "html" / "pages").c_str()));
+        database->html_leagues_folder = new FOLDER();
+        ASSERT_TRUE(database->html_leagues_folder->set_path_if_exists((root / "html" / "pages").c_str()));
         database->world->current_date.set_date(3, 2014, 1);
         auto* league = new LEAGUE;
         league->league_id = 4;

@@ -68,19 +68,14 @@ using MAKER = KELM_STRING (*)(const LINK&);
 struct ROW {
     const char* suffix;
     MAKER make;
-    bool among_reports = false;  // its writer puts the page in the reports folder
 };
 
 // The first row whose suffix the link holds decides; empty when none does.
-KELM_STRING first_row(const LINK& link, const ROW* rows, size_t count, MAKER otherwise = nullptr,
-                      bool* among_reports = nullptr)
+KELM_STRING first_row(const LINK& link, const ROW* rows, size_t count, MAKER otherwise = nullptr)
 {
     for (size_t i = 0; i < count; ++i)
-        if (link.has(rows[i].suffix)) {
-            if (among_reports)
-                *among_reports = rows[i].among_reports;
+        if (link.has(rows[i].suffix))
             return rows[i].make(link);
-        }
     return otherwise ? otherwise(link) : KELM_STRING();
 }
 
@@ -265,7 +260,7 @@ KELM_STRING league_players_by_letter(const LINK& link)
     return make_league_players_page(link.n1, letter);
 }
 
-KELM_STRING league_page(const LINK& link, bool* among_reports)
+KELM_STRING league_page(const LINK& link)
 {
     static const ROW rows[] = {
         {"_home.html", [](const LINK& l) { return make_league_home_page(l.n1); }},
@@ -298,7 +293,7 @@ KELM_STRING league_page(const LINK& link, bool* among_reports)
         {"_injuries", [](const LINK& l) { return news(7, l.n1, 0, 0); }},
         {"_draft_log_", [](const LINK& l) { return news(8, l.n1, l.n2, l.n3); }},
         {"_preseason_prediction_report", [](const LINK& l) { return if_written([&](bool* w) { return make_league_preseason_prediction_report(l.n1, false, w); }); }},
-        {"_schedule_grid", [](const LINK& l) { return text_of(write_schedule_grid_page(l.n1)); }, true},
+        {"_schedule_grid", [](const LINK& l) { return text_of(write_schedule_grid_page(l.n1)); }},
         {"_upcoming_free_agents_report", [](const LINK& l) { return if_written([&](bool* w) { return make_league_free_agents_report(l.n1, true, int16_t(l.n2), w); }); }},
         {"_free_agents_report", [](const LINK& l) { return if_written([&](bool* w) { return make_league_free_agents_report(l.n1, false, int16_t(l.n2), w); }); }},
         {"_rookie_draft_pool_batter_report",
@@ -317,7 +312,7 @@ KELM_STRING league_page(const LINK& link, bool* among_reports)
     };
     if (link.n1 < 0)
         return KELM_STRING();
-    return first_row(link, rows, std::size(rows), nullptr, among_reports);
+    return first_row(link, rows, std::size(rows));
 }
 
 PAGE resolve(const LINK& link, DATABASE* db)
@@ -352,11 +347,8 @@ PAGE resolve(const LINK& link, DATABASE* db)
         return in(db->history_folder, history_sub_league_page(link));
     if (link.has("history/"))
         return in(db->history_folder, history_league_page(link));
-    if (link.has("leagues/league_")) {
-        bool among_reports = false;
-        KELM_STRING file = league_page(link, &among_reports);
-        return in(among_reports ? db->reports_folder : db->html_leagues_folder, file);
-    }
+    if (link.has("leagues/league_"))
+        return in(db->html_leagues_folder, league_page(link));
     // The help, manual and start pages: the help writers are not built, so
     // their links produce nothing; the start page has a writer of its own.
     if (link.has("help_index.html") || link.has("toc.html") || link.has("toc_") || link.has("help_") ||

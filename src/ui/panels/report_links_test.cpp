@@ -128,8 +128,8 @@ TEST_F(ReportLinks, LinksNameTheirPages)
         {"go('../leagues/league_100_players.html", "leagues/league_100_players.html"},
         {"go('../leagues/league_100_scores_2014_7_4.html", "leagues/league_100_scores_2014_07_04.html"},
         {"go('../leagues/league_100_scores.html", "leagues/league_100_scores.html"},
-        // The grid's writer keeps it among the reports.
-        {"go('../leagues/league_100_schedule_grid.html", "reports/league_100_schedule_grid.html"},
+        // The grid lies among the league pages that link it.
+        {"go('../leagues/league_100_schedule_grid.html", "leagues/league_100_schedule_grid.html"},
         // A free agents link without its table kind shows the first table;
         // the news network's start page lies at the root of the tree.
         {"go('../leagues/league_100_free_agents_report.html", "leagues/league_100_free_agents_report_0.html"},
