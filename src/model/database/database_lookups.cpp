@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <charconv>
 #include <string>
 
 #include "model/contracts/scouted_working_values.h"
@@ -135,6 +136,47 @@ void remove_all(std::string& text, char c)
         if (k != c)
             kept += k;
     text.swap(kept);
+}
+
+// Reads the decimal number the text starts with: blanks, a sign, digits, a
+// point and an exponent, nothing else. strtod would also take "inf", "nan"
+// and hexadecimal, which no amount typed or stored here is; an amount too
+// large to hold counts as none, so no page shows an infinite sum.
+double leading_decimal(const std::string& text)
+{
+    size_t at = 0;
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
+        ++at;
+    bool negative = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        negative = text[at++] == '-';
+    auto is_digit = [&](size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+    const size_t start = at;
+    size_t digits = 0;
+    while (is_digit(at))
+        ++at, ++digits;
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        while (is_digit(at))
+            ++at, ++digits;
+    }
+    if (digits == 0)
+        return 0.0;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        size_t exponent = at + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-'))
+            ++exponent;
+        if (is_digit(exponent)) {
+            while (is_digit(exponent))
+                ++exponent;
+            at = exponent;
+        }
+    }
+    double value = 0.0;
+    const auto result = std::from_chars(text.data() + start, text.data() + at, value, std::chars_format::general);
+    if (result.ec != std::errc() || !std::isfinite(value))
+        return 0.0;
+    return negative ? -value : value;
 }
 
 }  // namespace
@@ -381,7 +423,7 @@ double parse_decimal_text(const char* text, DATABASE* database)
     remove_first(rest, "$");
     remove_first(rest, "\xA3");
     remove_all(rest, ',');
-    const double value = std::strtod(rest.c_str(), nullptr);
+    const double value = leading_decimal(rest);
     double rate = currency_rate(database);
     // A world without a rate shows its amounts as they are; dividing by 0
     // would give the page an infinite amount.

@@ -165,6 +165,12 @@ TEST_F(DatabaseLookups, ParsingDecimalTexts)
         {1.0, "-3.5e2x", -350.0},       {1.0, "$$5", 0.0},              {2.0, "$1,001", 500.5},
         // A world without a rate: the amount as it stands, never infinite.
         {0.0, "$40", 40.0},
+        // Only sign, digits, point and exponent are read: no infinities, no
+        // not-a-number, no hexadecimal, and an amount too large is none.
+        {1.0, "inf", 0.0},              {1.0, "-infinity", 0.0},         {1.0, "nan", 0.0},
+        {1.0, "0x10", 0.0},             {1.0, "1e999", 0.0},             {1.0, "+2.5E+1", 25.0},
+        {1.0, ".5", 0.5},               {1.0, "7.", 7.0},                {1.0, "3e", 3.0},
+        {1.0, "-.", 0.0},               {1.0, " 12", 12.0},
     };
     for (const CASE& c : cases) {
         set_rate(c.rate);
