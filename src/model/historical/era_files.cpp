@@ -129,12 +129,19 @@ double ERA_LINE::get_price(int32_t n) const
 
 bool read_era_line(TEXT_FILE* file, char* buffer, int32_t size)
 {
+    bool line_ended = true;
+    return read_era_line(file, buffer, size, &line_ended);
+}
+
+bool read_era_line(TEXT_FILE* file, char* buffer, int32_t size, bool* line_ended)
+{
     while (file->read_line(buffer, size)) {
-        if (file->line_cut) {
-            while (file->line_cut && file->read_line(buffer, size)) {
-            }
-            continue;
+        const bool too_long = file->line_cut;
+        while (file->line_cut && file->read_line(buffer, size)) {
         }
+        *line_ended = file->last_line_end != 0;
+        if (too_long)
+            continue;
         if (buffer[0])
             return true;
     }

@@ -48,6 +48,10 @@ int32_t parse_money_text(const char* text);
 // buffer. A longer line is damaged data: it is skipped whole, so no piece of
 // it is ever taken for a line of its own. False at the end of the file.
 bool read_era_line(TEXT_FILE* file, char* buffer, int32_t size);
+// read_era_line that also tells whether the last piece read ended with its
+// line end: a table whose last line stops without one was cut inside its
+// last row, and is damage, never a shorter table.
+bool read_era_line(TEXT_FILE* file, char* buffer, int32_t size, bool* line_ended);
 
 // Opens the "database" folder of $MYCUSTDATA, creating it when missing. On
 // failure logs "<operation>: Error: could not open DAZE_CUST_DATA" or

@@ -72,6 +72,19 @@ struct CSV_LINE {
     }
 };
 
+// A table whose last line has no line end was cut inside its last row: the
+// rows that are left would import as a shorter history and report success,
+// so the load is refused and the log names the file.
+bool cut_short(const char* name, bool line_ended)
+{
+    if (line_ended)
+        return false;
+    const std::string message =
+        std::string("Error: ") + name + " has no line end after its last line (the file may be cut short)";
+    add_to_log_file("HISTORICAL_IMPORTER::load_tables", message.c_str(), true);
+    return true;
+}
+
 // Reads every line of the file and hands the ones whose year column holds a
 // number to keep(the line, id, year); the rows it keeps are split into the list.
 // A line whose year is no number (a header, a cut or shifted row) is skipped;
@@ -90,7 +103,8 @@ bool read_table(const FOLDER* folder, const char* name, PTRARRAY* rows, int32_t 
     char line[CSV_LINE_SIZE];
     char id[ID_SIZE];
     char year_text[64];
-    while (read_era_line(file, line, CSV_LINE_SIZE)) {
+    bool line_ended = true;
+    while (read_era_line(file, line, CSV_LINE_SIZE, &line_ended)) {
         int32_t year = 0;
         if (year_column >= 0
             && (!get_delimited_field(line, year_column, year_text, sizeof year_text)
@@ -107,7 +121,7 @@ bool read_table(const FOLDER* folder, const char* name, PTRARRAY* rows, int32_t 
             add_row(rows, line);
     }
     close_text_file(&file);
-    return true;
+    return !cut_short(name, line_ended);
 }
 
 // The year rules of the loaders around the import year y.
@@ -285,7 +299,8 @@ bool league_master_rows(HISTORICAL_IMPORTER* importer, CSV_TABLES& source, const
     char copy[CSV_LINE_SIZE];
     char id[ID_SIZE];
     char manager[ID_SIZE];
-    while (read_era_line(file, line, CSV_LINE_SIZE)) {
+    bool line_ended = true;
+    while (read_era_line(file, line, CSV_LINE_SIZE, &line_ended)) {
         get_delimited_field(line, 1, id, ID_SIZE);
         get_delimited_field(line, 2, manager, ID_SIZE);
         if (is_header_word(id, "playerID") || is_header_word(manager, "managerID"))
@@ -300,6 +315,8 @@ bool league_master_rows(HISTORICAL_IMPORTER* importer, CSV_TABLES& source, const
             add_row(&importer->manager_master_rows, player ? copy : line);
     }
     close_text_file(&file);
+    if (cut_short(MASTER.file, line_ended))
+        return false;
     return source.read(MANAGERS, &importer->manager_rows,
                        [&](const auto&, const char*, int32_t year) { return year <= rules.y; });
 }

@@ -100,6 +100,15 @@ const char* const TABLES[] = {"Batting.csv",  "Pitching.csv",      "Fielding.csv
                               "AllstarFull.csv", "UniNumbers.csv", "AwardsPlayers.csv", "HallOfFame.csv",
                               "Master.csv",   "Managers.csv"};
 
+// A Master.csv line: the id in column 1 and the debut date in column 25.
+std::string master_line(const char* id, const char* debut)
+{
+    std::string line = std::string("1,") + id;
+    for (int i = 2; i < 25; ++i)
+        line += ",x";
+    return line + "," + debut + ",x\n";
+}
+
 class HistoricalLoaders : public HistoricalTestWorld {
 protected:
     void SetUp() override
@@ -234,11 +243,40 @@ TEST_F(HistoricalLoaders, DamagedRowsAreSkipped)
     };
     for (const char* line : damaged) {
         write_file("Batting.csv", std::string(line) + "\ngood,1927,1,NYA\n" + huge + ",1927,1,NYA\n"
-                                      + "huge," + huge + "\nlast,1927,1,NYA");
+                                      + "huge," + huge + "\nlast,1927,1,NYA\n");
         HISTORICAL_IMPORTER importer(database);
         EXPECT_TRUE(importer.load_league_tables(0)) << line;
         EXPECT_EQ(ids(importer.batting_rows), (FIELDS{"good", "last"})) << line;
         EXPECT_EQ(listed(importer), (FIELDS{"good", "last"})) << line;
+    }
+}
+
+// A table that stops inside its last row was cut short: what is left would
+// import as a shorter history, so the load fails, whichever table it is.
+// A last line with its line end (LF or CR LF) loads.
+TEST_F(HistoricalLoaders, TableCutInsideItsLastRowFails)
+{
+    const std::string master = master_line("good", "4/12/1927") + master_line("last", "4/12/1927");
+    struct CASE {
+        const char* table;
+        std::string text;
+        bool loads;
+    } cases[] = {
+        {"Batting.csv", "good,1927,1,NYA\nlast,1927,1,NY", false},
+        {"Batting.csv", "good,1927,1,NYA\r\nlast,1927,1,NYA\r\n", true},
+        {"Pitching.csv", "good,1927,1,NYA\nlast,19", false},
+        {"Fielding.csv", "good,1927,1,NYA,SS\nlast", false},
+        {"Managers.csv", "huggimi01,1927,NYA", false},
+        {"Master.csv", master.substr(0, master.size() - 3), false},
+        {"Master.csv", master, true},
+    };
+    for (const CASE& c : cases) {
+        for (const char* name : TABLES)
+            write_file(name, "");
+        write_file("Batting.csv", "good,1927,1,NYA\nlast,1927,1,NYA\n");
+        write_file(c.table, c.text);
+        HISTORICAL_IMPORTER importer(database);
+        EXPECT_EQ(importer.load_league_tables(0), c.loads) << c.table << ": " << c.text;
     }
 }
 
@@ -251,14 +289,6 @@ TEST_F(HistoricalLoaders, MissingTableFails)
     EXPECT_EQ(ids(importer.batting_rows), (FIELDS{"good"}));
 }
 
-// A Master.csv line: the id in column 1 and the debut date in column 25.
-std::string master_line(const char* id, const char* debut)
-{
-    std::string line = std::string("1,") + id;
-    for (int i = 2; i < 25; ++i)
-        line += ",x";
-    return line + "," + debut + ",x\n";
-}
 
 TEST_F(HistoricalLoaders, TeamTablesListTheTeamsPlayersOfTheYear)
 {

@@ -319,6 +319,8 @@ CONVERT_DB_RESULT convert_db(DATABASE* database, HVX_FILE which)
     std::string text;
     char line[CSV_LINE_SIZE];
     bool written = true;
+    const bool database_tables = which == HVX_FILE::DATABASE || which == HVX_FILE::TINDRA;
+    int32_t seasons_of_teams = 0;
     for (int32_t t = 0; t < job.table_count && written; ++t) {
         const TABLE_FILE& table = job.tables[t];
         TEXT_FILE* file = open_historical_file(folder, table.name);
@@ -328,7 +330,8 @@ CONVERT_DB_RESULT convert_db(DATABASE* database, HVX_FILE which)
                              "\n" + job.output + " was not changed";
             return finish_with_box(result);
         }
-        while (written && read_era_line(file, line, CSV_LINE_SIZE)) {
+        bool line_ended = true;
+        while (written && read_era_line(file, line, CSV_LINE_SIZE, &line_ended)) {
             bool kept = false;
             switch (which) {
             case HVX_FILE::DATABASE:
@@ -342,10 +345,32 @@ CONVERT_DB_RESULT convert_db(DATABASE* database, HVX_FILE which)
                 kept = lineup_record(line, &fields, &text);
                 break;
             }
+            if (kept && table.code == HVX_TEAMS && database_tables) {
+                int32_t year = 0;
+                if (parse_csv_number(fields.at(0), &year))
+                    ++seasons_of_teams;
+            }
             if (kept)
                 written = writer.put(table.code, text);
         }
         close_text_file(&file);
+        // A table cut inside its last row would go into the file as a
+        // shorter one, and the good file it replaces would be lost.
+        if (written && !line_ended) {
+            writer.discard();
+            result.message = std::string("convert_db failed!\n") + table.name + " in " + where +
+                             " is cut short (its last line has no line end)\n" + job.output + " was not changed";
+            return finish_with_box(result);
+        }
+    }
+    // The importers build every league from its teams' rows: a file of
+    // players without one team row of a season cannot be imported, so it
+    // does not replace the one that can.
+    if (written && database_tables && writer.count > 0 && seasons_of_teams == 0) {
+        writer.discard();
+        result.message = std::string("convert_db failed!\nTeams.csv in ") + where +
+                         " holds no team row of any season\n" + job.output + " was not changed";
+        return finish_with_box(result);
     }
     result.count = writer.count;
     result.max_len = writer.max_len;

@@ -216,6 +216,46 @@ TEST_F(ConvertDb, MissingTableNamesItAndKeepsTheOldFile)
     EXPECT_FALSE(std::filesystem::exists(path("historical_database.hvx"))) << "no new file either";
 }
 
+// A damaged table does not replace a good file: one cut inside its last row,
+// or a Teams.csv left without a row of any season, names the table and
+// keeps the earlier file whole.
+TEST_F(ConvertDb, DamagedTableNamesItAndKeepsTheOldFile)
+{
+    struct CASE {
+        const char* table;
+        const char* text;
+        const char* named;
+    } cases[] = {
+        {"Teams.csv", "1927,AL,NYA,NYY\n1927,AL,BO", "Teams.csv in "},
+        {"Teams.csv", "teamID,yearID\n\xff\xfe,AL\nNYA,1927\n", "Teams.csv in "},
+        {"Teams.csv", "", "Teams.csv in "},
+        {"Master.csv", "1,ruthba01,,Babe\n2,gehrilo01,,Lo", "Master.csv in "},
+        {"Managers.csv", "huggimi01,1927,NYA", "Managers.csv in "},
+    };
+    for (const CASE& c : cases) {
+        write_file("Master.csv", "1,ruthba01,,Babe\n");
+        write_file("Batting.csv", "ruthba01,1927,1,NYA\n");
+        write_file("Managers.csv", "huggimi01,1927,NYA\n");
+        write_file("Teams.csv", "1927,AL,NYA,NYY\n");
+        write_file(c.table, c.text);
+        write_file("historical_database.hvx", "old bytes");
+        boxes.clear();
+        EXPECT_FALSE(convert_db(database, HVX_FILE::DATABASE).written) << c.table << ": " << c.text;
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].find(c.named), std::string::npos) << boxes[0];
+        EXPECT_NE(boxes[0].find("historical_database.hvx was not changed"), std::string::npos) << boxes[0];
+        std::ifstream in(path("historical_database.hvx"), std::ios::binary);
+        std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(kept, "old bytes") << c.table << ": " << c.text;
+        EXPECT_FALSE(std::filesystem::exists(path("historical_database.hvx.tmp")));
+    }
+    // The same tables whole replace it.
+    write_file("Teams.csv", "1927,AL,NYA,NYY\n");
+    write_file("Master.csv", "1,ruthba01,,Babe\n");
+    write_file("Managers.csv", "huggimi01,1927,NYA\n");
+    EXPECT_TRUE(convert_db(database, HVX_FILE::DATABASE).written);
+}
+
 // A disk that fills during the write: the failure is reported and the old
 // file stays whole.
 TEST_F(ConvertDb, FailedWriteIsReportedAndKeepsTheOldFile)
