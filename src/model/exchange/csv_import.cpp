@@ -4,6 +4,7 @@
 // is applied, so a damaged or hand-broken file changes nothing.
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "model/player/player.h"
 #include "model/player/rates.h"
 #include "model/staff/coach.h"
+#include "model/staff/scouting_report.h"
 #include "model/team/team.h"
 #include "model/world/geography.h"
 #include "model/world/world.h"
@@ -125,10 +127,30 @@ std::vector<std::string> split_column_line(const char* line)
     }
 }
 
-// Reads and checks a whole file; false with the refusal logged and kept in
-// error when a row cannot be read.
+// A file that lacks its column line, or has it and no row after it, is no
+// export at all (an empty file, one cut short at a line end): importing it
+// would release every player it does not list. The column line is known by
+// its first column's name.
+KELM_STRING refused_file_shape(const CSV_ROWS& rows, const char* name, const char* column_line)
+{
+    const char* comma = std::strchr(column_line, ',');
+    const std::string first_column(column_line, comma ? size_t(comma - column_line) : std::strlen(column_line));
+    const char* first = rows.first_line.c_str();
+    first += std::strspn(first, " \t");
+    if (std::strncmp(first, first_column.c_str(), first_column.size()) != 0)
+        return refused_csv_line(name, 1, "is not its column line (\"" + first_column + ", ...\")");
+    if (rows.fields.empty())
+        return KELM_STRING(("ERROR: " + std::string(name) + " has its column line and no row after it; "
+                            "nothing was imported.")
+                               .c_str());
+    return KELM_STRING("");
+}
+
+// Reads and checks a whole file; false with the refusal logged and shown
+// when a row cannot be read or, with whole_export, when the file is not a
+// whole export (refused_file_shape).
 bool read_checked_rows(const FOLDER& folder, const char* name, int32_t columns, bool (*is_number)(int32_t),
-                       const char* column_line, CSV_ROWS* rows, bool* opened)
+                       const char* column_line, bool whole_export, CSV_ROWS* rows, bool* opened)
 {
     TEXT_FILE* file = open_text_file(&folder, name, TEXT_FILE_READ);
     *opened = file != nullptr;
@@ -140,7 +162,9 @@ bool read_checked_rows(const FOLDER& folder, const char* name, int32_t columns, 
     std::vector<const char*> texts;
     for (const std::string& text : names)
         texts.push_back(text.c_str());
-    const KELM_STRING refusal = check_csv_rows(*rows, name, columns, is_number, texts.data());
+    KELM_STRING refusal = check_csv_rows(*rows, name, columns, is_number, texts.data());
+    if (refusal.is_empty() && whole_export)
+        refusal = refused_file_shape(*rows, name, column_line);
     if (refusal.is_empty())
         return true;
     add_to_log_file("DATABASE::import_db", refusal.c_str());
@@ -158,10 +182,13 @@ void remove_pictures(DATABASE* database, PERSON* person)
     person->delete_picture_files(database->profile_picture_folder, database->standard_picture_folder, false);
 }
 
-// Least version: takes the player off every team's roster lists (lineups
-// and depth charts follow from the lists when the computer sets its
-// rosters again) and leaves him a free agent; his scouting reports are not
-// flagged for renewal, as the scouting renewal is not built.
+// Detaches the player from every club: his organisation's lists through his
+// leaving, and his id out of every team's roster lists, lineups, depth
+// charts and pitching staff (a hand-edited file may have left him on a club
+// he never belonged to); his team, organisation and league become his last
+// ones and he is a free agent. The scouting report of a player who had a
+// team is renewed when the import finishes, with every other player's who
+// is still in the game.
 void clear_player_team(DATABASE* database, PLAYER* player)
 {
     if (player->team_id != 0 || player->organization_id != 0) {
@@ -170,10 +197,7 @@ void clear_player_team(DATABASE* database, PLAYER* player)
     }
     for (int32_t i = 0; i < database->teams.count; ++i)
         if (auto* team = static_cast<TEAM*>(database->teams.get(i)))
-            for (auto& roster : team->rosters.edit_all())
-                for (int32_t& slot : roster)
-                    if (slot == player->id)
-                        slot = 0;
+            team->remove_id_from_roster_lists(player->id);
     if (player->team_id != 0)
         player->last_team_id = player->team_id;
     if (player->organization_id != 0)
@@ -253,10 +277,16 @@ void read_names(const CSV_ROW& row, PERSON* person, DATABASE* database)
     person->set_nick_name(row.text(COL_NICK_NAME).c_str());
 }
 
-void read_place(const CSV_ROW& row, int32_t nation_column, int32_t city_column, PERSON* person, const WORLD* world)
+// A nation id the world lacks: a player falls back on the world's home
+// nation (0 without one), a coach on none.
+void read_place(const CSV_ROW& row, int32_t nation_column, int32_t city_column, PERSON* person, const WORLD* world,
+                bool home_nation_fallback)
 {
     const int32_t nation_id = row.number(nation_column);
-    person->nation_id = world && world->get_nation(nation_id) ? nation_id : 0;
+    if (world && world->get_nation(nation_id))
+        person->nation_id = nation_id;
+    else
+        person->nation_id = world && home_nation_fallback ? world->get_usa_nation_id() : 0;
     const int32_t city_id = row.number(city_column);
     person->city_of_birth_id = world && world->get_city(person->nation_id, city_id) ? city_id : 0;
 }
@@ -532,7 +562,7 @@ void import_player_row(const CSV_ROW& row, PLAYER* player, DATABASE* database, s
     read_names(row, player, database);
     row.read(COL_UNIFORM, &player->uniform_number);
     read_birth_date(row, COL_BIRTH_DAY, player, world, season - 16);
-    read_place(row, COL_NATION, COL_CITY, player, world);
+    read_place(row, COL_NATION, COL_CITY, player, world, true);
     read_body(row, player);
     read_player_service(row, player, league ? league->rules_min_service_days : 0);
     read_player_ratings(row, player);
@@ -586,8 +616,12 @@ void finish_players(DATABASE* database, const std::vector<bool>& marks)
     database->active_players.remove_all();
     for (int32_t i = 0; i < database->players.count; ++i) {
         auto* player = static_cast<PLAYER*>(database->players.get(i));
-        if (player && !player->retired && !player->deleted)
+        if (player && !player->retired && !player->deleted) {
+            // His ratings, club and position may all have changed: the
+            // agency's report is made anew from what he is now.
+            SCOUTING_REPORT::make_general_report(player->id);
             database->active_players.add(player);
+        }
     }
 }
 
@@ -613,16 +647,18 @@ void prepare_players(DATABASE* database, std::vector<bool>* marks)
     recompute_league_values(database->world);
 }
 
-bool import_players(DATABASE* database, const FOLDER& folder)
+bool read_players(const FOLDER& folder, CSV_ROWS* rows)
 {
-    CSV_ROWS rows;
     bool opened = false;
     open_progress_bar_dialog("Please wait...", "Reading Players", 1, false);
     const bool read = read_checked_rows(folder, "players.csv", PLAYER_COLUMNS_READ, is_player_number_column,
-                                        PLAYERS_CSV_COLUMNS, &rows, &opened);
+                                        PLAYERS_CSV_COLUMNS, true, rows, &opened);
     close_progress_bar_dialog();
-    if (!read)
-        return false;
+    return read;
+}
+
+void import_players(DATABASE* database, const CSV_ROWS& rows)
+{
     std::vector<bool> marks;
     prepare_players(database, &marks);
     const int32_t count = static_cast<int32_t>(rows.fields.size());
@@ -644,7 +680,6 @@ bool import_players(DATABASE* database, const FOLDER& folder)
     finish_players(database, marks);
     recompute_league_values(database->world);
     close_progress_bar_dialog();
-    return true;
 }
 
 COACH* coach_for_row(DATABASE* database, int32_t id, int32_t limit)
@@ -693,7 +728,7 @@ void import_coach_row(const CSV_ROW& row, COACH* coach, DATABASE* database)
     const LEAGUE* main_league = DATABASE::get_main_league(database);
     const int32_t latest = (main_league ? main_league->season_year : (world ? world->current_date.year : 0)) - 16;
     read_birth_date(row, 7, coach, world, latest);
-    read_place(row, 10, 12, coach, world);
+    read_place(row, 10, 12, coach, world, false);
     row.read(14, &coach->ethnicity);
     row.read(15, &coach->height);
     row.read(16, &coach->weight);
@@ -722,16 +757,19 @@ void import_coach_row(const CSV_ROW& row, COACH* coach, DATABASE* database)
         team->hire_coach(coach, job, coach->contract_salary, coach->contract_years);
 }
 
-void import_coaches(DATABASE* database, const FOLDER& folder)
+// The coaches' rows; a file that does not open is no error (the coaches
+// are then left as they are), one that opens must be read whole.
+bool read_coaches(const FOLDER& folder, CSV_ROWS* rows, bool* opened)
 {
-    CSV_ROWS rows;
-    bool opened = false;
     open_progress_bar_dialog("Please wait...", "Reading Coaches", 1, false);
     const bool read = read_checked_rows(folder, "coaches.csv", COACH_COLUMNS_READ, is_coach_number_column,
-                                        COACHES_CSV_COLUMNS, &rows, &opened);
+                                        COACHES_CSV_COLUMNS, false, rows, opened);
     close_progress_bar_dialog();
-    if (!read)
-        return;
+    return read || !*opened;
+}
+
+void import_coaches(DATABASE* database, const CSV_ROWS& rows)
+{
     const int32_t count = static_cast<int32_t>(rows.fields.size());
     const int32_t limit = database->coaches.count + count;
     open_progress_bar_dialog("Please wait...", "Importing Coaches", count / ROWS_PER_STEP + 1, false);
@@ -745,6 +783,19 @@ void import_coaches(DATABASE* database, const FOLDER& folder)
     close_progress_bar_dialog();
 }
 
+// The reports and lookups of the import reach the database through the
+// current one; the caller's is restored afterwards.
+class CURRENT_DATABASE_FOR {
+public:
+    explicit CURRENT_DATABASE_FOR(DATABASE* database) : earlier(current_database) { current_database = database; }
+    ~CURRENT_DATABASE_FOR() { current_database = earlier; }
+    CURRENT_DATABASE_FOR(const CURRENT_DATABASE_FOR&) = delete;
+    CURRENT_DATABASE_FOR& operator=(const CURRENT_DATABASE_FOR&) = delete;
+
+private:
+    DATABASE* earlier;
+};
+
 }  // namespace
 
 bool DATABASE::import_db()
@@ -754,9 +805,26 @@ bool DATABASE::import_db()
         error_msgbox("DATABASE::export_db - Could not open import_export folder");
         return false;
     }
-    if (!import_players(this, folder))
+    // Every file of the set is read and checked before any is applied: a
+    // damaged coaches.csv or statistics file must not leave the players
+    // imported and the rest not.
+    CSV_ROWS players;
+    if (!read_players(folder, &players))
         return false;
-    import_coaches(this, folder);
+    CSV_ROWS coaches;
+    bool coaches_opened = false;
+    if (!read_coaches(folder, &coaches, &coaches_opened))
+        return false;
+    const KELM_STRING refusal = check_stats_text_files(this, STATS_FILES_TEXT);
+    if (!refusal.is_empty()) {
+        add_to_log_file("DATABASE::import_db", refusal.c_str());
+        error_msgbox(refusal.c_str());
+        return false;
+    }
+    const CURRENT_DATABASE_FOR current(this);
+    import_players(this, players);
+    if (coaches_opened)
+        import_coaches(this, coaches);
     KELM_STRING result;
     return std::string(import_stats_text_files(this, &result, STATS_FILES_TEXT)).find("COMPLETE") !=
            std::string::npos;

@@ -9,7 +9,11 @@
 #include "model/exchange/stats_text_files.h"
 #include "model/player/rates.h"
 #include "model/staff/coach.h"
+#include "model/staff/scouting_report.h"
+#include "model/world/geography.h"
+#include "model/world/world.h"
 #include "platform/game_random.h"
+#include "platform/message_boxes.h"
 
 namespace {
 
@@ -242,6 +246,99 @@ TEST_F(CsvImport, ADamagedFileChangesNothing)
         EXPECT_STREQ(hitter->get_last_name().c_str(), "Rivers") << c.why;
         EXPECT_EQ(hitter->team_id, first->team_id) << c.why;
     }
+}
+
+// A players.csv that is no whole export (empty, its column line lost, or
+// cut down to the column line) would release every player it lacks: it is
+// refused, and so is a set whose coaches.csv or statistics file is damaged,
+// before anything of it is applied.
+TEST_F(CsvImport, AFileOfTheSetThatIsNoWholeExportChangesNothing)
+{
+    const std::string line = edited(hitter, {{4, "Changed"}});
+    const std::string columns = std::string(PLAYERS_CSV_COLUMNS) + "\n";
+    struct CASE {
+        const char* why;
+        std::string players;
+        std::string coaches;  // empty: no coaches.csv
+        bool stats;
+        const char* shown;
+    };
+    const CASE cases[] = {
+        {"an empty players.csv", "", "", true, "Line 1 of players.csv is not its column line"},
+        {"only the column line", columns, "", true, "players.csv has its column line and no row"},
+        {"rows without the column line", line + "\n", "", true, "Line 1 of players.csv is not its column line"},
+        {"a short coaches.csv row", columns + line + "\n", std::string(COACHES_CSV_COLUMNS) + "\n1,0,1\n", true,
+         "of coaches.csv has 3 fields"},
+        {"a cut coaches.csv", columns + line + "\n", std::string(COACHES_CSV_COLUMNS) + "\n1,0", true,
+         "coaches.csv has no line end"},
+        {"no statistics files", columns + line + "\n", "", false, "Could not open file"},
+    };
+    for (const CASE& c : cases) {
+        write_file("players.csv", c.players);
+        std::filesystem::remove(path("coaches.csv"));
+        if (!c.coaches.empty())
+            write_file("coaches.csv", c.coaches);
+        if (c.stats)
+            write_empty_stats();
+        else
+            std::filesystem::remove(path("player_batting_stats.txt"));
+        exchange_message_boxes().clear();
+        set_game_message_box_handler(record_exchange_message_box);
+        EXPECT_FALSE(database->import_db()) << c.why;
+        set_game_message_box_handler(nullptr);
+        ASSERT_EQ(exchange_message_boxes().size(), 1u) << c.why;
+        EXPECT_NE(exchange_message_boxes()[0].find(c.shown), std::string::npos) << exchange_message_boxes()[0];
+        EXPECT_STREQ(hitter->get_last_name().c_str(), "Rivers") << c.why;
+        EXPECT_EQ(hitter->team_id, first->team_id) << c.why;
+        EXPECT_EQ(pitcher->team_id, second->team_id) << c.why << ": the player the file lacks stays";
+        EXPECT_FALSE(pitcher->retired || pitcher->deleted) << c.why;
+    }
+}
+
+// A nation id the world lacks: a player is born in the world's home nation,
+// a coach in none.
+TEST_F(CsvImport, AnUnknownNationFallsBackOnTheHomeNation)
+{
+    auto* abroad = new NATION;
+    abroad->id = 4;
+    ASSERT_TRUE(database->world->add_nation(abroad));
+    auto* home = new NATION;
+    home->id = 7;
+    home->this_is_the_usa = 1;
+    ASSERT_TRUE(database->world->add_nation(home));
+    write_players({edited(hitter, {{11, "4"}}), edited(pitcher, {{11, "999"}})});
+    write_empty_stats();
+    ASSERT_TRUE(database->import_db());
+    EXPECT_EQ(hitter->nation_id, 4);
+    EXPECT_EQ(pitcher->nation_id, 7);
+
+    home->this_is_the_usa = 0;
+    write_players({edited(hitter, {{11, "4"}}), edited(pitcher, {{11, "999"}})});
+    ASSERT_TRUE(database->import_db());
+    EXPECT_EQ(pitcher->nation_id, 0) << "no home nation: none";
+}
+
+// The import leaves every player it keeps with a fresh report of what he is
+// now, and no club's lineups or depth charts hold a player the file moved.
+TEST_F(CsvImport, PlayersLeaveEveryChartAndAreScoutedAnew)
+{
+    second->lineups[0][0].player_id = hitter->id;
+    second->depth_charts[0][2].starter = hitter->id;
+    first->depth_charts[1][3].starter = hitter->id;
+    write_players({edited(hitter, {{2, std::to_string(second->team_id)}}), edited(pitcher, {{145, "1"}})});
+    write_empty_stats();
+    ASSERT_EQ(database->find_scouting_report(SCOUT_ID_AGENCY, hitter->id), nullptr);
+    ASSERT_TRUE(database->import_db());
+    EXPECT_EQ(hitter->team_id, second->team_id);
+    EXPECT_EQ(second->lineups[0][0].player_id, 0);
+    EXPECT_EQ(second->depth_charts[0][2].starter, 0);
+    EXPECT_EQ(first->depth_charts[1][3].starter, 0);
+    EXPECT_EQ(hitter->last_team_id, first->team_id);
+    const SCOUTING_REPORT* report = database->find_scouting_report(SCOUT_ID_AGENCY, hitter->id);
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->player_id, hitter->id);
+    EXPECT_TRUE(pitcher->retired);
+    EXPECT_EQ(database->find_scouting_report(SCOUT_ID_AGENCY, pitcher->id), nullptr) << "a retired player is not scouted";
 }
 
 TEST_F(CsvImport, CoachRowsMoveAndEditCoaches)

@@ -32,6 +32,8 @@ void read_csv_rows(TEXT_FILE* file, CSV_ROWS* rows)
     auto rest = std::make_unique<char[]>(CSV_ROW_LINE_SIZE);
     while (file->read_line(line.get(), CSV_ROW_LINE_SIZE)) {
         ++rows->lines;
+        if (rows->lines == 1)
+            rows->first_line = line.get();
         bool cut = file->line_cut;
         rows->last_line_ended = file->last_line_end != 0;
         while (cut && file->read_line(rest.get(), CSV_ROW_LINE_SIZE)) {

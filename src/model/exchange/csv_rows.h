@@ -28,6 +28,7 @@ struct CSV_ROWS {
     std::vector<int32_t> line_numbers;
     int32_t lines = 0;            // every line of the file
     bool last_line_ended = true;  // false when the file stops inside a line
+    std::string first_line;       // the file's first line (its column line when whole)
 };
 
 void read_csv_rows(TEXT_FILE* file, CSV_ROWS* rows);

@@ -377,10 +377,9 @@ void add_fielding_line(const CSV_ROW& row, const DATABASE* database, PLAYER* pla
     player->fielding_lines.add(line);
 }
 
-// Reads one file whole, checks it, then replaces each named player's lines
-// of the kind at his first line. An empty text on success, else the
-// result to return.
-KELM_STRING import_kind(DATABASE* database, const FOLDER& folder, int32_t kind, int32_t variant)
+// Reads one file whole into the rows and checks it: an empty text when
+// every row can be read, else the result to return.
+KELM_STRING read_kind(const FOLDER& folder, int32_t kind, int32_t variant, CSV_ROWS* rows)
 {
     const char* name = variant == STATS_FILES_MINOR_CSV ? KINDS[kind].minor_file : KINDS[kind].text_file;
     TEXT_FILE* file = open_text_file(&folder, name, TEXT_FILE_READ);
@@ -389,8 +388,7 @@ KELM_STRING import_kind(DATABASE* database, const FOLDER& folder, int32_t kind, 
         text.append(folder.get_file_path(name));
         return text;
     }
-    CSV_ROWS rows;
-    read_csv_rows(file, &rows);
+    read_csv_rows(file, rows);
     close_text_file(&file);
     static bool (*const number_columns[3])(int32_t) = {is_batting_number_column, is_pitching_number_column,
                                                              is_fielding_number_column};
@@ -400,7 +398,17 @@ KELM_STRING import_kind(DATABASE* database, const FOLDER& folder, int32_t kind, 
         name_texts.push_back(text.c_str());
     while (name_texts.size() < size_t(KINDS[kind].columns_read))
         name_texts.push_back("");
-    KELM_STRING refusal = check_csv_rows(rows, name, KINDS[kind].columns_read, number_columns[kind], name_texts.data());
+    return check_csv_rows(*rows, name, KINDS[kind].columns_read, number_columns[kind], name_texts.data());
+}
+
+// Reads one file whole, checks it, then replaces each named player's lines
+// of the kind at his first line. An empty text on success, else the
+// result to return.
+KELM_STRING import_kind(DATABASE* database, const FOLDER& folder, int32_t kind, int32_t variant)
+{
+    const char* name = variant == STATS_FILES_MINOR_CSV ? KINDS[kind].minor_file : KINDS[kind].text_file;
+    CSV_ROWS rows;
+    KELM_STRING refusal = read_kind(folder, kind, variant, &rows);
     if (!refusal.is_empty())
         return refusal;
 
@@ -476,6 +484,20 @@ const char* export_stats_text_files(DATABASE* database, KELM_STRING* result, int
             return set_result(result, "Could not create file:\n ", folder, name);
     }
     return set_result(result, "Export COMPLETED to path:\n ", folder, nullptr);
+}
+
+KELM_STRING check_stats_text_files(const DATABASE* database, int32_t variant)
+{
+    FOLDER folder;
+    if (!enter_import_export_folder(database, &folder))
+        return KELM_STRING("Error - Could not open import_export folder");
+    for (int32_t kind = BATTING; kind <= FIELDING; ++kind) {
+        CSV_ROWS rows;
+        const KELM_STRING refusal = read_kind(folder, kind, variant, &rows);
+        if (!refusal.is_empty())
+            return refusal;
+    }
+    return KELM_STRING("");
 }
 
 const char* import_stats_text_files(DATABASE* database, KELM_STRING* result, int32_t variant)

@@ -32,3 +32,7 @@ const char* export_stats_text_files(DATABASE* database, KELM_STRING* result, int
 // rows cannot all be read is refused whole: the kinds before it stay
 // imported, it and the later ones are not read.
 const char* import_stats_text_files(DATABASE* database, KELM_STRING* result, int32_t variant);
+// Reads and checks the three files as the import would, changing nothing:
+// an empty text when all three can be imported, else the import's refusal.
+// An import that reads other files first asks this before it applies any.
+KELM_STRING check_stats_text_files(const DATABASE* database, int32_t variant);
