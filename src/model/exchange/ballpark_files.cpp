@@ -25,15 +25,6 @@ bool ballpark_picture_folder(FOLDER* folder)
     return folder->set_to_macro("$MYCUSTDATA", false) && folder->enter_sub_folder("ballparks", false);
 }
 
-// A picture name a park file may carry: a bare file name, never a way into
-// another folder.
-bool is_bare_file_name(const KELM_STRING& name)
-{
-    const std::string text = name.c_str();
-    return !text.empty() && text != "." && text != ".." && text.find('/') == std::string::npos &&
-           text.find('\\') == std::string::npos;
-}
-
 void copy_pictures(const PARK& park, const FOLDER* from, const FOLDER* to)
 {
     if (!from || !to || from->is_same(to))

@@ -232,7 +232,23 @@ bool same_text(const KELM_STRING& a, const char* b)
     return strcasecmp(a.c_str(), b) == 0;
 }
 
+// A park file is data from anywhere (a download, another game): a picture
+// name that would reach outside the ballpark picture folder is taken for
+// the shipped default. An empty name stays empty (no picture).
+void confine_picture_name(KELM_STRING* name, const char* fallback)
+{
+    if (!name->is_empty() && !is_bare_file_name(*name))
+        name->set(fallback);
+}
+
 }  // namespace
+
+bool is_bare_file_name(const KELM_STRING& name)
+{
+    const char* text = name.c_str();
+    return text[0] != '\0' && std::strcmp(text, ".") != 0 && std::strcmp(text, "..") != 0 &&
+           std::strchr(text, '/') == nullptr && std::strchr(text, '\\') == nullptr;
+}
 
 bool PARK::get_from_data_device(DATA_DEVICE* device)
 {
@@ -252,6 +268,8 @@ bool PARK::get_from_data_device(DATA_DEVICE* device)
         !read_whole(device, &capacity) || !read_whole(device, &type) || !read_whole(device, &foul_ground) ||
         !read_whole(device, &turf))
         return false;
+    confine_picture_name(&picture, "default_grass.jpg");
+    confine_picture_name(&picture_night, "default_grass.jpg");
     if (version >= 3) {
         if (!transfer_balls(device, &day, true))
             return false;
@@ -280,8 +298,10 @@ bool PARK::get_from_data_device(DATA_DEVICE* device)
         set_default_diagram_coordinates();
         return true;
     }
-    return read_text(device, &picture_diagram) && transfer_spots(device, &diagram, true) &&
-           transfer_balls(device, &diagram, true);
+    if (!read_text(device, &picture_diagram))
+        return false;
+    confine_picture_name(&picture_diagram, "default_diagram.png");
+    return transfer_spots(device, &diagram, true) && transfer_balls(device, &diagram, true);
 }
 
 bool PARK::put_to_data_device(DATA_DEVICE* device)

@@ -48,6 +48,10 @@ struct PARK_HOME {
     const char* state_name = "";
 };
 
+// A picture name a park may carry: a bare file name of the ballpark picture
+// folder, never a way into another folder ("..", a path, a separator).
+bool is_bare_file_name(const KELM_STRING& name);
+
 class PARK : public DATA_DEVICE_CLIENT {
 public:
     // The columns of its dump table; false without a table.

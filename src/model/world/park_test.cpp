@@ -221,6 +221,40 @@ TEST_F(Park, EveryTruncatedRecordFails)
     }
 }
 
+// A picture name that would leave the ballpark picture folder is read as
+// the shipped default; a bare name, or none, is kept as stored.
+TEST_F(Park, PictureNamesAreConfinedToTheBallparkFolder)
+{
+    struct CASE {
+        const char* stored;
+        const char* day;      // read back as the day and night picture
+        const char* diagram;  // read back as the diagram
+    } cases[] = {
+        {"../x.jpg", "default_grass.jpg", "default_diagram.png"},
+        {"/etc/passwd", "default_grass.jpg", "default_diagram.png"},
+        {"pics\\fenway.jpg", "default_grass.jpg", "default_diagram.png"},
+        {"..", "default_grass.jpg", "default_diagram.png"},
+        {".", "default_grass.jpg", "default_diagram.png"},
+        {"fenway..day.jpg", "fenway..day.jpg", "fenway..day.jpg"},
+        {"", "", ""},
+    };
+    for (const CASE& c : cases) {
+        PARK park = make_stored_park();
+        park.picture.set(c.stored);
+        park.picture_night.set(c.stored);
+        park.picture_diagram.set(c.stored);
+        MEMORY_DEVICE device;
+        ASSERT_TRUE(park.put_to_data_device(&device));
+        device.seek(0, false);
+        PARK read;
+        ASSERT_TRUE(read.get_from_data_device(&device)) << c.stored;
+        EXPECT_EQ(device.remaining(), 0) << c.stored;
+        EXPECT_STREQ(read.picture.c_str(), c.day) << c.stored;
+        EXPECT_STREQ(read.picture_night.c_str(), c.day) << c.stored;
+        EXPECT_STREQ(read.picture_diagram.c_str(), c.diagram) << c.stored;
+    }
+}
+
 TEST_F(Park, VersionTwoRecordGetsDefaultBallSpotsAndNightEqualsDay)
 {
     for (uint8_t turf : {uint8_t(0), uint8_t(1)}) {
