@@ -43,6 +43,7 @@ protected:
                                  "Master.csv", "Managers.csv"})
             write_file(name, "");
         write_file("Batting.csv", "ruthba01,1927,1,NYA\n");
+        write_file("Master.csv", "1,ruthba01,\n");
         const char* testdata = std::getenv("DUVA_TESTDATA");
         ASSERT_NE(testdata, nullptr);
         std::filesystem::copy_file(std::string(testdata) + "/historical/testdata/teams.csv", folder + "/Teams.csv");

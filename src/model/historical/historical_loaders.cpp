@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "model/database/database.h"
@@ -285,6 +286,28 @@ struct LOAD_FORM {
 constexpr LOAD_FORM CSV_FORM{true, true, false, false, true};
 constexpr LOAD_FORM HVX_FORM{false, false, true, true, false};
 
+// Every player the statistics tables listed for a new league has his Master
+// row: without it he is not made, and a Master.csv that lost its last rows
+// (cut at a line end) would import clubs short of them with no word said.
+// A league of all eras fills its clubs from the Master rows by its plan, so
+// a listed player without a row only leaves the pool smaller there.
+bool every_listed_player_has_master(const HISTORICAL_IMPORTER* importer)
+{
+    std::unordered_set<std::string> found;
+    for (int32_t i = 0; i < importer->master_rows.count; ++i)
+        found.insert(
+            get_csv_field(static_cast<const PTRARRAY*>(importer->master_rows.get(i)), MASTER.id_column).c_str());
+    for (int32_t i = 0; i < importer->player_ids.count; ++i) {
+        const char* id = static_cast<const KELM_STRING*>(importer->player_ids.get(i))->c_str();
+        if (found.count(id) == 0) {
+            const std::string message = std::string("Error: Master.csv has no row of the listed player ") + id;
+            add_to_log_file("HISTORICAL_IMPORTER::load_tables", message.c_str(), true);
+            return false;
+        }
+    }
+    return true;
+}
+
 // The Master step of a new league. The comma-separated road keeps the
 // listed players' rows (every row with all eras) and, from the same file,
 // the rows of managers, then the Managers rows up to Y.
@@ -315,7 +338,7 @@ bool league_master_rows(HISTORICAL_IMPORTER* importer, CSV_TABLES& source, const
             add_row(&importer->manager_master_rows, player ? copy : line);
     }
     close_text_file(&file);
-    if (cut_short(MASTER.file, line_ended))
+    if (cut_short(MASTER.file, line_ended) || (!rules.all_eras && !every_listed_player_has_master(importer)))
         return false;
     return source.read(MANAGERS, &importer->manager_rows,
                        [&](const auto&, const char*, int32_t year) { return year <= rules.y; });

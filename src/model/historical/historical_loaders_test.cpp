@@ -129,6 +129,15 @@ protected:
         return found;
     }
 
+    // Master.csv with a row of each player.
+    void write_masters(const FIELDS& players)
+    {
+        std::string text;
+        for (const std::string& id : players)
+            text += master_line(id.c_str(), "4/12/1927");
+        write_file("Master.csv", text);
+    }
+
     static FIELDS listed(const HISTORICAL_IMPORTER& importer)
     {
         FIELDS found;
@@ -144,6 +153,7 @@ TEST_F(HistoricalLoaders, YearWindowOfTheLeagueTables)
                "playerID,yearID,stint,teamID\n"
                "y1953,1953,1,NYA\ny1952,1952,1,NYA\ny1927,1927,1,NYA\n"
                "y1902,1902,1,NYA\ny1901,1901,1,NYA\ny1850,1850,1,NYA\n");
+    write_masters({"y1953", "y1952", "y1927", "y1902", "y1901", "y1850"});
     struct CASE {
         uint8_t complete;
         uint8_t all_eras;
@@ -169,6 +179,7 @@ TEST_F(HistoricalLoaders, SkipExistingKeepsRowsButListsNoExistingPlayerOfTheYear
 {
     write_file("Batting.csv", "old,1927,1,NYA\nold,1926,1,NYA\nnew,1927,1,NYA\n");
     write_file("Pitching.csv", "old,1927,1,NYA\n");
+    write_masters({"old", "new"});
     add_player()->historical_id.set("old");
     database->historical_import.hist_complete_history = 0;
     {
@@ -241,6 +252,7 @@ TEST_F(HistoricalLoaders, DamagedRowsAreSkipped)
         "far,99999999999,1,NYA",         // an absurd year
         "neg,-1927,1,NYA",
     };
+    write_masters({"good", "last"});
     for (const char* line : damaged) {
         write_file("Batting.csv", std::string(line) + "\ngood,1927,1,NYA\n" + huge + ",1927,1,NYA\n"
                                       + "huge," + huge + "\nlast,1927,1,NYA\n");
@@ -252,8 +264,9 @@ TEST_F(HistoricalLoaders, DamagedRowsAreSkipped)
 }
 
 // A table that stops inside its last row was cut short: what is left would
-// import as a shorter history, so the load fails, whichever table it is.
-// A last line with its line end (LF or CR LF) loads.
+// import as a shorter history, so the load fails, whichever table it is;
+// so does a Master.csv cut at a line end, which lacks the rows of players
+// the statistics list. A last line with its line end (LF or CR LF) loads.
 TEST_F(HistoricalLoaders, TableCutInsideItsLastRowFails)
 {
     const std::string master = master_line("good", "4/12/1927") + master_line("last", "4/12/1927");
@@ -268,11 +281,14 @@ TEST_F(HistoricalLoaders, TableCutInsideItsLastRowFails)
         {"Fielding.csv", "good,1927,1,NYA,SS\nlast", false},
         {"Managers.csv", "huggimi01,1927,NYA", false},
         {"Master.csv", master.substr(0, master.size() - 3), false},
+        {"Master.csv", master_line("good", "4/12/1927"), false},
+        {"Master.csv", "", false},
         {"Master.csv", master, true},
     };
     for (const CASE& c : cases) {
         for (const char* name : TABLES)
             write_file(name, "");
+        write_file("Master.csv", master);
         write_file("Batting.csv", "good,1927,1,NYA\nlast,1927,1,NYA\n");
         write_file(c.table, c.text);
         HISTORICAL_IMPORTER importer(database);
