@@ -93,8 +93,16 @@ const char* const EMPTY_TABLES[] = {"FieldingOF.csv",  "Fielding2.csv",      "Al
                                     "UniNumbers.csv",  "AwardsPlayers.csv", "HallOfFame.csv",
                                     "Managers.csv"};
 // The tables the conversion reads besides those.
-const char* const CONVERTED_EMPTY_TABLES[] = {"Batting2.csv", "Pitching2.csv", "FieldingOF2.csv", "Teams.csv",
+const char* const CONVERTED_EMPTY_TABLES[] = {"Batting2.csv", "Pitching2.csv", "FieldingOF2.csv",
                                               "TeamsFranchises.csv", "SeriesPost.csv"};
+// The conversion keeps no file without a team row: the clubs of the
+// statistics lines, one season each.
+constexpr int32_t CONVERTED_TEAM_ROWS = 30;
+
+std::string converted_teams_line(int32_t i)
+{
+    return std::to_string(year_of_row(i)) + ",NL,CLB" + std::to_string(i) + ",CLB" + std::to_string(i);
+}
 
 // The generated folder of the league tables, written into a new temporary
 // folder; empty when it could not be written (nothing is left behind).
@@ -111,9 +119,11 @@ fs::path write_generated_tables(bool every_table)
                    write_file(root / "Fielding.csv", TABLE_ROWS, fielding_line);
     for (const char* name : EMPTY_TABLES)
         written = written && write_file(root / name, 0, nullptr);
-    if (every_table)
+    if (every_table) {
         for (const char* name : CONVERTED_EMPTY_TABLES)
             written = written && write_file(root / name, 0, nullptr);
+        written = written && write_file(root / "Teams.csv", CONVERTED_TEAM_ROWS, converted_teams_line);
+    }
     if (!written) {
         std::error_code ignored;
         fs::remove_all(root, ignored);
