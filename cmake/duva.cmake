@@ -91,9 +91,10 @@ function(duva_tests library)
       list(APPEND realism ${filter})
     endif()
     # Whole games from their creation to a champion: long, and left out of
-    # the shuffled entry like the realism runs.
+    # the shuffled entry like the realism runs. They are played leagues too,
+    # run with the played-league check.
     if(stem MATCHES "_end_to_end$")
-      set_property(TEST "${library}/${stem} (${suite_names})" APPEND PROPERTY LABELS e2e)
+      set_property(TEST "${library}/${stem} (${suite_names})" APPEND PROPERTY LABELS e2e played-league)
       list(APPEND realism ${filter})
     endif()
     # Bounded fuzzing runs over damaged input sit in files named *_fuzz_test.cpp.

@@ -1,8 +1,8 @@
 // A fictional game from an empty creation database to a champion: the FBL
 // and its Triple A composed, started with a manager who runs no club, a
 // whole season played through the day loop, saved and opened again; and
-// the real leagues of the United States started and a week into their
-// season.
+// the real leagues of the United States started and played to their
+// champion.
 
 #include "model/newgame/generated_season_test_support.h"
 
@@ -152,8 +152,8 @@ TEST_F(NewGameEndToEnd, FictionalLeagueCreatedStartedAndSimulated)
 }
 
 // The real leagues of the United States, majors to rookie leagues, with
-// fictional players: started and a week played, each league on its own
-// calendar.
+// fictional players: started, each league on its own calendar, and played
+// through the regular season and the post-season to the majors' champion.
 TEST_F(NewGameEndToEnd, PresetUnitedStatesStartsAndPlays)
 {
     const auto began = std::chrono::steady_clock::now();
@@ -222,9 +222,49 @@ TEST_F(NewGameEndToEnd, PresetUnitedStatesStartsAndPlays)
         EXPECT_EQ(wins, losses);
         EXPECT_EQ(wins > 0, opened);
     }
+
+    // On to the majors' champion. The rookie clubs open in late June, when
+    // their organisations have spread their players over every level above
+    // them: each must still take the field, and no game day stops the loop.
+    const LEAGUE* majors = database->get_league(PRESET_MAJOR_LEAGUES_ID);
+    ASSERT_NE(majors, nullptr);
+    const int32_t year = majors->season_year;
+    int32_t short_clubs = 0;
+    for (; majors->get_champion(year) == 0 && majors->champion_team_id == 0 && days < 400; ++days) {
+        status_notice.mode = 0;
+        ASSERT_TRUE(advance_world(world, false)) << "day " << days + 1 << ": " << status_notice.text.c_str();
+        if (world->current_date.day != 1)
+            continue;
+        for (int32_t i = 0; i < database->teams.count; ++i) {
+            TEAM* team = static_cast<TEAM*>(database->teams.get(i));
+            const LEAGUE* league = team && !team->deleted && team->parent_team_id != 0
+                                       ? database->get_league(team->league_id)
+                                       : nullptr;
+            if (!league || league->league_state != LEAGUE_STATE_REGULAR_SEASON)
+                continue;
+            team->build_game_roster();
+            if (team->game_roster_list.count < 9) {
+                ++short_clubs;
+                ADD_FAILURE() << team->name.c_str() << " fields " << team->game_roster_list.count << " players on "
+                              << int(world->current_date.month) << "/1";
+            }
+        }
+    }
+    ASSERT_LT(days, 400) << "no champion of the majors";
+    EXPECT_EQ(short_clubs, 0);
+    EXPECT_NE(majors->get_champion(year) != 0 ? majors->get_champion(year) : majors->champion_team_id, 0);
+    // Every league's regular season is played out, the fall league's
+    // autumn included where its dates have come.
+    for (int32_t i = 0; i < world->leagues.count; ++i) {
+        const auto* league = static_cast<const LEAGUE*>(world->leagues.get(i));
+        SCOPED_TRACE(league->abbr.c_str());
+        EXPECT_EQ(games_left_before(*world, league->league_id), 0);
+        EXPECT_GT(scheduled_games(*world, league->league_id, true), 0);
+    }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     RecordProperty("seconds", std::to_string(seconds));
-    std::printf("The United States set: created, started and %d days played in %.1f s\n", days, seconds);
+    std::printf("The United States set: created, started and %d days played to the champion in %.1f s\n", days,
+                seconds);
 }
 
 // The FBL alone with its inaugural draft: the start announces it with as

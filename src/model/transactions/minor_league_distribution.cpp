@@ -129,6 +129,15 @@ int32_t days_since_birthday_on(int32_t month, int32_t day, const CALENDAR_DATE& 
     return std::clamp<int32_t>(365 + leap(last) + today - day_of_year(last, month, day), 0, 365);
 }
 
+int32_t level_roster_places(int32_t own_limit, int32_t pool_left, int32_t levels_left)
+{
+    if (own_limit > 0)
+        return own_limit;
+    if (levels_left <= 1 || pool_left >= DEFAULT_ROSTER * levels_left)
+        return DEFAULT_ROSTER;
+    return std::max<int32_t>(0, (pool_left + levels_left - 1) / levels_left);
+}
+
 namespace {
 
 // Days since the last birthday, kept for each birth day of the year: the
@@ -907,7 +916,15 @@ void TEAM::distribute_minor_leaguers(PTRARRAY* pool, bool full)
         LEAGUE* league = find_league(affiliate.league_id);
         const bool lowest = index == affiliate_count - 1;
         const int32_t own_limit = league ? league->rules_active_roster_limit : 0;
-        const int32_t limit = own_limit > 0 ? own_limit : DEFAULT_ROSTER;
+        // A short pool is shared out over the levels left; under ghost mode
+        // the ghost players complete the rosters instead.
+        int32_t pool_left = 0;
+        if (own_limit <= 0 && !ghost_mode)
+            pool_left = int32_t(std::count_if(entries.begin(), entries.end(),
+                                              [](const POOL_ENTRY& e) { return e.state == IN_POOL; }));
+        const int32_t limit = own_limit <= 0 && ghost_mode
+                                  ? DEFAULT_ROSTER
+                                  : level_roster_places(own_limit, pool_left, affiliate_count - index);
 
         if (lowest) {
             if (own_limit <= 0) {

@@ -22,6 +22,13 @@ int suggest_player_level(const LEAGUE* league, const PLAYER* player, bool* borde
 // parent league, one lower when borderline or when his season goes badly.
 bool player_fits_level(const LEAGUE* league, PLAYER* player);
 
+// The places a level of the distribution fills from the pool: its league's
+// active-roster limit; without one 25, or, when the players left cannot give
+// each of the levels still to fill (this one among them) 25, an even share of
+// them rounded up, so that the lowest level, which takes whoever is left, is
+// not the one left without a team to field.
+int32_t level_roster_places(int32_t own_limit, int32_t pool_left, int32_t levels_left);
+
 // Removes every entry of the player from the list (PLAYER references).
 void remove_player_from_list(PTRARRAY* list, const PLAYER* player);
 

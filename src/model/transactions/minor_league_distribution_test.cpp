@@ -213,6 +213,59 @@ TEST_F(MinorLeagueDistribution, GhostModeKeepsWeakPlayersOffHighLevelsWhenThePoo
     SetUp();
 }
 
+// Levels whose leagues set no roster limit take 25 each while the pool has
+// them; a pool short of that is shared out over the levels still to fill,
+// so the lowest, which takes whoever is left, is not left with too few to
+// field a team. A league's own limit stands as it is.
+TEST(LevelRosterPlaces, APoolShortOfTwentyFiveALevelIsSharedOverTheLevelsLeft)
+{
+    struct CASE {
+        int32_t own_limit, pool_left, levels_left, places;
+    };
+    for (const CASE c : {CASE{30, 10, 3, 30}, CASE{0, 100, 4, 25}, CASE{0, 75, 3, 25}, CASE{0, 74, 3, 25},
+                         CASE{0, 60, 3, 20}, CASE{0, 61, 3, 21}, CASE{0, 8, 1, 25}, CASE{0, 0, 3, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.own_limit << " " << c.pool_left << " " << c.levels_left);
+        EXPECT_EQ(level_roster_places(c.own_limit, c.pool_left, c.levels_left), c.places);
+    }
+}
+
+// An organisation of three limitless levels with 56 minor leaguers: filled
+// 25 at a time the lowest club got 6 and could not take the field; shared,
+// each club holds at least 18. Under ghost mode the ghost players complete
+// the rosters, and the higher levels still take 25.
+TEST_F(MinorLeagueDistribution, AShortPoolLeavesEveryLimitlessLevelATeamToField)
+{
+    for (const bool ghosts : {false, true}) {
+        SCOPED_TRACE(ghosts ? "ghost players" : "no ghost players");
+        SetUp();
+        league->allow_ghost_players = ghosts ? 1 : 0;
+        std::vector<TEAM*> levels = {affiliate_at(2, 0), affiliate_at(3, 0), affiliate_at(4, 0)};
+        for (TEAM* affiliate : levels)
+            database->get_league(affiliate->league_id)->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        std::vector<PLAYER*> players;
+        for (int32_t i = 0; i < 56; ++i)
+            players.push_back(prospect(levels[size_t(i % 3)], int16_t(100 + i)));
+        distribute(true);
+        if (ghosts) {
+            EXPECT_EQ(levels[0]->count_roster(ROSTER_ALL), 25);
+            EXPECT_EQ(levels[1]->count_roster(ROSTER_ALL), 25);
+            EXPECT_EQ(levels[2]->count_roster(ROSTER_ALL), 6);
+        } else {
+            EXPECT_EQ(levels[0]->count_roster(ROSTER_ALL), 19);
+            EXPECT_EQ(levels[1]->count_roster(ROSTER_ALL), 19);
+            EXPECT_EQ(levels[2]->count_roster(ROSTER_ALL), 18);
+            // The best still play highest.
+            EXPECT_TRUE(on_list(levels[0], players.back()));
+            EXPECT_TRUE(on_list(levels[2], players.front()));
+        }
+        std::vector<TEAM*> teams = levels;
+        teams.push_back(top);
+        EXPECT_EQ(expect_none_lost(players, teams), 0);
+        TearDown();
+    }
+    SetUp();
+}
+
 // An affiliate in season holding at most fifteen of the pool makes the run
 // take players from anywhere, wherever it stands among the levels: the best
 // player of a lower level then goes up to the top level. Without one, each
