@@ -103,6 +103,34 @@ std::vector<const TEAM*> clubs_of(const DATABASE& database, int32_t league_id)
     return clubs;
 }
 
+// The clubs that played the season: those with a regular-season game of
+// its year on the schedule. A club the league gained in the offseason after
+// it (an expansion club) never played it; with the flag it is named.
+std::vector<const TEAM*> season_clubs_of(const DATABASE& database, int32_t league_id, int32_t year,
+                                         bool name_late_clubs = false)
+{
+    std::set<int32_t> scheduled;
+    for_each_of<SCHEDULED_GAME>(database.world->scheduled_games, [&](const SCHEDULED_GAME& game) {
+        if (!game.deleted && game.league_id == league_id && game.year == year
+            && game.game_type == GAME_TYPE_REGULAR_SEASON) {
+            scheduled.insert(game.home_team);
+            scheduled.insert(game.away_team);
+        }
+    });
+    std::vector<const TEAM*> clubs;
+    for (const TEAM* club : clubs_of(database, league_id)) {
+        if (scheduled.count(club->team_id))
+            clubs.push_back(club);
+        else if (club->expansion_flag || club->history.count == 0) {
+            if (name_late_clubs)
+                std::printf("  joined after %d: %s\n", year, team_name(*club).c_str());
+        } else {
+            clubs.push_back(club);  // a club of that season left off its schedule is checked, and fails
+        }
+    }
+    return clubs;
+}
+
 const TEAM_HISTORY* season_row(const TEAM& team, int32_t year)
 {
     const TEAM_HISTORY* found = nullptr;
@@ -150,7 +178,7 @@ void check_pitching(const DATABASE& database, const LEAGUE& league, int32_t year
             fail(std::string(league.name.c_str()) + ": " + player_name(player) + " made " + std::to_string(starts) +
                  " starts and pitched " + std::to_string(outs / 3) + " innings in " + std::to_string(year));
     });
-    for (const TEAM* club : clubs_of(database, league.league_id)) {
+    for (const TEAM* club : season_clubs_of(database, league.league_id, year)) {
         const size_t starters = starters_of_club[club->team_id].size();
         if (starters < size_t(FEWEST_STARTERS))
             fail(team_name(*club) + " used " + std::to_string(starters) + " starters in " + std::to_string(year));
@@ -188,7 +216,7 @@ void check_rest_between_starts(const DATABASE& database, const LEAGUE& league)
 // Every club played its schedule, and each season row adds up.
 void check_games(const DATABASE& database, const LEAGUE& league, int32_t year, SUMMARY* summary)
 {
-    for (const TEAM* club : clubs_of(database, league.league_id)) {
+    for (const TEAM* club : season_clubs_of(database, league.league_id, year, true)) {
         const TEAM_HISTORY* row = season_row(*club, year);
         if (!row) {
             fail(team_name(*club) + " has no season row for " + std::to_string(year));

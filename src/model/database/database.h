@@ -211,8 +211,11 @@ public:
     // (-1 any). The adders append a name of weight 1 in group 0 whose id is
     // the new count; null for a null text.
     static PERSON_NAME* find_name(DATABASE* database, const char* text, bool from_end, int32_t group);
-    // Least version: builds the name indexes once names.dat is read, with
-    // fallback names when it held none; the indexes fill as names are added.
+    // Links every player, coach and human manager to the name records his
+    // ids name ("NULL" nicknames dropped; a missing first or last name
+    // becomes "Jim" or "Unknown", a manager's an empty record of his own),
+    // sets the default name ids, and marks deleted, pictures and all, every
+    // player left called "Jim Unknown" or by the default last name.
     void initialize_names();
     // Merges the template file (a name inside $MYCUSTDATA/world_templates,
     // newgame/world_template.h) into the database: every id renumbered,

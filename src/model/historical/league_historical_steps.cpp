@@ -181,7 +181,9 @@ void LEAGUE::create_historical_draft_pool()
         return;
     WORLD* world = database->world;
     bool imported = false;
-    if (rules_historical_import_rookies) {
+    // Only a historical league has real seasons whose rookies it can take;
+    // any other draws its pool whatever its switch says.
+    if (rules_historical_import_rookies && historical_league) {
         bool no_files = false;
         imported = import_draft_pool_rookies(database, this, &no_files);
         if (no_files) {

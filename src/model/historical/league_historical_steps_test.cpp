@@ -247,6 +247,20 @@ TEST_F(HistoricalSteps, WithoutDatabaseFilesOnlyTheAttentionBoxIsShown)
     EXPECT_EQ(count_players(), 40);
 }
 
+// A league with no real seasons behind it draws its pool even when its
+// switch was left on: there are no files it could ever be pointed at.
+TEST_F(HistoricalSteps, ALeagueThatIsNotHistoricalDrawsItsPoolWhateverItsSwitch)
+{
+    league->historical_league = 0;
+    league->rules_historical_import_rookies = 1;
+    league->draft_generate_rounds = 10;
+    add_teams(4);
+    league->create_historical_draft_pool();
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_FALSE(called("HISTORICAL_IMPORTER::load_database"));
+    EXPECT_EQ(count_players(), 40);
+}
+
 TEST_F(HistoricalSteps, TheCleanUpSendsUnsignedPicksToCollegeAndClearsFictionalRosterStatus)
 {
     league->rules_historical_import_rookies = 0;

@@ -604,6 +604,10 @@ int32_t create_fictional_league(DATABASE* database, const NEW_GAME_COUNTS* count
     if (!template_league)
         apply_new_league_settings(b, parent, reference, world);
     finish_league(b, *world);
+    // An invented league has no real seasons to take its rookies from: its
+    // draft pool is drawn, as the new-game page's box leaves it.
+    if (!b.league->historical_league)
+        b.league->rules_historical_import_rookies = 0;
     if (template_league)
         database->delete_league(-1, true);
     const int32_t league_id = b.league->league_id;

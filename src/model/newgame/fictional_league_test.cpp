@@ -272,6 +272,31 @@ TEST_F(FictionalLeague, RegeneratingInTheCreationDatabaseKeepsTheTemplatesClubs)
     EXPECT_EQ(database->teams.count, 20);  // four new clubs for the new slots
 }
 
+// An invented league has no real seasons: whether new, below another or
+// regenerated from a template, it draws its rookies rather than wait for
+// historical files.
+TEST_F(FictionalLeague, EveryGeneratedLeagueDrawsItsRookies)
+{
+    creation_database = database;
+    LEAGUE* fbl = make(NEW_GAME_COUNTS());
+    ASSERT_NE(fbl, nullptr);
+    LEAGUE* triple_a = make(NEW_GAME_COUNTS(), fbl->league_id, 2);
+    ASSERT_NE(triple_a, nullptr);
+    triple_a->rules_historical_import_rookies = 1;
+    LEAGUE* again = make(counts_of({{5, 5}, {5, 5}}), fbl->league_id, 2, triple_a);
+    ASSERT_NE(again, nullptr);
+    fbl->rules_historical_import_rookies = 1;
+    LEAGUE* top_again = make(counts_of({{4}, {4}}), 0, 1, fbl);
+    ASSERT_NE(top_again, nullptr);
+    for (const LEAGUE* league : {triple_a, again, top_again}) {
+        SCOPED_TRACE(league->abbr.c_str());
+        EXPECT_EQ(league->rules_historical_import_rookies, 0);
+    }
+    LEAGUE* fresh = make(NEW_GAME_COUNTS());
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->rules_historical_import_rookies, 0);
+}
+
 TEST_F(FictionalLeague, TheFirstFreeIdStartsAtOneHundredAndGoesPast9999)
 {
     for (int32_t id = 100; id <= 104; ++id)

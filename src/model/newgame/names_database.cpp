@@ -492,6 +492,31 @@ bool load_ethnicities(DATABASE* database)
     return true;
 }
 
+namespace {
+
+// The name stays for whoever has it but is no longer drawn: out of its
+// group's list and weight sum, marked retired (names.dat keeps the mark).
+void withdraw_from_draw(DATABASE* database, PERSON_NAME* name)
+{
+    if (!name || name->name_flag)
+        return;
+    name->name_flag = 1;
+    if (name->is_nick_name || name->name_group < 0 || name->name_group >= DATABASE_ETHNICITIES)
+        return;
+    const bool first = name->is_first_name != 0;
+    PTRARRAY* list = first ? database->first_names_by_ethnicity[name->name_group]
+                           : database->last_names_by_ethnicity[name->name_group];
+    for (int32_t i = 0; list && i < list->count; ++i) {
+        if (list->get(i) == name) {
+            list->remove_at(i);
+            database->name_weight_totals[(first ? DATABASE_ETHNICITIES : 0) + name->name_group] -= name->frequency;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 void DATABASE::initialize_names()
 {
     for (int32_t i = 0; i < players.count; ++i)
@@ -525,6 +550,9 @@ void DATABASE::initialize_names()
     }
     PERSON_NAME* unknown = find_or_add(this, "Unknown", false);
     default_last_name_id = unknown ? unknown->name_id : -1;
+    // Whoever bears the default last name is dropped below as never named:
+    // a new player must never draw it.
+    withdraw_from_draw(this, unknown);
     PERSON_NAME* jim = find_or_add(this, "Jim", true);
     default_first_name_id = jim ? jim->name_id : -1;
     // A player left with the fallback names was never named: he goes.

@@ -160,6 +160,35 @@ TEST_F(NamesFiles, LinkingMendsNamesAndDropsUnnamedPlayers)
     EXPECT_EQ(coach->deleted, 0);
 }
 
+// The default last name marks a player nobody named, whom the next load
+// drops: once the names are linked, no new player can draw it, while those
+// who bear it keep it.
+TEST_F(NamesFiles, TheDefaultLastNameIsNeverDrawn)
+{
+    write("first_names.txt", "Ansel\n");
+    write("names.txt", "Lockhart,5,0\n");
+    ASSERT_TRUE(load_name_databases(database));
+    auto* coach = new COACH();
+    coach->first_name_id = 1;
+    database->set_coach(coach);
+    database->initialize_names();
+    ASSERT_NE(coach->last_name, nullptr);
+    EXPECT_STREQ(coach->last_name->text.c_str(), "Unknown");
+    EXPECT_EQ(database->last_names_by_ethnicity[0]->count, 1);
+    EXPECT_EQ(database->name_weight_totals[0], 5);
+    // The top draw of a weighted pick reaches the last name of the group.
+    const int32_t draws[] = {32767, 32767, 32767, 32767};
+    for (int32_t k = 0; k < 2; ++k) {
+        set_random_script(draws, 4);
+        PLAYER drawn;
+        pick_random_names(0, database, &drawn, 0);
+        ASSERT_NE(drawn.last_name, nullptr);
+        EXPECT_STREQ(drawn.last_name->text.c_str(), "Lockhart");
+        database->initialize_names();  // again, as every load does
+    }
+    EXPECT_EQ(database->name_weight_totals[0], 5);
+}
+
 TEST_F(NamesFiles, FacialTypesFollowTheEthnicityOrTheNationShares)
 {
     write("ethnicities.txt", "/ comment\n7,German,0,0,0,1000,0\n9,Mixed,500,500,0,0,0\n");

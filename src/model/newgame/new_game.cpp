@@ -255,6 +255,9 @@ bool scout_players()
         player->update_local_popularity();
         player->update_national_popularity();
     }
+    // The agency's report on each of them, refreshed where it exists and made
+    // where not; no club is run by a person yet, so no director adds his.
+    database->world->scout_players(database->players);
     close_progress_bar_dialog();
     return true;
 }

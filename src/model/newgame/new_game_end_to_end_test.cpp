@@ -30,6 +30,7 @@
 #include "model/world/world.h"
 #include "platform/game_random.h"
 #include "platform/kelm_string.h"
+#include "platform/sys/message_box.h"
 
 namespace {
 
@@ -149,6 +150,58 @@ TEST_F(NewGameEndToEnd, FictionalLeagueCreatedStartedAndSimulated)
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     RecordProperty("seconds", std::to_string(seconds));
     std::printf("FBL and Triple A: created, started, %d days played, saved and opened in %.1f s\n", days, seconds);
+}
+
+std::vector<std::string>* shown_boxes = nullptr;
+
+int record_box(const char* caption, const char* text)
+{
+    if (shown_boxes)
+        shown_boxes->push_back(std::string(caption) + ": " + text);
+    return MESSAGE_BOX_ANSWER_OK;
+}
+
+// An invented league has no real seasons to import rookies from: on its
+// draft day its pool is drawn and drafted, and no box asks for historical
+// files it never had.
+TEST_F(NewGameEndToEnd, FictionalLeagueDraftsDrawnProspectsOnItsDraftDay)
+{
+    std::vector<std::string> boxes;
+    shown_boxes = &boxes;
+    set_message_box_answer_provider(record_box);
+    std::string failure;
+    const bool started = create_and_start(&failure);
+    WORLD* world = started ? database->world : nullptr;
+    auto draft_over = [&] {
+        for (int32_t i = 0; i < world->league_events.count; ++i) {
+            const auto* event = static_cast<const LEAGUE_EVENT*>(world->league_events.get(i));
+            if (event && !event->deleted && event->league_id == fbl->league_id
+                && event->type == LEAGUE_EVENT_FIRST_YEAR_DRAFT && event->event_over)
+                return true;
+        }
+        return false;
+    };
+    int32_t day = 0;
+    bool played = started;
+    for (; played && !draft_over() && day < 250; ++day) {
+        status_notice.mode = 0;
+        played = advance_world(world, false);
+    }
+    set_message_box_answer_provider(new_game_test::answer_ok);
+    shown_boxes = nullptr;
+    ASSERT_TRUE(started) << failure;
+    ASSERT_TRUE(played) << "day " << day << ": " << status_notice.text.c_str();
+    ASSERT_TRUE(draft_over()) << "no draft in 250 days";
+
+    EXPECT_EQ(fbl->rules_historical_import_rookies, 0);
+    int32_t drafted = 0;
+    for (int32_t i = 0; i < database->players.count; ++i) {
+        const auto* player = static_cast<const PLAYER*>(database->players.get(i));
+        drafted += player && !player->deleted && player->draft_year == fbl->season_year && player->draft_round > 0;
+    }
+    EXPECT_GE(drafted, 16 * fbl->rules_amateur_draft_rounds) << "every club's every pick took a new prospect";
+    for (const std::string& box : boxes)
+        EXPECT_EQ(box.find("historical database files"), std::string::npos) << box;
 }
 
 // The real leagues of the United States, majors to rookie leagues, with

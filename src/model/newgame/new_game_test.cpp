@@ -20,8 +20,10 @@
 #include "model/newgame/new_game_options.h"
 #include "model/player/person.h"
 #include "model/player/person_name.h"
+#include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
+#include "model/staff/scouting_report.h"
 #include "model/team/team.h"
 #include "model/text/text_engine.h"
 #include "model/transactions/draft.h"
@@ -506,6 +508,36 @@ TEST_F(NewGame, FictionalLeagueWithItsTripleAStarts)
     EXPECT_EQ(drafts, 1);
     EXPECT_EQ(database->get_league(fbl_id)->inaugural_draft->rounds, 50);
     EXPECT_EQ(database->get_league(fbl_id)->show_draft_pool, 1);
+}
+
+// The agency has looked at every player of the new world once it starts,
+// free agents and draft pool included, so the first pages show reports.
+TEST_F(NewGame, TheAgencyHasAReportOnEveryPlayerOnceTheGameStarts)
+{
+    create_new_game();
+    DATABASE* database = creation_database;
+    ASSERT_NE(database, nullptr);
+    database->world->settings.starting_year = 2013;
+    database->world->settings.auto_save_frequency = 0;
+    const NEW_GAME_COUNTS counts;
+    const int32_t fbl_id = create_fictional_league(database, &counts, 0, 1, 0, nullptr);
+    ASSERT_GT(fbl_id, 0);
+    database->add_human_manager(new HUMAN_MANAGER());
+    DATABASE::add_first_name(database, "Ansel");
+    DATABASE::add_last_name(database, "Marrow");
+    const char* refusal = "unset";
+    ASSERT_TRUE(start_new_game(nullptr, 0, &refusal)) << (refusal ? refusal : "a step failed");
+
+    int32_t players = 0, unseen = 0;
+    for (int32_t i = 0; i < database->players.count; ++i) {
+        const auto* player = static_cast<const PLAYER*>(database->players.get(i));
+        if (!player || player->deleted)
+            continue;
+        ++players;
+        unseen += database->find_scouting_report(SCOUT_ID_AGENCY, player->id) == nullptr;
+    }
+    EXPECT_GT(players, 16 * 25);
+    EXPECT_EQ(unseen, 0);
 }
 
 }  // namespace

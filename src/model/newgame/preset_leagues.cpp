@@ -239,6 +239,9 @@ LEAGUE* build_preset_league(DATABASE* database, const PRESET_LEAGUE& preset)
     league->set_roster_composition_targets();
     if (preset.split_season)
         league->split_season = 1;
+    // Its clubs are real, its players are not: the draft pool is drawn.
+    if (!league->historical_league)
+        league->rules_historical_import_rookies = 0;
     return league;
 }
 

@@ -629,6 +629,19 @@ TEST_F(PresetLeagues, TheUnitedStatesSetLeagueByLeague)
     EXPECT_STREQ(city_name(vancouver), "Vancouver");
 }
 
+// The real clubs get invented players: no preset league, at home or
+// abroad, waits for historical files to bring its rookies.
+TEST_F(PresetLeagues, EveryPresetLeagueDrawsItsRookies)
+{
+    create_preset_united_states_leagues(database, true, nullptr);
+    build_abroad();
+    ASSERT_GT(database->world->leagues.count, 17);
+    for (int32_t i = 0; i < database->world->leagues.count; ++i) {
+        SCOPED_TRACE(league(i)->abbr.c_str());
+        EXPECT_EQ(league(i)->rules_historical_import_rookies, 0);
+    }
+}
+
 TEST_F(PresetLeagues, StrongerSingleAAndRookieLeaguesRaiseTheirEquivalencies)
 {
     create_preset_united_states_leagues(database, true, nullptr);

@@ -84,6 +84,24 @@ void move_game_date(SCHEDULED_GAME* game, int32_t shift)
     game->year = date.year;
 }
 
+// The world's money and development record, taken whole by a new game from
+// its template: the scouting and coaching systems, the four development and
+// aging speeds, the financial coefficient the template's salaries and
+// budgets were made for, and the three trading settings.
+void take_financial_settings(WORLD_SETTINGS* to, const WORLD_SETTINGS& from)
+{
+    to->complete_scouting = from.complete_scouting;
+    to->complete_coaching = from.complete_coaching;
+    to->batter_development_speed = from.batter_development_speed;
+    to->batter_aging_speed = from.batter_aging_speed;
+    to->pitcher_development_speed = from.pitcher_development_speed;
+    to->pitcher_aging_speed = from.pitcher_aging_speed;
+    to->financial_coefficient = from.financial_coefficient;
+    to->trading_preference = from.trading_preference;
+    to->trading_difficulty = from.trading_difficulty;
+    to->ai_trading_frequency = from.ai_trading_frequency;
+}
+
 // The merge of one staged template into one database.
 class TEMPLATE_MERGE {
 public:
@@ -110,6 +128,7 @@ private:
     {
         if (database != creation_database)
             return;
+        take_financial_settings(&target->settings, source->settings);
         if (target->leagues.count == 0)
             target->current_date = source->current_date;
         else
@@ -393,6 +412,9 @@ private:
             auto* record = static_cast<WEATHER*>(take_from_list(&staging->weather, i));
             if (!record)
                 continue;
+            // A park finds its climate by nation: the template's nation ids
+            // name the game's nations once the geography is merged.
+            record->nation_id = map_changed_id(record->nation_id, ID_KIND_NATION, &map);
             database->weather.add(record);
             record->weather_id = database->weather.count;
         }

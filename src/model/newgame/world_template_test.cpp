@@ -471,6 +471,82 @@ TEST_F(WorldTemplate, ADayTheNewYearLacksBecomesZero)
     EXPECT_EQ(player->date_of_birth.day, 0);
 }
 
+// A new game made from a template plays by the template's money: its
+// salaries and budgets were made for its financial coefficient, and the
+// record around it goes with it whole. A running game keeps its own.
+TEST_F(WorldTemplate, ANewGameTakesTheTemplatesFinancialSettings)
+{
+    DATABASE* source = template_world(2013);
+    WORLD_SETTINGS& from = source->world->settings;
+    from.complete_scouting = 0;
+    from.complete_coaching = 0;
+    from.batter_development_speed = 1.5;
+    from.batter_aging_speed = 0.75;
+    from.pitcher_development_speed = 1.25;
+    from.pitcher_aging_speed = 0.5;
+    from.financial_coefficient = 2.5;
+    from.trading_preference = 2;
+    from.trading_difficulty = -1;
+    from.ai_trading_frequency = 1;
+    const std::string file = saved_template(source);
+
+    DATABASE* running = game_of_year("Running.lg", 2013);
+    ASSERT_EQ(DATABASE::import_world_template(running, file.c_str()), 1);
+    EXPECT_EQ(running->world->settings.financial_coefficient, 1.0);
+    EXPECT_EQ(running->world->settings.complete_scouting, 1);
+
+    DATABASE* created = game_of_year("Created.lg", 2013);
+    creation_database = created;
+    const int32_t result = DATABASE::import_world_template(created, file.c_str());
+    creation_database = nullptr;  // the fixture frees the game it owns
+    ASSERT_EQ(result, 1);
+    const WORLD_SETTINGS& to = created->world->settings;
+    EXPECT_EQ(to.complete_scouting, 0);
+    EXPECT_EQ(to.complete_coaching, 0);
+    EXPECT_EQ(to.batter_development_speed, 1.5);
+    EXPECT_EQ(to.batter_aging_speed, 0.75);
+    EXPECT_EQ(to.pitcher_development_speed, 1.25);
+    EXPECT_EQ(to.pitcher_aging_speed, 0.5);
+    EXPECT_EQ(to.financial_coefficient, 2.5);
+    EXPECT_EQ(to.trading_preference, 2);
+    EXPECT_EQ(to.trading_difficulty, -1);
+    EXPECT_EQ(to.ai_trading_frequency, 1);
+}
+
+// The template's climates name its nations: merged, each names the game's
+// nation of that name (matched or added), never the template's number.
+TEST_F(WorldTemplate, WeatherNamesTheGamesNations)
+{
+    DATABASE* source = template_world(2013);
+    WORLD* from = source->world;
+    const int32_t template_canada = from->get_nation_id_by_name("Canada");
+    const int32_t template_freedonia = from->get_nation_id_by_name("Freedonia");
+    for (int32_t nation : {template_canada, template_freedonia}) {
+        auto* weather = new WEATHER();
+        weather->nation_id = nation;
+        weather->wind = int16_t(nation);
+        source->add_weather(weather);
+    }
+    const std::string file = saved_template(source);
+    DATABASE* target = game_of_year("Target.lg", 2013);
+    add_nation(target->world, "Elbonia");
+    NATION* canada = add_nation(target->world, "Canada");
+    ASSERT_NE(canada->id, template_canada) << "the ids must differ to show the mapping";
+
+    ASSERT_EQ(DATABASE::import_world_template(target, file.c_str()), 1);
+    const int32_t freedonia = target->world->get_nation_id_by_name("Freedonia");
+    ASSERT_GT(freedonia, 0);
+    ASSERT_NE(freedonia, template_freedonia);
+    ASSERT_EQ(target->weather.count, 3);
+    const auto* first = static_cast<const WEATHER*>(target->weather.get(1));
+    const auto* second = static_cast<const WEATHER*>(target->weather.get(2));
+    EXPECT_EQ(first->wind, template_canada);
+    EXPECT_EQ(first->nation_id, canada->id);
+    EXPECT_EQ(second->wind, template_freedonia);
+    EXPECT_EQ(second->nation_id, freedonia);
+    EXPECT_EQ(second->weather_id, 3);
+}
+
 // Names: the same text at the same place takes that record; the text
 // elsewhere takes the record found; a new text is added, marked, in its
 // group with its weight.

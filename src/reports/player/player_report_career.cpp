@@ -63,7 +63,12 @@ void set_row_identity(TEMPLATES_ENGINE* line, const PLAYER& player, const STATS&
     line->set_token("Year", short_to_text(stats.year));
     if (stats.year > 0 && stats.team_id == 0) {
         line->set_token("Team_Abbr", "Total");
-        line->set_token("Link", ("../history/league_" + std::to_string(stats.league_id) + "_index.html").c_str());
+        // An amateur's line before his draft belongs to no league of the
+        // game and so to no history page: its total links nowhere.
+        if (stats.league_id > 0)
+            line->set_token("Link", ("../history/league_" + std::to_string(stats.league_id) + "_index.html").c_str());
+        else
+            line->set_token("Link", "#");
     } else if (stats.year > 0) {
         line->set_token("Team_ID", int_to_text(stats.team_id));
         line->set_text_token("Team_Abbr", team_name_in_year(stats.team_id, stats.year));

@@ -720,6 +720,28 @@ TEST_F(PlayerReportPage, CareerTablesGroupASeasonOfOneLevel)
     EXPECT_EQ(field(totals[0], "TtG"), "175") << "his whole career in the league, every level";
 }
 
+// A drafted amateur's college line has neither club nor league of the
+// game: its row links nowhere rather than to a league history never written.
+TEST_F(PlayerReportPage, AnAmateursLineWithoutALeagueLinksNowhere)
+{
+    PLAYER* p = world.batter;
+    add_batting_line(p, 2012, 0, 9, 0, 1, 23, 80, 20)->league_id = 0;
+    add_batting_line(p, 2013, world.teams[0]->team_id, 1, 1, 1, 10, 30, 6);
+    ECHO_TEMPLATES echo(career_echoes());
+    const std::string page = echo_page(p);
+    const std::vector<std::string> rows = marked(page, "<CR>");
+    int32_t amateur_rows = 0;
+    for (const std::string& row : rows) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(field(row, "Link").find("league_0"), std::string::npos);
+        if (field(row, "Year") == "2012") {
+            ++amateur_rows;
+            EXPECT_EQ(field(row, "Link"), "#");
+        }
+    }
+    EXPECT_EQ(amateur_rows, 1);
+}
+
 // A postseason game brings the postseason table; a pitcher's tables are
 // pitching tables, his ERA+ whole in the major totals.
 TEST_F(PlayerReportPage, CareerTablesOfAPitcherWithAPostseason)
