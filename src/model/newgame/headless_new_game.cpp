@@ -200,18 +200,20 @@ void audit_rosters(const WORLD& world, HEADLESS_NEW_GAME_SUMMARY* summary)
 // its name taken: the folder goes, and the saved-games list forgets it. The
 // text lines still waiting for their files are written first, so that none
 // lands in the folder after it went.
-void remove_folder_made_by_run()
+bool remove_folder_made_by_run()
 {
     if (folder_made_by_run.empty())
-        return;
+        return false;
     if (gs_txt_file_cache)
         gs_txt_file_cache->flush_txt_file_cache();
     FOLDER saved_games;
-    if (!saved_games.set_path("$SAVEDGAMES"))
-        return;
-    if (saved_games.delete_sub_folder(folder_made_by_run.c_str(), true))
+    bool removed = false;
+    if (saved_games.set_path("$SAVEDGAMES") && saved_games.delete_sub_folder(folder_made_by_run.c_str(), true)) {
+        removed = true;
         rebuild_saved_games_list(&saved_games);
+    }
     folder_made_by_run.clear();
+    return removed;
 }
 
 }  // namespace
@@ -394,14 +396,12 @@ bool run_headless_new_game(const HEADLESS_NEW_GAME_OPTIONS& options, HEADLESS_NE
     if (!start_headless_new_game(options, &why)) {
         // A refusal before the start wrote nothing; a start that failed on
         // its way (a full disk) may have left the game's folder half made.
-        remove_folder_made_by_run();
+        if (remove_folder_made_by_run())
+            why += " Its half-written folder was removed.";
         return false;
     }
-    HEADLESS_NEW_GAME_SUMMARY played;
-    HEADLESS_NEW_GAME_SUMMARY& result = summary ? *summary : played;
-    if (play_headless_new_game(options, &result, &why))
-        return true;
-    if (!result.stopped)
-        remove_folder_made_by_run();
-    return false;
+    // From here the folder holds a whole game: a later save that fails is
+    // rolled back by the save itself, and the folder stays.
+    folder_made_by_run.clear();
+    return play_headless_new_game(options, summary, &why);
 }

@@ -59,8 +59,8 @@ struct HEADLESS_NEW_GAME_SUMMARY {
 // given days and saves it. False with the reason in *refusal when the start
 // refuses (a name that cannot be a folder, a saved game of that name
 // already there, ...), when the day loop stops or a save fails. A game the
-// start refused writes nothing; one whose start or save failed leaves no
-// folder behind (only a folder this run made is removed); one whose day
+// start refused writes nothing; one whose start failed (a full disk) leaves
+// no folder behind (only a folder this run made is removed); one whose day
 // loop stopped is saved as it stands that day, with the summary filled and
 // the stop's notice in *refusal.
 bool run_headless_new_game(const HEADLESS_NEW_GAME_OPTIONS& options, HEADLESS_NEW_GAME_SUMMARY* summary,
