@@ -1,7 +1,9 @@
 // The logo pass of a new game: 30 teams, each with a generated logo (half on
 // a template, half as discs) saved with its seven scaled copies (goal: 25 ms
-// a team); a whole new game of 180 clubs created and started; and the world
-// template of such a game merged into an empty creation database.
+// a team); a whole new game of 180 clubs created and started; the largest
+// fictional league the headless tool accepts (5,000 clubs) created and
+// started; and the world template of such a game merged into an empty
+// creation database.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -172,6 +174,62 @@ void BM_StartFictionalGame(benchmark::State& state)
     creation_database = nullptr;
 }
 BENCHMARK(BM_StartFictionalGame)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The largest top league duva_new_game accepts, 2 sub-leagues of 50
+// divisions of 50 clubs, created and started once (goal: the time a club of
+// the 180-club game takes, about 15 ms a club: no step grows with the square
+// of the clubs). The counters give the clubs and the milliseconds a club.
+void BM_StartLargestFictionalGame(benchmark::State& state)
+{
+    const GAME_DATA_HOME home("newgame_largest_bench");
+    if (!home.failure.empty()) {
+        state.SkipWithError(home.failure.c_str());
+        return;
+    }
+    int32_t clubs = 0;
+    double seconds = 0.0;
+    for (auto _ : state) {
+        duva_srand(5);
+        const auto began = std::chrono::steady_clock::now();
+        create_new_game();
+        DATABASE* game = creation_database;
+        game->world->settings.auto_save_frequency = 0;
+        NEW_GAME_COUNTS counts;
+        counts.counts[0] = 2;
+        for (int32_t s = 0; s < 2; ++s) {
+            counts.counts[1 + s] = 50;
+            for (int32_t d = 0; d < 50; ++d)
+                counts.teams(s, d) = 50;
+        }
+        if (create_fictional_league(game, &counts, 0, 1, 0, nullptr) <= 0) {
+            state.SkipWithError("the league could not be built");
+            break;
+        }
+        game->add_human_manager(new HUMAN_MANAGER());
+        const char* refusal = nullptr;
+        if (!start_new_game(nullptr, 0, &refusal)) {
+            state.SkipWithError(refusal ? refusal : "the start failed");
+            break;
+        }
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        state.PauseTiming();
+        clubs = 0;
+        for (int32_t i = 0; i < current_database->teams.count; ++i) {
+            const auto* team = static_cast<const TEAM*>(current_database->teams.get(i));
+            clubs += team && !team->deleted && !team->allstar_team;
+        }
+        current_database->close_database();
+        delete current_database;
+        current_database = nullptr;
+        state.ResumeTiming();
+    }
+    const double runs = double(state.iterations() > 0 ? state.iterations() : 1);
+    state.counters["clubs"] = clubs;
+    state.counters["ms_per_club"] = clubs > 0 ? 1000.0 * seconds / runs / clubs : 0.0;
+    delete creation_database;
+    creation_database = nullptr;
+}
+BENCHMARK(BM_StartLargestFictionalGame)->Unit(benchmark::kSecond)->Iterations(1);
 
 // The template of that game after its start (30 clubs a level, levels 1 to
 // 6, about 5,000 players) merged into an empty creation database (goal:

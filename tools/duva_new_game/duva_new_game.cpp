@@ -5,7 +5,9 @@
 // first run does, and writes only that data, the program's settings files
 // and the new game's folder below the saved games. Exit 0 with the folder
 // and a summary on stdout, 1 when the game is refused or fails (the reason
-// on stderr), 2 for bad options.
+// on stderr; a game whose day loop stopped is saved as it stands that day
+// and summarised too), 2 for bad options.
+#include <csignal>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -188,6 +190,9 @@ int main(int argc, char** argv)
         return 0;
     }
     set_message_box_answer_provider(answer_on_stderr);
+    // A file-size limit makes a write fail as a full disk does, instead of
+    // killing the run half-way through a save with its folder left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!register_folders(&error) || !load_logo_fonts(&error) || !start_saved_games_list()) {
         std::fprintf(stderr, "duva_new_game: %s\n", error.empty() ? "the saved-games list cannot be read" : error.c_str());
         close_game();
@@ -203,10 +208,13 @@ int main(int argc, char** argv)
     int32_t files = 0;
     if (done && options.reports)
         done = write_report_set(&files, &error);
-    if (done) {
-        std::printf("folder: %s\nleagues: %d\nteams: %d\nplayers: %d\ngames played: %d\n", summary.folder.c_str(),
-                    summary.leagues, summary.teams, summary.players, summary.games_played);
-        if (options.reports)
+    // A game saved is told, also when its day loop stopped or its reports
+    // failed after the save.
+    if (!summary.date.empty()) {
+        std::printf("folder: %s\ndate: %s\nleagues: %d\nteams: %d\nplayers: %d\ngames played: %d\n",
+                    summary.folder.c_str(), summary.date.c_str(), summary.leagues, summary.teams, summary.players,
+                    summary.games_played);
+        if (options.reports && done)
             std::printf("report files: %d\n", files);
         if (options.audit_rosters) {
             std::printf("roster audit: %d days, %zu broken rosters\n", summary.audited_days,
@@ -214,9 +222,9 @@ int main(int argc, char** argv)
             for (const std::string& fault : summary.roster_faults)
                 std::printf("roster fault: %s\n", fault.c_str());
         }
-    } else {
-        std::fprintf(stderr, "duva_new_game: %s\n", error.c_str());
     }
+    if (!done)
+        std::fprintf(stderr, "duva_new_game: %s\n", error.c_str());
     close_game();
     return done ? 0 : 1;
 }

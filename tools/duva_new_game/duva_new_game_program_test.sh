@@ -1,9 +1,12 @@
 #!/bin/sh
-# The new-game program: bad options print the usage and exit 2, --help
-# prints it and exits 0; a fresh user folder gets the game data as the
-# program's first run installs it; a name that cannot be a folder is
-# refused with exit 1 and no game; a short seeded game is saved below the saved games
-# and summarised; a second game of the same name is refused; the real
+# The new-game program: bad options (a value forgotten, an empty name among
+# them) print the usage, exit 2 and write nothing; --help prints it and
+# exits 0; a fresh user folder gets the game data as the program's first
+# run installs it; a name that cannot be a folder is refused with exit 1
+# and no game; a seeded game into its season is saved below the saved
+# games and summarised with the date reached and games played; a second
+# game of the same name is refused; a save cut short by a file-size limit
+# fails and leaves no folder, so the name can be used again; the real
 # leagues of the United States are built, started and saved.
 set -u
 program="$1"
@@ -17,7 +20,7 @@ fail() { echo "FAIL: $*"; failed=1; }
 
 for args in "--shape 3,1,1" "--shape 2,0,4" "--shape 2,2" "--shape 1,51,1" "--minors 7" "--minors 2,,3" \
             "--days -1" "--seed x" "--frobnicate" "--name" "--preset" "--preset uk" "--preset us --shape 1,1,1" \
-            "--minors 2 --preset us"; do
+            "--minors 2 --preset us" "--name --days 3" "--shape --days 3" "--days --seed 3" "--days 30 --seed"; do
     # shellcheck disable=SC2086
     "$program" $args >"$out" 2>"$err"
     status=$?
@@ -26,11 +29,17 @@ for args in "--shape 3,1,1" "--shape 2,0,4" "--shape 2,2" "--shape 1,51,1" "--mi
     [ ! -s "$out" ] || fail "$args: something was printed"
 done
 
+"$program" --name "" --days 3 >"$out" 2>"$err"
+status=$?
+[ "$status" -eq 2 ] || fail "an empty --name: exit $status, not 2"
+grep -q "^usage: duva_new_game" "$err" || fail "an empty --name: no usage"
+[ ! -s "$out" ] || fail "an empty --name: something was printed"
+
 "$program" --help >"$out" 2>"$err"
 status=$?
 [ "$status" -eq 0 ] || fail "--help: exit $status, not 0"
 grep -q "^usage: duva_new_game" "$out" || fail "--help: no usage on stdout"
-[ ! -e "$home/documents" ] || fail "--help wrote something"
+[ ! -e "$home/documents" ] || fail "--help or a bad option wrote something"
 
 # A fresh user folder: the game data installed as the program's first run
 # installs it, into the program's own user folder, and the game made.
@@ -56,20 +65,34 @@ status=$?
 grep -q "cannot be a folder name" "$err" || fail "--name ../x: $(cat "$err")"
 [ ! -e "$custom/x.lg" ] && [ ! -e "$custom/saved_games/../x.lg" ] || fail "--name ../x wrote a game"
 
-"$program" --name "CLI Test" --days 30 --seed 3 >"$out" 2>"$err"
+# From 1 January the season opens in April: 120 days reach it.
+"$program" --name "CLI Test" --days 120 --seed 3 >"$out" 2>"$err"
 status=$?
-[ "$status" -eq 0 ] || fail "a 30-day game: exit $status: $(cat "$err")"
+[ "$status" -eq 0 ] || fail "a 120-day game: exit $status: $(cat "$err")"
 grep -q "^folder: .*/saved_games/CLI Test.lg$" "$out" || fail "no folder line: $(cat "$out")"
 [ -f "$custom/saved_games/CLI Test.lg/world.dat" ] || fail "no saved world"
 grep -q "^leagues: 1$" "$out" || fail "leagues: $(cat "$out")"
 grep -q "^teams: 16$" "$out" || fail "teams: $(cat "$out")"
 grep -q "^players: [1-9][0-9]*$" "$out" || fail "players: $(cat "$out")"
-grep -q "^games played: [0-9][0-9]*$" "$out" || fail "games: $(cat "$out")"
+grep -q "^date: [0-9]\{4\}-05-01$" "$out" || fail "date: $(cat "$out")"
+grep -q "^games played: [1-9][0-9]*$" "$out" || fail "games: $(cat "$out")"
 
 "$program" --name "CLI Test" >"$out" 2>"$err"
 status=$?
 [ "$status" -eq 1 ] || fail "the same name again: exit $status, not 1"
 grep -q "exists already" "$err" || fail "the same name again: $(cat "$err")"
+
+# A save cut short by a file-size limit, as on a full disk: the start
+# fails plainly and takes its half-made folder with it.
+(ulimit -f 200 && exec "$program" --name "Cut Short" >"$out" 2>"$err")
+status=$?
+[ "$status" -eq 1 ] || fail "a cut save: exit $status, not 1: $(cat "$err")"
+grep -q "could not be started" "$err" || fail "a cut save: $(cat "$err")"
+[ ! -e "$custom/saved_games/Cut Short.lg" ] || fail "a cut save left its folder"
+"$program" --name "Cut Short" >"$out" 2>"$err"
+status=$?
+[ "$status" -eq 0 ] || fail "the name after a cut save: exit $status: $(cat "$err")"
+[ -f "$custom/saved_games/Cut Short.lg/world.dat" ] || fail "the name after a cut save: no saved world"
 
 # The real leagues of the United States, majors to rookie leagues.
 "$program" --name "Real Test" --preset us --seed 4 >"$out" 2>"$err"

@@ -1,5 +1,6 @@
 #include "model/database/database_records.h"
 
+#include <algorithm>
 #include <string>
 
 #include "model/contracts/contract_offer.h"
@@ -149,14 +150,42 @@ COACH* coach_in(const DATABASE* database, int32_t id)
 
 }  // namespace
 
+namespace {
+
+// The open run's database and the slots below which its list holds no free
+// slot; no run open: null.
+const DATABASE* adding_run_database = nullptr;
+int32_t adding_run_taken_below = 0;
+
+}  // namespace
+
+PLAYER_ADDING_RUN::PLAYER_ADDING_RUN(const DATABASE* database)
+{
+    if (adding_run_database || !database)
+        return;
+    outermost = true;
+    adding_run_database = database;
+    adding_run_taken_below = 0;
+}
+
+PLAYER_ADDING_RUN::~PLAYER_ADDING_RUN()
+{
+    if (outermost)
+        adding_run_database = nullptr;
+}
+
 void DATABASE::add_player(PLAYER* player)
 {
     if (!player)
         return;
     if (!player->retired && !player->deleted)
         active_players.add(player);
+    // The last free slot is taken. Within a run the slots below the mark
+    // were all found taken, and none has been freed since.
+    const bool in_run = adding_run_database == this;
+    const int32_t lowest = in_run ? std::min(adding_run_taken_below, players.count) : 0;
     int32_t slot = -1;
-    for (int32_t i = players.count - 1; i >= 0 && slot < 0; i--) {
+    for (int32_t i = players.count - 1; i >= lowest && slot < 0; i--) {
         const PLAYER* old = static_cast<const PLAYER*>(players.data[i]);
         if (!old || old->deleted)
             slot = i;
@@ -164,6 +193,8 @@ void DATABASE::add_player(PLAYER* player)
     if (slot < 0) {
         players.add(player);
         set_person_id(player, players.count);
+        if (in_run)
+            adding_run_taken_below = players.count;
         return;
     }
     PLAYER* old = static_cast<PLAYER*>(players.data[slot]);

@@ -198,6 +198,47 @@ TEST_F(DatabaseRecords, SlotReuseFollowsEachListsRule)
     EXPECT_EQ(database->teams.count, 9);
 }
 
+// Within a run of additions each player takes the slot he takes without the
+// run: the last free slot (a removed player's or an empty one), the end of
+// the list when none is left; and a run of another database changes nothing.
+TEST_F(DatabaseRecords, APlayerAddingRunTakesTheSlotsOfSingleAdds)
+{
+    auto fill = [](DATABASE* db) {
+        for (int32_t i = 1; i <= 8; ++i) {
+            PLAYER* p = nullptr;
+            if (i != 3) {
+                p = new PLAYER();
+                p->id = i;
+                p->deleted = i == 2 || i == 6;
+            }
+            db->players.add(p);
+        }
+    };
+    auto add_five = [](DATABASE* db) {
+        std::vector<int32_t> ids;
+        for (int32_t i = 0; i < 5; ++i) {
+            PLAYER* p = new PLAYER();
+            db->add_player(p);
+            ids.push_back(p->id);
+        }
+        return ids;
+    };
+    const std::vector<int32_t> expected = {6, 3, 2, 9, 10};
+    fill(database);
+    EXPECT_EQ(add_five(database), expected) << "without a run";
+
+    DATABASE other("Other.lg");
+    fill(&other);
+    {
+        const PLAYER_ADDING_RUN run(&other);
+        const PLAYER_ADDING_RUN nested(database);
+        EXPECT_EQ(add_five(&other), expected) << "in a run";
+        PLAYER* p = new PLAYER();
+        other.add_player(p);
+        EXPECT_EQ(p->id, 11);
+    }
+}
+
 TEST_F(DatabaseRecords, AddingAPlayerIntoADeletedSlotOfTheGameDropsTheOldHistory)
 {
     fill_players(8, {3, 7});

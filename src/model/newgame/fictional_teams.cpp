@@ -14,6 +14,7 @@
 #include "model/creation/player_creation.h"
 #include "model/creation/random_coaches.h"
 #include "model/database/database.h"
+#include "model/database/database_records.h"
 #include "model/league/league.h"
 #include "model/newgame/team_identity.h"
 #include "model/player/player.h"
@@ -510,21 +511,27 @@ void generate_fictional_teams()
     WORLD* world = database->world;
     database->bulk_setup_in_progress = 1;
     open_progress_bar_dialog("Please wait...", "Generating Fictional Teams", count_teams(database), false);
-    for_each_in<LEAGUE>(world->leagues, [&](LEAGUE* league) {
-        LEAGUE* reference = reference_league(database, league);
-        if (!league->skip_player_generation)
-            fill_league_clubs(database, league, ROAD::NEW_GAME);
-        if (moves_into_pool(*league)) {
-            for_each_in<PLAYER>(database->players, [&](PLAYER* player) {
-                if (player->last_league_id == league->league_id) {
-                    player->draft_eligible = 1;
-                    player->draft_league_id = league->league_id;
-                }
-            });
-        }
-        if (!reference->was_duva6 || reference == league)
-            league->calculate_league_values();
-    });
+    {
+        // The clubs are filled and nobody is removed: thousands of clubs
+        // add hundreds of thousands of players, each of whom would walk the
+        // whole list for a free slot.
+        const PLAYER_ADDING_RUN adding_run(database);
+        for_each_in<LEAGUE>(world->leagues, [&](LEAGUE* league) {
+            LEAGUE* reference = reference_league(database, league);
+            if (!league->skip_player_generation)
+                fill_league_clubs(database, league, ROAD::NEW_GAME);
+            if (moves_into_pool(*league)) {
+                for_each_in<PLAYER>(database->players, [&](PLAYER* player) {
+                    if (player->last_league_id == league->league_id) {
+                        player->draft_eligible = 1;
+                        player->draft_league_id = league->league_id;
+                    }
+                });
+            }
+            if (!reference->was_duva6 || reference == league)
+                league->calculate_league_values();
+        });
+    }
     value_every_player(database);
     world->update_league_values();
     world->auto_manage_all_rosters(0);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "model/database/database.h"
+#include "model/database/saved_games.h"
 #include "model/database/status_notice.h"
 #include "model/league/league.h"
 #include "model/newgame/fictional_league.h"
@@ -22,10 +23,22 @@
 #include "platform/folder.h"
 #include "platform/game_random.h"
 #include "platform/number_texts.h"
+#include "platform/txt_file_cache.h"
 
 namespace {
 
 constexpr int64_t MOST_DAYS = 5000;
+
+// The saved game's folder ("<name>.lg") when this run is the one to make
+// it; empty when it was there before the run or no run has composed yet.
+std::string folder_made_by_run;
+
+std::string date_text(const CALENDAR_DATE& date)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
 
 bool read_shape(const char* text, HEADLESS_NEW_GAME_OPTIONS* read)
 {
@@ -109,6 +122,7 @@ bool compose_fictional_leagues(DATABASE* database, const HEADLESS_NEW_GAME_OPTIO
 
 bool compose(const HEADLESS_NEW_GAME_OPTIONS& options, std::string* refusal)
 {
+    folder_made_by_run.clear();
     create_new_game();
     DATABASE* database = creation_database;
     if (!database || !database->world) {
@@ -126,6 +140,8 @@ bool compose(const HEADLESS_NEW_GAME_OPTIONS& options, std::string* refusal)
         }
         database->league_name.set(options.name.c_str());
     }
+    if (!saved_game_exists(database->league_name.c_str()))
+        folder_made_by_run = std::string(database->league_name.c_str()) + ".lg";
     database->world->settings.auto_save_frequency = 0;
     if (options.preset_united_states) {
         // A builder adds its league again when run twice: whatever the
@@ -176,10 +192,28 @@ void audit_rosters(const WORLD& world, HEADLESS_NEW_GAME_SUMMARY* summary)
         KELM_STRING message;
         if (!team->check_roster_legality(&message))
             continue;
-        char day[16];
-        std::snprintf(day, sizeof day, "%04d-%02d-%02d", today.year, today.month, today.day);
-        summary->roster_faults.push_back(std::string(day) + " " + team->name.c_str() + ": " + message.c_str());
+        summary->roster_faults.push_back(date_text(today) + " " + team->name.c_str() + ": " + message.c_str());
     }
+}
+
+// A start or a save that failed leaves the folder it made half written, and
+// its name taken: the folder goes, and the saved-games list forgets it. The
+// text lines still waiting for their files are written first, so that none
+// lands in the folder after it went.
+bool remove_folder_made_by_run()
+{
+    if (folder_made_by_run.empty())
+        return false;
+    if (gs_txt_file_cache)
+        gs_txt_file_cache->flush_txt_file_cache();
+    FOLDER saved_games;
+    bool removed = false;
+    if (saved_games.set_path("$SAVEDGAMES") && saved_games.delete_sub_folder(folder_made_by_run.c_str(), true)) {
+        removed = true;
+        rebuild_saved_games_list(&saved_games);
+    }
+    folder_made_by_run.clear();
+    return removed;
 }
 
 }  // namespace
@@ -205,6 +239,8 @@ bool parse_headless_new_game_options(int argc, char** argv, HEADLESS_NEW_GAME_OP
     for (int i = 1; i < argc; ++i) {
         const char* name = argv[i] ? argv[i] : "";
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        // "--name --days 30" forgot the name: the next option is no value.
+        const bool value_is_option = value && std::strncmp(value, "--", 2) == 0;
         int64_t number = 0;
         if (std::strcmp(name, "--no-inaugural-draft") == 0) {
             read.inaugural_draft = false;
@@ -222,8 +258,15 @@ bool parse_headless_new_game_options(int argc, char** argv, HEADLESS_NEW_GAME_OP
             read.help = true;
             continue;
         }
+        const bool takes_value = std::strcmp(name, "--name") == 0 || std::strcmp(name, "--shape") == 0
+                                 || std::strcmp(name, "--minors") == 0 || std::strcmp(name, "--preset") == 0
+                                 || std::strcmp(name, "--seed") == 0 || std::strcmp(name, "--days") == 0;
+        if (takes_value && value_is_option) {
+            *error = std::string(name) + " needs a value, not the option \"" + value + "\"";
+            return false;
+        }
         if (std::strcmp(name, "--name") == 0) {
-            if (!value) {
+            if (!value || !*value) {
                 *error = "--name needs a text";
                 return false;
             }
@@ -281,8 +324,7 @@ int32_t count_played_games()
                                     [](const SCHEDULED_GAME& game) { return game.played && !game.deleted; });
 }
 
-bool run_headless_new_game(const HEADLESS_NEW_GAME_OPTIONS& options, HEADLESS_NEW_GAME_SUMMARY* summary,
-                           std::string* refusal)
+bool start_headless_new_game(const HEADLESS_NEW_GAME_OPTIONS& options, std::string* refusal)
 {
     std::string ignored;
     std::string& why = refusal ? *refusal : ignored;
@@ -295,20 +337,42 @@ bool run_headless_new_game(const HEADLESS_NEW_GAME_OPTIONS& options, HEADLESS_NE
         why = start_refusal ? start_refusal : "The new game could not be started.";
         return false;
     }
+    return true;
+}
+
+bool play_headless_new_game(const HEADLESS_NEW_GAME_OPTIONS& options, HEADLESS_NEW_GAME_SUMMARY* summary,
+                            std::string* refusal)
+{
+    std::string ignored;
+    std::string& why = refusal ? *refusal : ignored;
     DATABASE* database = current_database;
+    if (!database || !database->world) {
+        why = "There is no started game to play.";
+        return false;
+    }
+    bool stopped = false;
     for (int32_t day = 0; day < options.days; ++day) {
         // Nobody reads a notice here: the day goes on.
         status_notice.mode = 0;
         if (!advance_world(database->world, false)) {
-            why = "The day loop stopped on day " + std::to_string(day + 1) + ".";
-            return false;
+            // The day stays where it stopped; what was played of it is kept
+            // by the save below, so the game opens on that day with nothing
+            // newer in its text files.
+            stopped = true;
+            why = "The day loop stopped on " + date_text(database->world->current_date) + " (day "
+                  + std::to_string(day + 1) + " of " + std::to_string(options.days) + "): "
+                  + (status_notice.mode != 0 && !status_notice.text.is_empty() ? status_notice.text.c_str()
+                                                                               : "no notice was given")
+                  + ". The game is saved as it stands that day.";
+            break;
         }
         const uint8_t date = database->world->current_date.day;
         if (options.audit_rosters && summary && (date == 1 || date == 15))
             audit_rosters(*database->world, summary);
     }
     if (!database->save_database(false)) {
-        why = "The game could not be saved.";
+        why = stopped ? why.substr(0, why.rfind(" The game is saved")) + " The game could not be saved."
+                      : "The game could not be saved.";
         return false;
     }
     if (summary) {
@@ -318,6 +382,26 @@ bool run_headless_new_game(const HEADLESS_NEW_GAME_OPTIONS& options, HEADLESS_NE
         summary->teams = count_of<TEAM>(database->teams, [](const TEAM& t) { return !t.deleted && !t.allstar_team; });
         summary->players = count_of<PLAYER>(database->players, [](const PLAYER& p) { return !p.deleted; });
         summary->games_played = count_played_games();
+        summary->date = date_text(database->world->current_date);
+        summary->stopped = stopped;
     }
-    return true;
+    return !stopped;
+}
+
+bool run_headless_new_game(const HEADLESS_NEW_GAME_OPTIONS& options, HEADLESS_NEW_GAME_SUMMARY* summary,
+                           std::string* refusal)
+{
+    std::string ignored;
+    std::string& why = refusal ? *refusal : ignored;
+    if (!start_headless_new_game(options, &why)) {
+        // A refusal before the start wrote nothing; a start that failed on
+        // its way (a full disk) may have left the game's folder half made.
+        if (remove_folder_made_by_run())
+            why += " Its half-written folder was removed.";
+        return false;
+    }
+    // From here the folder holds a whole game: a later save that fails is
+    // rolled back by the save itself, and the folder stays.
+    folder_made_by_run.clear();
+    return play_headless_new_game(options, summary, &why);
 }

@@ -29,7 +29,8 @@ struct HEADLESS_NEW_GAME_OPTIONS {
 };
 
 // Reads the options (argv[0] is the program). False with the reason in
-// *error for an unknown option, a missing or malformed value, a shape
+// *error for an unknown option, a missing or malformed value (one that
+// starts with "--" is taken for a forgotten value), an empty name, a shape
 // outside 1..2 sub-leagues, 1..50 divisions and 1..50 teams, a level not in
 // 2..6, 9, 10, days outside 0..5000, a preset other than "us", or a preset
 // given with a shape or minor leagues.
@@ -43,19 +44,34 @@ struct HEADLESS_NEW_GAME_SUMMARY {
     int32_t teams = 0;  // clubs, without the all-star teams
     int32_t players = 0;
     int32_t games_played = 0;
+    std::string date;  // the game date reached, "YYYY-MM-DD"
+    // The day loop stopped before the days asked were played: the game is
+    // saved as it stands on that day.
+    bool stopped = false;
     // The audit's findings, "YYYY-MM-DD club: rule", and the days audited.
     std::vector<std::string> roster_faults;
     int32_t audited_days = 0;
 };
 
 // Creates the game in the creation database (the top league and its minor
-// leagues, or the real leagues of the United States, and one human manager without a club: the computer runs every
-// club), starts it, advances it the given days and saves it. False with
-// the reason in *refusal when the start refuses (a name that cannot be a
-// folder, a saved game of that name already there, ...), when the day loop
-// stops or the save fails; a game the start refused writes nothing.
+// leagues, or the real leagues of the United States, and one human manager
+// without a club: the computer runs every club), starts it, advances it the
+// given days and saves it. False with the reason in *refusal when the start
+// refuses (a name that cannot be a folder, a saved game of that name
+// already there, ...), when the day loop stops or a save fails. A game the
+// start refused writes nothing; one whose start failed (a full disk) leaves
+// no folder behind (only a folder this run made is removed); one whose day
+// loop stopped is saved as it stands that day, with the summary filled and
+// the stop's notice in *refusal.
 bool run_headless_new_game(const HEADLESS_NEW_GAME_OPTIONS& options, HEADLESS_NEW_GAME_SUMMARY* summary,
                            std::string* refusal);
+
+// The two halves of run_headless_new_game, without its removal of a failed
+// game's folder: the game composed and started, then its days played and
+// the game saved.
+bool start_headless_new_game(const HEADLESS_NEW_GAME_OPTIONS& options, std::string* refusal);
+bool play_headless_new_game(const HEADLESS_NEW_GAME_OPTIONS& options, HEADLESS_NEW_GAME_SUMMARY* summary,
+                            std::string* refusal);
 
 // The games of the world played so far.
 int32_t count_played_games();

@@ -19,6 +19,7 @@
 #include "model/newgame/new_game_ports.h"
 #include "model/newgame/new_game_schedules.h"
 #include "model/newgame/names_database.h"
+#include "model/player/free_agency_day.h"
 #include "model/player/person.h"
 #include "model/player/person_name.h"
 #include "model/player/player.h"
@@ -241,6 +242,9 @@ bool scout_players()
     DATABASE* database = current_database;
     const CALENDAR_DATE today = database->world->current_date;
     open_progress_bar_dialog("Please wait...", "BREKKA Scouting Players", database->players.count / 50, false);
+    // No league's values are rebuilt here: each grade searches the samples
+    // kept in order instead of walking them all for every player.
+    const STEADY_LEAGUE_SAMPLES steady_samples;
     for (int32_t i = 0; i < database->players.count; ++i) {
         auto* player = static_cast<PLAYER*>(database->players.get(i));
         if (!player)

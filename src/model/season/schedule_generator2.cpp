@@ -353,6 +353,9 @@ bool SCHEDULE_GENERATOR2::create_games()
     if (world->current_date.is_later_than(day))
         day = world->current_date;
     int32_t days_without_break = 0;
+    // A season of thousands of clubs adds hundreds of thousands of games:
+    // each search for a free slot goes on from the last one.
+    int32_t search_from = 0;
 
     bool break_pending = game_type == GAME_TYPE_REGULAR_SEASON && league->allstar_game;
     CALENDAR_DATE allstar_plan = day;
@@ -379,7 +382,7 @@ bool SCHEDULE_GENERATOR2::create_games()
                 game->month = game_day.month;
                 game->year = game_day.year;
                 game->set_random_start_time();
-                world->add_scheduled_game(game);
+                world->add_scheduled_game(game, &search_from);
                 game_day.add_days(1);
             }
             longest = std::max(longest, length);

@@ -85,6 +85,38 @@ void rank_highest_first(std::vector<PLAYER*>* players, int32_t kind, int32_t nee
     sort_list(players, compare_players_by_sort_value, 0);
 }
 
+// The pool in the order rank_highest_first gives, ranked a player at a time
+// as it is read: a pick reads the head of a pool of thousands. The key and
+// the id tie-break order every two players, so the head is the one a whole
+// sort gives.
+class RANKED_POOL {
+public:
+    RANKED_POOL(std::vector<PLAYER*> players, int32_t kind, int32_t need, bool predefined) : unranked(std::move(players))
+    {
+        for (PLAYER* player : unranked)
+            player->sort_value = ranking_key(*player, kind, need, false, predefined);
+        std::make_heap(unranked.begin(), unranked.end(), sorts_after);
+    }
+    // The player at that place, null past the end.
+    PLAYER* at(size_t place)
+    {
+        while (ranked.size() <= place && !unranked.empty()) {
+            std::pop_heap(unranked.begin(), unranked.end(), sorts_after);
+            ranked.push_back(unranked.back());
+            unranked.pop_back();
+        }
+        return place < ranked.size() ? ranked[place] : nullptr;
+    }
+
+private:
+    static bool sorts_after(const PLAYER* a, const PLAYER* b)
+    {
+        return compare_players_by_sort_value(a, b, nullptr) > 0;
+    }
+    std::vector<PLAYER*> unranked;  // a heap, the first in order on top
+    std::vector<PLAYER*> ranked;
+};
+
 // The scouted values of one run of the computer's picks, per scout and
 // player: a scout's view of a player does not change between two picks.
 struct SCOUTED_CACHE {
@@ -546,12 +578,12 @@ PLAYER* DRAFT::choose_player(int32_t position, int32_t kind, int32_t round)
         scout = current_database->get_coach(team->human_team ? team->general_manager : team->scouts[1]);
     const bool human = team->human_team != 0;
 
-    std::vector<PLAYER*> pool;
-    pool.reserve(static_cast<size_t>(eligible_players.count));
+    std::vector<PLAYER*> players;
+    players.reserve(static_cast<size_t>(eligible_players.count));
     for (int32_t i = 0; i < eligible_players.count; ++i)
         if (auto* player = static_cast<PLAYER*>(eligible_players.get(i)))
-            pool.push_back(player);
-    rank_highest_first(&pool, kind, position, false, ranks_by_predefined_value(*league, 2012));
+            players.push_back(player);
+    RANKED_POOL pool(std::move(players), kind, position, ranks_by_predefined_value(*league, 2012));
 
     // The positions the organisation already has, while it is small.
     bool held[14] = {};
@@ -584,7 +616,7 @@ PLAYER* DRAFT::choose_player(int32_t position, int32_t kind, int32_t round)
     };
     auto collect = [&](int32_t need, bool unlimited, bool with_held) {
         candidates.clear();
-        for (PLAYER* player : pool) {
+        for (size_t place = 0; PLAYER* player = pool.at(place); ++place) {
             if (!fits(player, need, with_held))
                 continue;
             set_scouted_values(player, scout, human);

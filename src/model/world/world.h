@@ -211,6 +211,11 @@ public:
     bool delete_event(int32_t event_id);
 
     void add_scheduled_game(SCHEDULED_GAME* game);  // takes ownership
+    // The same for a run of games added together: the slots before
+    // *search_from (0 at the run's start) were free of removed games when
+    // last looked, and the caller removes no game until the run ends, so
+    // each game's search starts where the last one stopped.
+    void add_scheduled_game(SCHEDULED_GAME* game, int32_t* search_from);
     // additions_only: only spring-training, playoff and added-later games.
     void delete_league_games(int32_t league_id, bool additions_only);
     void delete_spring_training_games(int32_t league_id);

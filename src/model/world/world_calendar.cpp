@@ -2,6 +2,8 @@
 // removed slots, the questions the season code, the day loop and the pages
 // ask of the two lists, and the (re)generation of a league's schedule.
 
+#include <algorithm>
+
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
@@ -44,12 +46,13 @@ bool team_plays(const SCHEDULED_GAME& game, int32_t team_id)
     return game.home_team == team_id || game.away_team == team_id;
 }
 
-// Puts the record into the first slot whose record carries the removed mark
-// (deleting that record) or appends it; returns the record's 1-based slot.
+// Puts the record into the first slot (from the given one) whose record
+// carries the removed mark (deleting that record) or appends it; returns
+// the record's 1-based slot.
 template <class RECORD>
-int32_t place_in_first_free_slot(PTRARRAY& list, RECORD* record)
+int32_t place_in_first_free_slot(PTRARRAY& list, RECORD* record, int32_t from = 0)
 {
-    for (int32_t i = 0; i < list.count; ++i) {
+    for (int32_t i = std::max(from, 0); i < list.count; ++i) {
         auto* old = static_cast<RECORD*>(list.data[i]);
         if (old && old->deleted) {
             list.free_item(i);
@@ -210,6 +213,19 @@ void WORLD::add_scheduled_game(SCHEDULED_GAME* game)
 {
     if (game)
         game->game_id = place_in_first_free_slot(scheduled_games, game);
+}
+
+void WORLD::add_scheduled_game(SCHEDULED_GAME* game, int32_t* search_from)
+{
+    if (!game)
+        return;
+    if (!search_from) {
+        add_scheduled_game(game);
+        return;
+    }
+    game->game_id = place_in_first_free_slot(scheduled_games, game, *search_from);
+    // Every slot up to the one just taken holds a game not removed.
+    *search_from = game->game_id;
 }
 
 void WORLD::delete_league_games(int32_t league_id, bool additions_only)

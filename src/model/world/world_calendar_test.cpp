@@ -310,6 +310,28 @@ TEST_F(WorldCalendar, AddGameReusesTheFirstDeletedSlot)
     EXPECT_EQ(world().scheduled_games.count, 6);
 }
 
+// A run of games added with a search cursor takes the slots the games added
+// one by one take: the removed slots in order, then the end of the list.
+TEST_F(WorldCalendar, AGameRunWithACursorTakesTheSlotsOfSingleAdds)
+{
+    for (int32_t i = 0; i < 8; ++i)
+        add_game(5, 1, 2, date_of(1 + i, 6, 2015));
+    for (int32_t id : {2, 5, 6})
+        game(id)->deleted = 1;
+    std::vector<int32_t> ids;
+    int32_t search_from = 0;
+    for (int32_t i = 0; i < 5; ++i) {
+        SCHEDULED_GAME* added = make_game(9, 4, 5, date_of(20, 6, 2015));
+        world().add_scheduled_game(added, &search_from);
+        ids.push_back(added->game_id);
+    }
+    EXPECT_EQ(ids, (std::vector<int32_t>{2, 5, 6, 9, 10}));
+    EXPECT_EQ(world().scheduled_games.count, 10);
+    EXPECT_EQ(game(5)->league_id, 9);
+    world().add_scheduled_game(nullptr, &search_from);
+    EXPECT_EQ(world().scheduled_games.count, 10);
+}
+
 TEST_F(WorldCalendar, DeletingLeagueGames)
 {
     CALENDAR_DATE day = date_of(1, 7, 2015);
