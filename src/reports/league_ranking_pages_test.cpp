@@ -141,7 +141,10 @@ TEST(RankingPagesFarm, AFarmProspectShowsHisFarmLine)
     PLAYER* prospect = nullptr;
     for (int32_t i = 0; i < db.players.count && !prospect; ++i) {
         auto* p = static_cast<PLAYER*>(db.players.get(i));
-        if (p->position == 1 || p->league_id != farm->league_id || p->organization_id <= 0)
+        // He must have played his year mostly down there: a player sent
+        // down late is ranked at the level he played most.
+        if (p->position == 1 || p->league_id != farm->league_id || p->organization_id <= 0
+            || p->get_main_level_in_year(farm->season_year) != farm->league_level)
             continue;
         p->calc_batting_stats(farm->league_id, farm->league_level, 0, 1, -1);
         if (p->batting_totals.h > 0 && p->batting_totals.hr + p->batting_totals.rbi > 0)
