@@ -208,7 +208,6 @@ void snapshot_player(TRADE_LOG* log, int side, int slot, const PLAYER& p)
 std::string log_side(const TRADE& trade, int side, TRADE_LOG* log)
 {
     TRADE_ITEM_STYLE style;
-    style.minor_league = "minor league ";
     style.previous_team = true;
     return trade_side_list(trade, side, style, TRADE_PLAYERS_USED,
                            [&](int slot, PLAYER& p) { snapshot_player(log, side, slot, p); });

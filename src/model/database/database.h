@@ -531,6 +531,19 @@ public:
 // The game the user plays, and the one being created or imported; either may
 // be null.
 extern DATABASE* current_database;
+// Makes the database current for a scope and puts the earlier one back:
+// the record helpers reach the game through current_database, so work on
+// another game (one being created, one being imported into) lends it.
+class CURRENT_DATABASE_FOR {
+public:
+    explicit CURRENT_DATABASE_FOR(DATABASE* database) : earlier(current_database) { current_database = database; }
+    ~CURRENT_DATABASE_FOR() { current_database = earlier; }
+    CURRENT_DATABASE_FOR(const CURRENT_DATABASE_FOR&) = delete;
+    CURRENT_DATABASE_FOR& operator=(const CURRENT_DATABASE_FOR&) = delete;
+
+private:
+    DATABASE* earlier;
+};
 extern DATABASE* creation_database;
 
 // The data version of the world.dat being read or last read; -1 when none.

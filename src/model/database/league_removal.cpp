@@ -21,20 +21,6 @@ void for_each_in(const PTRARRAY& list, F&& work)
             work(item);
 }
 
-// The roster helpers and the league's release work on current_database: the
-// removal makes its own database current while it runs, so removing a league
-// of the game being created never touches the loaded game's clubs.
-class CURRENT_DATABASE_FOR {
-public:
-    explicit CURRENT_DATABASE_FOR(DATABASE* database) : earlier(current_database) { current_database = database; }
-    ~CURRENT_DATABASE_FOR() { current_database = earlier; }
-    CURRENT_DATABASE_FOR(const CURRENT_DATABASE_FOR&) = delete;
-    CURRENT_DATABASE_FOR& operator=(const CURRENT_DATABASE_FOR&) = delete;
-
-private:
-    DATABASE* earlier;
-};
-
 void free_player(DATABASE* database, PLAYER* player)
 {
     if (player->organization_id != 0 && player->organization_id != player->team_id)
@@ -76,6 +62,9 @@ void DATABASE::delete_league(int32_t league_id, bool remove)
 {
     if (!world)
         return;
+    // The roster helpers and the league's release work on current_database:
+    // removing a league of the game being created never touches the loaded
+    // game's clubs.
     CURRENT_DATABASE_FOR current(this);
 
     for_each_in<SCHEDULED_GAME>(world->scheduled_games, [&](SCHEDULED_GAME* game) {

@@ -616,12 +616,8 @@ void finish_players(DATABASE* database, const std::vector<bool>& marks)
     database->active_players.remove_all();
     for (int32_t i = 0; i < database->players.count; ++i) {
         auto* player = static_cast<PLAYER*>(database->players.get(i));
-        if (player && !player->retired && !player->deleted) {
-            // His ratings, club and position may all have changed: the
-            // agency's report is made anew from what he is now.
-            SCOUTING_REPORT::make_general_report(player->id);
+        if (player && !player->retired && !player->deleted)
             database->active_players.add(player);
-        }
     }
 }
 
@@ -679,6 +675,10 @@ void import_players(DATABASE* database, const CSV_ROWS& rows)
     }
     finish_players(database, marks);
     recompute_league_values(database->world);
+    // His ratings, club and position may all have changed: the scouts'
+    // reports are made anew from what he is now, against the new values.
+    if (database->world)
+        database->world->scout_players(database->active_players);
     close_progress_bar_dialog();
 }
 
@@ -782,19 +782,6 @@ void import_coaches(DATABASE* database, const CSV_ROWS& rows)
     }
     close_progress_bar_dialog();
 }
-
-// The reports and lookups of the import reach the database through the
-// current one; the caller's is restored afterwards.
-class CURRENT_DATABASE_FOR {
-public:
-    explicit CURRENT_DATABASE_FOR(DATABASE* database) : earlier(current_database) { current_database = database; }
-    ~CURRENT_DATABASE_FOR() { current_database = earlier; }
-    CURRENT_DATABASE_FOR(const CURRENT_DATABASE_FOR&) = delete;
-    CURRENT_DATABASE_FOR& operator=(const CURRENT_DATABASE_FOR&) = delete;
-
-private:
-    DATABASE* earlier;
-};
 
 }  // namespace
 

@@ -69,10 +69,11 @@ void store_award(LEAGUE_HISTORY* history, const PLAYER_AWARD& award, int32_t pla
 
 void LEAGUE::add_season_history()
 {
-    auto* history = new LEAGUE_HISTORY(league_id);
-    // A league its world does not list still keeps its own structure.
-    if (history->structure.count == 0)
-        history->copy_structure_of(*this);
+    // The structure is this league's own: no world lookup is needed, and a
+    // league its world does not list keeps it too.
+    auto* history = new LEAGUE_HISTORY();
+    history->league_id = league_id;
+    history->copy_structure_of(*this);
     history->year = season_year;
     for (int32_t i = 0; i < playoff_series.count; ++i) {
         auto* series = static_cast<PLAYOFF_SERIES*>(playoff_series.get(i));

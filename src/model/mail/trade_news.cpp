@@ -38,7 +38,6 @@ struct SIDE_NEWS {
 void describe_side(const TRADE& trade, int side, SIDE_NEWS* out, MAIL_MESSAGE* message)
 {
     TRADE_ITEM_STYLE style;
-    style.minor_league = "minor league ";
     style.previous_team = true;
     const std::string text = trade_side_list(trade, side, style, TRADE_PLAYER_SLOTS, [&](int, PLAYER& p) {
         message->add_player_id(p.id);

@@ -20,6 +20,7 @@
 #include "model/team/team.h"
 #include "model/world/day_loop.h"
 #include "model/world/world.h"
+#include "platform/calendar_date.h"
 #include "platform/folder.h"
 #include "platform/game_random.h"
 #include "platform/number_texts.h"
@@ -32,13 +33,6 @@ constexpr int64_t MOST_DAYS = 5000;
 // The saved game's folder ("<name>.lg") when this run is the one to make
 // it; empty when it was there before the run or no run has composed yet.
 std::string folder_made_by_run;
-
-std::string date_text(const CALENDAR_DATE& date)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-    return text;
-}
 
 bool read_shape(const char* text, HEADLESS_NEW_GAME_OPTIONS* read)
 {
@@ -192,7 +186,7 @@ void audit_rosters(const WORLD& world, HEADLESS_NEW_GAME_SUMMARY* summary)
         KELM_STRING message;
         if (!team->check_roster_legality(&message))
             continue;
-        summary->roster_faults.push_back(date_text(today) + " " + team->name.c_str() + ": " + message.c_str());
+        summary->roster_faults.push_back(std::string(get_date_text(today, 12)) + " " + team->name.c_str() + ": " + message.c_str());
     }
 }
 
@@ -359,7 +353,7 @@ bool play_headless_new_game(const HEADLESS_NEW_GAME_OPTIONS& options, HEADLESS_N
             // by the save below, so the game opens on that day with nothing
             // newer in its text files.
             stopped = true;
-            why = "The day loop stopped on " + date_text(database->world->current_date) + " (day "
+            why = "The day loop stopped on " + std::string(get_date_text(database->world->current_date, 12)) + " (day "
                   + std::to_string(day + 1) + " of " + std::to_string(options.days) + "): "
                   + (status_notice.mode != 0 && !status_notice.text.is_empty() ? status_notice.text.c_str()
                                                                                : "no notice was given")
@@ -382,7 +376,7 @@ bool play_headless_new_game(const HEADLESS_NEW_GAME_OPTIONS& options, HEADLESS_N
         summary->teams = count_of<TEAM>(database->teams, [](const TEAM& t) { return !t.deleted && !t.allstar_team; });
         summary->players = count_of<PLAYER>(database->players, [](const PLAYER& p) { return !p.deleted; });
         summary->games_played = count_played_games();
-        summary->date = date_text(database->world->current_date);
+        summary->date = get_date_text(database->world->current_date, 12);
         summary->stopped = stopped;
     }
     return !stopped;

@@ -66,6 +66,12 @@ STAT_COMPARATOR compare_statistic(int32_t code)
 
 double get_player_cached_stat_value(const PLAYER* player, int32_t code)
 {
+    // The value over replacement is only sorted by in the code tables: the
+    // totals hold it.
+    if (code == STAT_BATTING_VORP)
+        return player->batting_totals.vorp;
+    if (code == STAT_PITCHING_VORP)
+        return player->pitching_totals.vorp;
     double value = 0.0;
     if (is_batting_stat_code(code))
         get_player_line_value(player->batting_totals, code, &value);

@@ -51,17 +51,12 @@ bool lower_is_better(int32_t category) { return category == 40 || category == 41
                                                 category == 44 || category == 45 || category == 46 ||
                                                 category == 47; }
 
-// The value a category stores: innings as 200.2 for 200 and two outs. The
-// value over replacement is only sorted by in the code tables, so the
-// cached-line lookup has no reading for it: it is taken from the totals.
+// The value a category stores: innings as 200.2 for 200 and two outs.
 double category_value(const PLAYER* player, int32_t code)
 {
-    switch (code) {
-    case STAT_PITCHING_IP: return player->pitching_totals.ip + player->pitching_totals.ipf * 0.1;
-    case STAT_BATTING_VORP: return player->batting_totals.vorp;
-    case STAT_PITCHING_VORP: return player->pitching_totals.vorp;
-    default: return get_player_cached_stat_value(player, code);
-    }
+    if (code == STAT_PITCHING_IP)
+        return player->pitching_totals.ip + player->pitching_totals.ipf * 0.1;
+    return get_player_cached_stat_value(player, code);
 }
 
 TEAM* news_team_of(const PLAYER* player)

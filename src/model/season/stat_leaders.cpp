@@ -240,8 +240,6 @@ bool history_lowest_first(int32_t code)
 double career_value(const PLAYER* player, int32_t code)
 {
     switch (code) {
-    case STAT_BATTING_VORP: return player->batting_totals.vorp;
-    case STAT_PITCHING_VORP: return player->pitching_totals.vorp;
     case STAT_FIELDING_G: return player->fielding_totals.g;
     case STAT_FIELDING_GS: return player->fielding_totals.gs;
     case STAT_FIELDING_EFF: return player->fielding_totals.eff;

@@ -110,11 +110,7 @@ void append_section(std::string* content, TEAM* team, int32_t year, const char* 
 
 std::string team_leader_value_text(const PLAYER& player, const TEAM_LEADER_STAT& stat)
 {
-    // The aggregate lookups leave VORP to the list sorts; the box reads it
-    // from the line the list computed.
-    const double value = stat.code == STAT_BATTING_VORP    ? player.batting_totals.vorp
-                         : stat.code == STAT_PITCHING_VORP ? player.pitching_totals.vorp
-                                                           : get_player_cached_stat_value(&player, stat.code);
+    const double value = get_player_cached_stat_value(&player, stat.code);
     switch (stat.format) {
     case LEADER_AVERAGE_3:
         return average_to_text_3(value);
