@@ -84,6 +84,7 @@ protected:
         scheduled->away_team = 2;
         database->world->add_scheduled_game(scheduled);
         GAME_OPTIONS options;
+        options.background_game = 0;  // watched
         GAME* game = scheduled->create_game(&options);
         ASSERT_NE(game, nullptr);
         ASSERT_TRUE(game->setup_game());
@@ -134,7 +135,7 @@ TEST_F(WatchedGame, EveryPlateAppearanceNamesItsBatter)
 
 TEST_F(WatchedGame, EveryLineReadsAsASentence)
 {
-    for (uint32_t seed : {21u, 22u, 23u, 24u, 25u, 26u, 27u, 28u}) {
+    for (uint32_t seed = 21; seed <= 60; ++seed) {
         SCOPED_TRACE(seed);
         std::vector<std::string> lines;
         std::vector<APPEARANCE> appearances;
@@ -145,11 +146,15 @@ TEST_F(WatchedGame, EveryLineReadsAsASentence)
             EXPECT_EQ(line.find("  "), std::string::npos) << line;
             EXPECT_EQ(line.find("#E"), std::string::npos) << line;
             EXPECT_EQ(line.find("[%"), std::string::npos) << line;
-            // A full stop (not an ellipsis) ends the sentence: what follows
-            // it, on the line or on the next, begins with a capital.
-            for (size_t at = line.find(". "); at != std::string::npos; at = line.find(". ", at + 1)) {
-                if ((at == 0 || line[at - 1] != '.') && at + 2 < line.size())
+            // Within a line a full stop or an exclamation mark (not an
+            // ellipsis) ends the sentence: what follows begins with a
+            // capital. A line ending in a full stop is not continued by a
+            // fragment in lower case.
+            for (size_t at = 0; at + 2 < line.size(); ++at) {
+                const bool end = line[at] == '!' || (line[at] == '.' && (at == 0 || line[at - 1] != '.'));
+                if (end && line[at + 1] == ' ') {
                     EXPECT_FALSE(std::islower(static_cast<unsigned char>(line[at + 2]))) << line;
+                }
             }
             const bool full_stop = line.size() >= 2 && line.back() == '.' && line[line.size() - 2] != '.';
             if (full_stop && n + 1 < lines.size() && !lines[n + 1].empty()) {
