@@ -633,7 +633,7 @@ void TEAM::auto_set_pitching_staff()
     // The keys of the overall order never change after the entries are made,
     // so once the staff is in that order a further sort by it moves nobody.
     bool in_overall_order = false;
-    const bool computer_may = !human_team || ai_may_manage(AI_KIND_LINEUPS, true);
+    const bool computer_may = !human_team || computer_may_set_lineups(*this);
     if (computer_may && league) {
         rotation_size = uint8_t(std::clamp<int32_t>(league->rotation_size, 0, 255));
         if (state == LEAGUE_STATE_PLAYOFFS && league->team_in_playoffs(team_id)) {

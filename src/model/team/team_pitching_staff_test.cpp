@@ -8,6 +8,7 @@
 #include "model/season/scheduled_game.h"
 #include "model/team/team_player_roles.h"
 #include "model/team/team_test_world.h"
+#include "model/transactions/team_transactions.h"
 
 namespace {
 
@@ -1064,6 +1065,45 @@ TEST_F(TeamHistoricalStaff, MiddleRelieversOfTheEarlierSeasonsAreThoseOfMostReal
             EXPECT_EQ(usage_option(arm(other)), 1) << other;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A human club that prevents any moves has its staff set up by the
+// computer (the rotation size of its league, 4) only while the application
+// setting locked_team_override is on; the user's move override does not
+// open it. Otherwise it keeps its own size (none: 5).
+TEST_F(TeamStaffSetup, ALockedHumanTeamIsSetUpOnlyWithTheLockedTeamSetting)
+{
+    struct CASE {
+        bool locked, setting, user_override;
+        uint8_t size;
+    };
+    const CASE cases[] = {
+        {true, false, false, 5}, {true, false, true, 5}, {true, true, false, 4}, {false, false, false, 4},
+    };
+    const bool was = locked_team_override;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.locked << c.setting << c.user_override);
+        TearDown();
+        SetUp();
+        staff(8);
+        league->rotation_size = 4;
+        team->human_team = 1;
+        team->prevent_any_moves = uint8_t(c.locked);
+        team->rotation_size = 0;
+        locked_team_override = c.setting;
+        if (c.user_override) {
+            USER_MOVE_OVERRIDE raised;
+            team->auto_set_pitching_staff();
+        } else {
+            team->auto_set_pitching_staff();
+        }
+        EXPECT_EQ(team->rotation_size, c.size);
+    }
+    locked_team_override = was;
 }
 
 }  // namespace
