@@ -295,8 +295,6 @@ public:
     void try_sacrifice_bunt(const int32_t* cell);
     int late_stealing_value(const int32_t* cell, const PLAYER* runner_player) const;
     bool contact_above_league_average() const;
-    void enter_pitcher();
-    void enter_batter();
 
     // ---- The starting pitchers (starting_pitchers.cpp). Side 0 away, 1 home.
     // True when the side's starter came from the league's historical

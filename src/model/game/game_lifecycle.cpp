@@ -185,18 +185,3 @@ void GAME::add_replay_entry()
     replay->entries.push_back(std::move(entry));
 }
 void GAME::update_crowd_mood() {}
-
-// Least version: the players' game lines open with the statistics of the
-// play.
-void GAME::enter_pitcher()
-{
-    if (pitcher)
-        pitcher->game_block.game_has_played = 1;
-}
-
-void GAME::enter_batter()
-{
-    if (batter)
-        batter->game_block.game_has_played = 1;
-}
-

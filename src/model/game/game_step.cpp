@@ -1,5 +1,6 @@
 #include "model/game/game.h"
 #include "model/league/league.h"
+#include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 
 namespace {
@@ -60,8 +61,12 @@ bool GAME::sim_one_pitch(int phase)
             ai_choose_defence_intent();
         if (computer_runs_orders(*this, human_positioning, fielding_side))
             ai_choose_positioning();
-        enter_pitcher();
-        enter_batter();
+        // A pitcher or batter put in place without a substitution (the game
+        // screen's changes) opens his lines on his first pitch.
+        if (pitcher && !pitcher->game_block.game_pitching_line)
+            enter_pitcher(pitcher);
+        if (batter && !batter->game_block.game_batting_line)
+            enter_batter(batter);
     }
 
     clear_pitch_text = 0;
