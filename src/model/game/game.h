@@ -464,8 +464,9 @@ public:
     void announce_pitcher_feat();
     void sync_day_clock();
     void advance_warmups(int argument);
-    // Least version: the crowd's mood of the pitch; changes nothing until the
-    // crowd sounds come.
+    // After each step of a watched game: the crowd's adjustment by score
+    // and situation is taken again, and the reactions the screen has
+    // played since the last step are spent.
     void update_crowd_mood();
     // The ball's start point and landing point on the park picture; with
     // use_given the given location instead of the ball's. Nothing in a game
@@ -500,8 +501,7 @@ public:
     void make_play_line(const char* text, bool plain_dump);
     // Appends a line to in_game.txt in the saved game's folder.
     void dump_commentary_line(const char* text);
-    // Least version: the broadcast operation of a narration event with its
-    // details, until the broadcast texts come.
+    // The broadcast operation of a narration event with its details.
     void narrate_broadcast(int32_t event, const int32_t* details);
     // What a broadcast operation not built yet says: the least text of its
     // event. A test counts the operations here.

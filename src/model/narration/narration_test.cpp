@@ -537,6 +537,26 @@ TEST_F(NarrationLog, TheCrowdsExcitementFollowsTheGame)
     }
 }
 
+// After each step of a watched game the crowd's adjustment is the
+// excitement of the situation, and the reactions played are spent; a
+// background game leaves the crowd alone.
+TEST_F(NarrationLog, AWatchedStepSetsTheCrowdsMoodFromItsExcitement)
+{
+    for (const uint8_t watched : {uint8_t(1), uint8_t(0)}) {
+        TearDown();
+        SetUp();
+        game->auto_play = watched ? 0 : 1;
+        game->set_narration_switch();
+        scheduled->runs[0] = 11;
+        scheduled->hits[0] = 5;
+        game->crowd_score_mood = 3;
+        game->crowd_reaction = 7;
+        game->sim_one_pitch(6);
+        EXPECT_EQ(game->crowd_score_mood, watched ? -15 : 3) << int(watched);
+        EXPECT_EQ(game->crowd_reaction, watched ? 0 : 7) << int(watched);
+    }
+}
+
 TEST_F(NarrationLog, CuesWaitForTheNextLine)
 {
     game->keep_replay = 1;
