@@ -1051,6 +1051,10 @@ public:
     uint8_t narration_flag_c = 0;
     // The notes printed under the box score: ejections, brawls, delays.
     KELM_STRING game_notes;
+    // The recap the user wrote on the game screen; the scheduled game keeps
+    // its text once the game is over.
+    KELM_STRING recap_subject;
+    KELM_STRING recap_text;
     KELM_STRING injury_cause_text;  // how the last injury of the game came about
     // The frame's scratch records, reused by every plate appearance.
     SHORT_BATTING_STATS plate_appearance_record;
