@@ -684,6 +684,10 @@ public:
     // The event's game-log line and narration (kinds above 1000); silent
     // without a log or a listener.
     void narrate_play(int32_t kind, int32_t v1 = 0, int32_t v2 = 0, int32_t v3 = 0, int32_t v4 = 0, int32_t v5 = 0);
+    // Texts a step tells without an event, framed as an event's are: the
+    // commentary dump's separator before, the Short-PbP mark around, and
+    // the play's lines closed after a dump.
+    void narrate_step(void (GAME::*narrate)());
     void narrate_swinging_strike();
     // ---- Players coming in, plays with runners, records and bunts
     // (broadcast_players.cpp, broadcast_plays.cpp, broadcast_running.cpp,

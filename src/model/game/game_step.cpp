@@ -116,12 +116,7 @@ bool GAME::sim_one_pitch(int phase)
                 inning_runs = static_cast<int16_t>(inning_runs + scored_runner_count);
                 if (write_log)
                     add_log_line(LOG_INNING_SUMMARY);
-                if (game_would_end()) {
-                    narrate_game_over();
-                    narrate_championship();
-                } else {
-                    narrate_end_of_half_inning();
-                }
+                narrate_step(&GAME::narrate_end_of_half_inning_or_game);
             }
         }
         play_happened = result ? 1 : 0;
@@ -146,7 +141,7 @@ bool GAME::sim_one_pitch(int phase)
             if (outs != 3) {
                 if (write_log)
                     add_log_line(LOG_GAME_OVER);
-                narrate_game_over();
+                narrate_step(&GAME::narrate_game_over);
             }
             if (keep_replay)
                 add_replay_entry();
