@@ -132,7 +132,8 @@ TEST_F(CoachActionMenu, AppointmentsStandBetweenFireAndDelete)
     EXPECT_LT(appoint, erase);
     const std::string level = league_level_text(2, true);
     // The club's own jobs come first, then the affiliates'.
-    EXPECT_EQ(*(appoint + 1), "  ... Manager in " + std::string(DATABASE::get_team_name(top->team_id, database, false)));
+    const std::string club = DATABASE::get_team_name(top->team_id, database, false);
+    EXPECT_EQ(*(appoint + 1), "  ... Manager in " + club);
     const std::string affiliate_job = "  ... Manager for  " + level + " Portland";
     const auto manager_for = std::find(appoint, erase, affiliate_job);
     EXPECT_NE(manager_for, erase) << affiliate_job;
