@@ -1706,6 +1706,10 @@ public:
     uint8_t playoff_eligible = 0;         // may play on a playoff roster
     uint8_t playoff_reserve = 0;          // in the organisation when eligibility was marked
     uint8_t cleared_waivers = 0;          // went through waivers unclaimed; not stored
+    // Once waived and designated irrevocably, a later designation is
+    // irrevocable too and he may not go to an affiliate off the 40-man
+    // roster before he clears; not stored.
+    uint8_t prior_irrevocable_waivers = 0;
     uint8_t lineup_mark = 0;              // set by the lineup views on placed players; not stored
     // Marks of the roster moves; not stored.
     uint8_t fan_loss_applied = 0;         // his former club's fans already took his leaving

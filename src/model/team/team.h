@@ -1171,13 +1171,24 @@ public:
     void clear_not_interested();
     // ---- Staff appointments within the organisation
     // (transactions/team_staff_appointments.cpp). Jobs as the staff
-    // position texts number them (2 manager .. 12 trainer).
+    // position texts number them (1 general manager .. 12 trainer). Each
+    // move is a swap: the job's holder takes the person's former job, and a
+    // person who holds no job at his team is not moved (false).
 
-    // Least version: until the staff moves are built no job is open and
-    // every move is refused, nothing changed.
+    // Whether the team has the job: the staff options of the world, and no
+    // general manager, bench coach, trainer or scouting director below the
+    // top level; no manager at a human-run affiliate, no general manager at
+    // a human-run team; scouts never.
     bool staff_job_allowed(int32_t job) const;
+    // Within this team; the person's task list is cleared.
     bool appoint_staff(int32_t person_id, int32_t job);
+    // The affiliate's staff member takes the job here. Refused for an empty
+    // slot or, without the commissioner's rights, when the holder will not
+    // work for the affiliate; the holder's task list is cleared.
     bool promote_staff_from_affiliate(int32_t affiliate_slot, int32_t person_id, int32_t job);
+    // This team's staff member takes the job at the other team. Refused
+    // without that team or, without the commissioner's rights, when he is
+    // not interested in a team of a lower level; his task list is cleared.
     bool assign_staff_to_affiliate(int32_t affiliate_id, int32_t person_id, int32_t job);
 
     // ---- Roster legality (team_roster_legality.cpp).

@@ -262,6 +262,8 @@ void designate_and_place_on_waivers(TEAM* team, PLAYER* player, bool irrevocable
     player->days_on_dfa_left = day_counter(dfa_period(*top));
     player->is_on_waivers = 1;
     player->irrevocable_waivers = irrevocable ? 1 : 0;
+    if (irrevocable)
+        player->prior_irrevocable_waivers = 1;
     player->days_on_waivers_left = day_counter(waiver_period(*top));
     player->days_on_waivers = 0;
     player->claimed_team_id = 0;

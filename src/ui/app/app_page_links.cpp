@@ -421,3 +421,8 @@ void reset_page_link_slots()
     starting_link.clear_link();
     default_link.clear_link();
 }
+
+void forget_shown_page_link()
+{
+    shown_link.clear_link();
+}

@@ -42,6 +42,7 @@
 #include "model/database/report_styles.h"
 #include "model/database/database_save.h"
 #include "ui/app/app_page_links.h"
+#include "ui/app/database_open_steps.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/startup_settings.h"
 #include "ui/app/app_startup.h"
@@ -145,13 +146,7 @@ bool start_web_server()
     return true;
 }
 
-// The league's page links, for the database's load and save steps.
-void load_page_links()
-{
-    APP_FRAMEWORK::load_recent_page_links();
-    APP_FRAMEWORK::load_bookmark_page_links();
-}
-
+// The league's page links, for the database's save step.
 void save_recent_page_links()
 {
     APP_FRAMEWORK::save_recent_page_links();
@@ -341,12 +336,7 @@ void register_application()
     set_database_close_services(closing);
     // Each league keeps its recent pages and bookmarks: read after a load,
     // written with every save.
-    DATABASE_LOAD_SERVICES loading = registered_database_load_services();
-    loading.load_page_links = &load_page_links;
-    loading.install_style_sheet = &install_current_skin_style_sheet;
-    // A new database or style sheet: the browsers read the sheet again.
-    loading.clear_browser_cache = &clear_browser_cache;
-    set_database_load_services(loading);
+    register_database_open_steps();
     // The league, team and player text files go to the open game's folders.
     register_text_file_folders();
     DATABASE_SAVE_SERVICES saving{};
