@@ -76,6 +76,8 @@ TEST(StartupSwitches, EachSwitchAsTheTablesReadIt)
         {"load clears continue", {"continue_current_game", "load_league=A.lg"}, false, false, 0, 0, false, "A.lg", false, 0, ""},
         {"continue alone", {"continue_current_league"}, false, false, 0, 0, false, "", true, 0, ""},
         {"load_game", {"load_game=\"B c.lg\""}, false, false, 0, 0, false, "B c.lg", false, 0, ""},
+        {"an ending in capitals", {"load_game=Fixture.LG"}, false, false, 0, 0, false, "Fixture.lg", false, 0, ""},
+        {"an ending in mixed case", {"LOAD_LEAGUE=Old Timers.Lg"}, false, false, 0, 0, false, "Old Timers.lg", false, 0, ""},
         {"first row only", {"path_user_data=/p tracemode"}, false, false, 0, 0, false, "", false, 0, "/p tracemode"},
         {"trace in any case", {"TraceMode"}, false, false, 0, 0, true, "", false, 0, ""},
         {"trace only at the start", {"xtracemode"}, false, false, 0, 0, false, "", false, 0, ""},
