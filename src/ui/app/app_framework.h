@@ -136,6 +136,9 @@ void reset_frame_monitor();
 // Called by the entry with the final argument list; takes the single-instance
 // lock, reads the server options and runs APP_FRAMEWORK::startup.
 void init_app(int count, char** args);
+// A second copy while one runs: the "already running" text in the system box
+// (unless the command line asks for a server), then the process ends with 1.
+[[noreturn]] void refuse_second_copy(int count, char** args);
 
 // The two pages of web-server mode (registered with the web server after
 // start-up): "index.html" shows the screen picture and turns a click on it

@@ -254,13 +254,25 @@ bool read_init_options(int count, char** args, bool* use_opengl_blit, ONLINE_SER
     return true;
 }
 
+void refuse_second_copy(int count, char** args)
+{
+    static const char text[] = "Duvanelle Baseball is already running...";
+    // A copy started from a desktop says so where the user looks; a server
+    // has nobody to close a box.
+    bool server = false;
+    for (int i = 0; args && i < int16_t(count) && !server; ++i)
+        server = args[i] && strncasecmp(args[i], "run_as_server", 13) == 0;
+    if (!server)
+        system_message_box("Error", text, MESSAGE_BOX_ERROR);
+    close_main_window();
+    fatal_application_exit(text);
+}
+
 void init_app(int count, char** args)
 {
     int lock = acquire_named_mutex("DUVA 14 Mutex");
-    if (lock == 0) {
-        close_main_window();
-        fatal_application_exit("Duvanelle Baseball is already running...");
-    }
+    if (lock == 0)
+        refuse_second_copy(count, args);
     mutex_held = lock > 0;
 
     bool use_opengl_blit = false;
