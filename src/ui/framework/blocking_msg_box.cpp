@@ -8,6 +8,7 @@
 #include "platform/image.h"
 #include "platform/message_boxes.h"
 #include "platform/sys/input.h"
+#include "platform/sys/entry.h"
 #include "platform/sys/pump.h"
 #include "platform/sys/window.h"
 #include "ui/framework/dialog_base.h"
@@ -233,6 +234,9 @@ int32_t BLOCKING_MSG_BOX::run()
             skip_next_wait = true;
         }
         pump_messages();
+        // A remote view's clicks reach the box, and its requests are
+        // answered, while the box waits.
+        run_between_frames_work();
         if (quit_requested) {
             result = closed_answer();
             break;
