@@ -1628,7 +1628,9 @@ public:
     int32_t seed_list[PLAYER_SEED_LIST] = {};
     int32_t extra_amounts[2] = {};
     uint8_t no_history = 0;            // no history lines for this player
-    uint8_t waiver_revoked_today = 0;  // not stored
+    // A claim pulled him back off waivers today; not in the player record,
+    // but a team file carries it to the host.
+    uint8_t waiver_revoked_today = 0;
     uint8_t extra_flag_a = 0;
     uint8_t extra_flag_b = 0;
     int32_t projection_id = 0;  // the projections row he was last matched by

@@ -890,8 +890,9 @@ public:
     // fielders, 10 designated hitter, 11 starter, 12 reliever, 13 and 14 the
     // infield and outfield bench) into counts (15 entries).
     void count_active_roster_by_position(int32_t* counts, bool exclude_injured);
-    // Least version: the computer's look at what the roster lacks before it
-    // is repaired; it assesses nothing yet (false) and changes nothing.
+    // The computer's look at what the roster lacks before it is repaired
+    // (contracts/team_needs.cpp): true when a place grades below the
+    // league's (grade_positions). The working list stays as it was.
     bool assess_roster_needs();
     // The computer's signing of free agents for its ideal active roster
     // outside the regular season (free_agent_signing_ideal_roster.cpp):
@@ -1079,7 +1080,9 @@ public:
     // Organisation players (without the complex) protected from the draft.
     int32_t count_protected_players();
     // Whether the player would fill a need of the team's roster
-    // (contracts/team_needs.cpp).
+    // (contracts/team_needs.cpp): the team's grade at his place (his
+    // position, a pitcher's by role) is below the league's. The working
+    // list stays as it was.
     bool player_fills_need(const PLAYER* player, int32_t kind, int32_t option);
     // The one way a player joins the organisation (team_signing.cpp): the
     // international complex, an affiliate with room, or this team's lists;
