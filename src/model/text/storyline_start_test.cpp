@@ -227,7 +227,7 @@ TEST_F(StorylineStart, FrequenciesAndTriggers)
     EXPECT_EQ(engine->ongoing.count, 0);
     EXPECT_EQ(engine->story_id, -1);
     // A storyline rejected by its conditions still counts its call.
-    engine->set_event_frequency(TRIGGER_PLAYER_TRADED, 10000);
+    engine->event_frequency[TRIGGER_PLAYER_TRADED] = EVENT_FREQUENCY_LIMIT;  // every draw passes
     add_storyline_condition(&triggered->conditions, ATTRIBUTE_LEAGUE_YEAR, 1999);
     EXPECT_FALSE(start(TRIGGER_PLAYER_TRADED));
     EXPECT_EQ(triggered->calls, 1u);
