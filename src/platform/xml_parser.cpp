@@ -202,16 +202,18 @@ void XML_PARSER::on_parse_error(const char* error_text, const char* context, int
     fatal_application_exit("XML parsing error");
 }
 
-bool XML_PARSER::parse_block(const char* data, int32_t length)
+bool XML_PARSER::parse_block(const char* data, int32_t length, bool is_final)
 {
     int64_t block_start = bytes_parsed;
     bytes_parsed += length;
-    if (XML_Parse(parser, data, length, 0) != XML_STATUS_ERROR)
+    if (XML_Parse(parser, data, length, is_final ? 1 : 0) != XML_STATUS_ERROR)
         return true;
     XML_Error code = XML_GetErrorCode(parser);
     const char* error_text = XML_ErrorString(code);
     int64_t offset = std::clamp<int64_t>(XML_GetCurrentByteIndex(parser) - block_start, 0, length);
-    std::string context(data + offset, size_t(length - offset));
+    std::string context;
+    if (data && length > 0)
+        context.assign(data + offset, size_t(length - offset));
     int64_t line = int64_t(XML_GetCurrentLineNumber(parser));
     on_parse_error(error_text, context.c_str(), int32_t(std::min<int64_t>(line, INT32_MAX)));
     return false;
@@ -223,20 +225,30 @@ bool XML_PARSER::parse_buffer(int32_t length, const char* text)
         return false;
     if (length == 0)
         return true;
-    return parse_block(text, length);
+    return parse_block(text, length, true);
 }
 
 bool XML_PARSER::parse_data_file(DATA_FILE* file)
 {
     if (!parser || !file)
         return false;
+    // One block read ahead, so that the last one goes to expat as the end of
+    // the document: a cut file then fails where it stops, with its text as
+    // the context.
     std::vector<char> block(XML_READ_BLOCK_SIZE);
+    std::vector<char> next(XML_READ_BLOCK_SIZE);
+    int32_t n = file->read(block.data(), XML_READ_BLOCK_SIZE);
+    if (n <= 0)
+        return parse_block(nullptr, 0, true);
     for (;;) {
-        int32_t n = file->read(block.data(), XML_READ_BLOCK_SIZE);
-        if (n <= 0)
-            return true;
-        if (!parse_block(block.data(), n))
+        int32_t following = file->read(next.data(), XML_READ_BLOCK_SIZE);
+        bool last = following <= 0;
+        if (!parse_block(block.data(), n, last))
             return false;
+        if (last)
+            return true;
+        block.swap(next);
+        n = following;
     }
 }
 

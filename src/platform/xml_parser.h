@@ -6,8 +6,9 @@
 // process-wide scratch storage that the next callback overwrites: a reader
 // copies what it keeps.
 //
-// Input is never marked final, so a document that stops after a complete tag
-// is not an error. External entities and DTDs are never loaded, and expat's
+// Every parse is one whole document: its end is the document's end, so a
+// document cut anywhere (even after a complete tag) is an error, and so is
+// an empty file. External entities and DTDs are never loaded, and expat's
 // guard against runaway entity expansion stays on.
 //
 // The base error handler ends the program. Every reader of XML that comes
@@ -45,18 +46,19 @@ public:
     // shows a box titled "XML parsing error" and ends the program.
     virtual void on_parse_error(const char* error_text, const char* context, int32_t line);
 
+    // Each of the three parses one whole document, once per reader.
     // Opens the file as a raw data file and parses it; false when it cannot
     // be opened or the parse fails.
     bool parse_file(const FOLDER* folder, const char* name);
     // Parses the rest of an open file in blocks of 32768 bytes.
     bool parse_data_file(DATA_FILE* file);
-    // True for length 0.
+    // True for length 0, which parses nothing.
     bool parse_buffer(int32_t length, const char* text);
 
     XML_ParserStruct* parser = nullptr;  // null when expat could not make one
 
 private:
-    bool parse_block(const char* data, int32_t length);
+    bool parse_block(const char* data, int32_t length, bool is_final);
 
     int64_t bytes_parsed = 0;  // where the next block starts in the document
 };

@@ -149,18 +149,44 @@ TEST(XmlParser, LongValuesAreCutAt511WithoutSplittingACharacter)
     EXPECT_EQ(fits.last_attributes[0].second, std::string(505, 'x') + "\x01,0416");
 }
 
-TEST(XmlParser, InputIsNeverFinal)
+TEST(XmlParser, ADocumentThatStopsShortIsRefused)
 {
-    RECORDING_READER reader;
-    EXPECT_TRUE(reader.parse_buffer(0, nullptr));
-    EXPECT_TRUE(reader.parse_buffer(0, ""));
-    // The root is never closed: no error, because the end is never signalled.
-    EXPECT_TRUE(parse(reader, "<league><team id=\"1\"/>"));
-    EXPECT_EQ(reader.errors, 0);
-    // Blocks continue one document.
-    EXPECT_TRUE(parse(reader, "<team id=\"2\"/></league>"));
-    EXPECT_EQ(reader.events.back(), "end league");
-    EXPECT_EQ(reader.errors, 0);
+    RECORDING_READER empty;
+    EXPECT_TRUE(empty.parse_buffer(0, nullptr));
+    EXPECT_TRUE(empty.parse_buffer(0, ""));
+    EXPECT_EQ(empty.errors, 0);
+
+    const struct {
+        const char* what;
+        const char* document;
+    } cases[] = {
+        {"root never closed", "<league><team id=\"1\"/>"},
+        {"cut inside a tag", "<league><team id=\"1\"/><te"},
+        {"cut inside a value", "<league><team id=\"1"},
+        {"cut inside a text", "<league><note>Half a sen"},
+        {"declaration alone", "<?xml version=\"1.0\"?>\n"},
+        {"blanks alone", "  \n"},
+    };
+    for (const auto& c : cases) {
+        RECORDING_READER reader;
+        EXPECT_FALSE(parse(reader, c.document)) << c.what;
+        EXPECT_EQ(reader.errors, 1) << c.what;
+        EXPECT_NE(reader.error, "(none)") << c.what;
+    }
+
+    // What came before the cut was handed over as it came.
+    RECORDING_READER cut;
+    EXPECT_FALSE(parse(cut, "<league>\n<team id=\"1\"/>\n<team"));
+    EXPECT_EQ(cut.events, (std::vector<std::string>{"start league", "start team", "end team"}));
+    EXPECT_EQ(cut.error_line, 3);
+
+    // A whole document is one parse: a second one on the same reader is
+    // refused, never taken as its continuation.
+    RECORDING_READER whole;
+    EXPECT_TRUE(parse(whole, "<league><team id=\"1\"/></league>"));
+    EXPECT_EQ(whole.errors, 0);
+    EXPECT_FALSE(parse(whole, "<league/>"));
+    EXPECT_EQ(whole.events.back(), "end league");
 }
 
 TEST(XmlParser, OverriddenErrorHandlerGetsTextContextAndLineAndTheProgramGoesOn)
@@ -172,14 +198,6 @@ TEST(XmlParser, OverriddenErrorHandlerGetsTextContextAndLineAndTheProgramGoesOn)
     // expat places a mismatched tag's error at its name.
     EXPECT_EQ(reader.error_context, "c>tail");
     EXPECT_EQ(reader.error_line, 3);
-
-    // The context runs from the error to the end of the block being parsed,
-    // also when the error lies in a later block.
-    RECORDING_READER blocks;
-    EXPECT_TRUE(parse(blocks, "<a>\n<b>"));
-    EXPECT_FALSE(parse(blocks, "text</c> more"));
-    EXPECT_EQ(blocks.error_context, "c> more");
-    EXPECT_EQ(blocks.error_line, 2);
 }
 
 TEST(XmlParser, ExternalEntitiesAreNeverRead)
@@ -257,6 +275,43 @@ TEST_F(XmlParserFile, FilesAreReadInBlocks)
     RECORDING_READER bad;
     EXPECT_FALSE(bad.parse_file(&folder, "bad.xml"));
     EXPECT_EQ(bad.errors, 1);
+}
+
+// The context runs from the error to the end of the block being parsed,
+// also when the error lies in a later block; a file cut short fails at its
+// end, with the text before the cut as the context.
+TEST_F(XmlParserFile, DamageInALaterBlockOrACutIsReportedFromItsBlock)
+{
+    const std::string text(40000, 'x');
+    write("late.xml", "<a>\n<b>" + text + "</c> more</b></a>");
+    RECORDING_READER late;
+    EXPECT_FALSE(late.parse_file(&folder, "late.xml"));
+    EXPECT_EQ(late.errors, 1);
+    EXPECT_EQ(late.error, "mismatched tag");
+    EXPECT_EQ(late.error_context, "c> more</b></a>");
+    EXPECT_EQ(late.error_line, 2);
+
+    std::string document = "<a>";
+    for (int i = 0; document.size() < 70000; ++i)
+        document += "\n<b id=\"" + std::to_string(i) + "\">text</b>";
+    document += "\n</a>\n";
+    for (size_t cut : {size_t(40000), size_t(32768), size_t(65536), document.size() - 3}) {
+        SCOPED_TRACE(cut);
+        write("cut.xml", document.substr(0, cut));
+        RECORDING_READER reader;
+        EXPECT_FALSE(reader.parse_file(&folder, "cut.xml"));
+        EXPECT_EQ(reader.errors, 1);
+        EXPECT_GT(reader.events.size(), 100u);
+    }
+    write("whole.xml", document);
+    RECORDING_READER whole;
+    EXPECT_TRUE(whole.parse_file(&folder, "whole.xml"));
+    EXPECT_EQ(whole.errors, 0);
+
+    write("empty.xml", "");
+    RECORDING_READER empty;
+    EXPECT_FALSE(empty.parse_file(&folder, "empty.xml"));
+    EXPECT_EQ(empty.errors, 1);
 }
 
 TEST(XmlParserErrorBox, UsualOverrideShowsTheNonFatalBox)

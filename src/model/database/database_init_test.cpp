@@ -27,9 +27,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int answer_ok(const char*, const char*)
+std::vector<std::string> boxes;
+
+int answer_ok(const char* caption, const char* text)
 {
+    boxes.push_back(std::string(caption ? caption : "") + "|" + (text ? text : ""));
     return MESSAGE_BOX_ANSWER_OK;
+}
+
+// The boxes that refused a text file.
+std::vector<std::string> xml_boxes()
+{
+    std::vector<std::string> found;
+    for (const std::string& box : boxes)
+        if (box.rfind("Error|XML parsing error\n\n", 0) == 0)
+            found.push_back(box);
+    return found;
 }
 
 class DatabaseInit : public ::testing::Test {
@@ -55,6 +68,7 @@ protected:
         add_path_macro("$MYCUSTDATA", &custom);
         add_path_macro("$MYAPPDATA", &custom);
         set_message_box_answer_provider(answer_ok);
+        boxes.clear();
         saved_league_id = current_league_id;
         saved_team_id = current_team_id;
 
@@ -249,6 +263,45 @@ TEST_F(DatabaseInit, ABrokenLeagueTextFallsBackToTheInstalledOne)
     ASSERT_NE(text_engine, nullptr);
     EXPECT_TRUE(text_engine->loaded);
     EXPECT_FALSE(text_engine->specific_file);
+}
+
+// The installed text file cut at 40,000 bytes as a league's own: refused with
+// the parser's line, and the installed file read in its place; a league file
+// that is whole is used, and the next database without one goes back.
+TEST_F(DatabaseInit, ALeagueTextCutShortIsRefusedAndTheInstalledOneUsed)
+{
+    std::ifstream in(root / "custdata" / "text" / "english.xml", std::ios::binary);
+    const std::string installed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(installed.size(), 40000u);
+    fs::create_directories(root / "Init.lg" / "text");
+    std::ofstream(root / "Init.lg" / "text" / "english.xml", std::ios::binary) << installed.substr(0, 40000);
+    initialize_database(database);
+    ASSERT_NE(text_engine, nullptr);
+    EXPECT_TRUE(text_engine->loaded);
+    EXPECT_FALSE(text_engine->specific_file);
+    const int32_t installed_texts = text_engine->count_texts();
+    const std::string head = "Error|XML parsing error\n\n";
+    const std::vector<std::string> refusals = xml_boxes();
+    ASSERT_EQ(refusals.size(), 1u);
+    EXPECT_NE(refusals[0].find(" at line "), std::string::npos) << refusals[0];
+    EXPECT_NE(refusals[0].find(":\n"), std::string::npos) << refusals[0];
+    EXPECT_LE(refusals[0].size(), head.size() + 255);
+
+    // The same file whole is the league's.
+    std::ofstream(root / "Init.lg" / "text" / "english.xml", std::ios::binary) << installed;
+    boxes.clear();
+    initialize_database(database);
+    EXPECT_TRUE(text_engine->loaded);
+    EXPECT_TRUE(text_engine->specific_file);
+    EXPECT_EQ(text_engine->count_texts(), installed_texts);
+    EXPECT_TRUE(xml_boxes().empty());
+
+    // Cut again while the league's file is loaded: the installed one again.
+    std::ofstream(root / "Init.lg" / "text" / "english.xml", std::ios::binary) << installed.substr(0, 40000);
+    initialize_database(database);
+    EXPECT_TRUE(text_engine->loaded);
+    EXPECT_FALSE(text_engine->specific_file);
+    EXPECT_EQ(text_engine->count_texts(), installed_texts);
 }
 
 }  // namespace

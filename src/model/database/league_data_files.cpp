@@ -16,17 +16,18 @@ namespace {
 
 struct ROW {
     const char* name;
+    uint8_t first;
     uint8_t versioned;
     uint8_t required;
 };
 
 constexpr ROW rows[LEAGUE_DATA_FILE_COUNT] = {
-    {"world.dat", 1, 1},     {"coaches.dat", 1, 1},        {"faces.dat", 1, 0},
-    {"players.dat", 1, 1},   {"retired.dat", 1, 1},        {"teams.dat", 1, 1},
-    {"names.dat", 1, 1},     {"human_managers.dat", 1, 1}, {"parks.dat", 1, 1},
-    {"weather.dat", 1, 1},   {"messages.dat", 1, 1},       {"offers.dat", 1, 1},
-    {"trades.dat", 1, 1},    {"scouting.dat", 1, 1},       {"storylines.dat", 1, 0},
-    {"games_in_progress.dat", 0, 0},
+    {"world.dat", 1, 1, 1},     {"coaches.dat", 1, 1, 1},        {"faces.dat", 0, 1, 0},
+    {"players.dat", 1, 1, 1},   {"retired.dat", 1, 1, 1},        {"teams.dat", 1, 1, 1},
+    {"names.dat", 1, 1, 1},     {"human_managers.dat", 1, 1, 1}, {"parks.dat", 1, 1, 1},
+    {"weather.dat", 1, 1, 1},   {"messages.dat", 1, 1, 1},       {"offers.dat", 1, 1, 1},
+    {"trades.dat", 1, 1, 1},    {"scouting.dat", 1, 1, 1},       {"storylines.dat", 0, 1, 0},
+    {"games_in_progress.dat", 0, 0, 0},
 };
 
 bool plain_name_character(char c)
@@ -52,6 +53,7 @@ bool build_league_data_file_list()
         auto* entry = new (std::nothrow) LEAGUE_DATA_FILE;
         if (entry != nullptr) {
             entry->name.set(row.name);
+            entry->first = row.first;
             entry->versioned = row.versioned;
             entry->required = row.required;
         }

@@ -15,6 +15,9 @@ class PTRARRAY;
 
 struct LEAGUE_DATA_FILE {
     KELM_STRING name;
+    // Set for the league's first files, the ones every league folder holds
+    // (all but faces.dat, storylines.dat and games_in_progress.dat).
+    uint8_t first = 0;
     uint8_t versioned = 0;
     uint8_t required = 0;
     // The file's CRC-32 of the last checksum pass; 0 after start-up.

@@ -29,20 +29,23 @@ TEST_F(LeagueDataFiles, TheListHoldsTheSixteenFilesInOrderWithTheirFlags)
     ASSERT_NE(league_data_file_list, nullptr);
     const struct {
         const char* name;
+        int first;
         int versioned;
         int required;
     } expected[] = {
-        {"world.dat", 1, 1},          {"coaches.dat", 1, 1},   {"faces.dat", 1, 0},    {"players.dat", 1, 1},
-        {"retired.dat", 1, 1},        {"teams.dat", 1, 1},     {"names.dat", 1, 1},    {"human_managers.dat", 1, 1},
-        {"parks.dat", 1, 1},          {"weather.dat", 1, 1},   {"messages.dat", 1, 1}, {"offers.dat", 1, 1},
-        {"trades.dat", 1, 1},         {"scouting.dat", 1, 1},  {"storylines.dat", 1, 0},
-        {"games_in_progress.dat", 0, 0},
+        {"world.dat", 1, 1, 1},         {"coaches.dat", 1, 1, 1},  {"faces.dat", 0, 1, 0},
+        {"players.dat", 1, 1, 1},       {"retired.dat", 1, 1, 1},  {"teams.dat", 1, 1, 1},
+        {"names.dat", 1, 1, 1},         {"human_managers.dat", 1, 1, 1}, {"parks.dat", 1, 1, 1},
+        {"weather.dat", 1, 1, 1},       {"messages.dat", 1, 1, 1}, {"offers.dat", 1, 1, 1},
+        {"trades.dat", 1, 1, 1},        {"scouting.dat", 1, 1, 1}, {"storylines.dat", 0, 1, 0},
+        {"games_in_progress.dat", 0, 0, 0},
     };
     ASSERT_EQ(league_data_file_list->count, LEAGUE_DATA_FILE_COUNT);
     for (int32_t i = 0; i < LEAGUE_DATA_FILE_COUNT; ++i) {
         const LEAGUE_DATA_FILE* entry = league_data_file_at(i);
         ASSERT_NE(entry, nullptr) << i;
         EXPECT_STREQ(entry->name.c_str(), expected[i].name) << i;
+        EXPECT_EQ(entry->first, expected[i].first) << expected[i].name;
         EXPECT_EQ(entry->versioned, expected[i].versioned) << expected[i].name;
         EXPECT_EQ(entry->required, expected[i].required) << expected[i].name;
         EXPECT_EQ(entry->crc32, 0u) << expected[i].name;

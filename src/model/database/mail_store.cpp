@@ -66,6 +66,27 @@ void replace_all(KELM_STRING* text, const char* find, const char* replacement)
 
 // ---- Reading and writing the file
 
+// An id that names no record (garbled bytes read as -64703 or 32767) is
+// dropped with the log lines of the other loads, so no lookup, link or
+// delivery ever takes it for a player, team or league.
+void drop_unknown_ids(const DATABASE* database, MAIL_MESSAGE* message)
+{
+    auto check = [message](int32_t* ids, int32_t count, const char* field, auto known) {
+        for (int32_t i = 0; i < count; i++) {
+            if (ids[i] != 0 && !known(ids[i])) {
+                validate_record_ids("message ID", message->message_id, field, ids[i]);
+                ids[i] = 0;
+            }
+        }
+    };
+    check(message->player_id, MAIL_MESSAGE_PLAYERS, "player_id",
+          [database](int32_t id) { return database->get_player(id) != nullptr; });
+    check(message->team_id, MAIL_MESSAGE_TEAMS, "team_id",
+          [database](int32_t id) { return database->get_team(id) != nullptr; });
+    check(message->league_id, MAIL_MESSAGE_LEAGUES, "league_id",
+          [database](int32_t id) { return database->get_league(id) != nullptr; });
+}
+
 bool read_messages(DATABASE* database, DATA_FILE* file, int32_t count)
 {
     if (count < 0 || count > file->remaining()) {
@@ -79,6 +100,7 @@ bool read_messages(DATABASE* database, DATA_FILE* file, int32_t count)
             log_line(LOAD_LOG, ("Could not read message " + std::to_string(i + 1)).c_str());
             return false;
         }
+        drop_unknown_ids(database, message);
         database->messages.add(message);
     }
     return true;

@@ -15,6 +15,7 @@
 #include "model/database/database.h"
 #include "model/database/status_notice.h"
 #include "model/exchange/dat_file_header.h"
+#include "model/league/league.h"
 #include "model/mail/mail_message.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
@@ -457,6 +458,45 @@ TEST_F(MailStore, DamagedFiles)
     EXPECT_TRUE(load_messages(database));
     EXPECT_EQ(database->messages.count, 1);
     EXPECT_EQ(database->message_recipients.count, 0);
+}
+
+// Garbled bytes read as ids name nobody: each is dropped with its log line
+// as the other files' loads report theirs; ids of records that exist stay.
+TEST_F(MailStore, IdsThatNameNoRecordAreDroppedWithALogLine)
+{
+    auto* league = new LEAGUE();
+    league->league_id = 1;
+    database->world->leagues.add(league);
+    TEAM* team = add_team(1);
+    PLAYER* player = add_player(team->team_id, 1);
+    MAIL_MESSAGE* m = news(0, 1);
+    m->player_id[0] = player->id;
+    m->player_id[1] = -64703;
+    m->player_id[2] = -32769;
+    m->player_id[3] = 32767;
+    m->team_id[0] = team->team_id;
+    m->team_id[1] = 9;
+    m->league_id[1] = -4;
+    database->add_mail_message(m, 0);
+    ASSERT_TRUE(save_messages(database));
+
+    gs_startup_log.set("");
+    ASSERT_TRUE(load_messages(database));
+    ASSERT_EQ(database->messages.count, 1);
+    const MAIL_MESSAGE* read = message(1);
+    EXPECT_EQ(std::vector<int32_t>(read->player_id, read->player_id + 5),
+              (std::vector<int32_t>{player->id, 0, 0, 0, 0}));
+    EXPECT_EQ(std::vector<int32_t>(read->team_id, read->team_id + 5),
+              (std::vector<int32_t>{team->team_id, 0, 0, 0, 0}));
+    EXPECT_EQ(read->league_id[0], 1);
+    EXPECT_EQ(read->league_id[1], 0);
+    const std::string log = gs_startup_log.c_str();
+    for (const char* line :
+         {"message ID #1 has invalid player_id #-64703.", "message ID #1 has invalid player_id #-32769.",
+          "message ID #1 has invalid player_id #32767.", "message ID #1 has invalid team_id #9.",
+          "message ID #1 has invalid league_id #-4."})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    EXPECT_EQ(log.find("invalid player_id #" + std::to_string(player->id)), std::string::npos);
 }
 
 // Each damage found keeps its own time-stamped copy, and each load that

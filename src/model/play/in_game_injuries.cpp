@@ -371,6 +371,7 @@ int32_t store_injury(PLAYER* player, const INJURY* injury, int32_t days, bool ca
     days = std::clamp(days, 0, DIAGNOSIS_PENDING - 1);
     player->injury_left = static_cast<int16_t>(days);
     player->injury_length = static_cast<int16_t>(days);
+    player->injury_days_served = 0;
     return days;
 }
 

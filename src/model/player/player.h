@@ -1737,6 +1737,9 @@ public:
     uint8_t listed_potential_grade = 0;
     int32_t discovery_place_id = 0;
     int32_t compensation_pick_value = 0;  // order value of the compensation pick his signing queued
+    // Days served of his present injury: 0 when an injury begins (in a game
+    // or by a storyline); not stored.
+    int16_t injury_days_served = 0;
     // For each kind, the grade starter_grade_memo held before it last took
     // another (grade_against_bar); not stored. Asked only when that one is
     // not the grade asked for, so it lies out of the way.

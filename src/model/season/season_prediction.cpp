@@ -31,6 +31,7 @@ struct PREDICTION_PLAYER_STATE {
     int16_t injury_pending_dtd_effect = 0;
     int16_t injury_length = 0;
     int16_t injury_setbacks = 0;
+    int16_t injury_days_served = 0;
     int32_t injury_id = 0;
     uint16_t fatigue_pitches[PLAYER_FATIGUE_DAYS] = {};
     uint16_t fatigue_spare = 0;
@@ -61,6 +62,7 @@ void copy_state(TO& to, const FROM& from)
     to.injury_pending_dtd_effect = from.injury_pending_dtd_effect;
     to.injury_length = from.injury_length;
     to.injury_setbacks = from.injury_setbacks;
+    to.injury_days_served = from.injury_days_served;
     to.injury_id = from.injury_id;
     std::copy(from.fatigue_pitches, from.fatigue_pitches + PLAYER_FATIGUE_DAYS, to.fatigue_pitches);
     to.fatigue_spare = from.fatigue_spare;

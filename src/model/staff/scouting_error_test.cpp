@@ -116,6 +116,12 @@ TEST_F(ScoutingError, TheErrorOfOneGroup)
     EXPECT_DOUBLE_EQ(get_scouting_error(100, 7, 50, p, 80, 1), 5.0);
     EXPECT_DOUBLE_EQ(get_scouting_error(100, 8, 50, p, 80, 1), -5.0);  // 8 % 6 = 2
     EXPECT_DOUBLE_EQ(get_scouting_error(100, 85, 50, p, 80, 1), 0.0);  // 85 % 6 = 1 but 85 % 17 = 0
+    // Noise 100: n % 4 = 0, so T = int(100 / 12) x 7 / 10 = 8 x 0.7, which
+    // keeps its fraction. Seeds five apart share the spread and the noise:
+    // the errors differ by the bias alone (12 % 6 = 0 and 3 % 6 = 3: none).
+    p->pro_service_years = 3;
+    EXPECT_NEAR(get_scouting_error(100, 7, 100, p, 80, 1) - get_scouting_error(100, 12, 100, p, 80, 1), 5.6, 1e-9);
+    EXPECT_NEAR(get_scouting_error(100, 8, 100, p, 80, 1) - get_scouting_error(100, 3, 100, p, 80, 1), -5.6, 1e-9);
     p->pro_service_years = 10;
     EXPECT_DOUBLE_EQ(get_scouting_error(100, 7, 50, p, 80, 1), 0.0);  // ten years: no bias
     // Fifteen years: the spread starts from the fallback, 3; E = 3 x 220 /

@@ -283,9 +283,11 @@ double group_error(const SCOUTING_PASS& pass, int32_t average, int64_t bias_seed
     if (p.age < 18)
         e += 3 * (20 - pass.exact_age);
     const double E = e * (300 - r) / 200;
-    int32_t bias = 0;
+    double bias = 0;
     if (y < 10) {
-        const int32_t T = (A / int32_t(3 * kind + 9 - noise_seed % 4)) * (10 - y) / 10;
+        // Only the quotient is cut to its integer part; the service share
+        // keeps its fraction.
+        const double T = double(A / int32_t(3 * kind + 9 - noise_seed % 4)) * (10 - y) / 10.0;
         if (bias_seed % 17 != 0) {
             if (bias_seed % 6 == 1)
                 bias = T;

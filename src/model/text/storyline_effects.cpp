@@ -106,6 +106,7 @@ void injure(DATABASE* database, PLAYER* player, const STORYLINE_EFFECTS& effects
     WORLD* world = database->world;
     player->injury_is_injured = 1;
     player->injury_date = world->current_date;
+    player->injury_days_served = 0;
     player->injury_career_ending = effects.cei;
     if (effects.injury_length > player->injury_left) {
         player->injury_text = effects.injury_description;

@@ -105,6 +105,43 @@ TEST_F(StorylineEffects, SuspensionsByFlagAndByCount)
     EXPECT_EQ(player->suspension_games, 6);
 }
 
+// A storyline injury begins today with nothing served of it; its length
+// replaces the present injury's only when it is longer.
+TEST_F(StorylineEffects, AnInjuryBeginsTodayAndLastsAtLeastWhatWasLeft)
+{
+    database->world->settings.injuries_enabled = 1;
+    effects.set_injury(true);
+    effects.injury_description.set("a pulled hamstring");
+    const struct {
+        const char* what;
+        int16_t left_before;
+        int16_t length;
+        int16_t left_after;
+        const char* text_after;
+    } cases[] = {
+        {"healthy", 0, 20, 20, "a pulled hamstring"},
+        {"a shorter injury is lengthened", 3, 20, 20, "a pulled hamstring"},
+        {"a longer injury stays", 30, 20, 30, "a sprained wrist"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        player->injury_is_injured = c.left_before > 0;
+        player->injury_left = c.left_before;
+        player->injury_length = c.left_before;
+        player->injury_text.set("a sprained wrist");
+        player->injury_date.set_date(5, 2015, 1);
+        player->injury_days_served = 12;
+        effects.injury_length = c.length;
+        apply_storyline_effects(database);
+        EXPECT_TRUE(player->injury_is_injured);
+        EXPECT_TRUE(player->injury_date.equals(database->world->current_date));
+        EXPECT_EQ(player->injury_days_served, 0);
+        EXPECT_EQ(player->injury_left, c.left_after);
+        EXPECT_EQ(player->injury_length, c.left_after);
+        EXPECT_STREQ(player->injury_text.c_str(), c.text_after);
+    }
+}
+
 TEST_F(StorylineEffects, RatingsPopularityAndWeight)
 {
     player->personality_greed = 100;

@@ -161,6 +161,10 @@ void STORYLINE_ENGINE::sort_storylines_by_usage()
 
 void STORYLINE_ENGINE::set_event_frequency(int32_t event, int32_t frequency)
 {
+    // A chance out of 10000: anything outside 0..9999, from storylines.dat or
+    // from an import alike, takes the default.
+    if (frequency < 0 || frequency >= EVENT_FREQUENCY_LIMIT)
+        frequency = DEFAULT_EVENT_FREQUENCY;
     if (event >= 0 && event < TRIGGER_FREQUENCY_COUNT)
         event_frequency[event] = frequency;
 }

@@ -59,6 +59,8 @@ public:
     // The storylines ascending by usage, and each one's articles ascending
     // by article usage; equal counts come in a new random order each time.
     void sort_storylines_by_usage();
+    // A frequency outside 0..9999 becomes the default; an event outside the
+    // table is ignored.
     void set_event_frequency(int32_t event, int32_t frequency);
     void clear_import_counters();
     // The current message back to nothing: no texts, no people, no
@@ -84,7 +86,8 @@ public:
     uint8_t enabled = 1;
     // Set once the storylines of the league were read (or imported): only
     // then does a save write storylines.dat, so a game whose storylines were
-    // never read keeps its file.
+    // never read keeps its file. Clear also after a load whose import from
+    // the storyline folder was not whole.
     uint8_t storylines_loaded = 0;
 
     // The actors of the current start or story step: the data sources

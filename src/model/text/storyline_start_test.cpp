@@ -11,6 +11,7 @@
 #include "model/mail/mail_message.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/text/ongoing_story.h"
 #include "model/text/storyline.h"
@@ -19,6 +20,7 @@
 #include "model/text/storyline_conditions.h"
 #include "model/text/storyline_engine.h"
 #include "model/text/storyline_messages.h"
+#include "model/text/storyline_xml.h"
 #include "model/text/storylines.h"
 #include "model/world/world.h"
 #include "platform/game_random.h"
@@ -227,7 +229,7 @@ TEST_F(StorylineStart, FrequenciesAndTriggers)
     EXPECT_EQ(engine->ongoing.count, 0);
     EXPECT_EQ(engine->story_id, -1);
     // A storyline rejected by its conditions still counts its call.
-    engine->set_event_frequency(TRIGGER_PLAYER_TRADED, 10000);
+    engine->event_frequency[TRIGGER_PLAYER_TRADED] = EVENT_FREQUENCY_LIMIT;  // every draw passes
     add_storyline_condition(&triggered->conditions, ATTRIBUTE_LEAGUE_YEAR, 1999);
     EXPECT_FALSE(start(TRIGGER_PLAYER_TRADED));
     EXPECT_EQ(triggered->calls, 1u);
@@ -270,6 +272,59 @@ TEST_F(StorylineStart, AQuestionWaitsForItsReply)
     EXPECT_EQ(engine->subject.c_str(), std::string(storyline->find_article(chosen)->subject.c_str()));
     EXPECT_TRUE(waiting->finished);  // nothing follows the answer
     EXPECT_FALSE(reply_to_ongoing_story(engine, waiting, later, chosen));
+}
+
+// The manager's news page answers a question letter: the letter names its
+// story, the story lists the replies, and the one chosen goes on as the day
+// loop goes on a story, with its effects and its own letter.
+TEST_F(StorylineStart, AQuestionLetterIsAnsweredThroughTheModel)
+{
+    auto* human = new HUMAN_MANAGER();
+    human->team_id = teams[0]->team_id;
+    human->league_id = 1;
+    database->add_human_manager(human);
+    teams[0]->human_id = human->id;
+    teams[0]->human_team = 1;
+    STORYLINE* storyline = add_storyline("pay rise");
+    STORYLINE_ARTICLE* question = add_article(storyline, 1, {}, "A pay rise?", "He asks for more.");
+    STORYLINE_ARTICLE* yes = add_article(storyline, 2, {1}, "Content", "He thanks the club.");
+    yes->reply.set("Pay him");
+    yes->make_effects()->morale = 2;
+    STORYLINE_ARTICLE* no = add_article(storyline, 3, {1}, "Sulking", "He is not pleased.");
+    no->reply.set("Refuse");
+    no->make_effects()->morale = -3;
+    check_storylines(engine);
+    ASSERT_TRUE(question->is_question);
+    ASSERT_TRUE(
+        start_storyline_for_event(database, 0, league, player(1), DATA_OBJECT_PLAYER, teams[0], DATA_OBJECT_TEAM));
+
+    MAIL_MESSAGE* letter = database->get_message(messages());
+    ASSERT_NE(letter, nullptr);
+    EXPECT_EQ(letter->importance, 0);
+    EXPECT_EQ(letter->recipient_id, human->id);
+    ONGOING_STORY* story = engine->find_ongoing_story(letter->ongoing_story_id);
+    ASSERT_NE(story, nullptr);
+    std::vector<STORYLINE_REPLY_OPTION> options;
+    list_reply_options(story->storyline_id.c_str(), story->last_article, engine, &options);
+    ASSERT_EQ(options.size(), 2u);
+    EXPECT_EQ(options[1].article_id, 3);
+    EXPECT_STREQ(options[1].reply.c_str(), "Refuse");
+
+    const int16_t morale = player(1)->morale;
+    const int32_t letters = messages();
+    const CALENDAR_DATE today = database->world->current_date;
+    ASSERT_TRUE(reply_to_ongoing_story(engine, story, today, options[1].article_id));
+    apply_storyline_effects(database);
+    create_storyline_msg(database);
+    EXPECT_EQ(player(1)->morale, morale - 3);
+    ASSERT_EQ(messages(), letters + 1);
+    MAIL_MESSAGE* answer = database->get_message(messages());
+    EXPECT_STREQ(answer->subject_text()->c_str(), "Sulking");
+    EXPECT_EQ(answer->ongoing_story_id, story->id);
+    EXPECT_TRUE(story->finished);
+    // The letter is answered once.
+    EXPECT_FALSE(reply_to_ongoing_story(engine, story, today, options[0].article_id));
+    EXPECT_EQ(player(1)->morale, morale - 3);
 }
 
 TEST_F(StorylineStart, DueStoriesGoOnOnePerCall)

@@ -20,9 +20,13 @@
 #include "platform/folder_search.h"
 #include "platform/kelm_string.h"
 #include "platform/log_file.h"
+#include "platform/message_boxes.h"
 #include "platform/sys/window.h"
 
 namespace {
+
+// The document text after an error that its report quotes, at most.
+constexpr size_t ERROR_CONTEXT_LIMIT = 200;
 
 // The fifteen rating modifiers, in the effect block's order.
 const char* const RATING_MODIFIER_NAMES[STORYLINE_RATING_MODIFIERS] = {
@@ -223,9 +227,13 @@ void STORYLINE_ENGINE_PARSER::on_parse_error(const char* error_text, const char*
         return;
     std::string text = error_text ? error_text : "XML parsing error";
     text += " at line " + std::to_string(line);
+    // The storyline being read when the document broke off: it is the one
+    // not taken.
+    if (storyline)
+        text += std::string(" in storyline ") + storyline->id.c_str();
     if (context && context[0]) {
         text += ": ";
-        text += context;
+        text += std::string(context).substr(0, ERROR_CONTEXT_LIMIT);
     }
     error_report->set(text.c_str());
 }
@@ -543,11 +551,11 @@ bool import_from_xml(STORYLINE_ENGINE* engine, const FOLDER* folder, const char*
     return false;
 }
 
-void import_storylines_from_folder(const FOLDER* folder, STORYLINE_ENGINE* engine)
+bool import_storylines_from_folder(const FOLDER* folder, STORYLINE_ENGINE* engine)
 {
     FOLDER_SEARCH* search = FOLDER_SEARCH::begin(folder, ".xml", false, FILTER_ENDS_WITH_NOCASE, true);
     if (!search)
-        return;
+        return true;
     std::vector<std::string> names;
     FOLDER_SEARCH_ENTRY entry;
     while (search->get_next(&entry)) {
@@ -555,8 +563,17 @@ void import_storylines_from_folder(const FOLDER* folder, STORYLINE_ENGINE* engin
             names.emplace_back(entry.name);
     }
     FOLDER_SEARCH::end(search);
-    for (const std::string& name : names)
-        import_from_xml(engine, folder, name.c_str());
+    bool whole = true;
+    for (const std::string& name : names) {
+        KELM_STRING error;
+        if (import_from_xml(engine, folder, name.c_str(), &error))
+            continue;
+        // Told whether the trace is on or not: a storyline file the author
+        // thinks read is one the game plays without.
+        whole = false;
+        error_msgbox("A storylines file is damaged and was not read whole.", error.c_str());
+    }
+    return whole;
 }
 
 bool import_from_text(STORYLINE_ENGINE* engine, const char* text, KELM_STRING* error)

@@ -57,8 +57,10 @@ private:
 // failure's text goes to error when given.
 bool import_from_xml(STORYLINE_ENGINE* engine, const FOLDER* folder, const char* file_name,
                      KELM_STRING* error = nullptr);
-// Every ".xml" file of the folder, in the order the folder lists them.
-void import_storylines_from_folder(const FOLDER* folder, STORYLINE_ENGINE* engine);
+// Every ".xml" file of the folder, in the order the folder lists them. A
+// file that does not import is reported in an error box (and the log), and
+// the result is false.
+bool import_storylines_from_folder(const FOLDER* folder, STORYLINE_ENGINE* engine);
 // The clipboard's text; import_from_text is the same for a text in hand.
 bool import_from_clipboard(STORYLINE_ENGINE* engine, KELM_STRING* error = nullptr);
 bool import_from_text(STORYLINE_ENGINE* engine, const char* text, KELM_STRING* error = nullptr);

@@ -213,13 +213,24 @@ TEST_F(StorylineXml, VariantsAndArticlesOutsideAStoryline)
 
 TEST_F(StorylineXml, StorylineEventsSetTheFrequencyTable)
 {
+    engine.event_frequency[3] = 77;
+    engine.event_frequency[5] = 77;
     ASSERT_TRUE(import("<STORYLINES><STORYLINE_EVENT event_id=\"119\" frequency=\"20000\"/>"
                        "<STORYLINE_EVENT event_id=\"120\" frequency=\"7\"/>"
                        "<STORYLINE_EVENT event_id=\"3\"/>"
-                       "<STORYLINE_EVENT event_id=\"4\" frequency=\"0\"/></STORYLINES>"));
-    EXPECT_EQ(engine.event_frequency[119], 20000);
-    EXPECT_EQ(engine.event_frequency[3], DEFAULT_EVENT_FREQUENCY);
+                       "<STORYLINE_EVENT event_id=\"4\" frequency=\"0\"/>"
+                       "<STORYLINE_EVENT event_id=\"5\" frequency=\"-2\"/>"
+                       "<STORYLINE_EVENT event_id=\"6\" frequency=\"10000\"/>"
+                       "<STORYLINE_EVENT event_id=\"7\" frequency=\"9999\"/></STORYLINES>"));
+    // Out of 10000 as storylines.dat reads them: beyond it the default, so
+    // an imported event does not fire every time until the first save.
+    EXPECT_EQ(engine.event_frequency[119], DEFAULT_EVENT_FREQUENCY);
+    EXPECT_EQ(engine.event_frequency[6], DEFAULT_EVENT_FREQUENCY);
+    EXPECT_EQ(engine.event_frequency[7], 9999);
     EXPECT_EQ(engine.event_frequency[4], 0);
+    // Without a frequency, or below 0, the event keeps what it had.
+    EXPECT_EQ(engine.event_frequency[3], 77);
+    EXPECT_EQ(engine.event_frequency[5], 77);
 }
 
 TEST_F(StorylineXml, TheCheckDisablesBrokenQuestionsAndReplies)

@@ -109,8 +109,6 @@ int read_storylines_file(DATABASE* database, STORYLINE_ENGINE* engine)
             log_failure(log_name, "Could not read the event frequencies of storylines.dat");
             break;
         }
-        if (frequency < 0 || frequency >= EVENT_FREQUENCY_LIMIT)
-            frequency = DEFAULT_EVENT_FREQUENCY;
         engine->set_event_frequency(event, frequency);
     }
     storyline_record_version = STORYLINE_RECORD_VERSION;
@@ -162,9 +160,16 @@ bool load_storylines(DATABASE* database)
     engine->storylines_loaded = 1;
     FOLDER folder;
     if (engine->storylines.count == 0 && find_storyline_folder(&folder)) {
-        import_storylines_from_folder(&folder, engine);
-        if (database->league_folder && !save_storylines(database))
+        if (!import_storylines_from_folder(&folder, engine)) {
+            // What the damaged files left is played, but storylines.dat is
+            // not written from it, now or at a later save: the next load
+            // imports the folder again, mended or not.
+            engine->storylines_loaded = 0;
+            add_to_log_file("load_storylines", "A storylines file was damaged: storylines.dat is not written",
+                            true);
+        } else if (database->league_folder && !save_storylines(database)) {
             add_to_log_file("load_storylines", "Could not write storylines.dat", true);
+        }
     }
     check_storylines(engine);
     engine->sort_storylines_by_usage();

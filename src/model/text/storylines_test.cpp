@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/database/database_load.h"
@@ -24,6 +25,9 @@
 #include "model/world/world.h"
 #include "platform/data_device.h"
 #include "platform/folder.h"
+#include "platform/kelm_string.h"
+#include "platform/log_file.h"
+#include "platform/sys/message_box.h"
 
 namespace fs = std::filesystem;
 
@@ -318,6 +322,48 @@ TEST_F(Storylines, AFileWithoutStorylinesBesideTheFolderImportsAndWritesAtOnce)
     ASSERT_TRUE(load_storylines(database));
     ASSERT_EQ(engine->storylines.count, 1);
     EXPECT_EQ(engine->event_frequency[9], 123);
+}
+
+// A storyline file cut in half: the load goes on with what was whole, says
+// so in a box and the log with the trace off, and storylines.dat is written
+// neither now nor at the next save, so the mended file is read next time.
+TEST_F(Storylines, ADamagedStorylineFileIsReportedAndNothingIsWrittenFromIt)
+{
+    gs_trace_mode = false;
+    gs_sl_trace_mode = false;
+    engine->storylines_loaded = 1;
+    ASSERT_TRUE(save_storylines(database));
+    const std::string empty_file = bytes_of(dat());
+    const std::string whole = "<STORYLINES><STORYLINE id=\"first\"><ARTICLE id=\"1\"/></STORYLINE>\n"
+                              "<STORYLINE id=\"second\"><ARTICLE id=\"1\"><TEXT>A long text.</TEXT></ARTICLE>"
+                              "</STORYLINE>\n</STORYLINES>\n";
+    write_xml("cut.xml", whole.substr(0, whole.find("long text")));
+    static std::vector<std::string> boxes;
+    boxes.clear();
+    set_message_box_answer_provider([](const char* caption, const char* text) {
+        boxes.push_back(std::string(caption) + "|" + text);
+        return 0;
+    });
+    gs_startup_log.set("");
+    ASSERT_TRUE(load_storylines(database));
+    set_message_box_answer_provider(nullptr);
+    ASSERT_EQ(engine->storylines.count, 1);
+    EXPECT_STREQ(engine->storyline_at(0)->id.c_str(), "first");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("Error reading storylines file cut.xml"), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[0].find("in storyline second"), std::string::npos) << boxes[0];
+    EXPECT_NE(std::string(gs_startup_log.c_str()).find("Error reading storylines file cut.xml"), std::string::npos);
+    EXPECT_EQ(bytes_of(dat()), empty_file);
+    ASSERT_TRUE(save_storylines(database));
+    EXPECT_EQ(bytes_of(dat()), empty_file);
+
+    // Mended, it is read whole and written at once.
+    write_xml("cut.xml", whole);
+    boxes.clear();
+    ASSERT_TRUE(load_storylines(database));
+    EXPECT_EQ(engine->storylines.count, 2);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_NE(bytes_of(dat()), empty_file);
 }
 
 // The shipped storylines read without a fault and come back byte for byte.

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <new>
+#include <string>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -31,6 +32,9 @@ void (*text_engine_load_progress)() = nullptr;
 namespace {
 
 constexpr const char* TEXT_FILE_NAME = "english.xml";
+// The detail of the box that refuses a damaged file: the error, its line
+// and the text from there on, this long at most.
+constexpr size_t PARSE_ERROR_DETAIL_LIMIT = 255;
 
 // The category numbers whose texts a caller picks by index.
 constexpr int32_t INDEXED_RANGES[][2] = {
@@ -179,7 +183,11 @@ public:
     {
         if (doctype_seen)
             error_text = "document type declarations are not accepted";
-        show_xml_parse_error(error_text, context, line);
+        std::string detail = std::string(error_text ? error_text : "") + " at line " + std::to_string(line) + ":\n" +
+                             (context ? context : "");
+        if (detail.size() > PARSE_ERROR_DETAIL_LIMIT)
+            detail.resize(PARSE_ERROR_DETAIL_LIMIT);
+        error_msgbox("XML parsing error", detail.c_str());
     }
 
 private:

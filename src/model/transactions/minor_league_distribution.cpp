@@ -38,6 +38,9 @@ constexpr int32_t DEFAULT_ROSTER = 25;
 constexpr int32_t LOWEST_LEVEL = 6;
 constexpr int32_t NO_LEAGUE_LEVEL = 50;
 constexpr int32_t STARTER_GRADE = 3;
+// The league's reference values of starting and relief pitchers.
+constexpr int32_t STARTERS_CLASS = 11;
+constexpr int32_t RELIEVERS_CLASS = 12;
 // Fewer pool players than this per affiliate leave room for ghost players.
 constexpr int32_t GHOST_PLAYERS_PER_AFFILIATE = 26;
 // An affiliate in season holding at most this many of the pool gets
@@ -641,6 +644,10 @@ int suggest_player_level(const LEAGUE* league, const PLAYER* player, bool* borde
     int32_t position = 1;
     if (player->position == 1) {
         v = player->values.pitching_value;
+        // The league keeps no pitchers' reference under position 1: a
+        // starter is judged against the starters', any other pitcher
+        // against the relievers'.
+        position = player->role == STARTERS_CLASS ? STARTERS_CLASS : RELIEVERS_CLASS;
     } else {
         position = const_cast<PLAYER*>(player)->find_best_position(false);
         position = std::clamp<int32_t>(position, 1, POSITION_DH);

@@ -158,12 +158,32 @@ TEST_F(MinorLeagueDistribution, SuggestedLevelAndFitAgainstTheReference)
         EXPECT_EQ(borderline, c.borderline);
     }
 
-    // A pitcher is judged by his pitching value against the pitchers' entry.
+    // A pitcher is judged by his pitching value against the starters' or
+    // the relievers' reference by his role; the league has none under 1.
     ghost->allow_ghost_players = 1;
+    ghost->position_value_avg[11] = 200;
+    ghost->position_value_avg[12] = 100;
     PLAYER* arm = prospect(top, 0);
     arm->position = 1;
-    arm->values.pitching_value = 140;  // 0.7 x 200
-    EXPECT_EQ(suggest_player_level(ghost, arm, nullptr), 2);
+    arm->values.pitching_value = 140;  // 0.7 x 200, 1.4 x 100
+    const struct {
+        uint8_t role;
+        int level;
+    } roles[] = {{11, 2}, {12, 1}, {13, 1}, {0, 1}};
+    for (const auto& r : roles) {
+        arm->role = r.role;
+        EXPECT_EQ(suggest_player_level(ghost, arm, nullptr), r.level) << int(r.role);
+    }
+    // In ghost mode a starter at 30 % of the starters' reference does not
+    // fit Double-A (without a reference every pitcher fitted every level).
+    ghost->position_value_avg[1] = 0;
+    arm->role = 11;
+    arm->values.pitching_value = 60;
+    minors->league_level = 3;
+    EXPECT_FALSE(player_fits_level(minors, arm));
+    arm->values.pitching_value = 180;
+    EXPECT_TRUE(player_fits_level(minors, arm));
+    minors->league_level = 2;
 
     // Fit for level 2: a borderline 2 counts as a 3.
     p->values.overall_value = 233;

@@ -273,8 +273,14 @@ bool move_to_affiliate(const MOVE& m)
         show_action_box(text.c_str(), "Information", topic);
         return false;
     }
-    if (own != organisation && p->is_on_dl)
+    // Off the disabled list and down to the affiliate as the model returns
+    // a player from the list: its activation, demotion and receipt lines
+    // and the demotion's morale. A move up the levels stays a promotion.
+    if (p->is_on_dl) {
         own->activate_from_disabled_list(p, true);
+        if (target == own || target->level > own->level)
+            return TEAM::return_from_dl_to_team(p, target->team_id);
+    }
     return own->promote_player(p, target->team_id);
 }
 

@@ -294,4 +294,50 @@ TEST_F(RosterMoveActions, TheDisabledListQuestion)
     EXPECT_FALSE(disabled_list_question(4242, top->team_id, &text, &days, &sixty_day));
 }
 
+// A listed player whose days are over, sent from the menu to an affiliate:
+// off the list, demoted and received as the model returns him from the
+// list, his 40-man place kept; moved up the levels, he is promoted.
+TEST_F(RosterMoveActions, AnAffiliateMoveOffTheDisabledListIsADemotionWithItsLines)
+{
+    auto listed_on = [this](TEAM* team, const char* name) {
+        PLAYER* player = player_on(team, false, name);
+        put(team, ROSTER_DL60, player->id);
+        player->is_on_dl = 1;
+        player->injury_dl_left = 0;
+        on_40_man(player);
+        return player;
+    };
+    auto last_line = [](const TEAM* team) {
+        std::string text = team->transactions_text.c_str();
+        if (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        const size_t at = text.rfind('\n');
+        return at == std::string::npos ? text : text.substr(at + 1);
+    };
+
+    PLAYER* mended = listed_on(top, "Mended");
+    mended->age = 30;
+    mended->roster_days_spare = 0;
+    const auto morale = mended->morale_team_transactions;
+    ASSERT_TRUE(move(mended, 156, true)) << (shown.empty() ? "" : shown.back().text);
+    EXPECT_EQ(mended->team_id, triple_a->team_id);
+    EXPECT_TRUE(triple_a->is_on_active_roster(mended->id));
+    EXPECT_FALSE(top->is_on_disabled_list(mended->id, true));
+    EXPECT_FALSE(mended->is_on_dl);
+    EXPECT_TRUE(top->is_on_40_man_roster(mended->id));
+    const std::string link = mended->get_html_link();
+    EXPECT_NE(std::string(top->transactions_text.c_str()).find(link + " from the disabled list."),
+              std::string::npos);
+    EXPECT_EQ(last_line(top).rfind("Demoted ", 0), 0u) << last_line(top);
+    EXPECT_NE(last_line(top).find(link + " to "), std::string::npos);
+    EXPECT_EQ(last_line(triple_a).rfind("Received ", 0), 0u) << last_line(triple_a);
+    EXPECT_LT(mended->morale_team_transactions, morale);  // sent down from the top club
+
+    PLAYER* climbing = listed_on(salem, "Climbing");
+    ASSERT_TRUE(move(climbing, 156, true)) << (shown.empty() ? "" : shown.back().text);
+    EXPECT_EQ(climbing->team_id, triple_a->team_id);
+    EXPECT_FALSE(climbing->is_on_dl);
+    EXPECT_EQ(last_line(salem).rfind("Promoted ", 0), 0u) << last_line(salem);
+}
+
 }  // namespace
