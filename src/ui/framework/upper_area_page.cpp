@@ -795,10 +795,12 @@ void UPPER_AREA_PAGE::show_search_field()
     } else {
         if (!day_cells.empty())
             day_cells.back()->show(true);
+        // Shown, not refreshed: a refresh keeps a hidden button hidden, and
+        // the search hid them.
         if (next_day_button)
-            next_day_button->refresh();
+            next_day_button->show(true);
         if (previous_day_button)
-            previous_day_button->refresh();
+            previous_day_button->show(true);
     }
 }
 

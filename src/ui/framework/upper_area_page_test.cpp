@@ -431,6 +431,20 @@ TEST_F(UpperAreaPage, SearchFieldTakesTheLastDayCellsPlaceWhenShown)
     EXPECT_TRUE(page->search_field->shown);
     EXPECT_TRUE(page->search_headline->shown);
     EXPECT_TRUE(page->search_icon->shown);
+
+    // The search button opens and closes the field: closed, the last day
+    // cell and both day buttons are back.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(page->handle(page->search_button, 135, 0), 0);
+        EXPECT_FALSE(page->search_field->shown) << round;
+        EXPECT_TRUE(page->day_cells.back()->shown) << round;
+        EXPECT_TRUE(page->next_day_button->shown) << round;
+        EXPECT_TRUE(page->previous_day_button->shown) << round;
+        EXPECT_EQ(page->handle(page->search_button, 135, 0), 0);
+        EXPECT_TRUE(page->search_field->shown) << round;
+        EXPECT_FALSE(page->next_day_button->shown) << round;
+        EXPECT_FALSE(page->previous_day_button->shown) << round;
+    }
 }
 
 TEST_F(UpperAreaPage, MenusArePlacedFromTheirReportedWidths)
