@@ -41,6 +41,21 @@ run loaded load_game=Fixture.lg
 [[ "$(areas loaded)" == "screen areas: 0 shown, 1 shown, 2 shown page 5, 3 hidden, 4 hidden" ]] ||
   fail "after load_game the screen areas are: $(areas loaded)"
 
+# A skin whose area heights are past any screen still builds both bars over
+# the league: the areas are held to the screen, a picture too large for the
+# platform is left out.
+skin="$user/skins/duva default"
+[ -f "$skin/constants/areas.cfg" ] || fail "no skin in the user's folder"
+cp "$skin/constants/areas.cfg" "$home/areas.cfg"
+sed -i '/^UPPER_AREA_HEIGHT$/{n;s/.*/\t32bit_int 99999999999/};/^LOWER_AREA_HEIGHT$/{n;s/.*/\t32bit_int 99999/}' \
+  "$skin/constants/areas.cfg"
+rm -f "$skin/skin.bin"
+run huge load_game=Fixture.lg
+[[ "$(areas huge)" == "screen areas: 0 shown, 1 shown, 2 shown page 5, 3 hidden, 4 hidden" ]] ||
+  fail "with a huge skin constant the screen areas are: $(areas huge)"
+cp "$home/areas.cfg" "$skin/constants/areas.cfg"
+rm -f "$skin/skin.bin"
+
 # A league named but not there, and one whose files are damaged: the start
 # screen stays and the program ends as usual.
 run missing load_game=Nowhere.lg

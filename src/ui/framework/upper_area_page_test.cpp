@@ -447,6 +447,21 @@ TEST_F(UpperAreaPage, SearchFieldTakesTheLastDayCellsPlaceWhenShown)
     }
 }
 
+// An area taller than any picture the platform makes: the bar is built,
+// its backgrounds left without their pictures, and a line says so.
+TEST_F(UpperAreaPage, AnAreaTooTallForItsPicturesStillGetsItsBar)
+{
+    make_game();
+    wm_areas[WM_AREA_TOP_BAR]->resize(BAR_WIDTH, 20000, false);
+    show_bar();
+    ASSERT_NE(page->menu_bar, nullptr);
+    ASSERT_NE(page->left_background, nullptr);
+    EXPECT_FALSE(page->left_background->picture.has_pixels());
+    EXPECT_FALSE(page->right_background->picture.has_pixels());
+    EXPECT_NE(page->play_menu, nullptr);
+    EXPECT_TRUE(error_boxes.empty());
+}
+
 TEST_F(UpperAreaPage, MenusArePlacedFromTheirReportedWidths)
 {
     make_game();
