@@ -10,6 +10,8 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -25,6 +27,7 @@
 #include "model/player/stat_records.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
+#include "model/text/text_engine.h"
 #include "model/team/generated_roster.h"
 #include "model/team/team.h"
 #include "model/world/game_options.h"
@@ -81,6 +84,23 @@ struct BENCH_WORLD {
                 player->shift_daily_pitch_counts();
     }
 
+    // The players' game lines and plate-appearance records, which a league
+    // that keeps every game line gathers game after game: dropped (each
+    // list owns its records) so that thousands of games in a row leave the
+    // players no longer a past than a season's; the narration reads it at
+    // every batter.
+    void forget_game_history()
+    {
+        for (int32_t i = 0; i < database->players.count; ++i) {
+            auto* player = static_cast<PLAYER*>(database->players.get(i));
+            if (!player)
+                continue;
+            player->batting_game_logs.remove_all();
+            player->pitching_game_logs.remove_all();
+            player->plate_appearances.remove_all();
+        }
+    }
+
     void clear_kept()
     {
         for (TEAM* team : teams) {
@@ -89,6 +109,16 @@ struct BENCH_WORLD {
         }
     }
 };
+
+// The installed text folder of the source tree: found through DUVA_TESTDATA
+// as the tests find it, else beside this file.
+std::string installed_text_folder()
+{
+    const char* test_data = std::getenv("DUVA_TESTDATA");
+    const std::filesystem::path model = test_data ? std::filesystem::path(test_data)
+                                                  : std::filesystem::path(__FILE__).parent_path().parent_path() / "src/model";
+    return (model.parent_path().parent_path() / "data" / "text").lexically_normal().string();
+}
 
 // A fresh exhibition of the bench world's two clubs: the schedule entry a
 // game leaves behind is rebuilt rather than reused.
@@ -290,14 +320,27 @@ BENCHMARK(BM_sim_a_game_regular)->Unit(benchmark::kMicrosecond);
 
 // Whole games whose narration someone reads, as a watched game's is: the
 // narration switch on and the log kept, every line made in memory and
-// handed on after each step as the game screen does, the least text engine
-// for the broadcast texts (Arg 0, "Full Detail") or the short log-style
-// lines (Arg 1, "Short PbP"); nothing written to a file. Games per second,
-// narration lines per game, nanoseconds per line and heap allocations per
-// game.
-void narrated_games(benchmark::State& state, bool short_pbp)
+// handed on after each step as the game screen does; nothing written to a
+// file; the players' game history kept to at most a season's 162 games. The broadcast texts come from the least text engine (no text
+// database: each operation says its category) or, for BM_GameNarrated
+// with english:1, from the installed data/text/english.xml, its per-game
+// state reset with each game as a watched game's is; BM_GameShortPbP
+// makes the short log-style lines. Games per second, narration lines per
+// game, seconds per line and heap allocations per game.
+void narrated_games(benchmark::State& state, bool short_pbp, bool english)
 {
     BENCH_WORLD world;
+    TEXT_ENGINE* const engine_before = text_engine;
+    std::unique_ptr<TEXT_ENGINE> engine;
+    if (english) {
+        engine = std::make_unique<TEXT_ENGINE>();
+        FOLDER folder;
+        if (!folder.set_path_if_exists(installed_text_folder().c_str()) || !engine->load_from_folder(&folder)) {
+            state.SkipWithError("the installed english.xml could not be loaded");
+            return;
+        }
+        text_engine = engine.get();
+    }
     duva_srand(2468);
     narration_settings.short_pbp = short_pbp;
     SCHEDULED_GAME scheduled;
@@ -308,10 +351,14 @@ void narrated_games(benchmark::State& state, bool short_pbp)
         world.next_day();
         if (games % 1000 == 999)
             world.clear_kept();
+        if (games % 162 == 161)
+            world.forget_game_history();
         const int64_t before = allocations.load();
         state.ResumeTiming();
         GAME_OPTIONS options;
         GAME* game = scheduled.create_game(&options);
+        if (english)
+            text_engine->reset_for_game();
         game->logs_in_scope = 1;
         game->setup_game();
         game->start_game();
@@ -329,6 +376,7 @@ void narrated_games(benchmark::State& state, bool short_pbp)
         state.ResumeTiming();
     }
     narration_settings = NARRATION_SETTINGS{};
+    text_engine = engine_before;
     state.counters["games/s"] = benchmark::Counter(double(games), benchmark::Counter::kIsRate);
     state.counters["lines/game"] = games ? double(lines) / double(games) : 0.0;
     state.counters["s/line"] =
@@ -338,13 +386,13 @@ void narrated_games(benchmark::State& state, bool short_pbp)
 
 void BM_GameNarrated(benchmark::State& state)
 {
-    narrated_games(state, false);
+    narrated_games(state, false, state.range(0) != 0);
 }
-BENCHMARK(BM_GameNarrated)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameNarrated)->ArgName("english")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_GameShortPbP(benchmark::State& state)
 {
-    narrated_games(state, true);
+    narrated_games(state, true, false);
 }
 BENCHMARK(BM_GameShortPbP)->Unit(benchmark::kMicrosecond);
 

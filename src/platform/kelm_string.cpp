@@ -308,6 +308,12 @@ int32_t KELM_STRING::find(const char* pattern, int32_t from, bool case_sensitive
     int32_t k = text_length(pattern);
     if (n == 0 || k == 0 || from < 0 || from >= n)
         return -1;
+    // The narration searches every line it makes: the library's search
+    // instead of a compare at every place.
+    if (case_sensitive) {
+        const char* at = std::strstr(text + from, pattern);
+        return at ? static_cast<int32_t>(at - text) : -1;
+    }
     for (int32_t i = from; i + k <= n; ++i) {
         bool match = case_sensitive ? std::memcmp(text + i, pattern, static_cast<size_t>(k)) == 0
                                     : same_ignoring_ascii_case(text + i, pattern, k);

@@ -514,9 +514,10 @@ public:
     // The lowest and highest league id read from world.dat; -1 when unset.
     int32_t lowest_league_id = -1;
     int32_t highest_league_id = -1;
-    // Not stored: set when an inaugural draft has just ended, so the team
-    // transaction texts of its aftermath are not written; the day loop
-    // clears it every day.
+    // Not stored: set when an inaugural draft has just ended, and while a
+    // team file's changes are reconciled, so the team transaction texts of
+    // that settling are not written (trades write none either); the day
+    // loop clears it every day.
     uint8_t draft_aftermath = 0;
     // Not stored: the player most recently shopped to other teams; cleared
     // every day so that shopping him again on a new day counts as new.

@@ -295,8 +295,6 @@ public:
     void try_sacrifice_bunt(const int32_t* cell);
     int late_stealing_value(const int32_t* cell, const PLAYER* runner_player) const;
     bool contact_above_league_average() const;
-    void enter_pitcher();
-    void enter_batter();
 
     // ---- The starting pitchers (starting_pitchers.cpp). Side 0 away, 1 home.
     // True when the side's starter came from the league's historical
@@ -466,8 +464,9 @@ public:
     void announce_pitcher_feat();
     void sync_day_clock();
     void advance_warmups(int argument);
-    // Least version: the crowd's mood of the pitch; changes nothing until the
-    // crowd sounds come.
+    // After each step of a watched game: the crowd's adjustment by score
+    // and situation is taken again, and the reactions the screen has
+    // played since the last step are spent.
     void update_crowd_mood();
     // The ball's start point and landing point on the park picture; with
     // use_given the given location instead of the ball's. Nothing in a game
@@ -502,8 +501,7 @@ public:
     void make_play_line(const char* text, bool plain_dump);
     // Appends a line to in_game.txt in the saved game's folder.
     void dump_commentary_line(const char* text);
-    // Least version: the broadcast operation of a narration event with its
-    // details, until the broadcast texts come.
+    // The broadcast operation of a narration event with its details.
     void narrate_broadcast(int32_t event, const int32_t* details);
     // What a broadcast operation not built yet says: the least text of its
     // event. A test counts the operations here.
@@ -686,6 +684,10 @@ public:
     // The event's game-log line and narration (kinds above 1000); silent
     // without a log or a listener.
     void narrate_play(int32_t kind, int32_t v1 = 0, int32_t v2 = 0, int32_t v3 = 0, int32_t v4 = 0, int32_t v5 = 0);
+    // Texts a step tells without an event, framed as an event's are: the
+    // commentary dump's separator before, the Short-PbP mark around, and
+    // the play's lines closed after a dump.
+    void narrate_step(void (GAME::*narrate)());
     void narrate_swinging_strike();
     // ---- Players coming in, plays with runners, records and bunts
     // (broadcast_players.cpp, broadcast_plays.cpp, broadcast_running.cpp,
@@ -1053,6 +1055,10 @@ public:
     uint8_t narration_flag_c = 0;
     // The notes printed under the box score: ejections, brawls, delays.
     KELM_STRING game_notes;
+    // The recap the user wrote on the game screen; the scheduled game keeps
+    // its text once the game is over.
+    KELM_STRING recap_subject;
+    KELM_STRING recap_text;
     KELM_STRING injury_cause_text;  // how the last injury of the game came about
     // The frame's scratch records, reused by every plate appearance.
     SHORT_BATTING_STATS plate_appearance_record;

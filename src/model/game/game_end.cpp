@@ -195,6 +195,8 @@ void GAME::finish_game()
 
     if (counts) {
         scheduled_game->played = 1;
+        if (!recap_text.is_empty())
+            scheduled_game->recap_text.set(recap_text.c_str());
     } else {
         scheduled_game->clear_result();
         scheduled_game->played = 0;

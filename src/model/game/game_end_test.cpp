@@ -95,6 +95,25 @@ TEST_F(GameEnd, OnlyGamesOfNineInningsOrFewerCountInTheAverageLength)
     }
 }
 
+// The scheduled game keeps the recap the user wrote during the game; a
+// game without one leaves the text the scheduled game already holds (the
+// recap dialog may have written it).
+TEST_F(GameEnd, TheScheduledGameTakesAWrittenRecap)
+{
+    GAME* game = make_game();
+    game->recap_subject.set("Walk-off in the ninth");
+    game->recap_text.set("The home side won it late.");
+    game->finish_game();
+    delete game;
+    EXPECT_STREQ(scheduled->recap_text.c_str(), "The home side won it late.");
+
+    game = make_game();
+    scheduled->recap_text.set("Written afterwards.");
+    game->finish_game();
+    delete game;
+    EXPECT_STREQ(scheduled->recap_text.c_str(), "Written afterwards.");
+}
+
 TEST_F(GameEnd, TheRotationTurnsAndComesBackToTheFirstStarter)
 {
     home->rotation_size = 5;

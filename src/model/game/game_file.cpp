@@ -535,12 +535,10 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
         walk.shrt(point[1]);
     }
 
-    // The notes; the recap is not kept in the game yet.
-    KELM_STRING recap_subject;
-    KELM_STRING recap_text;
+    // The notes and the recap.
     walk.text(g->game_notes);
-    walk.text(recap_subject);
-    walk.text(recap_text);
+    walk.text(g->recap_subject);
+    walk.text(g->recap_text);
 
     // Per side; the count rides on the two sides' entries.
     for (int side = 0; side < 2; side++) {

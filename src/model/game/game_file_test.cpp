@@ -167,6 +167,8 @@ TEST_F(GameFile, GameSavedMidInningReadsBackFieldForField)
     g->current_pitch.zone_x = 5;
     g->bullpen_slots[1][0] = 7;
     g->game_notes.set("Delay: 0:12.");
+    g->recap_subject.set("A long day");
+    g->recap_text.set("Rain and a late rally.");
 
     ASSERT_TRUE(g->save_game_in_progress());
     EXPECT_EQ(scheduled->in_progress, 1);
@@ -188,6 +190,8 @@ TEST_F(GameFile, GameSavedMidInningReadsBackFieldForField)
     EXPECT_EQ(back->current_pitch.zone_x, 5);
     EXPECT_EQ(back->bullpen_slots[1][0], 7);
     EXPECT_STREQ(back->game_notes.c_str(), "Delay: 0:12.");
+    EXPECT_STREQ(back->recap_subject.c_str(), "A long day");
+    EXPECT_STREQ(back->recap_text.c_str(), "Rain and a late rally.");
 
     // Every field: the game read back writes the same bytes.
     MEMORY_DEVICE again;

@@ -1,6 +1,4 @@
-// Starting, the manager's decisions and the end of a game. The manager,
-// replay, crowd and news parts are the least that lets a game be played
-// to its end; their subsystems fill them.
+// Setting a game up, starting it, and the replay's entry of each play.
 
 #include <cstring>
 #include <memory>
@@ -184,19 +182,3 @@ void GAME::add_replay_entry()
     entry->away_batting = entry->batting_side != 1 ? 1 : 0;
     replay->entries.push_back(std::move(entry));
 }
-void GAME::update_crowd_mood() {}
-
-// Least version: the players' game lines open with the statistics of the
-// play.
-void GAME::enter_pitcher()
-{
-    if (pitcher)
-        pitcher->game_block.game_has_played = 1;
-}
-
-void GAME::enter_batter()
-{
-    if (batter)
-        batter->game_block.game_has_played = 1;
-}
-

@@ -510,6 +510,10 @@ void GAME::check_lineup_spots()
             block.game_has_played = 1;
             if (position > 0 && position != POSITION_PITCHER)
                 player->open_game_fielding_line(scheduled_game, true);
+            // A starter is in the lineup the broadcast opens with: nobody
+            // announces him as a change.
+            block.fielder_introduced = 1;
+            block.fielder_logged = 1;
             player->open_game_batting_lines(scheduled_game, true);
         }
         if (used_day_lineup[side] && team->clear_lineup_after_use) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "model/game/game_setup_test_world.h"
@@ -293,6 +295,8 @@ TEST_F(GameLineups, AtTheStartOfPlayEverySpotIsPlacedAndAUsedDayLineupIsCleared)
         ASSERT_NE(p, nullptr) << spot;
         EXPECT_EQ(home->position_players[entry.position], entry.player_id) << spot;
         EXPECT_EQ(p->game_block.game_started, 1);
+        EXPECT_EQ(p->game_block.fielder_introduced, 1) << spot;
+        EXPECT_EQ(p->game_block.fielder_logged, 1) << spot;
         EXPECT_EQ(game->spot_players[HOME][spot][0], p);
         if (entry.position != 1) {
             EXPECT_EQ(p->game_block.game_position, entry.position);
@@ -334,6 +338,46 @@ TEST_F(GameLineups, AGamePlaysFromTheBuiltLineups)
     for (int pitch = 0; pitch < 100000 && !game->game_over; pitch++)
         game->sim_one_pitch(0);
     EXPECT_EQ(game->game_over, 1);
+}
+
+// The starters are the lineup the broadcast opens with: a watched game in
+// which nobody comes in never names a "new" fielder, in the log or on air.
+TEST_F(GameLineups, AWatchedGameWithoutChangesAnnouncesNoNewFielder)
+{
+    database->world->settings.injuries_enabled = 0;
+    create();
+    ASSERT_TRUE(game->setup_game());
+    game->auto_play = 0;
+    // Both managers are the user's, who makes no change.
+    game->human_substitutions[AWAY] = game->human_substitutions[HOME] = 1;
+    game->start_game();
+    ASSERT_EQ(game->write_log, 1);
+    for (int side = 0; side < 2; side++)
+        for (int spot = 0; spot < TEAM_LINEUP_SPOTS; spot++) {
+            const PLAYER* p = game->lineup_player(side, spot);
+            ASSERT_NE(p, nullptr) << side << " " << spot;
+            EXPECT_EQ(p->game_block.fielder_introduced, 1) << side << " " << spot;
+            EXPECT_EQ(p->game_block.fielder_logged, 1) << side << " " << spot;
+        }
+    std::vector<std::string> announced;
+    const auto is_announcement = [](const char* text) {
+        return std::strstr(text, "Now at ") || std::strstr(text, "Now in ");
+    };
+    for (int pitch = 0; pitch < 2000 && !game->game_over; pitch++) {
+        game->sim_one_pitch(0);
+        for (int i = 0; i < game->play_line_count(); i++)
+            if (is_announcement(game->play_line_text(i)))
+                announced.emplace_back(game->play_line_text(i));
+        game->end_current_play();
+    }
+    EXPECT_EQ(game->game_over, 1);
+    ASSERT_GT(game->log_line_count(), 100);
+    for (int32_t i = 0; i < game->log_line_count(); i++) {
+        KELM_STRING text;
+        if (game->log_line_text(i, &text) && is_announcement(text.c_str()))
+            announced.emplace_back(text.c_str());
+    }
+    EXPECT_TRUE(announced.empty()) << announced.size() << " lines, the first: " << announced.front();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "model/game/game.h"
 #include "model/league/league.h"
+#include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 
 namespace {
@@ -60,8 +61,12 @@ bool GAME::sim_one_pitch(int phase)
             ai_choose_defence_intent();
         if (computer_runs_orders(*this, human_positioning, fielding_side))
             ai_choose_positioning();
-        enter_pitcher();
-        enter_batter();
+        // A pitcher or batter put in place without a substitution (the game
+        // screen's changes) opens his lines on his first pitch.
+        if (pitcher && !pitcher->game_block.game_pitching_line)
+            enter_pitcher(pitcher);
+        if (batter && !batter->game_block.game_batting_line)
+            enter_batter(batter);
     }
 
     clear_pitch_text = 0;
@@ -111,12 +116,7 @@ bool GAME::sim_one_pitch(int phase)
                 inning_runs = static_cast<int16_t>(inning_runs + scored_runner_count);
                 if (write_log)
                     add_log_line(LOG_INNING_SUMMARY);
-                if (game_would_end()) {
-                    narrate_game_over();
-                    narrate_championship();
-                } else {
-                    narrate_end_of_half_inning();
-                }
+                narrate_step(&GAME::narrate_end_of_half_inning_or_game);
             }
         }
         play_happened = result ? 1 : 0;
@@ -141,7 +141,7 @@ bool GAME::sim_one_pitch(int phase)
             if (outs != 3) {
                 if (write_log)
                     add_log_line(LOG_GAME_OVER);
-                narrate_game_over();
+                narrate_step(&GAME::narrate_game_over);
             }
             if (keep_replay)
                 add_replay_entry();

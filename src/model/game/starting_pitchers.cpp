@@ -422,6 +422,9 @@ void GAME::enter_pitcher(PLAYER* player)
     player->set_game_position(POSITION_PITCHER);
     block.game_has_played = 1;
     player->open_game_fielding_line(scheduled_game, block.game_started != 0);
+    // The pitcher is told as the pitcher, never again as a new fielder.
+    block.fielder_introduced = 1;
+    block.fielder_logged = 1;
     player->open_game_pitching_lines(scheduled_game, block.game_started != 0);
     block.game_warmed_up = 1;
     FATIGUE_STATE fatigue;
@@ -431,15 +434,18 @@ void GAME::enter_pitcher(PLAYER* player)
 
 void GAME::enter_batter(PLAYER* player)
 {
-    const TEAM* team = teams[batting_side];
-    if (!player || !team)
+    if (!player)
         return;
-    for (int slot = 1; slot < TEAM_POSITION_SLOTS; slot++)
-        if (team->position_players[slot] == player->id)
-            player->set_game_position(slot);
-    player->game_block.game_has_played = 1;
-    if (player->game_block.game_position != POSITION_PITCHER)
+    if (const TEAM* team = teams[batting_side & 1])
+        for (int slot = 1; slot < TEAM_POSITION_SLOTS; slot++)
+            if (team->position_players[slot] == player->id)
+                player->set_game_position(slot);
+    PLAYER_GAME_BLOCK& block = player->game_block;
+    block.game_has_played = 1;
+    if (block.game_position != POSITION_PITCHER)
         player->open_game_fielding_line(scheduled_game, false);
+    block.fielder_introduced = 1;
+    block.fielder_logged = 1;
     player->open_game_batting_lines(scheduled_game, false);
 }
 

@@ -280,4 +280,53 @@ TEST_F(StartingPitchers, ABatterJoiningTheGameTakesEachPositionHeHolds)
     EXPECT_FALSE(player_is_available(runner, false)) << "he has played in this game";
 }
 
+// A pitcher and a batter put in place without a substitution (as the game
+// screen may) are entered on their first pitch: position, lines, marks and
+// the pitcher's stamina. Whoever has his lines already is not entered
+// again, so his games are counted once.
+TEST_F(StartingPitchers, APlayerPutInPlaceWithoutASubstitutionIsEnteredOnHisFirstPitch)
+{
+    database->world->settings.injuries_enabled = 0;
+    create();
+    ASSERT_TRUE(game->setup_game());
+    game->start_game();
+    ASSERT_EQ(game->batting_side, AWAY);
+    PLAYER* const second = game->lineup_player(AWAY, 1);
+    PLAYER* const newcomer = player(hitter(away, 11));
+    PLAYER* const arm = player(reliever(home, 3));
+    ASSERT_FALSE(away->is_in_game_lineup(newcomer->id));
+    ASSERT_EQ(arm->game_block.game_pitching_line, nullptr);
+    away->game_lineup[0].player_id = newcomer->id;
+    game->batter = newcomer;
+    home->position_players[1] = arm->id;
+    game->side_pitcher[HOME] = game->pitcher = arm;
+
+    game->sim_one_pitch(0);
+    const PLAYER_GAME_BLOCK& b = newcomer->game_block;
+    ASSERT_NE(b.game_batting_line, nullptr);
+    EXPECT_EQ(b.game_batting_line->g, 1);
+    EXPECT_EQ(b.game_has_played, 1);
+    EXPECT_EQ(b.fielder_introduced, 1);
+    EXPECT_EQ(b.fielder_logged, 1);
+    const PLAYER_GAME_BLOCK& p = arm->game_block;
+    ASSERT_NE(p.game_pitching_line, nullptr);
+    EXPECT_EQ(p.game_pitching_line->g, 1);
+    EXPECT_EQ(p.game_position, 1);
+    EXPECT_EQ(p.game_warmed_up, 1);
+    EXPECT_GT(p.game_stamina, 0);
+
+    // Pitches on: the next batter started, his lines stay the ones opened.
+    for (int pitch = 0; pitch < 40 && game->batter != second && !game->game_over; pitch++)
+        game->sim_one_pitch(0);
+    ASSERT_EQ(game->batter, second);
+    const BASIC_BATTING_STATS* opened = second->game_block.game_batting_line;
+    const int32_t season_games = second->game_block.game_season_batting_line->g;
+    for (int pitch = 0; pitch < 3; pitch++)
+        game->sim_one_pitch(0);
+    EXPECT_EQ(second->game_block.game_batting_line, opened);
+    EXPECT_EQ(opened->g, 1);
+    EXPECT_EQ(second->game_block.game_season_batting_line->g, season_games);
+    EXPECT_EQ(arm->game_block.game_pitching_line->g, 1);
+}
+
 }  // namespace

@@ -354,7 +354,7 @@ TEST_F(FanInterestTest, AHumanTeamsPriceFollowsTheFansUnderComputerAssist)
         database->add_human_manager(manager);
         team->human_team = 1;
         team->human_id = manager->id;
-        manager->computer_assist = team == assisted;
+        manager->set_computer_assist(team == assisted);
     }
     league->update_fan_interest();
     EXPECT_DOUBLE_EQ(assisted->finances.ticket_price, 25.0 * 1.1 * 1.1);

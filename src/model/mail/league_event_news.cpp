@@ -331,7 +331,9 @@ void send_league_event_news(LEAGUE* league, int32_t event_type)
     KELM_STRING texts[4] = {KELM_STRING(first.c_str()), KELM_STRING(second.c_str()), KELM_STRING(), KELM_STRING()};
     std::string body = category_text(event.body, league, OBJECT_KIND_LEAGUE, &texts[0], OBJECT_KIND_TEXT, &texts[1],
                                      OBJECT_KIND_TEXT, &texts[2], OBJECT_KIND_TEXT, &texts[3], OBJECT_KIND_TEXT);
-    body += fixed_ending(event_type);
+    // A pool nobody is in yet gets no list sentence that names nobody.
+    if (event_type != LEAGUE_EVENT_DRAFT_POOL_PUBLISHED || !second.empty())
+        body += fixed_ending(event_type);
     if (event_type == LEAGUE_EVENT_DRAFT_POOL_PUBLISHED)
         body += second + "\n\nYou can find the draft pool in the league transactions screen (league menu).";
     post_message(message, subject_of(league, event.title), body);

@@ -90,7 +90,7 @@ TEST_F(OptionLetters, ClaimNoticeTellsTheDaysLeftAndTheSeason)
         const char* sentence;
     } cases[] = {
         {0, 1, "Today is the last chance to remove him from waivers and avoid losing him."},
-        {0, 3, " You have 3 days left to remove him from waivers and avoid losing him."},
+        {0, 3, "You have 3 days left to remove him from waivers and avoid losing him."},
         {1, 1, "You cannot take the player off waivers anymore because he is on irrevocable waivers. "},
         {1, 5, "You cannot take the player off waivers anymore because he is on irrevocable waivers. "},
     };

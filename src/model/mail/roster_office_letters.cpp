@@ -124,7 +124,7 @@ void compose_waiver_claim_notice(TEAM* waiving, TEAM* claiming, PLAYER* player)
     else if (player->days_on_waivers_left == 1)
         body += "Today is the last chance to remove him from waivers and avoid losing him.";
     else
-        body += " You have " + std::to_string(player->days_on_waivers_left)
+        body += "You have " + std::to_string(player->days_on_waivers_left)
                 + " days left to remove him from waivers and avoid losing him.";
     body += "(nl)(nl)" + player_season_phrase(phrase_league(claiming), player, false);
     post(message, team_name(claiming, false) + " has claimed " + name_of(player), body);

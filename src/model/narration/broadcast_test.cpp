@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,21 +13,58 @@
 #include "model/season/scheduled_game.h"
 #include "model/world/park.h"
 #include "model/database/database_test_support.h"
+#include "model/text/text_engine_test_support.h"
 #include "platform/folder.h"
 #include "platform/xml_parser.h"
 
 namespace {
 
-// The broadcast of a watched game; without a text database every category
-// reads "C<number>".
+// The installed text database, read once: the categories each test's
+// broadcast asked for are looked up in it.
+const TEXT_ENGINE& installed_texts()
+{
+    static TEXT_ENGINE* engine = [] {
+        auto* loaded = new TEXT_ENGINE();
+        FOLDER folder;
+        if (folder.set_path_if_exists((std::string(installed_data_path()) + "/text").c_str()))
+            loaded->load_from_folder(&folder);
+        return loaded;
+    }();
+    return *engine;
+}
+
+// The broadcast of a watched game. Its text database answers every
+// category with "C<number>", as the broadcast reads without one, and counts
+// the requests: when the test ends, every category the broadcast asked for
+// must have a text in the installed english.xml.
 class Broadcast : public HandlerTest {
 protected:
     void SetUp() override
     {
         HandlerTest::SetUp();
+        for (int32_t id = 1; id < 1000; ++id)
+            add_test_text(&recorder, id, 1, (std::string("C") + std::to_string(id)).c_str());
+        scoped_engine = std::make_unique<SCOPED_TEXT_ENGINE>(&recorder);
         game->keep_replay = 1;
         game->set_narration_switch();
         game->balls_before = 1;  // past the first pitch: no count situation
+    }
+    void TearDown() override
+    {
+        const TEXT_ENGINE& installed = installed_texts();
+        EXPECT_TRUE(installed.loaded);
+        for (int32_t i = 0; i < recorder.categories.count; ++i) {
+            const auto* asked = static_cast<const TEXT_CATEGORY*>(recorder.categories.data[i]);
+            if (asked->requests == 0)
+                continue;
+            const TEXT_CATEGORY* found = installed.find_category(asked->id);
+            bool has_text = false;
+            for (int32_t t = 0; found && t < found->texts.count; ++t)
+                has_text = has_text || static_cast<const TEXT_OBJECT*>(found->texts.data[t])->get_text()[0];
+            EXPECT_TRUE(has_text) << "english.xml has no text for category " << asked->id;
+        }
+        scoped_engine.reset();
+        HandlerTest::TearDown();
     }
 
     std::vector<std::string> lines() const
@@ -55,6 +93,9 @@ protected:
     }
     // The raw value of a percent test's value.
     static int32_t percent(int32_t value) { return value * DUVA_RAND_MAX / 100 + 1; }
+
+    TEXT_ENGINE recorder;
+    std::unique_ptr<SCOPED_TEXT_ENGINE> scoped_engine;
 };
 
 }  // namespace

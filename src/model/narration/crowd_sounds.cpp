@@ -119,6 +119,14 @@ void GAME::update_crowd_excitement()
     state.mood = 0;
 }
 
+void GAME::update_crowd_mood()
+{
+    // The screen's crowd loops move towards the base, this adjustment and
+    // the reactions it plays from here on.
+    crowd_score_mood = crowd_excitement(*this);
+    crowd_reaction = 0;
+}
+
 int32_t GAME::excitement_level() const
 {
     return crowd_mood + (narration ? narration->excitement : 0);

@@ -13,6 +13,7 @@ constexpr int32_t FIRST_EVENT = 1000;
 constexpr int32_t LAST_EVENT = 1038;
 constexpr int32_t EVENT_SIDE_RETIRED = 1033;
 constexpr int32_t LAST_LOG_KIND = 36;
+constexpr const char* COMMENTARY_SEPARATOR = "-----------";
 
 // The broadcast operation of each event, by event - 1000.
 const char* const OPERATIONS[] = {
@@ -52,7 +53,7 @@ void GAME::narrate_play(int32_t event, int32_t v1, int32_t v2, int32_t v3, int32
         return;
     const bool dump = narration_settings.dump_commentary;
     if (dump)
-        dump_commentary_line("-----------");
+        dump_commentary_line(COMMENTARY_SEPARATOR);
     // The details as the broadcast operations read them: the first value
     // is detail 5, the rest follow from detail 1.
     const int32_t details[6] = {0, v2, v3, v4, v5, v1};
@@ -66,6 +67,23 @@ void GAME::narrate_play(int32_t event, int32_t v1, int32_t v2, int32_t v3, int32
     } else {
         narrate_broadcast(event, details);
     }
+    if (dump)
+        end_current_play();
+}
+
+void GAME::narrate_step(void (GAME::*narrate)())
+{
+    if (!narration_on)
+        return;
+    const bool dump = narration_settings.dump_commentary;
+    if (dump)
+        dump_commentary_line(COMMENTARY_SEPARATOR);
+    const bool short_pbp = narration_settings.short_pbp;
+    if (short_pbp)
+        short_pbp_text = 1;
+    (this->*narrate)();
+    if (short_pbp)
+        short_pbp_text = 0;
     if (dump)
         end_current_play();
 }

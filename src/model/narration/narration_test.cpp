@@ -335,6 +335,89 @@ TEST_F(NarrationLog, TheDumpSeparatesEveryEventAndEndsEachPlay)
     EXPECT_EQ(read_file(path + "/in_game.txt").substr(0, 12), "-----------\n");  // appended, never cut
 }
 
+// Texts a step tells outside an event are dumped as an event's are: each
+// after its separator, and the play's lines closed after it, so a background
+// game keeps none of them in memory.
+TEST_F(NarrationLog, TheDumpFramesTheStepsOwnTextsAsItsEvents)
+{
+    struct CASE {
+        const char* name;
+        void (*set_up)(GAME&);
+        void (*play)(GAME&);
+        int separators;  // one per event or step text told
+    };
+    const CASE cases[] = {
+        {"swinging strike, not the last pitch",
+         [](GAME& g) {
+             g.play_result = RESULT_WALK;
+             g.has_current_pitch = 1;
+             g.pitch_class = g.current_pitch.pitch_class = PITCH_SWINGING_STRIKE;
+         },
+         [](GAME& g) { EXPECT_FALSE(g.process_play()); }, 1},
+        {"a runner picked off for the third out",
+         [](GAME& g) {
+             g.outs = 2;
+             g.runner[0] = g.lineup_player(0, 5);
+             g.defence_intent = DEFENCE_THROW_TO_FIRST;
+             // No balk, no throw away, the runner out.
+             static const int32_t draws[] = {0, DUVA_RAND_MAX, DUVA_RAND_MAX, 0};
+             set_random_script(draws, 4);
+         },
+         [](GAME& g) {
+             EXPECT_TRUE(g.sim_one_pitch(5));
+             EXPECT_EQ(g.outs, 3);
+         },
+         2},
+        {"a wild pitch, told in a background game only for the dump",
+         [](GAME& g) {
+             g.runner[0] = g.lineup_player(0, 5);
+             g.has_current_pitch = 1;
+             g.pitch_class = g.current_pitch.pitch_class = PITCH_BALL;
+             static const int32_t draws[] = {0, 0, 0};
+             set_random_script(draws, 3);
+         },
+         [](GAME& g) { EXPECT_TRUE(g.check_wild_pitch_or_passed_ball()); },
+         2},  // the pitch, then the runner moving up
+        {"a walk-off",
+         [](GAME& g) {
+             g.scheduled_game->innings = 9;
+             g.scheduled_game->runs[0] = 2;
+             g.scheduled_game->runs[1] = 3;
+             g.batting_side = 1;
+             g.fielding_side = 0;
+             g.outs = 1;
+         },
+         [](GAME& g) {
+             g.sim_one_pitch(6);
+             EXPECT_EQ(g.game_over, 1);
+         },
+         1},
+    };
+    for (const CASE& c : cases) {
+        TearDown();
+        SetUp();
+        std::string path;
+        database->league_folder = temporary_folder("in_game", &path);
+        ASSERT_NE(database->league_folder, nullptr);
+        narration_settings.dump_commentary = true;
+        game->set_narration_switch();  // a background game, dumped
+        c.set_up(*game);
+        // Everyone on the field is known: nothing is introduced first.
+        game->mark_players_introduced();
+        for (int position = 1; position <= 9; position++)
+            game->get_player_at_position(position)->game_block.fielder_introduced = 1;
+        c.play(*game);
+        set_random_script(nullptr, 0);
+        const std::string dump = read_file(path + "/in_game.txt");
+        int separators = 0;
+        for (size_t at = dump.find("-----------\n"); at != std::string::npos; at = dump.find("-----------\n", at + 1))
+            separators++;
+        EXPECT_EQ(separators, c.separators) << c.name << "\n" << dump;
+        EXPECT_GT(dump.size(), 12u * c.separators) << c.name << ": the texts themselves";
+        EXPECT_EQ(game->play_line_count(), 0) << c.name;
+    }
+}
+
 // ---- Whole games --------------------------------------------------------
 
 namespace {
@@ -534,6 +617,26 @@ TEST_F(NarrationLog, TheCrowdsExcitementFollowsTheGame)
         game->batting_side = c.batting_side;
         game->outs = c.outs;
         EXPECT_EQ(crowd_excitement(*game), c.excitement) << c.name;
+    }
+}
+
+// After each step of a watched game the crowd's adjustment is the
+// excitement of the situation, and the reactions played are spent; a
+// background game leaves the crowd alone.
+TEST_F(NarrationLog, AWatchedStepSetsTheCrowdsMoodFromItsExcitement)
+{
+    for (const uint8_t watched : {uint8_t(1), uint8_t(0)}) {
+        TearDown();
+        SetUp();
+        game->auto_play = watched ? 0 : 1;
+        game->set_narration_switch();
+        scheduled->runs[0] = 11;
+        scheduled->hits[0] = 5;
+        game->crowd_score_mood = 3;
+        game->crowd_reaction = 7;
+        game->sim_one_pitch(6);
+        EXPECT_EQ(game->crowd_score_mood, watched ? -15 : 3) << int(watched);
+        EXPECT_EQ(game->crowd_reaction, watched ? 0 : 7) << int(watched);
     }
 }
 

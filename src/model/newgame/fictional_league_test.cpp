@@ -282,13 +282,16 @@ TEST_F(FictionalLeague, EveryGeneratedLeagueDrawsItsRookies)
     ASSERT_NE(fbl, nullptr);
     LEAGUE* triple_a = make(NEW_GAME_COUNTS(), fbl->league_id, 2);
     ASSERT_NE(triple_a, nullptr);
+    EXPECT_EQ(triple_a->rules_historical_import_rookies, 0);
+    // A regeneration deletes the league it was made from: the template is
+    // not read after it.
     triple_a->rules_historical_import_rookies = 1;
     LEAGUE* again = make(counts_of({{5, 5}, {5, 5}}), fbl->league_id, 2, triple_a);
     ASSERT_NE(again, nullptr);
     fbl->rules_historical_import_rookies = 1;
     LEAGUE* top_again = make(counts_of({{4}, {4}}), 0, 1, fbl);
     ASSERT_NE(top_again, nullptr);
-    for (const LEAGUE* league : {triple_a, again, top_again}) {
+    for (const LEAGUE* league : {again, top_again}) {
         SCOPED_TRACE(league->abbr.c_str());
         EXPECT_EQ(league->rules_historical_import_rookies, 0);
     }

@@ -22,8 +22,6 @@ constexpr int32_t NARRATE_WILD_PITCH = 1023;
 constexpr int32_t NARRATE_PASSED_BALL = 1024;
 constexpr int32_t NARRATE_PICKOFF = 1025;
 constexpr int32_t NARRATE_CATCHER_PICKOFF = 1026;
-constexpr int32_t LOG_BALK = 22;
-constexpr int32_t LOG_WILD_PITCH = 23;
 constexpr int32_t SAFE = 0;
 constexpr int32_t OUT = 1;
 constexpr int32_t THROWN_AWAY = 2;
@@ -45,14 +43,6 @@ double league_modifier(const GAME& game, double LEAGUE::*member)
 int32_t frequency(const GAME& game, int setting, double LEAGUE::*member)
 {
     return round_to_int(engine_settings.percent[setting] * league_modifier(game, member));
-}
-
-void event_texts(GAME& game, int32_t log_kind, void (GAME::*narrate)())
-{
-    if (game.write_log)
-        game.add_log_line(log_kind);
-    if (!game.auto_play || game.keep_replay)
-        (game.*narrate)();
 }
 
 // A balk or wild pitch brings the runner from third home, unless the home
@@ -129,7 +119,7 @@ bool GAME::try_balk_or_pickoff()
         if (rand_coin_flip())
             b++;
         if (b > 0 && rand_check_scaled(b, 2200, frequency(*this, GAME_BALK_FREQUENCY, &LEAGUE::mod_balk))) {
-            event_texts(*this, LOG_BALK, &GAME::narrate_balk);
+            narrate_play(NARRATE_BALK);
             runner_from_third_scores(*this);
             move_runner(1, 1, false);
             move_runner(0, 1, false);
@@ -215,7 +205,7 @@ bool GAME::check_wild_pitch_or_passed_ball()
         const int32_t m = frequency(*this, GAME_WILD_PITCH_FREQUENCY, &LEAGUE::mod_wild_pitch);
         if ((w > 0 && rand_check_scaled(w, 430, m)) || rand_check_scaled(2, 700, m)) {
             choose_pitch_location(0);
-            event_texts(*this, LOG_WILD_PITCH, &GAME::narrate_wild_pitch);
+            narrate_play(NARRATE_WILD_PITCH);
             runner_from_third_scores(*this);
             move_runner(1, 1, false);
             move_runner(0, 1, false);

@@ -63,7 +63,7 @@ bool play_bunt_pitch(GAME& game)
         game.inning_runs = static_cast<int16_t>(game.inning_runs + game.scored_runner_count);
         if (game.write_log)
             game.add_log_line(LOG_INNING_SUMMARY);
-        game.narrate_end_of_half_inning_or_game();
+        game.narrate_step(&GAME::narrate_end_of_half_inning_or_game);
     }
     return played;
 }
@@ -139,7 +139,7 @@ bool play_pitch_within_plate_appearance(GAME& game)
     case PITCH_SWINGING_STRIKE:
         if (game.write_log)
             game.add_log_line(LOG_SWINGING_STRIKE);
-        game.narrate_swinging_strike();
+        game.narrate_step(&GAME::narrate_swinging_strike);
         break;
     case PITCH_CALLED_STRIKE:
         game.narrate_play(NARRATE_CALLED_STRIKE);

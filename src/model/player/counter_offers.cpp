@@ -11,6 +11,7 @@
 #include "model/league/league.h"
 #include "model/player/league_lookup.h"
 #include "model/player/player.h"
+#include "model/player/stat_records.h"
 #include "model/team/team.h"
 #include "platform/number_texts.h"
 
@@ -45,6 +46,43 @@ int32_t step_above(int64_t amount, const LEAGUE* league)
 {
     const int64_t unit = money_unit(league);
     return static_cast<int32_t>(std::clamp<int64_t>((amount / unit + 1) * unit, INT32_MIN, INT32_MAX));
+}
+
+// The money of the contract's next pending option: its slot's buyout, the
+// second-to-last season's slot before the last season's; 0 without one.
+int32_t next_option_amount(const PLAYER_CONTRACT& contract)
+{
+    for (int32_t slot = 0; slot < 2; ++slot)
+        if (contract.option_type[slot] != CONTRACT_OPTION_NONE)
+            return contract.option_buyout[slot];
+    return 0;
+}
+
+// The level of his regular-season line of the league's season (the
+// league's own levels counted) with the most at-bats, pitchers' with the
+// most innings, newest first; 0 when he has none there.
+template <class LINE, class COUNT>
+int32_t most_played_level(const PTRARRAY& lines, const LEAGUE* league, COUNT LINE::*measure)
+{
+    int32_t level = 0;
+    int32_t most = 0;
+    for (int32_t i = lines.count - 1; i >= 0; --i) {
+        const auto* line = static_cast<const LINE*>(lines.get(i));
+        if (!line || line->year != league->season_year || line->split_id != 1 || line->*measure <= most)
+            continue;
+        if (line->league_id != league->league_id && top_league(league_by_id(line->league_id)) != league)
+            continue;
+        most = line->*measure;
+        level = line->level_id;
+    }
+    return level;
+}
+
+int32_t main_level_in_league_season(const PLAYER& player, const LEAGUE* league)
+{
+    return player.position == 1
+               ? most_played_level(player.pitching_lines, league, &BASIC_PITCHING_STATS::ip)
+               : most_played_level(player.batting_lines, league, &BASIC_BATTING_STATS::ab);
 }
 
 const CONTRACT_OFFER* offer_at(const PTRARRAY& offers, int32_t i)
@@ -192,6 +230,8 @@ int32_t PLAYER::calc_three_year_cost()
         const int32_t s = mlb_service_years + j;
         if (year < contract.years && year < PLAYER_CONTRACT_MAX_YEARS && contract.salary[year] >= 1) {
             c[j] = contract.salary[year];
+        } else if (const int32_t option = next_option_amount(contract); option > 0) {
+            c[j] = option;
         } else if (s >= F) {
             PLAYER_CONTRACT market;
             get_flat_demand_contract(L->league_id, id, &market, false);
@@ -291,6 +331,10 @@ bool PLAYER::can_sign_in_league(const LEAGUE* L, const LEAGUE* T)
     if (draft_league_id != 0 && draft_league_id != L->league_id && !league_by_id(draft_league_id))
         draft_league_id = 0;
     if (draft_league_id == L->league_id && last_league_id == 0)
+        return true;
+    // A player who played in the league this season may sign there again,
+    // whatever league he came from.
+    if (main_level_in_league_season(*this, L) != 0)
         return true;
     return (!T && draft_league_id == 0) || L->rules_free_agents_from_other_leagues;
 }

@@ -77,6 +77,40 @@ TEST_F(CounterOffers, ThreeYearCostCountsOnlyMoneyAboveTheMinimum)
     EXPECT_EQ(player->calc_three_year_cost(), 0);
 }
 
+// A season the contract holds no salary for costs what its pending option
+// would: the buyout of the first slot that carries an option.
+TEST_F(CounterOffers, ThreeYearCostTakesTheOptionAmountForASeasonWithoutSalary)
+{
+    struct CASE {
+        const char* why;
+        uint8_t option_type[2];
+        int32_t buyout[2];
+        int32_t cost;
+    } cases[] = {
+        {"no option: the third season costs the minimum", {0, 0}, {0, 0}, 666667},
+        {"a team option on the last season", {0, CONTRACT_OPTION_TEAM}, {0, MINIMUM + 600000}, 866667},
+        {"the second-to-last slot comes first", {CONTRACT_OPTION_PLAYER, CONTRACT_OPTION_TEAM},
+         {MINIMUM + 300000, MINIMUM + 600000}, 766667},
+        {"an option of no money is passed over", {0, CONTRACT_OPTION_VESTING}, {0, 0}, 666667},
+        {"a buyout without an option is no option", {0, 0}, {0, MINIMUM + 600000}, 666667},
+    };
+    league->rules_schedule_games_per_team = 162;
+    database.get_team(1)->standing.g = 0;
+    player->mlb_service_years = 0;
+    for (const CASE& c : cases) {
+        // Two paid seasons; the third has no salary (0), then none at all.
+        for (int32_t years : {3, 2}) {
+            set_salaries(&player->contract, years, MINIMUM + 1000000);
+            player->contract.salary[2] = 0;
+            for (int32_t slot = 0; slot < 2; ++slot) {
+                player->contract.option_type[slot] = c.option_type[slot];
+                player->contract.option_buyout[slot] = c.buyout[slot];
+            }
+            EXPECT_EQ(player->calc_three_year_cost(), c.cost) << c.why << ", " << years << " years";
+        }
+    }
+}
+
 TEST_F(CounterOffers, APlayerWorthLessThanHalfHisTalentGetsNoRenewal)
 {
     player->values.overall_value = 49;
@@ -384,6 +418,56 @@ TEST_F(CounterOffers, ThisSeasonsLinesAndLowLoyaltyRefuseTheClubInTheRegularSeas
     league->season_year = 0;  // a season year of 0 reads the game logs
     EXPECT_TRUE(player->refuses_team(1)) << "a game log alone";
     EXPECT_TRUE(player->refuses_team(1, league)) << "a game log alone, the league looked up";
+}
+
+// A free agent whose last league lets him go, asked by a league that takes
+// no other league's free agents, may still sign there when he played in it
+// this season: a regular-season line of the league's season year, at one of
+// its own levels.
+TEST_F(CounterOffers, APlayerWhoPlayedInTheLeagueThisSeasonMaySignThere)
+{
+    auto* rival = new LEAGUE;
+    rival->league_id = 7;
+    rival->rules_free_agents_leave_other_leagues = 1;
+    database.world->leagues.add(rival);
+    auto* farm = new LEAGUE;
+    farm->league_id = 6;
+    farm->parent_league_id = LEAGUE_ID;
+    database.world->leagues.add(farm);
+    league->rules_free_agents_from_other_leagues = 0;
+    struct CASE {
+        const char* why;
+        int16_t year;
+        int32_t league_id;
+        uint8_t split;
+        uint8_t level;
+        int16_t ab;
+        bool can;
+    } cases[] = {
+        {"no line of the league", 0, 0, 0, 0, 0, false},
+        {"this season in the league", CURRENT_YEAR, LEAGUE_ID, 1, 1, 300, true},
+        {"this season at one of its farm levels", CURRENT_YEAR, 6, 1, 3, 200, true},
+        {"last season in the league", CURRENT_YEAR - 1, LEAGUE_ID, 1, 1, 300, false},
+        {"this season in the rival league", CURRENT_YEAR, 7, 1, 1, 300, false},
+        {"a split line is no season line", CURRENT_YEAR, LEAGUE_ID, 2, 1, 300, false},
+        {"a line without at-bats counts for nothing", CURRENT_YEAR, LEAGUE_ID, 1, 1, 0, false},
+    };
+    for (const CASE& c : cases) {
+        player->batting_lines.remove_all();
+        if (c.year != 0) {
+            auto* line = new BASIC_BATTING_STATS;
+            line->year = c.year;
+            line->league_id = c.league_id;
+            line->split_id = c.split;
+            line->level_id = c.level;
+            line->ab = c.ab;
+            player->batting_lines.add(line);
+        }
+        player->last_league_id = 7;
+        player->draft_league_id = 0;
+        EXPECT_EQ(player->can_sign_in_league(LEAGUE_ID), c.can) << c.why;
+    }
+    player->batting_lines.remove_all();
 }
 
 }  // namespace

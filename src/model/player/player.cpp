@@ -754,6 +754,7 @@ struct TEAM_FILE_PLAYER_PART {
     int32_t arbitration_salary = 0;
     int16_t transaction_days = 0, unavailable_days = 0;
     uint8_t lineup_setting_b = 0;
+    uint8_t waiver_revoked_today = 0;
     int16_t pitching_role_values[3] = {};
     uint8_t is_changed = 0;
     int16_t signing_bonus_counter = 0;
@@ -763,7 +764,9 @@ struct TEAM_FILE_PLAYER_PART {
 template <typename P>
 bool transfer_team_file_data(PLAYER_RECORD_STREAM& s, P& p)
 {
-    uint8_t zeros[7] = {};
+    // The first of the seven spare bytes tells the host that a claim on
+    // him was settled on the owner's machine today; the rest stay 0.
+    uint8_t zeros[6] = {};
     uint8_t years = p.contract.years;
     if (!s.fields(p.team_id, p.last_team_id, p.organization_id, p.last_organization_id, p.league_id,
                   p.last_league_id, p.free_agent, p.position, p.role, p.injury_dl_left)
@@ -779,8 +782,8 @@ bool transfer_team_file_data(PLAYER_RECORD_STREAM& s, P& p)
         || !s.fields(p.has_received_arbitration, p.was_traded) || !transfer_strategy(s, p)
         || !s.fields(p.morale_team_transactions, p.trade_status, p.uniform_number, p.roster_flag_b,
                      p.draft_protected, p.contract.option_type, years, p.lineup_setting_a, p.contract_flag,
-                     p.arbitration_salary, p.transaction_days, p.unavailable_days, p.lineup_setting_b, zeros,
-                     p.pitching_role_values, p.is_changed, p.signing_bonus_counter))
+                     p.arbitration_salary, p.transaction_days, p.unavailable_days, p.lineup_setting_b,
+                     p.waiver_revoked_today, zeros, p.pitching_role_values, p.is_changed, p.signing_bonus_counter))
         return false;
     for (SIGNING_RECORD* r : {&p.signing_record_a, &p.signing_record_b})
         if (!s.fields(r->value1, r->date, r->byte1, r->byte3, r->byte4, r->value2, r->byte2, r->byte5))

@@ -1628,7 +1628,9 @@ public:
     int32_t seed_list[PLAYER_SEED_LIST] = {};
     int32_t extra_amounts[2] = {};
     uint8_t no_history = 0;            // no history lines for this player
-    uint8_t waiver_revoked_today = 0;  // not stored
+    // A claim pulled him back off waivers today; not in the player record,
+    // but a team file carries it to the host.
+    uint8_t waiver_revoked_today = 0;
     uint8_t extra_flag_a = 0;
     uint8_t extra_flag_b = 0;
     int32_t projection_id = 0;  // the projections row he was last matched by
@@ -1706,6 +1708,10 @@ public:
     uint8_t playoff_eligible = 0;         // may play on a playoff roster
     uint8_t playoff_reserve = 0;          // in the organisation when eligibility was marked
     uint8_t cleared_waivers = 0;          // went through waivers unclaimed; not stored
+    // Once waived and designated irrevocably, a later designation is
+    // irrevocable too and he may not go to an affiliate off the 40-man
+    // roster before he clears; not stored.
+    uint8_t prior_irrevocable_waivers = 0;
     uint8_t lineup_mark = 0;              // set by the lineup views on placed players; not stored
     // Marks of the roster moves; not stored.
     uint8_t fan_loss_applied = 0;         // his former club's fans already took his leaving

@@ -135,6 +135,10 @@ void execute_claim(LEAGUE* league, PLAYER* player)
     player->is_on_waivers = 0;
     player->claimed_team_id = 0;
     player->irrevocable_waivers = 0;
+    // The claiming organisation takes over a major-league contract and owes
+    // what is left of it; a minor-league deal stays as it was.
+    if (player->contract.is_major)
+        player->contract.contract_team_id = new_team->parent_team_id > 0 ? new_team->parent_team_id : new_team->team_id;
 
     const std::string position = player_position_text(*player);
     const std::string player_link = player->get_html_link();

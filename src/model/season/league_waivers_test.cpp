@@ -74,6 +74,33 @@ TEST_F(Waivers, AClaimIsCarriedOutOnlyWhenTheWaiverDaysAreUp)
     EXPECT_EQ(league->waiver_players.count, 0);
 }
 
+// The claiming club takes over a major-league contract with the player; a
+// minor-league contract still names the club that signed him.
+TEST_F(Waivers, AClaimedMajorLeagueContractPassesToTheClaimingClub)
+{
+    const struct {
+        uint8_t is_major;
+        bool taken_over;
+    } cases[] = {{1, true}, {0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.is_major));
+        PLAYER* claimed = add_player();
+        sign(owner, claimed);
+        claimed->contract.is_major = c.is_major;
+        claimed->contract.years = 3;
+        claimed->contract.salary[0] = 2000000;
+        claimed->contract.contract_team_id = owner->team_id;
+        claimed->is_on_waivers = 1;
+        claimed->irrevocable_waivers = 1;
+        claimed->days_on_waivers_left = 0;
+        claimed->claimed_team_id = claimer->team_id;
+        league->process_waiver_claims();
+        ASSERT_EQ(claimed->team_id, claimer->team_id);
+        EXPECT_EQ(claimed->contract.contract_team_id, c.taken_over ? claimer->team_id : owner->team_id);
+        EXPECT_EQ(claimed->contract.salary[0], 2000000);
+    }
+}
+
 // On revocable waivers the owner's computer takes back a claimed player its
 // roster still wants before the claim is carried out.
 TEST_F(Waivers, AComputerOwnerPullsBackARevocableClaimItsRosterWants)

@@ -300,6 +300,7 @@ public:
     // The computer takes duties off his hands; it sets his team's ticket
     // price. human_managers.dat keeps no such byte: not stored.
     uint8_t computer_assist = 0;
+    void set_computer_assist(bool on) { computer_assist = on ? 1 : 0; }
     // Per decision kind: 1 the computer decides.
     uint8_t computer_control[HUMAN_MANAGER_DECISION_KINDS] = {};
     uint8_t vacation_computer_control[HUMAN_MANAGER_DECISION_KINDS] = {};

@@ -5,6 +5,9 @@
 #include "model/staff/human_manager.h"
 #include "model/staff/scouting_report_text.h"
 #include "model/staff/scouting_test_world.h"
+#include "model/text/text_engine.h"
+#include "model/text/text_engine_test_support.h"
+#include "platform/folder.h"
 
 namespace {
 
@@ -114,6 +117,39 @@ TEST_F(ScoutingReportText, AViewerLeagueThatNamesNothingLeavesTheSummaryAlone)
     EXPECT_FALSE(has(text, "CONTACT:\n"));
     EXPECT_FALSE(has(text, "PERSONALITY/MAKEUP:\n"));
     EXPECT_EQ(SCOUTING_REPORT::get_report_text(nullptr).length(), 0);
+}
+
+// With the installed text database: a man of 25 who has never played in
+// the major leagues is judged by what he may become, one a year older or
+// with service time by what he is.
+TEST_F(ScoutingReportText, UpToTwentyFiveWithoutServiceTheReportReadsThePotentials)
+{
+    TEXT_ENGINE engine;
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path_if_exists((installed_data_path() + "/text").c_str()));
+    ASSERT_TRUE(engine.load_from_folder(&folder));
+    SCOPED_TEXT_ENGINE scoped(&engine);
+    struct CASE {
+        int16_t age;
+        uint8_t service;
+        bool potentials;
+    };
+    for (const CASE c : {CASE{25, 0, true}, CASE{26, 0, false}, CASE{25, 1, false}, CASE{19, 0, true}}) {
+        PLAYER* p = add_player(6, -1, c.age);
+        p->mlb_service_years = c.service;
+        p->set_last_name(database, "Quill");
+        const std::string text = text_of(p, scout->id);
+        const size_t contact = text.find("CONTACT:\n");
+        ASSERT_NE(contact, std::string::npos) << text;
+        const std::string section = text.substr(contact, text.find("\n\n", contact) - contact);
+        SCOPED_TRACE(text);
+        EXPECT_NE(section.find("Quill"), std::string::npos) << c.age;
+        EXPECT_EQ(section.find("once he matures") != std::string::npos, c.potentials) << c.age;
+        EXPECT_EQ(section.find("right now") != std::string::npos, !c.potentials) << c.age;
+        EXPECT_EQ(text.rfind("SUMMARY:\n", 0), 0u);
+        const std::string summary = text.substr(0, text.find("\n\n"));
+        EXPECT_EQ(summary.find("projects as") != std::string::npos, c.potentials) << c.age;
+    }
 }
 
 }  // namespace

@@ -890,8 +890,9 @@ public:
     // fielders, 10 designated hitter, 11 starter, 12 reliever, 13 and 14 the
     // infield and outfield bench) into counts (15 entries).
     void count_active_roster_by_position(int32_t* counts, bool exclude_injured);
-    // Least version: the computer's look at what the roster lacks before it
-    // is repaired; it assesses nothing yet (false) and changes nothing.
+    // The computer's look at what the roster lacks before it is repaired
+    // (contracts/team_needs.cpp): true when a place grades below the
+    // league's (grade_positions). The working list stays as it was.
     bool assess_roster_needs();
     // The computer's signing of free agents for its ideal active roster
     // outside the regular season (free_agent_signing_ideal_roster.cpp):
@@ -1079,7 +1080,9 @@ public:
     // Organisation players (without the complex) protected from the draft.
     int32_t count_protected_players();
     // Whether the player would fill a need of the team's roster
-    // (contracts/team_needs.cpp).
+    // (contracts/team_needs.cpp): the team's grade at his place (his
+    // position, a pitcher's by role) is below the league's. The working
+    // list stays as it was.
     bool player_fills_need(const PLAYER* player, int32_t kind, int32_t option);
     // The one way a player joins the organisation (team_signing.cpp): the
     // international complex, an affiliate with room, or this team's lists;
@@ -1171,13 +1174,24 @@ public:
     void clear_not_interested();
     // ---- Staff appointments within the organisation
     // (transactions/team_staff_appointments.cpp). Jobs as the staff
-    // position texts number them (2 manager .. 12 trainer).
+    // position texts number them (1 general manager .. 12 trainer). Each
+    // move is a swap: the job's holder takes the person's former job, and a
+    // person who holds no job at his team is not moved (false).
 
-    // Least version: until the staff moves are built no job is open and
-    // every move is refused, nothing changed.
+    // Whether the team has the job: the staff options of the world, and no
+    // general manager, bench coach, trainer or scouting director below the
+    // top level; no manager at a human-run affiliate, no general manager at
+    // a human-run team; scouts never.
     bool staff_job_allowed(int32_t job) const;
+    // Within this team; the person's task list is cleared.
     bool appoint_staff(int32_t person_id, int32_t job);
+    // The affiliate's staff member takes the job here. Refused for an empty
+    // slot or, without the commissioner's rights, when the holder will not
+    // work for the affiliate; the holder's task list is cleared.
     bool promote_staff_from_affiliate(int32_t affiliate_slot, int32_t person_id, int32_t job);
+    // This team's staff member takes the job at the other team. Refused
+    // without that team or, without the commissioner's rights, when he is
+    // not interested in a team of a lower level; his task list is cleared.
     bool assign_staff_to_affiliate(int32_t affiliate_id, int32_t person_id, int32_t job);
 
     // ---- Roster legality (team_roster_legality.cpp).

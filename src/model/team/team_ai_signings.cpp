@@ -1,13 +1,7 @@
-// Least version: the computer's look at what a roster lacks before a game;
-// it assesses nothing yet. The draft pick list's upkeep lives here too.
+// The draft pick list's upkeep.
 
 #include "model/team/team.h"
 #include "platform/ptrarray.h"
-
-bool TEAM::assess_roster_needs()
-{
-    return false;
-}
 
 void TEAM::clear_draft_pick_list()
 {

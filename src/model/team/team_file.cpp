@@ -661,6 +661,12 @@ int32_t apply_team_file(TEAM* team, MEMORY_DEVICE* device, PARSED_FILE& parsed)
         const int32_t local_claim = player ? player->claimed_team_id : 0;
         if (!player || !player->read_team_file_data(device, team))
             return TEAM_FILE_PLAYER_NOT_LOADED;
+        // A claim the owner's machine settled today while the host still
+        // had him on waivers: he is off them and back on the 40-man roster.
+        if (player->is_on_waivers && player->waiver_revoked_today) {
+            player->clear_waiver_state();
+            team->place_on_40_man_roster(player);
+        }
         // Another team's claim is the host's to keep: the owner's file does
         // not withdraw it while the player is still on waivers or claimed.
         if (player->is_on_waivers || player->claimed_team_id != 0) {
@@ -854,9 +860,13 @@ int32_t import_team_file(TEAM* team)
     if (result != TEAM_FILE_IMPORTED)
         return result;
 
+    // The owner's machine wrote the lines of these moves already; the file
+    // brought them, and they are replayed below.
     const TEAM_FILE_SCOPE after = make_team_file_scope(team);
+    current_database->draft_aftermath = 1;
     reconcile_staff(before.staff, after);
     reconcile_players(team, before.players, after);
+    current_database->draft_aftermath = 0;
     if (team->team_file_flag == 0)
         replay_transaction_texts(team);
     return TEAM_FILE_IMPORTED;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/contracts/contract_offer.h"
+#include "model/database/database.h"
 #include "model/mail/mail_message.h"
 #include "model/staff/coach.h"
 #include "model/staff/scouting_report.h"
@@ -685,6 +686,81 @@ TEST_F(TeamFileExchange, AClaimTheOwnerUndidIsToldToTheClaimant)
     EXPECT_EQ(letter->recipient_id, claimant->id);
     EXPECT_EQ(letter->sender_id, top->team_id);
     EXPECT_NE(std::string(letter->subject_text()->c_str()).find(" waiver claim no longer valid"), std::string::npos);
+}
+
+// A claim on him that the owner's machine settled today, while the host
+// still has him on waivers and claimed: he comes off waivers and back onto
+// the 40-man roster, with the line of that move.
+TEST_F(TeamFileExchange, AClaimSettledOnTheOwnersMachineEndsHisWaivers)
+{
+    PLAYER* waived = player_of(top, 3);
+    top->clear_roster_slots(ROSTER_40_MAN, waived->id);
+    waived->is_on_waivers = 1;
+    waived->days_on_waivers = 2;
+    waived->days_on_waivers_left = 1;
+    waived->waiver_revoked_today = 1;
+    ASSERT_TRUE(export_team_file(top));
+    waived->claimed_team_id = other->team_id;  // the host's claim
+    waived->waiver_revoked_today = 0;
+    top->team_file_flag = 1;  // the day's texts were replayed already
+
+    ASSERT_EQ(0, import_team_file(top));
+    EXPECT_EQ(0, waived->is_on_waivers);
+    EXPECT_EQ(0, waived->claimed_team_id);
+    EXPECT_EQ(0, waived->days_on_waivers);
+    EXPECT_EQ(0, waived->days_on_waivers_left);
+    EXPECT_TRUE(top->is_on_40_man_roster(waived->id));
+    const std::string texts = top->transactions_text.c_str();
+    EXPECT_NE(texts.find("Placed "), std::string::npos) << texts;
+    EXPECT_NE(texts.find(" on the 40-man roster."), std::string::npos) << texts;
+
+    // Without the owner's settling the host's claim stands.
+    top->clear_roster_slots(ROSTER_40_MAN, waived->id);
+    waived->waiver_revoked_today = 0;
+    waived->is_on_waivers = 1;
+    waived->days_on_waivers_left = 1;
+    ASSERT_TRUE(export_team_file(top));
+    waived->claimed_team_id = other->team_id;
+    ASSERT_EQ(0, import_team_file(top));
+    EXPECT_EQ(1, waived->is_on_waivers);
+    EXPECT_EQ(other->team_id, waived->claimed_team_id);
+    EXPECT_FALSE(top->is_on_40_man_roster(waived->id));
+}
+
+// The owner's machine wrote the release of a player the file drops; the host
+// lets him go without writing the line a second time beside the replayed one.
+TEST_F(TeamFileExchange, ADroppedPlayersReleaseLineIsWrittenOnce)
+{
+    PLAYER* dropped = player_of(top, 2);
+    const int32_t id = dropped->id;
+    top->release_player(dropped, true);
+    ASSERT_NE(std::string(top->transactions_text.c_str()).find("Released "), std::string::npos);
+    ASSERT_TRUE(export_team_file(top));
+    // The host has not seen the release.
+    dropped->set_team(top->team_id, top->league_id, top->team_id);
+    dropped->free_agent = 0;
+    put(top, ROSTER_ALL, id);
+    put(top, ROSTER_ACTIVE, id);
+
+    TXT_FILE_CACHE cache(50);
+    TXT_FILE_CACHE* saved = gs_txt_file_cache;
+    gs_txt_file_cache = &cache;
+    ASSERT_EQ(0, import_team_file(top));
+    int released = 0;
+    for (int32_t i = 0; i <= cache.used; ++i) {
+        const TXT_FILE_CACHE_ITEM& item = cache.items[i];
+        if (!item.free && item.kind == TXT_TEAM_ALL_TRANSACTIONS
+            && std::string(item.buffer, size_t(item.length)).find("Released ") != std::string::npos)
+            ++released;
+    }
+    EXPECT_EQ(1, released);
+    EXPECT_EQ(0, dropped->team_id);
+    EXPECT_EQ(1, dropped->free_agent);
+    EXPECT_EQ(0, database->draft_aftermath) << "the mark ends with the import";
+    for (int32_t i = 0; i < cache.capacity; ++i)
+        cache.items[i].free = 1;
+    cache.used = -1;
+    gs_txt_file_cache = saved;
 }
 
 TEST_F(TeamFileExchange, APickSignedOnTheOwnersMachineJoinsTheRoster)

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 #include <type_traits>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "model/league/league.h"
 #include "model/player/person_order.h"
 #include "model/player/player.h"
+#include "model/team/real_season_lines.h"
 #include "model/team/record_marks.h"
 #include "model/team/team.h"
 #include "model/team/team_player_roles.h"
@@ -143,6 +145,13 @@ struct POOL_ENTRY {
 // added elsewhere must join the question too (the playable places follow
 // from the ratings).
 static_assert(sizeof(POOL_ENTRY) == 64);
+
+// A work value times a factor, rounded half away from zero and held to its
+// width.
+int16_t scaled_value(int16_t value, double factor)
+{
+    return int16_t(std::clamp<int32_t>(round_to_int(value * factor), INT16_MIN, INT16_MAX));
+}
 
 // The marks of the fielding experience at places 2 to 9 a pool entry keeps:
 // a bit for each place at 50 or more, and above them one for each above 5.
@@ -1009,11 +1018,16 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
 
     static std::vector<POOL_ENTRY> pool;
     pool.clear();
-    // Least version: a historical league's computer team plays him where he
-    // played most in the real season, once the season lines are read here.
+    // A league replaying a real season plays a computer team's hitter where
+    // he played most in it, and by how much he played.
+    const bool real_lines = !human_team && reads_real_season_lines(league);
+    const int32_t real_year = real_lines ? real_season_year(*league) : 0;
     auto target_of = [&](PLAYER* player) -> int32_t {
         if (human_team)
             return player->position;
+        if (real_lines)
+            if (const int32_t played = real_most_played_position(*player, real_year))
+                return played;
         if (assigned_position(player))
             return assigned_position(player);
         return player->find_best_position(false);
@@ -1042,6 +1056,11 @@ void TEAM::auto_set_lineups(int32_t kind, bool keep_batting_positions, DEPTH_CHA
         e.offense_vsl = v.offensive_value_vsl;
         e.offense_vsr = v.offensive_value_vsr;
         e.running = v.running_value;
+        if (real_lines) {
+            const double factor = std::min(1.2, 0.5 + 0.00125 * real_plate_appearances(*player, real_year));
+            for (int16_t* value : {&e.talent, &e.overall_vsl, &e.overall_vsr, &e.offense_vsl, &e.offense_vsr})
+                *value = scaled_value(*value, factor);
+        }
         // The nine fielding positions at once (the designated hitter rates
         // 0); an affiliate rates a position only where he has played it.
         int16_t ratings[PLAYER_GAME_POSITIONS];

@@ -1549,3 +1549,118 @@ TEST_F(TeamBattingOrder, ValidateBlendsThePlatoonSidesWhenTheWorldSaysSo)
 }
 
 }  // namespace
+
+namespace {
+
+// A league replaying the 1985 season with the players' real statistics.
+class TeamHistoricalLineups : public TeamLineups {
+protected:
+    void SetUp() override
+    {
+        TeamLineups::SetUp();
+        league->historical_league = 1;
+        league->historical_totals_switch = 1;
+        league->season_year = 1985;
+        league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    }
+
+    // His real regular-season lines of the year: the plate appearances,
+    // and the games at each position given.
+    static void real_season(PLAYER* p, int16_t year, int16_t pa, std::initializer_list<std::pair<int, int16_t>> games)
+    {
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = year;
+        line->split_id = 1;
+        line->level_id = 1;
+        line->pa = pa;
+        p->real_batting_lines.add(line);
+        for (const auto& [position, g] : games) {
+            auto* fielding = new BASIC_FIELDING_STATS;
+            fielding->year = year;
+            fielding->position = int16_t(position);
+            fielding->g = g;
+            p->real_fielding_lines.add(fielding);
+        }
+    }
+};
+
+// A computer club plays a hitter where he played most of the real season
+// (the next one in the offseason) and lists him there: a first baseman who
+// caught 100 games and played first in 20 catches, the other first baseman
+// plays first. Where the real statistics are not replayed he stays at
+// first, and nobody catches.
+TEST_F(TeamHistoricalLineups, AHitterPlaysWhereHePlayedMostOfTheRealSeason)
+{
+    struct CASE {
+        const char* what;
+        int16_t year;
+        int32_t state;
+        uint8_t statistics;
+        bool catches;
+    };
+    const CASE cases[] = {
+        {"the season replayed", 1985, LEAGUE_STATE_REGULAR_SEASON, 1, true},
+        {"the offseason reads the next season", 1986, LEAGUE_STATE_OFFSEASON, 1, true},
+        {"another season", 1984, LEAGUE_STATE_REGULAR_SEASON, 1, false},
+        {"real statistics off", 1985, LEAGUE_STATE_REGULAR_SEASON, 0, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        league->league_state = c.state;
+        league->historical_totals_switch = c.statistics;
+        PLAYER* catcher = hitter(3, 80, 100);
+        rate_player_at(catcher, {{3, 80}, {2, 40}});
+        real_season(catcher, c.year, 500, {{2, 100}, {3, 20}});
+        PLAYER* first = hitter(3, 60, 90);
+        real_season(first, c.year, 500, {{3, 120}});
+        for (int p = 4; p <= 9; ++p)
+            real_season(hitter(p, 60, 80), c.year, 500, {{p, 120}});
+        team->build_active_list(true);
+        team->auto_set_lineups(0, false);
+        EXPECT_EQ(team->depth_charts[0][2].starter == catcher->id, c.catches);
+        EXPECT_EQ(team->depth_charts[0][3].starter, c.catches ? first->id : catcher->id);
+        EXPECT_EQ(catcher->position, c.catches ? 2 : 3);
+    }
+}
+
+// A computer club weighs a hitter's values by his real plate appearances:
+// 0.5 + 0.125 % of each, at most 1.2 (400 give 1.0, 560 and 600 give 1.2,
+// none 0.5), rounded. Of two shortstops the one of the higher weighed value
+// starts. A human club weighs nothing.
+TEST_F(TeamHistoricalLineups, RealPlateAppearancesWeighAHittersValues)
+{
+    struct CASE {
+        const char* what;
+        int16_t a_value, a_pa, b_value, b_pa;
+        bool human;
+        bool b_starts;
+    };
+    const CASE cases[] = {
+        {"100 x 1.0 against 90 x 1.2", 100, 400, 90, 600, false, true},
+        {"100 x 1.0 against 81 x 1.2, not 1.25", 100, 400, 81, 600, false, false},
+        {"100 x 1.0 against 84 x 1.2 = 101", 100, 400, 84, 560, false, true},
+        {"100 without a season against 51 x 1.0", 100, 0, 51, 400, false, true},
+        {"a human club", 100, 400, 90, 600, true, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        team->human_team = uint8_t(c.human);
+        PLAYER* a = hitter(6, 60, c.a_value);
+        if (c.a_pa > 0)
+            real_season(a, 1985, c.a_pa, {{6, 100}});
+        PLAYER* b = hitter(6, 60, c.b_value);
+        real_season(b, 1985, c.b_pa, {{6, 100}});
+        for (int p = 2; p <= 9; ++p)
+            if (p != 6)
+                real_season(hitter(p, 60, 40), 1985, 400, {{p, 120}});
+        team->build_active_list(true);
+        team->auto_set_lineups(0, false);
+        EXPECT_EQ(team->depth_charts[0][6].starter, c.b_starts ? b->id : a->id);
+    }
+}
+
+}  // namespace

@@ -10,9 +10,12 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/league/league_historical_lineup.h"
+#include "model/player/person_order.h"
 #include "model/player/player.h"
 #include "model/player/stat_records.h"
 #include "model/season/scheduled_game.h"
+#include "model/team/real_season_lines.h"
 #include "model/team/record_marks.h"
 #include "model/team/team.h"
 #include "model/team/team_player_roles.h"
@@ -147,6 +150,10 @@ struct STAFF_ENTRY {
     // not, 1 by 1 % (a starter), 2 by 2 % (a proven closer). They are
     // weighed only where that order is read.
     uint8_t pitching_weight = 0;
+    // Of his real line of the season a historical league replays: his
+    // games, and whether he pitched more than 100 innings.
+    bool real_innings_over_100 = false;
+    int32_t real_games = 0;
 };
 
 STAFF_WORK staff_work_of(const PLAYER_VALUES& v)
@@ -530,6 +537,18 @@ bool is_proven_closer(PLAYER& player, int32_t league_id)
     return line.s > 2 && line.s >= 2 * line.bs;
 }
 
+// A side of a historical game record names its club as the game engine
+// reads it: by name, historical id or franchise id.
+bool names_team(const KELM_STRING& key, const TEAM& team)
+{
+    return !key.is_empty() && (key.equals(team.name.c_str()) || key.equals(team.historical_id.c_str()) ||
+                               key.equals(team.historical_franchise_id.c_str()));
+}
+
+// The last real season whose middle relievers are known by their games
+// pitched; later seasons go by their relief values.
+constexpr int32_t LAST_SEASON_OF_MIDDLE_RELIEF_BY_GAMES = 2012;
+
 }  // namespace
 
 void TEAM::auto_set_pitching_staff()
@@ -541,6 +560,9 @@ void TEAM::auto_set_pitching_staff()
     staff.clear();
     // The main league is the same for every pitcher rated here.
     const LEAGUE* main = current_database ? DATABASE::get_main_league(current_database) : nullptr;
+    const LEAGUE* league = league_of(*this);
+    const bool real_lines = reads_real_season_lines(league);
+    const int32_t real_year = real_lines ? real_season_year(*league) : 0;
     bool every_listed = true;
     // Whether a player's record stands in the staff twice, found by the
     // marks of the records met before.
@@ -566,9 +588,25 @@ void TEAM::auto_set_pitching_staff()
             entry.work.talent_value = scaled(entry.work.talent_value, factor);
         }
         every_listed = every_listed && entry.listed;
-        // Least version: historical leagues weigh the real season's line once
-        // the league holds its historical-statistics switch.
-        if (p->role == 11) {
+        if (real_lines) {
+            // A league replaying a real season weighs the arms by what they
+            // did in it for this club: a reliever by the games he finished
+            // and saved, a starter by his starts.
+            const REAL_PITCHING_SEASON season = real_pitching_season(*p, real_year, *this);
+            entry.real_games = season.games;
+            entry.real_innings_over_100 = season.outs > 300;
+            if (season.outs > 0 && entry.grade < 3) {
+                const double factor = 1.0 + 0.008 * (season.games_finished + 2 * season.saves);
+                entry.work.pitching_value = scaled(entry.work.pitching_value, factor);
+                entry.work.pitching_value_talent = scaled(entry.work.pitching_value_talent, factor);
+                entry.work.relief_value = scaled(entry.work.relief_value, factor);
+                entry.work.relief_value_talent = scaled(entry.work.relief_value_talent, factor);
+            } else if (season.outs > 0) {
+                const double factor = 0.6 + 0.02 * season.games_started;
+                entry.work.overall_value = scaled(entry.work.overall_value, factor);
+                entry.work.talent_value = scaled(entry.work.talent_value, factor);
+            }
+        } else if (p->role == 11) {
             entry.pitching_weight = 1;
         } else if (p->role == 13 && is_proven_closer(*p, league_id)) {
             entry.pitching_weight = 2;
@@ -579,7 +617,6 @@ void TEAM::auto_set_pitching_staff()
     }
     if (staff.empty())
         return;
-    const LEAGUE* league = league_of(*this);
     const TEAM* parent = parent_team_id > 0 && current_database ? current_database->get_team(parent_team_id) : nullptr;
     const bool talent = parent || (league && league->feeding_league_id);
     auto overall = [talent](const STAFF_ENTRY& e) -> int32_t { return talent ? e.work.talent_value : e.work.overall_value; };
@@ -596,7 +633,7 @@ void TEAM::auto_set_pitching_staff()
     // The keys of the overall order never change after the entries are made,
     // so once the staff is in that order a further sort by it moves nobody.
     bool in_overall_order = false;
-    const bool computer_may = !human_team || ai_may_manage(AI_KIND_LINEUPS, true);
+    const bool computer_may = !human_team || computer_may_set_lineups(*this);
     if (computer_may && league) {
         rotation_size = uint8_t(std::clamp<int32_t>(league->rotation_size, 0, 255));
         if (state == LEAGUE_STATE_PLAYOFFS && league->team_in_playoffs(team_id)) {
@@ -713,9 +750,49 @@ void TEAM::auto_set_pitching_staff()
         open_from = rotation_size;
         return -1;
     };
-    // Least version: a league replaying real lineups sets the rotation from
-    // the historical game records once they are read here.
-    if (human_org) {
+    // A league replaying the real games puts in its rotation the arms who
+    // started them: the records of this club's games from today on, each
+    // game the slot after the one before, from the next starter's slot on,
+    // for as many games as the rotation has slots. An arm placed already
+    // leaves the slot of his second start to the others.
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    bool rotation_from_history = false;
+    if (league && league->use_historical_lineups && state == LEAGUE_STATE_REGULAR_SEASON && world) {
+        const CALENDAR_DATE& today = world->current_date;
+        const PTRARRAY& records = league->historical_lineups;
+        int32_t slot = std::clamp<int32_t>(next_starter_slot, 1, rotation_size) - 1;
+        for (int32_t i = 0, games = 0; i < records.count && games < rotation_size; ++i) {
+            const auto* record = static_cast<const LEAGUE_HISTORICAL_LINEUP*>(records.get(i));
+            if (!record || !today.is_on_or_before_day(record->date))
+                continue;
+            const KELM_STRING* key = names_team(record->first_club, *this)    ? &record->first_starter
+                                     : names_team(record->second_club, *this) ? &record->second_starter
+                                                                               : nullptr;
+            if (!key)
+                continue;
+            const int32_t at = slot;
+            slot = (slot + 1) % rotation_size;
+            ++games;
+            const PLAYER* starter = key->is_empty() ? nullptr : find_player_by_hist_id(key->c_str());
+            auto it = std::find_if(staff.begin(), staff.end(), [&](const STAFF_ENTRY& e) { return e.player == starter; });
+            if (!starter || it == staff.end() || !unplaced(*it))
+                continue;
+            place(at, *it);
+            rotation_from_history = true;
+        }
+    }
+    if (rotation_from_history) {
+        rotation_mode = 1;
+        for (int slot; (slot = empty_slot()) >= 0;) {
+            auto it = std::find_if(staff.begin(), staff.end(),
+                                   [&](const STAFF_ENTRY& e) { return unplaced(e) && e.grade > 2; });
+            if (it == staff.end())
+                break;
+            place(slot, *it);
+        }
+    }
+    const bool fill_rotation = !rotation_from_history;
+    if (human_org && fill_rotation) {
         for (int slot; (slot = empty_slot()) >= 0;) {
             auto it = std::find_if(staff.begin(), staff.end(),
                                    [&](const STAFF_ENTRY& e) { return unplaced(e) && assigned_position(e.player) == 11; });
@@ -730,7 +807,7 @@ void TEAM::auto_set_pitching_staff()
     // the slot of an id nobody has is given anew, so then each walk starts
     // from the first.
     auto walk_from = staff.begin();
-    for (int slot; (slot = empty_slot()) >= 0;) {
+    for (int slot; fill_rotation && (slot = empty_slot()) >= 0;) {
         auto it = std::find_if(every_listed ? walk_from : staff.begin(), staff.end(),
                                [&](const STAFF_ENTRY& e) { return unplaced(e) && e.grade >= 3 && !relief_assigned(e); });
         if (it == staff.end())
@@ -740,7 +817,7 @@ void TEAM::auto_set_pitching_staff()
     }
     const LEAGUE* rules = get_rules_league();
     const bool stop_filling = parent && rules && rules->allow_ghost_players;
-    if (!stop_filling) {
+    if (!stop_filling && fill_rotation) {
         for (int pass = 0; pass < 100 && empty_slot() >= 0; ++pass) {
             if (pass == 1)
                 continue;
@@ -753,7 +830,7 @@ void TEAM::auto_set_pitching_staff()
                 place(empty_slot(), *it);
         }
     }
-    if (changed) {
+    if (changed && fill_rotation) {
         if (!spring)
             rotation_mode = 0;
         pick_starting_pitcher(-1);
@@ -789,6 +866,10 @@ void TEAM::auto_set_pitching_staff()
         if (STAFF_ENTRY* e = prefers(13)) {
             primary_role(e->player) = 8;
             usage_option(e->player) = int16_t(closers);
+            // A closer who pitched a starter's innings that season can take
+            // the middle innings too.
+            if (e->real_innings_over_100)
+                secondary_role(e->player) = 5;
         }
     }
     if (closers == -1) {
@@ -796,6 +877,8 @@ void TEAM::auto_set_pitching_staff()
             const int32_t stamina = e->player->internal_pitching_ratings_misc.stamina;
             primary_role(e->player) = 7;
             usage_option(e->player) = int16_t(stamina > 120 ? 0 : stamina > 80 ? 1 : 2);
+            if (e->real_innings_over_100)
+                secondary_role(e->player) = 5;
         }
     }
     if (closers >= -1) {
@@ -836,9 +919,39 @@ void TEAM::auto_set_pitching_staff()
         }
     }
     const int32_t lefty_level = league ? league->position_value_avg[1] : 0;
+    // The middle relievers of a real season up to the last known by their
+    // games are those who pitched in most games, then by name.
+    const bool middle_by_games = real_lines && real_year <= LAST_SEASON_OF_MIDDLE_RELIEF_BY_GAMES;
+    static std::vector<STAFF_ENTRY*> by_games;
+    size_t games_from = 0;
+    if (middle_by_games) {
+        by_games.resize(staff.size());
+        for (size_t i = 0; i < staff.size(); ++i)
+            by_games[i] = &staff[i];
+        stable_insertion_sort(by_games, [](const STAFF_ENTRY* a, const STAFF_ENTRY* b) {
+            if (a->real_games != b->real_games)
+                return a->real_games > b->real_games;
+            const int by_name = compare_persons_by_name(a->player, b->player, 0);
+            return by_name != 0 ? by_name < 0 : a->player->id < b->player->id;
+        });
+    }
+    // As the walk in relief order: on behind the last arm taken while every
+    // entry is listed, else from the first.
+    auto next_middle = [&]() -> STAFF_ENTRY* {
+        if (!middle_by_games) {
+            auto it = next_unplaced();
+            return it == staff.end() ? nullptr : &*it;
+        }
+        for (size_t i = every_listed ? games_from : 0; i < by_games.size(); ++i)
+            if (unplaced(*by_games[i])) {
+                games_from = i + 1;
+                return by_games[i];
+            }
+        return nullptr;
+    };
     for (int32_t k = 0; k < 4; ++k) {
-        auto it = next_unplaced();
-        if (it == staff.end())
+        STAFF_ENTRY* it = next_middle();
+        if (!it)
             break;
         primary_role(it->player) = 5;
         usage_option(it->player) = int16_t(k == 0 ? 2 : 1);

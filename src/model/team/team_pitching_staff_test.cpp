@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/league/league_historical_lineup.h"
 #include "model/player/stat_records.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team_player_roles.h"
 #include "model/team/team_test_world.h"
+#include "model/transactions/team_transactions.h"
 
 namespace {
 
@@ -804,6 +806,304 @@ TEST_F(TeamStaffSetup, ArmsSharingAnIdAndTheirValuesGoByPitchingValue)
             EXPECT_EQ(owner->role, c.copy_closes ? 12 : 13);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A league replaying the 1985 season with the players' real statistics, on
+// 10 June of it; the club is known by its historical id "SPR" too.
+class TeamHistoricalStaff : public TeamStaffSetup {
+protected:
+    void SetUp() override
+    {
+        TeamStaffSetup::SetUp();
+        league->historical_league = 1;
+        league->historical_totals_switch = 1;
+        league->season_year = 1985;
+        league->rotation_size = 5;
+        database->world->current_date.set_date(6, 1985, 10);
+        team->historical_id.set("SPR");
+    }
+
+    // His real regular-season line of the year for the club.
+    static BASIC_PITCHING_STATS* real_line(PLAYER* p, int16_t year, const TEAM* club, int16_t innings)
+    {
+        auto* line = new BASIC_PITCHING_STATS;
+        line->year = year;
+        line->team_id = club->team_id;
+        line->league_id = club->league_id;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->ip = innings;
+        p->real_pitching_lines.add(line);
+        return line;
+    }
+
+    PLAYER* arm(int32_t i) const { return static_cast<PLAYER*>(team->player_list.get(i)); }
+
+    // Arms of three pitches good anywhere: each grades as a starter.
+    void make_starters(int32_t count) const
+    {
+        for (int32_t i = 0; i < count; ++i) {
+            PLAYER* p = arm(i);
+            p->internal_pitching_ratings_misc.velocity = 20;
+            p->internal_pitching_ratings_pitches.fastball = 200;
+            p->internal_pitching_ratings_pitches.slider = 200;
+            p->internal_pitching_ratings_pitches.changeup = 200;
+        }
+    }
+};
+
+// A reliever's real season for the club weighs his pitching and relief
+// values by the games he finished and twice his saves (0.8 % each): arm 6
+// (relief 56) with 10 finished and 5 saved counts 65 and closes before arm
+// 11 (61). Only the line of the season replayed (the next one in the
+// offseason), for this club, with innings or outs in it, and only where the
+// league is historical and replays the real statistics.
+TEST_F(TeamHistoricalStaff, ARelieversFinishesAndSavesOfTheRealSeasonWeighHim)
+{
+    struct CASE {
+        const char* what;
+        int16_t year;
+        bool other_club, by_historical_id;
+        int16_t innings;
+        uint8_t thirds, finished, saves;
+        int32_t state;
+        uint8_t historical, statistics;
+        int32_t closer;
+    };
+    const CASE cases[] = {
+        {"10 finished, 5 saved", 1985, false, false, 50, 0, 10, 5, LEAGUE_STATE_REGULAR_SEASON, 1, 1, 6},
+        {"5 finished, 2 saved: 60", 1985, false, false, 50, 0, 5, 2, LEAGUE_STATE_REGULAR_SEASON, 1, 1, 11},
+        {"no innings and no outs", 1985, false, false, 0, 0, 10, 5, LEAGUE_STATE_REGULAR_SEASON, 1, 1, 11},
+        {"two outs", 1985, false, false, 0, 2, 10, 5, LEAGUE_STATE_REGULAR_SEASON, 1, 1, 6},
+        {"another club's line", 1985, true, false, 50, 0, 10, 5, LEAGUE_STATE_REGULAR_SEASON, 1, 1, 11},
+        {"the club by its historical id", 1985, false, true, 50, 0, 10, 5, LEAGUE_STATE_REGULAR_SEASON, 1, 1, 6},
+        {"the season before", 1984, false, false, 50, 0, 10, 5, LEAGUE_STATE_REGULAR_SEASON, 1, 1, 11},
+        {"the offseason reads the next season", 1986, false, false, 50, 0, 10, 5, LEAGUE_STATE_OFFSEASON, 1, 1, 6},
+        {"the offseason passes this season", 1985, false, false, 50, 0, 10, 5, LEAGUE_STATE_OFFSEASON, 1, 1, 11},
+        {"real statistics off", 1985, false, false, 50, 0, 10, 5, LEAGUE_STATE_REGULAR_SEASON, 1, 0, 11},
+        {"no historical league", 1985, false, false, 50, 0, 10, 5, LEAGUE_STATE_REGULAR_SEASON, 0, 1, 11},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        staff(12);
+        league->strategy_closers = 1;
+        league->league_state = c.state;
+        league->historical_league = c.historical;
+        league->historical_totals_switch = c.statistics;
+        ASSERT_LT(arm(6)->rate_as_starting_pitcher(team->league_id, false), 3);
+        BASIC_PITCHING_STATS* line = real_line(arm(6), c.year, c.other_club ? add_team() : team, c.innings);
+        line->ipf = c.thirds;
+        line->gf = c.finished;
+        line->s = c.saves;
+        if (c.by_historical_id) {
+            line->team_id = 0;
+            line->historical_team_id.set("SPR");
+        }
+        team->auto_set_pitching_staff();
+        EXPECT_EQ(primary_role(arm(c.closer)), 8);
+    }
+}
+
+// A starter's real season weighs his overall value by 0.6 + 2 % of his
+// starts: of six starters for five slots (overall 100 down to 95), the last
+// with 30 starts counts 114 and heads the rotation, the first with 5 starts
+// counts 70 and drops out of it; 20 starts or a line without innings leave
+// the order as it is.
+TEST_F(TeamHistoricalStaff, AStartersRealStartsWeighHisOverallValue)
+{
+    struct CASE {
+        int32_t who;
+        uint8_t starts;
+        int16_t innings;
+        int32_t rotation[5];
+    };
+    const CASE cases[] = {
+        {5, 30, 180, {5, 0, 1, 2, 3}},
+        {0, 5, 30, {1, 2, 3, 4, 5}},
+        {0, 20, 120, {0, 1, 2, 3, 4}},
+        {0, 5, 0, {0, 1, 2, 3, 4}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << "arm " << c.who << ", " << int(c.starts) << " starts");
+        TearDown();
+        SetUp();
+        staff(8);
+        make_starters(6);
+        ASSERT_EQ(arm(c.who)->rate_as_starting_pitcher(team->league_id, false), 4);
+        real_line(arm(c.who), 1985, team, c.innings)->gs = c.starts;
+        team->auto_set_pitching_staff();
+        for (int slot = 0; slot < 5; ++slot)
+            EXPECT_EQ(team->pitching_slots[slot], arm(c.rotation[slot])->id) << slot;
+    }
+}
+
+// A league replaying the real line-ups starts the arms who started this
+// club's games from today on: the first game in the next starter's slot
+// (2), each later game in the slot after, for as many games as the
+// rotation has slots. Past games and other clubs' games are passed over; a
+// game whose starter is not on the list, or starts in a slot already, leaves
+// its slot to the best of the other starters. The rotation is then strict.
+TEST_F(TeamHistoricalStaff, TheRealGamesOfTheComingDaysSetTheRotation)
+{
+    for (const bool replays : {true, false}) {
+        SCOPED_TRACE(replays ? "real line-ups" : "no real line-ups");
+        TearDown();
+        SetUp();
+        staff(10);
+        make_starters(7);
+        for (int32_t i = 0; i < 10; ++i)
+            arm(i)->historical_id.set(("h" + std::to_string(i)).c_str());
+        league->use_historical_lineups = uint8_t(replays);
+        team->next_starter_slot = 2;
+        struct GAME {
+            int32_t days_ahead;
+            const char *first, *first_starter, *second, *second_starter;
+        };
+        const GAME games[] = {
+            {-1, "Springfield", "h1", "Shelbyville", "x"},  // yesterday
+            {0, "Shelbyville", "x", "SPR", "h7"},           // slot 2
+            {0, "Shelbyville", "h2", "Capital City", "h3"},  // not this club's
+            {1, "Springfield", "nobody", "Shelbyville", "x"},  // slot 3 open
+            {2, "Springfield", "h8", "Shelbyville", "x"},    // slot 4
+            {3, "Shelbyville", "x", "Springfield", "h7"},    // slot 5 open: h7 starts already
+            {4, "Springfield", "h9", "Shelbyville", "x"},    // slot 1
+            {5, "Springfield", "h6", "Shelbyville", "x"},    // a sixth game: not read
+        };
+        for (const GAME& g : games) {
+            auto* record = new LEAGUE_HISTORICAL_LINEUP;
+            record->date = database->world->current_date;
+            if (g.days_ahead < 0)
+                record->date.subtract_days(-g.days_ahead);
+            else
+                record->date.add_days(g.days_ahead);
+            record->first_club.set(g.first);
+            record->first_starter.set(g.first_starter);
+            record->second_club.set(g.second);
+            record->second_starter.set(g.second_starter);
+            league->historical_lineups.add(record);
+        }
+        team->auto_set_pitching_staff();
+        const int32_t expected[5] = {replays ? 9 : 0, replays ? 7 : 1, replays ? 0 : 2, replays ? 8 : 3,
+                                     replays ? 1 : 4};
+        for (int slot = 0; slot < 5; ++slot)
+            EXPECT_EQ(team->pitching_slots[slot], arm(expected[slot])->id) << slot;
+        EXPECT_EQ(team->rotation_mode, replays ? 1 : 0);
+    }
+}
+
+// A closer, or a stopper, who pitched more than 100 innings of the real
+// season takes the middle innings as his second role.
+TEST_F(TeamHistoricalStaff, ACloserOfMoreThan100RealInningsAlsoPitchesTheMiddle)
+{
+    struct CASE {
+        int16_t closers;
+        int16_t innings;
+        uint8_t thirds;
+        uint8_t statistics;
+        int16_t role, second;
+    };
+    const CASE cases[] = {
+        {1, 101, 0, 1, 8, 5}, {1, 100, 0, 1, 8, 0}, {1, 100, 1, 1, 8, 5},
+        {-1, 101, 0, 1, 7, 5}, {1, 150, 0, 0, 8, 0},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.closers << " " << c.innings << "." << int(c.thirds));
+        TearDown();
+        SetUp();
+        staff(12);
+        league->strategy_closers = c.closers;
+        league->historical_totals_switch = c.statistics;
+        real_line(arm(11), 1985, team, c.innings)->ipf = c.thirds;
+        team->auto_set_pitching_staff();
+        EXPECT_EQ(primary_role(arm(11)), c.role);
+        EXPECT_EQ(secondary_role(arm(11)), c.second);
+    }
+}
+
+// Up to the 2012 season the four middle relievers are those who pitched in
+// most real games, equal games by name, the first of them used more often;
+// from 2013 on they go by relief value. Of twelve arms the rotation takes
+// five, the closer and the one setup man the best two in relief (11, 10);
+// the arm left over pitches long relief.
+TEST_F(TeamHistoricalStaff, MiddleRelieversOfTheEarlierSeasonsAreThoseOfMostRealGames)
+{
+    for (const int16_t season : {1985, 2012, 2013}) {
+        SCOPED_TRACE(season);
+        TearDown();
+        SetUp();
+        staff(12);
+        league->season_year = season;
+        league->strategy_closers = 1;
+        league->strategy_relievers = 0;
+        const struct {
+            int32_t arm;
+            uint8_t games;
+            const char* name;
+        } lines[] = {{5, 70, "Young"}, {6, 40, "Zimmer"}, {7, 40, "Adams"}, {8, 30, "Baker"}, {9, 10, "Cole"}};
+        for (const auto& l : lines) {
+            real_line(arm(l.arm), season, team, 60)->g = l.games;
+            arm(l.arm)->set_first_name(database, "Pat");
+            arm(l.arm)->set_last_name(database, l.name);
+        }
+        team->auto_set_pitching_staff();
+        const bool by_games = season <= 2012;
+        EXPECT_EQ(primary_role(arm(11)), 8);
+        EXPECT_EQ(primary_role(arm(10)), 6);
+        const int32_t first = by_games ? 5 : 9;
+        const int32_t left_over = by_games ? 9 : 5;
+        EXPECT_EQ(primary_role(arm(first)), 5);
+        EXPECT_EQ(usage_option(arm(first)), 2);
+        EXPECT_EQ(primary_role(arm(left_over)), 4);
+        for (const int32_t other : {6, 7, 8}) {
+            EXPECT_EQ(primary_role(arm(other)), 5) << other;
+            EXPECT_EQ(usage_option(arm(other)), 1) << other;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A human club that prevents any moves has its staff set up by the
+// computer (the rotation size of its league, 4) only while the application
+// setting locked_team_override is on; the user's move override does not
+// open it. Otherwise it keeps its own size (none: 5).
+TEST_F(TeamStaffSetup, ALockedHumanTeamIsSetUpOnlyWithTheLockedTeamSetting)
+{
+    struct CASE {
+        bool locked, setting, user_override;
+        uint8_t size;
+    };
+    const CASE cases[] = {
+        {true, false, false, 5}, {true, false, true, 5}, {true, true, false, 4}, {false, false, false, 4},
+    };
+    const bool was = locked_team_override;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.locked << c.setting << c.user_override);
+        TearDown();
+        SetUp();
+        staff(8);
+        league->rotation_size = 4;
+        team->human_team = 1;
+        team->prevent_any_moves = uint8_t(c.locked);
+        team->rotation_size = 0;
+        locked_team_override = c.setting;
+        if (c.user_override) {
+            USER_MOVE_OVERRIDE raised;
+            team->auto_set_pitching_staff();
+        } else {
+            team->auto_set_pitching_staff();
+        }
+        EXPECT_EQ(team->rotation_size, c.size);
+    }
+    locked_team_override = was;
 }
 
 }  // namespace

@@ -202,4 +202,54 @@ TEST_F(RosterStrength, TheTalksKeptStarterGradesGradeAsGradesWorkedOutAfresh)
     }
 }
 
+// A need is a place graded below the league: a player fills one when his
+// place (a pitcher's by role) is such a place, and the computer's look
+// before a roster repair finds one when any place is. The caller's working
+// list of the team stays as it was.
+TEST_F(RosterStrength, APlaceBelowTheLeagueIsANeed)
+{
+    PLAYER* catcher = hitter(2, 100);
+    int32_t grades[TEAM_POSITION_GRADES];
+    top->grade_positions(grades);
+    const int32_t v = catcher->values.overall_value;
+    ASSERT_GT(v, 0);
+    struct CANDIDATE {
+        uint8_t position;
+        uint8_t role;
+    };
+    const struct {
+        double share;          // the team's catcher against the league's
+        int16_t pitcher_avg;   // the bullpen's reference
+        CANDIDATE candidate;
+        bool fills;
+        bool any_need;
+        const char* why;
+    } cases[] = {
+        {0.6, 0, {2, 0}, true, true, "the catcher grades -3"},
+        {0.9, 0, {2, 0}, true, true, "-1 is a need too"},
+        {1.0, 0, {2, 0}, false, false, "an even grade is no need"},
+        {0.6, 0, {6, 0}, false, true, "the league has no shortstop figure to fall below"},
+        {0.6, 0, {10, 0}, false, true, "the designated hitter is not graded"},
+        {1.0, 0, {1, 12}, false, false, "a bullpen the league does not measure"},
+        {1.0, 500, {1, 12}, true, true, "an empty bullpen below the league's"},
+        {1.0, 500, {1, 0}, true, true, "a pitcher without a role counts as a reliever"},
+        {1.0, 500, {1, 11}, false, true, "a starter's place is the rotation"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        league->position_value_avg[2] = int16_t(std::lround(v / c.share));
+        league->position_value_avg[1] = c.pitcher_avg;
+        top->player_list.remove_all();
+        top->player_list.add(catcher);
+        top->player_list.add(catcher);
+        PLAYER candidate;
+        candidate.position = c.candidate.position;
+        candidate.role = c.candidate.role;
+        EXPECT_EQ(top->player_fills_need(&candidate, 0, 1), c.fills);
+        EXPECT_EQ(top->player_fills_need(&candidate, 1, 0), c.fills);
+        EXPECT_EQ(top->assess_roster_needs(), c.any_need);
+        EXPECT_EQ(top->player_list.count, 2);
+    }
+}
+
 }  // namespace

@@ -191,6 +191,10 @@ void DRAFT::end_draft()
             world->mark_events_over_today(LEAGUE_EVENT_FIRST_YEAR_DRAFT, league->league_id);
         if (world->is_event_upcoming(LEAGUE_EVENT_EXPANSION_DRAFT, draft_league_record->league_id, 0))
             draft_league_record->next_draft_type = DRAFT_TYPE_EXPANSION;
+        // Whoever ran the draft, the computer or a user pick by pick, its
+        // leagues' free agents lose their compensation once it is over.
+        for (LEAGUE* league : leagues)
+            league->clear_free_agent_compensation();
         return;
     }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "model/contracts/player_contract.h"
 #include "model/database/database.h"
@@ -88,9 +89,25 @@ int32_t DRAFT::get_overall_pick() const
 {
     const int32_t display_round =
         in_supplemental_round ? 2 : current_round + (current_round > 1 && compensation_picks.count > 0 ? 1 : 0);
+    // The rounds before this one are tallied in one walk of the order: a
+    // count per round read per pick grew with the square of a large draft.
+    std::vector<int32_t> in_round(std::max(display_round, 1), 0);
+    for (int32_t i = 0; i < picks.count; ++i) {
+        const int32_t round = static_cast<const DRAFT_PICK*>(picks.get(i))->round;
+        if (round >= 1 && round < display_round)
+            ++in_round[round];
+    }
     int32_t overall = get_shown_pick();
-    for (int32_t round = 1; round < display_round; ++round)
-        overall += count_picks_in_round(round, true);
+    for (int32_t round = 1; round < display_round; ++round) {
+        // Shown round 2 is the supplemental round when there is one; each
+        // later shown round is the order's round before it.
+        if (round == 1)
+            overall += in_round[1];
+        else if (round == 2)
+            overall += compensation_picks.count > 0 ? compensation_picks.count : in_round[1];
+        else
+            overall += in_round[round - 1];
+    }
     return overall;
 }
 

@@ -14,6 +14,7 @@
 #include "model/player/stat_records.h"
 #include "model/season/daily_passes_test_world.h"
 #include "model/transactions/draft.h"
+#include "model/world/association.h"
 #include "platform/folder.h"
 #include "platform/txt_file_cache.h"
 
@@ -438,6 +439,50 @@ TEST_F(DraftRun, SigningDeadlineFollowsTheCompensationRules)
         EXPECT_TRUE(league->draft_signing_period);
         database->world->mark_events_done(1, LEAGUE_EVENT_DRAFT_SIGNING_DEADLINE);
     }
+}
+
+// A first-year draft that a user ends pick by pick frees the free agents of
+// every league of a common draft, farm leagues included, from their
+// compensation; a grandchild league's and an outside league's keep theirs.
+TEST_F(DraftRun, AUserEndedFirstYearDraftEndsTheCompensation)
+{
+    const std::vector<TEAM*> teams = add_teams(2);
+    teams[0]->human_team = 1;
+    set_order(draft, {teams[0]->team_id, teams[1]->team_id});
+    draft->rounds = 1;
+    std::vector<TEAM*> partner_teams;
+    add_league_with_teams(2, 1, &partner_teams);
+    add_league(3)->parent_league_id = 1;
+    add_league(4)->parent_league_id = 3;
+    add_league(5);
+    auto* association = new ASSOCIATION;
+    database->world->associations.add(association);
+    association->association_id = database->world->associations.count;
+    association->add_league(1);
+    association->add_league(2);
+    association->shared_amateur_draft = 1;
+    draft->association_id = association->association_id;
+    for (int32_t id : {1, 2})
+        database->get_league(id)->rules_free_agents_from_other_leagues = 1;
+
+    const struct {
+        int32_t last_league_id;
+        int32_t class_after;
+    } cases[] = {{1, 0}, {2, 0}, {3, 0}, {4, 3}, {5, 3}};
+    std::vector<PLAYER*> free_agents;
+    for (const auto& c : cases) {
+        PLAYER* player = add_player(3);
+        player->free_agent = 1;
+        player->last_league_id = c.last_league_id;
+        player->fa_compensation_class = 3;
+        free_agents.push_back(player);
+    }
+    std::vector<PLAYER*> prospects = {prospect(), prospect()};
+    for (size_t i = 0; i < prospects.size() && !draft->finished; ++i)
+        ASSERT_TRUE(draft->draft_player_by_id(prospects[i]->id));
+    ASSERT_TRUE(draft->finished);
+    for (size_t i = 0; i < free_agents.size(); ++i)
+        EXPECT_EQ(free_agents[i]->fa_compensation_class, cases[i].class_after) << cases[i].last_league_id;
 }
 
 // ---- The computer ----------------------------------------------------------------

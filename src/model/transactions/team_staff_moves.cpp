@@ -15,6 +15,7 @@
 #include "model/staff/team_history.h"
 #include "model/team/team.h"
 #include "model/text/storyline_triggers.h"
+#include "model/transactions/staff_slots.h"
 #include "model/world/world.h"
 
 namespace {
@@ -33,12 +34,6 @@ bool coaching_on()
 {
     const WORLD* world = current_database ? current_database->world : nullptr;
     return !world || world->settings.complete_coaching;
-}
-
-bool scouting_on()
-{
-    const WORLD* world = current_database ? current_database->world : nullptr;
-    return !world || world->settings.complete_scouting;
 }
 
 // A post is vacant when its slot names no coach.
@@ -75,32 +70,6 @@ int32_t staff_role_of(const TEAM& team, int32_t person_id)
     if (team.owner == person_id)
         return STAFF_JOB_OWNER;
     return 0;
-}
-
-int32_t* slot_of(TEAM& team, int32_t job)
-{
-    switch (job) {
-    case STAFF_JOB_GENERAL_MANAGER:
-        return &team.general_manager;
-    case STAFF_JOB_MANAGER:
-        return &team.manager;
-    case STAFF_JOB_BENCH_COACH:
-        return &team.bench_coach;
-    case STAFF_JOB_PITCHING_COACH:
-        return &team.pitching_coach;
-    case STAFF_JOB_HITTING_COACH:
-        return &team.hitting_coach;
-    case STAFF_JOB_SCOUTING_DIRECTOR:
-        return &team.head_scout;
-    case STAFF_JOB_TRAINER:
-        return &team.doctor;
-    case STAFF_JOB_OWNER:
-        return &team.owner;
-    default:
-        if (job >= STAFF_JOB_SCOUT_1 && job <= STAFF_JOB_SCOUT_5)
-            return &team.scouts[job - STAFF_JOB_SCOUT_1];
-        return nullptr;
-    }
 }
 
 const char* hiring_opening(int32_t job)
@@ -169,6 +138,37 @@ void join_team(COACH& coach, const TEAM& team)
 
 }  // namespace
 
+int32_t* staff_slot_of(TEAM& team, int32_t job)
+{
+    switch (job) {
+    case STAFF_JOB_GENERAL_MANAGER:
+        return &team.general_manager;
+    case STAFF_JOB_MANAGER:
+        return &team.manager;
+    case STAFF_JOB_BENCH_COACH:
+        return &team.bench_coach;
+    case STAFF_JOB_PITCHING_COACH:
+        return &team.pitching_coach;
+    case STAFF_JOB_HITTING_COACH:
+        return &team.hitting_coach;
+    case STAFF_JOB_SCOUTING_DIRECTOR:
+        return &team.head_scout;
+    case STAFF_JOB_TRAINER:
+        return &team.doctor;
+    case STAFF_JOB_OWNER:
+        return &team.owner;
+    default:
+        if (job >= STAFF_JOB_SCOUT_1 && job <= STAFF_JOB_SCOUT_5)
+            return &team.scouts[job - STAFF_JOB_SCOUT_1];
+        return nullptr;
+    }
+}
+
+const int32_t* staff_slot_of(const TEAM& team, int32_t job)
+{
+    return staff_slot_of(const_cast<TEAM&>(team), job);
+}
+
 int32_t TEAM::get_staff_role(int32_t person_id) const
 {
     return staff_role_of(*this, person_id);
@@ -179,7 +179,7 @@ bool TEAM::hire_coach(COACH* coach, int32_t job, int32_t salary, int32_t years)
     if (!coach)
         return false;
     coach->clear_offers();
-    int32_t* slot = slot_of(*this, job);
+    int32_t* slot = staff_slot_of(*this, job);
     if (!slot || !vacant(*slot))
         return false;
     *slot = coach->id;
@@ -349,34 +349,9 @@ void TEAM::fire_general_manager()
 
 bool TEAM::is_staff_post_open(int32_t job) const
 {
-    const bool top = parent_team_id == 0;
-    bool open = false;
-    switch (job) {
-    case STAFF_JOB_MANAGER:
-        open = coaching_on() && (top || !human_team) && vacant(manager);
-        break;
-    case STAFF_JOB_GENERAL_MANAGER:
-        open = coaching_on() && top && !human_team && vacant(general_manager);
-        break;
-    case STAFF_JOB_PITCHING_COACH:
-        open = coaching_on() && vacant(pitching_coach);
-        break;
-    case STAFF_JOB_HITTING_COACH:
-        open = coaching_on() && vacant(hitting_coach);
-        break;
-    case STAFF_JOB_BENCH_COACH:
-        open = coaching_on() && top && vacant(bench_coach);
-        break;
-    case STAFF_JOB_TRAINER:
-        open = coaching_on() && top && vacant(doctor);
-        break;
-    case STAFF_JOB_SCOUTING_DIRECTOR:
-        open = scouting_on() && top && vacant(head_scout);
-        break;
-    default:
-        break;
-    }
-    return open && !has_unconsidered_offer_today(job);
+    // Scouts have no open post: their director hires them.
+    const int32_t* slot = staff_slot_of(*this, job);
+    return slot && staff_job_allowed(job) && vacant(*slot) && !has_unconsidered_offer_today(job);
 }
 
 bool TEAM::has_unconsidered_offer_today(int32_t job) const

@@ -23,6 +23,8 @@ bool user_move_override = false;
 
 }  // namespace
 
+bool locked_team_override = false;
+
 bool user_move_override_raised()
 {
     return user_move_override;
@@ -53,10 +55,18 @@ bool replays_historical_transactions(const TEAM& team, DATABASE* database)
            top->historical_transactions.count > 0;
 }
 
+bool may_manage_unlocked(const TEAM& team, int32_t kind, bool skip_history_check, int depth);
+
 bool may_manage(const TEAM& team, int32_t kind, bool skip_history_check, int depth)
 {
     if (team.prevent_any_moves && !user_move_override)
         return false;
+    return may_manage_unlocked(team, kind, skip_history_check, depth);
+}
+
+// The rest of the rights once the team's lock has let the computer in.
+bool may_manage_unlocked(const TEAM& team, int32_t kind, bool skip_history_check, int depth)
+{
     DATABASE* database = current_database;
 
     if (team.parent_team_id > 0 && !team.human_team && database && depth < MAX_PARENT_DEPTH) {
@@ -101,6 +111,13 @@ bool may_manage(const TEAM& team, int32_t kind, bool skip_history_check, int dep
 bool TEAM::ai_may_manage(int32_t kind, bool skip_history_check) const
 {
     return may_manage(*this, kind, skip_history_check, 0);
+}
+
+bool computer_may_set_lineups(const TEAM& team)
+{
+    if (team.prevent_any_moves && !locked_team_override)
+        return false;
+    return may_manage_unlocked(team, AI_KIND_LINEUPS, true, 0);
 }
 
 namespace {
@@ -245,6 +262,8 @@ void designate_and_place_on_waivers(TEAM* team, PLAYER* player, bool irrevocable
     player->days_on_dfa_left = day_counter(dfa_period(*top));
     player->is_on_waivers = 1;
     player->irrevocable_waivers = irrevocable ? 1 : 0;
+    if (irrevocable)
+        player->prior_irrevocable_waivers = 1;
     player->days_on_waivers_left = day_counter(waiver_period(*top));
     player->days_on_waivers = 0;
     player->claimed_team_id = 0;

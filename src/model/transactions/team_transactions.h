@@ -28,6 +28,11 @@ private:
     bool was_raised;
 };
 
+// The application setting locked_team_override, off by default: while it
+// is on, the computer sets the lineups and pitching staff of a human team
+// that prevent_any_moves locks, as that team's manager lets it.
+extern bool locked_team_override;
+
 // The kinds of decision TEAM::ai_may_manage is asked about; each is a
 // delegation switch of the human manager.
 enum AI_DECISION_KIND : int32_t {
@@ -39,6 +44,11 @@ enum AI_DECISION_KIND : int32_t {
     AI_KIND_MINOR_LINEUPS = 5,
     AI_KIND_MINOR_PROMOTIONS = 6,
 };
+
+// Whether the computer may set a human team's lineups and pitching staff:
+// its prevent_any_moves lets it only under locked_team_override (the user's
+// move override does not reach this), and its manager's switches decide.
+bool computer_may_set_lineups(const TEAM& team);
 
 // How much the computer favours keeping the player in the league: his
 // salary tier, contract, service time, Hall of Fame standing, draft year,

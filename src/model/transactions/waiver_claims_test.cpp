@@ -222,7 +222,7 @@ TEST_F(WaiverClaims, TheOwnerIsToldHowLongHeCanStillPullHimBack)
     const CASE cases[] = {
         {1, 3, "You cannot take the player off waivers anymore because he is on irrevocable waivers. "},
         {0, 1, "Today is the last chance to remove him from waivers and avoid losing him."},
-        {0, 3, " You have 3 days left to remove him from waivers and avoid losing him."},
+        {0, 3, "You have 3 days left to remove him from waivers and avoid losing him."},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.sentence);

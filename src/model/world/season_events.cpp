@@ -564,19 +564,6 @@ void clear_unclaimed_waivers(WORLD& world, const LEAGUE* league)
     }
 }
 
-// Once a first-year draft is over, the free agents of its leagues (every
-// league of the association for a common draft) lose their compensation.
-void end_first_year_draft(WORLD& world, LEAGUE* league, const DRAFT* draft)
-{
-    const ASSOCIATION* association = draft->association_id > 0 ? association_of(world, league) : nullptr;
-    if (association && association->shared_amateur_draft) {
-        for (LEAGUE* member : leagues_of(association))
-            member->clear_free_agent_compensation();
-        return;
-    }
-    league->clear_free_agent_compensation();
-}
-
 void run_end_of_day_step(WORLD& world, LEAGUE_EVENT* event, LEAGUE* league)
 {
     switch (event->type) {
@@ -588,11 +575,9 @@ void run_end_of_day_step(WORLD& world, LEAGUE_EVENT* event, LEAGUE* league)
         if (!world.league_has_human_team(league->league_id)
             && league_runs_draft(&world, league, draft->association_id, false)) {
             observe("DRAFT::run_draft_to_end", league, event->type);
+            // Its end frees the free agents of a first-year draft's
+            // leagues from their compensation.
             draft->run_draft_to_end();
-            if (event->type == LEAGUE_EVENT_FIRST_YEAR_DRAFT && draft->finished) {
-                observe("LEAGUE::clear_free_agent_compensation", league);
-                end_first_year_draft(world, league, draft);
-            }
         }
         break;
     }

@@ -1282,6 +1282,8 @@ TEST_F(SeasonEvents, TheFinishedFirstYearDraftEndsTheCompensation)
     free_agent->league_id = league->league_id;
     free_agent->last_league_id = league->league_id;
     free_agent->fa_compensation_class = 2;
+    // As the draft's morning leaves it.
+    league->amateur_draft->league_id = league->league_id;
     add_event_today(league, LEAGUE_EVENT_FIRST_YEAR_DRAFT);
     world->process_league_events();
     ASSERT_EQ(league->amateur_draft->finished, 1);

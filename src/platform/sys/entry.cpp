@@ -75,11 +75,20 @@ void select_arrow_cursor()
         set_mouse_cursor(0, false);
 }
 
+}  // namespace
+
+void run_between_frames_work()
+{
+    if (app_hooks.web_server_mode && app_hooks.web_server_mode() && app_hooks.web_server_step)
+        app_hooks.web_server_step();
+}
+
+namespace {
+
 void run_main_loop()
 {
     for (;;) {
-        if (app_hooks.web_server_mode && app_hooks.web_server_mode() && app_hooks.web_server_step)
-            app_hooks.web_server_step();
+        run_between_frames_work();
         if (!app_hooks.monitor || !app_hooks.monitor() || quit_requested)
             break;
         pump_messages();

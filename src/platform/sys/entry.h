@@ -22,6 +22,12 @@ struct APP_HOOKS {
 
 void register_app_hooks(const APP_HOOKS& hooks);
 
+// What the main loop does between two frames besides the pump: the web
+// server's step in web-server mode. A loop of its own that runs frames (a
+// blocking box) calls it every turn, so the remote view is answered, and can
+// answer the box, while it waits.
+void run_between_frames_work();
+
 // The whole run of the program: start-up, main loop, shutdown. Returns the
 // exit status: 0 unless the application set another. Setting
 // DUVA_LOG_SHUTDOWN=1 copies the shutdown steps, one "shutdown: <step>" line

@@ -16,12 +16,23 @@ namespace {
 MESSAGE_BOX_ANSWER_PROVIDER answer_provider = nullptr;
 
 // A box can only be shown, and answered, on a real display.
+bool headless_driver(const char* driver)
+{
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
 bool display_can_show_boxes()
 {
-    if (!main_window_handle())
+    if (server_mode_no_display)
         return false;
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+    if (main_window_handle()) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        return driver && !headless_driver(driver);
+    }
+    // Before the window opens (a second copy, a start-up that fails early)
+    // a box needs no window, only the desktop's display.
+    return session_has_display(std::getenv("SDL_VIDEODRIVER"), std::getenv("DISPLAY"),
+                               std::getenv("WAYLAND_DISPLAY"));
 }
 
 Uint32 sdl_icon_flags(MESSAGE_BOX_ICON icon)
@@ -128,6 +139,13 @@ bool show_sdl_box(const char* caption, const char* text, MESSAGE_BOX_ICON icon, 
 }
 
 }  // namespace
+
+bool session_has_display(const char* video_driver, const char* x_display, const char* wayland_display)
+{
+    if (video_driver && video_driver[0] != '\0' && headless_driver(video_driver))
+        return false;
+    return (x_display && x_display[0] != '\0') || (wayland_display && wayland_display[0] != '\0');
+}
 
 void set_message_box_answer_provider(MESSAGE_BOX_ANSWER_PROVIDER provider)
 {

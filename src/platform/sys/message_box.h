@@ -40,5 +40,10 @@ int system_message_box_ask(const char* caption, const char* text, MESSAGE_BOX_IC
 // True when the answer is one of the set's buttons.
 bool message_box_set_offers(int button_set, int answer);
 
+// Whether a box can be seen without a window of ours: the session has an X
+// or Wayland display and no headless video driver is asked for (the
+// environment's SDL_VIDEODRIVER, DISPLAY and WAYLAND_DISPLAY).
+bool session_has_display(const char* video_driver, const char* x_display, const char* wayland_display);
+
 // Shows the text and ends the process at once (no shutdown step runs).
 [[noreturn]] void fatal_application_exit(const char* text);

@@ -136,12 +136,20 @@ void reset_frame_monitor();
 // Called by the entry with the final argument list; takes the single-instance
 // lock, reads the server options and runs APP_FRAMEWORK::startup.
 void init_app(int count, char** args);
+// A second copy while one runs: the "already running" text in the system box
+// (unless the command line asks for a server), then the process ends with 1.
+[[noreturn]] void refuse_second_copy(int count, char** args);
 
 // The two pages of web-server mode (registered with the web server after
 // start-up): "index.html" shows the screen picture and turns a click on it
 // (the query "x,y") into a left click there; "screen.jpg" is the picture.
+// Both answer at once: the click waits for the loop's next turns.
 bool web_server_page_handler(const char* query, bool has_query, char* output, int32_t* length);
 bool web_server_screen_handler(const char* query, bool has_query, char* output, int32_t* length);
+// One turn of web-server mode between two frames, in the main loop and in a
+// box's loop alike: presses the oldest waiting remote click (or releases the
+// one pressed on the turn before), then serves one waiting request.
+void web_server_turn();
 // Moves the pointer and stamps the time of the last pointer input.
 void set_pointer_position(int16_t x, int16_t y);
 

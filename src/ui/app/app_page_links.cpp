@@ -19,6 +19,7 @@
 #include "ui/app/app_framework.h"
 #include "ui/app/app_page_links.h"
 #include "ui/app/app_services.h"
+#include "ui/app/list_files.h"
 #include "ui/framework/page_link.h"
 
 namespace {
@@ -30,6 +31,8 @@ constexpr int32_t SIM_PAGE_ID = 33;
 
 // The smallest stored link: kind byte, data length, page id, title length.
 constexpr int32_t SMALLEST_LINK_RECORD = 13;
+
+constexpr const char* LINKS_LOG = "page links";
 
 using LINK_LIST = std::deque<std::unique_ptr<PAGE_LINK>>;
 
@@ -97,6 +100,51 @@ const READ_TEXTS bookmark_read_texts = {
     "APP_FRAMEWORK::load_bookmark_page_links - unable to read default page link from file",
 };
 
+// Reads the links (and with slots the starting and default links behind
+// them); false at the first failure, whose text is shown.
+bool read_links(DATA_FILE* file, LINK_LIST* list, const READ_TEXTS& texts, bool slots)
+{
+    int16_t count = 0;
+    if (!read_short(file, &count)) {
+        error_msgbox(texts.count);
+        return false;
+    }
+    // A count the rest of the file cannot hold is as damaged as a negative
+    // one; neither reserves anything.
+    if (count < 0 || int64_t(count) * SMALLEST_LINK_RECORD > int64_t(file->remaining())) {
+        error_msgbox(texts.invalid_count);
+        return false;
+    }
+    for (int16_t i = 0; i < count; ++i) {
+        std::unique_ptr<PAGE_LINK> link(new (std::nothrow) PAGE_LINK);
+        if (!link)
+            fatal_error_exit(slots ? "APP_FRAMEWORK::load_bookmark_page_links - unable to create page link"
+                                   : "APP_FRAMEWORK::load_recent_page_links - unable to create page link");
+        if (!link->get_from_data_device(file)) {
+            error_msgbox(texts.link);
+            return false;
+        }
+        list->push_back(std::move(link));
+    }
+    if (!slots)
+        return true;
+    bool whole = true;
+    PAGE_LINK read;
+    if (read.get_from_data_device(file)) {
+        starting_link.copy_link(read);
+    } else {
+        error_msgbox(texts.starting);
+        whole = false;
+    }
+    if (whole && read.get_from_data_device(file)) {
+        default_link.copy_link(read);
+    } else if (whole) {
+        error_msgbox(texts.fallback);
+        whole = false;
+    }
+    return whole;
+}
+
 // Reads the file into the list (emptied first); with slots, the starting and
 // default links that follow it. A damaged file keeps what was read before
 // the damage and never a link read from it only in part.
@@ -107,47 +155,21 @@ void load_links(const char* file_name, LINK_LIST* list, const READ_TEXTS& texts,
     FOLDER folder;
     if (!enter_links_folder(&folder, false))
         return;
+    if (!folder.file_exists(file_name)) {
+        list_file_read(&folder, file_name, LIST_FILE_READ::MISSING, LINKS_LOG);
+        return;
+    }
     DATA_FILE* file = open_data_file(&folder, file_name, DATA_FILE_READ, 0);
-    if (!file)
+    if (!file) {
+        list_file_read(&folder, file_name, LIST_FILE_READ::DAMAGED, LINKS_LOG);
         return;
+    }
     list->clear();
-    int16_t count = 0;
-    if (!read_short(file, &count)) {
-        error_msgbox(texts.count);
-        close_data_file(&file);
-        return;
-    }
-    // A count the rest of the file cannot hold is as damaged as a negative
-    // one; neither reserves anything.
-    if (count < 0 || int64_t(count) * SMALLEST_LINK_RECORD > int64_t(file->remaining())) {
-        error_msgbox(texts.invalid_count);
-        close_data_file(&file);
-        return;
-    }
-    for (int16_t i = 0; i < count; ++i) {
-        std::unique_ptr<PAGE_LINK> link(new (std::nothrow) PAGE_LINK);
-        if (!link)
-            fatal_error_exit(slots ? "APP_FRAMEWORK::load_bookmark_page_links - unable to create page link"
-                                   : "APP_FRAMEWORK::load_recent_page_links - unable to create page link");
-        if (!link->get_from_data_device(file)) {
-            error_msgbox(texts.link);
-            close_data_file(&file);
-            return;
-        }
-        list->push_back(std::move(link));
-    }
-    if (slots) {
-        PAGE_LINK read;
-        if (read.get_from_data_device(file))
-            starting_link.copy_link(read);
-        else
-            error_msgbox(texts.starting);
-        if (read.get_from_data_device(file))
-            default_link.copy_link(read);
-        else
-            error_msgbox(texts.fallback);
-    }
+    const bool whole = read_links(file, list, texts, slots);
     close_data_file(&file);
+    // What lay past the damage is the user's: the file goes aside before a
+    // save can write the shorter list in its place.
+    list_file_read(&folder, file_name, whole ? LIST_FILE_READ::WHOLE : LIST_FILE_READ::DAMAGED, LINKS_LOG);
 }
 
 // Everything buffered reaches the disk before the file may replace the old one.
@@ -224,6 +246,10 @@ bool save_links(const char* file_name, LINK_LIST& list, const WRITE_TEXTS& texts
     FOLDER folder;
     if (!enter_links_folder(&folder, true)) {
         report(texts, texts.folder);
+        return false;
+    }
+    if (!list_file_may_be_written(&folder, file_name)) {
+        add_to_log_file(texts.log_name, "the damaged file could not be kept aside, so it is not written over", true);
         return false;
     }
     char temporary[64];
@@ -420,4 +446,9 @@ void reset_page_link_slots()
     shown_link.clear_link();
     starting_link.clear_link();
     default_link.clear_link();
+}
+
+void forget_shown_page_link()
+{
+    shown_link.clear_link();
 }

@@ -34,3 +34,5 @@ void set_starting_page_link(const PAGE_LINK& link);
 bool get_default_page_link(PAGE_LINK* link);
 // Empties the shown, starting and default links.
 void reset_page_link_slots();
+// Empties the shown link only: a game just opened has shown no page yet.
+void forget_shown_page_link();

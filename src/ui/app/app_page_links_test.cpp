@@ -15,10 +15,12 @@
 #include <string>
 #include <vector>
 
+
 #include "model/database/database.h"
 #include "model/database/database_save.h"
 #include "model/database/database_test_support.h"
 #include "platform/file_size_limit_test_support.h"
+#include "platform/locked_folder_test_support.h"
 #include "ui/app/app_framework.h"
 #include "ui/framework/box_recorder_test_support.h"
 #include "ui/framework/page_link.h"
@@ -256,10 +258,56 @@ TEST_F(PageLinks, DamagedFilesKeepTheLinksBeforeTheDamage)
         if (c.bookmark_file && c.kept.empty()) {
             EXPECT_EQ(text_of(APP_FRAMEWORK::starting_page_link()), "5:Earlier") << c.name;
         }
-        fs::remove(folder() / (c.bookmark_file ? "bookmark_page_links" : "recent_page_links"));
+        // The file itself is kept aside whole, so no save can take it.
+        const std::string name = c.bookmark_file ? "bookmark_page_links" : "recent_page_links";
+        EXPECT_FALSE(fs::exists(folder() / name)) << c.name;
+        EXPECT_EQ(read_bytes(folder() / (name + ".damaged")), c.bytes) << c.name;
+        fs::remove(folder() / (name + ".damaged"));
     }
     // The starting link was read before the cut default link.
     EXPECT_EQ(text_of(APP_FRAMEWORK::first_page_link()), "5:Earlier");
+}
+
+// One flipped bit in the count made the next save write an empty list over
+// every bookmark: the damaged file goes aside first, and a file that cannot
+// go aside is never written over.
+TEST_F(PageLinks, ASaveNeverTakesTheOnlyCopyOfADamagedList)
+{
+    BYTES flipped = read_bytes(golden("bookmark_page_links"));
+    flipped[1] = char(flipped[1] ^ 0x40);
+    fs::create_directories(folder());
+    write_bytes(folder() / "bookmark_page_links", flipped);
+    APP_FRAMEWORK::load_bookmark_page_links();
+    EXPECT_TRUE(bookmarks().empty());
+    ASSERT_TRUE(APP_FRAMEWORK::save_bookmark_page_links());
+    EXPECT_EQ(read_bytes(folder() / "bookmark_page_links.damaged"), flipped);
+
+    // A second damage finds the plain name taken and keeps a stamped copy.
+    write_bytes(folder() / "recent_page_links", BYTES{char(5)});
+    APP_FRAMEWORK::load_recent_page_links();
+    write_bytes(folder() / "bookmark_page_links", flipped);
+    APP_FRAMEWORK::load_bookmark_page_links();
+    int kept = 0;
+    for (const auto& entry : fs::directory_iterator(folder()))
+        kept += entry.path().filename().string().rfind("bookmark_page_links.damaged", 0) == 0;
+    EXPECT_EQ(kept, 2);
+    EXPECT_TRUE(fs::exists(folder() / "recent_page_links.damaged"));
+
+    write_bytes(folder() / "bookmark_page_links", flipped);
+    if (!set_folder_locked(folder(), true))
+        GTEST_SKIP() << "no folder here can be made read-only";
+    APP_FRAMEWORK::load_bookmark_page_links();
+    ASSERT_TRUE(set_folder_locked(folder(), false));
+    add_bookmark_page_link(TEST_LINK(16, {1}, "New"));
+    EXPECT_FALSE(APP_FRAMEWORK::save_bookmark_page_links());
+    EXPECT_EQ(read_bytes(folder() / "bookmark_page_links"), flipped) << "held, never written over";
+
+    // Read whole again, the list is saved as before.
+    fs::copy_file(golden("bookmark_page_links"), folder() / "bookmark_page_links",
+                  fs::copy_options::overwrite_existing);
+    APP_FRAMEWORK::load_bookmark_page_links();
+    EXPECT_EQ(bookmarks(), (std::vector<std::string>{"3:Denver Peaks", "15:Standings"}));
+    EXPECT_TRUE(APP_FRAMEWORK::save_bookmark_page_links());
 }
 
 // Without a loaded game nothing is read or written, not even by a save of

@@ -13,6 +13,7 @@
 #include "model/narration/game_sound.h"
 #include "model/text/text_engine.h"
 #include "online/online_server.h"
+#include "pictures/face_generator.h"
 #include "platform/debug_stream.h"
 #include "platform/folder.h"
 #include "platform/local_user.h"
@@ -171,8 +172,11 @@ void APP_FRAMEWORK::shutdown()
     if (opengl_context_exists())
         release_opengl_blit();
 
-    // Least version: 15. and 16., the face generator is not built yet.
+    // 15.
     step("Deleting myfacegen object");
+    delete myfacegen;
+    myfacegen = nullptr;
+    // Least version: 16., the texture caches are not built yet.
     step("Clear hairs cache");
     step("Clear beards cache");
     step("Clear jerseys cache");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -76,6 +77,8 @@ TEST(StartupSwitches, EachSwitchAsTheTablesReadIt)
         {"load clears continue", {"continue_current_game", "load_league=A.lg"}, false, false, 0, 0, false, "A.lg", false, 0, ""},
         {"continue alone", {"continue_current_league"}, false, false, 0, 0, false, "", true, 0, ""},
         {"load_game", {"load_game=\"B c.lg\""}, false, false, 0, 0, false, "B c.lg", false, 0, ""},
+        {"an ending in capitals", {"load_game=Fixture.LG"}, false, false, 0, 0, false, "Fixture.lg", false, 0, ""},
+        {"an ending in mixed case", {"LOAD_LEAGUE=Old Timers.Lg"}, false, false, 0, 0, false, "Old Timers.lg", false, 0, ""},
         {"first row only", {"path_user_data=/p tracemode"}, false, false, 0, 0, false, "", false, 0, "/p tracemode"},
         {"trace in any case", {"TraceMode"}, false, false, 0, 0, true, "", false, 0, ""},
         {"trace only at the start", {"xtracemode"}, false, false, 0, 0, false, "", false, 0, ""},
@@ -413,6 +416,51 @@ TEST(StartupFoldersDeathTest, FatalTextIsNeverAFormat)
 {
     EXPECT_EXIT(fatal_startup_error("log %n%n%n line", "the folder /x/%s%n/%d is missing"),
                 testing::ExitedWithCode(EXIT_FAILURE), "log %n%n%n line\nthe folder /x/%s%n/%d is missing");
+}
+
+// A second copy tells the user in the box that a display shows (here the
+// answer provider stands for it), unless it was started as a server.
+TEST(StartupFoldersDeathTest, ASecondCopySaysSoInTheBoxAndEndsWithOne)
+{
+    static const auto show = [](const char* caption, const char* text) {
+        std::fprintf(stderr, "box seen: %s: %s\n", caption, text);
+        return int(MESSAGE_BOX_ANSWER_OK);
+    };
+    char program[] = "prog";
+    char server[] = "RUN_AS_SERVER";
+    char* plain_args[] = {program};
+    char* server_args[] = {program, server};
+    EXPECT_EXIT(
+        {
+            set_message_box_answer_provider(show);
+            refuse_second_copy(1, plain_args);
+        },
+        testing::ExitedWithCode(1), "box seen: Error: Duvanelle Baseball is already running\\.\\.\\.\n");
+    EXPECT_EXIT(
+        {
+            set_message_box_answer_provider([](const char*, const char*) {
+                std::fprintf(stderr, "a box\n");
+                return int(MESSAGE_BOX_ANSWER_OK);
+            });
+            refuse_second_copy(2, server_args);
+        },
+        testing::ExitedWithCode(1), "^Duvanelle Baseball is already running\\.\\.\\.\n$");
+}
+
+// Where a box can be seen before any window of ours is open.
+TEST(StartupFolders, ABoxNeedsADisplayAndNoHeadlessDriver)
+{
+    const struct {
+        const char *driver, *x, *wayland;
+        bool display;
+    } cases[] = {
+        {nullptr, ":0", nullptr, true},       {"", nullptr, "wayland-0", true}, {"x11", ":1", nullptr, true},
+        {"offscreen", ":0", nullptr, false},  {"dummy", nullptr, "wayland-0", false},
+        {nullptr, nullptr, nullptr, false},   {nullptr, "", "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(session_has_display(c.driver, c.x, c.wayland), c.display)
+            << (c.driver ? c.driver : "-") << " " << (c.x ? c.x : "-") << " " << (c.wayland ? c.wayland : "-");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "model/database/saved_games.h"
 #include "model/player/player.h"
 #include "model/game/wpa_table.h"
+#include "pictures/face_generator.h"
 #include "platform/config_file.h"
 #include "platform/folder.h"
 #include "platform/local_user.h"
@@ -18,6 +19,8 @@
 #include "platform/message_boxes.h"
 #include "platform/startup_settings.h"
 #include "platform/sys/message_box.h"
+#include "platform/sys/presentation.h"
+#include "platform/sys/window.h"
 #include "platform/txt_file_cache.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/app_settings.h"
@@ -218,10 +221,119 @@ void APP_FRAMEWORK::load_basic_game_data()
     // his): the caches of the skins are written there from the next load on.
     copy_installed_skins();
     step();
-    // The face generator is not part of this build.
-    startup_log("facegen has NOT been loaded");
-    step();
+    load_face_generator();
     create_start_objects();
+}
+
+namespace {
+
+void face_progress(void* animation)
+{
+    show_screen_object_now(static_cast<WM_SCREEN_OBJECT*>(animation));
+}
+
+// A failed step of the generator shows its box only to whom asked for the
+// trace. The game's box would hold a start nobody watches, so the system's
+// shows it (standard error without a display); a server, which has no
+// display at all, keeps it in its trace.
+void facegen_box(const char* text)
+{
+    if (server_mode_no_display)
+        add_to_log_file("startup", text, true);
+    else
+        system_error_msgbox("%s", text);
+}
+
+void facegen_trace_box(const char* text)
+{
+    if (gs_trace_mode)
+        facegen_box(text);
+}
+
+void delete_face_generator()
+{
+    delete myfacegen;
+    myfacegen = nullptr;
+}
+
+}  // namespace
+
+void load_face_generator()
+{
+    // The face generator: our stand-in face kit (src/pictures) cannot start
+    // yet, so every start takes the soft failures below and runs without
+    // generated faces.
+    if (!gs_facegen_off) {
+        // The presentation's own context is never the generator's to drop.
+        const bool had_context = opengl_context_exists();
+        bool ready = false;
+        if (!fg_opengl_init()) {
+            facegen_trace_box("startup - Facegen disabled: fg_opengl_init() failed");
+        } else {
+            startup_log("fg_opengl_init() succeeded");
+            step();
+            const int32_t endian_status = gs_startup_settings.endian_files_status;
+            myfacegen = new (std::nothrow) MYFACEGEN;
+            if (myfacegen == nullptr) {
+                facegen_trace_box("startup - Facegen disabled: myfacegen constructor failed");
+            } else {
+                myfacegen->set_progress(&face_progress, gs_loading_animation);
+                if (myfacegen->delete_myfacegen_object) {
+                    facegen_trace_box("startup - Facegen disabled: delete_myfacegen_object was TRUE");
+                    delete_face_generator();
+                } else {
+                    step();
+                    if (!myfacegen->init(&gs_startup_settings.endian_files_status)) {
+                        startup_log("error during myfacegen->init()");
+                        facegen_trace_box("startup - Facegen disabled: myfacegen->init() failed");
+                        delete_face_generator();
+                    } else {
+                        startup_log("myfacegen successfully initialized");
+                        if (myfacegen->load_modellists()) {
+                            startup_log("myfacegen->load_modellists() successfully executed");
+                            ready = true;
+                        } else {
+                            startup_log("error during myfacegen->load_modellists()");
+                            facegen_trace_box("startup - Facegen disabled: myfacegen->load_modellists() failed");
+                            delete_face_generator();
+                        }
+                    }
+                }
+            }
+            // init may have converted the model files to this machine's byte
+            // order; the next start must know.
+            if (gs_startup_settings.endian_files_status != endian_status &&
+                !set_app_setting_int("endian_files_status", gs_startup_settings.endian_files_status))
+                facegen_box("APP_FRAMEWORK::load_basic_game_data - unable to write endian_files_status to app.cfg "
+                            "config file");
+        }
+        step();
+        if (ready && myfacegen != nullptr) {
+            step();
+            if (myfacegen->load_beards()) {
+                startup_log("Beard textures loaded successfully");
+            } else {
+                startup_log("Could not load beards");
+                facegen_trace_box("startup - Could not load beards");
+            }
+            step();
+            if (myfacegen->load_hairs()) {
+                startup_log("Hair textures loaded successfully");
+            } else {
+                startup_log("Could not load hairs");
+                facegen_trace_box("startup - Could not load hairs");
+            }
+        } else {
+            if (!had_context && opengl_context_exists())
+                release_opengl_blit();
+            delete_face_generator();
+            startup_log("Could not initialize OpenGL and/or myfacegen: myfacegen will not be used!");
+        }
+    }
+    startup_log(myfacegen != nullptr ? "facegen has been loaded" : "facegen has NOT been loaded");
+    if (myfacegen != nullptr)
+        myfacegen->set_progress(nullptr, nullptr);
+    step();
 }
 
 void create_start_objects()

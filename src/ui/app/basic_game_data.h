@@ -57,6 +57,13 @@ void top_up_default_data(const FOLDER* source, const FOLDER* target, bool patche
 // loaded; a database that is current already is kept.
 void create_current_database();
 
+// The face generator, unless FaceGen is off: its OpenGL context, the
+// generator, its model lists, beards and hairs, stepping the loading
+// animation between them. Any failure leaves the generator null (its boxes
+// only in trace mode) and releases a context made for it alone; a byte order
+// the generator changed is written back to app.cfg.
+void load_face_generator();
+
 // The objects the whole run shares, in the start-up's order: the help
 // engine (its topics and the help files' check), the league data file
 // list, the game the start screen offers, the saved-games list, the text

@@ -25,7 +25,14 @@
 #include "platform/ptrarray.h"
 #include "platform/txt_file_cache.h"
 #include "ui/app/app_settings.h"
+#include "pictures/face_generator.h"
+#include "platform/log_file.h"
+#include "platform/startup_settings.h"
+#include "platform/sys/message_box.h"
+#include "platform/sys/presentation.h"
+#include "platform/sys/window.h"
 #include "ui/app/app_startup.h"
+#include "ui/framework/box_recorder_test_support.h"
 #include "ui/help/browser_history.h"
 #include "ui/help/help_engine.h"
 #include "ui/wm/skin_test_support.h"
@@ -350,6 +357,116 @@ TEST_F(BasicGameData, TheStartObjectsAreMadeOnceAndADamagedListHoldsNoRun)
     gs_temp_player = nullptr;
     delete browser_history;
     browser_history = nullptr;
+}
+
+// The face generator cannot start yet: every path through its step ends
+// without a generator, says why in the trace (its boxes in trace mode only),
+// and leaves no OpenGL context it made for itself.
+TEST_F(BasicGameData, TheFaceGeneratorStepFailsSoftlyAndSaysWhy)
+{
+    const bool trace = gs_trace_mode, facegen_off = gs_facegen_off;
+    DEBUG_STREAM* const stream = gs_trace_stream;
+    const int32_t endian = gs_startup_settings.endian_files_status;
+    gs_trace_stream = nullptr;
+    ASSERT_TRUE(set_app_setting_int("endian_files_status", 2));
+    gs_startup_settings.endian_files_status = 2;
+    auto logged = [](const char* line) { return std::string(gs_startup_log.c_str()).find(line) != std::string::npos; };
+    const struct {
+        const char* what;
+        bool off, window, trace, server;
+    } cases[] = {
+        {"FaceGen off", true, true, true, false},
+        {"no window for a context", false, false, true, false},
+        {"a window", false, true, true, false},
+        {"a window, no trace", false, true, false, false},
+        {"a server, which has no display", false, false, true, true},
+    };
+    static std::vector<std::string> shown;
+    set_message_box_answer_provider([](const char* caption, const char* text) {
+        shown.push_back(std::string(caption) + ": " + text);
+        return int(MESSAGE_BOX_ANSWER_OK);
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        framework_test::BOX_RECORDER game_boxes;
+        shown.clear();
+        gs_startup_log.set("");
+        gs_trace_mode = true;  // the lines are read in every case
+        gs_facegen_off = c.off;
+        server_mode_no_display = c.server;
+        WINDOW_SETTINGS settings{};
+        settings.title = "faces";
+        settings.width = 64;
+        settings.height = 48;
+        settings.min_width = settings.max_width = settings.min_height = settings.max_height = -1;
+        settings.x = settings.y = -1;
+        if (c.window)
+            ASSERT_TRUE(create_main_window(&settings));
+        const bool context_possible = !c.off && c.window && init_opengl_blit();
+        if (context_possible)
+            release_opengl_blit();
+        std::vector<std::string> expected_boxes;
+        if (!c.trace)
+            gs_trace_mode = false;
+        load_face_generator();
+        gs_trace_mode = true;
+
+        EXPECT_EQ(myfacegen, nullptr);
+        EXPECT_FALSE(opengl_context_exists()) << "a context made for the faces alone is released";
+        if (c.trace)
+            EXPECT_TRUE(logged("facegen has NOT been loaded"));
+        if (!c.trace) {
+            EXPECT_EQ(gs_startup_log.length(), 0) << "the lines are the trace's";
+        } else if (c.off) {
+            EXPECT_FALSE(logged("fg_opengl_init")) << gs_startup_log.c_str();
+            EXPECT_FALSE(logged("myfacegen will not be used"));
+        } else {
+            EXPECT_TRUE(logged("Could not initialize OpenGL and/or myfacegen: myfacegen will not be used!"));
+            if (context_possible) {
+                EXPECT_TRUE(logged("fg_opengl_init() succeeded"));
+                EXPECT_TRUE(logged("error during myfacegen->init()"));
+                expected_boxes = {"Error: startup - Facegen disabled: myfacegen->init() failed"};
+            } else {
+                EXPECT_FALSE(logged("fg_opengl_init() succeeded"));
+                expected_boxes = {"Error: startup - Facegen disabled: fg_opengl_init() failed"};
+            }
+        }
+        server_mode_no_display = false;
+        if (c.server) {
+            EXPECT_TRUE(logged("startup - Facegen disabled: fg_opengl_init() failed")) << "kept in the trace";
+            expected_boxes.clear();
+        }
+        EXPECT_EQ(shown, expected_boxes);
+        EXPECT_TRUE(framework_test::BOX_RECORDER::boxes.empty()) << "the game's box would hold a start nobody watches";
+        int32_t stored = 0;
+        EXPECT_TRUE(get_app_setting_int("endian_files_status", &stored));
+        EXPECT_EQ(stored, 2) << "an unchanged byte order is not written";
+        if (c.window)
+            close_main_window();
+    }
+
+    // The presentation's own context outlives the step.
+    WINDOW_SETTINGS settings{};
+    settings.title = "faces";
+    settings.width = 64;
+    settings.height = 48;
+    settings.min_width = settings.max_width = settings.min_height = settings.max_height = -1;
+    settings.x = settings.y = -1;
+    ASSERT_TRUE(create_main_window(&settings));
+    gs_facegen_off = false;
+    if (init_opengl_blit()) {
+        load_face_generator();
+        EXPECT_TRUE(opengl_context_exists());
+        release_opengl_blit();
+    }
+    close_main_window();
+
+    set_message_box_answer_provider(nullptr);
+    gs_trace_mode = trace;
+    gs_facegen_off = facegen_off;
+    gs_trace_stream = stream;
+    gs_startup_settings.endian_files_status = endian;
+    gs_startup_log.set("");
 }
 
 }  // namespace

@@ -238,8 +238,10 @@ bool prepare_news_and_usage()
 
 ASYNC_HTTP* start_news_request()
 {
-    if (!prepare_news_and_usage())
+    if (!prepare_news_and_usage()) {
+        startup_log("news system", "No async_http object available. Usage tracker is disabled. No news requested.");
         return nullptr;
+    }
     char host[CONFIG_VALUE_SIZE] = {};
     get_app_setting(NEWS_SERVER_HOST_KEY, host);
     const KELM_STRING url = news_request_url(host);

@@ -1,6 +1,10 @@
 #include "ui/app/favourite_folders.h"
 
+#include <cstdio>
+#include <cstring>
 #include <new>
+
+#include "model/database/database.h"
 
 namespace {
 
@@ -9,20 +13,20 @@ void delete_favourite_folder(void* item)
     delete static_cast<FAVOURITE_FOLDER*>(item);
 }
 
-// False when the entry could not be made; the list then ends where it is.
-bool add_favourite_folder(const char* name, const char* path, uint8_t image_folder)
+// The new entry, on no folder yet; null when it could not be made, and the
+// list then ends where it is.
+FAVOURITE_FOLDER* add_favourite_folder(const char* name, uint8_t image_folder)
 {
     auto* entry = new (std::nothrow) FAVOURITE_FOLDER;
     if (entry == nullptr)
-        return false;
-    entry->folder.set_path(path);
+        return nullptr;
     entry->name.set(name);
     entry->image_folder = image_folder;
     if (!favourite_folders.add(entry)) {
         delete entry;
-        return false;
+        return nullptr;
     }
-    return true;
+    return entry;
 }
 
 }  // namespace
@@ -54,12 +58,40 @@ void init_favourite_folders()
         {"Caps", "$MYCUSTDATA/ballcaps", 0},
         {"Jerseys", "$MYCUSTDATA/jerseys", 0},
     };
-    for (const ENTRY& entry : entries)
-        if (!add_favourite_folder(entry.name, entry.path, entry.image_folder))
+    for (const ENTRY& entry : entries) {
+        // A run that never registered the folder (a tool, a test) has no
+        // such favourite: an unknown folder name would end the program.
+        char macro[32];
+        std::snprintf(macro, sizeof macro, "%.*s", int(std::strcspn(entry.path, "/")), entry.path);
+        if (!path_macro_exists(macro))
+            continue;
+        FAVOURITE_FOLDER* added = add_favourite_folder(entry.name, entry.image_folder);
+        if (added == nullptr)
             return;
+        added->folder.set_path(entry.path);
+    }
 
-    // "League Images" (images_folder, image_folder set), "League Caps"
-    // (ballcaps_folder) and "League Jerseys" (jerseys_folder) of the open
-    // league follow here, added only when current_database is loaded and
-    // current_database->is_open(); there is no database yet.
+    // The open league's own picture folders.
+    const DATABASE* database = current_database;
+    if (database == nullptr || !database->is_open)
+        return;
+    struct LEAGUE_ENTRY {
+        const char* name;
+        const FOLDER* folder;
+        uint8_t image_folder;
+    };
+    const LEAGUE_ENTRY league_entries[] = {
+        {"League Images", database->images_folder, 1},
+        {"League Caps", database->ballcaps_folder, 0},
+        {"League Jerseys", database->jerseys_folder, 0},
+    };
+    // A folder the league never set up offers nothing to go to.
+    for (const LEAGUE_ENTRY& entry : league_entries) {
+        if (entry.folder == nullptr)
+            continue;
+        FAVOURITE_FOLDER* added = add_favourite_folder(entry.name, entry.image_folder);
+        if (added == nullptr)
+            return;
+        added->folder.copy_path(entry.folder);
+    }
 }

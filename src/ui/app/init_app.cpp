@@ -42,6 +42,7 @@
 #include "model/database/report_styles.h"
 #include "model/database/database_save.h"
 #include "ui/app/app_page_links.h"
+#include "ui/app/database_open_steps.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/startup_settings.h"
 #include "ui/app/app_startup.h"
@@ -87,6 +88,37 @@ bool simulated_press_made = false;
 int16_t clamped(int32_t value, int32_t limit)
 {
     return int16_t(std::clamp<int32_t>(value, 0, std::max<int32_t>(0, limit - 1)));
+}
+
+// Remote clicks waiting for their frames, oldest first; each is pressed on
+// one turn of the loop and released on the next. Clicks past the room are
+// dropped: nobody clicks that fast.
+struct REMOTE_CLICK {
+    int16_t x, y;
+};
+constexpr int32_t REMOTE_CLICK_ROOM = 8;
+REMOTE_CLICK remote_clicks[REMOTE_CLICK_ROOM] = {};
+int32_t remote_click_first = 0;
+int32_t remote_click_count = 0;
+bool remote_button_down = false;
+
+void press_remote_click(const REMOTE_CLICK& click)
+{
+    // A click from the browser lands inside the screen whatever it says.
+    set_pointer_position(clamped(click.x, screen_image.width), clamped(click.y, screen_image.height));
+    const uint32_t now_tick = get_tick_count();
+    mouse_buttons |= MOUSE_BUTTON_LEFT;
+    double_click = simulated_press_made && now_tick - last_simulated_press_tick < DOUBLE_CLICK_MS;
+    last_simulated_press_tick = last_left_down_tick = now_tick;
+    simulated_press_made = true;
+    last_button_time = last_left_down_time = get_clock_seconds();
+}
+
+void release_remote_click()
+{
+    mouse_buttons &= ~MOUSE_BUTTON_LEFT;
+    double_click = false;
+    last_button_time = last_left_up_time = last_mouse_time = get_clock_seconds();
 }
 
 // The run's access token of the web server: app.cfg's "web_server_token",
@@ -145,13 +177,7 @@ bool start_web_server()
     return true;
 }
 
-// The league's page links, for the database's load and save steps.
-void load_page_links()
-{
-    APP_FRAMEWORK::load_recent_page_links();
-    APP_FRAMEWORK::load_bookmark_page_links();
-}
-
+// The league's page links, for the database's save step.
 void save_recent_page_links()
 {
     APP_FRAMEWORK::save_recent_page_links();
@@ -184,21 +210,12 @@ bool web_server_page_handler(const char* query, bool has_query, char* output, in
     if (mouse_button_count == 0)
         mouse_button_count = 3;
     int32_t x = 0, y = 0;
-    if (has_query && read_click_position(query, &x, &y) && wm_page_manager) {
-        // A click from the browser lands inside the screen whatever it says.
-        set_pointer_position(clamped(x, screen_image.width), clamped(y, screen_image.height));
-        const uint32_t now_tick = get_tick_count();
-        const uint32_t now = get_clock_seconds();
-        mouse_buttons |= MOUSE_BUTTON_LEFT;
-        double_click = simulated_press_made && now_tick - last_simulated_press_tick < DOUBLE_CLICK_MS;
-        last_simulated_press_tick = last_left_down_tick = now_tick;
-        simulated_press_made = true;
-        last_button_time = last_left_down_time = now;
-        wm_monitor(wm_page_manager);
-        mouse_buttons &= ~MOUSE_BUTTON_LEFT;
-        double_click = false;
-        last_button_time = last_left_up_time = last_mouse_time = get_clock_seconds();
-        wm_monitor(wm_page_manager);
+    // The click is played by the frames that follow, never inside the
+    // request: a click that opens a box would otherwise keep the answer
+    // waiting on the box, and the box on an answer nobody can send.
+    if (has_query && read_click_position(query, &x, &y) && wm_page_manager && remote_click_count < REMOTE_CLICK_ROOM) {
+        remote_clicks[(remote_click_first + remote_click_count) % REMOTE_CLICK_ROOM] = {int16_t(x), int16_t(y)};
+        ++remote_click_count;
     }
     const int n = std::snprintf(output, WEB_SERVER_OUTPUT_SIZE,
                                 "<HTML>\n<HEAD>\n<TITLE>Duvanelle Baseball</TITLE>\n"
@@ -208,6 +225,20 @@ bool web_server_page_handler(const char* query, bool has_query, char* output, in
                                 web_page_token, web_page_token);
     *length = n > 0 ? n : 0;
     return *length != 0;
+}
+
+void web_server_turn()
+{
+    if (remote_button_down) {
+        release_remote_click();
+        remote_button_down = false;
+    } else if (remote_click_count > 0) {
+        press_remote_click(remote_clicks[remote_click_first]);
+        remote_click_first = (remote_click_first + 1) % REMOTE_CLICK_ROOM;
+        --remote_click_count;
+        remote_button_down = true;
+    }
+    web_server_handle_request();
 }
 
 bool web_server_screen_handler(const char*, bool, char* output, int32_t* length)
@@ -254,13 +285,25 @@ bool read_init_options(int count, char** args, bool* use_opengl_blit, ONLINE_SER
     return true;
 }
 
+void refuse_second_copy(int count, char** args)
+{
+    static const char text[] = "Duvanelle Baseball is already running...";
+    // A copy started from a desktop says so where the user looks; a server
+    // has nobody to close a box.
+    bool server = false;
+    for (int i = 0; args && i < int16_t(count) && !server; ++i)
+        server = args[i] && strncasecmp(args[i], "run_as_server", 13) == 0;
+    if (!server)
+        system_message_box("Error", text, MESSAGE_BOX_ERROR);
+    close_main_window();
+    fatal_application_exit(text);
+}
+
 void init_app(int count, char** args)
 {
     int lock = acquire_named_mutex("DUVA 14 Mutex");
-    if (lock == 0) {
-        close_main_window();
-        fatal_application_exit("Duvanelle Baseball is already running...");
-    }
+    if (lock == 0)
+        refuse_second_copy(count, args);
     mutex_held = lock > 0;
 
     bool use_opengl_blit = false;
@@ -316,7 +359,7 @@ void register_application()
     hooks.delete_server = &delete_server;
     hooks.release_mutex = &release_mutex;
     hooks.web_server_mode = &web_server_mode;
-    hooks.web_server_step = &web_server_handle_request;
+    hooks.web_server_step = &web_server_turn;
     register_app_hooks(hooks);
 
     // What the model's real-time day and simulation e-mails reach above it
@@ -341,12 +384,7 @@ void register_application()
     set_database_close_services(closing);
     // Each league keeps its recent pages and bookmarks: read after a load,
     // written with every save.
-    DATABASE_LOAD_SERVICES loading = registered_database_load_services();
-    loading.load_page_links = &load_page_links;
-    loading.install_style_sheet = &install_current_skin_style_sheet;
-    // A new database or style sheet: the browsers read the sheet again.
-    loading.clear_browser_cache = &clear_browser_cache;
-    set_database_load_services(loading);
+    register_database_open_steps();
     // The league, team and player text files go to the open game's folders.
     register_text_file_folders();
     DATABASE_SAVE_SERVICES saving{};

@@ -73,9 +73,10 @@ int32_t navigate_page_history(bool back, bool skip_person_pages)
         // entry's file again, or a browser page does when none is left.
         take_entry_browser(entry);
         if (current_browser_panel != nullptr) {
+            // No page is made: the panel reloads in place on its next frame.
             request_browser_location(folder, entry->file_name.c_str());
             browser_history_step = true;
-            return 10;
+            return 0;
         }
         pending_browser_folder = folder;
         pending_browser_file = entry->file_name;

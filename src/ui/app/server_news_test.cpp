@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -166,6 +167,37 @@ TEST_F(NewsRequest, WithoutAHostNothingIsMadeAndNothingConnects)
     EXPECT_EQ(server.connections, 0);
     collect_news_request(&request);
     EXPECT_EQ(gs_server_news.id, 0);
+}
+
+TEST_F(NewsRequest, WhenNoRequestIsMadeTheTraceSaysSo)
+{
+    LOCAL_HTTP_SERVER server(LOCAL_HTTP_SERVER::ok(news_xml("3", "T", "M")));
+    ASSERT_TRUE(set_app_setting(NEWS_SERVER_HOST_KEY, server.host().c_str()));
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const int32_t this_month = local.tm_mon + 1;
+    const struct {
+        const char* what;
+        int32_t news, tracker, marker;
+    } cases[] = {
+        {"news and tracker off", 0, 0, 0},
+        {"the crash mark is this month's", 1, 1, this_month},
+        {"the crash mark is this month's, tracker off", 1, 0, this_month},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        gs_startup_log.set("");
+        ASSERT_TRUE(set_app_setting_int("load_news_from_server", row.news));
+        ASSERT_TRUE(set_app_setting_int("confirmed_usage_tracker", row.tracker));
+        ASSERT_TRUE(set_app_setting_int("news_system_error", row.marker));
+        ASYNC_HTTP* request = start_news_request();
+        EXPECT_EQ(request, nullptr);
+        EXPECT_TRUE(logged("No async_http object available. Usage tracker is disabled. No news requested."))
+            << gs_startup_log.c_str();
+        collect_news_request(&request);
+    }
+    EXPECT_EQ(server.connections, 0);
 }
 
 TEST_F(NewsRequest, TheRequestCarriesItsEighteenFieldsAndTheItemComesBack)

@@ -1,9 +1,11 @@
 #include "ui/app/starting_pages.h"
 
+#include "online/web_server.h"
 #include "platform/image.h"
 #include "platform/sys/presentation.h"
 #include "platform/sys/pump.h"
 #include "platform/sys/window.h"
+#include "ui/app/app_framework.h"
 #include "ui/wm/screen_object.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
@@ -77,6 +79,10 @@ WM_SCRIPT* create_yellow_background(int16_t x, int16_t y, int16_t width, int16_t
 
 void show_screen_object_now(WM_SCREEN_OBJECT* object)
 {
+    // A long start runs no frames for seconds: the remote view is answered
+    // between its steps (a click waits for the frames after it).
+    if (gs_web_server_mode)
+        web_server_handle_request();
     if (server_mode_no_display || object == nullptr)
         return;
     last_shown_tick = get_tick_count();

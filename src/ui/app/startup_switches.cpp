@@ -225,6 +225,9 @@ void read_load_switch(const std::string& text, const char* word)
     std::string switch_name(word, std::strlen(word) - 1);
     if (!take_folder_name(switch_name.c_str(), base))
         return;
+    // The ending is found in any case, but league folders end in ".lg":
+    // "Fixture.LG" names the folder "Fixture.lg", never "Fixture.LG.lg".
+    name = base + ".lg";
     set_request_load_game(name.c_str());
     log_line(switch_name + " set to " + name + "\n");
 }

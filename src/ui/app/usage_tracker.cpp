@@ -9,8 +9,10 @@
 #include "platform/data_file.h"
 #include "platform/folder.h"
 #include "platform/kelm_string.h"
+#include "platform/log_file.h"
 #include "platform/ptrarray.h"
 #include "ui/app/app_framework.h"
+#include "ui/app/list_files.h"
 
 bool usage_tracking_enabled = true;
 CALENDAR_DATE usage_start_date;
@@ -24,6 +26,8 @@ namespace {
 PTRARRAY usage_table;
 int32_t last_event_kind = 0;
 int32_t last_event_id = 0;
+
+constexpr const char* USAGE_LOG = "usage tracker";
 
 bool is_page_or_dialog(int32_t kind)
 {
@@ -179,13 +183,29 @@ void reset_usage_data()
 bool load_usage_data(const FOLDER* folder)
 {
     clear_usage_table();
-    if (folder == nullptr || !folder->file_exists(USAGE_FILE_NAME))
+    if (folder == nullptr)
         return false;
+    if (!folder->file_exists(USAGE_FILE_NAME)) {
+        list_file_read(folder, USAGE_FILE_NAME, LIST_FILE_READ::MISSING, USAGE_LOG);
+        return false;
+    }
     DATA_FILE* file = open_data_file(folder, USAGE_FILE_NAME, DATA_FILE_READ, 0);
-    if (!file)
+    if (!file) {
+        list_file_read(folder, USAGE_FILE_NAME, LIST_FILE_READ::DAMAGED, USAGE_LOG);
         return false;
+    }
     int32_t version = 0;
     bool ok = read_long(file, &version);
+    // Any other version is not a file this program wrote: its numbers would
+    // be sent as counts and minutes.
+    const bool known = ok && version >= 1 && version <= USAGE_FILE_VERSION;
+    if (ok && !known) {
+        close_data_file(&file);
+        reset_usage_data();
+        add_to_log_file(USAGE_LOG, ("usage.dat has the unknown version " + std::to_string(version)).c_str(), true);
+        list_file_read(folder, USAGE_FILE_NAME, LIST_FILE_READ::DAMAGED, USAGE_LOG);
+        return false;
+    }
     if (ok)
         usage_file_version = version;
     ok = ok && usage_start_date.get_from_data_device(file) && read_ulong(file, &usage_minutes) &&
@@ -196,6 +216,7 @@ bool load_usage_data(const FOLDER* folder)
     close_data_file(&file);
     if (version <= 2)
         reset_usage_data();
+    list_file_read(folder, USAGE_FILE_NAME, ok ? LIST_FILE_READ::WHOLE : LIST_FILE_READ::DAMAGED, USAGE_LOG);
     return ok;
 }
 
@@ -204,6 +225,8 @@ bool save_usage_data(int32_t reserved_value, const FOLDER* folder)
     if (folder == nullptr)
         return false;
     usage_reserved_value = reserved_value;
+    if (!list_file_may_be_written(folder, USAGE_FILE_NAME))
+        return false;
     const std::string temp_name = std::string(USAGE_FILE_NAME) + ".tmp";
     folder->delete_file(temp_name.c_str());
     DATA_FILE* file = open_data_file(folder, temp_name.c_str(), DATA_FILE_WRITE, 0);

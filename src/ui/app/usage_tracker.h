@@ -69,14 +69,16 @@ extern int32_t usage_file_version;
 // the last event emptied.
 void reset_usage_data();
 // Empties the table and reads usage.dat from the folder: false when it is
-// missing or damaged. A damaged file is read as far as it goes; its entry
-// count is never trusted beyond the bytes left. A file of version 2 or less
-// is read and then dropped (reset).
+// missing or damaged. A damaged file is read as far as it goes (its entry
+// count is never trusted beyond the bytes left) and moved aside, so the next
+// save cannot take what lay past the damage; a version outside 1 .. 4 reads
+// nothing (reset). A file of version 1 or 2 is read and then dropped (reset).
 bool load_usage_data(const FOLDER* folder);
 // Writes usage.dat (version 4): the minutes with this run's active seconds
 // added in whole minutes, the sessions with this run counted. The file is
 // written aside and put in place only once it is complete on disk, so a
-// failed write leaves the old counts; false then.
+// failed write leaves the old counts; false then, and false while a damaged
+// usage.dat could not be moved aside.
 bool save_usage_data(int32_t reserved_value, const FOLDER* folder);
 // "v=1;s=<sessions>;m=<minutes>;p=<reserved>" and ";kind:id=count" for
 // each entry, then ";eol". True.

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+
 #include "platform/file_size_limit_test_support.h"
+#include "platform/locked_folder_test_support.h"
 #include "platform/folder.h"
 #include "platform/kelm_string.h"
 #include "ui/app/app_framework.h"
@@ -106,10 +108,77 @@ TEST_F(UsageData, FilesOfEachVersionAreReadAsTheirLayoutSays)
     for (const auto& row : cases) {
         SCOPED_TRACE(row.what);
         reset_usage_data();
+        fs::remove(root / "usage.dat.damaged");
         write_file(row.bytes);
         EXPECT_EQ(load_usage_data(&folder), row.loaded);
         EXPECT_EQ(usage_string(), row.expected);
+        EXPECT_EQ(fs::exists(root / "usage.dat.damaged"), !row.loaded) << "a damaged file is kept aside";
     }
+}
+
+TEST_F(UsageData, AVersionThisProgramNeverWroteReadsNothing)
+{
+    const struct {
+        const char* what;
+        int64_t version;
+    } cases[] = {
+        {"version 5", 5},
+        {"version 0x7fffffff", 0x7fffffff},
+        {"version 0", 0},
+        {"a negative version", -1},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        reset_usage_data();
+        fs::remove(root / "usage.dat.damaged");
+        // What the rest would say if it were read: minutes and counts.
+        write_file(BYTES().i32(row.version).date().i32(1000).i32(50).i32(0).i32(1).entry(1, 1, 9));
+        EXPECT_FALSE(load_usage_data(&folder));
+        EXPECT_EQ(usage_string(), "v=1;s=0;m=0;p=0;eol");
+        EXPECT_TRUE(fs::exists(root / "usage.dat.damaged"));
+    }
+    // Random bytes: the first four read as a large version.
+    reset_usage_data();
+    fs::remove(root / "usage.dat.damaged");
+    BYTES noise;
+    for (int i = 0; i < 100; ++i)
+        noise.data.push_back(char((i * 73 + 0x91) & 0xFF));
+    write_file(noise);
+    EXPECT_FALSE(load_usage_data(&folder));
+    EXPECT_EQ(usage_string(), "v=1;s=0;m=0;p=0;eol");
+}
+
+TEST_F(UsageData, ADamagedFileIsNeverWrittenOver)
+{
+    // Two entries whose count claims three: the next save would keep two.
+    const BYTES damaged = BYTES().i32(4).date().i32(120).i32(3).i32(0).i32(3).entry(1, 1, 4).entry(1, 2, 5);
+    write_file(damaged);
+    EXPECT_FALSE(load_usage_data(&folder));
+    ASSERT_TRUE(fs::exists(root / "usage.dat.damaged"));
+    EXPECT_EQ(fs::file_size(root / "usage.dat.damaged"), damaged.data.size());
+    ASSERT_TRUE(save_usage_data(0, &folder)) << "the name is free once the damaged file is aside";
+    EXPECT_EQ(fs::file_size(root / "usage.dat.damaged"), damaged.data.size()) << "the kept copy is untouched";
+
+    // A second damaged file finds the plain name taken and takes another.
+    write_file(damaged);
+    EXPECT_FALSE(load_usage_data(&folder));
+    int kept = 0;
+    for (const auto& entry : fs::directory_iterator(root))
+        kept += entry.path().filename().string().rfind("usage.dat.damaged", 0) == 0;
+    EXPECT_EQ(kept, 2);
+
+    // A damaged file that cannot be moved (its folder is read-only) is held:
+    // no save writes over it until it reads whole.
+    write_file(damaged);
+    if (!set_folder_locked(root, true))
+        GTEST_SKIP() << "no folder here can be made read-only";
+    EXPECT_FALSE(load_usage_data(&folder));
+    ASSERT_TRUE(set_folder_locked(root, false));
+    EXPECT_FALSE(save_usage_data(0, &folder));
+    EXPECT_EQ(fs::file_size(root / "usage.dat"), damaged.data.size());
+    write_file(BYTES().i32(4).date().i32(1).i32(1).i32(0).i32(0));
+    EXPECT_TRUE(load_usage_data(&folder));
+    EXPECT_TRUE(save_usage_data(0, &folder)) << "a file read whole is written again";
 }
 
 TEST_F(UsageData, SavingCountsThisRunAndItsWholeMinutes)

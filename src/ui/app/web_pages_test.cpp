@@ -31,8 +31,9 @@ int32_t watch_frame()
 }
 
 // A click on the remote picture presses and releases the left button over
-// two frames at the position, kept inside the screen; a second click within
-// a second is a double click; a request without a position clicks nothing.
+// the two frames after the request, at the position kept inside the screen;
+// a second click within a second is a double click; a request without a
+// position clicks nothing. The request itself runs no frame.
 TEST(WebServerPages, ClicksAreClampedAndQuickPairsAreDoubleClicks)
 {
     WM_TEST_BENCH bench;
@@ -66,17 +67,51 @@ TEST(WebServerPages, ClicksAreClampedAndQuickPairsAreDoubleClicks)
         BENCH_CLOCK::now_ms += click.pause_ms;
         frames_seen.clear();
         ASSERT_TRUE(web_server_page_handler(click.query, true, output.get(), &length));
+        EXPECT_TRUE(frames_seen.empty()) << "the answer never waits on a frame";
+        for (int turn = 0; turn < 3; ++turn) {
+            web_server_turn();
+            bench.frame();
+        }
         if (click.x == -2) {
-            EXPECT_TRUE(frames_seen.empty());
+            for (const FRAME_SEEN& frame : frames_seen)
+                EXPECT_FALSE(frame.left);
             continue;
         }
-        ASSERT_EQ(frames_seen.size(), 2u);
+        ASSERT_EQ(frames_seen.size(), 3u);
         EXPECT_TRUE(frames_seen[0].left);
         EXPECT_EQ(frames_seen[0].double_click, click.double_click);
         EXPECT_EQ(frames_seen[0].x, click.x);
         EXPECT_EQ(frames_seen[0].y, click.y);
         EXPECT_FALSE(frames_seen[1].left);
+        EXPECT_FALSE(frames_seen[2].left);
     }
+}
+
+// Clicks that come faster than the frames are played in their order, each
+// pressed on one turn and released on the next.
+TEST(WebServerPages, WaitingClicksArePlayedInTheirOrder)
+{
+    WM_TEST_BENCH bench;
+    wm_register_area_page(wm_current_area, &create_nothing, nullptr, nullptr, &watch_frame, 1, 0, nullptr);
+    bench.frame();
+    auto output = std::make_unique<char[]>(WEB_SERVER_OUTPUT_SIZE);
+    int32_t length = 0;
+    for (const char* query : {"1,2", "3,4", "5,6"})
+        ASSERT_TRUE(web_server_page_handler(query, true, output.get(), &length));
+    frames_seen.clear();
+    for (int turn = 0; turn < 7; ++turn) {
+        web_server_turn();
+        bench.frame();
+    }
+    ASSERT_EQ(frames_seen.size(), 7u);
+    const int16_t pressed_at[] = {1, 3, 5};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(frames_seen[size_t(2 * i)].left);
+        EXPECT_EQ(frames_seen[size_t(2 * i)].x, pressed_at[i]);
+        EXPECT_FALSE(frames_seen[size_t(2 * i + 1)].left);
+    }
+    EXPECT_FALSE(frames_seen[6].left);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/image.h"
 #include "platform/message_boxes.h"
 #include "platform/sys/input.h"
+#include "platform/sys/entry.h"
 #include "platform/sys/pump.h"
 #include "platform/sys/window.h"
 #include "ui/app/app_framework.h"
@@ -239,6 +240,9 @@ int32_t BLOCKING_MSG_BOX::run()
             skip_next_wait = true;
         }
         pump_messages();
+        // A remote view's clicks reach the box, and its requests are
+        // answered, while the box waits.
+        run_between_frames_work();
         // A test run's frames end here too, as a closed window would.
         if (quit_requested || count_test_frame()) {
             result = closed_answer();

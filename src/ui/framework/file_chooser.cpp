@@ -364,7 +364,9 @@ void SELECT_FILE_DIALOG::setup(const FOLDER* start, const char* name, uint8_t fl
         if (get_recent_path(&recent, recent_key.c_str(), &path) && attempt.set_path(path.c_str()))
             current_folder.copy_path(&attempt);
     }
-    // The standard folders first, then the user's own.
+    // The standard folders first, then the user's own; the standard ones
+    // follow the league open now.
+    init_favourite_folders();
     favourites.clear();
     for (int32_t i = 0; i < favourite_folders.count; ++i) {
         auto* standard = static_cast<FAVOURITE_FOLDER*>(favourite_folders.get(i));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/database/database.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/framework/file_chooser.h"
 #include "ui/framework/text_box.h"
@@ -229,6 +230,34 @@ TEST_F(FileChooserDialog, SelectedFileAddsTheRequiredEnding)
     EXPECT_TRUE(dialog->is_positive_enabled());  // a typed name is enough
     EXPECT_STREQ(dialog->get_selected_file().c_str(), "notes.txt");
     EXPECT_STREQ(dialog->get_selected_path().c_str(), "notes");
+}
+
+// The chooser offers the open league's picture folders among its own
+// favourites, built as it opens.
+TEST_F(FileChooserDialog, AnOpenLeaguesPictureFoldersAreFavourites)
+{
+    DATABASE database("Browse.lg");
+    FOLDER seasons;
+    ASSERT_TRUE(seasons.set_path_if_exists((browsed / "seasons").c_str()));
+    database.images_folder = &seasons;
+    database.ballcaps_folder = &start;
+    database.jerseys_folder = &start;
+    int32_t without = 0;
+    {
+        CURRENT_DATABASE_FOR none(nullptr);
+        without = open(FILE_CHOOSER_FOLDER_ONLY)->built_in_favourites;
+    }
+    {
+        CURRENT_DATABASE_FOR scope(&database);
+        database.is_open = 1;
+        SELECT_FILE_DIALOG* dialog = open(FILE_CHOOSER_FOLDER_ONLY);
+        EXPECT_EQ(dialog->built_in_favourites, without + 3);
+        // "League Images" comes first of the three.
+        dialog->handle_event(nullptr, FILE_CHOOSER_FIRST_FAVOURITE_CODE + without);
+        EXPECT_EQ(fs::path(dialog->current_folder.path), browsed / "seasons");
+        database.is_open = 0;
+    }
+    database.images_folder = database.ballcaps_folder = database.jerseys_folder = nullptr;
 }
 
 }  // namespace

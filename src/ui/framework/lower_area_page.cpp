@@ -523,6 +523,12 @@ void LOWER_AREA_PAGE::create()
     enable_buttons(true);
 }
 
+void LOWER_AREA_PAGE::request_refresh()
+{
+    if (area_index >= 0 && area_index < wm_area_count && wm_areas[area_index])
+        wm_areas[area_index]->rebuild_now = 1;
+}
+
 void LOWER_AREA_PAGE::refresh_news_button()
 {
     if (!news_button) {

@@ -40,6 +40,8 @@ public:
     void enable_buttons(bool enable);
     // Rebuilds the bookmarks menu; false after an error box.
     bool refresh_bookmark_menu();
+    // The bar is built again at the next frame.
+    void request_refresh();
 
     // Screen objects, owned by the area; null outside a build.
     WM_BUTTON* auto_play_button = nullptr;

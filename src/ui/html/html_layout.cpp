@@ -1184,6 +1184,40 @@ bool load_html_page_pictures(const FOLDER* images_folder)
     return all;
 }
 
+void reload_html_page_pictures(const FOLDER* images_folder)
+{
+    if (page_pictures == nullptr)
+        page_pictures = new PAGE_PICTURES();
+    if (images_folder == nullptr)
+        return;
+    // Read into a spare picture first: a file that is missing or cannot be
+    // read leaves the picture held before.
+    auto reload = [images_folder](IMAGE* held, const char* name) {
+        if (!images_folder->file_exists(name))
+            return;
+        IMAGE read;
+        if (load_image(&read, images_folder, name, -1, -1) && read.width > 0 && read.height > 0)
+            held->copy_image(&read);
+    };
+    for (int32_t i = 0; i < 9; ++i)
+        reload(&page_pictures->panel[i], panel_names[i]);
+    for (int32_t i = 0; i < 5; ++i)
+        reload(&page_pictures->shadow[i], shadow_names[i]);
+}
+
+const IMAGE* html_page_picture(const char* file_name)
+{
+    if (page_pictures == nullptr || file_name == nullptr)
+        return nullptr;
+    for (int32_t i = 0; i < 9; ++i)
+        if (std::strcmp(panel_names[i], file_name) == 0)
+            return &page_pictures->panel[i];
+    for (int32_t i = 0; i < 5; ++i)
+        if (std::strcmp(shadow_names[i], file_name) == 0)
+            return &page_pictures->shadow[i];
+    return nullptr;
+}
+
 void ensure_html_page_pictures(const FOLDER* images_folder)
 {
     if (page_pictures == nullptr && images_folder != nullptr)

@@ -45,6 +45,12 @@ void free_html_page_pictures();
 // The same once: nothing when the pictures are held already or without a
 // folder.
 void ensure_html_page_pictures(const FOLDER* images_folder);
+// Every opened game reads its own pictures again; a file the folder lacks
+// keeps the picture held before.
+void reload_html_page_pictures(const FOLDER* images_folder);
+// The held picture of one of the fourteen files ("panel1_m.png", ...); null
+// for another name or before any was read.
+const IMAGE* html_page_picture(const char* file_name);
 // Empties the background picture cache of the view.
 void clear_hint_list();
 // Reads the picture (jpg or png by the extension) of a folder; the person

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <string>
 
+#include "model/database/database.h"
 #include "model/database/frame_requests.h"
+#include "model/staff/coach.h"
 #include "platform/number_texts.h"
 #include "ui/menus/person_actions_test_world.h"
 
@@ -129,14 +131,59 @@ TEST_F(CoachActionMenu, AppointmentsStandBetweenFireAndDelete)
     EXPECT_LT(fire, appoint);
     EXPECT_LT(appoint, erase);
     const std::string level = league_level_text(2, true);
-    EXPECT_EQ(*(appoint + 1), "  ... Manager for  " + level + " Portland");
-    // Without the coaching staff option no appointment is offered, and the
-    // sub-menu goes with them.
-    database->world->settings.complete_coaching = 0;
+    // The club's own jobs come first, then the affiliates'.
+    const std::string club = DATABASE::get_team_name(top->team_id, database, false);
+    EXPECT_EQ(*(appoint + 1), "  ... Manager in " + club);
+    const std::string affiliate_job = "  ... Manager for  " + level + " Portland";
+    const auto manager_for = std::find(appoint, erase, affiliate_job);
+    EXPECT_NE(manager_for, erase) << affiliate_job;
+    // Without the staff options no appointment is offered, and the sub-menu
+    // goes with them.
+    WORLD_SETTINGS& settings = database->world->settings;
+    const uint8_t coaching = settings.complete_coaching, scouting = settings.complete_scouting;
+    settings.complete_coaching = 0;
+    settings.complete_scouting = 0;
     COACH_ACTION_MENU plain(10, 10, coach->id, 0);
     const std::vector<std::string> without = entries(&plain);
     EXPECT_EQ(std::find(without.begin(), without.end(), "Appoint as..."), without.end());
-    database->world->settings.complete_coaching = 1;
+    settings.complete_coaching = coaching;
+    settings.complete_scouting = scouting;
+}
+
+// A club with a vacant job offers it under "Appoint as..."; choosing it
+// puts the coach there and leaves his former job empty. An affiliate's job
+// takes him down to it.
+TEST_F(CoachActionMenu, AVacantJobIsOfferedAndChoosingItFillsIt)
+{
+    rights(true);
+    COACH* coach = coach_of(top, COACH_ROLE_PITCHING_COACH, "Arm");
+    top->pitching_coach = coach->id;
+    coach->occupation = STAFF_JOB_PITCHING_COACH;
+    ASSERT_EQ(top->hitting_coach, 0);
+    constexpr int32_t HITTING_COACH_IN = 213;
+    constexpr int32_t PITCHING_COACH_FOR_FIRST_AFFILIATE = 241;
+
+    COACH_ACTION_MENU menu(10, 10, coach->id, 0);
+    const std::vector<std::string> lines = entries(&menu);
+    const std::string label =
+        std::string("  ... Hitting Coach in ") + DATABASE::get_team_name(top->team_id, database, false);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), label), lines.end()) << "offered as " << label;
+
+    COACH_ACTION_BASE base;
+    base.init(coach->id, 0, 0);
+    EXPECT_EQ(COACH_ACTION_BASE::handle_callback(nullptr, &base, HITTING_COACH_IN), 0);
+    EXPECT_EQ(top->hitting_coach, coach->id);
+    EXPECT_EQ(top->pitching_coach, 0);
+    EXPECT_EQ(coach->occupation, STAFF_JOB_HITTING_COACH);
+    EXPECT_TRUE(shown.empty());
+
+    COACH_ACTION_BASE again;
+    again.init(coach->id, 0, 0);
+    EXPECT_EQ(COACH_ACTION_BASE::handle_callback(nullptr, &again, PITCHING_COACH_FOR_FIRST_AFFILIATE), 0);
+    EXPECT_EQ(triple_a->pitching_coach, coach->id);
+    EXPECT_EQ(coach->team_id, triple_a->team_id);
+    EXPECT_EQ(top->hitting_coach, 0);
+    EXPECT_TRUE(shown.empty());
 }
 
 }  // namespace

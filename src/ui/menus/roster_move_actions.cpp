@@ -216,6 +216,8 @@ const char* affiliate_refusal(const MOVE& m, int32_t* topic)
         *topic = 30000067;
         if (m.major() && !m.on_40_man() && !p->exempt_from_40_man && !cleared)
             return "This player has to be on the 40-man roster because he has a major league contract!";
+        if (p->prior_irrevocable_waivers && !m.on_40_man() && !cleared)
+            return "This player has to be on the 40-man roster!";
         if (p->is_on_waivers && !cleared)
             return "This player has to clear waivers first!";
     }
@@ -295,7 +297,7 @@ bool waive_and_designate(const MOVE& m)
     if (!common_rules(m, 2))
         return false;
     if (m.quiet) {
-        const bool irrevocable = m.on_40_man() || m.option_rule();
+        const bool irrevocable = m.on_40_man() || m.player->prior_irrevocable_waivers || m.option_rule();
         designate_and_place_on_waivers(m.organisation, m.player, irrevocable, true);
         return true;
     }

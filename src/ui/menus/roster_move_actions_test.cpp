@@ -101,6 +101,55 @@ TEST_F(RosterMoveActions, WaiversAskTheRightQuestion)
     EXPECT_EQ(shown.back().text, "Invalid transaction!");
 }
 
+// A player once waived and designated irrevocably stays tied to the 40-man
+// roster: off it, he may not be sent to an affiliate before he clears, and a
+// later designation is irrevocable again. A revocable designation leaves the
+// usual waiver rule.
+TEST_F(RosterMoveActions, OnceIrrevocablyWaivedHeNeedsThe40ManRoster)
+{
+    constexpr int32_t TO_PORTLAND = 156;  // the organisation's first affiliate slot
+    PLAYER* forty = player_on(top, true, "Forty");
+    on_40_man(forty);
+    PLAYER* spare = player_on(top, true, "Spare");
+    ASSERT_TRUE(move(forty, 140, true));
+    ASSERT_TRUE(move(spare, 140, true));
+    ASSERT_TRUE(forty->irrevocable_waivers);
+    ASSERT_FALSE(spare->irrevocable_waivers);
+    ASSERT_FALSE(top->is_on_40_man_roster(forty->id)) << "designation takes him off the 40-man roster";
+
+    const struct {
+        PLAYER* player;
+        const char* text;
+    } cases[] = {
+        {forty, "This player has to be on the 40-man roster!"},
+        {spare, "This player has to clear waivers first!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        shown.clear();
+        EXPECT_FALSE(move(c.player, TO_PORTLAND, false));
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, c.text);
+        EXPECT_EQ(shown[0].title, "Information");
+        EXPECT_EQ(shown[0].topic, 30000067);
+        EXPECT_EQ(c.player->team_id, top->team_id);
+    }
+
+    // Cleared, he goes.
+    forty->days_on_waivers_left = 0;
+    shown.clear();
+    EXPECT_TRUE(move(forty, TO_PORTLAND, false));
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(forty->team_id, triple_a->team_id);
+
+    // Designated again off the 40-man roster, with no option rule: still
+    // irrevocable.
+    PLAYER* again = player_on(top, true, "Again");
+    again->prior_irrevocable_waivers = 1;
+    ASSERT_TRUE(move(again, 140, true));
+    EXPECT_TRUE(again->irrevocable_waivers);
+}
+
 // Refusals that need no question: removing from waivers never asks, the
 // DL needs an injury, an unknown number is invalid.
 TEST_F(RosterMoveActions, RefusalsExplainThemselves)

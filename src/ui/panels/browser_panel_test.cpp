@@ -240,13 +240,14 @@ TEST_F(BrowserPanel, PagesOfAPanelWithoutHistoryGoToTheMainHistory)
     ASSERT_EQ(history.count(), 2);
     EXPECT_STREQ(history.get_current_file(), "game_box_3.html");
     const int32_t second_id = history.at(0)->browser_id;
-    EXPECT_EQ(navigate_page_history(true, false), 10);
+    EXPECT_EQ(navigate_page_history(true, false), 0) << "no page is made";
+    EXPECT_EQ(pending_browser_file.length(), 0) << "the panel takes the file, no new page";
     panel->monitor();
     EXPECT_STREQ(panel->current_file.c_str(), "game_box_2.html");
     EXPECT_EQ(panel->browser->browser_id, second_id);
     EXPECT_EQ(history.count(), 2);
     EXPECT_EQ(history.current_index, 0);
-    EXPECT_EQ(navigate_page_history(false, false), 10);
+    EXPECT_EQ(navigate_page_history(false, false), 0);
     panel->monitor();
     EXPECT_STREQ(panel->current_file.c_str(), "game_box_3.html");
     EXPECT_EQ(history.count(), 2);

@@ -7,6 +7,7 @@
 #include "platform/message_boxes.h"
 #include "platform/sys/input.h"
 #include "ui/app/deferred_startup.h"
+#include "ui/app/list_files.h"
 #include "ui/framework/page_selector.h"
 #include "ui/panels/grid_row_capacity.h"
 #include "ui/skin_names.h"
@@ -122,13 +123,13 @@ TABLE::~TABLE()
     close_table_prompts(this);
     if (!state_key.is_empty() && !write_state_file())
         error_msgbox("TABLE::~TABLE - unable to write the table file", state_key.c_str());
-    if (!views_key.is_empty()) {
+    if (!views_key.is_empty() && list_file_may_be_written(&tables_folder, views_key.c_str())) {
         MEMORY_DEVICE bytes;
         put_saved_views(&bytes, saved_views);
         if (bytes.error || !replace_table_file(&tables_folder, views_key.c_str(), bytes))
             error_msgbox("TABLE::~TABLE - unable to write the table file", views_key.c_str());
     }
-    if (!filters_key.is_empty()) {
+    if (!filters_key.is_empty() && list_file_may_be_written(&tables_folder, filters_key.c_str())) {
         MEMORY_DEVICE bytes;
         put_saved_filters(&bytes, saved_filters);
         if (bytes.error || !replace_table_file(&tables_folder, filters_key.c_str(), bytes))

@@ -9,10 +9,13 @@
 
 #include "platform/data_file.h"
 #include "platform/folder.h"
+#include "ui/app/list_files.h"
 #include "ui/tables/table_filter.h"
 #include "ui/tables/table_view.h"
 
 namespace {
+
+constexpr const char* TABLE_FILES_LOG = "table files";
 
 // The shortest stored view (no columns, no categories) and filter (no
 // conditions): what a count must leave room for.
@@ -33,30 +36,41 @@ bool write_all(int descriptor, const uint8_t* bytes, int32_t length)
     return true;
 }
 
+// Whether the records were read whole; the list keeps those read before
+// a failure.
+template <typename RECORD>
+bool read_records(DATA_FILE* file, PTRARRAY* list, int64_t shortest_record)
+{
+    int32_t count = 0;
+    if (!read_long(file, &count) || count < 0 || int64_t(count) * shortest_record > int64_t(file->remaining()))
+        return false;
+    list->remove_all();
+    for (int32_t i = 0; i < count; ++i) {
+        auto* record = new RECORD;
+        if (!DATA_DEVICE_CLIENT::get_from_data_device(record, file)) {
+            delete record;
+            return false;
+        }
+        list->add(record);
+    }
+    return true;
+}
+
 template <typename RECORD>
 bool read_saved_list(const FOLDER* folder, const char* name, PTRARRAY* list, int64_t shortest_record)
 {
     if (folder == nullptr || name == nullptr || name[0] == '\0')
         return false;
+    if (!folder->file_exists(name)) {
+        list_file_read(folder, name, LIST_FILE_READ::MISSING, TABLE_FILES_LOG);
+        return false;
+    }
     DATA_FILE* file = open_data_file(folder, name, DATA_FILE_READ, 0);
-    if (file == nullptr)
-        return false;
-    int32_t count = 0;
-    if (!read_long(file, &count) || count < 0 || int64_t(count) * shortest_record > int64_t(file->remaining())) {
-        close_data_file(&file);
-        return false;
-    }
-    list->remove_all();
-    bool ok = true;
-    for (int32_t i = 0; ok && i < count; ++i) {
-        auto* record = new RECORD;
-        ok = DATA_DEVICE_CLIENT::get_from_data_device(record, file);
-        if (ok)
-            list->add(record);
-        else
-            delete record;
-    }
+    bool ok = file != nullptr && read_records<RECORD>(file, list, shortest_record);
     close_data_file(&file);
+    // The records past the damage are the user's: the file goes aside before
+    // the table's next save can write the shorter list in its place.
+    list_file_read(folder, name, ok ? LIST_FILE_READ::WHOLE : LIST_FILE_READ::DAMAGED, TABLE_FILES_LOG);
     return ok;
 }
 

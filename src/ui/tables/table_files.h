@@ -17,7 +17,9 @@ bool replace_table_file(const FOLDER* folder, const char* name, const MEMORY_DEV
 // Reads the views (filters) file into the list: the list is replaced by the
 // records read up to the first that fails. A missing file, or a count that
 // is negative or claims more records than the file's bytes can hold, leaves
-// the list unchanged. False unless every record was read.
+// the list unchanged. False unless every record was read; a file that did
+// not read whole is moved aside (list_files.h), or, when it cannot be, held
+// so that the table never writes over it.
 bool read_saved_views(const FOLDER* folder, const char* name, PTRARRAY* views);
 bool read_saved_filters(const FOLDER* folder, const char* name, PTRARRAY* filters);
 // The file's bytes: the count and each record.

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "platform/file_size_limit_test_support.h"
+#include "platform/locked_folder_test_support.h"
 #include "ui/app/deferred_startup.h"
 #include "ui/framework/box_recorder_test_support.h"
 #include "ui/framework/page_selector.h"
@@ -161,6 +162,40 @@ TEST_F(TableFiles, AbsurdCountsLeaveTheListsAsTheyWere)
     EXPECT_FALSE(read_saved_filters(&folder, "long_name", &read));
     ASSERT_EQ(read.count, 1);
     EXPECT_STREQ(static_cast<TABLE_FILTER*>(read.get(0))->name.c_str(), "ok");
+}
+
+// The views past the damage are the user's: a table that read its views
+// file only in part never writes the shorter list over it.
+TEST_F(TableFiles, ADamagedViewsFileIsKeptAsideBeforeTheTableSaves)
+{
+    CATALOGUE catalogue(3);
+    MEMORY_DEVICE device;
+    PTRARRAY views;
+    views.delete_callback = delete_client;
+    for (const char* name : {"A", "B", "C"})
+        views.add(named_view(catalogue.view, name, 2));
+    put_saved_views(&device, views);
+    BYTES damaged(device.data(), device.data() + device.size());
+    damaged.resize(damaged.size() - 3);
+    write_file("list_views", damaged);
+    TEST_OWNER owner;
+    TABLE* table = make(&owner, catalogue.view);
+    EXPECT_EQ(table->saved_views.count, 2);
+    destroy(table);
+    EXPECT_EQ(file_bytes("list_views.damaged"), damaged);
+    EXPECT_FALSE(file_bytes("list_views").empty()) << "the two read are saved under the free name";
+
+    // Where the damaged file cannot be moved, the table leaves it.
+    fs::remove(path_of("list_views.damaged"));
+    write_file("list_views", damaged);
+    if (!set_folder_locked(folder.path, true))
+        GTEST_SKIP() << "no folder here can be made read-only";
+    framework_test::BOX_RECORDER recorder;
+    table = make(&owner, catalogue.view);
+    ASSERT_TRUE(set_folder_locked(folder.path, false));
+    table->saved_views.add(named_view(catalogue.view, "New", 3));
+    destroy(table);
+    EXPECT_EQ(file_bytes("list_views"), damaged);
 }
 
 TEST_F(TableFiles, ADamagedStateFileStillGivesAUsableTable)

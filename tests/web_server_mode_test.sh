@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# "web_server_mode" as a remote user meets it: every request is answered
+# (a click within a second), a click that opens a box (Exit opens "Quit Program") is
+# answered too, the screen picture keeps coming while the box is up, and a
+# click on the box's "Yes" ends the program with exit code 0.
+set -u
+program="$1"
+home="$(mktemp -d)"
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  rm -rf "$home"
+}
+trap cleanup EXIT
+export DUVA_HOME="$home" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+fail() { echo "FAIL: $*"; exit 1; }
+port=8008
+
+# GET of a target on the server; its answer (head and body) on stdout, and a
+# failure when none came within the seconds given (5 by default: a loaded
+# machine can stall a frame that draws something new; a request the program
+# never answers fails whatever the limit).
+get() {
+  timeout "${2:-5}" bash -c 'exec 3<>/dev/tcp/127.0.0.1/'$port' || exit 1
+    printf "GET %s HTTP/1.0\r\n\r\n" "$1" >&3
+    cat <&3' _ "$1"
+}
+
+if (exec 3<>/dev/tcp/127.0.0.1/$port) 2>/dev/null; then
+  echo "SKIP: port $port is taken by another program"
+  exit 77
+fi
+
+"$program" web_server_mode >"$home/out.txt" 2>&1 &
+pid=$!
+token=""
+for _ in $(seq 1200); do
+  token="$(sed -n 's/^Web server: .*index\.html?k=\([A-Za-z0-9]*\)$/\1/p' "$home/out.txt")"
+  [ -n "$token" ] && break
+  kill -0 "$pid" 2>/dev/null || fail "the program ended before its server started: $(cat "$home/out.txt")"
+  sleep 0.1
+done
+[ -n "$token" ] || fail "no server address was printed"
+# Requests are answered during the start's long steps too. The start has
+# ended when it clears its crash mark in app.cfg; the start screen is up
+# once the picture stops changing after that.
+picture() { get "/screen.jpg?k=$token" | cksum; }
+config="$home/Duvanelle Developments/DUVA Baseball 14/config/app.cfg"
+started=""
+for _ in $(seq 1200); do
+  picture >/dev/null || fail "the picture was not answered during the start"
+  if grep -A1 -x "crashed_on_startup" "$config" 2>/dev/null | grep -qx $'\t0'; then
+    started=1
+    break
+  fi
+  sleep 0.1
+done
+[ -n "$started" ] || fail "the start never ended"
+last="$(picture)" || fail "the picture was not answered after the start"
+settled=0
+for _ in $(seq 600); do
+  sleep 0.25
+  now="$(picture)" || fail "the picture was not answered during the start"
+  if [ "$now" = "$last" ]; then
+    settled=$((settled + 1))
+    [ $settled -ge 8 ] && break
+  else
+    settled=0
+  fi
+  last="$now"
+done
+[ $settled -ge 8 ] || fail "the screen never settled"
+
+# The click is answered before any frame plays it.
+page="$(get "/index.html?k=$token?972,12" 1)" || fail "the click on Exit was not answered within a second"
+printf '%s' "$page" | grep -q "^HTTP/1.[01] 200" || fail "the click on Exit was answered with: $page"
+# The box shows in the picture, which is answered while the box waits.
+boxed=""
+for _ in $(seq 40); do
+  now="$(picture)" || fail "no picture after the click on Exit"
+  [ "$now" != "$last" ] && boxed=1 && break
+  sleep 0.25
+done
+[ -n "$boxed" ] || fail "the click on Exit showed nothing"
+kill -0 "$pid" 2>/dev/null || fail "the click on Exit ended the program without asking"
+get "/screen.jpg?k=$token" >"$home/screen" || fail "no picture while the box is up"
+head -c 12 "$home/screen" | grep -q "^HTTP/1.[01] 200" || fail "the picture was refused while the box is up"
+get "/index.html?k=$token" >/dev/null || fail "a plain page was not answered while the box is up"
+
+get "/index.html?k=$token?589,440" >/dev/null || fail "the click on Yes was not answered"
+for _ in $(seq 300); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program still runs after Yes"
+wait "$pid"
+code=$?
+pid=""
+[ "$code" -eq 0 ] || fail "the program ended with $code after Yes: $(cat "$home/out.txt")"
+echo "ok"
