@@ -41,6 +41,21 @@ run loaded load_game=Fixture.lg
 [[ "$(areas loaded)" == "screen areas: 0 shown, 1 shown, 2 shown page 5, 3 hidden, 4 hidden" ]] ||
   fail "after load_game the screen areas are: $(areas loaded)"
 
+# A skin whose area heights are past any screen still builds both bars over
+# the league: the areas are held to the screen, a picture too large for the
+# platform is left out.
+skin="$user/skins/duva default"
+[ -f "$skin/constants/areas.cfg" ] || fail "no skin in the user's folder"
+cp "$skin/constants/areas.cfg" "$home/areas.cfg"
+sed -i '/^UPPER_AREA_HEIGHT$/{n;s/.*/\t32bit_int 99999999999/};/^LOWER_AREA_HEIGHT$/{n;s/.*/\t32bit_int 99999/}' \
+  "$skin/constants/areas.cfg"
+rm -f "$skin/skin.bin"
+run huge load_game=Fixture.lg
+[[ "$(areas huge)" == "screen areas: 0 shown, 1 shown, 2 shown page 5, 3 hidden, 4 hidden" ]] ||
+  fail "with a huge skin constant the screen areas are: $(areas huge)"
+cp "$home/areas.cfg" "$skin/constants/areas.cfg"
+rm -f "$skin/skin.bin"
+
 # A league named but not there, and one whose files are damaged: the start
 # screen stays and the program ends as usual.
 run missing load_game=Nowhere.lg
@@ -66,6 +81,14 @@ code=$?
 [ $code -eq 0 ] || fail "a damaged league gave exit code $code: $(cat "$home/damaged.out")"
 grep -q "request_load_game: could not load database" "$trace" || fail "a damaged league was not refused"
 grep -q "shutdown: shutdown() completed" "$trace" || fail "the program did not end normally after a damaged league"
+
+# The frame budget counts the frames of the error box too: the run ends by
+# itself, the box answered as a closed one.
+rm -f "$trace"
+timeout 60 "$program" --test-frames 40 tracemode load_game=Fixture.lg >"$home/budget.out" 2>&1 ||
+  fail "a test run with a box up did not end by itself: exit code $?: $(cat "$home/budget.out")"
+grep -q "request_load_game: could not load database" "$trace" || fail "the budget run did not try the league"
+grep -q "^screen areas:" "$home/budget.out" || fail "the budget run did not end as a test run"
 
 [ "$(data_sum)" = "$data_before" ] || fail "the run changed the installation's data folder"
 echo "ok"

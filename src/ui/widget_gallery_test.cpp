@@ -387,7 +387,8 @@ WM_SCREEN_OBJECT* build_floating_menu()
     menu->add_item(count_call, nullptr, 6, false, "Contract");
     if (WM_MENU* more = menu->add_submenu("Move to", true)) {
         int32_t cached = -1;
-        more->set_image(get_skin_image(IMAGE_MENU_ARROW_RIGHT, &cached));
+        more->icon.copy_image(get_skin_image(IMAGE_MENU_ARROW_RIGHT, &cached));
+        more->button_flags |= WM_BUTTON_ICON_RIGHT;
         more->popup->add_item(count_call, nullptr, 3, false, "Minors");
         more->popup->add_item(count_call, nullptr, 4, false, "Injured list");
     }

@@ -22,6 +22,7 @@
 #include "ui/framework/upper_area_page.h"
 #include "ui/skin_names.h"
 #include "ui/wm/button.h"
+#include "ui/wm/debug_tools_dialog.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
@@ -232,6 +233,13 @@ int32_t ENTRY_PAGE::monitor()
         return quit;
     if (!start_screen_shown())
         return 0;
+    // "show_debug_dialog": the debug streams dialog, once.
+    if (gs_show_debug_dialog) {
+        gs_show_debug_dialog = false;
+        if (auto* dialog = new (std::nothrow) WM_DEBUG_TOOLS_DIALOG())
+            wm_add_popup(dialog, wm_areas[WM_AREA_START], false);
+        return 0;
+    }
     if (get_request_load_game().c_str()[0] != '\0') {
         const int32_t result = load_requested_game();
         if (result >= 0)

@@ -16,6 +16,8 @@
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
+#include "ui/wm/debug_tools_dialog.h"
+#include "ui/wm/screen_object.h"
 
 namespace {
 
@@ -131,6 +133,32 @@ TEST_F(EntryPage, RequestsWaitForTheStartScreenAndAMissingLeagueLeavesItUp)
     EXPECT_FALSE(continue_current_game);
     EXPECT_EQ(screen(), "4 | none");
     fs::remove_all(saved);
+}
+
+// "show_debug_dialog" opens the debug streams dialog on the start screen,
+// once, and only there.
+TEST_F(EntryPage, TheDebugSwitchOpensTheDebugStreamsDialogOnce)
+{
+    auto dialogs = [] {
+        int32_t count = 0;
+        for (int32_t i = 0; i < wm_state.popups.count(); ++i)
+            if (dynamic_cast<WM_DEBUG_TOOLS_DIALOG*>(wm_state.popups.at(i)))
+                ++count;
+        return count;
+    };
+    show_start_screen();
+    wm_areas[WM_AREA_START]->hide(true, true);
+    gs_show_debug_dialog = true;
+    EXPECT_EQ(page->monitor(), 0);
+    EXPECT_EQ(dialogs(), 0);
+    EXPECT_TRUE(gs_show_debug_dialog) << "kept for the start screen";
+    show_start_screen();
+    EXPECT_EQ(page->monitor(), 0);
+    EXPECT_FALSE(gs_show_debug_dialog);
+    EXPECT_EQ(dialogs(), 1);
+    EXPECT_EQ(page->monitor(), 0);
+    EXPECT_EQ(dialogs(), 1);
+    wm_close_dialogs();
 }
 
 }  // namespace

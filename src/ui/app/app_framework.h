@@ -173,6 +173,9 @@ extern bool gs_web_server_mode;
 // "--test-frames N": once the starting pages exist, run N frames, then end
 // as a forced quit.
 extern int32_t gs_test_frames;
+// A frame run outside the program's own loop (a blocking box's) counts
+// towards "--test-frames"; true when the run has had its frames.
+bool count_test_frame();
 // "--screenshot FILE": with --test-frames, the last frame is saved as a PNG.
 extern const char* gs_screenshot_file;
 // The server number in server mode, -1 otherwise; it names the trace files.

@@ -252,6 +252,11 @@ void reset_frame_monitor()
     test_frames_run = 0;
 }
 
+bool count_test_frame()
+{
+    return gs_starting_pages_created && gs_test_frames >= 0 && ++test_frames_run >= gs_test_frames;
+}
+
 bool APP_FRAMEWORK::monitor()
 {
     if (gs_force_shutdown) {

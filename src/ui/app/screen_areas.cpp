@@ -60,13 +60,17 @@ int32_t layout_screen_areas()
     if (wm_area_count < WM_AREA_COUNT)
         return 0;
     static int16_t cached[6] = {-1, -1, -1, -1, -1, -1};
-    const int32_t upper = layout_constant(CONSTANT_UPPER_AREA_HEIGHT, &cached[0]);
-    const int32_t lower = layout_constant(CONSTANT_LOWER_AREA_HEIGHT, &cached[1]);
+    const int32_t skin_upper = layout_constant(CONSTANT_UPPER_AREA_HEIGHT, &cached[0]);
+    const int32_t skin_lower = layout_constant(CONSTANT_LOWER_AREA_HEIGHT, &cached[1]);
     const int32_t top_gap = layout_constant(CONSTANT_MIDDLE_AREA_BORDER_TOP_GAP, &cached[2]);
     const int32_t bottom_gap = layout_constant(CONSTANT_MIDDLE_AREA_BORDER_BOTTOM_GAP, &cached[3]);
     const int32_t left_gap = layout_constant(CONSTANT_MIDDLE_AREA_BORDER_LEFT_GAP, &cached[4]);
     const int32_t right_gap = layout_constant(CONSTANT_MIDDLE_AREA_BORDER_RIGHT_GAP, &cached[5]);
     const int32_t width = screen_image.width, height = screen_image.height;
+    // A skin's bar sizes are held to the screen: a larger one would ask for
+    // pictures no screen shows.
+    const int32_t upper = std::clamp<int32_t>(skin_upper, 0, std::max(height, 0));
+    const int32_t lower = std::clamp<int32_t>(skin_lower, 0, std::max(std::max(width, height), 0));
     WM_SCREEN_AREA* top_bar = wm_areas[WM_AREA_TOP_BAR];
     WM_SCREEN_AREA* icon_bar = wm_areas[WM_AREA_ICON_BAR];
     WM_SCREEN_AREA* content = wm_areas[WM_AREA_CONTENT];

@@ -11,10 +11,12 @@
 #include "platform/sys/entry.h"
 #include "platform/sys/pump.h"
 #include "platform/sys/window.h"
+#include "ui/app/app_framework.h"
 #include "ui/framework/dialog_base.h"
 #include "ui/help/help_page.h"
 #include "ui/skin_names.h"
 #include "ui/wm/button.h"
+#include "ui/wm/grid.h"
 #include "ui/wm/page_manager.h"
 #include "ui/framework/text_box.h"
 #include "ui/wm/skin.h"
@@ -117,6 +119,10 @@ BLOCKING_MSG_BOX::BLOCKING_MSG_BOX(int32_t seconds, int32_t box_kind, const char
     text_box = DIALOG_BASE::make_text_box(DIALOG_MESSAGE_STYLE, 0, nullptr, &wm_skin,
                                           clamp16(std::max(room_width - 1, 1)), clamp16(std::max(room_height - 1, 1)),
                                           shown_text.c_str());
+    // The message's lines are no choices: no band follows the mouse over
+    // them, nor over the empty line after the final line break.
+    if (text_box && text_box->lines)
+        text_box->lines->style.mouse_over_colour = 0;
     int32_t grown = 0;
     if (text_box) {
         const int32_t width_limit = screen_image.width * 2 / 3;
@@ -237,7 +243,8 @@ int32_t BLOCKING_MSG_BOX::run()
         // A remote view's clicks reach the box, and its requests are
         // answered, while the box waits.
         run_between_frames_work();
-        if (quit_requested) {
+        // A test run's frames end here too, as a closed window would.
+        if (quit_requested || count_test_frame()) {
             result = closed_answer();
             break;
         }

@@ -181,8 +181,11 @@ void GAME_GENERAL_MANAGER_STATUS_PAGE::create_page()
                                   manager->nation_id, WM_BUTTON_EVENT_CLICK));
         // The flag, or the world's stand-in picture for an unknown nation.
         const IMAGE* flag = database->world ? database->world->get_nation_flag(manager->nation_id) : nullptr;
-        if (nation && flag && flag->width > 0 && flag->height > 0)
+        if (nation && flag && flag->width > 0 && flag->height > 0) {
+            // Beside the demonym, not under it.
+            nation->button_flags |= WM_BUTTON_ICON_LEFT | WM_BUTTON_ICON_ATTACH;
             nation->set_image(flag);
+        }
         const TEAM* team = manager->team_id > 0 ? database->get_team(manager->team_id) : nullptr;
         if (team) {
             std::string name = DATABASE::get_team_name(team->team_id, database, false);

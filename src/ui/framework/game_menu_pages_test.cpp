@@ -198,6 +198,14 @@ TEST_F(GameMenuPages, StatusPicture)
     grant_rights(add_manager("Vera", "Stone", montreal, 81, 81));
     add_manager("Hal", "Moss", nullptr, 50, 100);
     add_manager("Old", "Timer", nullptr, 0, 0)->retired = 1;
+    // A flag of red, white and red bands, as the nation cells show it.
+    NATION* nation = database->world->get_nation(nation_id);
+    ASSERT_NE(nation, nullptr);
+    nation->flag_image = new IMAGE(21, 14);
+    nation->flag_image->reset_clip();
+    nation->flag_image->clear(0xFFFFFFFFu, true);
+    nation->flag_image->fill_rectangle(0, 0, 5, 13, 0xFFD01010u, true);
+    nation->flag_image->fill_rectangle(15, 0, 20, 13, 0xFFD01010u, true);
     status();
     wm_invalidate_all(nullptr);
     WM_TEST_BENCH::frame();

@@ -17,6 +17,7 @@
 #include "platform/message_boxes.h"
 #include "platform/ptrarray.h"
 #include "platform/sys/input.h"
+#include "platform/text_draw.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/app_page_links.h"
 #include "ui/app/page_history.h"
@@ -290,12 +291,54 @@ WM_BUTTON* LOWER_AREA_PAGE::add_icon(int32_t code, int32_t x, int32_t y)
 
 namespace {
 
-WM_SCRIPT* add_headline(LOWER_AREA_PAGE* page, int32_t x, int32_t y, const char* text, bool centre_in_row)
+// The smallest size a label of the bar is shrunk to; below it a text is
+// cut at its end instead.
+constexpr int16_t SMALLEST_FONT = 8;
+
+// A label wider than the room takes smaller sizes of its font until it
+// fits, and is held to the room.
+void fit_label(WM_SCRIPT* label, int32_t room)
+{
+    const char* text = label->get_text();
+    const int font = label->font_id == 255 ? -1 : label->font_id;
+    int16_t size = label->font_y_size == -1 ? clamp16(screen_image.text_height) : label->font_y_size;
+    auto wanted = [&](int16_t s) {
+        return label->left_gap + label->right_gap + text_width(&screen_image, text, font, s, s);
+    };
+    if (room <= 0 || wanted(size) <= room)
+        return;
+    while (size > SMALLEST_FONT && wanted(size) > room)
+        --size;
+    label->font_x_size = label->font_y_size = size;
+    label->resize(clamp16(room), clamp16(size + label->top_gap + label->bottom_gap), false);
+}
+
+// The same for a button's caption; what still does not fit at the smallest
+// size is cut at its end.
+void fit_caption(WM_BUTTON* button)
+{
+    const std::string text = button->get_text();
+    const int font = button->font_id == 255 ? -1 : button->font_id;
+    const int32_t room = button->width - button->left_gap - button->right_gap;
+    int16_t size = button->font_y_size == -1 ? clamp16(screen_image.text_height) : button->font_y_size;
+    auto wanted = [&](int16_t s) { return text_width(&screen_image, text.c_str(), font, s, s); };
+    if (room <= 0 || wanted(size) <= room)
+        return;
+    while (size > SMALLEST_FONT && wanted(size) > room)
+        --size;
+    button->font_x_size = button->font_y_size = size;
+    if (wanted(size) > room)
+        button->set_text_clipped(text.c_str());
+}
+
+WM_SCRIPT* add_headline(LOWER_AREA_PAGE* page, int32_t x, int32_t y, const char* text, bool centre_in_row,
+                        int32_t room = 0)
 {
     auto* label = new (std::nothrow) WM_SCRIPT(style_of(STYLE_BOOKMARK_BAR_HEADLINE), clamp16(x), clamp16(y), -1,
                                                -1, text);
     if (!label)
         return nullptr;
+    fit_label(label, room);
     if (centre_in_row && label->height < BUTTON_HEIGHT)
         label->move_to(label->x, clamp16(y + (BUTTON_HEIGHT - label->height) / 2));
     page->add_to_area(label, true);
@@ -337,8 +380,10 @@ void LOWER_AREA_PAGE::build_strip(bool commissioner)
                 style_of(STYLE_MENU_BAR_MENU_POPUP), style_of(STYLE_MENU_BAR_MENU_ITEM),
                 style_of(STYLE_MENU_BAR_MENU_ITEM_ALTERNATE), style_of(STYLE_MENU_BAR_MENU_SEPARATOR), nullptr,
                 nullptr, nullptr);
-    if (bookmarks_menu)
+    if (bookmarks_menu) {
+        fit_caption(bookmarks_menu);
         add_to_area(bookmarks_menu, true);
+    }
     x += STRIP_STEP;
     add_icon(CODE_AUTO_PLAY, x, y);
 
@@ -394,9 +439,11 @@ void LOWER_AREA_PAGE::build_column(bool commissioner)
                 style_of(STYLE_MENU_BAR_MENU_POPUP), style_of(STYLE_MENU_BAR_MENU_ITEM),
                 style_of(STYLE_MENU_BAR_MENU_ITEM_ALTERNATE), style_of(STYLE_MENU_BAR_MENU_SEPARATOR), nullptr,
                 nullptr, nullptr);
-    if (bookmarks_menu)
+    if (bookmarks_menu) {
+        fit_caption(bookmarks_menu);
         add_to_area(bookmarks_menu, true);
-    add_headline(this, x, 86, "MNGR", false);
+    }
+    add_headline(this, x, 86, "MNGR", false, BUTTON_WIDTH);
     int32_t y = 97;
     if (commissioner) {
         add_icon(34, x, y);
@@ -415,7 +462,7 @@ void LOWER_AREA_PAGE::build_column(bool commissioner)
     add_icon(18, x, y);
 
     const char* abbreviation = league_abbreviation();
-    add_headline(this, x, y + 30, upper(abbreviation ? abbreviation : "LG").c_str(), false);
+    add_headline(this, x, y + 30, upper(abbreviation ? abbreviation : "LG").c_str(), false, BUTTON_WIDTH);
     y += 30 + 11;
     const int32_t league_codes[] = {19, 35, 20, 22, 24, 21, 23};
     for (int32_t i = 0; i < 7; ++i) {
@@ -426,7 +473,7 @@ void LOWER_AREA_PAGE::build_column(bool commissioner)
 
     TEAM* team = current_team();
     add_headline(this, x, y + 30, upper(team && !team->abbr.is_empty() ? team->abbr.c_str() : "TEAM").c_str(),
-                 false);
+                 false, BUTTON_WIDTH);
     y += 30 + 11;
     const int32_t team_codes[] = {25, 26, 27, 29, 31, 32};
     for (int32_t i = 0; i < 6; ++i) {

@@ -24,6 +24,7 @@
 #include "platform/message_boxes.h"
 #include "platform/game_random.h"
 #include "platform/sys/input.h"
+#include "platform/text_draw.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/app_page_links.h"
 #include "ui/help/browser_history.h"
@@ -473,6 +474,49 @@ TEST_F(LowerAreaPage, AutoPlayMovesTheGameOnOneDayAndRebuildsTheAreas)
     next.add_days(1);
     EXPECT_EQ(game->world->current_date.day, next.day);
     EXPECT_EQ(game->world->current_date.month, next.month);
+}
+
+// Every group label and caption of the bar fits its rectangle, and in the
+// column every label fits the column: shrunk, or cut at its end.
+TEST_F(LowerAreaPage, EveryLabelFitsItsRectangle)
+{
+    make_game();
+    auto check_fits = [](const char* where, int32_t column_width) {
+        WM_SCREEN_AREA* area = wm_areas[WM_AREA_ICON_BAR];
+        int32_t texts = 0;
+        for (int32_t i = 0; i < area->children.count(); ++i) {
+            WM_SCREEN_OBJECT* object = area->children.at(i);
+            const char* text = nullptr;
+            int32_t room = 0, font = -1, size = -1;
+            if (auto* label = dynamic_cast<WM_SCRIPT*>(object)) {
+                text = label->get_text();
+                room = label->width - label->left_gap - label->right_gap;
+                font = label->font_id == 255 ? -1 : label->font_id;
+                size = label->font_y_size;
+            } else if (auto* button = dynamic_cast<WM_BUTTON*>(object)) {
+                text = button->get_text();
+                room = button->width - button->left_gap - button->right_gap;
+                font = button->font_id == 255 ? -1 : button->font_id;
+                size = button->font_y_size;
+            }
+            if (!text || !text[0] || !object->shown)
+                continue;
+            ++texts;
+            EXPECT_LE(text_width(&screen_image, text, font, size, size), room) << where << ": " << text;
+            if (column_width > 0) {
+                EXPECT_GE(object->x - area->x, 0) << where << ": " << text;
+                EXPECT_LE(object->x - area->x + object->width, column_width) << where << ": " << text;
+            }
+        }
+        EXPECT_GE(texts, 4) << where;
+    };
+    show_bar(true);
+    WM_TEST_BENCH::frame();
+    check_fits("strip", 0);
+    wm_clear_page_slot(true, &wm_areas[WM_AREA_ICON_BAR]->current_slot());
+    show_bar(false);
+    WM_TEST_BENCH::frame();
+    check_fits("column", COLUMN_WIDTH);
 }
 
 TEST_F(LowerAreaPage, SnapshotsOfTheStripAndTheColumn)

@@ -447,3 +447,25 @@ TEST_F(MessageBoxes, TheReadyMadeBoxesAreShownAsPopupsWithTheirButtons)
 }
 
 }  // namespace
+
+// The pointer over the message, on its text or under it on the line the
+// final line break leaves, lights no band.
+TEST_F(MessageBoxes, NoBandFollowsThePointerOverTheMessage)
+{
+    for (const int32_t below_top : {50, 88}) {
+        SCOPED_TRACE(below_top);
+        uint32_t before = 0, after = 0;
+        on_turn = [&](BLOCKING_MSG_BOX* box, int32_t turn) {
+            const int32_t x = box->x + 300, y = box->y + below_top;
+            if (turn == 0) {
+                before = WM_TEST_BENCH::pixel(x, y);
+                WM_TEST_BENCH::move_mouse(x, y);
+            }
+            if (turn == 3)
+                after = WM_TEST_BENCH::pixel(x, y);
+            key_at(4, SDLK_ESCAPE)(box, turn);
+        };
+        msgbox("Contract", "Offer him three years at $2.4 million a season?", 2, "His agent asks for four.");
+        EXPECT_EQ(after, before);
+    }
+}

@@ -12,7 +12,9 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "platform/image.h"
 #include "platform/local_user.h"
+#include "platform/log_file.h"
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
 #include "platform/ptrarray.h"
@@ -158,6 +160,14 @@ WM_IMAGE* add_skin_picture(WM_SCREEN_OBJECT* parent, int32_t x, int32_t y, int32
         return nullptr;
     if (image_name) {
         const IMAGE* picture = skin_image(image_name);
+        if (picture && picture->has_pixels() && !image_size_allowed(width, height)) {
+            // Left out: the platform makes no picture of that size.
+            char line[160];
+            std::snprintf(line, sizeof line, "The skin picture %s cannot be made %ld x %ld; it is left out", image_name,
+                          long(width), long(height));
+            add_to_log_file("add_skin_picture", line);
+            picture = nullptr;
+        }
         if (picture && picture->has_pixels()) {
             widget->picture.copy_image(picture);
             widget->picture.scale_to(width, height);
@@ -795,10 +805,12 @@ void UPPER_AREA_PAGE::show_search_field()
     } else {
         if (!day_cells.empty())
             day_cells.back()->show(true);
+        // Shown, not refreshed: a refresh keeps a hidden button hidden, and
+        // the search hid them.
         if (next_day_button)
-            next_day_button->refresh();
+            next_day_button->show(true);
         if (previous_day_button)
-            previous_day_button->refresh();
+            previous_day_button->show(true);
     }
 }
 

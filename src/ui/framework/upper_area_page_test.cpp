@@ -7,8 +7,10 @@
 #include "ui/framework/upper_area_page.h"
 #include "ui/framework/lower_area_page.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -431,6 +433,35 @@ TEST_F(UpperAreaPage, SearchFieldTakesTheLastDayCellsPlaceWhenShown)
     EXPECT_TRUE(page->search_field->shown);
     EXPECT_TRUE(page->search_headline->shown);
     EXPECT_TRUE(page->search_icon->shown);
+
+    // The search button opens and closes the field: closed, the last day
+    // cell and both day buttons are back.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(page->handle(page->search_button, 135, 0), 0);
+        EXPECT_FALSE(page->search_field->shown) << round;
+        EXPECT_TRUE(page->day_cells.back()->shown) << round;
+        EXPECT_TRUE(page->next_day_button->shown) << round;
+        EXPECT_TRUE(page->previous_day_button->shown) << round;
+        EXPECT_EQ(page->handle(page->search_button, 135, 0), 0);
+        EXPECT_TRUE(page->search_field->shown) << round;
+        EXPECT_FALSE(page->next_day_button->shown) << round;
+        EXPECT_FALSE(page->previous_day_button->shown) << round;
+    }
+}
+
+// An area taller than any picture the platform makes: the bar is built,
+// its backgrounds left without their pictures, and a line says so.
+TEST_F(UpperAreaPage, AnAreaTooTallForItsPicturesStillGetsItsBar)
+{
+    make_game();
+    wm_areas[WM_AREA_TOP_BAR]->resize(BAR_WIDTH, 20000, false);
+    show_bar();
+    ASSERT_NE(page->menu_bar, nullptr);
+    ASSERT_NE(page->left_background, nullptr);
+    EXPECT_FALSE(page->left_background->picture.has_pixels());
+    EXPECT_FALSE(page->right_background->picture.has_pixels());
+    EXPECT_NE(page->play_menu, nullptr);
+    EXPECT_TRUE(error_boxes.empty());
 }
 
 TEST_F(UpperAreaPage, MenusArePlacedFromTheirReportedWidths)
@@ -651,6 +682,49 @@ TEST_F(UpperAreaPage, SnapshotOfTheBarOverAGame)
     ASSERT_TRUE(page->set_title("Standings", "Northern League", nullptr));
     WM_TEST_BENCH::frame();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("top_bar_fixture_game", 0, 0, BAR_WIDTH - 1, BAR_HEIGHT - 1));
+}
+
+}  // namespace
+
+namespace {
+
+// The search button's tip showing over the bar leaves the focus in the
+// search field: a typed character goes into the field and is drawn in the
+// same frame, the tip still up.
+TEST_F(UpperAreaPage, TypingGoesOnUnderTheSearchButtonsTip)
+{
+    make_game();
+    show_bar();
+    EXPECT_EQ(page->handle(page->search_button, 135, 0), 0);
+    WM_TEST_BENCH::frame();
+    WM_TEXT_EDIT* field = page->search_field;
+    ASSERT_EQ(wm_state.focus, field);
+    WM_BUTTON* button = page->search_button;
+    WM_TEST_BENCH::move_mouse(button->x + button->width / 2, button->y + button->height / 2);
+    for (int i = 0; i < 8 && !(button->tool_tip && button->tool_tip->shown); ++i) {
+        wm_test::BENCH_CLOCK::now_ms += 500;
+        WM_TEST_BENCH::frame();
+    }
+    ASSERT_TRUE(button->tool_tip && button->tool_tip->shown);
+    WM_TEST_BENCH::frame();
+    EXPECT_EQ(wm_state.focus, field) << "the tip took the focus";
+
+    auto field_pixels = [field] {
+        std::vector<uint32_t> pixels;
+        for (int32_t y = field->y; y < field->y + field->height; ++y)
+            for (int32_t x = field->x; x < field->x + field->width; ++x)
+                pixels.push_back(WM_TEST_BENCH::pixel(x, y));
+        return pixels;
+    };
+    const std::vector<uint32_t> before = field_pixels();
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    std::strncpy(typed.text.text, "m", sizeof typed.text.text - 1);
+    WM_TEST_BENCH::send(typed);
+    WM_TEST_BENCH::frame();
+    EXPECT_STREQ(field->get_text(), "m");
+    EXPECT_NE(field_pixels(), before) << "the character is not drawn yet";
+    EXPECT_TRUE(button->tool_tip->shown);
 }
 
 }  // namespace

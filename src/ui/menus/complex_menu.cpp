@@ -703,6 +703,10 @@ WM_SCRIPT* COMPLEX_MENU_POPUP::add_label(int32_t column, int32_t row, const char
     if (!grid)
         return nullptr;
     auto* label = new (std::nothrow) WM_SCRIPT(style_of(style), 0, 0, 0, 0, text);
+    // The styles named for these labels are made for light grounds; the
+    // popup's is dark, so the caption takes the dialog labels' colour.
+    if (const WM_STYLE_SET* light = style_of(STYLE_DIALOG_LABEL); label && light)
+        label->text_colour = light->fg_colour;
     if (label && !grid->set_cell_object(column, row, label)) {
         delete label;
         return nullptr;

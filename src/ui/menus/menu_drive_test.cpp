@@ -222,6 +222,21 @@ bool popup_open(COMPLEX_MENU* menu)
     return menu && menu->popup && menu->popup->shown && menu->popup->is_in_popup_list();
 }
 
+// The label of that text among the cells of the popup's grid.
+const WM_SCREEN_OBJECT* label_named(const COMPLEX_MENU_POPUP* popup, const char* text)
+{
+    const WM_GRID* grid = popup ? popup->grid : nullptr;
+    for (int32_t r = 0; grid && r < grid->row_count; ++r) {
+        const WM_GRID_ROW* row = grid->rows[r];
+        for (int32_t c = 0; row && c < row->cell_count; ++c) {
+            auto* label = dynamic_cast<const WM_SCRIPT*>(row->cells[c]);
+            if (label && std::strcmp(label->get_text(), text) == 0)
+                return label;
+        }
+    }
+    return nullptr;
+}
+
 void snapshot_popup(const char* name, COMPLEX_MENU* menu)
 {
     const COMPLEX_MENU_POPUP* popup = menu->popup;
@@ -370,6 +385,14 @@ void drive_step()
             fail("the play menu did not open");
         else
             snapshot_popup("menu_play", bar->play_menu);
+        // Its texts on the popup's dark ground can be read.
+        if (const WM_SCREEN_OBJECT* none = label_named(bar->play_menu->popup, "No games today!")) {
+            if (wm_test::WM_TEST_BENCH::luminance_contrast(none->x, none->y, none->x + none->width - 1,
+                                                           none->y + none->height - 1) < 60)
+                fail("\"No games today!\" cannot be read on the play menu");
+        } else {
+            fail("the play menu says nothing of today's games");
+        }
         drive.done = true;
         return;
     default:

@@ -563,7 +563,7 @@ TEST_F(SmallPlayerListPanel, AffiliateAdviceArrowsAndRehabPicture)
     ASSERT_TRUE(up && up->has_pixels() && down && down->has_pixels() && injured && injured->has_pixels());
     // The picture a button was given as its up image, or null.
     auto arrow_of = [](const WM_BUTTON* button) -> const IMAGE* {
-        const IMAGE* picture = button->state_images[WM_BUTTON_IMAGE_UP].pieces[WM_FRAMED_MID_MID];
+        const IMAGE* picture = &button->icon;
         return picture && picture->has_pixels() ? picture : nullptr;
     };
     auto same = [](const IMAGE* a, const IMAGE* b) {

@@ -154,8 +154,8 @@ TEST_F(FilterConditionRows, ValueControlsByField)
     ASSERT_NE(nations, nullptr);
     EXPECT_EQ(items_of(nations), (std::vector<std::string>{"Canada", "Aruba"}));
     for (int32_t i = 0; i < 2; ++i) {
-        const IMAGE* flag = nations->popup->get_item(i)->state_images[WM_BUTTON_IMAGE_UP].pieces[WM_FRAMED_MID_MID];
-        ASSERT_NE(flag, nullptr) << i;
+        const IMAGE* flag = &nations->popup->get_item(i)->icon;
+        ASSERT_TRUE(flag->has_pixels()) << i;
         EXPECT_EQ(*flag->pixel_at(2, 2) | 0xFF000000u, i == 0 ? 0xFFD02020u : 0xFF2050D0u);
     }
     EXPECT_EQ(shown_text(nations), "");

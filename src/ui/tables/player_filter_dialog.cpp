@@ -324,6 +324,10 @@ bool PLAYER_FILTER_DIALOG::setup(TABLE* table_to_edit, uint8_t option_bits)
         WM_CHECK_BOX(style_of(STYLE_DIALOG_CHECK_BOX), 0, 0, "Show Filter Columns", &handle_callback, this, 0);
     if (show_columns_box == nullptr)
         fail("setup", "unable to create show filtering check box");
+    // The check box style is made for the light form grids; here it lies on
+    // the dialog's own background, so its caption takes the labels' colour.
+    if (const WM_STYLE_SET* label_style = style_of(STYLE_DIALOG_LABEL); label_style && show_columns_box->label)
+        show_columns_box->label->text_colour = label_style->fg_colour;
     const int32_t box_y = clear_y - v_spacing - show_columns_box->height;
     show_columns_box->move_to(0, clamp16(box_y));
 

@@ -53,6 +53,12 @@ TEST_F(PlayerFilterDialog, LooksAsDesigned)
     open_player();
     EXPECT_EQ(std::string(dialog()->get_title()), "Player Filter");
     EXPECT_TRUE(dialog_test::snapshot("player_filter_dialog", dialog_test::rect_of(dialog())));
+    // The check box's caption on the dialog's dark ground can be read.
+    const WM_BUTTON* caption = dialog()->show_columns_box->label;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_GE(wm_test::WM_TEST_BENCH::luminance_contrast(caption->x, caption->y, caption->x + caption->width - 1,
+                                                          caption->y + caption->height - 1),
+              60);
 }
 
 // An empty filter opens one disabled row offering only the field list; the

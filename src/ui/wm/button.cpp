@@ -446,17 +446,13 @@ void WM_BUTTON::set_enabled(bool flag)
 
 void WM_BUTTON::set_image(const IMAGE* source)
 {
-    WM_FRAMED_IMAGE& up = state_images[WM_BUTTON_IMAGE_UP];
-    up.clear();
-    up.cache = nullptr;
-    own_picture.init(0, 0);
-    if (source != nullptr && source->has_pixels()) {
-        own_picture.set_size(source->width, source->height);
-        own_picture.reset_clip();
-        own_picture.clear(0, true);
-        source->draw_to(&own_picture, 0, 0, 1);
-        up.pieces[WM_FRAMED_MID_MID] = &own_picture;
-    }
+    // The button's own picture is its icon, placed by the icon flags beside
+    // the caption (a sub-menu's arrow, a nation's flag); the state pictures
+    // stay the skin's.
+    if (source != nullptr && source->has_pixels())
+        icon.copy_image(source);
+    else
+        icon.init(0, 0);
     if (shown)
         refresh();
 }

@@ -160,7 +160,7 @@ public:
     // Replaces the tip; null or "" leaves none.
     void set_tool_tip(const char* tip_text);
     void set_enabled(bool flag);
-    // A copy of the picture as the button's up image.
+    // A copy of the picture as the button's icon; none clears it.
     void set_image(const IMAGE* source);
     // The state images by name from the folder, or the style's preloaded
     // ones; true when both up and down have pixels.
@@ -256,8 +256,6 @@ protected:
     void paint_ghost();
     // Marks where the ghost was drawn last, then where it is now.
     void move_ghost();
-    // The picture set_image copied; the up image points at it.
-    IMAGE own_picture;
     // The layer to go back to when a drag takes the button off the popup list.
     int16_t drag_layer = -1;
     // Where the ghost was last put; -1 none.

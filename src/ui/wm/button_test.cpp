@@ -398,7 +398,7 @@ TEST_F(ButtonOnBench, StatePicturesAreUsedOnlyWhenUpAndDownBothExist)
     up.clear(0xFF00C000u, true);
     *up.pixel_at(0, 0) = 0;  // a transparent corner
     down.clear(0xFFC00000u, true);
-    button->set_image(&up);
+    button->state_images[WM_BUTTON_IMAGE_UP].pieces[WM_FRAMED_MID_MID] = &up;
     EXPECT_FALSE(button->has_state_images());
     EXPECT_TRUE(button->hit_test(200, 200)) << "colours drawn: the rectangle decides";
     frame_at(0, 10, 10, false);
@@ -417,7 +417,51 @@ TEST_F(ButtonOnBench, StatePicturesAreUsedOnlyWhenUpAndDownBothExist)
     frame_at(40, 205, 205, true);
     EXPECT_EQ(WM_TEST_BENCH::pixel(205, 225), 0xFFC00000u) << "down while pressed";
     frame_at(50, 205, 205, false);
+    button->state_images[WM_BUTTON_IMAGE_UP].pieces[WM_FRAMED_MID_MID] = nullptr;
     button->state_images[WM_BUTTON_IMAGE_DOWN].pieces[WM_FRAMED_MID_MID] = nullptr;
+}
+
+// A picture given to a button is its icon: it shows beside the caption at
+// rest and pressed, at the right end with the icon-right flag; none clears it.
+TEST_F(ButtonOnBench, AGivenPictureShowsAsItsIcon)
+{
+    WM_BUTTON* button = add_button(WM_BUTTON_EVENT_CLICK);
+    IMAGE red(10, 10);
+    red.reset_clip();
+    red.clear(0xFFE00000u, true);
+    auto red_columns = [] {
+        std::vector<int32_t> columns;
+        for (int32_t x = 200; x < 300; ++x)
+            if (WM_TEST_BENCH::pixel(x, 215) == 0xFFE00000u)
+                columns.push_back(x);
+        return columns;
+    };
+    button->set_image(&red);
+    EXPECT_FALSE(button->has_state_images()) << "the colours still draw the button";
+    wm_invalidate_all(nullptr);
+    frame_at(0, 10, 10, false);
+    std::vector<int32_t> at_rest = red_columns();
+    ASSERT_EQ(at_rest.size(), 10u);
+    EXPECT_EQ(WM_TEST_BENCH::pixel(290, 215) & 0xFFFFFFu, 0x304060u) << "the fill around it";
+    frame_at(10, 250, 215, false);
+    frame_at(20, 250, 215, true);
+    EXPECT_EQ(red_columns().size(), 10u) << "pressed";
+    frame_at(30, 250, 215, false);
+    EXPECT_EQ(calls.size(), 1u);
+
+    // At the right end it sits in the right gap's strip, as owners place it.
+    button->button_flags |= WM_BUTTON_ICON_RIGHT;
+    button->right_gap = 20;
+    button->refresh();
+    frame_at(40, 10, 10, false);
+    std::vector<int32_t> at_right = red_columns();
+    ASSERT_EQ(at_right.size(), 10u);
+    EXPECT_GT(at_right.front(), at_rest.front());
+    EXPECT_LE(at_right.back(), 299);
+
+    button->set_image(nullptr);
+    frame_at(50, 10, 10, false);
+    EXPECT_TRUE(red_columns().empty());
 }
 
 TEST(ButtonStyle, ColoursFlagsAndModeComeFromTheStyle)

@@ -79,13 +79,13 @@ void WM_DEBUG_TOOLS_DIALOG::build_contents()
     add_child(close, true);
 
     const int32_t text_height = screen->text_height;
-    auto* label = made(new (std::nothrow) WM_SCRIPT("Debug Streams Found:", 0, 0, clamp16(client_width - 1),
-                                                    clamp16(text_height - 1), screen->font_id, screen->text_width,
-                                                    screen->text_height, client_style.fg_colour, 0, true,
-                                                    WM_SCRIPT_LEFT_JUSTIFY));
+    // As high as its text with its gaps, so no line of it is clipped.
+    auto* label = made(new (std::nothrow) WM_SCRIPT("Debug Streams Found:", 0, 0, clamp16(client_width - 1), -1,
+                                                    screen->font_id, screen->text_width, screen->text_height,
+                                                    client_style.fg_colour, 0, true, WM_SCRIPT_LEFT_JUSTIFY));
     add_child(label, true);
 
-    const int32_t list_top = text_height + button_height / 2;
+    const int32_t list_top = std::max<int32_t>(label ? label->height : 0, text_height) + button_height / 2;
     const int32_t list_bottom = list_top + client_height / 3 - 1;
     static const int16_t one_column[] = {1};
     list_grid = made(new (std::nothrow) WM_GRID(0, clamp16(list_top), clamp16(client_width - 2), clamp16(list_bottom),

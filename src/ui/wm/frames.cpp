@@ -252,7 +252,11 @@ namespace {
 // small once keeps its full-size borders for the next, larger rectangle.
 class SIZED_PIECE {
 public:
-    SIZED_PIECE(const IMAGE* piece, int32_t width, int32_t height)
+    // A piece the frame's cache handed out is scaled by the cache, so two
+    // frames drawing one picture at one size share one scaled entry and the
+    // picture's own entry is never scaled (the request forces a copy);
+    // any other piece is scaled into a copy of its own.
+    SIZED_PIECE(IMAGE_CACHE* cache, const IMAGE* piece, int32_t width, int32_t height)
     {
         if (piece == nullptr || !piece->has_pixels() || width <= 0 || height <= 0)
             return;
@@ -262,16 +266,35 @@ public:
         }
         if (!image_size_allowed(width, height))
             return;
+        if (cache != nullptr && piece->owner != nullptr) {
+            IMAGE* held = const_cast<IMAGE*>(piece);
+            cache->add_reference(held);
+            cache->get_scaled_image(&held, width, height, true);
+            if (held != piece && held->width == width && held->height == height && held->has_pixels()) {
+                shared = cache;
+                image = held;
+                return;
+            }
+            cache->release(held);
+        }
         owned = std::make_unique<IMAGE>();
         owned->copy_image(piece);
         owned->scale_to(width, height);
         if (owned->has_pixels())
             image = owned.get();
     }
+    ~SIZED_PIECE()
+    {
+        if (shared != nullptr)
+            shared->release(const_cast<IMAGE*>(image));
+    }
+    SIZED_PIECE(const SIZED_PIECE&) = delete;
+    SIZED_PIECE& operator=(const SIZED_PIECE&) = delete;
     const IMAGE* image = nullptr;
 
 private:
     std::unique_ptr<IMAGE> owned;
+    IMAGE_CACHE* shared = nullptr;
 };
 
 int32_t piece_width(const IMAGE* piece)
@@ -452,7 +475,7 @@ void WM_FRAMED_IMAGE::render(IMAGE* target, int32_t left, int32_t top, int32_t w
         shrink_pair(height, &th, &bh);
         auto sized = [&](int slot, int32_t w, int32_t h) {
             const IMAGE* piece = pieces[slot];
-            return SIZED_PIECE(piece, w < 0 ? piece_width(piece) : w, h < 0 ? piece_height(piece) : h);
+            return SIZED_PIECE(cache, piece, w < 0 ? piece_width(piece) : w, h < 0 ? piece_height(piece) : h);
         };
         const SIZED_PIECE top_left = sized(WM_FRAMED_TOP_LEFT, lw, th);
         const SIZED_PIECE top_right = sized(WM_FRAMED_TOP_RIGHT, rw, th);
@@ -481,9 +504,9 @@ void WM_FRAMED_IMAGE::render(IMAGE* target, int32_t left, int32_t top, int32_t w
         int32_t lw = piece_width(pieces[WM_FRAMED_MID_LEFT]);
         int32_t rw = piece_width(pieces[WM_FRAMED_MID_RIGHT]);
         shrink_pair(width, &lw, &rw);
-        const SIZED_PIECE first(pieces[WM_FRAMED_MID_LEFT], lw, height);
-        const SIZED_PIECE last(pieces[WM_FRAMED_MID_RIGHT], rw, height);
-        const SIZED_PIECE middle(pieces[WM_FRAMED_MID_MID], piece_width(pieces[WM_FRAMED_MID_MID]),
+        const SIZED_PIECE first(cache, pieces[WM_FRAMED_MID_LEFT], lw, height);
+        const SIZED_PIECE last(cache, pieces[WM_FRAMED_MID_RIGHT], rw, height);
+        const SIZED_PIECE middle(cache, pieces[WM_FRAMED_MID_MID], piece_width(pieces[WM_FRAMED_MID_MID]),
                                  height);
         place(target, first.image, left, top, lw, height, draw_mode);
         place(target, last.image, right - rw + 1, top, rw, height, draw_mode);
@@ -492,16 +515,16 @@ void WM_FRAMED_IMAGE::render(IMAGE* target, int32_t left, int32_t top, int32_t w
         int32_t th = piece_height(pieces[WM_FRAMED_TOP_MID]);
         int32_t bh = piece_height(pieces[WM_FRAMED_BOTTOM_MID]);
         shrink_pair(height, &th, &bh);
-        const SIZED_PIECE first(pieces[WM_FRAMED_TOP_MID], width, th);
-        const SIZED_PIECE last(pieces[WM_FRAMED_BOTTOM_MID], width, bh);
-        const SIZED_PIECE middle(pieces[WM_FRAMED_MID_MID], width,
+        const SIZED_PIECE first(cache, pieces[WM_FRAMED_TOP_MID], width, th);
+        const SIZED_PIECE last(cache, pieces[WM_FRAMED_BOTTOM_MID], width, bh);
+        const SIZED_PIECE middle(cache, pieces[WM_FRAMED_MID_MID], width,
                                  piece_height(pieces[WM_FRAMED_MID_MID]));
         place(target, first.image, left, top, width, th, draw_mode);
         place(target, last.image, left, bottom - bh + 1, width, bh, draw_mode);
         tile(target, middle.image, left, top + th, width, height - th - bh, draw_mode);
     } else if (pieces[WM_FRAMED_MID_MID] != nullptr) {
         const IMAGE* picture = pieces[WM_FRAMED_MID_MID];
-        const SIZED_PIECE single(picture, stretch ? width : piece_width(picture),
+        const SIZED_PIECE single(cache, picture, stretch ? width : piece_width(picture),
                                  stretch ? height : piece_height(picture));
         if (single.image != nullptr)
             place(target, single.image, left + (width - single.image->width) / 2,
@@ -521,7 +544,7 @@ void WM_FRAMED_IMAGE::draw_overlays(IMAGE* target, int32_t left, int32_t top, in
     if (const IMAGE* shaped = pieces[WM_FRAMED_SHAPED_OVERLAY]; shaped && shaped->has_pixels()) {
         // The frame's own shape cuts the overlay: drawn over the copy with
         // mode 3, it multiplies the copy's alpha by its own.
-        const SIZED_PIECE copy_source(shaped, width - ox, height - oy);
+        const SIZED_PIECE copy_source(nullptr, shaped, width - ox, height - oy);
         if (copy_source.image != nullptr) {
             IMAGE copy;
             copy.copy_image(copy_source.image);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <string>
 #include <vector>
 
@@ -358,6 +360,41 @@ TEST_F(FramedImages, ThreeDownAndSinglePictures)
     single.draw(0, 0, 9, 9, true, &image, 0, true);
     EXPECT_EQ(count(green), 100);
     EXPECT_FALSE(single.load("missing", "", 0));
+}
+
+// Two frames stretching one picture to one size take the scaled picture
+// from the cache: one scaled entry, made once, and the picture's own entry
+// keeps its size; a third size gets an entry of its own.
+TEST_F(FramedImages, FramesOfOnePictureAtOneSizeShareOneScaledEntry)
+{
+    pictures.add("logo", 4, 2, green);
+    WM_FRAMED_IMAGE first, second, third;
+    for (WM_FRAMED_IMAGE* framed : {&first, &second, &third}) {
+        framed->cache = pictures.cache;
+        ASSERT_TRUE(framed->load("logo", "", 0));
+    }
+    auto entries_of_size = [&](int32_t w, int32_t h) {
+        int32_t n = 0;
+        for (const LLIST_NODE* node = pictures.cache->entries.first; node; node = node->next) {
+            void* item;
+            std::memcpy(&item, node->payload, sizeof item);
+            const auto* entry = static_cast<const IMAGE_CACHE_ENTRY*>(item);
+            n += entry->width == w && entry->height == h;
+        }
+        return n;
+    };
+    first.draw(0, 0, 9, 9, true, &image, 0, true);
+    second.draw(0, 0, 9, 9, true, &image, 0, true);
+    first.draw(0, 0, 9, 9, true, &image, 0, true);
+    EXPECT_EQ(count(green), 100);
+    EXPECT_EQ(entries_of_size(10, 10), 1);
+    EXPECT_EQ(entries_of_size(4, 2), 1) << "the picture's own entry is not scaled";
+    EXPECT_EQ(first.pieces[WM_FRAMED_MID_MID]->width, 4);
+    image.clear(0, true);
+    third.draw(0, 0, 5, 5, true, &image, 0, true);
+    EXPECT_EQ(count(green), 36);
+    EXPECT_EQ(entries_of_size(6, 6), 1);
+    EXPECT_EQ(entries_of_size(10, 10), 1);
 }
 
 TEST_F(FramedImages, ANineSetMissingAPieceIsIncompleteButKeepsWhatItFound)

@@ -458,7 +458,7 @@ void WM_LIST_BOX::show_selected_item()
     }
     selected_value = item->callback_code;
     if (show_item_image)
-        set_image(item->state_images[WM_BUTTON_IMAGE_UP].pieces[WM_FRAMED_MID_MID]);
+        set_image(&item->icon);
     set_text_clipped(item->get_text());
 }
 

@@ -557,7 +557,7 @@ int32_t wm_monitor(WM_PAGE_MANAGER* manager)
             handled = true;
     }
 
-    if (!handled && wm_count_shown_popups() != 0) {
+    if (!handled && wm_topmost_shown_popup() != nullptr) {
         handled = true;
         const int32_t layer = wm_topmost_popup_layer();
         const int32_t owner = layer < -1 ? -2 - layer : layer;

@@ -7,6 +7,7 @@
 #include "platform/sys/pump.h"
 #include "platform/sys/sound.h"
 #include "ui/wm/screen_areas.h"
+#include "ui/wm/script.h"
 
 const WM_KIND_ENTRY wm_kind_table[] = {
     {"WM_MANAGER", WM_KIND_MANAGER},
@@ -620,8 +621,12 @@ int32_t wm_count_shown_popups()
 WM_SCREEN_OBJECT* wm_topmost_shown_popup()
 {
     for (int32_t i = wm_state.popups.count() - 1; i >= 0; --i) {
-        if (wm_state.popups.at(i)->shown)
-            return wm_state.popups.at(i);
+        WM_SCREEN_OBJECT* popup = wm_state.popups.at(i);
+        // A tool tip only shows over the screen: the input and the focus
+        // stay with what lies under it, its own button among them.
+        const auto* tip = dynamic_cast<const WM_SCRIPT*>(popup);
+        if (popup->shown && !(tip && tip->attached_object))
+            return popup;
     }
     return nullptr;
 }

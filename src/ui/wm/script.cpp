@@ -132,7 +132,9 @@ WM_TEXT_PLACEMENT wm_place_text(const WM_TEXT_LAYOUT_INPUT& in)
     const bool top_aligned = (f & WM_SCRIPT_TOP_ALIGN) != 0;
     const bool bottom_aligned = !top_aligned && (f & WM_SCRIPT_BOTTOM_ALIGN) != 0;
 
-    if (left_justified)
+    // A text wider than its room starts at the left gap whatever its
+    // justification: the clip then cuts its end, never its start.
+    if (left_justified || w > in.width - in.left_gap - in.right_gap)
         out.text_x = in.left + in.left_gap;
     else if (right_justified)
         out.text_x = in.left + in.width - in.right_gap - w - 1;

@@ -181,9 +181,10 @@ TEST(LabelPlacement, JustificationAlignmentAndTheAttachedIcon)
         int32_t text_x, text_y;
         int32_t inner_left, inner_right;
         int32_t icon_left;
+        int32_t text_width = 30;
     };
     // A 100 x 40 label at (10, 20), gaps 4 left, 6 right, 2 top, 3 bottom,
-    // spacing 5; text 30 x 10; icon 8 high.
+    // spacing 5; text 30 x 10 unless given; icon 8 high.
     const CASE cases[] = {
         {"centred", 0, 0, 10 + 4 + (100 - 6 - 4 - 30) / 2, 20 + 2 + (40 - 3 - 2 - 10) / 2, 14, 104, 0},
         {"left, top", WM_SCRIPT_LEFT_JUSTIFY | WM_SCRIPT_TOP_ALIGN, 0, 14, 22, 14, 104, 0},
@@ -202,9 +203,14 @@ TEST(LabelPlacement, JustificationAlignmentAndTheAttachedIcon)
         {"attached right of right-justified text, taking room",
          WM_SCRIPT_ICON_RIGHT | WM_SCRIPT_ICON_ATTACH | WM_SCRIPT_ICON_TAKES_TEXT_ROOM | WM_SCRIPT_RIGHT_JUSTIFY, 8,
          10 + 100 - 6 - 30 - 1 - 13, 20 + 2 + (40 - 3 - 2 - 10) / 2, 14, 104 - 13, 104 - 8},
+        // Wider than the 90 pixels between the gaps: the cut falls at its end.
+        {"too wide, centred", 0, 0, 14, 20 + 2 + (40 - 3 - 2 - 10) / 2, 14, 104, 0, 120},
+        {"too wide, right-justified", WM_SCRIPT_RIGHT_JUSTIFY, 0, 14, 20 + 2 + (40 - 3 - 2 - 10) / 2, 14, 104, 0, 91},
+        {"just fits, centred", 0, 0, 14, 20 + 2 + (40 - 3 - 2 - 10) / 2, 14, 104, 0, 90},
     };
     for (const CASE& c : cases) {
-        WM_TEXT_LAYOUT_INPUT in{10, 20, 100, 40, 4, 6, 2, 3, 5, 5, c.flags, 30, 10, c.icon_width, c.icon_width ? 8 : 0};
+        WM_TEXT_LAYOUT_INPUT in{10, 20, 100, 40, 4, 6, 2, 3, 5, 5, c.flags, c.text_width, 10, c.icon_width,
+                                c.icon_width ? 8 : 0};
         const WM_TEXT_PLACEMENT place = wm_place_text(in);
         EXPECT_EQ(place.text_x, c.text_x) << c.name;
         EXPECT_EQ(place.text_y, c.text_y) << c.name;

@@ -257,6 +257,13 @@ bool read_cache_file(const FOLDER& skin_folder)
         progress();
     }
     close_data_file(&file);
+    // Records that read as empty are no skin: every style a page looks up
+    // falls back to the default style set, which such a file lacks.
+    if (ok && wm_skin.find_style_set("DEFAULT") == nullptr) {
+        add_to_log_file("load_skin", "The skin cache file holds no default style set; the skin is built from its "
+                                     "text files.");
+        return false;
+    }
     if (!ok) {
         add_to_log_file("load_skin", "The skin cache file is unusable; the skin is built from its text files.");
         return false;

@@ -159,7 +159,14 @@ TEST_F(Skin, ANewerOrDamagedCacheFileIsRebuiltFromText)
     // version byte) claims far more entries than the file holds.
     huge_count[4] = char(0xFF);
     huge_count[5] = char(0xFF);
-    const CASE cases[] = {{"version 28", newer}, {"cut in half", cut}, {"absurd count", huge_count}, {"empty", {}}};
+    // The oldest version with every record empty: it reads, but as a skin
+    // without even its default style set.
+    const std::vector<char> no_records(256, 0);
+    const CASE cases[] = {{"version 28", newer},
+                          {"cut in half", cut},
+                          {"absurd count", huge_count},
+                          {"empty", {}},
+                          {"records that read as empty", no_records}};
     for (const CASE& c : cases) {
         {
             std::ofstream out(skin / "skin.bin", std::ios::binary | std::ios::trunc);

@@ -14,6 +14,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -182,6 +183,22 @@ public:
 
     // ---- Pictures ---------------------------------------------------------------
     static uint32_t pixel(int32_t x, int32_t y) { return *screen_image.pixel_at(x, y) | 0xFF000000u; }
+    // How far the brightest or darkest pixel of the rectangle stands from
+    // its top-left pixel (the ground under a caption) in luminance, 0-255:
+    // a caption that cannot be read stays near 0.
+    static int32_t luminance_contrast(int32_t left, int32_t top, int32_t right, int32_t bottom)
+    {
+        auto luminance = [](uint32_t p) {
+            return (299 * int32_t((p >> 16) & 0xFF) + 587 * int32_t((p >> 8) & 0xFF) + 114 * int32_t(p & 0xFF)) /
+                   1000;
+        };
+        const int32_t ground = luminance(pixel(left, top));
+        int32_t widest = 0;
+        for (int32_t y = top; y <= bottom; ++y)
+            for (int32_t x = left; x <= right; ++x)
+                widest = std::max(widest, std::abs(luminance(pixel(x, y)) - ground));
+        return widest;
+    }
 
     // True when the screen matches the golden picture (or it was rewritten).
     static ::testing::AssertionResult snapshot(const char* name) { return compare_with_golden(name, screen_image); }
