@@ -400,8 +400,9 @@ TEST_F(BasicGameData, TheFaceGeneratorStepFailsSoftlyAndSaysWhy)
         settings.height = 48;
         settings.min_width = settings.max_width = settings.min_height = settings.max_height = -1;
         settings.x = settings.y = -1;
-        if (c.window)
+        if (c.window) {
             ASSERT_TRUE(create_main_window(&settings));
+        }
         const bool context_possible = !c.off && c.window && init_opengl_blit();
         if (context_possible)
             release_opengl_blit();
@@ -413,8 +414,9 @@ TEST_F(BasicGameData, TheFaceGeneratorStepFailsSoftlyAndSaysWhy)
 
         EXPECT_EQ(myfacegen, nullptr);
         EXPECT_FALSE(opengl_context_exists()) << "a context made for the faces alone is released";
-        if (c.trace)
+        if (c.trace) {
             EXPECT_TRUE(logged("facegen has NOT been loaded"));
+        }
         if (!c.trace) {
             EXPECT_EQ(gs_startup_log.length(), 0) << "the lines are the trace's";
         } else if (c.off) {
