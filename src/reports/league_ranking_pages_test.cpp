@@ -272,7 +272,10 @@ TEST_F(RankingPages, TopPlayersTradingBlockAndWaiverWire)
     free_agent->organization_id = organisation;
 
     // The trading block: the organisations' players put on it, the highest
-    // organisation first.
+    // organisation first. The played days' computer clubs offered players
+    // of their own; only these three are on the block here.
+    for (int32_t i = 0; i < db.players.count; ++i)
+        static_cast<PLAYER*>(db.players.get(i))->trade_status = 0;
     std::vector<PLAYER*> offered;
     for (int32_t i = 0; i < db.players.count && offered.size() < 3; ++i) {
         auto* p = static_cast<PLAYER*>(db.players.get(i));
