@@ -116,20 +116,34 @@ void hear_step(int32_t, const char* name)
     step_ended = now;
 }
 
+// A new game in the creation database that never saves itself while the
+// benchmark runs.
+DATABASE* new_game_without_auto_save()
+{
+    create_new_game();
+    creation_database->world->settings.auto_save_frequency = 0;
+    return creation_database;
+}
+
+// Two sub-leagues of the given divisions, each of the given clubs.
+NEW_GAME_COUNTS two_subleague_counts(int32_t divisions, int32_t clubs)
+{
+    NEW_GAME_COUNTS counts;
+    counts.counts[0] = 2;
+    for (int32_t s = 0; s < 2; ++s) {
+        counts.counts[1 + s] = divisions;
+        for (int32_t d = 0; d < divisions; ++d)
+            counts.teams(s, d) = clubs;
+    }
+    return counts;
+}
+
 // In the creation database: a 2 x 3 x 5 top league with one league of each
 // level 2 to 6 below it, and a manager without a club.
 void compose_game_of_180_clubs()
 {
-    create_new_game();
-    DATABASE* game = creation_database;
-    game->world->settings.auto_save_frequency = 0;
-    NEW_GAME_COUNTS counts;
-    counts.counts[0] = 2;
-    for (int32_t s = 0; s < 2; ++s) {
-        counts.counts[1 + s] = 3;
-        for (int32_t d = 0; d < 3; ++d)
-            counts.teams(s, d) = 5;
-    }
+    DATABASE* game = new_game_without_auto_save();
+    const NEW_GAME_COUNTS counts = two_subleague_counts(3, 5);
     const int32_t top = create_fictional_league(game, &counts, 0, 1, 0, nullptr);
     for (int32_t level = 2; level <= 6; ++level)
         create_fictional_league(game, &counts, top, level, 0, nullptr);
@@ -191,16 +205,8 @@ void BM_StartLargestFictionalGame(benchmark::State& state)
     for (auto _ : state) {
         duva_srand(5);
         const auto began = std::chrono::steady_clock::now();
-        create_new_game();
-        DATABASE* game = creation_database;
-        game->world->settings.auto_save_frequency = 0;
-        NEW_GAME_COUNTS counts;
-        counts.counts[0] = 2;
-        for (int32_t s = 0; s < 2; ++s) {
-            counts.counts[1 + s] = 50;
-            for (int32_t d = 0; d < 50; ++d)
-                counts.teams(s, d) = 50;
-        }
+        DATABASE* game = start_game::new_game_without_auto_save();
+        const NEW_GAME_COUNTS counts = start_game::two_subleague_counts(50, 50);
         if (create_fictional_league(game, &counts, 0, 1, 0, nullptr) <= 0) {
             state.SkipWithError("the league could not be built");
             break;
