@@ -610,24 +610,31 @@ void wm_remove_popup(WM_SCREEN_OBJECT* owner, WM_SCREEN_OBJECT* object, bool des
         object->set_layer(owner ? layer_given_back(owner->layer) : int16_t(0));
 }
 
+namespace {
+
+// A tool tip only shows over the screen: the input, the focus and the work
+// that waits while a popup is up stay with what lies under it.
+bool counts_as_popup(const WM_SCREEN_OBJECT* popup)
+{
+    const auto* tip = dynamic_cast<const WM_SCRIPT*>(popup);
+    return popup->shown && !(tip && tip->attached_object);
+}
+
+}  // namespace
+
 int32_t wm_count_shown_popups()
 {
     int32_t count = 0;
     for (int32_t i = 0; i < wm_state.popups.count(); ++i)
-        count += wm_state.popups.at(i)->shown ? 1 : 0;
+        count += counts_as_popup(wm_state.popups.at(i)) ? 1 : 0;
     return count;
 }
 
 WM_SCREEN_OBJECT* wm_topmost_shown_popup()
 {
-    for (int32_t i = wm_state.popups.count() - 1; i >= 0; --i) {
-        WM_SCREEN_OBJECT* popup = wm_state.popups.at(i);
-        // A tool tip only shows over the screen: the input and the focus
-        // stay with what lies under it, its own button among them.
-        const auto* tip = dynamic_cast<const WM_SCRIPT*>(popup);
-        if (popup->shown && !(tip && tip->attached_object))
+    for (int32_t i = wm_state.popups.count() - 1; i >= 0; --i)
+        if (WM_SCREEN_OBJECT* popup = wm_state.popups.at(i); counts_as_popup(popup))
             return popup;
-    }
     return nullptr;
 }
 
