@@ -1,5 +1,6 @@
 // Setting a game up, starting it, and the replay's entry of each play.
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -152,7 +153,7 @@ void GAME::add_replay_entry()
     entry->ball_path_y = landing_point[1];
     entry->ball_type = static_cast<uint8_t>(ball_type);
     entry->ball_hardness = static_cast<uint8_t>(ball_hardness);
-    entry->crowd_score_mood = static_cast<uint8_t>(crowd_score_mood);
+    entry->crowd_score_mood = static_cast<int8_t>(std::clamp(crowd_score_mood, -128, 127));
     entry->batting_side = static_cast<uint8_t>(batting_side);
     entry->inning = scheduled_game ? scheduled_game->innings : 0;
     entry->batter_bats_left = batter_bats_left;

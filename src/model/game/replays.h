@@ -65,7 +65,7 @@ public:
     int16_t ball_path_y = 0;
     uint8_t ball_type = 0;
     uint8_t ball_hardness = 0;  // 0 soft, 1 medium, 2 hard
-    uint8_t crowd_score_mood = 0;
+    int8_t crowd_score_mood = 0;  // the mood can be below 0
     KELM_STRING fielder_names[REPLAY_FIELDERS];
     int32_t fielder_ids[REPLAY_FIELDERS] = {};
     KELM_STRING lineup_names[REPLAY_LINEUP];
