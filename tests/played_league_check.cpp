@@ -211,6 +211,8 @@ void check_rest_between_starts(const DATABASE& database, const LEAGUE& league)
             }
     });
     std::printf("  starts read from game logs: %d\n", logs);
+    if (logs == 0)
+        fail(std::string(league.name.c_str()) + ": no starts in the game logs to check the rest between starts");
 }
 
 // Every club played its schedule, and each season row adds up.
