@@ -102,6 +102,8 @@ protected:
 TEST_F(DatabaseOpenSteps, EachGameReadsItsOwnPanelPictures)
 {
     open(game("A.lg", RED));
+    EXPECT_EQ(held_middle_colour(), 0u) << "a load that shows no page reads no picture";
+    ensure_html_page_pictures(current_database->images_folder);  // its first page
     EXPECT_EQ(held_middle_colour(), RED);
     open(game("B.lg", BLUE));
     EXPECT_EQ(held_middle_colour(), BLUE);

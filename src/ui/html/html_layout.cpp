@@ -1186,9 +1186,9 @@ bool load_html_page_pictures(const FOLDER* images_folder)
 
 void reload_html_page_pictures(const FOLDER* images_folder)
 {
-    if (page_pictures == nullptr)
-        page_pictures = new PAGE_PICTURES();
-    if (images_folder == nullptr)
+    // Nothing held yet: the first page shown reads them, from this game's
+    // folder, so a load that shows no page reads no picture.
+    if (page_pictures == nullptr || images_folder == nullptr)
         return;
     // Read into a spare picture first: a file that is missing or cannot be
     // read leaves the picture held before.
