@@ -1,4 +1,6 @@
 #pragma once
+// Least version: the generator cannot start yet (its init, model lists,
+// beards and hairs all fail), so the game runs without faces.
 // The face generator: draws the faces of persons from their face data (the
 // model files, the beard and hair textures of $MYCUSTDATA/fg_files) with its
 // own OpenGL context. The start-up brings it up (fg_opengl_init, the

@@ -314,12 +314,9 @@ int32_t KELM_STRING::find(const char* pattern, int32_t from, bool case_sensitive
         const char* at = std::strstr(text + from, pattern);
         return at ? static_cast<int32_t>(at - text) : -1;
     }
-    for (int32_t i = from; i + k <= n; ++i) {
-        bool match = case_sensitive ? std::memcmp(text + i, pattern, static_cast<size_t>(k)) == 0
-                                    : same_ignoring_ascii_case(text + i, pattern, k);
-        if (match)
+    for (int32_t i = from; i + k <= n; ++i)
+        if (same_ignoring_ascii_case(text + i, pattern, k))
             return i;
-    }
     return -1;
 }
 

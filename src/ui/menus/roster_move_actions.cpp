@@ -278,7 +278,7 @@ bool move_to_affiliate(const MOVE& m)
     // and the demotion's morale. A move up the levels stays a promotion.
     if (p->is_on_dl) {
         own->activate_from_disabled_list(p, true);
-        if (target == own || target->level > own->level)
+        if (target->level > own->level)
             return TEAM::return_from_dl_to_team(p, target->team_id);
     }
     return own->promote_player(p, target->team_id);
