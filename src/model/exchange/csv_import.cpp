@@ -675,10 +675,6 @@ void import_players(DATABASE* database, const CSV_ROWS& rows)
     }
     finish_players(database, marks);
     recompute_league_values(database->world);
-    // His ratings, club and position may all have changed: the scouts'
-    // reports are made anew from what he is now, against the new values.
-    if (database->world)
-        database->world->scout_players(database->active_players);
     close_progress_bar_dialog();
 }
 
@@ -812,6 +808,11 @@ bool DATABASE::import_db()
     import_players(this, players);
     if (coaches_opened)
         import_coaches(this, coaches);
+    // A player's ratings, club and position may all have changed, and so
+    // may the clubs' scouting directors: the reports are made anew from
+    // both as they now stand.
+    if (world)
+        world->scout_players(active_players);
     KELM_STRING result;
     return std::string(import_stats_text_files(this, &result, STATS_FILES_TEXT)).find("COMPLETE") !=
            std::string::npos;

@@ -224,8 +224,9 @@ void WORLD::scout_players(const PTRARRAY& players)
     if (database == nullptr)
         return;
     REPORT_INDEX agency(database, SCOUT_ID_AGENCY);
+    // A deleted player keeps his slot in the lists but is nobody to scout.
     for (int32_t i = 0; i < players.count; ++i)
-        if (const auto* player = static_cast<const PLAYER*>(players.get(i)))
+        if (const auto* player = static_cast<const PLAYER*>(players.get(i)); player && !player->deleted)
             agency.refresh_or_make(player->id);
     for (TEAM* team : human_teams(*this)) {
         const int32_t director = director_of(*database, *team);
@@ -233,7 +234,7 @@ void WORLD::scout_players(const PTRARRAY& players)
             continue;
         REPORT_INDEX reports(database, director);
         for (int32_t i = 0; i < players.count; ++i)
-            if (const auto* player = static_cast<const PLAYER*>(players.get(i)))
+            if (const auto* player = static_cast<const PLAYER*>(players.get(i)); player && !player->deleted)
                 reports.refresh_or_make(player->id);
     }
 }
