@@ -119,10 +119,6 @@ BLOCKING_MSG_BOX::BLOCKING_MSG_BOX(int32_t seconds, int32_t box_kind, const char
     text_box = DIALOG_BASE::make_text_box(DIALOG_MESSAGE_STYLE, 0, nullptr, &wm_skin,
                                           clamp16(std::max(room_width - 1, 1)), clamp16(std::max(room_height - 1, 1)),
                                           shown_text.c_str());
-    // The message's lines are no choices: no band follows the mouse over
-    // them, nor over the empty line after the final line break.
-    if (text_box && text_box->lines)
-        text_box->lines->style.mouse_over_colour = 0;
     int32_t grown = 0;
     if (text_box) {
         const int32_t width_limit = screen_image.width * 2 / 3;

@@ -664,6 +664,10 @@ TEXT_BOX_BASE* DIALOG_BASE::make_text_box(const char* style_name, int32_t user_v
     // Laid out now, so the dialog can size itself to the text.
     if (box)
         box->set_text(text);
+    // Lines nobody answers are no choices: no band follows the mouse over
+    // them, nor over the empty line after a final line break.
+    if (box && box->lines && callback == nullptr)
+        box->lines->style.mouse_over_colour = 0;
     return box;
 }
 
