@@ -91,6 +91,7 @@ std::unique_ptr<GAME_REPLAY> sample_replay()
         entry->inning = 3;
         entry->ball_path_x = -12;
         entry->ball_path_y = 300;
+        entry->crowd_score_mood = -15;  // a quiet crowd is below 0
         entry->ball_type = 255;
         entry->ball_hardness = 2;
         entry->fielder_names[4].set("J. Fielder");
@@ -230,6 +231,7 @@ TEST(ReplayRecords, ReplayReadsBackFieldForFieldInBothByteOrders)
         EXPECT_EQ(e.away_batting, 0);
         EXPECT_EQ(back.entries[0]->away_batting, 1);
         EXPECT_EQ(e.ball_path_x, -12);
+        EXPECT_EQ(e.crowd_score_mood, -15);
         EXPECT_STREQ(e.fielder_names[4].c_str(), "J. Fielder");
         EXPECT_EQ(e.runner_ids[2], 30);
         EXPECT_EQ(e.line_score[1][2], 5);

@@ -157,6 +157,19 @@ TEST_F(ScoutingRuns, NewPlayersAreScoutedByTheAgencyAndTheDirectors)
     EXPECT_EQ(development_updates(), 0);
 }
 
+// A deleted player keeps his slot in the lists, but nobody reports on him.
+TEST_F(ScoutingRuns, ADeletedPlayerIsNotScouted)
+{
+    world->settings.complete_scouting = 1;
+    player->deleted = 1;
+    PTRARRAY list;
+    list.add(player);
+    world->scout_players(list);
+    list.remove_all();
+    EXPECT_EQ(agency_report(), nullptr);
+    EXPECT_EQ(director_report(), nullptr);
+}
+
 TEST_F(ScoutingRuns, AReportWhoseTeamOrDirectorIsGoneStaysSound)
 {
     auto* report = new SCOUTING_REPORT;

@@ -725,6 +725,9 @@ TEST_F(UpperAreaPage, TypingGoesOnUnderTheSearchButtonsTip)
     EXPECT_STREQ(field->get_text(), "m");
     EXPECT_NE(field_pixels(), before) << "the character is not drawn yet";
     EXPECT_TRUE(button->tool_tip->shown);
+    // Nor does the tip hold back what waits while a popup is up (the Tab
+    // key, F1 help, the live schedule's refresh).
+    EXPECT_EQ(wm_count_shown_popups(), 0);
 }
 
 }  // namespace
