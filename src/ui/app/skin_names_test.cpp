@@ -167,10 +167,10 @@ TEST_F(SkinNames, ThePicturesAreDrawnArtAndTheIconButtonsHaveTheirFaces)
     }
     EXPECT_LT(previous, arrow->height / 2);
 
-    // Every icon-bar button finds a picture for up and for down, and they
-    // differ, so a press shows.
+    // Every icon-bar button (and the bookmarks menu among them) finds a
+    // picture for up and for down, and they differ, so a press shows.
     for (const char* name : {STYLE_BOOKMARK_BAR_BUTTON_CONTINUE, STYLE_BOOKMARK_BAR_BUTTON_GLOBAL,
-                             STYLE_BOOKMARK_BAR_BUTTON_COMMISH, STYLE_BOOKMARK_BAR_BUTTON_HOME,
+                             STYLE_BOOKMARK_BAR_BUTTON_BOOKMARK, STYLE_BOOKMARK_BAR_BUTTON_COMMISH, STYLE_BOOKMARK_BAR_BUTTON_HOME,
                              STYLE_BOOKMARK_BAR_BUTTON_MAIL, STYLE_BOOKMARK_BAR_BUTTON_SEARCH,
                              STYLE_BOOKMARK_BAR_BUTTON_SETUP, STYLE_BOOKMARK_BAR_BUTTON_LEAGUE_TEAM_HOME,
                              STYLE_BOOKMARK_BAR_BUTTON_LINEUPS, STYLE_BOOKMARK_BAR_BUTTON_NEWS,
