@@ -133,8 +133,9 @@ TEST_F(SkinNames, ThePicturesAreDrawnArtAndTheIconButtonsHaveTheirFaces)
     ASSERT_TRUE(load_skin(SKIN_DUVA_DEFAULT, 0, true, nullptr, 0));
     // Backgrounds are the only blends the skin keeps.
     const std::set<std::string> backgrounds = {
-        IMAGE_BACKGROUND_IMAGE, IMAGE_TOP_BACKGROUND,      IMAGE_TOP_BACKGROUND_LEFT,      IMAGE_LOGO_OVERLAY,
-        IMAGE_RATING_BAR_BG,    IMAGE_RATING_BAR_DIGIT_BG_SMALL, IMAGE_RATING_BAR_DIGIT_BG_BIG, IMAGE_PLAYER_TRADING_CARD,
+        IMAGE_BACKGROUND_IMAGE,        IMAGE_TOP_BACKGROUND,          IMAGE_TOP_BACKGROUND_LEFT,
+        IMAGE_LOGO_OVERLAY,            IMAGE_RATING_BAR_BG,           IMAGE_RATING_BAR_DIGIT_BG_SMALL,
+        IMAGE_RATING_BAR_DIGIT_BG_BIG, IMAGE_PLAYER_TRADING_CARD,
     };
     int drawn = 0;
     for (const char* name : SKIN_IMAGES) {
@@ -170,8 +171,9 @@ TEST_F(SkinNames, ThePicturesAreDrawnArtAndTheIconButtonsHaveTheirFaces)
     // Every icon-bar button (and the bookmarks menu among them) finds a
     // picture for up and for down, and they differ, so a press shows.
     for (const char* name : {STYLE_BOOKMARK_BAR_BUTTON_CONTINUE, STYLE_BOOKMARK_BAR_BUTTON_GLOBAL,
-                             STYLE_BOOKMARK_BAR_BUTTON_BOOKMARK, STYLE_BOOKMARK_BAR_BUTTON_COMMISH, STYLE_BOOKMARK_BAR_BUTTON_HOME,
-                             STYLE_BOOKMARK_BAR_BUTTON_MAIL, STYLE_BOOKMARK_BAR_BUTTON_SEARCH,
+                             STYLE_BOOKMARK_BAR_BUTTON_BOOKMARK, STYLE_BOOKMARK_BAR_BUTTON_COMMISH,
+                             STYLE_BOOKMARK_BAR_BUTTON_HOME, STYLE_BOOKMARK_BAR_BUTTON_MAIL,
+                             STYLE_BOOKMARK_BAR_BUTTON_SEARCH,
                              STYLE_BOOKMARK_BAR_BUTTON_SETUP, STYLE_BOOKMARK_BAR_BUTTON_LEAGUE_TEAM_HOME,
                              STYLE_BOOKMARK_BAR_BUTTON_LINEUPS, STYLE_BOOKMARK_BAR_BUTTON_NEWS,
                              STYLE_BOOKMARK_BAR_BUTTON_STATS, STYLE_BOOKMARK_BAR_BUTTON_SCHEDULE,
