@@ -197,6 +197,22 @@ TEST_F(SkinNames, ThePicturesAreDrawnArtAndTheIconButtonsHaveTheirFaces)
                                  size_t(up_picture->width) * sizeof(uint32_t)) != 0;
         EXPECT_TRUE(differ) << name;
     }
+
+    // Every scroll bar has its track and its slider at rest and dragged, in
+    // pieces whose middle stretches, so neither end is drawn out of shape.
+    int bars = 0;
+    for (const char* name : SKIN_STYLE_SETS) {
+        const std::string style_name = name;
+        if (style_name.size() < 10 || style_name.compare(style_name.size() - 10, 10, "_SCROLLBAR") != 0)
+            continue;
+        const WM_STYLE_SET* style = get_style_set(nullptr, name, &wm_skin, nullptr);
+        ASSERT_TRUE(style != nullptr && style->state_images_built) << name;
+        for (int slot : {18, 21, 22})  // _bar, _slider_up, _slider_down
+            EXPECT_TRUE(style->state_images[slot] && style->state_images[slot]->has_three_down())
+                << name << " slot " << slot;
+        ++bars;
+    }
+    EXPECT_GT(bars, 5);
 }
 
 TEST(AppSettings, ACopyOfTheInstalledSkinsIsMadeWholeOnlyWhenTheUserHasNone)
