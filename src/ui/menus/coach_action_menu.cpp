@@ -6,6 +6,8 @@
 #include "model/database/frame_requests.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
+#include "model/staff/manager_actions.h"
+#include "model/player/player_actions.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/message_boxes.h"
@@ -235,7 +237,7 @@ int32_t COACH_ACTION_BASE::handle_callback(WM_SCREEN_OBJECT*, void* user_data, i
     COACH* coach = base->coach;
     if (!coach)
         return 0;
-    coach->is_changed = 1;
+    mark_changed(*coach);
     HUMAN_MANAGER* manager = action_manager();
     switch (code) {
     case 201: {
@@ -259,8 +261,7 @@ int32_t COACH_ACTION_BASE::handle_callback(WM_SCREEN_OBJECT*, void* user_data, i
             return 0;
         break;
     case 301:
-        coach->deleted = 1;
-        coach->release_picture();
+        delete_coach(*coach);
         break;
     default:
         if (code >= 210 && code <= 220) {
