@@ -17,6 +17,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/game_options.h"
+#include "model/world/real_time_controls.h"
 #include "model/world/score_update.h"
 #include "model/world/world.h"
 #include "platform/date_texts.h"
@@ -400,9 +401,8 @@ bool UPPER_AREA_PAGE::handle_live_command(int32_t code, int32_t value, int32_t* 
         *result = 0;
         if (!world || !speed_list)
             return true;
-        world->rts_speed = world->rts_saved_speed = speed_list->selected_value;
-        mark_all_pages_for_update();
-        world->rts_last_tick = world->rts_last_refresh = world->rts_last_broadcast = get_tick_count();
+        if (set_real_time_speed(*world, speed_list->selected_value, get_tick_count()))
+            mark_all_pages_for_update();
         return true;
     }
     if (code == CODE_FOLLOW_GAME) {
@@ -424,32 +424,8 @@ bool UPPER_AREA_PAGE::handle_live_command(int32_t code, int32_t value, int32_t* 
 
 int32_t UPPER_AREA_PAGE::follow_game(GAME* game)
 {
-    WORLD* world = current_database->world;
     const HUMAN_MANAGER* manager = current_database->active_human_manager;
-    game->auto_play = 0;
-    if (game->options)
-        game->options->background_game = 0;
-    game->init_crowd_mood();
-    world->rts_watched_game = game->scheduled_game;
-    const int32_t club = manager ? manager->team_id : 0;
-    for (int32_t side = 0; side < 2; ++side) {
-        const int32_t team_id = side == 0 ? game->scheduled_game->away_team : game->scheduled_game->home_team;
-        if (club <= 0 || team_id != club)
-            continue;
-        game->human_managed[side] = 1;
-        game->human_offence_intents[side] = 1;
-        game->human_positioning[side] = 1;
-        game->human_defence_intents[side] = 1;
-        game->human_substitutions[side] = 1;
-        game->human_baserunning[side] = 1;
-        if (GAME_OPTIONS* options = game->options) {
-            options->human_control[side] = 1;
-            options->computer_offense[side] = 0;
-            options->computer_defense[side] = 0;
-            options->computer_pitching[side] = 0;
-            options->computer_substitutions[side] = 0;
-        }
-    }
+    ::follow_game(*current_database->world, *game, manager ? manager->team_id : 0);
     open_screen_port("GAME_PAGE", 0);
     return 11;
 }

@@ -11,6 +11,7 @@
 #include "model/league/league.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/world/real_time_controls.h"
 #include "model/world/world.h"
 #include "platform/image.h"
 #include "platform/sys/input.h"
@@ -523,28 +524,18 @@ int32_t COMPLEX_MENU_POPUP::handle_callback(WM_SCREEN_OBJECT* control, void* use
     bool restart_clock = false;
     if (code == COMPLEX_MENU_CODE_PAUSE) {
         if (world) {
-            if (world->rts_speed != 0) {
-                world->rts_saved_speed = world->rts_speed;
-                world->rts_speed = 0;
-            } else {
-                world->rts_speed = world->rts_saved_speed;
-                if (world->rts_speed == 0)
-                    world->rts_speed = 1;
-            }
+            toggle_real_time_pause(*world, get_tick_count());
             restart_clock = true;
         }
     } else if (code == COMPLEX_MENU_CODE_SPEED) {
         auto* list = dynamic_cast<WM_LIST_BOX*>(control);
         if (!list && popup)
             list = popup->speed_list;
-        if (world && list) {
-            world->rts_saved_speed = list->selected_value;
-            world->rts_speed = list->selected_value;
-            restart_clock = true;
-        }
+        if (world && list)
+            restart_clock = set_real_time_speed(*world, list->selected_value, get_tick_count());
     } else if (code == COMPLEX_MENU_CODE_KEPT_VALUE) {
         if (auto* list = dynamic_cast<WM_LIST_BOX*>(control); list && world)
-            world->rts_kept_value = list->selected_value;
+            set_real_time_kept_value(*world, list->selected_value);
         if (popup)
             popup->pressed = 0;
     } else if (code == COMPLEX_MENU_CODE_TARGET_DATE) {
@@ -552,7 +543,7 @@ int32_t COMPLEX_MENU_POPUP::handle_callback(WM_SCREEN_OBJECT* control, void* use
         if (!selector && popup)
             selector = popup->target_date;
         if (world && selector)
-            world->latest_date_simulated = selector->date;
+            set_real_time_target_date(*world, selector->date);
         if (popup)
             popup->pressed = 0;
     } else if (code > COMPLEX_MENU_LEAGUE_ITEM_BASE && code < COMPLEX_MENU_LEAGUE_ITEM_BASE + 100000) {
@@ -582,11 +573,8 @@ int32_t COMPLEX_MENU_POPUP::handle_callback(WM_SCREEN_OBJECT* control, void* use
         if (popup)
             popup->top_bar_stale = 1;
     }
-    if (restart_clock && world) {
-        const uint32_t now = get_tick_count();
-        world->rts_last_tick = world->rts_last_refresh = world->rts_last_broadcast = now;
+    if (restart_clock)
         mark_all_pages_for_update();
-    }
     return 0;
 }
 
