@@ -8,6 +8,7 @@
 #include "model/player/rating_scale.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/team/team_actions.h"
 #include "model/world/world.h"
 #include "platform/image.h"
 #include "platform/message_boxes.h"
@@ -47,16 +48,6 @@ const GAME_MENU_FRAME_PAGE::LOOK help_look{"GAME_HELP_PAGE", "Help", "Help", "He
 const GAME_MENU_FRAME_PAGE::LOOK status_look{"GAME_GENERAL_MANAGER_STATUS_PAGE",
                                              "Human General Managers in this Baseball World", "Human Managers",
                                              "Human Managers Status"};
-
-// A team goes back to the computer: no human control, no human manager,
-// its general manager fired and its scouting reports cleared.
-void release_team(TEAM* team)
-{
-    team->human_team = 0;
-    team->human_id = 0;
-    team->fire_general_manager();
-    team->clear_scouting_reports();
-}
 
 }  // namespace
 
@@ -245,12 +236,12 @@ bool resign_human_manager(int32_t manager_id)
         return false;
     if (TEAM* team = manager->team_id > 0 ? database->get_team(manager->team_id) : nullptr) {
         manager->make_free_agent();
-        release_team(team);
+        release_team_to_computer(*team);
     }
     for (int32_t i = 0; i < database->teams.count; ++i) {
         auto* team = static_cast<TEAM*>(database->teams.get(i));
         if (team && team->human_id == manager->id)
-            release_team(team);
+            release_team_to_computer(*team);
     }
     return true;
 }

@@ -24,8 +24,10 @@
 #include "model/newgame/world_template.h"
 #include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
+#include "model/staff/manager_actions.h"
 #include "model/team/team.h"
 #include "model/world/day_loop.h"
+#include "model/world/real_time_controls.h"
 #include "model/world/world.h"
 #include "platform/config_file.h"
 #include "platform/debug_stream.h"
@@ -519,13 +521,9 @@ void UPPER_AREA_PAGE::act_as_team(int32_t team_id)
     if (!database || !manager)
         return;
     TEAM* team = team_id > 0 ? database->get_team(team_id) : nullptr;
-    if (!team)
-        team_id = 0;
-    manager->team_id = team_id;
-    manager->league_id = team ? team->league_id : 0;
-    current_team_id = team_id;
-    if (database->world && !database->world->settings.acting_as_warning_shown) {
-        database->world->settings.acting_as_warning_shown = 1;
+    ::act_as_team(*manager, team);
+    current_team_id = manager->team_id;
+    if (database->world && take_acting_as_warning(*database->world)) {
         const DIALOG_BUTTON_SPEC help = button("Help", 20000010, DIALOG_BUTTON_HELP_KIND);
         const DIALOG_BUTTON_SPEC ok = button("OK", 40, DIALOG_BUTTON_POSITIVE);
         show_box("Attention!",
@@ -555,13 +553,8 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         return 4;
     case -14:
         // A manager who runs a team outside every league is left without it.
-        if (database) {
-            for (int32_t i = 0; i < database->human_managers.count; ++i) {
-                auto* manager = static_cast<HUMAN_MANAGER*>(database->human_managers.get(i));
-                if (manager && manager->team_id > 0 && manager->league_id == 0 && !manager->retired)
-                    manager->team_id = 0;
-            }
-        }
+        if (database)
+            drop_teams_outside_leagues(*database);
         return 4;
     case 37:
         ftp_dialog_request = true;
