@@ -9,6 +9,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_actions.h"
 #include "model/player/rating_scale.h"
 #include "model/team/team.h"
 #include "platform/folder.h"
@@ -412,7 +413,7 @@ int32_t EXAMPLE_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_
         return 0;
     switch (code) {
     case EXAMPLE_CODE_TEST:
-        ++player->age;
+        add_year_of_age(*player);
         request_refresh();
         break;
     case EXAMPLE_CODE_NAME:
@@ -420,13 +421,12 @@ int32_t EXAMPLE_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_
             player->set_last_name(database, edit->get_text());
         break;
     case EXAMPLE_CODE_POSITION:
-        if (auto* list = dynamic_cast<WM_LIST_BOX*>(object); list && list->selected_value >= 1 &&
-                                                             list->selected_value <= 10)
-            player->position = uint8_t(list->selected_value);
+        if (auto* list = dynamic_cast<WM_LIST_BOX*>(object))
+            set_player_position(*player, list->selected_value);
         break;
     case EXAMPLE_CODE_FLAG:
         if (auto* flag = dynamic_cast<WM_CHECK_BOX*>(object))
-            player->career_flag_a = flag->is_checked() ? 1 : 0;
+            set_career_flag_a(*player, flag->is_checked());
         break;
     default:
         break;

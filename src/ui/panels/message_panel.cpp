@@ -5,6 +5,7 @@
 
 #include "model/database/database.h"
 #include "model/mail/mail_message.h"
+#include "model/mail/message_read.h"
 #include "model/player/player.h"
 #include "platform/calendar_date.h"
 #include "platform/kelm_string.h"
@@ -163,7 +164,7 @@ void MESSAGE_PANEL::add_facts(int32_t line_height)
     // Showing the status is what marks the message read for the manager.
     const char* status = status_text(recipient);
     if (recipient)
-        recipient->read = 1;
+        mark_message_read(*recipient);
     KELM_STRING subject;
     KELM_STRING date;
     if (message) {

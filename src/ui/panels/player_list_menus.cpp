@@ -8,6 +8,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_actions.h"
 #include "model/staff/coach.h"
 #include "model/staff/scouted_ratings.h"
 #include "model/team/team.h"
@@ -349,8 +350,7 @@ void PLAYER_LIST_PANEL::reload_scouted_ratings()
     for (int32_t i = 0; i < players.count; ++i) {
         if (auto* player = static_cast<PLAYER*>(players.get(i))) {
             load_scouted_ratings(player->id, scout);
-            player->listed_overall_grade = uint8_t(player->get_rating_20_80(current_league_id, true));
-            player->listed_potential_grade = uint8_t(player->get_rating_20_80(current_league_id, false));
+            refresh_listed_grades(*player, current_league_id);
         }
         if (with_progress && (i + 1) % 100 == 0)
             step_progress_bar();

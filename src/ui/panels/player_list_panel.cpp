@@ -4,6 +4,7 @@
 
 #include "model/database/database.h"
 #include "model/player/player.h"
+#include "model/player/player_actions.h"
 #include "model/staff/scouted_ratings.h"
 #include "model/world/world.h"
 #include "platform/local_user.h"
@@ -77,16 +78,6 @@ const WM_STYLE_SET* style_named(const char* name)
 {
     int32_t cached = -1;
     return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
-// A retired player's age on the world's day; 0 when either date has a zero
-// part.
-int16_t age_on_world_day(const PLAYER& player)
-{
-    const WORLD* world = current_database ? current_database->world : nullptr;
-    if (world == nullptr)
-        return 0;
-    return int16_t(player.date_of_birth.years_between(world->current_date));
 }
 
 void add_view(TABLE* table, const char* name, const TABLE_VIEW_COLUMN* catalogue)
@@ -197,9 +188,12 @@ void PLAYER_LIST_PANEL::prepare_players()
 {
     const PTRARRAY& players = player_list_state().source_players;
     if (kind == PLAYER_LIST_RETIRED) {
-        for (int32_t i = 0; i < players.count; ++i)
+        // A retired player's age on the world's day; without a day he keeps
+        // the age he has.
+        const WORLD* world = current_database ? current_database->world : nullptr;
+        for (int32_t i = 0; world && i < players.count; ++i)
             if (auto* player = static_cast<PLAYER*>(players.get(i)))
-                player->age = age_on_world_day(*player);
+                set_age_on(*player, world->current_date);
         return;
     }
     if (get_area_page_id(-1) == PLAYER_LIST_DRAFT_PAGE_ID && player_list_page_view_reader &&
@@ -214,8 +208,7 @@ void PLAYER_LIST_PANEL::prepare_players()
             load_scouted_ratings(player->id, scout);
             player->update_status_code();
             player->update_hot_cold_status(player->league_id);
-            player->listed_overall_grade = uint8_t(player->get_rating_20_80(current_league_id, true));
-            player->listed_potential_grade = uint8_t(player->get_rating_20_80(current_league_id, false));
+            refresh_listed_grades(*player, current_league_id);
         }
         if (with_progress && (i + 1) % 100 == 0)
             step_progress_bar();

@@ -9,6 +9,7 @@
 #include "model/staff/coach.h"
 #include "model/staff/scouted_ratings.h"
 #include "model/team/team.h"
+#include "model/team/team_actions.h"
 #include "model/world/world.h"
 #include "platform/kelm_string.h"
 #include "platform/label_texts.h"
@@ -377,9 +378,7 @@ bool SMALL_PLAYER_LIST_PANEL::create_objects()
     if (view == SMALL_LIST_DEPTH_CHART_VIEW) {
         // The depth chart view shows the chart of the first kind.
         team->build_active_list(false);
-        for (int32_t i = 0; i < team->player_list.count; ++i)
-            if (auto* player = static_cast<PLAYER*>(team->player_list.get(i)))
-                player->lineup_mark = team->is_lineup_starter(player->id, 0) ? 1 : 0;
+        mark_lineup_starters(*team);
     }
     for (int32_t i = 0; i < players.count; ++i)
         if (auto* player = static_cast<PLAYER*>(players.get(i)))
