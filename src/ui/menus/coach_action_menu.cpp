@@ -4,10 +4,10 @@
 
 #include "model/database/database.h"
 #include "model/database/frame_requests.h"
+#include "model/player/player_actions.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/staff/manager_actions.h"
-#include "model/player/player_actions.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/message_boxes.h"
