@@ -28,6 +28,7 @@
 #include "ui/framework/page_base.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/menu.h"
@@ -451,5 +452,5 @@ int32_t UPPER_AREA_PAGE::follow_game(GAME* game)
         }
     }
     open_screen_port("GAME_PAGE", 0);
-    return 11;
+    return WM_RESULT_CROSSFADE;
 }
