@@ -10,6 +10,7 @@
 #include "ui/app/link_dispatcher.h"
 #include "ui/framework/text_box.h"
 #include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/skin.h"
@@ -31,7 +32,7 @@ WM_STYLE_SET* style_of(const char* name)
 
 int32_t close_news_dialog(WM_SCREEN_OBJECT*, void*, int32_t)
 {
-    return 2;
+    return WM_RESULT_CLOSE_DIALOG;
 }
 
 bool is_web_address(const char* address)

@@ -8,6 +8,7 @@
 #include "platform/sys/input.h"
 #include "ui/app/app_page_links.h"
 #include "ui/framework/page_link.h"
+#include "ui/ui_codes.h"
 
 namespace {
 constexpr int32_t VK_F2 = 113;
@@ -35,7 +36,7 @@ int32_t poll_bookmark_keys(const char* owner)
             error_msgbox((std::string(owner) + "::monitor - unable to create page").c_str());
             return 0;
         }
-        return 10;
+        return WM_RESULT_SWITCH;
     }
     const int32_t keys = std::min(count_bookmark_page_links(), BOOKMARK_KEYS);
     for (int32_t i = 0; i < keys; ++i) {

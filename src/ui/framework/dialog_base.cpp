@@ -13,6 +13,7 @@
 #include "ui/app/app_services.h"
 #include "ui/framework/text_box.h"
 #include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/skin.h"
@@ -575,9 +576,12 @@ int32_t DIALOG_BASE::press_slot(const DIALOG_BUTTON_SLOT& pressed)
 
 int32_t DIALOG_BASE::closing_result(int32_t result)
 {
-    if (result == 2 || result == 33 || result == 35) {
+    if (result == WM_RESULT_CLOSE_DIALOG || result == WM_RESULT_CLOSE_AND_REBUILD_PAGE ||
+        result == WM_RESULT_CLOSE_AND_REBUILD_PAGES) {
         end_dialog(this, 0);
-        return result == 33 ? 5 : result == 35 ? 6 : 0;
+        if (result == WM_RESULT_CLOSE_AND_REBUILD_PAGE)
+            return WM_RESULT_REBUILD_PAGE;
+        return result == WM_RESULT_CLOSE_AND_REBUILD_PAGES ? WM_RESULT_REBUILD_PAGES : WM_RESULT_NONE;
     }
     return result;
 }

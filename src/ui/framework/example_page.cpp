@@ -27,6 +27,7 @@
 #include "ui/panels/grid_background.h"
 #include "ui/panels/rating_panel.h"
 #include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/floating_menu.h"
@@ -95,11 +96,11 @@ void add_person_link(WM_GRID* grid, int32_t column, int32_t row, const PLAYER* p
 {
     WM_SCREEN_OBJECT* button =
         grid->add_button_cell(column, row, player->get_full_name(false).c_str(), style_of(STYLE_GRID_ENTRY_BUTTON),
-                              &APP_FRAMEWORK::global_handle_callback, as_user_data(-1005), player->id,
+                              &APP_FRAMEWORK::global_handle_callback, as_user_data(LINK_PLAYER), player->id,
                               WM_BUTTON_EVENT_CLICK);
     if (button) {
         button->click_handler = &APP_FRAMEWORK::global_handle_callback;
-        button->click_code = -1006;
+        button->click_code = LINK_PLAYER_MENU;
         button->click_argument = player->id;
     }
 }
@@ -112,7 +113,7 @@ void add_team_link(WM_GRID* grid, int32_t column, int32_t row, DATABASE* databas
     }
     grid->add_button_cell(column, row, DATABASE::get_team_name(player->team_id, database, false),
                           style_of(STYLE_GRID_ENTRY_BUTTON), &APP_FRAMEWORK::global_handle_callback,
-                          as_user_data(-1004), player->team_id, WM_BUTTON_EVENT_CLICK);
+                          as_user_data(LINK_TEAM), player->team_id, WM_BUTTON_EVENT_CLICK);
 }
 
 // A header menu of five items that do nothing (code 0, value -1); the third
@@ -405,7 +406,7 @@ int32_t EXAMPLE_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_
     if (code == EXAMPLE_CODE_TAB && frame && object == frame) {
         if (!new (std::nothrow) EXAMPLE_PAGE(frame->selected_id))
             fatal_error_exit("EXAMPLE_PAGE::handle_page - unable to create page");
-        return 10;
+        return WM_RESULT_SWITCH;
     }
     DATABASE* database = current_database;
     PLAYER* player = database ? database->get_player(value) : nullptr;

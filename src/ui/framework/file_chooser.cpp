@@ -18,6 +18,7 @@
 #include "ui/framework/text_entry_dialog.h"
 #include "ui/skin_names.h"
 #include "ui/app/favourite_folders.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
@@ -306,7 +307,7 @@ SELECT_FILE_DIALOG* chooser_with_sub_dialog = nullptr;
 
 int32_t sub_dialog_callback(WM_SCREEN_OBJECT* object, void*, int32_t code)
 {
-    return chooser_with_sub_dialog != nullptr ? chooser_with_sub_dialog->handle_event(object, code) : 4;
+    return chooser_with_sub_dialog != nullptr ? chooser_with_sub_dialog->handle_event(object, code) : WM_RESULT_REMOVE_POPUP;
 }
 
 void copy_name(char* target, size_t size, const char* text)
@@ -694,12 +695,12 @@ int32_t SELECT_FILE_DIALOG::handle_event(WM_SCREEN_OBJECT* object, int32_t code)
                         name.c_str());
         else
             enter_folder(&target, true);
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     }
     case FILE_CHOOSER_CREATE_CANCEL_CODE:
     case FILE_CHOOSER_NOTICE_OK_CODE:
         sub_text = nullptr;
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     case FILTER_BOX_OK_CODE:
     case FILTER_BOX_FIRST_PRESET_CODE:
     case FILTER_BOX_SECOND_PRESET_CODE:
@@ -717,7 +718,7 @@ int32_t SELECT_FILE_DIALOG::handle_event(WM_SCREEN_OBJECT* object, int32_t code)
         }
         set_title(title.c_str());
         build_list();
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     }
     case FILE_CHOOSER_NAME_EDIT_CODE:
         if (name_edit != nullptr)

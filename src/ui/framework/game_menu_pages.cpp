@@ -19,6 +19,7 @@
 #include "ui/framework/panel_frame.h"
 #include "ui/panels/grid_background.h"
 #include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/screen_areas.h"
@@ -168,7 +169,7 @@ void GAME_GENERAL_MANAGER_STATUS_PAGE::create_page()
         grid->add_text_cell(1, row, entry, int_to_text(manager->age));
         const char* demonym = database->world ? database->world->get_nation_demonym(manager->nation_id).c_str() : "";
         auto* nation = static_cast<WM_BUTTON*>(
-            grid->add_button_cell(2, row, demonym, link, &APP_FRAMEWORK::global_handle_callback, as_user_data(-1012),
+            grid->add_button_cell(2, row, demonym, link, &APP_FRAMEWORK::global_handle_callback, as_user_data(LINK_NATION),
                                   manager->nation_id, WM_BUTTON_EVENT_CLICK));
         // The flag, or the world's stand-in picture for an unknown nation.
         const IMAGE* flag = database->world ? database->world->get_nation_flag(manager->nation_id) : nullptr;
@@ -184,7 +185,7 @@ void GAME_GENERAL_MANAGER_STATUS_PAGE::create_page()
             name += DATABASE::get_league_abbreviation(database, team->league_id);
             name += ")";
             grid->add_button_cell(3, row, name.c_str(), link, &APP_FRAMEWORK::global_handle_callback,
-                                  as_user_data(-1004), team->team_id, WM_BUTTON_EVENT_CLICK);
+                                  as_user_data(LINK_TEAM), team->team_id, WM_BUTTON_EVENT_CLICK);
         } else {
             grid->add_text_cell(3, row, entry, "Unemployed");
         }
@@ -223,7 +224,7 @@ int32_t GAME_GENERAL_MANAGER_STATUS_PAGE::handle_page(WM_SCREEN_OBJECT*, int32_t
         resign_human_manager(value);
         mark_all_pages_for_update();
         // Closes every dialog, the confirmation box with them.
-        return 3;
+        return WM_RESULT_CLOSE_DIALOGS;
     }
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "ui/framework/panel_frame.h"
 #include "ui/panels/grid_background.h"
 #include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "platform/image.h"
@@ -98,10 +99,10 @@ void list_players(WM_GRID* grid, DATABASE* database, const char* text)
         const int32_t shown_position =
             player->position == 1 && player->role >= 11 && player->role <= 13 ? player->role : player->position;
         add_text(grid, 0, row, position_text(shown_position));
-        add_link_cell(grid, 1, row, player->get_full_name(true).c_str(), -1005, player->id, -1006);
+        add_link_cell(grid, 1, row, player->get_full_name(true).c_str(), LINK_PLAYER, player->id, LINK_PLAYER_MENU);
         const TEAM* team = player->team_id > 0 ? database->get_team(player->team_id) : nullptr;
         if (team) {
-            add_link_cell(grid, 2, row, DATABASE::get_team_name(team->team_id, database, true), -1004, team->team_id, 0);
+            add_link_cell(grid, 2, row, DATABASE::get_team_name(team->team_id, database, true), LINK_TEAM, team->team_id, 0);
             KELM_STRING place;
             place.set(league_name(database, player->league_id > 0 ? player->league_id : team->league_id));
             place.append("(");
@@ -127,10 +128,10 @@ void list_coaches(WM_GRID* grid, DATABASE* database, const char* text)
         if (!global_find_name_matches(coach->get_full_name(true).c_str(), text) && !id_matches(coach->id, text))
             continue;
         add_text(grid, 0, row, coach_role_text(coach->position));
-        add_link_cell(grid, 1, row, coach->get_full_name(true).c_str(), -1010, coach->id, -1011);
+        add_link_cell(grid, 1, row, coach->get_full_name(true).c_str(), LINK_COACH, coach->id, LINK_COACH_MENU);
         const TEAM* team = coach->team_id > 0 ? database->get_team(coach->team_id) : nullptr;
         if (team) {
-            add_link_cell(grid, 2, row, DATABASE::get_team_name(team->team_id, database, true), -1004, team->team_id, 0);
+            add_link_cell(grid, 2, row, DATABASE::get_team_name(team->team_id, database, true), LINK_TEAM, team->team_id, 0);
             add_text(grid, 3, row, league_name(database, coach->league_id > 0 ? coach->league_id : team->league_id));
         } else {
             add_text(grid, 2, row, coach->retired ? "Retired" : "No Team");
@@ -151,7 +152,7 @@ void list_teams(WM_GRID* grid, DATABASE* database, const char* text)
         const char* name = DATABASE::get_team_name(team->team_id, database, true);
         if (!global_find_name_matches(name, text))
             continue;
-        add_link_cell(grid, 0, row, name, -1004, team->team_id, 0);
+        add_link_cell(grid, 0, row, name, LINK_TEAM, team->team_id, 0);
         add_text(grid, 1, row, league_name(database, team->league_id));
         ++row;
     }

@@ -25,6 +25,7 @@
 #include "ui/framework/page_link.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/menu.h"
@@ -39,8 +40,8 @@ uint8_t gs_auto_play_running = 0;
 
 namespace {
 
-constexpr int32_t CODE_AUTO_PLAY = -1008;
-constexpr int32_t CODE_ACT_AS = -1024;
+constexpr int32_t CODE_AUTO_PLAY = LINK_FINISH_TODAY;
+constexpr int32_t CODE_ACT_AS = LINK_ACT_AS;
 constexpr int32_t BUTTON_WIDTH = 28;
 constexpr int32_t BUTTON_HEIGHT = 26;
 constexpr int32_t STRIP_TOP = 4;
@@ -642,7 +643,7 @@ int32_t LOWER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
         if (!advance_world(database->world, false))
             error_msgbox("LOWER_AREA_PAGE::handle - the day stopped before its end");
         gs_auto_play_running = 0;
-        return 6;
+        return WM_RESULT_REBUILD_PAGES;
     }
     for (const PAGE_TARGET& target : targets) {
         if (target.code != code)
@@ -655,7 +656,7 @@ int32_t LOWER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
         }
         if (!open_page(target.page_id, tab))
             error_msgbox("LOWER_AREA_PAGE::handle - unable to create page");
-        return 10;
+        return WM_RESULT_SWITCH;
     }
     return 0;
 }

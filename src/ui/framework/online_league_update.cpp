@@ -27,6 +27,7 @@
 #include "ui/framework/page_base.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/upper_area_page.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/skin.h"
@@ -372,5 +373,5 @@ int32_t finish_online_league_update(UPPER_AREA_PAGE*)
         error_msgbox("UPPER_AREA_PAGE::handle - unable to create page");
         return 0;
     }
-    return 10;
+    return WM_RESULT_SWITCH;
 }

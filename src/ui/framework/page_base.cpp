@@ -26,6 +26,7 @@
 #include "ui/panels/browser_panel.h"
 #include "ui/help/help_page.h"
 #include "ui/menus/person_actions.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/screen_object.h"
@@ -424,7 +425,7 @@ int32_t PAGE_BASE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t value)
         switch (code) {
         case PAGE_CODE_QUIT_CONFIRMED:
             quit_confirmed();
-            return -1;
+            return WM_RESULT_QUIT;
         case PAGE_CODE_QUIT_JOB_CONFIRMED:
             if (dialog_hooks.quit_current_job)
                 dialog_hooks.quit_current_job();
@@ -564,7 +565,7 @@ int32_t PAGE_BASE::monitor()
             add_to_log_file("page_base", "force quit requested!");
             frame_requests.force_quit = 0;
             quit_confirmed();
-            return -1;
+            return WM_RESULT_QUIT;
         }
         const DIALOG_BUTTON_SPEC no{"No", PAGE_CODE_DISMISS, 0, DIALOG_BUTTON_NEGATIVE};
         open_box("Quit Program", "Are you sure you want to quit the program?",

@@ -31,6 +31,7 @@
 #include "ui/framework/page_factory.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
@@ -53,7 +54,6 @@ constexpr int32_t CODE_AUTO_PLAY_QUESTION = 111;
 constexpr int32_t CODE_AUTO_PLAY = 146;
 constexpr int32_t CODE_DISMISS = -105;
 constexpr int32_t CODE_BOX_SCORE = 600000;
-constexpr int32_t GLOBAL_TEAM_HOME = -1004;
 // The periodic awards (players and rookies of the month, player of the
 // week) are not shown in a day cell.
 constexpr int32_t FIRST_PERIODIC_AWARD = 29;
@@ -291,7 +291,7 @@ void UPPER_AREA_PAGE::fill_day_cell(WM_SCRIPT* cell, const CALENDAR_DATE& date)
             const std::string text =
                 std::string(home ? "vs " : "at ") + (opponent ? opponent->get_team_name(false) : "");
             add_cell_button(cell, STYLE_TOP_CALENDAR_SCRIPT_DISPLAY_SUB, 4, y, text.c_str(), nullptr,
-                            global_handler(), GLOBAL_TEAM_HOME, opponent_id);
+                            global_handler(), LINK_TEAM, opponent_id);
         } else {
             bool won = false;
             const std::string text = result_text(*game, home, opponent, &won);
@@ -391,7 +391,7 @@ int32_t UPPER_AREA_PAGE::auto_play_days(int32_t days)
     last_key = -1;
     wm_close_dialogs();
     close_key_queue();
-    return 6;
+    return WM_RESULT_REBUILD_PAGES;
 }
 
 void UPPER_AREA_PAGE::monitor_calendar_wheel()

@@ -29,6 +29,7 @@
 #include "ui/framework/page_base.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/menu.h"
@@ -427,5 +428,5 @@ int32_t UPPER_AREA_PAGE::follow_game(GAME* game)
     const HUMAN_MANAGER* manager = current_database->active_human_manager;
     ::follow_game(*current_database->world, *game, manager ? manager->team_id : 0);
     open_screen_port("GAME_PAGE", 0);
-    return 11;
+    return WM_RESULT_CROSSFADE;
 }

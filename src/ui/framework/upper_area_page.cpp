@@ -21,6 +21,7 @@
 #include "ui/app/app_framework.h"
 #include "ui/menus/complex_menu.h"
 #include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/image_widget.h"
@@ -43,10 +44,7 @@ constexpr int32_t CODE_MANAGER_HOME = 1;
 constexpr int32_t CODE_GET_A_JOB = 11;
 constexpr int32_t CODE_TOOLBAR = 134;
 constexpr int32_t CODE_SEARCH = 135;
-constexpr int32_t CODE_ACT_AS = -1024;
-constexpr int32_t GLOBAL_PAGE_BACK = -1001;
-constexpr int32_t GLOBAL_PAGE_FORWARD = -1002;
-constexpr int32_t GLOBAL_TEAM_HOME = -1004;
+constexpr int32_t CODE_ACT_AS = LINK_ACT_AS;
 
 // The height of the menu bar's rows.
 constexpr int32_t CALENDAR_HEIGHT = 36;
@@ -552,11 +550,11 @@ void UPPER_AREA_PAGE::create()
 
         // 3. The navigation row.
         back_button = add_button(menu_bar, STYLE_TOP_MENU_BACK, 4, 41, 34, 71, "", "Page back.", global_handler(),
-                                 GLOBAL_PAGE_BACK, 0);
+                                 LINK_HISTORY_BACK, 0);
         recent_menu = add_menu(menu_bar, STYLE_TOP_MENU_RECENT, 38, 41, 51, 71, "");
         recent_menu_dirty = true;
         forward_button = add_button(menu_bar, STYLE_TOP_MENU_FORWARD, 55, 41, 85, 71, "", "Page forward.",
-                                    global_handler(), GLOBAL_PAGE_FORWARD, 0);
+                                    global_handler(), LINK_HISTORY_FORWARD, 0);
         bookmarks_menu = add_menu(menu_bar, STYLE_TOP_MENU_BOOKMARK, 93, 41, 123, 71, "");
         if (!refresh_bookmark_menu()) {
             error_msgbox("UPPER_AREA_PAGE::create - unable to refresh bookmark menu");
@@ -636,7 +634,7 @@ void UPPER_AREA_PAGE::build_manager_block()
         const std::string name = upper(team->name.c_str());
         const std::string tip = std::string(team->name.c_str()) + " Home Page";
         team_button = add_button(calendar_background, STYLE_TOP_CALENDAR_HEADLINE, 274, 4, 273, 3, name.c_str(),
-                                 tip.c_str(), global_handler(), GLOBAL_TEAM_HOME, manager->team_id);
+                                 tip.c_str(), global_handler(), LINK_TEAM, manager->team_id);
         fit_width(team_button, 150);
         const TEAM_STANDING& line = team->standing;
         const std::string record = top_bar_record_line(line.w, line.l, line.pct, line.gb, line.pos);

@@ -19,6 +19,7 @@
 #include "ui/framework/text_entry_dialog.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/framework/bookmark_keys.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/menu.h"
@@ -142,7 +143,7 @@ int32_t UPPER_AREA_PAGE::handle_bookmark_command(int32_t code, int32_t value)
             return 0;
         }
         mark_for_redraw();
-        return 10;
+        return WM_RESULT_SWITCH;
     }
     case 68:
         APP_FRAMEWORK::clear_recent_page_links();
@@ -185,7 +186,7 @@ int32_t UPPER_AREA_PAGE::handle_bookmark_command(int32_t code, int32_t value)
             error_msgbox("UPPER_AREA_PAGE::handle - unable to add bookmark page link");
             return 0;
         }
-        return 8;
+        return WM_RESULT_REBUILD_PAGES_DROP_POPUPS;
     }
     case 78:
         open_screen_port("BOOKMARKS_DIALOG", 0);
@@ -193,7 +194,7 @@ int32_t UPPER_AREA_PAGE::handle_bookmark_command(int32_t code, int32_t value)
     case 80:
         // Least version: the bookmarks dialog is not built yet; there are no
         // changes to apply.
-        return 8;
+        return WM_RESULT_REBUILD_PAGES_DROP_POPUPS;
     case 75: {
         const DIALOG_BUTTON_SPEC help{"Help", 20000011, 0, DIALOG_BUTTON_HELP_KIND};
         const DIALOG_BUTTON_SPEC yes{"Yes", 77, 0, DIALOG_BUTTON_POSITIVE};
@@ -204,7 +205,7 @@ int32_t UPPER_AREA_PAGE::handle_bookmark_command(int32_t code, int32_t value)
     case 77:
         close_shown_box();
         clear_bookmark_page_links();
-        return 8;
+        return WM_RESULT_REBUILD_PAGES_DROP_POPUPS;
     case 72: {
         const DIALOG_BUTTON_SPEC help{"Help", 20000030, 0, DIALOG_BUTTON_HELP_KIND};
         const DIALOG_BUTTON_SPEC yes{"Yes", 74, 0, DIALOG_BUTTON_POSITIVE};
@@ -222,7 +223,7 @@ int32_t UPPER_AREA_PAGE::handle_bookmark_command(int32_t code, int32_t value)
             return 0;
         }
         set_starting_page_link(*APP_FRAMEWORK::current_page_link());
-        return 8;
+        return WM_RESULT_REBUILD_PAGES_DROP_POPUPS;
     case 84: {
         PAGE_LINK link;
         if (!get_bookmark_page_link(value, &link)) {
@@ -233,7 +234,7 @@ int32_t UPPER_AREA_PAGE::handle_bookmark_command(int32_t code, int32_t value)
             error_msgbox("UPPER_AREA_PAGE::handle - unable to create page");
             return 0;
         }
-        return 10;
+        return WM_RESULT_SWITCH;
     }
     case 85: {
         PAGE_LINK link;
@@ -241,7 +242,7 @@ int32_t UPPER_AREA_PAGE::handle_bookmark_command(int32_t code, int32_t value)
             error_msgbox("UPPER_AREA_PAGE::handle - unable to create page");
             return 0;
         }
-        return 10;
+        return WM_RESULT_SWITCH;
     }
     default:
         return 0;

@@ -59,6 +59,7 @@
 #include "ui/help/help_page.h"
 #include "ui/menus/complex_menu.h"
 #include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/menu.h"
@@ -151,7 +152,9 @@ constexpr int32_t closing_codes[] = {33, 40, 46, 49, 73, 76, 79, 82, 97, 102, 12
 bool is_global_code(int32_t code)
 {
     switch (code) {
-    case -1001: case -1002: case -1004: case 136: case 138: case -1025: case -1018: case -1019: case -1020:
+    case LINK_HISTORY_BACK: case LINK_HISTORY_FORWARD: case LINK_TEAM:
+    case LINK_START_REAL_TIME: case LINK_FINISH_SIM: case LINK_PLAY_TO_DATE_DIALOG:
+    case LINK_PLAY_WEEK: case LINK_PLAY_MONTH: case LINK_PLAY_YEAR:
         return true;
     default:
         return false;
@@ -284,7 +287,7 @@ int32_t UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
             return 0;
         if (!new (std::nothrow) GLOBAL_FIND_PAGE(text))
             fatal_error_exit("UPPER_AREA_PAGE::handle - unable to create global find page");
-        return 10;
+        return WM_RESULT_SWITCH;
     }
     if (is_global_code(code))
         return APP_FRAMEWORK::global_handle_callback(object, code, intptr_t(value));
@@ -307,7 +310,7 @@ int32_t UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
     if (code == 34) {
         if (!new (std::nothrow) GAME_GENERAL_MANAGER_STATUS_PAGE())
             fatal_error_exit("UPPER_AREA_PAGE::handle - unable to create page");
-        return 10;
+        return WM_RESULT_SWITCH;
     }
     if (code >= 501 && code <= 528) {
         news_page_report = code;
@@ -328,7 +331,7 @@ int32_t UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
     }
     if (code >= 100000 && code <= 109999) {
         current_league_id = code - 100000;
-        return 6;
+        return WM_RESULT_REBUILD_PAGES;
     }
     if (code >= 20000000 && code <= 30000103) {
         open_help_for_current_screen(code);
@@ -337,7 +340,7 @@ int32_t UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
     for (int32_t closing : closing_codes) {
         if (closing == code) {
             close_shown_box();
-            return 4;
+            return WM_RESULT_REMOVE_POPUP;
         }
     }
     if ((code >= 67 && code <= 85) && code != 69 && code != 70 && code != 71 && code != 79)
@@ -358,7 +361,7 @@ int32_t UPPER_AREA_PAGE::open_content_page(int32_t page_id, int32_t mode)
         return 0;
     }
     // The factory reports a page it cannot build; the bar stays as it is.
-    return link.create_page() ? 10 : 0;
+    return link.create_page() ? WM_RESULT_SWITCH : WM_RESULT_NONE;
 }
 
 void UPPER_AREA_PAGE::show_box(const char* title, const char* text, const DIALOG_BUTTON_SPEC& first,
@@ -436,7 +439,7 @@ int32_t UPPER_AREA_PAGE::answer_password(int32_t code)
     const bool league_setup = code == 32;
     WORLD* world = current_database ? current_database->world : nullptr;
     if (!world)
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     const std::string entered = text_dialog ? text_dialog->get_text() : "";
     if (world->check_commish_password(entered.c_str())) {
         close_shown_box();
@@ -487,7 +490,7 @@ int32_t UPPER_AREA_PAGE::reload_skin()
         error_msgbox("UPPER_AREA_PAGE::handle - unable to load skin");
         return 0;
     }
-    return 6;
+    return WM_RESULT_REBUILD_PAGES;
 }
 
 void UPPER_AREA_PAGE::check_for_update()
@@ -550,19 +553,19 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         return 0;
     case -15:
         apply_manager_edits();
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     case -14:
         // A manager who runs a team outside every league is left without it.
         if (database)
             drop_teams_outside_leagues(*database);
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     case 37:
         ftp_dialog_request = true;
         return 0;
     case 112:
         // Least version: the account keys stay in the per-game settings the dialog writes;
         // the dialog is not built yet, so nothing is stored here.
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     case 41:
         enable_buttons(false);
         open_screen_port("GAME_CREATE_NEW_GAME_PAGE", 0);
@@ -579,7 +582,7 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
     case -11:
         return load_selected_game();
     case -10:
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     case 43: {
         if (!database)
             return 0;
@@ -590,7 +593,7 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         }
         if (!database->save_database(false))
             error_msgbox("UPPER_AREA_PAGE::handle - unable to save game");
-        return 6;
+        return WM_RESULT_REBUILD_PAGES;
     }
     case 44:
         open_screen_port("BACKUP_DIALOG", 0);
@@ -634,7 +637,7 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
     case 66:
         return apply_preferences();
     case 86:
-        return 8;
+        return WM_RESULT_REBUILD_PAGES_DROP_POPUPS;
     case 58:
         check_for_update();
         return 0;
@@ -642,9 +645,9 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         return reload_skin();
     case 64:
         open_screen_port("ENTRY_PAGE", 0);
-        return 10;
+        return WM_RESULT_SWITCH;
     case 69:
-        return open_content_page(PAGE_CREDITS, 0) == 10 ? 11 : 0;
+        return open_content_page(PAGE_CREDITS, 0) == WM_RESULT_SWITCH ? WM_RESULT_CROSSFADE : WM_RESULT_NONE;
     case 70:
         run_performance_tests();
         return 0;
@@ -703,7 +706,7 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         return 0;
     case 126: open_help_for_current_screen(1011); return 0;
     case 128: case 52: case 127:
-        return 9;
+        return WM_RESULT_DROP_POPUPS;
     case 50: return ask_online_league_update(this);
     case 51: return run_online_league_update(this);
     case 154: return finish_online_league_update(this);
@@ -723,9 +726,9 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
             create_season_almanac(world->current_date.year);
             mark_all_pages_for_update();
         }
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     case 30005: open_screen_port("ADDONS_DIALOG", 0); return 0;
-    case -1016: open_screen_port("SELECT_MANAGER_DIALOG", 0); return 0;
+    case LINK_SELECT_MANAGER: open_screen_port("SELECT_MANAGER_DIALOG", 0); return 0;
     case -105:
         wm_close_dialogs();
         return 0;
@@ -740,15 +743,15 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         if (search_shown && search_field)
             search_field->take_focus();
         return 0;
-    case -1024:
+    case LINK_ACT_AS:
         act_as_team(value);
         return 0;
-    case -1008:
+    case LINK_FINISH_TODAY:
         if (!world)
             return 0;
         if (!advance_world(world, false))
             error_msgbox("UPPER_AREA_PAGE::handle - unable to finish today");
-        return 6;
+        return WM_RESULT_REBUILD_PAGES;
     default:
         if (code >= 20000 && code <= 29999)
             open_almanac(code - 20000);
@@ -811,7 +814,7 @@ int32_t UPPER_AREA_PAGE::load_selected_game()
 {
     if (!load_game_dialog_port.load_selected_game()) {
         if (last_load_result == LOAD_RESULT_OTHER_VERSION)
-            return 4;
+            return WM_RESULT_REMOVE_POPUP;
         const DIALOG_BUTTON_SPEC ok = button("OK", 40, DIALOG_BUTTON_POSITIVE);
         show_box("Error!", "Could not load game! The database is corrupt.", ok, nullptr, nullptr);
         return 0;
@@ -826,7 +829,7 @@ int32_t UPPER_AREA_PAGE::load_selected_game()
     WORLD* world = current_database ? current_database->world : nullptr;
     if (world && world->settings.online_league_mode)
         select_manager_request = true;
-    return 10;
+    return WM_RESULT_SWITCH;
 }
 
 // Code 65: the first of the preferences dialog's requests that is set.
@@ -845,7 +848,7 @@ int32_t UPPER_AREA_PAGE::preferences_action()
         dialog.open_restore_request = false;
         open_screen_port("RESTORE_DIALOG", 49, "help 30000077");
     }
-    return 4;
+    return WM_RESULT_REMOVE_POPUP;
 }
 
 // A folder of ours in the desktop's file explorer; nothing for a macro that
@@ -869,7 +872,7 @@ int32_t UPPER_AREA_PAGE::apply_preferences()
         error_msgbox("UPPER_AREA_PAGE::handle - unable to action changes");
     const int32_t paths = dialog.apply_data_paths();
     if (paths != 0 && paths != 2)
-        return 8;
+        return WM_RESULT_REBUILD_PAGES_DROP_POPUPS;
     const DIALOG_BUTTON_SPEC help = button("Help", 20000028, DIALOG_BUTTON_HELP_KIND);
     const DIALOG_BUTTON_SPEC ok = button("OK", 86, DIALOG_BUTTON_POSITIVE);
     show_box("User data path",
@@ -927,14 +930,14 @@ int32_t UPPER_AREA_PAGE::load_replay()
     replay_chooser = nullptr;
     if (!read) {
         error_msgbox("This replay could not be loaded!");
-        return 2;
+        return WM_RESULT_CLOSE_DIALOG;
     }
     wm_close_dialogs();
     hide_areas_for_full_screen();
     open_screen_port("REPLAY_PAGE", 1, replay.title.c_str());
     if (wm_areas[WM_AREA_GAME])
         wm_areas[WM_AREA_GAME]->show(true);
-    return 11;
+    return WM_RESULT_CROSSFADE;
 }
 
 // The game and replay screens take the whole window.
@@ -966,7 +969,7 @@ int32_t UPPER_AREA_PAGE::play_game(int32_t game_id)
     open_screen_port("GAME_PAGE", resumed ? 0 : 7, std::to_string(game_id).c_str());
     if (wm_areas[WM_AREA_GAME])
         wm_areas[WM_AREA_GAME]->show(true);
-    return 11;
+    return WM_RESULT_CROSSFADE;
 }
 
 // Codes 20000 to 29999: the almanac of that place in the league's list.
@@ -1003,7 +1006,7 @@ int32_t UPPER_AREA_PAGE::open_box_score(int32_t game_id)
     const std::string path = database->box_scores_folder->get_file_path(name.c_str());
     if (!open_screen_port("BROWSER_PAGE", 0, path.c_str()))
         fatal_error_exit("handle - unable to create browser page");
-    return 10;
+    return WM_RESULT_SWITCH;
 }
 
 // ---- The monitor -----------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "ui/framework/file_chooser.h"
 #include "ui/help/help_page.h"
 #include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
@@ -365,13 +366,13 @@ int32_t IMPORT_HISTORICAL_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
         list_file_name = file_dialog->get_selected_file();
         file_dialog = nullptr;
         needs_refresh = 1;
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     }
     case HISTORICAL_DIALOG_FILE_CANCELLED:
         list_file_name.set("");
         file_dialog = nullptr;
         needs_refresh = 1;
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     default:
         break;
     }

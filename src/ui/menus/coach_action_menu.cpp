@@ -14,6 +14,7 @@
 #include "platform/number_texts.h"
 #include "ui/framework/page_factory.h"
 #include "ui/menus/person_actions.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/skin.h"
@@ -244,7 +245,7 @@ int32_t COACH_ACTION_BASE::handle_callback(WM_SCREEN_OBJECT*, void* user_data, i
         const int32_t arguments[] = {base->coach_id, 1};
         if (create_page_from_arguments(COACH_PAGE, arguments, 2) == PAGE_NOT_ALLOCATED)
             fatal_error_exit("COACH_ACTION_BASE::handle_callback - unable to create coach page");
-        return 10;
+        return WM_RESULT_SWITCH;
     }
     case 202:
         if (manager)

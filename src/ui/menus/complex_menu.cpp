@@ -22,6 +22,7 @@
 #include "ui/framework/date_selector.h"
 #include "ui/framework/page_base.h"
 #include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/image_widget.h"
@@ -484,7 +485,7 @@ void COMPLEX_MENU_POPUP::release_examined()
 int32_t COMPLEX_MENU_POPUP::monitor()
 {
     if (closing)
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     if (rebuild) {
         rebuild = 0;
         build_entries();

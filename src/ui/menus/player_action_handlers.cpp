@@ -23,11 +23,11 @@
 #include "platform/progress_dialog.h"
 #include "ui/framework/page_factory.h"
 #include "ui/menus/person_actions.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/screen_areas.h"
 
 namespace {
 
-constexpr int32_t PAGE_OPENED = 10;
 constexpr int32_t PLAYER_PAGE = 4;
 constexpr int32_t TEAM_PAGE = 3;
 constexpr int32_t PLAYER_CONTRACT_PAGE = 34;
@@ -42,7 +42,7 @@ int32_t open_page(int32_t page_id, std::initializer_list<int32_t> arguments, con
 {
     if (create_page_from_arguments(page_id, arguments.begin(), int32_t(arguments.size())) == PAGE_NOT_ALLOCATED)
         fatal_error_exit(fatal_text);
-    return PAGE_OPENED;
+    return WM_RESULT_SWITCH;
 }
 
 const PLAYER* selected_player(int32_t index)

@@ -26,6 +26,7 @@
 #include "ui/skin_names.h"
 #include "ui/tables/player_filter_dialog.h"
 #include "ui/tables/table.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/menu.h"
@@ -476,7 +477,7 @@ int32_t PLAYER_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT* sender, void* user_
     case PLAYER_LIST_APPLY_FILTER:
         if (panel->filter_dialog && panel->filter_dialog->action_changes()) {
             panel->filter_dialog = nullptr;
-            return 4;
+            return WM_RESULT_REMOVE_POPUP;
         }
         error_msgbox("PLAYER_LIST_PANEL::handle_callback - unable to action changes");
         return 0;
@@ -485,7 +486,7 @@ int32_t PLAYER_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT* sender, void* user_
     case PLAYER_LIST_CLEAR_SHORTLIST_YES:
         if (code != PLAYER_LIST_CLEAR_SHORTLIST_YES)
             panel->filter_dialog = nullptr;
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     case PLAYER_LIST_ASK_CLEAR_SHORTLIST: {
         const DIALOG_BUTTON_SPEC help{"Help", MESSAGE_BOX_DEFAULT_HELP_TOPIC, MESSAGE_BOX_DEFAULT_HELP_TOPIC,
                                       DIALOG_BUTTON_HELP_KIND};

@@ -11,6 +11,7 @@
 #include "ui/skin_names.h"
 #include "ui/tables/attribute_player_filter_dialog.h"
 #include "ui/tables/table.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/floating_menu.h"
@@ -427,7 +428,7 @@ int32_t PLAYER_FILTER_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
         return 0;
     }
     if (code == ATTRIBUTE_FILTER_CANCEL)
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     if (code == ATTRIBUTE_FILTER_OK) {
         if (!ATTRIBUTE_PLAYER_FILTER_DIALOG::action_changes()) {
             error_msgbox(message("handle_callback", "unable to action changes").c_str());
@@ -436,7 +437,7 @@ int32_t PLAYER_FILTER_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
         if (working_filter.condition_count() == 0)
             append_empty_condition();
         request_rebuild(0, working_filter.condition_count() - 1, true);
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     }
 
     const int32_t count = working_filter.condition_count();

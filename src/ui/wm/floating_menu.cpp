@@ -8,6 +8,7 @@
 #include "platform/image.h"
 #include "platform/sys/input.h"
 #include "platform/sys/pump.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/frames.h"
 #include "ui/wm/grid.h"
@@ -765,7 +766,7 @@ int32_t WM_FLOATING_MENU::process_events(bool popups)
     // Hidden, the menu is no longer monitored: the popup list learns here
     // that it is to go.
     if (ended && is_in_popup_list())
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     return WM_DIALOG::process_events(popups);
 }
 
@@ -773,7 +774,7 @@ int32_t WM_FLOATING_MENU::monitor()
 {
     // 1.
     if (ended)
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     // 2.
     if (shown && !shown_before) {
         hot_key_held = 1;
