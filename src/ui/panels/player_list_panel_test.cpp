@@ -643,16 +643,56 @@ TEST_F(PlayerListPanel, ABadConditionShowsOneBoxPerBuildWhateverThePlayers)
 {
     add_players(30);
     make(PLAYER_LIST_ALL);
-    framework_test::BOX_RECORDER boxes;
-    TABLE_FILTER filter;
-    filter.conditions.add(new TABLE_FILTER_CONDITION(condition(6, TABLE_OPERATOR_IS, "", 1, 0, false)));
-    panel->filter_players(filter);
-    EXPECT_TRUE(shown_ids().empty());
-    ASSERT_EQ(framework_test::BOX_RECORDER::boxes.size(), 2u);
-    EXPECT_EQ(framework_test::BOX_RECORDER::boxes[0].text,
-              "PLAYER_LIST_PANEL::filter_players - unknown condition.get_id() 6");
-    EXPECT_EQ(framework_test::BOX_RECORDER::boxes[1].text,
-              "PLAYER_LIST_PANEL::filter_players - is_string/is_numeric flags not set");
+    const struct {
+        int16_t field;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        // The date of birth is known but has no kind: the note alone.
+        {6, {"PLAYER_LIST_PANEL::filter_players - is_string/is_numeric flags not set"}},
+        // An unknown id, then the note.
+        {99,
+         {"PLAYER_LIST_PANEL::filter_players - unknown condition.get_id() 99",
+          "PLAYER_LIST_PANEL::filter_players - is_string/is_numeric flags not set"}},
+    };
+    for (const auto& c : cases) {
+        framework_test::BOX_RECORDER boxes;
+        TABLE_FILTER filter;
+        filter.conditions.add(new TABLE_FILTER_CONDITION(condition(c.field, TABLE_OPERATOR_IS, "", 1, 0, false)));
+        panel->filter_players(filter);
+        EXPECT_TRUE(shown_ids().empty()) << c.field;
+        std::vector<std::string> texts;
+        for (const auto& box : framework_test::BOX_RECORDER::boxes)
+            texts.push_back(box.text);
+        EXPECT_EQ(texts, c.boxes) << c.field;
+    }
+}
+
+// Velocity conditions are given in mph; the record keeps a band code.
+TEST_F(PlayerListPanel, VelocityComparesTheBandsTopSpeed)
+{
+    add_players(3);
+    make(PLAYER_LIST_ALL);
+    // Bands 5 (top 86 mph), 9 (90) and 10 (92); the listed ratings are set
+    // once the panel has loaded them.
+    const int16_t bands[3] = {5, 9, 10};
+    for (int32_t i = 0; i < 3; ++i) {
+        player_at(players, i)->position = 1;
+        player_at(players, i)->pitching_ratings_misc.velocity = bands[i];
+    }
+    const struct {
+        TABLE_FILTER_CONDITION condition;
+        IDS kept;
+    } cases[] = {
+        {condition(213, TABLE_OPERATOR_IS_AT_LEAST, "", 90, 0, false), {2, 3}},
+        {condition(213, TABLE_OPERATOR_IS_BELOW, "", 90, 0, false), {1}},
+        {condition(213, TABLE_OPERATOR_IS, "", 92, 0, false), {3}},
+    };
+    for (const auto& c : cases) {
+        TABLE_FILTER filter;
+        filter.conditions.add(new TABLE_FILTER_CONDITION(c.condition));
+        panel->filter_players(filter);
+        EXPECT_EQ(shown_ids(), c.kept) << int(c.condition.type) << " " << c.condition.first_value;
+    }
 }
 
 struct STAT_LINE {
