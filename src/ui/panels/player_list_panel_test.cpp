@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -238,6 +240,55 @@ TEST_F(PlayerListPanel, FreshViewsKeysGetTheKindsStandardViews)
     for (int16_t id : {116, 118, 119, 210, 211, 212})
         EXPECT_TRUE(view.find_column(id)->shown) << id;
     EXPECT_FALSE(view.find_column(101)->shown);
+}
+
+// A damaged saved-views file is the only copy of the views past the
+// damage: the user is told once and the file's bytes are kept aside before
+// the panel writes its views again; a file that is only garbage leaves the
+// standard views.
+TEST_F(PlayerListPanel, ADamagedViewsFileIsReportedOnceAndKeptAside)
+{
+    const std::filesystem::path tables = root / "custom" / "tables";
+    auto bytes_of = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    forget_saved_views();
+    make(1);
+    const size_t standard_count = saved_view_names().size();
+    drop();
+    const std::string whole = bytes_of(tables / "all_players_views");
+    ASSERT_FALSE(whole.empty());
+    const struct {
+        const char* why;
+        std::string bytes;
+        bool standard_views;
+    } cases[] = {
+        {"cut to 60 %", whole.substr(0, whole.size() * 6 / 10), false},
+        {"garbage", std::string("\xff\xff\xff\x7fnot a views file"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::filesystem::remove(tables / "all_players_views.damaged");
+        std::ofstream(tables / "all_players_views", std::ios::binary | std::ios::trunc) << c.bytes;
+        framework_test::BOX_RECORDER boxes;
+        make(1);
+        const size_t read = saved_view_names().size();
+        if (c.standard_views) {
+            EXPECT_EQ(read, standard_count);
+        } else {
+            EXPECT_GT(read, 0u);
+            EXPECT_LT(read, standard_count);
+        }
+        drop();
+        make(1);
+        drop();
+        ASSERT_EQ(framework_test::BOX_RECORDER::boxes.size(), 1u);
+        EXPECT_NE(framework_test::BOX_RECORDER::boxes[0].text.find("all_players_views"), std::string::npos)
+            << framework_test::BOX_RECORDER::boxes[0].text;
+        EXPECT_EQ(bytes_of(tables / "all_players_views.damaged"), c.bytes) << "the original bytes are kept";
+        EXPECT_FALSE(bytes_of(tables / "all_players_views").empty()) << "the views read are saved anew";
+    }
 }
 
 TEST_F(PlayerListPanel, ListsSharingAViewsKeyShareTheirSavedViews)
