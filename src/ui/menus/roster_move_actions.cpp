@@ -67,7 +67,7 @@ struct MOVE {
 // anyone claims the player.
 void mark_pull_back(PLAYER* player)
 {
-    player->extra_flag_b = 1;
+    player->mark_pull_back_if_claimed();
 }
 
 // The mark of a player his organisation let go: he will not sign with it
