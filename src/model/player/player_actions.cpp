@@ -75,11 +75,6 @@ bool set_trade_status(PLAYER& player, TEAM* news_team, int32_t status)
     return true;
 }
 
-void mark_waiver_pull_back(PLAYER& player)
-{
-    player.extra_flag_b = 1;
-}
-
 void mark_released_by_organisation(PLAYER& player)
 {
     player.transaction_flag_a = 1;

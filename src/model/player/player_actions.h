@@ -37,9 +37,6 @@ void remove_from_hall_of_fame(PLAYER& player);
 // three, which changes nothing.
 bool set_trade_status(PLAYER& player, TEAM* news_team, int32_t status);
 
-// The pull-back mark: a manager's revocable waiver is withdrawn as soon as
-// anyone claims the player.
-void mark_waiver_pull_back(PLAYER& player);
 // The mark of a player his organisation let go: he will not sign with it
 // again while he is a free agent.
 void mark_released_by_organisation(PLAYER& player);

@@ -389,7 +389,7 @@ bool dispatch(const MOVE& m)
         if (!m.quiet)
             return invalid(m);
         designate_and_place_on_waivers(organisation, p, m.option_rule(), true);
-        mark_waiver_pull_back(*p);
+        p->mark_pull_back_if_claimed();
         return true;
     case 136:
         return waive(m);
@@ -397,7 +397,7 @@ bool dispatch(const MOVE& m)
         if (!m.quiet)
             return invalid(m);
         place_on_waivers(p, organisation, m.option_rule());
-        mark_waiver_pull_back(*p);
+        p->mark_pull_back_if_claimed();
         return true;
     case 137:
         return remove_from_waivers(m);

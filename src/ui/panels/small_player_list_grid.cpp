@@ -155,6 +155,14 @@ const HUMAN_MANAGER* current_manager()
     return world ? current_database->get_human_manager(world->settings.active_manager_id) : nullptr;
 }
 
+// The user locked the computer's moves of a player of his organisation who
+// plays on one of its other teams.
+bool locked_by(const PLAYER& player, const HUMAN_MANAGER* manager)
+{
+    return player.locked_to_minor_team && player.team_id != player.organization_id && manager &&
+           player.organization_id == manager->team_id;
+}
+
 // Position, then a pitcher's role (none first), then the name.
 bool roster_order(const PLAYER* a, const PLAYER* b)
 {
@@ -193,6 +201,8 @@ std::string status_text(const PLAYER& player, int32_t kind)
     if (player.days_on_waivers_left == 0 && player.claimed_team_id == 0)
         return "CLEARED Waivers";
     std::string text = days_left_text(player.days_on_waivers_left);
+    if (player.will_be_pulled_back_if_claimed())
+        text += ", pull back if claimed";
     if (player.claimed_team_id > 0) {
         text += ", Claimed by ";
         text += DATABASE::get_team_abbreviation(player.claimed_team_id, current_database);
@@ -325,8 +335,9 @@ void SMALL_PLAYER_LIST_PANEL::build_grid()
     if (boxes)
         add_check_box_cell(grid, 0, STYLE_GRID_TITLE, this, SMALL_LIST_SELECT_ALL_BOX, select_all);
 
-    static int32_t injured_index = -1;
+    static int32_t lock_index = -1, injured_index = -1;
     static int32_t up_index = -1, down_index = -1;
+    IMAGE* lock_picture = get_skin_image("LOCK", &lock_index);
     IMAGE* injured_picture = get_skin_image("PLAYER_STATUS_INJURED", &injured_index);
     IMAGE* up_picture = get_skin_image("MINORS_UP", &up_index);
     IMAGE* down_picture = get_skin_image("MINORS_DOWN", &down_index);
@@ -369,7 +380,13 @@ void SMALL_PLAYER_LIST_PANEL::build_grid()
                 button->click_argument = player.id;
                 make_roster_drag_source(button, player.id, drag_kind);
                 button->button_flags = WM_BUTTON_LEFT_JUSTIFY;
-                if (form == FORM_GENERAL && advice && player.rehab_days_left <= 0) {
+                // The first of: the user's lock on a player of his own
+                // organisation away on an affiliate, a rehab assignment, the
+                // advice to move him.
+                const bool locked = form == FORM_GENERAL && locked_by(player, manager);
+                const bool on_rehab = form == FORM_GENERAL && player.rehab_days_left > 0;
+                IMAGE* mark_picture = locked ? lock_picture : on_rehab ? injured_picture : nullptr;
+                if (form == FORM_GENERAL && advice && !locked && !on_rehab) {
                     const int32_t move = get_promotion_advice(&player);
                     IMAGE* arrow = move == PROMOTION_ADVICE_PROMOTE  ? up_picture
                                    : move == PROMOTION_ADVICE_DEMOTE ? down_picture
@@ -384,13 +401,12 @@ void SMALL_PLAYER_LIST_PANEL::build_grid()
                     delete button;
                     break;
                 }
-                if (form == FORM_GENERAL && player.rehab_days_left > 0 && injured_picture &&
-                    injured_picture->has_pixels()) {
+                if (mark_picture && mark_picture->has_pixels()) {
                     const int16_t bw = button->get_width(), bh = button->get_height();
                     auto* mark = new (std::nothrow)
                         WM_IMAGE(int16_t(bw - bh - 1), 0, int16_t(bh - 1), int16_t(bh - 1), nullptr, nullptr, 0, 0);
                     if (mark) {
-                        mark->picture.copy_image(injured_picture);
+                        mark->picture.copy_image(mark_picture);
                         button->add_child(mark, true);
                     }
                 }

@@ -434,6 +434,7 @@ TEST_F(SmallPlayerListPanel, WaiverStatusAndTeamColumn)
     for (PLAYER* p : {waived, claimed, cleared})
         p->is_on_waivers = 1;
     waived->days_on_waivers_left = 1;
+    ASSERT_TRUE(waived->mark_pull_back_if_claimed());
     claimed->days_on_waivers_left = 0;
     claimed->claimed_team_id = farm->team_id;
     claimed->irrevocable_waivers = 1;
@@ -447,7 +448,7 @@ TEST_F(SmallPlayerListPanel, WaiverStatusAndTeamColumn)
     record.kind = SMALL_LIST_WAIVERS;
     make(club, &record);
     EXPECT_EQ(names(), (std::vector<std::string>{"Ann Lee", "Bo Ray", "Cy Moe"}));
-    EXPECT_EQ(cell(1, 2), "1 Day left");
+    EXPECT_EQ(cell(1, 2), "1 Day left, pull back if claimed");
     EXPECT_EQ(cell(2, 2), "0 Days left, Claimed by MIL (irrevocable)");
     EXPECT_EQ(cell(3, 2), "CLEARED Waivers");
     record.kind = SMALL_LIST_DESIGNATED;
@@ -555,12 +556,19 @@ TEST_F(SmallPlayerListPanel, AffiliateAdviceArrowsAndRehabPicture)
     first_baseman("Steady", 2, 210);
     PLAYER* rehab = first_baseman("Mend", 3, 300);
     rehab->rehab_days_left = 5;
+    // Locked by the user: one who would be advised up, one on rehab.
+    first_baseman("Kept", 4, 300)->set_locked_to_minor_team(true);
+    PLAYER* locked_rehab = first_baseman("Held", 5, 300);
+    locked_rehab->set_locked_to_minor_team(true);
+    locked_rehab->rehab_days_left = 5;
 
-    static int32_t up_index = -1, down_index = -1, injured_index = -1;
+    static int32_t up_index = -1, down_index = -1, injured_index = -1, lock_index = -1;
     const IMAGE* up = get_skin_image("MINORS_UP", &up_index);
     const IMAGE* down = get_skin_image("MINORS_DOWN", &down_index);
     const IMAGE* injured = get_skin_image("PLAYER_STATUS_INJURED", &injured_index);
-    ASSERT_TRUE(up && up->has_pixels() && down && down->has_pixels() && injured && injured->has_pixels());
+    const IMAGE* lock = get_skin_image("LOCK", &lock_index);
+    ASSERT_TRUE(up && up->has_pixels() && down && down->has_pixels() && injured && injured->has_pixels() && lock &&
+                lock->has_pixels());
     // The picture a button was given as its up image, or null.
     auto arrow_of = [](const WM_BUTTON* button) -> const IMAGE* {
         const IMAGE* picture = &button->icon;
@@ -585,10 +593,12 @@ TEST_F(SmallPlayerListPanel, AffiliateAdviceArrowsAndRehabPicture)
     SMALL_PLAYER_LIST_SETTINGS record;
     record.kind = SMALL_LIST_FIRST_AFFILIATE;
     record.show_statistics = 1;
-    // Nobody controls the club: no arrows.
+    // Nobody controls the club: no arrows, and the lock is nobody's.
     make(club, &record);
     ASSERT_NE(button_of("Ahead"), nullptr);
     EXPECT_EQ(arrow_of(button_of("Ahead")), nullptr);
+    ASSERT_NE(button_of("Kept"), nullptr);
+    EXPECT_EQ(button_of("Kept")->children.count(), 0);
 
     add_manager(club->team_id);
     make(club, &record);
@@ -613,15 +623,30 @@ TEST_F(SmallPlayerListPanel, AffiliateAdviceArrowsAndRehabPicture)
     EXPECT_EQ(mark->get_width(), mend->get_height() - 1);
     EXPECT_EQ(mark->x - mend->x, mend->get_width() - mend->get_height() - 1);
     EXPECT_EQ(mark->y, mend->y);
+    EXPECT_TRUE(same(&mark->picture, injured));
+    // The user's lock comes first: the lock picture, no arrow, no rehab mark.
+    for (const char* name : {"Kept", "Held"}) {
+        SCOPED_TRACE(name);
+        WM_BUTTON* button = button_of(name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(arrow_of(button), nullptr);
+        ASSERT_EQ(button->children.count(), 1);
+        auto* picture = dynamic_cast<WM_IMAGE*>(button->children.at(0));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(same(&picture->picture, lock));
+    }
 
     // The club's own active roster is no affiliate list: no arrows there.
+    // Nor a lock for a player on the organisation's own team.
     PLAYER* top = add_player(club, "Sam", "Top", 3, 0);
     top->best_position_cache = 3;
     top->values.overall_value = 10;
+    top->set_locked_to_minor_team(true);
     record.kind = SMALL_LIST_ACTIVE;
     make(club, &record);
     ASSERT_NE(button_of("Top"), nullptr);
     EXPECT_EQ(arrow_of(button_of("Top")), nullptr);
+    EXPECT_EQ(button_of("Top")->children.count(), 0);
 }
 
 // The ratings form: contact, power and eye (stuff, movement, control for a
