@@ -89,6 +89,14 @@ void darken_band(int32_t left, int32_t top, int32_t right, int32_t bottom, int32
         darken_rectangle(to16(left), to16(top), to16(right), to16(bottom), int16_t(amount));
 }
 
+// A row counts visible when its bottom edge fits in the view. A row taller
+// than the whole view never fits, so it counts while its top lies inside
+// the view and is drawn clipped: a page taller than its browser shows.
+bool row_shown(int32_t top, int32_t height, int32_t visible)
+{
+    return top + height <= visible || (height > visible && top < visible);
+}
+
 void visit_grid_cells(WM_SCREEN_OBJECT* object, void (*visit)(WM_SCREEN_OBJECT* cell, void* context), void* context)
 {
     auto* grid = static_cast<WM_GRID*>(object);
@@ -510,7 +518,8 @@ WM_SCREEN_OBJECT* WM_GRID::set_cell_object(int32_t column, int32_t row, WM_SCREE
             made->bottom = (r > 0 ? rows[r - 1]->bottom : 0) + made->height + spacing;
             rows[r] = made;
             row_count = int16_t(r + 1);
-            if (made->bottom - spacing - first_top <= visible && r == last_visible_row + 1)
+            if (r == last_visible_row + 1 && row_shown(made->bottom - made->height - spacing - first_top,
+                                                       made->height, visible))
                 last_visible_row = int16_t(r);
         }
         const int32_t added = row_count - count_before;
@@ -790,9 +799,12 @@ void WM_GRID::find_last_visible_row()
     const int32_t visible = visible_height();
     last_visible_row = -1;
     for (int32_t r = first_visible_row; r < row_count; ++r) {
-        if (rows[r]->bottom - style.y_spacing - offset > visible)
+        const int32_t top = rows[r]->bottom - rows[r]->height - style.y_spacing - offset;
+        if (!row_shown(top, rows[r]->height, visible))
             break;
         last_visible_row = int16_t(r);
+        if (top + rows[r]->height > visible)
+            break;
     }
 }
 

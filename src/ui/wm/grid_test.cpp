@@ -257,6 +257,33 @@ TEST_F(Grid, HomeShowsTheTopEndTheBottomAndPagesFollowTheRows)
     }
 }
 
+// A row taller than the grid (a page in a browser) shows, clipped to the
+// grid, wherever the view lies on it; the row after it counts once its
+// bottom edge is in view.
+TEST_F(Grid, ARowTallerThanTheGridIsDrawnClippedWhereverTheViewLies)
+{
+    WM_GRID* grid = make_grid(200, 100, 1);
+    grid->set_row_height(300);
+    ASSERT_NE(grid->set_cell_object(0, 0, box(0xFF5080B0u)), nullptr);
+    grid->set_row_height(20);
+    ASSERT_NE(grid->set_cell_object(0, 1, box(0xFF203040u)), nullptr);
+    ASSERT_EQ(grid->scroll_maximum(), 220);
+    struct CASE {
+        int32_t offset;
+        int16_t last_row;
+    } const cases[] = {{0, 0}, {150, 0}, {219, 0}, {220, 1}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scrolled " << c.offset);
+        grid->scroll.set_int(PARAMETER_VALUE, grid->scroll_maximum() - c.offset);
+        wm_invalidate_all(nullptr);
+        bench.frame();
+        EXPECT_EQ(grid->first_visible_row, 0);
+        EXPECT_EQ(grid->last_visible_row, c.last_row);
+        EXPECT_EQ(bench.pixel(150, 140), 0xFF5080B0u) << "the tall row fills the view";
+        EXPECT_NE(bench.pixel(150, 210), 0xFF5080B0u) << "and is clipped at the grid's bottom";
+    }
+}
+
 TEST_F(Grid, LineStepsFinishAPartlyScrolledRowFirst)
 {
     WM_GRID* grid = make_grid(200, 100, 1);
