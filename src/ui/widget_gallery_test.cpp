@@ -709,9 +709,9 @@ void state_debug_stream_selected(WM_SCREEN_OBJECT* object)
     auto* dialog = static_cast<WM_DEBUG_TOOLS_DIALOG*>(object);
     debug_stream_flags_before = get_debug_stream(0)->flags;
     get_debug_stream(0)->flags = DEBUG_WRITE_STREAM_NAME;
-    centre(dialog->list_grid->get_cell_object(0, 0), false);
-    centre(dialog->list_grid->get_cell_object(0, 0), true);
-    centre(dialog->list_grid->get_cell_object(0, 0), false);
+    centre(dialog->list_grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{0}), false);
+    centre(dialog->list_grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{0}), true);
+    centre(dialog->list_grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{0}), false);
     centre(dialog->boxes[10], false);
     centre(dialog->boxes[10], true);
     centre(dialog->boxes[10], false);

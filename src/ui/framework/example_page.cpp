@@ -156,7 +156,7 @@ struct CELL_PICTURE {
 void place_cell_pictures(WM_GRID* grid, const std::vector<CELL_PICTURE>& pictures)
 {
     for (const CELL_PICTURE& place : pictures) {
-        WM_SCREEN_OBJECT* cell = grid->get_cell_object(place.row, place.column);
+        WM_SCREEN_OBJECT* cell = grid->get_cell_object(GRID_COLUMN{place.column}, GRID_ROW{place.row});
         if (!cell)
             continue;
         auto* picture = new (std::nothrow)

@@ -106,7 +106,7 @@ void DUVA_PROFILE_PANEL_GRID::clear_row(int16_t row)
 {
     if (!grid || row >= grid->row_count)
         return;
-    if (WM_SCREEN_OBJECT* old = grid->get_cell_object(row, 0))
+    if (WM_SCREEN_OBJECT* old = grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{row}))
         grid->remove_child(old, true, true);
 }
 
