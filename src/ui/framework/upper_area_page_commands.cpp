@@ -280,8 +280,8 @@ int32_t UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
         const char* text = search_field->get_text();
         if (!text || *text == '\0')
             return 0;
-        if (!new (std::nothrow) GLOBAL_FIND_PAGE(text))
-            fatal_error_exit("UPPER_AREA_PAGE::handle - unable to create global find page");
+        if (!open_page<GLOBAL_FIND_PAGE>(text))
+            return 0;
         return 10;
     }
     if (is_global_code(code))
@@ -303,8 +303,8 @@ int32_t UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
         return open_content_page(PAGE_TRANSACTIONS, off_season ? 19 : 1);
     }
     if (code == 34) {
-        if (!new (std::nothrow) GAME_GENERAL_MANAGER_STATUS_PAGE())
-            fatal_error_exit("UPPER_AREA_PAGE::handle - unable to create page");
+        if (!open_page<GAME_GENERAL_MANAGER_STATUS_PAGE>())
+            return 0;
         return 10;
     }
     if (code >= 501 && code <= 528) {
