@@ -202,12 +202,6 @@ HUMAN_MANAGER* active_manager()
     return current_database ? current_database->active_human_manager : nullptr;
 }
 
-WM_STYLE_SET* style_of(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 std::string upper_text(const char* text)
 {
     KELM_STRING copy(text ? text : "");
@@ -1046,7 +1040,7 @@ void UPPER_AREA_PAGE::rebuild_menus()
     HUMAN_MANAGER* manager = active_manager();
     const std::string manager_text = manager ? upper_text(manager->get_short_name(false).c_str()) : "Manager";
     auto* new_manager_menu = new (std::nothrow)
-        COMPLEX_MENU(style_of(STYLE_TOP_MENU_MANAGER), manager_menu_x, manager_menu_y,
+        COMPLEX_MENU(skin_style(STYLE_TOP_MENU_MANAGER), manager_menu_x, manager_menu_y,
                      clamp_to_16(manager_menu_x + 150), clamp_to_16(manager_menu_y + 32), manager_text.c_str(),
                      COMPLEX_MENU_MANAGER, 0);
     if (new_manager_menu) {
@@ -1056,7 +1050,7 @@ void UPPER_AREA_PAGE::rebuild_menus()
         menu_bar->add_child(new_manager_menu, true);
         manager_menu = new_manager_menu;
         const int32_t right = manager_menu->width - 1;
-        news_count = new (std::nothrow) WM_SCRIPT(style_of(STYLE_INFO_BAR_NEWS_COUNT), clamp_to_16(right - 22), 4,
+        news_count = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_INFO_BAR_NEWS_COUNT), clamp_to_16(right - 22), 4,
                                                   clamp_to_16(right - 4), 16, "");
         if (news_count)
             manager_menu->add_child(news_count, true);
@@ -1066,8 +1060,8 @@ void UPPER_AREA_PAGE::rebuild_menus()
     const bool club = database && current_team_id >= 1 && current_team_id <= database->teams.count &&
                       database->get_team(current_team_id);
     auto* new_team_menu = new (std::nothrow)
-        COMPLEX_MENU(style_of(STYLE_TOP_MENU_TEAM), team_menu_x, team_menu_y, clamp_to_16(team_menu_x + team_menu_span),
-                     clamp_to_16(team_menu_y + 32), team_menu_text.c_str(), COMPLEX_MENU_TEAM,
+        COMPLEX_MENU(skin_style(STYLE_TOP_MENU_TEAM), team_menu_x, team_menu_y,
+                     clamp_to_16(team_menu_x + team_menu_span), clamp_to_16(team_menu_y + 32), team_menu_text.c_str(), COMPLEX_MENU_TEAM,
                      club ? current_team_id : 0);
     if (new_team_menu) {
         if (team_menu)
