@@ -21,13 +21,15 @@ class WM_SCROLLBAR;
 class WM_GRID;
 
 // A cell is named column first, row second. The lookups take the two as
-// distinct types, so a call with the pair swapped does not compile:
-// grid->get_cell_object(GRID_COLUMN{2}, GRID_ROW{5}).
+// distinct types, each named where it is made, so a call with the pair
+// swapped does not compile: grid->get_cell_object(GRID_COLUMN{2}, GRID_ROW{5}).
 struct GRID_COLUMN {
-    int32_t value = 0;
+    constexpr explicit GRID_COLUMN(int32_t column) : value(column) {}
+    int32_t value;
 };
 struct GRID_ROW {
-    int32_t value = 0;
+    constexpr explicit GRID_ROW(int32_t row) : value(row) {}
+    int32_t value;
 };
 
 // Extended style flags of the grid.

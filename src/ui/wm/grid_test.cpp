@@ -160,21 +160,24 @@ TEST_F(Grid, ARowKeepsItsCellsAndWeightsApartFromItsPositions)
 }
 
 // A cell is named column first, row second, in every lookup: a call with
-// the pair swapped, or with two bare numbers whose order the reader must
-// guess, does not compile.
+// the pair swapped, with two bare numbers whose order the reader must guess,
+// or with unnamed braces, does not compile.
 template <class FIRST, class SECOND>
-constexpr bool cell_lookup_takes = requires(const WM_GRID* grid) {
-    grid->get_cell_object(FIRST{}, SECOND{});
-    grid->get_cell_object_if_flagged(FIRST{}, SECOND{});
+constexpr bool cell_lookup_takes = requires(const WM_GRID* grid, FIRST first, SECOND second) {
+    grid->get_cell_object(first, second);
+    grid->get_cell_object_if_flagged(first, second);
 };
 template <class FIRST, class SECOND>
-constexpr bool neighbour_search_takes = requires(WM_GRID* grid, int32_t* out) {
-    grid->find_neighbour_cell(WM_GRID_RIGHT, FIRST{}, SECOND{}, out, out, true);
+constexpr bool neighbour_search_takes = requires(WM_GRID* grid, FIRST first, SECOND second, int32_t* out) {
+    grid->find_neighbour_cell(WM_GRID_RIGHT, first, second, out, out, true);
 };
 static_assert(cell_lookup_takes<GRID_COLUMN, GRID_ROW>);
 static_assert(!cell_lookup_takes<GRID_ROW, GRID_COLUMN>);
 static_assert(!cell_lookup_takes<int32_t, int32_t>);
 static_assert(!std::is_invocable_v<decltype(&WM_GRID::get_cell_object), const WM_GRID*, GRID_ROW, GRID_COLUMN>);
+template <class GRID>
+constexpr bool cell_lookup_takes_braces = requires(const GRID* grid) { grid->get_cell_object({1}, {2}); };
+static_assert(!cell_lookup_takes_braces<WM_GRID>);
 static_assert(neighbour_search_takes<GRID_COLUMN, GRID_ROW>);
 static_assert(!neighbour_search_takes<GRID_ROW, GRID_COLUMN>);
 static_assert(!neighbour_search_takes<int32_t, int32_t>);
