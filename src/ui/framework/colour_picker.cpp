@@ -36,12 +36,6 @@ int16_t dialog_side(int32_t base)
     return int16_t(base + 40 * modifier);
 }
 
-WM_STYLE_SET* style(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 int32_t frame_of(const WM_IMAGE* image)
 {
     return wm_frame_thickness(image->frame_style == 1 ? 6 : image->frame_style);
@@ -151,8 +145,8 @@ bool SELECT_COLOUR::setup()
         {"Green:", &green_edit, SELECT_COLOUR_GREEN, "Saturation:", &saturation_edit, SELECT_COLOUR_SATURATION},
         {"Blue:", &blue_edit, SELECT_COLOUR_BLUE, "Level:", &level_edit, SELECT_COLOUR_LEVEL},
     };
-    WM_STYLE_SET* edit_style = style("DIALOG_TEXT_EDIT");
-    WM_STYLE_SET* label_style = style("DIALOG_LABEL");
+    WM_STYLE_SET* edit_style = skin_style("DIALOG_TEXT_EDIT");
+    WM_STYLE_SET* label_style = skin_style("DIALOG_LABEL");
     int16_t top = 170;
     for (const ROW& row : rows) {
         int16_t bottom = top;

@@ -182,7 +182,7 @@ protected:
         for (int32_t r = 0; grid && r < grid->row_count; ++r) {
             std::string line;
             for (int32_t c = 0; c < grid->rows[r]->cell_count; ++c) {
-                const WM_SCREEN_OBJECT* cell = grid->get_cell_object(r, c);
+                const WM_SCREEN_OBJECT* cell = grid->get_cell_object(GRID_COLUMN{c}, GRID_ROW{r});
                 if (c > 0)
                     line += "|";
                 if (const auto* button = dynamic_cast<const WM_BUTTON*>(cell))

@@ -27,12 +27,6 @@
 
 namespace {
 
-WM_STYLE_SET* style_of(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 int16_t clamp16(int32_t value)
 {
     return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
@@ -140,19 +134,19 @@ void GAME_GENERAL_MANAGER_STATUS_PAGE::create_page()
     }
 
     static const int16_t weights[7] = {3, 1, 3, 4, 3, 2, 2};
-    WM_STYLE_SET* grid_style = style_of(STYLE_GRID_DEFAULT_FIXED_TOP);
+    WM_STYLE_SET* grid_style = skin_style(STYLE_GRID_DEFAULT_FIXED_TOP);
     const int32_t width = frame->get_content_width();
     const int32_t height = frame->get_content_height();
     const int32_t rows = std::max(1, height / std::max(grid_style->get_row_height(screen_pointer), 1));
     WM_GRID* grid = table = create_styled_grid_with_background(frame, 0, 0, clamp16(width - 1), clamp16(height - 1), 7,
                                                        weights, clamp16(rows), grid_style,
-                                                       style_of(STYLE_TABLE_SCROLLBAR));
+                                                       skin_style(STYLE_TABLE_SCROLLBAR));
     if (!grid)
         return;
 
-    WM_STYLE_SET* header = style_of(STYLE_GRID_TITLE);
-    WM_STYLE_SET* entry = style_of(STYLE_GRID_ENTRY);
-    WM_STYLE_SET* link = style_of(STYLE_GRID_ENTRY_BUTTON);
+    WM_STYLE_SET* header = skin_style(STYLE_GRID_TITLE);
+    WM_STYLE_SET* entry = skin_style(STYLE_GRID_ENTRY);
+    WM_STYLE_SET* link = skin_style(STYLE_GRID_ENTRY_BUTTON);
     const char* headings[7] = {"Manager", "Age", "Nationality", "Current Team", "Lifetime Record", "Reputation", ""};
     for (int32_t c = 0; c < 7; ++c)
         grid->add_text_cell(c, 0, header, headings[c]);
@@ -256,7 +250,7 @@ WM_STYLE_SET* get_grid_entry_style_for_rating(int32_t value)
                                                STYLE_GRID_ENTRY_HIGH_VALUE,
                                                STYLE_GRID_ENTRY_VERY_HIGH_VALUE};
     const int32_t band = get_rating_band(value, get_rating_display_scales().actual);
-    return style_of(band >= 1 && band <= 5 ? band_styles[band] : STYLE_GRID_ENTRY);
+    return skin_style(band >= 1 && band <= 5 ? band_styles[band] : STYLE_GRID_ENTRY);
 }
 
 PAGE_BASE* game_credits_page_from_link(PAGE_LINK* link)

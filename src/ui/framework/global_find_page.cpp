@@ -25,12 +25,6 @@
 
 namespace {
 
-WM_STYLE_SET* style_of(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 int16_t clamp16(int32_t value)
 {
     return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
@@ -46,7 +40,7 @@ void* action(int32_t code)
 void add_link_cell(WM_GRID* grid, int32_t column, int32_t row, const char* text, int32_t code, int32_t id,
                    int32_t click_code)
 {
-    WM_SCREEN_OBJECT* button = grid->add_button_cell(column, row, text, style_of(STYLE_GRID_ENTRY_BUTTON),
+    WM_SCREEN_OBJECT* button = grid->add_button_cell(column, row, text, skin_style(STYLE_GRID_ENTRY_BUTTON),
                                                      &APP_FRAMEWORK::global_handle_callback, action(code), id,
                                                      WM_BUTTON_EVENT_CLICK);
     if (button && click_code != 0) {
@@ -58,7 +52,7 @@ void add_link_cell(WM_GRID* grid, int32_t column, int32_t row, const char* text,
 
 void add_text(WM_GRID* grid, int32_t column, int32_t row, const char* text)
 {
-    grid->add_text_cell(column, row, style_of(STYLE_GRID_ENTRY), text);
+    grid->add_text_cell(column, row, skin_style(STYLE_GRID_ENTRY), text);
 }
 
 const char* league_name(DATABASE* database, int32_t league_id)
@@ -214,8 +208,8 @@ void GLOBAL_FIND_PAGE::create_page()
 
     const int32_t width = frame->get_content_width();
     const int32_t height = frame->get_content_height();
-    WM_STYLE_SET* grid_style = style_of(STYLE_GRID_DEFAULT_FIXED_TOP);
-    WM_STYLE_SET* scroll_style = style_of(STYLE_TABLE_SCROLLBAR);
+    WM_STYLE_SET* grid_style = skin_style(STYLE_GRID_DEFAULT_FIXED_TOP);
+    WM_STYLE_SET* scroll_style = skin_style(STYLE_TABLE_SCROLLBAR);
     const int32_t row = std::max(grid_style->get_row_height(screen_pointer), 1);
     const int32_t part = row * ((((height - 8) / 3) - 1) / row);
     const struct {
@@ -236,7 +230,7 @@ void GLOBAL_FIND_PAGE::create_page()
                                                     0, 1, nullptr, grid_style, scroll_style);
         if (!grid)
             continue;
-        grid->add_text_cell(0, 0, style_of(STYLE_GRID_TITLE), g.heading);
+        grid->add_text_cell(0, 0, skin_style(STYLE_GRID_TITLE), g.heading);
         grid->set_columns(g.columns, g.weights);
         if (current_database)
             g.list(grid, current_database, search_text.c_str());

@@ -113,7 +113,7 @@ TEST_F(GlobalFindPage, ResultButtonsCallTheGlobalHandler)
         SCOPED_TRACE(c.name);
         // Each click leaves for the page it names: search again first.
         GLOBAL_FIND_PAGE* page = search("123");
-        WM_SCREEN_OBJECT* cell = page->result_grids[c.grid]->get_cell_object(1, c.column);
+        WM_SCREEN_OBJECT* cell = page->result_grids[c.grid]->get_cell_object(GRID_COLUMN{c.column}, GRID_ROW{1});
         ASSERT_NE(cell, nullptr);
         app_last_global_callback = {};
         WM_TEST_BENCH::move_mouse(cell->x + cell->width / 2, cell->y + cell->height / 2);

@@ -124,12 +124,6 @@ const PAGE_TARGET targets[] = {
     {32, PAGE_TEAM, 3},
 };
 
-WM_STYLE_SET* style_of(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 int16_t clamp16(int32_t value)
 {
     return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
@@ -256,7 +250,7 @@ WM_BUTTON* LOWER_AREA_PAGE::add_icon(int32_t code, int32_t x, int32_t y)
     if (!icon)
         return nullptr;
     auto* button = new (std::nothrow)
-        WM_BUTTON(style_of(icon->style), clamp16(x), clamp16(y), clamp16(x + BUTTON_WIDTH - 1),
+        WM_BUTTON(skin_style(icon->style), clamp16(x), clamp16(y), clamp16(x + BUTTON_WIDTH - 1),
                   clamp16(y + BUTTON_HEIGHT - 1), "", icon->tip, &page_event_callback, code_data(code), 0,
                   WM_BUTTON_EVENT_CLICK);
     if (button)
@@ -335,7 +329,7 @@ void fit_caption(WM_BUTTON* button)
 WM_SCRIPT* add_headline(LOWER_AREA_PAGE* page, int32_t x, int32_t y, const char* text, bool centre_in_row,
                         int32_t room = 0)
 {
-    auto* label = new (std::nothrow) WM_SCRIPT(style_of(STYLE_BOOKMARK_BAR_HEADLINE), clamp16(x), clamp16(y), -1,
+    auto* label = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_BOOKMARK_BAR_HEADLINE), clamp16(x), clamp16(y), -1,
                                                -1, text);
     if (!label)
         return nullptr;
@@ -377,9 +371,9 @@ void LOWER_AREA_PAGE::build_strip(bool commissioner)
     x += STRIP_STEP;
     bookmarks_menu = new (std::nothrow)
         WM_MENU(clamp16(x), clamp16(y), clamp16(x + BUTTON_WIDTH - 1), clamp16(y + BUTTON_HEIGHT - 1),
-                style_of(STYLE_BOOKMARK_BAR_BUTTON_BOOKMARK), "Bookmarks", WM_MENU_ABOVE,
-                style_of(STYLE_MENU_BAR_MENU_POPUP), style_of(STYLE_MENU_BAR_MENU_ITEM),
-                style_of(STYLE_MENU_BAR_MENU_ITEM_ALTERNATE), style_of(STYLE_MENU_BAR_MENU_SEPARATOR), nullptr,
+                skin_style(STYLE_BOOKMARK_BAR_BUTTON_BOOKMARK), "Bookmarks", WM_MENU_ABOVE,
+                skin_style(STYLE_MENU_BAR_MENU_POPUP), skin_style(STYLE_MENU_BAR_MENU_ITEM),
+                skin_style(STYLE_MENU_BAR_MENU_ITEM_ALTERNATE), skin_style(STYLE_MENU_BAR_MENU_SEPARATOR), nullptr,
                 nullptr, nullptr);
     if (bookmarks_menu) {
         fit_caption(bookmarks_menu);
@@ -397,7 +391,7 @@ void LOWER_AREA_PAGE::build_strip(bool commissioner)
     add_icon(16, x, y);
     x += STRIP_STEP;
     add_icon(15, x, y);
-    news_count = new (std::nothrow) WM_SCRIPT(style_of(STYLE_INFO_BAR_NEWS_COUNT), clamp16(x + 4), clamp16(y + 1),
+    news_count = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_INFO_BAR_NEWS_COUNT), clamp16(x + 4), clamp16(y + 1),
                                               clamp16(x + 23), -1, "");
     if (!commissioner) {
         x += STRIP_STEP;
@@ -436,9 +430,9 @@ void LOWER_AREA_PAGE::build_column(bool commissioner)
     add_icon(33, x, 29);
     bookmarks_menu = new (std::nothrow)
         WM_MENU(clamp16(x), 56, clamp16(x + BUTTON_WIDTH - 1), 56 + BUTTON_HEIGHT - 1,
-                style_of(STYLE_BOOKMARK_BAR_BUTTON_BOOKMARK), "Bookmarks", WM_MENU_LEFT,
-                style_of(STYLE_MENU_BAR_MENU_POPUP), style_of(STYLE_MENU_BAR_MENU_ITEM),
-                style_of(STYLE_MENU_BAR_MENU_ITEM_ALTERNATE), style_of(STYLE_MENU_BAR_MENU_SEPARATOR), nullptr,
+                skin_style(STYLE_BOOKMARK_BAR_BUTTON_BOOKMARK), "Bookmarks", WM_MENU_LEFT,
+                skin_style(STYLE_MENU_BAR_MENU_POPUP), skin_style(STYLE_MENU_BAR_MENU_ITEM),
+                skin_style(STYLE_MENU_BAR_MENU_ITEM_ALTERNATE), skin_style(STYLE_MENU_BAR_MENU_SEPARATOR), nullptr,
                 nullptr, nullptr);
     if (bookmarks_menu) {
         fit_caption(bookmarks_menu);
@@ -454,7 +448,7 @@ void LOWER_AREA_PAGE::build_column(bool commissioner)
     y += COLUMN_STEP;
     add_icon(15, x, y);
     news_count = new (std::nothrow)
-        WM_SCRIPT(style_of(STYLE_INFO_BAR_NEWS_COUNT), 6, clamp16(y + 1), 25, -1, "");
+        WM_SCRIPT(skin_style(STYLE_INFO_BAR_NEWS_COUNT), 6, clamp16(y + 1), 25, -1, "");
     if (!commissioner) {
         y += COLUMN_STEP;
         add_icon(17, x, y);
@@ -491,7 +485,7 @@ void LOWER_AREA_PAGE::create()
     if (!game_database())
         return;
     // 1. The frame over the whole area.
-    auto* frame = new (std::nothrow) WM_SCRIPT(style_of(STYLE_INFO_BAR_FRAME), 0, 0,
+    auto* frame = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_INFO_BAR_FRAME), 0, 0,
                                                clamp16(get_area_width() - 1), clamp16(get_area_height() - 1), "");
     if (!frame)
         fatal_error_exit("LOWER_AREA_PAGE::create - unable to create info bar frame script");

@@ -215,6 +215,20 @@ int32_t page_event_callback(WM_SCREEN_OBJECT* object, void* user_data, int32_t c
     return page ? page->handle(object, int32_t(reinterpret_cast<intptr_t>(user_data)), code) : 0;
 }
 
+bool adopt_opened_page(WM_PAGE_BASE* page, const char* kind)
+{
+    if (!page) {
+        add_to_log_file(kind, "the page could not be made", true);
+        return false;
+    }
+    if (!page->is_registered()) {
+        delete page;
+        add_to_log_file(kind, "no area took the page", true);
+        return false;
+    }
+    return true;
+}
+
 void set_page_dialog_hooks(const PAGE_DIALOG_HOOKS& hooks)
 {
     dialog_hooks = hooks;

@@ -63,12 +63,6 @@ constexpr uint8_t AUTO_PLAY_SIMPLE = 0;
 constexpr int32_t SIM_MODE_TO_DATE = 3;
 constexpr int32_t SIM_PAGE_ID = 33;
 
-WM_STYLE_SET* style_of(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 int16_t clamp16(int32_t value)
 {
     return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
@@ -95,7 +89,7 @@ void fit_in_cell(WM_SCREEN_OBJECT* object, const WM_SCRIPT* cell)
 
 WM_SCRIPT* add_cell_label(WM_SCRIPT* cell, const char* style, int32_t x, int32_t y, const char* text)
 {
-    auto* label = new (std::nothrow) WM_SCRIPT(style_of(style), clamp16(x), clamp16(y), -1, -1, text);
+    auto* label = new (std::nothrow) WM_SCRIPT(skin_style(style), clamp16(x), clamp16(y), -1, -1, text);
     if (label) {
         cell->add_child(label, true);
         fit_in_cell(label, cell);
@@ -106,7 +100,7 @@ WM_SCRIPT* add_cell_label(WM_SCRIPT* cell, const char* style, int32_t x, int32_t
 WM_BUTTON* add_cell_button(WM_SCRIPT* cell, const char* style, int32_t x, int32_t y, const char* text,
                            const char* tip, WM_EVENT_CALLBACK callback, int32_t code, int32_t value)
 {
-    auto* button = new (std::nothrow) WM_BUTTON(style_of(style), clamp16(x), clamp16(y), clamp16(x - 1),
+    auto* button = new (std::nothrow) WM_BUTTON(skin_style(style), clamp16(x), clamp16(y), clamp16(x - 1),
                                                 clamp16(y - 1), text, tip, callback, code_data(code), value,
                                                 WM_BUTTON_EVENT_CLICK);
     if (button) {
@@ -176,7 +170,7 @@ void UPPER_AREA_PAGE::build_calendar(int32_t next_x)
     const int32_t cell_width = cells > 0 ? round_to_int(double(room) / cells) : 0;
     const int32_t bottom = calendar_background->height - 1;
     for (int32_t i = 0; i < cells; ++i) {
-        auto* cell = new (std::nothrow) WM_SCRIPT(style_of(STYLE_BLANK), clamp16(next_x + i * cell_width), 0,
+        auto* cell = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_BLANK), clamp16(next_x + i * cell_width), 0,
                                                   clamp16(next_x + (i + 1) * cell_width - 1), clamp16(bottom), "");
         if (!cell)
             break;
@@ -195,7 +189,7 @@ void UPPER_AREA_PAGE::build_calendar(int32_t next_x)
     const int32_t Wc = calendar_background->width;
     auto date_button = [&](const char* style, int32_t top, const char* tip, int32_t code) {
         auto* button = new (std::nothrow)
-            WM_BUTTON(style_of(style), clamp16(Wc - 82), clamp16(top), clamp16(Wc - 69), clamp16(top + 13), "", tip,
+            WM_BUTTON(skin_style(style), clamp16(Wc - 82), clamp16(top), clamp16(Wc - 69), clamp16(top + 13), "", tip,
                       &page_event_callback, code_data(code), 0, WM_BUTTON_EVENT_CLICK);
         if (button)
             calendar_background->add_child(button, true);
@@ -218,7 +212,7 @@ void UPPER_AREA_PAGE::refresh_calendar()
                           bar_buttons.end());
         WM_SCREEN_OBJECT::unlink(cell, false, true);
         auto* separator = new (std::nothrow)
-            WM_SCRIPT(style_of(STYLE_TOP_CALENDAR_SEPERATOR), 0, 0, 0, clamp16(cell->height - 1), "");
+            WM_SCRIPT(skin_style(STYLE_TOP_CALENDAR_SEPERATOR), 0, 0, 0, clamp16(cell->height - 1), "");
         if (separator)
             cell->add_child(separator, true);
         if (current_database && current_database->world)

@@ -55,12 +55,6 @@ constexpr SPEED speeds[] = {{"Paused", 0},     {"Real-Time", 1},  {"Factor 2", 2
                             {"Factor 10", 10}, {"Factor 20", 20}, {"Factor 40", 40},  {"Factor 60", 60},
                             {"Factor 120", 120}, {"Factor 300", 300}};
 
-WM_STYLE_SET* style_of(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 int16_t clamp16(int32_t value)
 {
     return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
@@ -85,7 +79,7 @@ WM_SCRIPT* add_label(WM_SCREEN_OBJECT* parent, const char* style, int32_t left, 
                      int32_t bottom, const char* text, int32_t flags = -1)
 {
     auto* label = new (std::nothrow)
-        WM_SCRIPT(style_of(style), clamp16(left), clamp16(top), clamp16(right), clamp16(bottom), text);
+        WM_SCRIPT(skin_style(style), clamp16(left), clamp16(top), clamp16(right), clamp16(bottom), text);
     if (!label)
         return nullptr;
     if (flags >= 0)
@@ -110,7 +104,7 @@ void add_logo(WM_SCREEN_OBJECT* parent, TEAM* team)
 void add_click_area(WM_SCRIPT* panel, int32_t code, int32_t value)
 {
     auto* button = new (std::nothrow)
-        WM_BUTTON(style_of(STYLE_BLANK), 0, 0, clamp16(panel->width - 1), clamp16(panel->height - 1), " ", nullptr,
+        WM_BUTTON(skin_style(STYLE_BLANK), 0, 0, clamp16(panel->width - 1), clamp16(panel->height - 1), " ", nullptr,
                   &page_event_callback, code_data(code), value, WM_BUTTON_EVENT_CLICK);
     if (button)
         panel->add_child(button, true);
@@ -233,10 +227,11 @@ void UPPER_AREA_PAGE::build_live_strip()
     refresh_live_clock();
 
     speed_list = new (std::nothrow) WM_LIST_BOX(
-        style_of(STYLE_DIALOG_LIST_BOX_ITEM), style_of(STYLE_DIALOG_LIST_BOX_POPUP), style_of(STYLE_PANEL_BUTTON_MENU),
+        skin_style(STYLE_DIALOG_LIST_BOX_ITEM), skin_style(STYLE_DIALOG_LIST_BOX_POPUP),
+        skin_style(STYLE_PANEL_BUTTON_MENU),
         74, 18, clamp16(20 * f + 190), 34,
         [](WM_LIST_BOX* list, void* user_data, int32_t code) { return page_event_callback(list, user_data, code); },
-        code_data(CODE_SPEED), 0, style_of(STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
+        code_data(CODE_SPEED), 0, skin_style(STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
     if (speed_list) {
         live_strip->add_child(speed_list, true);
         for (const SPEED& speed : speeds)

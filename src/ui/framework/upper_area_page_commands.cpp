@@ -207,12 +207,6 @@ HUMAN_MANAGER* active_manager()
     return current_database ? current_database->active_human_manager : nullptr;
 }
 
-WM_STYLE_SET* style_of(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 std::string upper_text(const char* text)
 {
     KELM_STRING copy(text ? text : "");
@@ -285,8 +279,8 @@ int32_t UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
         const char* text = search_field->get_text();
         if (!text || *text == '\0')
             return 0;
-        if (!new (std::nothrow) GLOBAL_FIND_PAGE(text))
-            fatal_error_exit("UPPER_AREA_PAGE::handle - unable to create global find page");
+        if (!open_page<GLOBAL_FIND_PAGE>(text))
+            return 0;
         return WM_RESULT_SWITCH;
     }
     if (is_global_code(code))
@@ -308,8 +302,8 @@ int32_t UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
         return open_content_page(PAGE_TRANSACTIONS, off_season ? 19 : 1);
     }
     if (code == 34) {
-        if (!new (std::nothrow) GAME_GENERAL_MANAGER_STATUS_PAGE())
-            fatal_error_exit("UPPER_AREA_PAGE::handle - unable to create page");
+        if (!open_page<GAME_GENERAL_MANAGER_STATUS_PAGE>())
+            return 0;
         return WM_RESULT_SWITCH;
     }
     if (code >= 501 && code <= 528) {
@@ -1042,7 +1036,7 @@ void UPPER_AREA_PAGE::rebuild_menus()
     HUMAN_MANAGER* manager = active_manager();
     const std::string manager_text = manager ? upper_text(manager->get_short_name(false).c_str()) : "Manager";
     auto* new_manager_menu = new (std::nothrow)
-        COMPLEX_MENU(style_of(STYLE_TOP_MENU_MANAGER), manager_menu_x, manager_menu_y,
+        COMPLEX_MENU(skin_style(STYLE_TOP_MENU_MANAGER), manager_menu_x, manager_menu_y,
                      clamp_to_16(manager_menu_x + 150), clamp_to_16(manager_menu_y + 32), manager_text.c_str(),
                      COMPLEX_MENU_MANAGER, 0);
     if (new_manager_menu) {
@@ -1052,7 +1046,7 @@ void UPPER_AREA_PAGE::rebuild_menus()
         menu_bar->add_child(new_manager_menu, true);
         manager_menu = new_manager_menu;
         const int32_t right = manager_menu->width - 1;
-        news_count = new (std::nothrow) WM_SCRIPT(style_of(STYLE_INFO_BAR_NEWS_COUNT), clamp_to_16(right - 22), 4,
+        news_count = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_INFO_BAR_NEWS_COUNT), clamp_to_16(right - 22), 4,
                                                   clamp_to_16(right - 4), 16, "");
         if (news_count)
             manager_menu->add_child(news_count, true);
@@ -1062,8 +1056,8 @@ void UPPER_AREA_PAGE::rebuild_menus()
     const bool club = database && current_team_id >= 1 && current_team_id <= database->teams.count &&
                       database->get_team(current_team_id);
     auto* new_team_menu = new (std::nothrow)
-        COMPLEX_MENU(style_of(STYLE_TOP_MENU_TEAM), team_menu_x, team_menu_y, clamp_to_16(team_menu_x + team_menu_span),
-                     clamp_to_16(team_menu_y + 32), team_menu_text.c_str(), COMPLEX_MENU_TEAM,
+        COMPLEX_MENU(skin_style(STYLE_TOP_MENU_TEAM), team_menu_x, team_menu_y,
+                     clamp_to_16(team_menu_x + team_menu_span), clamp_to_16(team_menu_y + 32), team_menu_text.c_str(), COMPLEX_MENU_TEAM,
                      club ? current_team_id : 0);
     if (new_team_menu) {
         if (team_menu)

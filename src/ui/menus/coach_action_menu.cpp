@@ -89,12 +89,6 @@ int32_t affiliate_job(int32_t action)
     return action <= 260 ? 4 : 5;
 }
 
-const WM_STYLE_SET* menu_style(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 }  // namespace
 
 TEAM* COACH_ACTION_BASE::affiliate_team(int32_t action) const
@@ -299,9 +293,9 @@ int32_t COACH_ACTION_BASE::handle_callback(WM_SCREEN_OBJECT*, void* user_data, i
 }
 
 COACH_ACTION_MENU::COACH_ACTION_MENU(int16_t x, int16_t y, int32_t coach_id, int32_t context_value)
-    : WM_FLOATING_MENU(menu_style("FLOATING_MENU_TITLE"), "", x, y, menu_style("FLOATING_MENU_POPUP"),
-                       menu_style("FLOATING_MENU_ITEM"), menu_style("FLOATING_MENU_ITEM_ALTERNATE"), false, false,
-                       menu_style("FLOATING_MENU_SEPARATOR"), nullptr, nullptr, nullptr)
+    : WM_FLOATING_MENU(skin_style("FLOATING_MENU_TITLE"), "", x, y, skin_style("FLOATING_MENU_POPUP"),
+                       skin_style("FLOATING_MENU_ITEM"), skin_style("FLOATING_MENU_ITEM_ALTERNATE"), false, false,
+                       skin_style("FLOATING_MENU_SEPARATOR"), nullptr, nullptr, nullptr)
 {
     base.init(coach_id, 0, context_value);
     int32_t cached = -1;

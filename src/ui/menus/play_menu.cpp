@@ -33,12 +33,6 @@
 
 namespace {
 
-const WM_STYLE_SET* style_named(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 int events_by_date(const void* a, const void* b, void*)
 {
     return compare_league_events_by_date(static_cast<const LEAGUE_EVENT*>(a), static_cast<const LEAGUE_EVENT*>(b), 1);
@@ -243,9 +237,9 @@ void COMPLEX_MENU_POPUP::build_play_menu()
         set_columns(3, label_row);
         add_label(1, row, STYLE_GRID_ENTRY_LEFT, "Simulation Speed");
         auto* speeds = new (std::nothrow) WM_LIST_BOX(
-            style_named(STYLE_DIALOG_LIST_BOX_ITEM), style_named(STYLE_DIALOG_LIST_BOX_POPUP),
-            style_named(STYLE_DIALOG_LIST_BOX_READOUT), 0, 0, 99, int16_t(R - 1), &speed_chosen, this,
-            COMPLEX_MENU_CODE_SPEED, style_named(STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
+            skin_style(STYLE_DIALOG_LIST_BOX_ITEM), skin_style(STYLE_DIALOG_LIST_BOX_POPUP),
+            skin_style(STYLE_DIALOG_LIST_BOX_READOUT), 0, 0, 99, int16_t(R - 1), &speed_chosen, this,
+            COMPLEX_MENU_CODE_SPEED, skin_style(STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
         if (speeds) {
             for (const SPEED_CHOICE& choice : speed_choices)
                 speeds->add_item(choice.text, false, choice.value);

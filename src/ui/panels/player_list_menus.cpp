@@ -39,12 +39,6 @@ constexpr int32_t RELOAD_PROGRESS_THRESHOLD = 2001;
 constexpr int32_t MENU_ROW_Y = 1;
 constexpr int32_t MENU_X_FALLBACK = 320;
 
-const WM_STYLE_SET* style_named(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 bool view_has(const TABLE_VIEW& view, bool (*test)(int32_t))
 {
     for (int32_t n = 0; n < view.shown_count(); ++n)
@@ -180,16 +174,16 @@ bool PLAYER_LIST_PANEL::tag_column_is_displayed() const
 WM_MENU* PLAYER_LIST_PANEL::add_list_menu(const char* caption, int16_t* menu_x, const char* failure)
 {
     auto* menu = new (std::nothrow)
-        WM_MENU(0, 0, 0, 20, style_named(STYLE_PANEL_BUTTON_MENU), caption, WM_MENU_BELOW,
-                style_named(STYLE_PANEL_MENU_POPUP), style_named(STYLE_PANEL_MENU_ITEM),
-                style_named(STYLE_PANEL_MENU_ITEM_ALTERNATE), style_named(STYLE_PANEL_MENU_SEPARATOR), nullptr,
+        WM_MENU(0, 0, 0, 20, skin_style(STYLE_PANEL_BUTTON_MENU), caption, WM_MENU_BELOW,
+                skin_style(STYLE_PANEL_MENU_POPUP), skin_style(STYLE_PANEL_MENU_ITEM),
+                skin_style(STYLE_PANEL_MENU_ITEM_ALTERNATE), skin_style(STYLE_PANEL_MENU_SEPARATOR), nullptr,
                 nullptr, nullptr);
     if (menu == nullptr || menu->popup == nullptr)
         fatal_error_exit(failure);
     menu->set_text(caption, true);
     menu->move_to(int16_t(x + *menu_x), int16_t(y + MENU_ROW_Y));
     add_child(menu, false);
-    const WM_STYLE_SET* gap_style = style_named(STYLE_TABLE_BACKGROUND);
+    const WM_STYLE_SET* gap_style = skin_style(STYLE_TABLE_BACKGROUND);
     *menu_x = int16_t(*menu_x + menu->width + (gap_style ? gap_style->x_spacing : 0));
     return menu;
 }

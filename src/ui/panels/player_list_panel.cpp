@@ -74,12 +74,6 @@ constexpr uint32_t PLAYER_LIST_TABLE_FLAGS = TABLE_VIEW_MENU | TABLE_FILTER_MENU
                                              TABLE_REPEAT_CHOICE | TABLE_FOOTER_LINE | TABLE_BLANK_BACKGROUND;
 static_assert(PLAYER_LIST_TABLE_FLAGS == 0x2A92);
 
-const WM_STYLE_SET* style_named(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 void add_view(TABLE* table, const char* name, const TABLE_VIEW_COLUMN* catalogue)
 {
     const TABLE_VIEW view(name, catalogue, player_view_categories());
@@ -142,7 +136,7 @@ PLAYER_LIST_PANEL::PLAYER_LIST_PANEL(int16_t left, int16_t top, int16_t right, i
     if (wm_current_area != WM_AREA_GAME)
         create_additional_holder_area_menus();
 
-    auto* background = new WM_SCRIPT(style_named(STYLE_GRID_BACKGROUND), x, y, int16_t(x + width - 1),
+    auto* background = new WM_SCRIPT(skin_style(STYLE_GRID_BACKGROUND), x, y, int16_t(x + width - 1),
                                      int16_t(y + height - 1), "");
     add_child(background, false);
 
@@ -266,9 +260,9 @@ void PLAYER_LIST_PANEL::add_standard_views()
 void PLAYER_LIST_PANEL::create_additional_holder_area_menus()
 {
     report_menu = new (std::nothrow)
-        WM_MENU(0, 0, 0, 20, style_named(STYLE_PANEL_ACTION_BUTTON), "Report", WM_MENU_BELOW,
-                style_named(STYLE_PANEL_MENU_POPUP), style_named(STYLE_PANEL_MENU_ITEM),
-                style_named(STYLE_PANEL_MENU_ITEM_ALTERNATE), nullptr, nullptr, nullptr, nullptr);
+        WM_MENU(0, 0, 0, 20, skin_style(STYLE_PANEL_ACTION_BUTTON), "Report", WM_MENU_BELOW,
+                skin_style(STYLE_PANEL_MENU_POPUP), skin_style(STYLE_PANEL_MENU_ITEM),
+                skin_style(STYLE_PANEL_MENU_ITEM_ALTERNATE), nullptr, nullptr, nullptr, nullptr);
     if (report_menu == nullptr || report_menu->popup == nullptr)
         fatal_error_exit("PLAYER_LIST_PANEL::create_additional_holder_area_menus - unable to create menu");
     report_menu->set_text("Report", true);

@@ -517,7 +517,8 @@ TEST_F(PlayerListPanel, HeadingsFollowTheCatalogueAndSortOnAClick)
     EXPECT_EQ(tag->heading_button, nullptr);
     EXPECT_EQ(tag->heading_label, nullptr);
     ASSERT_NE(panel->mass_select_box, nullptr);
-    EXPECT_EQ(table->grid->get_cell_object(0, 0), static_cast<WM_SCREEN_OBJECT*>(panel->mass_select_box));
+    EXPECT_EQ(table->grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{0}),
+              static_cast<WM_SCREEN_OBJECT*>(panel->mass_select_box));
     EXPECT_TRUE(dialog_test::snapshot("player_list_panel_team_ml", dialog_test::rect_of(panel)));
 
     // A click on "Position", already a key, makes it the only key and flips

@@ -123,14 +123,14 @@ protected:
     // The selection box of a row (0 the heading) in the first column.
     WM_CHECK_BOX* check_box(int32_t row) const
     {
-        WM_SCREEN_OBJECT* label = panel->grid ? panel->grid->get_cell_object(row, 0) : nullptr;
+        WM_SCREEN_OBJECT* label = panel->grid ? panel->grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{row}) : nullptr;
         if (!label || label->children.count() != 1)
             return nullptr;
         return dynamic_cast<WM_CHECK_BOX*>(label->children.at(0));
     }
     std::string cell_text(int32_t row, int32_t column) const
     {
-        auto* label = dynamic_cast<WM_SCRIPT*>(panel->grid->get_cell_object(row, column));
+        auto* label = dynamic_cast<WM_SCRIPT*>(panel->grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row}));
         return label ? std::string(label->get_text()) : std::string("(none)");
     }
     HUMAN_MANAGER* add_manager(int32_t team_id)
@@ -156,7 +156,7 @@ protected:
     {
         std::vector<std::string> found;
         for (int32_t row = 1; panel->grid && row < panel->grid->row_count; ++row) {
-            auto* button = dynamic_cast<WM_BUTTON*>(panel->grid->get_cell_object(row, column));
+            auto* button = dynamic_cast<WM_BUTTON*>(panel->grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row}));
             found.push_back(button ? button->get_text() : "");
         }
         return found;
@@ -309,7 +309,7 @@ TEST_F(SmallPlayerListPanel, DisabledListRows)
     make(club, &record);
     EXPECT_EQ(names(), (std::vector<std::string>{"Ann Lee", "", "C. Moe (MIL, AAA)"}));
     auto text = [&](int32_t row, int32_t column) {
-        auto* label = dynamic_cast<WM_SCRIPT*>(panel->grid->get_cell_object(row, column));
+        auto* label = dynamic_cast<WM_SCRIPT*>(panel->grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row}));
         return label ? std::string(label->get_text()) : std::string("(none)");
     };
     EXPECT_EQ(text(1, 2), "12 day(s) (60)");
@@ -332,7 +332,7 @@ TEST_F(SmallPlayerListPanel, TeamPageViewsDragKindAndStarterMarks)
     auto drag_kinds = [&] {
         std::vector<int32_t> kinds;
         for (int32_t row = 1; row < panel->grid->row_count; ++row)
-            if (auto* button = dynamic_cast<WM_BUTTON*>(panel->grid->get_cell_object(row, 1)))
+            if (auto* button = dynamic_cast<WM_BUTTON*>(panel->grid->get_cell_object(GRID_COLUMN{1}, GRID_ROW{row})))
                 kinds.push_back(button->drag_value2);
         return kinds;
     };
@@ -352,7 +352,7 @@ TEST_F(SmallPlayerListPanel, TeamPageViewsDragKindAndStarterMarks)
         EXPECT_EQ(drag_kinds(), (std::vector<int32_t>{c.drag_kind, c.drag_kind})) << c.view;
         EXPECT_EQ(catcher->lineup_mark, c.starter_mark) << c.view;
         EXPECT_EQ(bench->lineup_mark, 0) << c.view;
-        auto* name = dynamic_cast<WM_BUTTON*>(panel->grid->get_cell_object(1, 1));
+        auto* name = dynamic_cast<WM_BUTTON*>(panel->grid->get_cell_object(GRID_COLUMN{1}, GRID_ROW{1}));
         ASSERT_NE(name, nullptr);
         EXPECT_EQ(name->click_argument, catcher->id);
         EXPECT_EQ(name->click_code, LINK_PLAYER_MENU);
@@ -402,11 +402,11 @@ TEST_F(SmallPlayerListPanel, StatisticsDropDown)
     ASSERT_NE(panel->stats_menu, nullptr);
     EXPECT_EQ(panel->stats_menu->selected_value, 1);
     auto heading = [&](int32_t column) {
-        auto* label = dynamic_cast<WM_SCRIPT*>(panel->grid->get_cell_object(0, column));
+        auto* label = dynamic_cast<WM_SCRIPT*>(panel->grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{0}));
         return label ? std::string(label->get_text()) : std::string();
     };
     EXPECT_EQ(heading(3), "Stats");
-    auto* stats = dynamic_cast<WM_SCRIPT*>(panel->grid->get_cell_object(1, 3));
+    auto* stats = dynamic_cast<WM_SCRIPT*>(panel->grid->get_cell_object(GRID_COLUMN{3}, GRID_ROW{1}));
     ASSERT_NE(stats, nullptr);
     EXPECT_STREQ(stats->get_text(), ".000/.000/.000, 0 AB, 0 HR, 0 SB");
 
@@ -441,7 +441,7 @@ TEST_F(SmallPlayerListPanel, WaiverStatusAndTeamColumn)
     designated->designated_for_assignment = 1;
     designated->days_on_dfa_left = 4;
     auto cell = [&](int32_t row, int32_t column) {
-        auto* label = dynamic_cast<WM_SCRIPT*>(panel->grid->get_cell_object(row, column));
+        auto* label = dynamic_cast<WM_SCRIPT*>(panel->grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row}));
         return label ? std::string(label->get_text()) : std::string("(none)");
     };
     SMALL_PLAYER_LIST_SETTINGS record;
@@ -584,7 +584,7 @@ TEST_F(SmallPlayerListPanel, AffiliateAdviceArrowsAndRehabPicture)
     };
     auto button_of = [&](const char* name) -> WM_BUTTON* {
         for (int32_t row = 1; row < panel->grid->row_count; ++row)
-            if (auto* button = dynamic_cast<WM_BUTTON*>(panel->grid->get_cell_object(row, 1)))
+            if (auto* button = dynamic_cast<WM_BUTTON*>(panel->grid->get_cell_object(GRID_COLUMN{1}, GRID_ROW{row})))
                 if (std::string(button->get_text()).find(name) != std::string::npos)
                     return button;
         return nullptr;
@@ -694,12 +694,12 @@ TEST_F(SmallPlayerListPanel, RatingCells)
 
     database->world->settings.overall_rating_display = 0;
     make(club, &record);
-    EXPECT_NE(dynamic_cast<STAR_PANEL*>(panel->grid->get_cell_object(2, 6)), nullptr);
-    EXPECT_NE(dynamic_cast<STAR_PANEL*>(panel->grid->get_cell_object(2, 7)), nullptr);
+    EXPECT_NE(dynamic_cast<STAR_PANEL*>(panel->grid->get_cell_object(GRID_COLUMN{6}, GRID_ROW{2})), nullptr);
+    EXPECT_NE(dynamic_cast<STAR_PANEL*>(panel->grid->get_cell_object(GRID_COLUMN{7}, GRID_ROW{2})), nullptr);
     database->world->settings.overall_rating_display = 2;
     make(club, &record);
-    EXPECT_EQ(panel->grid->get_cell_object(2, 6), nullptr);
-    EXPECT_EQ(panel->grid->get_cell_object(2, 7), nullptr);
+    EXPECT_EQ(panel->grid->get_cell_object(GRID_COLUMN{6}, GRID_ROW{2}), nullptr);
+    EXPECT_EQ(panel->grid->get_cell_object(GRID_COLUMN{7}, GRID_ROW{2}), nullptr);
 }
 
 // The active roster on the screen, with a hurt and a suspended name.

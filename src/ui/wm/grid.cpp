@@ -604,8 +604,9 @@ void WM_GRID::new_cell_rect(int32_t column, int32_t row, int32_t* x1, int32_t* y
     }
 }
 
-WM_SCREEN_OBJECT* WM_GRID::get_cell_object(int32_t row, int32_t column) const
+WM_SCREEN_OBJECT* WM_GRID::get_cell_object(GRID_COLUMN column_index, GRID_ROW row_index) const
 {
+    const int32_t column = column_index.value, row = row_index.value;
     if (row < 0 || row >= row_count)
         return nullptr;
     const WM_GRID_ROW* r = rows[row];
@@ -614,15 +615,15 @@ WM_SCREEN_OBJECT* WM_GRID::get_cell_object(int32_t row, int32_t column) const
     return r->cells[column];
 }
 
-WM_SCREEN_OBJECT* WM_GRID::get_cell_object_if_flagged(int32_t row, int32_t column) const
+WM_SCREEN_OBJECT* WM_GRID::get_cell_object_if_flagged(GRID_COLUMN column, GRID_ROW row) const
 {
-    WM_SCREEN_OBJECT* object = get_cell_object(row, column);
+    WM_SCREEN_OBJECT* object = get_cell_object(column, row);
     return object != nullptr && object->has_kind(WM_KIND_BUTTON) ? object : nullptr;
 }
 
 void WM_GRID::detach_first_cell(int32_t row)
 {
-    WM_SCREEN_OBJECT* object = get_cell_object(row, 0);
+    WM_SCREEN_OBJECT* object = get_cell_object(GRID_COLUMN{0}, GRID_ROW{row});
     if (object == nullptr)
         return;
     object->hide(false, false);
@@ -771,9 +772,10 @@ bool WM_GRID::find_focused_cell(bool include_hidden_rows, int32_t* column, int32
     return false;
 }
 
-WM_SCREEN_OBJECT* WM_GRID::find_neighbour_cell(int32_t direction, int32_t row, int32_t column, int32_t* out_column,
-                                               int32_t* out_row, bool must_accept_focus)
+WM_SCREEN_OBJECT* WM_GRID::find_neighbour_cell(int32_t direction, GRID_COLUMN from_column, GRID_ROW from_row,
+                                               int32_t* out_column, int32_t* out_row, bool must_accept_focus)
 {
+    const int32_t column = from_column.value, row = from_row.value;
     const int32_t dc = direction == WM_GRID_LEFT ? -1 : direction == WM_GRID_RIGHT ? 1 : 0;
     const int32_t dr = direction == WM_GRID_UP ? -1 : direction == WM_GRID_DOWN ? 1 : 0;
     if (dc == 0 && dr == 0)
@@ -835,7 +837,7 @@ void WM_GRID::update_scroll_position()
         for (int32_t r = focus_row; r >= 0 && r < row_count; r += direction) {
             if (!is_row_visible(r))
                 continue;
-            if (WM_SCREEN_OBJECT* cell = get_cell_object(r, focus_column))
+            if (WM_SCREEN_OBJECT* cell = get_cell_object(GRID_COLUMN{focus_column}, GRID_ROW{r}))
                 cell->take_focus();
             break;
         }
@@ -860,7 +862,7 @@ void WM_GRID::scroll_to_row(int32_t row)
 
 void WM_GRID::focus_row(int32_t row)
 {
-    WM_SCREEN_OBJECT* first_cell = get_cell_object(row, 0);
+    WM_SCREEN_OBJECT* first_cell = get_cell_object(GRID_COLUMN{0}, GRID_ROW{row});
     if (first_cell == nullptr || !first_cell->accepts_focus())
         return;
     int32_t focus_column = 0, anchor = first_visible_row;
@@ -1185,7 +1187,8 @@ int32_t WM_GRID::monitor()
                                       : key == VK_UP    ? WM_GRID_UP
                                                         : WM_GRID_DOWN;
             int32_t to_column = 0, to_row = 0;
-            if (WM_SCREEN_OBJECT* next = find_neighbour_cell(direction, row, column, &to_column, &to_row, true)) {
+            if (WM_SCREEN_OBJECT* next =
+                    find_neighbour_cell(direction, GRID_COLUMN{column}, GRID_ROW{row}, &to_column, &to_row, true)) {
                 next->take_focus();
                 if (!is_row_visible(to_row))
                     scroll.set_int(PARAMETER_VALUE, scroll_value() + rows[row]->bottom - rows[to_row]->bottom);
