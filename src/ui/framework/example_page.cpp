@@ -18,7 +18,7 @@
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
 #include "platform/utility_functions.h"
-#include "ui/app/app_framework.h"
+#include "ui/framework/app_hooks.h"
 #include "ui/framework/hyper_text.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
@@ -94,10 +94,10 @@ void add_person_link(WM_GRID* grid, int32_t column, int32_t row, const PLAYER* p
 {
     WM_SCREEN_OBJECT* button =
         grid->add_button_cell(column, row, player->get_full_name(false).c_str(), style_of(STYLE_GRID_ENTRY_BUTTON),
-                              &APP_FRAMEWORK::global_handle_callback, as_user_data(-1005), player->id,
+                              &app_global_event, as_user_data(-1005), player->id,
                               WM_BUTTON_EVENT_CLICK);
     if (button) {
-        button->click_handler = &APP_FRAMEWORK::global_handle_callback;
+        button->click_handler = &app_global_callback;
         button->click_code = -1006;
         button->click_argument = player->id;
     }
@@ -110,7 +110,7 @@ void add_team_link(WM_GRID* grid, int32_t column, int32_t row, DATABASE* databas
         return;
     }
     grid->add_button_cell(column, row, DATABASE::get_team_name(player->team_id, database, false),
-                          style_of(STYLE_GRID_ENTRY_BUTTON), &APP_FRAMEWORK::global_handle_callback,
+                          style_of(STYLE_GRID_ENTRY_BUTTON), &app_global_event,
                           as_user_data(-1004), player->team_id, WM_BUTTON_EVENT_CLICK);
 }
 
