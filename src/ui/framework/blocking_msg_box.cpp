@@ -11,7 +11,7 @@
 #include "platform/sys/entry.h"
 #include "platform/sys/pump.h"
 #include "platform/sys/window.h"
-#include "ui/app/app_framework.h"
+#include "ui/framework/app_hooks.h"
 #include "ui/framework/dialog_base.h"
 #include "ui/help/help_page.h"
 #include "ui/skin_names.h"
@@ -234,7 +234,7 @@ int32_t BLOCKING_MSG_BOX::run()
         // answered, while the box waits.
         run_between_frames_work();
         // A test run's frames end here too, as a closed window would.
-        if (quit_requested || count_test_frame()) {
+        if (quit_requested || app_count_test_frame()) {
             result = closed_answer();
             break;
         }

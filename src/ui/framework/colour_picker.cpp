@@ -8,7 +8,7 @@
 #include "platform/colour.h"
 #include "platform/image.h"
 #include "platform/message_boxes.h"
-#include "ui/app/app_settings.h"
+#include "ui/framework/app_hooks.h"
 #include "ui/wm/button.h"
 #include "ui/wm/frames.h"
 #include "ui/wm/image_widget.h"
@@ -31,7 +31,7 @@ int16_t dialog_side(int32_t base)
 {
     // The larger font sizes need the room: 40 pixels a step.
     int32_t modifier = 0;
-    if (!get_app_setting_int("FONT_SIZE_MODIFIER", &modifier) || modifier < 0 || modifier > 2)
+    if (!app_get_setting_int("FONT_SIZE_MODIFIER", &modifier) || modifier < 0 || modifier > 2)
         modifier = 0;
     return int16_t(base + 40 * modifier);
 }

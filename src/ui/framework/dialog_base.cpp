@@ -10,7 +10,7 @@
 #include "platform/image.h"
 #include "platform/sys/input.h"
 #include "platform/sys/sound.h"
-#include "ui/app/app_services.h"
+#include "ui/framework/app_hooks.h"
 #include "ui/framework/text_box.h"
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
@@ -412,7 +412,7 @@ void DIALOG_BASE::track_dialog_usage(DIALOG_BASE* dialog, int32_t id)
         return;
     // The id is the dialog's help topic too, so it is kept with tracking off.
     dialog->dialog_id = id;
-    track_usage(dialog_usage_kind, id);
+    app_track_usage(dialog_usage_kind, id);
 }
 
 void DIALOG_BASE::set_button_text(int32_t value, const char* text)

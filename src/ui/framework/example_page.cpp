@@ -19,7 +19,7 @@
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
 #include "platform/utility_functions.h"
-#include "ui/app/app_framework.h"
+#include "ui/framework/app_hooks.h"
 #include "ui/framework/hyper_text.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
@@ -109,10 +109,10 @@ void add_person_link(WM_GRID* grid, int32_t column, int32_t row, const PLAYER* p
 {
     WM_SCREEN_OBJECT* button =
         grid->add_button_cell(column, row, player->get_full_name(false).c_str(), skin_style(STYLE_GRID_ENTRY_BUTTON),
-                              &APP_FRAMEWORK::global_handle_callback, as_user_data(LINK_PLAYER), player->id,
+                              &app_global_event, as_user_data(LINK_PLAYER), player->id,
                               WM_BUTTON_EVENT_CLICK);
     if (button) {
-        button->click_handler = &APP_FRAMEWORK::global_handle_callback;
+        button->click_handler = &app_global_callback;
         button->click_code = LINK_PLAYER_MENU;
         button->click_argument = player->id;
     }
@@ -125,7 +125,7 @@ void add_team_link(WM_GRID* grid, int32_t column, int32_t row, DATABASE* databas
         return;
     }
     grid->add_button_cell(column, row, DATABASE::get_team_name(player->team_id, database, false),
-                          skin_style(STYLE_GRID_ENTRY_BUTTON), &APP_FRAMEWORK::global_handle_callback,
+                          skin_style(STYLE_GRID_ENTRY_BUTTON), &app_global_event,
                           as_user_data(LINK_TEAM), player->team_id, WM_BUTTON_EVENT_CLICK);
 }
 

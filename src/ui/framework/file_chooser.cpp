@@ -14,10 +14,10 @@
 #include "platform/sys/game_explorer.h"
 #include "platform/sys/pump.h"
 #include "platform/sys/window.h"
+#include "ui/framework/app_hooks.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/text_entry_dialog.h"
 #include "ui/skin_names.h"
-#include "ui/app/favourite_folders.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
@@ -361,13 +361,7 @@ void SELECT_FILE_DIALOG::setup(const FOLDER* start, const char* name, uint8_t fl
     }
     // The standard folders first, then the user's own; the standard ones
     // follow the league open now.
-    init_favourite_folders();
-    favourites.clear();
-    for (int32_t i = 0; i < favourite_folders.count; ++i) {
-        auto* standard = static_cast<FAVOURITE_FOLDER*>(favourite_folders.get(i));
-        if (standard != nullptr)
-            favourites.emplace_back(standard->folder.get_best_macro_path());
-    }
+    favourites = app_standard_favourite_paths();
     built_in_favourites = static_cast<int32_t>(favourites.size());
     CONFIG_FILE favourite_file(&settings_folder, "favorite_paths.cfg", false);
     for (const KELM_STRING& path : read_favourite_paths(&favourite_file))

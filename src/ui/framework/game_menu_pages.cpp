@@ -13,7 +13,7 @@
 #include "platform/image.h"
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
-#include "ui/app/app_framework.h"
+#include "ui/framework/app_hooks.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
@@ -163,7 +163,7 @@ void GAME_GENERAL_MANAGER_STATUS_PAGE::create_page()
         grid->add_text_cell(1, row, entry, int_to_text(manager->age));
         const char* demonym = database->world ? database->world->get_nation_demonym(manager->nation_id).c_str() : "";
         auto* nation = static_cast<WM_BUTTON*>(
-            grid->add_button_cell(2, row, demonym, link, &APP_FRAMEWORK::global_handle_callback, as_user_data(LINK_NATION),
+            grid->add_button_cell(2, row, demonym, link, &app_global_event, as_user_data(LINK_NATION),
                                   manager->nation_id, WM_BUTTON_EVENT_CLICK));
         // The flag, or the world's stand-in picture for an unknown nation.
         const IMAGE* flag = database->world ? database->world->get_nation_flag(manager->nation_id) : nullptr;
@@ -178,7 +178,7 @@ void GAME_GENERAL_MANAGER_STATUS_PAGE::create_page()
             name += " (";
             name += DATABASE::get_league_abbreviation(database, team->league_id);
             name += ")";
-            grid->add_button_cell(3, row, name.c_str(), link, &APP_FRAMEWORK::global_handle_callback,
+            grid->add_button_cell(3, row, name.c_str(), link, &app_global_event,
                                   as_user_data(LINK_TEAM), team->team_id, WM_BUTTON_EVENT_CLICK);
         } else {
             grid->add_text_cell(3, row, entry, "Unemployed");

@@ -82,7 +82,7 @@ TEST_F(GameMenuPages, FramedPagesShowTheirHeaderAndKeepTheUserId)
         EXPECT_STREQ(upper_area_page->get_main_title(), c.title);
         EXPECT_STREQ(upper_area_page->get_sub_title(), " ");
         PAGE_LINK current;
-        ASSERT_TRUE(APP_FRAMEWORK::get_current_page_link(&current));
+        ASSERT_TRUE(app_get_current_page_link(&current));
         EXPECT_STREQ(current.get_title(), c.history);
         int32_t kept = 0;
         current.seek(0, false);

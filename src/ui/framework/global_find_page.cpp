@@ -12,7 +12,7 @@
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
 #include "platform/tools.h"
-#include "ui/app/app_framework.h"
+#include "ui/framework/app_hooks.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/panels/grid_background.h"
@@ -41,10 +41,10 @@ void add_link_cell(WM_GRID* grid, int32_t column, int32_t row, const char* text,
                    int32_t click_code)
 {
     WM_SCREEN_OBJECT* button = grid->add_button_cell(column, row, text, skin_style(STYLE_GRID_ENTRY_BUTTON),
-                                                     &APP_FRAMEWORK::global_handle_callback, action(code), id,
+                                                     &app_global_event, action(code), id,
                                                      WM_BUTTON_EVENT_CLICK);
     if (button && click_code != 0) {
-        button->click_handler = &APP_FRAMEWORK::global_handle_callback;
+        button->click_handler = &app_global_callback;
         button->click_code = click_code;
         button->click_argument = id;
     }

@@ -18,9 +18,7 @@
 #include "platform/ptrarray.h"
 #include "platform/sys/input.h"
 #include "platform/text_draw.h"
-#include "ui/app/app_framework.h"
-#include "ui/app/app_page_links.h"
-#include "ui/app/page_history.h"
+#include "ui/framework/app_hooks.h"
 #include "ui/framework/bookmark_keys.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/upper_area_page.h"
@@ -590,12 +588,12 @@ bool LOWER_AREA_PAGE::refresh_bookmark_menu()
     WM_FLOATING_MENU* popup = bookmarks_menu->popup;
     popup->clear_items();
     PAGE_LINK starting;
-    const bool has_starting = get_starting_page_link(&starting);
-    const int32_t count = count_bookmark_page_links();
+    const bool has_starting = app_get_starting_page_link(&starting);
+    const int32_t count = app_count_bookmark_page_links();
     int32_t listed = 0;
     for (int32_t i = 0; i < count; ++i) {
         PAGE_LINK link;
-        if (!get_bookmark_page_link(i, &link)) {
+        if (!app_get_bookmark_page_link(i, &link)) {
             error_msgbox("LOWER_AREA_PAGE::refresh_bookmark_menu - unable to get bookmark page link");
             return false;
         }
@@ -608,7 +606,7 @@ bool LOWER_AREA_PAGE::refresh_bookmark_menu()
     // without bookmarks does not start with one.
     popup->add_item(&page_event_callback, code_data(85), 0, listed > 0,
                     has_starting && starting.get_title() ? starting.get_title() : "");
-    const bool current = APP_FRAMEWORK::current_page_link()->page_id != 0;
+    const bool current = app_current_page_link()->page_id != 0;
     set_item_enabled(popup->add_item(&page_event_callback, code_data(72), 0, false, "Set as Starting Screen..."),
                      current);
     set_item_enabled(popup->add_item(&page_event_callback, code_data(75), 0, true, "Clear Bookmarks"), count > 0);
@@ -668,7 +666,7 @@ int32_t LOWER_AREA_PAGE::monitor()
     if (last_key == VK_BACK) {
         last_key = -1;
         if (get_area_page_id(WM_AREA_CONTENT) != NEW_GAME_PAGE_ID)
-            return navigate_page_history(true, false);
+            return app_navigate_page_history(true, false);
     }
     return 0;
 }

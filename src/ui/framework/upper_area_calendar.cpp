@@ -23,8 +23,7 @@
 #include "platform/ptrarray.h"
 #include "platform/sys/input.h"
 #include "platform/sys/pump.h"
-#include "ui/app/app_framework.h"
-#include "ui/app/screen_ports.h"
+#include "ui/framework/app_hooks.h"
 #include "ui/framework/dialog_base.h"
 #include "ui/framework/lower_area_page.h"
 #include "ui/framework/message_box.h"
@@ -75,7 +74,7 @@ void* code_data(int32_t code)
 
 WM_EVENT_CALLBACK global_handler()
 {
-    return static_cast<int32_t (*)(WM_SCREEN_OBJECT*, void*, int32_t)>(&APP_FRAMEWORK::global_handle_callback);
+    return &app_global_event;
 }
 
 // A label or button of a day cell sized to its text, cut at the cell's
@@ -365,7 +364,7 @@ int32_t UPPER_AREA_PAGE::auto_play_days(int32_t days)
             wm_close_dialogs();
             return 0;
         }
-        open_screen_port("SIM_PAGE", SIM_MODE_TO_DATE);
+        app_open_screen_port("SIM_PAGE", SIM_MODE_TO_DATE);
     }
 
     // The simple loop: a typed key or a quit request ends it between days.

@@ -23,8 +23,7 @@
 #include "platform/date_texts.h"
 #include "platform/number_texts.h"
 #include "platform/sys/pump.h"
-#include "ui/app/app_settings.h"
-#include "ui/app/screen_ports.h"
+#include "ui/framework/app_hooks.h"
 #include "ui/framework/hyper_text.h"
 #include "ui/framework/page_base.h"
 #include "ui/framework/upper_area_page.h"
@@ -70,7 +69,7 @@ void* code_data(int32_t code)
 int32_t font_modifier()
 {
     int32_t f = 0;
-    if (!get_app_setting_int("FONT_SIZE_MODIFIER", &f))
+    if (!app_get_setting_int("FONT_SIZE_MODIFIER", &f))
         return 0;
     return std::clamp<int32_t>(f, -4, 10);
 }
@@ -422,6 +421,6 @@ int32_t UPPER_AREA_PAGE::follow_game(GAME* game)
 {
     const HUMAN_MANAGER* manager = current_database->active_human_manager;
     ::follow_game(*current_database->world, *game, manager ? manager->team_id : 0);
-    open_screen_port("GAME_PAGE", 0);
+    app_open_screen_port("GAME_PAGE", 0);
     return WM_RESULT_CROSSFADE;
 }

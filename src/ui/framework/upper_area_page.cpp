@@ -18,7 +18,7 @@
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
 #include "platform/ptrarray.h"
-#include "ui/app/app_framework.h"
+#include "ui/framework/app_hooks.h"
 #include "ui/menus/complex_menu.h"
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
@@ -79,7 +79,7 @@ void* code_data(int32_t code)
 
 WM_EVENT_CALLBACK global_handler()
 {
-    return static_cast<int32_t (*)(WM_SCREEN_OBJECT*, void*, int32_t)>(&APP_FRAMEWORK::global_handle_callback);
+    return &app_global_event;
 }
 
 std::string upper(const char* text)

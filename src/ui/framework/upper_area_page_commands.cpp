@@ -40,14 +40,10 @@
 #include "platform/message_boxes.h"
 #include "platform/sys/input.h"
 #include "platform/sys/window.h"
-#include "ui/app/app_framework.h"
-#include "ui/app/app_helpers.h"
-#include "ui/app/app_page_links.h"
-#include "ui/app/app_requests.h"
-#include "ui/app/app_services.h"
-#include "ui/app/app_settings.h"
-#include "ui/app/screen_ports.h"
+#include "ui/framework/app_hooks.h"
+#include "ui/framework/app_requests.h"
 #include "ui/framework/dialog_base.h"
+#include "ui/framework/dialog_ports.h"
 #include "ui/framework/file_chooser.h"
 #include "ui/framework/game_menu_pages.h"
 #include "ui/framework/global_find_page.h"
@@ -176,7 +172,7 @@ int16_t clamp_to_16(int32_t value)
 std::string app_setting(const char* key)
 {
     char value[CONFIG_VALUE_SIZE] = {};
-    if (!get_app_setting(key, value))
+    if (!app_get_setting(key, value))
         return "";
     value[CONFIG_VALUE_SIZE - 1] = '\0';
     return value;
@@ -284,7 +280,7 @@ int32_t UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
         return WM_RESULT_SWITCH;
     }
     if (is_global_code(code))
-        return APP_FRAMEWORK::global_handle_callback(object, code, intptr_t(value));
+        return app_global_callback(object, code, intptr_t(value));
     if (int32_t strip_result = 0;
         handle_calendar_command(code, value, &strip_result) || handle_live_command(code, value, &strip_result))
         return strip_result;
@@ -328,7 +324,7 @@ int32_t UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
         return WM_RESULT_REBUILD_PAGES;
     }
     if (code >= 20000000 && code <= 30000103) {
-        open_help_for_current_screen(code);
+        app_open_help_for_current_screen(code);
         return 0;
     }
     for (int32_t closing : closing_codes) {
@@ -467,8 +463,8 @@ int32_t UPPER_AREA_PAGE::save_template()
 int32_t UPPER_AREA_PAGE::reload_skin()
 {
     char skin_name[CONFIG_VALUE_SIZE] = {};
-    if (!get_app_setting("CURRENT_SKIN", skin_name) || skin_name[0] == '\0')
-        std::snprintf(skin_name, sizeof skin_name, "%s", DEFAULT_SKIN_NAME);
+    if (!app_get_setting("CURRENT_SKIN", skin_name) || skin_name[0] == '\0')
+        std::snprintf(skin_name, sizeof skin_name, "%s", app_default_skin_name());
     if (!skin_files_exist("$MYCUSTDATA", skin_name)) {
         const DIALOG_BUTTON_SPEC help = button("Help", 30000078, DIALOG_BUTTON_HELP_KIND);
         const DIALOG_BUTTON_SPEC ok = button("OK", -104, DIALOG_BUTTON_POSITIVE);
@@ -479,7 +475,7 @@ int32_t UPPER_AREA_PAGE::reload_skin()
         return 0;
     }
     int32_t modifier = 0;
-    get_app_setting_int("FONT_SIZE_MODIFIER", &modifier);
+    app_get_setting_int("FONT_SIZE_MODIFIER", &modifier);
     if (!load_skin(skin_name, modifier, true, nullptr, 0)) {
         error_msgbox("UPPER_AREA_PAGE::handle - unable to load skin");
         return 0;
@@ -543,7 +539,7 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
     case 31: case 32: case 38: case 39:
         return open_setup_page(code);
     case 35:
-        open_screen_port("ADD_MANAGER_DIALOG", 0);
+        app_open_screen_port("ADD_MANAGER_DIALOG", 0);
         return 0;
     case -15:
         apply_manager_edits();
@@ -562,11 +558,11 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         return WM_RESULT_REMOVE_POPUP;
     case 41:
         enable_buttons(false);
-        open_screen_port("GAME_CREATE_NEW_GAME_PAGE", 0);
+        app_open_screen_port("GAME_CREATE_NEW_GAME_PAGE", 0);
         return 0;
     case 42: {
         if (saved_game_folder_exists()) {
-            open_screen_port("LOAD_GAME_DIALOG", 0);
+            app_open_screen_port("LOAD_GAME_DIALOG", 0);
             return 0;
         }
         const DIALOG_BUTTON_SPEC ok = button("OK", 86, DIALOG_BUTTON_POSITIVE);
@@ -590,19 +586,19 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         return WM_RESULT_REBUILD_PAGES;
     }
     case 44:
-        open_screen_port("BACKUP_DIALOG", 0);
+        app_open_screen_port("BACKUP_DIALOG", 0);
         return 0;
     case 45:
         open_help_page(nullptr, 1, 0, "backup_options");
         return 0;
     case 47:
-        open_screen_port("RESTORE_DIALOG", 0);
+        app_open_screen_port("RESTORE_DIALOG", 0);
         return 0;
     case 48:
         open_help_page(nullptr, 1, 0, "restore-game-from-backup");
         return 0;
     case 53:
-        open_screen_port("SAVE_QUICKSTART_DIALOG", 0);
+        app_open_screen_port("SAVE_QUICKSTART_DIALOG", 0);
         return 0;
     case 54: {
         close_shown_box();
@@ -621,10 +617,10 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
     case 55:
         return save_template();
     case 56:
-        open_screen_port("LOAD_QUICKSTART_DIALOG", 0);
+        app_open_screen_port("LOAD_QUICKSTART_DIALOG", 0);
         return 0;
     case 57:
-        open_screen_port("PREFERENCES_DIALOG", 65, "OK 66");
+        app_open_screen_port("PREFERENCES_DIALOG", 65, "OK 66");
         return 0;
     case 65:
         return preferences_action();
@@ -638,21 +634,21 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
     case 60:
         return reload_skin();
     case 64:
-        open_screen_port("ENTRY_PAGE", 0);
-        return WM_RESULT_SWITCH;
+        app_open_screen_port("ENTRY_PAGE", 0);
+        return 10;
     case 69:
         return open_content_page(PAGE_CREDITS, 0) == WM_RESULT_SWITCH ? WM_RESULT_CROSSFADE : WM_RESULT_NONE;
     case 70:
         run_performance_tests();
         return 0;
     case 71:
-        APP_FRAMEWORK::set_request_quit(true);
+        app_request_quit(true);
         return 0;
     case 89:
         help_requested = 1;
         return 0;
     case 90:
-        open_help_for_current_screen(0);
+        app_open_help_for_current_screen(0);
         return 0;
     case 91: open_web_page("url_knowledge_base"); return 0;
     case 92: open_web_page("url_technical_support"); return 0;
@@ -661,7 +657,7 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
     case 98: open_web_page("url_mods"); return 0;
     case 94: {
         int32_t online = 0;
-        if (get_app_setting_int("online_manual", &online) && online) {
+        if (app_get_setting_int("online_manual", &online) && online) {
             open_web_page("url_manual");
         } else {
             // Only a help file that is there is handed to the browser.
@@ -675,13 +671,13 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         wm_set_pointer_kind(6);
         KELM_STRING title;
         KELM_STRING body;
-        make_about_text(&title, &body);
+        app_make_about_text(&title, &body);
         const DIALOG_BUTTON_SPEC ok = button("OK", 97, DIALOG_BUTTON_POSITIVE);
         show_box(title.c_str(), body.c_str(), ok, nullptr, nullptr);
         wm_set_pointer_kind(0);
         return 0;
     }
-    case 99: open_screen_port("EXHIBITION_DIALOG", 0); return 0;
+    case 99: app_open_screen_port("EXHIBITION_DIALOG", 0); return 0;
     case 100:
         return open_replay_chooser();
     case 101:
@@ -692,19 +688,19 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         return 0;
     case 110:
         return play_game(value);
-    case 119: open_screen_port("SIMULATION_MODULE_DIALOG", 0); return 0;
+    case 119: app_open_screen_port("SIMULATION_MODULE_DIALOG", 0); return 0;
     case 120: open_help_page(nullptr, 1, 0, "gm_request"); return 0;
     case 124:
         if (database && database->get_team(current_team_id))
-            open_screen_port("TEAM_COLOR_DIALOG", current_team_id);
+            app_open_screen_port("TEAM_COLOR_DIALOG", current_team_id);
         return 0;
-    case 126: open_help_for_current_screen(1011); return 0;
+    case 126: app_open_help_for_current_screen(1011); return 0;
     case 128: case 52: case 127:
         return WM_RESULT_DROP_POPUPS;
     case 50: return ask_online_league_update(this);
     case 51: return run_online_league_update(this);
     case 154: return finish_online_league_update(this);
-    case 149: open_screen_port("BROADCAST_DIALOG", 0); return 0;
+    case 149: app_open_screen_port("BROADCAST_DIALOG", 0); return 0;
     case 30002: {
         const DIALOG_BUTTON_SPEC yes = button("Yes", 30003, DIALOG_BUTTON_POSITIVE);
         const DIALOG_BUTTON_SPEC no = button("No", 30004, DIALOG_BUTTON_NEGATIVE);
@@ -720,15 +716,15 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
             create_season_almanac(world->current_date.year);
             mark_all_pages_for_update();
         }
-        return WM_RESULT_REMOVE_POPUP;
-    case 30005: open_screen_port("ADDONS_DIALOG", 0); return 0;
-    case LINK_SELECT_MANAGER: open_screen_port("SELECT_MANAGER_DIALOG", 0); return 0;
+        return 4;
+    case 30005: app_open_screen_port("ADDONS_DIALOG", 0); return 0;
+    case -1016: app_open_screen_port("SELECT_MANAGER_DIALOG", 0); return 0;
     case -105:
         wm_close_dialogs();
         return 0;
     case 134:
         local_user.bookmark_toolbar_flag = local_user.bookmark_toolbar_flag ? 0 : 1;
-        load_area_layout_constants();
+        app_load_area_layout_constants();
         mark_all_pages_for_update();
         return 0;
     case 135:
@@ -815,7 +811,7 @@ int32_t UPPER_AREA_PAGE::load_selected_game()
     }
     mark_all_pages_for_update();
     PAGE_LINK starting;
-    const bool opened = get_starting_page_link(&starting) && starting.page_id > 0 && starting.create_page();
+    const bool opened = app_get_starting_page_link(&starting) && starting.page_id > 0 && starting.create_page();
     if (!opened)
         open_content_page(PAGE_DATABASE_INFO, 0);
     close_shown_box();
@@ -840,7 +836,7 @@ int32_t UPPER_AREA_PAGE::preferences_action()
         open_folder_of_macro("$MYPREFDATA");
     } else if (dialog.open_restore_request) {
         dialog.open_restore_request = false;
-        open_screen_port("RESTORE_DIALOG", 49, "help 30000077");
+        app_open_screen_port("RESTORE_DIALOG", 49, "help 30000077");
     }
     return WM_RESULT_REMOVE_POPUP;
 }
@@ -928,7 +924,7 @@ int32_t UPPER_AREA_PAGE::load_replay()
     }
     wm_close_dialogs();
     hide_areas_for_full_screen();
-    open_screen_port("REPLAY_PAGE", 1, replay.title.c_str());
+    app_open_screen_port("REPLAY_PAGE", 1, replay.title.c_str());
     if (wm_areas[WM_AREA_GAME])
         wm_areas[WM_AREA_GAME]->show(true);
     return WM_RESULT_CROSSFADE;
@@ -941,7 +937,7 @@ void UPPER_AREA_PAGE::hide_areas_for_full_screen()
         if (area < wm_area_count && wm_areas[area])
             wm_areas[area]->hide(true, true);
     }
-    load_background_image(true);
+    app_load_background_image(true);
 }
 
 // Code 110: today's game of the user's club on the game screen, at night
@@ -959,8 +955,8 @@ int32_t UPPER_AREA_PAGE::play_game(int32_t game_id)
     if (game->park)
         game->park->load_pictures(scheduled->time > 1899);
     hide_areas_for_full_screen();
-    hold_game_page_game(game);
-    open_screen_port("GAME_PAGE", resumed ? 0 : 7, std::to_string(game_id).c_str());
+    app_hold_game_page_game(game);
+    app_open_screen_port("GAME_PAGE", resumed ? 0 : 7, std::to_string(game_id).c_str());
     if (wm_areas[WM_AREA_GAME])
         wm_areas[WM_AREA_GAME]->show(true);
     return WM_RESULT_CROSSFADE;
@@ -998,7 +994,7 @@ int32_t UPPER_AREA_PAGE::open_box_score(int32_t game_id)
         return 0;
     const std::string name = "game_box_" + std::to_string(game_id) + ".html";
     const std::string path = database->box_scores_folder->get_file_path(name.c_str());
-    if (!open_screen_port("BROWSER_PAGE", 0, path.c_str()))
+    if (!app_open_screen_port("BROWSER_PAGE", 0, path.c_str()))
         fatal_error_exit("handle - unable to create browser page");
     return WM_RESULT_SWITCH;
 }
@@ -1072,7 +1068,7 @@ int32_t UPPER_AREA_PAGE::monitor()
     // 1. The preferences, asked by the application.
     if (app_requests.open_preferences) {
         app_requests.open_preferences = false;
-        open_screen_port("PREFERENCES_DIALOG", 65, "OK 66");
+        app_open_screen_port("PREFERENCES_DIALOG", 65, "OK 66");
         return 0;
     }
     // 3. The menu under the pointer opens again after the bar was rebuilt.
@@ -1095,7 +1091,7 @@ int32_t UPPER_AREA_PAGE::monitor()
     // 6.
     if (select_manager_request) {
         select_manager_request = false;
-        open_screen_port("SELECT_MANAGER_DIALOG", 1);
+        app_open_screen_port("SELECT_MANAGER_DIALOG", 1);
         return 0;
     }
     if (online_request_step_1) {
@@ -1119,7 +1115,7 @@ int32_t UPPER_AREA_PAGE::monitor()
     if (ftp_dialog_request && current_database && current_database->active_human_manager &&
         current_database->world) {
         ftp_dialog_request = false;
-        open_screen_port("FTP_INFO_DIALOG", current_database->active_human_manager->has_commissioner_rights());
+        app_open_screen_port("FTP_INFO_DIALOG", current_database->active_human_manager->has_commissioner_rights());
     }
     return 0;
 }

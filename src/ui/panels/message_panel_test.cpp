@@ -8,6 +8,7 @@
 
 #include "model/mail/mail_message.h"
 #include "platform/startup_settings.h"
+#include "ui/app/app_framework.h"
 #include "ui/app/deferred_startup.h"
 #include "ui/app/link_dispatcher.h"
 #include "ui/framework/content_page_test_support.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/sys/input.h"
+#include "ui/app/app_framework.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_factory.h"
