@@ -4,6 +4,7 @@
 // league's tendencies and the ratings; the draws are made in the order the
 // rules are tried, so a seeded game replays the same.
 
+#include "model/codes.h"
 #include "model/game/engine_settings.h"
 #include "model/game/game.h"
 #include "model/game/manager_roster.h"
@@ -16,10 +17,7 @@
 
 namespace {
 
-constexpr int POSITION_PITCHER = 1;
-constexpr int POSITION_CATCHER = 2;
 constexpr int HITTER_TYPE_PULL = 2;
-constexpr int THROWS_LEFT = 2;
 
 // A side without a team plays by an all-neutral cell.
 constexpr int32_t NEUTRAL_CELL[STRATEGY_SETTINGS] = {};

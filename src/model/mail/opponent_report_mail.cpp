@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/mail/mail_message.h"
@@ -33,7 +34,6 @@ constexpr int32_t CATEGORY_OPPONENT_SUBJECT = 385;
 constexpr int32_t TYPE_GENERAL = 0;
 constexpr int32_t MODE_STARS = 0;
 constexpr int32_t MODE_20_80 = 1;
-constexpr int32_t THROWS_LEFT = 2;
 constexpr int32_t TOO_FEW_GAMES = 4;
 constexpr int32_t TOP_PLAYERS = 5;
 

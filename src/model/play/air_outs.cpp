@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/codes.h"
 #include "model/game/engine_settings.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
@@ -29,7 +30,6 @@ constexpr int32_t POP_UP = 3;
 constexpr int FIRST_BASEMAN = 3;
 constexpr int SECOND_BASEMAN = 4;
 constexpr int THIRD_BASEMAN = 5;
-constexpr int SHORTSTOP = 6;
 constexpr int LEFT_FIELDER = 7;
 constexpr int CENTRE_FIELDER = 8;
 constexpr int RIGHT_FIELDER = 9;
@@ -215,12 +215,12 @@ int32_t GAME::try_double_off_runner()
         if (runner[1]) {
             const bool going = runner_going[1] != 0;
             const int32_t br = baserunning_of(runner[1]);
-            const int32_t s = going ? 2000 : 2 * (r - br) + (f == SHORTSTOP || f == SECOND_BASEMAN ? 300 : 0);
-            int pivot = SHORTSTOP;
-            if (f == SHORTSTOP)
-                pivot = ball_sector == 3 ? SHORTSTOP : SECOND_BASEMAN;
+            const int32_t s = going ? 2000 : 2 * (r - br) + (f == POSITION_SHORTSTOP || f == SECOND_BASEMAN ? 300 : 0);
+            int pivot = POSITION_SHORTSTOP;
+            if (f == POSITION_SHORTSTOP)
+                pivot = ball_sector == 3 ? POSITION_SHORTSTOP : SECOND_BASEMAN;
             else if (f == SECOND_BASEMAN)
-                pivot = ball_sector == 3 ? SECOND_BASEMAN : SHORTSTOP;
+                pivot = ball_sector == 3 ? SECOND_BASEMAN : POSITION_SHORTSTOP;
             else if (f == THIRD_BASEMAN)
                 pivot = SECOND_BASEMAN;
             const TRY_RESULT result = play_double_off(*this, {1, s, 2000, pivot, going, 30}, percent);
@@ -240,7 +240,7 @@ int32_t GAME::try_double_off_runner()
             case THIRD_BASEMAN:
                 s -= 150;
                 break;
-            case SHORTSTOP:
+            case POSITION_SHORTSTOP:
                 s -= 100;
                 break;
             default:
@@ -278,7 +278,7 @@ int32_t GAME::try_double_off_runner()
         const int32_t br = baserunning_of(runner[1]);
         if (going || rand_1_to_n(200 + br) <= 50) {
             const int32_t s = r + (going ? 300 : 0) + carry - 2 * br;
-            int pivot = ball_sector >= 3 || shift_right ? SHORTSTOP : SECOND_BASEMAN;
+            int pivot = ball_sector >= 3 || shift_right ? POSITION_SHORTSTOP : SECOND_BASEMAN;
             if (f == CENTRE_FIELDER && shallow && going && rand_1_to_n(300) == 1)
                 pivot = CENTRE_FIELDER;
             const TRY_RESULT result = play_double_off(*this, {1, s, going ? 1000 : 3000, pivot, going, 100}, percent);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "model/codes.h"
 #include "model/game/engine_settings.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
@@ -16,14 +17,6 @@
 #include "platform/number_texts.h"
 
 namespace {
-
-constexpr int32_t POSITION_PITCHER = 1;
-constexpr int32_t POSITION_FIRST_BASE = 3;
-constexpr int32_t POSITION_SECOND_BASE = 4;
-constexpr int32_t POSITION_THIRD_BASE = 5;
-constexpr int32_t POSITION_SHORTSTOP = 6;
-constexpr int32_t POSITION_LEFT_FIELD = 7;
-constexpr int32_t POSITION_RIGHT_FIELD = 9;
 
 constexpr int32_t BALL_GROUNDER = 0;
 constexpr int32_t BALL_POPUP = 3;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/codes.h"
 #include "model/game/engine_settings.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
@@ -27,12 +28,9 @@ constexpr int32_t POSITIONING_SHIFT_LEFT = 7;
 constexpr int32_t POSITIONING_SHIFT_RIGHT = 8;
 constexpr int LATE_INNING = 9;
 
-constexpr int PITCHER = 1;
-constexpr int CATCHER = 2;
 constexpr int FIRST_BASEMAN = 3;
 constexpr int SECOND_BASEMAN = 4;
 constexpr int THIRD_BASEMAN = 5;
-constexpr int SHORTSTOP = 6;
 
 // Bases of the narration: 1 first .. 4 home, 0 a tag away from a base.
 constexpr int32_t AT_TAG = 0;
@@ -61,7 +59,7 @@ int32_t raw_turn(const GAME& game, int position)
 
 int32_t catcher_arm(const GAME& game)
 {
-    const PLAYER* player = game.get_player_at_position(CATCHER);
+    const PLAYER* player = game.get_player_at_position(POSITION_CATCHER);
     return player ? player->internal_fielding_ratings.catcher_arm : 0;
 }
 
@@ -146,20 +144,20 @@ int kind_18_pivot(GAME& game)
     if (shift_right && f == THIRD_BASEMAN && sector == 5)
         return THIRD_BASEMAN;
     switch (f) {
-    case PITCHER:
-    case CATCHER:
+    case POSITION_PITCHER:
+    case POSITION_CATCHER:
         if (shift_right)
             return THIRD_BASEMAN;
         if (rand_1_to_n(4) == 1 || game.infield_positioning == POSITIONING_SHIFT_LEFT)
             return SECOND_BASEMAN;
-        return SHORTSTOP;
-    case SHORTSTOP:
+        return POSITION_SHORTSTOP;
+    case POSITION_SHORTSTOP:
         if (sector > 5 && shift_right)
             return THIRD_BASEMAN;
         if (sector == 5 && d < 4 && rand_1_to_n(12) <= 3)
-            return SHORTSTOP;
+            return POSITION_SHORTSTOP;
         if (sector == 4 && game.ball_hardness == 2 && rand_1_to_n(13) <= 2)
-            return SHORTSTOP;
+            return POSITION_SHORTSTOP;
         return SECOND_BASEMAN;
     case SECOND_BASEMAN:
         if (sector > 6 && shift_right)
@@ -168,13 +166,13 @@ int kind_18_pivot(GAME& game)
             return SECOND_BASEMAN;
         if (sector == 6 && d <= 1 && game.ball_hardness == 2 && rand_1_to_n(3) == 1 && !shift_right)
             return SECOND_BASEMAN;
-        return SHORTSTOP;
+        return POSITION_SHORTSTOP;
     case THIRD_BASEMAN:
-        return shift_right ? SHORTSTOP : SECOND_BASEMAN;
+        return shift_right ? POSITION_SHORTSTOP : SECOND_BASEMAN;
     default:
         // The first baseman and the outfielders have routes of their own;
         // should a ball reach here with them, the shortstop covers second.
-        return SHORTSTOP;
+        return POSITION_SHORTSTOP;
     }
 }
 
@@ -224,9 +222,9 @@ ATTEMPT attempt_double_play(GAME& game, int kind, int f)
 
     switch (kind) {
     case 17: {
-        a.pivot = CATCHER;
+        a.pivot = POSITION_CATCHER;
         a.last = FIRST_BASEMAN;
-        const int32_t s = (f == SECOND_BASEMAN || f == SHORTSTOP ? 100 : 200) + catcher_arm(game) + raw_turn(game, f)
+        const int32_t s = (f == SECOND_BASEMAN || f == POSITION_SHORTSTOP ? 100 : 200) + catcher_arm(game) + raw_turn(game, f)
                           - speed_of(game.batter);
         a.made = turned(s, 1200, round_half_away(frequency * m));
         break;
@@ -236,13 +234,13 @@ ATTEMPT attempt_double_play(GAME& game, int kind, int f)
         a.last = FIRST_BASEMAN;
         const int32_t speed = speed_of(game.batter);
         int32_t s = round_half_away(500 * m) + hard + (2 - d) * 150;
-        if (f == CATCHER)
+        if (f == POSITION_CATCHER)
             s -= 300;
-        if (f == PITCHER)
+        if (f == POSITION_PITCHER)
             s -= 180;
         if (f == THIRD_BASEMAN && game.infield_sector == 3 && d <= 2)
             s += 100;
-        if ((f == SECOND_BASEMAN || f == SHORTSTOP) && d > 1)
+        if ((f == SECOND_BASEMAN || f == POSITION_SHORTSTOP) && d > 1)
             s -= 30;
         s -= bats_left + 3 * speed;
         if (speed < 100)
@@ -264,7 +262,7 @@ ATTEMPT attempt_double_play(GAME& game, int kind, int f)
         break;
     }
     case 20: {
-        a.pivot = shift_right ? THIRD_BASEMAN : SHORTSTOP;
+        a.pivot = shift_right ? THIRD_BASEMAN : POSITION_SHORTSTOP;
         int32_t s = round_half_away(450 * m) + hard + slow_fielding - bats_left + turn(game, f) / 2
                     - 2 * speed_of(game.batter);
         if (game.check_throwing_error(f, 1, true)) {
@@ -277,12 +275,12 @@ ATTEMPT attempt_double_play(GAME& game, int kind, int f)
             if (game.infield_sector < 8 && d >= 2)
                 a.last = rand_coin_flip() ? SECOND_BASEMAN : FIRST_BASEMAN;
             else
-                a.last = rand_1_to_n(10) > 3 ? FIRST_BASEMAN : PITCHER;
+                a.last = rand_1_to_n(10) > 3 ? FIRST_BASEMAN : POSITION_PITCHER;
         }
         break;
     }
     case 21: {
-        a.pivot = shift_right ? THIRD_BASEMAN : SHORTSTOP;
+        a.pivot = shift_right ? THIRD_BASEMAN : POSITION_SHORTSTOP;
         const int32_t s =
             round_half_away(350 * m) + slow_fielding - bats_left + turn(game, f) - 2 * speed_of(game.runner[0]);
         a.made = turned(s, 1000, frequency);
@@ -297,7 +295,7 @@ ATTEMPT attempt_double_play(GAME& game, int kind, int f)
     }
     case 24:
         a.pivot = FIRST_BASEMAN;
-        a.last = SHORTSTOP;
+        a.last = POSITION_SHORTSTOP;
         if (game.check_throwing_error(f, 0, true)) {
             a.ended_by_error = true;
             break;
@@ -344,7 +342,7 @@ void credit_double_play_route(GAME& game, int kind, const ATTEMPT& a)
         game.credit_assist(f);
         game.credit_putout(FIRST_BASEMAN);
         game.credit_assist(FIRST_BASEMAN);
-        game.credit_putout(SHORTSTOP);
+        game.credit_putout(POSITION_SHORTSTOP);
         break;
     }
 }
@@ -442,9 +440,9 @@ void play_missed_double_play(GAME& game, int kind, bool hold, ATTEMPT& a, int16_
     case 17:
         a.close = rand_1_to_n(3) == 1;
         a.last = f == FIRST_BASEMAN ? SECOND_BASEMAN : FIRST_BASEMAN;
-        if (f != CATCHER)
+        if (f != POSITION_CATCHER)
             game.credit_assist(f);
-        game.credit_putout(CATCHER);
+        game.credit_putout(POSITION_CATCHER);
         game.narrate_play(NARRATE_DOUBLE_PLAY, AT_HOME, 17, AT_FIRST, 1, a.close);
         game.runner[2] = nullptr;
         if (room) {
@@ -465,7 +463,7 @@ void play_missed_double_play(GAME& game, int kind, bool hold, ATTEMPT& a, int16_
         game.credit_assist(f);
         game.credit_putout(a.pivot);
         if (game.infield_sector >= 8 && d > 2)
-            a.last = rand_coin_flip() && rand_coin_flip() ? PITCHER : FIRST_BASEMAN;
+            a.last = rand_coin_flip() && rand_coin_flip() ? POSITION_PITCHER : FIRST_BASEMAN;
         else if (game.infield_sector < 8 && d >= 2)
             a.last = rand_coin_flip() ? SECOND_BASEMAN : FIRST_BASEMAN;
         else

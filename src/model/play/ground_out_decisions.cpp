@@ -5,6 +5,7 @@
 
 #include "model/play/ground_out_decisions.h"
 
+#include "model/codes.h"
 #include "model/game/game.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
@@ -14,13 +15,6 @@ namespace {
 
 constexpr int INFIELD_IN = 2;
 constexpr int SHIFT_RIGHT = 8;
-
-constexpr int POSITION_PITCHER = 1;
-constexpr int POSITION_CATCHER = 2;
-constexpr int POSITION_FIRST_BASE = 3;
-constexpr int POSITION_SECOND_BASE = 4;
-constexpr int POSITION_THIRD_BASE = 5;
-constexpr int POSITION_SHORTSTOP = 6;
 
 constexpr int32_t LATE_INNING = 8;
 constexpr int32_t CLOSE_RUNS = 3;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/codes.h"
 #include "model/game/engine_settings.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
@@ -28,10 +29,6 @@ namespace {
 constexpr int32_t NARRATE_RUNNER_TRIES = 1019;
 constexpr int32_t NARRATE_RUNNER_RESULT = 1020;
 constexpr int LATE_INNING = 9;
-constexpr int POSITION_CATCHER = 2;
-constexpr int POSITION_SECOND_BASE = 4;
-constexpr int POSITION_THIRD_BASE = 5;
-constexpr int POSITION_SHORTSTOP = 6;
 constexpr int32_t GROUNDBALL = 0;
 constexpr int32_t POPUP = 3;
 constexpr int32_t OUTFIELD_IN = 2;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "model/codes.h"
 #include "model/game/engine_settings.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
@@ -24,15 +25,9 @@ constexpr int32_t STEAL_CALLED_OFF = 4;
 constexpr int32_t INJURY_STEALING = 2;
 constexpr int32_t SAFE = 0;
 constexpr int32_t OUT = 1;
-constexpr int POSITION_CATCHER = 2;
-constexpr int POSITION_SECOND_BASE = 4;
-constexpr int POSITION_THIRD_BASE = 5;
-constexpr int POSITION_SHORTSTOP = 6;
 constexpr int32_t SHIFT_LEFT = 7;
 constexpr int32_t SHIFT_RIGHT = 8;
 constexpr int LATE_INNING = 9;
-constexpr int THROWS_RIGHT = 1;
-constexpr int THROWS_LEFT = 2;
 constexpr int BASE_FIRST = 0;
 constexpr int BASE_SECOND = 1;
 constexpr int BASE_THIRD = 2;

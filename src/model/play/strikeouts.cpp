@@ -3,6 +3,7 @@
 // catcher or make him throw the batter out, and a called one may cost an
 // arguing batter the game and a few more.
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/game/engine_settings.h"
 #include "model/game/game.h"
@@ -25,9 +26,6 @@ constexpr int32_t STRIKEOUT_PASSED_BALL = 2;
 constexpr int32_t STRIKEOUT_THROWN_OUT = 3;
 constexpr int32_t STRIKEOUT_EJECTED_SUSPENDED = 4;
 constexpr int32_t STRIKEOUT_EJECTED = 5;
-constexpr int POSITION_PITCHER = 1;
-constexpr int POSITION_CATCHER = 2;
-constexpr int POSITION_FIRST_BASE = 3;
 constexpr int LATE_INNING = 9;
 
 int32_t scaled_chance(int32_t value, int setting)

@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/scouted_working_values.h"
 #include "model/database/database.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr int32_t POSITION_PITCHER = 1;
 constexpr uint8_t LEAGUE_OFFSEASON = 4;
 
 int32_t code_of(const PLAYER& p)

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr int32_t ALLSTAR_ROSTER_SIZE = 28;
 constexpr int32_t ALLSTAR_AWARD = 9;
-constexpr int32_t POSITION_PITCHER = 1;
 
 SKIN_COLOUR_LOOKUP skin_colour_lookup = nullptr;
 
