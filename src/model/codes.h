@@ -47,3 +47,73 @@ constexpr int32_t THROWS_LEFT = 2;
 constexpr int32_t BATS_RIGHT = 1;
 constexpr int32_t BATS_LEFT = 2;
 constexpr int32_t BATS_SWITCH = 3;
+
+// The statistic lines' split code (`split_id`).
+constexpr int32_t SPLIT_REGULAR_SEASON = 1;
+constexpr int32_t SPLIT_VS_LEFT = 2;
+constexpr int32_t SPLIT_VS_RIGHT = 3;
+constexpr int32_t SPLIT_PLAYOFFS = 21;
+// A filter on a player's lines that takes every sub-league.
+constexpr int32_t ANY_SUB_LEAGUE = -1;
+
+// A league's `league_level` above the six levels of organised ball.
+constexpr int32_t LEVEL_INTERNATIONAL = 7;
+constexpr int32_t LEVEL_WINTER = 8;
+constexpr int32_t LEVEL_COLLEGE = 9;
+constexpr int32_t LEVEL_HIGH_SCHOOL = 10;
+
+// The kinds of a player's award records.
+constexpr int32_t AWARD_PITCHER = 4;
+constexpr int32_t AWARD_HITTER = 5;
+constexpr int32_t AWARD_ROOKIE = 6;
+constexpr int32_t AWARD_DEFENSE = 7;
+constexpr int32_t AWARD_ALLSTAR = 9;
+
+// The kind of a line of a person's history (its tag: none, "A", "I").
+constexpr int32_t HISTORY_GENERAL = 0;
+constexpr int32_t HISTORY_ACCOMPLISHMENT = 1;
+constexpr int32_t HISTORY_INJURY = 3;
+
+// A mail message's type, and the importance of a news message.
+constexpr int32_t MAIL_TYPE_GENERAL = 0;
+constexpr int32_t MAIL_TYPE_TRANSACTIONS = 1;
+constexpr int32_t MAIL_TYPE_CONTRACTS = 2;
+constexpr int32_t MAIL_TYPE_NEWS = 3;
+constexpr int32_t MAIL_TYPE_GAME_PERFORMANCE = 4;
+constexpr int32_t MAIL_TYPE_ACCOMPLISHMENT = 5;
+constexpr int32_t MAIL_TYPE_AWARDS = 6;
+constexpr int32_t MAIL_TYPE_MINOR_AWARDS = 7;
+constexpr int32_t MAIL_TYPE_INJURY = 8;
+constexpr int32_t NEWS_IMPORTANCE = 3;
+
+// A team's `team_focus`.
+constexpr int32_t FOCUS_NEUTRAL = 0;
+constexpr int32_t FOCUS_WIN_NOW = 1;
+constexpr int32_t FOCUS_REBUILDING = 2;
+
+// A player's trade status.
+constexpr int32_t UNTOUCHABLE = 1;
+constexpr int32_t ON_TRADING_BLOCK = 2;
+
+// A team's rotation slots, and the starter grade from which a pitcher is
+// listed as a starter.
+constexpr int32_t ROTATION_SLOTS = 6;
+constexpr int32_t STARTER_GRADE = 3;
+
+// A running game's `ball_type` and `infield_positioning`.
+constexpr int32_t BALL_GROUNDBALL = 0;
+constexpr int32_t BALL_LINE_DRIVE = 1;
+constexpr int32_t BALL_FLYBALL = 2;
+constexpr int32_t BALL_POPUP = 3;
+constexpr int32_t POSITIONING_INFIELD_IN = 2;
+constexpr int32_t POSITIONING_SHIFT_LEFT = 7;
+constexpr int32_t POSITIONING_SHIFT_RIGHT = 8;
+
+// The narration code of an at-bat's close.
+constexpr int32_t NARRATE_AT_BAT_CLOSE = 1035;
+// An injury's days while the diagnosis is pending.
+constexpr int32_t DIAGNOSIS_PENDING = 1000;
+// The league event of opening day.
+constexpr int32_t EVENT_OPENING_DAY = 12;
+// A player's answer to an offer: not interested.
+constexpr int32_t RESPONSE_NOT_INTERESTED = 8;

@@ -33,15 +33,11 @@ namespace {
 
 constexpr int32_t TRADE_DECISIONS = 4;
 constexpr int32_t ATTEMPTS_BY_FREQUENCY[] = {1, 3, 4, 8, 15};  // Very Low .. Very High
-constexpr int32_t STARTER_GRADE = 3;
 constexpr int32_t SMALL_MARKET = 5;
 constexpr int32_t BIG_MARKET = 8;
 constexpr int32_t CASH_GAP = 500000;
 constexpr int32_t MOST_CASH = 3000000;
 constexpr int32_t MOST_SWEETENER_ROUND = 5;
-constexpr int32_t FOCUS_REBUILDING = 2;
-constexpr uint8_t UNTOUCHABLE = 1;
-constexpr uint8_t ON_TRADING_BLOCK = 2;
 // Team ids above this (none a world makes) are found by a search.
 constexpr int32_t MOST_PLACED_TEAM_ID = 65535;
 

@@ -26,7 +26,6 @@ constexpr int32_t FULLY_DEVELOPED = 3;  // the creation's development stage
 constexpr double STARTER_SCOUTED_BOOST = 1.08;
 constexpr double CLOSER_SCOUTED_BOOST = 1.05;
 constexpr uint8_t DEFAULT_ROTATION_SIZE = 5;
-constexpr int32_t ROTATION_SLOTS = 6;
 constexpr int16_t USAGE_IF_TIRED = 1;
 constexpr int16_t USAGE_KEPT = -1;
 

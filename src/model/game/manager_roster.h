@@ -16,7 +16,6 @@
 
 namespace manager {
 
-constexpr int ROTATION_SLOTS = 6;
 // The most players the manager weighs at once; a roster is far smaller.
 constexpr int MAX_CANDIDATES = 64;
 

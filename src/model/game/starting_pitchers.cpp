@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int ROTATION_SLOTS = 6;
 constexpr int DEPTH_CHART_SEARCHED = 3;  // "Utility 1", "Utility 2", "Defense Sub."
 
 struct CANDIDATE {

@@ -40,7 +40,6 @@ constexpr int32_t FIRST_START_YEAR = 1800;
 constexpr int32_t LAST_START_YEAR = 3000;
 constexpr size_t LONGEST_GAME_NAME = 200;
 // A starter grade of 3 or more makes a starting pitcher.
-constexpr int32_t STARTER_GRADE = 3;
 
 template <typename T, typename F>
 void for_each_in(const PTRARRAY& list, F&& work)

@@ -23,8 +23,6 @@ constexpr int32_t NARRATE_TRIPLE_PLAY = 1016;
 constexpr int32_t TRIPLE_PLAY_RELAYED = 2;
 constexpr int32_t TRIPLE_PLAY_UNASSISTED = 3;
 constexpr int32_t INJURY_DEFENSIVE_PLAY = 4;
-constexpr int32_t POSITIONING_SHIFT_RIGHT = 8;
-constexpr int32_t LINE_DRIVE = 1;
 constexpr int32_t POP_UP = 3;
 
 constexpr int FIRST_BASEMAN = 3;
@@ -121,7 +119,7 @@ int32_t as_outcome(TRY_RESULT result)
 
 bool GAME::try_lined_triple_play()
 {
-    if (outs != 0 || ball_type != LINE_DRIVE || !runner[0] || !runner[1])
+    if (outs != 0 || ball_type != BALL_LINE_DRIVE || !runner[0] || !runner[1])
         return false;
     const bool first_going = runner_going[0] != 0;
     const bool second_going = runner_going[1] != 0;
@@ -197,7 +195,7 @@ int32_t GAME::try_double_off_runner()
     const int32_t r = position_rating(*this, f);
     const double modifier = league ? league->mod_line_drive_dp : 1.0;
     const int32_t percent = int32_t(std::lround(engine_settings.percent[GAME_LINE_DOUBLE_PLAY_FREQUENCY] * modifier));
-    const bool liner = ball_type == LINE_DRIVE;
+    const bool liner = ball_type == BALL_LINE_DRIVE;
     const bool shallow = ball_depth == 1;
     const bool shift_right = infield_positioning == POSITIONING_SHIFT_RIGHT;
 

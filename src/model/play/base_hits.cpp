@@ -27,14 +27,12 @@ constexpr int32_t NARRATE_DOUBLE_RUNNERS = 1010;
 constexpr int32_t NARRATE_TRIPLE = 1011;
 constexpr int32_t NARRATE_HOME_RUN = 1012;
 constexpr int32_t NARRATE_RUN_SCORES = 1018;
-constexpr int32_t NARRATE_AT_BAT_CLOSE = 1035;
 
 constexpr int32_t INJURY_RUNNING_THE_BASES = 1;
 constexpr int32_t ACHIEVEMENT_WALK_OFF = 16;
 constexpr int32_t ACHIEVEMENT_WALK_OFF_GRAND_SLAM = 17;
 
 constexpr int32_t BALL_GROUND = 0;
-constexpr int32_t BALL_LINE_DRIVE = 1;
 constexpr int32_t BALL_FLY = 2;
 
 constexpr int LATE_INNING = 9;

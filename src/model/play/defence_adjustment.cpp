@@ -19,9 +19,7 @@
 namespace {
 
 constexpr int32_t BALL_GROUNDER = 0;
-constexpr int32_t BALL_POPUP = 3;
 
-constexpr int32_t INFIELD_IN = 2;
 constexpr int32_t CORNERS_IN = 3;
 constexpr int32_t THIRD_BASEMAN_IN = 4;
 constexpr int32_t FIRST_BASEMAN_IN = 5;
@@ -44,14 +42,14 @@ bool GAME::fielder_playing_in(int position)
 {
     switch (position) {
     case POSITION_FIRST_BASE:
-        return infield_positioning == INFIELD_IN || infield_positioning == CORNERS_IN
+        return infield_positioning == POSITIONING_INFIELD_IN || infield_positioning == CORNERS_IN
             || infield_positioning == FIRST_BASEMAN_IN;
     case POSITION_THIRD_BASE:
-        return infield_positioning == INFIELD_IN || infield_positioning == CORNERS_IN
+        return infield_positioning == POSITIONING_INFIELD_IN || infield_positioning == CORNERS_IN
             || infield_positioning == THIRD_BASEMAN_IN;
     case POSITION_SECOND_BASE:
     case POSITION_SHORTSTOP:
-        return infield_positioning == INFIELD_IN;
+        return infield_positioning == POSITIONING_INFIELD_IN;
     case POSITION_RIGHT_FIELD:
         return outfield_positioning == OUTFIELD_IN;
     default:

@@ -23,9 +23,6 @@ constexpr int32_t NARRATE_DOUBLE_PLAY = 1015;
 constexpr int32_t NARRATE_TRIPLE_PLAY = 1016;
 constexpr int32_t TRIPLE_PLAY_KIND = 23;
 constexpr int32_t INJURY_COLLISION_AT_BASE = 5;
-constexpr int32_t POSITIONING_INFIELD_IN = 2;
-constexpr int32_t POSITIONING_SHIFT_LEFT = 7;
-constexpr int32_t POSITIONING_SHIFT_RIGHT = 8;
 constexpr int LATE_INNING = 9;
 
 constexpr int FIRST_BASEMAN = 3;

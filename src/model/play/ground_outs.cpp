@@ -14,7 +14,6 @@ namespace {
 
 constexpr int32_t NARRATE_GROUND_OUT = 1013;
 constexpr int32_t INJURY_THROWING = 7;
-constexpr int INFIELD_IN = 2;
 
 // Target bases of a throw.
 constexpr int TO_FIRST = 0;
@@ -174,7 +173,7 @@ void GAME::play_at_home()
     // With the infield in, or the ball with the pitcher or the catcher, the
     // ball is at the plate at once.
     const bool ball_close =
-        infield_positioning == INFIELD_IN || fielder == POSITION_PITCHER || fielder == POSITION_CATCHER;
+        infield_positioning == POSITIONING_INFIELD_IN || fielder == POSITION_PITCHER || fielder == POSITION_CATCHER;
     int32_t chance = 0;
     if (loaded) {
         if (ball_close) {

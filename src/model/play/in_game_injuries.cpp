@@ -39,7 +39,6 @@ enum : int32_t {
     CAUSE_FIGHT = 9,
 };
 
-constexpr int16_t DIAGNOSIS_PENDING = 1000;
 constexpr int32_t CAREER_ENDING_DAYS = 500;
 constexpr int32_t MAX_PITCHERS_FOR_FLAT_CHANCE = 6;
 constexpr int32_t MAX_PITCHING_VALUE = 1000000;

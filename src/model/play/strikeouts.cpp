@@ -20,7 +20,6 @@ namespace {
 
 constexpr int32_t NARRATE_STRIKEOUT = 1004;
 constexpr int32_t NARRATE_RUN_SCORES = 1018;
-constexpr int32_t NARRATE_AT_BAT_CLOSE = 1035;
 constexpr int32_t STRIKEOUT_WILD_PITCH = 1;
 constexpr int32_t STRIKEOUT_PASSED_BALL = 2;
 constexpr int32_t STRIKEOUT_THROWN_OUT = 3;

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int32_t NARRATE_UNUSUAL_PLAY = 1036;
 constexpr int32_t LOG_UNUSUAL_PLAY = 36;
-constexpr int32_t BALL_LINE_DRIVE = 1;
 constexpr int32_t RECORD_CODE_AT_BAT = -2;
 
 enum UNUSUAL_PLAY_KIND {

@@ -22,10 +22,6 @@
 
 namespace {
 
-constexpr int32_t AWARD_PITCHER = 4;
-constexpr int32_t AWARD_HITTER = 5;
-constexpr int32_t AWARD_ALLSTAR = 9;
-
 enum : uint8_t { VESTING_PA = 0, VESTING_GAMES = 1, VESTING_GS = 2, VESTING_IP = 3, VESTING_GF = 4 };
 
 int32_t seed_mod(int32_t seed, int32_t m)

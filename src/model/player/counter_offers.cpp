@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int16_t RESPONSE_NOT_INTERESTED = 8;
 constexpr int16_t RESPONSE_TOO_FAR_APART = 11;
 
 int32_t seed_mod(int32_t seed, int32_t m)

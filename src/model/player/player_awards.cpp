@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/player_league_leader.h"
@@ -15,9 +16,6 @@
 
 namespace {
 
-constexpr int32_t AWARD_PITCHER = 4;
-constexpr int32_t AWARD_HITTER = 5;
-constexpr int32_t AWARD_DEFENSE = 7;
 constexpr int32_t AWARD_ALL_STAR = 9;
 constexpr int32_t HISTORY_AWARD = 2;
 

@@ -30,8 +30,6 @@
 
 namespace {
 
-constexpr int32_t SPLIT_REGULAR_SEASON = 1;
-
 // A seed's remainder, never negative.
 int32_t seed_mod(int32_t seed, int32_t m)
 {

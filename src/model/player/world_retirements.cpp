@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/creation/random_coaches.h"
 #include "model/mail/award_news.h"
 #include "model/mail/message_frame.h"
@@ -61,10 +62,8 @@ bool has_job_history(const COACH& coach)
     return false;
 }
 
-constexpr int32_t HISTORY_GENERAL = 0;
 constexpr int32_t REGULAR_SEASON = 1;
 constexpr uint8_t LEAGUE_TRANSACTION_RETIREMENT = 6;
-
 
 LEAGUE* league_with_id(WORLD& world, int32_t id)
 {

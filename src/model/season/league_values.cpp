@@ -24,7 +24,6 @@ constexpr int32_t GROUP_POSITION_PLAYERS = 10;
 constexpr int32_t GROUP_STARTERS = 11;
 constexpr int32_t GROUP_RELIEVERS = 12;
 constexpr int32_t GROUP_CLOSERS = 13;
-constexpr int32_t STARTER_GRADE = 3;
 constexpr int32_t RELIEVER_BASE = 5;
 
 struct GROUP_SUMS {

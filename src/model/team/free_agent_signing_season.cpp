@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/ideal_roster.h"
 #include "model/contracts/scouted_working_values.h"
@@ -36,7 +37,6 @@
 
 namespace {
 
-constexpr int32_t HISTORY_GENERAL = 0;
 constexpr int32_t SLOT_CODES = 15;
 constexpr int32_t SLOT_DH = 10;
 constexpr int32_t SLOT_STARTER = 11;

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int32_t STARTER_STAMINA = 100;  // internal stamina that makes a starter
-constexpr int32_t STARTER_GRADE = 3;
 constexpr int32_t BULLPEN_PLACES = 4;
 constexpr int32_t GRADED_BULLPEN = 5;
 

@@ -49,10 +49,8 @@ void TEAM::release_foreigner_rule_violators()
 
 namespace {
 
-constexpr int32_t HISTORY_GENERAL = 0;
 constexpr int16_t OLDEST_CONVERT = 27;
 constexpr int16_t FIELDABLE_RATING = 25;  // a rating above this fields the position
-constexpr int32_t STARTER_GRADE = 3;
 
 std::string converted_line(const char* text, int32_t position)
 {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/database/database_lookups.h"
 #include "model/league/league.h"
@@ -33,7 +34,6 @@ namespace {
 
 constexpr int32_t REGULAR_SEASON_LINES = 1;  // the split of a player's regular-season lines
 constexpr int32_t ALL_STAR_AWARD = 9;
-constexpr int32_t COLLEGE_LEVEL = 9;
 constexpr int32_t COLLEGE_YEARS_LOOKED_AT = 8;
 
 enum ATTRIBUTE_GROUP {
@@ -670,11 +670,11 @@ int player_league_condition(DATABASE* database, PLAYER& player, int32_t attribut
         // The record keeps no college year: his college seasons so far,
         // this one counted once it has a line, stand for it.
         const LEAGUE* league = database ? database->get_league(player.league_id) : nullptr;
-        if (!league || league->league_level != COLLEGE_LEVEL)
+        if (!league || league->league_level != LEVEL_COLLEGE)
             return 0;
         int32_t seasons = 0;
         for (int32_t year = world_year; year > world_year - COLLEGE_YEARS_LOOKED_AT; --year)
-            seasons += player.has_line_at_level(year, COLLEGE_LEVEL) ? 1 : 0;
+            seasons += player.has_line_at_level(year, LEVEL_COLLEGE) ? 1 : 0;
         return seasons == v;
     }
     default:

@@ -37,7 +37,6 @@ constexpr int32_t PLAYABLE_RATING = 25;
 constexpr int32_t DEFAULT_ROSTER = 25;
 constexpr int32_t LOWEST_LEVEL = 6;
 constexpr int32_t NO_LEAGUE_LEVEL = 50;
-constexpr int32_t STARTER_GRADE = 3;
 // The league's reference values of starting and relief pitchers.
 constexpr int32_t STARTERS_CLASS = 11;
 constexpr int32_t RELIEVERS_CLASS = 12;

@@ -17,7 +17,6 @@ namespace {
 constexpr int32_t MODE_CURRENT = 0;
 constexpr int32_t MODE_PROSPECTS = 1;
 constexpr int32_t MODE_BOTH = 2;
-constexpr int32_t STARTER_GRADE = 3;
 constexpr int32_t PROSPECT_AGE = 25;
 
 // Days of injury left that still count for the current strength: the
