@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int32_t SPLIT_REGULAR_SEASON = 1;
-
 LEAGUE* find_league(int32_t league_id)
 {
     WORLD* world = current_database ? current_database->world : nullptr;

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int32_t SPLIT_REGULAR_SEASON = 1;
 constexpr int32_t LETTERS = 26;
 constexpr int32_t INDEX_LINKS = 5;
 constexpr int32_t LINES_PER_HEADLINE = 30;

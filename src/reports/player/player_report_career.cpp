@@ -27,10 +27,7 @@
 
 namespace {
 
-constexpr int32_t SPLIT_OVERALL = 1;
-constexpr int32_t SPLIT_PLAYOFFS = 21;
 constexpr int32_t ANY = 0;
-constexpr int32_t ANY_SUB_LEAGUE = -1;
 constexpr int32_t POSITIONS = 11;  // 0 to 10
 
 enum class CAREER_TABLE { MAJOR, MINOR, POSTSEASON };
@@ -284,7 +281,7 @@ bool write_career_table(PLAYER* player, CAREER_TABLE table, DATA_FILE* file)
         if (!league)
             continue;
         const STATS& career =
-            SIDE::career(*player, league->league_id, table == CAREER_TABLE::POSTSEASON ? SPLIT_PLAYOFFS : SPLIT_OVERALL);
+            SIDE::career(*player, league->league_id, table == CAREER_TABLE::POSTSEASON ? SPLIT_PLAYOFFS : SPLIT_REGULAR_SEASON);
         if (career.g <= 0 || !league_in_table(*league, table))
             continue;
         const double war = major ? SIDE::war(*player, 0, league->league_id, ANY) : 0.0;
