@@ -69,9 +69,10 @@ constexpr int32_t AWARD_ROOKIE = 6;
 constexpr int32_t AWARD_DEFENSE = 7;
 constexpr int32_t AWARD_ALLSTAR = 9;
 
-// The kind of a line of a person's history (its tag: none, "A", "I").
+// The kind of a line of a person's history (its tag: none, "A", "W", "I").
 constexpr int32_t HISTORY_GENERAL = 0;
 constexpr int32_t HISTORY_ACCOMPLISHMENT = 1;
+constexpr int32_t HISTORY_AWARD = 2;
 constexpr int32_t HISTORY_INJURY = 3;
 
 // A mail message's type, and the importance of a news message.
@@ -117,3 +118,52 @@ constexpr int32_t DIAGNOSIS_PENDING = 1000;
 constexpr int32_t EVENT_OPENING_DAY = 12;
 // A player's answer to an offer: not interested.
 constexpr int32_t RESPONSE_NOT_INTERESTED = 8;
+
+// The crowd sounds the narration asks for.
+constexpr int32_t SOUND_MOOD = 0;
+constexpr int32_t SOUND_CHEER_LIGHT = 3;
+constexpr int32_t SOUND_CHEER_HEAVY = 4;
+constexpr int32_t SOUND_BOO_LIGHT = 5;
+constexpr int32_t SOUND_BOO_HEAVY = 6;
+constexpr int32_t SOUND_CATCH_BALL = 7;
+constexpr int32_t SOUND_BUNT = 8;
+constexpr int32_t SOUND_HIT_NORMAL = 9;
+constexpr int32_t SOUND_HIT_HARD = 10;
+constexpr int32_t SOUND_OOH = 11;
+constexpr int32_t SOUND_RALLY = 12;
+constexpr int32_t SOUND_NAME = 13;
+constexpr int32_t SOUND_OUT_CALL = 14;
+constexpr int32_t SOUND_SAFE_CALL = 15;
+constexpr int32_t SOUND_STRIKE_THREE = 16;
+constexpr int32_t SOUND_SLIDE = 17;
+
+// A scouting text's rating scale: stars or the 20-80 scale.
+constexpr int32_t MODE_STARS = 0;
+constexpr int32_t MODE_20_80 = 1;
+
+// The days of the week as a date's weekday gives them (1 Sunday .. 7 Saturday).
+constexpr int32_t SUNDAY = 1;
+constexpr int32_t MONDAY = 2;
+
+// The most sub-leagues a league has.
+constexpr int32_t MAX_SUB_LEAGUES = 2;
+// A league's active roster limit where its rules give none.
+constexpr int32_t DEFAULT_ROSTER = 25;
+
+// Stored formats: the first data version whose files carry a header, and
+// the bytes of a stored date and of a stored id.
+constexpr int32_t FIRST_HEADER_DATA_VERSION = 5;
+constexpr int32_t STORED_DATE_SIZE = 7;
+constexpr int32_t ID_BYTES = 4;
+
+// The columns of the historical teams file that the imports read.
+namespace historical_teams_file {
+constexpr int32_t COL_YEAR = 0;
+constexpr int32_t COL_LEAGUE = 1;
+constexpr int32_t COL_CLUB_ID = 2;
+constexpr int32_t COL_FRANCHISE_ID = 3;
+constexpr int32_t COL_DIVISION = 4;
+constexpr int32_t COL_NAME = 40;
+constexpr int32_t COL_PARK = 41;
+constexpr int32_t COL_PARK_FACTOR = 43;
+}  // namespace historical_teams_file

@@ -298,7 +298,9 @@ PLAYER* GAME::choose_reliever_by_role(int side, int role) const
                 collect(SOURCE_SECONDARY, role);
             if (c.count == 0 && role != STAFF_ROLE_SPECIALIST)
                 collect(SOURCE_ROTATION, role);
-            role = role == STAFF_ROLE_CLOSER ? STAFF_ROLE_STOPPER : role == STAFF_ROLE_STOPPER ? STAFF_ROLE_SETUP : STAFF_ROLE_EMERGENCY_STARTER;
+            role = role == STAFF_ROLE_CLOSER     ? STAFF_ROLE_STOPPER
+                   : role == STAFF_ROLE_STOPPER ? STAFF_ROLE_SETUP
+                                                : STAFF_ROLE_EMERGENCY_STARTER;
             break;
         case STAFF_ROLE_LONG:
             if (inning >= 9 && lead >= 5)

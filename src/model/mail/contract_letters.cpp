@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr uint8_t REGULAR_SEASON = 2;
-constexpr uint8_t PLAYOFFS = 3;
-
 void* contract_object(const PLAYER_CONTRACT* contract)
 {
     return const_cast<PLAYER_CONTRACT*>(contract);
@@ -156,7 +153,8 @@ void compose_contract_news(const CONTRACT_OFFER* offer, PLAYER* player, TEAM* te
     const std::string subject = offer_text(subject_category, player, team, league, offer);
     std::string body = offer_text(body_category, player, team, league, offer) + "(nl)(nl)";
     LEAGUE* told_in = phrase_league(team);
-    const bool in_season = league && (league->league_state == REGULAR_SEASON || league->league_state == PLAYOFFS);
+    const bool in_season = league && (league->league_state == LEAGUE_STATE_REGULAR_SEASON
+                                      || league->league_state == LEAGUE_STATE_PLAYOFFS);
     body += in_season ? player_season_phrase(told_in, player, false) : player_career_phrase(player, told_in);
     post_message(message, subject, body);
 }

@@ -31,8 +31,6 @@
 namespace {
 
 constexpr int32_t CATEGORY_OPPONENT_SUBJECT = 385;
-constexpr int32_t MODE_STARS = 0;
-constexpr int32_t MODE_20_80 = 1;
 constexpr int32_t TOO_FEW_GAMES = 4;
 constexpr int32_t TOP_PLAYERS = 5;
 

@@ -20,8 +20,6 @@ namespace {
 
 constexpr int32_t CATEGORY_REPORT_BODY = 81;
 constexpr int32_t CATEGORY_REPORT_SUBJECT = 82;
-constexpr int32_t MODE_STARS = 0;
-constexpr int32_t MODE_20_80 = 1;
 // Older players have reached what they will be: no potential is written.
 constexpr int32_t POTENTIAL_AGE_LIMIT = 26;
 

@@ -17,9 +17,6 @@ using broadcast::percent_below;
 
 namespace {
 
-constexpr int32_t SOUND_HIT_NORMAL = 9;
-constexpr int32_t SOUND_HIT_HARD = 10;
-
 bool is_outfielder(int32_t position)
 {
     return position >= 7 && position <= 9;

@@ -18,8 +18,6 @@ using broadcast::percent_below;
 
 namespace {
 
-constexpr int32_t SOUND_BOO_LIGHT = 5;
-
 bool is_outfielder(int32_t position)
 {
     return position >= 7 && position <= 9;

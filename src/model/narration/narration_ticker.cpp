@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int32_t FLY_BALL = 2;
-
 WORLD* live_world()
 {
     WORLD* world = current_database ? current_database->world : nullptr;
@@ -84,7 +82,7 @@ const char* play_text(const GAME& game, int32_t kind, int32_t variant, int32_t f
             return "%b lines into a double play.";
         if (variant == 2)
             return "%b lines into a triple play.";
-        if (game.ball_type == FLY_BALL)
+        if (game.ball_type == BALL_FLYBALL)
             return "%b flies out.";
         if (game.ball_type == BALL_LINE_DRIVE)
             return "%b lines out.";

@@ -65,7 +65,6 @@ void copy_manager_strategies(LEAGUE* d, const LEAGUE* s)
 namespace {
 
 constexpr int32_t FIRST_FICTIONAL_LEAGUE_ID = 100;
-constexpr int32_t MAX_SUB_LEAGUES = 2;
 constexpr int32_t MAX_DIVISIONS = NEW_GAME_COUNTS::DIVISION_SLOTS;
 // More clubs in one division than any schedule or page can take.
 constexpr int32_t MAX_TEAMS_PER_DIVISION = 100;

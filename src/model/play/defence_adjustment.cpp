@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int32_t BALL_GROUNDER = 0;
-
 constexpr int32_t CORNERS_IN = 3;
 constexpr int32_t THIRD_BASEMAN_IN = 4;
 constexpr int32_t FIRST_BASEMAN_IN = 5;
@@ -248,7 +246,7 @@ bool GAME::apply_defense()
     if (league && league->historical_league && league->historical_year < MODERN_SEASON)
         play.f = round_to_int((play.f + 20) * 1.15);
     play.in_or_pitcher = fielder_position == POSITION_PITCHER || fielder_playing_in(fielder_position);
-    play.grounder = ball_type == BALL_GROUNDER;
+    play.grounder = ball_type == BALL_GROUNDBALL;
 
     DEFENCE_SAY say;
     if (play_result == RESULT_GROUND_OUT)

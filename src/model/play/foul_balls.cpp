@@ -13,7 +13,6 @@ namespace {
 
 constexpr int32_t NARRATE_FOUL = 1003;
 constexpr int32_t FOUL_BEHIND_PLATE = 86;
-constexpr int32_t LINEDRIVE = 1;
 constexpr int32_t CHASED_FIELDING_DIFFICULTY = 3;
 
 // The foul squares around the infield, by a draw 1..10 (11 counts as 10).
@@ -101,7 +100,7 @@ void GAME::play_foul_ball()
             if (percent_chance(50))
                 ball_type = BALL_POPUP;
             else
-                ball_type = rand_coin_flip() ? BALL_FLYBALL : LINEDRIVE;
+                ball_type = rand_coin_flip() ? BALL_FLYBALL : BALL_LINE_DRIVE;
             const int32_t depth = rand_1_to_n_uncapped(3);
             const int32_t index = (depth > 3 ? 3 : depth) - 1;
             location = left_side ? LEFT_LINE_SQUARES[index] : RIGHT_LINE_SQUARES[index];

@@ -27,7 +27,6 @@ constexpr int32_t PERIOD_SEASON = 1;
 constexpr int32_t PERIOD_SPRING = 19;
 constexpr int32_t RANKING_CODE_FIRST = 800;
 constexpr int32_t RANKING_CODE_LAST = 809;
-constexpr int SUNDAY = 1;  // CALENDAR_DATE::get_weekday: 1 Sunday .. 7 Saturday
 
 // Batting and pitching modes of a list.
 constexpr int32_t BATTING_ROOKIES = 1;

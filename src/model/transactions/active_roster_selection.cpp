@@ -34,7 +34,6 @@ LIST_MARKS& choice_marks()
 
 constexpr int32_t PLAYABLE_RATING = 25;
 constexpr int32_t UNLIMITED_ROSTER = 150;
-constexpr int32_t DEFAULT_ROSTER = 25;
 
 bool is_bench_infield(int32_t position)
 {

@@ -34,7 +34,6 @@ namespace {
 
 constexpr int32_t POSITIONS = 11;  // position codes 0..10
 constexpr int32_t PLAYABLE_RATING = 25;
-constexpr int32_t DEFAULT_ROSTER = 25;
 constexpr int32_t LOWEST_LEVEL = 6;
 constexpr int32_t NO_LEAGUE_LEVEL = 50;
 // The league's reference values of starting and relief pitchers.
