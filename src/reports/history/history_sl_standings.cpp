@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr int32_t AWARD_ID_ALLSTAR = 9;
 constexpr int32_t LEADERS_PER_BOX = 5;
 constexpr int32_t BOXES_PER_LINE = 4;
 constexpr int32_t ALLSTARS_PER_LINE = 3;
@@ -506,7 +505,7 @@ void count_team_award_winners(int32_t year, int32_t team_id, TEAM_AWARD_COUNTS* 
             if (!award || award->year > year || award->league_id != team->league_id)
                 continue;
             switch (award->award_id) {
-            case AWARD_ID_ALLSTAR:
+            case AWARD_ALLSTAR:
                 ++counts->allstar_selections;
                 if (award->year == year)
                     ++counts->allstars_of_year;
