@@ -106,13 +106,20 @@ constexpr int32_t BALL_GROUNDBALL = 0;
 constexpr int32_t BALL_LINE_DRIVE = 1;
 constexpr int32_t BALL_FLYBALL = 2;
 constexpr int32_t BALL_POPUP = 3;
+constexpr int32_t POSITIONING_NORMAL = 1;
 constexpr int32_t POSITIONING_INFIELD_IN = 2;
+constexpr int32_t POSITIONING_CORNERS_IN = 3;
+constexpr int32_t POSITIONING_THIRD_IN = 4;
 constexpr int32_t POSITIONING_SHIFT_LEFT = 7;
 constexpr int32_t POSITIONING_SHIFT_RIGHT = 8;
+// And its `outfield_positioning`.
+constexpr int32_t OUTFIELD_NORMAL = 1;
+constexpr int32_t OUTFIELD_IN = 2;
+constexpr int32_t OUTFIELD_DEEP = 3;
 
 // The narration code of an at-bat's close.
 constexpr int32_t NARRATE_AT_BAT_CLOSE = 1035;
-// An injury's days while the diagnosis is pending.
+// A player's `injury_left` while his injury's diagnosis is pending.
 constexpr int32_t DIAGNOSIS_PENDING = 1000;
 // The league event of opening day.
 constexpr int32_t EVENT_OPENING_DAY = 12;

@@ -22,8 +22,6 @@ constexpr int32_t CORNERS_IN = 3;
 constexpr int32_t THIRD_BASEMAN_IN = 4;
 constexpr int32_t FIRST_BASEMAN_IN = 5;
 constexpr int32_t GUARD_LINES = 6;
-constexpr int32_t OUTFIELD_IN = 2;
-constexpr int32_t OUTFIELD_DEEP = 3;
 
 constexpr int32_t OUT_OF_REACH = 4;
 // Leagues replaying a season before this one play with the weaker gloves

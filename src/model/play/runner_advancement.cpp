@@ -29,7 +29,6 @@ namespace {
 constexpr int32_t NARRATE_RUNNER_TRIES = 1019;
 constexpr int32_t NARRATE_RUNNER_RESULT = 1020;
 constexpr int LATE_INNING = 9;
-constexpr int32_t OUTFIELD_IN = 2;
 
 constexpr int INJURY_RUNNING = 1;
 constexpr int INJURY_COLLISION_AT_BASE = 5;
