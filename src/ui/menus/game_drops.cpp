@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/game/bullpen_warm_up.h"
 #include "model/game/game.h"
@@ -28,8 +29,6 @@ constexpr int32_t FIRST_OVERLAY_MARKER = 20;
 constexpr int32_t LAST_PARK_MARKER = 14;
 constexpr int32_t FROM_BULLPEN = 2;
 constexpr int32_t BULLPEN_SLOTS = 2;
-constexpr int POSITION_PITCHER = 1;
-constexpr int POSITION_DH = 10;
 constexpr int KIND_DEFENCE = 0;
 constexpr int KIND_DH = 10;
 constexpr int KIND_PINCH_HITTER = 11;
