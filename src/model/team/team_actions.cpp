@@ -1,7 +1,7 @@
 #include "model/team/team_actions.h"
 
+#include "model/codes.h"
 #include "model/database/database.h"
-#include "model/game/manager_roster.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
@@ -60,10 +60,10 @@ bool set_game_starting_pitcher(TEAM& team, int32_t player_id)
 {
     if (player_id <= 0 || team.is_in_game_lineup(player_id))
         return false;
-    team.position_players[manager::POSITION_PITCHER] = player_id;
+    team.position_players[POSITION_PITCHER] = player_id;
     team.game_starting_pitcher_id = player_id;
     for (LINEUP_SPOT& spot : team.game_lineup) {
-        if (spot.position == manager::POSITION_PITCHER)
+        if (spot.position == POSITION_PITCHER)
             spot.player_id = player_id;
     }
     return true;
