@@ -1,10 +1,10 @@
-#include "pages/start/entry_page.h"
+#include "pages/pages.h"
 #include "platform/sys/entry.h"
 #include "ui/app/app_framework.h"
 
 int main(int argc, char** argv)
 {
     register_application();
-    register_start_pages();
+    register_pages();
     return kelm_main(argc, argv);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/player/player.h"
@@ -17,7 +18,6 @@
 namespace {
 
 // Season and period codes of the statistics by game kind.
-constexpr int32_t SEASON_SPLIT = 1;
 constexpr int32_t PERIOD_ALL_STAR = 18;
 constexpr int32_t PERIOD_SPRING = 19;
 constexpr int32_t PERIOD_EXHIBITION = 20;
@@ -385,7 +385,7 @@ void refresh_box_score_batting_cache(const GAME& game, PLAYER* player)
         player->calc_batting_stats_by_period(PERIOD_PLAYOFFS, league_id, 0, 0, 0);
         break;
     default:
-        player->calc_batting_stats(league_id, 0, 0, SEASON_SPLIT, -1);
+        player->calc_batting_stats(league_id, 0, 0, SPLIT_REGULAR_SEASON, -1);
         break;
     }
 }
@@ -415,7 +415,7 @@ void refresh_box_score_pitching_cache(const GAME& game, PLAYER* player)
     if (period)
         player->calc_pitching_stats_by_period(period, league_id, 0, 0, 0);
     else
-        player->calc_pitching_stats(league_id, 0, 0, SEASON_SPLIT, -1);
+        player->calc_pitching_stats(league_id, 0, 0, SPLIT_REGULAR_SEASON, -1);
 }
 
 int32_t box_score_game_score(const BASIC_PITCHING_STATS& line)

@@ -8,6 +8,9 @@
 #include <iterator>
 #include <string>
 
+#include "model/database/database_lookups.h"
+#include "model/player/player.h"
+#include "model/player/stat_records.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "reports/game_log_page.h"
@@ -126,15 +129,33 @@ TEST(ReportLeague, ADoubleheaderShowsTheRotationsNextTwoStarters)
     ASSERT_GT(first, 0);
     ASSERT_GT(second, 0);
     ASSERT_NE(first, second);
+    // The first starter, scripted: a right-hander whose only line of the
+    // season is 12-7 with 72 earned runs in 190 innings (3.41).
+    PLAYER* scripted = kit->database->get_player(first);
+    ASSERT_NE(scripted, nullptr);
+    scripted->set_first_name(kit->database, "John");
+    scripted->set_last_name(kit->database, "Smith");
+    scripted->throws = 1;
+    for (int32_t i = 0; i < scripted->pitching_lines.count; ++i)
+        static_cast<BASIC_PITCHING_STATS*>(scripted->pitching_lines.get(i))->year = 1900;
+    auto* line = new BASIC_PITCHING_STATS;
+    line->year = int16_t(get_league_season_year(kit->league->league_id));
+    line->league_id = kit->league->league_id;
+    line->team_id = team->team_id;
+    line->level_id = 1;
+    line->split_id = 1;
+    line->w = 12;
+    line->l = 7;
+    line->ip = 190;
+    line->er = 72;
+    scripted->pitching_lines.add(line);
     get_todays_games_table(kit->league->league_id);
     const std::string table = g_report_box_text.c_str();
-    for (int32_t id : {first, second}) {
-        KELM_STRING text(games_table_pitcher_text(kit->database->get_player(id), kit->league->league_id, true).c_str());
-        text.escape_html();
-        EXPECT_NE(table.find(text.c_str()), std::string::npos) << text.c_str();
-    }
-    EXPECT_LT(table.find("player_" + std::to_string(first) + ".html"),
-              table.find("player_" + std::to_string(second) + ".html"));
+    EXPECT_NE(table.find("RHP J.Smith (12-7, 3.41 ERA)"), std::string::npos) << table;
+    const size_t first_link = table.find("player_" + std::to_string(first) + ".html");
+    const size_t second_link = table.find("player_" + std::to_string(second) + ".html");
+    ASSERT_NE(second_link, std::string::npos);
+    EXPECT_LT(first_link, second_link);
     get_todays_games_table(kit->league->league_id);
     EXPECT_EQ(table, g_report_box_text.c_str());
 }

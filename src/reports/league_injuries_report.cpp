@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/standings.h"
@@ -23,7 +24,6 @@
 namespace {
 
 constexpr const char* TITLE = "Injury Report";
-constexpr int16_t DIAGNOSIS_PENDING = 1000;
 
 struct INJURY_TEMPLATES {
     TEMPLATES_ENGINE* header = nullptr;

@@ -13,12 +13,11 @@
 #include "model/player/position_label.h"
 #include "model/player/stat_records.h"
 #include "model/season/season_prediction.h"
+#include "model/season/season_prediction_results.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
-#include "model/team/team_comparators.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
-#include "platform/list_order.h"
 #include "platform/log_file.h"
 #include "platform/number_texts.h"
 #include "platform/progress_dialog.h"
@@ -41,11 +40,6 @@ const char* text_of(int64_t value)
     static char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(value));
     return buffer;
-}
-
-int32_t halved(int32_t value)
-{
-    return round_to_int(value / 2.0);
 }
 
 // What a prediction changes outside the players' state: the storyline
@@ -132,30 +126,6 @@ struct SCORED {
     PLAYER* player = nullptr;
     double score = 0.0;
 };
-
-// The player's prediction lines of the league summed into his caches, the
-// counts halved, the rates kept from the full sums.
-void compile_player_lines(PLAYER* player, int32_t league_id)
-{
-    BATTING_STATS& b = player->totals.write_batting();
-    b.clear();
-    for (int32_t i = 0; i < player->batting_game_logs.count; ++i) {
-        const auto* line = static_cast<const BASIC_BATTING_STATS*>(player->batting_game_logs.get(i));
-        if (line && is_prediction_game_id(line->game_id) && line->league_id == league_id)
-            b.add_game_stats(*line);
-    }
-    for (int32_t* count : {&b.ab, &b.h, &b.hr, &b.rbi, &b.sb, &b.cs, &b.pa, &b.g, &b.r, &b.bb})
-        *count /= 2;
-    PITCHING_STATS& p = player->totals.write_pitching();
-    p.clear();
-    for (int32_t i = 0; i < player->pitching_game_logs.count; ++i) {
-        const auto* line = static_cast<const BASIC_PITCHING_STATS*>(player->pitching_game_logs.get(i));
-        if (line && is_prediction_game_id(line->game_id) && line->league_id == league_id)
-            p.add_game_stats(*line);
-    }
-    for (int32_t* count : {&p.g, &p.w, &p.l, &p.s, &p.ip, &p.ha, &p.er, &p.hra, &p.bb, &p.k, &p.bs})
-        *count /= 2;
-}
 
 void fill_team_link(TEMPLATES_ENGINE* line, const PLAYER* player)
 {
@@ -303,21 +273,13 @@ std::string prediction_content(LEAGUE* league)
         auto* team = static_cast<TEAM*>(list.get(t));
         if (!team)
             continue;
-        halve_predicted_record(team, league->rules_schedule_games_per_team);
-        BATTING_STATS& batting = team->exhibition_stats.batting;
-        batting.hr = halved(batting.hr);
-        batting.sb = halved(batting.sb);
-        batting.r = halved(batting.r);
-        PITCHING_STATS& pitching = team->exhibition_stats.pitching;
-        pitching.k = halved(pitching.k);
-        pitching.bb = halved(pitching.bb);
-        pitching.r = halved(pitching.r);
+        halve_predicted_team_lines(*team, league->rules_schedule_games_per_team);
         const bool listed = team->sub_league_id >= 0 && size_t(team->sub_league_id) < players.size();
         for (int32_t i = 0; i < team->game_roster_list.count; ++i) {
             auto* player = static_cast<PLAYER*>(team->game_roster_list.get(i));
             if (!player)
                 continue;
-            compile_player_lines(player, league->league_id);
+            compile_predicted_player_lines(*player, league->league_id);
             if (listed)
                 players[size_t(team->sub_league_id)].push_back(player);
         }
@@ -368,60 +330,6 @@ bool preseason_prediction_day(const LEAGUE& league)
             return true;
     }
     return false;
-}
-
-void halve_predicted_record(TEAM* team, int32_t games_per_team)
-{
-    WIN_LOSS_RECORD& record = team->predicted_record;
-    record.games = int16_t(halved(record.games));
-    record.wins = int16_t(halved(record.wins));
-    record.losses = int16_t(halved(record.losses));
-    if (games_per_team > 0 && record.wins + record.losses > games_per_team)
-        record.losses = int16_t(games_per_team - record.wins);
-    record.pct = record.games > 0 ? double(record.wins) / record.games : 0.0;
-}
-
-void calc_prediction_games_behind(LEAGUE* league)
-{
-    if (!league || !current_database)
-        return;
-    for (int32_t s = 0; s < league->sub_leagues.count; ++s) {
-        const SUB_LEAGUE* sub_league = league->get_sub_league(s);
-        for (int32_t d = 0; sub_league && d < sub_league->divisions.count; ++d) {
-            const DIVISION* division = sub_league->get_division(d);
-            std::vector<TEAM*> teams;
-            for (int32_t i = 0; division && i < division->team_ids.count; ++i)
-                if (TEAM* team = current_database->get_team(division->get_team_id(i)))
-                    teams.push_back(team);
-            if (teams.empty())
-                continue;
-            const TEAM* best = teams.front();
-            for (const TEAM* team : teams)
-                if (team->predicted_record.pct > best->predicted_record.pct)
-                    best = team;
-            double lowest = 0.0;
-            bool first = true;
-            for (TEAM* team : teams) {
-                WIN_LOSS_RECORD& record = team->predicted_record;
-                record.gb = (best->predicted_record.wins - record.wins)
-                            + (record.games - best->predicted_record.games) / 2.0;
-                if (first || record.gb < lowest)
-                    lowest = record.gb;
-                first = false;
-            }
-            for (TEAM* team : teams)
-                team->predicted_record.gb -= lowest;
-        }
-    }
-}
-
-void order_predicted_division(std::vector<TEAM*>* teams)
-{
-    if (!teams)
-        return;
-    for (TEAM* team : *teams)
-        team->predicted_strength = -team->predicted_record.gb;
-    sort_list(teams, compare_teams_by_predicted_strength, 0);
 }
 
 double predicted_hitter_score(const BATTING_STATS& b)

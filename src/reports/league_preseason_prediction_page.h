@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/season/season_prediction_results.h"
 #include "platform/kelm_string.h"
 
 class LEAGUE;
@@ -31,19 +32,6 @@ void write_opening_day_prediction(LEAGUE* league);
 // The day suits a prediction: the league is in spring training, or its
 // opening-day event is dated today and not yet processed.
 bool preseason_prediction_day(const LEAGUE& league);
-
-// Two runs summed into one predicted season: games, wins and losses halved,
-// rounded half away from zero, losses cut so that wins and losses do not
-// exceed the games per team (when set); the percentage is wins over games.
-void halve_predicted_record(TEAM* team, int32_t games_per_team);
-
-// Each division's predicted games behind the team of the best predicted
-// percentage, the best value shifted to 0.
-void calc_prediction_games_behind(LEAGUE* league);
-
-// A division's teams in the order of the predicted standings: fewest
-// predicted games behind first, equal values by the higher team id.
-void order_predicted_division(std::vector<TEAM*>* teams);
 
 // The hitters' and pitchers' top-ten scores from halved lines.
 class BATTING_STATS;

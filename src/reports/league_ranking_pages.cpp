@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/person_order.h"
@@ -31,7 +32,6 @@ constexpr int32_t LISTED_PROSPECTS = 100;
 constexpr int32_t LISTED_PLAYERS = 20;
 constexpr int32_t SYSTEM_ITEMS = 5;
 constexpr int DATE_STYLE = 2;
-constexpr int32_t ON_TRADING_BLOCK = 2;
 
 // Which ratings and statistics a table's lines show.
 enum class SHOWN { CURRENT, POTENTIAL };

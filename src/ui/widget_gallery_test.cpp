@@ -337,19 +337,13 @@ WM_SCREEN_OBJECT* build_enter_multi_text_dialog()
     return form;
 }
 
-const WM_STYLE_SET* named_style(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 // A drop-down of the dark menu look: two items, a separator and a third.
 WM_SCREEN_OBJECT* build_menu()
 {
-    auto* menu = new WM_MENU(place_x, place_y, place_x + 99, place_y + 23, named_style(STYLE_DIALOG_BUTTON), "Team",
-                             WM_MENU_BELOW, named_style(STYLE_FLOATING_MENU_POPUP),
-                             named_style(STYLE_FLOATING_MENU_ITEM), named_style(STYLE_FLOATING_MENU_ITEM_ALTERNATE),
-                             named_style(STYLE_FLOATING_MENU_SEPARATOR), nullptr, nullptr, nullptr);
+    auto* menu = new WM_MENU(place_x, place_y, place_x + 99, place_y + 23, skin_style(STYLE_DIALOG_BUTTON), "Team",
+                             WM_MENU_BELOW, skin_style(STYLE_FLOATING_MENU_POPUP),
+                             skin_style(STYLE_FLOATING_MENU_ITEM), skin_style(STYLE_FLOATING_MENU_ITEM_ALTERNATE),
+                             skin_style(STYLE_FLOATING_MENU_SEPARATOR), nullptr, nullptr, nullptr);
     menu->popup->add_item(count_call, nullptr, 1, false, "Roster");
     menu->popup->add_item(count_call, nullptr, 2, false, "Depth chart");
     menu->popup->add_item(count_call, nullptr, 3, true, "Finances");
@@ -365,9 +359,9 @@ int32_t count_report(WM_LIST_BOX*, void*, int32_t)
 
 WM_SCREEN_OBJECT* build_list_box()
 {
-    auto* box = new WM_LIST_BOX(named_style(STYLE_LIST_BOX_ITEM), named_style(STYLE_LIST_BOX_POPUP),
-                                named_style(STYLE_LIST_BOX_READOUT), place_x, place_y, place_x + 139, place_y + 21,
-                                count_report, nullptr, 0, named_style(STYLE_LIST_BOX_ITEM_ALTERNATE));
+    auto* box = new WM_LIST_BOX(skin_style(STYLE_LIST_BOX_ITEM), skin_style(STYLE_LIST_BOX_POPUP),
+                                skin_style(STYLE_LIST_BOX_READOUT), place_x, place_y, place_x + 139, place_y + 21,
+                                count_report, nullptr, 0, skin_style(STYLE_LIST_BOX_ITEM_ALTERNATE));
     for (const char* position : {"Pitcher", "Catcher", "First base", "Second base", "Shortstop"})
         box->add_item(position, false, int32_t(position[0]));
     box->select_by_value('C', true);
@@ -378,10 +372,10 @@ WM_SCREEN_OBJECT* build_list_box()
 // the skin's arrow.
 WM_SCREEN_OBJECT* build_floating_menu()
 {
-    auto* menu = new WM_FLOATING_MENU(named_style(STYLE_FLOATING_MENU_TITLE), "Okafor, CF", place_x, place_y,
-                                      named_style(STYLE_FLOATING_MENU_POPUP), named_style(STYLE_FLOATING_MENU_ITEM),
-                                      named_style(STYLE_FLOATING_MENU_ITEM_ALTERNATE), false, false,
-                                      named_style(STYLE_FLOATING_MENU_SEPARATOR), nullptr, nullptr, nullptr);
+    auto* menu = new WM_FLOATING_MENU(skin_style(STYLE_FLOATING_MENU_TITLE), "Okafor, CF", place_x, place_y,
+                                      skin_style(STYLE_FLOATING_MENU_POPUP), skin_style(STYLE_FLOATING_MENU_ITEM),
+                                      skin_style(STYLE_FLOATING_MENU_ITEM_ALTERNATE), false, false,
+                                      skin_style(STYLE_FLOATING_MENU_SEPARATOR), nullptr, nullptr, nullptr);
     menu->add_item(count_call, nullptr, 1, false, "Player page");
     menu->add_item(count_call, nullptr, 2, false, "Trade");
     menu->add_item(count_call, nullptr, 6, false, "Contract");
@@ -709,9 +703,9 @@ void state_debug_stream_selected(WM_SCREEN_OBJECT* object)
     auto* dialog = static_cast<WM_DEBUG_TOOLS_DIALOG*>(object);
     debug_stream_flags_before = get_debug_stream(0)->flags;
     get_debug_stream(0)->flags = DEBUG_WRITE_STREAM_NAME;
-    centre(dialog->list_grid->get_cell_object(0, 0), false);
-    centre(dialog->list_grid->get_cell_object(0, 0), true);
-    centre(dialog->list_grid->get_cell_object(0, 0), false);
+    centre(dialog->list_grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{0}), false);
+    centre(dialog->list_grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{0}), true);
+    centre(dialog->list_grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{0}), false);
     centre(dialog->boxes[10], false);
     centre(dialog->boxes[10], true);
     centre(dialog->boxes[10], false);

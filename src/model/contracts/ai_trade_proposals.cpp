@@ -14,6 +14,7 @@
 #include <cmath>
 #include <functional>
 
+#include "model/codes.h"
 #include "model/contracts/ai_trade_context.h"
 #include "model/contracts/scouted_working_values.h"
 #include "model/contracts/trade.h"
@@ -32,17 +33,11 @@ namespace {
 
 constexpr int32_t TRADE_DECISIONS = 4;
 constexpr int32_t ATTEMPTS_BY_FREQUENCY[] = {1, 3, 4, 8, 15};  // Very Low .. Very High
-constexpr int32_t STARTER_GRADE = 3;
 constexpr int32_t SMALL_MARKET = 5;
 constexpr int32_t BIG_MARKET = 8;
 constexpr int32_t CASH_GAP = 500000;
 constexpr int32_t MOST_CASH = 3000000;
 constexpr int32_t MOST_SWEETENER_ROUND = 5;
-constexpr int32_t FOCUS_REBUILDING = 2;
-constexpr uint8_t UNTOUCHABLE = 1;
-constexpr uint8_t ON_TRADING_BLOCK = 2;
-constexpr int32_t CATCHER = 2;
-constexpr int32_t DESIGNATED_HITTER = 10;
 // Team ids above this (none a world makes) are found by a search.
 constexpr int32_t MOST_PLACED_TEAM_ID = 65535;
 
@@ -160,7 +155,7 @@ private:
     {
         const AI_TRADE_NEED* need = c.find_need(team->team_id);
         const int32_t count = need ? need->counts[code] : 0;
-        return count > (code == CATCHER ? 2 : 1);
+        return count > (code == POSITION_CATCHER ? 2 : 1);
     }
     bool may_ask(TEAM* x, TEAM* y) const
     {
@@ -375,7 +370,7 @@ bool PROPOSALS::starter_swap()
     const auto counted = [&](const TEAM* team, int32_t code) {
         const AI_TRADE_NEED* need = c.find_need(team->team_id);
         const int32_t count = need ? need->counts[code] : 0;
-        return code == CATCHER ? count > 2 : code == 11 ? count > 6 : count > 1;
+        return code == POSITION_CATCHER ? count > 2 : code == 11 ? count > 6 : count > 1;
     };
     for (int32_t o = 0; o <= c.attempts; ++o) {
         TEAM* x = random_proposer();
@@ -946,7 +941,7 @@ bool AI_TRADE_CONTEXT::team_wants_player(PLAYER* p, TEAM* team)
         return backup && backup->values.pitching_value < p->values.pitching_value;
     }
     const int32_t code = p->find_best_position(false);
-    if (code == DESIGNATED_HITTER) {
+    if (code == POSITION_DH) {
         const LEAGUE* league = league_of(team);
         if (league && league->sub_league_uses_dh(team->sub_league_id))
             return false;

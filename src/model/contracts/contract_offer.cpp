@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/team/club_table.h"
 #include "model/world/world.h"
@@ -11,8 +12,6 @@
 int32_t offers_file_version = CONTRACT_OFFERS_FILE_VERSION;
 
 namespace {
-
-constexpr int32_t STORED_DATE_SIZE = 7;
 
 // The clubs' places by team id; the lists keep their room. What was found
 // before the list was last forgotten as a whole is of an earlier

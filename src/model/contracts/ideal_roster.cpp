@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/staff/foreign_person.h"
@@ -29,7 +30,6 @@ namespace {
 #define PLAYER_SPAN(member) RECORD_SPAN_OF(PLAYER, member)
 
 constexpr int32_t CATCHERS = 2;
-constexpr int32_t ROLE_STARTER = 11;
 constexpr int32_t IDEAL_SHORT_INJURY_DAYS = 7;
 
 using KEYED = IDEAL_ROSTER_KEYED;

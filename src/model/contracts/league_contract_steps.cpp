@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/contracts/player_contract.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr int32_t HISTORY_GENERAL = 0;
 // League transaction types of these steps.
 constexpr uint8_t TRANSACTION_FREE_AGENT = 8;
 constexpr uint8_t TRANSACTION_CONTRACT = 9;
@@ -33,7 +33,6 @@ constexpr int32_t COMPENSATION_TYPE_B = 2;
 constexpr int32_t COMPENSATION_2012 = 4;
 // Free agents per team whose demands the market factor weighs.
 constexpr int32_t MARKET_FREE_AGENTS_PER_TEAM = 10;
-
 
 // The league's teams, for steps that change their lists as they go.
 std::vector<TEAM*> league_teams(const LEAGUE& league)

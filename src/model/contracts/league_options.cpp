@@ -2,6 +2,7 @@
 // year comes next, the incentive bonuses earned, and the contracts the
 // human teams must look at before free agency.
 
+#include "model/codes.h"
 #include "model/contracts/contract_options.h"
 #include "model/contracts/player_contract.h"
 #include "model/league/league.h"
@@ -17,9 +18,6 @@ constexpr int32_t OPTION_NONE = 0;
 constexpr int32_t OPTION_PLAYER = 1;
 constexpr int32_t OPTION_TEAM = 2;
 constexpr int32_t OPTION_VESTING = 3;
-
-constexpr int32_t SPLIT_REGULAR_SEASON = 1;
-constexpr int32_t ANY_SUB_LEAGUE = -1;
 
 bool runs_contract_money(const LEAGUE& league)
 {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/codes.h"
 #include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -14,10 +15,6 @@
 #include "platform/number_texts.h"
 
 namespace {
-
-constexpr int32_t CODE_STARTER = 11;
-constexpr int32_t CODE_RELIEVER = 12;
-constexpr int32_t CODE_CLOSER = 13;
 
 int32_t clamp_money(double amount)
 {
@@ -34,7 +31,7 @@ int32_t position_code(const PLAYER& player)
 {
     if (player.position != 1)
         return player.position;
-    return player.role >= CODE_STARTER && player.role <= CODE_CLOSER ? player.role : CODE_RELIEVER;
+    return player.role >= ROLE_STARTER && player.role <= ROLE_CLOSER ? player.role : ROLE_RELIEVER;
 }
 
 // Chance in percent (or share) that a requirement q is met between the
@@ -104,7 +101,7 @@ int32_t CONTRACT_OFFER::get_value_to_player() const
     const double n = league->rules_schedule_games_per_team;
     const int32_t rotation = league->rotation_size > 0 ? league->rotation_size : 5;
     int32_t code = position_code(*player);
-    if (promised_role >= CODE_STARTER && promised_role <= CODE_CLOSER)
+    if (promised_role >= ROLE_STARTER && promised_role <= ROLE_CLOSER)
         code = promised_role;
 
     // Option seasons.
@@ -121,22 +118,22 @@ int32_t CONTRACT_OFFER::get_value_to_player() const
         } else if (option_type[slot] == CONTRACT_OPTION_VESTING) {
             double e = 0, l = 0;
             const int32_t stat = vesting_stat[slot];
-            if (code == CODE_STARTER && stat == 2) {
+            if (code == ROLE_STARTER && stat == 2) {
                 e = round_to_int(n / rotation);
                 l = 0.2 * n / rotation;
-            } else if (code == CODE_STARTER && stat == 3) {
+            } else if (code == ROLE_STARTER && stat == 3) {
                 e = round_to_int(6 * n / rotation);
                 l = 3 * n / rotation;
-            } else if ((code == CODE_RELIEVER || code == CODE_CLOSER) && stat == 4) {
+            } else if ((code == ROLE_RELIEVER || code == ROLE_CLOSER) && stat == 4) {
                 e = round_to_int(n / 3);
                 l = n / 6;
-            } else if ((code == CODE_RELIEVER || code == CODE_CLOSER) && stat == 3) {
+            } else if ((code == ROLE_RELIEVER || code == ROLE_CLOSER) && stat == 3) {
                 e = round_to_int(0.45 * n);
                 l = 0.2 * n;
-            } else if (code < CODE_STARTER && stat == 1) {
+            } else if (code < ROLE_STARTER && stat == 1) {
                 e = round_to_int((code == 2 ? 0.8 : 0.9) * n);
                 l = 0.2 * n;
-            } else if (code < CODE_STARTER && stat == 0) {
+            } else if (code < ROLE_STARTER && stat == 0) {
                 e = round_to_int((code == 2 ? 500 : 600) * n / 162);
                 l = (code == 2 ? 120 : 150) * n / 162;
             }
@@ -148,13 +145,13 @@ int32_t CONTRACT_OFFER::get_value_to_player() const
 
     // Incentives.
     const int32_t cap2 = level_of(league, 2);
-    const bool pitcher = code >= CODE_STARTER;
+    const bool pitcher = code >= ROLE_STARTER;
     if (!under_way) {
         if (tier > 3)
             v += static_cast<int64_t>(round_to_int(std::min<double>(level_of(league, 0) / 2, allstar_bonus) *
                                                    (tier - 3) * 2 / 10)) *
                  y / 2;
-        const int32_t award = pitcher ? (code == CODE_STARTER ? cyyoung_bonus : 0) : mvp_bonus;
+        const int32_t award = pitcher ? (code == ROLE_STARTER ? cyyoung_bonus : 0) : mvp_bonus;
         if (tier > 5 && award > 0)
             v += static_cast<int64_t>(round_to_int((tier - 3) * std::min(cap2, award) * 2 / 10.0)) * y / 5;
     }
@@ -173,7 +170,7 @@ int32_t CONTRACT_OFFER::get_value_to_player() const
         chance = bonus_chance(minimum_pa, 600 * n / 162, 200 * n / 162);
         bonus = minimum_pa_bonus;
     } else if (pitcher && minimum_ip > 0) {
-        const bool starter = code == CODE_STARTER;
+        const bool starter = code == ROLE_STARTER;
         chance = bonus_chance(minimum_ip, (starter ? 220 : 80) * n / 162, (starter ? 150 : 20) * n / 162);
         bonus = minimum_ip_bonus;
     }
@@ -342,18 +339,18 @@ int32_t CONTRACT_OFFER::evaluate(const CONTRACT_OFFER* reference)
     // Major league offers and everything else.
     const int32_t tier = player->get_ability_tier();
     const int32_t position = position_code(*player);
-    const bool pitcher = position >= CODE_STARTER;
+    const bool pitcher = position >= ROLE_STARTER;
     if ((pitcher && promised_role == ROLE_STARTING_LINEUP) ||
-        (!pitcher && promised_role >= CODE_STARTER && promised_role <= CODE_CLOSER))
+        (!pitcher && promised_role >= ROLE_STARTER && promised_role <= ROLE_CLOSER))
         return answer(12, 0, 0);
     auto role_scale = [&](const PLAYER_CONTRACT& side) {
         const int32_t role = side.promised_role;
         const bool fits = role != 0 && (role == position || (!pitcher && role == ROLE_STARTING_LINEUP) ||
-                                        (position == CODE_RELIEVER && role >= CODE_STARTER && role <= CODE_CLOSER));
+                                        (position == ROLE_RELIEVER && role >= ROLE_STARTER && role <= ROLE_CLOSER));
         if (!fits)
             return 1.0;
         double scale = tier >= 5 ? 1.0 : tier == 4 ? 1.1 : tier == 3 ? 1.25 : tier == 2 ? 1.5 : 1.75;
-        if (position == CODE_RELIEVER)
+        if (position == ROLE_RELIEVER)
             scale += 0.25;
         return scale;
     };

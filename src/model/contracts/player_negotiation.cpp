@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/fan_reaction.h"
 #include "model/database/database.h"
@@ -29,14 +30,12 @@ namespace {
 
 constexpr int16_t RESPONSE_ACCEPTABLE = 1;
 constexpr int16_t RESPONSE_TOO_LOW = 2;
-constexpr int16_t RESPONSE_NOT_INTERESTED = 8;
 constexpr int16_t RESPONSE_BEST_ELSEWHERE = 11;
 constexpr int32_t MORALE_EXTENSION_REFUSED = 20;
 constexpr int32_t MORALE_EXTENSION_SIGNED = 21;
 constexpr uint8_t TRANSACTION_SIGNING = 0;
 constexpr uint8_t TRANSACTION_EXTENSION = 9;
 constexpr uint8_t TRANSACTION_INTERNATIONAL = 10;
-constexpr int32_t HISTORY_GENERAL = 0;
 // Answered offers he turned down are kept this long, then forgotten.
 constexpr int32_t ANSWERED_OFFER_DAYS = 31;
 constexpr int32_t EXTENSION_WAIT_DAYS = 3;

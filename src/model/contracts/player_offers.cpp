@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/contracts/club_offers.h"
 #include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
@@ -26,7 +27,6 @@ namespace {
 
 // His answer to an offer of a club he will not talk to (as the counter
 // offers read it).
-constexpr int16_t RESPONSE_NOT_INTERESTED = 8;
 
 CONTRACT_OFFER* offer_at(const PTRARRAY& list, int32_t i) { return static_cast<CONTRACT_OFFER*>(list.get(i)); }
 

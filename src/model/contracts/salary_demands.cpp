@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/contracts/player_contract.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -22,9 +23,6 @@
 
 namespace {
 
-constexpr int32_t CODE_STARTER = 11;
-constexpr int32_t CODE_RELIEVER = 12;
-constexpr int32_t CODE_CLOSER = 13;
 constexpr int32_t MAX_DEMAND_LEAGUES = 64;
 
 int32_t clamp_money(int64_t amount)
@@ -128,12 +126,12 @@ int32_t valuation_code(PLAYER& player, const LEAGUE* league, const SEASON_TOTALS
         const int32_t g = totals.pitching_g;
         if (g == 0) {
             if (player.rate_as_starting_pitcher(league->league_id, false) >= 3)
-                return CODE_STARTER;
-            return player.role == CODE_CLOSER ? CODE_CLOSER : CODE_RELIEVER;
+                return ROLE_STARTER;
+            return player.role == ROLE_CLOSER ? ROLE_CLOSER : ROLE_RELIEVER;
         }
         if (totals.pitching_gs > g / 2.0)
-            return CODE_STARTER;
-        return static_cast<double>(totals.saves) / g > 0.3 ? CODE_CLOSER : CODE_RELIEVER;
+            return ROLE_STARTER;
+        return static_cast<double>(totals.saves) / g > 0.3 ? ROLE_CLOSER : ROLE_RELIEVER;
     }
     int32_t code = most_played_position(player, league->season_year);
     if (code == 0)
@@ -157,7 +155,7 @@ int32_t demanded_contract_years(const PLAYER& player, const LEAGUE* l0, int32_t 
     int32_t y = 0;
 
     // The remainders keep the dividend's sign, as the seeds may be negative.
-    if (age <= 34 && n >= 5 && code <= CODE_STARTER && (player.free_agent || service >= 6) &&
+    if (age <= 34 && n >= 5 && code <= ROLE_STARTER && (player.free_agent || service >= 6) &&
         r1 % 300 < player.personality_loyalty) {
         y = 4 + r2 % 4;
         goto label9;
@@ -182,7 +180,7 @@ int32_t demanded_contract_years(const PLAYER& player, const LEAGUE* l0, int32_t 
             goto label10;
         }
     }
-    if (code <= CODE_STARTER && n >= 3) {
+    if (code <= ROLE_STARTER && n >= 3) {
         if (n >= 6)
             y = 4 + r1 % 3;
         else if (n == 5)
@@ -208,13 +206,13 @@ label9:
         y = 2;
 
 label10:
-    if (code == CODE_CLOSER) {
+    if (code == ROLE_CLOSER) {
         if (age > 32 && n <= 3 && y > 2) {
             y = 2;
             goto label13;
         }
         y = std::min(y, 3);
-    } else if (code == CODE_RELIEVER) {
+    } else if (code == ROLE_RELIEVER) {
         if (age > 30 && n <= 4) {
             y = 1;
             goto label13;
@@ -257,11 +255,11 @@ int32_t demanded_salary_of_grade(const LEAGUE* league, int32_t code, int32_t n, 
     double s = level + static_cast<double>(std::min(w, 20)) * round_to_int((next - level) / 20.0);
     if (s > 10000000.0)
         s = 10000000.0 + 0.9 * (s - 10000000.0);
-    if (code >= CODE_STARTER) {
+    if (code >= ROLE_STARTER) {
         s = round_to_int(s * 0.9);
-        if (code == CODE_RELIEVER)
+        if (code == ROLE_RELIEVER)
             s = round_to_int(s * 0.35);
-        else if (code == CODE_CLOSER)
+        else if (code == ROLE_CLOSER)
             s = round_to_int(s * (n < 7 ? 0.45 : std::min(0.5 + 0.02 * w, 0.8)));
     }
     const int64_t step = league->budget_step > 0 ? league->budget_step : 1;
@@ -281,8 +279,8 @@ void PLAYER::compute_contract_demand(int32_t for_league_id, bool this_league_onl
     const int32_t code = valuation_code(*this, l0, totals);
     // The season performance reads the player at the position he is valued
     // at, handed to it: what is written on him stays his own.
-    const int32_t valued_position = code >= CODE_STARTER ? 1 : code;
-    const int32_t valued_role = code >= CODE_STARTER ? code : role;
+    const int32_t valued_position = code >= ROLE_STARTER ? 1 : code;
+    const int32_t valued_role = code >= ROLE_STARTER ? code : role;
 
     // Value g.
     const int32_t c = values.overall_value;
@@ -296,7 +294,7 @@ void PLAYER::compute_contract_demand(int32_t for_league_id, bool this_league_onl
         else if (age < 27)
             g = (5 * c + t) / 6;
     }
-    if (code == CODE_STARTER) {
+    if (code == ROLE_STARTER) {
         const int32_t k = rate_as_starting_pitcher(l0->league_id, false);
         if (k < 4 && (totals.pitching_gs < totals.pitching_g / 2.0 || totals.pitching_gs < 10))
             g -= round_to_int(g * (4 - k) * 0.15);

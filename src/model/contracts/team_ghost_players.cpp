@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/contracts/ideal_roster.h"
 #include "model/creation/player_creation.h"
 #include "model/database/database.h"
@@ -21,20 +22,10 @@
 
 namespace {
 
-constexpr int32_t POSITION_PITCHER = 1;
-constexpr int32_t POSITION_CATCHER = 2;
-constexpr int32_t POSITION_FIRST_BASE = 3;
-constexpr int32_t POSITION_SHORTSTOP = 6;
-constexpr int32_t POSITION_LEFT_FIELD = 7;
-constexpr int32_t POSITION_RIGHT_FIELD = 9;
-constexpr int32_t CODE_STARTER = 11;
-constexpr int32_t CODE_RELIEVER = 12;
-constexpr int32_t CODE_CLOSER = 13;
 constexpr int32_t FULLY_DEVELOPED = 3;  // the creation's development stage
 constexpr double STARTER_SCOUTED_BOOST = 1.08;
 constexpr double CLOSER_SCOUTED_BOOST = 1.05;
 constexpr uint8_t DEFAULT_ROTATION_SIZE = 5;
-constexpr int32_t ROTATION_SLOTS = 6;
 constexpr int16_t USAGE_IF_TIRED = 1;
 constexpr int16_t USAGE_KEPT = -1;
 
@@ -134,9 +125,9 @@ void create_ghost(TEAM& team, LEAGUE* league, int32_t code)
 void create_ghosts(TEAM& team, LEAGUE* league, const OPEN_PLACES& open)
 {
     for (int32_t i = 0; i < open.starters; ++i)
-        create_ghost(team, league, CODE_STARTER);
+        create_ghost(team, league, ROLE_STARTER);
     for (int32_t i = 0; i < open.relievers; ++i)
-        create_ghost(team, league, CODE_RELIEVER);
+        create_ghost(team, league, ROLE_RELIEVER);
     for (int32_t position = POSITION_CATCHER; position <= POSITION_RIGHT_FIELD; ++position)
         for (int32_t i = 0; i < open.at_position[position]; ++i)
             create_ghost(team, league, position);
@@ -165,7 +156,7 @@ std::vector<PLAYER*> ranked_ghost_pitchers(const TEAM& team)
         PLAYER_VALUES& scouted = player->scouted_values;
         scouted = player->values;
         const double factor =
-            player->role == CODE_STARTER ? STARTER_SCOUTED_BOOST : player->role == CODE_CLOSER ? CLOSER_SCOUTED_BOOST : 1.0;
+            player->role == ROLE_STARTER ? STARTER_SCOUTED_BOOST : player->role == ROLE_CLOSER ? CLOSER_SCOUTED_BOOST : 1.0;
         if (factor != 1.0) {
             scouted.pitching_value = boosted(scouted.pitching_value, factor);
             scouted.pitching_value_talent = boosted(scouted.pitching_value_talent, factor);

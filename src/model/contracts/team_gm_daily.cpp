@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/mail/player_letters.h"
@@ -36,7 +37,6 @@
 
 namespace {
 
-constexpr int32_t HISTORY_GENERAL = 0;
 // The clause frees its holder this many days into the regular season.
 constexpr int32_t CLAUSE_FREE_AGENCY_DAY = 30;
 
@@ -57,7 +57,6 @@ constexpr int32_t MORALE_DEMANDS_TRADE = 2;
 constexpr int32_t MORALE_ASKS_FOR_EXTENSION = 6;
 constexpr int32_t MORALE_ON_TRADING_BLOCK = 27;
 
-constexpr uint8_t STATUS_ON_BLOCK = 2;
 constexpr int32_t ROTATION_ROLE = 1;
 constexpr int32_t CLOSER_ROLE = 6;
 constexpr int32_t MAJORS_MORALE = 200;
@@ -162,7 +161,6 @@ SATISFACTION hitter_satisfaction(uint8_t expectation, int32_t r, int32_t l)
     }
     return x;
 }
-
 
 // How much a loss of role morale weighs with him: half as much again for
 // the least loyal, half for the most. Worked out only for a loss: most
@@ -543,7 +541,7 @@ void TEAM::process_player_satisfaction()
     for (ACTIVE_PLAYER& a : active) {
         PLAYER* p = a.p;
         bool moved = false;
-        if (p->trade_status == STATUS_ON_BLOCK) {
+        if (p->trade_status == ON_TRADING_BLOCK) {
             hold_before(a);
             p->add_morale_event(MORALE_ON_TRADING_BLOCK);
             moved = true;
@@ -644,7 +642,7 @@ void TEAM::process_player_satisfaction()
                         compose_role_complaint(p, human, true);
                         rand_coin_flip();
                     } else if (rand_coin_flip()) {
-                        p->trade_status = STATUS_ON_BLOCK;
+                        p->trade_status = ON_TRADING_BLOCK;
                         add_news_line(with_player_link("Put %n on the trading block.", *p).c_str(), true);
                     }
                     p->add_morale_event(MORALE_DEMANDS_TRADE);

@@ -4,15 +4,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "platform/ptrarray.h"
 
 namespace {
-
-constexpr int32_t CODE_STARTER = 11;
-constexpr int32_t CODE_RELIEVER = 12;
-constexpr int32_t CODE_CLOSER = 13;
 
 // The graded place a player would fill: a fielder's position, a pitcher's
 // by his role (a pitcher without one counts as a reliever); 0 for a place
@@ -20,7 +17,7 @@ constexpr int32_t CODE_CLOSER = 13;
 int32_t need_code(const PLAYER& player)
 {
     if (player.position == 1)
-        return player.role == CODE_STARTER || player.role == CODE_CLOSER ? player.role : CODE_RELIEVER;
+        return player.role == ROLE_STARTER || player.role == ROLE_CLOSER ? player.role : ROLE_RELIEVER;
     return player.position >= 2 && player.position <= 9 ? player.position : 0;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/contracts/ideal_roster.h"
 #include "model/contracts/scouted_working_values.h"
 #include "model/contracts/trade.h"
@@ -28,7 +29,6 @@ constexpr int32_t MODE_POTENTIAL = 2;
 constexpr int32_t SLOT_PITCHER = 1;
 constexpr int32_t SLOT_STARTER = 11;
 constexpr int32_t SLOT_RELIEVER = 12;
-constexpr int32_t ROLE_STARTER = 11;
 constexpr int32_t RELIEVER_BASE = 600;
 constexpr int32_t PLACE_BASE = 1100;
 constexpr int32_t CURRENT_RELIEVER_BASE = 1000;

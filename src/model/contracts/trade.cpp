@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "model/codes.h"
 #include "model/database/id_updates.h"
 #include "model/exchange/id_change_map.h"
 #include "model/exchange/sqldb_table.h"
@@ -11,7 +12,6 @@ int32_t trades_file_version = TRADES_FILE_VERSION;
 
 namespace {
 
-constexpr int32_t STORED_DATE_SIZE = 7;
 constexpr int32_t STORED_SIDE_SIZE = 4 + 4 + 4 * TRADE_PICK_SLOTS + 4 * TRADE_PLAYER_SLOTS;
 constexpr int32_t STORED_TRADE_SIZE = 4 + 4 + STORED_DATE_SIZE + 4 + 2 * STORED_SIDE_SIZE + 2;
 // Records of the versions before 4 end in bytes no reader uses.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/ptrarray_append.h"
+#include "model/codes.h"
 #include "model/contracts/scouted_working_values.h"
 #include "model/contracts/trade.h"
 #include "model/database/database.h"
@@ -24,9 +25,6 @@
 
 namespace {
 
-constexpr int32_t STATUS_UNTOUCHABLE = 1;
-constexpr int32_t FOCUS_WIN_NOW = 1;
-constexpr int32_t FOCUS_REBUILDING = 2;
 constexpr int32_t YOUNG_AGE = 24;
 constexpr double DIFFICULTY_STEP = 0.007;
 constexpr double UNTOUCHABLE_GAIN = 1.015;
@@ -370,7 +368,7 @@ int32_t TRADE::evaluate_trade(int side, KELM_STRING* report, TRADE_STRENGTHS_BEF
 
     if (r < UNTOUCHABLE_GAIN)
         for (const MOVING_PLAYER& m : outgoing)
-            if (m.player->trade_status == STATUS_UNTOUCHABLE)
+            if (m.player->trade_status == UNTOUCHABLE)
                 return -7;
     if (r < OVERPAID_GAIN && financial && money < 0)
         for (const MOVING_PLAYER& m : incoming)

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "model/codes.h"
 #include "model/contracts/ai_trade_context.h"
 #include "model/contracts/trade.h"
 #include "model/database/database.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr int32_t MORALE_TRADED_TO_LIKED_TEAM = 19;
 constexpr int32_t MORALE_TRADED_TO_DISLIKED_TEAM = 18;
 constexpr uint8_t TRANSACTION_TRADE = 1;
-constexpr int32_t HISTORY_GENERAL = 0;
 
 PLAYER* player_of(int32_t id)
 {

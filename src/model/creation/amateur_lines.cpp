@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "model/codes.h"
 #include "model/creation/creation_context.h"
 #include "model/player/player.h"
 #include "model/player/rates.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr int32_t STARTER = 11;
-constexpr int32_t CLOSER = 13;
 constexpr double AMATEUR_AT_BATS = 550.0;
 constexpr double AMATEUR_LEAGUE_BABIP = 0.298;
 
@@ -73,7 +72,7 @@ void roll_games(bool college, int32_t stamina, int32_t role, int32_t& g, int32_t
         }
         return;
     }
-    if (role == STARTER || stamina > 50) {
+    if (role == ROLE_STARTER || stamina > 50) {
         gs = 11 + draw(1, 5);
         g = gs;
         if (stamina < 100) {
@@ -167,7 +166,7 @@ AMATEUR_PITCHING make_pitching_line(PLAYER& player, bool college, int32_t s, int
         const int32_t d = 10 + draw(1, 10);
         wins = nearest(double(d) * g * p / 100.0 / 100.0);
         losses = nearest((100 - p) / 100.0 * g * d / 100.0);
-        const double f = player.role == CLOSER ? d * 0.3 : (draw(1, 2) / 10.0 + 0.5) * d;
+        const double f = player.role == ROLE_CLOSER ? d * 0.3 : (draw(1, 2) / 10.0 + 0.5) * d;
         saves = nearest(nearest(100.0 - f) * double(g - losses - wins - gs) / 100.0);
     } else {
         const int32_t d = t / 8 + 55;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/codes.h"
 #include "model/creation/batting_development.h"
 #include "model/creation/pitching_development.h"
 #include "model/database/database.h"
@@ -23,7 +24,6 @@ namespace {
 // Levels from this one down (college, high school) do not count as recent
 // playing time.
 constexpr int32_t FIRST_AMATEUR_LEVEL = 9;
-constexpr int32_t HIGH_SCHOOL_LEVEL = 10;
 constexpr int32_t DECLINE_AGE_CAP = 43;
 
 WORLD* development_world()
@@ -162,7 +162,7 @@ bool set_development_context(PLAYER* player)
     if (TEAM* team = c.development_team) {
         c.development_league = league_by_id(team->league_id);
         if (c.development_league != nullptr && c.development_league->feeding_league_id != 0 &&
-            c.development_league->league_level == HIGH_SCHOOL_LEVEL)
+            c.development_league->league_level == LEVEL_HIGH_SCHOOL)
             c.amateur_slowdown = true;
         if (team->is_in_international_complex(player->id) && rand_1_to_n(3) == 1)
             c.amateur_slowdown = true;
@@ -430,7 +430,6 @@ void develop_player()
     }
     development_context.development_player = nullptr;
 }
-
 
 // ---- Talent changes ---------------------------------------------------------------------------
 

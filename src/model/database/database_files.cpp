@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/trade.h"
 #include "model/database/database.h"
@@ -45,7 +46,6 @@ const char* const EMPTY_FILE_TEXT =
 
 // Below this data version the list files carry a bare record count instead
 // of the common header.
-constexpr int32_t FIRST_HEADER_DATA_VERSION = 5;
 
 // Damaged copies of one file found within the same second: more means a
 // loop, not a user.

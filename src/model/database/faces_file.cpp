@@ -1,12 +1,12 @@
 #include "model/database/faces_file.h"
 
-
 #include <strings.h>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/database/database_files.h"
 #include "model/exchange/dat_file_header.h"
@@ -31,7 +31,6 @@ const char EMPTY_FILE_TEXT[] =
     "Could not load file. It exists but does not contain any data (file size = 0 bytes).";
 
 // Below this data version faces.dat starts with a bare count.
-constexpr int32_t FIRST_HEADER_DATA_VERSION = 5;
 
 void log_line(const char* name, const char* text) { add_to_log_file(name, text); }
 

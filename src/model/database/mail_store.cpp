@@ -1,9 +1,9 @@
 #include "model/database/mail_store.h"
 
-
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/contracts/trade.h"
 #include "model/database/database.h"
 #include "model/database/database_files.h"
@@ -30,7 +30,6 @@ const char EMPTY_FILE_TEXT[] =
     "Could not load file. It exists but does not contain any data (file size = 0 bytes).";
 
 // Below this data version messages.dat starts with a bare count.
-constexpr int32_t FIRST_HEADER_DATA_VERSION = 5;
 
 // The page a message notice opens: the manager's news.
 constexpr int32_t NEWS_PAGE_CODE = 6;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/historical/csv_field_list.h"
 #include "model/league/league.h"
@@ -55,8 +56,6 @@ enum : int32_t {
     PIT_GROUND_BALLS = 25,
     PIT_PROJECTION_ID = 39,
 };
-
-constexpr int32_t ROLE_STARTER = 11;
 
 int32_t field_int(const PTRARRAY& fields, int32_t column)
 {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "model/codes.h"
 #include "model/creation/creation_context.h"
 #include "model/creation/development.h"
 #include "model/creation/fielding_rolls.h"
@@ -33,7 +34,6 @@ namespace {
 constexpr int32_t MAJOR_LEAGUE_ID = 100;
 constexpr int32_t OLD_SEASON = 2012;
 constexpr int32_t NEW_SEASON = 2013;
-constexpr int32_t EVENT_OPENING_DAY = 12;
 constexpr int32_t ROSTER_ROUNDS = 5;
 
 // The new season's day and month, its day 0 where 2013's month is shorter.

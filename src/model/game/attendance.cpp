@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int SUNDAY = 1;
 constexpr int SATURDAY = 7;
 constexpr int32_t EVENING_FROM = 1700;
 constexpr int32_t SKY_RAIN = 4;

@@ -1,3 +1,4 @@
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr int32_t NIGHT_FROM = 1900;
-constexpr int32_t POSITION_PITCHER = 1;
 // The league keeps no stamina factor of its own yet.
 constexpr double LEAGUE_STAMINA_FACTOR = 1.0;
 

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int ROTATION_SLOTS = 6;
 constexpr int NINE_INNINGS = 9;
 // More than any game roster holds; a player beyond it just counts down.
 constexpr int MAX_SUSPENDED_IN_GAME = 64;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/game/game_sides.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr int POSITION_PITCHER = 1;
-constexpr int POSITION_DH = 10;
 constexpr int BACKUPS_TRIED = 2;  // "Utility 1" and "Utility 2"
 constexpr int MAX_DAY_LINEUP_GAPS = 3;
 // Longer than any season: a damaged date never makes the count run on.

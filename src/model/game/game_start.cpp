@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/database/status_notice.h"
 #include "model/game/game.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int32_t MIN_GAME_ROSTER = 9;
 constexpr int32_t NO_ROSTER_LIMIT = 10000;
-constexpr int32_t POSITION_PITCHER = 1;
 
 void post_roster_notice(const TEAM* team, const char* what, int32_t count)
 {

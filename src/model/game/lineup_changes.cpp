@@ -4,6 +4,7 @@
 // and the batter are replaced, the newcomer's game lines are open, and a
 // human side's plate appearance is decided again.
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/game/game_sides.h"
@@ -15,14 +16,7 @@
 
 namespace {
 
-constexpr int POSITION_PITCHER = 1;
-constexpr int POSITION_CATCHER = 2;
-constexpr int POSITION_RIGHT_FIELD = 9;
-constexpr int POSITION_DH = 10;
 constexpr int LAST_FIELD_POSITION = 10;
-constexpr int THROWS_LEFT = 2;
-constexpr int BATS_SWITCH = 3;
-constexpr int ROLE_CLOSER = 8;
 constexpr int DEFENSE_SUB_BACKUP = 2;
 constexpr int MAX_DEFENCE_PLACEMENTS = 4;
 // A better fielding pair must be worth more than this to swap two fielders.
@@ -309,7 +303,7 @@ void GAME::bring_in_reliever(int side, PLAYER* new_pitcher, bool batting)
         if (slot == new_pitcher->id)
             slot = 0;
     PLAYER_GAME_BLOCK& block = new_pitcher->game_block;
-    if (reliever_role_for_situation(side) == ROLE_CLOSER)
+    if (reliever_role_for_situation(side) == STAFF_ROLE_CLOSER)
         block.entered_as_closer = 1;
 
     const PLAYER* before = side_pitcher[side];

@@ -182,7 +182,7 @@ bool GAME::wants_pinch_hitter(int side)
             return true;
         if (b->game_block.entered_as_closer && st - pc > 4
             && ((lead > 0 && is_close_game(3))
-                || (primary_role(b) == ROLE_STOPPER && (is_close_game(3) || lead > 0))))
+                || (primary_role(b) == STAFF_ROLE_STOPPER && (is_close_game(3) || lead > 0))))
             return false;
         if (b->game_block.entered_for_matchup) {
             const PLAYER* next = get_next_batter(1 - side);

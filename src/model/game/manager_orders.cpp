@@ -4,6 +4,7 @@
 // league's tendencies and the ratings; the draws are made in the order the
 // rules are tried, so a seeded game replays the same.
 
+#include "model/codes.h"
 #include "model/game/engine_settings.h"
 #include "model/game/game.h"
 #include "model/game/manager_roster.h"
@@ -16,24 +17,10 @@
 
 namespace {
 
-constexpr int POSITION_PITCHER = 1;
-constexpr int POSITION_CATCHER = 2;
 constexpr int HITTER_TYPE_PULL = 2;
-constexpr int THROWS_LEFT = 2;
 
 // A side without a team plays by an all-neutral cell.
 constexpr int32_t NEUTRAL_CELL[STRATEGY_SETTINGS] = {};
-
-enum : int32_t {
-    INFIELD_NORMAL = 1,
-    INFIELD_IN = 2,
-    INFIELD_CORNERS_IN = 3,
-    INFIELD_THIRD_IN = 4,
-    INFIELD_SHIFT_LEFT = 7,
-    INFIELD_SHIFT_RIGHT = 8,
-    OUTFIELD_NORMAL = 1,
-    OUTFIELD_IN = 2,
-};
 
 int speed_of(const PLAYER* player)
 {
@@ -333,7 +320,7 @@ void GAME::ai_choose_defence_intent()
 // reach them: the computer never chooses them.
 void GAME::ai_choose_positioning()
 {
-    infield_positioning = INFIELD_NORMAL;
+    infield_positioning = POSITIONING_NORMAL;
     outfield_positioning = OUTFIELD_NORMAL;
     if (!scheduled_game || !batter)
         return;
@@ -347,29 +334,29 @@ void GAME::ai_choose_positioning()
 
     if (outs < 2 && is_pitcher_in_game(batter) && runners > 0 && !bases_loaded() && !(runner[1] && runner[2])
         && (runner[0] || runner[1]))
-        infield_positioning = INFIELD_CORNERS_IN;
+        infield_positioning = POSITIONING_CORNERS_IN;
     if (runner[0] && !runner[2] && outs < 2 && is_close_game(1) && !heart_of_order(spot) && misc.bunt > 80
         && inning >= 6 - round_to_int(cell[STRATEGY_CORNERS_IN] / 1.5))
-        infield_positioning = INFIELD_CORNERS_IN;
+        infield_positioning = POSITIONING_CORNERS_IN;
     if (bases_empty() && outs < 2 && is_close_game(3) && !heart_of_order(spot) && misc.bunt_for_hit > 150
         && inning >= 5 - (misc.bunt_for_hit - 150) / 8 - round_to_int(cell[STRATEGY_CORNERS_IN]))
-        infield_positioning = INFIELD_THIRD_IN;
+        infield_positioning = POSITIONING_THIRD_IN;
     if (bunt_attempted && strikes != 2)
-        infield_positioning = runners > 0 ? INFIELD_CORNERS_IN : INFIELD_THIRD_IN;
+        infield_positioning = runners > 0 ? POSITIONING_CORNERS_IN : POSITIONING_THIRD_IN;
     if (bases_empty() && outs < 2 && is_close_game(2) && heart_of_order(spot) && misc.hitter_type == HITTER_TYPE_PULL
         && league) {
         const int power = round_to_int(batting_of(batter).power / (1.75 + 0.05 * cell[STRATEGY_SHIFT_IF]));
         if (power > league->avg_rating_power && inning >= 6 - round_to_int(cell[STRATEGY_SHIFT_IF] / 1.5))
-            infield_positioning = batter_bats_left ? INFIELD_SHIFT_RIGHT : INFIELD_SHIFT_LEFT;
+            infield_positioning = batter_bats_left ? POSITIONING_SHIFT_RIGHT : POSITIONING_SHIFT_LEFT;
     }
     if (runner[2]) {
         const int infield_in = cell[STRATEGY_INFIELD_IN];
         const int n = infield_in < 2 ? 1 : infield_in == 5 ? 3 : 2;
         if (!(runner[0] && outs == 1) && outs != 2 && (is_close_game(n) || trails_by_at_most(fielding_side, 3))
             && inning >= 6 - round_to_int(infield_in / 1.5))
-            infield_positioning = INFIELD_IN;
+            infield_positioning = POSITIONING_INFIELD_IN;
         if (inning >= 9 && outs < 2 && is_close_game(1))
-            infield_positioning = runner[0] && outs == 1 && !bases_loaded() ? INFIELD_CORNERS_IN : INFIELD_IN;
+            infield_positioning = runner[0] && outs == 1 && !bases_loaded() ? POSITIONING_CORNERS_IN : POSITIONING_INFIELD_IN;
     }
     if (batting_side == 1 && runner[2] && outs < 2 && get_run_deficit(0) == 0 && inning >= 9)
         outfield_positioning = OUTFIELD_IN;
@@ -597,7 +584,7 @@ void GAME::try_bunt(const int32_t* cell)
         || (strikes == 2 && !pitcher_bats) || (balls == 3 && strikes == 0))
         return;
     const BATTING_MISC_RATINGS& misc = batter->internal_batting_ratings_misc;
-    const bool infield_drawn_in = infield_positioning >= INFIELD_IN && infield_positioning <= INFIELD_THIRD_IN;
+    const bool infield_drawn_in = infield_positioning >= POSITIONING_INFIELD_IN && infield_positioning <= POSITIONING_THIRD_IN;
     if (!infield_drawn_in && (bases_empty() || (misc.bunt_for_hit > 150 && random_1_to_n(10) == 1))) {
         try_bunt_for_hit(cell);
         return;

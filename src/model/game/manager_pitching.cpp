@@ -209,7 +209,7 @@ bool GAME::pitcher_is_done(int side, const PLAYER* p, bool stricter) const
     if (p->strategy_pitch_count > 0 && pc >= p->strategy_pitch_count && !finishes_batter)
         return true;
     const BASIC_PITCHING_STATS& line = pitching_line(p);
-    if (primary_role(p) == ROLE_CLOSER && line.ip >= 2)
+    if (primary_role(p) == STAFF_ROLE_CLOSER && line.ip >= 2)
         return true;
 
     const int tr = tendency_relievers(*this);
@@ -291,10 +291,10 @@ bool GAME::closer_situation(int side, bool batting_flag) const
         PLAYER* pen[MAX_CANDIDATES];
         const int count = sorted_bullpen(teams[side], pen);
         for (int i = 0; i < count && !r; i++)
-            if (primary_role(pen[i]) == ROLE_CLOSER && inning >= 9 - o)
+            if (primary_role(pen[i]) == STAFF_ROLE_CLOSER && inning >= 9 - o)
                 r = pen[i];
         for (int i = 0; i < count && !r; i++)
-            if (primary_role(pen[i]) == ROLE_STOPPER)
+            if (primary_role(pen[i]) == STAFF_ROLE_STOPPER)
                 r = pen[i];
     }
     const int c = league ? league->strategy_closers : 0;
@@ -342,7 +342,7 @@ bool GAME::closer_situation(int side, bool batting_flag) const
     default:
         return inning >= 10 && is_save_situation(side, 1) && runners > 0;
     }
-    if (!r || primary_role(r) != ROLE_STOPPER)
+    if (!r || primary_role(r) != STAFF_ROLE_STOPPER)
         return false;
     const bool close_or_save = is_close_game(margin) || is_save_situation(side, 3);
     switch (usage_option(r)) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "model/codes.h"
 #include "model/game/game.h"
 #include "model/game/game_sides.h"
 #include "model/player/player.h"
@@ -15,31 +16,8 @@
 
 namespace manager {
 
-constexpr int POSITION_PITCHER = 1;
-constexpr int POSITION_CATCHER = 2;
-constexpr int POSITION_RIGHT_FIELD = 9;
-constexpr int POSITION_DH = 10;
-constexpr int POSITION_PINCH_HITTER = 11;
-constexpr int POSITION_PINCH_RUNNER = 12;
-constexpr int BATS_RIGHT = 1;
-constexpr int BATS_LEFT = 2;
-constexpr int BATS_SWITCH = 3;
-constexpr int THROWS_RIGHT = 1;
-constexpr int THROWS_LEFT = 2;
-constexpr int ROTATION_SLOTS = 6;
 // The most players the manager weighs at once; a roster is far smaller.
 constexpr int MAX_CANDIDATES = 64;
-
-enum ROLE : int {
-    ROLE_ROTATION = 1,
-    ROLE_EMERGENCY_STARTER = 2,
-    ROLE_SPECIALIST = 3,
-    ROLE_LONG = 4,
-    ROLE_MIDDLE = 5,
-    ROLE_SETUP = 6,
-    ROLE_STOPPER = 7,
-    ROLE_CLOSER = 8,
-};
 
 inline bool valid_side(int side)
 {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
@@ -32,7 +33,6 @@ constexpr int32_t MORALE_STREAK = 50;
 constexpr int32_t STREAK_NEWS_LENGTH = 20;
 constexpr int32_t ACCOMPLISHMENT_STRIKEOUT_GAME = 3;
 constexpr int32_t ACCOMPLISHMENT_STREAK_ENDED = 17;
-constexpr int32_t HISTORY_GENERAL = 0;
 constexpr int32_t ACHIEVEMENT_STRUCK_OUT_THE_SIDE = 19;
 constexpr int32_t ACHIEVEMENT_PERFECTION = 22;
 constexpr int32_t ACHIEVEMENT_DOMINATION = 21;

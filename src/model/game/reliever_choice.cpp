@@ -111,12 +111,12 @@ int GAME::reliever_role_for_situation(int side) const
     const int lead = lead_of(*this, side);
     if (inning > 9 || (inning > 8 && (is_save_situation(side, 3) || (side == 0 && lead == 0)))
         || closer_situation(side, false))
-        return ROLE_CLOSER;
+        return STAFF_ROLE_CLOSER;
     if (inning > 7 && (is_close_game(3) || lead > 0))
-        return ROLE_SETUP;
+        return STAFF_ROLE_SETUP;
     if (inning < 5 || leads_by_at_least(7))
-        return ROLE_LONG;
-    return ROLE_MIDDLE;
+        return STAFF_ROLE_LONG;
+    return STAFF_ROLE_MIDDLE;
 }
 
 bool GAME::find_platoon_specialist(int side)
@@ -135,8 +135,8 @@ bool GAME::find_platoon_specialist(int side)
         PLAYER* player = roster_player(team, i);
         if (!is_reliever(team, player) || !fit(player))
             continue;
-        const bool candidate = (primary_role(player) == ROLE_SPECIALIST && specialist_for(player, bats, false))
-                               || (secondary_role_of(player) == ROLE_SPECIALIST && specialist_for(player, bats, true));
+        const bool candidate = (primary_role(player) == STAFF_ROLE_SPECIALIST && specialist_for(player, bats, false))
+                               || (secondary_role_of(player) == STAFF_ROLE_SPECIALIST && specialist_for(player, bats, true));
         if (candidate && (!best || pitching_value_against(player, bats) > pitching_value_against(best, bats)))
             best = player;
     }
@@ -179,25 +179,25 @@ PLAYER* GAME::find_reliever_for_role(int side, int role) const
         const int usage = usage_option(p);
         bool fits = false;
         switch (role) {
-        case ROLE_CLOSER:
+        case STAFF_ROLE_CLOSER:
             fits = (usage == 0 && inning > 7 && save3)
                    || (usage == 1 && inning > 7 && save3 && runners > 0 && (outs > 0 || runners >= 2))
                    || (usage == 2 && inning > 8 && save3);
             break;
-        case ROLE_STOPPER: {
+        case STAFF_ROLE_STOPPER: {
             const bool score = is_close_game(2) || save3;
-            fits = ((usage == 2 || secondary_role_of(p) == ROLE_STOPPER) && inning > 7 && lead > 0
+            fits = ((usage == 2 || secondary_role_of(p) == STAFF_ROLE_STOPPER) && inning > 7 && lead > 0
                     && !leads_by_at_least(7))
                    || (usage == 1 && inning > 7 && score) || (usage == 0 && inning > 6 && score);
             break;
         }
-        case ROLE_SETUP: {
+        case STAFF_ROLE_SETUP: {
             const bool score = is_close_game(1) || save3;
-            fits = ((usage == 2 || secondary_role_of(p) == ROLE_SETUP) && inning > 7 && score)
+            fits = ((usage == 2 || secondary_role_of(p) == STAFF_ROLE_SETUP) && inning > 7 && score)
                    || (usage == 1 && inning > 6 && score) || (usage == 0 && inning >= 6 && score);
             break;
         }
-        case ROLE_SPECIALIST: {
+        case STAFF_ROLE_SPECIALIST: {
             if (game_type_of(*this) == GAME_TYPE_SPRING_TRAINING || inning <= 5 || !pitcher || !batter
                 || !(save3 || lead == 0 || is_close_game(runners + 2)))
                 return nullptr;
@@ -222,20 +222,20 @@ PLAYER* GAME::choose_reliever(int side)
 {
     if (!valid_side(side) || !teams[side])
         return nullptr;
-    PLAYER* p = find_reliever_for_role(side, ROLE_CLOSER);
+    PLAYER* p = find_reliever_for_role(side, STAFF_ROLE_CLOSER);
     if (!p)
-        p = find_reliever_for_role(side, ROLE_STOPPER);
+        p = find_reliever_for_role(side, STAFF_ROLE_STOPPER);
     if (p) {
         p->game_block.entered_as_closer = 1;
         return p;
     }
     const int role = reliever_role_for_situation(side);
-    if (role != ROLE_CLOSER) {
-        if ((p = find_reliever_for_role(side, ROLE_SPECIALIST))) {
+    if (role != STAFF_ROLE_CLOSER) {
+        if ((p = find_reliever_for_role(side, STAFF_ROLE_SPECIALIST))) {
             p->game_block.entered_for_matchup = 1;
             return p;
         }
-        if ((p = find_reliever_for_role(side, ROLE_SETUP)))
+        if ((p = find_reliever_for_role(side, STAFF_ROLE_SETUP)))
             return p;
     }
     return choose_reliever_by_role(side, role);
@@ -282,7 +282,7 @@ PLAYER* GAME::choose_reliever_by_role(int side, int role) const
     auto rested_closer = [&]() -> PLAYER* {
         for (int32_t i = 0; i < count; i++) {
             PLAYER* player = roster_player(team, i);
-            if (is_reliever(team, player) && fit(player) && primary_role(player) == ROLE_CLOSER && rested(player))
+            if (is_reliever(team, player) && fit(player) && primary_role(player) == STAFF_ROLE_CLOSER && rested(player))
                 return player;
         }
         return nullptr;
@@ -290,36 +290,38 @@ PLAYER* GAME::choose_reliever_by_role(int side, int role) const
 
     for (int guard = 0; guard < 10 && c.count == 0; guard++) {
         switch (role) {
-        case ROLE_CLOSER:
-        case ROLE_STOPPER:
-        case ROLE_SPECIALIST:
+        case STAFF_ROLE_CLOSER:
+        case STAFF_ROLE_STOPPER:
+        case STAFF_ROLE_SPECIALIST:
             collect(SOURCE_PRIMARY, role);
             if (c.count == 0)
                 collect(SOURCE_SECONDARY, role);
-            if (c.count == 0 && role != ROLE_SPECIALIST)
+            if (c.count == 0 && role != STAFF_ROLE_SPECIALIST)
                 collect(SOURCE_ROTATION, role);
-            role = role == ROLE_CLOSER ? ROLE_STOPPER : role == ROLE_STOPPER ? ROLE_SETUP : ROLE_EMERGENCY_STARTER;
+            role = role == STAFF_ROLE_CLOSER     ? STAFF_ROLE_STOPPER
+                   : role == STAFF_ROLE_STOPPER ? STAFF_ROLE_SETUP
+                                                : STAFF_ROLE_EMERGENCY_STARTER;
             break;
-        case ROLE_LONG:
+        case STAFF_ROLE_LONG:
             if (inning >= 9 && lead >= 5)
                 if (PLAYER* closer = rested_closer())
                     return closer;
-            collect(SOURCE_PRIMARY, ROLE_LONG);
+            collect(SOURCE_PRIMARY, STAFF_ROLE_LONG);
             if (c.count == 0)
-                collect(SOURCE_SECONDARY, ROLE_LONG);
+                collect(SOURCE_SECONDARY, STAFF_ROLE_LONG);
             if (c.count == 0)
-                collect(SOURCE_PRIMARY, ROLE_MIDDLE);
+                collect(SOURCE_PRIMARY, STAFF_ROLE_MIDDLE);
             if (c.count == 0)
                 collect(SOURCE_ROTATION, 0);
-            role = ROLE_EMERGENCY_STARTER;
+            role = STAFF_ROLE_EMERGENCY_STARTER;
             break;
-        case ROLE_MIDDLE:
+        case STAFF_ROLE_MIDDLE:
             if (lead > 4 && inning > 8)
                 if (PLAYER* closer = rested_closer())
                     return closer;
             for (int32_t i = 0; i < count; i++) {
                 PLAYER* player = roster_player(team, i);
-                if (is_reliever(team, player) && fit(player) && primary_role(player) == ROLE_MIDDLE
+                if (is_reliever(team, player) && fit(player) && primary_role(player) == STAFF_ROLE_MIDDLE
                     && usage_option(player) > 0) {
                     c.add(player);
                     if (usage_option(player) == 2)
@@ -329,29 +331,29 @@ PLAYER* GAME::choose_reliever_by_role(int side, int role) const
             if (c.count == 0 && is_close_game(3))
                 for (int32_t i = 0; i < count; i++) {
                     PLAYER* player = roster_player(team, i);
-                    if (is_reliever(team, player) && fit(player) && primary_role(player) == ROLE_SETUP
+                    if (is_reliever(team, player) && fit(player) && primary_role(player) == STAFF_ROLE_SETUP
                         && usage_option(player) == inning - 6)
                         c.add(player);
                 }
             if (c.count == 0)
-                collect(SOURCE_PRIMARY, ROLE_MIDDLE);
+                collect(SOURCE_PRIMARY, STAFF_ROLE_MIDDLE);
             if (c.count == 0)
-                collect(SOURCE_SECONDARY, ROLE_MIDDLE);
+                collect(SOURCE_SECONDARY, STAFF_ROLE_MIDDLE);
             if (c.count == 0)
                 collect(SOURCE_ROTATION, 0);
-            role = ROLE_LONG;
+            role = STAFF_ROLE_LONG;
             break;
-        case ROLE_SETUP:
-            collect(SOURCE_PRIMARY, ROLE_SETUP);
+        case STAFF_ROLE_SETUP:
+            collect(SOURCE_PRIMARY, STAFF_ROLE_SETUP);
             if (c.count == 0)
-                collect(SOURCE_SECONDARY, ROLE_SETUP);
-            role = ROLE_MIDDLE;
+                collect(SOURCE_SECONDARY, STAFF_ROLE_SETUP);
+            role = STAFF_ROLE_MIDDLE;
             break;
-        case ROLE_EMERGENCY_STARTER:
-            collect(SOURCE_PRIMARY, ROLE_EMERGENCY_STARTER);
+        case STAFF_ROLE_EMERGENCY_STARTER:
+            collect(SOURCE_PRIMARY, STAFF_ROLE_EMERGENCY_STARTER);
             if (c.count == 0)
-                collect(SOURCE_SECONDARY, ROLE_EMERGENCY_STARTER);
-            role = ROLE_ROTATION;
+                collect(SOURCE_SECONDARY, STAFF_ROLE_EMERGENCY_STARTER);
+            role = STAFF_ROLE_ROTATION;
             break;
         default: {
             // The last resorts: any lesser reliever, then a tired one, then
@@ -362,9 +364,9 @@ PLAYER* GAME::choose_reliever_by_role(int side, int role) const
                     if (!is_reliever(team, player) || !player_is_available(player, false))
                         continue;
                     const int r = primary_role(player);
-                    if (pass == 0 && fit(player) && r < ROLE_STOPPER && r != ROLE_SPECIALIST)
+                    if (pass == 0 && fit(player) && r < STAFF_ROLE_STOPPER && r != STAFF_ROLE_SPECIALIST)
                         c.add(player);
-                    else if (pass == 1 && r < ROLE_STOPPER)
+                    else if (pass == 1 && r < STAFF_ROLE_STOPPER)
                         c.add(player);
                     else if (pass == 2)
                         c.add(player);
@@ -444,7 +446,7 @@ PLAYER* GAME::choose_matchup_reliever(int side) const
     CANDIDATES c;
     for (int32_t i = 0; i < team->game_roster_list.count; i++) {
         PLAYER* player = roster_player(team, i);
-        if (is_reliever(team, player) && fit(player) && (primary_role(player) != ROLE_CLOSER || inning >= 9))
+        if (is_reliever(team, player) && fit(player) && (primary_role(player) != STAFF_ROLE_CLOSER || inning >= 9))
             c.add(player);
     }
     const int hand = pitcher_hand_for_batter(batter);
@@ -465,7 +467,7 @@ PLAYER* GAME::choose_matchup_reliever(int side) const
     sort_by_value(c, bats);
     for (int i = 0; i < c.count; i++) {
         PLAYER* p = c.list[i];
-        const bool specialist = primary_role(p) == ROLE_SPECIALIST;
+        const bool specialist = primary_role(p) == STAFF_ROLE_SPECIALIST;
         const int m = specialist && p->throws != batter->bats ? 0 : mark(p);
         if (m > current) {
             if (specialist && p->throws == hand)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/creation/creation_context.h"
 #include "model/creation/player_creation.h"
 #include "model/database/database.h"
@@ -23,9 +24,6 @@
 
 namespace {
 
-constexpr int ROTATION_SLOTS = 6;
-constexpr int POSITION_PITCHER = 1;
-constexpr int POSITION_DH = 10;
 constexpr int DEPTH_CHART_SEARCHED = 3;  // "Utility 1", "Utility 2", "Defense Sub."
 
 struct CANDIDATE {
@@ -332,7 +330,6 @@ void GAME::choose_starting_pitcher(int side)
     text += ": No starting pitcher found! Roster is empty";
     report_game_error(this, text.c_str());
 }
-
 
 int32_t GAME::find_player_for_position(int side, int position)
 {

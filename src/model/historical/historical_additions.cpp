@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/historical/historical_fielding.h"
 #include "model/historical/historical_importer.h"
@@ -25,7 +26,6 @@
 namespace {
 
 constexpr int32_t M_ID = 1;
-constexpr int32_t FIRST_BASE = 3;
 constexpr int32_t FIRST_NON_FIELDING_CODE = 11;
 constexpr int32_t COLLEGE_AGE = 20;
 // The list file's lines are read whole up to this size; the rest of a
@@ -180,7 +180,7 @@ void add_running_game_fielding_totals(FIELDING_STATS (&totals)[HISTORICAL_FIELDI
     for (int32_t i = 0; i < active.count; ++i)
         if (const auto* player = static_cast<const PLAYER*>(active.get(i)))
             add_lines(totals, player->fielding_lines, this_year - 1, this_year);
-    if (totals[FIRST_BASE].po != 0)
+    if (totals[POSITION_FIRST_BASE].po != 0)
         return;
     for (int32_t i = 0; i < active.count; ++i)
         if (const auto* player = static_cast<const PLAYER*>(active.get(i)))

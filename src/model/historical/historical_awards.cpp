@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/historical/historical_importer.h"
 #include "model/historical/historical_rows.h"
@@ -19,20 +20,14 @@
 
 namespace {
 
-enum AWARD_ID : uint8_t {
-    AWARD_NONE = 0,
-    AWARD_PITCHER = 4,
-    AWARD_HITTER = 5,
-    AWARD_ROOKIE = 6,
-    AWARD_DEFENSE = 7,
-    AWARD_ALLSTAR = 9,
-};
+// Not one of the award names below.
+constexpr int32_t AWARD_NONE = 0;
 
 // The award names the history carries into the game, compared whole and
 // case-sensitive; any other name is not one of ours.
 struct AWARD_NAME {
     const char* text;
-    AWARD_ID id;
+    int32_t id;
 };
 constexpr AWARD_NAME AWARD_NAMES[] = {
     {"Cy Young", AWARD_PITCHER},
@@ -54,7 +49,7 @@ constexpr uint8_t ALLSTAR_MONTH = 7;
 
 const char* const POSITION_NOTES[] = {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
 
-AWARD_ID award_id_of(const char* name)
+int32_t award_id_of(const char* name)
 {
     for (const AWARD_NAME& award : AWARD_NAMES)
         if (std::strcmp(name, award.text) == 0)
@@ -117,7 +112,7 @@ bool player_awards_step(IMPORTER* importer, PLAYER* player, int32_t year_limit)
         if (!row || std::strcmp(row_text(row, AWD_ID), id) != 0)
             continue;
         const int64_t year = row_number(row, AWD_YEAR);
-        const AWARD_ID award = award_id_of(row_text(row, AWD_NAME));
+        const int32_t award = award_id_of(row_text(row, AWD_NAME));
         if (award == AWARD_NONE || (!every_year && year >= year_limit))
             continue;
         const char* note = row_text(row, AWD_NOTES);
@@ -158,7 +153,7 @@ void fill_season_awards(IMPORTER* importer, LEAGUE_HISTORY* history, int32_t yea
         if (!row || row_number(row, AWD_YEAR) != year)
             continue;
         // Rows of other awards are not ours: they take no outfield slot.
-        const AWARD_ID award = award_id_of(row_text(row, AWD_NAME));
+        const int32_t award = award_id_of(row_text(row, AWD_NAME));
         const PLAYER* player = award == AWARD_NONE ? nullptr : player_of_row(importer->database, row, AWD_ID);
         if (!player)
             continue;

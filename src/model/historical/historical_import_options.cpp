@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/historical/csv_field_list.h"
 #include "model/historical/historical_import_settings.h"
 #include "model/historical/historical_importer.h"
@@ -13,14 +14,12 @@
 
 namespace {
 
+using namespace historical_teams_file;
+
 // A year typed this far is taken as a whole year below the first season,
 // not as one still being typed.
 constexpr int32_t LAST_TYPED_YEAR = 1800;
 constexpr int32_t TEAM_LIST_LINE_SIZE = 1024;
-constexpr int32_t COL_YEAR = 0;
-constexpr int32_t COL_LEAGUE = 1;
-constexpr int32_t COL_CLUB_ID = 2;
-constexpr int32_t COL_NAME = 40;
 
 int32_t typed_number(const char* text)
 {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/historical/historical_clubs.h"
 #include "model/historical/historical_importer.h"
@@ -29,16 +30,8 @@
 
 namespace {
 
-constexpr int32_t COL_YEAR = 0;
-constexpr int32_t COL_LEAGUE = 1;
-constexpr int32_t COL_CLUB_ID = 2;
-constexpr int32_t COL_FRANCHISE_ID = 3;
-constexpr int32_t COL_DIVISION = 4;
-constexpr int32_t COL_NAME = 40;
-constexpr int32_t COL_PARK = 41;
-constexpr int32_t COL_PARK_FACTOR = 43;
+using namespace historical_teams_file;
 
-constexpr int32_t SUB_LEAGUES = 2;
 constexpr int32_t FIRST_DH_SEASON = 1973;
 constexpr int32_t FIRST_FREE_AGENCY_SEASON = 1976;
 constexpr int32_t FIRST_MODERN_SEASON = 1901;
@@ -90,7 +83,7 @@ LEAGUE* new_major_league(const LEAGUE_BUILD& build, uint8_t all_eras)
     if (league->career_records)
         league->career_records->league_id = league->league_id;
     league->nation_id = build.world->get_usa_nation_id();
-    for (int32_t s = 0; s < SUB_LEAGUES; ++s) {
+    for (int32_t s = 0; s < MAX_SUB_LEAGUES; ++s) {
         auto* sub_league = new SUB_LEAGUE();
         sub_league->id = s;
         sub_league->name.set(s == 0 ? "AL" : "NL");
@@ -266,11 +259,11 @@ bool build_major_league(IMPORTER* importer, const LEAGUE_BUILD& wanted, const st
     importer->league_id = league->league_id;
     importer->dh_flag = build.year >= FIRST_DH_SEASON ? 1 : 0;
 
-    std::vector<TEAM*> slots[SUB_LEAGUES][HISTORICAL_DIVISION_SLOTS];
+    std::vector<TEAM*> slots[MAX_SUB_LEAGUES][HISTORICAL_DIVISION_SLOTS];
     for (const ROW* row : rows)
         if (TEAM* team = add_club(build, *league, row))
             slots[team->sub_league_id][historical_division_slot(row_text(row, COL_DIVISION))].push_back(team);
-    for (int32_t s = 0; s < SUB_LEAGUES; ++s)
+    for (int32_t s = 0; s < MAX_SUB_LEAGUES; ++s)
         if (SUB_LEAGUE* sub_league = league->get_sub_league(s)) {
             int32_t ids[HISTORICAL_DIVISION_SLOTS];
             add_historical_divisions(sub_league, slots[s], ids);
@@ -349,7 +342,6 @@ bool read_teams_csv(const FOLDER* folder, int32_t year, HISTORICAL_CSV_ROWS* out
     close_text_file(&file);
     return usable;
 }
-
 
 bool HISTORICAL_IMPORTER::import_league()
 {

@@ -12,6 +12,7 @@
 #include <string>
 #include <type_traits>
 
+#include "model/codes.h"
 #include "model/creation/creation_context.h"
 #include "model/creation/personal_rolls.h"
 #include "model/creation/pitching_rolls.h"
@@ -56,8 +57,6 @@ constexpr int32_t MASTER_PITCH_COLUMNS = 12;
 constexpr int32_t FIELDING_COLUMN_BASE = 45;
 constexpr int32_t FITS_RATING = 150;
 constexpr int32_t FITS_PITCHING = 100;
-constexpr int32_t ROLE_STARTER = 11;
-constexpr int32_t ROLE_RELIEVER = 12;
 
 // The UniNumbers columns.
 enum UNIFORM_COLUMN { U_ID, U_YEAR, U_NUMBER };

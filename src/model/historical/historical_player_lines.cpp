@@ -11,6 +11,7 @@
 #include <iterator>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/historical/historical_importer.h"
 #include "model/historical/historical_rows.h"
@@ -27,7 +28,6 @@ constexpr int32_t MAX_8 = UINT8_MAX;
 constexpr int32_t MAX_16 = INT16_MAX;
 constexpr int32_t LAST_SEASON_WITHOUT_STRIKEOUTS = 1912;
 constexpr double STRIKEOUTS_PER_OUT_IN_PLAY = 0.146;
-constexpr int32_t POSITION_LEFT_FIELD = 7;
 constexpr int32_t POSITION_OTHER = 10;
 // A stint of 0 or none reads as 0 - 1 in eight bits: the marker of a row
 // that names no stint.

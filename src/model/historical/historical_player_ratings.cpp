@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "model/codes.h"
 #include "model/creation/creation_adjustments.h"
 #include "model/creation/personal_rolls.h"
 #include "model/database/database.h"
@@ -26,10 +27,6 @@ namespace {
 
 // A window wider than any career: the potential basis "career totals".
 constexpr int32_t WHOLE_CAREER = 1 << 20;
-constexpr int32_t ROLE_STARTER = 11;
-constexpr int32_t ROLE_CLOSER = 13;
-constexpr int32_t POSITION_PITCHER = 1;
-constexpr int32_t POSITION_FIRST_BASE = 3;
 // The strikeouts per 550 at-bats of a player who never pitched.
 constexpr double NON_PITCHER_STRIKEOUTS = 5.0;
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/historical/csv_field_list.h"
 #include "model/historical/historical_clubs.h"
@@ -55,7 +56,6 @@ constexpr int32_t FIRST_SEASON = 1871;
 constexpr int32_t FIRST_NL_SUB_LEAGUE_SEASON = 1901;
 constexpr int32_t FIRST_THREE_DIVISION_SEASON = 1994;
 constexpr int32_t LAST_SEASON_WITHOUT_SERIES = 1902;
-constexpr int32_t SUB_LEAGUES = 2;
 constexpr int32_t SERIES_GAMES = 7;
 // The seasons a history can hold; a later year in the files is damage.
 constexpr int32_t LAST_PLAUSIBLE_SEASON = 9999;
@@ -202,7 +202,7 @@ void fill_season_lines(TEAM_HISTORY* entry, const ROW* row, int32_t games)
 // totals, the champion's mark.
 template <typename ROW>
 void add_club_season(const HISTORY_BUILD& build, LEAGUE_HISTORY* season, const ROW* row,
-                     std::vector<TEAM*> (&slots)[SUB_LEAGUES][HISTORICAL_DIVISION_SLOTS])
+                     std::vector<TEAM*> (&slots)[MAX_SUB_LEAGUES][HISTORICAL_DIVISION_SLOTS])
 {
     const int32_t year = season->year;
     KELM_STRING city;
@@ -246,9 +246,9 @@ void add_club_season(const HISTORY_BUILD& build, LEAGUE_HISTORY* season, const R
 
 // The season's AL and NL with their divisions, and each club's games behind
 // its division's leader.
-void add_structure(LEAGUE_HISTORY* season, std::vector<TEAM*> (&slots)[SUB_LEAGUES][HISTORICAL_DIVISION_SLOTS])
+void add_structure(LEAGUE_HISTORY* season, std::vector<TEAM*> (&slots)[MAX_SUB_LEAGUES][HISTORICAL_DIVISION_SLOTS])
 {
-    for (int32_t s = 0; s < SUB_LEAGUES; ++s) {
+    for (int32_t s = 0; s < MAX_SUB_LEAGUES; ++s) {
         auto* sub_league = new SUB_LEAGUE;
         sub_league->id = s;
         sub_league->name.set(s == 0 ? "AL" : "NL");
@@ -307,7 +307,7 @@ void build_history(const HISTORY_BUILD& build, const std::vector<const ROW*>& te
             delete season;
             return;
         }
-        std::vector<TEAM*> slots[SUB_LEAGUES][HISTORICAL_DIVISION_SLOTS];
+        std::vector<TEAM*> slots[MAX_SUB_LEAGUES][HISTORICAL_DIVISION_SLOTS];
         for (const ROW* row : teams)
             if (int_column(row, T_YEAR) == year && is_major_league_code(row_text(row, T_LEAGUE)))
                 add_club_season(build, season, row, slots);

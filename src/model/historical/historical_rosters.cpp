@@ -45,7 +45,6 @@ constexpr int32_t COLLEGE_AGE = 20;
 constexpr int32_t YOUNG_PROTECTION_AGE = 18;
 constexpr int32_t PRONE_ROLL = 50;
 constexpr int32_t FIRST_NON_FIELDING_CODE = 11;
-constexpr uint8_t STATE_OFFSEASON = 4;
 
 constexpr const char* WAIT_TITLE = "Please wait...";
 
@@ -499,7 +498,7 @@ bool import_players_of(IMPORTER* importer, bool to_teams)
             step_progress_bar();
         auto* player = static_cast<PLAYER*>(imported.get(i));
         copy_photo(database, player);
-        if (league->league_state < STATE_OFFSEASON)
+        if (league->league_state < LEAGUE_STATE_OFFSEASON)
             --player->historical_stats_year;
     }
     close_progress_bar_dialog();

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cmath>
 
+#include "model/codes.h"
 #include "model/creation/player_creation.h"
 #include "model/database/database.h"
 #include "model/historical/historical_importer.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr int32_t POSITION_PITCHER = 1;
 constexpr int32_t ENOUGH_AT_BATS = 300;
 constexpr int32_t LAST_SEASON_WITHOUT_CAUGHT_STEALING = 1950;
 constexpr int32_t FIRST_SEASON_WITH_SACRIFICES = 1895;

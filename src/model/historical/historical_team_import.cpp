@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/historical/historical_clubs.h"
 #include "model/historical/historical_fielding.h"
@@ -26,11 +27,7 @@
 
 namespace {
 
-constexpr int32_t COL_CLUB_ID = 2;
-constexpr int32_t COL_FRANCHISE_ID = 3;
-constexpr int32_t COL_NAME = 40;
-constexpr int32_t COL_PARK = 41;
-constexpr int32_t COL_PARK_FACTOR = 43;
+using namespace historical_teams_file;
 
 // Clubs named after their state play in that state's city.
 struct STATE_CITY {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/historical/db_entry.h"
 #include "model/league/league.h"
@@ -25,7 +26,6 @@
 namespace {
 
 constexpr int32_t FIRST_HISTORICAL_YEAR = 1800;  // years up to it name no season
-constexpr int32_t HISTORY_KIND_PLAIN = 0;
 constexpr uint8_t LEAGUE_TRANS_RETIREMENT = 6;
 
 enum : uint8_t {
@@ -345,7 +345,7 @@ void HISTORICAL_REPLAY::apply_signing(LEAGUE_HISTORICAL_TRANSACTION* record, PLA
         player->remove_from_team(old_team);
         log_team_line(old_team, fill_tokens("Lost %p to free agency.", tag.c_str(), nullptr, nullptr),
                       &TEAM::players_lost);
-        player->add_history_line("Was granted free agency.", HISTORY_KIND_PLAIN);
+        player->add_history_line("Was granted free agency.", HISTORY_GENERAL);
     }
     player->make_free_agent();
     TEAM* new_team = find_club(record->to_team.c_str());
@@ -360,7 +360,7 @@ void HISTORICAL_REPLAY::apply_signing(LEAGUE_HISTORICAL_TRANSACTION* record, PLA
     record->status = STATUS_DONE;
     log_team_line(new_team, fill_tokens("Signed free agent %p.", tag.c_str(), nullptr, nullptr), nullptr);
     player->add_history_line(fill_tokens("Was signed by %t1", tag.c_str(), record->to_team.c_str(), nullptr).c_str(),
-                             HISTORY_KIND_PLAIN);
+                             HISTORY_GENERAL);
 }
 
 void HISTORICAL_REPLAY::apply_leaving(LEAGUE_HISTORICAL_TRANSACTION* record, PLAYER* player)
@@ -377,7 +377,7 @@ void HISTORICAL_REPLAY::apply_leaving(LEAGUE_HISTORICAL_TRANSACTION* record, PLA
         player->remove_from_team(old_team);
         log_team_line(old_team, fill_tokens(texts->team, tag.c_str(), nullptr, nullptr), &TEAM::players_lost);
         player->add_history_line(fill_tokens(texts->history, tag.c_str(), nullptr, team_name.c_str()).c_str(),
-                                 HISTORY_KIND_PLAIN);
+                                 HISTORY_GENERAL);
     }
     record->status = STATUS_DONE;
     player->make_free_agent();
@@ -393,7 +393,7 @@ void HISTORICAL_REPLAY::retire(PLAYER* player, int32_t old_team_id)
     if (league->hof_waiting_years == 0 && !player->hall_of_fame && league->meets_hall_of_fame_standards(player)) {
         send_hall_of_fame_message(player, league);
         player->induct_into_hall_of_fame(year);
-        player->add_history_line("Was inducted to the Hall of Fame!", HISTORY_KIND_PLAIN);
+        player->add_history_line("Was inducted to the Hall of Fame!", HISTORY_GENERAL);
     }
     add_league_transaction(league, player->id, 0, LEAGUE_TRANS_RETIREMENT, old_team_id, "");
 }
@@ -424,7 +424,7 @@ void HISTORICAL_REPLAY::apply_move(LEAGUE_HISTORICAL_TRANSACTION* record, PLAYER
     }
     record->status = STATUS_DONE;
     log_team_line(new_team, fill_tokens(texts.new_club, tag.c_str(), from, nullptr), &TEAM::players_received);
-    player->add_history_line(fill_tokens(texts.history, tag.c_str(), from, to).c_str(), HISTORY_KIND_PLAIN);
+    player->add_history_line(fill_tokens(texts.history, tag.c_str(), from, to).c_str(), HISTORY_GENERAL);
     if (record->type == TYPE_RULE5_DRAFT)
         player->must_be_active = 1;
 }

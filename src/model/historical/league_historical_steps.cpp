@@ -3,6 +3,7 @@
 
 #include "model/historical/league_historical_steps.h"
 
+#include "model/codes.h"
 #include "model/historical/real_teams_import.h"
 #include "model/league/league.h"
 #include "model/league/roster_text_files.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr int32_t HISTORY_KIND_PLAIN = 0;
 constexpr int16_t MISSED_SEASON_DAYS = 365;
 constexpr int32_t PROSPECT_KIND_YOUNG_AMATEUR = 1;
 constexpr uint8_t DRAFT_POOL_IMPORT_FLAG = 0;  // the players go into the draft pool
@@ -273,7 +273,7 @@ void LEAGUE::mark_missed_seasons()
         player->injury_dtd_injury = 0;
         player->injury_left = MISSED_SEASON_DAYS;
         player->injury_text.set("Missed Season IRL");
-        player->add_history_line("Misses upcoming season according to history.", HISTORY_KIND_PLAIN);
+        player->add_history_line("Misses upcoming season according to history.", HISTORY_GENERAL);
     }
 }
 
@@ -306,7 +306,6 @@ void LEAGUE::reset_total_modifiers()
         mod_position_error[i] = 1.0;
     }
 }
-
 
 void import_uniform_numbers(LEAGUE* league)
 {

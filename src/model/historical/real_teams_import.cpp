@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/historical/csv_field_list.h"
 #include "model/historical/historical_clubs.h"
@@ -32,19 +33,12 @@
 
 namespace {
 
+using namespace historical_teams_file;
+
 // The data set ends with the 2008 season.
 constexpr int32_t LAST_IMPORTED_SEASON = 2008;
 constexpr int32_t TEAMS_LINE_SIZE = 1024;
 
-constexpr int32_t COL_LEAGUE = 1;
-constexpr int32_t COL_CLUB_ID = 2;
-constexpr int32_t COL_FRANCHISE_ID = 3;
-constexpr int32_t COL_DIVISION = 4;
-constexpr int32_t COL_NAME = 40;
-constexpr int32_t COL_PARK = 41;
-constexpr int32_t COL_PARK_FACTOR = 43;
-
-constexpr int32_t SUB_LEAGUES = 2;
 constexpr int32_t DIVISIONS = HISTORICAL_DIVISION_SLOTS;
 
 // Nicknames that take the word before them along ("Red Sox").
@@ -214,7 +208,7 @@ TEAM* create_club(LEAGUE* league, DATABASE* database, const TEAMS_ROW& row, cons
 
 // The clubs of the rows, found or new, by sub-league and division list.
 struct PLACED_CLUBS {
-    std::vector<TEAM*> lists[SUB_LEAGUES][DIVISIONS];
+    std::vector<TEAM*> lists[MAX_SUB_LEAGUES][DIVISIONS];
     std::vector<TEAM*> new_clubs;
     std::vector<EXPANSION_TEAM> records;  // one per new club, in order
 };
@@ -245,7 +239,7 @@ void rebuild_divisions(LEAGUE* league, int32_t year, PLACED_CLUBS* placed)
 {
     for (int32_t s = 0; s < league->sub_leagues.count; ++s)
         league->get_sub_league(s)->divisions.remove_all();
-    for (int32_t s = 0; s < SUB_LEAGUES; ++s) {
+    for (int32_t s = 0; s < MAX_SUB_LEAGUES; ++s) {
         SUB_LEAGUE* sub_league = league->get_sub_league(s);
         if (!sub_league)
             continue;

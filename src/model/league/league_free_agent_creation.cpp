@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/creation/player_creation.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr int32_t HISTORY_GENERAL = 0;
 constexpr int32_t AMATEUR_LIST_LENGTH = 10;
 constexpr int32_t LAST_AMATEUR_AGE = 19;
 constexpr int32_t ROOKIE_PROTECTION_YEARS = 4;

@@ -1,5 +1,6 @@
 // The league's Hall of Fame: the career standards and the yearly class.
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/mail/award_news.h"
@@ -8,21 +9,14 @@
 #include "model/player/player.h"
 #include "model/world/world.h"
 
-namespace {
-
-constexpr int32_t REGULAR_SEASON_SPLIT = 1;
-constexpr int32_t HISTORY_KIND_PLAIN = 0;
-
-}  // namespace
-
 bool LEAGUE::meets_hall_of_fame_standards(PLAYER* player)
 {
     if (!player || parent_league_id != 0 || hof_disabled)
         return false;
     if (!player->has_stats_in_league_cached(this))
         return false;
-    player->calc_career_batting_stats(league_id, REGULAR_SEASON_SPLIT, 0, 0, 0);
-    player->calc_career_pitching_stats(league_id, REGULAR_SEASON_SPLIT, 0, 0);
+    player->calc_career_batting_stats(league_id, SPLIT_REGULAR_SEASON, 0, 0, 0);
+    player->calc_career_pitching_stats(league_id, SPLIT_REGULAR_SEASON, 0, 0);
     const BATTING_STATS& bat = player->batting_totals;
     const PITCHING_STATS& pitch = player->pitching_totals;
     // Every standard is strict: reaching the mark is not passing it.
@@ -62,6 +56,6 @@ void LEAGUE::induct_hall_of_famers()
             continue;
         send_hall_of_fame_message(player, this);
         player->induct_into_hall_of_fame(year);
-        player->add_history_line("Was inducted to the Hall of Fame!", HISTORY_KIND_PLAIN);
+        player->add_history_line("Was inducted to the Hall of Fame!", HISTORY_GENERAL);
     }
 }

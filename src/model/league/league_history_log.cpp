@@ -1,5 +1,6 @@
 // A league's season history, its history notes and its transaction log.
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_accomplishment.h"
@@ -16,11 +17,6 @@
 
 namespace {
 
-constexpr uint8_t AWARD_PITCHER = 4;
-constexpr uint8_t AWARD_HITTER = 5;
-constexpr uint8_t AWARD_ROOKIE = 6;
-constexpr uint8_t AWARD_DEFENSE = 7;
-constexpr uint8_t AWARD_ALLSTAR = 9;
 constexpr uint8_t AWARD_10 = 10;
 
 CALENDAR_DATE world_now()

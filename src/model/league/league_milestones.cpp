@@ -1,6 +1,7 @@
 // A league's list of its players' accomplishments: single-game feats,
 // outstanding seasons, triple crowns, career milestones and streaks.
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_accomplishment.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr uint8_t ACCOMPLISHMENT_CYCLE = 4;
 constexpr int16_t SMALL_FEAT_MORALE = 50;
 constexpr int16_t FEAT_MORALE = 150;
-constexpr int32_t HISTORY_ACCOMPLISHMENT = 1;
 
 const char* history_template(uint8_t type)
 {

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/newgame/random_logos.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int32_t MAX_SUB_LEAGUES = 2;
 constexpr int32_t FIRST_FARM_LEVEL = 2;
 constexpr int32_t LAST_FARM_LEVEL = 6;
 constexpr int32_t PLAYERS_PER_AFFILIATE = 30;

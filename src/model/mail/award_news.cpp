@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_accomplishment.h"
@@ -19,11 +20,6 @@ AWARD_NEWS_OBSERVER award_news_observer = nullptr;
 
 namespace {
 
-constexpr int32_t TYPE_DUZ_NEWS = 3;
-constexpr int32_t TYPE_ACCOMPLISHMENT = 5;
-constexpr int32_t TYPE_AWARDS = 6;
-constexpr int32_t TYPE_MINOR_AWARDS = 7;
-constexpr int32_t NEWS_IMPORTANCE = 3;
 constexpr uint8_t ACCOMPLISHMENT_TRIPLE_CROWN = 9;
 constexpr int32_t TOP_PROSPECTS_SHOWN = 10;
 // No season phrase: the award is told without one.
@@ -124,7 +120,7 @@ void send_hitter_award_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t 
     if (team == nullptr)
         return;
     record("send_hitter_award_news", player, team, league, sub_league, nullptr);
-    send_player_award({TYPE_AWARDS, 3, 47, 46, NO_PHRASE}, player, team, league, sub_league);
+    send_player_award({MAIL_TYPE_AWARDS, 3, 47, 46, NO_PHRASE}, player, team, league, sub_league);
 }
 
 void send_pitcher_award_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league)
@@ -133,7 +129,7 @@ void send_pitcher_award_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t
         return;
     record("send_pitcher_award_news", player, team, league, sub_league, nullptr);
     const bool starter = is_starter(*player);
-    send_player_award({TYPE_AWARDS, 3, starter ? 49 : 51, starter ? 48 : 50, NO_PHRASE}, player, team, league,
+    send_player_award({MAIL_TYPE_AWARDS, 3, starter ? 49 : 51, starter ? 48 : 50, NO_PHRASE}, player, team, league,
                       sub_league);
 }
 
@@ -146,7 +142,7 @@ void send_rookie_award_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t 
     const bool starter = is_starter(*player);
     const int32_t subject = pitcher ? (starter ? 55 : 56) : 53;
     const int32_t body = pitcher ? (starter ? 54 : 57) : 52;
-    send_player_award({TYPE_AWARDS, 2, subject, body, NO_PHRASE}, player, team, league, sub_league);
+    send_player_award({MAIL_TYPE_AWARDS, 2, subject, body, NO_PHRASE}, player, team, league, sub_league);
 }
 
 void send_defense_award_news(const char* winners, LEAGUE* league, int32_t sub_league)
@@ -154,7 +150,7 @@ void send_defense_award_news(const char* winners, LEAGUE* league, int32_t sub_le
     record("send_defense_award_news", nullptr, nullptr, league, sub_league, winners);
     if (current_database == nullptr || league == nullptr)
         return;
-    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, TYPE_AWARDS, SENDER_NEWS, league->league_id, 0);
+    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, MAIL_TYPE_AWARDS, SENDER_NEWS, league->league_id, 0);
     message->hype = 2;
     KELM_STRING text(winners ? winners : "");
     SUB_LEAGUE* sub = sub_league_of(league, sub_league);
@@ -171,7 +167,7 @@ void send_manager_award_news(PERSON* manager, TEAM* team, LEAGUE* league, int32_
     record("send_manager_award_news", manager, team, league, sub_league, nullptr);
     if (current_database == nullptr || manager == nullptr)
         return;
-    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, TYPE_AWARDS, SENDER_NEWS, team ? team->team_id : 0, 0);
+    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, MAIL_TYPE_AWARDS, SENDER_NEWS, team ? team->team_id : 0, 0);
     message->hype = 2;
     SUB_LEAGUE* sub = sub_league_of(league, sub_league);
     const std::string subject = category_text(59, manager, OBJECT_KIND_PERSON, team, OBJECT_KIND_TEAM, league,
@@ -191,7 +187,7 @@ void send_triple_crown_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t 
         return;
     record("send_triple_crown_news", player, team, league, sub_league, nullptr);
     KELM_STRING ordinal(ordinal_text(triple_crowns(league)));
-    send_player_award({TYPE_ACCOMPLISHMENT, 3, 421, 420, NO_PHRASE}, player, team, league, sub_league, &ordinal);
+    send_player_award({MAIL_TYPE_ACCOMPLISHMENT, 3, 421, 420, NO_PHRASE}, player, team, league, sub_league, &ordinal);
 }
 
 void send_pitching_triple_crown_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league)
@@ -199,7 +195,7 @@ void send_pitching_triple_crown_news(PLAYER* player, TEAM* team, LEAGUE* league,
     if (team == nullptr)
         return;
     record("send_pitching_triple_crown_news", player, team, league, sub_league, nullptr);
-    send_player_award({TYPE_ACCOMPLISHMENT, 3, 437, 436, NO_PHRASE}, player, team, league, sub_league);
+    send_player_award({MAIL_TYPE_ACCOMPLISHMENT, 3, 437, 436, NO_PHRASE}, player, team, league, sub_league);
 }
 
 void send_batting_title_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league)
@@ -207,7 +203,7 @@ void send_batting_title_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t
     if (team == nullptr)
         return;
     record("send_batting_title_news", player, team, league, sub_league, nullptr);
-    send_player_award({TYPE_AWARDS, 3, 418, 419, NO_PHRASE}, player, team, league, sub_league);
+    send_player_award({MAIL_TYPE_AWARDS, 3, 418, 419, NO_PHRASE}, player, team, league, sub_league);
 }
 
 void send_400_season_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league)
@@ -215,14 +211,14 @@ void send_400_season_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t su
     if (team == nullptr)
         return;
     record("send_400_season_news", player, team, league, sub_league, nullptr);
-    send_player_award({TYPE_ACCOMPLISHMENT, 3, 422, 423, NO_PHRASE}, player, team, league, sub_league);
+    send_player_award({MAIL_TYPE_ACCOMPLISHMENT, 3, 422, 423, NO_PHRASE}, player, team, league, sub_league);
 }
 
 void send_player_of_week_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league)
 {
     record("send_player_of_week_news", player, team, league, sub_league, nullptr);
     const bool pitcher = player && is_pitcher(*player);
-    send_player_award({TYPE_MINOR_AWARDS, 1, pitcher ? 35 : 32, pitcher ? 34 : 33, WEEK_GAMES}, player, team, league,
+    send_player_award({MAIL_TYPE_MINOR_AWARDS, 1, pitcher ? 35 : 32, pitcher ? 34 : 33, WEEK_GAMES}, player, team, league,
                       sub_league);
 }
 
@@ -230,21 +226,21 @@ void send_pitcher_of_month_news(PLAYER* player, TEAM* team, LEAGUE* league, int3
 {
     record("send_pitcher_of_month_news", player, team, league, sub_league, nullptr);
     const bool starter = player && is_starter(*player);
-    send_player_award({TYPE_MINOR_AWARDS, 2, starter ? 37 : 39, starter ? 36 : 38, MONTH_GAMES}, player, team,
+    send_player_award({MAIL_TYPE_MINOR_AWARDS, 2, starter ? 37 : 39, starter ? 36 : 38, MONTH_GAMES}, player, team,
                       league, sub_league);
 }
 
 void send_batter_of_month_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league)
 {
     record("send_batter_of_month_news", player, team, league, sub_league, nullptr);
-    send_player_award({TYPE_MINOR_AWARDS, 2, 41, 40, MONTH_GAMES}, player, team, league, sub_league);
+    send_player_award({MAIL_TYPE_MINOR_AWARDS, 2, 41, 40, MONTH_GAMES}, player, team, league, sub_league);
 }
 
 void send_rookie_of_month_news(PLAYER* player, TEAM* team, LEAGUE* league, int32_t sub_league)
 {
     record("send_rookie_of_month_news", player, team, league, sub_league, nullptr);
     const bool pitcher = player && is_pitcher(*player);
-    send_player_award({TYPE_MINOR_AWARDS, 2, pitcher ? 45 : 43, pitcher ? 44 : 42, MONTH_GAMES}, player, team,
+    send_player_award({MAIL_TYPE_MINOR_AWARDS, 2, pitcher ? 45 : 43, pitcher ? 44 : 42, MONTH_GAMES}, player, team,
                       league, sub_league);
 }
 
@@ -256,7 +252,7 @@ void send_hall_of_fame_message(PLAYER* player, LEAGUE* league)
     if (current_database == nullptr)
         return;
     MAIL_MESSAGE* message =
-        new_message(NEWS_IMPORTANCE, TYPE_ACCOMPLISHMENT, SENDER_NEWS, league ? league->league_id : 0, 0);
+        new_message(NEWS_IMPORTANCE, MAIL_TYPE_ACCOMPLISHMENT, SENDER_NEWS, league ? league->league_id : 0, 0);
     message->hype = 3;
     int32_t body_category = 425;
     if (is_pitcher(*player))
@@ -290,7 +286,7 @@ void send_top_prospects_news(PTRARRAY* prospects, LEAGUE* league)
     }
     body += "\nYou can view the full list in the Top Prospects Report from the reports menu (inside the league "
             "menu). The Top Minor League Systems Report has been updated as well.";
-    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, TYPE_DUZ_NEWS, SENDER_NEWS, league->league_id, 0);
+    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, MAIL_TYPE_NEWS, SENDER_NEWS, league->league_id, 0);
     message->hype = 3;
     message->add_league_id(league->league_id);
     post_message(message, "Top 100 Prospects List Published", body);

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "model/codes.h"
 #include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -16,11 +17,6 @@
 #include "platform/number_texts.h"
 
 namespace {
-
-constexpr int32_t TYPE_TRANSACTIONS = 1;
-constexpr int32_t TYPE_CONTRACTS = 2;
-constexpr uint8_t REGULAR_SEASON = 2;
-constexpr uint8_t PLAYOFFS = 3;
 
 void* contract_object(const PLAYER_CONTRACT* contract)
 {
@@ -82,7 +78,7 @@ void compose_offer_reaction(PLAYER* player, TEAM* team, LEAGUE* league, CONTRACT
         return;
     }
     const std::string subject = offer_text(subject_category, player, team, league, offer);
-    post_message(new_message(0, TYPE_CONTRACTS, SENDER_PLAYER, player->id, team_manager_or_current_id(team)), subject,
+    post_message(new_message(0, MAIL_TYPE_CONTRACTS, SENDER_PLAYER, player->id, team_manager_or_current_id(team)), subject,
                  body);
 }
 
@@ -95,7 +91,7 @@ void compose_offer_displaced(PLAYER* player, TEAM* team, LEAGUE* league, CONTRAC
     const std::string subject = offer_text(121, player, team, league, best);
     const std::string body = offer_text(128, player, team, league, best);
     post_message(
-        new_message(0, TYPE_CONTRACTS, SENDER_PLAYER, player->id, team_manager_or_current_id(displaced_team)),
+        new_message(0, MAIL_TYPE_CONTRACTS, SENDER_PLAYER, player->id, team_manager_or_current_id(displaced_team)),
         subject, body);
 }
 
@@ -118,7 +114,7 @@ void compose_signing_thanks(TEAM* team, PLAYER* player, LEAGUE* league, PLAYER_C
         body = "Thank you for letting me play in your minor league system. I hope I will be able to help in the big "
                "leagues soon! \n\n"
                + link_mark(player);
-    post_message(new_message(0, TYPE_CONTRACTS, SENDER_PLAYER, player->id, team_manager_or_current_id(team)), subject,
+    post_message(new_message(0, MAIL_TYPE_CONTRACTS, SENDER_PLAYER, player->id, team_manager_or_current_id(team)), subject,
                  body);
 }
 
@@ -130,7 +126,7 @@ void compose_player_signs_elsewhere(TEAM* team, PLAYER* player, TEAM* signing)
     const bool current_team = current && current->team_id == team->team_id;
     if (!team->human_team && !current_team)
         return;
-    post_message(new_message(0, TYPE_CONTRACTS, SENDER_TEAM, team->team_id, team_manager_or_current_id(team)),
+    post_message(new_message(0, MAIL_TYPE_CONTRACTS, SENDER_TEAM, team->team_id, team_manager_or_current_id(team)),
                  full_name(player) + " signs with " + team_name(signing, false),
                  "You have just been informed by " + link_mark(player) + " that he has signed a contract with the "
                      + team_name(signing, true) + ".");
@@ -147,7 +143,7 @@ void compose_contract_news(const CONTRACT_OFFER* offer, PLAYER* player, TEAM* te
         subject_category = extension ? 116 : 118;
         body_category = extension ? 113 : 112;
     }
-    MAIL_MESSAGE* message = new_message(3, TYPE_CONTRACTS, SENDER_NEWS, team ? team->team_id : 0, 0);
+    MAIL_MESSAGE* message = new_message(3, MAIL_TYPE_CONTRACTS, SENDER_NEWS, team ? team->team_id : 0, 0);
     message->hype = comment ? 1 : 2;
     message->add_player_id(player->id);
     if (team)
@@ -157,7 +153,8 @@ void compose_contract_news(const CONTRACT_OFFER* offer, PLAYER* player, TEAM* te
     const std::string subject = offer_text(subject_category, player, team, league, offer);
     std::string body = offer_text(body_category, player, team, league, offer) + "(nl)(nl)";
     LEAGUE* told_in = phrase_league(team);
-    const bool in_season = league && (league->league_state == REGULAR_SEASON || league->league_state == PLAYOFFS);
+    const bool in_season = league && (league->league_state == LEAGUE_STATE_REGULAR_SEASON
+                                      || league->league_state == LEAGUE_STATE_PLAYOFFS);
     body += in_season ? player_season_phrase(told_in, player, false) : player_career_phrase(player, told_in);
     post_message(message, subject, body);
 }
@@ -170,7 +167,7 @@ void compose_staff_offer_reaction(const TEAM* team, const COACH* coach, int32_t 
     const int32_t manager = team_manager_id(team);
     if (manager == 0)
         return;
-    post_message(new_message(0, TYPE_TRANSACTIONS, SENDER_LEAGUE, team->league_id, manager),
+    post_message(new_message(0, MAIL_TYPE_TRANSACTIONS, SENDER_LEAGUE, team->league_id, manager),
                  std::string(coach_role_text(coach->position)) + " " + full_name(coach) + " Reacts To Offer",
                  std::string("Dear Sir,\n") + STAFF_SENTENCES[reaction] + "\n\nRegards,\n" + link_mark(coach));
 }
@@ -201,6 +198,6 @@ void compose_signing_bonus_reaction(TEAM* team, PLAYER* player, int32_t result)
                 "will not sign, continue education and will re-enter the draft next year.\n\n You will receive an "
                 "adequate compensation pick in the upcoming draft.";
     }
-    post_message(new_message(0, TYPE_TRANSACTIONS, SENDER_TEAM, team->team_id, team_manager_or_current_id(team)),
+    post_message(new_message(0, MAIL_TYPE_TRANSACTIONS, SENDER_TEAM, team->team_id, team_manager_or_current_id(team)),
                  full_name(player) + " reacts to signing bonus offer", body);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
@@ -18,10 +19,6 @@
 GAME_FEAT_NEWS_OBSERVER game_feat_news_observer = nullptr;
 
 namespace {
-
-constexpr int32_t TYPE_GAME_PERFORMANCE = 4;
-constexpr int32_t NEWS_IMPORTANCE = 3;
-constexpr int32_t HISTORY_ACCOMPLISHMENT = 1;
 
 enum FEAT_LINE { PITCHING_FEAT, BATTING_FEAT, STREAK_FEAT };
 
@@ -156,7 +153,7 @@ void send_feat_news(const FEAT& feat, PLAYER* player, TEAM* team, TEAM* opponent
         return;
     LEAGUE* league = database->get_league(team->league_id);
     LEAGUE* opponent_league = opponent ? database->get_league(opponent->league_id) : nullptr;
-    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, TYPE_GAME_PERFORMANCE, SENDER_NEWS, team->team_id, 0);
+    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, MAIL_TYPE_GAME_PERFORMANCE, SENDER_NEWS, team->team_id, 0);
     message->hype = feat.hype;
     fill_display_line(player, feat.line == PITCHING_FEAT ? PITCHING_FEAT : BATTING_FEAT);
     record_accomplishment(feat, player, team, opponent, league);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
@@ -20,8 +21,6 @@ namespace {
 
 GAME_RECAP_SOURCE recap_source = nullptr;
 
-constexpr int32_t NEWS_IMPORTANCE = 3;
-constexpr int32_t TYPE_DUZ_NEWS = 3;
 constexpr int32_t TITLE_HYPE = 3;
 constexpr int32_t RECAP_HYPE = 2;
 constexpr int32_t LEAGUE_SUBJECT = 438;
@@ -50,7 +49,7 @@ void set_series_score(const PLAYOFF_SERIES* series, KELM_STRING* score)
 
 MAIL_MESSAGE* title_message(TEAM* winner, TEAM* loser)
 {
-    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, TYPE_DUZ_NEWS, SENDER_NEWS, winner->team_id, 0);
+    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, MAIL_TYPE_NEWS, SENDER_NEWS, winner->team_id, 0);
     message->hype = TITLE_HYPE;
     message->add_team_id(winner->team_id);
     message->add_team_id(loser->team_id);
@@ -112,7 +111,7 @@ int32_t send_game_recap_news(GAME* game)
     KELM_STRING text;
     if (!recap_source(game, &subject, &text))
         return 0;
-    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, TYPE_DUZ_NEWS, SENDER_NEWS, first_team->team_id, 0);
+    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, MAIL_TYPE_NEWS, SENDER_NEWS, first_team->team_id, 0);
     message->hype = RECAP_HYPE;
     message->add_league_id(game->league->league_id);
     return post_message(message, subject.c_str(), text.c_str());

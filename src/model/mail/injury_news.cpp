@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/database/injury_tables.h"
 #include "model/league/league.h"
@@ -19,10 +20,6 @@
 
 namespace {
 
-constexpr int32_t TYPE_GENERAL = 0;
-constexpr int32_t TYPE_INJURY = 8;
-constexpr int32_t NEWS_IMPORTANCE = 3;
-
 const INJURY* injury_of(const PLAYER& player)
 {
     return current_database && player.injury_id > 0 ? current_database->get_injury(player.injury_id) : nullptr;
@@ -35,7 +32,7 @@ LEAGUE* league_of(const TEAM* team)
 
 MAIL_MESSAGE* injury_news_item(const TEAM* team, uint8_t hype)
 {
-    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, TYPE_INJURY, SENDER_NEWS, team->team_id, 0);
+    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, MAIL_TYPE_INJURY, SENDER_NEWS, team->team_id, 0);
     message->hype = hype;
     return message;
 }
@@ -188,7 +185,7 @@ void send_injury_diagnosis_message(PLAYER* player, TEAM* team)
                                  {"t", duration_text(player->injury_left)}};
     KELM_STRING filled;
     fill_text_tokens(&filled, body.c_str(), tokens, 3);
-    post_message(new_message(0, TYPE_INJURY, SENDER_TEAM, team->team_id, team_manager_id(team)),
+    post_message(new_message(0, MAIL_TYPE_INJURY, SENDER_TEAM, team->team_id, team_manager_id(team)),
                  full_name(player) + " Injury Diagnosis", filled.c_str());
 }
 
@@ -206,6 +203,6 @@ void send_injury_setback_message(PLAYER* player, TEAM* team)
     else
         body += std::string(". It will now take at least ") + duration_text(player->injury_left)
                 + " until he is ready to play again.";
-    post_message(new_message(0, TYPE_GENERAL, SENDER_TEAM, team->team_id, team_manager_id(team)),
+    post_message(new_message(0, MAIL_TYPE_GENERAL, SENDER_TEAM, team->team_id, team_manager_id(team)),
                  full_name(player) + " Suffers Setback", body);
 }

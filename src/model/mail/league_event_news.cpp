@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
@@ -27,8 +28,6 @@
 
 namespace {
 
-constexpr int32_t TYPE_GENERAL = 0;
-constexpr int32_t NEWS_IMPORTANCE = 3;
 constexpr int32_t EVERY_MANAGER = -1;
 constexpr int32_t SUBJECT_CATEGORY = 80;
 constexpr int32_t LIST_PLACES = 15;
@@ -79,7 +78,7 @@ bool plays_association_playoffs(const LEAGUE* league)
 
 MAIL_MESSAGE* announcement(const LEAGUE* league, int32_t recipient)
 {
-    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, TYPE_GENERAL, SENDER_LEAGUE, league->league_id, recipient);
+    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, MAIL_TYPE_GENERAL, SENDER_LEAGUE, league->league_id, recipient);
     message->hype = 1;
     message->add_league_id(league->league_id);
     return message;

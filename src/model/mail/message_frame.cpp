@@ -1,5 +1,6 @@
 #include "model/mail/message_frame.h"
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/mail/mail_message.h"
@@ -10,13 +11,6 @@
 #include "model/text/text_engine.h"
 #include "model/world/world.h"
 #include "platform/number_texts.h"
-
-namespace {
-
-constexpr int32_t REGULAR_SEASON = 1;
-constexpr uint8_t OFFSEASON = 4;
-
-}  // namespace
 
 int32_t team_manager_id(const TEAM* team)
 {
@@ -106,12 +100,12 @@ std::string player_career_phrase(PLAYER* player, LEAGUE* league)
         return "";
     int32_t category = 124;
     if (player->position == 1) {
-        player->calc_career_pitching_stats(league->league_id, REGULAR_SEASON, 0, 0);
+        player->calc_career_pitching_stats(league->league_id, SPLIT_REGULAR_SEASON, 0, 0);
         if (player->pitching_totals.ip < 50)
             return "";
         category = player->role == 11 ? 126 : player->role == 13 ? 125 : 127;
     } else {
-        player->calc_career_batting_stats(league->league_id, REGULAR_SEASON, 0, 0, 0);
+        player->calc_career_batting_stats(league->league_id, SPLIT_REGULAR_SEASON, 0, 0, 0);
         if (player->batting_totals.g < 100)
             return "";
     }
@@ -136,13 +130,13 @@ std::string player_season_phrase(LEAGUE* league, PLAYER* player, bool fallback)
     const bool pitcher = player->role >= 11 && player->role <= 13;
     int32_t games = 0;
     if (pitcher) {
-        player->calc_pitching_stats(league->league_id, 0, 0, REGULAR_SEASON, -1);
+        player->calc_pitching_stats(league->league_id, 0, 0, SPLIT_REGULAR_SEASON, -1);
         games = player->pitching_totals.g;
     } else {
-        player->calc_batting_stats(league->league_id, 0, 0, REGULAR_SEASON, -1);
+        player->calc_batting_stats(league->league_id, 0, 0, SPLIT_REGULAR_SEASON, -1);
         games = player->batting_totals.g;
     }
-    if ((games < 5 && fallback) || league->league_state == OFFSEASON)
+    if ((games < 5 && fallback) || league->league_state == LEAGUE_STATE_OFFSEASON)
         return player_career_phrase(player, league);
     if (games < 5)
         return " ";

@@ -1,6 +1,7 @@
 // The news of a career milestone reached and of a league record broken in a
 // game.
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
@@ -16,10 +17,6 @@
 #include "platform/text_tokens.h"
 
 namespace {
-
-constexpr int32_t TYPE_GENERAL = 0;
-constexpr int32_t TYPE_ACCOMPLISHMENT = 5;
-constexpr int32_t NEWS_IMPORTANCE = 3;
 
 struct MILESTONE_NEWS {
     int32_t kind;
@@ -72,7 +69,7 @@ void send_career_milestone_news(int32_t kind, PLAYER* player, TEAM* team, TEAM* 
     if (milestone == nullptr || database == nullptr || player == nullptr || team == nullptr)
         return;
     LEAGUE* league = database->get_league(team->league_id);
-    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, TYPE_ACCOMPLISHMENT, SENDER_NEWS, team->team_id, 0);
+    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, MAIL_TYPE_ACCOMPLISHMENT, SENDER_NEWS, team->team_id, 0);
     message->hype = 3;
     KELM_STRING number_text(int_to_text(number));
     if (milestone->pitching) {
@@ -127,7 +124,7 @@ void send_record_broken_news(PLAYER* player, GAME* game, int32_t code, int32_t p
     LEAGUE* league = team ? database->get_league(team->league_id) : nullptr;
     PLAYER* previous = previous_holder_id > 0 ? database->get_player(previous_holder_id) : nullptr;
     MAIL_MESSAGE* message =
-        new_message(NEWS_IMPORTANCE, TYPE_GENERAL, SENDER_NEWS, team ? team->team_id : 0, 0);
+        new_message(NEWS_IMPORTANCE, MAIL_TYPE_GENERAL, SENDER_NEWS, team ? team->team_id : 0, 0);
     message->hype = 3;
     KELM_STRING value(int_to_text(record->value(*player)));
     const std::string subject = category_text(record->subject, player, OBJECT_KIND_PERSON, previous,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/mail/mail_message.h"
@@ -30,10 +31,6 @@
 namespace {
 
 constexpr int32_t CATEGORY_OPPONENT_SUBJECT = 385;
-constexpr int32_t TYPE_GENERAL = 0;
-constexpr int32_t MODE_STARS = 0;
-constexpr int32_t MODE_20_80 = 1;
-constexpr int32_t THROWS_LEFT = 2;
 constexpr int32_t TOO_FEW_GAMES = 4;
 constexpr int32_t TOP_PLAYERS = 5;
 
@@ -322,7 +319,7 @@ void compose_opponent_report(COACH* scout, int32_t home_team_id, int32_t away_te
     body += "\n" + matchups(*ours, *opponent, games);
     body += "\n" + top_players(*ours, *opponent) + "(nl)";
 
-    MAIL_MESSAGE* message = new_message(0, TYPE_GENERAL, SENDER_STAFF, scout->id, manager->id);
+    MAIL_MESSAGE* message = new_message(0, MAIL_TYPE_GENERAL, SENDER_STAFF, scout->id, manager->id);
     message->notify = 0;
     post_message(message, subject, body);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/mail/mail_message.h"
 #include "model/mail/message_frame.h"
@@ -10,15 +11,13 @@
 
 namespace {
 
-constexpr int32_t TYPE_TRANSACTIONS = 1;
-constexpr int32_t TYPE_CONTRACTS = 2;
 constexpr int32_t TEAM_OPTION_TRADE_ID = -2;
 
 // An option notice: the player linked, an answer asked for.
 void option_notice(TEAM* team, PLAYER* player, const std::string& subject, const std::string& body,
                    int32_t trade_id = 0)
 {
-    MAIL_MESSAGE* message = new_message(0, TYPE_TRANSACTIONS, SENDER_TEAM, team->team_id, team_manager_id(team));
+    MAIL_MESSAGE* message = new_message(0, MAIL_TYPE_TRANSACTIONS, SENDER_TEAM, team->team_id, team_manager_id(team));
     message->trade_id = trade_id;
     message->add_player_id(player->id);
     post_message(message, subject, body, true);
@@ -123,5 +122,5 @@ void compose_arbitration_result(TEAM* team, bool player_won, bool no_hearing, bo
         body = opening + " has accepted arbitration, and he has been awarded a new one-year contract worth " + salary
                + " by the arbitrator.";
     }
-    post_message(new_message(0, TYPE_CONTRACTS, SENDER_TEAM, team->team_id, team_manager_id(team)), subject, body);
+    post_message(new_message(0, MAIL_TYPE_CONTRACTS, SENDER_TEAM, team->team_id, team_manager_id(team)), subject, body);
 }

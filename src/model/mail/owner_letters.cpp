@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/mail/mail_message.h"
 #include "model/mail/message_frame.h"
@@ -16,8 +17,6 @@
 #include "platform/label_texts.h"
 
 namespace {
-
-constexpr int32_t TYPE_GENERAL = 0;
 
 std::string manager_first_name(const TEAM* team)
 {
@@ -38,7 +37,7 @@ void owner_letter(TEAM* team, const std::string& subject, std::string body)
 {
     replace_token(&body, "%m", manager_first_name(team));
     replace_token(&body, "%o", owner_name(team));
-    post_message(new_message(0, TYPE_GENERAL, SENDER_TEAM, team->team_id, team_manager_id(team)), subject, body);
+    post_message(new_message(0, MAIL_TYPE_GENERAL, SENDER_TEAM, team->team_id, team_manager_id(team)), subject, body);
 }
 
 // "Players received:" and "Players lost:" blocks of the non-empty lists.
@@ -151,7 +150,7 @@ void compose_fan_loyalty_change(TEAM* team, bool drop)
         + fan_loyalty_text(team->finances.fan_loyalty)
         + (drop ? "\" rating.\nThat's very bad news which will influence your budget in a negative way in the future."
                 : "\" rating.\nThat's excellent news, keep up the great work!");
-    post_message(new_message(0, TYPE_GENERAL, SENDER_TEAM, team->team_id, team_manager_id(team)),
+    post_message(new_message(0, MAIL_TYPE_GENERAL, SENDER_TEAM, team->team_id, team_manager_id(team)),
                  drop ? "Personal Message from the Owner: Fan Loyalty DROPS"
                       : "Personal Message from the Owner: Fan Loyalty INCREASES",
                  body);
@@ -168,7 +167,7 @@ void compose_historical_transaction_news(TEAM* team)
                        "executed today:\n\n";
     replace_token(&body, "%n", manager->get_first_name().c_str());
     body += roster_move_blocks(team);
-    post_message(new_message(0, TYPE_GENERAL, SENDER_TEAM, team->team_id, manager->id), "Player Transaction News",
+    post_message(new_message(0, MAIL_TYPE_GENERAL, SENDER_TEAM, team->team_id, manager->id), "Player Transaction News",
                  body);
     team->players_received.empty();
     team->players_lost.empty();
@@ -190,7 +189,7 @@ void compose_playoff_roster_reminder(TEAM* team, const char* association_name)
     replace_token(&body, "%n", manager->get_first_name().c_str());
     if (association)
         replace_token(&body, "%a", association_name);
-    post_message(new_message(0, TYPE_GENERAL, SENDER_TEAM, team->team_id, manager->id),
+    post_message(new_message(0, MAIL_TYPE_GENERAL, SENDER_TEAM, team->team_id, manager->id),
                  "Please Set Your Playoff Roster!", body);
     // The roster moves of the season are old news once the playoffs begin.
     team->players_received.empty();
@@ -207,7 +206,7 @@ void compose_fan_reaction(TEAM* team, PLAYER* player, int32_t level, bool loss, 
     replace_token(&subject, "%n", full_name(player));
     std::string body = FAN_TEXTS[level - 3][extension ? 0 : loss ? 2 : 1];
     replace_token(&body, "%n", link_mark(player, false));
-    post_message(new_message(0, TYPE_GENERAL, SENDER_TEAM, team->team_id, team_manager_id(team)), subject, body);
+    post_message(new_message(0, MAIL_TYPE_GENERAL, SENDER_TEAM, team->team_id, team_manager_id(team)), subject, body);
 }
 
 void compose_simulation_results(TEAM* team, const CALENDAR_DATE& first_day)
@@ -220,5 +219,5 @@ void compose_simulation_results(TEAM* team, const CALENDAR_DATE& first_day)
     if (const HUMAN_MANAGER* manager = team_human_manager(current_database, team))
         body = std::string("Hello ") + manager->get_first_name().c_str() + ",\n\n";
     body += team->sim_email_text.c_str();
-    post_message(new_message(0, TYPE_GENERAL, SENDER_TEAM, team->team_id, team_manager_id(team)), subject, body);
+    post_message(new_message(0, MAIL_TYPE_GENERAL, SENDER_TEAM, team->team_id, team_manager_id(team)), subject, body);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/mail/mail_message.h"
@@ -13,9 +14,6 @@
 #include "model/text/text_engine.h"
 
 namespace {
-
-constexpr int32_t TYPE_GENERAL = 0;
-constexpr int32_t TYPE_DUZ_NEWS = 3;
 
 // A player's letter from the text database about the manager's team, the
 // player and the manager (and the role phrase).
@@ -30,7 +28,7 @@ void player_letter(PLAYER* player, HUMAN_MANAGER* manager, int32_t category, con
                                     OBJECT_KIND_PERSON, &role, OBJECT_KIND_TEXT)
                     : category_text(category, team, OBJECT_KIND_TEAM, player, OBJECT_KIND_PERSON, manager,
                                     OBJECT_KIND_PERSON);
-    post_message(new_message(0, TYPE_GENERAL, SENDER_PLAYER, player->id, manager->id),
+    post_message(new_message(0, MAIL_TYPE_GENERAL, SENDER_PLAYER, player->id, manager->id),
                  std::string("Personal Message from ") + position_abbreviation(*player) + " " + full_name(player),
                  body);
 }
@@ -88,7 +86,7 @@ void compose_suspension(PLAYER* player, bool failed_drug_test)
         body += " The player failed a recent drug test.";
     replace_token(&body, "%n", link_mark(player, false));
     replace_token(&body, "%g", std::to_string(player->suspension_games));
-    post_message(new_message(0, TYPE_GENERAL, SENDER_PLAYER, player->id, manager->id),
+    post_message(new_message(0, MAIL_TYPE_GENERAL, SENDER_PLAYER, player->id, manager->id),
                  std::string(position_abbreviation(*player)) + " " + full_name(player) + " Suspended", body);
 }
 
@@ -96,7 +94,7 @@ void compose_retirement_news(PLAYER* player, TEAM* team, LEAGUE* league)
 {
     if (current_database == nullptr || player == nullptr)
         return;
-    MAIL_MESSAGE* message = new_message(3, TYPE_DUZ_NEWS, SENDER_NEWS, team ? team->team_id : 0, 0);
+    MAIL_MESSAGE* message = new_message(3, MAIL_TYPE_NEWS, SENDER_NEWS, team ? team->team_id : 0, 0);
     message->hype = 1;
     message->add_player_id(player->id);
     if (team)

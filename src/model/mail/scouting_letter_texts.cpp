@@ -2,19 +2,13 @@
 
 #include <cstdio>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/staff/human_manager.h"
 #include "model/staff/scouting_report.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/number_texts.h"
-
-namespace {
-
-constexpr int32_t MODE_STARS = 0;
-constexpr int32_t MODE_20_80 = 1;
-
-}  // namespace
 
 HUMAN_MANAGER* scout_addressee(const TEAM* team)
 {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/mail/mail_message.h"
@@ -19,9 +20,6 @@ namespace {
 
 constexpr int32_t CATEGORY_REPORT_BODY = 81;
 constexpr int32_t CATEGORY_REPORT_SUBJECT = 82;
-constexpr int32_t TYPE_GENERAL = 0;
-constexpr int32_t MODE_STARS = 0;
-constexpr int32_t MODE_20_80 = 1;
 // Older players have reached what they will be: no potential is written.
 constexpr int32_t POTENTIAL_AGE_LIMIT = 26;
 
@@ -88,5 +86,5 @@ void compose_scouting_report(PLAYER* player, COACH* scout, SCOUTING_REPORT* repo
     body += "(nl)(nl)" + player_season_phrase(league, player, false);
 
     manager->add_scouted_player(player->id);
-    post_message(new_message(0, TYPE_GENERAL, SENDER_STAFF, scout->id, manager->id), subject, body);
+    post_message(new_message(0, MAIL_TYPE_GENERAL, SENDER_STAFF, scout->id, manager->id), subject, body);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/mail/mail_message.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int32_t TYPE_GENERAL = 0;
 // The international complex sorts after every level.
 constexpr int32_t COMPLEX_LEVEL = 20;
 // Players rated at most this, overall and potential, are left out.
@@ -142,6 +142,6 @@ void compose_development_update(TEAM* team)
     replace_token(&body, "%p", std::to_string(DEVELOPMENT_PAGE));
     replace_token(&body, "%n", manager->get_first_name().c_str());
     MAIL_MESSAGE* message =
-        new_message(0, TYPE_GENERAL, SENDER_STAFF, head_scout ? head_scout->id : 0, manager->id);
+        new_message(0, MAIL_TYPE_GENERAL, SENDER_STAFF, head_scout ? head_scout->id : 0, manager->id);
     post_message(message, "Player Development Update", body + lines);
 }

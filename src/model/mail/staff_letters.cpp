@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/mail/mail_message.h"
@@ -14,9 +15,7 @@
 
 namespace {
 
-constexpr int32_t TYPE_GENERAL = 0;
 constexpr int32_t TYPE_TEAM = 1;
-constexpr int32_t NEWS_IMPORTANCE = 3;
 constexpr int32_t NEWS_HYPE = 3;
 constexpr int32_t EVERY_MANAGER_OF_THE_LEAGUE = -1;
 constexpr int32_t JOB_OFFER = -3;
@@ -42,7 +41,7 @@ LEAGUE* league_of(const TEAM* team)
 void post_league_news(TEAM* team, LEAGUE* league, bool link_team, const std::string& subject,
                       const std::string& body)
 {
-    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, TYPE_GENERAL, SENDER_TEAM, team->team_id,
+    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, MAIL_TYPE_GENERAL, SENDER_TEAM, team->team_id,
                                         EVERY_MANAGER_OF_THE_LEAGUE);
     message->hype = NEWS_HYPE;
     if (league)
@@ -122,7 +121,7 @@ void compose_job_offer(HUMAN_MANAGER* manager, TEAM* team)
                              OBJECT_KIND_LEAGUE);
     }
     subject += team_name(team, true);
-    MAIL_MESSAGE* message = new_message(0, TYPE_GENERAL, SENDER_TEAM, team->team_id, manager->id);
+    MAIL_MESSAGE* message = new_message(0, MAIL_TYPE_GENERAL, SENDER_TEAM, team->team_id, manager->id);
     message->trade_id = JOB_OFFER;
     post_message(message, subject, body, true);
 }
@@ -139,7 +138,7 @@ void compose_promotion(HUMAN_MANAGER* manager)
     replace_token(&body, "%n", team_mark(team, true));
     replace_token(&body, "%l", league_level_text(league ? league->league_level : team->level, true));
     replace_token(&body, "%g", league ? league->name.c_str() : "");
-    post_message(new_message(0, TYPE_GENERAL, SENDER_TEAM, team->team_id, manager->id), "You have been promoted!",
+    post_message(new_message(0, MAIL_TYPE_GENERAL, SENDER_TEAM, team->team_id, manager->id), "You have been promoted!",
                  body);
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
@@ -19,10 +20,6 @@
 
 namespace {
 
-constexpr int32_t TYPE_DUZ_NEWS = 3;
-constexpr int32_t NEWS_IMPORTANCE = 3;
-constexpr int32_t HISTORY_GENERAL = 0;
-
 TEAM* team_of(const PLAYER* player)
 {
     return player && player->team_id > 0 && current_database ? current_database->get_team(player->team_id) : nullptr;
@@ -35,7 +32,7 @@ LEAGUE* league_of(const TEAM* team)
 
 MAIL_MESSAGE* suspension_item(const TEAM* team)
 {
-    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, TYPE_DUZ_NEWS, SENDER_NEWS, team ? team->team_id : 0, 0);
+    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, MAIL_TYPE_NEWS, SENDER_NEWS, team ? team->team_id : 0, 0);
     message->hype = 1;
     return message;
 }

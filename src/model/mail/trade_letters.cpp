@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/contracts/trade.h"
 #include "model/database/database.h"
 #include "model/mail/mail_message.h"
@@ -22,7 +23,6 @@ TRADE_LETTER_OBSERVER trade_letter_observer = nullptr;
 namespace {
 
 constexpr int32_t PERSONAL = 0;
-constexpr int32_t TYPE_GENERAL = 0;
 constexpr int32_t MOST_SUGGESTIONS = 10;
 constexpr int32_t MOST_SUGGESTED_CODE = 3;
 constexpr const char* ANSWER_CONTROLS = "\n\nYou have 14 days to complete or reject the trade. Use the controls below.";
@@ -149,7 +149,7 @@ void compose_trade_reaction(TEAM* proposing, TEAM* answering, TRADE* trade, int3
     body += "\"\n\n" + describe_trade(*trade, refused ? " would have sent " : " would send ");
     if (!refused)
         body += ANSWER_CONTROLS;
-    MAIL_MESSAGE* message = new_message(PERSONAL, TYPE_GENERAL, SENDER_TEAM, answering->team_id,
+    MAIL_MESSAGE* message = new_message(PERSONAL, MAIL_TYPE_GENERAL, SENDER_TEAM, answering->team_id,
                                         team_manager_id(proposing));
     message->trade_id = trade->trade_id;
     post_message(message, subject, body, true);
@@ -163,7 +163,7 @@ void compose_trade_proposal(TEAM* proposing, TEAM* receiving, TRADE* trade)
     const std::string body = general_manager_of(proposing, "The general manager of ") +
                              " proposes the following trade:\n\n" + describe_trade(*trade, " would send ") +
                              ANSWER_CONTROLS;
-    MAIL_MESSAGE* message = new_message(PERSONAL, TYPE_GENERAL, SENDER_TEAM, proposing->team_id,
+    MAIL_MESSAGE* message = new_message(PERSONAL, MAIL_TYPE_GENERAL, SENDER_TEAM, proposing->team_id,
                                         team_manager_id(receiving));
     message->trade_id = trade->trade_id;
     post_message(message, subject, body, true);

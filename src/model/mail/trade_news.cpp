@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/codes.h"
 #include "model/contracts/trade.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -15,15 +16,12 @@
 
 namespace {
 
-constexpr int32_t TYPE_TRANSACTIONS = 1;
-constexpr int32_t NEWS_IMPORTANCE = 3;
 constexpr int32_t TRADE_HYPE = 3;
 constexpr int32_t STAR_TIER = 6;
 constexpr int32_t SUBJECT = 138;
 constexpr int32_t BODY = 139;
 constexpr int32_t BLOCKBUSTER_SUBJECT = 412;
 constexpr int32_t BLOCKBUSTER_BODY = 411;
-constexpr int32_t TYPE_DUZ_NEWS = 3;
 constexpr int32_t DEMAND_HYPE = 1;
 constexpr int32_t DEMAND_SUBJECT = 434;
 constexpr int32_t DEMAND_BODY = 435;
@@ -61,7 +59,7 @@ int32_t send_trade_news(const TRADE* trade)
     LEAGUE* league = first ? database->get_league(first->league_id) : nullptr;
     if (!first || !second || !league)
         return 0;
-    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, TYPE_TRANSACTIONS, SENDER_NEWS, first->team_id, 0);
+    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, MAIL_TYPE_TRANSACTIONS, SENDER_NEWS, first->team_id, 0);
     message->hype = TRADE_HYPE;
     SIDE_NEWS sides[2];
     for (int side = 0; side < 2; ++side)
@@ -96,7 +94,7 @@ void send_trade_demand_news(PLAYER* player, TEAM* team)
     if (!database || !player || !team)
         return;
     LEAGUE* league = database->get_league(team->league_id);
-    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, TYPE_DUZ_NEWS, SENDER_NEWS, team->team_id, 0);
+    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, MAIL_TYPE_NEWS, SENDER_NEWS, team->team_id, 0);
     message->hype = DEMAND_HYPE;
     message->add_player_id(player->id);
     message->add_team_id(team->team_id);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/player_league_leader.h"
@@ -22,11 +23,8 @@
 
 namespace {
 
-constexpr int32_t TYPE_GENERAL = 0;
-constexpr int32_t NEWS_IMPORTANCE = 3;
 constexpr int32_t LEADERS_SHOWN = 5;
 
-constexpr int32_t SPLIT_SEASON = 1;
 constexpr int32_t SPLIT_SPRING = 19;
 constexpr int32_t MONTH_SPLIT_OFFSET = 5;
 constexpr int32_t STREAK_CODE = 800;
@@ -337,7 +335,7 @@ bool season_article(LEAGUE* league, std::string* title, std::string* text)
     replace_all(&pattern, "%l", league->name.c_str());
     replace_all(&pattern, "%c", stat_text(code));
     *text = pattern;
-    return leaders_article(league, code, position, group, SPLIT_SEASON, text);
+    return leaders_article(league, code, position, group, SPLIT_REGULAR_SEASON, text);
 }
 
 bool career_article(LEAGUE* league, std::string* title, std::string* text)
@@ -512,7 +510,7 @@ void send_weekly_stats_news(LEAGUE* league)
     std::string title, text;
     if (!build_weekly_stats_article(league, &title, &text))
         return;
-    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, TYPE_GENERAL, SENDER_NEWS, 0, 0);
+    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, MAIL_TYPE_GENERAL, SENDER_NEWS, 0, 0);
     message->hype = 1;
     message->add_league_id(league->league_id);
     post_message(message, "DUZ Stats: " + title, text);
@@ -533,7 +531,7 @@ void send_power_rankings_news(LEAGUE* league)
     });
     if (teams.empty() || teams.front()->power_points == 0.0)
         return;
-    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, TYPE_GENERAL, SENDER_NEWS, 0, 0);
+    MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, MAIL_TYPE_GENERAL, SENDER_NEWS, 0, 0);
     message->hype = 2;
     message->add_team_id(teams.front()->team_id);
     message->add_league_id(league->league_id);

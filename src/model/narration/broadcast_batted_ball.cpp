@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "model/codes.h"
 #include "model/game/game.h"
 #include "model/narration/broadcast.h"
 #include "model/narration/narration.h"
@@ -15,13 +16,6 @@ using broadcast::draw;
 using broadcast::percent_below;
 
 namespace {
-
-constexpr int32_t GROUNDER = 0;
-constexpr int32_t LINE_DRIVE = 1;
-constexpr int32_t FLY = 2;
-constexpr int32_t POPUP = 3;
-constexpr int32_t SOUND_HIT_NORMAL = 9;
-constexpr int32_t SOUND_HIT_HARD = 10;
 
 bool is_outfielder(int32_t position)
 {
@@ -90,9 +84,9 @@ void GAME::narrate_contact()
         return;
     cue_crowd_mood_change(2);
     const int32_t strength = fielding_difficulty;
-    if (ball_type == FLY || (ball_type == LINE_DRIVE && ball_depth >= 3 && coin())) {
+    if (ball_type == BALL_FLYBALL || (ball_type == BALL_LINE_DRIVE && ball_depth >= 3 && coin())) {
         hard_hit_cue(*this);
-        if (ball_type == LINE_DRIVE || (strength > 2 && (ball_depth == 4 || (ball_depth == 3 && coin())))) {
+        if (ball_type == BALL_LINE_DRIVE || (strength > 2 && (ball_depth == 4 || (ball_depth == 3 && coin())))) {
             say_category(225);
             return;
         }
@@ -101,7 +95,7 @@ void GAME::narrate_contact()
         say_category(soft ? 227 : 224);
         return;
     }
-    if (ball_type == POPUP) {
+    if (ball_type == BALL_POPUP) {
         hard_hit_cue(*this);
         say_category(ball_depth > 1 ? 227 : 226);
         return;
@@ -355,18 +349,18 @@ void GAME::narrate_fielder_pursuit()
         return;
     const int32_t fielder = fielder_position;
     const int32_t strength = fielding_difficulty;
-    if (play_result == RESULT_AIR_OUT && is_infielder(fielder) && ball_type == POPUP && strength < 3
+    if (play_result == RESULT_AIR_OUT && is_infielder(fielder) && ball_type == BALL_POPUP && strength < 3
         && !is_foul_location() && runner[0] && runner[1] && outs < 2) {
         say_category(245);
         return;
     }
-    if (is_outfielder(fielder) || ball_type != LINE_DRIVE) {
+    if (is_outfielder(fielder) || ball_type != BALL_LINE_DRIVE) {
         int32_t category = 0;
         if (play_result >= RESULT_SINGLE)
             category = draw(5) == 1 ? 239 : 243;
         else if (great_play_at_wall(*this))
             category = 243;
-        else if (ball_type == LINE_DRIVE && strength <= 2)
+        else if (ball_type == BALL_LINE_DRIVE && strength <= 2)
             category = 239;
         else if (strength <= 0)
             category = 241;
@@ -383,7 +377,7 @@ void GAME::narrate_fielder_pursuit()
             say_category(244);
             track_mark = 1;
         }
-        if (ball_depth < 2 && ball_type != LINE_DRIVE)
+        if (ball_depth < 2 && ball_type != BALL_LINE_DRIVE)
             track_mark = 1;
         const PLAYER* second = converging_outfielder > 0 ? get_player_at_position(converging_outfielder) : nullptr;
         if (second && play_result != RESULT_HOME_RUN && strength <= 1) {
@@ -425,7 +419,7 @@ void GAME::narrate_catch()
     fielding_note = 2;
     mark_strong_fielder(3);
     const int32_t strength = fielding_difficulty;
-    if (ball_type == LINE_DRIVE && is_infielder(fielder_position)) {
+    if (ball_type == BALL_LINE_DRIVE && is_infielder(fielder_position)) {
         if (fielder_position == 1) {
             cue_crowd_ooh();
             KELM_STRING text("and %n catches it! Good reaction!");
@@ -436,7 +430,7 @@ void GAME::narrate_catch()
         } else {
             say_category(reach_mark ? 251 : 246);
         }
-    } else if (ball_type == POPUP || strength < 3 || (strength == 3 && draw(3) != 1)) {
+    } else if (ball_type == BALL_POPUP || strength < 3 || (strength == 3 && draw(3) != 1)) {
         say_category(246);
     } else if (great_play_at_wall(*this)) {
         say_category(249);

@@ -2,6 +2,7 @@
 // runner thrown out), and in play: sacrifices with the batter's sacrifice
 // count, bunts beaten out, forces, the squeeze and pop-ups.
 
+#include "model/codes.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
 #include "model/narration/broadcast.h"
@@ -18,8 +19,6 @@ using broadcast::put;
 using broadcast::put_int;
 
 namespace {
-
-constexpr int32_t SOUND_BUNT = 8;
 
 const char* const SACRIFICES[19] = {
     "%n collects sacrifice hit number %sb this season...",

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
@@ -25,7 +26,6 @@ using broadcast::put;
 
 namespace {
 
-constexpr int32_t SOUND_CHEER_HEAVY = 4;
 constexpr int32_t SOUND_CHEER_LIGHT_END = 5;
 
 const char* const LEFT_ON_LINES[4] = {"nobody left on.", "a runner left on.", "two runners left on.",

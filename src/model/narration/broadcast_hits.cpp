@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "model/codes.h"
 #include "model/game/game.h"
 #include "model/narration/broadcast.h"
 #include "model/narration/narration.h"
@@ -16,12 +17,6 @@ using broadcast::draw;
 using broadcast::percent_below;
 
 namespace {
-
-constexpr int32_t GROUNDER = 0;
-constexpr int32_t LINE_DRIVE = 1;
-constexpr int32_t FLY = 2;
-constexpr int32_t POPUP = 3;
-constexpr int32_t SOUND_BOO_LIGHT = 5;
 
 bool is_outfielder(int32_t position)
 {
@@ -103,7 +98,7 @@ void GAME::narrate_single(int32_t variant)
     if (variant != 1)
         mark_weak_fielder(2);
     if (variant == 1) {
-        if (ball_type != GROUNDER) {
+        if (ball_type != BALL_GROUNDBALL) {
             narrate_contact();
             narrate_ball_direction(0);
             cue_crowd_reaction_to_hit(1);
@@ -133,7 +128,7 @@ void GAME::narrate_single(int32_t variant)
         say_category(variant == 2 ? 666 : 668);
         return;
     }
-    if (ball_type == POPUP && !infield_hit) {
+    if (ball_type == BALL_POPUP && !infield_hit) {
         narrate_contact();
         narrate_ball_direction(0);
         static const char* const NOBODY[3] = {"there's miscommunication out there...", "who has it? No one --",
@@ -143,16 +138,16 @@ void GAME::narrate_single(int32_t variant)
         say_category(253);
         return;
     }
-    if (ball_type != GROUNDER && !infield_hit) {
+    if (ball_type != BALL_GROUNDBALL && !infield_hit) {
         if (is_outfielder(fielder_position) && coin()) {
             cue_crowd_reaction_to_hit(1);
             normal_hit_cue(*this);
-            say_category(ball_type == LINE_DRIVE ? 260 : 259);
+            say_category(ball_type == BALL_LINE_DRIVE ? 260 : 259);
             return;
         }
         narrate_contact();
         const bool infielder = is_infielder(fielder_position);
-        narrate_ball_direction(ball_type == LINE_DRIVE && infielder ? 1 : (ball_type == POPUP && infielder ? 2 : 0));
+        narrate_ball_direction(ball_type == BALL_LINE_DRIVE && infielder ? 1 : (ball_type == BALL_POPUP && infielder ? 2 : 0));
         if (draw(5) == 1 || fielding_note == 9) {
             narrate_fielder_pursuit();
             say_category(217);
@@ -336,7 +331,7 @@ void GAME::narrate_fly_out()
     open_ball_in_play(*this);
     mark_strong_fielder(3);
     const int32_t fielder = fielder_position;
-    if (fielding_difficulty <= 2 && draw(3) == 1 && is_outfielder(fielder) && ball_type == FLY && ball_depth == 2) {
+    if (fielding_difficulty <= 2 && draw(3) == 1 && is_outfielder(fielder) && ball_type == BALL_FLYBALL && ball_depth == 2) {
         normal_hit_cue(*this);
         if (batting_side == 1)
             cue_crowd_mood_change(1);
@@ -344,14 +339,14 @@ void GAME::narrate_fly_out()
         return;
     }
     narrate_contact();
-    if (ball_type == LINE_DRIVE && fielder == 1) {
+    if (ball_type == BALL_LINE_DRIVE && fielder == 1) {
         narrate_catch();
         return;
     }
-    if (ball_type == LINE_DRIVE && is_infielder(fielder))
+    if (ball_type == BALL_LINE_DRIVE && is_infielder(fielder))
         narrate_ball_direction(1);
     else
-        narrate_ball_direction((ball_type == FLY || ball_type == POPUP) && is_infielder(fielder) ? 2 : 0);
+        narrate_ball_direction((ball_type == BALL_FLYBALL || ball_type == BALL_POPUP) && is_infielder(fielder) ? 2 : 0);
     narrate_fielder_pursuit();
     narrate_catch();
 }
@@ -376,7 +371,7 @@ void GAME::narrate_double(int32_t variant)
             say_category(267, get_player_at_position(second_fielder));
         thrown_out(*this);
     };
-    if (ball_type == GROUNDER) {
+    if (ball_type == BALL_GROUNDBALL) {
         narrate_ground_ball();
         if (draw(4) == 1 || fielding_note == 9) {
             say_category(216);
@@ -428,7 +423,7 @@ void GAME::narrate_double(int32_t variant)
         return;
     }
     narrate_contact();
-    const bool infield_liner = ball_type == LINE_DRIVE && is_infielder(fielder_position) && coin();
+    const bool infield_liner = ball_type == BALL_LINE_DRIVE && is_infielder(fielder_position) && coin();
     narrate_ball_direction(infield_liner ? 1 : 0);
     if (infield_liner)
         narrate_fielder_pursuit();
@@ -439,12 +434,12 @@ void GAME::narrate_double(int32_t variant)
         return;
     }
     if (is_outfielder(fielder_position)) {
-        if (ball_depth <= 2 && ball_type == FLY && speed > 100) {
+        if (ball_depth <= 2 && ball_type == BALL_FLYBALL && speed > 100) {
             say_category(253);
             say_category(261);
         } else {
             narrate_fielder_pursuit();
-            if (ball_type == FLY && ball_depth > 3 && !on_line && coin()) {
+            if (ball_type == BALL_FLYBALL && ball_depth > 3 && !on_line && coin()) {
                 if (!track_mark)
                     say_category(244);
                 track_mark = 1;
@@ -466,12 +461,12 @@ void GAME::narrate_double(int32_t variant)
                     cue_crowd_reaction_to_hit(3);
                     say_category(258);
                     extra_base_mark = 1;
-                } else if (ball_depth < 3 || draw(2) != 1 || ball_type == POPUP) {
+                } else if (ball_depth < 3 || draw(2) != 1 || ball_type == BALL_POPUP) {
                     say_category(216);
                     cue_crowd_reaction_to_hit(3);
-                    if (draw(4) == 1 || ball_type == POPUP || track_mark || fielding_note == 9)
+                    if (draw(4) == 1 || ball_type == BALL_POPUP || track_mark || fielding_note == 9)
                         say_category(217);
-                    if (!(track_mark || ball_type == POPUP)) {
+                    if (!(track_mark || ball_type == BALL_POPUP)) {
                         say_category(255);
                         extra_base_mark = 1;
                     }
@@ -523,7 +518,7 @@ void GAME::narrate_batter_reaches_second(bool short_form)
         say_category(draw(400) < (speed - 50) / 2 ? 272 : 269);
         return;
     }
-    if (!(ball_depth <= 2 && ball_type == FLY && speed > 100))
+    if (!(ball_depth <= 2 && ball_type == BALL_FLYBALL && speed > 100))
         say_category(268);
     say_category(263);
     if (coin()) {
@@ -565,10 +560,10 @@ void GAME::narrate_triple()
     const int32_t speed = batter_speed(*this);
     const bool on_line = ball_sector == 0 || ball_sector == 6;
     bool closing = true;
-    if (ball_type != GROUNDER) {
+    if (ball_type != BALL_GROUNDBALL) {
         narrate_contact();
         const bool infielder = is_infielder(fielder_position);
-        narrate_ball_direction(ball_type == LINE_DRIVE && infielder ? 1 : 0);
+        narrate_ball_direction(ball_type == BALL_LINE_DRIVE && infielder ? 1 : 0);
         narrate_fielder_pursuit();
         cue_crowd_reaction_to_hit(3);
         if (infielder) {
@@ -576,10 +571,10 @@ void GAME::narrate_triple()
                 cue_crowd_ooh();
             say_category(217);
             say_category(!on_line ? 255 : 256);
-        } else if (ball_depth <= 2 && ball_type == FLY && speed > 100) {
+        } else if (ball_depth <= 2 && ball_type == BALL_FLYBALL && speed > 100) {
             say_category(255);
         } else {
-            if (ball_depth > 2 && ball_type == FLY && ball_depth > 3 && coin()) {
+            if (ball_depth > 2 && ball_type == BALL_FLYBALL && ball_depth > 3 && coin()) {
                 if (!track_mark)
                     say_category(244);
                 track_mark = 1;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "model/codes.h"
 #include "model/game/game.h"
 #include "model/narration/broadcast.h"
 #include "model/narration/narration.h"
@@ -17,12 +18,6 @@ using broadcast::draw;
 using broadcast::percent_below;
 
 namespace {
-
-constexpr int32_t SOUND_CHEER_HEAVY = 4;
-constexpr int32_t SOUND_BOO_LIGHT = 5;
-constexpr int32_t SOUND_CHEER_LIGHT = 3;
-constexpr int32_t SOUND_BUNT = 8;
-constexpr int32_t SOUND_HIT_NORMAL = 9;
 
 bool any_runner_going(const GAME& game)
 {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "model/codes.h"
 #include "model/game/game.h"
 #include "model/narration/game_sound.h"
 #include "model/narration/narration.h"
@@ -15,21 +16,6 @@
 namespace {
 
 constexpr int32_t MAX_VOLUME = 99;
-constexpr int32_t SOUND_MOOD = 0;
-constexpr int32_t SOUND_CHEER_LIGHT = 3;
-constexpr int32_t SOUND_CHEER_HEAVY = 4;
-constexpr int32_t SOUND_BOO_LIGHT = 5;
-constexpr int32_t SOUND_BOO_HEAVY = 6;
-constexpr int32_t SOUND_CATCH_BALL = 7;
-constexpr int32_t SOUND_HIT_NORMAL = 9;
-constexpr int32_t SOUND_HIT_HARD = 10;
-constexpr int32_t SOUND_OOH = 11;
-constexpr int32_t SOUND_RALLY = 12;
-constexpr int32_t SOUND_NAME = 13;
-constexpr int32_t SOUND_OUT_CALL = 14;
-constexpr int32_t SOUND_SAFE_CALL = 15;
-constexpr int32_t SOUND_STRIKE_THREE = 16;
-constexpr int32_t SOUND_SLIDE = 17;
 
 constexpr int32_t NAME_VOLUME = 90;
 

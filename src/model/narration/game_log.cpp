@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/narration/narration.h"
@@ -26,12 +27,6 @@ namespace {
 constexpr int32_t SHORT_LINE_LIMIT = 2048;
 
 // The batted-ball types of the location tables.
-constexpr int32_t TYPE_GROUNDBALL = 0;
-constexpr int32_t TYPE_LINEDRIVE = 1;
-constexpr int32_t TYPE_FLYBALL = 2;
-constexpr int32_t TYPE_POPUP = 3;
-
-
 
 const char* const POSITION_SHORT[] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
 
@@ -101,10 +96,10 @@ void location_code(LINE& line, int32_t index)
 void batted_ball_suffix(LINE& line, const GAME_LOG_ENTRY& e)
 {
     switch (e.ball_type) {
-    case TYPE_GROUNDBALL: line.add(" (Groundball, "); break;
-    case TYPE_LINEDRIVE: line.add(" (Line Drive, "); break;
-    case TYPE_FLYBALL: line.add(" (Flyball, "); break;
-    case TYPE_POPUP: line.add(" (Popup, "); break;
+    case BALL_GROUNDBALL: line.add(" (Groundball, "); break;
+    case BALL_LINE_DRIVE: line.add(" (Line Drive, "); break;
+    case BALL_FLYBALL: line.add(" (Flyball, "); break;
+    case BALL_POPUP: line.add(" (Popup, "); break;
     default: line.add(" ("); break;
     }
     location_code(line, e.ball_location);
@@ -272,7 +267,7 @@ bool error_line(LINE& line, const GAME_LOG_ENTRY& e, bool short_form)
     switch (e.details[1]) {
     case 0:
         count_prefix(line, e, short_form);
-        line.add(e.ball_type == TYPE_GROUNDBALL ? "Reached on error, E" : "Reached on Error, E");
+        line.add(e.ball_type == BALL_GROUNDBALL ? "Reached on error, E" : "Reached on Error, E");
         line.add_int(position);
         batted_ball_suffix(line, e);
         break;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/narration/narration.h"
@@ -16,10 +17,6 @@
 #include "model/world/world.h"
 
 namespace {
-
-constexpr int32_t FLY_BALL = 2;
-constexpr int32_t LINE_DRIVE = 1;
-constexpr int32_t POPUP = 3;
 
 WORLD* live_world()
 {
@@ -85,11 +82,11 @@ const char* play_text(const GAME& game, int32_t kind, int32_t variant, int32_t f
             return "%b lines into a double play.";
         if (variant == 2)
             return "%b lines into a triple play.";
-        if (game.ball_type == FLY_BALL)
+        if (game.ball_type == BALL_FLYBALL)
             return "%b flies out.";
-        if (game.ball_type == LINE_DRIVE)
+        if (game.ball_type == BALL_LINE_DRIVE)
             return "%b lines out.";
-        if (game.ball_type == POPUP)
+        if (game.ball_type == BALL_POPUP)
             return "%b pops out.";
         return "";
     case RESULT_SINGLE:

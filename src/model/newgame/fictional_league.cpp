@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/career_record_book.h"
 #include "model/league/league.h"
@@ -64,14 +65,11 @@ void copy_manager_strategies(LEAGUE* d, const LEAGUE* s)
 namespace {
 
 constexpr int32_t FIRST_FICTIONAL_LEAGUE_ID = 100;
-constexpr int32_t MAX_SUB_LEAGUES = 2;
 constexpr int32_t MAX_DIVISIONS = NEW_GAME_COUNTS::DIVISION_SLOTS;
 // More clubs in one division than any schedule or page can take.
 constexpr int32_t MAX_TEAMS_PER_DIVISION = 100;
 constexpr int32_t KEPT_MARK = 100;
 constexpr int32_t LAST_LEVEL_WITH_PARENT_NAMES = 8;
-constexpr int32_t COLLEGE_LEVEL = 9;
-constexpr int32_t HIGH_SCHOOL_LEVEL = 10;
 constexpr int32_t LAST_YEAR_WITHOUT_DH = 1972;
 constexpr int32_t MAJORS_SUB_LEAGUE_SIZE = 15;
 constexpr int32_t ROUNDS_PER_AFFILIATE = 5;
@@ -85,7 +83,7 @@ constexpr uint16_t DEFAULT_GAMES = 162;
 
 bool is_feeder_level(int32_t level)
 {
-    return level == COLLEGE_LEVEL || level == HIGH_SCHOOL_LEVEL;
+    return level == LEVEL_COLLEGE || level == LEVEL_HIGH_SCHOOL;
 }
 
 int16_t year_of(int32_t year)
@@ -456,7 +454,7 @@ void apply_new_league_settings(BUILD& b, LEAGUE* parent, LEAGUE* reference, WORL
         copy_strategy_tendencies(*league, *parent);
         league->dl_minimum_days = MINOR_DL_DAYS;
         if (is_feeder_level(level)) {
-            const bool college = level == COLLEGE_LEVEL;
+            const bool college = level == LEVEL_COLLEGE;
             parent->draft_additional_players = 0;  // the parent drafts feeder players only
             const uint8_t youngest = college ? 18 : 15;
             const uint8_t oldest = college ? 21 : 18;

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "model/codes.h"
 #include "model/creation/player_creation.h"
 #include "model/creation/random_coaches.h"
 #include "model/database/database.h"
@@ -28,14 +29,6 @@
 namespace {
 
 constexpr int32_t DEFAULT_ACTIVE_LIMIT = 25;
-constexpr int32_t CATCHER = 2;
-constexpr int32_t FIRST_BASE = 3;
-constexpr int32_t SHORTSTOP = 6;
-constexpr int32_t LEFT_FIELD = 7;
-constexpr int32_t RIGHT_FIELD = 9;
-constexpr int32_t STARTER = 11;
-constexpr int32_t RELIEVER = 12;
-constexpr int32_t CLOSER = 13;
 // A pool player younger than this is made older for a league without draft.
 constexpr int32_t POOL_YOUNGEST_AGE = 26;
 // The creation modifiers are damped this much while ghost rosters are
@@ -177,21 +170,21 @@ void make_roster_of_a_new_game(CLUB_FILL& club, bool dh, int32_t adjustment)
     const LEAGUE& league = *club.league;
     const bool draft = holds_inaugural_draft(league);
     for (int32_t i = 0; i < 6; ++i)
-        club.rolled(STARTER);
+        club.rolled(ROLE_STARTER);
     const int32_t relievers = 5 - adjustment - (dh ? 1 : 0);
     for (int32_t i = 0; i < relievers; ++i)
-        club.rolled(RELIEVER);
-    club.rolled(CLOSER);
+        club.rolled(ROLE_RELIEVER);
+    club.rolled(ROLE_CLOSER);
     for (int32_t i = 0; i < 2; ++i)
-        club.rolled(CATCHER);
-    for (int32_t position = FIRST_BASE; position <= SHORTSTOP; ++position)
+        club.rolled(POSITION_CATCHER);
+    for (int32_t position = POSITION_FIRST_BASE; position <= POSITION_SHORTSTOP; ++position)
         club.rolled(position);
     for (int32_t i = 0; i < (dh ? 1 : 0) + 2; ++i)
-        club.rolled_at_random(FIRST_BASE);
-    for (int32_t position = LEFT_FIELD; position <= RIGHT_FIELD; ++position)
+        club.rolled_at_random(POSITION_FIRST_BASE);
+    for (int32_t position = POSITION_LEFT_FIELD; position <= POSITION_RIGHT_FIELD; ++position)
         club.rolled(position);
     for (int32_t i = 0; i < 2; ++i)
-        club.rolled_at_random(SHORTSTOP);
+        club.rolled_at_random(POSITION_SHORTSTOP);
     int32_t count = 6 + (relievers > 0 ? relievers : 0) + 1 + 2 + 4 + ((dh ? 1 : 0) + 2) + 3 + 2;
     const int32_t quality = draft ? 0 : 1;
     for (; count < active_limit(league); ++count)
@@ -221,18 +214,18 @@ void make_roster_of_a_running_game(CLUB_FILL& club, bool dh, int32_t adjustment,
         for (int32_t i = 0; i < n; ++i)
             club.established(position, 0);
     };
-    times(6 * g, STARTER);
-    times(relievers, RELIEVER);
-    times(g, CLOSER);
-    times(2 * g, CATCHER);
-    for (int32_t position = FIRST_BASE; position <= SHORTSTOP; ++position)
+    times(6 * g, ROLE_STARTER);
+    times(relievers, ROLE_RELIEVER);
+    times(g, ROLE_CLOSER);
+    times(2 * g, POSITION_CATCHER);
+    for (int32_t position = POSITION_FIRST_BASE; position <= POSITION_SHORTSTOP; ++position)
         times(g, position);
     for (int32_t i = 0; i < g * ((dh ? 1 : 0) + 2); ++i)
-        club.established(FIRST_BASE + random_1_to_n(3), 0);
-    for (int32_t position = LEFT_FIELD; position <= RIGHT_FIELD; ++position)
+        club.established(POSITION_FIRST_BASE + random_1_to_n(3), 0);
+    for (int32_t position = POSITION_LEFT_FIELD; position <= POSITION_RIGHT_FIELD; ++position)
         times(g, position);
     for (int32_t i = 0; i < 2 * g; ++i)
-        club.established(SHORTSTOP + random_1_to_n(3), 0);
+        club.established(POSITION_SHORTSTOP + random_1_to_n(3), 0);
     for (int32_t count = int32_t(club.made.size()); count < active_limit(*club.league); ++count)
         club.established(random_fielding_position(), 0);
 }

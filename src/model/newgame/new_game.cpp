@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/database/database_init.h"
 #include "model/database/database_lookups.h"
@@ -39,9 +40,6 @@ constexpr int32_t FIRST_START_YEAR = 1800;
 constexpr int32_t LAST_START_YEAR = 3000;
 constexpr size_t LONGEST_GAME_NAME = 200;
 // A starter grade of 3 or more makes a starting pitcher.
-constexpr int32_t STARTER_GRADE = 3;
-constexpr uint8_t ROLE_STARTER = 11;
-constexpr uint8_t ROLE_RELIEVER = 12;
 
 template <typename T, typename F>
 void for_each_in(const PTRARRAY& list, F&& work)

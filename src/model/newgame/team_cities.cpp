@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/newgame/team_identity.h"
@@ -22,8 +23,6 @@ constexpr int32_t POOL_B_SIZE = 100;
 constexpr int32_t POOL_MINIMUM = 5;       // a smaller outer pool is passed over
 constexpr int32_t FARM_OUTER_ODDS = 4;    // a league with a parent league
 constexpr int32_t TOP_OUTER_ODDS = 50;    // a league without one
-constexpr uint8_t COLLEGE_LEVEL = 9;
-constexpr uint8_t HIGH_SCHOOL_LEVEL = 10;
 
 // The candidates by their place in the population order: A the biggest
 // cities, about one and a half per club, B the next hundred, C the rest.
@@ -88,9 +87,9 @@ CITY* draw_home_city(const DATABASE& database, const CITY_POOLS& pools, bool has
 void name_after_city(TEAM* team, const CITY* city, uint8_t league_level)
 {
     std::string name = city->name.c_str();
-    if (league_level == COLLEGE_LEVEL)
+    if (league_level == LEVEL_COLLEGE)
         name += " College";
-    else if (league_level == HIGH_SCHOOL_LEVEL)
+    else if (league_level == LEVEL_HIGH_SCHOOL)
         name += " HS";
     team->name.set(name.c_str());
     team->city_id = city->id;

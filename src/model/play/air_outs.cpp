@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/codes.h"
 #include "model/game/engine_settings.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
@@ -22,17 +23,6 @@ constexpr int32_t NARRATE_TRIPLE_PLAY = 1016;
 constexpr int32_t TRIPLE_PLAY_RELAYED = 2;
 constexpr int32_t TRIPLE_PLAY_UNASSISTED = 3;
 constexpr int32_t INJURY_DEFENSIVE_PLAY = 4;
-constexpr int32_t POSITIONING_SHIFT_RIGHT = 8;
-constexpr int32_t LINE_DRIVE = 1;
-constexpr int32_t POP_UP = 3;
-
-constexpr int FIRST_BASEMAN = 3;
-constexpr int SECOND_BASEMAN = 4;
-constexpr int THIRD_BASEMAN = 5;
-constexpr int SHORTSTOP = 6;
-constexpr int LEFT_FIELDER = 7;
-constexpr int CENTRE_FIELDER = 8;
-constexpr int RIGHT_FIELDER = 9;
 
 int32_t baserunning_of(const PLAYER* player)
 {
@@ -121,7 +111,7 @@ int32_t as_outcome(TRY_RESULT result)
 
 bool GAME::try_lined_triple_play()
 {
-    if (outs != 0 || ball_type != LINE_DRIVE || !runner[0] || !runner[1])
+    if (outs != 0 || ball_type != BALL_LINE_DRIVE || !runner[0] || !runner[1])
         return false;
     const bool first_going = runner_going[0] != 0;
     const bool second_going = runner_going[1] != 0;
@@ -152,8 +142,8 @@ bool GAME::try_lined_triple_play()
         third_fielder = 0;
         narrate_play(NARRATE_TRIPLE_PLAY, 0, TRIPLE_PLAY_UNASSISTED, 0, 0, 0);
     } else {
-        second_fielder = SECOND_BASEMAN;
-        third_fielder = FIRST_BASEMAN;
+        second_fielder = POSITION_SECOND_BASE;
+        third_fielder = POSITION_FIRST_BASE;
         narrate_play(NARRATE_TRIPLE_PLAY, 0, TRIPLE_PLAY_RELAYED, 0, 0, 0);
     }
     add_triple_play_text(f, second_fielder, third_fielder);
@@ -165,18 +155,18 @@ bool GAME::try_lined_triple_play()
         record_out();
         credit_triple_play(f);
     } else {
-        if (f != SECOND_BASEMAN)
+        if (f != POSITION_SECOND_BASE)
             credit_assist(f);
-        credit_putout(SECOND_BASEMAN);
-        credit_assist(SECOND_BASEMAN);
+        credit_putout(POSITION_SECOND_BASE);
+        credit_assist(POSITION_SECOND_BASE);
         record_out();
-        credit_putout(FIRST_BASEMAN);
+        credit_putout(POSITION_FIRST_BASE);
         record_out();
         credit_triple_play(f);
-        if (f != SECOND_BASEMAN)
-            credit_triple_play(SECOND_BASEMAN);
-        if (f != FIRST_BASEMAN)
-            credit_triple_play(FIRST_BASEMAN);
+        if (f != POSITION_SECOND_BASE)
+            credit_triple_play(POSITION_SECOND_BASE);
+        if (f != POSITION_FIRST_BASE)
+            credit_triple_play(POSITION_FIRST_BASE);
     }
     raise(triple_plays[fielding_side & 1]);
     count_league_double_play(*this);
@@ -197,7 +187,7 @@ int32_t GAME::try_double_off_runner()
     const int32_t r = position_rating(*this, f);
     const double modifier = league ? league->mod_line_drive_dp : 1.0;
     const int32_t percent = int32_t(std::lround(engine_settings.percent[GAME_LINE_DOUBLE_PLAY_FREQUENCY] * modifier));
-    const bool liner = ball_type == LINE_DRIVE;
+    const bool liner = ball_type == BALL_LINE_DRIVE;
     const bool shallow = ball_depth == 1;
     const bool shift_right = infield_positioning == POSITIONING_SHIFT_RIGHT;
 
@@ -207,22 +197,22 @@ int32_t GAME::try_double_off_runner()
         if (runner[2] && !shift_right) {
             const bool going = runner_going[2] != 0;
             const int32_t br = baserunning_of(runner[2]);
-            const int32_t s = going ? 3000 : 2 * r - br + (f == THIRD_BASEMAN ? 200 : 0);
-            const TRY_RESULT result = play_double_off(*this, {2, s, 3000, THIRD_BASEMAN, going, 30}, percent);
+            const int32_t s = going ? 3000 : 2 * r - br + (f == POSITION_THIRD_BASE ? 200 : 0);
+            const TRY_RESULT result = play_double_off(*this, {2, s, 3000, POSITION_THIRD_BASE, going, 30}, percent);
             if (result != TRY_NEXT)
                 return as_outcome(result);
         }
         if (runner[1]) {
             const bool going = runner_going[1] != 0;
             const int32_t br = baserunning_of(runner[1]);
-            const int32_t s = going ? 2000 : 2 * (r - br) + (f == SHORTSTOP || f == SECOND_BASEMAN ? 300 : 0);
-            int pivot = SHORTSTOP;
-            if (f == SHORTSTOP)
-                pivot = ball_sector == 3 ? SHORTSTOP : SECOND_BASEMAN;
-            else if (f == SECOND_BASEMAN)
-                pivot = ball_sector == 3 ? SECOND_BASEMAN : SHORTSTOP;
-            else if (f == THIRD_BASEMAN)
-                pivot = SECOND_BASEMAN;
+            const int32_t s = going ? 2000 : 2 * (r - br) + (f == POSITION_SHORTSTOP || f == POSITION_SECOND_BASE ? 300 : 0);
+            int pivot = POSITION_SHORTSTOP;
+            if (f == POSITION_SHORTSTOP)
+                pivot = ball_sector == 3 ? POSITION_SHORTSTOP : POSITION_SECOND_BASE;
+            else if (f == POSITION_SECOND_BASE)
+                pivot = ball_sector == 3 ? POSITION_SECOND_BASE : POSITION_SHORTSTOP;
+            else if (f == POSITION_THIRD_BASE)
+                pivot = POSITION_SECOND_BASE;
             const TRY_RESULT result = play_double_off(*this, {1, s, 2000, pivot, going, 30}, percent);
             if (result != TRY_NEXT)
                 return as_outcome(result);
@@ -231,16 +221,16 @@ int32_t GAME::try_double_off_runner()
             const bool going = runner_going[0] != 0;
             int32_t s = r - baserunning_of(runner[0]);
             switch (f) {
-            case FIRST_BASEMAN:
+            case POSITION_FIRST_BASE:
                 s += 500;
                 break;
             case 1:
                 s += 200;
                 break;
-            case THIRD_BASEMAN:
+            case POSITION_THIRD_BASE:
                 s -= 150;
                 break;
-            case SHORTSTOP:
+            case POSITION_SHORTSTOP:
                 s -= 100;
                 break;
             default:
@@ -248,7 +238,7 @@ int32_t GAME::try_double_off_runner()
             }
             if (going)
                 s = 1000;
-            const TRY_RESULT result = play_double_off(*this, {0, s, 1000, FIRST_BASEMAN, going, 30}, percent);
+            const TRY_RESULT result = play_double_off(*this, {0, s, 1000, POSITION_FIRST_BASE, going, 30}, percent);
             if (result != TRY_NEXT)
                 return as_outcome(result);
         }
@@ -257,7 +247,7 @@ int32_t GAME::try_double_off_runner()
 
     // An outfield catch: only a liner or a fly short of the warning track
     // leaves a runner who strayed too far to get back.
-    if (ball_type == POP_UP || ball_depth >= 3)
+    if (ball_type == BALL_POPUP || ball_depth >= 3)
         return DOUBLE_OFF_NOTHING;
     const int32_t carry = (liner ? 200 : 0) + (shallow ? 100 : 0);
     if (runner[2]) {
@@ -265,9 +255,9 @@ int32_t GAME::try_double_off_runner()
         const int32_t br = baserunning_of(runner[2]);
         if (going || br <= 50) {
             const int32_t s = r + (going ? 150 : 0) + carry - (ball_sector < 3 ? 300 : 0) - 2 * br;
-            int pivot = THIRD_BASEMAN;
-            if (f == LEFT_FIELDER && shallow && going && rand_1_to_n(500) == 1)
-                pivot = LEFT_FIELDER;
+            int pivot = POSITION_THIRD_BASE;
+            if (f == POSITION_LEFT_FIELD && shallow && going && rand_1_to_n(500) == 1)
+                pivot = POSITION_LEFT_FIELD;
             const TRY_RESULT result = play_double_off(*this, {2, s, going ? 1000 : 10000, pivot, going, 0}, percent);
             if (result != TRY_NEXT)
                 return as_outcome(result);
@@ -278,9 +268,9 @@ int32_t GAME::try_double_off_runner()
         const int32_t br = baserunning_of(runner[1]);
         if (going || rand_1_to_n(200 + br) <= 50) {
             const int32_t s = r + (going ? 300 : 0) + carry - 2 * br;
-            int pivot = ball_sector >= 3 || shift_right ? SHORTSTOP : SECOND_BASEMAN;
-            if (f == CENTRE_FIELDER && shallow && going && rand_1_to_n(300) == 1)
-                pivot = CENTRE_FIELDER;
+            int pivot = ball_sector >= 3 || shift_right ? POSITION_SHORTSTOP : POSITION_SECOND_BASE;
+            if (f == POSITION_CENTER_FIELD && shallow && going && rand_1_to_n(300) == 1)
+                pivot = POSITION_CENTER_FIELD;
             const TRY_RESULT result = play_double_off(*this, {1, s, going ? 1000 : 3000, pivot, going, 100}, percent);
             if (result != TRY_NEXT)
                 return as_outcome(result);
@@ -291,9 +281,9 @@ int32_t GAME::try_double_off_runner()
         const int32_t br = baserunning_of(runner[0]);
         if (going || rand_1_to_n(200 + br) <= 50) {
             const int32_t s = r + (going ? 300 : 0) + carry - (ball_sector > 3 ? 300 : 0) - 2 * br;
-            int pivot = FIRST_BASEMAN;
-            if (f == RIGHT_FIELDER && shallow && going && rand_1_to_n(500) == 1)
-                pivot = RIGHT_FIELDER;
+            int pivot = POSITION_FIRST_BASE;
+            if (f == POSITION_RIGHT_FIELD && shallow && going && rand_1_to_n(500) == 1)
+                pivot = POSITION_RIGHT_FIELD;
             const TRY_RESULT result = play_double_off(*this, {0, s, going ? 5000 : 10000, pivot, going, 100}, percent);
             if (result != TRY_NEXT)
                 return as_outcome(result);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "model/codes.h"
 #include "model/game/engine_settings.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
@@ -25,11 +26,6 @@ constexpr int32_t NARRATE_CATCHER_PICKOFF = 1026;
 constexpr int32_t SAFE = 0;
 constexpr int32_t OUT = 1;
 constexpr int32_t THROWN_AWAY = 2;
-constexpr int POSITION_PITCHER = 1;
-constexpr int POSITION_CATCHER = 2;
-constexpr int POSITION_FIRST_BASE = 3;
-constexpr int POSITION_THIRD_BASE = 5;
-constexpr int POSITION_SHORTSTOP = 6;
 constexpr int LATE_INNING = 9;
 // The largest draw a modifier near zero may ask for; beyond it the chance
 // is nil anyway.

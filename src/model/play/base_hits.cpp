@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/play/base_hits.h"
@@ -26,23 +27,13 @@ constexpr int32_t NARRATE_DOUBLE_RUNNERS = 1010;
 constexpr int32_t NARRATE_TRIPLE = 1011;
 constexpr int32_t NARRATE_HOME_RUN = 1012;
 constexpr int32_t NARRATE_RUN_SCORES = 1018;
-constexpr int32_t NARRATE_AT_BAT_CLOSE = 1035;
 
 constexpr int32_t INJURY_RUNNING_THE_BASES = 1;
 constexpr int32_t ACHIEVEMENT_WALK_OFF = 16;
 constexpr int32_t ACHIEVEMENT_WALK_OFF_GRAND_SLAM = 17;
 
 constexpr int32_t BALL_GROUND = 0;
-constexpr int32_t BALL_LINE_DRIVE = 1;
 constexpr int32_t BALL_FLY = 2;
-
-constexpr int POSITION_PITCHER = 1;
-constexpr int POSITION_CATCHER = 2;
-constexpr int POSITION_FIRST_BASE = 3;
-constexpr int POSITION_SECOND_BASE = 4;
-constexpr int POSITION_THIRD_BASE = 5;
-constexpr int POSITION_SHORTSTOP = 6;
-constexpr int POSITION_LEFT_FIELD = 7;
 
 constexpr int LATE_INNING = 9;
 // Ground balls at these locations never leave the infield.

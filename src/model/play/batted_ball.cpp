@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "model/codes.h"
 #include "model/game/engine_settings.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
@@ -15,17 +16,12 @@
 
 namespace {
 
-constexpr int32_t GROUNDBALL = 0;
-constexpr int32_t LINE_DRIVE = 1;
-constexpr int32_t FLYBALL = 2;
-constexpr int32_t POPUP = 3;
-
 constexpr int32_t SPRAY_HITTER = 1;
 constexpr int32_t PULL_HITTER = 2;
 
 // Upper bounds out of 100000 of the ball types of a hit: ground ball, fly
 // ball, line drive, pop-up in that order.
-constexpr int32_t HIT_TYPE_ORDER[4] = {GROUNDBALL, FLYBALL, LINE_DRIVE, POPUP};
+constexpr int32_t HIT_TYPE_ORDER[4] = {BALL_GROUNDBALL, BALL_FLYBALL, BALL_LINE_DRIVE, BALL_POPUP};
 constexpr int32_t HIT_TYPE_BOUNDS[3][4] = {
     {41852, 55159, 98989, 100000},  // single
     {14612, 40561, 98431, 100000},  // double
@@ -46,8 +42,8 @@ int32_t draw_air_out_type()
 {
     const int32_t draw = rand_1_to_n(BATTED_BALL_TABLE_TOTAL);
     if (draw <= 58450)
-        return FLYBALL;
-    return draw <= 74766 ? LINE_DRIVE : POPUP;
+        return BALL_FLYBALL;
+    return draw <= 74766 ? BALL_LINE_DRIVE : BALL_POPUP;
 }
 
 // The pitcher's share of ground-ball outs in percent, scaled by the
@@ -72,7 +68,7 @@ bool draw_type_and_location(GAME& game)
         const int32_t n = game.runner[2] ? 125 : 100;
         if (rand_1_to_n(n) <= ground_out_share(game)) {
             game.play_result = RESULT_GROUND_OUT;
-            game.ball_type = GROUNDBALL;
+            game.ball_type = BALL_GROUNDBALL;
         } else {
             game.play_result = RESULT_AIR_OUT;
             game.ball_type = draw_air_out_type();
@@ -85,7 +81,7 @@ bool draw_type_and_location(GAME& game)
         game.ball_type = draw_hit_type(game.play_result);
         break;
     case RESULT_HOME_RUN:
-        game.ball_type = rand_1_to_n(BATTED_BALL_TABLE_TOTAL) <= 83608 ? FLYBALL : LINE_DRIVE;
+        game.ball_type = rand_1_to_n(BATTED_BALL_TABLE_TOTAL) <= 83608 ? BALL_FLYBALL : BALL_LINE_DRIVE;
         break;
     default:
         return false;
@@ -128,7 +124,7 @@ void GAME::decide_batted_ball(int32_t location, bool skip_landing_point)
     if (location != 0) {
         ball_location = location;
     } else {
-        if (draw_type_and_location(*this) && play_result == RESULT_SINGLE && ball_type == GROUNDBALL &&
+        if (draw_type_and_location(*this) && play_result == RESULT_SINGLE && ball_type == BALL_GROUNDBALL &&
             !check_infield_hit())
             move_ball_through_infield();
         apply_batter_tendencies(*this);
@@ -136,8 +132,8 @@ void GAME::decide_batted_ball(int32_t location, bool skip_landing_point)
     ball_sector = location_sector(ball_location);
     ball_depth = ball_depth_from_location();
     // A pop-up that carries that far is a fly ball.
-    if (ball_depth >= 3 && ball_type == POPUP)
-        ball_type = FLYBALL;
+    if (ball_depth >= 3 && ball_type == BALL_POPUP)
+        ball_type = BALL_FLYBALL;
     set_infield_sector();
     if (!skip_landing_point)
         get_location_data(0, 0);

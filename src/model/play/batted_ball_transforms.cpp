@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "model/codes.h"
 #include "model/game/game.h"
 #include "model/play/hit_locations.h"
 #include "model/play/square_map.h"
@@ -17,11 +18,6 @@ namespace {
 
 constexpr int FIELD_SQUARES = HIT_LOCATION_LAST_FIELD + 1;
 constexpr int FIELDERS = 10;  // 1..9; 0 unused
-constexpr int32_t SHIFT_LEFT = 7;
-constexpr int32_t SHIFT_RIGHT = 8;
-constexpr int32_t LINE_DRIVE = 1;
-constexpr int32_t FLYBALL = 2;
-constexpr int32_t POPUP = 3;
 // Deep squares whose depth is drawn between 3 and 4.
 constexpr int8_t DEPTH_DRAWN = -1;
 
@@ -137,28 +133,28 @@ int32_t GAME::ball_depth_from_location()
 
 void GAME::set_fielding_difficulty()
 {
-    const bool in_air = ball_type == FLYBALL;
+    const bool in_air = ball_type == BALL_FLYBALL;
     if (fielder_position == 3 && !in_air && ball_location >= 12 && ball_location <= 27) {
-        if (infield_positioning == SHIFT_LEFT) {
+        if (infield_positioning == POSITIONING_SHIFT_LEFT) {
             fielding_difficulty = 4;
             return;
         }
-        if (infield_positioning == SHIFT_RIGHT) {
+        if (infield_positioning == POSITIONING_SHIFT_RIGHT) {
             fielding_difficulty = 0;
             return;
         }
     }
     if (fielder_position >= 4 && fielder_position <= 6 && !in_air && ball_location >= 28 && ball_location <= 43) {
-        if (infield_positioning == SHIFT_LEFT) {
+        if (infield_positioning == POSITIONING_SHIFT_LEFT) {
             fielding_difficulty = 0;
             return;
         }
-        if (infield_positioning == SHIFT_RIGHT) {
+        if (infield_positioning == POSITIONING_SHIFT_RIGHT) {
             fielding_difficulty = 4;
             return;
         }
     }
-    if (ball_type == POPUP) {
+    if (ball_type == BALL_POPUP) {
         fielding_difficulty = 0;
         return;
     }
@@ -167,7 +163,7 @@ void GAME::set_fielding_difficulty()
                                   ? DIFFICULTIES[static_cast<std::size_t>(fielder_position)]
                                                 [static_cast<std::size_t>(ball_location)]
                                   : 4;
-    if (ball_type == LINE_DRIVE && fielding_difficulty < 4)
+    if (ball_type == BALL_LINE_DRIVE && fielding_difficulty < 4)
         fielding_difficulty++;
 }
 

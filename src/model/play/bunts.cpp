@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "model/codes.h"
 #include "model/game/engine_settings.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
@@ -32,13 +33,6 @@ constexpr int32_t BUNT_SINGLE = 6;
 constexpr int32_t WHAT_MISSED = 1;
 constexpr int32_t WHAT_FOUL = 2;
 constexpr int32_t WHAT_IN_PLAY = 3;
-
-constexpr int POSITION_PITCHER = 1;
-constexpr int POSITION_CATCHER = 2;
-constexpr int POSITION_FIRST_BASE = 3;
-constexpr int POSITION_SECOND_BASE = 4;
-constexpr int POSITION_THIRD_BASE = 5;
-constexpr int POSITION_SHORTSTOP = 6;
 
 constexpr int32_t LOCATION_AT_THE_PLATE = 86;
 constexpr int32_t LOCATION_FIRST_BASE_BAG = 19;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "model/codes.h"
 #include "model/game/engine_settings.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
@@ -17,24 +18,10 @@
 
 namespace {
 
-constexpr int32_t POSITION_PITCHER = 1;
-constexpr int32_t POSITION_FIRST_BASE = 3;
-constexpr int32_t POSITION_SECOND_BASE = 4;
-constexpr int32_t POSITION_THIRD_BASE = 5;
-constexpr int32_t POSITION_SHORTSTOP = 6;
-constexpr int32_t POSITION_LEFT_FIELD = 7;
-constexpr int32_t POSITION_RIGHT_FIELD = 9;
-
-constexpr int32_t BALL_GROUNDER = 0;
-constexpr int32_t BALL_POPUP = 3;
-
-constexpr int32_t INFIELD_IN = 2;
 constexpr int32_t CORNERS_IN = 3;
 constexpr int32_t THIRD_BASEMAN_IN = 4;
 constexpr int32_t FIRST_BASEMAN_IN = 5;
 constexpr int32_t GUARD_LINES = 6;
-constexpr int32_t OUTFIELD_IN = 2;
-constexpr int32_t OUTFIELD_DEEP = 3;
 
 constexpr int32_t OUT_OF_REACH = 4;
 // Leagues replaying a season before this one play with the weaker gloves
@@ -51,14 +38,14 @@ bool GAME::fielder_playing_in(int position)
 {
     switch (position) {
     case POSITION_FIRST_BASE:
-        return infield_positioning == INFIELD_IN || infield_positioning == CORNERS_IN
+        return infield_positioning == POSITIONING_INFIELD_IN || infield_positioning == CORNERS_IN
             || infield_positioning == FIRST_BASEMAN_IN;
     case POSITION_THIRD_BASE:
-        return infield_positioning == INFIELD_IN || infield_positioning == CORNERS_IN
+        return infield_positioning == POSITIONING_INFIELD_IN || infield_positioning == CORNERS_IN
             || infield_positioning == THIRD_BASEMAN_IN;
     case POSITION_SECOND_BASE:
     case POSITION_SHORTSTOP:
-        return infield_positioning == INFIELD_IN;
+        return infield_positioning == POSITIONING_INFIELD_IN;
     case POSITION_RIGHT_FIELD:
         return outfield_positioning == OUTFIELD_IN;
     default:
@@ -257,7 +244,7 @@ bool GAME::apply_defense()
     if (league && league->historical_league && league->historical_year < MODERN_SEASON)
         play.f = round_to_int((play.f + 20) * 1.15);
     play.in_or_pitcher = fielder_position == POSITION_PITCHER || fielder_playing_in(fielder_position);
-    play.grounder = ball_type == BALL_GROUNDER;
+    play.grounder = ball_type == BALL_GROUNDBALL;
 
     DEFENCE_SAY say;
     if (play_result == RESULT_GROUND_OUT)

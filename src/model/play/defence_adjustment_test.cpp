@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/codes.h"
 #include "model/game/engine_settings.h"
 #include "model/league/league.h"
 #include "model/play/handler_test_support.h"
@@ -10,10 +11,7 @@ namespace {
 
 constexpr int32_t LOSE = DUVA_RAND_MAX;  // the top of every draw, and a coin flip lost
 constexpr int32_t WIN = 0;               // 1 in every draw, and a coin flip won
-constexpr int32_t GROUNDER = 0;
 constexpr int32_t LINER = 1;
-constexpr int32_t FLY = 2;
-constexpr int32_t POPUP = 3;
 // A square of fair territory in left-centre and one in foul ground.
 constexpr int32_t FAIR_OUTFIELD = 44;
 constexpr int32_t FOUL_GROUND = 50;
@@ -85,8 +83,8 @@ TEST_F(Defence, AHitBecomesAnOutBelowTheThresholdOfItsDifficulty)
     };
     const CASE cases[] = {
         {100, 0, LINER, 1300, 499, RESULT_AIR_OUT},   {100, 0, LINER, 1300, 500, RESULT_SINGLE},
-        {100, 1, GROUNDER, 1300, 299, RESULT_GROUND_OUT}, {100, 1, GROUNDER, 1300, 300, RESULT_SINGLE},
-        {100, 2, FLY, 1300, 99, RESULT_AIR_OUT},      {100, 2, FLY, 1300, 100, RESULT_SINGLE},
+        {100, 1, BALL_GROUNDBALL, 1300, 299, RESULT_GROUND_OUT}, {100, 1, BALL_GROUNDBALL, 1300, 300, RESULT_SINGLE},
+        {100, 2, BALL_FLYBALL, 1300, 99, RESULT_AIR_OUT},      {100, 2, BALL_FLYBALL, 1300, 100, RESULT_SINGLE},
         {100, 3, LINER, 1300, 32, RESULT_AIR_OUT},    {100, 3, LINER, 1300, 33, RESULT_SINGLE},
         {100, 4, LINER, 1300, 19, RESULT_AIR_OUT},    {100, 4, LINER, 1300, 20, RESULT_SINGLE},
         // 80: (19 / 20 + 1) x 1300 = 2535, trunc(80 / 3) = 26.
@@ -142,7 +140,7 @@ TEST_F(Defence, AGroundBallThatGotPastAnInfielderIsHisToStop)
     const int32_t plain = shortstop->calc_position_rating(true, true, 6);
     ASSERT_GT(plain, 1);
     league.mod_position_range[6] = 0.01;
-    ball(RESULT_SINGLE, GROUNDER, 8, 2);
+    ball(RESULT_SINGLE, BALL_GROUNDBALL, 8, 2);
     game->infielder_passed = 6;
     script({raw_draw(plain - 1, 1300)});
     EXPECT_TRUE(game->apply_defense());
@@ -160,8 +158,8 @@ TEST_F(Defence, OutfieldersStandingWrongCatchOnACoinAndPopupsAlways)
         bool caught;
     };
     const CASE cases[] = {
-        {LINER, 3, 3, {WIN}, true},  {LINER, 3, 3, {LOSE, LOSE}, false}, {POPUP, 2, 1, {LOSE}, true},
-        {FLY, 2, 1, {WIN}, true},    {FLY, 1, 3, {LOSE}, false},
+        {LINER, 3, 3, {WIN}, true},  {LINER, 3, 3, {LOSE, LOSE}, false}, {BALL_POPUP, 2, 1, {LOSE}, true},
+        {BALL_FLYBALL, 2, 1, {WIN}, true},    {BALL_FLYBALL, 1, 3, {LOSE}, false},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " outfield " << c.outfield << " depth " << c.depth);
@@ -196,7 +194,7 @@ TEST_F(Defence, AnOutBecomesAHitBelowItsThreshold)
     for (const CASE& c : cases) {
         SCOPED_TRACE(testing::Message() << "f " << c.f << " d " << c.difficulty << " roll " << c.roll);
         rate(6, c.f);
-        ball(RESULT_GROUND_OUT, GROUNDER, 6, c.difficulty);
+        ball(RESULT_GROUND_OUT, BALL_GROUNDBALL, 6, c.difficulty);
         game->ball_location = 38;
         script({raw_draw(c.roll, c.die)});
         EXPECT_EQ(game->apply_defense(), c.result == RESULT_SINGLE);
@@ -210,7 +208,7 @@ TEST_F(Defence, AnInfielderPlayingInOnADeepGrounderIsBeatenMoreOften)
     // Infield in, a deep grounder at difficulty 0 counts as 3: threshold
     // 125 on die 1000, and no zone chance.
     rate(6, 100);
-    ball(RESULT_GROUND_OUT, GROUNDER, 6, 0);
+    ball(RESULT_GROUND_OUT, BALL_GROUNDBALL, 6, 0);
     game->infield_positioning = 2;
     game->infield_depth = 2;
     script({raw_draw(124, 1000)});
@@ -229,18 +227,18 @@ TEST_F(Defence, ABallThatGetsThroughAlongTheLinesOrDeepRunsForExtraBases)
     const CASE cases[] = {
         // The single's draw, then the inside-the-park draw for a fast man,
         // then the triple's draw against his speed.
-        {FLY, FAIR_OUTFIELD, 3, 150, {WIN, raw_draw(1, 2000)}, RESULT_HOME_RUN},
-        {FLY, FAIR_OUTFIELD, 3, 150, {WIN, LOSE, raw_draw(149, 1500)}, RESULT_TRIPLE},
-        {FLY, FAIR_OUTFIELD, 3, 150, {WIN, LOSE, raw_draw(150, 1500)}, RESULT_DOUBLE},
-        {FLY, FAIR_OUTFIELD, 3, 100, {WIN, raw_draw(1, 1500)}, RESULT_TRIPLE},
-        {GROUNDER, 16, 0, 150, {WIN, raw_draw(1, 3000)}, RESULT_HOME_RUN},
-        {GROUNDER, 14, 0, 150, {WIN, WIN}, RESULT_SINGLE},
-        {FLY, FAIR_OUTFIELD, 2, 150, {WIN, WIN}, RESULT_SINGLE},
+        {BALL_FLYBALL, FAIR_OUTFIELD, 3, 150, {WIN, raw_draw(1, 2000)}, RESULT_HOME_RUN},
+        {BALL_FLYBALL, FAIR_OUTFIELD, 3, 150, {WIN, LOSE, raw_draw(149, 1500)}, RESULT_TRIPLE},
+        {BALL_FLYBALL, FAIR_OUTFIELD, 3, 150, {WIN, LOSE, raw_draw(150, 1500)}, RESULT_DOUBLE},
+        {BALL_FLYBALL, FAIR_OUTFIELD, 3, 100, {WIN, raw_draw(1, 1500)}, RESULT_TRIPLE},
+        {BALL_GROUNDBALL, 16, 0, 150, {WIN, raw_draw(1, 3000)}, RESULT_HOME_RUN},
+        {BALL_GROUNDBALL, 14, 0, 150, {WIN, WIN}, RESULT_SINGLE},
+        {BALL_FLYBALL, FAIR_OUTFIELD, 2, 150, {WIN, WIN}, RESULT_SINGLE},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(testing::Message() << "location " << c.location << " depth " << c.depth << " speed " << c.speed);
         rate(8, 100);
-        const int32_t result = c.type == GROUNDER ? RESULT_GROUND_OUT : RESULT_AIR_OUT;
+        const int32_t result = c.type == BALL_GROUNDBALL ? RESULT_GROUND_OUT : RESULT_AIR_OUT;
         ball(result, c.type, 8, 4);
         game->ball_location = c.location;
         game->ball_depth = c.depth;
@@ -260,12 +258,12 @@ TEST_F(Defence, WhereFieldersStandDecidesSomeBallsBeforeAnyRating)
         int32_t changed_to;
     };
     const CASE cases[] = {
-        {"covering second, hole at 7", RESULT_GROUND_OUT, GROUNDER, 4, 1, 1, 7, 0, 0, 1, 0, RESULT_SINGLE},
-        {"covering second, hard at 6", RESULT_GROUND_OUT, GROUNDER, 4, 1, 1, 6, 2, 0, 1, 0, RESULT_SINGLE},
-        {"covering third, hole at 3", RESULT_GROUND_OUT, GROUNDER, 5, 1, 1, 3, 1, 0, 0, 1, RESULT_SINGLE},
-        {"guarding the line at first", RESULT_GROUND_OUT, GROUNDER, 3, 6, 1, 7, 1, 0, 0, 0, RESULT_SINGLE},
-        {"pitcher on a deep fly", RESULT_AIR_OUT, FLY, 1, 1, 1, 0, 1, 3, 0, 0, RESULT_DOUBLE},
-        {"deep outfield, shallow fly", RESULT_AIR_OUT, FLY, 8, 1, 3, 0, 1, 1, 0, 0, RESULT_SINGLE},
+        {"covering second, hole at 7", RESULT_GROUND_OUT, BALL_GROUNDBALL, 4, 1, 1, 7, 0, 0, 1, 0, RESULT_SINGLE},
+        {"covering second, hard at 6", RESULT_GROUND_OUT, BALL_GROUNDBALL, 4, 1, 1, 6, 2, 0, 1, 0, RESULT_SINGLE},
+        {"covering third, hole at 3", RESULT_GROUND_OUT, BALL_GROUNDBALL, 5, 1, 1, 3, 1, 0, 0, 1, RESULT_SINGLE},
+        {"guarding the line at first", RESULT_GROUND_OUT, BALL_GROUNDBALL, 3, 6, 1, 7, 1, 0, 0, 0, RESULT_SINGLE},
+        {"pitcher on a deep fly", RESULT_AIR_OUT, BALL_FLYBALL, 1, 1, 1, 0, 1, 3, 0, 0, RESULT_DOUBLE},
+        {"deep outfield, shallow fly", RESULT_AIR_OUT, BALL_FLYBALL, 8, 1, 3, 0, 1, 1, 0, 0, RESULT_SINGLE},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.name);
@@ -299,7 +297,7 @@ TEST_F(Defence, AHomeRunIsCaughtOnlyAtALowWallByAGoodFielder)
         SCOPED_TRACE(testing::Message() << "f " << c.f << " wall " << c.wall << " roll " << c.roll);
         rate(8, c.f);
         park.wall_heights[3] = static_cast<int16_t>(c.wall);
-        ball(RESULT_HOME_RUN, FLY, 8, 4);
+        ball(RESULT_HOME_RUN, BALL_FLYBALL, 8, 4);
         script({raw_draw(c.roll, 1000)});
         EXPECT_EQ(game->apply_defense(), c.caught);
         EXPECT_EQ(game->play_result, c.caught ? RESULT_AIR_OUT : RESULT_HOME_RUN);
@@ -309,7 +307,7 @@ TEST_F(Defence, AHomeRunIsCaughtOnlyAtALowWallByAGoodFielder)
     rate(8, 150);
     park.wall_heights[3] = 0;
     game->ball_sector = 9;
-    ball(RESULT_HOME_RUN, FLY, 8, 4);
+    ball(RESULT_HOME_RUN, BALL_FLYBALL, 8, 4);
     script({WIN});
     EXPECT_FALSE(game->apply_defense());
 }
@@ -337,7 +335,7 @@ TEST_F(Defence, TheWindKnocksDownOrCarriesOutOnlyAboveThreeMiles)
     game->batter->internal_batting_ratings_overall.power = 0;
     for (const CASE& c : cases) {
         SCOPED_TRACE(testing::Message() << "result " << c.result << " wind " << c.speed << " from " << c.direction);
-        ball(c.result, FLY, 8, 4);
+        ball(c.result, BALL_FLYBALL, 8, 4);
         game->ball_depth = c.depth;
         game->wind_speed = c.speed;
         game->wind_direction = c.direction;
@@ -370,7 +368,7 @@ TEST_F(Defence, SomeBallsAreNeverChanged)
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.name);
         rate(8, 1);
-        ball(c.result, FLY, c.position, 4);
+        ball(c.result, BALL_FLYBALL, c.position, 4);
         game->ball_location = c.location;
         game->zone_chance = 1;
         script({WIN, WIN, WIN});

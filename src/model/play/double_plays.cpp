@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/codes.h"
 #include "model/game/engine_settings.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
@@ -22,17 +23,7 @@ constexpr int32_t NARRATE_DOUBLE_PLAY = 1015;
 constexpr int32_t NARRATE_TRIPLE_PLAY = 1016;
 constexpr int32_t TRIPLE_PLAY_KIND = 23;
 constexpr int32_t INJURY_COLLISION_AT_BASE = 5;
-constexpr int32_t POSITIONING_INFIELD_IN = 2;
-constexpr int32_t POSITIONING_SHIFT_LEFT = 7;
-constexpr int32_t POSITIONING_SHIFT_RIGHT = 8;
 constexpr int LATE_INNING = 9;
-
-constexpr int PITCHER = 1;
-constexpr int CATCHER = 2;
-constexpr int FIRST_BASEMAN = 3;
-constexpr int SECOND_BASEMAN = 4;
-constexpr int THIRD_BASEMAN = 5;
-constexpr int SHORTSTOP = 6;
 
 // Bases of the narration: 1 first .. 4 home, 0 a tag away from a base.
 constexpr int32_t AT_TAG = 0;
@@ -61,7 +52,7 @@ int32_t raw_turn(const GAME& game, int position)
 
 int32_t catcher_arm(const GAME& game)
 {
-    const PLAYER* player = game.get_player_at_position(CATCHER);
+    const PLAYER* player = game.get_player_at_position(POSITION_CATCHER);
     return player ? player->internal_fielding_ratings.catcher_arm : 0;
 }
 
@@ -143,38 +134,38 @@ int kind_18_pivot(GAME& game)
     const bool shift_right = game.infield_positioning == POSITIONING_SHIFT_RIGHT;
     const int32_t sector = game.infield_sector;
     const int32_t d = game.fielding_difficulty;
-    if (shift_right && f == THIRD_BASEMAN && sector == 5)
-        return THIRD_BASEMAN;
+    if (shift_right && f == POSITION_THIRD_BASE && sector == 5)
+        return POSITION_THIRD_BASE;
     switch (f) {
-    case PITCHER:
-    case CATCHER:
+    case POSITION_PITCHER:
+    case POSITION_CATCHER:
         if (shift_right)
-            return THIRD_BASEMAN;
+            return POSITION_THIRD_BASE;
         if (rand_1_to_n(4) == 1 || game.infield_positioning == POSITIONING_SHIFT_LEFT)
-            return SECOND_BASEMAN;
-        return SHORTSTOP;
-    case SHORTSTOP:
+            return POSITION_SECOND_BASE;
+        return POSITION_SHORTSTOP;
+    case POSITION_SHORTSTOP:
         if (sector > 5 && shift_right)
-            return THIRD_BASEMAN;
+            return POSITION_THIRD_BASE;
         if (sector == 5 && d < 4 && rand_1_to_n(12) <= 3)
-            return SHORTSTOP;
+            return POSITION_SHORTSTOP;
         if (sector == 4 && game.ball_hardness == 2 && rand_1_to_n(13) <= 2)
-            return SHORTSTOP;
-        return SECOND_BASEMAN;
-    case SECOND_BASEMAN:
+            return POSITION_SHORTSTOP;
+        return POSITION_SECOND_BASE;
+    case POSITION_SECOND_BASE:
         if (sector > 6 && shift_right)
-            return THIRD_BASEMAN;
+            return POSITION_THIRD_BASE;
         if (sector == 5 && d < 4 && rand_coin_flip() && !shift_right)
-            return SECOND_BASEMAN;
+            return POSITION_SECOND_BASE;
         if (sector == 6 && d <= 1 && game.ball_hardness == 2 && rand_1_to_n(3) == 1 && !shift_right)
-            return SECOND_BASEMAN;
-        return SHORTSTOP;
-    case THIRD_BASEMAN:
-        return shift_right ? SHORTSTOP : SECOND_BASEMAN;
+            return POSITION_SECOND_BASE;
+        return POSITION_SHORTSTOP;
+    case POSITION_THIRD_BASE:
+        return shift_right ? POSITION_SHORTSTOP : POSITION_SECOND_BASE;
     default:
         // The first baseman and the outfielders have routes of their own;
         // should a ball reach here with them, the shortstop covers second.
-        return SHORTSTOP;
+        return POSITION_SHORTSTOP;
     }
 }
 
@@ -224,25 +215,25 @@ ATTEMPT attempt_double_play(GAME& game, int kind, int f)
 
     switch (kind) {
     case 17: {
-        a.pivot = CATCHER;
-        a.last = FIRST_BASEMAN;
-        const int32_t s = (f == SECOND_BASEMAN || f == SHORTSTOP ? 100 : 200) + catcher_arm(game) + raw_turn(game, f)
+        a.pivot = POSITION_CATCHER;
+        a.last = POSITION_FIRST_BASE;
+        const int32_t s = (f == POSITION_SECOND_BASE || f == POSITION_SHORTSTOP ? 100 : 200) + catcher_arm(game) + raw_turn(game, f)
                           - speed_of(game.batter);
         a.made = turned(s, 1200, round_half_away(frequency * m));
         break;
     }
     case 18: {
         a.pivot = kind_18_pivot(game);
-        a.last = FIRST_BASEMAN;
+        a.last = POSITION_FIRST_BASE;
         const int32_t speed = speed_of(game.batter);
         int32_t s = round_half_away(500 * m) + hard + (2 - d) * 150;
-        if (f == CATCHER)
+        if (f == POSITION_CATCHER)
             s -= 300;
-        if (f == PITCHER)
+        if (f == POSITION_PITCHER)
             s -= 180;
-        if (f == THIRD_BASEMAN && game.infield_sector == 3 && d <= 2)
+        if (f == POSITION_THIRD_BASE && game.infield_sector == 3 && d <= 2)
             s += 100;
-        if ((f == SECOND_BASEMAN || f == SHORTSTOP) && d > 1)
+        if ((f == POSITION_SECOND_BASE || f == POSITION_SHORTSTOP) && d > 1)
             s -= 30;
         s -= bats_left + 3 * speed;
         if (speed < 100)
@@ -264,7 +255,7 @@ ATTEMPT attempt_double_play(GAME& game, int kind, int f)
         break;
     }
     case 20: {
-        a.pivot = shift_right ? THIRD_BASEMAN : SHORTSTOP;
+        a.pivot = shift_right ? POSITION_THIRD_BASE : POSITION_SHORTSTOP;
         int32_t s = round_half_away(450 * m) + hard + slow_fielding - bats_left + turn(game, f) / 2
                     - 2 * speed_of(game.batter);
         if (game.check_throwing_error(f, 1, true)) {
@@ -275,29 +266,29 @@ ATTEMPT attempt_double_play(GAME& game, int kind, int f)
         a.made = turned(s, 1000, frequency);
         if (a.made) {
             if (game.infield_sector < 8 && d >= 2)
-                a.last = rand_coin_flip() ? SECOND_BASEMAN : FIRST_BASEMAN;
+                a.last = rand_coin_flip() ? POSITION_SECOND_BASE : POSITION_FIRST_BASE;
             else
-                a.last = rand_1_to_n(10) > 3 ? FIRST_BASEMAN : PITCHER;
+                a.last = rand_1_to_n(10) > 3 ? POSITION_FIRST_BASE : POSITION_PITCHER;
         }
         break;
     }
     case 21: {
-        a.pivot = shift_right ? THIRD_BASEMAN : SHORTSTOP;
+        a.pivot = shift_right ? POSITION_THIRD_BASE : POSITION_SHORTSTOP;
         const int32_t s =
             round_half_away(350 * m) + slow_fielding - bats_left + turn(game, f) - 2 * speed_of(game.runner[0]);
         a.made = turned(s, 1000, frequency);
         break;
     }
     case 22: {
-        a.pivot = FIRST_BASEMAN;
+        a.pivot = POSITION_FIRST_BASE;
         const int32_t s = round_half_away(650 * m) + slow_fielding - bats_left + turn(game, f)
                           - 2 * speed_of(game.batter) - (infield_in ? 100 : 0);
         a.made = turned(s, 1100, frequency);
         break;
     }
     case 24:
-        a.pivot = FIRST_BASEMAN;
-        a.last = SHORTSTOP;
+        a.pivot = POSITION_FIRST_BASE;
+        a.last = POSITION_SHORTSTOP;
         if (game.check_throwing_error(f, 0, true)) {
             a.ended_by_error = true;
             break;
@@ -322,7 +313,7 @@ void credit_double_play_route(GAME& game, int kind, const ATTEMPT& a)
             game.credit_assist(f);
         game.credit_putout(a.pivot);
         game.credit_assist(a.pivot);
-        game.credit_putout(FIRST_BASEMAN);
+        game.credit_putout(POSITION_FIRST_BASE);
         break;
     case 20:
         game.credit_assist(f);
@@ -338,13 +329,13 @@ void credit_double_play_route(GAME& game, int kind, const ATTEMPT& a)
     case 22:
         game.credit_putout(f);
         game.credit_assist(f);
-        game.credit_putout(FIRST_BASEMAN);
+        game.credit_putout(POSITION_FIRST_BASE);
         break;
     default:  // 24
         game.credit_assist(f);
-        game.credit_putout(FIRST_BASEMAN);
-        game.credit_assist(FIRST_BASEMAN);
-        game.credit_putout(SHORTSTOP);
+        game.credit_putout(POSITION_FIRST_BASE);
+        game.credit_assist(POSITION_FIRST_BASE);
+        game.credit_putout(POSITION_SHORTSTOP);
         break;
     }
 }
@@ -441,10 +432,10 @@ void play_missed_double_play(GAME& game, int kind, bool hold, ATTEMPT& a, int16_
     switch (kind) {
     case 17:
         a.close = rand_1_to_n(3) == 1;
-        a.last = f == FIRST_BASEMAN ? SECOND_BASEMAN : FIRST_BASEMAN;
-        if (f != CATCHER)
+        a.last = f == POSITION_FIRST_BASE ? POSITION_SECOND_BASE : POSITION_FIRST_BASE;
+        if (f != POSITION_CATCHER)
             game.credit_assist(f);
-        game.credit_putout(CATCHER);
+        game.credit_putout(POSITION_CATCHER);
         game.narrate_play(NARRATE_DOUBLE_PLAY, AT_HOME, 17, AT_FIRST, 1, a.close);
         game.runner[2] = nullptr;
         if (room) {
@@ -465,11 +456,11 @@ void play_missed_double_play(GAME& game, int kind, bool hold, ATTEMPT& a, int16_
         game.credit_assist(f);
         game.credit_putout(a.pivot);
         if (game.infield_sector >= 8 && d > 2)
-            a.last = rand_coin_flip() && rand_coin_flip() ? PITCHER : FIRST_BASEMAN;
+            a.last = rand_coin_flip() && rand_coin_flip() ? POSITION_PITCHER : POSITION_FIRST_BASE;
         else if (game.infield_sector < 8 && d >= 2)
-            a.last = rand_coin_flip() ? SECOND_BASEMAN : FIRST_BASEMAN;
+            a.last = rand_coin_flip() ? POSITION_SECOND_BASE : POSITION_FIRST_BASE;
         else
-            a.last = FIRST_BASEMAN;
+            a.last = POSITION_FIRST_BASE;
         game.narrate_play(NARRATE_DOUBLE_PLAY, AT_SECOND, 20, AT_FIRST, 1, a.close);
         break;
     case 21:
@@ -562,21 +553,21 @@ void GAME::try_ground_triple_play()
     const int f = fielder_position;
     if (check_fielding_error(f))
         return;
-    second_fielder = SECOND_BASEMAN;
-    third_fielder = FIRST_BASEMAN;
+    second_fielder = POSITION_SECOND_BASE;
+    third_fielder = POSITION_FIRST_BASE;
     const int side = side_index(fielding_side);
-    const int32_t s = turn(*this, SECOND_BASEMAN) + turn(*this, f);
+    const int32_t s = turn(*this, POSITION_SECOND_BASE) + turn(*this, f);
     if (turned(s, 1000, engine_settings.percent[GAME_TRIPLE_PLAY_FREQUENCY])) {
-        add_triple_play_text(f, SECOND_BASEMAN, FIRST_BASEMAN);
+        add_triple_play_text(f, POSITION_SECOND_BASE, POSITION_FIRST_BASE);
         credit_putout(f);
         credit_assist(f);
         record_out();
-        credit_putout(SECOND_BASEMAN);
-        credit_assist(SECOND_BASEMAN);
+        credit_putout(POSITION_SECOND_BASE);
+        credit_assist(POSITION_SECOND_BASE);
         record_out();
-        credit_putout(FIRST_BASEMAN);
+        credit_putout(POSITION_FIRST_BASE);
         record_out();
-        credit_triple_play_once(*this, f, SECOND_BASEMAN, FIRST_BASEMAN);
+        credit_triple_play_once(*this, f, POSITION_SECOND_BASE, POSITION_FIRST_BASE);
         raise(triple_plays[side]);
         narrate_play(NARRATE_TRIPLE_PLAY, 0, TRIPLE_PLAY_KIND, 0, 0, 0);
         runner[0] = nullptr;
@@ -587,12 +578,12 @@ void GAME::try_ground_triple_play()
         credit_putout(f);
         credit_assist(f);
         record_out();
-        credit_putout(SECOND_BASEMAN);
+        credit_putout(POSITION_SECOND_BASE);
         record_out();
-        credit_double_play_once(*this, f, SECOND_BASEMAN, 0);
+        credit_double_play_once(*this, f, POSITION_SECOND_BASE, 0);
         // The text first: its separator depends on the double plays before
         // this one.
-        add_double_play_text(f, SECOND_BASEMAN, 0);
+        add_double_play_text(f, POSITION_SECOND_BASE, 0);
         raise(double_plays[side]);
         lower_left_on_base(*this);
         narrate_play(NARRATE_TRIPLE_PLAY, 1, TRIPLE_PLAY_KIND, rand_coin_flip() ? 0 : 1, 0, 0);

@@ -2,6 +2,7 @@
 // handlers credit the fielders, the league's totals and the database's
 // zone counters.
 
+#include "model/codes.h"
 #include "model/play/fielder_table.h"
 
 #include <cmath>
@@ -560,10 +561,6 @@ constexpr SHIFT_TABLES make_shift_tables()
 }
 
 constexpr SHIFT_TABLES shift_tables = make_shift_tables();
-
-constexpr int32_t POSITIONING_INFIELD_IN = 2;
-constexpr int32_t POSITIONING_SHIFT_LEFT = 7;
-constexpr int32_t POSITIONING_SHIFT_RIGHT = 8;
 
 int32_t range_threshold(const LEAGUE* league, int position)
 {

@@ -3,6 +3,7 @@
 // foul; a ball already decided for the plate appearance is drawn anew, so
 // every foul gives the coming ball in play a fresh type, place and fielder.
 
+#include "model/codes.h"
 #include "model/game/game.h"
 #include "model/play/foul_balls.h"
 #include "platform/encoders.h"
@@ -12,10 +13,6 @@ namespace {
 
 constexpr int32_t NARRATE_FOUL = 1003;
 constexpr int32_t FOUL_BEHIND_PLATE = 86;
-constexpr int32_t GROUNDBALL = 0;
-constexpr int32_t LINEDRIVE = 1;
-constexpr int32_t FLYBALL = 2;
-constexpr int32_t POPUP = 3;
 constexpr int32_t CHASED_FIELDING_DIFFICULTY = 3;
 
 // The foul squares around the infield, by a draw 1..10 (11 counts as 10).
@@ -80,7 +77,7 @@ void GAME::play_foul_ball()
     const bool background = auto_play && !screen_step;
     const int32_t draw = rand_1_to_n_uncapped(100);
     if (draw < 80 || background) {
-        ball_type = GROUNDBALL;
+        ball_type = BALL_GROUNDBALL;
         ball_location = FOUL_BEHIND_PLATE;
         narrate_play(NARRATE_FOUL, 0, 0, 0, 0, 0);
         int32_t location = FOUL_BEHIND_PLATE;
@@ -96,14 +93,14 @@ void GAME::play_foul_ball()
         const bool left_side = batter_bats_left ? current_pitch.zone_x <= 3 : current_pitch.zone_x < 3;
         int32_t location = 0;
         if (rand_1_to_n_uncapped(100) >= 60) {
-            ball_type = GROUNDBALL;
+            ball_type = BALL_GROUNDBALL;
             const int32_t square = rand_1_to_n_uncapped(10);
             location = INFIELD_FOUL_SQUARES[(square > 10 ? 10 : square) - 1];
         } else {
             if (percent_chance(50))
-                ball_type = POPUP;
+                ball_type = BALL_POPUP;
             else
-                ball_type = rand_coin_flip() ? FLYBALL : LINEDRIVE;
+                ball_type = rand_coin_flip() ? BALL_FLYBALL : BALL_LINE_DRIVE;
             const int32_t depth = rand_1_to_n_uncapped(3);
             const int32_t index = (depth > 3 ? 3 : depth) - 1;
             location = left_side ? LEFT_LINE_SQUARES[index] : RIGHT_LINE_SQUARES[index];

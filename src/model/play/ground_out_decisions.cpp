@@ -5,22 +5,13 @@
 
 #include "model/play/ground_out_decisions.h"
 
+#include "model/codes.h"
 #include "model/game/game.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
 #include "platform/game_random.h"
 
 namespace {
-
-constexpr int INFIELD_IN = 2;
-constexpr int SHIFT_RIGHT = 8;
-
-constexpr int POSITION_PITCHER = 1;
-constexpr int POSITION_CATCHER = 2;
-constexpr int POSITION_FIRST_BASE = 3;
-constexpr int POSITION_SECOND_BASE = 4;
-constexpr int POSITION_THIRD_BASE = 5;
-constexpr int POSITION_SHORTSTOP = 6;
 
 constexpr int32_t LATE_INNING = 8;
 constexpr int32_t CLOSE_RUNS = 3;
@@ -76,7 +67,7 @@ GROUND_OUT_CHOICE two_out_choice(const GAME& game)
         return at_first;
     const int sector = game.infield_sector;
     const int depth = game.infield_depth;
-    if (f == POSITION_THIRD_BASE && game.infield_positioning == SHIFT_RIGHT && sector == 5 && depth >= 2)
+    if (f == POSITION_THIRD_BASE && game.infield_positioning == POSITIONING_SHIFT_RIGHT && sector == 5 && depth >= 2)
         return choice(GROUND_OUT_FORCE, FORCE_SHIFTED_THIRD_BASEMAN, false);
     if ((f == POSITION_SHORTSTOP || f == POSITION_SECOND_BASE) && sector == 5 && depth >= 2
         && game.fielding_difficulty < 4)
@@ -100,7 +91,7 @@ bool runner_on_third_decides(GAME& game, GROUND_OUT_CHOICE* decided, bool* hold)
     const int f = game.fielder_position;
     const bool loaded = game.bases_loaded();
     const bool going = game.runner_going[2] != 0;
-    const bool infield_in = game.infield_positioning == INFIELD_IN;
+    const bool infield_in = game.infield_positioning == POSITIONING_INFIELD_IN;
     if (loaded && !going && (infield_in || f == POSITION_PITCHER)) {
         *decided = choice(GROUND_OUT_DOUBLE_PLAY, DOUBLE_PLAY_HOME_TO_FIRST, false);
         return true;

@@ -5,6 +5,7 @@
 // Outs are the commonest balls in play: nothing here allocates but the
 // double-play text, built once per double play.
 
+#include "model/codes.h"
 #include "model/game/game.h"
 #include "model/player/player.h"
 #include "platform/game_random.h"
@@ -13,14 +14,6 @@ namespace {
 
 constexpr int32_t NARRATE_GROUND_OUT = 1013;
 constexpr int32_t INJURY_THROWING = 7;
-constexpr int INFIELD_IN = 2;
-
-constexpr int POSITION_PITCHER = 1;
-constexpr int POSITION_CATCHER = 2;
-constexpr int POSITION_FIRST_BASE = 3;
-constexpr int POSITION_SECOND_BASE = 4;
-constexpr int POSITION_THIRD_BASE = 5;
-constexpr int POSITION_SHORTSTOP = 6;
 
 // Target bases of a throw.
 constexpr int TO_FIRST = 0;
@@ -180,7 +173,7 @@ void GAME::play_at_home()
     // With the infield in, or the ball with the pitcher or the catcher, the
     // ball is at the plate at once.
     const bool ball_close =
-        infield_positioning == INFIELD_IN || fielder == POSITION_PITCHER || fielder == POSITION_CATCHER;
+        infield_positioning == POSITIONING_INFIELD_IN || fielder == POSITION_PITCHER || fielder == POSITION_CATCHER;
     int32_t chance = 0;
     if (loaded) {
         if (ball_close) {

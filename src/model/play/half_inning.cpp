@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/player/player.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int LATE_INNING = 9;
 constexpr int BATTING_ORDER = 9;
-constexpr int POSITION_PINCH_HITTER = 11;
 constexpr int ACHIEVEMENT_BATTING_AROUND = 32;
 constexpr int FEAT_INNINGS = 5;
 constexpr int32_t PERFECT_BATTERS = 27;

@@ -7,6 +7,7 @@
 #include <climits>
 #include <string>
 
+#include "model/codes.h"
 #include "model/creation/development.h"
 #include "model/database/database.h"
 #include "model/database/injury_tables.h"
@@ -38,11 +39,9 @@ enum : int32_t {
     CAUSE_FIGHT = 9,
 };
 
-constexpr int16_t DIAGNOSIS_PENDING = 1000;
 constexpr int32_t CAREER_ENDING_DAYS = 500;
 constexpr int32_t MAX_PITCHERS_FOR_FLAT_CHANCE = 6;
 constexpr int32_t MAX_PITCHING_VALUE = 1000000;
-constexpr int POSITION_DESIGNATED_HITTER = 10;
 constexpr int32_t NOTICE_MODE = 3;
 constexpr int32_t NOTICE_PAGE = 5;
 
@@ -460,7 +459,7 @@ bool GAME::check_injury_on_play(PLAYER* player, int32_t cause)
     record_injury(cause, player);
     injury_may_cost_talent(*this, player, cause, days, age, world);
 
-    if (player->game_block.game_position == POSITION_DESIGNATED_HITTER)
+    if (player->game_block.game_position == POSITION_DH)
         dh_injured = 1;
     if (!auto_play) {
         add_text(fill_name("It looks like %n was injured on the play...", full_name(*player)).c_str());

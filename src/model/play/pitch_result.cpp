@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "model/codes.h"
 #include "model/game/combine_rates.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
@@ -26,8 +27,6 @@ constexpr int32_t CHANCE_SCALE = 100000;
 constexpr int32_t INTERFERENCE_SCALE = 60000;
 constexpr int32_t INTERFERENCE_CHANCE = 10;  // below this: 9 in 60000
 constexpr int32_t WALK_CHANCE_CAP = 60000;
-constexpr int POSITION_PITCHER = 1;
-constexpr int POSITION_CATCHER = 2;
 constexpr double TYPICAL_BABIP = 0.298;
 
 // A count over a scale that may be empty (a league without totals, a batter

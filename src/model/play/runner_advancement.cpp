@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/codes.h"
 #include "model/game/engine_settings.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
@@ -28,13 +29,6 @@ namespace {
 constexpr int32_t NARRATE_RUNNER_TRIES = 1019;
 constexpr int32_t NARRATE_RUNNER_RESULT = 1020;
 constexpr int LATE_INNING = 9;
-constexpr int POSITION_CATCHER = 2;
-constexpr int POSITION_SECOND_BASE = 4;
-constexpr int POSITION_THIRD_BASE = 5;
-constexpr int POSITION_SHORTSTOP = 6;
-constexpr int32_t GROUNDBALL = 0;
-constexpr int32_t POPUP = 3;
-constexpr int32_t OUTFIELD_IN = 2;
 
 constexpr int INJURY_RUNNING = 1;
 constexpr int INJURY_COLLISION_AT_BASE = 5;
@@ -319,7 +313,7 @@ void first_to_third(ADVANCE& a)
     const int32_t sector = g.ball_sector;
     const bool going = g.runner_going[0] != 0;
     int32_t base_value = sector >= 5 ? 85000 : sector == 4 ? 55000 : sector == 3 ? 25000 : sector == 2 ? 5000 : 2000;
-    if (g.ball_type == GROUNDBALL || g.ball_hardness == 0)
+    if (g.ball_type == BALL_GROUNDBALL || g.ball_hardness == 0)
         base_value = div_round(int64_t(base_value) * 125, 100);
     else if (g.ball_hardness == 2)
         base_value = sector > 2 && !going ? 0 : div_round(int64_t(base_value) * 7, 10);
@@ -330,7 +324,7 @@ void first_to_third(ADVANCE& a)
         v -= 8000;
     if (going || g.outs == 2)
         v += 15000;
-    if (!going && g.ball_type != POPUP && ((sector < 3 && a.rv < 120) || (sector < 2 && a.rv < 150)))
+    if (!going && g.ball_type != BALL_POPUP && ((sector < 3 && a.rv < 120) || (sector < 2 && a.rv < 150)))
         v = 0;
     g.second_fielder = POSITION_THIRD_BASE;
     g.third_fielder = 0;
@@ -478,7 +472,7 @@ void second_to_home(ADVANCE& a)
     int32_t base_value = outs == 0 ? 40000 : outs == 1 ? 60000 : 90000;
     if (going)
         base_value += 50000;
-    if (g.ball_type != GROUNDBALL && g.ball_hardness == 2 && depth < 3)
+    if (g.ball_type != BALL_GROUNDBALL && g.ball_hardness == 2 && depth < 3)
         base_value = div_round(int64_t(base_value) * 75, 100);
     else if (!(g.ball_hardness == 1 && depth < 3))
         base_value = div_round(int64_t(base_value) * 12, 10);
@@ -564,7 +558,7 @@ void first_to_home(ADVANCE& a)
     const bool going = g.runner_going[0] != 0;
     const int outs = std::clamp<int>(g.outs, 0, 2);
     int32_t base_value = outs == 0 ? 20000 : outs == 1 ? 32000 : 60000;
-    if (g.ball_type != GROUNDBALL && g.ball_depth == 4)
+    if (g.ball_type != BALL_GROUNDBALL && g.ball_depth == 4)
         base_value += 10000;
     if (going)
         base_value += 15000;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "model/codes.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
 #include "model/play/league_totals.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr int MAX_SCORE = 250;
-constexpr int POSITION_CATCHER = 2;
 
 // The fielding team's catcher in the game, or null.
 PLAYER* catcher_of(const GAME& game, int side)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "model/codes.h"
 #include "model/game/engine_settings.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int32_t NARRATE_STEAL = 1021;
-constexpr int32_t NARRATE_AT_BAT_CLOSE = 1035;
 constexpr int32_t CLOSE_AFTER_STEAL = 12;
 constexpr int32_t LOG_STEAL = 21;
 constexpr int32_t STEAL_HOME_SAFE = 3;
@@ -24,15 +24,7 @@ constexpr int32_t STEAL_CALLED_OFF = 4;
 constexpr int32_t INJURY_STEALING = 2;
 constexpr int32_t SAFE = 0;
 constexpr int32_t OUT = 1;
-constexpr int POSITION_CATCHER = 2;
-constexpr int POSITION_SECOND_BASE = 4;
-constexpr int POSITION_THIRD_BASE = 5;
-constexpr int POSITION_SHORTSTOP = 6;
-constexpr int32_t SHIFT_LEFT = 7;
-constexpr int32_t SHIFT_RIGHT = 8;
 constexpr int LATE_INNING = 9;
-constexpr int THROWS_RIGHT = 1;
-constexpr int THROWS_LEFT = 2;
 constexpr int BASE_FIRST = 0;
 constexpr int BASE_SECOND = 1;
 constexpr int BASE_THIRD = 2;
@@ -232,9 +224,9 @@ void play_steal_of_second(GAME& game, bool strike_three, int32_t arm, int32_t m)
         game.record_steal_attempt(stealer, false);
         return;
     }
-    if (game.infield_positioning == SHIFT_LEFT)
+    if (game.infield_positioning == POSITIONING_SHIFT_LEFT)
         game.second_fielder = POSITION_SECOND_BASE;
-    else if (game.infield_positioning == SHIFT_RIGHT)
+    else if (game.infield_positioning == POSITIONING_SHIFT_RIGHT)
         game.second_fielder = POSITION_SHORTSTOP;
     else
         game.second_fielder = game.batter_bats_left ? POSITION_SHORTSTOP : POSITION_SECOND_BASE;

@@ -3,6 +3,7 @@
 // catcher or make him throw the batter out, and a called one may cost an
 // arguing batter the game and a few more.
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/game/engine_settings.h"
 #include "model/game/game.h"
@@ -19,15 +20,11 @@ namespace {
 
 constexpr int32_t NARRATE_STRIKEOUT = 1004;
 constexpr int32_t NARRATE_RUN_SCORES = 1018;
-constexpr int32_t NARRATE_AT_BAT_CLOSE = 1035;
 constexpr int32_t STRIKEOUT_WILD_PITCH = 1;
 constexpr int32_t STRIKEOUT_PASSED_BALL = 2;
 constexpr int32_t STRIKEOUT_THROWN_OUT = 3;
 constexpr int32_t STRIKEOUT_EJECTED_SUSPENDED = 4;
 constexpr int32_t STRIKEOUT_EJECTED = 5;
-constexpr int POSITION_PITCHER = 1;
-constexpr int POSITION_CATCHER = 2;
-constexpr int POSITION_FIRST_BASE = 3;
 constexpr int LATE_INNING = 9;
 
 int32_t scaled_chance(int32_t value, int setting)

@@ -5,6 +5,7 @@
 // one point of its play; when it happens it is played out here and the
 // caller stops its own play.
 
+#include "model/codes.h"
 #include "model/game/game.h"
 #include "model/player/player.h"
 #include "platform/game_random.h"
@@ -13,15 +14,7 @@ namespace {
 
 constexpr int32_t NARRATE_UNUSUAL_PLAY = 1036;
 constexpr int32_t LOG_UNUSUAL_PLAY = 36;
-constexpr int32_t BALL_LINE_DRIVE = 1;
 constexpr int32_t RECORD_CODE_AT_BAT = -2;
-
-constexpr int POSITION_FIRST_BASE = 3;
-constexpr int POSITION_SECOND_BASE = 4;
-constexpr int POSITION_THIRD_BASE = 5;
-constexpr int POSITION_SHORTSTOP = 6;
-constexpr int POSITION_LEFT_FIELD = 7;
-constexpr int POSITION_CENTER_FIELD = 8;
 
 enum UNUSUAL_PLAY_KIND {
     TAGGED_OUT_ON_THIRD = 0,

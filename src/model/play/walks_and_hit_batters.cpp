@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/mail/news.h"
@@ -21,12 +22,10 @@ namespace {
 constexpr int32_t NARRATE_WALK = 1005;
 constexpr int32_t NARRATE_INTERFERENCE = 1006;
 constexpr int32_t NARRATE_HIT_BY_PITCH = 1007;
-constexpr int32_t NARRATE_AT_BAT_CLOSE = 1035;
 constexpr int32_t INJURY_HIT_BY_PITCH = 8;
 constexpr int32_t LOCATION_AT_THE_PLATE = 86;
 constexpr int32_t BALLS_BEFORE_BALL_FOUR = 3;
 constexpr int KIND_RELIEVER = 1;
-constexpr int POSITION_CATCHER = 2;
 
 // The side's previous plate appearance (or the one before that) ended
 // with this result.

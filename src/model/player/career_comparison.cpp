@@ -5,12 +5,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "model/codes.h"
 #include "model/player/player.h"
 #include "model/player/stat_records.h"
 
 namespace {
-
-constexpr int32_t REGULAR_SEASON_SPLIT = 1;
 
 // Similarity weight of a main fielding position.
 int32_t position_weight(int32_t position)
@@ -123,11 +122,11 @@ void PLAYER::calc_similarity_score(const PLAYER& reference, int32_t for_league_i
         return;
     int32_t score = 0;
     if (position == 1) {
-        calc_career_pitching_stats(for_league_id, REGULAR_SEASON_SPLIT, 0, max_age);
+        calc_career_pitching_stats(for_league_id, SPLIT_REGULAR_SEASON, 0, max_age);
         totals.write_pitching().calc_rates();
         score = pitching_similarity(pitching_totals, reference.pitching_totals, throws != reference.throws);
     } else {
-        calc_career_batting_stats(for_league_id, REGULAR_SEASON_SPLIT, 0, 0, max_age);
+        calc_career_batting_stats(for_league_id, SPLIT_REGULAR_SEASON, 0, 0, max_age);
         totals.write_batting().calc_rates();
         score = batting_similarity(batting_totals, reference.batting_totals) -
                 std::abs(position_weight(reference.comparison_position) -

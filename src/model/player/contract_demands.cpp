@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -24,9 +25,6 @@
 #include "platform/number_texts.h"
 
 namespace {
-
-constexpr int32_t POSITION_PITCHER = 1;
-constexpr int32_t ROLE_RELIEVER = 12;
 
 int32_t seed_mod(int32_t seed, int32_t m)
 {

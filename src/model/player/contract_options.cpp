@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/league_lookup.h"
@@ -20,14 +21,6 @@
 #include "platform/number_texts.h"
 
 namespace {
-
-constexpr int32_t POSITION_PITCHER = 1;
-constexpr int32_t POSITION_CATCHER = 2;
-constexpr int32_t CODE_STARTER = 11;
-constexpr int32_t CODE_CLOSER = 13;
-constexpr int32_t AWARD_PITCHER = 4;
-constexpr int32_t AWARD_HITTER = 5;
-constexpr int32_t AWARD_ALLSTAR = 9;
 
 enum : uint8_t { VESTING_PA = 0, VESTING_GAMES = 1, VESTING_GS = 2, VESTING_IP = 3, VESTING_GF = 4 };
 
@@ -92,10 +85,10 @@ int32_t PLAYER::get_role_demand(int32_t for_league_id)
     const double f = std::min(1.1, 0.9 + 0.02 * mlb_service_years) + (100 - personality_loyalty) * 0.002;
     const int32_t v = round_to_int(values.overall_value * f);
     if (rate_as_starting_pitcher(league->league_id, false) > 2 && internal_pitching_ratings_misc.stamina > 80 &&
-        v > round_to_int(0.95 * reference_of(league->position_value_avg, CODE_STARTER)))
-        return CODE_STARTER;
-    if (v > reference_of(league->position_value_avg, CODE_CLOSER) && was_recent_closer())
-        return CODE_CLOSER;
+        v > round_to_int(0.95 * reference_of(league->position_value_avg, ROLE_STARTER)))
+        return ROLE_STARTER;
+    if (v > reference_of(league->position_value_avg, ROLE_CLOSER) && was_recent_closer())
+        return ROLE_CLOSER;
     return 0;
 }
 
@@ -135,7 +128,7 @@ void PLAYER::add_contract_options(PLAYER_CONTRACT* k, bool personality, bool re_
                 const int32_t c = update_current_stats_summary(L->league_id);
                 const int32_t v = L->strategy_closers;
                 const int32_t r = L->strategy_relievers;
-                if (c == CODE_STARTER || rd == CODE_STARTER) {
+                if (c == ROLE_STARTER || rd == ROLE_STARTER) {
                     if (seed_mod(seed2, 3) == 1) {
                         stat = VESTING_GS;
                         needed = down_to(0.9 * G / R, 5) - (personality ? 3 : 0);
@@ -143,7 +136,7 @@ void PLAYER::add_contract_options(PLAYER_CONTRACT* k, bool personality, bool re_
                         stat = VESTING_IP;
                         needed = down_to(5.7 * G / R, 10) - (personality ? 20 : 0);
                     }
-                } else if ((c == CODE_CLOSER || rd == CODE_CLOSER) && v >= 0) {
+                } else if ((c == ROLE_CLOSER || rd == ROLE_CLOSER) && v >= 0) {
                     stat = VESTING_GF;
                     needed = std::max(down_to(0.25 * G, 5) / (3 - v) - (personality ? 5 : 0), 5);
                 } else if (r >= 0) {
@@ -182,10 +175,10 @@ void PLAYER::add_contract_options(PLAYER_CONTRACT* k, bool personality, bool re_
         if (e < 0.9) {
             const int32_t bonus = std::max(
                 round_up_money_amount(round_to_int(0.2 * (1 - e) * k->get_average_salary()), false), minimum / 5);
-            if (c == CODE_STARTER || rd == CODE_STARTER) {
+            if (c == ROLE_STARTER || rd == ROLE_STARTER) {
                 k->minimum_ip = to16(down_to(5.7 * G / R, 10) - (personality ? 20 : 0));
                 k->minimum_ip_bonus = bonus;
-            } else if (c == CODE_CLOSER) {
+            } else if (c == ROLE_CLOSER) {
                 k->minimum_ip = to16(down_to(G / 2.5, 10));
                 k->minimum_ip_bonus = bonus;
             } else if (c < 10) {
@@ -202,10 +195,10 @@ void PLAYER::add_contract_options(PLAYER_CONTRACT* k, bool personality, bool re_
             return false;
         };
         const bool six_and_lucky = t == 6 && (personality || seed_mod(seed2, 3) == 1);
-        if (c == CODE_STARTER) {
+        if (c == ROLE_STARTER) {
             if (t >= 7 || six_and_lucky || (t >= 5 && holds(AWARD_PITCHER)))
                 k->cyyoung_bonus = award_bonus(m, seed2, t);
-        } else if (c < CODE_STARTER) {
+        } else if (c < ROLE_STARTER) {
             if (t >= 7 || six_and_lucky || (t == 5 && personality) || (t >= 5 && holds(AWARD_HITTER)))
                 k->mvp_bonus = award_bonus(m, seed2, t);
         }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "model/codes.h"
 #include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr int32_t ROLE_RELIEVER = 12;
-constexpr int16_t RESPONSE_NOT_INTERESTED = 8;
 constexpr int16_t RESPONSE_TOO_FAR_APART = 11;
 
 int32_t seed_mod(int32_t seed, int32_t m)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/database/database_lookups.h"
 #include "model/league/league.h"
@@ -22,10 +23,6 @@ using stat_helpers::add_saturating;
 
 namespace {
 
-constexpr int32_t SPLIT_SEASON = 1;
-constexpr int32_t SPLIT_SEASON_VS_LEFT = 2;
-constexpr int32_t SPLIT_SEASON_VS_RIGHT = 3;
-constexpr int32_t SPLIT_PLAYOFFS = 21;
 constexpr int32_t MAX_FIELDING_EXPERIENCE = 200;
 
 const LEAGUE* league_of(int32_t league_id)
@@ -42,7 +39,7 @@ int32_t level_of(int32_t league_id)
 int32_t season_split_of(const SCHEDULED_GAME* game)
 {
     if (game->game_type == GAME_TYPE_REGULAR_SEASON)
-        return SPLIT_SEASON;
+        return SPLIT_REGULAR_SEASON;
     if (game->game_type == GAME_TYPE_PLAYOFF)
         return SPLIT_PLAYOFFS;
     return 0;
@@ -353,7 +350,7 @@ void PLAYER::record_batting_event(SCHEDULED_GAME* game, const BASIC_BATTING_STAT
         const bool first_use = split_line == nullptr;
         if (first_use)
             split_line =
-                season_batting_line(this, game->league_id, left ? SPLIT_SEASON_VS_LEFT : SPLIT_SEASON_VS_RIGHT);
+                season_batting_line(this, game->league_id, left ? SPLIT_VS_LEFT : SPLIT_VS_RIGHT);
         split_line->add(increments, rare);
         if (first_use)
             count_batting_game(split_line, started);
@@ -504,7 +501,7 @@ void PLAYER::record_pitching_event(SCHEDULED_GAME* game, const BASIC_PITCHING_ST
         const bool first_use = split_line == nullptr;
         if (first_use)
             split_line = season_pitching_line(this, game->league_id,
-                                              batter_bats_left ? SPLIT_SEASON_VS_LEFT : SPLIT_SEASON_VS_RIGHT);
+                                              batter_bats_left ? SPLIT_VS_LEFT : SPLIT_VS_RIGHT);
         split_line->add(increments, rare);
         if (first_use)
             count_pitching_game(split_line, started);
@@ -565,7 +562,7 @@ void PLAYER::relink_game_lines(SCHEDULED_GAME* game)
     if (!game)
         return;
     const int32_t level_id = level_of(game->league_id);
-    const int32_t split = game->game_type == GAME_TYPE_PLAYOFF ? SPLIT_PLAYOFFS : SPLIT_SEASON;
+    const int32_t split = game->game_type == GAME_TYPE_PLAYOFF ? SPLIT_PLAYOFFS : SPLIT_REGULAR_SEASON;
     game_block.game_season_batting_line = find_batting_line(game->league_id, level_id, team_id, split);
     game_block.game_batting_line = newest_game_line<BASIC_BATTING_STATS>(batting_game_logs, game->game_id);
     game_block.game_season_pitching_line = find_pitching_line(game->league_id, level_id, team_id, split);

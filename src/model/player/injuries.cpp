@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "model/codes.h"
 #include "model/creation/development.h"
 #include "model/database/database.h"
 #include "model/database/injury_tables.h"
@@ -25,12 +26,10 @@
 
 namespace {
 
-constexpr int16_t DIAGNOSIS_PENDING = 1000;
 constexpr int32_t PRONENESS_LIMIT = 200;
 constexpr int32_t NOTICE_MODE = 3;
 constexpr int32_t NOTICE_INJURY = 5;
 constexpr int32_t NOTICE_DL = 6;
-constexpr int32_t HISTORY_INJURY = 3;
 constexpr uint8_t POPULARITY_DISLIKED = 7;
 
 const WORLD* world_of() { return current_database ? current_database->world : nullptr; }
@@ -82,7 +81,6 @@ int32_t age_factor(int32_t age)
         return 425;
     return 400;
 }
-
 
 bool manages(const TEAM* team, const HUMAN_MANAGER* manager)
 {

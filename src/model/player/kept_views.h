@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "model/player/player.h"
@@ -103,36 +104,6 @@ inline bool blank(KEY_LINE a) { return (a.low | a.high) == 0; }
 inline void put_line(unsigned char (&to)[16], KEY_LINE a) { std::memcpy(to, &a, sizeof a); }
 #endif
 
-// A word of a line that starts at `first`: its bytes that lie in
-// [begin, end) or [begin2, end2) kept, the rest cleared.
-constexpr uint64_t mask_word(size_t first, size_t begin, size_t end, size_t begin2, size_t end2)
-{
-    uint64_t word = 0;
-    for (size_t i = 0; i < 8; ++i) {
-        const size_t at = first + i;
-        if ((at >= begin && at < end) || (at >= begin2 && at < end2))
-            word |= uint64_t(0xFF) << (8 * i);
-    }
-    return word;
-}
-
-// The 16 bytes of his record from AT on, all but those of [BEGIN, END) and
-// [BEGIN2, END2) cleared: the groups the pricing reads, with the bytes
-// around them that it does not read left out of the key.
-template <size_t AT, size_t BEGIN, size_t END, size_t BEGIN2 = BEGIN, size_t END2 = BEGIN>
-[[gnu::always_inline]] inline KEY_LINE record_line(const char* record)
-{
-    static_assert(AT + 16 <= sizeof(PLAYER), "the load stays within his record");
-    static_assert(BEGIN >= AT && END <= AT + 16 && BEGIN2 >= AT && END2 <= AT + 16, "the groups lie in the line");
-    constexpr uint64_t LOW = mask_word(AT, BEGIN, END, BEGIN2, END2);
-    constexpr uint64_t HIGH = mask_word(AT + 8, BEGIN, END, BEGIN2, END2);
-    const KEY_LINE line = line_at(record + AT);
-    if constexpr (LOW == ~uint64_t(0) && HIGH == ~uint64_t(0))
-        return line;
-    else
-        return both(line, line_of(LOW, HIGH));
-}
-
 // Where the lines read his record. The compiler lays a class with a base
 // out in a fixed way, so the offsets are its constants.
 #pragma GCC diagnostic push
@@ -141,28 +112,17 @@ template <size_t AT, size_t BEGIN, size_t END, size_t BEGIN2 = BEGIN, size_t END
 // talent two groups on (the listed talent between, which the pricing does
 // not read): two lines take the four.
 constexpr size_t PITCHING_RUN = offsetof(PLAYER, internal_pitching_ratings_overall);
-constexpr size_t PITCHING_RUN_END = offsetof(PLAYER, internal_pitching_ratings_vsl) + sizeof(PITCHING_RATINGS);
 constexpr size_t PITCHING_TALENT = offsetof(PLAYER, internal_pitching_ratings_talent);
-constexpr size_t PITCHING_TALENT_END = PITCHING_TALENT + sizeof(PITCHING_RATINGS);
-constexpr size_t PITCHING_TALENT_LINE = PITCHING_TALENT_END - 16;
-static_assert(offsetof(PLAYER, internal_pitching_ratings_vsr) == PITCHING_RUN + sizeof(PITCHING_RATINGS) &&
-              offsetof(PLAYER, internal_pitching_ratings_vsl) == PITCHING_RUN + 2 * sizeof(PITCHING_RATINGS));
+constexpr size_t PITCHING_TALENT_LINE = PITCHING_TALENT + sizeof(PITCHING_RATINGS) - 16;
 static_assert(PITCHING_TALENT_LINE >= PITCHING_RUN && PITCHING_TALENT_LINE <= PITCHING_RUN + 16,
               "the second line takes up the run where the first one ends");
 // His current and talent pitches side by side: two lines.
 constexpr size_t PITCHES_RUN = offsetof(PLAYER, internal_pitching_ratings_pitches);
-constexpr size_t PITCHES_RUN_END = offsetof(PLAYER, internal_pitching_ratings_pitches_talent) + sizeof(PITCH_RATINGS);
-static_assert(offsetof(PLAYER, internal_pitching_ratings_pitches_talent) == PITCHES_RUN + sizeof(PITCH_RATINGS) &&
-              PITCHES_RUN_END - PITCHES_RUN <= 32);
 constexpr size_t PITCHING_MISC = offsetof(PLAYER, internal_pitching_ratings_misc);
-// His throwing hand and height, a few bytes apart: one line.
+// His throwing hand: one line.
 constexpr size_t THROWS = offsetof(PLAYER, throws);
-constexpr size_t HEIGHT = offsetof(PLAYER, height);
-static_assert(HEIGHT > THROWS && HEIGHT + sizeof(PLAYER::height) <= THROWS + 16);
 // A batter's overall and right groups side by side: one line.
 constexpr size_t BATTING_RUN = offsetof(PLAYER, internal_batting_ratings_overall);
-static_assert(offsetof(PLAYER, internal_batting_ratings_vsr) == BATTING_RUN + sizeof(BATTING_RATINGS) &&
-              2 * sizeof(BATTING_RATINGS) == 16);
 constexpr size_t BATTING_VSL = offsetof(PLAYER, internal_batting_ratings_vsl);
 constexpr size_t BATTING_TALENT = offsetof(PLAYER, internal_batting_ratings_talent);
 constexpr size_t FIELDING = offsetof(PLAYER, internal_fielding_ratings);
@@ -172,8 +132,141 @@ constexpr size_t TRIPLES = offsetof(PLAYER, triples_share);
 constexpr size_t STATS = offsetof(PLAYER, values) + offsetof(PLAYER_VALUES, stats_value);
 constexpr size_t PITCHING_STATS = offsetof(PLAYER, values) + offsetof(PLAYER_VALUES, pitching_stats_value);
 constexpr size_t STATS_MOD = offsetof(PLAYER, values) + offsetof(PLAYER_VALUES, stats_mod);
-static_assert(PITCHING_STATS == STATS + 2 && STATS_MOD == STATS + 4);
+
+// What a view's pricing reads of his record (the groups price_values reads,
+// the parts the blends take, the career value's age), each field once, with
+// the sides whose pricing reads it. The key is made from this table: a field
+// read straight lies in one of his side's record lines below, whose masks
+// keep the bytes of the table's fields and clear the rest; a field folded in
+// has its place in the key's last line (his age, whether he pitches, his
+// birthday at 29) or in the leagues' facts (his league). A field the
+// pricing starts to read goes here, and the key follows; the pricing's test
+// checks the table against what the pricing reads, both ways.
+enum PRICED_SIDES : uint8_t { PITCHER_READS = 1, BATTER_READS = 2, BOTH_READ = 3 };
+enum PRICED_READ : uint8_t { READ_STRAIGHT, READ_FOLDED };
+struct PRICED_FIELD {
+    const char* name;
+    size_t at;
+    size_t size;
+    uint8_t sides;
+    uint8_t read;
+};
+inline constexpr PRICED_FIELD PRICED_FIELDS[] = {
+    {"pitching overall", PITCHING_RUN, sizeof(PITCHING_RATINGS), PITCHER_READS, READ_STRAIGHT},
+    {"pitching vs right", offsetof(PLAYER, internal_pitching_ratings_vsr), sizeof(PITCHING_RATINGS), PITCHER_READS,
+     READ_STRAIGHT},
+    {"pitching vs left", offsetof(PLAYER, internal_pitching_ratings_vsl), sizeof(PITCHING_RATINGS), PITCHER_READS,
+     READ_STRAIGHT},
+    {"pitching talent", PITCHING_TALENT, sizeof(PITCHING_RATINGS), PITCHER_READS, READ_STRAIGHT},
+    {"pitches", PITCHES_RUN, sizeof(PITCH_RATINGS), PITCHER_READS, READ_STRAIGHT},
+    {"talent pitches", offsetof(PLAYER, internal_pitching_ratings_pitches_talent), sizeof(PITCH_RATINGS),
+     PITCHER_READS, READ_STRAIGHT},
+    {"pitching misc", PITCHING_MISC, sizeof(PITCHING_MISC_RATINGS), PITCHER_READS, READ_STRAIGHT},
+    // Not his height: it moves only his hits on balls in play, which no
+    // price reads.
+    {"throwing hand", THROWS, sizeof(PLAYER::throws), PITCHER_READS, READ_STRAIGHT},
+    {"batting overall", BATTING_RUN, sizeof(BATTING_RATINGS), BATTER_READS, READ_STRAIGHT},
+    {"batting vs right", offsetof(PLAYER, internal_batting_ratings_vsr), sizeof(BATTING_RATINGS), BATTER_READS,
+     READ_STRAIGHT},
+    {"batting vs left", BATTING_VSL, sizeof(BATTING_RATINGS), BATTER_READS, READ_STRAIGHT},
+    {"batting talent", BATTING_TALENT, sizeof(BATTING_RATINGS), BATTER_READS, READ_STRAIGHT},
+    {"fielding", FIELDING, sizeof(FIELDING_RATINGS), BATTER_READS, READ_STRAIGHT},
+    {"running", RUNNING, sizeof(RUNNING_RATINGS), BATTER_READS, READ_STRAIGHT},
+    {"triples share", TRIPLES, sizeof(PLAYER::triples_share), BATTER_READS, READ_STRAIGHT},
+    {"stats part", STATS, sizeof(PLAYER_VALUES::stats_value), BOTH_READ, READ_STRAIGHT},
+    // A batter's blends read no pitching stats part.
+    {"pitching stats part", PITCHING_STATS, sizeof(PLAYER_VALUES::pitching_stats_value), PITCHER_READS,
+     READ_STRAIGHT},
+    {"stats weights", STATS_MOD, sizeof(PLAYER_VALUES::stats_mod), BOTH_READ, READ_STRAIGHT},
+    {"age", offsetof(PLAYER, age), sizeof(PLAYER::age), BOTH_READ, READ_FOLDED},
+    // Of his position the pricing reads only whether he pitches, so a batter
+    // moved to another place in the field keeps his view: a club's depth
+    // moves do that a few thousand times a season.
+    {"position", offsetof(PLAYER, position), sizeof(PLAYER::position), BOTH_READ, READ_FOLDED},
+    // At 29 his birthday decides only whether a talent value below 0 is
+    // taken as 0.
+    {"date of birth", offsetof(PLAYER, date_of_birth), sizeof(PLAYER::date_of_birth), BOTH_READ, READ_FOLDED},
+    {"league", offsetof(PLAYER, league_id), sizeof(PLAYER::league_id), PITCHER_READS, READ_FOLDED},
+};
 #pragma GCC diagnostic pop
+
+// Where each side's record lines start: the table's straight fields of the
+// side, 16 bytes a line.
+constexpr size_t RECORD_KEY_LINES = 7;
+static_assert(RECORD_KEY_LINES + 2 == KEPT_KEY_LINES, "the judgement's line and the folded fields' line follow");
+constexpr size_t PITCHER_LINES[RECORD_KEY_LINES] = {
+    PITCHING_RUN, PITCHING_TALENT_LINE, PITCHES_RUN, PITCHES_RUN + 16, PITCHING_MISC, THROWS, STATS};
+constexpr size_t BATTER_LINES[RECORD_KEY_LINES] = {BATTING_RUN, BATTING_VSL, BATTING_TALENT, FIELDING,
+                                                   RUNNING,     TRIPLES,     STATS};
+constexpr size_t line_start(uint8_t side, size_t line)
+{
+    return side == PITCHER_READS ? PITCHER_LINES[line] : BATTER_LINES[line];
+}
+
+// Whether the byte of his record at `at` belongs to a field the side's
+// pricing reads straight.
+constexpr bool priced_straight(uint8_t side, size_t at)
+{
+    for (const PRICED_FIELD& field : PRICED_FIELDS) {
+        if (field.read == READ_STRAIGHT && (field.sides & side) && at >= field.at && at < field.at + field.size)
+            return true;
+    }
+    return false;
+}
+
+// Whether every byte the side's pricing reads straight lies in one of the
+// side's lines, and every line within his record.
+constexpr bool lines_cover_the_table(uint8_t side)
+{
+    for (size_t line = 0; line < RECORD_KEY_LINES; ++line) {
+        if (line_start(side, line) + 16 > sizeof(PLAYER))
+            return false;
+    }
+    for (size_t at = 0; at < sizeof(PLAYER); ++at) {
+        bool covered = !priced_straight(side, at);
+        for (size_t line = 0; line < RECORD_KEY_LINES && !covered; ++line)
+            covered = at >= line_start(side, line) && at < line_start(side, line) + 16;
+        if (!covered)
+            return false;
+    }
+    return true;
+}
+static_assert(lines_cover_the_table(PITCHER_READS), "a field a pitcher's pricing reads lies outside his key's lines");
+static_assert(lines_cover_the_table(BATTER_READS), "a field a batter's pricing reads lies outside his key's lines");
+
+// A word of the side's line that starts at `first`: the bytes of the fields
+// the side's pricing reads kept, the rest cleared.
+constexpr uint64_t mask_word(uint8_t side, size_t first)
+{
+    uint64_t word = 0;
+    for (size_t i = 0; i < 8; ++i) {
+        if (priced_straight(side, first + i))
+            word |= uint64_t(0xFF) << (8 * i);
+    }
+    return word;
+}
+
+// The side's line of his record: the 16 bytes from its start, the bytes the
+// pricing does not read cleared.
+template <uint8_t SIDE, size_t LINE>
+[[gnu::always_inline]] inline KEY_LINE record_line(const char* record)
+{
+    constexpr size_t AT = line_start(SIDE, LINE);
+    constexpr uint64_t LOW = mask_word(SIDE, AT);
+    constexpr uint64_t HIGH = mask_word(SIDE, AT + 8);
+    const KEY_LINE line = line_at(record + AT);
+    if constexpr (LOW == ~uint64_t(0) && HIGH == ~uint64_t(0))
+        return line;
+    else
+        return both(line, line_of(LOW, HIGH));
+}
+
+template <uint8_t SIDE, size_t... LINE>
+[[gnu::always_inline]] inline void record_lines(KEY_LINE (&lines)[KEPT_KEY_LINES], const char* record,
+                                                std::index_sequence<LINE...>)
+{
+    ((lines[LINE] = record_line<SIDE, LINE>(record)), ...);
+}
 
 // The judgement's part of the key (see VIEW_JUDGEMENT): in line, for the
 // pricings that ask it of their coach on every ask.
@@ -197,30 +290,13 @@ static_assert(PITCHING_STATS == STATS + 2 && STATS_MOD == STATS + 4);
                                                    const VIEW_JUDGEMENT& judgement)
 {
     const char* record = reinterpret_cast<const char*>(&p);
-    if (p.position == 1) {
-        lines[0] = record_line<PITCHING_RUN, PITCHING_RUN, PITCHING_RUN + 16>(record);
-        lines[1] = record_line<PITCHING_TALENT_LINE, PITCHING_RUN + 16, PITCHING_RUN_END, PITCHING_TALENT,
-                               PITCHING_TALENT_END>(record);
-        lines[2] = record_line<PITCHES_RUN, PITCHES_RUN, PITCHES_RUN + 16>(record);
-        lines[3] = record_line<PITCHES_RUN + 16, PITCHES_RUN + 16, PITCHES_RUN_END>(record);
-        lines[4] = record_line<PITCHING_MISC, PITCHING_MISC, PITCHING_MISC + sizeof(PITCHING_MISC_RATINGS)>(record);
-        lines[5] = record_line<THROWS, THROWS, THROWS + 1, HEIGHT, HEIGHT + sizeof(PLAYER::height)>(record);
-        lines[6] = record_line<STATS, STATS, STATS_MOD + 2>(record);
-    } else {
-        lines[0] = record_line<BATTING_RUN, BATTING_RUN, BATTING_RUN + 16>(record);
-        lines[1] = record_line<BATTING_VSL, BATTING_VSL, BATTING_VSL + sizeof(BATTING_RATINGS)>(record);
-        lines[2] = record_line<BATTING_TALENT, BATTING_TALENT, BATTING_TALENT + sizeof(BATTING_RATINGS)>(record);
-        lines[3] = record_line<FIELDING, FIELDING, FIELDING + sizeof(FIELDING_RATINGS)>(record);
-        lines[4] = record_line<RUNNING, RUNNING, RUNNING + sizeof(RUNNING_RATINGS)>(record);
-        lines[5] = record_line<TRIPLES, TRIPLES, TRIPLES + sizeof(double)>(record);
-        // A batter's blends read no pitching stats part.
-        lines[6] = record_line<STATS, STATS, STATS + 2, STATS_MOD, STATS_MOD + 2>(record);
-    }
+    if (p.position == 1)
+        record_lines<PITCHER_READS>(lines, record, std::make_index_sequence<RECORD_KEY_LINES>());
+    else
+        record_lines<BATTER_READS>(lines, record, std::make_index_sequence<RECORD_KEY_LINES>());
     lines[7] = line_of(judgement.tilts[0], judgement.tilts[1]);
-    // His side sits here for both sides: a key of the other side's lines
-    // never holds for him. Of his position the pricing reads only whether
-    // he pitches, so a batter moved to another place in the field keeps
-    // his view: a club's depth moves do that a few thousand times a season.
+    // The fields folded in (PRICED_FIELDS). His side sits here for both
+    // sides: a key of the other side's lines never holds for him.
     lines[8] = line_of(judgement.veterans | uint64_t(uint32_t(p.age)) << 32,
                        uint64_t(judgement.coached) | uint64_t(past_29_today(p)) << 8 | uint64_t(p.position == 1)
                                                                                              << 16);

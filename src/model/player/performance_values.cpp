@@ -6,6 +6,7 @@
 #include <cmath>
 #include <new>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/free_agency_day.h"
@@ -24,9 +25,6 @@ namespace {
 constexpr int32_t VALUE_LEVELS = 7;
 // Value base by league level 1..7 when a line's league is not in the world.
 constexpr int32_t LEVEL_DEFAULT_VALUES[VALUE_LEVELS + 1] = {0, 1400, 1150, 900, 750, 600, 500, 1000};
-constexpr int32_t ROLE_STARTER = 11;
-constexpr int32_t ROLE_RELIEVER = 12;
-constexpr int32_t ROLE_CLOSER = 13;
 
 WORLD* world_of() { return current_database ? current_database->world : nullptr; }
 

@@ -250,3 +250,17 @@ bool copy_person_picture(const PERSON* player, PERSON* coach)
     }
     return copied;
 }
+
+bool set_picture_state(PERSON& person, int32_t state)
+{
+    if (state != PICTURE_STATE_NONE && state != PICTURE_STATE_FILE && state != PICTURE_STATE_TO_DRAW)
+        return false;
+    person.picture_status = state;
+    return true;
+}
+
+void default_picture_state(PERSON& person, int32_t state)
+{
+    if (person.picture_status == 0)
+        set_picture_state(person, state);
+}

@@ -20,6 +20,12 @@ constexpr int32_t PICTURE_SOURCE_GENERATED = 1;
 constexpr int32_t PICTURE_SOURCE_PHOTOFIT = 2;
 constexpr int32_t PICTURE_SOURCE_PHOTO = 3;
 
+// What the picture loading found of the person's picture: one of the three
+// states. False for any other value, which changes nothing.
+bool set_picture_state(PERSON& person, int32_t state);
+// A person whose picture was never looked at counts as having the state.
+void default_picture_state(PERSON& person, int32_t state);
+
 // The league's folder of person pictures; null without one.
 const FOLDER* person_picture_folder(const DATABASE* database);
 

@@ -308,4 +308,24 @@ TEST_F(PersonPictureFiles, TheSixthNameReusesTheFirstText)
     EXPECT_STREQ(get_person_picture_name(&persons[0], false, true), "default_player_photo.png");
 }
 
+TEST(PersonPictureState, OnlyTheThreeStatesAreKeptAndTheDefaultFillsOnlyAnUnsetOne)
+{
+    const struct {
+        int32_t state;
+        bool kept;
+    } cases[] = {{PICTURE_STATE_NONE, true}, {PICTURE_STATE_FILE, true}, {PICTURE_STATE_TO_DRAW, true},
+                 {0, false}, {4, false}, {-1, false}};
+    for (const auto& c : cases) {
+        PERSON person;
+        person.picture_status = PICTURE_STATE_FILE;
+        EXPECT_EQ(set_picture_state(person, c.state), c.kept) << c.state;
+        EXPECT_EQ(person.picture_status, c.kept ? c.state : PICTURE_STATE_FILE) << c.state;
+    }
+    PERSON unset;
+    default_picture_state(unset, PICTURE_STATE_NONE);
+    EXPECT_EQ(unset.picture_status, PICTURE_STATE_NONE);
+    default_picture_state(unset, PICTURE_STATE_FILE);
+    EXPECT_EQ(unset.picture_status, PICTURE_STATE_NONE) << "a state found stays";
+}
+
 }  // namespace

@@ -797,6 +797,13 @@ public:
     bool is_out_of_options() const;
     // Off waivers: the claim and the waiver days go with it.
     void remove_from_waivers();
+    // A manager's revocable waiver that ends the moment anyone claims him:
+    // false, with nothing marked, unless he is on revocable waivers.
+    bool mark_pull_back_if_claimed();
+    // On revocable waivers with that mark: a claim pulls him back.
+    bool will_be_pulled_back_if_claimed() const;
+    // The user's lock against the computer's promotions and demotions.
+    void set_locked_to_minor_team(bool locked);
     // The waiver flag and its four details (days on and left, the claiming
     // team, irrevocable) back to 0; returns the player.
     PLAYER* clear_waiver_state();
@@ -1631,7 +1638,10 @@ public:
     // A claim pulled him back off waivers today; not in the player record,
     // but a team file carries it to the host.
     uint8_t waiver_revoked_today = 0;
-    uint8_t extra_flag_a = 0;
+    // The user's lock: the computer's roster moves leave him on his minor
+    // league team. Kept in the byte the record has held spare since format
+    // 31, so a lock survives a save and older files read it as unset.
+    uint8_t locked_to_minor_team = 0;
     uint8_t extra_flag_b = 0;
     int32_t projection_id = 0;  // the projections row he was last matched by
     CALENDAR_DATE injury_date;

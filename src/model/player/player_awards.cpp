@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/player_league_leader.h"
@@ -14,12 +15,6 @@
 #include "platform/txt_file_cache.h"
 
 namespace {
-
-constexpr int32_t AWARD_PITCHER = 4;
-constexpr int32_t AWARD_HITTER = 5;
-constexpr int32_t AWARD_DEFENSE = 7;
-constexpr int32_t AWARD_ALL_STAR = 9;
-constexpr int32_t HISTORY_AWARD = 2;
 
 struct AWARD_TEXT {
     const char* kind;  // for the weekly and monthly awards
@@ -55,7 +50,7 @@ std::string award_text(const LEAGUE* league, int32_t sub_league_id, int32_t awar
     const std::string y = std::to_string(league->season_year);
     if (award_id <= 3)
         return "Wins the " + n + " " + award_texts[award_id].kind + " Award.";
-    if (award_id == AWARD_ALL_STAR)
+    if (award_id == AWARD_ALLSTAR)
         return "Was selected to the " + y + " " + league->name.c_str() + " All-Star Game.";
     const KELM_STRING* names[] = {&league->pitcher_award_name, &league->hitter_award_name,
                                   &league->rookie_award_name, &league->defense_award_name};
@@ -116,13 +111,13 @@ void PLAYER::add_award(int32_t award_league_id, int32_t sub_league_id, int32_t a
         return;
     const char* label = position_text(position == 1 ? role : position);
     const std::string team_line = std::string(label) + " " + get_html_link() + " honored: " + text;
-    if (award_id != AWARD_ALL_STAR)
+    if (award_id != AWARD_ALLSTAR)
         log_line(team_line, TXT_TEAM_NEWS, team->team_id);
     if ((award_id == AWARD_PITCHER || award_id == AWARD_HITTER) && team->parent_team_id > 0) {
         if (TEAM* parent = current_database->get_team(team->parent_team_id))
             parent->add_news_line(team_line.c_str(), true);
     }
-    if (award_id != AWARD_ALL_STAR) {
+    if (award_id != AWARD_ALLSTAR) {
         const std::string league_line = std::string(label) + " " + get_html_link() + " of the " +
                                         team->get_html_link(true) + " honored: " + text;
         log_line(league_line, TXT_LEAGUE_NEWS, award_league_id);

@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/scouted_working_values.h"
 #include "model/database/database.h"
@@ -27,9 +28,6 @@
 #include "platform/number_texts.h"
 
 namespace {
-
-constexpr int32_t POSITION_PITCHER = 1;
-constexpr uint8_t LEAGUE_OFFSEASON = 4;
 
 int32_t code_of(const PLAYER& p)
 {
@@ -157,7 +155,7 @@ bool PLAYER::is_trade_restricted() const
     const WORLD* world = current_database ? current_database->world : nullptr;
     if (!league || !team || !world || league->season_year == world->settings.starting_year)
         return false;
-    const bool in_season = league->league_state < LEAGUE_OFFSEASON;
+    const bool in_season = league->league_state < LEAGUE_STATE_OFFSEASON;
     if (contract.is_major && contract.season_year == league->season_year && in_season &&
         team->standing.g < league->rules_schedule_games_per_team / 3)
         return true;
@@ -1136,7 +1134,7 @@ namespace {
     if (!team || !league)
         return 0;
 
-    if (player.free_agent && league->league_state == LEAGUE_OFFSEASON) {
+    if (player.free_agent && league->league_state == LEAGUE_STATE_OFFSEASON) {
         const TEAM* last = team_by_id(player.last_team_id);
         const LEAGUE* last_league = last ? league_by_id(last->league_id) : nullptr;
         if (last && last->level == 1 && last_league &&
@@ -1167,7 +1165,7 @@ int32_t PLAYER::minor_league_deal_type(const MINOR_DEAL_CLUB& club)
     // once, by minor_deal_club). Without an answer kept he goes as straight
     // to working it out, where the same tests lead him. Any other case is
     // asked in full.
-    if (club.quick && current_database && club.league->league_state != LEAGUE_OFFSEASON &&
+    if (club.quick && current_database && club.league->league_state != LEAGUE_STATE_OFFSEASON &&
         deal_goes_to_kept_answer(*this)) {
         if (const DAY_DEAL* kept = kept_day_deal(*this, *club.league))
             return kept_deal_with_totals(*this, *club.league, *kept);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_value.h"
@@ -28,12 +29,6 @@
 #include "platform/number_texts.h"
 
 namespace {
-
-constexpr int32_t POSITION_PITCHER = 1;
-constexpr int32_t CODE_STARTER = 11;
-constexpr int32_t CODE_RELIEVER = 12;
-constexpr int32_t CODE_CLOSER = 13;
-constexpr int32_t SPLIT_REGULAR_SEASON = 1;
 
 // A seed's remainder, never negative.
 int32_t seed_mod(int32_t seed, int32_t m)
@@ -285,7 +280,7 @@ void grade_of_neighbours(int32_t n, int32_t at_or_below, int32_t lowest, int32_t
         }
         p = 100.0 * (at_or_below + (a - s) / (u - s)) / n;
     }
-    if (p >= 100.0 && code <= CODE_STARTER) {
+    if (p >= 100.0 && code <= ROLE_STARTER) {
         const int32_t r = reference_of(references, std::max(code, 10));
         if (r > 0) {
             const double q = a / r;
@@ -344,8 +339,8 @@ void grade_by_order(SORTED_CODE& sorted, const int16_t* references, int32_t valu
 void grade_against(const PTRARRAY& samples, const int16_t* references, int32_t value,
                    int32_t code, int32_t* level, int32_t* grade)
 {
-    if (code == CODE_CLOSER)
-        code = CODE_RELIEVER;
+    if (code == ROLE_CLOSER)
+        code = ROLE_RELIEVER;
     if (SORTED_CODE* sorted = sorted_samples_of(samples, code)) {
         grade_by_order(*sorted, references, value, code, level, grade);
         return;
@@ -590,9 +585,9 @@ void PLAYER::update_expected_role()
         if (pitcher) {
             const bool starter = rate_as_starting_pitcher(league->league_id, false) >= 3 &&
                                  internal_pitching_ratings_misc.stamina > 75;
-            if (starter && e > round_to_int(0.85 * r(CODE_STARTER)))
+            if (starter && e > round_to_int(0.85 * r(ROLE_STARTER)))
                 result = 3;
-            else if (e > r(CODE_CLOSER) && was_recent_closer())
+            else if (e > r(ROLE_CLOSER) && was_recent_closer())
                 result = 5;
             else
                 result = 4;
@@ -695,7 +690,7 @@ int32_t work_out_rating_20_80(PLAYER& player, const LEAGUE& league, const LEAGUE
         const int32_t starter = own_league_bar ? player.grade_against_bar(bars.bars[0], false)
                                                : player.rate_as_starting_pitcher(league.league_id, false, main);
         if (starter > 2)
-            code = CODE_STARTER;
+            code = ROLE_STARTER;
     }
     if (all_players) {
         if (pitcher) {
@@ -721,9 +716,9 @@ int32_t work_out_rating_20_80(PLAYER& player, const LEAGUE& league, const LEAGUE
         const int32_t starter = bars.known ? player.grade_against_bar(bars.bars[1], true)
                                            : player.rate_as_starting_pitcher(league.league_id, true, main);
         if (starter > 2)
-            code = CODE_STARTER;
-        else if (code == CODE_STARTER)
-            code = CODE_RELIEVER;
+            code = ROLE_STARTER;
+        else if (code == ROLE_STARTER)
+            code = ROLE_RELIEVER;
     }
     LEAGUE::grade_rating_for_ratings(league.league_id, w, code, &level, &grade);
     int32_t potential = grade_to_20_80(level, grade);
@@ -828,7 +823,7 @@ void PLAYER::update_local_popularity()
         else if (award->award_id == 6)
             p += loyalty / 200.0;
     }
-    if (league && update_current_stats_summary(league->league_id) == CODE_RELIEVER)
+    if (league && update_current_stats_summary(league->league_id) == ROLE_RELIEVER)
         p = std::min(p, 3.0);
     p += local_popularity_modifier;
     local_pop = static_cast<uint8_t>(std::clamp(round_to_int(p), 0, 6));
@@ -856,13 +851,13 @@ int32_t national_position_code(PLAYER& p, int32_t year)
             }
             if (g > 0) {
                 if (gs > g / 2.0)
-                    return CODE_STARTER;
-                return s > 0.3 * g ? CODE_CLOSER : CODE_RELIEVER;
+                    return ROLE_STARTER;
+                return s > 0.3 * g ? ROLE_CLOSER : ROLE_RELIEVER;
             }
         }
         if (p.rate_as_starting_pitcher(0, false) >= 3)
-            return CODE_STARTER;
-        return p.role == CODE_CLOSER ? CODE_CLOSER : CODE_RELIEVER;
+            return ROLE_STARTER;
+        return p.role == ROLE_CLOSER ? ROLE_CLOSER : ROLE_RELIEVER;
     }
     int32_t games[10] = {};
     for (int32_t i = 0; i < p.fielding_lines.count; ++i) {
@@ -912,11 +907,11 @@ void PLAYER::update_national_popularity()
         int32_t grade = 0;
         LEAGUE::grade_rating_for_position(main->league_id, values.overall_value, code, &level, &grade);
         double x = level - 1 + grade / 20.0 - 1.5;
-        if (code == CODE_STARTER && seed_mod(seed1, 4) != 3)
+        if (code == ROLE_STARTER && seed_mod(seed1, 4) != 3)
             x -= 1.5;
-        else if (code == CODE_CLOSER && seed_mod(seed1, 4) != 3)
+        else if (code == ROLE_CLOSER && seed_mod(seed1, 4) != 3)
             x -= 1.0;
-        else if (code == CODE_RELIEVER && seed_mod(seed1, 11) != 2)
+        else if (code == ROLE_RELIEVER && seed_mod(seed1, 11) != 2)
             x -= 1.5;
         if (seed_mod(seed2, 2) == 1)
             x -= 0.5;

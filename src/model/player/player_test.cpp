@@ -241,7 +241,7 @@ void populate(PLAYER& p)
     }
     fill(f, p.unavailable_days, p.lineup_setting_a, p.lineup_setting_b, p.seed1, p.seed2, p.seed3, p.seed4,
          p.contract_status_value, p.no_history, p.stats_value_computed, p.pitching_stats_value_computed,
-         p.extra_flag_a, p.extra_flag_b, p.projection_id, p.status_code, p.last_added_pitch, p.editor_flag,
+         p.locked_to_minor_team, p.extra_flag_b, p.projection_id, p.status_code, p.last_added_pitch, p.editor_flag,
          p.school_id, p.suspended, p.suspension_games, p.suspension_count, p.arbitration_salary,
          p.arbitration_amount_b, p.transaction_flag_a, p.transaction_flag_b, p.transaction_flag_c,
          p.transaction_flag_d, p.transaction_flag_e, p.transaction_days, p.transaction_flag_f, p.transaction_value,

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/player/player.h"
 #include "model/staff/scouting_report.h"
@@ -12,8 +13,6 @@
 namespace {
 
 constexpr int32_t REPLACED_WITHIN_DAYS = 14;
-constexpr uint8_t LEVEL_COLLEGE = 9;
-constexpr uint8_t LEVEL_HIGH_SCHOOL = 10;
 constexpr uint8_t LEVEL_INTERNATIONAL_COMPLEX = 7;
 
 uint8_t low_byte(int32_t value)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/creation/random_coaches.h"
 #include "model/mail/award_news.h"
 #include "model/mail/message_frame.h"
@@ -61,10 +62,7 @@ bool has_job_history(const COACH& coach)
     return false;
 }
 
-constexpr int32_t HISTORY_GENERAL = 0;
-constexpr int32_t REGULAR_SEASON = 1;
 constexpr uint8_t LEAGUE_TRANSACTION_RETIREMENT = 6;
-
 
 LEAGUE* league_with_id(WORLD& world, int32_t id)
 {
@@ -102,7 +100,7 @@ SEASON_AVERAGES season_averages(const DATABASE& database, const LEAGUE& league)
         for (int32_t k = 0; k < player->batting_lines.count; ++k) {
             const auto* line = static_cast<const BASIC_BATTING_STATS*>(player->batting_lines.get(k));
             if (line && line->league_id == league.league_id && line->year == league.season_year
-                && line->split_id == REGULAR_SEASON) {
+                && line->split_id == SPLIT_REGULAR_SEASON) {
                 ab += line->ab;
                 h += line->h;
             }
@@ -110,7 +108,7 @@ SEASON_AVERAGES season_averages(const DATABASE& database, const LEAGUE& league)
         for (int32_t k = 0; k < player->pitching_lines.count; ++k) {
             const auto* line = static_cast<const BASIC_PITCHING_STATS*>(player->pitching_lines.get(k));
             if (line && line->league_id == league.league_id && line->year == league.season_year
-                && line->split_id == REGULAR_SEASON) {
+                && line->split_id == SPLIT_REGULAR_SEASON) {
                 er += line->er;
                 thirds += line->ip * 3 + line->ipf;
             }
@@ -130,7 +128,7 @@ void season_line(const PLAYER& player, const LEAGUE& league, RETIREMENT_FACTS& f
         for (int32_t k = 0; k < player.pitching_lines.count; ++k) {
             const auto* line = static_cast<const BASIC_PITCHING_STATS*>(player.pitching_lines.get(k));
             if (line && line->league_id == league.league_id && line->year == league.season_year
-                && line->split_id == REGULAR_SEASON) {
+                && line->split_id == SPLIT_REGULAR_SEASON) {
                 f.season_games += line->g;
                 const int32_t thirds = line->ip * 3 + line->ipf;
                 f.season_era = thirds > 0 ? line->er * 27.0 / thirds : 0.0;
@@ -141,7 +139,7 @@ void season_line(const PLAYER& player, const LEAGUE& league, RETIREMENT_FACTS& f
     for (int32_t k = 0; k < player.batting_lines.count; ++k) {
         const auto* line = static_cast<const BASIC_BATTING_STATS*>(player.batting_lines.get(k));
         if (line && line->league_id == league.league_id && line->year == league.season_year
-            && line->split_id == REGULAR_SEASON) {
+            && line->split_id == SPLIT_REGULAR_SEASON) {
             f.season_games += line->g;
             f.season_average = line->ab > 0 ? static_cast<double>(line->h) / line->ab : 0.0;
         }
@@ -241,10 +239,10 @@ RETIREMENT_FACTS gather_facts(WORLD& world, PLAYER& p, LEAGUE* league, LEAGUE* m
         f.league_average = found->average;
         f.league_era = found->era;
         if (f.pitcher) {
-            p.calc_career_pitching_stats(o->league_id, REGULAR_SEASON, 0, 0);
+            p.calc_career_pitching_stats(o->league_id, SPLIT_REGULAR_SEASON, 0, 0);
             f.career_wins = p.pitching_totals.w;
         } else {
-            p.calc_career_batting_stats(o->league_id, REGULAR_SEASON, 0, 0, 0);
+            p.calc_career_batting_stats(o->league_id, SPLIT_REGULAR_SEASON, 0, 0, 0);
             f.career_hits = p.batting_totals.h;
             f.career_home_runs = p.batting_totals.hr;
         }
@@ -381,7 +379,7 @@ void retire_player(WORLD& world, PLAYER& p, LEAGUE* league)
         // in the role of his whole career on the mound.
         p.position = static_cast<uint8_t>(p.find_most_played_position(0, 0, 0));
         if (p.position == 1) {
-            p.calc_career_pitching_stats(0, REGULAR_SEASON, 0, 0);
+            p.calc_career_pitching_stats(0, SPLIT_REGULAR_SEASON, 0, 0);
             const PITCHING_STATS& totals = p.pitching_totals;
             p.role = totals.gs * 2 > totals.g ? 11 : totals.s * 5 > totals.g ? 13 : 12;
         }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
@@ -29,8 +30,6 @@
 namespace {
 
 constexpr int32_t ALLSTAR_ROSTER_SIZE = 28;
-constexpr int32_t ALLSTAR_AWARD = 9;
-constexpr int32_t POSITION_PITCHER = 1;
 
 SKIN_COLOUR_LOOKUP skin_colour_lookup = nullptr;
 
@@ -319,7 +318,7 @@ void announce_side(LEAGUE* league, int32_t side, TEAM* team)
     WORLD* world = get_game_world();
     const int32_t year = world ? world->current_date.year : league->season_year;
     for (PLAYER* player : players) {
-        player->add_award(league->league_id, league->sub_leagues.count == 1 ? 0 : side, ALLSTAR_AWARD,
+        player->add_award(league->league_id, league->sub_leagues.count == 1 ? 0 : side, AWARD_ALLSTAR,
                           player->position);
         const std::string label = position_label(*player);
         const std::string stats = statistics_part(*player);
@@ -332,7 +331,7 @@ void announce_side(LEAGUE* league, int32_t side, TEAM* team)
             add_text_line(label + " " + link + " was selected to the " + league->name.c_str() + " All-Star Game.",
                           TXT_TEAM_NEWS, player->team_id);
         if (league->parent_league_id == 0)
-            create_bb_card(year, player, "All-Star", "all_star", ALLSTAR_AWARD);
+            create_bb_card(year, player, "All-Star", "all_star", AWARD_ALLSTAR);
     }
 }
 

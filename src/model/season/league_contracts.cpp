@@ -2,6 +2,7 @@
 // free-agent compensation classes, and the passes over every organisation
 // of the league: releases and playoff eligibility.
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -14,9 +15,6 @@
 uint8_t creating_initial_contracts = 0;
 
 namespace {
-
-constexpr int32_t POSITION_PITCHER = 1;
-constexpr int32_t ROLE_RELIEVER = 12;
 
 bool holds(const int32_t* list, int32_t id)
 {

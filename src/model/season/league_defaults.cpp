@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_comparators.h"
@@ -120,11 +121,6 @@ constexpr EQUIVALENCY_FACTORS LEVEL_FACTORS[] = {
     {0.6, 0.6, 0.5, 0.5, 0.6, 0.6},        // Rookie League
 };
 constexpr EQUIVALENCY_FACTORS HIGH_SCHOOL_FACTORS = {0.5, 0.5, 0.4, 0.4, 0.5, 0.5};
-
-constexpr uint8_t LEVEL_INTERNATIONAL = 7;
-constexpr uint8_t LEVEL_WINTER = 8;
-constexpr uint8_t LEVEL_COLLEGE = 9;
-constexpr uint8_t LEVEL_HIGH_SCHOOL = 10;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <climits>
 #include <string>
 
+#include "model/codes.h"
 #include "model/contracts/player_contract.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int32_t HISTORY_GENERAL = 0;
 constexpr int32_t LEAGUE_LEVEL_COLLEGE = 9;
 
 // Highest overall value first; equal values put the higher id first.

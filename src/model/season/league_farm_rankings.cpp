@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/mail/award_news.h"
@@ -51,7 +52,6 @@ bool is_prospect(const PLAYER& player, int32_t year)
 namespace {
 
 constexpr int32_t PITCHER_KINDS = 12;
-constexpr int32_t STARTER_GRADE = 3;
 
 // His own league or its parent; the main league when neither is known.
 LEAGUE* reference_league(const PLAYER& player, bool* found)

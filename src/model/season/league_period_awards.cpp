@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/mail/award_news.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int32_t PERIOD_LAST_WEEK = 5;
 constexpr int32_t PERIOD_JANUARY = 6;
 constexpr int32_t PERIOD_DECEMBER = 17;
-constexpr int32_t ROLE_STARTER = 11;
 // A batter needs more at-bats than this in the week to score.
 constexpr int32_t WEEK_AT_BATS = 5;
 

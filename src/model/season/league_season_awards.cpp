@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/mail/award_news.h"
@@ -24,10 +25,6 @@
 
 namespace {
 
-constexpr int32_t AWARD_PITCHER = 4;
-constexpr int32_t AWARD_HITTER = 5;
-constexpr int32_t AWARD_ROOKIE = 6;
-constexpr int32_t AWARD_DEFENSE = 7;
 constexpr int32_t ACHIEVEMENT_BATTER_OF_YEAR = 36;
 constexpr int32_t ACHIEVEMENT_PITCHER_OF_YEAR = 37;
 constexpr int32_t ACHIEVEMENT_ROOKIE_OF_YEAR = 38;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_history.h"
@@ -27,9 +28,6 @@ namespace {
 constexpr int32_t MILESTONE_SEASON_HOME_RUNS = 6;
 constexpr int32_t MILESTONE_SEASON_RBI = 7;
 constexpr int32_t MILESTONE_SEASON_WINS = 8;
-
-constexpr int32_t SPLIT_REGULAR_SEASON = 1;
-constexpr int32_t ANY_SUB_LEAGUE = -1;
 
 constexpr int32_t OWNER_FATE_DAY = 77;
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_value.h"
@@ -23,8 +24,6 @@ constexpr int32_t GROUP_POSITION_PLAYERS = 10;
 constexpr int32_t GROUP_STARTERS = 11;
 constexpr int32_t GROUP_RELIEVERS = 12;
 constexpr int32_t GROUP_CLOSERS = 13;
-constexpr int32_t POSITION_DH = 10;
-constexpr int32_t STARTER_GRADE = 3;
 constexpr int32_t RELIEVER_BASE = 5;
 
 struct GROUP_SUMS {

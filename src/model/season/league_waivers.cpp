@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/contracts/ai_trade_context.h"
 #include "model/contracts/trade.h"
 #include "model/database/database.h"
@@ -25,14 +26,12 @@
 
 namespace {
 
-constexpr int32_t HISTORY_GENERAL = 0;
 constexpr uint8_t LEAGUE_TRANSACTION_WAIVER_CLAIM = 2;
 
 TEAM* find_team(int32_t team_id)
 {
     return team_id > 0 && current_database ? current_database->get_team(team_id) : nullptr;
 }
-
 
 // Whether the player is on waivers (with days left when asked).
 bool listed_on_waivers(const PLAYER* player, bool with_days_left_only)

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/season/schedule_entry_order.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr const char* LOG_NAME = "Import_schedule";
-constexpr int MONDAY = 2;
 
 void log_line(const std::string& text)
 {

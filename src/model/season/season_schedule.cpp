@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/league/league.h"
 #include "model/database/database.h"
 #include "model/league/league_event.h"
@@ -30,7 +31,6 @@ constexpr int32_t REPLACED_TYPES[] = {
 
 constexpr const char* LOG_NAME = "create_season_events";
 constexpr int32_t SPRING_TRAINING_DAYS = 30;
-constexpr int MONDAY = 2;
 constexpr int32_t DAYS_BETWEEN_WEEKLY_AWARDS = 5;
 constexpr int32_t DAYS_BETWEEN_MONTHLY_AWARDS = 16;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/player_league_leader.h"
@@ -26,7 +27,6 @@ constexpr int32_t PERIOD_SEASON = 1;
 constexpr int32_t PERIOD_SPRING = 19;
 constexpr int32_t RANKING_CODE_FIRST = 800;
 constexpr int32_t RANKING_CODE_LAST = 809;
-constexpr int SUNDAY = 1;  // CALENDAR_DATE::get_weekday: 1 Sunday .. 7 Saturday
 
 // Batting and pitching modes of a list.
 constexpr int32_t BATTING_ROOKIES = 1;
@@ -206,11 +206,9 @@ void sort_best_first(PTRARRAY* out, int32_t code)
     sort_players_by_stat_code(out, code);
 }
 
-
 // ---- The history pages' lists.
 
 constexpr int32_t INNINGS_CODE = 612;
-constexpr int32_t SPLIT_REGULAR_SEASON = 1;
 constexpr int16_t HISTORY_GROW_STEP = 1000;
 constexpr int16_t HISTORY_GROW_STEP_MAX = 10000;
 

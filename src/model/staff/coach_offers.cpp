@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/database/database_records.h"
 #include "model/league/league.h"
@@ -18,8 +19,6 @@
 #include "platform/number_texts.h"
 
 namespace {
-
-constexpr int32_t EVENT_OPENING_DAY = 12;
 
 TEAM* existing_team(int32_t id)
 {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/mail/mail_message.h"
 #include "model/player/player.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int32_t TEAM_FILE_RESERVED_BYTES = 11;
 constexpr int32_t RECIPIENT_RECORD_BYTES = 16;
-constexpr int32_t ID_BYTES = 4;
 // Kinds 0 to 4 of the computer control; 5 and 6 come later in the block.
 constexpr int CONTROL_KINDS_FIRST = 5;
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <type_traits>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/database/id_updates.h"
 #include "model/exchange/id_change_map.h"
@@ -23,7 +24,6 @@ int32_t scouting_file_version = SCOUTING_FILE_VERSION;
 namespace {
 
 constexpr int32_t GROUND_FLY_OF_OLD_RECORDS = 54;
-constexpr int32_t STORED_DATE_SIZE = 7;
 
 // Pitches in their stored order; the cutter, added later, follows the rest.
 constexpr int STORED_PITCH_ORDER[] = {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -19,9 +20,6 @@
 
 namespace {
 
-constexpr int32_t POSITION_PITCHER = 1;
-constexpr int32_t POSITION_DH = 10;
-constexpr int32_t POSITION_CLOSER = 13;
 constexpr int32_t PROSPECT_AGE = 25;
 
 // The seven bands of a section, highest first, veteran then prospect.
@@ -159,7 +157,7 @@ KELM_STRING SCOUTING_REPORT::get_report_text(const SCOUTING_REPORT* report)
     // 2.
     if (report->scout_id > 0 || !world->settings.complete_scouting) {
         const int32_t grade = scouting_summary_grade(prospect ? report->potential_20_80 : report->rating_20_80,
-                                                     report->position == POSITION_CLOSER);
+                                                     report->position == ROLE_CLOSER);
         const bool starter = pitcher && player->rate_as_starting_pitcher(viewer_league_id, player->age <= 25) >= 3;
         section("SUMMARY:\n", scouting_summary_category(pitcher, starter, prospect, grade));
     }

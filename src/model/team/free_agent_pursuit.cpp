@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 
+#include "model/codes.h"
 #include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int32_t HISTORY_GENERAL = 0;
 // The league's record type of a signing.
 constexpr uint8_t LEAGUE_TRANSACTION_SIGNING = 0;
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/contracts/club_offers.h"
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/ideal_roster.h"
@@ -38,7 +39,6 @@
 namespace {
 
 constexpr int32_t POSITIONS = 11;  // 1 pitcher, 2..9 the fielders, 10 designated hitter
-constexpr int32_t DEFAULT_ROSTER = 25;
 constexpr int32_t OUT_BEYOND_START_DAYS = 90;
 constexpr int32_t PENDING_DIAGNOSIS = 1000;
 constexpr int32_t MARKET_INJURY_DAYS = 30;

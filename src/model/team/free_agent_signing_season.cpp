@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/ideal_roster.h"
 #include "model/contracts/scouted_working_values.h"
@@ -36,7 +37,6 @@
 
 namespace {
 
-constexpr int32_t HISTORY_GENERAL = 0;
 constexpr int32_t SLOT_CODES = 15;
 constexpr int32_t SLOT_DH = 10;
 constexpr int32_t SLOT_STARTER = 11;
@@ -47,7 +47,6 @@ constexpr int32_t STARTER_STAMINA = 100;
 constexpr int32_t COUNTED_FIELDING_RATING = 20;
 constexpr int32_t COUNT_INJURY_DAYS = 14;
 constexpr int32_t MARKET_INJURY_DAYS = 30;
-constexpr int32_t DEFAULT_ROSTER = 25;
 constexpr int64_t MONEY_WITHOUT_FINANCES = 10'000'000;
 constexpr double OWN_PLAYER_BONUS = 0.15;
 constexpr double LONE_CLUB_BONUS = 0.03;

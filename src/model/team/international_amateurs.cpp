@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/ideal_roster.h"
 #include "model/database/database.h"
@@ -32,8 +33,6 @@ constexpr int32_t AMATEUR_AGE_LIMIT = 20;     // younger than this
 constexpr int32_t AMATEUR_INJURY_LIMIT = 30;  // fewer injury days left than this
 constexpr int32_t STOCK_CHECK_ABOVE = 20;     // pending players before the stock ratios count
 constexpr double STOCKED_TALENT_FACTOR = 1.2;
-constexpr uint8_t FOCUS_WIN_NOW = 1;
-constexpr uint8_t FOCUS_REBUILDING = 2;
 
 // Promotion out of the complex.
 constexpr int32_t PROMOTION_MIN_AGE = 16;  // older than this

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "model/codes.h"
 #include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr int64_t ALWAYS_TEMPLATE_ABOVE = 20'000'000;
-constexpr uint8_t FOCUS_REBUILDING = 2;
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "model/codes.h"
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/ideal_roster.h"
 #include "model/contracts/scouted_working_values.h"
@@ -40,7 +41,6 @@ constexpr int32_t DEPTH_AGE_LIMIT = 27;     // younger than this
 constexpr int32_t DEPTH_INJURY_LIMIT = 30;  // fewer injury days left than this
 constexpr int32_t WILLINGNESS_DRAWS = 500;
 constexpr int32_t SIGNS_AT_ONCE = 2;        // the minor-league deal he takes from the team at once
-constexpr int32_t HISTORY_GENERAL = 0;
 
 constexpr MONEY_BAND TEMPLATE_BANDS[] = {
     {70'000'000, 1.5}, {50'000'000, 1.35}, {40'000'000, 1.25}, {30'000'000, 1.15},

@@ -1,5 +1,6 @@
 #include "model/team/real_season_lines.h"
 
+#include "model/codes.h"
 #include "model/historical/historical_ratings.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -9,7 +10,6 @@
 namespace {
 
 // The import writes its real lines as regular-season lines.
-constexpr uint8_t REGULAR_SEASON_SPLIT = 1;
 
 bool line_of_team(const BASIC_PITCHING_STATS& line, const TEAM& team)
 {
@@ -37,7 +37,7 @@ REAL_PITCHING_SEASON real_pitching_season(const PLAYER& player, int32_t year, co
     const PTRARRAY& lines = player.real_pitching_lines;
     for (int32_t i = 0; i < lines.count; ++i) {
         const auto* line = static_cast<const BASIC_PITCHING_STATS*>(lines.get(i));
-        if (!line || line->year != year || line->split_id != REGULAR_SEASON_SPLIT || !line_of_team(*line, team))
+        if (!line || line->year != year || line->split_id != SPLIT_REGULAR_SEASON || !line_of_team(*line, team))
             continue;
         season.outs += 3 * line->ip + line->ipf;
         season.games += line->g;
@@ -54,7 +54,7 @@ int32_t real_plate_appearances(const PLAYER& player, int32_t year)
     const PTRARRAY& lines = player.real_batting_lines;
     for (int32_t i = 0; i < lines.count; ++i) {
         const auto* line = static_cast<const BASIC_BATTING_STATS*>(lines.get(i));
-        if (line && line->year == year && line->split_id == REGULAR_SEASON_SPLIT && line->pa > 0)
+        if (line && line->year == year && line->split_id == SPLIT_REGULAR_SEASON && line->pa > 0)
             pa += line->pa;
     }
     return pa;

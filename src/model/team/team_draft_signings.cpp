@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/contracts/player_contract.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -21,8 +22,6 @@
 #include "platform/ptrarray.h"
 
 namespace {
-
-constexpr int32_t HISTORY_GENERAL = 0;
 
 int32_t seed_mod(int32_t seed, int32_t m)
 {

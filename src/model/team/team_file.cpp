@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/player_contract.h"
 #include "model/database/database.h"
@@ -211,7 +212,6 @@ void collect_todays_scouting_reports(PTRARRAY* list, int32_t team_id)
 
 namespace {
 
-constexpr int32_t ID_BYTES = 4;
 constexpr int32_t DRAFT_LIST_BYTES = 13;
 constexpr int32_t OFFER_MIN_BYTES = 16;
 constexpr int32_t COACH_OFFER_BYTES = 36;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr int STRATEGY_STORED_ORDER[STRATEGY_SETTINGS] = {10, 9, 7,  20, 17, 11, 12, 16, 6,  5,  18, 15,
                                                           8,  19, 4, 3,  2,  14, 1,  21, 22, 13, 0};
 constexpr int32_t TRAILING_ZERO_BYTES = 60;
-constexpr int32_t ID_BYTES = 4;
 constexpr int32_t STRATEGY_MIN = -5;
 constexpr int32_t STRATEGY_MAX = 5;
 constexpr int32_t ROSTER_STRATEGY_MIN = -10;

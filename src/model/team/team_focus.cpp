@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -13,9 +14,6 @@
 
 namespace {
 
-constexpr uint8_t FOCUS_NEUTRAL = 0;
-constexpr uint8_t FOCUS_WIN_NOW = 1;
-constexpr uint8_t FOCUS_REBUILDING = 2;
 constexpr double FAR_BEHIND_GAMES = 8.0;
 constexpr double FAR_BEHIND_WILD_CARD_GAMES = 6.0;
 constexpr double CONTENTION_GAMES = 3.0;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/codes.h"
 #include "model/creation/player_creation.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int32_t HISTORY_GENERAL = 0;
 constexpr uint8_t POOL_HOLD_DAYS_OF_A_FIND = 14;
 
 // The head scout's report on a find; null when the team has no head scout.

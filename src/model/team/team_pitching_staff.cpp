@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_historical_lineup.h"
@@ -525,14 +526,12 @@ int32_t TEAM::get_probable_starter(int32_t days_ahead)
 
 namespace {
 
-constexpr int32_t REGULAR_SEASON_SPLIT = 1;
-
 // A listed closer who has held the job this season: more than two saves in
 // his regular-season line of the league, and at least twice as many saves
 // as blown ones.
 bool is_proven_closer(PLAYER& player, int32_t league_id)
 {
-    player.calc_pitching_stats(league_id, 0, 0, REGULAR_SEASON_SPLIT, -1);
+    player.calc_pitching_stats(league_id, 0, 0, SPLIT_REGULAR_SEASON, -1);
     const PITCHING_STATS& line = player.pitching_totals;
     return line.s > 2 && line.s >= 2 * line.bs;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/creation/player_creation.h"
 #include "model/creation/random_coaches.h"
 #include "model/database/database.h"
@@ -15,9 +16,6 @@
 #include "platform/game_random.h"
 
 namespace {
-
-constexpr int32_t ROLE_STARTER = 11;
-constexpr int32_t ROLE_RELIEVER = 12;
 
 // What the roster still needs.
 struct ROSTER_NEEDS {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/contracts/ai_trade_context.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -15,12 +16,8 @@
 namespace {
 
 constexpr int32_t STARTER_STAMINA = 100;  // internal stamina that makes a starter
-constexpr int32_t STARTER_GRADE = 3;
 constexpr int32_t BULLPEN_PLACES = 4;
 constexpr int32_t GRADED_BULLPEN = 5;
-constexpr int32_t CODE_STARTER = 11;
-constexpr int32_t CODE_RELIEVER = 12;
-constexpr int32_t CODE_CLOSER = 13;
 
 // The roster's players with their values computed anew.
 std::vector<PLAYER*> priced_roster(const int32_t (&ids)[TEAM_ROSTER_SLOTS])
@@ -70,9 +67,9 @@ int32_t roster_score(std::vector<PLAYER*> roster, int32_t rotation_size)
     int32_t places[LEAGUE_POSITION_CLASSES] = {};
     for (int32_t position = 1; position <= 10; ++position)
         places[position] = 1;
-    places[CODE_STARTER] = rotation_size > 1 ? rotation_size - 1 : 1;
-    places[CODE_RELIEVER] = BULLPEN_PLACES;
-    places[CODE_CLOSER] = 1;
+    places[ROLE_STARTER] = rotation_size > 1 ? rotation_size - 1 : 1;
+    places[ROLE_RELIEVER] = BULLPEN_PLACES;
+    places[ROLE_CLOSER] = 1;
     int32_t score = 0;
     const auto take = [&](int32_t slot, int32_t value) {
         if (slot >= 1 && slot < LEAGUE_POSITION_CLASSES && places[slot] > 0) {
@@ -90,7 +87,7 @@ int32_t roster_score(std::vector<PLAYER*> roster, int32_t rotation_size)
     for (const PLAYER* p : roster) {
         if (p->position != 1)
             continue;
-        const int32_t slot = p->internal_pitching_ratings_misc.stamina >= STARTER_STAMINA ? CODE_STARTER : p->role;
+        const int32_t slot = p->internal_pitching_ratings_misc.stamina >= STARTER_STAMINA ? ROLE_STARTER : p->role;
         take(slot, p->values.pitching_value);
     }
     return score;
@@ -215,28 +212,28 @@ void grade_staff_positions(TEAM& team, int32_t (&grades)[GRADED_POSITION_CODES],
             kept ? kept->starter_grade(p, team.league_id, false) : p->rate_as_starting_pitcher(team.league_id, false);
         if (starter_grade >= STARTER_GRADE && starters < team.rotation_size) {
             ++starters;
-            sums[CODE_STARTER] += p->values.overall_value;
+            sums[ROLE_STARTER] += p->values.overall_value;
         } else if (!closer) {
             closer = true;
-            sums[CODE_CLOSER] = p->values.pitching_value;
+            sums[ROLE_CLOSER] = p->values.pitching_value;
         } else if (relievers < GRADED_BULLPEN) {
             ++relievers;
-            sums[CODE_RELIEVER] += p->values.pitching_value;
+            sums[ROLE_RELIEVER] += p->values.pitching_value;
         }
     }
     if (league == nullptr)
         return;
     static const double staff_below[3] = {0.9, 0.93, 0.98};
     static const double staff_above[3] = {1.15, 1.08, 1.03};
-    grades[CODE_CLOSER] =
-        grade(sums[CODE_CLOSER], league->position_value_avg[1], field_below, field_above, bounds[CODE_CLOSER]);
+    grades[ROLE_CLOSER] =
+        grade(sums[ROLE_CLOSER], league->position_value_avg[1], field_below, field_above, bounds[ROLE_CLOSER]);
     // The rotation's mean is over its full size, whoever is missing.
     const int32_t rotation_size = team.rotation_size;
     const int32_t rotation_mean =
-        rotation_size > 0 ? int32_t(std::lround(double(sums[CODE_STARTER]) / rotation_size)) : 0;
-    grades[CODE_STARTER] =
-        grade(rotation_mean, league->position_value_avg[CODE_STARTER], staff_below, staff_above, bounds[CODE_STARTER]);
-    const int32_t bullpen_mean = int32_t(std::lround(double(sums[CODE_RELIEVER]) / GRADED_BULLPEN));
-    grades[CODE_RELIEVER] =
-        grade(bullpen_mean, league->position_value_avg[1], staff_below, staff_above, bounds[CODE_RELIEVER]);
+        rotation_size > 0 ? int32_t(std::lround(double(sums[ROLE_STARTER]) / rotation_size)) : 0;
+    grades[ROLE_STARTER] =
+        grade(rotation_mean, league->position_value_avg[ROLE_STARTER], staff_below, staff_above, bounds[ROLE_STARTER]);
+    const int32_t bullpen_mean = int32_t(std::lround(double(sums[ROLE_RELIEVER]) / GRADED_BULLPEN));
+    grades[ROLE_RELIEVER] =
+        grade(bullpen_mean, league->position_value_avg[1], staff_below, staff_above, bounds[ROLE_RELIEVER]);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 
@@ -15,8 +16,6 @@ constexpr int32_t FIRST_FIELDER = 2;  // catcher
 constexpr int32_t LAST_FIELDER = 10;  // designated hitter
 constexpr int32_t RELIEVERS_IN_FULL = 4;
 constexpr int32_t CLOSERS_IN_FULL = 1;
-constexpr uint8_t ROLE_STARTER = 11;
-constexpr uint8_t ROLE_CLOSER = 13;
 
 // The first `in_full` values in full, the rest at half; highest first.
 int64_t sum_with_depth(std::vector<int32_t>* values, int32_t in_full)

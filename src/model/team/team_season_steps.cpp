@@ -1,5 +1,6 @@
 // Team steps of the season calendar.
 
+#include "model/codes.h"
 #include "model/team/team.h"
 
 #include <algorithm>
@@ -48,12 +49,8 @@ void TEAM::release_foreigner_rule_violators()
 
 namespace {
 
-constexpr int32_t HISTORY_GENERAL = 0;
 constexpr int16_t OLDEST_CONVERT = 27;
 constexpr int16_t FIELDABLE_RATING = 25;  // a rating above this fields the position
-constexpr int32_t STARTER_GRADE = 3;
-constexpr uint8_t ROLE_STARTER = 11;
-constexpr uint8_t ROLE_RELIEVER = 12;
 
 std::string converted_line(const char* text, int32_t position)
 {

@@ -22,7 +22,6 @@ namespace {
 
 constexpr uint8_t RECENTLY_SIGNED_DAYS = 90;
 constexpr int16_t SIGNING_MORALE = 150;
-constexpr uint8_t LEAGUE_OFFSEASON = 4;
 constexpr int32_t MODERN_COMPENSATION_TYPE = 4;
 constexpr int32_t PICK_PASSING_TYPE = 3;
 
@@ -281,7 +280,7 @@ int32_t top_league_season(const SIGNING& s)
             top = parent;
     if (!top)
         return 0;
-    return top->season_year + (top->league_state == LEAGUE_OFFSEASON ? 1 : 0);
+    return top->season_year + (top->league_state == LEAGUE_STATE_OFFSEASON ? 1 : 0);
 }
 
 int32_t add_money(int32_t total, int64_t amount)

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr uint8_t THROWS_RIGHT = 1;
-constexpr uint8_t THROWS_LEFT = 2;
 constexpr int REGULATION_INNINGS = 9;
 
 // The calendar day splitting the season at the all-star game: the league's

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/database/database_lookups.h"
 #include "model/league/league.h"
@@ -31,9 +32,6 @@ CALENDAR_DATE storyline_today;
 
 namespace {
 
-constexpr int32_t REGULAR_SEASON_LINES = 1;  // the split of a player's regular-season lines
-constexpr int32_t ALL_STAR_AWARD = 9;
-constexpr int32_t COLLEGE_LEVEL = 9;
 constexpr int32_t COLLEGE_YEARS_LOOKED_AT = 8;
 
 enum ATTRIBUTE_GROUP {
@@ -609,11 +607,11 @@ int32_t season_count(const PLAYER& player, int32_t year, bool innings)
     PTRARRAY lines;
     int32_t total = 0;
     if (innings) {
-        player.get_pitching_lines(&lines, year, 0, REGULAR_SEASON_LINES);
+        player.get_pitching_lines(&lines, year, 0, SPLIT_REGULAR_SEASON);
         for (int32_t i = 0; i < lines.count; ++i)
             total += static_cast<const BASIC_PITCHING_STATS*>(lines.get(i))->ip;
     } else {
-        player.get_batting_lines(&lines, year, 0, REGULAR_SEASON_LINES);
+        player.get_batting_lines(&lines, year, 0, SPLIT_REGULAR_SEASON);
         for (int32_t i = 0; i < lines.count; ++i)
             total += static_cast<const BASIC_BATTING_STATS*>(lines.get(i))->ab;
     }
@@ -664,17 +662,17 @@ int player_league_condition(DATABASE* database, PLAYER& player, int32_t attribut
     }
     case ATTRIBUTE_PLAYER_IS_ALLSTAR: {
         const LEAGUE* main = database ? DATABASE::get_main_league(database) : nullptr;
-        return flag_matches(v, main && player.count_awards(0, main->league_id, ALL_STAR_AWARD) > 0);
+        return flag_matches(v, main && player.count_awards(0, main->league_id, AWARD_ALLSTAR) > 0);
     }
     case ATTRIBUTE_PLAYER_YEAR_IN_COLLEGE: {
         // The record keeps no college year: his college seasons so far,
         // this one counted once it has a line, stand for it.
         const LEAGUE* league = database ? database->get_league(player.league_id) : nullptr;
-        if (!league || league->league_level != COLLEGE_LEVEL)
+        if (!league || league->league_level != LEVEL_COLLEGE)
             return 0;
         int32_t seasons = 0;
         for (int32_t year = world_year; year > world_year - COLLEGE_YEARS_LOOKED_AT; --year)
-            seasons += player.has_line_at_level(year, COLLEGE_LEVEL) ? 1 : 0;
+            seasons += player.has_line_at_level(year, LEVEL_COLLEGE) ? 1 : 0;
         return seasons == v;
     }
     default:
@@ -690,7 +688,7 @@ int player_league_condition(DATABASE* database, PLAYER& player, int32_t attribut
     case ATTRIBUTE_PLAYER_CAREER_BATTING_AVG_MAX:
     case ATTRIBUTE_PLAYER_CAREER_AB_MIN:
     case ATTRIBUTE_PLAYER_CAREER_AB_MAX: {
-        player.calc_career_batting_stats(player.league_id, REGULAR_SEASON_LINES, 0, 0, 0);
+        player.calc_career_batting_stats(player.league_id, SPLIT_REGULAR_SEASON, 0, 0, 0);
         const BATTING_STATS& career = player.batting_totals;
         switch (attribute) {
         case ATTRIBUTE_PLAYER_WITHIN_7_OF_EVERY_1000TH_HIT_STARTING_AT_2000:
@@ -713,7 +711,7 @@ int player_league_condition(DATABASE* database, PLAYER& player, int32_t attribut
     case ATTRIBUTE_PLAYER_CAREER_ERA_MAX:
     case ATTRIBUTE_PLAYER_CAREER_IP_MIN:
     case ATTRIBUTE_PLAYER_CAREER_IP_MAX: {
-        player.calc_career_pitching_stats(player.league_id, REGULAR_SEASON_LINES, 0, 0);
+        player.calc_career_pitching_stats(player.league_id, SPLIT_REGULAR_SEASON, 0, 0);
         const PITCHING_STATS& career = player.pitching_totals;
         switch (attribute) {
         case ATTRIBUTE_PLAYER_WITHIN_15_OF_EVERY_1000TH_K_STARTING_AT_2000:

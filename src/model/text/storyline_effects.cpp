@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "model/codes.h"
 #include "model/contracts/scouted_working_values.h"
 #include "model/creation/development.h"
 #include "model/database/database.h"
@@ -26,13 +27,11 @@
 
 namespace {
 
-constexpr int32_t HISTORY_GENERAL = 0;
 constexpr uint8_t LEAGUE_TRANSACTION_RETIREMENT = 6;
 constexpr int32_t MORALE_EVENT_GOOD_CHEMISTRY = 33;
 constexpr int32_t MORALE_EVENT_BAD_CHEMISTRY = 34;
 constexpr int32_t MORALE_EVENT_FINED = 35;
 constexpr int16_t REPLAYED_INJURY_DAYS = 400;
-constexpr uint8_t ON_TRADING_BLOCK = 2;
 
 enum RATING_MODIFIER {
     MODIFIER_INTELLIGENCE,

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -31,10 +32,8 @@ LIST_MARKS& choice_marks()
     return marks;
 }
 
-constexpr int32_t POSITION_DH = ROSTER_RUN::POSITIONS - 1;
 constexpr int32_t PLAYABLE_RATING = 25;
 constexpr int32_t UNLIMITED_ROSTER = 150;
-constexpr int32_t DEFAULT_ROSTER = 25;
 
 bool is_bench_infield(int32_t position)
 {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/season/scheduled_game.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int32_t EVENT_OPENING_DAY = 12;
 constexpr int32_t CANDIDATES = 5;
 
 const TEAM* existing_team(int32_t id)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
@@ -29,7 +30,6 @@ constexpr int32_t SIXTY_DAYS = 60;
 constexpr int32_t REHAB_AFTER_DAYS = 30;
 constexpr int32_t REHAB_DAYS_OTHER = 20;
 // History line kind of a general line.
-constexpr int32_t HISTORY_GENERAL = 0;
 // Morale events of a move down.
 constexpr int32_t MORALE_DEMOTED_FROM_TOP = 22;
 constexpr int32_t MORALE_DEMOTED = 24;

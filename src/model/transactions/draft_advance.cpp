@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
@@ -19,7 +20,6 @@ using namespace draft_common;
 
 namespace {
 
-constexpr int32_t HISTORY_GENERAL = 0;
 constexpr int32_t LEAGUE_LEVEL_COLLEGE = 9;
 
 std::vector<LEAGUE*> world_leagues()

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/contracts/player_contract.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -23,7 +24,6 @@ using namespace draft_common;
 
 namespace {
 
-constexpr int32_t HISTORY_GENERAL = 0;
 constexpr uint8_t LEAGUE_TRANSACTION_DRAFTED = 3;
 constexpr uint8_t LEAGUE_TRANSACTION_EXPANSION = 5;
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/player/player.h"
 #include "model/player/position_label.h"
@@ -13,7 +14,6 @@
 namespace {
 
 // The general kind of history line.
-constexpr int32_t HISTORY_GENERAL = 0;
 
 const char* history_text(const PLAYER& player, bool not_offered_arbitration)
 {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/contracts/scouted_working_values.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -32,12 +33,9 @@
 namespace {
 
 constexpr int32_t POSITIONS = 11;  // position codes 0..10
-constexpr int32_t POSITION_DH = 10;
 constexpr int32_t PLAYABLE_RATING = 25;
-constexpr int32_t DEFAULT_ROSTER = 25;
 constexpr int32_t LOWEST_LEVEL = 6;
 constexpr int32_t NO_LEAGUE_LEVEL = 50;
-constexpr int32_t STARTER_GRADE = 3;
 // The league's reference values of starting and relief pitchers.
 constexpr int32_t STARTERS_CLASS = 11;
 constexpr int32_t RELIEVERS_CLASS = 12;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -16,11 +17,7 @@ namespace {
 constexpr int32_t MODE_CURRENT = 0;
 constexpr int32_t MODE_PROSPECTS = 1;
 constexpr int32_t MODE_BOTH = 2;
-constexpr int32_t STARTER_GRADE = 3;
 constexpr int32_t PROSPECT_AGE = 25;
-constexpr int32_t ROLE_STARTER = 11;
-constexpr int32_t ROLE_MIDDLE = 12;
-constexpr int32_t ROLE_CLOSER = 13;
 
 // Days of injury left that still count for the current strength: the
 // sooner the season's end, the sooner he must be back.
@@ -46,7 +43,7 @@ bool matches_code(const PLAYER& p, int32_t code, int32_t league_id)
         return p.position != 1;
     if (code == ROLE_STARTER)
         return p.position == 1 && p.rate_as_starting_pitcher(league_id, false) >= STARTER_GRADE;
-    if (code == ROLE_MIDDLE || code == ROLE_CLOSER)
+    if (code == ROLE_RELIEVER || code == ROLE_CLOSER)
         return p.position == 1 && p.role == code;
     return p.position == 1 ? p.role == code : p.position == code;
 }
@@ -112,10 +109,9 @@ void build_position_list(TEAM& team, int32_t mode, int32_t code, bool keep_older
         }
         rank_players(&list, year, code);
     }
-    SORT_FIELD field{code == ROLE_MIDDLE || code == ROLE_CLOSER, mode == MODE_PROSPECTS};
+    SORT_FIELD field{code == ROLE_RELIEVER || code == ROLE_CLOSER, mode == MODE_PROSPECTS};
     list.sort(compare_by_field, &field);
 }
-
 
 // Codes that rank and sort the working list alike share one list: the
 // ranking knows batters from pitchers (0 deciding each player by his
@@ -124,7 +120,7 @@ int32_t list_kind(int32_t code)
 {
     if (code == 0)
         return 0;
-    if (code < ROLE_MIDDLE)
+    if (code < ROLE_RELIEVER)
         return 1;
     return code <= ROLE_CLOSER ? 2 : 3;
 }
@@ -140,7 +136,7 @@ double strength_in_list(const TEAM& team, int32_t mode, int32_t code, bool relie
     int32_t n = 1;
     if (code == ROLE_STARTER)
         n = rotation - 1;
-    else if (code == ROLE_MIDDLE)
+    else if (code == ROLE_RELIEVER)
         n = 10 - rotation;
     if (mode == MODE_PROSPECTS)
         ++n;
@@ -159,7 +155,7 @@ double strength_in_list(const TEAM& team, int32_t mode, int32_t code, bool relie
         }
     }
     // The bullpen is short: any pitcher who is not a starter fills in.
-    if (added < n && (code == ROLE_MIDDLE || code == ROLE_CLOSER))
+    if (added < n && (code == ROLE_RELIEVER || code == ROLE_CLOSER))
         for (int32_t i = 0; i < list.count && added < n; ++i) {
             const auto* p = static_cast<const PLAYER*>(list.get(i));
             if (!p)
@@ -186,10 +182,10 @@ PLAYER* best_in_list(const TEAM& team, int32_t code, bool prospects_only)
         if (counts(p) && matches_code(*p, code, team.league_id))
             return p;
     }
-    if (code == ROLE_MIDDLE || code == ROLE_CLOSER)
+    if (code == ROLE_RELIEVER || code == ROLE_CLOSER)
         for (int32_t i = 0; i < list.count; ++i) {
             auto* p = static_cast<PLAYER*>(list.get(i));
-            if (counts(p) && p->position == 1 && (p->role == ROLE_MIDDLE || p->role == ROLE_CLOSER))
+            if (counts(p) && p->position == 1 && (p->role == ROLE_RELIEVER || p->role == ROLE_CLOSER))
                 return p;
         }
     return nullptr;

@@ -78,3 +78,23 @@ void PLAYER::remove_from_waivers()
     // The pull-back mark of a manager's revocable waiver ends with it.
     extra_flag_b = 0;
 }
+
+bool PLAYER::mark_pull_back_if_claimed()
+{
+    // An irrevocable waiver cannot be withdrawn, so the mark would mean
+    // nothing there.
+    if (!is_on_waivers || irrevocable_waivers)
+        return false;
+    extra_flag_b = 1;
+    return true;
+}
+
+bool PLAYER::will_be_pulled_back_if_claimed() const
+{
+    return is_on_waivers && !irrevocable_waivers && extra_flag_b;
+}
+
+void PLAYER::set_locked_to_minor_team(bool locked)
+{
+    locked_to_minor_team = locked ? 1 : 0;
+}

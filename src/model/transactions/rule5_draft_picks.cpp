@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/contracts/fan_reaction.h"
 #include "model/contracts/player_contract.h"
 #include "model/database/database.h"
@@ -31,7 +32,6 @@ using namespace draft_common;
 
 namespace {
 
-constexpr int32_t HISTORY_GENERAL = 0;
 constexpr uint8_t LEAGUE_TRANSACTION_RULE5 = 4;
 constexpr int32_t POSITION_CODES = 14;  // 0 .. 13, a pitcher by his role
 constexpr int32_t LOOKED_AT_PER_POSITION = 10;

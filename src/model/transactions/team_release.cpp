@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_event.h"
@@ -23,7 +24,6 @@ constexpr uint8_t TRANSACTION_RELEASED = 7;
 constexpr uint8_t TRANSACTION_RELEASED_INJURED = 6;
 
 // The general kind of history line.
-constexpr int32_t HISTORY_GENERAL = 0;
 
 // num / den rounded half away from zero; den above 0.
 int64_t divide_rounded(int64_t num, int64_t den)

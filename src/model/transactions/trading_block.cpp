@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/contracts/ai_trade_context.h"
 #include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
@@ -30,7 +31,6 @@ namespace {
 constexpr uint8_t TRADE_AVAILABLE = 0;
 constexpr uint8_t TRADE_UNTOUCHABLE = 1;
 constexpr uint8_t TRADE_ON_BLOCK = 2;
-constexpr int32_t STARTER_GRADE = 3;
 constexpr int32_t SMALL_MARKET = 4;
 constexpr int32_t SALARY_TIER_STAR = 6;
 constexpr int32_t DEPTH_AGE = 25;

@@ -177,6 +177,27 @@ TEST_F(WaiverClaims, AManagersRevocableWaiverIsPulledBackByAClaim)
     EXPECT_EQ(irrevocable->claimed_team_id, claimant->team_id);
 }
 
+// The pull-back mark is the manager's choice for a revocable waiver only;
+// the claim that pulls him back takes it away.
+TEST_F(WaiverClaims, ThePullBackMarkHoldsOnlyOnRevocableWaivers)
+{
+    const struct {
+        uint8_t on_waivers, irrevocable;
+        bool marked;
+    } cases[] = {{1, 0, true}, {1, 1, false}, {0, 0, false}};
+    for (const auto& c : cases) {
+        PLAYER* waived = player_of(owner, false);
+        waived->is_on_waivers = c.on_waivers;
+        waived->irrevocable_waivers = c.irrevocable;
+        EXPECT_EQ(waived->mark_pull_back_if_claimed(), c.marked) << int(c.on_waivers) << int(c.irrevocable);
+        EXPECT_EQ(waived->extra_flag_b != 0, c.marked);
+        EXPECT_EQ(waived->will_be_pulled_back_if_claimed(), c.marked);
+    }
+    ASSERT_TRUE(player->mark_pull_back_if_claimed());
+    EXPECT_FALSE(claimant_at(.300)->claim_player_off_waivers(player));
+    EXPECT_FALSE(player->will_be_pulled_back_if_claimed());
+}
+
 TEST_F(WaiverClaims, OnlyAPlayerOnWaiversCanBeClaimed)
 {
     player->is_on_waivers = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/database/season_almanac.h"
 #include "model/exchange/db_dump.h"
@@ -38,8 +39,6 @@ enum AUTO_SAVE_FREQUENCY : uint8_t {
     AUTO_SAVE_WEEKLY = 3,
     AUTO_SAVE_DAILY = 4,
 };
-
-constexpr int MONDAY = 2;
 
 bool shares_team(const SCHEDULED_GAME* game, const SCHEDULED_GAME* watched)
 {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/creation/creation_context.h"
 #include "model/creation/fielding_rolls.h"
 #include "model/creation/player_creation.h"
@@ -244,7 +245,6 @@ void give_spread_pitching(PLAYER* player, const PITCHING_RATES& rates)
 constexpr int32_t CALIBRATION_YEAR = 2025;
 
 // The regular season's split of a player's season lines.
-constexpr uint8_t REGULAR_SEASON_SPLIT = 1;
 
 // In his prime, and of middling character: his wear and his form are a
 // typical player's.
@@ -384,8 +384,6 @@ void give_calibration_roster(DATABASE* database, TEAM* team, const LEAGUE& leagu
         team->next_starter_slot = 1;
     team->build_active_list(true);
 }
-
-
 
 // A club starts the pitchers it grades as starters. The grade weighs a
 // pitcher's pitches against a bar drawn from the league's mean stuff, which
@@ -554,12 +552,12 @@ void CALIBRATION_LEAGUE::sum_player_lines(BATTING_STATS& batting, PITCHING_STATS
             continue;
         for (int32_t l = 0; l < player->batting_lines.count; ++l) {
             const auto* line = static_cast<const BASIC_BATTING_STATS*>(player->batting_lines.get(l));
-            if (line && line->league_id == league->league_id && line->split_id == REGULAR_SEASON_SPLIT)
+            if (line && line->league_id == league->league_id && line->split_id == SPLIT_REGULAR_SEASON)
                 batting.add_game_stats(*line);
         }
         for (int32_t l = 0; l < player->pitching_lines.count; ++l) {
             const auto* line = static_cast<const BASIC_PITCHING_STATS*>(player->pitching_lines.get(l));
-            if (line && line->league_id == league->league_id && line->split_id == REGULAR_SEASON_SPLIT)
+            if (line && line->league_id == league->league_id && line->split_id == SPLIT_REGULAR_SEASON)
                 pitching.add_game_stats(*line);
         }
     }

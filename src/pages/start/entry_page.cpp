@@ -34,12 +34,6 @@ namespace {
 constexpr int16_t PANEL_WIDTH = 1024;
 constexpr int16_t PANEL_HEIGHT = 768;
 
-const WM_STYLE_SET* style(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 struct MAIN_BUTTON {
     const char* style;
     const char* caption;
@@ -185,16 +179,16 @@ void ENTRY_PAGE::create()
     const int16_t height = get_area_height();
     const int16_t left = int16_t(std::max(0, (width - PANEL_WIDTH) / 2));
     const int16_t top = int16_t(std::max(0, (height - PANEL_HEIGHT) / 2));
-    if (auto* back = new (std::nothrow) WM_SCRIPT(style("ENTRY_SCREEN_BACKGROUND"), 0, 0, int16_t(width - 1),
+    if (auto* back = new (std::nothrow) WM_SCRIPT(skin_style("ENTRY_SCREEN_BACKGROUND"), 0, 0, int16_t(width - 1),
                                                   int16_t(height - 1), ""))
         add_to_area(back, true);
     // The panel is clipped to the window.
     const int16_t w = std::min<int16_t>(PANEL_WIDTH, width);
     const int16_t h = std::min<int16_t>(PANEL_HEIGHT, height);
-    if (auto* panel = new (std::nothrow) WM_SCRIPT(style("ENTRY_SCREEN_PANEL"), left, top, int16_t(left + w - 1),
+    if (auto* panel = new (std::nothrow) WM_SCRIPT(skin_style("ENTRY_SCREEN_PANEL"), left, top, int16_t(left + w - 1),
                                                    int16_t(top + h - 1), ""))
         add_to_area(panel, true);
-    if (auto* exit = new (std::nothrow) WM_BUTTON(style("ENTRY_SCREEN_EXIT_BUTTON"), int16_t(left + w - 102), top,
+    if (auto* exit = new (std::nothrow) WM_BUTTON(skin_style("ENTRY_SCREEN_EXIT_BUTTON"), int16_t(left + w - 102), top,
                                                   int16_t(left + w - 1), int16_t(top + 27), "Exit", "Exit",
                                                   &page_event_callback, reinterpret_cast<void*>(intptr_t(CODE_EXIT)),
                                                   CODE_EXIT, 0xFF))
@@ -221,7 +215,7 @@ void ENTRY_PAGE::create()
         if (is_continue && game[0] != '\0')
             caption += std::string(": ") + game;
         auto* button = new (std::nothrow)
-            WM_BUTTON(style(entry.style), x1, row_top, x2, int16_t(row_top + 44), caption.c_str(),
+            WM_BUTTON(skin_style(entry.style), x1, row_top, x2, int16_t(row_top + 44), caption.c_str(),
                       is_continue ? game : "", &page_event_callback, reinterpret_cast<void*>(intptr_t(entry.code)),
                       entry.code, 0xFF);
         if (!button)
@@ -232,7 +226,7 @@ void ENTRY_PAGE::create()
         add_to_area(button, true);
     }
     const std::string version = std::string("Version ") + get_version_string().c_str();
-    if (auto* label = new (std::nothrow) WM_SCRIPT(style("ENTRY_SCREEN_VERSION_TEXT"), left, int16_t(top + h - 20),
+    if (auto* label = new (std::nothrow) WM_SCRIPT(skin_style("ENTRY_SCREEN_VERSION_TEXT"), left, int16_t(top + h - 20),
                                                    int16_t(left + w - 1), int16_t(top + h - 2), version.c_str()))
         add_to_area(label, true);
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "model/database/database_test_support.h"
+#include "ui/app/app_page_links.h"
 #include "ui/app/app_startup.h"
 #include "ui/app/starting_pages.h"
 #include "ui/framework/content_page_test_support.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/person_order.h"
@@ -18,9 +19,6 @@
 #include "reports/templates_engine.h"
 
 namespace {
-
-constexpr int32_t PITCHER = 1;
-constexpr int32_t SPLIT_REGULAR_SEASON = 1;
 
 LEAGUE* find_league(int32_t league_id)
 {
@@ -43,7 +41,7 @@ std::vector<PLAYER*> hall_of_famers(const LEAGUE& league, bool pitchers)
     std::vector<PLAYER*> found;
     for (int32_t i = 0; current_database && i < current_database->players.count; ++i) {
         auto* player = static_cast<PLAYER*>(current_database->players.get(i));
-        if (!player || !player->hall_of_fame || (player->position == PITCHER) != pitchers ||
+        if (!player || !player->hall_of_fame || (player->position == POSITION_PITCHER) != pitchers ||
             !player->has_stats_in_league(league.league_id))
             continue;
         found.push_back(player);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/person_order.h"
@@ -23,8 +24,6 @@
 
 namespace {
 
-constexpr int32_t PITCHER = 1;
-constexpr int32_t SPLIT_REGULAR_SEASON = 1;
 constexpr int32_t LETTERS = 26;
 constexpr int32_t INDEX_LINKS = 5;
 constexpr int32_t LINES_PER_HEADLINE = 30;
@@ -166,7 +165,7 @@ bool add_history_all_players(DATA_FILE* file, int32_t league_id)
         if (initial < 'A' || initial > 'Z' || !player->has_stats_in_league(league_id))
             continue;
         double vorp = 0.0;
-        if (player->position == PITCHER) {
+        if (player->position == POSITION_PITCHER) {
             calc_pitching(player, league_id);
             vorp = player->pitching_totals.vorp;
         } else {
@@ -236,7 +235,7 @@ bool add_history_players_by_letter(DATA_FILE* file, int32_t league_id, const cha
         int32_t first = player->career_first_year, last = player->career_last_year;
         calc_pitching(player, league_id);
         const PITCHING_STATS& p = player->pitching_totals;
-        if (player->position == PITCHER)
+        if (player->position == POSITION_PITCHER)
             first = player->career_first_year, last = player->career_last_year;
         line->clear_token_values();
         line->set_token("Player_ID", history_ld(player->id).c_str());

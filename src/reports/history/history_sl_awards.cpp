@@ -1,5 +1,6 @@
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_history.h"
@@ -12,10 +13,6 @@
 
 namespace {
 
-constexpr int32_t AWARD_ID_PITCHER = 4;
-constexpr int32_t AWARD_ID_HITTER = 5;
-constexpr int32_t AWARD_ID_ROOKIE = 6;
-constexpr int32_t AWARD_ID_FIELDING = 7;
 constexpr int32_t AWARD_ID_CUSTOM = 10;
 constexpr int32_t POSITIONS = 9;
 
@@ -152,11 +149,11 @@ void write_end(DATA_FILE* file, const char* name, const char* const* empties, in
 }
 
 const COLUMN AWARD_COLUMNS[] = {
-    {[](const LEAGUE_HISTORY& e, int32_t s) { return e.hitter_award_winner[s]; }, AWARD_ID_HITTER, SUMMARY::BATTING,
+    {[](const LEAGUE_HISTORY& e, int32_t s) { return e.hitter_award_winner[s]; }, AWARD_HITTER, SUMMARY::BATTING,
      true, true},
-    {[](const LEAGUE_HISTORY& e, int32_t s) { return e.pitcher_award_winner[s]; }, AWARD_ID_PITCHER,
+    {[](const LEAGUE_HISTORY& e, int32_t s) { return e.pitcher_award_winner[s]; }, AWARD_PITCHER,
      SUMMARY::PITCHING, true, true},
-    {[](const LEAGUE_HISTORY& e, int32_t s) { return e.rookie_award_winner[s]; }, AWARD_ID_ROOKIE,
+    {[](const LEAGUE_HISTORY& e, int32_t s) { return e.rookie_award_winner[s]; }, AWARD_ROOKIE,
      SUMMARY::BY_POSITION, false, true},
 };
 
@@ -230,7 +227,7 @@ bool add_history_sl_golden_glove_award_winners(DATA_FILE* file, int32_t league_i
             line->set_token((key + "_ID").c_str(), ld(player->id).c_str());
             line->set_text_token((key + "_NAME").c_str(),
                                  counted_name(*player, player->get_short_name(true).c_str(), year, league_id,
-                                              AWARD_ID_FIELDING)
+                                              AWARD_DEFENSE)
                                      .c_str());
             if (colours[p - 1].next(id))
                 line->set_token((key + "_COLOUR").c_str(), "g");

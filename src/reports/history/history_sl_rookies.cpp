@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/person_order.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr int32_t SPLIT_REGULAR = 1;
-
 std::string ld(int64_t value)
 {
     return std::to_string(value);
@@ -36,9 +35,9 @@ bool is_pitcher(const PLAYER& player)
 void sum_career(PLAYER* player, int32_t league_id)
 {
     if (is_pitcher(*player))
-        player->calc_career_pitching_stats(league_id, SPLIT_REGULAR, 0, 0);
+        player->calc_career_pitching_stats(league_id, SPLIT_REGULAR_SEASON, 0, 0);
     else
-        player->calc_career_batting_stats(league_id, SPLIT_REGULAR, 0, 0, 0);
+        player->calc_career_batting_stats(league_id, SPLIT_REGULAR_SEASON, 0, 0, 0);
 }
 
 std::string from_to(const PLAYER& player)

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/league_history.h"
@@ -27,11 +28,6 @@
 
 namespace {
 
-constexpr int32_t AWARD_ID_PITCHER = 4;
-constexpr int32_t AWARD_ID_HITTER = 5;
-constexpr int32_t AWARD_ID_ROOKIE = 6;
-constexpr int32_t AWARD_ID_FIELDING = 7;
-constexpr int32_t AWARD_ID_ALLSTAR = 9;
 constexpr int32_t LEADERS_PER_BOX = 5;
 constexpr int32_t BOXES_PER_LINE = 4;
 constexpr int32_t ALLSTARS_PER_LINE = 3;
@@ -509,15 +505,15 @@ void count_team_award_winners(int32_t year, int32_t team_id, TEAM_AWARD_COUNTS* 
             if (!award || award->year > year || award->league_id != team->league_id)
                 continue;
             switch (award->award_id) {
-            case AWARD_ID_ALLSTAR:
+            case AWARD_ALLSTAR:
                 ++counts->allstar_selections;
                 if (award->year == year)
                     ++counts->allstars_of_year;
                 break;
-            case AWARD_ID_HITTER: ++counts->hitter; break;
-            case AWARD_ID_PITCHER: ++counts->pitcher; break;
-            case AWARD_ID_ROOKIE: ++counts->rookie; break;
-            case AWARD_ID_FIELDING: ++counts->fielding; break;
+            case AWARD_HITTER: ++counts->hitter; break;
+            case AWARD_PITCHER: ++counts->pitcher; break;
+            case AWARD_ROOKIE: ++counts->rookie; break;
+            case AWARD_DEFENSE: ++counts->fielding; break;
             default: break;
             }
         }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/batting_stats.h"
@@ -26,12 +27,8 @@
 
 namespace {
 
-constexpr int32_t SPLIT_OVERALL = 1;
-constexpr int32_t SPLIT_PLAYOFFS = 21;
 constexpr int32_t ANY = 0;
-constexpr int32_t ANY_SUB_LEAGUE = -1;
 constexpr int32_t POSITIONS = 11;  // 0 to 10
-constexpr int32_t CATCHER = 2;
 
 enum class CAREER_TABLE { MAJOR, MINOR, POSTSEASON };
 
@@ -284,7 +281,7 @@ bool write_career_table(PLAYER* player, CAREER_TABLE table, DATA_FILE* file)
         if (!league)
             continue;
         const STATS& career =
-            SIDE::career(*player, league->league_id, table == CAREER_TABLE::POSTSEASON ? SPLIT_PLAYOFFS : SPLIT_OVERALL);
+            SIDE::career(*player, league->league_id, table == CAREER_TABLE::POSTSEASON ? SPLIT_PLAYOFFS : SPLIT_REGULAR_SEASON);
         if (career.g <= 0 || !league_in_table(*league, table))
             continue;
         const double war = major ? SIDE::war(*player, 0, league->league_id, ANY) : 0.0;
@@ -319,7 +316,7 @@ void set_fielding_values(TEMPLATES_ENGINE* line, const FIELDING_STATS& f, int32_
     line->set_token("RANGE", double_to_text_2(f.range));
     line->set_token("ZR", ((f.zr > 0.0 ? "+" : "") + std::string(double_to_text_1(f.zr))).c_str());
     line->set_token("EFF", average_to_text_3(f.eff));
-    if (position == CATCHER) {
+    if (position == POSITION_CATCHER) {
         set_count_tokens(line, "", {{"PB", f.pb}, {"RSTA", f.sba}, {"RTO", f.rto}});
         line->set_token("RTO%", double_to_text_1(f.rtop * 100.0));
     }

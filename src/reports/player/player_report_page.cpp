@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -23,8 +24,6 @@ namespace {
 // teams, the overall split, any sub-league.
 constexpr int32_t ALL_LEVELS = 0;
 constexpr int32_t ALL_TEAMS = 0;
-constexpr int32_t SPLIT_OVERALL = 1;
-constexpr int32_t ANY_SUB_LEAGUE = -1;
 
 PLAYER_REPORT find_report_subjects(DATABASE& database, PLAYER* player)
 {
@@ -47,8 +46,8 @@ void fill_season_statistics(PLAYER* player)
     const int32_t league_id = player->league_id ? player->league_id
                               : player->last_league_id ? player->last_league_id
                                                        : current_league_id;
-    player->calc_pitching_stats(league_id, ALL_LEVELS, ALL_TEAMS, SPLIT_OVERALL, ANY_SUB_LEAGUE);
-    player->calc_batting_stats(league_id, ALL_LEVELS, ALL_TEAMS, SPLIT_OVERALL, ANY_SUB_LEAGUE);
+    player->calc_pitching_stats(league_id, ALL_LEVELS, ALL_TEAMS, SPLIT_REGULAR_SEASON, ANY_SUB_LEAGUE);
+    player->calc_batting_stats(league_id, ALL_LEVELS, ALL_TEAMS, SPLIT_REGULAR_SEASON, ANY_SUB_LEAGUE);
 }
 
 bool append_page_end(DATA_FILE* file)

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/batting_stats.h"
@@ -20,10 +21,8 @@
 namespace {
 
 constexpr int32_t ALL = 0;
-constexpr int32_t SPLIT_OVERALL = 1;
 constexpr int32_t VERSUS_LEFT = 2;
 constexpr int32_t VERSUS_RIGHT = 3;
-constexpr int32_t ANY_SUB_LEAGUE = -1;
 constexpr int32_t FIRST_PERIOD = 4;
 constexpr int32_t LAST_BATTING_PERIOD = 75;
 // Pitchers' splits end with "As Reliever / Substitution": the codes after
@@ -76,7 +75,7 @@ void set_batting_split(TEMPLATES_ENGINE* line, const BATTING_STATS& s)
 bool write_batting_league(PLAYER* player, const LEAGUE& league, DATA_FILE* file)
 {
     const int32_t L = league.league_id;
-    player->calc_batting_stats(L, ALL, ALL, SPLIT_OVERALL, ANY_SUB_LEAGUE);
+    player->calc_batting_stats(L, ALL, ALL, SPLIT_REGULAR_SEASON, ANY_SUB_LEAGUE);
     BATTING_STATS& s = player->totals.write_batting();
     if (s.g <= 0)
         return true;
@@ -155,7 +154,7 @@ void set_versus_hand(TEMPLATES_ENGINE* stats2, const char* prefix, const PITCHIN
 bool write_pitching_league(PLAYER* player, const LEAGUE& league, DATA_FILE* file)
 {
     const int32_t L = league.league_id;
-    player->calc_pitching_stats(L, ALL, ALL, SPLIT_OVERALL, ANY_SUB_LEAGUE);
+    player->calc_pitching_stats(L, ALL, ALL, SPLIT_REGULAR_SEASON, ANY_SUB_LEAGUE);
     PITCHING_STATS& s = player->totals.write_pitching();
     if (s.g <= 0)
         return true;

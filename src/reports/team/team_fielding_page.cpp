@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes.h"
 #include "model/player/person_order.h"
 #include "model/player/player.h"
 #include "platform/number_texts.h"
@@ -15,8 +16,6 @@
 #include "reports/templates_engine.h"
 
 namespace {
-
-constexpr int32_t CATCHER = 2;
 
 struct FIELDING_TEMPLATES {
     TEMPLATES_ENGINE* data_header = nullptr;
@@ -54,7 +53,7 @@ void set_line(TEMPLATES_ENGINE* line, const PLAYER& player, int32_t line_number,
 std::string position_block(const FIELDING_TEMPLATES& t, const std::vector<PLAYER*>& season, int32_t team_id,
                            int32_t position)
 {
-    const bool catcher = position == CATCHER;
+    const bool catcher = position == POSITION_CATCHER;
     const int type = catcher ? 1 : 0;
     t.data_header->clear_token_values();
     t.footer->clear_token_values();

@@ -2,6 +2,7 @@
 // next five games, the two lineups of the team's sub-league and the pitching
 // staff by role.
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -21,9 +22,6 @@
 namespace {
 
 constexpr int32_t ANY = 0;
-constexpr int32_t REGULAR_SEASON_SPLIT = 1;
-constexpr int32_t ANY_SUB_LEAGUE = -1;
-constexpr int16_t DIAGNOSIS_PENDING = 1000;
 constexpr size_t INJURY_NAME_SHOWN = 30;
 constexpr int32_t UPCOMING_GAMES = 5;
 
@@ -191,7 +189,7 @@ void add_position_player_tables(TEMPLATES_ENGINE* page, TEAM* team)
             auto* player = static_cast<PLAYER*>(team->player_list.get(i));
             if (!player || player->position < group.lowest || player->position > group.highest)
                 continue;
-            player->calc_batting_stats(team->league_id, ANY, ANY, REGULAR_SEASON_SPLIT, ANY_SUB_LEAGUE);
+            player->calc_batting_stats(team->league_id, ANY, ANY, SPLIT_REGULAR_SEASON, ANY_SUB_LEAGUE);
             const BATTING_STATS& stats = player->batting_totals;
             TEMPLATES_ENGINE* line = table.line;
             line->clear_token_values();
@@ -254,7 +252,7 @@ void add_upcoming_games(TEMPLATES_ENGINE* page, const TEAM& team)
         game_box->set_image_tokens("../images/team_logos/", logo.c_str(), "TEAM_LOGO_");
         PLAYER* starter = find_player(opponent->get_probable_starter(date.days_since(today)));
         if (starter) {
-            starter->calc_pitching_stats(opponent->league_id, ANY, ANY, REGULAR_SEASON_SPLIT, ANY_SUB_LEAGUE);
+            starter->calc_pitching_stats(opponent->league_id, ANY, ANY, SPLIT_REGULAR_SEASON, ANY_SUB_LEAGUE);
             game_box->set_text_token("PLAYER_URL", starter->make_html_file_name().c_str());
             game_box->set_text_token("PLAYER_NAME", (std::string(bats_text(starter->throws, false)) + "HP " +
                                                      starter->get_short_name(true).c_str())
@@ -290,7 +288,7 @@ void add_lineups_overview(TEMPLATES_ENGINE* page, TEAM* team, const LEAGUE& leag
             line->clear_token_values();
             line->set_token("Nr", int_to_text(slot + 1));
             if (PLAYER* player = find_player(spot.player_id)) {
-                player->calc_batting_stats(team->league_id, ANY, team->team_id, REGULAR_SEASON_SPLIT, ANY_SUB_LEAGUE);
+                player->calc_batting_stats(team->league_id, ANY, team->team_id, SPLIT_REGULAR_SEASON, ANY_SUB_LEAGUE);
                 line->set_token("PLAYER_ID", int_to_text(player->id));
                 // The name links only where a player stands: an empty slot
                 // names no page.
@@ -327,7 +325,7 @@ void add_pitching_staff_table(TEMPLATES_ENGINE* page, TEAM* team)
         PLAYER* player = find_player(row.player_id);
         if (!player)
             continue;
-        player->calc_pitching_stats(team->league_id, ANY, team->team_id, REGULAR_SEASON_SPLIT, ANY_SUB_LEAGUE);
+        player->calc_pitching_stats(team->league_id, ANY, team->team_id, SPLIT_REGULAR_SEASON, ANY_SUB_LEAGUE);
         const PITCHING_STATS& stats = player->pitching_totals;
         TEMPLATES_ENGINE* line = table.line;
         line->clear_token_values();

@@ -26,6 +26,7 @@
 #include "platform/sys/window.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/app_settings.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/dialog.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
@@ -194,7 +195,7 @@ bool window_frame()
 {
     // The deferred start-up makes the game's sound once the settings that
     // may switch it off have been read.
-    return wm_monitor(wm_page_manager) != -1;
+    return wm_monitor(wm_page_manager) != WM_RESULT_QUIT;
 }
 
 }  // namespace
@@ -231,13 +232,13 @@ int32_t act_on_quit_request()
     if (frame_requests.force_quit) {
         add_to_log_file("page_base", "force quit requested!");
         end_as_forced_quit();
-        return -1;
+        return WM_RESULT_QUIT;
     }
     if (msgbox("Quit Program", "Are you sure you want to quit the program?", MESSAGE_BOX_BUTTONS_YES_NO) !=
         MESSAGE_BOX_ANSWER_YES)
         return 0;
     end_as_forced_quit();
-    return -1;
+    return WM_RESULT_QUIT;
 }
 
 void reset_frame_monitor()

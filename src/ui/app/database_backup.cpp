@@ -10,6 +10,7 @@
 
 #include "model/database/database.h"
 #include "model/database/database_load.h"
+#include "model/world/real_time_controls.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
 #include "platform/config_file.h"
@@ -252,11 +253,8 @@ bool make_backup_of_database(bool full_backup, int32_t auto_close_seconds)
     std::string summary;
     if (copy_changed_files(database->league_folder, &backup_set, &total, &copied, since, &newest, prefix)) {
         summary = summary_of(total, copied);
-        if (world) {
-            world->settings.last_backup_stamp = newest;
-            world->settings.last_backup_game_date = world->current_date;
-            world->settings.last_backup_real_date.set_to_now();
-        }
+        if (world)
+            note_backup(*world, newest);
     }
     close_progress();
     if (!summary.empty())

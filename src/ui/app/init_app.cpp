@@ -27,6 +27,7 @@
 #include "platform/image_file.h"
 #include "platform/sys/input.h"
 #include "platform/sys/pump.h"
+#include "ui/app/framework_hooks.h"
 #include "ui/html/browser.h"
 #include "ui/app/app_settings.h"
 #include "ui/wm/page_manager.h"
@@ -351,6 +352,7 @@ void register_application()
 {
     set_app_description();
     wm_static_setup();
+    register_framework_hooks();
 
     APP_HOOKS hooks{};
     hooks.init_app = &init_app;

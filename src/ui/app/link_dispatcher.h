@@ -5,53 +5,9 @@
 
 #include <cstdint>
 
+#include "ui/ui_codes.h"
+
 class WORLD;
-
-// Result codes of the handler.
-enum : int32_t {
-    LINK_RESULT_NONE = 0,
-    LINK_RESULT_WORLD_ADVANCED = 6,
-    LINK_RESULT_PAGE_CREATED = 10,
-};
-
-// The handler's codes.
-enum : int32_t {
-    LINK_START_REAL_TIME = 136,
-    LINK_FINISH_SIM = 138,
-    LINK_NOTHING = -1000,
-    LINK_HISTORY_BACK = -1001,
-    LINK_HISTORY_FORWARD = -1002,
-    LINK_TEAM = -1004,
-    LINK_PLAYER = -1005,
-    LINK_PLAYER_MENU = -1006,
-    LINK_PAGE_DEFINITION = -1007,
-    LINK_PAGE_HANDLER = -1009,
-    LINK_COACH = -1010,
-    LINK_COACH_MENU = -1011,
-    LINK_NATION = -1012,
-    LINK_HTML_FILE = -1014,
-    LINK_MANAGER_HOME = -1015,
-    LINK_ONE_DAY = -1017,
-    LINK_PLAY_WEEK = -1018,
-    LINK_PLAY_MONTH = -1019,
-    LINK_PLAY_YEAR = -1020,
-    LINK_PLAY_PLAYOFFS = -1021,
-    LINK_PLAY_TO_EVENT = -1022,
-    LINK_OPEN_BROWSER_FILE = -1023,
-    LINK_PLAY_TO_DATE_DIALOG = -1025,
-    LINK_HELP = -1026,
-    LINK_HISTORY_BACK_PAST_PEOPLE = -1027,
-    LINK_PAGE_ITEM = -1028,
-    LINK_WEB_ADDRESS = -1029,
-    LINK_SHARE_MESSAGE = -1030,
-    LINK_SHARE_SUBJECT = -1031,
-    LINK_OPEN_DOCUMENT = -1032,
-    LINK_CITY_MAP = -1033,
-    LINK_PLAYER_CONTRACT = -1034,
-    LINK_LEAGUE_HOME = -1035,
-    LINK_PLAY_TO_GAME = -1036,
-    LINK_PLAY_ROUND = -1037,
-};
 
 // Opens the page of one of the 48 item numbers the manager's reminders and
 // menus link to (any other opens the manager's home page). Always 10.

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/database/status_notice.h"
 #include "model/league/league.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr int32_t SIM_PAGE_ID = 33;
 constexpr int32_t ESCAPE_KEY = 27;
-constexpr int32_t MONDAY = 2;
 constexpr int32_t TO_GAME_SIM_CODE = 3;
 
 WORLD* loaded_world()

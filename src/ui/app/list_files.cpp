@@ -32,23 +32,36 @@ void release(const std::string& path)
 
 }  // namespace
 
-void list_file_read(const FOLDER* folder, const char* name, LIST_FILE_READ result, const char* log_name)
+void list_file_read(const FOLDER* folder, const char* name, LIST_FILE_READ result, const char* log_name,
+                    LIST_FILE_NOTICE notice)
 {
     if (folder == nullptr || name == nullptr || name[0] == '\0')
         return;
     const std::string path = path_of(folder, name);
+    const bool was_held = !list_file_may_be_written(folder, name);
     release(path);
     if (result != LIST_FILE_READ::DAMAGED)
         return;
     const KELM_STRING kept = unused_damaged_file_name(folder, name, true);
     if (!kept.is_empty() && folder->rename_file(name, folder, kept.c_str())) {
         folder->sync();
+        if (notice == LIST_FILE_NOTICE::TELL_USER) {
+            report_damaged_file(folder, name, kept.c_str(), log_name);
+            return;
+        }
         const std::string text = std::string(name) + " could not be read completely; it was kept as " +
                                  kept.c_str() + " in " + folder->path;
         add_to_log_file(log_name, text.c_str(), true);
         return;
     }
     held_paths().push_back(path);
+    // The same held file read again is the same damage.
+    if (was_held)
+        return;
+    if (notice == LIST_FILE_NOTICE::TELL_USER) {
+        report_damaged_file(folder, name, nullptr, log_name);
+        return;
+    }
     const std::string text = std::string(name) + " could not be read completely and could not be kept aside in " +
                              folder->path + "; it is not written over";
     add_to_log_file(log_name, text.c_str(), true);

@@ -10,6 +10,7 @@
 #include "ui/app/link_dispatcher.h"
 #include "ui/framework/text_box.h"
 #include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/skin.h"
@@ -23,15 +24,9 @@ int16_t clamp16(int32_t value)
     return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
 }
 
-WM_STYLE_SET* style_of(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 int32_t close_news_dialog(WM_SCREEN_OBJECT*, void*, int32_t)
 {
-    return 2;
+    return WM_RESULT_CLOSE_DIALOG;
 }
 
 bool is_web_address(const char* address)
@@ -87,7 +82,7 @@ void NEWS_DIALOG::build_news_dialog()
         if (!news.has_link(n))
             continue;
         auto* button = new (std::nothrow)
-            WM_BUTTON(style_of(STYLE_PANEL_BUTTON_SMALL), 1, clamp16(y), clamp16(button_width),
+            WM_BUTTON(skin_style(STYLE_PANEL_BUTTON_SMALL), 1, clamp16(y), clamp16(button_width),
                       clamp16(y + NEWS_LINK_BUTTON_HEIGHT - 1), news.link_labels[n].c_str(), nullptr,
                       &NEWS_DIALOG::handle_callback, this, n + 1, WM_BUTTON_EVENT_CLICK);
         if (!button)
@@ -96,13 +91,13 @@ void NEWS_DIALOG::build_news_dialog()
         add_child(button, true);
         y += NEWS_LINK_BUTTON_HEIGHT;
     }
-    dismiss_box = new (std::nothrow) WM_CHECK_BOX(style_of(STYLE_DIALOG_CHECK_BOX), 1, clamp16(y + 8),
+    dismiss_box = new (std::nothrow) WM_CHECK_BOX(skin_style(STYLE_DIALOG_CHECK_BOX), 1, clamp16(y + 8),
                                                   "Dismiss this message", nullptr, this, 0);
     if (!dismiss_box)
         return;
     // The check box style is made for the light form grids; here it lies on
     // the dialog's own background, so its caption takes the labels' colour.
-    const WM_STYLE_SET* label_style = style_of(STYLE_DIALOG_LABEL);
+    const WM_STYLE_SET* label_style = skin_style(STYLE_DIALOG_LABEL);
     if (label_style && dismiss_box->label)
         dismiss_box->label->text_colour = label_style->fg_colour;
     add_child(dismiss_box, true);

@@ -9,6 +9,7 @@
 #include "ui/help/browser_history.h"
 #include "ui/html/browser_location.h"
 #include "ui/panels/browser_panel.h"
+#include "ui/ui_codes.h"
 
 PAGE_HISTORY_CALLS page_history_calls;
 
@@ -39,7 +40,7 @@ int32_t rebuild(BROWSER_HISTORY_ENTRY* entry, PAGE_LINK* link)
     }
     // The page is built on the next frame; its browser panel takes the
     // entry's browser values then.
-    return 10;
+    return LINK_RESULT_PAGE_CREATED;
 }
 
 // The entry's browser values for the next browser: its id, so that the
@@ -81,7 +82,7 @@ int32_t navigate_page_history(bool back, bool skip_person_pages)
         pending_browser_folder = folder;
         pending_browser_file = entry->file_name;
         open_screen_port("BROWSER_PAGE", 0, entry->file_name.c_str());
-        return 10;
+        return LINK_RESULT_PAGE_CREATED;
     }
     if (!has_link)
         return 0;

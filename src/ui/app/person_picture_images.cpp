@@ -107,8 +107,7 @@ bool load_person_picture_image(PERSON* person, IMAGE* image, const char* file_na
     const FOLDER* pictures = person_picture_folder(database);
     if (person == nullptr || image == nullptr || file_name == nullptr || pictures == nullptr)
         return false;
-    if (person->picture_status == 0)
-        person->picture_status = PICTURE_STATE_NONE;
+    default_picture_state(*person, PICTURE_STATE_NONE);
     const FOLDER* folder = profile && database->profile_pictures_folder ? database->profile_pictures_folder : pictures;
 
     std::string name = file_name;
@@ -132,7 +131,7 @@ bool load_person_picture_image(PERSON* person, IMAGE* image, const char* file_na
         loaded = folder->file_exists(name.c_str()) && load_image(image, folder, name.c_str(), -1, -1) &&
                  image->width > 0;
     if (!loaded)
-        person->picture_status = PICTURE_STATE_NONE;
+        set_picture_state(*person, PICTURE_STATE_NONE);
 
     if (person->picture_status == PICTURE_STATE_NONE && allow_defaults) {
         if (profile)
@@ -221,8 +220,7 @@ bool load_picture_by_file_name(int32_t person_type, const char* file_name, IMAGE
         person = database->get_human_manager(id);
     if (person == nullptr)
         return false;
-    if (person->picture_status == 0)
-        person->picture_status = PICTURE_STATE_FILE;
+    default_picture_state(*person, PICTURE_STATE_FILE);
     return load_person_picture_image(person, image, file_name, false, std::strstr(file_name, "_away") != nullptr,
                                      true);
 }

@@ -8,6 +8,7 @@
 #include "model/league/league.h"
 #include "model/pictures/person_photos.h"
 #include "model/player/player.h"
+#include "model/player/player_actions.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/calendar_date.h"
@@ -53,7 +54,7 @@ void prepare_preview_person(DATABASE* database, PLAYER* person)
     const CALENDAR_DATE& today = database->world->current_date;
     const int year = today.year - 20 > 0 ? today.year - 20 : 0;
     person->date_of_birth.set_year(year);
-    person->age = static_cast<int16_t>(person->date_of_birth.years_between(today));
+    set_age_on(*person, today);
 }
 
 void add_picture(TEMPLATES_ENGINE* imgtag, const std::string& url, const char* title, const char* height,

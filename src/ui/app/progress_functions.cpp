@@ -22,11 +22,6 @@ namespace {
 constexpr int32_t width_per_font_step = 20;
 constexpr int32_t height_per_font_step = 40;
 
-const WM_STYLE_SET* skin_style(const char* name)
-{
-    return get_style_set(nullptr, name, &wm_skin, nullptr);
-}
-
 int16_t skin_size(const char* name, int32_t per_step)
 {
     const int32_t step = std::clamp<int32_t>(wm_font_size_modifier, 0, 2);

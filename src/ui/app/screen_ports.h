@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/framework/dialog_ports.h"
+
 class KELM_STRING;
 
 struct SCREEN_PORT_OPENING {
@@ -52,44 +54,3 @@ class GAME;
 // own it. Takes ownership (with the game's options); null frees it.
 void hold_game_page_game(GAME* game);
 GAME* game_page_game();
-
-// Least version: the preferences dialog's answers as the dialog leaves them
-// for the top bar (codes 65 and 66): no request, changes applied, the data
-// paths unchanged.
-struct PREFERENCES_DIALOG_PORT {
-    bool open_settings_folder_request = false;
-    bool open_data_path_folder_request = false;
-    bool open_restore_request = false;
-    // What action_changes and apply_data_paths give: 1 unchanged, 0
-    // changed, 2 invalid.
-    bool changes_applied = true;
-    int32_t data_paths_result = 1;
-    bool action_changes() { return changes_applied; }
-    int32_t apply_data_paths() { return data_paths_result; }
-};
-extern PREFERENCES_DIALOG_PORT preferences_dialog_port;
-
-// Least version: the load dialog's choice (code -11). Nothing chosen, so
-// nothing is loaded and the load result says there was no game folder.
-struct LOAD_GAME_DIALOG_PORT {
-    bool game_loaded = false;
-    bool load_selected_game();
-};
-extern LOAD_GAME_DIALOG_PORT load_game_dialog_port;
-
-// The add / edit human managers dialog's edits (codes -15 and -14): the
-// manager selected with the names typed for him, the managers marked as
-// edited with the password typed for each, and whether anything changed.
-struct ADD_MANAGER_DIALOG_EDIT {
-    int32_t manager_id = 0;
-    std::string password;  // as typed; never logged
-};
-struct ADD_MANAGER_DIALOG_PORT {
-    int32_t selected_manager_id = 0;
-    std::string first_name;
-    std::string last_name;
-    std::vector<ADD_MANAGER_DIALOG_EDIT> edits;
-    bool changes_recorded = false;
-    void clear() { *this = ADD_MANAGER_DIALOG_PORT(); }
-};
-extern ADD_MANAGER_DIALOG_PORT add_manager_dialog_port;

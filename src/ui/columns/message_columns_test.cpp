@@ -52,9 +52,9 @@ TEST_F(MessageColumns, StatusIsFixedAndSubjectTakesFiveSixthsOfTheRest)
     make(messages);
     ASSERT_NE(table->grid, nullptr);
     ASSERT_EQ(table->grid->column_count, 3);
-    const WM_SCREEN_OBJECT* status = table->grid->get_cell_object(0, 0);
-    const WM_SCREEN_OBJECT* subject = table->grid->get_cell_object(0, 1);
-    const WM_SCREEN_OBJECT* date = table->grid->get_cell_object(0, 2);
+    const WM_SCREEN_OBJECT* status = table->grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{0});
+    const WM_SCREEN_OBJECT* subject = table->grid->get_cell_object(GRID_COLUMN{1}, GRID_ROW{0});
+    const WM_SCREEN_OBJECT* date = table->grid->get_cell_object(GRID_COLUMN{2}, GRID_ROW{0});
     ASSERT_TRUE(status && subject && date);
     EXPECT_EQ(status->width, 18);
     EXPECT_GT(subject->width, 0);

@@ -11,7 +11,7 @@
 #include "platform/sys/entry.h"
 #include "platform/sys/pump.h"
 #include "platform/sys/window.h"
-#include "ui/app/app_framework.h"
+#include "ui/framework/app_hooks.h"
 #include "ui/framework/dialog_base.h"
 #include "ui/help/help_page.h"
 #include "ui/skin_names.h"
@@ -36,12 +36,6 @@ int16_t clamp16(int32_t value)
     return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
 }
 
-const WM_STYLE_SET* style_of(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 bool is_empty(const char* text)
 {
     return text == nullptr || text[0] == '\0';
@@ -58,8 +52,8 @@ void drop_typed_keys()
 
 BLOCKING_MSG_BOX::BLOCKING_MSG_BOX(int32_t seconds, int32_t box_kind, const char* title, const char* message,
                                    const char* second_text)
-    : WM_DIALOG(style_of(STYLE_DIALOG_BACKGROUND), 0, 0, box_width, box_height,
-                is_empty(title) ? "Information" : title, style_of(STYLE_DIALOG_TITLE), nullptr, nullptr)
+    : WM_DIALOG(skin_style(STYLE_DIALOG_BACKGROUND), 0, 0, box_width, box_height,
+                is_empty(title) ? "Information" : title, skin_style(STYLE_DIALOG_TITLE), nullptr, nullptr)
 {
     int16_t cached = -1;
     const int32_t control_height = std::max(get_skin_constant(CONSTANT_DIALOG_DEFAULT_CONTROL_HEIGHT, &wm_skin, &cached), 0);
@@ -72,7 +66,7 @@ BLOCKING_MSG_BOX::BLOCKING_MSG_BOX(int32_t seconds, int32_t box_kind, const char
     button_columns = kind == 0 ? 2 : kind <= 2 ? 3 : 4;
 
     auto make = [this](const char* style_name, const char* caption, int32_t code) {
-        auto* button = new (std::nothrow) WM_BUTTON(style_of(style_name), 0, 0, -1, -1, caption, nullptr,
+        auto* button = new (std::nothrow) WM_BUTTON(skin_style(style_name), 0, 0, -1, -1, caption, nullptr,
                                                     &button_callback, this, code, WM_BUTTON_EVENT_CLICK);
         if (button) {
             button->focusable = 1;
@@ -240,7 +234,7 @@ int32_t BLOCKING_MSG_BOX::run()
         // answered, while the box waits.
         run_between_frames_work();
         // A test run's frames end here too, as a closed window would.
-        if (quit_requested || count_test_frame()) {
+        if (quit_requested || app_count_test_frame()) {
             result = closed_answer();
             break;
         }

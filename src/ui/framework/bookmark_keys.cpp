@@ -6,8 +6,9 @@
 #include "model/database/frame_requests.h"
 #include "platform/message_boxes.h"
 #include "platform/sys/input.h"
-#include "ui/app/app_page_links.h"
+#include "ui/framework/app_hooks.h"
 #include "ui/framework/page_link.h"
+#include "ui/ui_codes.h"
 
 namespace {
 constexpr int32_t VK_F2 = 113;
@@ -27,7 +28,7 @@ int32_t poll_bookmark_keys(const char* owner)
         const int32_t index = held_bookmark_key;
         held_bookmark_key = -1;
         PAGE_LINK link;
-        if (!get_bookmark_page_link(index, &link)) {
+        if (!app_get_bookmark_page_link(index, &link)) {
             error_msgbox((std::string(owner) + "::monitor - unable to get bookmark page link").c_str());
             return 0;
         }
@@ -35,9 +36,9 @@ int32_t poll_bookmark_keys(const char* owner)
             error_msgbox((std::string(owner) + "::monitor - unable to create page").c_str());
             return 0;
         }
-        return 10;
+        return WM_RESULT_SWITCH;
     }
-    const int32_t keys = std::min(count_bookmark_page_links(), BOOKMARK_KEYS);
+    const int32_t keys = std::min(app_count_bookmark_page_links(), BOOKMARK_KEYS);
     for (int32_t i = 0; i < keys; ++i) {
         if (is_key_down(VK_F2 + i)) {
             held_bookmark_key = i;

@@ -8,7 +8,7 @@
 #include "platform/colour.h"
 #include "platform/image.h"
 #include "platform/message_boxes.h"
-#include "ui/app/app_settings.h"
+#include "ui/framework/app_hooks.h"
 #include "ui/wm/button.h"
 #include "ui/wm/frames.h"
 #include "ui/wm/image_widget.h"
@@ -31,15 +31,9 @@ int16_t dialog_side(int32_t base)
 {
     // The larger font sizes need the room: 40 pixels a step.
     int32_t modifier = 0;
-    if (!get_app_setting_int("FONT_SIZE_MODIFIER", &modifier) || modifier < 0 || modifier > 2)
+    if (!app_get_setting_int("FONT_SIZE_MODIFIER", &modifier) || modifier < 0 || modifier > 2)
         modifier = 0;
     return int16_t(base + 40 * modifier);
-}
-
-WM_STYLE_SET* style(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
 }
 
 int32_t frame_of(const WM_IMAGE* image)
@@ -151,8 +145,8 @@ bool SELECT_COLOUR::setup()
         {"Green:", &green_edit, SELECT_COLOUR_GREEN, "Saturation:", &saturation_edit, SELECT_COLOUR_SATURATION},
         {"Blue:", &blue_edit, SELECT_COLOUR_BLUE, "Level:", &level_edit, SELECT_COLOUR_LEVEL},
     };
-    WM_STYLE_SET* edit_style = style("DIALOG_TEXT_EDIT");
-    WM_STYLE_SET* label_style = style("DIALOG_LABEL");
+    WM_STYLE_SET* edit_style = skin_style("DIALOG_TEXT_EDIT");
+    WM_STYLE_SET* label_style = skin_style("DIALOG_LABEL");
     int16_t top = 170;
     for (const ROW& row : rows) {
         int16_t bottom = top;

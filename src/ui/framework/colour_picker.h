@@ -8,7 +8,6 @@
 #include <cstdint>
 
 #include "platform/utility_functions.h"
-#include "ui/app/app_framework.h"
 #include "ui/framework/dialog_base.h"
 
 class IMAGE;
@@ -31,7 +30,7 @@ enum : int32_t {
 constexpr int32_t SELECT_COLOUR_USAGE_ID = 1012;
 constexpr int32_t SELECT_COLOUR_SWATCH_COUNT = 16;
 
-class SELECT_COLOUR : public DIALOG_BASE, public APP_FRAMEWORK, public UTILITY_FUNCTIONS {
+class SELECT_COLOUR : public DIALOG_BASE, public UTILITY_FUNCTIONS {
 public:
     // "Help", "OK" and "Cancel" report to the owner's callback with their
     // user values and codes. Centred; when the widgets cannot be made an

@@ -19,8 +19,7 @@
 #include "model/team/team.h"
 #include "model/world/geography.h"
 #include "model/world/world.h"
-#include "ui/app/app_framework.h"
-#include "ui/app/app_page_links.h"
+#include "ui/framework/app_hooks.h"
 #include "ui/framework/box_recorder_test_support.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/framework/lower_area_page.h"
@@ -41,8 +40,8 @@ protected:
     {
         dialog_test::SKINNED_BENCH::SetUp();
         clear_frame_requests();
-        APP_FRAMEWORK::clear_recent_page_links();
-        reset_page_link_slots();
+        app_clear_recent_page_links();
+        app_reset_page_link_slots();
         reset_page_tracking();
         BROWSER_HISTORY::main_history().clear();
         // The bars and the content each in their own part of the screen, as
@@ -182,7 +181,7 @@ protected:
         for (int32_t r = 0; grid && r < grid->row_count; ++r) {
             std::string line;
             for (int32_t c = 0; c < grid->rows[r]->cell_count; ++c) {
-                const WM_SCREEN_OBJECT* cell = grid->get_cell_object(r, c);
+                const WM_SCREEN_OBJECT* cell = grid->get_cell_object(GRID_COLUMN{c}, GRID_ROW{r});
                 if (c > 0)
                     line += "|";
                 if (const auto* button = dynamic_cast<const WM_BUTTON*>(cell))

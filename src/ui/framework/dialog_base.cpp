@@ -10,9 +10,10 @@
 #include "platform/image.h"
 #include "platform/sys/input.h"
 #include "platform/sys/sound.h"
-#include "ui/app/app_services.h"
+#include "ui/framework/app_hooks.h"
 #include "ui/framework/text_box.h"
 #include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/skin.h"
@@ -411,7 +412,7 @@ void DIALOG_BASE::track_dialog_usage(DIALOG_BASE* dialog, int32_t id)
         return;
     // The id is the dialog's help topic too, so it is kept with tracking off.
     dialog->dialog_id = id;
-    track_usage(dialog_usage_kind, id);
+    app_track_usage(dialog_usage_kind, id);
 }
 
 void DIALOG_BASE::set_button_text(int32_t value, const char* text)
@@ -575,9 +576,12 @@ int32_t DIALOG_BASE::press_slot(const DIALOG_BUTTON_SLOT& pressed)
 
 int32_t DIALOG_BASE::closing_result(int32_t result)
 {
-    if (result == 2 || result == 33 || result == 35) {
+    if (result == WM_RESULT_CLOSE_DIALOG || result == WM_RESULT_CLOSE_AND_REBUILD_PAGE ||
+        result == WM_RESULT_CLOSE_AND_REBUILD_PAGES) {
         end_dialog(this, 0);
-        return result == 33 ? 5 : result == 35 ? 6 : 0;
+        if (result == WM_RESULT_CLOSE_AND_REBUILD_PAGE)
+            return WM_RESULT_REBUILD_PAGE;
+        return result == WM_RESULT_CLOSE_AND_REBUILD_PAGES ? WM_RESULT_REBUILD_PAGES : WM_RESULT_NONE;
     }
     return result;
 }

@@ -7,8 +7,10 @@
 #include <cstdint>
 
 #include "ui/framework/page_base.h"
+#include "ui/wm/rect.h"
 
 class PANEL_FRAME;
+class PLAYER;
 
 constexpr int32_t EXAMPLE_PAGE_ID = 46;
 
@@ -37,6 +39,16 @@ public:
     int32_t player_id = 0;
     class WM_GRID* test_grid = nullptr;
     class WM_GRID* player_table = nullptr;
+
+private:
+    bool build_frame();
+    bool build_title();
+    void build_header_menus();
+    void build_label();
+    // The grid of the shown player's rows; the rectangle it takes.
+    WM_RECT build_player_rows(PLAYER* player);
+    // Forty players drawn at random, in the rest of the frame below.
+    void build_player_table(const WM_RECT& above);
 };
 
 PAGE_BASE* example_page_from_link(PAGE_LINK* link);

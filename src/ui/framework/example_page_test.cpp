@@ -82,22 +82,24 @@ TEST_F(ExamplePage, WidgetsChangeTheShownPlayerAndTabsReopenThePage)
     EXPECT_STREQ(upper_area_page->get_sub_title(), "Sub Title XYZ");
 
     const int16_t age = player->age;
-    EXPECT_EQ(page->handle(page->test_grid->get_cell_object(0, 3), EXAMPLE_CODE_TEST, player->id), 0);
+    EXPECT_EQ(page->handle(page->test_grid->get_cell_object(GRID_COLUMN{3}, GRID_ROW{0}), EXAMPLE_CODE_TEST,
+                           player->id),
+              0);
     EXPECT_EQ(player->age, age + 1);
 
-    auto* flag = dynamic_cast<WM_CHECK_BOX*>(page->test_grid->get_cell_object(1, 3));
+    auto* flag = dynamic_cast<WM_CHECK_BOX*>(page->test_grid->get_cell_object(GRID_COLUMN{3}, GRID_ROW{1}));
     ASSERT_NE(flag, nullptr);
     flag->set_checked(true);
     page->handle(flag, EXAMPLE_CODE_FLAG, player->id);
     EXPECT_EQ(player->career_flag_a, 1);
 
-    auto* edit = dynamic_cast<WM_TEXT_EDIT*>(page->test_grid->get_cell_object(1, 1));
+    auto* edit = dynamic_cast<WM_TEXT_EDIT*>(page->test_grid->get_cell_object(GRID_COLUMN{1}, GRID_ROW{1}));
     ASSERT_NE(edit, nullptr);
     edit->set_text("Dubois");
     page->handle(edit, EXAMPLE_CODE_NAME, player->id);
     EXPECT_STREQ(player->get_last_name().c_str(), "Dubois");
 
-    auto* positions = dynamic_cast<WM_LIST_BOX*>(page->test_grid->get_cell_object(1, 2));
+    auto* positions = dynamic_cast<WM_LIST_BOX*>(page->test_grid->get_cell_object(GRID_COLUMN{2}, GRID_ROW{1}));
     ASSERT_NE(positions, nullptr);
     positions->select_by_value(5, true);
     page->handle(positions, EXAMPLE_CODE_POSITION, player->id);
@@ -177,7 +179,7 @@ TEST_F(ExamplePageParts, HeaderMenusLogoHyperTextAndPlayerTable)
 
     PLAYER* player = database->get_player(page->player_id);
     ASSERT_NE(player, nullptr);
-    auto* text = dynamic_cast<HYPER_TEXT*>(page->test_grid->get_cell_object(3, 0));
+    auto* text = dynamic_cast<HYPER_TEXT*>(page->test_grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{3}));
     ASSERT_NE(text, nullptr);
     ASSERT_GE(text->tag_count(), 1);
     EXPECT_STREQ(text->tag_at(0)->value, std::to_string(player->id).c_str());
@@ -194,14 +196,14 @@ TEST_F(ExamplePageParts, HeaderMenusLogoHyperTextAndPlayerTable)
     EXPECT_EQ(rows[0], "|NAME||TEAM|AGE|HEIGHT|WEIGHT|POSITION");
     for (int32_t r = 1; r <= 40; ++r) {
         SCOPED_TRACE(r);
-        auto* name = dynamic_cast<WM_BUTTON*>(page->player_table->get_cell_object(r, 1));
+        auto* name = dynamic_cast<WM_BUTTON*>(page->player_table->get_cell_object(GRID_COLUMN{1}, GRID_ROW{r}));
         ASSERT_NE(name, nullptr);
         const PLAYER* shown = database->get_player(name->click_argument);
         ASSERT_NE(shown, nullptr);
         const std::string height = UTILITY_FUNCTIONS::get_player_height_string(uint8_t(shown->height));
         const std::string weight = UTILITY_FUNCTIONS::get_player_weight_string(shown->weight);
         EXPECT_NE(rows[size_t(r)].find("|" + height + "|" + weight + "|"), std::string::npos) << rows[size_t(r)];
-        WM_SCREEN_OBJECT* cell = page->player_table->get_cell_object(r, 0);
+        WM_SCREEN_OBJECT* cell = page->player_table->get_cell_object(GRID_COLUMN{0}, GRID_ROW{r});
         ASSERT_NE(cell, nullptr);
         ASSERT_EQ(cell->children.count(), 1);
         auto* picture = dynamic_cast<WM_IMAGE*>(cell->children.at(0));
@@ -212,7 +214,7 @@ TEST_F(ExamplePageParts, HeaderMenusLogoHyperTextAndPlayerTable)
         // The photo itself: its light centre on the dark ground.
         EXPECT_EQ(*picture->picture.pixel_at(36, 24) & 0xFFFFFFu, 0xE0C090u);
         EXPECT_EQ(*picture->picture.pixel_at(2, 2) & 0xFFFFFFu, 0x3060A0u);
-        WM_SCREEN_OBJECT* logo = page->player_table->get_cell_object(r, 2);
+        WM_SCREEN_OBJECT* logo = page->player_table->get_cell_object(GRID_COLUMN{2}, GRID_ROW{r});
         ASSERT_NE(logo, nullptr);
         EXPECT_EQ(logo->children.count(), 1) << "a place for the club's logo";
     }

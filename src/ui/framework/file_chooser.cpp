@@ -14,10 +14,11 @@
 #include "platform/sys/game_explorer.h"
 #include "platform/sys/pump.h"
 #include "platform/sys/window.h"
+#include "ui/framework/app_hooks.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/text_entry_dialog.h"
 #include "ui/skin_names.h"
-#include "ui/app/favourite_folders.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
@@ -294,19 +295,13 @@ int32_t skin_constant(const char* name)
     return std::max(get_skin_constant(name, &wm_skin, &cached), 0);
 }
 
-WM_STYLE_SET* style_of(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 // The chooser whose new-folder box, filter box or notice is open: those
 // boxes hand their callbacks a button's user value, not the chooser.
 SELECT_FILE_DIALOG* chooser_with_sub_dialog = nullptr;
 
 int32_t sub_dialog_callback(WM_SCREEN_OBJECT* object, void*, int32_t code)
 {
-    return chooser_with_sub_dialog != nullptr ? chooser_with_sub_dialog->handle_event(object, code) : 4;
+    return chooser_with_sub_dialog != nullptr ? chooser_with_sub_dialog->handle_event(object, code) : WM_RESULT_REMOVE_POPUP;
 }
 
 void copy_name(char* target, size_t size, const char* text)
@@ -366,13 +361,7 @@ void SELECT_FILE_DIALOG::setup(const FOLDER* start, const char* name, uint8_t fl
     }
     // The standard folders first, then the user's own; the standard ones
     // follow the league open now.
-    init_favourite_folders();
-    favourites.clear();
-    for (int32_t i = 0; i < favourite_folders.count; ++i) {
-        auto* standard = static_cast<FAVOURITE_FOLDER*>(favourite_folders.get(i));
-        if (standard != nullptr)
-            favourites.emplace_back(standard->folder.get_best_macro_path());
-    }
+    favourites = app_standard_favourite_paths();
     built_in_favourites = static_cast<int32_t>(favourites.size());
     CONFIG_FILE favourite_file(&settings_folder, "favorite_paths.cfg", false);
     for (const KELM_STRING& path : read_favourite_paths(&favourite_file))
@@ -382,7 +371,7 @@ void SELECT_FILE_DIALOG::setup(const FOLDER* start, const char* name, uint8_t fl
     const int32_t s = 4;
     const int32_t room_width = client ? client->width : 0;
     const int32_t room_height = client ? client->height : 0;
-    WM_STYLE_SET* button_style = style_of(STYLE_DIALOG_BUTTON);
+    WM_STYLE_SET* button_style = skin_style(STYLE_DIALOG_BUTTON);
     struct NAV {
         const char* caption;
         int32_t code;
@@ -394,8 +383,8 @@ void SELECT_FILE_DIALOG::setup(const FOLDER* start, const char* name, uint8_t fl
     auto add_menu = [&](const char* caption) -> WM_MENU* {
         auto* menu = new (std::nothrow)
             WM_MENU(clamp16(x), 0, clamp16(x + 89), clamp16(c - 1), button_style, caption, WM_MENU_BELOW,
-                    style_of(STYLE_FLOATING_MENU_POPUP), style_of(STYLE_FLOATING_MENU_ITEM),
-                    style_of(STYLE_FLOATING_MENU_ITEM_ALTERNATE), style_of(STYLE_FLOATING_MENU_SEPARATOR), nullptr,
+                    skin_style(STYLE_FLOATING_MENU_POPUP), skin_style(STYLE_FLOATING_MENU_ITEM),
+                    skin_style(STYLE_FLOATING_MENU_ITEM_ALTERNATE), skin_style(STYLE_FLOATING_MENU_SEPARATOR), nullptr,
                     nullptr, nullptr);
         if (menu == nullptr)
             return nullptr;
@@ -446,26 +435,27 @@ void SELECT_FILE_DIALOG::setup(const FOLDER* start, const char* name, uint8_t fl
     if (drives_menu != nullptr)
         drives_menu->position_popup();
     path_label = new (std::nothrow)
-        WM_SCRIPT(style_of(STYLE_DIALOG_LABEL), 0, clamp16(s + c), clamp16(room_width - 2), clamp16(s + 2 * c - 1), "");
+        WM_SCRIPT(skin_style(STYLE_DIALOG_LABEL), 0, clamp16(s + c), clamp16(room_width - 2), clamp16(s + 2 * c - 1),
+                  "");
     if (path_label != nullptr)
         add_child(path_label, true);
     const int32_t bottom = room_height - c - 2;
     if ((mode_flags & FILE_CHOOSER_NAME_ENTRY) != 0) {
         auto* label = new (std::nothrow)
-            WM_SCRIPT(style_of(STYLE_DIALOG_LABEL), 0, clamp16(bottom), -1, -1, "Enter file name:");
+            WM_SCRIPT(skin_style(STYLE_DIALOG_LABEL), 0, clamp16(bottom), -1, -1, "Enter file name:");
         int32_t label_width = 0;
         if (label != nullptr) {
             add_child(label, true);
             label_width = label->width + s;
         }
         name_edit = new (std::nothrow)
-            WM_TEXT_EDIT(style_of(STYLE_DIALOG_TEXT_EDIT), clamp16(label_width), clamp16(bottom),
+            WM_TEXT_EDIT(skin_style(STYLE_DIALOG_TEXT_EDIT), clamp16(label_width), clamp16(bottom),
                          clamp16(std::max(room_width - label_width, 1)), FILE_CHOOSER_NAME_MAXIMUM, file_name,
                          &handle_callback, this, FILE_CHOOSER_NAME_EDIT_CODE);
         if (name_edit != nullptr)
             add_child(name_edit, true);
     } else {
-        info_label = new (std::nothrow) WM_SCRIPT(style_of(STYLE_DIALOG_LABEL), 0, clamp16(bottom),
+        info_label = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_DIALOG_LABEL), 0, clamp16(bottom),
                                                   clamp16(room_width - 1), clamp16(bottom + c - 1), "");
         if (info_label != nullptr)
             add_child(info_label, true);
@@ -505,11 +495,11 @@ void SELECT_FILE_DIALOG::build_list()
     const int32_t top = 2 * s + 2 * c;
     list_grid = new (std::nothrow)
         WM_GRID(0, clamp16(top), clamp16(room_width - 3), clamp16(top + rows * c - 1), clamp16(c), 1, nullptr,
-                style_of(STYLE_DIALOG_FORM_GRID), style_of(STYLE_DIALOG_FORM_GRID_SCROLLBAR), nullptr, nullptr);
+                skin_style(STYLE_DIALOG_FORM_GRID), skin_style(STYLE_DIALOG_FORM_GRID_SCROLLBAR), nullptr, nullptr);
     selected_listed = false;
     listing.entries.clear();
     listing.too_many = false;
-    WM_STYLE_SET* entry_style = style_of(STYLE_DIALOG_BUTTON);
+    WM_STYLE_SET* entry_style = skin_style(STYLE_DIALOG_BUTTON);
     if (drive_list_mode) {
         const char* drives = nullptr;
         get_logical_drives(&drives);
@@ -541,7 +531,7 @@ void SELECT_FILE_DIALOG::build_list()
             ++row;
         }
         if (listing.too_many && list_grid != nullptr)
-            list_grid->add_text_cell(0, row, style_of(STYLE_DIALOG_LABEL), FILE_CHOOSER_TOO_MANY_TEXT);
+            list_grid->add_text_cell(0, row, skin_style(STYLE_DIALOG_LABEL), FILE_CHOOSER_TOO_MANY_TEXT);
     }
     if (list_grid != nullptr)
         add_child(list_grid, true);
@@ -694,12 +684,12 @@ int32_t SELECT_FILE_DIALOG::handle_event(WM_SCREEN_OBJECT* object, int32_t code)
                         name.c_str());
         else
             enter_folder(&target, true);
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     }
     case FILE_CHOOSER_CREATE_CANCEL_CODE:
     case FILE_CHOOSER_NOTICE_OK_CODE:
         sub_text = nullptr;
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     case FILTER_BOX_OK_CODE:
     case FILTER_BOX_FIRST_PRESET_CODE:
     case FILTER_BOX_SECOND_PRESET_CODE:
@@ -717,7 +707,7 @@ int32_t SELECT_FILE_DIALOG::handle_event(WM_SCREEN_OBJECT* object, int32_t code)
         }
         set_title(title.c_str());
         build_list();
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     }
     case FILE_CHOOSER_NAME_EDIT_CODE:
         if (name_edit != nullptr)

@@ -8,28 +8,24 @@
 #include "model/player/rating_scale.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/team/team_actions.h"
 #include "model/world/world.h"
 #include "platform/image.h"
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
-#include "ui/app/app_framework.h"
+#include "ui/framework/app_hooks.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/panels/grid_background.h"
 #include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/skin.h"
 
 namespace {
-
-WM_STYLE_SET* style_of(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
 
 int16_t clamp16(int32_t value)
 {
@@ -47,16 +43,6 @@ const GAME_MENU_FRAME_PAGE::LOOK help_look{"GAME_HELP_PAGE", "Help", "Help", "He
 const GAME_MENU_FRAME_PAGE::LOOK status_look{"GAME_GENERAL_MANAGER_STATUS_PAGE",
                                              "Human General Managers in this Baseball World", "Human Managers",
                                              "Human Managers Status"};
-
-// A team goes back to the computer: no human control, no human manager,
-// its general manager fired and its scouting reports cleared.
-void release_team(TEAM* team)
-{
-    team->human_team = 0;
-    team->human_id = 0;
-    team->fire_general_manager();
-    team->clear_scouting_reports();
-}
 
 }  // namespace
 
@@ -148,19 +134,19 @@ void GAME_GENERAL_MANAGER_STATUS_PAGE::create_page()
     }
 
     static const int16_t weights[7] = {3, 1, 3, 4, 3, 2, 2};
-    WM_STYLE_SET* grid_style = style_of(STYLE_GRID_DEFAULT_FIXED_TOP);
+    WM_STYLE_SET* grid_style = skin_style(STYLE_GRID_DEFAULT_FIXED_TOP);
     const int32_t width = frame->get_content_width();
     const int32_t height = frame->get_content_height();
     const int32_t rows = std::max(1, height / std::max(grid_style->get_row_height(screen_pointer), 1));
     WM_GRID* grid = table = create_styled_grid_with_background(frame, 0, 0, clamp16(width - 1), clamp16(height - 1), 7,
                                                        weights, clamp16(rows), grid_style,
-                                                       style_of(STYLE_TABLE_SCROLLBAR));
+                                                       skin_style(STYLE_TABLE_SCROLLBAR));
     if (!grid)
         return;
 
-    WM_STYLE_SET* header = style_of(STYLE_GRID_TITLE);
-    WM_STYLE_SET* entry = style_of(STYLE_GRID_ENTRY);
-    WM_STYLE_SET* link = style_of(STYLE_GRID_ENTRY_BUTTON);
+    WM_STYLE_SET* header = skin_style(STYLE_GRID_TITLE);
+    WM_STYLE_SET* entry = skin_style(STYLE_GRID_ENTRY);
+    WM_STYLE_SET* link = skin_style(STYLE_GRID_ENTRY_BUTTON);
     const char* headings[7] = {"Manager", "Age", "Nationality", "Current Team", "Lifetime Record", "Reputation", ""};
     for (int32_t c = 0; c < 7; ++c)
         grid->add_text_cell(c, 0, header, headings[c]);
@@ -177,7 +163,7 @@ void GAME_GENERAL_MANAGER_STATUS_PAGE::create_page()
         grid->add_text_cell(1, row, entry, int_to_text(manager->age));
         const char* demonym = database->world ? database->world->get_nation_demonym(manager->nation_id).c_str() : "";
         auto* nation = static_cast<WM_BUTTON*>(
-            grid->add_button_cell(2, row, demonym, link, &APP_FRAMEWORK::global_handle_callback, as_user_data(-1012),
+            grid->add_button_cell(2, row, demonym, link, &app_global_event, as_user_data(LINK_NATION),
                                   manager->nation_id, WM_BUTTON_EVENT_CLICK));
         // The flag, or the world's stand-in picture for an unknown nation.
         const IMAGE* flag = database->world ? database->world->get_nation_flag(manager->nation_id) : nullptr;
@@ -192,8 +178,8 @@ void GAME_GENERAL_MANAGER_STATUS_PAGE::create_page()
             name += " (";
             name += DATABASE::get_league_abbreviation(database, team->league_id);
             name += ")";
-            grid->add_button_cell(3, row, name.c_str(), link, &APP_FRAMEWORK::global_handle_callback,
-                                  as_user_data(-1004), team->team_id, WM_BUTTON_EVENT_CLICK);
+            grid->add_button_cell(3, row, name.c_str(), link, &app_global_event,
+                                  as_user_data(LINK_TEAM), team->team_id, WM_BUTTON_EVENT_CLICK);
         } else {
             grid->add_text_cell(3, row, entry, "Unemployed");
         }
@@ -232,7 +218,7 @@ int32_t GAME_GENERAL_MANAGER_STATUS_PAGE::handle_page(WM_SCREEN_OBJECT*, int32_t
         resign_human_manager(value);
         mark_all_pages_for_update();
         // Closes every dialog, the confirmation box with them.
-        return 3;
+        return WM_RESULT_CLOSE_DIALOGS;
     }
     return 0;
 }
@@ -245,12 +231,12 @@ bool resign_human_manager(int32_t manager_id)
         return false;
     if (TEAM* team = manager->team_id > 0 ? database->get_team(manager->team_id) : nullptr) {
         manager->make_free_agent();
-        release_team(team);
+        release_team_to_computer(*team);
     }
     for (int32_t i = 0; i < database->teams.count; ++i) {
         auto* team = static_cast<TEAM*>(database->teams.get(i));
         if (team && team->human_id == manager->id)
-            release_team(team);
+            release_team_to_computer(*team);
     }
     return true;
 }
@@ -264,7 +250,7 @@ WM_STYLE_SET* get_grid_entry_style_for_rating(int32_t value)
                                                STYLE_GRID_ENTRY_HIGH_VALUE,
                                                STYLE_GRID_ENTRY_VERY_HIGH_VALUE};
     const int32_t band = get_rating_band(value, get_rating_display_scales().actual);
-    return style_of(band >= 1 && band <= 5 ? band_styles[band] : STYLE_GRID_ENTRY);
+    return skin_style(band >= 1 && band <= 5 ? band_styles[band] : STYLE_GRID_ENTRY);
 }
 
 PAGE_BASE* game_credits_page_from_link(PAGE_LINK* link)

@@ -82,7 +82,7 @@ TEST_F(GameMenuPages, FramedPagesShowTheirHeaderAndKeepTheUserId)
         EXPECT_STREQ(upper_area_page->get_main_title(), c.title);
         EXPECT_STREQ(upper_area_page->get_sub_title(), " ");
         PAGE_LINK current;
-        ASSERT_TRUE(APP_FRAMEWORK::get_current_page_link(&current));
+        ASSERT_TRUE(app_get_current_page_link(&current));
         EXPECT_STREQ(current.get_title(), c.history);
         int32_t kept = 0;
         current.seek(0, false);
@@ -134,7 +134,7 @@ TEST_F(GameMenuPages, ResigningFreesEveryTeamTheManagerRuns)
     for (const int32_t answer : {int32_t(PAGE_CODE_DISMISS), int32_t(STATUS_PAGE_CODE_RESIGN_CONFIRMED)}) {
         SCOPED_TRACE(answer);
         GAME_GENERAL_MANAGER_STATUS_PAGE* page = status();
-        WM_SCREEN_OBJECT* resign = page->table->get_cell_object(1, 6);
+        WM_SCREEN_OBJECT* resign = page->table->get_cell_object(GRID_COLUMN{6}, GRID_ROW{1});
         ASSERT_NE(resign, nullptr);
         click_centre(resign);
         auto* box = dynamic_cast<MESSAGE_BOX*>(page->message_box);
@@ -170,7 +170,7 @@ TEST_F(GameMenuPages, F1OpensTheStatusHelpUnlessABoxIsOpen)
     EXPECT_EQ(last_help_page_request.mode, 2);
     EXPECT_EQ(last_help_page_request.topic, GAME_GENERAL_MANAGER_STATUS_PAGE_ID);
 
-    click_centre(page->table->get_cell_object(1, 6));
+    click_centre(page->table->get_cell_object(GRID_COLUMN{6}, GRID_ROW{1}));
     ASSERT_EQ(wm_count_shown_popups(), 1);
     last_help_page_request = {};
     key(SDLK_F1);

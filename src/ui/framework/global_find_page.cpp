@@ -12,23 +12,18 @@
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
 #include "platform/tools.h"
-#include "ui/app/app_framework.h"
+#include "ui/framework/app_hooks.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/panels/grid_background.h"
 #include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "platform/image.h"
 #include "ui/wm/skin.h"
 
 namespace {
-
-WM_STYLE_SET* style_of(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
 
 int16_t clamp16(int32_t value)
 {
@@ -45,11 +40,11 @@ void* action(int32_t code)
 void add_link_cell(WM_GRID* grid, int32_t column, int32_t row, const char* text, int32_t code, int32_t id,
                    int32_t click_code)
 {
-    WM_SCREEN_OBJECT* button = grid->add_button_cell(column, row, text, style_of(STYLE_GRID_ENTRY_BUTTON),
-                                                     &APP_FRAMEWORK::global_handle_callback, action(code), id,
+    WM_SCREEN_OBJECT* button = grid->add_button_cell(column, row, text, skin_style(STYLE_GRID_ENTRY_BUTTON),
+                                                     &app_global_event, action(code), id,
                                                      WM_BUTTON_EVENT_CLICK);
     if (button && click_code != 0) {
-        button->click_handler = &APP_FRAMEWORK::global_handle_callback;
+        button->click_handler = &app_global_callback;
         button->click_code = click_code;
         button->click_argument = id;
     }
@@ -57,7 +52,7 @@ void add_link_cell(WM_GRID* grid, int32_t column, int32_t row, const char* text,
 
 void add_text(WM_GRID* grid, int32_t column, int32_t row, const char* text)
 {
-    grid->add_text_cell(column, row, style_of(STYLE_GRID_ENTRY), text);
+    grid->add_text_cell(column, row, skin_style(STYLE_GRID_ENTRY), text);
 }
 
 const char* league_name(DATABASE* database, int32_t league_id)
@@ -98,10 +93,10 @@ void list_players(WM_GRID* grid, DATABASE* database, const char* text)
         const int32_t shown_position =
             player->position == 1 && player->role >= 11 && player->role <= 13 ? player->role : player->position;
         add_text(grid, 0, row, position_text(shown_position));
-        add_link_cell(grid, 1, row, player->get_full_name(true).c_str(), -1005, player->id, -1006);
+        add_link_cell(grid, 1, row, player->get_full_name(true).c_str(), LINK_PLAYER, player->id, LINK_PLAYER_MENU);
         const TEAM* team = player->team_id > 0 ? database->get_team(player->team_id) : nullptr;
         if (team) {
-            add_link_cell(grid, 2, row, DATABASE::get_team_name(team->team_id, database, true), -1004, team->team_id, 0);
+            add_link_cell(grid, 2, row, DATABASE::get_team_name(team->team_id, database, true), LINK_TEAM, team->team_id, 0);
             KELM_STRING place;
             place.set(league_name(database, player->league_id > 0 ? player->league_id : team->league_id));
             place.append("(");
@@ -127,10 +122,10 @@ void list_coaches(WM_GRID* grid, DATABASE* database, const char* text)
         if (!global_find_name_matches(coach->get_full_name(true).c_str(), text) && !id_matches(coach->id, text))
             continue;
         add_text(grid, 0, row, coach_role_text(coach->position));
-        add_link_cell(grid, 1, row, coach->get_full_name(true).c_str(), -1010, coach->id, -1011);
+        add_link_cell(grid, 1, row, coach->get_full_name(true).c_str(), LINK_COACH, coach->id, LINK_COACH_MENU);
         const TEAM* team = coach->team_id > 0 ? database->get_team(coach->team_id) : nullptr;
         if (team) {
-            add_link_cell(grid, 2, row, DATABASE::get_team_name(team->team_id, database, true), -1004, team->team_id, 0);
+            add_link_cell(grid, 2, row, DATABASE::get_team_name(team->team_id, database, true), LINK_TEAM, team->team_id, 0);
             add_text(grid, 3, row, league_name(database, coach->league_id > 0 ? coach->league_id : team->league_id));
         } else {
             add_text(grid, 2, row, coach->retired ? "Retired" : "No Team");
@@ -151,7 +146,7 @@ void list_teams(WM_GRID* grid, DATABASE* database, const char* text)
         const char* name = DATABASE::get_team_name(team->team_id, database, true);
         if (!global_find_name_matches(name, text))
             continue;
-        add_link_cell(grid, 0, row, name, -1004, team->team_id, 0);
+        add_link_cell(grid, 0, row, name, LINK_TEAM, team->team_id, 0);
         add_text(grid, 1, row, league_name(database, team->league_id));
         ++row;
     }
@@ -213,8 +208,8 @@ void GLOBAL_FIND_PAGE::create_page()
 
     const int32_t width = frame->get_content_width();
     const int32_t height = frame->get_content_height();
-    WM_STYLE_SET* grid_style = style_of(STYLE_GRID_DEFAULT_FIXED_TOP);
-    WM_STYLE_SET* scroll_style = style_of(STYLE_TABLE_SCROLLBAR);
+    WM_STYLE_SET* grid_style = skin_style(STYLE_GRID_DEFAULT_FIXED_TOP);
+    WM_STYLE_SET* scroll_style = skin_style(STYLE_TABLE_SCROLLBAR);
     const int32_t row = std::max(grid_style->get_row_height(screen_pointer), 1);
     const int32_t part = row * ((((height - 8) / 3) - 1) / row);
     const struct {
@@ -235,7 +230,7 @@ void GLOBAL_FIND_PAGE::create_page()
                                                     0, 1, nullptr, grid_style, scroll_style);
         if (!grid)
             continue;
-        grid->add_text_cell(0, 0, style_of(STYLE_GRID_TITLE), g.heading);
+        grid->add_text_cell(0, 0, skin_style(STYLE_GRID_TITLE), g.heading);
         grid->set_columns(g.columns, g.weights);
         if (current_database)
             g.list(grid, current_database, search_text.c_str());

@@ -5,7 +5,8 @@
 #include <new>
 
 #include "platform/message_boxes.h"
-#include "ui/app/app_framework.h"
+#include "ui/framework/app_hooks.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
@@ -193,15 +194,15 @@ void HYPER_TEXT::set_hyper_text_button_callback_info(TAGGED_TEXT_TAG* tag, WM_BU
     }
     // The buttons keep the toolkit's normal click: a link acts when it is
     // clicked, never when the mouse merely passes over it.
-    const bool takes_text = action == -1007 || action == -1026 || action == -1029;
-    button->event_callback = &APP_FRAMEWORK::global_handle_callback;
+    const bool takes_text = action == LINK_PAGE_DEFINITION || action == LINK_HELP || action == LINK_WEB_ADDRESS;
+    button->event_callback = &app_global_event;
     button->user_data = reinterpret_cast<void*>(intptr_t(action));
     button->callback_code = takes_text ? 0 : number;
     button->event_mask = WM_BUTTON_EVENT_CLICK;
     if (takes_text)
         button->click_argument = reinterpret_cast<intptr_t>(tag->value);
-    if (action == -1005 || action == -1010) {
-        button->click_handler = &APP_FRAMEWORK::global_handle_callback;
+    if (action == LINK_PLAYER || action == LINK_COACH) {
+        button->click_handler = &app_global_callback;
         button->click_code = action - 1;
         button->click_argument = number;
     }

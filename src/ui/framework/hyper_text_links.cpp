@@ -11,6 +11,7 @@
 #include "model/database/database.h"
 #include "model/staff/human_manager.h"
 #include "ui/framework/hyper_text.h"
+#include "ui/ui_codes.h"
 
 namespace {
 
@@ -24,8 +25,9 @@ struct LINK_KIND {
     int32_t action;
 };
 constexpr LINK_KIND link_kinds[] = {
-    {"team", -1004}, {"player", -1005}, {"coach", -1010}, {"manager", -1015},
-    {"link", -1007}, {"page", -1028},   {"help", -1026},  {"weburl", -1029},
+    {"team", LINK_TEAM},          {"player", LINK_PLAYER},      {"coach", LINK_COACH},
+    {"manager", LINK_MANAGER_HOME}, {"link", LINK_PAGE_DEFINITION}, {"page", LINK_PAGE_ITEM},
+    {"help", LINK_HELP},          {"weburl", LINK_WEB_ADDRESS},
 };
 
 }  // namespace
@@ -47,11 +49,11 @@ int32_t hyper_text_link_action(const char* kind, int32_t id)
     for (const LINK_KIND& link : link_kinds) {
         if (strcasecmp(kind, link.kind) != 0)
             continue;
-        if (link.action != -1015)
+        if (link.action != LINK_MANAGER_HOME)
             return link.action;
         const HUMAN_MANAGER* current =
             current_database ? current_database->active_human_manager : nullptr;
-        return current && current->id == id ? -1015 : -1016;
+        return current && current->id == id ? LINK_MANAGER_HOME : LINK_SELECT_MANAGER;
     }
     return 0;
 }

@@ -18,13 +18,12 @@
 #include "platform/ptrarray.h"
 #include "platform/sys/input.h"
 #include "platform/text_draw.h"
-#include "ui/app/app_framework.h"
-#include "ui/app/app_page_links.h"
-#include "ui/app/page_history.h"
+#include "ui/framework/app_hooks.h"
 #include "ui/framework/bookmark_keys.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/menu.h"
@@ -39,8 +38,8 @@ uint8_t gs_auto_play_running = 0;
 
 namespace {
 
-constexpr int32_t CODE_AUTO_PLAY = -1008;
-constexpr int32_t CODE_ACT_AS = -1024;
+constexpr int32_t CODE_AUTO_PLAY = LINK_FINISH_TODAY;
+constexpr int32_t CODE_ACT_AS = LINK_ACT_AS;
 constexpr int32_t BUTTON_WIDTH = 28;
 constexpr int32_t BUTTON_HEIGHT = 26;
 constexpr int32_t STRIP_TOP = 4;
@@ -122,12 +121,6 @@ const PAGE_TARGET targets[] = {
     {28, PAGE_TEAM, 18},       {29, PAGE_TEAM, 5},          {30, PAGE_TEAM, 29},        {31, PAGE_TEAM, 24},
     {32, PAGE_TEAM, 3},
 };
-
-WM_STYLE_SET* style_of(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
 
 int16_t clamp16(int32_t value)
 {
@@ -255,7 +248,7 @@ WM_BUTTON* LOWER_AREA_PAGE::add_icon(int32_t code, int32_t x, int32_t y)
     if (!icon)
         return nullptr;
     auto* button = new (std::nothrow)
-        WM_BUTTON(style_of(icon->style), clamp16(x), clamp16(y), clamp16(x + BUTTON_WIDTH - 1),
+        WM_BUTTON(skin_style(icon->style), clamp16(x), clamp16(y), clamp16(x + BUTTON_WIDTH - 1),
                   clamp16(y + BUTTON_HEIGHT - 1), "", icon->tip, &page_event_callback, code_data(code), 0,
                   WM_BUTTON_EVENT_CLICK);
     if (button)
@@ -334,7 +327,7 @@ void fit_caption(WM_BUTTON* button)
 WM_SCRIPT* add_headline(LOWER_AREA_PAGE* page, int32_t x, int32_t y, const char* text, bool centre_in_row,
                         int32_t room = 0)
 {
-    auto* label = new (std::nothrow) WM_SCRIPT(style_of(STYLE_BOOKMARK_BAR_HEADLINE), clamp16(x), clamp16(y), -1,
+    auto* label = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_BOOKMARK_BAR_HEADLINE), clamp16(x), clamp16(y), -1,
                                                -1, text);
     if (!label)
         return nullptr;
@@ -376,9 +369,9 @@ void LOWER_AREA_PAGE::build_strip(bool commissioner)
     x += STRIP_STEP;
     bookmarks_menu = new (std::nothrow)
         WM_MENU(clamp16(x), clamp16(y), clamp16(x + BUTTON_WIDTH - 1), clamp16(y + BUTTON_HEIGHT - 1),
-                style_of(STYLE_BOOKMARK_BAR_BUTTON_BOOKMARK), "Bookmarks", WM_MENU_ABOVE,
-                style_of(STYLE_MENU_BAR_MENU_POPUP), style_of(STYLE_MENU_BAR_MENU_ITEM),
-                style_of(STYLE_MENU_BAR_MENU_ITEM_ALTERNATE), style_of(STYLE_MENU_BAR_MENU_SEPARATOR), nullptr,
+                skin_style(STYLE_BOOKMARK_BAR_BUTTON_BOOKMARK), "Bookmarks", WM_MENU_ABOVE,
+                skin_style(STYLE_MENU_BAR_MENU_POPUP), skin_style(STYLE_MENU_BAR_MENU_ITEM),
+                skin_style(STYLE_MENU_BAR_MENU_ITEM_ALTERNATE), skin_style(STYLE_MENU_BAR_MENU_SEPARATOR), nullptr,
                 nullptr, nullptr);
     if (bookmarks_menu) {
         fit_caption(bookmarks_menu);
@@ -396,7 +389,7 @@ void LOWER_AREA_PAGE::build_strip(bool commissioner)
     add_icon(16, x, y);
     x += STRIP_STEP;
     add_icon(15, x, y);
-    news_count = new (std::nothrow) WM_SCRIPT(style_of(STYLE_INFO_BAR_NEWS_COUNT), clamp16(x + 4), clamp16(y + 1),
+    news_count = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_INFO_BAR_NEWS_COUNT), clamp16(x + 4), clamp16(y + 1),
                                               clamp16(x + 23), -1, "");
     if (!commissioner) {
         x += STRIP_STEP;
@@ -435,9 +428,9 @@ void LOWER_AREA_PAGE::build_column(bool commissioner)
     add_icon(33, x, 29);
     bookmarks_menu = new (std::nothrow)
         WM_MENU(clamp16(x), 56, clamp16(x + BUTTON_WIDTH - 1), 56 + BUTTON_HEIGHT - 1,
-                style_of(STYLE_BOOKMARK_BAR_BUTTON_BOOKMARK), "Bookmarks", WM_MENU_LEFT,
-                style_of(STYLE_MENU_BAR_MENU_POPUP), style_of(STYLE_MENU_BAR_MENU_ITEM),
-                style_of(STYLE_MENU_BAR_MENU_ITEM_ALTERNATE), style_of(STYLE_MENU_BAR_MENU_SEPARATOR), nullptr,
+                skin_style(STYLE_BOOKMARK_BAR_BUTTON_BOOKMARK), "Bookmarks", WM_MENU_LEFT,
+                skin_style(STYLE_MENU_BAR_MENU_POPUP), skin_style(STYLE_MENU_BAR_MENU_ITEM),
+                skin_style(STYLE_MENU_BAR_MENU_ITEM_ALTERNATE), skin_style(STYLE_MENU_BAR_MENU_SEPARATOR), nullptr,
                 nullptr, nullptr);
     if (bookmarks_menu) {
         fit_caption(bookmarks_menu);
@@ -453,7 +446,7 @@ void LOWER_AREA_PAGE::build_column(bool commissioner)
     y += COLUMN_STEP;
     add_icon(15, x, y);
     news_count = new (std::nothrow)
-        WM_SCRIPT(style_of(STYLE_INFO_BAR_NEWS_COUNT), 6, clamp16(y + 1), 25, -1, "");
+        WM_SCRIPT(skin_style(STYLE_INFO_BAR_NEWS_COUNT), 6, clamp16(y + 1), 25, -1, "");
     if (!commissioner) {
         y += COLUMN_STEP;
         add_icon(17, x, y);
@@ -490,7 +483,7 @@ void LOWER_AREA_PAGE::create()
     if (!game_database())
         return;
     // 1. The frame over the whole area.
-    auto* frame = new (std::nothrow) WM_SCRIPT(style_of(STYLE_INFO_BAR_FRAME), 0, 0,
+    auto* frame = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_INFO_BAR_FRAME), 0, 0,
                                                clamp16(get_area_width() - 1), clamp16(get_area_height() - 1), "");
     if (!frame)
         fatal_error_exit("LOWER_AREA_PAGE::create - unable to create info bar frame script");
@@ -595,12 +588,12 @@ bool LOWER_AREA_PAGE::refresh_bookmark_menu()
     WM_FLOATING_MENU* popup = bookmarks_menu->popup;
     popup->clear_items();
     PAGE_LINK starting;
-    const bool has_starting = get_starting_page_link(&starting);
-    const int32_t count = count_bookmark_page_links();
+    const bool has_starting = app_get_starting_page_link(&starting);
+    const int32_t count = app_count_bookmark_page_links();
     int32_t listed = 0;
     for (int32_t i = 0; i < count; ++i) {
         PAGE_LINK link;
-        if (!get_bookmark_page_link(i, &link)) {
+        if (!app_get_bookmark_page_link(i, &link)) {
             error_msgbox("LOWER_AREA_PAGE::refresh_bookmark_menu - unable to get bookmark page link");
             return false;
         }
@@ -613,7 +606,7 @@ bool LOWER_AREA_PAGE::refresh_bookmark_menu()
     // without bookmarks does not start with one.
     popup->add_item(&page_event_callback, code_data(85), 0, listed > 0,
                     has_starting && starting.get_title() ? starting.get_title() : "");
-    const bool current = APP_FRAMEWORK::current_page_link()->page_id != 0;
+    const bool current = app_current_page_link()->page_id != 0;
     set_item_enabled(popup->add_item(&page_event_callback, code_data(72), 0, false, "Set as Starting Screen..."),
                      current);
     set_item_enabled(popup->add_item(&page_event_callback, code_data(75), 0, true, "Clear Bookmarks"), count > 0);
@@ -642,7 +635,7 @@ int32_t LOWER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
         if (!advance_world(database->world, false))
             error_msgbox("LOWER_AREA_PAGE::handle - the day stopped before its end");
         gs_auto_play_running = 0;
-        return 6;
+        return WM_RESULT_REBUILD_PAGES;
     }
     for (const PAGE_TARGET& target : targets) {
         if (target.code != code)
@@ -655,7 +648,7 @@ int32_t LOWER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
         }
         if (!open_page(target.page_id, tab))
             error_msgbox("LOWER_AREA_PAGE::handle - unable to create page");
-        return 10;
+        return WM_RESULT_SWITCH;
     }
     return 0;
 }
@@ -673,7 +666,7 @@ int32_t LOWER_AREA_PAGE::monitor()
     if (last_key == VK_BACK) {
         last_key = -1;
         if (get_area_page_id(WM_AREA_CONTENT) != NEW_GAME_PAGE_ID)
-            return navigate_page_history(true, false);
+            return app_navigate_page_history(true, false);
     }
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "model/database/database.h"
 #include "model/database/database_load.h"
 #include "model/staff/human_manager.h"
+#include "model/staff/manager_actions.h"
 #include "model/world/world.h"
 #include "online/online_league_files.h"
 #include "platform/calendar_date.h"
@@ -26,6 +27,7 @@
 #include "ui/framework/page_base.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/upper_area_page.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/skin.h"
@@ -305,8 +307,7 @@ KELM_STRING load_online_league_files(UPPER_AREA_PAGE* bar)
             result.append(get_date_text(database->world->current_date, 2));
             result.append(".");
             HUMAN_MANAGER* manager = database->get_human_manager(manager_id);
-            if (manager)
-                database->active_human_manager = manager;
+            set_active_manager(*database, manager);
             if (bar && (!manager || !manager->check_password(selected_password.c_str())))
                 bar->select_manager_request = true;
             database->init_current_league_and_team();
@@ -372,5 +373,5 @@ int32_t finish_online_league_update(UPPER_AREA_PAGE*)
         error_msgbox("UPPER_AREA_PAGE::handle - unable to create page");
         return 0;
     }
-    return 10;
+    return WM_RESULT_SWITCH;
 }

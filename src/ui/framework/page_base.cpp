@@ -14,8 +14,7 @@
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
 #include "platform/sys/input.h"
-#include "ui/app/app_framework.h"
-#include "ui/app/app_services.h"
+#include "ui/framework/app_hooks.h"
 #include "ui/framework/lower_area_page.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_link.h"
@@ -26,6 +25,7 @@
 #include "ui/panels/browser_panel.h"
 #include "ui/help/help_page.h"
 #include "ui/menus/person_actions.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/screen_object.h"
@@ -128,8 +128,8 @@ bool same_text(const char* first, const char* second)
 
 void quit_confirmed()
 {
-    APP_FRAMEWORK::save_recent_page_links();
-    APP_FRAMEWORK::save_bookmark_page_links();
+    app_save_recent_page_links();
+    app_save_bookmark_page_links();
     wm_close_dialogs();
 }
 
@@ -214,6 +214,20 @@ int32_t page_event_callback(WM_SCREEN_OBJECT* object, void* user_data, int32_t c
     return page ? page->handle(object, int32_t(reinterpret_cast<intptr_t>(user_data)), code) : 0;
 }
 
+bool adopt_opened_page(WM_PAGE_BASE* page, const char* kind)
+{
+    if (!page) {
+        add_to_log_file(kind, "the page could not be made", true);
+        return false;
+    }
+    if (!page->is_registered()) {
+        delete page;
+        add_to_log_file(kind, "no area took the page", true);
+        return false;
+    }
+    return true;
+}
+
 void set_page_dialog_hooks(const PAGE_DIALOG_HOOKS& hooks)
 {
     dialog_hooks = hooks;
@@ -278,7 +292,7 @@ void PAGE_BASE::on_leave()
 {
     const int32_t key = page_id * 1000 + tab_id;
     if (!visited_any || key != last_visited_key) {
-        track_usage(1, uint32_t(key));
+        app_track_usage(1, uint32_t(key));
         visited_any = true;
         last_visited_key = key;
     }
@@ -291,7 +305,7 @@ void PAGE_BASE::on_leave()
 
 void PAGE_BASE::create()
 {
-    if (!load_background_image(false)) {
+    if (!app_load_background_image(false)) {
         error_msgbox("PAGE_BASE::create - unable to load background image");
         return;
     }
@@ -321,7 +335,7 @@ void PAGE_BASE::create()
         next_scroll_position = -1;
     }
     PAGE_LINK link;
-    if (APP_FRAMEWORK::get_current_page_link(&link)) {
+    if (app_get_current_page_link(&link)) {
         if (record && link.page_id != 33)
             history_entry = BROWSER_HISTORY::add_page(&link, history, this, page_browser);
         else if (!history_entry && browser_entry_to_reuse)
@@ -370,10 +384,10 @@ bool PAGE_BASE::set_title(const char* main, const char* sub, const char* history
         if (write_to_page_link(&link)) {
             link.page_id = page_id;
             link.set_title_string(text.c_str());
-            APP_FRAMEWORK::add_recent_page_link(link);
-            APP_FRAMEWORK::set_current_page_link(link);
+            app_add_recent_page_link(link);
+            app_set_current_page_link(link);
         } else {
-            APP_FRAMEWORK::current_page_link()->page_id = 0;
+            app_current_page_link()->page_id = 0;
         }
         if (!upper_area_page->refresh_bookmark_menu()) {
             error_msgbox("PAGE_BASE::set_title - unable to refresh bookmark menu");
@@ -424,7 +438,7 @@ int32_t PAGE_BASE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t value)
         switch (code) {
         case PAGE_CODE_QUIT_CONFIRMED:
             quit_confirmed();
-            return -1;
+            return WM_RESULT_QUIT;
         case PAGE_CODE_QUIT_JOB_CONFIRMED:
             if (dialog_hooks.quit_current_job)
                 dialog_hooks.quit_current_job();
@@ -445,7 +459,7 @@ int32_t PAGE_BASE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t value)
         }
     }
     if (code >= HELP_TOPIC_FIRST && code <= HELP_TOPIC_LAST) {
-        open_help_for_current_screen(code);
+        app_open_help_for_current_screen(code);
         return 0;
     }
     return handle_page(object, code, value);
@@ -564,7 +578,7 @@ int32_t PAGE_BASE::monitor()
             add_to_log_file("page_base", "force quit requested!");
             frame_requests.force_quit = 0;
             quit_confirmed();
-            return -1;
+            return WM_RESULT_QUIT;
         }
         const DIALOG_BUTTON_SPEC no{"No", PAGE_CODE_DISMISS, 0, DIALOG_BUTTON_NEGATIVE};
         open_box("Quit Program", "Are you sure you want to quit the program?",

@@ -8,6 +8,9 @@
 // switches.
 
 #include <cstdint>
+#include <new>
+#include <type_traits>
+#include <utility>
 
 class PAGE_LINK;
 struct DIALOG_BUTTON_SPEC;
@@ -148,6 +151,18 @@ private:
     char* main_title = nullptr;
     char* sub_title = nullptr;
 };
+
+// Navigation in one call: open_page<TEAM_PAGE>(team_id, tab) builds the page
+// as its area's next page, which owns it from then on. A page that cannot
+// be made, or finds no area to own it, is logged (and deleted) here, and
+// false comes back; no caller holds a page.
+bool adopt_opened_page(WM_PAGE_BASE* page, const char* kind);
+template <class T, class... ARGS>
+bool open_page(ARGS&&... args)
+{
+    static_assert(std::is_base_of_v<WM_PAGE_BASE, T>, "open_page opens pages");
+    return adopt_opened_page(new (std::nothrow) T(std::forward<ARGS>(args)...), __PRETTY_FUNCTION__);
+}
 
 // The previous link text of set_title and the last visited page key, reset
 // by a closed game and by tests.

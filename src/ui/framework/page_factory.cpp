@@ -62,10 +62,28 @@ const char* const class_names[PAGE_ID_LAST + 1] = {
     "EXAMPLE_PAGE",
 };
 
+// A navigation to one of the framework's own pages builds the page itself,
+// not a placeholder: the menu pages and the find page take no arguments (the
+// find page opens with no text), the example page its tab.
+template <class PAGE>
+PAGE_BASE* page_without_arguments(const int32_t*, int32_t)
+{
+    return new (std::nothrow) PAGE();
+}
+PAGE_BASE* global_find_page_from_arguments(const int32_t*, int32_t)
+{
+    return new (std::nothrow) GLOBAL_FIND_PAGE("");
+}
+PAGE_BASE* example_page_from_arguments(const int32_t* arguments, int32_t count)
+{
+    return new (std::nothrow) EXAMPLE_PAGE(count > 0 ? arguments[0] : 1);
+}
+
 // The framework's own pages are built in from the start; the other page
 // classes register theirs.
 struct BUILDER_TABLE {
     PAGE_FROM_LINK entries[PAGE_ID_LAST + 1] = {};
+    PAGE_FROM_ARGUMENTS constructors[PAGE_ID_LAST + 1] = {};
     BUILDER_TABLE()
     {
         entries[GAME_GENERAL_MANAGER_STATUS_PAGE_ID] = &game_general_manager_status_page_from_link;
@@ -74,11 +92,17 @@ struct BUILDER_TABLE {
         entries[GAME_HELP_PAGE_ID] = &game_help_page_from_link;
         entries[GLOBAL_FIND_PAGE_ID] = &global_find_page_from_link;
         entries[EXAMPLE_PAGE_ID] = &example_page_from_link;
+        constructors[GAME_GENERAL_MANAGER_STATUS_PAGE_ID] = &page_without_arguments<GAME_GENERAL_MANAGER_STATUS_PAGE>;
+        constructors[GAME_CREDITS_PAGE_ID] = &page_without_arguments<GAME_CREDITS_PAGE>;
+        constructors[GAME_COMMUNITY_PAGE_ID] = &page_without_arguments<GAME_COMMUNITY_PAGE>;
+        constructors[GAME_HELP_PAGE_ID] = &page_without_arguments<GAME_HELP_PAGE>;
+        constructors[GLOBAL_FIND_PAGE_ID] = &global_find_page_from_arguments;
+        constructors[EXAMPLE_PAGE_ID] = &example_page_from_arguments;
     }
 };
 BUILDER_TABLE builder_table;
 PAGE_FROM_LINK (&builders)[PAGE_ID_LAST + 1] = builder_table.entries;
-PAGE_FROM_ARGUMENTS constructors[PAGE_ID_LAST + 1] = {};
+PAGE_FROM_ARGUMENTS (&constructors)[PAGE_ID_LAST + 1] = builder_table.constructors;
 
 // Least version: the page of an id whose class is not built yet; it names the class and
 // keeps the link's parameters, so the link survives a visit unchanged.

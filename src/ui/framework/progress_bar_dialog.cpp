@@ -13,12 +13,6 @@ int16_t skin_size(const char* name)
     return int16_t(std::clamp<int32_t>(get_skin_constant(name, &wm_skin, &cached), 0, 32767));
 }
 
-const WM_STYLE_SET* skin_style(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 }  // namespace
 
 PROGRESS_BAR_DIALOG::PROGRESS_BAR_DIALOG()

@@ -11,7 +11,6 @@
 #include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
 #include "platform/utility_functions.h"
-#include "ui/app/app_framework.h"
 #include "ui/framework/dialog_base.h"
 
 class TEXT_BOX_BASE;
@@ -99,7 +98,7 @@ struct MULTI_TEXT_FIELD {
 bool add_multi_text_field(const char* label, const char* description, PTRARRAY* fields, const char* value,
                           int32_t type);
 
-class ENTER_MULTI_TEXT_DIALOG : public DIALOG_BASE, public APP_FRAMEWORK, public UTILITY_FUNCTIONS {
+class ENTER_MULTI_TEXT_DIALOG : public DIALOG_BASE, public UTILITY_FUNCTIONS {
 public:
     // "Help" (type 6), "OK" (3) and "Cancel" (2); a width or height of 0 or
     // less is 500 or 400.

@@ -373,11 +373,11 @@ TEST_F(TextEntryDialogs, AFormShowsEachLabelledRowAndGivesItsValue)
     EXPECT_EQ(dialog->grid->row_count, 6);
     // The paragraph spans the form and its wrapped lines end above the row
     // they describe.
-    const auto* paragraph = dynamic_cast<HYPER_TEXT*>(dialog->grid->get_cell_object(1, 0));
+    const auto* paragraph = dynamic_cast<HYPER_TEXT*>(dialog->grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{1}));
     ASSERT_NE(paragraph, nullptr);
     EXPECT_GT(paragraph->width, dialog->grid->width * 3 / 4);
     EXPECT_GT(paragraph->content_height, dialog->grid->row_height) << "the description wraps";
-    const WM_SCREEN_OBJECT* password_label = dialog->grid->get_cell_object(2, 0);
+    const WM_SCREEN_OBJECT* password_label = dialog->grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{2});
     ASSERT_NE(password_label, nullptr);
     EXPECT_LE(paragraph->y + paragraph->content_height, password_label->y);
 

@@ -23,14 +23,14 @@
 #include "platform/ptrarray.h"
 #include "platform/sys/input.h"
 #include "platform/sys/pump.h"
-#include "ui/app/app_framework.h"
-#include "ui/app/screen_ports.h"
+#include "ui/framework/app_hooks.h"
 #include "ui/framework/dialog_base.h"
 #include "ui/framework/lower_area_page.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
@@ -53,7 +53,6 @@ constexpr int32_t CODE_AUTO_PLAY_QUESTION = 111;
 constexpr int32_t CODE_AUTO_PLAY = 146;
 constexpr int32_t CODE_DISMISS = -105;
 constexpr int32_t CODE_BOX_SCORE = 600000;
-constexpr int32_t GLOBAL_TEAM_HOME = -1004;
 // The periodic awards (players and rookies of the month, player of the
 // week) are not shown in a day cell.
 constexpr int32_t FIRST_PERIODIC_AWARD = 29;
@@ -62,12 +61,6 @@ constexpr int32_t LAST_PERIODIC_AWARD = 32;
 constexpr uint8_t AUTO_PLAY_SIMPLE = 0;
 constexpr int32_t SIM_MODE_TO_DATE = 3;
 constexpr int32_t SIM_PAGE_ID = 33;
-
-WM_STYLE_SET* style_of(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
 
 int16_t clamp16(int32_t value)
 {
@@ -81,7 +74,7 @@ void* code_data(int32_t code)
 
 WM_EVENT_CALLBACK global_handler()
 {
-    return static_cast<int32_t (*)(WM_SCREEN_OBJECT*, void*, int32_t)>(&APP_FRAMEWORK::global_handle_callback);
+    return &app_global_event;
 }
 
 // A label or button of a day cell sized to its text, cut at the cell's
@@ -95,7 +88,7 @@ void fit_in_cell(WM_SCREEN_OBJECT* object, const WM_SCRIPT* cell)
 
 WM_SCRIPT* add_cell_label(WM_SCRIPT* cell, const char* style, int32_t x, int32_t y, const char* text)
 {
-    auto* label = new (std::nothrow) WM_SCRIPT(style_of(style), clamp16(x), clamp16(y), -1, -1, text);
+    auto* label = new (std::nothrow) WM_SCRIPT(skin_style(style), clamp16(x), clamp16(y), -1, -1, text);
     if (label) {
         cell->add_child(label, true);
         fit_in_cell(label, cell);
@@ -106,7 +99,7 @@ WM_SCRIPT* add_cell_label(WM_SCRIPT* cell, const char* style, int32_t x, int32_t
 WM_BUTTON* add_cell_button(WM_SCRIPT* cell, const char* style, int32_t x, int32_t y, const char* text,
                            const char* tip, WM_EVENT_CALLBACK callback, int32_t code, int32_t value)
 {
-    auto* button = new (std::nothrow) WM_BUTTON(style_of(style), clamp16(x), clamp16(y), clamp16(x - 1),
+    auto* button = new (std::nothrow) WM_BUTTON(skin_style(style), clamp16(x), clamp16(y), clamp16(x - 1),
                                                 clamp16(y - 1), text, tip, callback, code_data(code), value,
                                                 WM_BUTTON_EVENT_CLICK);
     if (button) {
@@ -176,7 +169,7 @@ void UPPER_AREA_PAGE::build_calendar(int32_t next_x)
     const int32_t cell_width = cells > 0 ? round_to_int(double(room) / cells) : 0;
     const int32_t bottom = calendar_background->height - 1;
     for (int32_t i = 0; i < cells; ++i) {
-        auto* cell = new (std::nothrow) WM_SCRIPT(style_of(STYLE_BLANK), clamp16(next_x + i * cell_width), 0,
+        auto* cell = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_BLANK), clamp16(next_x + i * cell_width), 0,
                                                   clamp16(next_x + (i + 1) * cell_width - 1), clamp16(bottom), "");
         if (!cell)
             break;
@@ -195,7 +188,7 @@ void UPPER_AREA_PAGE::build_calendar(int32_t next_x)
     const int32_t Wc = calendar_background->width;
     auto date_button = [&](const char* style, int32_t top, const char* tip, int32_t code) {
         auto* button = new (std::nothrow)
-            WM_BUTTON(style_of(style), clamp16(Wc - 82), clamp16(top), clamp16(Wc - 69), clamp16(top + 13), "", tip,
+            WM_BUTTON(skin_style(style), clamp16(Wc - 82), clamp16(top), clamp16(Wc - 69), clamp16(top + 13), "", tip,
                       &page_event_callback, code_data(code), 0, WM_BUTTON_EVENT_CLICK);
         if (button)
             calendar_background->add_child(button, true);
@@ -218,7 +211,7 @@ void UPPER_AREA_PAGE::refresh_calendar()
                           bar_buttons.end());
         WM_SCREEN_OBJECT::unlink(cell, false, true);
         auto* separator = new (std::nothrow)
-            WM_SCRIPT(style_of(STYLE_TOP_CALENDAR_SEPERATOR), 0, 0, 0, clamp16(cell->height - 1), "");
+            WM_SCRIPT(skin_style(STYLE_TOP_CALENDAR_SEPERATOR), 0, 0, 0, clamp16(cell->height - 1), "");
         if (separator)
             cell->add_child(separator, true);
         if (current_database && current_database->world)
@@ -291,7 +284,7 @@ void UPPER_AREA_PAGE::fill_day_cell(WM_SCRIPT* cell, const CALENDAR_DATE& date)
             const std::string text =
                 std::string(home ? "vs " : "at ") + (opponent ? opponent->get_team_name(false) : "");
             add_cell_button(cell, STYLE_TOP_CALENDAR_SCRIPT_DISPLAY_SUB, 4, y, text.c_str(), nullptr,
-                            global_handler(), GLOBAL_TEAM_HOME, opponent_id);
+                            global_handler(), LINK_TEAM, opponent_id);
         } else {
             bool won = false;
             const std::string text = result_text(*game, home, opponent, &won);
@@ -371,7 +364,7 @@ int32_t UPPER_AREA_PAGE::auto_play_days(int32_t days)
             wm_close_dialogs();
             return 0;
         }
-        open_screen_port("SIM_PAGE", SIM_MODE_TO_DATE);
+        app_open_screen_port("SIM_PAGE", SIM_MODE_TO_DATE);
     }
 
     // The simple loop: a typed key or a quit request ends it between days.
@@ -391,7 +384,7 @@ int32_t UPPER_AREA_PAGE::auto_play_days(int32_t days)
     last_key = -1;
     wm_close_dialogs();
     close_key_queue();
-    return 6;
+    return WM_RESULT_REBUILD_PAGES;
 }
 
 void UPPER_AREA_PAGE::monitor_calendar_wheel()

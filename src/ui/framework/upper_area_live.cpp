@@ -17,17 +17,18 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/game_options.h"
+#include "model/world/real_time_controls.h"
 #include "model/world/score_update.h"
 #include "model/world/world.h"
 #include "platform/date_texts.h"
 #include "platform/number_texts.h"
 #include "platform/sys/pump.h"
-#include "ui/app/app_settings.h"
-#include "ui/app/screen_ports.h"
+#include "ui/framework/app_hooks.h"
 #include "ui/framework/hyper_text.h"
 #include "ui/framework/page_base.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/menu.h"
@@ -53,12 +54,6 @@ constexpr SPEED speeds[] = {{"Paused", 0},     {"Real-Time", 1},  {"Factor 2", 2
                             {"Factor 10", 10}, {"Factor 20", 20}, {"Factor 40", 40},  {"Factor 60", 60},
                             {"Factor 120", 120}, {"Factor 300", 300}};
 
-WM_STYLE_SET* style_of(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 int16_t clamp16(int32_t value)
 {
     return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
@@ -74,7 +69,7 @@ void* code_data(int32_t code)
 int32_t font_modifier()
 {
     int32_t f = 0;
-    if (!get_app_setting_int("FONT_SIZE_MODIFIER", &f))
+    if (!app_get_setting_int("FONT_SIZE_MODIFIER", &f))
         return 0;
     return std::clamp<int32_t>(f, -4, 10);
 }
@@ -83,7 +78,7 @@ WM_SCRIPT* add_label(WM_SCREEN_OBJECT* parent, const char* style, int32_t left, 
                      int32_t bottom, const char* text, int32_t flags = -1)
 {
     auto* label = new (std::nothrow)
-        WM_SCRIPT(style_of(style), clamp16(left), clamp16(top), clamp16(right), clamp16(bottom), text);
+        WM_SCRIPT(skin_style(style), clamp16(left), clamp16(top), clamp16(right), clamp16(bottom), text);
     if (!label)
         return nullptr;
     if (flags >= 0)
@@ -108,7 +103,7 @@ void add_logo(WM_SCREEN_OBJECT* parent, TEAM* team)
 void add_click_area(WM_SCRIPT* panel, int32_t code, int32_t value)
 {
     auto* button = new (std::nothrow)
-        WM_BUTTON(style_of(STYLE_BLANK), 0, 0, clamp16(panel->width - 1), clamp16(panel->height - 1), " ", nullptr,
+        WM_BUTTON(skin_style(STYLE_BLANK), 0, 0, clamp16(panel->width - 1), clamp16(panel->height - 1), " ", nullptr,
                   &page_event_callback, code_data(code), value, WM_BUTTON_EVENT_CLICK);
     if (button)
         panel->add_child(button, true);
@@ -231,10 +226,11 @@ void UPPER_AREA_PAGE::build_live_strip()
     refresh_live_clock();
 
     speed_list = new (std::nothrow) WM_LIST_BOX(
-        style_of(STYLE_DIALOG_LIST_BOX_ITEM), style_of(STYLE_DIALOG_LIST_BOX_POPUP), style_of(STYLE_PANEL_BUTTON_MENU),
+        skin_style(STYLE_DIALOG_LIST_BOX_ITEM), skin_style(STYLE_DIALOG_LIST_BOX_POPUP),
+        skin_style(STYLE_PANEL_BUTTON_MENU),
         74, 18, clamp16(20 * f + 190), 34,
         [](WM_LIST_BOX* list, void* user_data, int32_t code) { return page_event_callback(list, user_data, code); },
-        code_data(CODE_SPEED), 0, style_of(STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
+        code_data(CODE_SPEED), 0, skin_style(STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
     if (speed_list) {
         live_strip->add_child(speed_list, true);
         for (const SPEED& speed : speeds)
@@ -400,9 +396,8 @@ bool UPPER_AREA_PAGE::handle_live_command(int32_t code, int32_t value, int32_t* 
         *result = 0;
         if (!world || !speed_list)
             return true;
-        world->rts_speed = world->rts_saved_speed = speed_list->selected_value;
-        mark_all_pages_for_update();
-        world->rts_last_tick = world->rts_last_refresh = world->rts_last_broadcast = get_tick_count();
+        if (set_real_time_speed(*world, speed_list->selected_value, get_tick_count()))
+            mark_all_pages_for_update();
         return true;
     }
     if (code == CODE_FOLLOW_GAME) {
@@ -424,32 +419,8 @@ bool UPPER_AREA_PAGE::handle_live_command(int32_t code, int32_t value, int32_t* 
 
 int32_t UPPER_AREA_PAGE::follow_game(GAME* game)
 {
-    WORLD* world = current_database->world;
     const HUMAN_MANAGER* manager = current_database->active_human_manager;
-    game->auto_play = 0;
-    if (game->options)
-        game->options->background_game = 0;
-    game->init_crowd_mood();
-    world->rts_watched_game = game->scheduled_game;
-    const int32_t club = manager ? manager->team_id : 0;
-    for (int32_t side = 0; side < 2; ++side) {
-        const int32_t team_id = side == 0 ? game->scheduled_game->away_team : game->scheduled_game->home_team;
-        if (club <= 0 || team_id != club)
-            continue;
-        game->human_managed[side] = 1;
-        game->human_offence_intents[side] = 1;
-        game->human_positioning[side] = 1;
-        game->human_defence_intents[side] = 1;
-        game->human_substitutions[side] = 1;
-        game->human_baserunning[side] = 1;
-        if (GAME_OPTIONS* options = game->options) {
-            options->human_control[side] = 1;
-            options->computer_offense[side] = 0;
-            options->computer_defense[side] = 0;
-            options->computer_pitching[side] = 0;
-            options->computer_substitutions[side] = 0;
-        }
-    }
-    open_screen_port("GAME_PAGE", 0);
-    return 11;
+    ::follow_game(*current_database->world, *game, manager ? manager->team_id : 0);
+    app_open_screen_port("GAME_PAGE", 0);
+    return WM_RESULT_CROSSFADE;
 }

@@ -18,9 +18,10 @@
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
 #include "platform/ptrarray.h"
-#include "ui/app/app_framework.h"
+#include "ui/framework/app_hooks.h"
 #include "ui/menus/complex_menu.h"
 #include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/image_widget.h"
@@ -43,19 +44,10 @@ constexpr int32_t CODE_MANAGER_HOME = 1;
 constexpr int32_t CODE_GET_A_JOB = 11;
 constexpr int32_t CODE_TOOLBAR = 134;
 constexpr int32_t CODE_SEARCH = 135;
-constexpr int32_t CODE_ACT_AS = -1024;
-constexpr int32_t GLOBAL_PAGE_BACK = -1001;
-constexpr int32_t GLOBAL_PAGE_FORWARD = -1002;
-constexpr int32_t GLOBAL_TEAM_HOME = -1004;
+constexpr int32_t CODE_ACT_AS = LINK_ACT_AS;
 
 // The height of the menu bar's rows.
 constexpr int32_t CALENDAR_HEIGHT = 36;
-
-WM_STYLE_SET* style_of(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
 
 int32_t skin_constant(const char* name)
 {
@@ -87,7 +79,7 @@ void* code_data(int32_t code)
 
 WM_EVENT_CALLBACK global_handler()
 {
-    return static_cast<int32_t (*)(WM_SCREEN_OBJECT*, void*, int32_t)>(&APP_FRAMEWORK::global_handle_callback);
+    return &app_global_event;
 }
 
 std::string upper(const char* text)
@@ -100,7 +92,7 @@ std::string upper(const char* text)
 // A label sized to its text, added to the parent.
 WM_SCRIPT* add_label(WM_SCREEN_OBJECT* parent, const char* style, int32_t x, int32_t y, const char* text)
 {
-    auto* label = new (std::nothrow) WM_SCRIPT(style_of(style), clamp16(x), clamp16(y), -1, -1, text);
+    auto* label = new (std::nothrow) WM_SCRIPT(skin_style(style), clamp16(x), clamp16(y), -1, -1, text);
     if (label && parent)
         parent->add_child(label, true);
     return label;
@@ -118,7 +110,7 @@ void fit_width(WM_SCREEN_OBJECT* object, int32_t room)
 WM_SCRIPT* add_separator(WM_SCREEN_OBJECT* parent, int32_t x)
 {
     auto* line = new (std::nothrow)
-        WM_SCRIPT(style_of(STYLE_TOP_CALENDAR_SEPERATOR), clamp16(x), 0, clamp16(x), CALENDAR_HEIGHT - 1, "");
+        WM_SCRIPT(skin_style(STYLE_TOP_CALENDAR_SEPERATOR), clamp16(x), 0, clamp16(x), CALENDAR_HEIGHT - 1, "");
     if (line && parent)
         parent->add_child(line, true);
     return line;
@@ -128,7 +120,7 @@ WM_BUTTON* add_button(WM_SCREEN_OBJECT* parent, const char* style, int32_t left,
                       int32_t bottom, const char* caption, const char* tip, WM_EVENT_CALLBACK callback,
                       int32_t code, int32_t value)
 {
-    auto* button = new (std::nothrow) WM_BUTTON(style_of(style), clamp16(left), clamp16(top), clamp16(right),
+    auto* button = new (std::nothrow) WM_BUTTON(skin_style(style), clamp16(left), clamp16(top), clamp16(right),
                                                 clamp16(bottom), caption, tip, callback, code_data(code), value,
                                                 WM_BUTTON_EVENT_CLICK);
     if (button && parent)
@@ -140,9 +132,9 @@ WM_MENU* add_menu(WM_SCREEN_OBJECT* parent, const char* style, int32_t left, int
                   int32_t bottom, const char* caption)
 {
     auto* menu = new (std::nothrow)
-        WM_MENU(clamp16(left), clamp16(top), clamp16(right), clamp16(bottom), style_of(style), caption, WM_MENU_BELOW,
-                style_of(STYLE_FLOATING_MENU_POPUP), style_of(STYLE_FLOATING_MENU_ITEM),
-                style_of(STYLE_FLOATING_MENU_ITEM_ALTERNATE), style_of(STYLE_FLOATING_MENU_SEPARATOR), nullptr,
+        WM_MENU(clamp16(left), clamp16(top), clamp16(right), clamp16(bottom), skin_style(style), caption, WM_MENU_BELOW,
+                skin_style(STYLE_FLOATING_MENU_POPUP), skin_style(STYLE_FLOATING_MENU_ITEM),
+                skin_style(STYLE_FLOATING_MENU_ITEM_ALTERNATE), skin_style(STYLE_FLOATING_MENU_SEPARATOR), nullptr,
                 nullptr, nullptr);
     if (menu && parent)
         parent->add_child(menu, true);
@@ -490,7 +482,7 @@ void UPPER_AREA_PAGE::create()
 
     // 2.1 - 2.5 The title band and the menu bar.
     title_centre = new (std::nothrow)
-        WM_SCRIPT(style_of(STYLE_TOP_TITLE_CENTRE), 0, 0, clamp16(W - 1), clamp16(H - 1), "");
+        WM_SCRIPT(skin_style(STYLE_TOP_TITLE_CENTRE), 0, 0, clamp16(W - 1), clamp16(H - 1), "");
     if (!title_centre)
         return;
     add_to_area(title_centre, true);
@@ -502,16 +494,16 @@ void UPPER_AREA_PAGE::create()
     logo_overlay = add_skin_picture(title_centre, 0, 0, 184, 154, IMAGE_LOGO_OVERLAY, nullptr);
     title_player_image = add_skin_picture(title_centre, 32, H - 136, 90, 135, nullptr, nullptr);
     menu_bar = new (std::nothrow)
-        WM_SCRIPT(style_of(STYLE_MENU_BAR_BACKGROUND), 154, 0, clamp16(W - 1), 98, "");
+        WM_SCRIPT(skin_style(STYLE_MENU_BAR_BACKGROUND), 154, 0, clamp16(W - 1), 98, "");
     if (menu_bar)
         title_centre->add_child(menu_bar, true);
     title_main = new (std::nothrow)
-        WM_SCRIPT(style_of(STYLE_TOP_TITLE_MAIN), 0, 0, clamp16(W - 1), clamp16(H - 1), "");
+        WM_SCRIPT(skin_style(STYLE_TOP_TITLE_MAIN), 0, 0, clamp16(W - 1), clamp16(H - 1), "");
     if (title_main) {
         title_main->text_colour = TITLE_COLOUR_UNSET;
         title_centre->add_child(title_main, true);
         title_sub = new (std::nothrow)
-            WM_SCRIPT(style_of(STYLE_TOP_TITLE_SUB), 0, 0, clamp16(W - 1), clamp16(H - 1), "");
+            WM_SCRIPT(skin_style(STYLE_TOP_TITLE_SUB), 0, 0, clamp16(W - 1), clamp16(H - 1), "");
         if (title_sub)
             title_main->add_child(title_sub, true);
     }
@@ -519,7 +511,7 @@ void UPPER_AREA_PAGE::create()
     if (menu_bar) {
         // 2.6 - 2.9 The calendar strip with its blocks, search and help.
         const int32_t bar_width = menu_bar->width;
-        calendar_background = new (std::nothrow) WM_SCRIPT(style_of(STYLE_TOP_CALENDAR_BACKGROUND), 0, 0,
+        calendar_background = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_TOP_CALENDAR_BACKGROUND), 0, 0,
                                                            clamp16(bar_width - 1), CALENDAR_HEIGHT - 1, "");
         if (calendar_background) {
             menu_bar->add_child(calendar_background, true);
@@ -552,11 +544,11 @@ void UPPER_AREA_PAGE::create()
 
         // 3. The navigation row.
         back_button = add_button(menu_bar, STYLE_TOP_MENU_BACK, 4, 41, 34, 71, "", "Page back.", global_handler(),
-                                 GLOBAL_PAGE_BACK, 0);
+                                 LINK_HISTORY_BACK, 0);
         recent_menu = add_menu(menu_bar, STYLE_TOP_MENU_RECENT, 38, 41, 51, 71, "");
         recent_menu_dirty = true;
         forward_button = add_button(menu_bar, STYLE_TOP_MENU_FORWARD, 55, 41, 85, 71, "", "Page forward.",
-                                    global_handler(), GLOBAL_PAGE_FORWARD, 0);
+                                    global_handler(), LINK_HISTORY_FORWARD, 0);
         bookmarks_menu = add_menu(menu_bar, STYLE_TOP_MENU_BOOKMARK, 93, 41, 123, 71, "");
         if (!refresh_bookmark_menu()) {
             error_msgbox("UPPER_AREA_PAGE::create - unable to refresh bookmark menu");
@@ -636,7 +628,7 @@ void UPPER_AREA_PAGE::build_manager_block()
         const std::string name = upper(team->name.c_str());
         const std::string tip = std::string(team->name.c_str()) + " Home Page";
         team_button = add_button(calendar_background, STYLE_TOP_CALENDAR_HEADLINE, 274, 4, 273, 3, name.c_str(),
-                                 tip.c_str(), global_handler(), GLOBAL_TEAM_HOME, manager->team_id);
+                                 tip.c_str(), global_handler(), LINK_TEAM, manager->team_id);
         fit_width(team_button, 150);
         const TEAM_STANDING& line = team->standing;
         const std::string record = top_bar_record_line(line.w, line.l, line.pct, line.gb, line.pos);
@@ -683,7 +675,7 @@ void UPPER_AREA_PAGE::build_menus()
     const bool loaded = database != nullptr;
     const int32_t bar_width = menu_bar->width;
 
-    game_menu = new (std::nothrow) COMPLEX_MENU(style_of(STYLE_TOP_MENU_DUVA), 167, 40, 267, 72, "GAME",
+    game_menu = new (std::nothrow) COMPLEX_MENU(skin_style(STYLE_TOP_MENU_DUVA), 167, 40, 267, 72, "GAME",
                                                 COMPLEX_MENU_GAME, 0);
     if (!game_menu)
         return;
@@ -692,7 +684,7 @@ void UPPER_AREA_PAGE::build_menus()
     const int32_t t = 175 + game_menu->width;
     HUMAN_MANAGER* manager = loaded ? database->active_human_manager : nullptr;
     const std::string manager_text = manager ? upper(manager->get_short_name(false).c_str()) : "Manager";
-    manager_menu = new (std::nothrow) COMPLEX_MENU(style_of(STYLE_TOP_MENU_MANAGER), clamp16(t), 40, clamp16(t + 150),
+    manager_menu = new (std::nothrow) COMPLEX_MENU(skin_style(STYLE_TOP_MENU_MANAGER), clamp16(t), 40, clamp16(t + 150),
                                                    72, manager_text.c_str(), COMPLEX_MENU_MANAGER, 0);
     if (!manager_menu)
         return;
@@ -704,7 +696,7 @@ void UPPER_AREA_PAGE::build_menus()
     const int32_t o = t + M + 8;
     const int32_t N = top_bar_league_span(bar_width, t, M);
     const char* league_text = loaded ? DATABASE::get_league_abbreviation(database, current_league_id) : "LEAGUE";
-    league_menu = new (std::nothrow) COMPLEX_MENU(style_of(STYLE_TOP_MENU_LEAGUE), clamp16(o), 40, clamp16(o + N - 8),
+    league_menu = new (std::nothrow) COMPLEX_MENU(skin_style(STYLE_TOP_MENU_LEAGUE), clamp16(o), 40, clamp16(o + N - 8),
                                                   72, league_text, COMPLEX_MENU_LEAGUE, loaded ? current_league_id : 0);
     if (!league_menu)
         return;
@@ -721,7 +713,7 @@ void UPPER_AREA_PAGE::build_menus()
         team_text = T - 42 >= 8 * int32_t(with_nickname.size()) ? with_nickname : club->get_team_name(false);
     }
     team_text = upper(team_text.c_str());
-    team_menu = new (std::nothrow) COMPLEX_MENU(style_of(STYLE_TOP_MENU_TEAM), clamp16(v), 40, clamp16(v + T), 72,
+    team_menu = new (std::nothrow) COMPLEX_MENU(skin_style(STYLE_TOP_MENU_TEAM), clamp16(v), 40, clamp16(v + T), 72,
                                                 team_text.c_str(), COMPLEX_MENU_TEAM, club ? current_team_id : 0);
     if (!team_menu)
         return;
@@ -731,7 +723,7 @@ void UPPER_AREA_PAGE::build_menus()
     team_menu_span = clamp16(T);
     team_menu_text.set(team_text.c_str());
 
-    play_menu = new (std::nothrow) COMPLEX_MENU(style_of(STYLE_TOP_MENU_PLAY), clamp16(bar_width - 108), 40,
+    play_menu = new (std::nothrow) COMPLEX_MENU(skin_style(STYLE_TOP_MENU_PLAY), clamp16(bar_width - 108), 40,
                                                 clamp16(bar_width - 6), 72, "PLAY", COMPLEX_MENU_PLAY, 0);
     if (!play_menu)
         return;
@@ -746,7 +738,7 @@ void UPPER_AREA_PAGE::build_menus()
 
     // 5. The unread-news badge in the Manager menu's right end.
     const int32_t right = manager_menu->width - 1;
-    news_count = new (std::nothrow) WM_SCRIPT(style_of(STYLE_INFO_BAR_NEWS_COUNT), clamp16(right - 22), 4,
+    news_count = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_INFO_BAR_NEWS_COUNT), clamp16(right - 22), 4,
                                               clamp16(right - 4), 16, "");
     if (news_count)
         manager_menu->add_child(news_count, true);
@@ -760,7 +752,7 @@ void UPPER_AREA_PAGE::build_search_field()
     const int32_t x = last_day_cell_x;
     // A place holder the field's focus order starts from.
     auto* anchor = new (std::nothrow)
-        WM_BUTTON(style_of(STYLE_BLANK), 0, 0, 1, 1, "", nullptr, nullptr, nullptr, 0, WM_BUTTON_EVENT_CLICK);
+        WM_BUTTON(skin_style(STYLE_BLANK), 0, 0, 1, 1, "", nullptr, nullptr, nullptr, 0, WM_BUTTON_EVENT_CLICK);
     if (anchor) {
         calendar_background->add_child(anchor, true);
         anchor->hide(false, true);
@@ -768,14 +760,16 @@ void UPPER_AREA_PAGE::build_search_field()
     search_separator = add_separator(calendar_background, x);
     search_headline = add_label(calendar_background, STYLE_TOP_CALENDAR_HEADLINE, x + 4, 4, "GLOBAL SEARCH:");
     const int32_t field_width = std::max(Wc - 114 - (x + 24), 8);
-    search_field = new (std::nothrow) WM_TEXT_EDIT(style_of(STYLE_MENU_BAR_GLOBAL_FIND_TEXT_EDIT), clamp16(x + 24), 16,
-                                                   clamp16(field_width), 63, "", &page_event_callback, code_data(0), 0);
+    search_field =
+        new (std::nothrow) WM_TEXT_EDIT(skin_style(STYLE_MENU_BAR_GLOBAL_FIND_TEXT_EDIT), clamp16(x + 24), 16,
+                                        clamp16(field_width), 63, "", &page_event_callback, code_data(0), 0);
     if (search_field) {
         calendar_background->add_child(search_field, true);
         search_field->resize(search_field->width, 18, false);
     }
     search_icon = new (std::nothrow)
-        WM_SCRIPT(style_of(STYLE_BLANK), clamp16(x + 24 + field_width), 16, clamp16(x + 24 + field_width + 17), 33, "");
+        WM_SCRIPT(skin_style(STYLE_BLANK), clamp16(x + 24 + field_width), 16, clamp16(x + 24 + field_width + 17), 33,
+                  "");
     if (search_icon) {
         search_icon->set_image(skin_image(IMAGE_GLOBAL_FIND));
         calendar_background->add_child(search_icon, true);

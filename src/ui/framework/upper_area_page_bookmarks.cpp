@@ -10,15 +10,14 @@
 #include "platform/local_user.h"
 #include "platform/message_boxes.h"
 #include "platform/sys/input.h"
-#include "ui/app/app_framework.h"
-#include "ui/app/app_page_links.h"
-#include "ui/app/screen_ports.h"
+#include "ui/framework/app_hooks.h"
 #include "ui/framework/dialog_base.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/text_entry_dialog.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/framework/bookmark_keys.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/menu.h"
@@ -42,7 +41,7 @@ void set_item_enabled(WM_BUTTON* item, bool enable)
 
 bool has_current_page_link()
 {
-    return APP_FRAMEWORK::current_page_link()->page_id != 0;
+    return app_current_page_link()->page_id != 0;
 }
 
 }  // namespace
@@ -62,9 +61,9 @@ bool UPPER_AREA_PAGE::refresh_recent_menu()
     WM_FLOATING_MENU* popup = recent_menu->popup;
     popup->clear_items();
     recent_menu->position_popup();
-    const int32_t count = APP_FRAMEWORK::count_recent_page_links();
+    const int32_t count = app_count_recent_page_links();
     for (int32_t i = 0; i < count; ++i) {
-        const PAGE_LINK* link = APP_FRAMEWORK::get_recent_page_link(i);
+        const PAGE_LINK* link = app_get_recent_page_link(i);
         if (!link) {
             error_msgbox("UPPER_AREA_PAGE::refresh_recent_menu - unable to get recent page link");
             return false;
@@ -99,21 +98,21 @@ bool UPPER_AREA_PAGE::refresh_bookmark_menu()
     popup->clear_items();
     bookmarks_menu->position_popup();
     const bool current = has_current_page_link();
-    const int32_t count = count_bookmark_page_links();
+    const int32_t count = app_count_bookmark_page_links();
     set_item_enabled(popup->add_item(&page_event_callback, code_data(81), 0, false, "Bookmark Current Screen..."),
                      current);
     set_item_enabled(popup->add_item(&page_event_callback, code_data(78), 0, false, "Edit Bookmarks..."),
                      count > 0);
     set_item_enabled(popup->add_item(&page_event_callback, code_data(75), 0, false, "Clear Bookmarks"), count > 0);
     PAGE_LINK starting;
-    const bool has_starting = get_starting_page_link(&starting);
+    const bool has_starting = app_get_starting_page_link(&starting);
     popup->add_item(&page_event_callback, code_data(85), 0, true,
                     has_starting && starting.get_title() ? starting.get_title() : "");
     set_item_enabled(popup->add_item(&page_event_callback, code_data(72), 0, false, "Set as Starting Screen..."),
                      current);
     for (int32_t i = 0; i < count; ++i) {
         PAGE_LINK link;
-        if (!get_bookmark_page_link(i, &link)) {
+        if (!app_get_bookmark_page_link(i, &link)) {
             error_msgbox("UPPER_AREA_PAGE::refresh_bookmark_menu - unable to get bookmark page link");
             return false;
         }
@@ -131,7 +130,7 @@ int32_t UPPER_AREA_PAGE::handle_bookmark_command(int32_t code, int32_t value)
     switch (code) {
     case 67: {
         PAGE_LINK link;
-        const PAGE_LINK* recent = APP_FRAMEWORK::get_recent_page_link(value);
+        const PAGE_LINK* recent = app_get_recent_page_link(value);
         if (!recent) {
             error_msgbox("UPPER_AREA_PAGE::handle - unable to get recent page link");
             return 0;
@@ -142,10 +141,10 @@ int32_t UPPER_AREA_PAGE::handle_bookmark_command(int32_t code, int32_t value)
             return 0;
         }
         mark_for_redraw();
-        return 10;
+        return WM_RESULT_SWITCH;
     }
     case 68:
-        APP_FRAMEWORK::clear_recent_page_links();
+        app_clear_recent_page_links();
         recent_menu_dirty = true;
         return 0;
     case 81: {
@@ -153,7 +152,7 @@ int32_t UPPER_AREA_PAGE::handle_bookmark_command(int32_t code, int32_t value)
         // browser, whose own entry would come first, is not built yet).
         std::string proposed;
         if (has_current_page_link()) {
-            const char* title = APP_FRAMEWORK::current_page_link()->get_title();
+            const char* title = app_current_page_link()->get_title();
             proposed = title ? title : "";
         } else {
             error_msgbox("UPPER_AREA_PAGE::handle - unable to get current page link");
@@ -178,22 +177,22 @@ int32_t UPPER_AREA_PAGE::handle_bookmark_command(int32_t code, int32_t value)
             return 0;
         }
         PAGE_LINK link;
-        link.copy_link(*APP_FRAMEWORK::current_page_link());
+        link.copy_link(*app_current_page_link());
         link.set_title_string(text_dialog ? text_dialog->get_text() : link.get_title());
         close_shown_box();
-        if (!add_bookmark_page_link(link)) {
+        if (!app_add_bookmark_page_link(link)) {
             error_msgbox("UPPER_AREA_PAGE::handle - unable to add bookmark page link");
             return 0;
         }
-        return 8;
+        return WM_RESULT_REBUILD_PAGES_DROP_POPUPS;
     }
     case 78:
-        open_screen_port("BOOKMARKS_DIALOG", 0);
+        app_open_screen_port("BOOKMARKS_DIALOG", 0);
         return 0;
     case 80:
         // Least version: the bookmarks dialog is not built yet; there are no
         // changes to apply.
-        return 8;
+        return WM_RESULT_REBUILD_PAGES_DROP_POPUPS;
     case 75: {
         const DIALOG_BUTTON_SPEC help{"Help", 20000011, 0, DIALOG_BUTTON_HELP_KIND};
         const DIALOG_BUTTON_SPEC yes{"Yes", 77, 0, DIALOG_BUTTON_POSITIVE};
@@ -203,8 +202,8 @@ int32_t UPPER_AREA_PAGE::handle_bookmark_command(int32_t code, int32_t value)
     }
     case 77:
         close_shown_box();
-        clear_bookmark_page_links();
-        return 8;
+        app_clear_bookmark_page_links();
+        return WM_RESULT_REBUILD_PAGES_DROP_POPUPS;
     case 72: {
         const DIALOG_BUTTON_SPEC help{"Help", 20000030, 0, DIALOG_BUTTON_HELP_KIND};
         const DIALOG_BUTTON_SPEC yes{"Yes", 74, 0, DIALOG_BUTTON_POSITIVE};
@@ -221,11 +220,11 @@ int32_t UPPER_AREA_PAGE::handle_bookmark_command(int32_t code, int32_t value)
             error_msgbox("UPPER_AREA_PAGE::handle - unable to get current page link");
             return 0;
         }
-        set_starting_page_link(*APP_FRAMEWORK::current_page_link());
-        return 8;
+        app_set_starting_page_link(*app_current_page_link());
+        return WM_RESULT_REBUILD_PAGES_DROP_POPUPS;
     case 84: {
         PAGE_LINK link;
-        if (!get_bookmark_page_link(value, &link)) {
+        if (!app_get_bookmark_page_link(value, &link)) {
             error_msgbox("UPPER_AREA_PAGE::handle - unable to get bookmark page link");
             return 0;
         }
@@ -233,15 +232,15 @@ int32_t UPPER_AREA_PAGE::handle_bookmark_command(int32_t code, int32_t value)
             error_msgbox("UPPER_AREA_PAGE::handle - unable to create page");
             return 0;
         }
-        return 10;
+        return WM_RESULT_SWITCH;
     }
     case 85: {
         PAGE_LINK link;
-        if (!get_starting_page_link(&link) || !link.create_page()) {
+        if (!app_get_starting_page_link(&link) || !link.create_page()) {
             error_msgbox("UPPER_AREA_PAGE::handle - unable to create page");
             return 0;
         }
-        return 10;
+        return WM_RESULT_SWITCH;
     }
     default:
         return 0;

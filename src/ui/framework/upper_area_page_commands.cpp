@@ -24,8 +24,10 @@
 #include "model/newgame/world_template.h"
 #include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
+#include "model/staff/manager_actions.h"
 #include "model/team/team.h"
 #include "model/world/day_loop.h"
+#include "model/world/real_time_controls.h"
 #include "model/world/world.h"
 #include "platform/config_file.h"
 #include "platform/debug_stream.h"
@@ -38,14 +40,10 @@
 #include "platform/message_boxes.h"
 #include "platform/sys/input.h"
 #include "platform/sys/window.h"
-#include "ui/app/app_framework.h"
-#include "ui/app/app_helpers.h"
-#include "ui/app/app_page_links.h"
-#include "ui/app/app_requests.h"
-#include "ui/app/app_services.h"
-#include "ui/app/app_settings.h"
-#include "ui/app/screen_ports.h"
+#include "ui/framework/app_hooks.h"
+#include "ui/framework/app_requests.h"
 #include "ui/framework/dialog_base.h"
+#include "ui/framework/dialog_ports.h"
 #include "ui/framework/file_chooser.h"
 #include "ui/framework/game_menu_pages.h"
 #include "ui/framework/global_find_page.h"
@@ -57,6 +55,7 @@
 #include "ui/help/help_page.h"
 #include "ui/menus/complex_menu.h"
 #include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/menu.h"
@@ -149,7 +148,9 @@ constexpr int32_t closing_codes[] = {33, 40, 46, 49, 73, 76, 79, 82, 97, 102, 12
 bool is_global_code(int32_t code)
 {
     switch (code) {
-    case -1001: case -1002: case -1004: case 136: case 138: case -1025: case -1018: case -1019: case -1020:
+    case LINK_HISTORY_BACK: case LINK_HISTORY_FORWARD: case LINK_TEAM:
+    case LINK_START_REAL_TIME: case LINK_FINISH_SIM: case LINK_PLAY_TO_DATE_DIALOG:
+    case LINK_PLAY_WEEK: case LINK_PLAY_MONTH: case LINK_PLAY_YEAR:
         return true;
     default:
         return false;
@@ -171,7 +172,7 @@ int16_t clamp_to_16(int32_t value)
 std::string app_setting(const char* key)
 {
     char value[CONFIG_VALUE_SIZE] = {};
-    if (!get_app_setting(key, value))
+    if (!app_get_setting(key, value))
         return "";
     value[CONFIG_VALUE_SIZE - 1] = '\0';
     return value;
@@ -200,12 +201,6 @@ bool saved_game_folder_exists()
 HUMAN_MANAGER* active_manager()
 {
     return current_database ? current_database->active_human_manager : nullptr;
-}
-
-WM_STYLE_SET* style_of(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
 }
 
 std::string upper_text(const char* text)
@@ -280,12 +275,12 @@ int32_t UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
         const char* text = search_field->get_text();
         if (!text || *text == '\0')
             return 0;
-        if (!new (std::nothrow) GLOBAL_FIND_PAGE(text))
-            fatal_error_exit("UPPER_AREA_PAGE::handle - unable to create global find page");
-        return 10;
+        if (!open_page<GLOBAL_FIND_PAGE>(text))
+            return 0;
+        return WM_RESULT_SWITCH;
     }
     if (is_global_code(code))
-        return APP_FRAMEWORK::global_handle_callback(object, code, intptr_t(value));
+        return app_global_callback(object, code, intptr_t(value));
     if (int32_t strip_result = 0;
         handle_calendar_command(code, value, &strip_result) || handle_live_command(code, value, &strip_result))
         return strip_result;
@@ -303,9 +298,9 @@ int32_t UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
         return open_content_page(PAGE_TRANSACTIONS, off_season ? 19 : 1);
     }
     if (code == 34) {
-        if (!new (std::nothrow) GAME_GENERAL_MANAGER_STATUS_PAGE())
-            fatal_error_exit("UPPER_AREA_PAGE::handle - unable to create page");
-        return 10;
+        if (!open_page<GAME_GENERAL_MANAGER_STATUS_PAGE>())
+            return 0;
+        return WM_RESULT_SWITCH;
     }
     if (code >= 501 && code <= 528) {
         news_page_report = code;
@@ -326,16 +321,16 @@ int32_t UPPER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
     }
     if (code >= 100000 && code <= 109999) {
         current_league_id = code - 100000;
-        return 6;
+        return WM_RESULT_REBUILD_PAGES;
     }
     if (code >= 20000000 && code <= 30000103) {
-        open_help_for_current_screen(code);
+        app_open_help_for_current_screen(code);
         return 0;
     }
     for (int32_t closing : closing_codes) {
         if (closing == code) {
             close_shown_box();
-            return 4;
+            return WM_RESULT_REMOVE_POPUP;
         }
     }
     if ((code >= 67 && code <= 85) && code != 69 && code != 70 && code != 71 && code != 79)
@@ -356,7 +351,7 @@ int32_t UPPER_AREA_PAGE::open_content_page(int32_t page_id, int32_t mode)
         return 0;
     }
     // The factory reports a page it cannot build; the bar stays as it is.
-    return link.create_page() ? 10 : 0;
+    return link.create_page() ? WM_RESULT_SWITCH : WM_RESULT_NONE;
 }
 
 void UPPER_AREA_PAGE::show_box(const char* title, const char* text, const DIALOG_BUTTON_SPEC& first,
@@ -434,7 +429,7 @@ int32_t UPPER_AREA_PAGE::answer_password(int32_t code)
     const bool league_setup = code == 32;
     WORLD* world = current_database ? current_database->world : nullptr;
     if (!world)
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     const std::string entered = text_dialog ? text_dialog->get_text() : "";
     if (world->check_commish_password(entered.c_str())) {
         close_shown_box();
@@ -468,8 +463,8 @@ int32_t UPPER_AREA_PAGE::save_template()
 int32_t UPPER_AREA_PAGE::reload_skin()
 {
     char skin_name[CONFIG_VALUE_SIZE] = {};
-    if (!get_app_setting("CURRENT_SKIN", skin_name) || skin_name[0] == '\0')
-        std::snprintf(skin_name, sizeof skin_name, "%s", DEFAULT_SKIN_NAME);
+    if (!app_get_setting("CURRENT_SKIN", skin_name) || skin_name[0] == '\0')
+        std::snprintf(skin_name, sizeof skin_name, "%s", app_default_skin_name());
     if (!skin_files_exist("$MYCUSTDATA", skin_name)) {
         const DIALOG_BUTTON_SPEC help = button("Help", 30000078, DIALOG_BUTTON_HELP_KIND);
         const DIALOG_BUTTON_SPEC ok = button("OK", -104, DIALOG_BUTTON_POSITIVE);
@@ -480,12 +475,12 @@ int32_t UPPER_AREA_PAGE::reload_skin()
         return 0;
     }
     int32_t modifier = 0;
-    get_app_setting_int("FONT_SIZE_MODIFIER", &modifier);
+    app_get_setting_int("FONT_SIZE_MODIFIER", &modifier);
     if (!load_skin(skin_name, modifier, true, nullptr, 0)) {
         error_msgbox("UPPER_AREA_PAGE::handle - unable to load skin");
         return 0;
     }
-    return 6;
+    return WM_RESULT_REBUILD_PAGES;
 }
 
 void UPPER_AREA_PAGE::check_for_update()
@@ -519,13 +514,9 @@ void UPPER_AREA_PAGE::act_as_team(int32_t team_id)
     if (!database || !manager)
         return;
     TEAM* team = team_id > 0 ? database->get_team(team_id) : nullptr;
-    if (!team)
-        team_id = 0;
-    manager->team_id = team_id;
-    manager->league_id = team ? team->league_id : 0;
-    current_team_id = team_id;
-    if (database->world && !database->world->settings.acting_as_warning_shown) {
-        database->world->settings.acting_as_warning_shown = 1;
+    ::act_as_team(*manager, team);
+    current_team_id = manager->team_id;
+    if (database->world && take_acting_as_warning(*database->world)) {
         const DIALOG_BUTTON_SPEC help = button("Help", 20000010, DIALOG_BUTTON_HELP_KIND);
         const DIALOG_BUTTON_SPEC ok = button("OK", 40, DIALOG_BUTTON_POSITIVE);
         show_box("Attention!",
@@ -548,35 +539,30 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
     case 31: case 32: case 38: case 39:
         return open_setup_page(code);
     case 35:
-        open_screen_port("ADD_MANAGER_DIALOG", 0);
+        app_open_screen_port("ADD_MANAGER_DIALOG", 0);
         return 0;
     case -15:
         apply_manager_edits();
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     case -14:
         // A manager who runs a team outside every league is left without it.
-        if (database) {
-            for (int32_t i = 0; i < database->human_managers.count; ++i) {
-                auto* manager = static_cast<HUMAN_MANAGER*>(database->human_managers.get(i));
-                if (manager && manager->team_id > 0 && manager->league_id == 0 && !manager->retired)
-                    manager->team_id = 0;
-            }
-        }
-        return 4;
+        if (database)
+            drop_teams_outside_leagues(*database);
+        return WM_RESULT_REMOVE_POPUP;
     case 37:
         ftp_dialog_request = true;
         return 0;
     case 112:
         // Least version: the account keys stay in the per-game settings the dialog writes;
         // the dialog is not built yet, so nothing is stored here.
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     case 41:
         enable_buttons(false);
-        open_screen_port("GAME_CREATE_NEW_GAME_PAGE", 0);
+        app_open_screen_port("GAME_CREATE_NEW_GAME_PAGE", 0);
         return 0;
     case 42: {
         if (saved_game_folder_exists()) {
-            open_screen_port("LOAD_GAME_DIALOG", 0);
+            app_open_screen_port("LOAD_GAME_DIALOG", 0);
             return 0;
         }
         const DIALOG_BUTTON_SPEC ok = button("OK", 86, DIALOG_BUTTON_POSITIVE);
@@ -586,7 +572,7 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
     case -11:
         return load_selected_game();
     case -10:
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     case 43: {
         if (!database)
             return 0;
@@ -597,22 +583,22 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         }
         if (!database->save_database(false))
             error_msgbox("UPPER_AREA_PAGE::handle - unable to save game");
-        return 6;
+        return WM_RESULT_REBUILD_PAGES;
     }
     case 44:
-        open_screen_port("BACKUP_DIALOG", 0);
+        app_open_screen_port("BACKUP_DIALOG", 0);
         return 0;
     case 45:
         open_help_page(nullptr, 1, 0, "backup_options");
         return 0;
     case 47:
-        open_screen_port("RESTORE_DIALOG", 0);
+        app_open_screen_port("RESTORE_DIALOG", 0);
         return 0;
     case 48:
         open_help_page(nullptr, 1, 0, "restore-game-from-backup");
         return 0;
     case 53:
-        open_screen_port("SAVE_QUICKSTART_DIALOG", 0);
+        app_open_screen_port("SAVE_QUICKSTART_DIALOG", 0);
         return 0;
     case 54: {
         close_shown_box();
@@ -631,38 +617,38 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
     case 55:
         return save_template();
     case 56:
-        open_screen_port("LOAD_QUICKSTART_DIALOG", 0);
+        app_open_screen_port("LOAD_QUICKSTART_DIALOG", 0);
         return 0;
     case 57:
-        open_screen_port("PREFERENCES_DIALOG", 65, "OK 66");
+        app_open_screen_port("PREFERENCES_DIALOG", 65, "OK 66");
         return 0;
     case 65:
         return preferences_action();
     case 66:
         return apply_preferences();
     case 86:
-        return 8;
+        return WM_RESULT_REBUILD_PAGES_DROP_POPUPS;
     case 58:
         check_for_update();
         return 0;
     case 60:
         return reload_skin();
     case 64:
-        open_screen_port("ENTRY_PAGE", 0);
+        app_open_screen_port("ENTRY_PAGE", 0);
         return 10;
     case 69:
-        return open_content_page(PAGE_CREDITS, 0) == 10 ? 11 : 0;
+        return open_content_page(PAGE_CREDITS, 0) == WM_RESULT_SWITCH ? WM_RESULT_CROSSFADE : WM_RESULT_NONE;
     case 70:
         run_performance_tests();
         return 0;
     case 71:
-        APP_FRAMEWORK::set_request_quit(true);
+        app_request_quit(true);
         return 0;
     case 89:
         help_requested = 1;
         return 0;
     case 90:
-        open_help_for_current_screen(0);
+        app_open_help_for_current_screen(0);
         return 0;
     case 91: open_web_page("url_knowledge_base"); return 0;
     case 92: open_web_page("url_technical_support"); return 0;
@@ -671,7 +657,7 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
     case 98: open_web_page("url_mods"); return 0;
     case 94: {
         int32_t online = 0;
-        if (get_app_setting_int("online_manual", &online) && online) {
+        if (app_get_setting_int("online_manual", &online) && online) {
             open_web_page("url_manual");
         } else {
             // Only a help file that is there is handed to the browser.
@@ -685,13 +671,13 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         wm_set_pointer_kind(6);
         KELM_STRING title;
         KELM_STRING body;
-        make_about_text(&title, &body);
+        app_make_about_text(&title, &body);
         const DIALOG_BUTTON_SPEC ok = button("OK", 97, DIALOG_BUTTON_POSITIVE);
         show_box(title.c_str(), body.c_str(), ok, nullptr, nullptr);
         wm_set_pointer_kind(0);
         return 0;
     }
-    case 99: open_screen_port("EXHIBITION_DIALOG", 0); return 0;
+    case 99: app_open_screen_port("EXHIBITION_DIALOG", 0); return 0;
     case 100:
         return open_replay_chooser();
     case 101:
@@ -702,19 +688,19 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         return 0;
     case 110:
         return play_game(value);
-    case 119: open_screen_port("SIMULATION_MODULE_DIALOG", 0); return 0;
+    case 119: app_open_screen_port("SIMULATION_MODULE_DIALOG", 0); return 0;
     case 120: open_help_page(nullptr, 1, 0, "gm_request"); return 0;
     case 124:
         if (database && database->get_team(current_team_id))
-            open_screen_port("TEAM_COLOR_DIALOG", current_team_id);
+            app_open_screen_port("TEAM_COLOR_DIALOG", current_team_id);
         return 0;
-    case 126: open_help_for_current_screen(1011); return 0;
+    case 126: app_open_help_for_current_screen(1011); return 0;
     case 128: case 52: case 127:
-        return 9;
+        return WM_RESULT_DROP_POPUPS;
     case 50: return ask_online_league_update(this);
     case 51: return run_online_league_update(this);
     case 154: return finish_online_league_update(this);
-    case 149: open_screen_port("BROADCAST_DIALOG", 0); return 0;
+    case 149: app_open_screen_port("BROADCAST_DIALOG", 0); return 0;
     case 30002: {
         const DIALOG_BUTTON_SPEC yes = button("Yes", 30003, DIALOG_BUTTON_POSITIVE);
         const DIALOG_BUTTON_SPEC no = button("No", 30004, DIALOG_BUTTON_NEGATIVE);
@@ -731,14 +717,14 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
             mark_all_pages_for_update();
         }
         return 4;
-    case 30005: open_screen_port("ADDONS_DIALOG", 0); return 0;
-    case -1016: open_screen_port("SELECT_MANAGER_DIALOG", 0); return 0;
+    case 30005: app_open_screen_port("ADDONS_DIALOG", 0); return 0;
+    case -1016: app_open_screen_port("SELECT_MANAGER_DIALOG", 0); return 0;
     case -105:
         wm_close_dialogs();
         return 0;
     case 134:
         local_user.bookmark_toolbar_flag = local_user.bookmark_toolbar_flag ? 0 : 1;
-        load_area_layout_constants();
+        app_load_area_layout_constants();
         mark_all_pages_for_update();
         return 0;
     case 135:
@@ -747,15 +733,15 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         if (search_shown && search_field)
             search_field->take_focus();
         return 0;
-    case -1024:
+    case LINK_ACT_AS:
         act_as_team(value);
         return 0;
-    case -1008:
+    case LINK_FINISH_TODAY:
         if (!world)
             return 0;
         if (!advance_world(world, false))
             error_msgbox("UPPER_AREA_PAGE::handle - unable to finish today");
-        return 6;
+        return WM_RESULT_REBUILD_PAGES;
     default:
         if (code >= 20000 && code <= 29999)
             open_almanac(code - 20000);
@@ -818,14 +804,14 @@ int32_t UPPER_AREA_PAGE::load_selected_game()
 {
     if (!load_game_dialog_port.load_selected_game()) {
         if (last_load_result == LOAD_RESULT_OTHER_VERSION)
-            return 4;
+            return WM_RESULT_REMOVE_POPUP;
         const DIALOG_BUTTON_SPEC ok = button("OK", 40, DIALOG_BUTTON_POSITIVE);
         show_box("Error!", "Could not load game! The database is corrupt.", ok, nullptr, nullptr);
         return 0;
     }
     mark_all_pages_for_update();
     PAGE_LINK starting;
-    const bool opened = get_starting_page_link(&starting) && starting.page_id > 0 && starting.create_page();
+    const bool opened = app_get_starting_page_link(&starting) && starting.page_id > 0 && starting.create_page();
     if (!opened)
         open_content_page(PAGE_DATABASE_INFO, 0);
     close_shown_box();
@@ -833,7 +819,7 @@ int32_t UPPER_AREA_PAGE::load_selected_game()
     WORLD* world = current_database ? current_database->world : nullptr;
     if (world && world->settings.online_league_mode)
         select_manager_request = true;
-    return 10;
+    return WM_RESULT_SWITCH;
 }
 
 // Code 65: the first of the preferences dialog's requests that is set.
@@ -850,9 +836,9 @@ int32_t UPPER_AREA_PAGE::preferences_action()
         open_folder_of_macro("$MYPREFDATA");
     } else if (dialog.open_restore_request) {
         dialog.open_restore_request = false;
-        open_screen_port("RESTORE_DIALOG", 49, "help 30000077");
+        app_open_screen_port("RESTORE_DIALOG", 49, "help 30000077");
     }
-    return 4;
+    return WM_RESULT_REMOVE_POPUP;
 }
 
 // A folder of ours in the desktop's file explorer; nothing for a macro that
@@ -876,7 +862,7 @@ int32_t UPPER_AREA_PAGE::apply_preferences()
         error_msgbox("UPPER_AREA_PAGE::handle - unable to action changes");
     const int32_t paths = dialog.apply_data_paths();
     if (paths != 0 && paths != 2)
-        return 8;
+        return WM_RESULT_REBUILD_PAGES_DROP_POPUPS;
     const DIALOG_BUTTON_SPEC help = button("Help", 20000028, DIALOG_BUTTON_HELP_KIND);
     const DIALOG_BUTTON_SPEC ok = button("OK", 86, DIALOG_BUTTON_POSITIVE);
     show_box("User data path",
@@ -934,14 +920,14 @@ int32_t UPPER_AREA_PAGE::load_replay()
     replay_chooser = nullptr;
     if (!read) {
         error_msgbox("This replay could not be loaded!");
-        return 2;
+        return WM_RESULT_CLOSE_DIALOG;
     }
     wm_close_dialogs();
     hide_areas_for_full_screen();
-    open_screen_port("REPLAY_PAGE", 1, replay.title.c_str());
+    app_open_screen_port("REPLAY_PAGE", 1, replay.title.c_str());
     if (wm_areas[WM_AREA_GAME])
         wm_areas[WM_AREA_GAME]->show(true);
-    return 11;
+    return WM_RESULT_CROSSFADE;
 }
 
 // The game and replay screens take the whole window.
@@ -951,7 +937,7 @@ void UPPER_AREA_PAGE::hide_areas_for_full_screen()
         if (area < wm_area_count && wm_areas[area])
             wm_areas[area]->hide(true, true);
     }
-    load_background_image(true);
+    app_load_background_image(true);
 }
 
 // Code 110: today's game of the user's club on the game screen, at night
@@ -969,11 +955,11 @@ int32_t UPPER_AREA_PAGE::play_game(int32_t game_id)
     if (game->park)
         game->park->load_pictures(scheduled->time > 1899);
     hide_areas_for_full_screen();
-    hold_game_page_game(game);
-    open_screen_port("GAME_PAGE", resumed ? 0 : 7, std::to_string(game_id).c_str());
+    app_hold_game_page_game(game);
+    app_open_screen_port("GAME_PAGE", resumed ? 0 : 7, std::to_string(game_id).c_str());
     if (wm_areas[WM_AREA_GAME])
         wm_areas[WM_AREA_GAME]->show(true);
-    return 11;
+    return WM_RESULT_CROSSFADE;
 }
 
 // Codes 20000 to 29999: the almanac of that place in the league's list.
@@ -1008,9 +994,9 @@ int32_t UPPER_AREA_PAGE::open_box_score(int32_t game_id)
         return 0;
     const std::string name = "game_box_" + std::to_string(game_id) + ".html";
     const std::string path = database->box_scores_folder->get_file_path(name.c_str());
-    if (!open_screen_port("BROWSER_PAGE", 0, path.c_str()))
+    if (!app_open_screen_port("BROWSER_PAGE", 0, path.c_str()))
         fatal_error_exit("handle - unable to create browser page");
-    return 10;
+    return WM_RESULT_SWITCH;
 }
 
 // ---- The monitor -----------------------------------------------------------
@@ -1046,7 +1032,7 @@ void UPPER_AREA_PAGE::rebuild_menus()
     HUMAN_MANAGER* manager = active_manager();
     const std::string manager_text = manager ? upper_text(manager->get_short_name(false).c_str()) : "Manager";
     auto* new_manager_menu = new (std::nothrow)
-        COMPLEX_MENU(style_of(STYLE_TOP_MENU_MANAGER), manager_menu_x, manager_menu_y,
+        COMPLEX_MENU(skin_style(STYLE_TOP_MENU_MANAGER), manager_menu_x, manager_menu_y,
                      clamp_to_16(manager_menu_x + 150), clamp_to_16(manager_menu_y + 32), manager_text.c_str(),
                      COMPLEX_MENU_MANAGER, 0);
     if (new_manager_menu) {
@@ -1056,7 +1042,7 @@ void UPPER_AREA_PAGE::rebuild_menus()
         menu_bar->add_child(new_manager_menu, true);
         manager_menu = new_manager_menu;
         const int32_t right = manager_menu->width - 1;
-        news_count = new (std::nothrow) WM_SCRIPT(style_of(STYLE_INFO_BAR_NEWS_COUNT), clamp_to_16(right - 22), 4,
+        news_count = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_INFO_BAR_NEWS_COUNT), clamp_to_16(right - 22), 4,
                                                   clamp_to_16(right - 4), 16, "");
         if (news_count)
             manager_menu->add_child(news_count, true);
@@ -1066,8 +1052,8 @@ void UPPER_AREA_PAGE::rebuild_menus()
     const bool club = database && current_team_id >= 1 && current_team_id <= database->teams.count &&
                       database->get_team(current_team_id);
     auto* new_team_menu = new (std::nothrow)
-        COMPLEX_MENU(style_of(STYLE_TOP_MENU_TEAM), team_menu_x, team_menu_y, clamp_to_16(team_menu_x + team_menu_span),
-                     clamp_to_16(team_menu_y + 32), team_menu_text.c_str(), COMPLEX_MENU_TEAM,
+        COMPLEX_MENU(skin_style(STYLE_TOP_MENU_TEAM), team_menu_x, team_menu_y,
+                     clamp_to_16(team_menu_x + team_menu_span), clamp_to_16(team_menu_y + 32), team_menu_text.c_str(), COMPLEX_MENU_TEAM,
                      club ? current_team_id : 0);
     if (new_team_menu) {
         if (team_menu)
@@ -1082,7 +1068,7 @@ int32_t UPPER_AREA_PAGE::monitor()
     // 1. The preferences, asked by the application.
     if (app_requests.open_preferences) {
         app_requests.open_preferences = false;
-        open_screen_port("PREFERENCES_DIALOG", 65, "OK 66");
+        app_open_screen_port("PREFERENCES_DIALOG", 65, "OK 66");
         return 0;
     }
     // 3. The menu under the pointer opens again after the bar was rebuilt.
@@ -1105,7 +1091,7 @@ int32_t UPPER_AREA_PAGE::monitor()
     // 6.
     if (select_manager_request) {
         select_manager_request = false;
-        open_screen_port("SELECT_MANAGER_DIALOG", 1);
+        app_open_screen_port("SELECT_MANAGER_DIALOG", 1);
         return 0;
     }
     if (online_request_step_1) {
@@ -1129,7 +1115,7 @@ int32_t UPPER_AREA_PAGE::monitor()
     if (ftp_dialog_request && current_database && current_database->active_human_manager &&
         current_database->world) {
         ftp_dialog_request = false;
-        open_screen_port("FTP_INFO_DIALOG", current_database->active_human_manager->has_commissioner_rights());
+        app_open_screen_port("FTP_INFO_DIALOG", current_database->active_human_manager->has_commissioner_rights());
     }
     return 0;
 }

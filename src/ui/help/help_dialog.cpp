@@ -9,6 +9,7 @@
 #include "ui/framework/panel_frame.h"
 #include "ui/help/help_engine.h"
 #include "ui/panels/browser_panel.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/wm_manager.h"
 #include "ui/wm/skin.h"
 
@@ -102,5 +103,5 @@ int32_t HELP_DIALOG::handle_callback(WM_SCREEN_OBJECT*, void*, int32_t code)
     // Links a help page sends outside are opened by the browser itself,
     // through the checked opener: the data of this callback is the dialog,
     // never an address to trust.
-    return code == HELP_DIALOG_OK_CODE ? 4 : 0;
+    return code == HELP_DIALOG_OK_CODE ? WM_RESULT_REMOVE_POPUP : WM_RESULT_NONE;
 }

@@ -13,6 +13,7 @@
 #include "ui/framework/file_chooser.h"
 #include "ui/help/help_page.h"
 #include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
@@ -26,12 +27,6 @@ namespace {
 
 constexpr int16_t GRID_TOP = 16;
 constexpr int16_t EDIT_MAXIMUM = 32;
-
-WM_STYLE_SET* style_of(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
 
 int16_t clamp16(int32_t value)
 {
@@ -167,8 +162,8 @@ bool IMPORT_HISTORICAL_DIALOG::setup()
     const int32_t room_width = client ? client->width : width;
     const int32_t room_height = client ? client->height : height;
     // The standard row height, or more when the skin's labels need it.
-    WM_STYLE_SET* label_style = style_of(STYLE_DIALOG_FORM_LABEL);
-    WM_STYLE_SET* grid_style = style_of(STYLE_DIALOG_FORM_GRID);
+    WM_STYLE_SET* label_style = skin_style(STYLE_DIALOG_FORM_LABEL);
+    WM_STYLE_SET* grid_style = skin_style(STYLE_DIALOG_FORM_GRID);
     int32_t row_height = std::max<int32_t>(gs_grid_row_height, 1);
     if (auto* probe = new (std::nothrow) WM_SCRIPT(label_style, 0, 0, -1, -1, "Ag")) {
         const int32_t gaps = grid_style != nullptr ? grid_style->cell_top_gap + grid_style->cell_bottom_gap : 0;
@@ -178,7 +173,7 @@ bool IMPORT_HISTORICAL_DIALOG::setup()
     auto* grid = new (std::nothrow)
         WM_GRID(0, GRID_TOP, clamp16(std::max(room_width - 3, 1)), clamp16(std::max(room_height - 3, GRID_TOP + 1)),
                 clamp16(row_height), 2, nullptr, grid_style,
-                style_of(STYLE_DIALOG_FORM_GRID_SCROLLBAR), nullptr, nullptr);
+                skin_style(STYLE_DIALOG_FORM_GRID_SCROLLBAR), nullptr, nullptr);
     if (grid == nullptr)
         return false;
     grid->rows_per_page = clamp16(std::max<int32_t>((grid->height - GRID_TOP) / row_height, 1));
@@ -187,7 +182,7 @@ bool IMPORT_HISTORICAL_DIALOG::setup()
         return new (std::nothrow) WM_SCRIPT(label_style, 0, 0, -1, -1, text);
     };
     auto check = [&](const char* text, int32_t code, uint8_t state) -> WM_SCREEN_OBJECT* {
-        auto* box = new (std::nothrow) WM_CHECK_BOX(style_of(STYLE_DIALOG_CHECK_BOX), 0, 0, text, &handle_callback,
+        auto* box = new (std::nothrow) WM_CHECK_BOX(skin_style(STYLE_DIALOG_CHECK_BOX), 0, 0, text, &handle_callback,
                                                     this, code);
         if (box != nullptr)
             box->set_checked(state != 0);
@@ -195,7 +190,7 @@ bool IMPORT_HISTORICAL_DIALOG::setup()
     };
     FORM_ROWS rows(grid);
     auto edit = [&](const char* text, int32_t code) -> WM_SCREEN_OBJECT* {
-        auto* made = new (std::nothrow) WM_TEXT_EDIT(style_of(STYLE_DIALOG_TEXT_EDIT), 0, 0, rows.right_width(),
+        auto* made = new (std::nothrow) WM_TEXT_EDIT(skin_style(STYLE_DIALOG_TEXT_EDIT), 0, 0, rows.right_width(),
                                                      EDIT_MAXIMUM, text, &handle_callback, this, code);
         // The options follow every keystroke.
         if (made != nullptr)
@@ -205,9 +200,9 @@ bool IMPORT_HISTORICAL_DIALOG::setup()
     auto number = [&](int32_t value, int32_t code) { return edit(std::to_string(value).c_str(), code); };
     auto list = [&](int32_t code, std::initializer_list<const char*> items, int32_t selected) -> WM_LIST_BOX* {
         auto* box = new (std::nothrow)
-            WM_LIST_BOX(style_of(STYLE_DIALOG_LIST_BOX_ITEM), style_of(STYLE_DIALOG_LIST_BOX_POPUP),
-                        style_of(STYLE_DIALOG_LIST_BOX_READOUT), 0, 0, clamp16(rows.right_width() - 1), 19,
-                        &list_callback, this, code, style_of(STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
+            WM_LIST_BOX(skin_style(STYLE_DIALOG_LIST_BOX_ITEM), skin_style(STYLE_DIALOG_LIST_BOX_POPUP),
+                        skin_style(STYLE_DIALOG_LIST_BOX_READOUT), 0, 0, clamp16(rows.right_width() - 1), 19,
+                        &list_callback, this, code, skin_style(STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
         if (box != nullptr && box->popup == nullptr) {
             delete box;
             return nullptr;
@@ -232,7 +227,7 @@ bool IMPORT_HISTORICAL_DIALOG::setup()
         rows.blank();
         static const int16_t file_weights[] = {2, 1};
         auto* file_button = new (std::nothrow)
-            WM_BUTTON(style_of(STYLE_DIALOG_BUTTON), 0, 0, -1, -1,
+            WM_BUTTON(skin_style(STYLE_DIALOG_BUTTON), 0, 0, -1, -1,
                       with_file ? list_file_name.c_str() : "Click here to select file.", nullptr, &handle_callback,
                       this, HISTORICAL_DIALOG_SELECT_FILE, WM_BUTTON_EVENT_CLICK);
         rows.pair(label("OR select text file containing numerous entries (i.e. 'kestra01,1927')"), file_button,
@@ -240,7 +235,7 @@ bool IMPORT_HISTORICAL_DIALOG::setup()
     }
     if (mode == HISTORICAL_OPTIONS_TEAM) {
         auto* refresh = new (std::nothrow)
-            WM_BUTTON(style_of(STYLE_DIALOG_BUTTON), 0, 0, -1, -1, "Refresh Teams List", nullptr, &handle_callback,
+            WM_BUTTON(skin_style(STYLE_DIALOG_BUTTON), 0, 0, -1, -1, "Refresh Teams List", nullptr, &handle_callback,
                       this, HISTORICAL_DIALOG_REFRESH_TEAMS, WM_BUTTON_EVENT_CLICK);
         WM_LIST_BOX* teams = list(HISTORICAL_DIALOG_TEAM, {}, -1);
         if (teams != nullptr) {
@@ -365,13 +360,13 @@ int32_t IMPORT_HISTORICAL_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
         list_file_name = file_dialog->get_selected_file();
         file_dialog = nullptr;
         needs_refresh = 1;
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     }
     case HISTORICAL_DIALOG_FILE_CANCELLED:
         list_file_name.set("");
         file_dialog = nullptr;
         needs_refresh = 1;
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     default:
         break;
     }

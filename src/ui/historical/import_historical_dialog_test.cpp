@@ -109,13 +109,13 @@ protected:
     WM_SCREEN_OBJECT* control(const char* label) const
     {
         for (int32_t r = 0; r < grid()->row_count; ++r) {
-            WM_SCREEN_OBJECT* left = grid()->get_cell_object(r, 0);
+            WM_SCREEN_OBJECT* left = grid()->get_cell_object(GRID_COLUMN{0}, GRID_ROW{r});
             if (auto* box = dynamic_cast<WM_CHECK_BOX*>(left))
                 if (text_of(box) == label)
                     return box;
             if (text_of(left) == label)
-                return grid()->get_cell_object(r, 1);
-            if (auto* box = dynamic_cast<WM_CHECK_BOX*>(grid()->get_cell_object(r, 1)))
+                return grid()->get_cell_object(GRID_COLUMN{1}, GRID_ROW{r});
+            if (auto* box = dynamic_cast<WM_CHECK_BOX*>(grid()->get_cell_object(GRID_COLUMN{1}, GRID_ROW{r})))
                 if (text_of(box) == label)
                     return box;
         }
@@ -125,7 +125,7 @@ protected:
     {
         std::vector<std::string> found;
         for (int32_t r = 0; r < grid()->row_count; ++r)
-            found.push_back(text_of(grid()->get_cell_object(r, 0)));
+            found.push_back(text_of(grid()->get_cell_object(GRID_COLUMN{0}, GRID_ROW{r})));
         return found;
     }
     // Clicks into the edit, empties it and types the text a character a
@@ -348,7 +348,7 @@ TEST_F(ImportHistoricalDialog, TeamModeOffersTheSeasonsClubs)
     EXPECT_NE(control("Normalize ratings against neutral era"), nullptr);
 
     type_into(control("Enter Season Year"), "1928");
-    click_centre(grid()->get_cell_object(2, 0));
+    click_centre(grid()->get_cell_object(GRID_COLUMN{0}, GRID_ROW{2}));
     frames(2);
     EXPECT_EQ(items_of(control("Refresh Teams List")),
               (std::vector<std::string>{"Please select team", "1928 Boston Braves"}));
@@ -356,7 +356,7 @@ TEST_F(ImportHistoricalDialog, TeamModeOffersTheSeasonsClubs)
 
     // No Teams.csv: only the prompt, nothing to import.
     fs::remove(root / "hist" / "Teams.csv");
-    click_centre(grid()->get_cell_object(2, 0));
+    click_centre(grid()->get_cell_object(GRID_COLUMN{0}, GRID_ROW{2}));
     frames(2);
     EXPECT_EQ(items_of(control("Refresh Teams List")), (std::vector<std::string>{"Please select team"}));
 }

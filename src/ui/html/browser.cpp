@@ -50,12 +50,6 @@ bool starts_with(const char* text, const char* prefix)
     return text != nullptr && std::strncmp(text, prefix, std::strlen(prefix)) == 0;
 }
 
-WM_STYLE_SET* skin_style(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 // Gaps 0, left-justified text, pictures kept at their size.
 void plain_page_style(WM_STYLE_SET* style, uint32_t background, uint32_t text)
 {

@@ -297,8 +297,10 @@ void flow_text(HTML_ELEMENT_NODE* n, PIECE_KIND kind)
         }
         if (!has_break)
             break;
+        // The break ends the line: the container reaches down to where the
+        // next line starts, which makes it taller only for an empty line.
         new_line(p);
-        grow(p, p->cursor_x, p->cursor_y + p->line_height);
+        grow(p, p->cursor_x, p->cursor_y);
     }
 }
 
@@ -330,14 +332,20 @@ void layout_text_node(HTML_ELEMENT_NODE* n, PIECE_KIND kind)
 
 void layout_block(HTML_ELEMENT_NODE* n)
 {
-    layout_text_node(n, header_kind_of(n) != 0 ? PIECE_SORT_LINK : PIECE_LABEL);
     HTML_ELEMENT_NODE* p = n->parent;
+    // A block that starts beside inline content (a picture) shares its
+    // line; the block's end ends that line below the tallest thing on it.
+    const bool beside = !at_line_start(p);
+    const int32_t shared_line_bottom = p->cursor_y + p->line_height;
+    layout_text_node(n, header_kind_of(n) != 0 ? PIECE_SORT_LINK : PIECE_LABEL);
     n->line_height = n->text_height;
     layout_children(n);
     p->cursor_x = to16(line_start(p));
     p->line_height = p->text_height;
     if (!n->children.empty())
         p->cursor_y = to16(std::max<int32_t>(p->cursor_y, n->offset_y + n->height + margin_bottom(n)));
+    if (beside)
+        p->cursor_y = to16(std::max<int32_t>(p->cursor_y, shared_line_bottom));
     grow(p, n->offset_x + n->width, n->offset_y + n->height + margin_bottom(n));
 }
 

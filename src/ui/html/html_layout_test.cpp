@@ -212,6 +212,46 @@ TEST_F(HtmlLayout, TextWrapsAtBlanksAndLongWordsStayWhole)
     EXPECT_STREQ(static_cast<WM_SCRIPT*>(word->labels[0])->get_text(), "Supercalifragilistic");
 }
 
+// Text and links inside a block flow in the block's lines in document
+// order; a block beside a picture ends the picture's line; a block is as
+// high as its lines, with no empty line below its last.
+TEST_F(HtmlLayout, BlocksFlowTheirTextAroundTheirChildren)
+{
+    HTML_ELEMENT_NODE* body = lay(page("<div>x<br>y <a href=\"a.html\">L</a> z</div>"));
+    HTML_ELEMENT_NODE* div = find(body, HTML_TYPE_DIV);
+    ASSERT_EQ(div->children.size(), 3u);
+    const HTML_ELEMENT_NODE* before = div->children[0];
+    const HTML_ELEMENT_NODE* after = div->children[2];
+    ASSERT_EQ(before->labels.size(), 2u);
+    ASSERT_EQ(div->children[1]->links.size(), 1u);
+    ASSERT_EQ(after->labels.size(), 1u);
+    const WM_SCREEN_OBJECT* x = before->labels[0];
+    const WM_SCREEN_OBJECT* y = before->labels[1];
+    const WM_SCREEN_OBJECT* link = div->children[1]->links[0];
+    const WM_SCREEN_OBJECT* z = after->labels[0];
+    EXPECT_GT(y->y, x->y) << "the break starts line 2";
+    EXPECT_EQ(link->y, y->y) << "the link sits on line 2";
+    EXPECT_GE(link->x, y->x + y->width) << "right of the text before it";
+    EXPECT_EQ(z->y, link->y);
+    EXPECT_GE(z->x, link->x + link->width) << "the text after it follows it";
+
+    body = lay(page("<div>" + spacer(40, 40) + "<div>date</div><div>title</div></div>"));
+    const HTML_ELEMENT_NODE* date = find(body, HTML_TYPE_DIV, 1);
+    const HTML_ELEMENT_NODE* title = find(body, HTML_TYPE_DIV, 2);
+    ASSERT_FALSE(date->children.empty());
+    ASSERT_FALSE(title->children.empty());
+    const WM_SCREEN_OBJECT* date_label = date->children[0]->labels.at(0);
+    const WM_SCREEN_OBJECT* title_label = title->children[0]->labels.at(0);
+    EXPECT_GE(date_label->x, body->x + 5 + 40) << "the date beside the picture";
+    EXPECT_GE(title_label->y, body->y + 5 + 40) << "the title below the picture, not over it";
+
+    body = lay(page("<h3>Head</h3><p>text</p>"));
+    const WM_SCREEN_OBJECT* head = find(body, HTML_TYPE_H1 + 2)->children[0]->labels.at(0);
+    const WM_SCREEN_OBJECT* text = find(body, HTML_TYPE_P)->children[0]->labels.at(0);
+    EXPECT_EQ(text->y, head->y + head->height) << "no empty line below the heading";
+    EXPECT_EQ(find(body, HTML_TYPE_H1 + 2)->height, head->height);
+}
+
 TEST_F(HtmlLayout, CentredTextIsCentredInTheColumn)
 {
     HTML_ELEMENT_NODE* body = lay(page("<table width=\"300\"><tr><td align=\"center\">mid</td></tr></table>"));

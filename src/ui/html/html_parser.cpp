@@ -141,10 +141,13 @@ std::string trimmed(const char* text)
 
 int16_t clamp16(long value) { return int16_t(value > INT16_MAX ? INT16_MAX : value < INT16_MIN ? INT16_MIN : value); }
 
+// Text directly inside a block goes into a span of its own, so that it
+// flows in order with the block's other children instead of being
+// merged into the block's own text ahead of them.
 bool is_text_container(int32_t type)
 {
     return type == HTML_TYPE_BODY || type == HTML_TYPE_TD || type == HTML_TYPE_TH || type == HTML_TYPE_P ||
-           type == HTML_TYPE_LI;
+           type == HTML_TYPE_LI || type == HTML_TYPE_DIV || type == HTML_TYPE_IGNORE || html_is_heading(type);
 }
 
 bool takes_appended_text(int32_t type)

@@ -43,6 +43,12 @@ TEST_F(HtmlParser, TreesOfTheEdgeCases)
         {"a colspan of 3 leaves three cells, two fillers", "<table><tr><td colspan=\"3\">w</td></tr></table>",
          "body(table(tr(td(span:w),td,td)))"},
         {"an empty span is dropped", "<p><span></span>x</p>", "body(p(span:x\n))"},
+        {"text around a child of a div stays in order, in spans of its own",
+         "<div>x<br>y <a href=\"a.html\">L</a> z</div>", "body(div(span:x\ny ,a:L,span: z\n))"},
+        {"so does text around a bold run in a heading", "<h2>Top <b>bold</b> end</h2>",
+         "body(h2(span:Top ,span:bold,span: end\n))"},
+        {"and of a block the page has the view pass over", "<div class=\"i_x\">a<a href=\"a.html\">b</a>c</div>",
+         "body(ignore(span:a,a:b,span:c\n))"},
     };
     for (const CASE& c : cases) {
         HTML_PARSER& p = parse(page(c.body));

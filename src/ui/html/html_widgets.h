@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/menu.h"
@@ -32,8 +33,8 @@ enum : int32_t {
     HTML_CALLBACK_LIST_BOX = 41,
 };
 // The application's right-click codes for the person action menus.
-constexpr int32_t HTML_PLAYER_MENU_CODE = -1006;
-constexpr int32_t HTML_COACH_MENU_CODE = -1011;
+constexpr int32_t HTML_PLAYER_MENU_CODE = LINK_PLAYER_MENU;
+constexpr int32_t HTML_COACH_MENU_CODE = LINK_COACH_MENU;
 
 // Where a widget of the page lies.
 struct HTML_WIDGET_PLACE {

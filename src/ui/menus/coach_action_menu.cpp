@@ -4,14 +4,17 @@
 
 #include "model/database/database.h"
 #include "model/database/frame_requests.h"
+#include "model/player/player_actions.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
+#include "model/staff/manager_actions.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
 #include "ui/framework/page_factory.h"
 #include "ui/menus/person_actions.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/skin.h"
@@ -84,12 +87,6 @@ int32_t affiliate_job(int32_t action)
     if (action <= 240)
         return 2;
     return action <= 260 ? 4 : 5;
-}
-
-const WM_STYLE_SET* menu_style(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
 }
 
 }  // namespace
@@ -235,14 +232,14 @@ int32_t COACH_ACTION_BASE::handle_callback(WM_SCREEN_OBJECT*, void* user_data, i
     COACH* coach = base->coach;
     if (!coach)
         return 0;
-    coach->is_changed = 1;
+    mark_changed(*coach);
     HUMAN_MANAGER* manager = action_manager();
     switch (code) {
     case 201: {
         const int32_t arguments[] = {base->coach_id, 1};
         if (create_page_from_arguments(COACH_PAGE, arguments, 2) == PAGE_NOT_ALLOCATED)
             fatal_error_exit("COACH_ACTION_BASE::handle_callback - unable to create coach page");
-        return 10;
+        return WM_RESULT_SWITCH;
     }
     case 202:
         if (manager)
@@ -259,8 +256,7 @@ int32_t COACH_ACTION_BASE::handle_callback(WM_SCREEN_OBJECT*, void* user_data, i
             return 0;
         break;
     case 301:
-        coach->deleted = 1;
-        coach->release_picture();
+        delete_coach(*coach);
         break;
     default:
         if (code >= 210 && code <= 220) {
@@ -297,9 +293,9 @@ int32_t COACH_ACTION_BASE::handle_callback(WM_SCREEN_OBJECT*, void* user_data, i
 }
 
 COACH_ACTION_MENU::COACH_ACTION_MENU(int16_t x, int16_t y, int32_t coach_id, int32_t context_value)
-    : WM_FLOATING_MENU(menu_style("FLOATING_MENU_TITLE"), "", x, y, menu_style("FLOATING_MENU_POPUP"),
-                       menu_style("FLOATING_MENU_ITEM"), menu_style("FLOATING_MENU_ITEM_ALTERNATE"), false, false,
-                       menu_style("FLOATING_MENU_SEPARATOR"), nullptr, nullptr, nullptr)
+    : WM_FLOATING_MENU(skin_style("FLOATING_MENU_TITLE"), "", x, y, skin_style("FLOATING_MENU_POPUP"),
+                       skin_style("FLOATING_MENU_ITEM"), skin_style("FLOATING_MENU_ITEM_ALTERNATE"), false, false,
+                       skin_style("FLOATING_MENU_SEPARATOR"), nullptr, nullptr, nullptr)
 {
     base.init(coach_id, 0, context_value);
     int32_t cached = -1;

@@ -11,6 +11,7 @@
 #include "model/league/league.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/world/real_time_controls.h"
 #include "model/world/world.h"
 #include "platform/image.h"
 #include "platform/sys/input.h"
@@ -21,6 +22,7 @@
 #include "ui/framework/date_selector.h"
 #include "ui/framework/page_base.h"
 #include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/image_widget.h"
@@ -53,12 +55,6 @@ constexpr uint32_t CLEAR_OWNER_ON_CHOICE = 2;
 int16_t clamp16(int32_t n)
 {
     return int16_t(std::clamp<int32_t>(n, INT16_MIN, INT16_MAX));
-}
-
-const WM_STYLE_SET* style_of(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
 }
 
 }  // namespace
@@ -366,7 +362,7 @@ int32_t COMPLEX_MENU::process_events(bool popups)
 
 COMPLEX_MENU_POPUP::COMPLEX_MENU_POPUP(int16_t px, int16_t py, int32_t menu_kind, int32_t menu_subject,
                                        COMPLEX_MENU* menu, WM_EVENT_CALLBACK handler)
-    : WM_DIALOG(style_of(STYLE_COMPLEX_MENU_BACKGROUND), px, py, 480, 320, "", style_of(STYLE_COMPLEX_MENU_TITLE),
+    : WM_DIALOG(skin_style(STYLE_COMPLEX_MENU_BACKGROUND), px, py, 480, 320, "", skin_style(STYLE_COMPLEX_MENU_TITLE),
                 nullptr, nullptr),
       item_handler(handler),
       kind(menu_kind),
@@ -414,7 +410,7 @@ void COMPLEX_MENU_POPUP::clear_content()
         while (!canvas->children.empty())
             canvas->remove_child(canvas->children.last(), true, false);
     } else {
-        canvas = new (std::nothrow) WM_SCRIPT(style_of(STYLE_BLANK), 0, 0, clamp16(std::max(client_width() - 1, 1)),
+        canvas = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_BLANK), 0, 0, clamp16(std::max(client_width() - 1, 1)),
                                               clamp16(std::max(client_height() - 1, 1)), "");
         if (canvas)
             add_child(canvas, true);
@@ -483,7 +479,7 @@ void COMPLEX_MENU_POPUP::release_examined()
 int32_t COMPLEX_MENU_POPUP::monitor()
 {
     if (closing)
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     if (rebuild) {
         rebuild = 0;
         build_entries();
@@ -523,28 +519,18 @@ int32_t COMPLEX_MENU_POPUP::handle_callback(WM_SCREEN_OBJECT* control, void* use
     bool restart_clock = false;
     if (code == COMPLEX_MENU_CODE_PAUSE) {
         if (world) {
-            if (world->rts_speed != 0) {
-                world->rts_saved_speed = world->rts_speed;
-                world->rts_speed = 0;
-            } else {
-                world->rts_speed = world->rts_saved_speed;
-                if (world->rts_speed == 0)
-                    world->rts_speed = 1;
-            }
+            toggle_real_time_pause(*world, get_tick_count());
             restart_clock = true;
         }
     } else if (code == COMPLEX_MENU_CODE_SPEED) {
         auto* list = dynamic_cast<WM_LIST_BOX*>(control);
         if (!list && popup)
             list = popup->speed_list;
-        if (world && list) {
-            world->rts_saved_speed = list->selected_value;
-            world->rts_speed = list->selected_value;
-            restart_clock = true;
-        }
+        if (world && list)
+            restart_clock = set_real_time_speed(*world, list->selected_value, get_tick_count());
     } else if (code == COMPLEX_MENU_CODE_KEPT_VALUE) {
         if (auto* list = dynamic_cast<WM_LIST_BOX*>(control); list && world)
-            world->rts_kept_value = list->selected_value;
+            set_real_time_kept_value(*world, list->selected_value);
         if (popup)
             popup->pressed = 0;
     } else if (code == COMPLEX_MENU_CODE_TARGET_DATE) {
@@ -552,7 +538,7 @@ int32_t COMPLEX_MENU_POPUP::handle_callback(WM_SCREEN_OBJECT* control, void* use
         if (!selector && popup)
             selector = popup->target_date;
         if (world && selector)
-            world->latest_date_simulated = selector->date;
+            set_real_time_target_date(*world, selector->date);
         if (popup)
             popup->pressed = 0;
     } else if (code > COMPLEX_MENU_LEAGUE_ITEM_BASE && code < COMPLEX_MENU_LEAGUE_ITEM_BASE + 100000) {
@@ -582,11 +568,8 @@ int32_t COMPLEX_MENU_POPUP::handle_callback(WM_SCREEN_OBJECT* control, void* use
         if (popup)
             popup->top_bar_stale = 1;
     }
-    if (restart_clock && world) {
-        const uint32_t now = get_tick_count();
-        world->rts_last_tick = world->rts_last_refresh = world->rts_last_broadcast = now;
+    if (restart_clock)
         mark_all_pages_for_update();
-    }
     return 0;
 }
 
@@ -597,7 +580,7 @@ int16_t COMPLEX_MENU_POPUP::row_height()
     int16_t cached = -1;
     const int32_t skin_height = get_skin_constant(CONSTANT_COMPLEX_MENU_ROW_HEIGHT, &wm_skin, &cached);
     if (skin_height == 2) {
-        if (const WM_STYLE_SET* style = style_of(STYLE_GRID_BLANK))
+        if (const WM_STYLE_SET* style = skin_style(STYLE_GRID_BLANK))
             return clamp16(style->get_row_height(&screen_image));
     }
     return clamp16(std::max(skin_height - 2, 1));
@@ -611,7 +594,7 @@ WM_GRID* COMPLEX_MENU_POPUP::add_column(int32_t left, int32_t top, int32_t right
     const int16_t one_column[] = {1};
     auto* made = new (std::nothrow) WM_GRID(clamp16(left), clamp16(top), clamp16(std::max(right, left)),
                                             clamp16(std::max(bottom, top)), row_height(), 1, one_column,
-                                            style_of(STYLE_GRID_BLANK), nullptr, nullptr, nullptr);
+                                            skin_style(STYLE_GRID_BLANK), nullptr, nullptr, nullptr);
     if (!made)
         return nullptr;
     canvas->add_child(made, true);
@@ -631,7 +614,7 @@ WM_BUTTON* COMPLEX_MENU_POPUP::make_entry(int32_t column, int32_t row, const cha
 {
     if (!grid || !label)
         return nullptr;
-    auto* entry = new (std::nothrow) WM_BUTTON(style_of(STYLE_COMPLEX_MENU_BUTTON), 0, 0, 0, 0, label, nullptr,
+    auto* entry = new (std::nothrow) WM_BUTTON(skin_style(STYLE_COMPLEX_MENU_BUTTON), 0, 0, 0, 0, label, nullptr,
                                                callback, data, callback_code, WM_BUTTON_EVENT_CLICK);
     if (!entry)
         return nullptr;
@@ -673,7 +656,7 @@ WM_SCRIPT* COMPLEX_MENU_POPUP::add_headline(int32_t row, const char* text, const
 {
     if (!grid)
         return nullptr;
-    auto* label = new (std::nothrow) WM_SCRIPT(style_of(STYLE_COMPLEX_MENU_HEADLINE), 0, 0, 0, 0, text);
+    auto* label = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_COMPLEX_MENU_HEADLINE), 0, 0, 0, 0, text);
     if (!label)
         return nullptr;
     if (const IMAGE* icon = menu_skin_image(image_name)) {
@@ -692,7 +675,7 @@ void COMPLEX_MENU_POPUP::add_spacer(int32_t row, int16_t h)
     if (!grid)
         return;
     grid->set_row_height(h);
-    auto* blank = new (std::nothrow) WM_SCRIPT(style_of(STYLE_BLANK), 0, 0, 0, 0, "");
+    auto* blank = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_BLANK), 0, 0, 0, 0, "");
     if (blank && !grid->set_cell_object(0, row, blank))
         delete blank;
     grid->set_row_height(row_height());
@@ -702,10 +685,10 @@ WM_SCRIPT* COMPLEX_MENU_POPUP::add_label(int32_t column, int32_t row, const char
 {
     if (!grid)
         return nullptr;
-    auto* label = new (std::nothrow) WM_SCRIPT(style_of(style), 0, 0, 0, 0, text);
+    auto* label = new (std::nothrow) WM_SCRIPT(skin_style(style), 0, 0, 0, 0, text);
     // The styles named for these labels are made for light grounds; the
     // popup's is dark, so the caption takes the dialog labels' colour.
-    if (const WM_STYLE_SET* light = style_of(STYLE_DIALOG_LABEL); label && light)
+    if (const WM_STYLE_SET* light = skin_style(STYLE_DIALOG_LABEL); label && light)
         label->text_colour = light->fg_colour;
     if (label && !grid->set_cell_object(column, row, label)) {
         delete label;
@@ -718,7 +701,7 @@ WM_SCRIPT* COMPLEX_MENU_POPUP::add_line(int32_t left, int32_t top, int32_t right
 {
     if (!canvas)
         return nullptr;
-    auto* line = new (std::nothrow) WM_SCRIPT(style_of(STYLE_COMPLEX_MENU_LINE), clamp16(left), clamp16(top),
+    auto* line = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_COMPLEX_MENU_LINE), clamp16(left), clamp16(top),
                                               clamp16(right), clamp16(bottom), "");
     if (line)
         canvas->add_child(line, true);
@@ -729,7 +712,7 @@ WM_SCRIPT* COMPLEX_MENU_POPUP::add_title_label(const char* text)
 {
     if (!canvas)
         return nullptr;
-    auto* label = new (std::nothrow) WM_SCRIPT(style_of(STYLE_COMPLEX_MENU_TITLE), 0, 0, -1, -1, text);
+    auto* label = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_COMPLEX_MENU_TITLE), 0, 0, -1, -1, text);
     if (label)
         canvas->add_child(label, true);
     return label;
@@ -769,9 +752,9 @@ WM_MENU* COMPLEX_MENU_POPUP::add_cell_menu(int32_t column, int32_t row, const ch
     if (!grid)
         return nullptr;
     auto* menu = new (std::nothrow)
-        WM_MENU(0, 0, 0, 0, style_of(style), text, WM_MENU_BELOW, style_of(STYLE_MENU_BAR_MENU_POPUP),
-                style_of(STYLE_MENU_BAR_MENU_ITEM), style_of(STYLE_MENU_BAR_MENU_ITEM_ALTERNATE),
-                style_of(STYLE_MENU_BAR_MENU_SEPARATOR), nullptr, nullptr, nullptr);
+        WM_MENU(0, 0, 0, 0, skin_style(style), text, WM_MENU_BELOW, skin_style(STYLE_MENU_BAR_MENU_POPUP),
+                skin_style(STYLE_MENU_BAR_MENU_ITEM), skin_style(STYLE_MENU_BAR_MENU_ITEM_ALTERNATE),
+                skin_style(STYLE_MENU_BAR_MENU_SEPARATOR), nullptr, nullptr, nullptr);
     if (!menu)
         return nullptr;
     if (!grid->set_cell_object(column, row, menu)) {

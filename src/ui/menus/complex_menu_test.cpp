@@ -12,7 +12,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
-#include "ui/framework/top_bar_test_support.h"
+#include "ui/app/top_bar_test_support.h"
 #include "ui/menus/complex_menu.h"
 #include "ui/menus/complex_menu_parts.h"
 #include "ui/skin_names.h"

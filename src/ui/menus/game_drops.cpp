@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <string>
 
+#include "model/codes.h"
 #include "model/database/database.h"
+#include "model/game/bullpen_warm_up.h"
 #include "model/game/game.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
+#include "model/team/team_actions.h"
 #include "model/world/park.h"
 #include "platform/message_boxes.h"
 #include "platform/number_texts.h"
@@ -26,8 +29,6 @@ constexpr int32_t FIRST_OVERLAY_MARKER = 20;
 constexpr int32_t LAST_PARK_MARKER = 14;
 constexpr int32_t FROM_BULLPEN = 2;
 constexpr int32_t BULLPEN_SLOTS = 2;
-constexpr int POSITION_PITCHER = 1;
-constexpr int POSITION_DH = 10;
 constexpr int KIND_DEFENCE = 0;
 constexpr int KIND_DH = 10;
 constexpr int KIND_PINCH_HITTER = 11;
@@ -121,14 +122,7 @@ void edit_game_lineup(GAME_DROP_PAGE* page, GAME* game, int side, TEAM* team, WM
             return;
         if (on_spot) {
             team->set_game_lineup_spot(player->id, cell.column, game->use_dh[side] != 0);
-        } else if (hit && cell.kind == DROP_CELL_GAME_PITCHER && !team->is_in_game_lineup(player->id)) {
-            team->position_players[POSITION_PITCHER] = player->id;
-            team->game_starting_pitcher_id = player->id;
-            for (LINEUP_SPOT& spot : team->game_lineup) {
-                if (spot.position == POSITION_PITCHER)
-                    spot.player_id = player->id;
-            }
-        } else {
+        } else if (!hit || cell.kind != DROP_CELL_GAME_PITCHER || !set_game_starting_pitcher(*team, player->id)) {
             return;
         }
     } else if (on_spot) {
@@ -194,10 +188,7 @@ bool change_pitcher(GAME_DROP_PAGE* page, GAME* game, int side, PLAYER* player)
 {
     if (!confirmed(page, with_player("Do you want to insert %p as the new pitcher?", player)))
         return false;
-    for (int32_t& slot : game->bullpen_slots[side]) {
-        if (slot == player->id)
-            slot = 0;
-    }
+    leave_bullpen(*game, side, player->id);
     game->bring_in_reliever(side, player, true);
     return true;
 }
@@ -208,24 +199,14 @@ bool warm_up(GAME_DROP_PAGE* page, GAME* game, int side, int slot, PLAYER* playe
         return false;
     if (!confirmed(page, with_player("Do you want to warm up %p?", player)))
         return false;
-    int32_t& held = game->bullpen_slots[side][slot];
-    if (PLAYER* warming = player_of(held))
-        warming->game_block.warming_up = 0;
-    held = player->id;
-    player->game_block.warming_up = 1;
-    return true;
+    return current_database && warm_up_reliever(*current_database, *game, side, slot, *player);
 }
 
 bool sit_down(GAME_DROP_PAGE* page, GAME* game, int side, PLAYER* player)
 {
     if (!confirmed(page, with_player("Do you want to sit down %p?", player)))
         return false;
-    player->game_block.warming_up = 0;
-    for (int32_t& slot : game->bullpen_slots[side]) {
-        if (slot == player->id)
-            slot = 0;
-    }
-    return true;
+    return sit_down_reliever(*game, side, *player);
 }
 
 void substitute_in_game(GAME_DROP_PAGE* page, GAME* game, int side, WM_SCREEN_OBJECT* target, PLAYER* player,

@@ -18,6 +18,7 @@
 #include "ui/menus/complex_menu.h"
 #include "ui/menus/complex_menu_parts.h"
 #include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
@@ -29,7 +30,7 @@ constexpr int32_t CODE_ALMANAC_FIRST = 20000;
 constexpr int32_t CODE_ALMANAC_LAST = 29999;
 constexpr int32_t CODE_ALMANAC_OPTIONS = 30001;
 constexpr int32_t CODE_ALMANAC_GENERATE = 30002;
-constexpr int32_t CODE_ACT_AS = -1024;
+constexpr int32_t CODE_ACT_AS = LINK_ACT_AS;
 
 int teams_a_to_z(const void* a, const void* b, void*)
 {
@@ -156,7 +157,7 @@ void COMPLEX_MENU_POPUP::build_manager_menu()
     int32_t row = 8;
     if (team && team->human_team && team->human_id == manager->id) {
         const std::string home = std::string(DATABASE::get_team_name(team->team_id, database, false)) + " Home Screen";
-        add_global_entry(0, row++, home.c_str(), -1004, team->team_id);
+        add_global_entry(0, row++, home.c_str(), LINK_TEAM, team->team_id);
         if (full_rights)
             add_entry(0, row++, "Resign from Team", 10, 0);
     }
@@ -174,7 +175,7 @@ void COMPLEX_MENU_POPUP::build_manager_menu()
     add_spacer(6, 8);
     add_headline(7, "ADVANCED", IMAGE_MENU_ICON_ADVANCED);
     add_entry(0, 8, "Human Manager List", 34, 0);
-    add_entry(0, 9, "Select Human Manager", -1016, 0);
+    add_entry(0, 9, "Select Human Manager", LINK_SELECT_MANAGER, 0);
     row = 10;
     if (full_rights)
         add_entry(0, row++, "Add / Edit Human Manager", 35, 0);

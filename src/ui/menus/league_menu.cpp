@@ -39,12 +39,6 @@ bool has_parent(const LEAGUE* league)
     return league->parent_league_id != 0 || league->feeding_league_id != 0;
 }
 
-const WM_STYLE_SET* style_named(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 int32_t menu_row_height_constant()
 {
     int16_t cached = -1;
@@ -127,9 +121,9 @@ void COMPLEX_MENU_POPUP::build_league_menu()
     resize_popup(640 + 40 * F, 480 + 40 * F);
 
     auto* selector = new (std::nothrow)
-        WM_MENU(0, 0, 259, 29, style_named(STYLE_COMPLEX_MENU_HEADLINE_BUTTON), "Select active league...",
-                WM_MENU_BELOW, style_named(STYLE_MENU_BAR_MENU_POPUP), style_named(STYLE_MENU_BAR_MENU_ITEM_ICON),
-                style_named(STYLE_MENU_BAR_MENU_ITEM_ICON_ALTERNATE), style_named(STYLE_MENU_BAR_MENU_SEPARATOR),
+        WM_MENU(0, 0, 259, 29, skin_style(STYLE_COMPLEX_MENU_HEADLINE_BUTTON), "Select active league...",
+                WM_MENU_BELOW, skin_style(STYLE_MENU_BAR_MENU_POPUP), skin_style(STYLE_MENU_BAR_MENU_ITEM_ICON),
+                skin_style(STYLE_MENU_BAR_MENU_ITEM_ICON_ALTERNATE), skin_style(STYLE_MENU_BAR_MENU_SEPARATOR),
                 nullptr, nullptr, nullptr);
     if (selector) {
         canvas->add_child(selector, true);

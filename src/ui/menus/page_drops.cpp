@@ -10,7 +10,9 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
+#include "model/staff/manager_actions.h"
 #include "model/team/team.h"
+#include "model/team/team_actions.h"
 #include "model/transactions/draft.h"
 #include "model/transactions/rule5_draft.h"
 #include "model/world/park.h"
@@ -221,7 +223,7 @@ void drop_on_shop(TRANSACTIONS_DROP_PAGE* page, WM_SCREEN_OBJECT* target, PLAYER
         return;
     page->set_shopped_player(player->id);
     player->add_morale_event(28);
-    --manager->shop_allowance;
+    use_shop_allowance(*manager);
     page->refresh_after_drop();
 }
 
@@ -293,8 +295,8 @@ void drop_on_draft_page(WM_PAGE_BASE* page_base, WM_SCREEN_OBJECT* target, int32
             if (!organisation || !manager->can_control_team(organisation->team_id))
                 continue;
             const LEAGUE* league = current_database->get_league(draft ? draft->league_id : organisation->league_id);
-            if (league && organisation->count_protected_players() < league->expansion_protected_players)
-                member->draft_protected = 1;
+            if (league)
+                protect_from_expansion_draft(*organisation, *member, *league);
         }
         page->refresh_after_drop();
         return;

@@ -23,6 +23,7 @@
 #include "ui/menus/complex_menu.h"
 #include "ui/menus/complex_menu_parts.h"
 #include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
@@ -31,12 +32,6 @@
 #include "ui/wm/style_set.h"
 
 namespace {
-
-const WM_STYLE_SET* style_named(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
 
 int events_by_date(const void* a, const void* b, void*)
 {
@@ -138,7 +133,7 @@ void COMPLEX_MENU_POPUP::build_play_menu()
     add_headline(row++, "TODAY", IMAGE_MENU_ICON_PLAY);
     add_spacer(row++, 4);
     set_columns(2, indented);
-    set_entry_icon(add_entry(1, row++, "Finish Today", -1008, 0), IMAGE_MENU_ICON_FINISH_TODAY, 30);
+    set_entry_icon(add_entry(1, row++, "Finish Today", LINK_FINISH_TODAY, 0), IMAGE_MENU_ICON_FINISH_TODAY, 30);
     set_columns(1, one);
 
     // 3. Today's game of the manager.
@@ -218,12 +213,12 @@ void COMPLEX_MENU_POPUP::build_play_menu()
             if (pause)
                 pause->set_tool_tip("Pauses/continues the active real-time simulation");
             set_entry_icon(pause, world->rts_speed != 0 ? IMAGE_MENU_ICON_BASICS : IMAGE_MENU_ICON_GAME_BASICS, 30);
-            WM_BUTTON* finish = add_global_entry(1, row++, "Finish Simulation", 138, 0);
+            WM_BUTTON* finish = add_global_entry(1, row++, "Finish Simulation", LINK_FINISH_SIM, 0);
             if (finish)
                 finish->set_tool_tip("Completes all games of the real-time simulation");
             set_entry_icon(finish, IMAGE_MENU_ICON_FINISH_TODAY, 30);
         } else {
-            WM_BUTTON* start = add_global_entry(1, row++, "Start Real-Time Simulation", 136, 0);
+            WM_BUTTON* start = add_global_entry(1, row++, "Start Real-Time Simulation", LINK_START_REAL_TIME, 0);
             if (start)
                 start->set_tool_tip("Starts the real-time simulation in the background");
             set_entry_icon(start, IMAGE_MENU_ICON_GAME_BASICS, 30);
@@ -242,9 +237,9 @@ void COMPLEX_MENU_POPUP::build_play_menu()
         set_columns(3, label_row);
         add_label(1, row, STYLE_GRID_ENTRY_LEFT, "Simulation Speed");
         auto* speeds = new (std::nothrow) WM_LIST_BOX(
-            style_named(STYLE_DIALOG_LIST_BOX_ITEM), style_named(STYLE_DIALOG_LIST_BOX_POPUP),
-            style_named(STYLE_DIALOG_LIST_BOX_READOUT), 0, 0, 99, int16_t(R - 1), &speed_chosen, this,
-            COMPLEX_MENU_CODE_SPEED, style_named(STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
+            skin_style(STYLE_DIALOG_LIST_BOX_ITEM), skin_style(STYLE_DIALOG_LIST_BOX_POPUP),
+            skin_style(STYLE_DIALOG_LIST_BOX_READOUT), 0, 0, 99, int16_t(R - 1), &speed_chosen, this,
+            COMPLEX_MENU_CODE_SPEED, skin_style(STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
         if (speeds) {
             for (const SPEED_CHOICE& choice : speed_choices)
                 speeds->add_item(choice.text, false, choice.value);
@@ -285,12 +280,12 @@ void COMPLEX_MENU_POPUP::build_play_menu()
             text += std::string("at ") + DATABASE::get_team_name(next->home_team, database, true);
         text += ", " + std::to_string(next->month) + "/" + std::to_string(next->day) + "/" +
                 std::to_string(next->year) + ")";
-        add_global_entry(0, row++, text.c_str(), -1036, next->game_id);
+        add_global_entry(0, row++, text.c_str(), LINK_PLAY_TO_GAME, next->game_id);
     }
-    add_global_entry(0, row++, "... Specified Date", -1025, 0);
-    add_global_entry(0, row++, "... Next Week", -1018, 0);
-    add_global_entry(0, row++, "... Next Month", -1019, 0);
-    add_global_entry(0, row++, "... Next Year", -1020, 0);
+    add_global_entry(0, row++, "... Specified Date", LINK_PLAY_TO_DATE_DIALOG, 0);
+    add_global_entry(0, row++, "... Next Week", LINK_PLAY_WEEK, 0);
+    add_global_entry(0, row++, "... Next Month", LINK_PLAY_MONTH, 0);
+    add_global_entry(0, row++, "... Next Year", LINK_PLAY_YEAR, 0);
 
     // 8. Auto-play to an event of the league.
     add_spacer(row++, 8);
@@ -306,13 +301,13 @@ void COMPLEX_MENU_POPUP::build_play_menu()
     for (int32_t i = 0; i < events.count; ++i) {
         auto* event = static_cast<LEAGUE_EVENT*>(events.get(i));
         const std::string text = std::string(get_date_text(event->start_date, 2)) + ": " + event->name.c_str();
-        add_global_entry(0, row++, text.c_str(), -1022, event->type);
+        add_global_entry(0, row++, text.c_str(), LINK_PLAY_TO_EVENT, event->type);
     }
     events.remove_all();
     if (league->league_state == LEAGUE_STATE_PLAYOFFS)
-        add_global_entry(0, row++, "... until next Playoff Round", -1037, 0);
+        add_global_entry(0, row++, "... until next Playoff Round", LINK_PLAY_ROUND, 0);
     if (league->league_state < LEAGUE_STATE_OFFSEASON)
-        add_global_entry(0, row++, "... until Playoffs end", -1021, 0);
+        add_global_entry(0, row++, "... until Playoffs end", LINK_PLAY_PLAYOFFS, 0);
 
     // 9. Advanced.
     if (!world->rts_running) {

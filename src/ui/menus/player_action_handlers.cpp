@@ -4,27 +4,30 @@
 
 #include <new>
 
-#include "model/contracts/contract_offer.h"
+#include "model/contracts/minor_league_offer.h"
 #include "model/contracts/trade.h"
 #include "model/creation/random_coaches.h"
 #include "model/database/database.h"
 #include "model/database/database_files.h"
 #include "model/mail/award_news.h"
 #include "model/player/player.h"
+#include "model/player/player_actions.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
+#include "model/staff/manager_actions.h"
 #include "model/team/team.h"
+#include "model/team/team_actions.h"
 #include "model/transactions/release_and_waivers.h"
 #include "model/world/world.h"
 #include "platform/message_boxes.h"
 #include "platform/progress_dialog.h"
 #include "ui/framework/page_factory.h"
 #include "ui/menus/person_actions.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/screen_areas.h"
 
 namespace {
 
-constexpr int32_t PAGE_OPENED = 10;
 constexpr int32_t PLAYER_PAGE = 4;
 constexpr int32_t TEAM_PAGE = 3;
 constexpr int32_t PLAYER_CONTRACT_PAGE = 34;
@@ -39,7 +42,7 @@ int32_t open_page(int32_t page_id, std::initializer_list<int32_t> arguments, con
 {
     if (create_page_from_arguments(page_id, arguments.begin(), int32_t(arguments.size())) == PAGE_NOT_ALLOCATED)
         fatal_error_exit(fatal_text);
-    return PAGE_OPENED;
+    return WM_RESULT_SWITCH;
 }
 
 const PLAYER* selected_player(int32_t index)
@@ -75,21 +78,11 @@ int32_t trade_for_player(PLAYER_ACTION_BASE* base)
     return open_page(ACTION_TRANSACTIONS_PAGE_ID, {8, trade->trade_id, 0}, TRANSACTIONS_PAGE_FAILED);
 }
 
-// The first other club of the base team's league that is neither deleted nor
-// an all-star club, as its organisation.
 int32_t trade_away_player(PLAYER_ACTION_BASE* base)
 {
     if (!current_database || !base->team)
         return 0;
-    const TEAM* partner = nullptr;
-    for (int32_t i = 0; i < current_database->teams.count && !partner; ++i) {
-        const auto* team = static_cast<const TEAM*>(current_database->teams.data[i]);
-        if (team && !team->deleted && !team->allstar_team && team != base->team &&
-            team->league_id == base->team->league_id)
-            partner = team;
-    }
-    if (partner && partner->parent_team_id != 0)
-        partner = team_by_id(partner->parent_team_id);
+    const TEAM* partner = first_trade_partner(*current_database, *base->team);
     if (!partner)
         return 0;
     TRADE* trade = DATABASE::get_or_create_trade(action_manager_team_id(), partner->team_id);
@@ -106,20 +99,9 @@ int32_t create_note(PLAYER_ACTION_BASE* base)
     HUMAN_MANAGER* manager = action_manager();
     if (!manager)
         return 0;
-    auto* note = new (std::nothrow) MANAGER_NOTE();
-    if (!note)
+    const CALENDAR_DATE* today = current_database->world ? &current_database->world->current_date : nullptr;
+    if (!add_player_note(*manager, base->player_id, today, DATABASE::get_player_name(base->player_id, true)))
         return 0;
-    if (current_database->world)
-        note->date = current_database->world->current_date;
-    // The note's first value names the player it is about.
-    note->values[0] = base->player_id;
-    manager->add_scouted_player(base->player_id);
-    note->text.set("Note about ");
-    note->text.append(DATABASE::get_player_name(base->player_id, true));
-    if (!manager->notes.add(note)) {
-        delete note;
-        return 0;
-    }
     return open_page(MANAGER_NEWS_PAGE, {2, manager->notes.count - 1, 0}, CONTRACT_PAGE_FAILED);
 }
 
@@ -140,10 +122,8 @@ int32_t shop_player(PLAYER_ACTION_BASE* base)
         player_action_page_hooks.shopped_player_id ? player_action_page_hooks.shopped_player_id() : 0;
     if (shopped != base->player_id) {
         base->player->add_morale_event(28);
-        if (HUMAN_MANAGER* manager = action_manager()) {
-            if (manager->shop_allowance > 0)
-                --manager->shop_allowance;
-        }
+        if (HUMAN_MANAGER* manager = action_manager())
+            use_shop_allowance(*manager);
     }
     transactions_page_view = 8;
     return open_page(ACTION_TRANSACTIONS_PAGE_ID, {9, 0, base->player_id}, TRANSACTIONS_PAGE_FAILED);
@@ -158,56 +138,13 @@ bool done()
 
 bool offer_minor_contract(PLAYER_ACTION_BASE* base, int32_t kind)
 {
-    const int32_t team_id = action_manager_team_id();
-    if (team_id == 0)
-        return false;
-    PLAYER* player = base->player;
-    const CONTRACT_OFFER* answered = player->find_answered_offer(kind, team_id);
-    CONTRACT_OFFER* offer = nullptr;
-    if (answered) {
-        bool created = false;
-        offer = player->find_or_create_offer(kind, team_id, &created);
-        if (!offer)
-            return false;
-        offer->copy(*answered);
-    } else {
-        offer = new (std::nothrow) CONTRACT_OFFER();
-        if (!offer)
-            return false;
-    }
-    offer->clear();
-    offer->prepare(kind, team_id, player->id, false);
-    offer->active = 1;
-    offer->answered = 0;
-    if (answered) {
-        player->submit_offer(offer);
-    } else {
-        DATABASE::add_contract_offer(offer);
-        player->contract_offers.add(offer);
-    }
-    return true;
+    return offer_minor_league_terms(*base->player, kind, action_manager_team_id());
 }
 
-bool set_rotation_slot(PLAYER_ACTION_BASE* base, int32_t slot)
+bool put_in_rotation(PLAYER_ACTION_BASE* base, int32_t slot)
 {
-    TEAM* team = base->team;
-    PLAYER* player = base->player;
-    if (!team || !player)
+    if (!base->team || !base->player || !set_rotation_slot(*base->team, *base->player, slot))
         return false;
-    for (int16_t& value : player->pitching_role_values)
-        value = 0;
-    int32_t previous = -1;
-    for (int32_t i = 0; i < 6; ++i) {
-        if (team->pitching_slots[i] == player->id) {
-            team->pitching_slots[i] = 0;
-            previous = i;
-        }
-    }
-    // A starter moved within the rotation swaps places with the holder; a
-    // newcomer simply takes the slot.
-    if (previous >= 0 && team->pitching_slots[slot] != 0)
-        team->pitching_slots[previous] = team->pitching_slots[slot];
-    team->pitching_slots[slot] = player->id;
     return done();
 }
 
@@ -219,53 +156,26 @@ void save_players_with_progress()
     close_progress_bar_dialog();
 }
 
-void remove_from_list(PTRARRAY& list, const void* entry)
-{
-    for (int32_t i = list.count - 1; i >= 0; --i) {
-        if (list.data[i] == entry)
-            list.remove_at(i);
-    }
-}
-
-bool listed(const PTRARRAY& list, const void* entry)
-{
-    for (int32_t i = 0; i < list.count; ++i) {
-        if (list.data[i] == entry)
-            return true;
-    }
-    return false;
-}
-
 bool retire_player(PLAYER_ACTION_BASE* base, bool several)
 {
-    PLAYER* player = base->player;
-    if (TEAM* team = team_by_id(player->team_id))
-        become_free_agent(team, player, false);
-    player->retired = 1;
-    player->retirement_year = int16_t(current_year());
-    player->add_history_line("Retired from professional baseball.", 0);
+    if (!retire_player_by_hand(*current_database, *base->player, current_year()))
+        return false;
     if (!several)
         show_action_box("The player is now retired. You can find him in the list of retired players, under the "
                         "league history section.",
                         "Information", 30000042);
-    remove_from_list(current_database->active_players, player);
     return done();
 }
 
 bool unretire_player(PLAYER_ACTION_BASE* base, bool several)
 {
-    PLAYER* player = base->player;
-    player->add_history_line("Retired from retirement.", 0);
+    const CALENDAR_DATE* today = current_database->world ? &current_database->world->current_date : nullptr;
+    if (!unretire_player(*current_database, *base->player, today))
+        return false;
     if (!several)
         show_action_box("The player is now unretired. You can find him in the free agents list.", "Information",
                         30000041);
     refresh_action_area();
-    if (!listed(current_database->active_players, player))
-        current_database->active_players.add(player);
-    player->retired = 0;
-    player->free_agent = 1;
-    if (current_database->world)
-        player->age = int16_t(player->date_of_birth.years_between(current_database->world->current_date));
     return true;
 }
 
@@ -286,13 +196,8 @@ bool turn_into_coach(PLAYER_ACTION_BASE* base)
 
 bool put_on_trading_block(PLAYER_ACTION_BASE* base, uint8_t status)
 {
-    base->player->trade_status = status;
-    if (status == 2 && base->team) {
-        KELM_STRING text("Put %n on the trading block.");
-        int32_t position = 0;
-        text.replace_next("%n", base->player->get_html_link(), &position);
-        base->team->add_news_line(text.c_str(), true);
-    }
+    if (!set_trade_status(*base->player, base->team, status))
+        return false;
     return done();
 }
 
@@ -373,7 +278,7 @@ bool perform_player_action(int32_t action, PLAYER_ACTION_BASE* base, bool severa
     if (!base || !base->player || !current_database)
         return false;
     PLAYER* player = base->player;
-    player->is_changed = 1;
+    mark_changed(*player);
     if (several && !player_action_is_offered(action, base))
         return false;
     HUMAN_MANAGER* manager = action_manager();
@@ -425,8 +330,7 @@ bool perform_player_action(int32_t action, PLAYER_ACTION_BASE* base, bool severa
         save_players_with_progress();
         return done();
     case 15:
-        player->hall_of_fame = 0;
-        player->inducted = 0;
+        remove_from_hall_of_fame(*player);
         save_players_with_progress();
         return done();
     case 36:
@@ -508,7 +412,7 @@ bool perform_player_action(int32_t action, PLAYER_ACTION_BASE* base, bool severa
         break;
     }
     if (action >= 16 && action <= 21)
-        return set_rotation_slot(base, action - 16);
+        return put_in_rotation(base, action - 16);
     if (action >= 37 && action <= 75 && action % 10 != 6) {
         const int32_t kind = (action - 37) / 10;
         if (team)

@@ -717,18 +717,12 @@ bool submenu_separator(int32_t action)
            (action >= 127 && action <= 177);
 }
 
-const WM_STYLE_SET* menu_style(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 }  // namespace
 
 PLAYER_ACTION_MENU::PLAYER_ACTION_MENU(int16_t x, int16_t y, int32_t player_id_value, int32_t context_value)
-    : WM_FLOATING_MENU(menu_style("FLOATING_MENU_TITLE"), "", x, y, menu_style("FLOATING_MENU_POPUP"),
-                       menu_style("FLOATING_MENU_ITEM"), menu_style("FLOATING_MENU_ITEM_ALTERNATE"), false, false,
-                       menu_style("FLOATING_MENU_SEPARATOR"), nullptr, nullptr, nullptr)
+    : WM_FLOATING_MENU(skin_style("FLOATING_MENU_TITLE"), "", x, y, skin_style("FLOATING_MENU_POPUP"),
+                       skin_style("FLOATING_MENU_ITEM"), skin_style("FLOATING_MENU_ITEM_ALTERNATE"), false, false,
+                       skin_style("FLOATING_MENU_SEPARATOR"), nullptr, nullptr, nullptr)
 {
     init(player_id_value, 0, context_value);
     int32_t cached = -1;

@@ -7,6 +7,7 @@
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/team/team_actions.h"
 #include "model/world/world.h"
 #include "platform/sys/input.h"
 #include "ui/framework/page_base.h"
@@ -218,8 +219,7 @@ void drop_on_seven_days(TEAM_DROP_PAGE* page, TEAM* team, WM_SCREEN_OBJECT* targ
         if (on_spot) {
             team->set_seven_day_lineup_spot(cell.row, player_id, cell.column);
         } else if (on_extra) {
-            team->remove_from_seven_day_lineup(cell.row, player_id);
-            team->seven_day_starters[cell.row] = player_id;
+            set_seven_day_starter(*team, cell.row, player_id);
         } else {
             return;
         }
@@ -229,14 +229,8 @@ void drop_on_seven_days(TEAM_DROP_PAGE* page, TEAM* team, WM_SCREEN_OBJECT* targ
     const int32_t from_day = source - 1;
     if (!valid_day(from_day))
         return;
-    if (on_extra && cell.part == 0) {
-        team->seven_day_starters[cell.row] = team->seven_day_starters[from_day];
-        if (cell.row != from_day)
-            team->seven_day_starters[from_day] = 0;
-    } else if (on_extra) {
-        const int32_t kept = team->seven_day_starters[cell.row];
-        team->seven_day_starters[cell.row] = team->seven_day_starters[from_day];
-        team->seven_day_starters[from_day] = kept;
+    if (on_extra) {
+        move_seven_day_starter(*team, from_day, cell.row, cell.part != 0);
     } else if (on_spot && cell.row == from_day) {
         team->swap_seven_day_lineup_spots(from_day, player_id, cell.column);
     } else if (on_spot) {

@@ -6,6 +6,7 @@
 #include "model/database/frame_requests.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_actions.h"
 #include "model/staff/foreign_person.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -63,20 +64,6 @@ struct MOVE {
     }
 };
 
-// The pull-back mark: a manager's revocable waiver is withdrawn as soon as
-// anyone claims the player.
-void mark_pull_back(PLAYER* player)
-{
-    player->extra_flag_b = 1;
-}
-
-// The mark of a player his organisation let go: he will not sign with it
-// again while he is a free agent.
-void mark_released(PLAYER* player)
-{
-    player->transaction_flag_a = 1;
-}
-
 // The first of the four common refusals that holds.
 bool common_rules(const MOVE& m, int rule_count)
 {
@@ -107,7 +94,7 @@ bool release(const MOVE& m)
         return false;
     if (m.quiet) {
         m.organisation->release_player(m.player, true);
-        mark_released(m.player);
+        mark_released_by_organisation(*m.player);
         return true;
     }
     KELM_STRING question = m.text("Do you really want to release ", "?");
@@ -376,13 +363,7 @@ bool dispatch(const MOVE& m)
     case 132:
     case 133:
     case 134:
-        p->trade_status = uint8_t(m.action - 132);
-        if (m.action == 134 && organisation) {
-            KELM_STRING text("Put %n on the trading block.");
-            int32_t position = 0;
-            text.replace_next("%n", p->get_html_link(), &position);
-            organisation->add_news_line(text.c_str(), true);
-        }
+        set_trade_status(*p, organisation, m.action - 132);
         return true;
     case 177:
         return release(m);
@@ -408,7 +389,7 @@ bool dispatch(const MOVE& m)
         if (!m.quiet)
             return invalid(m);
         designate_and_place_on_waivers(organisation, p, m.option_rule(), true);
-        mark_pull_back(p);
+        p->mark_pull_back_if_claimed();
         return true;
     case 136:
         return waive(m);
@@ -416,7 +397,7 @@ bool dispatch(const MOVE& m)
         if (!m.quiet)
             return invalid(m);
         place_on_waivers(p, organisation, m.option_rule());
-        mark_pull_back(p);
+        p->mark_pull_back_if_claimed();
         return true;
     case 137:
         return remove_from_waivers(m);
@@ -488,7 +469,7 @@ bool dispatch(const MOVE& m)
         return activate(m);
     case 176:
         // The entry switches the computer's level moves of this player.
-        p->stay_at_level = p->stay_at_level ? 0 : 1;
+        toggle_stay_at_level(*p);
         return true;
     default:
         return invalid(m);

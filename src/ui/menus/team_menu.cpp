@@ -35,12 +35,6 @@ int teams_a_to_z(const void* a, const void* b, void*)
     return compare_teams_by_name(static_cast<const TEAM*>(a), static_cast<const TEAM*>(b), 1);
 }
 
-const WM_STYLE_SET* style_named(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 }  // namespace
 
 void COMPLEX_MENU_POPUP::build_team_menu()
@@ -51,9 +45,9 @@ void COMPLEX_MENU_POPUP::build_team_menu()
     resize_popup(640 + 40 * F, 412 + 50 * F);
 
     auto* selector = new (std::nothrow)
-        WM_MENU(0, 0, 259, 29, style_named(STYLE_COMPLEX_MENU_HEADLINE_BUTTON), "Select active team...",
-                WM_MENU_BELOW, style_named(STYLE_MENU_BAR_MENU_POPUP), style_named(STYLE_MENU_BAR_MENU_ITEM_ICON),
-                style_named(STYLE_MENU_BAR_MENU_ITEM_ICON_ALTERNATE), style_named(STYLE_MENU_BAR_MENU_SEPARATOR),
+        WM_MENU(0, 0, 259, 29, skin_style(STYLE_COMPLEX_MENU_HEADLINE_BUTTON), "Select active team...",
+                WM_MENU_BELOW, skin_style(STYLE_MENU_BAR_MENU_POPUP), skin_style(STYLE_MENU_BAR_MENU_ITEM_ICON),
+                skin_style(STYLE_MENU_BAR_MENU_ITEM_ICON_ALTERNATE), skin_style(STYLE_MENU_BAR_MENU_SEPARATOR),
                 nullptr, nullptr, nullptr);
     if (selector)
         canvas->add_child(selector, true);

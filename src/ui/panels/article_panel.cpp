@@ -16,6 +16,7 @@
 #include "platform/kelm_string.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/person_picture_images.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/script.h"
@@ -291,7 +292,7 @@ void ARTICLE_PANEL::add_body(int32_t at_y, int32_t picture_end)
         text_cut = true;
         auto* more = new (std::nothrow)
             WM_BUTTON(button_style, 0, 0, -1, -1, "Read more...", nullptr, &APP_FRAMEWORK::global_handle_callback,
-                      reinterpret_cast<void*>(intptr_t(ARTICLE_READ_MORE_CODE)), message ? message->message_id : 0,
+                      reinterpret_cast<void*>(intptr_t(LINK_PAGE_HANDLER)), message ? message->message_id : 0,
                       WM_BUTTON_EVENT_CLICK);
         if (!more)
             return;

@@ -15,8 +15,6 @@ class MAIL_MESSAGE;
 class WM_SCRIPT;
 struct WM_LYT_APP_INFO;
 
-// "Read more..." hands this code and the message id to the shown page.
-constexpr int32_t ARTICLE_READ_MORE_CODE = -1009;
 // The picture's side, and the gap the text leaves beside it.
 constexpr int32_t ARTICLE_PICTURE_WIDTH = 50;
 constexpr int32_t ARTICLE_PICTURE_INDENT = 58;

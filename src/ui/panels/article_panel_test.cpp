@@ -12,6 +12,7 @@
 #include "platform/sys/message_box.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/style_set.h"
 
@@ -206,6 +207,8 @@ TEST_F(ArticlePanel, ReadMoreOnlyWhenCutAndJustifiedLines)
     EXPECT_EQ(more->x - back->x, back->left_gap);
     EXPECT_GE(200 - back->top_gap, (more->y - back->y) + 8);
     EXPECT_EQ(more->callback_code, 2);
+    // The global handler hands it on to the shown page, which opens the message.
+    EXPECT_EQ(intptr_t(more->user_data), intptr_t(LINK_PAGE_HANDLER));
 
     // The first line runs from the margin to the margin exactly.
     std::vector<WM_SCREEN_OBJECT*> line = row_of(panel, "Today");

@@ -22,6 +22,7 @@
 #include "ui/framework/panel_frame.h"
 #include "ui/panels/report_links.h"
 #include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/script.h"
@@ -300,7 +301,7 @@ int32_t BROWSER_PANEL::handle_callback(WM_SCREEN_OBJECT* object, void* data, int
                                  : link->data_command == HTML_LINK_PLAYER ? LINK_PLAYER
                                                                           : LINK_COACH;
             APP_FRAMEWORK::global_handle_callback(object, page, link->data_id);
-            return 10;
+            return WM_RESULT_SWITCH;
         }
         case HTML_LINK_SORT:
             // Only a page that is still shown is sorted.

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -14,6 +16,8 @@
 #include "model/database/database_test_support.h"
 #include "platform/sys/input.h"
 #include "reports/testing/report_test_kit.h"
+#include "reports/league_home_page.h"
+#include "ui/wm/screen_areas.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/page_history.h"
 #include "ui/framework/page_link.h"
@@ -411,6 +415,146 @@ TEST(BrowserFileLinks, OnlyPagesTextsAndPictures)
     const char* refused[] = {"/a/run.sh", "/a/b.desktop", "/a/b", "/a.html/b", "/a/b.html.exe", "", "/a/.", nullptr};
     for (const char* path : refused)
         EXPECT_FALSE(browser_file_link_allowed(path)) << (path ? path : "(null)");
+}
+
+// The report pages' own style sheet, as a loaded game has it beside its
+// report folders.
+void install_report_style_sheet(const fs::path& html)
+{
+    fs::copy_file(fs::path(installed_data_path()) / "templates" / "styles_duva default.css", html / "styles.css",
+                  fs::copy_options::overwrite_existing);
+    clear_browser_cache();
+}
+
+// Shows the panel on the bench in a content area of the game's size.
+void show_on_bench(BROWSER_PANEL* panel)
+{
+    wm_areas[WM_AREA_CONTENT]->move_to(10, 38);
+    wm_areas[WM_AREA_CONTENT]->resize(1004, 692, false);
+    wm_add_popup(panel, wm_areas[WM_AREA_CONTENT], true);
+    panel->show(true);
+    screen_image.clear(0xFF000000u, true);
+    wm_invalidate_all(nullptr);
+    wm_test::WM_TEST_BENCH::frame();
+    wm_test::WM_TEST_BENCH::frame();
+}
+
+// Contrast ratio of two colours by their relative luminance.
+double contrast(uint32_t a, uint32_t b)
+{
+    const auto luminance = [](uint32_t c) {
+        const auto channel = [](uint32_t v) {
+            const double s = double(v & 0xFFu) / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c >> 16) + 0.7152 * channel(c >> 8) + 0.0722 * channel(c);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The kit's first box score and its league's home page, both taller than
+// the view, in a browser panel of the game's size: each shows below its
+// header, and each looks as pictured. In a process of its own (the kit's
+// league).
+int check_report_pages_in_game_panel(BrowserPanelTestAccess* test)
+{
+    const auto fail = [](const std::string& why) {
+        std::fprintf(stderr, "%s\n", why.c_str());
+        return 1;
+    };
+    auto kit = small_report_league();
+    if (!kit)
+        return fail("no report league");
+    stub_report_tree_targets(kit->html(), *kit->database);
+    stub_league_pictures(kit->html(), *kit->league);
+    install_report_style_sheet(kit->html());
+    bool written = false;
+    const std::string home = make_league_home_page(kit->league->league_id, &written).c_str();
+    if (!written)
+        return fail("no league home page");
+    std::string first;
+    for (const auto& entry : fs::directory_iterator(kit->box_scores()))
+        if (entry.path().extension() == ".html" && (first.empty() || entry.path().filename().string() < first))
+            first = entry.path().filename().string();
+    if (first.empty())
+        return fail("no box score written");
+    struct PAGE {
+        fs::path folder;
+        std::string file;
+        const char* golden;
+    } const pages[] = {{kit->box_scores(), first, "browser_report_box_score"},
+                       {kit->html() / "leagues", home, "browser_report_league_home"}};
+    for (const PAGE& page : pages) {
+        FOLDER folder;
+        if (!folder.set_path_if_exists(page.folder.c_str()))
+            return fail("no folder " + page.folder.string());
+        BROWSER_PANEL*& panel = test->panel();
+        panel = new BROWSER_PANEL(folder, 1004, 692, nullptr, false, true, false, KELM_STRING(page.file.c_str()));
+        if (!panel->browser || !panel->browser->grid || !panel->browser->tall_page)
+            return fail(page.file + " is not shown as a tall page");
+        show_on_bench(panel);
+        if (panel->browser->grid->last_visible_row < 0)
+            return fail(page.file + ": no row of the page counts visible");
+        // Below the header: the page's ground and its texts, not one colour.
+        const uint32_t ground = wm_test::WM_TEST_BENCH::pixel(panel->x + 960, panel->y + 300);
+        int32_t other = 0;
+        for (int32_t y = panel->y + 200; y < panel->y + 680; y += 2)
+            for (int32_t x = panel->x + 10; x < panel->x + 600; x += 2)
+                other += wm_test::WM_TEST_BENCH::pixel(x, y) != ground;
+        if (other < 2000)
+            return fail(page.file + ": below the header the page is blank");
+        const dialog_test::RECT shown = dialog_test::rect_of(panel);
+        if (const ::testing::AssertionResult same = dialog_test::snapshot(page.golden, shown); !same)
+            return fail(same.message());
+        wm_remove_popup(wm_areas[WM_AREA_CONTENT], panel, true);
+        panel = nullptr;
+    }
+    return 0;
+}
+
+TEST_F(BrowserPanel, ReportPagesShowInTheGamePanelAsPictured)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    BrowserPanelTestAccess access(this);
+    EXPECT_EXIT(std::exit(check_report_pages_in_game_panel(&access)), ::testing::ExitedWithCode(0), "");
+}
+
+// A short page of a game's report folder under the report style sheet:
+// its text stands off its ground by a contrast of at least 4.5.
+TEST_F(BrowserPanel, ReportTextReadsOnItsGround)
+{
+    // The game's report folder is where the page may reach its style sheet.
+    struct GAME {
+        DATABASE* saved = current_database;
+        DATABASE* database = make_current_test_database("Short.lg");
+        ~GAME()
+        {
+            clear_browser_cache();
+            current_database = saved;
+            delete database;
+        }
+    } game;
+    game.database->html_folder = new FOLDER();
+    ASSERT_TRUE(game.database->html_folder->set_path_if_exists(files.c_str()));
+    install_report_style_sheet(files);
+    std::ofstream(files / "box_scores" / "short.html", std::ios::binary)
+        << "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"../styles.css\"></head><body>"
+           "<p>Final: Ash &amp; Vale 5, Fenwick 3</p></body></html>";
+    panel = new BROWSER_PANEL(box_scores, 1004, 692, nullptr, false, true, false, KELM_STRING("short.html"));
+    ASSERT_NE(panel->browser, nullptr);
+    ASSERT_NE(panel->browser->grid, nullptr);
+    EXPECT_FALSE(panel->browser->tall_page);
+    show_on_bench(panel);
+    // The page's one text lies in its top left; the ground fills the rest.
+    const uint32_t ground = wm_test::WM_TEST_BENCH::pixel(panel->x + 500, panel->y + 400);
+    double best = 1.0;
+    for (int32_t y = panel->y + 2; y < panel->y + 40; ++y)
+        for (int32_t x = panel->x + 2; x < panel->x + 300; ++x)
+            best = std::max(best, contrast(wm_test::WM_TEST_BENCH::pixel(x, y), ground));
+    EXPECT_GE(best, 4.5) << std::hex << "on the ground " << ground;
+    wm_remove_popup(wm_areas[WM_AREA_CONTENT], panel, true);
+    panel = nullptr;
 }
 
 }  // namespace

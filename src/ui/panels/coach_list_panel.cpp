@@ -18,6 +18,7 @@
 #include "ui/tables/coach_filter_dialog.h"
 #include "ui/tables/table.h"
 #include "ui/tables/table_skin_lookups.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
@@ -244,22 +245,22 @@ int32_t COACH_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT* sender, void* user_d
     switch (code) {
     case COACH_LIST_CLOSE_DIALOG:
         panel->filter_dialog = nullptr;
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     case COACH_LIST_APPLY_FILTER:
         if (panel->filter_dialog == nullptr || !panel->filter_dialog->action_changes()) {
             error_msgbox("COACH_LIST_PANEL::handle_callback - unable to action changes");
             return 0;
         }
         panel->filter_dialog = nullptr;
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     case COACH_LIST_CLOSE_POPUP:
-    case 5: return 4;
+    case 5: return WM_RESULT_REMOVE_POPUP;
     case COACH_LIST_WRITE_REPORT:
         write_list_report(sender, panel->table, panel->frame, "Coach List", false, COACH_LIST_REPORT_HELP_TOPIC);
         return 0;
     case COACH_LIST_OPEN_REPORT:
         write_list_report(sender, panel->table, panel->frame, "Coaches List", true, COACH_LIST_REPORT_HELP_TOPIC);
-        return 10;
+        return WM_RESULT_SWITCH;
     default: return 0;
     }
 }

@@ -22,12 +22,6 @@ constexpr int32_t PLOT_LEFT = 60;
 constexpr int32_t PLOT_TOP = 36;
 constexpr int32_t WIDEST_BAR = 46;
 
-WM_STYLE_SET* named_style(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 int16_t as_coordinate(int64_t n)
 {
     return int16_t(std::clamp<int64_t>(n, INT16_MIN, INT16_MAX));
@@ -128,7 +122,7 @@ bool GRAPH_PANEL::draw_bars()
 {
     while (!children.empty())
         remove_child(children.last(), true, true);
-    background = new (std::nothrow) WM_SCRIPT(named_style(STYLE_BLANK), x1, y1, x2, y2, "");
+    background = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_BLANK), x1, y1, x2, y2, "");
     if (!background)
         return true;
     add_child(background, true);
@@ -136,12 +130,12 @@ bool GRAPH_PANEL::draw_bars()
     background->show(false);
     const int32_t BW = background->width, BH = background->height;
 
-    const WM_STYLE_SET* small = named_style(STYLE_VERDANA_BLACK_SMALL);
-    WM_SCRIPT* heading = add_text(named_style(STYLE_VERDANA_BLACK_BIG_BOLD), title.c_str());
+    const WM_STYLE_SET* small = skin_style(STYLE_VERDANA_BLACK_SMALL);
+    WM_SCRIPT* heading = add_text(skin_style(STYLE_VERDANA_BLACK_BIG_BOLD), title.c_str());
     if (heading)
         place(background, heading, BW / 2 - heading->width / 2, 4);
 
-    auto* plot = new (std::nothrow) WM_SCRIPT(named_style(STYLE_WHITE_TRANSPARENT_BACKGROUND), PLOT_LEFT,
+    auto* plot = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_WHITE_TRANSPARENT_BACKGROUND), PLOT_LEFT,
                                               PLOT_TOP, as_coordinate(BW - 4), as_coordinate(BH - 20), "");
     if (!plot)
         return true;
@@ -155,7 +149,7 @@ bool GRAPH_PANEL::draw_bars()
     if (x2 == x1 || y2 == y1 || PW <= 1 || PH <= 2 || count <= 0)
         return true;
 
-    WM_STYLE_SET* bar_style = named_style(STYLE_BAR_BUTTON);
+    WM_STYLE_SET* bar_style = skin_style(STYLE_BAR_BUTTON);
     set_bar_colours(bar_style, "#FF445577", "#FF7788AA");
 
     int64_t top = 0;

@@ -5,6 +5,7 @@
 
 #include "model/database/database.h"
 #include "model/mail/mail_message.h"
+#include "model/mail/message_read.h"
 #include "model/player/player.h"
 #include "platform/calendar_date.h"
 #include "platform/kelm_string.h"
@@ -25,11 +26,6 @@
 
 namespace {
 
-WM_STYLE_SET* named_style(const char* name)
-{
-    return get_style_set(nullptr, name, &wm_skin, nullptr);
-}
-
 void* as_user_data(int32_t value)
 {
     return reinterpret_cast<void*>(intptr_t(value));
@@ -38,7 +34,7 @@ void* as_user_data(int32_t value)
 WM_SCRIPT* left_aligned_label(const char* style, int16_t left, int16_t top, int16_t right, int16_t bottom,
                               const char* text)
 {
-    auto* label = new (std::nothrow) WM_SCRIPT(named_style(style), left, top, right, bottom, text);
+    auto* label = new (std::nothrow) WM_SCRIPT(skin_style(style), left, top, right, bottom, text);
     if (label)
         label->label_flags = (label->label_flags & ~uint32_t(WM_SCRIPT_RIGHT_JUSTIFY)) | WM_SCRIPT_LEFT_JUSTIFY;
     return label;
@@ -90,7 +86,7 @@ MESSAGE_PANEL::MESSAGE_PANEL(int16_t left, int16_t top, int16_t right, int16_t b
     // for the hit tests and redraws of its parent.
     width = int16_t(x2 + 1);
     height = int16_t(y2 + 1);
-    background = new (std::nothrow) WM_SCRIPT(named_style(STYLE_BOX_STATS), x1, y1, x2, y2, "");
+    background = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_BOX_STATS), x1, y1, x2, y2, "");
     if (!background)
         fatal_error_exit("MESSAGE_PANEL::MESSAGE_PANEL - unable to create background script");
     add_child(background, true);
@@ -139,7 +135,7 @@ void MESSAGE_PANEL::add_title_and_posting_buttons()
         if (!posting_service_is_set(posting.service_key))
             continue;
         auto* button = new (std::nothrow)
-            WM_BUTTON(named_style(STYLE_PANEL_BUTTON_SMALL), int16_t(w - posting.left_from_right), 1,
+            WM_BUTTON(skin_style(STYLE_PANEL_BUTTON_SMALL), int16_t(w - posting.left_from_right), 1,
                       int16_t(w - posting.right_from_right), 17, posting.caption, posting.tool_tip,
                       &APP_FRAMEWORK::global_handle_callback, as_user_data(posting.code), message->message_id,
                       WM_BUTTON_EVENT_CLICK);
@@ -152,7 +148,7 @@ void MESSAGE_PANEL::add_facts(int32_t line_height)
 {
     const int16_t widths[] = {-120, 1};
     facts = new (std::nothrow) WM_GRID(2, 20, int16_t(background->width - 5), int16_t(4 * line_height + 20), 0, 2,
-                                       widths, named_style(STYLE_GRID_WHITE), named_style(STYLE_BLANK), nullptr,
+                                       widths, skin_style(STYLE_GRID_WHITE), skin_style(STYLE_BLANK), nullptr,
                                        nullptr);
     if (!facts)
         return;
@@ -163,7 +159,7 @@ void MESSAGE_PANEL::add_facts(int32_t line_height)
     // Showing the status is what marks the message read for the manager.
     const char* status = status_text(recipient);
     if (recipient)
-        recipient->read = 1;
+        mark_message_read(*recipient);
     KELM_STRING subject;
     KELM_STRING date;
     if (message) {
@@ -192,7 +188,7 @@ void MESSAGE_PANEL::add_body(int32_t body_top)
     const int16_t w = background->width, h = background->height;
     const int16_t top = int16_t(body_top), right = int16_t(w - 2), bottom = int16_t(h - 3);
     if (auto* layer = new (std::nothrow)
-            WM_SCRIPT(named_style(STYLE_WHITE_TRANSPARENT_BACKGROUND), 1, top, right, bottom, ""))
+            WM_SCRIPT(skin_style(STYLE_WHITE_TRANSPARENT_BACKGROUND), 1, top, right, bottom, ""))
         background->add_child(layer, true);
     body = new (std::nothrow) HYPER_TEXT("BLACK", 1, top, right, bottom);
     if (!body)
@@ -207,8 +203,8 @@ void MESSAGE_PANEL::add_body(int32_t body_top)
         background->add_child(body, true);
         return;
     }
-    body_scroller = new (std::nothrow) WM_GRID(1, top, right, bottom, 0, 1, nullptr, named_style(STYLE_BLANK),
-                                               named_style(STYLE_HTML_SCROLLBAR), nullptr, nullptr);
+    body_scroller = new (std::nothrow) WM_GRID(1, top, right, bottom, 0, 1, nullptr, skin_style(STYLE_BLANK),
+                                               skin_style(STYLE_HTML_SCROLLBAR), nullptr, nullptr);
     if (!body_scroller) {
         background->add_child(body, true);
         return;
@@ -223,7 +219,7 @@ void MESSAGE_PANEL::add_body(int32_t body_top)
         body = nullptr;
     }
     body_scroller->apply_row_height(1);
-    auto* filler = new (std::nothrow) WM_SCRIPT(named_style(STYLE_BLANK), 0, 0, -1, -1, "");
+    auto* filler = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_BLANK), 0, 0, -1, -1, "");
     if (filler && !body_scroller->set_cell_object(0, 1, filler))
         delete filler;
     body_scroller->apply_row_height(body_scroller->height / 4);

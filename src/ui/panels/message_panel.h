@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "ui/ui_codes.h"
 #include "ui/wm/screen_object.h"
 
 class HYPER_TEXT;
@@ -19,8 +20,8 @@ class WM_SCRIPT;
 
 // The codes of the posting buttons, with the message id as the value.
 enum : int32_t {
-    MESSAGE_PANEL_SHARE_MESSAGE = -1030,
-    MESSAGE_PANEL_SHARE_SUBJECT = -1031,
+    MESSAGE_PANEL_SHARE_MESSAGE = LINK_SHARE_MESSAGE,
+    MESSAGE_PANEL_SHARE_SUBJECT = LINK_SHARE_SUBJECT,
 };
 
 class MESSAGE_PANEL : public WM_SCREEN_OBJECT {

@@ -8,6 +8,7 @@
 
 #include "model/mail/mail_message.h"
 #include "platform/startup_settings.h"
+#include "ui/app/app_framework.h"
 #include "ui/app/deferred_startup.h"
 #include "ui/app/link_dispatcher.h"
 #include "ui/framework/content_page_test_support.h"
@@ -198,7 +199,7 @@ TEST_F(MessagePanel, OnlyALongBodyScrolls)
     ASSERT_NE(panel->body_scroller, nullptr);
     ASSERT_NE(panel->body, nullptr);
     EXPECT_GT(panel->body->content_height, 500 - 101);
-    EXPECT_EQ(panel->body_scroller->get_cell_object(0, 0), panel->body);
+    EXPECT_EQ(panel->body_scroller->get_cell_object(GRID_COLUMN{0}, GRID_ROW{0}), panel->body);
     EXPECT_EQ(panel->body_scroller->line_step, 14);
     EXPECT_EQ(panel->body_scroller->page_step, 500 - 101);
     EXPECT_EQ(panel->body_scroller->row_count, 2);

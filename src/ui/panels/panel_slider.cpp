@@ -12,12 +12,6 @@
 
 namespace {
 
-WM_STYLE_SET* named_style(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 }  // namespace
 
 PANEL_SLIDER::PANEL_SLIDER(int32_t* target, int32_t minimum, int32_t maximum, bool enabled)
@@ -31,7 +25,7 @@ PANEL_SLIDER::PANEL_SLIDER(int32_t* target, int32_t minimum, int32_t maximum, bo
         value_parameter->set_int(PARAMETER_MAXIMUM, this->maximum);
         value_parameter->set_int(PARAMETER_VALUE, target ? *target : this->minimum);
     }
-    background = new (std::nothrow) WM_SCRIPT(named_style(STYLE_BLANK), 0, 0, 250, 19, "");
+    background = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_BLANK), 0, 0, 250, 19, "");
     if (!background)
         fatal_error_exit("PANEL_SLIDER::PANEL_SLIDER - unable to create background script");
     add_child(background, true);
@@ -60,7 +54,7 @@ void PANEL_SLIDER::resize(int16_t new_width, int16_t new_height, bool)
 
 bool PANEL_SLIDER::create_objects()
 {
-    const WM_STYLE_SET* style = named_style(STYLE_PANEL_SLIDER);
+    const WM_STYLE_SET* style = skin_style(STYLE_PANEL_SLIDER);
     if (!background) {
         system_error_msgbox("PANEL_SLIDER::create_objects - invalid background script");
         return false;

@@ -11,6 +11,7 @@
 #include "model/team/team.h"
 #include "model/world/geography.h"
 #include "model/world/world.h"
+#include "platform/label_texts.h"
 #include "platform/message_boxes.h"
 #include "ui/panels/player_list_panel.h"
 #include "ui/tables/table_filter.h"
@@ -124,6 +125,8 @@ int32_t read_player_list_field(const void* record, int16_t id, uint8_t operator_
     case 2: return text_field(text, p.get_last_name().c_str());
     case 3: return text_field(text, p.get_nick_name().c_str());
     case 4: return text_field(text, p.get_full_name(false).c_str());
+    // The date of birth is neither a text nor a number to the filter.
+    case 6: return TABLE_FIELD_NO_KIND;
     case 7: return number_field(number, p.age);
     case 8: return text_field(text, p.get_birth_place_text(true));
     case 9: {
@@ -147,7 +150,8 @@ int32_t read_player_list_field(const void* record, int16_t id, uint8_t operator_
             return number_field(number, 0);
         return number_field(number, id == 29 ? p.listed_overall_grade : p.listed_potential_grade);
     }
-    case 213: return number_field(number, p.pitching_ratings_misc.velocity);
+    // The band code counts speeds of 5 mph and less; the user compares mph.
+    case 213: return number_field(number, velocity_sort_key(p.pitching_ratings_misc.velocity));
     case 216: return number_field(number, p.pitching_ratings_misc.ground_fly);
     default: break;
     }

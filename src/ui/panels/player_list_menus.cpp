@@ -8,6 +8,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_actions.h"
 #include "model/staff/coach.h"
 #include "model/staff/scouted_ratings.h"
 #include "model/team/team.h"
@@ -25,6 +26,7 @@
 #include "ui/skin_names.h"
 #include "ui/tables/player_filter_dialog.h"
 #include "ui/tables/table.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/menu.h"
@@ -36,12 +38,6 @@ namespace {
 constexpr int32_t RELOAD_PROGRESS_THRESHOLD = 2001;
 constexpr int32_t MENU_ROW_Y = 1;
 constexpr int32_t MENU_X_FALLBACK = 320;
-
-const WM_STYLE_SET* style_named(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
 
 bool view_has(const TABLE_VIEW& view, bool (*test)(int32_t))
 {
@@ -178,16 +174,16 @@ bool PLAYER_LIST_PANEL::tag_column_is_displayed() const
 WM_MENU* PLAYER_LIST_PANEL::add_list_menu(const char* caption, int16_t* menu_x, const char* failure)
 {
     auto* menu = new (std::nothrow)
-        WM_MENU(0, 0, 0, 20, style_named(STYLE_PANEL_BUTTON_MENU), caption, WM_MENU_BELOW,
-                style_named(STYLE_PANEL_MENU_POPUP), style_named(STYLE_PANEL_MENU_ITEM),
-                style_named(STYLE_PANEL_MENU_ITEM_ALTERNATE), style_named(STYLE_PANEL_MENU_SEPARATOR), nullptr,
+        WM_MENU(0, 0, 0, 20, skin_style(STYLE_PANEL_BUTTON_MENU), caption, WM_MENU_BELOW,
+                skin_style(STYLE_PANEL_MENU_POPUP), skin_style(STYLE_PANEL_MENU_ITEM),
+                skin_style(STYLE_PANEL_MENU_ITEM_ALTERNATE), skin_style(STYLE_PANEL_MENU_SEPARATOR), nullptr,
                 nullptr, nullptr);
     if (menu == nullptr || menu->popup == nullptr)
         fatal_error_exit(failure);
     menu->set_text(caption, true);
     menu->move_to(int16_t(x + *menu_x), int16_t(y + MENU_ROW_Y));
     add_child(menu, false);
-    const WM_STYLE_SET* gap_style = style_named(STYLE_TABLE_BACKGROUND);
+    const WM_STYLE_SET* gap_style = skin_style(STYLE_TABLE_BACKGROUND);
     *menu_x = int16_t(*menu_x + menu->width + (gap_style ? gap_style->x_spacing : 0));
     return menu;
 }
@@ -349,8 +345,7 @@ void PLAYER_LIST_PANEL::reload_scouted_ratings()
     for (int32_t i = 0; i < players.count; ++i) {
         if (auto* player = static_cast<PLAYER*>(players.get(i))) {
             load_scouted_ratings(player->id, scout);
-            player->listed_overall_grade = uint8_t(player->get_rating_20_80(current_league_id, true));
-            player->listed_potential_grade = uint8_t(player->get_rating_20_80(current_league_id, false));
+            refresh_listed_grades(*player, current_league_id);
         }
         if (with_progress && (i + 1) % 100 == 0)
             step_progress_bar();
@@ -476,7 +471,7 @@ int32_t PLAYER_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT* sender, void* user_
     case PLAYER_LIST_APPLY_FILTER:
         if (panel->filter_dialog && panel->filter_dialog->action_changes()) {
             panel->filter_dialog = nullptr;
-            return 4;
+            return WM_RESULT_REMOVE_POPUP;
         }
         error_msgbox("PLAYER_LIST_PANEL::handle_callback - unable to action changes");
         return 0;
@@ -485,7 +480,7 @@ int32_t PLAYER_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT* sender, void* user_
     case PLAYER_LIST_CLEAR_SHORTLIST_YES:
         if (code != PLAYER_LIST_CLEAR_SHORTLIST_YES)
             panel->filter_dialog = nullptr;
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     case PLAYER_LIST_ASK_CLEAR_SHORTLIST: {
         const DIALOG_BUTTON_SPEC help{"Help", MESSAGE_BOX_DEFAULT_HELP_TOPIC, MESSAGE_BOX_DEFAULT_HELP_TOPIC,
                                       DIALOG_BUTTON_HELP_KIND};

@@ -4,6 +4,7 @@
 
 #include "model/database/database.h"
 #include "model/player/player.h"
+#include "model/player/player_actions.h"
 #include "model/staff/scouted_ratings.h"
 #include "model/world/world.h"
 #include "platform/local_user.h"
@@ -73,22 +74,6 @@ constexpr uint32_t PLAYER_LIST_TABLE_FLAGS = TABLE_VIEW_MENU | TABLE_FILTER_MENU
                                              TABLE_REPEAT_CHOICE | TABLE_FOOTER_LINE | TABLE_BLANK_BACKGROUND;
 static_assert(PLAYER_LIST_TABLE_FLAGS == 0x2A92);
 
-const WM_STYLE_SET* style_named(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
-// A retired player's age on the world's day; 0 when either date has a zero
-// part.
-int16_t age_on_world_day(const PLAYER& player)
-{
-    const WORLD* world = current_database ? current_database->world : nullptr;
-    if (world == nullptr)
-        return 0;
-    return int16_t(player.date_of_birth.years_between(world->current_date));
-}
-
 void add_view(TABLE* table, const char* name, const TABLE_VIEW_COLUMN* catalogue)
 {
     const TABLE_VIEW view(name, catalogue, player_view_categories());
@@ -151,7 +136,7 @@ PLAYER_LIST_PANEL::PLAYER_LIST_PANEL(int16_t left, int16_t top, int16_t right, i
     if (wm_current_area != WM_AREA_GAME)
         create_additional_holder_area_menus();
 
-    auto* background = new WM_SCRIPT(style_named(STYLE_GRID_BACKGROUND), x, y, int16_t(x + width - 1),
+    auto* background = new WM_SCRIPT(skin_style(STYLE_GRID_BACKGROUND), x, y, int16_t(x + width - 1),
                                      int16_t(y + height - 1), "");
     add_child(background, false);
 
@@ -197,9 +182,12 @@ void PLAYER_LIST_PANEL::prepare_players()
 {
     const PTRARRAY& players = player_list_state().source_players;
     if (kind == PLAYER_LIST_RETIRED) {
-        for (int32_t i = 0; i < players.count; ++i)
+        // A retired player's age on the world's day; without a day he keeps
+        // the age he has.
+        const WORLD* world = current_database ? current_database->world : nullptr;
+        for (int32_t i = 0; world && i < players.count; ++i)
             if (auto* player = static_cast<PLAYER*>(players.get(i)))
-                player->age = age_on_world_day(*player);
+                set_age_on(*player, world->current_date);
         return;
     }
     if (get_area_page_id(-1) == PLAYER_LIST_DRAFT_PAGE_ID && player_list_page_view_reader &&
@@ -214,8 +202,7 @@ void PLAYER_LIST_PANEL::prepare_players()
             load_scouted_ratings(player->id, scout);
             player->update_status_code();
             player->update_hot_cold_status(player->league_id);
-            player->listed_overall_grade = uint8_t(player->get_rating_20_80(current_league_id, true));
-            player->listed_potential_grade = uint8_t(player->get_rating_20_80(current_league_id, false));
+            refresh_listed_grades(*player, current_league_id);
         }
         if (with_progress && (i + 1) % 100 == 0)
             step_progress_bar();
@@ -273,9 +260,9 @@ void PLAYER_LIST_PANEL::add_standard_views()
 void PLAYER_LIST_PANEL::create_additional_holder_area_menus()
 {
     report_menu = new (std::nothrow)
-        WM_MENU(0, 0, 0, 20, style_named(STYLE_PANEL_ACTION_BUTTON), "Report", WM_MENU_BELOW,
-                style_named(STYLE_PANEL_MENU_POPUP), style_named(STYLE_PANEL_MENU_ITEM),
-                style_named(STYLE_PANEL_MENU_ITEM_ALTERNATE), nullptr, nullptr, nullptr, nullptr);
+        WM_MENU(0, 0, 0, 20, skin_style(STYLE_PANEL_ACTION_BUTTON), "Report", WM_MENU_BELOW,
+                skin_style(STYLE_PANEL_MENU_POPUP), skin_style(STYLE_PANEL_MENU_ITEM),
+                skin_style(STYLE_PANEL_MENU_ITEM_ALTERNATE), nullptr, nullptr, nullptr, nullptr);
     if (report_menu == nullptr || report_menu->popup == nullptr)
         fatal_error_exit("PLAYER_LIST_PANEL::create_additional_holder_area_menus - unable to create menu");
     report_menu->set_text("Report", true);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -240,6 +242,55 @@ TEST_F(PlayerListPanel, FreshViewsKeysGetTheKindsStandardViews)
     EXPECT_FALSE(view.find_column(101)->shown);
 }
 
+// A damaged saved-views file is the only copy of the views past the
+// damage: the user is told once and the file's bytes are kept aside before
+// the panel writes its views again; a file that is only garbage leaves the
+// standard views.
+TEST_F(PlayerListPanel, ADamagedViewsFileIsReportedOnceAndKeptAside)
+{
+    const std::filesystem::path tables = root / "custom" / "tables";
+    auto bytes_of = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    forget_saved_views();
+    make(1);
+    const size_t standard_count = saved_view_names().size();
+    drop();
+    const std::string whole = bytes_of(tables / "all_players_views");
+    ASSERT_FALSE(whole.empty());
+    const struct {
+        const char* why;
+        std::string bytes;
+        bool standard_views;
+    } cases[] = {
+        {"cut to 60 %", whole.substr(0, whole.size() * 6 / 10), false},
+        {"garbage", std::string("\xff\xff\xff\x7fnot a views file"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::filesystem::remove(tables / "all_players_views.damaged");
+        std::ofstream(tables / "all_players_views", std::ios::binary | std::ios::trunc) << c.bytes;
+        framework_test::BOX_RECORDER boxes;
+        make(1);
+        const size_t read = saved_view_names().size();
+        if (c.standard_views) {
+            EXPECT_EQ(read, standard_count);
+        } else {
+            EXPECT_GT(read, 0u);
+            EXPECT_LT(read, standard_count);
+        }
+        drop();
+        make(1);
+        drop();
+        ASSERT_EQ(framework_test::BOX_RECORDER::boxes.size(), 1u);
+        EXPECT_NE(framework_test::BOX_RECORDER::boxes[0].text.find("all_players_views"), std::string::npos)
+            << framework_test::BOX_RECORDER::boxes[0].text;
+        EXPECT_EQ(bytes_of(tables / "all_players_views.damaged"), c.bytes) << "the original bytes are kept";
+        EXPECT_FALSE(bytes_of(tables / "all_players_views").empty()) << "the views read are saved anew";
+    }
+}
+
 TEST_F(PlayerListPanel, ListsSharingAViewsKeyShareTheirSavedViews)
 {
     // A view saved in the search results shows in the shortlist and every
@@ -466,7 +517,8 @@ TEST_F(PlayerListPanel, HeadingsFollowTheCatalogueAndSortOnAClick)
     EXPECT_EQ(tag->heading_button, nullptr);
     EXPECT_EQ(tag->heading_label, nullptr);
     ASSERT_NE(panel->mass_select_box, nullptr);
-    EXPECT_EQ(table->grid->get_cell_object(0, 0), static_cast<WM_SCREEN_OBJECT*>(panel->mass_select_box));
+    EXPECT_EQ(table->grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{0}),
+              static_cast<WM_SCREEN_OBJECT*>(panel->mass_select_box));
     EXPECT_TRUE(dialog_test::snapshot("player_list_panel_team_ml", dialog_test::rect_of(panel)));
 
     // A click on "Position", already a key, makes it the only key and flips
@@ -643,16 +695,56 @@ TEST_F(PlayerListPanel, ABadConditionShowsOneBoxPerBuildWhateverThePlayers)
 {
     add_players(30);
     make(PLAYER_LIST_ALL);
-    framework_test::BOX_RECORDER boxes;
-    TABLE_FILTER filter;
-    filter.conditions.add(new TABLE_FILTER_CONDITION(condition(6, TABLE_OPERATOR_IS, "", 1, 0, false)));
-    panel->filter_players(filter);
-    EXPECT_TRUE(shown_ids().empty());
-    ASSERT_EQ(framework_test::BOX_RECORDER::boxes.size(), 2u);
-    EXPECT_EQ(framework_test::BOX_RECORDER::boxes[0].text,
-              "PLAYER_LIST_PANEL::filter_players - unknown condition.get_id() 6");
-    EXPECT_EQ(framework_test::BOX_RECORDER::boxes[1].text,
-              "PLAYER_LIST_PANEL::filter_players - is_string/is_numeric flags not set");
+    const struct {
+        int16_t field;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        // The date of birth is known but has no kind: the note alone.
+        {6, {"PLAYER_LIST_PANEL::filter_players - is_string/is_numeric flags not set"}},
+        // An unknown id, then the note.
+        {99,
+         {"PLAYER_LIST_PANEL::filter_players - unknown condition.get_id() 99",
+          "PLAYER_LIST_PANEL::filter_players - is_string/is_numeric flags not set"}},
+    };
+    for (const auto& c : cases) {
+        framework_test::BOX_RECORDER boxes;
+        TABLE_FILTER filter;
+        filter.conditions.add(new TABLE_FILTER_CONDITION(condition(c.field, TABLE_OPERATOR_IS, "", 1, 0, false)));
+        panel->filter_players(filter);
+        EXPECT_TRUE(shown_ids().empty()) << c.field;
+        std::vector<std::string> texts;
+        for (const auto& box : framework_test::BOX_RECORDER::boxes)
+            texts.push_back(box.text);
+        EXPECT_EQ(texts, c.boxes) << c.field;
+    }
+}
+
+// Velocity conditions are given in mph; the record keeps a band code.
+TEST_F(PlayerListPanel, VelocityComparesTheBandsTopSpeed)
+{
+    add_players(3);
+    make(PLAYER_LIST_ALL);
+    // Bands 5 (top 86 mph), 9 (90) and 10 (92); the listed ratings are set
+    // once the panel has loaded them.
+    const int16_t bands[3] = {5, 9, 10};
+    for (int32_t i = 0; i < 3; ++i) {
+        player_at(players, i)->position = 1;
+        player_at(players, i)->pitching_ratings_misc.velocity = bands[i];
+    }
+    const struct {
+        TABLE_FILTER_CONDITION condition;
+        IDS kept;
+    } cases[] = {
+        {condition(213, TABLE_OPERATOR_IS_AT_LEAST, "", 90, 0, false), {2, 3}},
+        {condition(213, TABLE_OPERATOR_IS_BELOW, "", 90, 0, false), {1}},
+        {condition(213, TABLE_OPERATOR_IS, "", 92, 0, false), {3}},
+    };
+    for (const auto& c : cases) {
+        TABLE_FILTER filter;
+        filter.conditions.add(new TABLE_FILTER_CONDITION(c.condition));
+        panel->filter_players(filter);
+        EXPECT_EQ(shown_ids(), c.kept) << int(c.condition.type) << " " << c.condition.first_value;
+    }
 }
 
 struct STAT_LINE {

@@ -216,12 +216,12 @@ void PLAYER_LIST_PANEL::create_player_list(TABLE* for_table, int32_t first, int3
     table->restore_scroll_position();
 
     const TABLE_VIEW_COLUMN* tag = view.find_column(PLAYER_COLUMN_TAG_CONTROLS);
-    if (tag && tag->shown && table->grid && table->grid->get_cell_object(0, 0) != nullptr) {
+    if (tag && tag->shown && table->grid && table->grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{0}) != nullptr) {
         auto* box = new WM_CHECK_BOX(table_style_of(skin, STYLE_MASS_SELECT_CHECK_BOX), 0, 0, "",
                                      &PLAYER_LIST_PANEL::handle_callback, this, 52);
         box->set_checked(select_all != 0);
         // The heading the box replaces is deleted: its column forgets it.
-        WM_SCREEN_OBJECT* old = table->grid->get_cell_object(0, 0);
+        WM_SCREEN_OBJECT* old = table->grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{0});
         for (int32_t i = 0; i < table->current_view.column_count(); ++i) {
             TABLE_VIEW_COLUMN* c = table->current_view.get_column(i);
             if (old && static_cast<WM_SCREEN_OBJECT*>(c->heading_button) == old)

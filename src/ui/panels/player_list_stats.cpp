@@ -2,6 +2,7 @@
 // fielding lines the list's scope, split and position ask for, summed into
 // every source player's lines before the list is filtered and sorted.
 
+#include "model/codes.h"
 #include "model/database/database.h"
 #include "model/database/database_lookups.h"
 #include "model/player/player.h"
@@ -36,8 +37,6 @@ SHOWN_STATS scan_view(const TABLE_VIEW& view)
 }
 
 // The college (9) and high-school (10) levels the draft pool sums.
-constexpr int32_t COLLEGE_LEVEL = 9;
-constexpr int32_t HIGH_SCHOOL_LEVEL = 10;
 
 }  // namespace
 
@@ -64,9 +63,9 @@ void PLAYER_LIST_PANEL::populate_player_stats()
             continue;
         if (shown.batting) {
             if (draft_pool) {
-                p->calc_batting_stats(0, COLLEGE_LEVEL, 0, 1, -1);
+                p->calc_batting_stats(0, LEVEL_COLLEGE, 0, 1, -1);
                 const BATTING_STATS college = p->batting_totals;
-                p->calc_batting_stats(0, HIGH_SCHOOL_LEVEL, 0, 1, -1);
+                p->calc_batting_stats(0, LEVEL_HIGH_SCHOOL, 0, 1, -1);
                 p->totals.write_batting().add_stats(college);
             } else if (s.split > 3) {
                 p->calc_batting_stats_by_period(s.split, s.league, s.level, 0, s.double_split);
@@ -80,9 +79,9 @@ void PLAYER_LIST_PANEL::populate_player_stats()
         }
         if (shown.pitching) {
             if (draft_pool) {
-                p->calc_pitching_stats(0, COLLEGE_LEVEL, 0, 1, -1);
+                p->calc_pitching_stats(0, LEVEL_COLLEGE, 0, 1, -1);
                 const PITCHING_STATS college = p->pitching_totals;
-                p->calc_pitching_stats(0, HIGH_SCHOOL_LEVEL, 0, 1, -1);
+                p->calc_pitching_stats(0, LEVEL_HIGH_SCHOOL, 0, 1, -1);
                 p->totals.write_pitching().add_stats(college);
             } else if (s.split > 3) {
                 p->calc_pitching_stats_by_period(s.split, s.league, s.level, 0, s.double_split);

@@ -17,12 +17,6 @@
 
 namespace {
 
-WM_STYLE_SET* named_style(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 int32_t font_size_modifier()
 {
     int32_t modifier = 0;
@@ -80,7 +74,7 @@ DUVA_PROFILE_PANEL_GRID::DUVA_PROFILE_PANEL_GRID(int16_t x1, int16_t y1, int16_t
     width = int16_t(x2 - x1 + 1);
     height = int16_t(y2 - y1 + 1);
     grid = new (std::nothrow) WM_GRID(0, 0, int16_t(width - 1), int16_t(height - 2), 0, 1, nullptr,
-                                      named_style(STYLE_PANEL_PROFILE_GRID), named_style(STYLE_BLANK), nullptr,
+                                      skin_style(STYLE_PANEL_PROFILE_GRID), skin_style(STYLE_BLANK), nullptr,
                                       nullptr);
     if (grid) {
         // The rows share the height, also after a resize.
@@ -91,7 +85,7 @@ DUVA_PROFILE_PANEL_GRID::DUVA_PROFILE_PANEL_GRID(int16_t x1, int16_t y1, int16_t
             grid->rows_per_page);
     }
     auto* frame = new (std::nothrow)
-        WM_SCRIPT(named_style(STYLE_GRID_BACKGROUND), 0, 0, int16_t(width - 1), int16_t(height - 1), "");
+        WM_SCRIPT(skin_style(STYLE_GRID_BACKGROUND), 0, 0, int16_t(width - 1), int16_t(height - 1), "");
     if (frame)
         add_child(frame, true);
     if (!grid)
@@ -106,14 +100,14 @@ void DUVA_PROFILE_PANEL_GRID::clear_row(int16_t row)
 {
     if (!grid || row >= grid->row_count)
         return;
-    if (WM_SCREEN_OBJECT* old = grid->get_cell_object(row, 0))
+    if (WM_SCREEN_OBJECT* old = grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{row}))
         grid->remove_child(old, true, true);
 }
 
 void DUVA_PROFILE_PANEL_GRID::add_label(WM_SCREEN_OBJECT* owner, const char* label, bool greyed)
 {
     auto* text = new (std::nothrow) WM_SCRIPT(
-        named_style(greyed ? STYLE_PANEL_PROFILE_LABEL_GREYED_OUT : STYLE_PANEL_PROFILE_LABEL), 0, 0, 0, 0, label);
+        skin_style(greyed ? STYLE_PANEL_PROFILE_LABEL_GREYED_OUT : STYLE_PANEL_PROFILE_LABEL), 0, 0, 0, 0, label);
     if (!text)
         return;
     text->resize(owner->width, owner->height, true);
@@ -126,7 +120,7 @@ WM_SCRIPT* DUVA_PROFILE_PANEL_GRID::set_row_text(int16_t row, const char* label,
     if (row < 1 || !grid)
         return nullptr;
     clear_row(row);
-    auto* text = new (std::nothrow) WM_SCRIPT(named_style(value_style_name(flags)), 0, 0, 0, 0, value);
+    auto* text = new (std::nothrow) WM_SCRIPT(skin_style(value_style_name(flags)), 0, 0, 0, 0, value);
     if (!text)
         return nullptr;
     text->left_gap = label_width;
@@ -147,7 +141,7 @@ WM_BUTTON* DUVA_PROFILE_PANEL_GRID::set_row_button(int16_t row, const char* labe
     if (row < 1 || !grid)
         return nullptr;
     clear_row(row);
-    auto* button = new (std::nothrow) WM_BUTTON(named_style(STYLE_PANEL_PROFILE_ENTRY), 0, 0, 0, 0, text, nullptr,
+    auto* button = new (std::nothrow) WM_BUTTON(skin_style(STYLE_PANEL_PROFILE_ENTRY), 0, 0, 0, 0, text, nullptr,
                                                 link_callback, as_user_data(action_code), user_value,
                                                 WM_BUTTON_EVENT_CLICK);
     if (!button)
@@ -169,7 +163,7 @@ void DUVA_PROFILE_PANEL_GRID::set_row_title(int16_t row, const char* text)
     if (row < 0 || row >= rows || !grid)
         return;
     clear_row(row);
-    auto* title = new (std::nothrow) WM_SCRIPT(named_style(STYLE_PANEL_PROFILE_TITLE), 0, 0, 0, 0, text);
+    auto* title = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_PANEL_PROFILE_TITLE), 0, 0, 0, 0, text);
     if (title && !grid->set_cell_object(0, row, title))
         delete title;
 }
@@ -180,7 +174,7 @@ WM_BUTTON* DUVA_PROFILE_PANEL_GRID::set_row_action_button(int16_t row, const cha
         return nullptr;
     clear_row(row);
     auto* button = new (std::nothrow)
-        WM_BUTTON(named_style(STYLE_PANEL_BUTTON_SMALL), 0, 0, 0, 0, text, nullptr, &page_event_callback,
+        WM_BUTTON(skin_style(STYLE_PANEL_BUTTON_SMALL), 0, 0, 0, 0, text, nullptr, &page_event_callback,
                   as_user_data(user_value), PROFILE_PANEL_ACTION_CODE, WM_BUTTON_EVENT_CLICK);
     if (!button)
         return nullptr;

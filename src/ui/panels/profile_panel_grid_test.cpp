@@ -75,16 +75,16 @@ TEST_F(ProfilePanelGrid, TitleRowsAndValues)
     EXPECT_EQ(panel->grid->height, 199);
     EXPECT_EQ(panel->grid->rows_per_page, 8);
     EXPECT_EQ(panel->label_width, 120);
-    EXPECT_STREQ(text_of(panel->grid->get_cell_object(0, 0)), "Personal");
+    EXPECT_STREQ(text_of(panel->grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{0})), "Personal");
 
     EXPECT_EQ(panel->set_row_text(0, "Born", "x", 0), nullptr);
     EXPECT_EQ(panel->set_row_button(-1, "Team", "x", 1, 2), nullptr);
     EXPECT_EQ(panel->set_row_action_button(0, "x", 2), nullptr);
-    EXPECT_STREQ(text_of(panel->grid->get_cell_object(0, 0)), "Personal");
+    EXPECT_STREQ(text_of(panel->grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{0})), "Personal");
 
     WM_SCRIPT* value = panel->set_row_text(2, "Salary", "$1,500,000", 0x180);
     ASSERT_NE(value, nullptr);
-    EXPECT_EQ(panel->grid->get_cell_object(2, 0), static_cast<WM_SCREEN_OBJECT*>(value));
+    EXPECT_EQ(panel->grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{2}), static_cast<WM_SCREEN_OBJECT*>(value));
     EXPECT_EQ(value->text_colour, style(STYLE_PANEL_PROFILE_ENTRY_POSITIVE_CASH)->fg_colour);
     EXPECT_EQ(value->left_gap, 120);
     EXPECT_NE(value->label_flags & WM_SCRIPT_LEFT_JUSTIFY, 0u);
@@ -101,12 +101,12 @@ TEST_F(ProfilePanelGrid, TitleRowsAndValues)
 
     // A new content replaces the row's old one.
     panel->set_row_title(2, "Contract");
-    EXPECT_STREQ(text_of(panel->grid->get_cell_object(2, 0)), "Contract");
+    EXPECT_STREQ(text_of(panel->grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{2})), "Contract");
     panel->set_row_title(8, "beyond");
     panel->set_row_title(-1, "before");
     EXPECT_EQ(panel->grid->row_count, 4);
     panel->set_row_title(0, "Career");
-    EXPECT_STREQ(text_of(panel->grid->get_cell_object(0, 0)), "Career");
+    EXPECT_STREQ(text_of(panel->grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{0})), "Career");
 }
 
 // Link buttons go to the global link handler with their code and the

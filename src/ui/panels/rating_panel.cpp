@@ -22,12 +22,6 @@ int16_t as_rating(int32_t rating)
     return int16_t(std::clamp(rating, 0, 32767));
 }
 
-WM_STYLE_SET* named_style(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 const char* shown_text(int32_t rating, int32_t scale)
 {
     return int_to_text(get_rating_on_scale(as_rating(rating), scale));
@@ -103,7 +97,7 @@ RATING_PANEL::RATING_PANEL(int32_t potential, int32_t value, int32_t scale, bool
         this->scale = scales.potential;
         this->potential = 0;
     }
-    background_style = named_style(STYLE_GRID_ENTRY);
+    background_style = skin_style(STYLE_GRID_ENTRY);
     if (this->scale != 0 && !create_rating_bar())
         error_msgbox("RATING_PANEL::RATING_PANEL - unable to create objects");
 }
@@ -128,9 +122,9 @@ WM_STYLE_SET* RATING_PANEL::get_grid_entry_style(int32_t rating) const
                                                STYLE_GRID_ENTRY_HIGH_VALUE,
                                                STYLE_GRID_ENTRY_VERY_HIGH_VALUE};
     if (rating == 0)
-        return named_style(STYLE_GRID_ENTRY_VERY_LOW_VALUE);
+        return skin_style(STYLE_GRID_ENTRY_VERY_LOW_VALUE);
     const int32_t band = get_rating_band(get_rating_on_scale(as_rating(rating), scale), scale);
-    return named_style(band >= 1 && band <= 5 ? band_styles[band] : STYLE_GRID_ENTRY);
+    return skin_style(band >= 1 && band <= 5 ? band_styles[band] : STYLE_GRID_ENTRY);
 }
 
 bool RATING_PANEL::create_rating_bar()
@@ -149,7 +143,7 @@ bool RATING_PANEL::create_rating_bar()
     const IMAGE* bar_background = get_skin_image(IMAGE_RATING_BAR_BG, &bar_caches.background);
     const IMAGE* box = with_potential ? get_skin_image(IMAGE_RATING_BAR_DIGIT_BG_BIG, &bar_caches.big_box)
                                       : get_skin_image(IMAGE_RATING_BAR_DIGIT_BG_SMALL, &bar_caches.small_box);
-    const WM_STYLE_SET* digits_style = named_style(STYLE_VERDANA_WHITE_RATING_BAR);
+    const WM_STYLE_SET* digits_style = skin_style(STYLE_VERDANA_WHITE_RATING_BAR);
 
     while (!children.empty())
         remove_child(children.last(), true, true);
@@ -171,7 +165,7 @@ bool RATING_PANEL::create_rating_bar()
         }
         WM_SCRIPT* parts[3] = {
             add_label(background, get_grid_entry_style(value), 0, 0, -1, H - 1, shown_text(value, scale)),
-            add_label(background, named_style(STYLE_GRID_ENTRY), 0, 0, -1, H - 1, " / "),
+            add_label(background, skin_style(STYLE_GRID_ENTRY), 0, 0, -1, H - 1, " / "),
             add_label(background, get_grid_entry_style(potential), 0, 0, -1, H - 1,
                       shown_text(potential, potential_scale)),
         };

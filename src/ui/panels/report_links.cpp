@@ -48,6 +48,7 @@
 #include "reports/team/team_schedule_page.h"
 #include "reports/team/team_stats_pages.h"
 #include "reports/team/team_strength_page.h"
+#include "ui/help/help_engine.h"
 #include "ui/html/browser_location.h"
 
 namespace {
@@ -315,6 +316,34 @@ KELM_STRING league_page(const LINK& link)
     return first_row(link, rows, std::size(rows));
 }
 
+// A help page lies in the help folder; without the help system, or when
+// the writer refused the name or wrote nothing, nothing is produced.
+template <typename MAKE>
+PAGE help_page(MAKE make, const LINK& link)
+{
+    PAGE page;
+    if (!help_engine)
+        return page;
+    const std::string file = make(help_engine, link);
+    if (file.empty() || !help_engine->help_folder.file_exists(file.c_str()))
+        return page;
+    page.folder = &help_engine->help_folder;
+    page.file = text_of(file);
+    return page;
+}
+
+// A link into the online manual names its host's address.
+bool on_manual_host(const LINK& link)
+{
+    std::string address = help_manual_address("");
+    if (address.empty())
+        return false;
+    for (char& c : address)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return link.has(address.c_str());
+}
+
 PAGE resolve(const LINK& link, DATABASE* db)
 {
     PAGE page;
@@ -349,13 +378,26 @@ PAGE resolve(const LINK& link, DATABASE* db)
         return in(db->history_folder, history_league_page(link));
     if (link.has("leagues/league_"))
         return in(db->html_leagues_folder, league_page(link));
-    // The help, manual and start pages: the help writers are not built, so
-    // their links produce nothing; the start page has a writer of its own.
-    if (link.has("help_index.html") || link.has("toc.html") || link.has("toc_") || link.has("help_") ||
-        link.has("helpb_") || link.has("helpx_"))
-        return page;
+    // The help pages, the report set's start page and the manual. The help
+    // writers strip the link's prefix and folder themselves.
+    if (link.has("help_index.html") || link.has("toc.html"))
+        return help_page([](HELP_ENGINE* help, const LINK&) { return help->make_topic_help_page(nullptr, 0, 0); }, link);
+    if (link.has("toc_"))
+        return help_page([](HELP_ENGINE* help, const LINK& l) { return help->make_topic_help_page(nullptr, 0, l.n1); },
+                         link);
+    if (link.has("help_"))
+        return help_page(
+            [](HELP_ENGINE* help, const LINK& l) { return help->make_topic_help_page(l.text.c_str(), -1, -1); }, link);
+    if (link.has("helpb_"))
+        return help_page([](HELP_ENGINE* help, const LINK& l) { return help->make_named_help_page(l.text.c_str()); },
+                         link);
+    if (link.has("helpx_"))
+        return help_page([](HELP_ENGINE* help, const LINK& l) { return help->make_extra_help_page(l.text.c_str()); },
+                         link);
     if (link.has("index.html"))
         return in(db->html_folder, if_written([](bool* w) { return make_duz_home_page(w); }));
+    if (link.has("../help/") || on_manual_host(link))
+        return help_page([](HELP_ENGINE* help, const LINK& l) { return help->make_manual_page(l.text.c_str()); }, link);
     return page;
 }
 

@@ -13,8 +13,12 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "reports/history/history_report.h"
+#include "reports/templates_cache.h"
 #include "reports/templates_engine.h"
+#include "platform/startup_settings.h"
+#include "ui/help/help_engine.h"
 #include "ui/html/browser_location.h"
+#include "ui/wm/skin_test_support.h"
 
 namespace {
 
@@ -157,8 +161,8 @@ TEST_F(ReportLinks, LinksThatProduceNothing)
              "go('../history/league_100_players_by_letter_1.html",
              // A section without a matching suffix; writers not built yet.
              "go('../history/team_12_nothing.html", "go('../teams/team_12_personnel.html",
-             // Help pages have no writer yet; unknown links.
-             "go('../help/help_index.html", "go('../somewhere/else.html", ""}) {
+             // Without the help system a help link goes nowhere; unknown links.
+             "go('../help/help_index.html", "go('../help/helpx_draft.html", "go('../somewhere/else.html", ""}) {
         EXPECT_EQ(follow(link), "") << link;
         EXPECT_EQ(next_browser_file.length(), 0) << link;
     }
@@ -178,6 +182,70 @@ TEST_F(ReportLinks, NoDatabaseNoPage)
     current_database = nullptr;
     EXPECT_EQ(follow("go('../teams/team_12.html"), "");
     current_database = database;
+}
+
+// The help system in a scratch user folder, framing its pages with the
+// installed manual frame and never going online.
+class ReportHelpLinks : public ReportLinks {
+protected:
+    void SetUp() override
+    {
+        ReportLinks::SetUp();
+        user = make_scratch_user_folders("report_help_links");
+        ASSERT_FALSE(user.empty());
+        fs::create_directories(user / "custom" / "templates");
+        fs::copy_file(fs::path(installed_data_path()) / "templates" / "manual_page.tpl",
+                      user / "custom" / "templates" / "manual_page.tpl");
+        TEMPLATES_ENGINE::set_templates_folder(nullptr);
+        kept_mode = gs_startup_settings.online_mode;
+        gs_startup_settings.online_mode = 0;
+        kept_engine = help_engine;
+        help_engine = new HELP_ENGINE;
+        help_engine->build_help_topic_table();
+    }
+    void TearDown() override
+    {
+        delete help_engine;
+        help_engine = kept_engine;
+        gs_startup_settings.online_mode = kept_mode;
+        clear_templates();
+        fs::remove_all(user);
+        ReportLinks::TearDown();
+    }
+
+    fs::path user;
+    HELP_ENGINE* kept_engine = nullptr;
+    int16_t kept_mode = 2;
+};
+
+// Help, contents and manual links are written by the help writers into the
+// help folder and shown from there; the start page stays the report set's.
+TEST_F(ReportHelpLinks, HelpLinksOpenTheirHelpPages)
+{
+    const struct {
+        const char* link;
+        std::string shown;
+    } cases[] = {
+        // The index and the contents: topic 0; a section's contents too.
+        {"go('../help/help_index.html", "help/help_index.html"},
+        {"go('../help/toc.html", "help/help_index.html"},
+        {"go('../help/toc_3.html", "help/help_index.html"},
+        // A topic named by the link, in any case.
+        {"go('../help/Help_Player_Page.Profile.html", "help/help_player_page.profile.html"},
+        // The help of one game page, an extra page and a manual page.
+        {"go('../help/helpb_league_home.html", "help/helpb_league_home.html"},
+        {"go('../help/helpx_draft.html", "help/helpx_draft.html"},
+        {"go('../help/duva-9.html", "help/toc.html"},
+        {"go('../index.html", "html/index.html"},
+        // A topic no table names is not built: the browser stays.
+        {"go('../help/help_no_such_topic.html", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(follow(c.link), c.shown) << c.link;
+        if (!c.shown.empty()) {
+            EXPECT_TRUE(fs::exists(fs::path(next_browser_folder.path) / next_browser_file.c_str())) << c.link;
+        }
+    }
 }
 
 }  // namespace

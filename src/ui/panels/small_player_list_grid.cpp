@@ -123,12 +123,6 @@ std::vector<COLUMN> columns_of(FORM form, bool statistics)
             {CELL_OVERALL, "Overall", s, 2},  {CELL_POTENTIAL, "Potential", s, 2}};
 }
 
-WM_STYLE_SET* style_of(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 void* link_kind(int32_t code) { return reinterpret_cast<void*>(intptr_t(code)); }
 
 // A selection box inside an empty label of the check-box column, reporting
@@ -136,10 +130,10 @@ void* link_kind(int32_t code) { return reinterpret_cast<void*>(intptr_t(code)); 
 void add_check_box_cell(WM_GRID* grid, int32_t row, const char* label_style, SMALL_PLAYER_LIST_PANEL* panel,
                         int32_t code, bool checked)
 {
-    WM_SCREEN_OBJECT* label = grid->add_text_cell(0, row, style_of(label_style), "");
+    WM_SCREEN_OBJECT* label = grid->add_text_cell(0, row, skin_style(label_style), "");
     if (!label)
         return;
-    auto* box = new (std::nothrow) WM_CHECK_BOX(style_of(STYLE_MASS_SELECT_CHECK_BOX), 0, 0, "",
+    auto* box = new (std::nothrow) WM_CHECK_BOX(skin_style(STYLE_MASS_SELECT_CHECK_BOX), 0, 0, "",
                                                 &SMALL_PLAYER_LIST_PANEL::handle_callback, panel, code);
     if (!box)
         return;
@@ -153,6 +147,14 @@ const HUMAN_MANAGER* current_manager()
 {
     const WORLD* world = current_database ? current_database->world : nullptr;
     return world ? current_database->get_human_manager(world->settings.active_manager_id) : nullptr;
+}
+
+// The user locked the computer's moves of a player of his organisation who
+// plays on one of its other teams.
+bool locked_by(const PLAYER& player, const HUMAN_MANAGER* manager)
+{
+    return player.locked_to_minor_team && player.team_id != player.organization_id && manager &&
+           player.organization_id == manager->team_id;
 }
 
 // Position, then a pitcher's role (none first), then the name.
@@ -193,6 +195,8 @@ std::string status_text(const PLAYER& player, int32_t kind)
     if (player.days_on_waivers_left == 0 && player.claimed_team_id == 0)
         return "CLEARED Waivers";
     std::string text = days_left_text(player.days_on_waivers_left);
+    if (player.will_be_pulled_back_if_claimed())
+        text += ", pull back if claimed";
     if (player.claimed_team_id > 0) {
         text += ", Claimed by ";
         text += DATABASE::get_team_abbreviation(player.claimed_team_id, current_database);
@@ -312,7 +316,7 @@ void SMALL_PLAYER_LIST_PANEL::build_grid()
     const int16_t line = std::max<int16_t>(gs_grid_row_height, 1);
     grid = new (std::nothrow)
         WM_GRID(4, int16_t(line + 2), int16_t(w - 4), int16_t(h - line - 4), 0, int16_t(widths.size()), widths.data(),
-                style_of(STYLE_GRID_DEFAULT_ROW_HIGHLIGHT), style_of(STYLE_TABLE_SCROLLBAR), nullptr, nullptr);
+                skin_style(STYLE_GRID_DEFAULT_ROW_HIGHLIGHT), skin_style(STYLE_TABLE_SCROLLBAR), nullptr, nullptr);
     if (!grid)
         return;
     grid->rows_per_page = int16_t(std::max(1, (h - 2 * line - 6) / line));
@@ -321,12 +325,13 @@ void SMALL_PLAYER_LIST_PANEL::build_grid()
                            grid->rows_per_page);
 
     for (size_t c = 0; c < columns.size(); ++c)
-        grid->add_text_cell(first_column + int32_t(c), 0, style_of(columns[c].heading_style), columns[c].heading);
+        grid->add_text_cell(first_column + int32_t(c), 0, skin_style(columns[c].heading_style), columns[c].heading);
     if (boxes)
         add_check_box_cell(grid, 0, STYLE_GRID_TITLE, this, SMALL_LIST_SELECT_ALL_BOX, select_all);
 
-    static int32_t injured_index = -1;
+    static int32_t lock_index = -1, injured_index = -1;
     static int32_t up_index = -1, down_index = -1;
+    IMAGE* lock_picture = get_skin_image("LOCK", &lock_index);
     IMAGE* injured_picture = get_skin_image("PLAYER_STATUS_INJURED", &injured_index);
     IMAGE* up_picture = get_skin_image("MINORS_UP", &up_index);
     IMAGE* down_picture = get_skin_image("MINORS_DOWN", &down_index);
@@ -354,12 +359,12 @@ void SMALL_PLAYER_LIST_PANEL::build_grid()
             const int32_t column = first_column + int32_t(c);
             switch (columns[c].cell) {
             case CELL_POS:
-                grid->add_text_cell(column, row, style_of(STYLE_GRID_ENTRY), player_position_text(player));
+                grid->add_text_cell(column, row, skin_style(STYLE_GRID_ENTRY), player_position_text(player));
                 break;
             case CELL_PLAYER: {
                 const std::string text = small_list_name_text(player, kind, team->team_id);
                 auto* button = new (std::nothrow) WM_BUTTON(
-                    style_of(small_list_name_style(player, kind, statistics, team)), 0, 0, -1, -1, text.c_str(),
+                    skin_style(small_list_name_style(player, kind, statistics, team)), 0, 0, -1, -1, text.c_str(),
                     nullptr, &APP_FRAMEWORK::global_handle_callback, link_kind(LINK_PLAYER), player.id,
                     WM_BUTTON_EVENT_CLICK);
                 if (!button)
@@ -369,7 +374,13 @@ void SMALL_PLAYER_LIST_PANEL::build_grid()
                 button->click_argument = player.id;
                 make_roster_drag_source(button, player.id, drag_kind);
                 button->button_flags = WM_BUTTON_LEFT_JUSTIFY;
-                if (form == FORM_GENERAL && advice && player.rehab_days_left <= 0) {
+                // The first of: the user's lock on a player of his own
+                // organisation away on an affiliate, a rehab assignment, the
+                // advice to move him.
+                const bool locked = form == FORM_GENERAL && locked_by(player, manager);
+                const bool on_rehab = form == FORM_GENERAL && player.rehab_days_left > 0;
+                IMAGE* mark_picture = locked ? lock_picture : on_rehab ? injured_picture : nullptr;
+                if (form == FORM_GENERAL && advice && !locked && !on_rehab) {
                     const int32_t move = get_promotion_advice(&player);
                     IMAGE* arrow = move == PROMOTION_ADVICE_PROMOTE  ? up_picture
                                    : move == PROMOTION_ADVICE_DEMOTE ? down_picture
@@ -384,26 +395,25 @@ void SMALL_PLAYER_LIST_PANEL::build_grid()
                     delete button;
                     break;
                 }
-                if (form == FORM_GENERAL && player.rehab_days_left > 0 && injured_picture &&
-                    injured_picture->has_pixels()) {
+                if (mark_picture && mark_picture->has_pixels()) {
                     const int16_t bw = button->get_width(), bh = button->get_height();
                     auto* mark = new (std::nothrow)
                         WM_IMAGE(int16_t(bw - bh - 1), 0, int16_t(bh - 1), int16_t(bh - 1), nullptr, nullptr, 0, 0);
                     if (mark) {
-                        mark->picture.copy_image(injured_picture);
+                        mark->picture.copy_image(mark_picture);
                         button->add_child(mark, true);
                     }
                 }
                 break;
             }
             case CELL_AGE:
-                grid->add_text_cell(column, row, style_of(STYLE_GRID_ENTRY), int_to_text(player.age));
+                grid->add_text_cell(column, row, skin_style(STYLE_GRID_ENTRY), int_to_text(player.age));
                 break;
             case CELL_TEAM:
-                grid->add_text_cell(column, row, style_of(STYLE_GRID_ENTRY_SMALL), team_text(player.team_id).c_str());
+                grid->add_text_cell(column, row, skin_style(STYLE_GRID_ENTRY_SMALL), team_text(player.team_id).c_str());
                 break;
             case CELL_STATS:
-                grid->add_text_cell(column, row, style_of(STYLE_GRID_ENTRY_SMALL_RIGHT),
+                grid->add_text_cell(column, row, skin_style(STYLE_GRID_ENTRY_SMALL_RIGHT),
                                     small_list_stats_line(&player, form == FORM_TEAM_COLUMN).c_str());
                 break;
             case CELL_RATING_1:
@@ -428,23 +438,23 @@ void SMALL_PLAYER_LIST_PANEL::build_grid()
                 const int32_t grade =
                     overall ? player.get_rating_20_80(grade_league, true) : player.get_rating_20_80(potential_league, false);
                 if (grade_display == 1) {
-                    grid->add_text_cell(column, row, style_of(get_rating_grid_style(grade)), int_to_text(grade));
+                    grid->add_text_cell(column, row, skin_style(get_rating_grid_style(grade)), int_to_text(grade));
                 } else if (grade_display == 0) {
                     auto* stars = new (std::nothrow)
-                        STAR_PANEL(overall, style_of(STYLE_GRID_ENTRY), false, rating_to_stars(grade));
+                        STAR_PANEL(overall, skin_style(STYLE_GRID_ENTRY), false, rating_to_stars(grade));
                     if (stars && grid->set_cell_object(column, row, stars) == nullptr)
                         delete stars;
                 }
                 break;
             }
             case CELL_DL_TIME:
-                grid->add_text_cell(column, row, style_of(STYLE_GRID_ENTRY), dl_time_text(player).c_str());
+                grid->add_text_cell(column, row, skin_style(STYLE_GRID_ENTRY), dl_time_text(player).c_str());
                 break;
             case CELL_INJURY_TIME:
-                grid->add_text_cell(column, row, style_of(STYLE_GRID_ENTRY), injury_time_text(player).c_str());
+                grid->add_text_cell(column, row, skin_style(STYLE_GRID_ENTRY), injury_time_text(player).c_str());
                 break;
             case CELL_STATUS:
-                grid->add_text_cell(column, row, style_of(STYLE_GRID_ENTRY), status_text(player, kind).c_str());
+                grid->add_text_cell(column, row, skin_style(STYLE_GRID_ENTRY), status_text(player, kind).c_str());
                 break;
             }
         }

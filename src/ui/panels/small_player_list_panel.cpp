@@ -9,6 +9,7 @@
 #include "model/staff/coach.h"
 #include "model/staff/scouted_ratings.h"
 #include "model/team/team.h"
+#include "model/team/team_actions.h"
 #include "model/world/world.h"
 #include "platform/kelm_string.h"
 #include "platform/label_texts.h"
@@ -27,12 +28,6 @@
 
 namespace {
 
-WM_STYLE_SET* style_of(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 int32_t list_box_callback(WM_LIST_BOX* box, void* panel, int32_t code)
 {
     return SMALL_PLAYER_LIST_PANEL::handle_callback(box, panel, code);
@@ -41,10 +36,11 @@ int32_t list_box_callback(WM_LIST_BOX* box, void* panel, int32_t code)
 WM_LIST_BOX* make_drop_down(SMALL_PLAYER_LIST_PANEL* panel, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                             int32_t code)
 {
-    return new (std::nothrow) WM_LIST_BOX(style_of(STYLE_DIALOG_LIST_BOX_ITEM), style_of(STYLE_DIALOG_LIST_BOX_POPUP),
-                                          style_of(STYLE_DIALOG_LIST_BOX_READOUT), x1, y1, x2, y2,
+    return new (std::nothrow) WM_LIST_BOX(skin_style(STYLE_DIALOG_LIST_BOX_ITEM),
+                                          skin_style(STYLE_DIALOG_LIST_BOX_POPUP),
+                                          skin_style(STYLE_DIALOG_LIST_BOX_READOUT), x1, y1, x2, y2,
                                           &list_box_callback, panel, code,
-                                          style_of(STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
+                                          skin_style(STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
 }
 
 void copy_working_list(const TEAM* team, PTRARRAY* into)
@@ -104,7 +100,7 @@ SMALL_PLAYER_LIST_PANEL::SMALL_PLAYER_LIST_PANEL(int16_t left, int16_t top, int1
     // that does not exist.
     if (settings)
         settings->kind = clamp_small_list_kind(settings->kind);
-    background = new (std::nothrow) WM_SCRIPT(style_of(STYLE_BOX_STATS), x1, y1, x2, y2, "");
+    background = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_BOX_STATS), x1, y1, x2, y2, "");
     if (background == nullptr) {
         fatal_error_exit("SMALL_PLAYER_LIST_PANEL::SMALL_PLAYER_LIST_PANEL - unable to create background script");
         return;
@@ -351,7 +347,7 @@ bool SMALL_PLAYER_LIST_PANEL::create_objects()
     const int16_t line = gs_grid_row_height;
     const int16_t kind = settings->kind;
     if (kind == SMALL_LIST_FIXED_ACTIVE) {
-        auto* title = new (std::nothrow) WM_SCRIPT(style_of(STYLE_BOX_STATS_TITLE), 4, 0, -1, 20, "ACTIVE ROSTER");
+        auto* title = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_BOX_STATS_TITLE), 4, 0, -1, 20, "ACTIVE ROSTER");
         if (title) {
             title->label_flags = WM_SCRIPT_LEFT_JUSTIFY;
             background->add_child(title, true);
@@ -377,9 +373,7 @@ bool SMALL_PLAYER_LIST_PANEL::create_objects()
     if (view == SMALL_LIST_DEPTH_CHART_VIEW) {
         // The depth chart view shows the chart of the first kind.
         team->build_active_list(false);
-        for (int32_t i = 0; i < team->player_list.count; ++i)
-            if (auto* player = static_cast<PLAYER*>(team->player_list.get(i)))
-                player->lineup_mark = team->is_lineup_starter(player->id, 0) ? 1 : 0;
+        mark_lineup_starters(*team);
     }
     for (int32_t i = 0; i < players.count; ++i)
         if (auto* player = static_cast<PLAYER*>(players.get(i)))

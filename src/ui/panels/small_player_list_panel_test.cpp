@@ -123,14 +123,14 @@ protected:
     // The selection box of a row (0 the heading) in the first column.
     WM_CHECK_BOX* check_box(int32_t row) const
     {
-        WM_SCREEN_OBJECT* label = panel->grid ? panel->grid->get_cell_object(row, 0) : nullptr;
+        WM_SCREEN_OBJECT* label = panel->grid ? panel->grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{row}) : nullptr;
         if (!label || label->children.count() != 1)
             return nullptr;
         return dynamic_cast<WM_CHECK_BOX*>(label->children.at(0));
     }
     std::string cell_text(int32_t row, int32_t column) const
     {
-        auto* label = dynamic_cast<WM_SCRIPT*>(panel->grid->get_cell_object(row, column));
+        auto* label = dynamic_cast<WM_SCRIPT*>(panel->grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row}));
         return label ? std::string(label->get_text()) : std::string("(none)");
     }
     HUMAN_MANAGER* add_manager(int32_t team_id)
@@ -156,7 +156,7 @@ protected:
     {
         std::vector<std::string> found;
         for (int32_t row = 1; panel->grid && row < panel->grid->row_count; ++row) {
-            auto* button = dynamic_cast<WM_BUTTON*>(panel->grid->get_cell_object(row, column));
+            auto* button = dynamic_cast<WM_BUTTON*>(panel->grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row}));
             found.push_back(button ? button->get_text() : "");
         }
         return found;
@@ -309,7 +309,7 @@ TEST_F(SmallPlayerListPanel, DisabledListRows)
     make(club, &record);
     EXPECT_EQ(names(), (std::vector<std::string>{"Ann Lee", "", "C. Moe (MIL, AAA)"}));
     auto text = [&](int32_t row, int32_t column) {
-        auto* label = dynamic_cast<WM_SCRIPT*>(panel->grid->get_cell_object(row, column));
+        auto* label = dynamic_cast<WM_SCRIPT*>(panel->grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row}));
         return label ? std::string(label->get_text()) : std::string("(none)");
     };
     EXPECT_EQ(text(1, 2), "12 day(s) (60)");
@@ -332,7 +332,7 @@ TEST_F(SmallPlayerListPanel, TeamPageViewsDragKindAndStarterMarks)
     auto drag_kinds = [&] {
         std::vector<int32_t> kinds;
         for (int32_t row = 1; row < panel->grid->row_count; ++row)
-            if (auto* button = dynamic_cast<WM_BUTTON*>(panel->grid->get_cell_object(row, 1)))
+            if (auto* button = dynamic_cast<WM_BUTTON*>(panel->grid->get_cell_object(GRID_COLUMN{1}, GRID_ROW{row})))
                 kinds.push_back(button->drag_value2);
         return kinds;
     };
@@ -352,7 +352,7 @@ TEST_F(SmallPlayerListPanel, TeamPageViewsDragKindAndStarterMarks)
         EXPECT_EQ(drag_kinds(), (std::vector<int32_t>{c.drag_kind, c.drag_kind})) << c.view;
         EXPECT_EQ(catcher->lineup_mark, c.starter_mark) << c.view;
         EXPECT_EQ(bench->lineup_mark, 0) << c.view;
-        auto* name = dynamic_cast<WM_BUTTON*>(panel->grid->get_cell_object(1, 1));
+        auto* name = dynamic_cast<WM_BUTTON*>(panel->grid->get_cell_object(GRID_COLUMN{1}, GRID_ROW{1}));
         ASSERT_NE(name, nullptr);
         EXPECT_EQ(name->click_argument, catcher->id);
         EXPECT_EQ(name->click_code, LINK_PLAYER_MENU);
@@ -402,11 +402,11 @@ TEST_F(SmallPlayerListPanel, StatisticsDropDown)
     ASSERT_NE(panel->stats_menu, nullptr);
     EXPECT_EQ(panel->stats_menu->selected_value, 1);
     auto heading = [&](int32_t column) {
-        auto* label = dynamic_cast<WM_SCRIPT*>(panel->grid->get_cell_object(0, column));
+        auto* label = dynamic_cast<WM_SCRIPT*>(panel->grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{0}));
         return label ? std::string(label->get_text()) : std::string();
     };
     EXPECT_EQ(heading(3), "Stats");
-    auto* stats = dynamic_cast<WM_SCRIPT*>(panel->grid->get_cell_object(1, 3));
+    auto* stats = dynamic_cast<WM_SCRIPT*>(panel->grid->get_cell_object(GRID_COLUMN{3}, GRID_ROW{1}));
     ASSERT_NE(stats, nullptr);
     EXPECT_STREQ(stats->get_text(), ".000/.000/.000, 0 AB, 0 HR, 0 SB");
 
@@ -434,20 +434,21 @@ TEST_F(SmallPlayerListPanel, WaiverStatusAndTeamColumn)
     for (PLAYER* p : {waived, claimed, cleared})
         p->is_on_waivers = 1;
     waived->days_on_waivers_left = 1;
+    ASSERT_TRUE(waived->mark_pull_back_if_claimed());
     claimed->days_on_waivers_left = 0;
     claimed->claimed_team_id = farm->team_id;
     claimed->irrevocable_waivers = 1;
     designated->designated_for_assignment = 1;
     designated->days_on_dfa_left = 4;
     auto cell = [&](int32_t row, int32_t column) {
-        auto* label = dynamic_cast<WM_SCRIPT*>(panel->grid->get_cell_object(row, column));
+        auto* label = dynamic_cast<WM_SCRIPT*>(panel->grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row}));
         return label ? std::string(label->get_text()) : std::string("(none)");
     };
     SMALL_PLAYER_LIST_SETTINGS record;
     record.kind = SMALL_LIST_WAIVERS;
     make(club, &record);
     EXPECT_EQ(names(), (std::vector<std::string>{"Ann Lee", "Bo Ray", "Cy Moe"}));
-    EXPECT_EQ(cell(1, 2), "1 Day left");
+    EXPECT_EQ(cell(1, 2), "1 Day left, pull back if claimed");
     EXPECT_EQ(cell(2, 2), "0 Days left, Claimed by MIL (irrevocable)");
     EXPECT_EQ(cell(3, 2), "CLEARED Waivers");
     record.kind = SMALL_LIST_DESIGNATED;
@@ -555,12 +556,19 @@ TEST_F(SmallPlayerListPanel, AffiliateAdviceArrowsAndRehabPicture)
     first_baseman("Steady", 2, 210);
     PLAYER* rehab = first_baseman("Mend", 3, 300);
     rehab->rehab_days_left = 5;
+    // Locked by the user: one who would be advised up, one on rehab.
+    first_baseman("Kept", 4, 300)->set_locked_to_minor_team(true);
+    PLAYER* locked_rehab = first_baseman("Held", 5, 300);
+    locked_rehab->set_locked_to_minor_team(true);
+    locked_rehab->rehab_days_left = 5;
 
-    static int32_t up_index = -1, down_index = -1, injured_index = -1;
+    static int32_t up_index = -1, down_index = -1, injured_index = -1, lock_index = -1;
     const IMAGE* up = get_skin_image("MINORS_UP", &up_index);
     const IMAGE* down = get_skin_image("MINORS_DOWN", &down_index);
     const IMAGE* injured = get_skin_image("PLAYER_STATUS_INJURED", &injured_index);
-    ASSERT_TRUE(up && up->has_pixels() && down && down->has_pixels() && injured && injured->has_pixels());
+    const IMAGE* lock = get_skin_image("LOCK", &lock_index);
+    ASSERT_TRUE(up && up->has_pixels() && down && down->has_pixels() && injured && injured->has_pixels() && lock &&
+                lock->has_pixels());
     // The picture a button was given as its up image, or null.
     auto arrow_of = [](const WM_BUTTON* button) -> const IMAGE* {
         const IMAGE* picture = &button->icon;
@@ -576,7 +584,7 @@ TEST_F(SmallPlayerListPanel, AffiliateAdviceArrowsAndRehabPicture)
     };
     auto button_of = [&](const char* name) -> WM_BUTTON* {
         for (int32_t row = 1; row < panel->grid->row_count; ++row)
-            if (auto* button = dynamic_cast<WM_BUTTON*>(panel->grid->get_cell_object(row, 1)))
+            if (auto* button = dynamic_cast<WM_BUTTON*>(panel->grid->get_cell_object(GRID_COLUMN{1}, GRID_ROW{row})))
                 if (std::string(button->get_text()).find(name) != std::string::npos)
                     return button;
         return nullptr;
@@ -585,10 +593,12 @@ TEST_F(SmallPlayerListPanel, AffiliateAdviceArrowsAndRehabPicture)
     SMALL_PLAYER_LIST_SETTINGS record;
     record.kind = SMALL_LIST_FIRST_AFFILIATE;
     record.show_statistics = 1;
-    // Nobody controls the club: no arrows.
+    // Nobody controls the club: no arrows, and the lock is nobody's.
     make(club, &record);
     ASSERT_NE(button_of("Ahead"), nullptr);
     EXPECT_EQ(arrow_of(button_of("Ahead")), nullptr);
+    ASSERT_NE(button_of("Kept"), nullptr);
+    EXPECT_EQ(button_of("Kept")->children.count(), 0);
 
     add_manager(club->team_id);
     make(club, &record);
@@ -613,15 +623,30 @@ TEST_F(SmallPlayerListPanel, AffiliateAdviceArrowsAndRehabPicture)
     EXPECT_EQ(mark->get_width(), mend->get_height() - 1);
     EXPECT_EQ(mark->x - mend->x, mend->get_width() - mend->get_height() - 1);
     EXPECT_EQ(mark->y, mend->y);
+    EXPECT_TRUE(same(&mark->picture, injured));
+    // The user's lock comes first: the lock picture, no arrow, no rehab mark.
+    for (const char* name : {"Kept", "Held"}) {
+        SCOPED_TRACE(name);
+        WM_BUTTON* button = button_of(name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(arrow_of(button), nullptr);
+        ASSERT_EQ(button->children.count(), 1);
+        auto* picture = dynamic_cast<WM_IMAGE*>(button->children.at(0));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(same(&picture->picture, lock));
+    }
 
     // The club's own active roster is no affiliate list: no arrows there.
+    // Nor a lock for a player on the organisation's own team.
     PLAYER* top = add_player(club, "Sam", "Top", 3, 0);
     top->best_position_cache = 3;
     top->values.overall_value = 10;
+    top->set_locked_to_minor_team(true);
     record.kind = SMALL_LIST_ACTIVE;
     make(club, &record);
     ASSERT_NE(button_of("Top"), nullptr);
     EXPECT_EQ(arrow_of(button_of("Top")), nullptr);
+    EXPECT_EQ(button_of("Top")->children.count(), 0);
 }
 
 // The ratings form: contact, power and eye (stuff, movement, control for a
@@ -669,12 +694,12 @@ TEST_F(SmallPlayerListPanel, RatingCells)
 
     database->world->settings.overall_rating_display = 0;
     make(club, &record);
-    EXPECT_NE(dynamic_cast<STAR_PANEL*>(panel->grid->get_cell_object(2, 6)), nullptr);
-    EXPECT_NE(dynamic_cast<STAR_PANEL*>(panel->grid->get_cell_object(2, 7)), nullptr);
+    EXPECT_NE(dynamic_cast<STAR_PANEL*>(panel->grid->get_cell_object(GRID_COLUMN{6}, GRID_ROW{2})), nullptr);
+    EXPECT_NE(dynamic_cast<STAR_PANEL*>(panel->grid->get_cell_object(GRID_COLUMN{7}, GRID_ROW{2})), nullptr);
     database->world->settings.overall_rating_display = 2;
     make(club, &record);
-    EXPECT_EQ(panel->grid->get_cell_object(2, 6), nullptr);
-    EXPECT_EQ(panel->grid->get_cell_object(2, 7), nullptr);
+    EXPECT_EQ(panel->grid->get_cell_object(GRID_COLUMN{6}, GRID_ROW{2}), nullptr);
+    EXPECT_EQ(panel->grid->get_cell_object(GRID_COLUMN{7}, GRID_ROW{2}), nullptr);
 }
 
 // The active roster on the screen, with a hurt and a suspended name.

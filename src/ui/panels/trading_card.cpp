@@ -27,11 +27,6 @@
 
 namespace {
 
-WM_STYLE_SET* named_style(const char* name)
-{
-    return get_style_set(nullptr, name, &wm_skin, nullptr);
-}
-
 void* as_user_data(int32_t value)
 {
     return reinterpret_cast<void*>(intptr_t(value));
@@ -44,7 +39,7 @@ WM_SCRIPT* add_label(WM_SCRIPT* background, const char* style, int32_t left, int
                      const char* text)
 {
     auto* label = new (std::nothrow)
-        WM_SCRIPT(named_style(style), int16_t(left), int16_t(top), int16_t(right), TEXT_HEIGHT, text);
+        WM_SCRIPT(skin_style(style), int16_t(left), int16_t(top), int16_t(right), TEXT_HEIGHT, text);
     if (label)
         background->add_child(label, true);
     return label;
@@ -57,7 +52,7 @@ WM_BUTTON* add_link(WM_SCRIPT* background, const char* style, int32_t left, int3
                     const char* text, int32_t code, int32_t id)
 {
     auto* button = new (std::nothrow)
-        WM_BUTTON(named_style(style), int16_t(left), int16_t(top), int16_t(right), TEXT_HEIGHT, text, nullptr,
+        WM_BUTTON(skin_style(style), int16_t(left), int16_t(top), int16_t(right), TEXT_HEIGHT, text, nullptr,
                   &APP_FRAMEWORK::global_handle_callback, as_user_data(code), id, WM_BUTTON_EVENT_CLICK);
     if (!button)
         return nullptr;
@@ -95,7 +90,7 @@ uint32_t column_alignment(int32_t column)
 
 void put_cell(WM_GRID* grid, int32_t column, int32_t row, const char* style, const char* text)
 {
-    auto* cell = new (std::nothrow) WM_SCRIPT(named_style(style), 0, 0, -1, -1, text);
+    auto* cell = new (std::nothrow) WM_SCRIPT(skin_style(style), 0, 0, -1, -1, text);
     if (!cell)
         return;
     cell->label_flags = (cell->label_flags & ~uint32_t(WM_SCRIPT_LEFT_JUSTIFY | WM_SCRIPT_RIGHT_JUSTIFY)) |
@@ -169,7 +164,7 @@ TRADING_CARD::TRADING_CARD(int16_t left, int16_t top, PLAYER* shown_player, bool
     width = int16_t(background_x + card_width);
     height = int16_t(background_y + card_height);
     background = new (std::nothrow)
-        WM_SCRIPT(named_style(STYLE_BLANK), background_x, background_y, int16_t(background_x + card_width - 1),
+        WM_SCRIPT(skin_style(STYLE_BLANK), background_x, background_y, int16_t(background_x + card_width - 1),
                   int16_t(background_y + card_height - 1), "");
     if (!background)
         fatal_error_exit("TRADING_CARD::TRADING_CARD - unable to create background script");
@@ -231,7 +226,7 @@ void TRADING_CARD::add_photo_and_logo(int32_t text_left, int32_t logo_top)
     if (logo)
         add_image(background, logo_left, logo_top, logo_size, logo_size, logo);
     auto* veil = new (std::nothrow)
-        WM_SCRIPT(named_style(STYLE_WHITE_TRANSPARENT_BACKGROUND), int16_t(logo_left), int16_t(logo_top),
+        WM_SCRIPT(skin_style(STYLE_WHITE_TRANSPARENT_BACKGROUND), int16_t(logo_left), int16_t(logo_top),
                   int16_t(logo_left + logo_size - 1), int16_t(logo_top + logo_size - 1), "");
     if (veil)
         background->add_child(veil, true);
@@ -388,13 +383,13 @@ void TRADING_CARD::add_season_table()
     const int32_t grid_top = heading_top + (compact ? 14 : 18);
     const int32_t inset = pitcher ? 10 : 8;
 
-    SMALLER_FONT smaller(named_style(STYLE_VERDANA_BLACK_SMALL));
+    SMALLER_FONT smaller(skin_style(STYLE_VERDANA_BLACK_SMALL));
     const int16_t fixed = int16_t(-(26 + 5 * step));
     const int16_t batting_widths[] = {fixed, fixed, 80, 80, 80, 90, 100};
     const int16_t pitching_widths[] = {fixed, fixed, 80, 80, 80, 80, 140};
     auto* grid = new (std::nothrow)
         WM_GRID(int16_t(left), int16_t(grid_top), int16_t(card_width - inset), int16_t(card_height - inset), 0, 7,
-                pitcher ? pitching_widths : batting_widths, named_style(STYLE_GRID_WHITE), named_style(STYLE_BLANK),
+                pitcher ? pitching_widths : batting_widths, skin_style(STYLE_GRID_WHITE), skin_style(STYLE_BLANK),
                 nullptr, nullptr);
     if (!grid)
         return;
@@ -458,7 +453,7 @@ void TRADING_CARD::add_offer_button()
     if (user_team_id() == 0 || !player->free_agent || player->retired)
         return;
     auto* button = new (std::nothrow)
-        WM_BUTTON(named_style(STYLE_PANEL_BUTTON_SMALL), int16_t(card_width - 192), int16_t(card_height - 24),
+        WM_BUTTON(skin_style(STYLE_PANEL_BUTTON_SMALL), int16_t(card_width - 192), int16_t(card_height - 24),
                   int16_t(card_width - 8), int16_t(card_height - 8), "Offer Contract", nullptr,
                   &APP_FRAMEWORK::global_handle_callback, as_user_data(TRADING_CARD_OFFER_CONTRACT), player->id,
                   WM_BUTTON_EVENT_CLICK);

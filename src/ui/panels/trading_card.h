@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "platform/kelm_string.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/screen_object.h"
 
 class PLAYER;
@@ -18,10 +19,10 @@ class WM_SCRIPT;
 
 // The link codes of the card's names, team line and contract button.
 enum : int32_t {
-    TRADING_CARD_TEAM_LINK = -1004,
-    TRADING_CARD_PLAYER_LINK = -1005,
-    TRADING_CARD_PLAYER_MENU = -1006,
-    TRADING_CARD_OFFER_CONTRACT = -1034,
+    TRADING_CARD_TEAM_LINK = LINK_TEAM,
+    TRADING_CARD_PLAYER_LINK = LINK_PLAYER,
+    TRADING_CARD_PLAYER_MENU = LINK_PLAYER_MENU,
+    TRADING_CARD_OFFER_CONTRACT = LINK_PLAYER_CONTRACT,
 };
 
 constexpr int16_t TRADING_CARD_FULL_HEIGHT = 180;

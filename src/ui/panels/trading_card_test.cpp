@@ -217,11 +217,12 @@ TEST_F(TradingCard, SeasonTableShrinksTheFontForItsCellsOnlyAndClearsTheCache)
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(rows_of(grid), (std::vector<std::string>{"Yr|Tm|AB|H|HR|RBI|AVG", "2011|Montr\xE9" "al|400|120|2|9|.300",
                                                        "2014|Denver|200|61|2|9|.305"}));
-    auto* value = dynamic_cast<WM_SCRIPT*>(grid->get_cell_object(1, 2));
+    auto* value = dynamic_cast<WM_SCRIPT*>(grid->get_cell_object(GRID_COLUMN{2}, GRID_ROW{1}));
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->font_y_size, size - 1);
     EXPECT_TRUE(value->label_flags & WM_SCRIPT_RIGHT_JUSTIFY);
-    EXPECT_TRUE(dynamic_cast<WM_SCRIPT*>(grid->get_cell_object(1, 0))->label_flags & WM_SCRIPT_LEFT_JUSTIFY);
+    EXPECT_TRUE(dynamic_cast<WM_SCRIPT*>(grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{1}))->label_flags &
+                WM_SCRIPT_LEFT_JUSTIFY);
 }
 
 // The sides line and the status of players with and without a club.

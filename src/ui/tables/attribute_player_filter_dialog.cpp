@@ -22,12 +22,6 @@ namespace {
 
 constexpr int32_t number_edit_maximum = 8;
 
-WM_STYLE_SET* style_of(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 int16_t clamp16(int32_t value)
 {
     return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
@@ -51,7 +45,7 @@ std::string whole_text(double value)
 WM_TEXT_EDIT* make_number_edit(ATTRIBUTE_PLAYER_FILTER_DIALOG* dialog, int32_t code, double value)
 {
     auto* edit = new (std::nothrow)
-        WM_TEXT_EDIT(style_of(STYLE_DIALOG_TEXT_EDIT), 0, 0, 100, number_edit_maximum, whole_text(value).c_str(),
+        WM_TEXT_EDIT(skin_style(STYLE_DIALOG_TEXT_EDIT), 0, 0, 100, number_edit_maximum, whole_text(value).c_str(),
                      &ATTRIBUTE_PLAYER_FILTER_DIALOG::handle_callback, dialog, code);
     if (edit != nullptr)
         edit->report_changes = 1;
@@ -99,11 +93,11 @@ bool ATTRIBUTE_PLAYER_FILTER_DIALOG::setup(TABLE_FILTER* edited)
     const int32_t v_spacing = std::max<int32_t>(background_style.y_spacing, 0);
 
     // 2.
-    auto* label = new (std::nothrow) WM_SCRIPT(style_of(STYLE_DIALOG_LABEL), 0, 0, -1, -1, "Select Attributes");
+    auto* label = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_DIALOG_LABEL), 0, 0, -1, -1, "Select Attributes");
     if (label == nullptr)
         fail("ATTRIBUTE_PLAYER_FILTER_DIALOG::setup - unable to create select attributes script");
     // 3.
-    clear_button = new (std::nothrow) WM_BUTTON(style_of(STYLE_DIALOG_BUTTON), 0, 0, -1, -1, "Clear", nullptr,
+    clear_button = new (std::nothrow) WM_BUTTON(skin_style(STYLE_DIALOG_BUTTON), 0, 0, -1, -1, "Clear", nullptr,
                                                 &handle_callback, this, 0, WM_BUTTON_EVENT_CLICK);
     if (clear_button == nullptr)
         fail("ATTRIBUTE_PLAYER_FILTER_DIALOG::setup - unable to create clear button");
@@ -114,7 +108,8 @@ bool ATTRIBUTE_PLAYER_FILTER_DIALOG::setup(TABLE_FILTER* edited)
     attribute_grid = new (std::nothrow)
         WM_GRID(0, clamp16(grid_top), clamp16(content_width - 2),
                 clamp16(std::max(clear_y - v_spacing - 1, grid_top + 1)), 0, ATTRIBUTE_FILTER_COLUMNS, nullptr,
-                style_of(STYLE_DIALOG_LIST_GRID_BIG_BORDER), style_of(STYLE_DIALOG_LIST_SCROLLBAR), nullptr, nullptr);
+                skin_style(STYLE_DIALOG_LIST_GRID_BIG_BORDER), skin_style(STYLE_DIALOG_LIST_SCROLLBAR), nullptr,
+                nullptr);
     if (attribute_grid == nullptr)
         fail("ATTRIBUTE_PLAYER_FILTER_DIALOG::setup - unable to create attribute grid");
     attribute_grid->rows_per_page = ATTRIBUTE_FILTER_BOXES_PER_COLUMN;
@@ -126,7 +121,7 @@ bool ATTRIBUTE_PLAYER_FILTER_DIALOG::setup(TABLE_FILTER* edited)
     condition_grid = new (std::nothrow)
         WM_GRID(clamp16(clear_button->width + h_spacing), clamp16(clear_y), clamp16(content_width - 2),
                 clamp16(std::max(content_height - 2, clear_y + 1)), 0, 3, condition_weights,
-                style_of(STYLE_DIALOG_LAYOUT_GRID), style_of(STYLE_BLANK), nullptr, nullptr);
+                skin_style(STYLE_DIALOG_LAYOUT_GRID), skin_style(STYLE_BLANK), nullptr, nullptr);
     if (condition_grid == nullptr)
         fail("ATTRIBUTE_PLAYER_FILTER_DIALOG::setup - unable to create condition grid");
     condition_grid->rows_per_page = 1;
@@ -151,7 +146,7 @@ bool ATTRIBUTE_PLAYER_FILTER_DIALOG::populate()
         const bool ticked = filter != nullptr && filter->find_condition_index(int16_t(field.column_id)) >= 0;
         // No callback: the ticks are read by action_changes.
         auto* box = new (std::nothrow)
-            WM_CHECK_BOX(style_of(STYLE_DIALOG_CHECK_BOX), 0, 0, field.label, nullptr, nullptr, ticked ? 1 : 0);
+            WM_CHECK_BOX(skin_style(STYLE_DIALOG_CHECK_BOX), 0, 0, field.label, nullptr, nullptr, ticked ? 1 : 0);
         if (box == nullptr)
             fail("ATTRIBUTE_PLAYER_FILTER_DIALOG::populate - unable to create attribute check box");
         box->set_checked(ticked);
@@ -180,7 +175,7 @@ bool ATTRIBUTE_PLAYER_FILTER_DIALOG::create_condition_control()
     // 2.
     condition_grid->reset_rows(0, condition_grid->row_count - 1);
     // 3.
-    auto* label = new (std::nothrow) WM_SCRIPT(style_of(STYLE_DIALOG_LABEL), 0, 0, -1, -1, "Attribute Value");
+    auto* label = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_DIALOG_LABEL), 0, 0, -1, -1, "Attribute Value");
     if (label == nullptr)
         fail("ATTRIBUTE_PLAYER_FILTER_DIALOG::create_condition_control - unable to create attribute value script");
     if (condition_grid->set_cell_object(0, 0, label) == nullptr)
@@ -196,9 +191,9 @@ bool ATTRIBUTE_PLAYER_FILTER_DIALOG::create_condition_control()
                                      {"Is", TABLE_OPERATOR_IS},
                                      {"Is Not", TABLE_OPERATOR_IS_NOT}};
     auto* list =
-        new (std::nothrow) WM_LIST_BOX(style_of(STYLE_DIALOG_LIST_BOX_ITEM), style_of(STYLE_DIALOG_LIST_BOX_POPUP),
-                                       style_of(STYLE_DIALOG_LIST_BOX_READOUT), 0, 0, 99, 19, &list_callback, this,
-                                       FILTER_ROW_OPERATOR, style_of(STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
+        new (std::nothrow) WM_LIST_BOX(skin_style(STYLE_DIALOG_LIST_BOX_ITEM), skin_style(STYLE_DIALOG_LIST_BOX_POPUP),
+                                       skin_style(STYLE_DIALOG_LIST_BOX_READOUT), 0, 0, 99, 19, &list_callback, this,
+                                       FILTER_ROW_OPERATOR, skin_style(STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
     if (list == nullptr || list->popup == nullptr)
         fail("ATTRIBUTE_PLAYER_FILTER_DIALOG::create_condition_control - unable to create condition type list box");
     if (std::none_of(std::begin(operators), std::end(operators),
@@ -220,7 +215,7 @@ bool ATTRIBUTE_PLAYER_FILTER_DIALOG::create_condition_control()
         condition_grid->get_cell_rect(2, 0, &x1, &y1, &x2, &y2);
         // BLANK draws nothing; the group is shown so that its controls are.
         WM_STYLE_SET shown_blank;
-        shown_blank.copy_from(style_of(STYLE_BLANK));
+        shown_blank.copy_from(skin_style(STYLE_BLANK));
         shown_blank.visible = 1;
         WM_STYLE_SET* blank = &shown_blank;
         auto* group =
@@ -231,7 +226,7 @@ bool ATTRIBUTE_PLAYER_FILTER_DIALOG::create_condition_control()
         group->rows_per_page = 1;
         group->apply_row_height(group->height + group->style.y_spacing - group->style.border_bottom_gap -
                                 group->style.border_top_gap);
-        auto* between = new (std::nothrow) WM_SCRIPT(style_of(STYLE_DIALOG_LABEL_CENTRE_ALIGNED), 0, 0, 9, 9, "and");
+        auto* between = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_DIALOG_LABEL_CENTRE_ALIGNED), 0, 0, 9, 9, "and");
         if (between == nullptr)
             fail("ATTRIBUTE_PLAYER_FILTER_DIALOG::create_condition_controls - unable to create between script");
         WM_TEXT_EDIT* second = make_number_edit(this, FILTER_ROW_SECOND_NUMBER, condition_template.second_value);

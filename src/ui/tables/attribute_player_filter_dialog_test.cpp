@@ -45,7 +45,7 @@ protected:
     }
     WM_SCREEN_OBJECT* row_cell(int32_t column) const
     {
-        return dialog()->attribute_dialog->condition_grid->get_cell_object(0, column);
+        return dialog()->attribute_dialog->condition_grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{0});
     }
 };
 
@@ -66,11 +66,12 @@ TEST_F(AttributePlayerFilterDialog, BoxesFollowTheCatalogueAndTheFilter)
     } places[] = {{0, 0, "EYE"}, {0, 4, "CON"}, {0, 14, "CON vsR"}, {1, 0, "GAP vsR"}, {3, 0, "Outfield Range"},
                   {3, 13, "Fielding Rating at RF"}};
     for (const auto& each : places) {
-        auto* box = dynamic_cast<WM_CHECK_BOX*>(picker->attribute_grid->get_cell_object(each.row, each.column));
+        auto* box = dynamic_cast<WM_CHECK_BOX*>(
+            picker->attribute_grid->get_cell_object(GRID_COLUMN{each.column}, GRID_ROW{each.row}));
         ASSERT_NE(box, nullptr) << each.label;
         EXPECT_EQ(std::string(box->label->get_text()), each.label);
     }
-    EXPECT_EQ(picker->attribute_grid->get_cell_object(14, 3), nullptr);
+    EXPECT_EQ(picker->attribute_grid->get_cell_object(GRID_COLUMN{3}, GRID_ROW{14}), nullptr);
     for (const auto& each : picker->boxes) {
         const bool tested = each.column_id == 101 || each.column_id == 104;
         EXPECT_EQ(each.box->is_checked(), tested) << each.column_id;
@@ -123,9 +124,11 @@ TEST_F(AttributePlayerFilterDialog, TheRowGivesEveryAddedCondition)
     frames(2);
     auto* group = dynamic_cast<WM_GRID*>(row_cell(2));
     ASSERT_NE(group, nullptr);
-    EXPECT_EQ(std::string(dynamic_cast<WM_TEXT_EDIT*>(group->get_cell_object(0, 0))->get_text()), "15");
-    EXPECT_EQ(std::string(dynamic_cast<WM_TEXT_EDIT*>(group->get_cell_object(0, 2))->get_text()), "");
-    type_into(group->get_cell_object(0, 0), "14.6");
+    EXPECT_EQ(std::string(dynamic_cast<WM_TEXT_EDIT*>(group->get_cell_object(GRID_COLUMN{0}, GRID_ROW{0}))->get_text()),
+              "15");
+    EXPECT_EQ(std::string(dynamic_cast<WM_TEXT_EDIT*>(group->get_cell_object(GRID_COLUMN{2}, GRID_ROW{0}))->get_text()),
+              "");
+    type_into(group->get_cell_object(GRID_COLUMN{0}, GRID_ROW{0}), "14.6");
     tick("Speed");
     tick("CON");
     press(picker, "OK");
@@ -142,7 +145,7 @@ TEST_F(AttributePlayerFilterDialog, TheRowGivesEveryAddedCondition)
     picker = dialog()->attribute_dialog;
     choose(dynamic_cast<WM_LIST_BOX*>(row_cell(1)), TABLE_OPERATOR_IS_BETWEEN);
     frames(2);
-    type_into(dynamic_cast<WM_GRID*>(row_cell(2))->get_cell_object(0, 2), "18");
+    type_into(dynamic_cast<WM_GRID*>(row_cell(2))->get_cell_object(GRID_COLUMN{2}, GRID_ROW{0}), "18");
     tick("GAP");
     press(picker, "OK");
     frames(2);

@@ -215,7 +215,7 @@ WM_CHECK_BOX* TABLE_VIEW_COLUMNS_DIALOG::find_box(int16_t column_id) const
         return nullptr;
     for (int32_t r = 0; r < grid->row_count; ++r)
         for (int32_t c = 0; c < per_row; ++c) {
-            WM_SCREEN_OBJECT* cell = grid->get_cell_object(r, c);
+            WM_SCREEN_OBJECT* cell = grid->get_cell_object(GRID_COLUMN{c}, GRID_ROW{r});
             if (cell != nullptr && cell->has_kind(WM_KIND_CHECK_BOX) && cell->callback_code == column_id)
                 return static_cast<WM_CHECK_BOX*>(cell);
         }
@@ -229,7 +229,7 @@ void TABLE_VIEW_COLUMNS_DIALOG::clear_tab()
     if (grid != nullptr) {
         for (int32_t r = 0; r < grid->row_count; ++r)
             for (int32_t c = 0; c < per_row; ++c) {
-                WM_SCREEN_OBJECT* cell = grid->get_cell_object(r, c);
+                WM_SCREEN_OBJECT* cell = grid->get_cell_object(GRID_COLUMN{c}, GRID_ROW{r});
                 if (cell == nullptr || !cell->has_kind(WM_KIND_CHECK_BOX))
                     continue;
                 auto* box = static_cast<WM_CHECK_BOX*>(cell);

@@ -28,12 +28,6 @@ constexpr int32_t T = FILTER_FIELD_TEXT;
 constexpr int32_t N = FILTER_FIELD_NUMBER;
 constexpr int32_t C = FILTER_FIELD_CHOICE;
 
-WM_STYLE_SET* style_of(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 int16_t clamp16(int32_t value)
 {
     return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
@@ -216,9 +210,9 @@ WM_LIST_BOX* PLAYER_FILTER_DIALOG::make_list_box(int32_t code, bool highlighted,
                              : STYLE_DIALOG_LIST_BOX_READOUT_WITH_ICON)
               : (highlighted ? STYLE_DIALOG_LIST_BOX_READOUT_HIGHLIGHTED : STYLE_DIALOG_LIST_BOX_READOUT);
     auto* box = new (std::nothrow) WM_LIST_BOX(
-        style_of(icons ? STYLE_DIALOG_LIST_BOX_ITEM_WITH_ICON : STYLE_DIALOG_LIST_BOX_ITEM),
-        style_of(STYLE_DIALOG_LIST_BOX_POPUP), style_of(readout), 0, 0, 99, 19, &list_callback, this, code,
-        style_of(icons ? STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE_WITH_ICON : STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
+        skin_style(icons ? STYLE_DIALOG_LIST_BOX_ITEM_WITH_ICON : STYLE_DIALOG_LIST_BOX_ITEM),
+        skin_style(STYLE_DIALOG_LIST_BOX_POPUP), skin_style(readout), 0, 0, 99, 19, &list_callback, this, code,
+        skin_style(icons ? STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE_WITH_ICON : STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
     if (box != nullptr && box->popup == nullptr) {
         delete box;
         return nullptr;
@@ -261,7 +255,7 @@ WM_SCREEN_OBJECT* PLAYER_FILTER_DIALOG::make_text_edit(int32_t code, bool highli
                                                        int32_t maximum)
 {
     auto* edit = new (std::nothrow)
-        WM_TEXT_EDIT(style_of(highlighted ? STYLE_DIALOG_TEXT_EDIT_HIGHLIGHTED : STYLE_DIALOG_TEXT_EDIT), 0, 0, 100,
+        WM_TEXT_EDIT(skin_style(highlighted ? STYLE_DIALOG_TEXT_EDIT_HIGHLIGHTED : STYLE_DIALOG_TEXT_EDIT), 0, 0, 100,
                      int16_t(maximum), text, &handle_callback, this, code);
     // The working filter follows every keystroke.
     if (edit != nullptr)
@@ -277,7 +271,7 @@ WM_SCREEN_OBJECT* PLAYER_FILTER_DIALOG::make_between_group(int32_t r, WM_SCREEN_
     condition_grid->get_cell_rect(4, r, &x1, &y1, &x2, &y2);
     // BLANK draws nothing; the group is shown so that its controls are.
         WM_STYLE_SET shown_blank;
-        shown_blank.copy_from(style_of(STYLE_BLANK));
+        shown_blank.copy_from(skin_style(STYLE_BLANK));
         shown_blank.visible = 1;
         WM_STYLE_SET* blank = &shown_blank;
     auto* group = new (std::nothrow) WM_GRID(clamp16(x1), clamp16(y1), clamp16(std::max(x2, x1)),
@@ -287,7 +281,7 @@ WM_SCREEN_OBJECT* PLAYER_FILTER_DIALOG::make_between_group(int32_t r, WM_SCREEN_
     group->rows_per_page = 1;
     group->apply_row_height(group->height + group->style.y_spacing - group->style.border_bottom_gap -
                             group->style.border_top_gap);
-    auto* between = new (std::nothrow) WM_SCRIPT(style_of(STYLE_DIALOG_LABEL_CENTRE_ALIGNED), 0, 0, 9, 9, "and");
+    auto* between = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_DIALOG_LABEL_CENTRE_ALIGNED), 0, 0, 9, 9, "and");
     if (between == nullptr)
         fail("create_condition_controls", "unable to create between script");
     WM_SCREEN_OBJECT* parts[] = {first, between, second};
@@ -408,7 +402,7 @@ bool PLAYER_FILTER_DIALOG::build_row(int32_t r, TABLE_FILTER_CONDITION* conditio
     WM_GRID* grid = condition_grid;
     // 1. The enabled box.
     auto* enabled = new (std::nothrow)
-        WM_CHECK_BOX(style_of(STYLE_DIALOG_CHECK_BOX), 0, 0, "", &handle_callback, this, FILTER_ROW_ENABLED + r);
+        WM_CHECK_BOX(skin_style(STYLE_DIALOG_CHECK_BOX), 0, 0, "", &handle_callback, this, FILTER_ROW_ENABLED + r);
     if (enabled == nullptr)
         fail("create_condition_controls", "unable to create condition enabled check box");
     enabled->set_checked(condition->enabled != 0);
@@ -516,7 +510,7 @@ bool PLAYER_FILTER_DIALOG::build_row(int32_t r, TABLE_FILTER_CONDITION* conditio
     static const char* const captions[] = {"-", "+"};
     for (int32_t i = 0; i < 2; ++i) {
         auto* button = new (std::nothrow)
-            WM_BUTTON(style_of(STYLE_DIALOG_BUTTON_NO_BORDER), 0, 0, -1, -1, captions[i], nullptr, &handle_callback,
+            WM_BUTTON(skin_style(STYLE_DIALOG_BUTTON_NO_BORDER), 0, 0, -1, -1, captions[i], nullptr, &handle_callback,
                       this, (i == 0 ? FILTER_ROW_REMOVE : FILTER_ROW_ADD) + r, WM_BUTTON_EVENT_CLICK);
         if (button == nullptr)
             fail("create_condition_controls",

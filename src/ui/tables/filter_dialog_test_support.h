@@ -191,7 +191,7 @@ protected:
 
     WM_SCREEN_OBJECT* cell(int32_t row, int32_t column) const
     {
-        return owner.dialog->condition_grid->get_cell_object(row, column);
+        return owner.dialog->condition_grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row});
     }
     // The value cell's control; for a "first and second" group the part
     // (0 first, 2 second).
@@ -199,7 +199,8 @@ protected:
     {
         WM_SCREEN_OBJECT* value = cell(row, 4);
         auto* group = dynamic_cast<WM_GRID*>(value);
-        return group != nullptr ? group->get_cell_object(0, part) : (part == 0 ? value : nullptr);
+        return group != nullptr ? group->get_cell_object(GRID_COLUMN{part}, GRID_ROW{0})
+                                : (part == 0 ? value : nullptr);
     }
     WM_LIST_BOX* list_at(int32_t row, int32_t column) const { return dynamic_cast<WM_LIST_BOX*>(cell(row, column)); }
 

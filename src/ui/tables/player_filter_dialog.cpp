@@ -11,6 +11,7 @@
 #include "ui/skin_names.h"
 #include "ui/tables/attribute_player_filter_dialog.h"
 #include "ui/tables/table.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/floating_menu.h"
@@ -29,12 +30,6 @@ constexpr int32_t player_age_column = 7;
 const FILTER_DIALOG_KIND player_kind = {"PLAYER_FILTER_DIALOG", "Player Filter", PLAYER_FILTER_DIALOG_HELP_ID,
                                         player_filter_fields, PLAYER_FILTER_FIELD_COUNT, player_age_column};
 
-WM_STYLE_SET* style_of(const char* name)
-{
-    int32_t cached = -1;
-    return get_style_set(nullptr, name, &wm_skin, &cached);
-}
-
 int16_t skin_constant(const char* name)
 {
     int16_t cached = -1;
@@ -49,11 +44,11 @@ int16_t clamp16(int32_t value)
 WM_MENU* make_dialog_menu(const char* caption, bool icons)
 {
     auto* menu = new (std::nothrow) WM_MENU(
-        0, 0, -1, -1, style_of(STYLE_DIALOG_MENU_BUTTON), caption, WM_MENU_BELOW, style_of(STYLE_DIALOG_MENU_POPUP),
-        style_of(icons ? STYLE_DIALOG_MENU_ITEM_WITH_ICON : STYLE_DIALOG_MENU_ITEM),
-        style_of(icons ? STYLE_DIALOG_MENU_ITEM_ALTERNATE_WITH_ICON : STYLE_DIALOG_MENU_ITEM_ALTERNATE),
-        style_of(STYLE_DIALOG_MENU_SEPARATOR), style_of(STYLE_DIALOG_MENU_SCROLL_UP),
-        style_of(STYLE_DIALOG_MENU_SCROLL_DOWN), nullptr);
+        0, 0, -1, -1, skin_style(STYLE_DIALOG_MENU_BUTTON), caption, WM_MENU_BELOW, skin_style(STYLE_DIALOG_MENU_POPUP),
+        skin_style(icons ? STYLE_DIALOG_MENU_ITEM_WITH_ICON : STYLE_DIALOG_MENU_ITEM),
+        skin_style(icons ? STYLE_DIALOG_MENU_ITEM_ALTERNATE_WITH_ICON : STYLE_DIALOG_MENU_ITEM_ALTERNATE),
+        skin_style(STYLE_DIALOG_MENU_SEPARATOR), skin_style(STYLE_DIALOG_MENU_SCROLL_UP),
+        skin_style(STYLE_DIALOG_MENU_SCROLL_DOWN), nullptr);
     if (menu != nullptr && menu->popup == nullptr) {
         delete menu;
         return nullptr;
@@ -269,7 +264,7 @@ bool PLAYER_FILTER_DIALOG::setup(TABLE* table_to_edit, uint8_t option_bits)
     const int32_t v_spacing = std::max<int32_t>(background_style.y_spacing, 0);
 
     // 3.
-    auto* label = new (std::nothrow) WM_SCRIPT(style_of(STYLE_DIALOG_LABEL), 0, 0, -1, -1, "Specify Conditions");
+    auto* label = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_DIALOG_LABEL), 0, 0, -1, -1, "Specify Conditions");
     if (label == nullptr)
         fail("setup", "unable to create specify conditions script");
     add_child(label, true);
@@ -312,7 +307,7 @@ bool PLAYER_FILTER_DIALOG::setup(TABLE* table_to_edit, uint8_t option_bits)
     add_child(template_menu, true);
 
     // 6.
-    clear_button = new (std::nothrow) WM_BUTTON(style_of(STYLE_DIALOG_BUTTON), 0, 0, -1, -1, "Clear", nullptr,
+    clear_button = new (std::nothrow) WM_BUTTON(skin_style(STYLE_DIALOG_BUTTON), 0, 0, -1, -1, "Clear", nullptr,
                                                 &handle_callback, this, 0, WM_BUTTON_EVENT_CLICK);
     if (clear_button == nullptr)
         fail("setup", "unable to create clear button");
@@ -321,19 +316,19 @@ bool PLAYER_FILTER_DIALOG::setup(TABLE* table_to_edit, uint8_t option_bits)
 
     // 7.
     show_columns_box = new (std::nothrow)
-        WM_CHECK_BOX(style_of(STYLE_DIALOG_CHECK_BOX), 0, 0, "Show Filter Columns", &handle_callback, this, 0);
+        WM_CHECK_BOX(skin_style(STYLE_DIALOG_CHECK_BOX), 0, 0, "Show Filter Columns", &handle_callback, this, 0);
     if (show_columns_box == nullptr)
         fail("setup", "unable to create show filtering check box");
     // The check box style is made for the light form grids; here it lies on
     // the dialog's own background, so its caption takes the labels' colour.
-    if (const WM_STYLE_SET* label_style = style_of(STYLE_DIALOG_LABEL); label_style && show_columns_box->label)
+    if (const WM_STYLE_SET* label_style = skin_style(STYLE_DIALOG_LABEL); label_style && show_columns_box->label)
         show_columns_box->label->text_colour = label_style->fg_colour;
     const int32_t box_y = clear_y - v_spacing - show_columns_box->height;
     show_columns_box->move_to(0, clamp16(box_y));
 
     // 8.
     if (offers_attributes()) {
-        attributes_button = new (std::nothrow) WM_BUTTON(style_of(STYLE_DIALOG_BUTTON), 0, 0, -1, -1, "Attributes...",
+        attributes_button = new (std::nothrow) WM_BUTTON(skin_style(STYLE_DIALOG_BUTTON), 0, 0, -1, -1, "Attributes...",
                                                          nullptr, &handle_callback, this, 0, WM_BUTTON_EVENT_CLICK);
         if (attributes_button == nullptr)
             fail("setup", "unable to create attributes button");
@@ -346,7 +341,8 @@ bool PLAYER_FILTER_DIALOG::setup(TABLE* table_to_edit, uint8_t option_bits)
     const int32_t grid_top = std::max<int32_t>(label->height, import_menu->height) + v_spacing;
     condition_grid = new (std::nothrow) WM_GRID(
         0, clamp16(grid_top), clamp16(content_width - 2), clamp16(std::max(box_y - v_spacing - 1, grid_top + 1)), 0, 7,
-        weights, style_of(STYLE_DIALOG_LIST_GRID_BIG_BORDER), style_of(STYLE_DIALOG_LIST_SCROLLBAR), nullptr, nullptr);
+        weights, skin_style(STYLE_DIALOG_LIST_GRID_BIG_BORDER), skin_style(STYLE_DIALOG_LIST_SCROLLBAR), nullptr,
+        nullptr);
     if (condition_grid == nullptr)
         fail("setup", "unable to create grid");
     condition_grid->rows_per_page = int16_t(std::clamp(visible_rows(), 1, 100));
@@ -427,7 +423,7 @@ int32_t PLAYER_FILTER_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
         return 0;
     }
     if (code == ATTRIBUTE_FILTER_CANCEL)
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     if (code == ATTRIBUTE_FILTER_OK) {
         if (!ATTRIBUTE_PLAYER_FILTER_DIALOG::action_changes()) {
             error_msgbox(message("handle_callback", "unable to action changes").c_str());
@@ -436,7 +432,7 @@ int32_t PLAYER_FILTER_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
         if (working_filter.condition_count() == 0)
             append_empty_condition();
         request_rebuild(0, working_filter.condition_count() - 1, true);
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     }
 
     const int32_t count = working_filter.condition_count();

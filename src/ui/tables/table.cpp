@@ -385,7 +385,7 @@ WM_SCREEN_OBJECT* TABLE::get_cell(int32_t position, int32_t column) const
         local = int32_t(position - page_first);
     }
     const int32_t repeat = repeat_count();
-    return grid->get_cell_object(local / repeat + 1, column + shown * (local % repeat));
+    return grid->get_cell_object(GRID_COLUMN{column + shown * (local % repeat)}, GRID_ROW{local / repeat + 1});
 }
 
 void TABLE::get_visible_row_range(int32_t* first, int32_t* last) const

@@ -70,7 +70,8 @@ bool read_saved_list(const FOLDER* folder, const char* name, PTRARRAY* list, int
     close_data_file(&file);
     // The records past the damage are the user's: the file goes aside before
     // the table's next save can write the shorter list in its place.
-    list_file_read(folder, name, ok ? LIST_FILE_READ::WHOLE : LIST_FILE_READ::DAMAGED, TABLE_FILES_LOG);
+    list_file_read(folder, name, ok ? LIST_FILE_READ::WHOLE : LIST_FILE_READ::DAMAGED, TABLE_FILES_LOG,
+                   LIST_FILE_NOTICE::TELL_USER);
     return ok;
 }
 

@@ -19,7 +19,7 @@ bool replace_table_file(const FOLDER* folder, const char* name, const MEMORY_DEV
 // is negative or claims more records than the file's bytes can hold, leaves
 // the list unchanged. False unless every record was read; a file that did
 // not read whole is moved aside (list_files.h), or, when it cannot be, held
-// so that the table never writes over it.
+// so that the table never writes over it, and the user is told once.
 bool read_saved_views(const FOLDER* folder, const char* name, PTRARRAY* views);
 bool read_saved_filters(const FOLDER* folder, const char* name, PTRARRAY* filters);
 // The file's bytes: the count and each record.

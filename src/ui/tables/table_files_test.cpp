@@ -192,10 +192,16 @@ TEST_F(TableFiles, ADamagedViewsFileIsKeptAsideBeforeTheTableSaves)
         GTEST_SKIP() << "no folder here can be made read-only";
     framework_test::BOX_RECORDER recorder;
     table = make(&owner, catalogue.view);
+    // A second table on the same held file is the same damage: told once.
+    TEST_OWNER second_owner;
+    TABLE* second = make(&second_owner, catalogue.view);
     ASSERT_TRUE(set_folder_locked(folder.path, false));
     table->saved_views.add(named_view(catalogue.view, "New", 3));
     destroy(table);
+    destroy(second);
     EXPECT_EQ(file_bytes("list_views"), damaged);
+    ASSERT_EQ(framework_test::BOX_RECORDER::boxes.size(), 1u);
+    EXPECT_NE(framework_test::BOX_RECORDER::boxes[0].text.find("could not keep a copy"), std::string::npos);
 }
 
 TEST_F(TableFiles, ADamagedStateFileStillGivesAUsableTable)

@@ -193,7 +193,7 @@ protected:
         int32_t cached = -1;
         const WM_STYLE_SET* lit = get_style_set(nullptr, STYLE_DIALOG_LIST_ITEM_HIGHLIGHTED, &wm_skin, &cached);
         for (int32_t r = 0; r < dialog->list_grid->row_count; ++r) {
-            auto* button = static_cast<WM_BUTTON*>(dialog->list_grid->get_cell_object(r, 0));
+            auto* button = static_cast<WM_BUTTON*>(dialog->list_grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{r}));
             if (button == nullptr)
                 continue;
             texts.push_back(std::string(button->get_text()) + (button->background_colour == lit->bg_colour ? "*" : ""));
@@ -202,7 +202,7 @@ protected:
     }
     void click_entry(TABLE_SAVED_LIST_DIALOG* dialog, int32_t row)
     {
-        WM_SCREEN_OBJECT* cell = dialog->list_grid->get_cell_object(row, 0);
+        WM_SCREEN_OBJECT* cell = dialog->list_grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{row});
         ASSERT_NE(cell, nullptr) << row;
         click_centre(cell);
         frames(1);
@@ -442,7 +442,7 @@ TEST_F(TableListDialogs, BoxesFillTheGridColumnByColumn)
     std::vector<std::vector<std::string>> by_grid_column(3);
     for (int32_t c = 0; c < 3; ++c)
         for (int32_t r = 0; r < dialog->grid->row_count; ++r)
-            if (auto* box = static_cast<WM_CHECK_BOX*>(dialog->grid->get_cell_object(r, c)))
+            if (auto* box = static_cast<WM_CHECK_BOX*>(dialog->grid->get_cell_object(GRID_COLUMN{c}, GRID_ROW{r})))
                 by_grid_column[size_t(c)].push_back(std::string(box->label->get_text()) +
                                                     (box->is_checked() ? "+" : ""));
     EXPECT_EQ(by_grid_column, (std::vector<std::vector<std::string>>{

@@ -14,6 +14,7 @@
 #include "ui/tables/table.h"
 #include "ui/tables/table_list_dialogs.h"
 #include "ui/tables/table_prompts.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
@@ -300,7 +301,7 @@ int32_t TABLE::save_view_named(const char* entered)
     dirty |= TABLE_DIRTY_VIEW_MENU;
     if (callback)
         callback(this, TABLE_EVENT_SAVED_CHANGED, 0, 0, user_data_value, nullptr, nullptr);
-    return 4;
+    return WM_RESULT_REMOVE_POPUP;
 }
 
 int32_t TABLE::save_filter_named(const char* entered)
@@ -317,7 +318,7 @@ int32_t TABLE::save_filter_named(const char* entered)
     dirty |= TABLE_DIRTY_FILTER_MENU;
     if (callback)
         callback(this, TABLE_EVENT_SAVED_CHANGED, 0, 0, user_data_value, nullptr, nullptr);
-    return 4;
+    return WM_RESULT_REMOVE_POPUP;
 }
 
 // ---- The click handler --------------------------------------------------------------
@@ -374,33 +375,33 @@ int32_t TABLE::handle_callback(WM_SCREEN_OBJECT* sender, void* table_data, int32
     switch (value) {
     case TABLE_CHOOSER_CANCEL:
         table_prompts.column_chooser = nullptr;
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     case TABLE_SAVE_VIEW_CANCEL:
     case TABLE_SAVE_FILTER_CANCEL:
         table_prompts.name_prompt = nullptr;
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     case TABLE_OVERWRITE_VIEW_NO:
     case TABLE_OVERWRITE_FILTER_NO:
     case TABLE_VIEW_NOT_SAVED_NO:
     case TABLE_FILTER_NOT_SAVED_NO:
         table_prompts.question = nullptr;
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     case TABLE_EDIT_VIEWS_CANCEL:
         table_prompts.views_dialog = nullptr;
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     case TABLE_EDIT_FILTERS_CANCEL:
         table_prompts.filters_dialog = nullptr;
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     case TABLE_CHOOSER_OK: {
         TABLE_VIEW edited;
         if (get_column_chooser_view(live(&table_prompts.column_chooser), &edited))
             table->set_view(edited);
         table_prompts.column_chooser = nullptr;
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     }
     case TABLE_SAVE_VIEW_SAVE: {
         const int32_t result = table->save_view_named(entered_name());
-        if (result == 4)
+        if (result == WM_RESULT_REMOVE_POPUP)
             table_prompts.name_prompt = nullptr;
         return result;
     }
@@ -415,16 +416,16 @@ int32_t TABLE::handle_callback(WM_SCREEN_OBJECT* sender, void* table_data, int32
         // The result drops every popup: the prompt and the question go.
         table_prompts.name_prompt = nullptr;
         table_prompts.question = nullptr;
-        return 9;
+        return WM_RESULT_DROP_POPUPS;
     }
     case TABLE_EDIT_VIEWS_OK:
         get_edited_views(live(&table_prompts.views_dialog), &table->saved_views);
         table_prompts.views_dialog = nullptr;
         table->dirty |= TABLE_DIRTY_VIEW_MENU;
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     case TABLE_SAVE_FILTER_SAVE: {
         const int32_t result = table->save_filter_named(entered_name());
-        if (result == 4)
+        if (result == WM_RESULT_REMOVE_POPUP)
             table_prompts.name_prompt = nullptr;
         return result;
     }
@@ -438,30 +439,30 @@ int32_t TABLE::handle_callback(WM_SCREEN_OBJECT* sender, void* table_data, int32
             table->callback(table, TABLE_EVENT_SAVED_CHANGED, 0, 0, table->user_data_value, nullptr, nullptr);
         table_prompts.name_prompt = nullptr;
         table_prompts.question = nullptr;
-        return 9;
+        return WM_RESULT_DROP_POPUPS;
     }
     case TABLE_EDIT_FILTERS_OK:
         get_edited_filters(live(&table_prompts.filters_dialog), &table->saved_filters);
         table_prompts.filters_dialog = nullptr;
         table->dirty |= TABLE_DIRTY_FILTER_MENU;
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     default:
         break;
     }
     if (value >= TABLE_VIEW_NOT_SAVED_YES_LOW && decode_yes(value, TABLE_VIEW_NOT_SAVED_YES_LOW, &n)) {
         table->apply_view_choice(n);
         table_prompts.question = nullptr;
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     }
     if (value < 0 && decode_yes(value, TABLE_FILTER_NOT_SAVED_YES_LOW, &n)) {
         table->apply_filter_choice(n);
         table_prompts.question = nullptr;
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     }
     if (value >= TABLE_FILTER_NOT_SAVED_YES_LOW && decode_yes(value, TABLE_FILTER_NOT_SAVED_YES_LOW, &n)) {
         table->apply_filter_choice(n);
         table_prompts.question = nullptr;
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     }
     // A heading: sort by its column.
     const int32_t key = gs_table_sub_sort_key > 0 ? gs_table_sub_sort_key : TABLE_DEFAULT_SUB_SORT_KEY;

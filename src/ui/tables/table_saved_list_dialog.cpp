@@ -7,6 +7,7 @@
 #include "ui/skin_names.h"
 #include "ui/tables/table.h"
 #include "ui/tables/table_skin_lookups.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/script.h"
@@ -219,7 +220,7 @@ int32_t TABLE_SAVED_LIST_DIALOG::handle_callback(WM_SCREEN_OBJECT* sender, void*
     }
     if (code == TABLE_RENAME_CANCEL) {
         dialog->rename_prompt = nullptr;
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     }
     if (code == TABLE_RENAME_OK) {
         ENTER_TEXT_DIALOG* prompt = dialog->live_prompt();
@@ -231,7 +232,7 @@ int32_t TABLE_SAVED_LIST_DIALOG::handle_callback(WM_SCREEN_OBJECT* sender, void*
             dialog->enable_buttons_by_code(true, dialog->ok_value);
         }
         dialog->rename_prompt = nullptr;
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     }
     if (void* entry = dialog->working.get(code)) {
         dialog->select(entry);

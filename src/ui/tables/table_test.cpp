@@ -63,7 +63,7 @@ protected:
     {
         std::vector<std::string> texts;
         for (int32_t row = 1; row < table->grid->row_count; ++row)
-            texts.push_back(cell_text(table->grid->get_cell_object(row, 0)));
+            texts.push_back(cell_text(table->grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{row})));
         return texts;
     }
 
@@ -101,7 +101,7 @@ TEST_F(Table, PagesFollowTheRecordCount)
     EXPECT_EQ(table->page_selector->get_page_count(), 1);
     EXPECT_EQ(table->page_selector->get_current_page(), 1);
     EXPECT_EQ(shown_firsts(), (std::vector<std::string>{"0:0", "1:0", "2:0", "3:0", "4:0"}));
-    EXPECT_EQ(table->get_cell(4, 1), table->grid->get_cell_object(5, 1));
+    EXPECT_EQ(table->get_cell(4, 1), table->grid->get_cell_object(GRID_COLUMN{1}, GRID_ROW{5}));
     EXPECT_EQ(table->get_cell(5, 0), nullptr);
 }
 
@@ -118,8 +118,8 @@ TEST_F(Table, RepeatedColumnsPutRecordsSideBySide)
     ASSERT_NE(table->grid, nullptr);
     EXPECT_EQ(table->grid->column_count, 12);
     for (int32_t c = 0; c < 4; ++c)
-        EXPECT_EQ(cell_text(table->grid->get_cell_object(2, 4 + c)), "4:" + std::to_string(c));
-    EXPECT_EQ(table->get_cell(4, 2), table->grid->get_cell_object(2, 6));
+        EXPECT_EQ(cell_text(table->grid->get_cell_object(GRID_COLUMN{4 + c}, GRID_ROW{2})), "4:" + std::to_string(c));
+    EXPECT_EQ(table->get_cell(4, 2), table->grid->get_cell_object(GRID_COLUMN{6}, GRID_ROW{2}));
     int32_t first = -1, last = -1;
     table->get_visible_row_range(&first, &last);
     EXPECT_EQ(first, 0);

@@ -2,6 +2,7 @@
 
 #include "platform/sys/input.h"
 #include "platform/sys/pump.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/frames.h"
 #include "ui/wm/page_manager.h"
 
@@ -60,7 +61,7 @@ int32_t WM_ANIMATION::process_events(bool)
         play_once = 0;
         playing = 0;
     }
-    return 1;
+    return WM_RESULT_HANDLED;
 }
 
 void WM_ANIMATION::paint()

@@ -132,7 +132,7 @@ void WM_DEBUG_TOOLS_DIALOG::build_contents()
 void WM_DEBUG_TOOLS_DIALOG::set_row_look(int32_t row, bool highlighted)
 {
     list_grid->set_row_highlighted(int16_t(row), highlighted ? 1 : 0);
-    auto* button = static_cast<WM_BUTTON*>(list_grid->get_cell_object(row, 0));
+    auto* button = static_cast<WM_BUTTON*>(list_grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{row}));
     if (!button)
         return;
     button->text_colour = highlighted ? selected_colour : normal_colour;
@@ -188,7 +188,7 @@ int32_t WM_DEBUG_TOOLS_DIALOG::on_event(WM_SCREEN_OBJECT* object, void* user_dat
         break;
     case WM_DEBUG_TOOLS_ROW:
         for (int32_t row = 0; row < dialog->list_grid->row_count; ++row)
-            if (dialog->list_grid->get_cell_object(row, 0) == object) {
+            if (dialog->list_grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{row}) == object) {
                 dialog->click_row(row);
                 break;
             }

@@ -57,7 +57,7 @@ protected:
         WM_TEST_BENCH::button(SDL_BUTTON_LEFT, false);
         WM_TEST_BENCH::frame();
     }
-    WM_SCREEN_OBJECT* row(int32_t r) const { return dialog->list_grid->get_cell_object(r, 0); }
+    WM_SCREEN_OBJECT* row(int32_t r) const { return dialog->list_grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{r}); }
     WM_CHECK_BOX* box(const char* text) const
     {
         for (int32_t i = 0; i < WM_DEBUG_TOOLS_FLAG_COUNT; ++i)

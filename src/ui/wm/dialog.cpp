@@ -7,6 +7,7 @@
 #include "platform/fatal_error.h"
 #include "platform/image.h"
 #include "platform/sys/input.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/image_cache.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
@@ -441,9 +442,12 @@ int32_t WM_DIALOG::monitor()
     const int32_t result = WM_SCREEN_OBJECT::monitor();
     wm_current_dialog = previous;
 
-    if (result == 2 || result == 33 || result == 35) {
+    if (result == WM_RESULT_CLOSE_DIALOG || result == WM_RESULT_CLOSE_AND_REBUILD_PAGE ||
+        result == WM_RESULT_CLOSE_AND_REBUILD_PAGES) {
         end_dialog(this, 0);
-        return result == 33 ? 5 : result == 35 ? 6 : 0;
+        if (result == WM_RESULT_CLOSE_AND_REBUILD_PAGE)
+            return WM_RESULT_REBUILD_PAGE;
+        return result == WM_RESULT_CLOSE_AND_REBUILD_PAGES ? WM_RESULT_REBUILD_PAGES : WM_RESULT_NONE;
     }
     if (!shown && !dragging)
         end_dialog(this, 0);
@@ -482,7 +486,7 @@ int32_t WM_DIALOG::process_events(bool popups)
         }
         show(false);
         wm_state.focus_seen = 1;
-        result = 1;
+        result = WM_RESULT_HANDLED;
     }
 
     // Only a dialog drawn since it was shown has finished closing: one its
@@ -495,9 +499,9 @@ int32_t WM_DIALOG::process_events(bool popups)
         hide(false, false);
         close_finished = 1;
         if (close_result)
-            result = 4;
+            result = WM_RESULT_REMOVE_POPUP;
     }
-    animating = result != 1 ? 1 : 0;
+    animating = result != WM_RESULT_HANDLED ? 1 : 0;
     return result;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/image.h"
 #include "platform/sys/input.h"
 #include "platform/sys/pump.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/frames.h"
 #include "ui/wm/grid.h"
@@ -188,7 +189,7 @@ bool WM_FLOATING_MENU::is_separator(int32_t index) const
 {
     if (!items || index < 0 || index >= item_count)
         return false;
-    const WM_SCREEN_OBJECT* object = items->get_cell_object(index, 0);
+    const WM_SCREEN_OBJECT* object = items->get_cell_object(GRID_COLUMN{0}, GRID_ROW{index});
     if (index == hidden_top_row && hidden_top_item)
         object = hidden_top_item;
     if (index == hidden_bottom_row && hidden_bottom_item)
@@ -299,7 +300,7 @@ WM_BUTTON* WM_FLOATING_MENU::get_item(int32_t index)
 {
     if (items == nullptr || index < 0 || index >= item_count)
         return nullptr;
-    WM_SCREEN_OBJECT* object = items->get_cell_object(index, 0);
+    WM_SCREEN_OBJECT* object = items->get_cell_object(GRID_COLUMN{0}, GRID_ROW{index});
     if (index == hidden_top_row && hidden_top_item)
         object = hidden_top_item;
     else if (index == hidden_bottom_row && hidden_bottom_item)
@@ -369,9 +370,8 @@ void WM_FLOATING_MENU::layout_items()
             hidden_height += h;
             hidden -= h;
         }
-        const int32_t w = wm_styled_text_width(item_text(items->get_cell_object(i, 0)), &client_style,
-                                               screen_pointer) +
-                          item_extra;
+        const char* text = item_text(items->get_cell_object(GRID_COLUMN{0}, GRID_ROW{i}));
+        const int32_t w = wm_styled_text_width(text, &client_style, screen_pointer) + item_extra;
         menu_width = std::max(menu_width, w);
         if (!cut && !scrolled_away) {
             if (menu_height + h > screen_height - 1) {
@@ -467,7 +467,7 @@ void WM_FLOATING_MENU::update_scroll_arrows()
             arrow = make_arrow(up);
         if (arrow == nullptr)
             return;
-        WM_SCREEN_OBJECT* item = items->get_cell_object(row, 0);
+        WM_SCREEN_OBJECT* item = items->get_cell_object(GRID_COLUMN{0}, GRID_ROW{row});
         items->detach_first_cell(row);
         arrow->focusable = items->cell_navigation;
         if (items->set_cell_object(0, row, arrow) == nullptr) {
@@ -493,7 +493,7 @@ void WM_FLOATING_MENU::restore_hidden_items()
     auto put_back = [this](WM_BUTTON* arrow, WM_SCREEN_OBJECT*& item, int16_t& row) {
         if (row == -1)
             return;
-        if (arrow && items->get_cell_object(row, 0) == arrow)
+        if (arrow && items->get_cell_object(GRID_COLUMN{0}, GRID_ROW{row}) == arrow)
             items->detach_first_cell(row);
         if (item) {
             items->set_cell_object(0, row, item);
@@ -702,7 +702,7 @@ void WM_FLOATING_MENU::handle_keys()
             // A key on an arrow scrolls one item and moves to the item now there.
             last_key = -1;
             scroll_arrow_clicked(focus, this, focus == up_arrow ? 1 : 0);
-            WM_SCREEN_OBJECT* now_there = items->get_cell_object(row, 0);
+            WM_SCREEN_OBJECT* now_there = items->get_cell_object(GRID_COLUMN{0}, GRID_ROW{row});
             if (now_there && !is_arrow(now_there) && now_there->accepts_focus())
                 now_there->take_focus();
         } else if (on_item && page_key) {
@@ -765,7 +765,7 @@ int32_t WM_FLOATING_MENU::process_events(bool popups)
     // Hidden, the menu is no longer monitored: the popup list learns here
     // that it is to go.
     if (ended && is_in_popup_list())
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     return WM_DIALOG::process_events(popups);
 }
 
@@ -773,7 +773,7 @@ int32_t WM_FLOATING_MENU::monitor()
 {
     // 1.
     if (ended)
-        return 4;
+        return WM_RESULT_REMOVE_POPUP;
     // 2.
     if (shown && !shown_before) {
         hot_key_held = 1;
@@ -830,7 +830,7 @@ int32_t WM_FLOATING_MENU::monitor()
         const bool on_owner = owner && owner->shown && owner->contains_point(px, py);
         if (!on_title && !on_owner && items && shown) {
             for (int32_t i = first_shown; i <= last_shown && i < item_count; ++i) {
-                WM_SCREEN_OBJECT* item = items->get_cell_object(i, 0);
+                WM_SCREEN_OBJECT* item = items->get_cell_object(GRID_COLUMN{0}, GRID_ROW{i});
                 if (!is_button_item(item) || is_submenu_entry(item) || is_arrow(item) || !item->shown)
                     continue;
                 if (item->hit_test(px, py)) {

@@ -89,6 +89,14 @@ void darken_band(int32_t left, int32_t top, int32_t right, int32_t bottom, int32
         darken_rectangle(to16(left), to16(top), to16(right), to16(bottom), int16_t(amount));
 }
 
+// A row counts visible when its bottom edge fits in the view. A row taller
+// than the whole view never fits, so it counts while its top lies inside
+// the view and is drawn clipped: a page taller than its browser shows.
+bool row_shown(int32_t top, int32_t height, int32_t visible)
+{
+    return top + height <= visible || (height > visible && top < visible);
+}
+
 void visit_grid_cells(WM_SCREEN_OBJECT* object, void (*visit)(WM_SCREEN_OBJECT* cell, void* context), void* context)
 {
     auto* grid = static_cast<WM_GRID*>(object);
@@ -510,7 +518,8 @@ WM_SCREEN_OBJECT* WM_GRID::set_cell_object(int32_t column, int32_t row, WM_SCREE
             made->bottom = (r > 0 ? rows[r - 1]->bottom : 0) + made->height + spacing;
             rows[r] = made;
             row_count = int16_t(r + 1);
-            if (made->bottom - spacing - first_top <= visible && r == last_visible_row + 1)
+            if (r == last_visible_row + 1 && row_shown(made->bottom - made->height - spacing - first_top,
+                                                       made->height, visible))
                 last_visible_row = int16_t(r);
         }
         const int32_t added = row_count - count_before;
@@ -595,8 +604,9 @@ void WM_GRID::new_cell_rect(int32_t column, int32_t row, int32_t* x1, int32_t* y
     }
 }
 
-WM_SCREEN_OBJECT* WM_GRID::get_cell_object(int32_t row, int32_t column) const
+WM_SCREEN_OBJECT* WM_GRID::get_cell_object(GRID_COLUMN column_index, GRID_ROW row_index) const
 {
+    const int32_t column = column_index.value, row = row_index.value;
     if (row < 0 || row >= row_count)
         return nullptr;
     const WM_GRID_ROW* r = rows[row];
@@ -605,15 +615,15 @@ WM_SCREEN_OBJECT* WM_GRID::get_cell_object(int32_t row, int32_t column) const
     return r->cells[column];
 }
 
-WM_SCREEN_OBJECT* WM_GRID::get_cell_object_if_flagged(int32_t row, int32_t column) const
+WM_SCREEN_OBJECT* WM_GRID::get_cell_object_if_flagged(GRID_COLUMN column, GRID_ROW row) const
 {
-    WM_SCREEN_OBJECT* object = get_cell_object(row, column);
+    WM_SCREEN_OBJECT* object = get_cell_object(column, row);
     return object != nullptr && object->has_kind(WM_KIND_BUTTON) ? object : nullptr;
 }
 
 void WM_GRID::detach_first_cell(int32_t row)
 {
-    WM_SCREEN_OBJECT* object = get_cell_object(row, 0);
+    WM_SCREEN_OBJECT* object = get_cell_object(GRID_COLUMN{0}, GRID_ROW{row});
     if (object == nullptr)
         return;
     object->hide(false, false);
@@ -762,9 +772,10 @@ bool WM_GRID::find_focused_cell(bool include_hidden_rows, int32_t* column, int32
     return false;
 }
 
-WM_SCREEN_OBJECT* WM_GRID::find_neighbour_cell(int32_t direction, int32_t row, int32_t column, int32_t* out_column,
-                                               int32_t* out_row, bool must_accept_focus)
+WM_SCREEN_OBJECT* WM_GRID::find_neighbour_cell(int32_t direction, GRID_COLUMN from_column, GRID_ROW from_row,
+                                               int32_t* out_column, int32_t* out_row, bool must_accept_focus)
 {
+    const int32_t column = from_column.value, row = from_row.value;
     const int32_t dc = direction == WM_GRID_LEFT ? -1 : direction == WM_GRID_RIGHT ? 1 : 0;
     const int32_t dr = direction == WM_GRID_UP ? -1 : direction == WM_GRID_DOWN ? 1 : 0;
     if (dc == 0 && dr == 0)
@@ -790,9 +801,12 @@ void WM_GRID::find_last_visible_row()
     const int32_t visible = visible_height();
     last_visible_row = -1;
     for (int32_t r = first_visible_row; r < row_count; ++r) {
-        if (rows[r]->bottom - style.y_spacing - offset > visible)
+        const int32_t top = rows[r]->bottom - rows[r]->height - style.y_spacing - offset;
+        if (!row_shown(top, rows[r]->height, visible))
             break;
         last_visible_row = int16_t(r);
+        if (top + rows[r]->height > visible)
+            break;
     }
 }
 
@@ -823,7 +837,7 @@ void WM_GRID::update_scroll_position()
         for (int32_t r = focus_row; r >= 0 && r < row_count; r += direction) {
             if (!is_row_visible(r))
                 continue;
-            if (WM_SCREEN_OBJECT* cell = get_cell_object(r, focus_column))
+            if (WM_SCREEN_OBJECT* cell = get_cell_object(GRID_COLUMN{focus_column}, GRID_ROW{r}))
                 cell->take_focus();
             break;
         }
@@ -848,7 +862,7 @@ void WM_GRID::scroll_to_row(int32_t row)
 
 void WM_GRID::focus_row(int32_t row)
 {
-    WM_SCREEN_OBJECT* first_cell = get_cell_object(row, 0);
+    WM_SCREEN_OBJECT* first_cell = get_cell_object(GRID_COLUMN{0}, GRID_ROW{row});
     if (first_cell == nullptr || !first_cell->accepts_focus())
         return;
     int32_t focus_column = 0, anchor = first_visible_row;
@@ -1173,7 +1187,8 @@ int32_t WM_GRID::monitor()
                                       : key == VK_UP    ? WM_GRID_UP
                                                         : WM_GRID_DOWN;
             int32_t to_column = 0, to_row = 0;
-            if (WM_SCREEN_OBJECT* next = find_neighbour_cell(direction, row, column, &to_column, &to_row, true)) {
+            if (WM_SCREEN_OBJECT* next =
+                    find_neighbour_cell(direction, GRID_COLUMN{column}, GRID_ROW{row}, &to_column, &to_row, true)) {
                 next->take_focus();
                 if (!is_row_visible(to_row))
                     scroll.set_int(PARAMETER_VALUE, scroll_value() + rows[row]->bottom - rows[to_row]->bottom);

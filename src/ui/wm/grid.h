@@ -20,6 +20,18 @@
 class WM_SCROLLBAR;
 class WM_GRID;
 
+// A cell is named column first, row second. The lookups take the two as
+// distinct types, each named where it is made, so a call with the pair
+// swapped does not compile: grid->get_cell_object(GRID_COLUMN{2}, GRID_ROW{5}).
+struct GRID_COLUMN {
+    constexpr explicit GRID_COLUMN(int32_t column) : value(column) {}
+    int32_t value;
+};
+struct GRID_ROW {
+    constexpr explicit GRID_ROW(int32_t row) : value(row) {}
+    int32_t value;
+};
+
 // Extended style flags of the grid.
 enum : uint32_t {
     SSEF_GRID_FIX_TOP_ROW = 0x1000,
@@ -170,8 +182,9 @@ public:
         uint8_t event_mask = 0;
     };
     WM_SCREEN_OBJECT* add_plain_button_cell(int32_t column, int32_t row, const PLAIN_BUTTON& settings);
-    WM_SCREEN_OBJECT* get_cell_object(int32_t row, int32_t column) const;
-    WM_SCREEN_OBJECT* get_cell_object_if_flagged(int32_t row, int32_t column) const;
+    // Null outside the grid's rows or the row's cells.
+    WM_SCREEN_OBJECT* get_cell_object(GRID_COLUMN column, GRID_ROW row) const;
+    WM_SCREEN_OBJECT* get_cell_object_if_flagged(GRID_COLUMN column, GRID_ROW row) const;
     void detach_first_cell(int32_t row);
 
     // ---- Geometry and visibility ---------------------------------------------
@@ -181,7 +194,7 @@ public:
     bool is_scrollable() const;
     bool is_row_visible(int32_t row);
     bool find_focused_cell(bool include_hidden_rows, int32_t* column, int32_t* row);
-    WM_SCREEN_OBJECT* find_neighbour_cell(int32_t direction, int32_t row, int32_t column, int32_t* out_column,
+    WM_SCREEN_OBJECT* find_neighbour_cell(int32_t direction, GRID_COLUMN column, GRID_ROW row, int32_t* out_column,
                                           int32_t* out_row, bool must_accept_focus);
 
     // ---- Scrolling -----------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
 #include <vector>
 
 #include "ui/wm/page_manager.h"
@@ -158,6 +159,29 @@ TEST_F(Grid, ARowKeepsItsCellsAndWeightsApartFromItsPositions)
     EXPECT_EQ(row.cell_count, 0);
 }
 
+// A cell is named column first, row second, in every lookup: a call with
+// the pair swapped, with two bare numbers whose order the reader must guess,
+// or with unnamed braces, does not compile.
+template <class FIRST, class SECOND>
+constexpr bool cell_lookup_takes = requires(const WM_GRID* grid, FIRST first, SECOND second) {
+    grid->get_cell_object(first, second);
+    grid->get_cell_object_if_flagged(first, second);
+};
+template <class FIRST, class SECOND>
+constexpr bool neighbour_search_takes = requires(WM_GRID* grid, FIRST first, SECOND second, int32_t* out) {
+    grid->find_neighbour_cell(WM_GRID_RIGHT, first, second, out, out, true);
+};
+static_assert(cell_lookup_takes<GRID_COLUMN, GRID_ROW>);
+static_assert(!cell_lookup_takes<GRID_ROW, GRID_COLUMN>);
+static_assert(!cell_lookup_takes<int32_t, int32_t>);
+static_assert(!std::is_invocable_v<decltype(&WM_GRID::get_cell_object), const WM_GRID*, GRID_ROW, GRID_COLUMN>);
+template <class GRID>
+constexpr bool cell_lookup_takes_braces = requires(const GRID* grid) { grid->get_cell_object({1}, {2}); };
+static_assert(!cell_lookup_takes_braces<WM_GRID>);
+static_assert(neighbour_search_takes<GRID_COLUMN, GRID_ROW>);
+static_assert(!neighbour_search_takes<GRID_ROW, GRID_COLUMN>);
+static_assert(!neighbour_search_takes<int32_t, int32_t>);
+
 TEST_F(Grid, ACellInARowBeyondTheLastMakesEveryRowUpToIt)
 {
     WM_GRID* grid = make_grid(200, 300, 2);
@@ -168,9 +192,9 @@ TEST_F(Grid, ACellInARowBeyondTheLastMakesEveryRowUpToIt)
         EXPECT_EQ(grid->rows[r]->height, 20);
         EXPECT_EQ(grid->rows[r]->bottom, 20 * (r + 1));
         EXPECT_EQ(grid->rows[r]->cell_count, 2);
-        EXPECT_EQ(grid->get_cell_object(r, 0), nullptr);
+        EXPECT_EQ(grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{r}), nullptr);
     }
-    EXPECT_EQ(grid->get_cell_object(5, 1), cell);
+    EXPECT_EQ(grid->get_cell_object(GRID_COLUMN{1}, GRID_ROW{5}), cell);
     EXPECT_EQ(grid->last_visible_row, 5);
     EXPECT_EQ(cell->x, 200);
     EXPECT_EQ(cell->y, 200);
@@ -180,7 +204,7 @@ TEST_F(Grid, ACellInARowBeyondTheLastMakesEveryRowUpToIt)
     BOX* second = box();
     grid->set_cell_object(1, 5, second);
     EXPECT_EQ(deleted, 1);
-    EXPECT_EQ(grid->get_cell_object(5, 1), second);
+    EXPECT_EQ(grid->get_cell_object(GRID_COLUMN{1}, GRID_ROW{5}), second);
 }
 
 TEST_F(Grid, TheRowThatOverflowsReplacesTheCellsAndTheNextPaintAddsTheScrollBar)
@@ -190,8 +214,8 @@ TEST_F(Grid, TheRowThatOverflowsReplacesTheCellsAndTheNextPaintAddsTheScrollBar)
     fill(grid, 0, 4);
     wm_invalidate_all(nullptr);
     bench.frame();
-    WM_SCREEN_OBJECT* first = grid->get_cell_object(0, 0);
-    WM_SCREEN_OBJECT* fifth = grid->get_cell_object(4, 0);
+    WM_SCREEN_OBJECT* first = grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{0});
+    WM_SCREEN_OBJECT* fifth = grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{4});
     EXPECT_EQ(first->height, 22);
     EXPECT_EQ(fifth->y, 100 + 4 * 22);
     EXPECT_EQ(grid->scroll_bar, nullptr);
@@ -257,6 +281,33 @@ TEST_F(Grid, HomeShowsTheTopEndTheBottomAndPagesFollowTheRows)
     }
 }
 
+// A row taller than the grid (a page in a browser) shows, clipped to the
+// grid, wherever the view lies on it; the row after it counts once its
+// bottom edge is in view.
+TEST_F(Grid, ARowTallerThanTheGridIsDrawnClippedWhereverTheViewLies)
+{
+    WM_GRID* grid = make_grid(200, 100, 1);
+    grid->set_row_height(300);
+    ASSERT_NE(grid->set_cell_object(0, 0, box(0xFF5080B0u)), nullptr);
+    grid->set_row_height(20);
+    ASSERT_NE(grid->set_cell_object(0, 1, box(0xFF203040u)), nullptr);
+    ASSERT_EQ(grid->scroll_maximum(), 220);
+    struct CASE {
+        int32_t offset;
+        int16_t last_row;
+    } const cases[] = {{0, 0}, {150, 0}, {219, 0}, {220, 1}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scrolled " << c.offset);
+        grid->scroll.set_int(PARAMETER_VALUE, grid->scroll_maximum() - c.offset);
+        wm_invalidate_all(nullptr);
+        bench.frame();
+        EXPECT_EQ(grid->first_visible_row, 0);
+        EXPECT_EQ(grid->last_visible_row, c.last_row);
+        EXPECT_EQ(bench.pixel(150, 140), 0xFF5080B0u) << "the tall row fills the view";
+        EXPECT_NE(bench.pixel(150, 210), 0xFF5080B0u) << "and is clipped at the grid's bottom";
+    }
+}
+
 TEST_F(Grid, LineStepsFinishAPartlyScrolledRowFirst)
 {
     WM_GRID* grid = make_grid(200, 100, 1);
@@ -288,13 +339,13 @@ TEST_F(Grid, AFixedHeadingStaysOnTopWhileTheRowsScrollUnderIt)
     ASSERT_NE(grid->scroll_bar, nullptr);
     EXPECT_EQ(grid->scroll_bar->y, 120) << "the scroll bar starts below the heading";
 
-    WM_SCREEN_OBJECT* heading_last = grid->get_cell_object(0, 1);
-    EXPECT_EQ(grid->get_cell_object(0, 0)->y, 100) << "row 0 in the place of row 1";
+    WM_SCREEN_OBJECT* heading_last = grid->get_cell_object(GRID_COLUMN{1}, GRID_ROW{0});
+    EXPECT_EQ(grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{0})->y, 100) << "row 0 in the place of row 1";
     EXPECT_EQ(heading_last->x + heading_last->width - 1, 299) << "the heading's last cell reaches over the bar";
-    EXPECT_LT(grid->get_cell_object(1, 0)->y, 100) << "row 1 is hidden under the heading";
-    EXPECT_EQ(grid->get_cell_object(2, 0)->y, 120);
-    EXPECT_EQ(grid->get_cell_object(3, 0)->y, 140);
-    WM_SCREEN_OBJECT* body_last = grid->get_cell_object(2, 1);
+    EXPECT_LT(grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{1})->y, 100) << "row 1 is hidden under the heading";
+    EXPECT_EQ(grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{2})->y, 120);
+    EXPECT_EQ(grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{3})->y, 140);
+    WM_SCREEN_OBJECT* body_last = grid->get_cell_object(GRID_COLUMN{1}, GRID_ROW{2});
     EXPECT_EQ(body_last->x + body_last->width - 1, 299 - 15 - 1);
 
     // The bar runs the full height when asked to.
@@ -317,7 +368,7 @@ TEST_F(Grid, DroppingLeadingRowsKeepsRowZeroAndTheRowsAfterThem)
     EXPECT_EQ(deleted, 2);
     const WM_SCREEN_OBJECT* kept[] = {cells[0], cells[3], cells[4], cells[5]};
     for (int32_t r = 0; r < 4; ++r) {
-        EXPECT_EQ(grid->get_cell_object(r, 0), kept[r]) << "row " << r;
+        EXPECT_EQ(grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{r}), kept[r]) << "row " << r;
         EXPECT_EQ(grid->rows[r]->bottom, 20 * (r + 1));
         EXPECT_EQ(kept[r]->y, 100 + 20 * r);
     }
@@ -370,7 +421,7 @@ TEST_F(Grid, RowsBeyondTheLimitAndOtherBadPlacesAreRefusedWithNothingLost)
     BOX* last = box();
     EXPECT_EQ(grid->set_cell_object(0, 8191, last), last);
     EXPECT_EQ(grid->row_count, 8192);
-    EXPECT_EQ(grid->get_cell_object(8191, 0), last);
+    EXPECT_EQ(grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{8191}), last);
 
     // A grid made before start-up holds at most 1024 rows.
     wm_grid_default_row_limit = WM_GRID_ROW_LIMIT_BEFORE_START;
@@ -381,8 +432,8 @@ TEST_F(Grid, RowsBeyondTheLimitAndOtherBadPlacesAreRefusedWithNothingLost)
     delete late;
 
     // Queries out of range answer nothing.
-    EXPECT_EQ(grid->get_cell_object(-1, 0), nullptr);
-    EXPECT_EQ(grid->get_cell_object(0, 9), nullptr);
+    EXPECT_EQ(grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{-1}), nullptr);
+    EXPECT_EQ(grid->get_cell_object(GRID_COLUMN{9}, GRID_ROW{0}), nullptr);
     int32_t top = 0, bottom = 0;
     EXPECT_FALSE(grid->get_row_span(9000, &top, &bottom));
     EXPECT_FALSE(grid->is_row_visible(-3));
@@ -399,16 +450,16 @@ TEST_F(Grid, LabelAndButtonCellsAreMadeOverTheirCellOrNotKept)
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(label->has_kind(WM_KIND_SCRIPT));
     EXPECT_STREQ(static_cast<WM_SCRIPT*>(label)->get_text(), "Pitcher");
-    EXPECT_EQ(grid->get_cell_object(2, 1), label);
+    EXPECT_EQ(grid->get_cell_object(GRID_COLUMN{1}, GRID_ROW{2}), label);
     EXPECT_EQ(label->x, 200);
     EXPECT_EQ(label->y, 140);
     EXPECT_EQ(label->width, 100);
     EXPECT_EQ(label->height, 20);
-    EXPECT_EQ(grid->get_cell_object_if_flagged(2, 1), nullptr) << "a label is no button";
+    EXPECT_EQ(grid->get_cell_object_if_flagged(GRID_COLUMN{1}, GRID_ROW{2}), nullptr) << "a label is no button";
 
     WM_SCREEN_OBJECT* button = grid->add_button_cell(0, 3, "Sign", &style, nullptr, nullptr, 7, 0);
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(grid->get_cell_object_if_flagged(3, 0), button);
+    EXPECT_EQ(grid->get_cell_object_if_flagged(GRID_COLUMN{0}, GRID_ROW{3}), button);
     WM_GRID::PLAIN_BUTTON plain;
     plain.text = "Release";
     plain.colour = 0xFF304050u;
@@ -424,7 +475,7 @@ TEST_F(Grid, LabelAndButtonCellsAreMadeOverTheirCellOrNotKept)
     EXPECT_EQ(grid->add_button_cell(5, 1, "Nowhere", &style, nullptr, nullptr, 0, 0), nullptr);
     EXPECT_EQ(grid->add_plain_button_cell(0, -4, plain), nullptr);
     EXPECT_EQ(grid->row_count, 4);
-    EXPECT_EQ(grid->get_cell_object(1, 0), nullptr);
+    EXPECT_EQ(grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{1}), nullptr);
 }
 
 TEST_F(Grid, TheWheelWithoutAScrollBarMovesByHalfARowTimesTheFactor)
@@ -530,7 +581,7 @@ TEST_F(Grid, ArrowKeysMoveTheFocusFromCellToCellAndScrollItIntoView)
             grid->set_cell_object(c, r, cell);
         }
     bench.frame();
-    grid->get_cell_object(0, 0)->take_focus();
+    grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{0})->take_focus();
     struct {
         SDL_Keycode key;
         int32_t row, column;

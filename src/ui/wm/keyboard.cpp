@@ -156,7 +156,7 @@ WM_BUTTON* WM_KEYBOARD::key_at(int32_t row, int32_t column) const
 {
     if (grid == nullptr || row < 0 || row >= WM_KEYBOARD_ROWS || column < 0 || column >= layout[row].keys)
         return nullptr;
-    WM_SCREEN_OBJECT* cell = grid->get_cell_object(row, column);
+    WM_SCREEN_OBJECT* cell = grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row});
     return cell != nullptr && cell->has_kind(WM_KIND_BUTTON) ? static_cast<WM_BUTTON*>(cell) : nullptr;
 }
 
@@ -286,7 +286,8 @@ void WM_KEYBOARD::move_focus_key(int32_t direction)
     // Hidden keys are passed over.
     for (;;) {
         int32_t to_row = -1, to_column = -1;
-        if (grid->find_neighbour_cell(direction, row, column, &to_column, &to_row, false) == nullptr)
+        if (grid->find_neighbour_cell(direction, GRID_COLUMN{column}, GRID_ROW{row}, &to_column, &to_row, false) ==
+            nullptr)
             return;
         row = to_row;
         column = to_column;

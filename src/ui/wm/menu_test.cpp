@@ -419,7 +419,7 @@ TEST_F(Menus, ALongMenuIsCutAtTheScreenBottomWithArrows)
     EXPECT_EQ(menu->up_arrow, nullptr) << "nothing scrolled yet";
     ASSERT_NE(menu->down_arrow, nullptr);
     EXPECT_STREQ(menu->down_arrow->get_text(), "v");
-    EXPECT_EQ(menu->items->get_cell_object(menu->last_shown, 0), menu->down_arrow);
+    EXPECT_EQ(menu->items->get_cell_object(GRID_COLUMN{0}, GRID_ROW{menu->last_shown}), menu->down_arrow);
     // The item under the arrow is still the menu's.
     EXPECT_STREQ(menu->get_item(menu->last_shown)->get_text(), texts[size_t(menu->last_shown)].c_str());
 
@@ -433,7 +433,7 @@ TEST_F(Menus, ALongMenuIsCutAtTheScreenBottomWithArrows)
     EXPECT_GT(menu->last_shown, last_before);
     ASSERT_NE(menu->up_arrow, nullptr);
     EXPECT_STREQ(menu->up_arrow->get_text(), "^");
-    EXPECT_EQ(menu->items->get_cell_object(menu->first_shown, 0), menu->up_arrow);
+    EXPECT_EQ(menu->items->get_cell_object(GRID_COLUMN{0}, GRID_ROW{menu->first_shown}), menu->up_arrow);
     EXPECT_TRUE(item_calls.empty());
 
     // End reaches the bottom: no down arrow while nothing remains below.
@@ -442,7 +442,7 @@ TEST_F(Menus, ALongMenuIsCutAtTheScreenBottomWithArrows)
     frames(2);
     EXPECT_EQ(menu->items->scroll_value(), 0);
     EXPECT_EQ(menu->last_shown, 59);
-    EXPECT_NE(menu->items->get_cell_object(59, 0), menu->down_arrow);
+    EXPECT_NE(menu->items->get_cell_object(GRID_COLUMN{0}, GRID_ROW{59}), menu->down_arrow);
     screen_image.set_size(WM_TEST_BENCH::width, WM_TEST_BENCH::height);
     screen_image.reset_clip();
 }
@@ -609,7 +609,8 @@ TEST_F(Menus, KeysMoveTheFocusByPagesAndEnterChoosesTheFocusedItem)
     key(SDLK_PAGEUP);
     const int32_t after_page_up = focused_row();
     EXPECT_EQ(after_page_up, 59 - span + 1) << "the target was the arrow's row";
-    EXPECT_NE(menu->items->get_cell_object(after_page_up, 0), menu->up_arrow) << "never onto an arrow's row";
+    EXPECT_NE(menu->items->get_cell_object(GRID_COLUMN{0}, GRID_ROW{after_page_up}), menu->up_arrow)
+        << "never onto an arrow's row";
     key(SDLK_HOME);
     EXPECT_EQ(focused_row(), 0);
     EXPECT_EQ(menu->first_shown, 0);
@@ -686,7 +687,7 @@ TEST_F(Menus, ClearedItemsLeaveNoArrowsAndTheMenuFillsAgain)
     EXPECT_EQ(menu->item_count, 1);
     EXPECT_EQ(menu->first_shown, 0);
     EXPECT_EQ(menu->last_shown, 0);
-    EXPECT_EQ(menu->items->get_cell_object(0, 0), menu->get_item(0));
+    EXPECT_EQ(menu->items->get_cell_object(GRID_COLUMN{0}, GRID_ROW{0}), menu->get_item(0));
     EXPECT_LT(menu->height, 100);
     click_centre(menu->get_item(0));
     frames(2);

@@ -7,38 +7,10 @@
 
 #include <cstdint>
 
+#include "ui/ui_codes.h"
 #include "ui/wm/screen_areas.h"
 
 class IMAGE;
-
-// What monitor, process_events and the page monitors answer; the frame acts
-// on the code that stops its passes.
-enum : int32_t {
-    WM_RESULT_NONE = 0,
-    WM_RESULT_HANDLED = 1,
-    WM_RESULT_CLOSE_DIALOG = 2,
-    WM_RESULT_CLOSE_DIALOGS = 3,
-    WM_RESULT_REMOVE_POPUP = 4,
-    WM_RESULT_REBUILD_PAGE = 5,
-    WM_RESULT_REBUILD_PAGES = 6,
-    WM_RESULT_REBUILD_PAGE_DROP_POPUPS = 7,
-    WM_RESULT_REBUILD_PAGES_DROP_POPUPS = 8,
-    WM_RESULT_DROP_POPUPS = 9,
-    WM_RESULT_SWITCH = 10,
-    WM_RESULT_CROSSFADE = 11,
-    WM_RESULT_FADE_IN = 12,
-    WM_RESULT_GREY_TO_COLOUR = 13,
-    WM_RESULT_THROUGH_BLACK = 14,
-    WM_RESULT_THROUGH_GREY = 15,
-    WM_RESULT_FADE_OUT_THEN_SWITCH = 16,
-    WM_RESULT_GREY_THEN_SWITCH = 17,
-    WM_RESULT_SLIDE_FIRST = 18,  // to 32: direction (code - 18) mod 5, mode (code - 18) div 5
-    WM_RESULT_SLIDE_LAST = 32,
-    WM_RESULT_CLOSE_AND_REBUILD_PAGE = 33,
-    WM_RESULT_REBUILD_PAGE_CLOSE_DIALOGS = 34,
-    WM_RESULT_CLOSE_AND_REBUILD_PAGES = 35,
-    WM_RESULT_REBUILD_PAGES_CLOSE_DIALOGS = 36,
-};
 
 constexpr int32_t WM_CANVAS_COUNT = 64;
 constexpr int32_t WM_DEFAULT_TRANSITION_MS = 700;

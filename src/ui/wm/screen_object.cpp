@@ -6,6 +6,7 @@
 #include "platform/sys/input.h"
 #include "platform/sys/pump.h"
 #include "platform/sys/sound.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
 
@@ -245,7 +246,7 @@ int32_t WM_SCREEN_OBJECT::monitor()
             wm_state.popup_routing = 0;
             const int32_t result = popup->monitor();
             wm_state.popup_routing = 1;
-            if (result != 4)
+            if (result != WM_RESULT_REMOVE_POPUP)
                 return result;
             drop_finished_popup(this, popup);
             return 0;
@@ -309,7 +310,7 @@ int32_t WM_SCREEN_OBJECT::process_events(bool popups)
         WM_OBJECT_LIST::WALK walk(wm_state.popups);
         while (WM_SCREEN_OBJECT* popup = walk.next()) {
             result = popup->process_events(false);
-            if (result == 4) {
+            if (result == WM_RESULT_REMOVE_POPUP) {
                 drop_finished_popup(this, popup);
                 result = 0;
                 continue;

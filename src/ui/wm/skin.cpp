@@ -477,6 +477,11 @@ WM_STYLE_SET* get_style_set(const char* prefix, const char* name, WM_LYT_APP_INF
     return found;
 }
 
+WM_STYLE_SET* skin_style(const char* name)
+{
+    return get_style_set(nullptr, name, &wm_skin, nullptr);
+}
+
 int32_t get_skin_constant(const char* name, WM_LYT_APP_INFO* skin, int16_t* cached_index)
 {
     if (name == nullptr || skin == nullptr)

@@ -60,6 +60,9 @@ WM_STYLE_SET* get_style_set(const char* prefix, const char* name, WM_LYT_APP_INF
                             int32_t* cached_index);
 // The constant's value as an integer; 0 for a miss (the cached index kept).
 int32_t get_skin_constant(const char* name, WM_LYT_APP_INFO* skin, int16_t* cached_index);
+// The loaded skin's style set of that name (the default style set for a miss
+// or a null name): the one lookup of a style by name.
+WM_STYLE_SET* skin_style(const char* name);
 // The picture of the image record; an empty picture for a miss.
 IMAGE* get_skin_image(const char* name, int32_t* cached_index);
 // The colour of the record; a zero colour for a miss.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/sys/input.h"
+#include "ui/app/app_framework.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_factory.h"
@@ -113,7 +114,7 @@ TEST_F(GlobalFindPage, ResultButtonsCallTheGlobalHandler)
         SCOPED_TRACE(c.name);
         // Each click leaves for the page it names: search again first.
         GLOBAL_FIND_PAGE* page = search("123");
-        WM_SCREEN_OBJECT* cell = page->result_grids[c.grid]->get_cell_object(1, c.column);
+        WM_SCREEN_OBJECT* cell = page->result_grids[c.grid]->get_cell_object(GRID_COLUMN{c.column}, GRID_ROW{1});
         ASSERT_NE(cell, nullptr);
         app_last_global_callback = {};
         WM_TEST_BENCH::move_mouse(cell->x + cell->width / 2, cell->y + cell->height / 2);

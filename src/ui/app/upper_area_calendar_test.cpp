@@ -18,7 +18,7 @@
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/text_box.h"
-#include "ui/framework/top_bar_test_support.h"
+#include "ui/app/top_bar_test_support.h"
 #include "ui/menus/complex_menu.h"
 
 namespace {

@@ -1,0 +1,120 @@
+#include "model/player/player_actions.h"
+
+#include "model/database/database.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/transactions/release_and_waivers.h"
+#include "platform/calendar_date.h"
+#include "platform/kelm_string.h"
+
+namespace {
+
+bool listed(const PTRARRAY& list, const void* entry)
+{
+    for (int32_t i = 0; i < list.count; ++i) {
+        if (list.data[i] == entry)
+            return true;
+    }
+    return false;
+}
+
+void remove_every(PTRARRAY& list, const void* entry)
+{
+    for (int32_t i = list.count - 1; i >= 0; --i) {
+        if (list.data[i] == entry)
+            list.remove_at(i);
+    }
+}
+
+}  // namespace
+
+bool retire_player_by_hand(DATABASE& database, PLAYER& player, int32_t year)
+{
+    if (player.retired || player.deleted)
+        return false;
+    if (TEAM* team = player.team_id != 0 ? database.get_team(player.team_id) : nullptr)
+        become_free_agent(team, &player, false);
+    player.retired = 1;
+    player.retirement_year = int16_t(year);
+    player.add_history_line("Retired from professional baseball.", 0);
+    remove_every(database.active_players, &player);
+    return true;
+}
+
+bool unretire_player(DATABASE& database, PLAYER& player, const CALENDAR_DATE* today)
+{
+    if (!player.retired)
+        return false;
+    player.add_history_line("Retired from retirement.", 0);
+    if (!listed(database.active_players, &player))
+        database.active_players.add(&player);
+    player.retired = 0;
+    player.free_agent = 1;
+    if (today)
+        set_age_on(player, *today);
+    return true;
+}
+
+void remove_from_hall_of_fame(PLAYER& player)
+{
+    player.hall_of_fame = 0;
+    player.inducted = 0;
+}
+
+bool set_trade_status(PLAYER& player, TEAM* news_team, int32_t status)
+{
+    if (status < TRADE_STATUS_AVAILABLE || status > TRADE_STATUS_ON_THE_BLOCK)
+        return false;
+    player.trade_status = uint8_t(status);
+    if (status == TRADE_STATUS_ON_THE_BLOCK && news_team) {
+        KELM_STRING text("Put %n on the trading block.");
+        int32_t position = 0;
+        text.replace_next("%n", player.get_html_link(), &position);
+        news_team->add_news_line(text.c_str(), true);
+    }
+    return true;
+}
+
+void mark_released_by_organisation(PLAYER& player)
+{
+    player.transaction_flag_a = 1;
+}
+
+void toggle_stay_at_level(PLAYER& player)
+{
+    player.stay_at_level = player.stay_at_level ? 0 : 1;
+}
+
+bool set_player_position(PLAYER& player, int32_t position)
+{
+    if (position < 1 || position > 10)
+        return false;
+    player.position = uint8_t(position);
+    return true;
+}
+
+void set_career_flag_a(PLAYER& player, bool on)
+{
+    player.career_flag_a = on ? 1 : 0;
+}
+
+void add_year_of_age(PERSON& person)
+{
+    ++person.age;
+}
+
+void mark_changed(PERSON& person)
+{
+    person.is_changed = 1;
+}
+
+void set_age_on(PERSON& person, const CALENDAR_DATE& day)
+{
+    person.age = int16_t(person.date_of_birth.years_between(day));
+}
+
+void refresh_listed_grades(PLAYER& player, int32_t league_id)
+{
+    player.listed_overall_grade = uint8_t(player.get_rating_20_80(league_id, true));
+    player.listed_potential_grade = uint8_t(player.get_rating_20_80(league_id, false));
+}

@@ -1,0 +1,66 @@
+#include "model/staff/manager_actions.h"
+
+#include <new>
+
+#include "model/database/database.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "platform/calendar_date.h"
+
+bool use_shop_allowance(HUMAN_MANAGER& manager)
+{
+    if (manager.shop_allowance == 0)
+        return false;
+    --manager.shop_allowance;
+    return true;
+}
+
+MANAGER_NOTE* add_player_note(HUMAN_MANAGER& manager, int32_t player_id, const CALENDAR_DATE* today,
+                              const char* player_name)
+{
+    auto* note = new (std::nothrow) MANAGER_NOTE();
+    if (!note)
+        return nullptr;
+    if (today)
+        note->date = *today;
+    // The note's first value names the player it is about.
+    note->values[0] = player_id;
+    manager.add_scouted_player(player_id);
+    note->text.set("Note about ");
+    note->text.append(player_name ? player_name : "");
+    if (!manager.notes.add(note)) {
+        delete note;
+        return nullptr;
+    }
+    return note;
+}
+
+void act_as_team(HUMAN_MANAGER& manager, const TEAM* team)
+{
+    manager.team_id = team ? team->team_id : 0;
+    manager.league_id = team ? team->league_id : 0;
+}
+
+void drop_teams_outside_leagues(DATABASE& database)
+{
+    for (int32_t i = 0; i < database.human_managers.count; ++i) {
+        auto* manager = static_cast<HUMAN_MANAGER*>(database.human_managers.get(i));
+        if (manager && manager->team_id > 0 && manager->league_id == 0 && !manager->retired)
+            manager->team_id = 0;
+    }
+}
+
+bool set_active_manager(DATABASE& database, HUMAN_MANAGER* manager)
+{
+    if (!manager)
+        return false;
+    database.active_human_manager = manager;
+    return true;
+}
+
+void delete_coach(COACH& coach)
+{
+    coach.deleted = 1;
+    coach.release_picture();
+}

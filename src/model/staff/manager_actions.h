@@ -1,0 +1,34 @@
+#pragma once
+// What a human manager's own choices change: the players he shops around,
+// the notes he writes, the club he acts as, and the staff he deletes. Each
+// checks what it can and reports, so a page only calls it.
+
+#include <cstdint>
+
+class CALENDAR_DATE;
+class COACH;
+class DATABASE;
+class HUMAN_MANAGER;
+class MANAGER_NOTE;
+class TEAM;
+
+// One of the day's "shop around" uses; false when none is left.
+bool use_shop_allowance(HUMAN_MANAGER& manager);
+
+// A new note about the player, dated on the day when one is given, the
+// player shortlisted; its text "Note about " and his name. Null when no note
+// could be kept.
+MANAGER_NOTE* add_player_note(HUMAN_MANAGER& manager, int32_t player_id, const CALENDAR_DATE* today,
+                              const char* player_name);
+
+// The manager acts as the club (none: as no club), in its league.
+void act_as_team(HUMAN_MANAGER& manager, const TEAM* team);
+// A manager who runs a club outside every league is left without it; a
+// retired one keeps his record as it is.
+void drop_teams_outside_leagues(DATABASE& database);
+// The manager works the game from now on; false (and nothing changed) for
+// none.
+bool set_active_manager(DATABASE& database, HUMAN_MANAGER* manager);
+
+// The coach is deleted and his picture let go.
+void delete_coach(COACH& coach);

@@ -1,0 +1,103 @@
+// A human manager's own choices: the day's shop-around uses run out, a note
+// shortlists its player once, acting as a club takes its league, and a
+// manager whose club is outside every league is left without it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/staff/human_manager.h"
+#include "model/staff/manager_actions.h"
+#include "model/team/team_test_world.h"
+
+namespace {
+
+class ManagerActions : public TeamTestWorld {
+protected:
+    HUMAN_MANAGER* add_manager(int32_t team_id, int32_t league_id)
+    {
+        auto* manager = new HUMAN_MANAGER();
+        database->human_managers.add(manager);
+        manager->id = database->human_managers.count;
+        manager->team_id = team_id;
+        manager->league_id = league_id;
+        return manager;
+    }
+};
+
+TEST_F(ManagerActions, TheShopAroundUsesRunOut)
+{
+    HUMAN_MANAGER* manager = add_manager(0, 0);
+    manager->shop_allowance = 2;
+    EXPECT_TRUE(use_shop_allowance(*manager));
+    EXPECT_TRUE(use_shop_allowance(*manager));
+    EXPECT_FALSE(use_shop_allowance(*manager));
+    EXPECT_EQ(manager->shop_allowance, 0) << "never below none";
+}
+
+TEST_F(ManagerActions, ANoteIsDatedNamedAndShortlistsItsPlayerOnce)
+{
+    HUMAN_MANAGER* manager = add_manager(0, 0);
+    PLAYER* player = add_player();
+    CALENDAR_DATE today;
+    today.set_date(6, 2014, 10);
+    MANAGER_NOTE* first = add_player_note(*manager, player->id, &today, "Sam Hill");
+    MANAGER_NOTE* second = add_player_note(*manager, player->id, nullptr, nullptr);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(manager->notes.count, 2);
+    EXPECT_EQ(manager->notes.get(1), second) << "appended";
+    EXPECT_EQ(first->values[0], player->id);
+    EXPECT_EQ(first->date.year, 2014);
+    EXPECT_EQ(std::string(first->text.c_str()), "Note about Sam Hill");
+    EXPECT_EQ(std::string(second->text.c_str()), "Note about ");
+    EXPECT_EQ(manager->player_shortlist.count, 1) << "a second note does not shortlist him twice";
+}
+
+TEST_F(ManagerActions, ActingAsAClubTakesItsLeague)
+{
+    add_league(2);
+    TEAM* club = add_team(2);
+    HUMAN_MANAGER* manager = add_manager(0, 0);
+    act_as_team(*manager, club);
+    EXPECT_EQ(manager->team_id, club->team_id);
+    EXPECT_EQ(manager->league_id, 2);
+    act_as_team(*manager, nullptr);
+    EXPECT_EQ(manager->team_id, 0);
+    EXPECT_EQ(manager->league_id, 0);
+}
+
+TEST_F(ManagerActions, AClubOutsideEveryLeagueIsLeftUnlessTheManagerRetired)
+{
+    struct CASE {
+        int32_t team_id;
+        int32_t league_id;
+        bool retired;
+        int32_t team_after;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {3, 0, false, 0, "a club outside every league is left"},
+        {3, 1, false, 3, "a club in a league stays"},
+        {3, 0, true, 3, "a retired manager's record stays as it is"},
+        {0, 0, false, 0, "no club"},
+    };
+    for (const CASE& c : cases) {
+        HUMAN_MANAGER* manager = add_manager(c.team_id, c.league_id);
+        manager->retired = c.retired ? 1 : 0;
+    }
+    drop_teams_outside_leagues(*database);
+    for (int32_t i = 0; i < int32_t(std::size(cases)); ++i)
+        EXPECT_EQ(static_cast<HUMAN_MANAGER*>(database->human_managers.get(i))->team_id, cases[i].team_after)
+            << cases[i].why;
+}
+
+TEST_F(ManagerActions, NoManagerIsNoActiveManager)
+{
+    HUMAN_MANAGER* manager = add_manager(0, 0);
+    ASSERT_TRUE(set_active_manager(*database, manager));
+    EXPECT_FALSE(set_active_manager(*database, nullptr));
+    EXPECT_EQ(database->active_human_manager, manager);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "model/team/team_actions.h"
+
+#include "model/codes.h"
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+
+namespace {
+
+bool valid_day(int32_t day)
+{
+    return day >= 0 && day < TEAM_SEVEN_DAYS;
+}
+
+}  // namespace
+
+bool set_rotation_slot(TEAM& team, PLAYER& player, int32_t slot)
+{
+    if (slot < 0 || slot >= TEAM_ROTATION_SLOTS)
+        return false;
+    for (int16_t& value : player.pitching_role_values)
+        value = 0;
+    int32_t previous = -1;
+    for (int32_t i = 0; i < TEAM_ROTATION_SLOTS; ++i) {
+        if (team.pitching_slots[i] == player.id) {
+            team.pitching_slots[i] = 0;
+            previous = i;
+        }
+    }
+    if (previous >= 0 && team.pitching_slots[slot] != 0)
+        team.pitching_slots[previous] = team.pitching_slots[slot];
+    team.pitching_slots[slot] = player.id;
+    return true;
+}
+
+bool set_seven_day_starter(TEAM& team, int32_t day, int32_t player_id)
+{
+    if (!valid_day(day))
+        return false;
+    team.remove_from_seven_day_lineup(day, player_id);
+    team.seven_day_starters[day] = player_id;
+    return true;
+}
+
+bool move_seven_day_starter(TEAM& team, int32_t from_day, int32_t to_day, bool swap)
+{
+    if (!valid_day(from_day) || !valid_day(to_day))
+        return false;
+    const int32_t kept = team.seven_day_starters[to_day];
+    team.seven_day_starters[to_day] = team.seven_day_starters[from_day];
+    if (swap)
+        team.seven_day_starters[from_day] = kept;
+    else if (to_day != from_day)
+        team.seven_day_starters[from_day] = 0;
+    return true;
+}
+
+bool set_game_starting_pitcher(TEAM& team, int32_t player_id)
+{
+    if (player_id <= 0 || team.is_in_game_lineup(player_id))
+        return false;
+    team.position_players[POSITION_PITCHER] = player_id;
+    team.game_starting_pitcher_id = player_id;
+    for (LINEUP_SPOT& spot : team.game_lineup) {
+        if (spot.position == POSITION_PITCHER)
+            spot.player_id = player_id;
+    }
+    return true;
+}
+
+void mark_lineup_starters(TEAM& team)
+{
+    for (int32_t i = 0; i < team.player_list.count; ++i)
+        if (auto* player = static_cast<PLAYER*>(team.player_list.get(i)))
+            player->lineup_mark = team.is_lineup_starter(player->id, 0) ? 1 : 0;
+}
+
+bool protect_from_expansion_draft(TEAM& organisation, PLAYER& player, const LEAGUE& league)
+{
+    if (organisation.count_protected_players() >= league.expansion_protected_players)
+        return false;
+    player.draft_protected = 1;
+    return true;
+}
+
+TEAM* first_trade_partner(const DATABASE& database, const TEAM& team)
+{
+    TEAM* partner = nullptr;
+    for (int32_t i = 0; i < database.teams.count && !partner; ++i) {
+        auto* other = static_cast<TEAM*>(database.teams.data[i]);
+        if (other && !other->deleted && !other->allstar_team && other != &team && other->league_id == team.league_id)
+            partner = other;
+    }
+    if (partner && partner->parent_team_id != 0)
+        partner = database.get_team(partner->parent_team_id);
+    return partner;
+}
+
+void release_team_to_computer(TEAM& team)
+{
+    team.human_team = 0;
+    team.human_id = 0;
+    team.fire_general_manager();
+    team.clear_scouting_reports();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// What a manager's hand does to his club's lists outside the day's runs: the
+// rotation, the starters of the seven-day plan, the starter of the game about
+// to begin, the expansion draft's protected list, and the club going back to
+// the computer. Each checks its arguments and reports whether it changed
+// anything, so a page or menu only calls it.
+
+#include <cstdint>
+
+class DATABASE;
+class LEAGUE;
+class PLAYER;
+class TEAM;
+
+constexpr int32_t TEAM_ROTATION_SLOTS = 6;
+
+// The player takes rotation slot 0..5, his three pitching-role values
+// cleared: a starter moved within the rotation swaps places with the slot's
+// holder, a newcomer takes the slot and its holder leaves the rotation.
+// False for a slot out of range.
+bool set_rotation_slot(TEAM& team, PLAYER& player, int32_t slot);
+
+// The player starts on day 0..6 of the plan, out of that day's lineup.
+bool set_seven_day_starter(TEAM& team, int32_t day, int32_t player_id);
+// The starter of one day of the plan moves to another: swapped with the
+// other day's starter, or copied there with the first day left without one
+// (the same day keeps him). False for a day out of range.
+bool move_seven_day_starter(TEAM& team, int32_t from_day, int32_t to_day, bool swap);
+
+// The player starts the game about to begin as its pitcher: he holds the
+// pitcher's place of the lineup. False when he plays another place of it.
+bool set_game_starting_pitcher(TEAM& team, int32_t player_id);
+
+// Marks each player of the club's list who starts in the first lineup.
+void mark_lineup_starters(TEAM& team);
+
+// Puts the player on the organisation's list of players protected from the
+// expansion draft. False when the league's number is reached.
+bool protect_from_expansion_draft(TEAM& organisation, PLAYER& player, const LEAGUE& league);
+
+// The club a player of the team is traded away to when the manager names
+// none: the first other club of the team's league that is neither deleted
+// nor an all-star club, as its organisation. Null when there is none.
+TEAM* first_trade_partner(const DATABASE& database, const TEAM& team);
+
+// The club goes back to the computer: no human control, no human manager,
+// its general manager fired and its scouting reports cleared.
+void release_team_to_computer(TEAM& team);

@@ -1,0 +1,157 @@
+// A manager's hand on his club's lists: the rotation, the seven-day plan's
+// starters, the starter of the game about to begin, the expansion draft's
+// protected list, and the club a player is traded away to.
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "model/team/team_actions.h"
+#include "model/team/team_test_world.h"
+
+namespace {
+
+class TeamActions : public TeamTestWorld {
+protected:
+    void SetUp() override
+    {
+        TeamTestWorld::SetUp();
+        club = add_team();
+        for (int32_t i = 0; i < 8; ++i)
+            pitchers[size_t(i)] = add_player(1);
+    }
+
+    std::array<int32_t, TEAM_ROTATION_SLOTS> rotation() const
+    {
+        std::array<int32_t, TEAM_ROTATION_SLOTS> slots{};
+        for (int32_t i = 0; i < TEAM_ROTATION_SLOTS; ++i)
+            slots[size_t(i)] = club->pitching_slots[i];
+        return slots;
+    }
+
+    TEAM* club = nullptr;
+    std::array<PLAYER*, 8> pitchers{};
+};
+
+TEST_F(TeamActions, ARotationSlotSwapsWithinTheRotationAndReplacesFromOutside)
+{
+    using SLOTS = std::array<int32_t, TEAM_ROTATION_SLOTS>;
+    struct CASE {
+        int32_t pitcher;  // index into pitchers
+        int32_t slot;
+        bool accepted;
+        SLOTS after;
+        const char* why;
+    };
+    // Pitchers 0..4 (ids 1..5) start in slots 0..4; slot 5 is empty.
+    const CASE cases[] = {
+        {2, 0, true, {3, 2, 1, 4, 5, 0}, "the number 3 starter into slot 1 swaps with its holder"},
+        {6, 1, true, {1, 7, 3, 4, 5, 0}, "a newcomer takes the slot; its holder leaves the rotation"},
+        {6, 5, true, {1, 2, 3, 4, 5, 7}, "a newcomer into the empty slot"},
+        {4, 5, true, {1, 2, 3, 4, 0, 5}, "a starter into the empty slot leaves his own empty"},
+        {1, 1, true, {1, 2, 3, 4, 5, 0}, "into his own slot: nothing moves"},
+        {6, 6, false, {1, 2, 3, 4, 5, 0}, "slot 6 is the bullpen's, not the rotation's"},
+        {6, -1, false, {1, 2, 3, 4, 5, 0}, "no slot"},
+    };
+    for (const CASE& c : cases) {
+        for (int32_t i = 0; i < TEAM_ROTATION_SLOTS; ++i)
+            club->pitching_slots[i] = i < 5 ? pitchers[size_t(i)]->id : 0;
+        PLAYER* moved = pitchers[size_t(c.pitcher)];
+        moved->pitching_role_values[0] = 7;
+        EXPECT_EQ(set_rotation_slot(*club, *moved, c.slot), c.accepted) << c.why;
+        EXPECT_EQ(rotation(), c.after) << c.why;
+        EXPECT_EQ(moved->pitching_role_values[0], c.accepted ? 0 : 7) << c.why;
+    }
+}
+
+TEST_F(TeamActions, TheSevenDayStartersMoveByCopyOrSwap)
+{
+    struct CASE {
+        int32_t from;
+        int32_t to;
+        bool swap;
+        bool accepted;
+        int32_t from_after;
+        int32_t to_after;
+        const char* why;
+    };
+    // Day 0 holds id 11, day 3 id 14.
+    const CASE cases[] = {
+        {0, 3, false, true, 0, 11, "copied: the first day has no starter left"},
+        {0, 3, true, true, 14, 11, "swapped"},
+        {3, 3, false, true, 14, 14, "onto its own day he stays"},
+        {0, 7, false, false, 11, 0, "day 7 is outside the plan"},
+        {-1, 3, true, false, 0, 14, "no first day"},
+    };
+    for (const CASE& c : cases) {
+        for (int32_t& day : club->seven_day_starters)
+            day = 0;
+        club->seven_day_starters[0] = 11;
+        club->seven_day_starters[3] = 14;
+        EXPECT_EQ(move_seven_day_starter(*club, c.from, c.to, c.swap), c.accepted) << c.why;
+        const int32_t from = c.from >= 0 && c.from < TEAM_SEVEN_DAYS ? club->seven_day_starters[c.from] : 0;
+        const int32_t to = c.to >= 0 && c.to < TEAM_SEVEN_DAYS ? club->seven_day_starters[c.to] : 0;
+        EXPECT_EQ(from, c.from_after) << c.why;
+        EXPECT_EQ(to, c.to_after) << c.why;
+    }
+    EXPECT_TRUE(set_seven_day_starter(*club, 6, 21));
+    EXPECT_EQ(club->seven_day_starters[6], 21);
+    EXPECT_FALSE(set_seven_day_starter(*club, TEAM_SEVEN_DAYS, 21));
+}
+
+TEST_F(TeamActions, TheGameStarterTakesThePitchersPlaceUnlessHeBatsElsewhere)
+{
+    club->game_lineup[0] = {pitchers[0]->id, 6};
+    club->game_lineup[8] = {pitchers[1]->id, 1};
+
+    EXPECT_FALSE(set_game_starting_pitcher(*club, pitchers[0]->id)) << "he plays short in this lineup";
+    EXPECT_EQ(club->game_lineup[8].player_id, pitchers[1]->id);
+    EXPECT_EQ(club->game_starting_pitcher_id, 0);
+
+    ASSERT_TRUE(set_game_starting_pitcher(*club, pitchers[2]->id));
+    EXPECT_EQ(club->game_starting_pitcher_id, pitchers[2]->id);
+    EXPECT_EQ(club->position_players[1], pitchers[2]->id);
+    EXPECT_EQ(club->game_lineup[8].player_id, pitchers[2]->id) << "the pitcher's spot names him";
+    EXPECT_EQ(club->game_lineup[0].player_id, pitchers[0]->id);
+}
+
+TEST_F(TeamActions, TheProtectedListStopsAtTheLeaguesNumber)
+{
+    league->expansion_protected_players = 2;
+    for (PLAYER* p : pitchers) {
+        put(club, ROSTER_ALL, p->id);
+        p->set_team(club->team_id, club->league_id, club->team_id);
+    }
+    EXPECT_TRUE(protect_from_expansion_draft(*club, *pitchers[0], *league));
+    EXPECT_TRUE(protect_from_expansion_draft(*club, *pitchers[1], *league));
+    EXPECT_FALSE(protect_from_expansion_draft(*club, *pitchers[2], *league));
+    EXPECT_EQ(pitchers[2]->draft_protected, 0);
+    EXPECT_EQ(club->count_protected_players(), 2);
+}
+
+TEST_F(TeamActions, ThePartnerIsTheFirstOtherLiveClubOfTheLeagueAsItsOrganisation)
+{
+    TEAM* deleted = add_team();
+    deleted->deleted = 1;
+    TEAM* allstars = add_team();
+    allstars->allstar_team = 1;
+    add_league(2);
+    add_team(2);  // another league
+    TEAM* parent = add_team(2);
+    TEAM* affiliate = add_team();
+    affiliate->parent_team_id = parent->team_id;
+    TEAM* later = add_team();
+
+    EXPECT_EQ(first_trade_partner(*database, *club), parent) << "the affiliate's organisation";
+    affiliate->parent_team_id = 0;
+    EXPECT_EQ(first_trade_partner(*database, *club), affiliate);
+    EXPECT_EQ(first_trade_partner(*database, *affiliate), club);
+    later->league_id = 3;
+    affiliate->league_id = 3;
+    club->deleted = 1;
+    EXPECT_EQ(first_trade_partner(*database, *later), affiliate);
+    affiliate->league_id = 1;
+    EXPECT_EQ(first_trade_partner(*database, *later), nullptr) << "alone in its league";
+}
+
+}  // namespace

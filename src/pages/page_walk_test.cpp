@@ -1,0 +1,115 @@
+// Every page id the factory knows, registered classes and placeholders alike,
+// walked as the program moves between pages: opened as a navigation opens
+// it, drawn, its link written, rebuilt from that link, drawn again, left.
+// The walk reads the factory's own table after the pages of this folder have
+// registered, so a page added later is walked without a word here.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pages/pages.h"
+#include "ui/framework/content_page_test_support.h"
+#include "ui/framework/page_factory.h"
+#include "ui/framework/page_link.h"
+#include "ui/wm/page_manager.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/wm_test_bench.h"
+
+namespace {
+
+using content_page_test::CONTENT_PAGE_BENCH;
+using framework_test::BOX_RECORDER;
+using wm_test::WM_TEST_BENCH;
+
+class PageWalk : public CONTENT_PAGE_BENCH {
+protected:
+    void SetUp() override
+    {
+        CONTENT_PAGE_BENCH::SetUp();
+        register_pages();
+    }
+    // The content area's page once a frame has switched to it and drawn it.
+    static PAGE_BASE* drawn()
+    {
+        wm_apply_area_switch(WM_AREA_CONTENT, wm_page_manager);
+        WM_TEST_BENCH::frame();
+        wm_current_area = WM_AREA_CONTENT;
+        return dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
+    }
+    // The page's link as a visit records it: its id and its parameters.
+    static bool link_of(PAGE_BASE* page, PAGE_LINK* link)
+    {
+        link->clear_link();
+        link->page_id = page->page_id;
+        return page->write_to_page_link(link);
+    }
+    static std::string title_of(const PAGE_BASE* page)
+    {
+        return page->get_main_title() ? page->get_main_title() : "";
+    }
+    static std::vector<std::string> shown_boxes()
+    {
+        std::vector<std::string> texts;
+        for (const framework_test::SHOWN_BOX& box : BOX_RECORDER::boxes)
+            texts.push_back(box.title + ": " + box.text);
+        return texts;
+    }
+    // Each page opens from its default link (the one it writes when opened
+    // with no arguments) and gives the same link back once rebuilt from it,
+    // without a box; the ids without a class yet open their placeholder,
+    // named after the class.
+    void walk_every_page_id()
+    {
+        int32_t walked = 0;
+        for (int32_t id = PAGE_ID_FIRST; id <= PAGE_ID_LAST; ++id) {
+            if (!is_factory_page_id(id))
+                continue;
+            SCOPED_TRACE(page_class_name(id));
+            BOX_RECORDER::boxes.clear();
+
+            ASSERT_EQ(create_page_from_arguments(id, nullptr, 0), PAGE_CREATED);
+            PAGE_BASE* opened = drawn();
+            ASSERT_NE(opened, nullptr);
+            EXPECT_EQ(opened->page_id, id);
+            const std::string opened_title = title_of(opened);
+            PAGE_LINK default_link;
+            ASSERT_TRUE(link_of(opened, &default_link));
+
+            ASSERT_TRUE(default_link.create_page());
+            PAGE_BASE* rebuilt = drawn();
+            ASSERT_NE(rebuilt, nullptr);
+            EXPECT_EQ(rebuilt->page_id, id);
+            // Only a page without its class is titled by the class's name,
+            // whether opened by a navigation or from a link.
+            for (const std::string& title : {opened_title, title_of(rebuilt)})
+                EXPECT_EQ(title == page_class_name(id), !registered_page_class(id)) << title;
+            PAGE_LINK again;
+            ASSERT_TRUE(link_of(rebuilt, &again));
+            EXPECT_TRUE(again.equal_contents(default_link)) << default_link.size() << " bytes, then " << again.size();
+
+            wm_reset_area(wm_areas[WM_AREA_CONTENT]);
+            WM_TEST_BENCH::frame();
+            EXPECT_EQ(get_area_page(WM_AREA_CONTENT), nullptr);
+            EXPECT_EQ(shown_boxes(), std::vector<std::string>());
+            ++walked;
+        }
+        // The ids a link may name: all of the table but its four gaps.
+        EXPECT_EQ(walked, PAGE_ID_LAST - PAGE_ID_FIRST + 1 - 4);
+    }
+};
+
+// A game with nobody playing it yet, and one whose manager runs a club: the
+// pages read the active manager, his club and its league.
+TEST_F(PageWalk, EveryPageIdWithoutAManager) { walk_every_page_id(); }
+
+TEST_F(PageWalk, EveryPageIdWithTheManagerOfAClub)
+{
+    HUMAN_MANAGER* manager = add_manager("Ann", "Lachance", montreal, 90, 72);
+    database->active_human_manager = manager;
+    database->is_open = true;
+    walk_every_page_id();
+}
+
+}  // namespace

@@ -1,0 +1,5 @@
+#include "pages/pages.h"
+
+#include "pages/start/entry_page.h"
+
+void register_pages() { register_start_pages(); }

@@ -1,3 +1,0 @@
-#include "ui/app/app_requests.h"
-
-APP_REQUESTS app_requests;
