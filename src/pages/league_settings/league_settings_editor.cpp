@@ -37,6 +37,30 @@ LEAGUE* find_selected_league(LEAGUE_SETTINGS_HOST* host)
     return league && !league->deleted ? league : nullptr;
 }
 
+bool select_settings_league(LEAGUE_SETTINGS_HOST* host, int32_t league_id)
+{
+    if (!host)
+        return false;
+    DATABASE* database = host->settings_database();
+    const LEAGUE* league = database && league_id > 0 ? database->get_league(league_id) : nullptr;
+    if (!league || league->deleted) {
+        host->show_error("That league is no longer there.");
+        return false;
+    }
+    host->select_league(league_id);
+    load_structure_plan(*league, host->structure_plan());
+    host->request_rebuild();
+    return true;
+}
+
+std::string selected_league_header(LEAGUE_SETTINGS_HOST* host)
+{
+    const LEAGUE* league = find_selected_league(host);
+    if (!league)
+        return "No League Selected";
+    return std::string("Selected League: ") + league->name.c_str();
+}
+
 namespace {
 
 SETTINGS_CONTEXT context_of(LEAGUE_SETTINGS_HOST* host, SETTINGS_PAGE page, LEAGUE* league)

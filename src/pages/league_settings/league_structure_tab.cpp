@@ -483,13 +483,13 @@ void build_structure_display(SETTINGS_BUILD& build)
     }
 }
 
+// The game setup page has no structure tab: its names tab opens with the
+// overview, and its structure is changed on the league configuration page.
 void build_structure(SETTINGS_BUILD& build)
 {
-    if (!build.grid->begin(STRUCTURE_COLUMNS))
+    if (build.context.page != SETTINGS_PAGE::NEW_GAME || !build.grid->begin(STRUCTURE_COLUMNS))
         return;
     build_league_overview(build, "League Overview");
-    if (build.context.page != SETTINGS_PAGE::NEW_GAME)
-        return;
     const LEAGUE& league = *build.context.league;
     if (!structure_is_editable(league) || !build.context.plan) {
         build.grid->add_row(
