@@ -267,7 +267,9 @@ TEST_F(LeagueSettingsEditor, TheWriteBackStoresChecksAndRebuildsWhereTheRowSays)
         {"a team count", ROW_TEAM_COUNT, 6, 0, 1, true, 1, false},
         {"an absurd team count", ROW_TEAM_COUNT, 5000, 0, 1, false, 0, true},
         {"one team", ROW_TEAM_COUNT, 1, 0, 0, false, 0, true},
-        {"a division slot beyond the plan", ROW_TEAM_COUNT, 4, 0, 77, false, 0, false},
+        {"a division beyond the plan", ROW_TEAM_COUNT, 4, 0, 5, false, 0, false},
+        {"a division slot beyond any plan", ROW_TEAM_COUNT, 4, 0, 77, false, 0, false},
+        {"a second sub-league the plan lacks", ROW_DIVISION_COUNT, 3, 1, 0, false, 0, false},
         {"no such nation", ROW_LEAGUE_NATION, 9999, 0, 0, false, 0, true},
         {"the parent on the new-game page", ROW_PARENT_LEAGUE, 0, 0, 0, false, 0, false},
     };

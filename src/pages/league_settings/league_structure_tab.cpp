@@ -169,6 +169,16 @@ bool editable_structure(const SETTINGS_CONTEXT& c)
 {
     return structure_is_editable(*c.league);
 }
+// A count row stands for a sub-league and division the plan has: a change
+// named for any other would rebuild the league for nothing.
+bool sub_league_in_plan(const SETTINGS_CONTEXT& c)
+{
+    return c.plan && c.sub_league >= 0 && c.sub_league < std::min(c.plan->counts[0], MAX_SUB_LEAGUES);
+}
+bool division_in_plan(const SETTINGS_CONTEXT& c)
+{
+    return sub_league_in_plan(c) && c.index >= 0 && c.index < std::min(c.plan->counts[1 + c.sub_league], MAX_DIVISIONS);
+}
 
 // ---- Checks.
 
@@ -332,6 +342,7 @@ const SETTINGS_ROW STRUCTURE_ROWS[] = {
      .minimum = 1,
      .maximum = MAX_DIVISIONS,
      .choices = division_count_choices,
+     .shown = sub_league_in_plan,
      .enabled = editable_structure,
      .on_change = count_changed},
     {.id = ROW_TEAM_COUNT,
@@ -341,6 +352,7 @@ const SETTINGS_ROW STRUCTURE_ROWS[] = {
      .minimum = MIN_TEAMS,
      .maximum = MAX_TEAMS,
      .choices = team_count_choices,
+     .shown = division_in_plan,
      .enabled = editable_structure,
      .on_change = count_changed},
 };
