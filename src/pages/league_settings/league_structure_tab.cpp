@@ -95,7 +95,7 @@ void nation_choices(const SETTINGS_CONTEXT& c, SETTINGS_CHOICES* out)
         return std::strcmp(a->short_name.c_str(), b->short_name.c_str()) < 0;
     });
     for (const NATION* nation : nations)
-        out->push_back(SETTINGS_CHOICE{nation->name.c_str(), nation->id, false});
+        out->push_back(SETTINGS_CHOICE{nation->name.c_str(), nation->id, false, world->get_nation_flag(nation->id)});
 }
 
 void region_choices(const SETTINGS_CONTEXT& c, SETTINGS_CHOICES* out)

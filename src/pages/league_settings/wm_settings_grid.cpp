@@ -9,6 +9,7 @@
 
 #include "pages/league_settings/league_settings_editor.h"
 #include "ui/framework/widget_specs.h"
+#include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/script.h"
 
@@ -102,6 +103,17 @@ void WM_SETTINGS_GRID::add_row(const std::vector<SETTINGS_CELL>& cells)
                                                                        .item_count = int32_t(items.size()),
                                                                        .selected_value = cell.selected_value,
                                                                        .code = LEAGUE_SETTINGS_CODE_CHANGE});
+            if (box && box->popup) {
+                bool pictured = false;
+                for (int32_t i = 0; i < int32_t(cell.choices.size()); ++i)
+                    if (const IMAGE* picture = cell.choices[size_t(i)].picture)
+                        if (WM_BUTTON* item = box->popup->get_item(i)) {
+                            item->set_image(picture);
+                            pictured = true;
+                        }
+                if (pictured)
+                    box->show_selected_item();
+            }
             if (box && !cell.enabled)
                 box->set_enabled(false);
             made_object = box;
