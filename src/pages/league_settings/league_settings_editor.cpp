@@ -31,8 +31,18 @@ LEAGUE* find_selected_league(LEAGUE_SETTINGS_HOST* host)
         return nullptr;
     DATABASE* database = host->settings_database();
     const int32_t id = host->selected_league_id();
-    if (!database || id == 0)
+    if (!database || !database->world)
         return nullptr;
+    if (id == 0) {
+        // The game setup page always edits some league: the world's first.
+        if (host->settings_page() != SETTINGS_PAGE::SETUP)
+            return nullptr;
+        const WORLD* world = database->world;
+        for (int32_t i = 0; i < world->leagues.count; ++i)
+            if (auto* first = static_cast<LEAGUE*>(world->leagues.get(i)); first && !first->deleted)
+                return first;
+        return nullptr;
+    }
     LEAGUE* league = database->get_league(id);
     return league && !league->deleted ? league : nullptr;
 }

@@ -57,7 +57,9 @@ struct SETTINGS_TAB {
 const std::vector<SETTINGS_TAB>& league_settings_tabs();
 
 // The league the host has selected, found again in its database; null
-// when none is selected or it is gone (or marked deleted).
+// when it is gone (or marked deleted), or when none is selected on the
+// new-game page. The game setup page without a selection edits the
+// world's first league not marked deleted.
 LEAGUE* find_selected_league(LEAGUE_SETTINGS_HOST* host);
 
 // Makes the league the host's selected one, loads the structure plan from

@@ -425,6 +425,17 @@ TEST_F(LeagueSettingsEditor, SelectingALeagueLoadsItsPlanAndTheHeaderNamesIt)
     database->get_league(id)->deleted = 1;
     EXPECT_EQ(selected_league_header(&host), "No League Selected");
     EXPECT_FALSE(select_settings_league(nullptr, id));
+
+    // Without a selection the game setup page edits the first league that
+    // is not deleted; the new-game page edits none.
+    this->league->deleted = 1;  // the fixture's league 1, first in the world
+    host.league_id = 0;
+    EXPECT_EQ(find_selected_league(&host), nullptr);
+    host.page = SETTINGS_PAGE::SETUP;
+    EXPECT_EQ(find_selected_league(&host), nullptr);  // every league deleted
+    database->get_league(id)->deleted = 0;
+    EXPECT_EQ(find_selected_league(&host), database->get_league(id));
+    EXPECT_EQ(selected_league_header(&host), "Selected League: Harbour League");
 }
 
 TEST_F(LeagueSettingsEditor, TheTabSetsFollowThePageAndTheLeaguesKind)
