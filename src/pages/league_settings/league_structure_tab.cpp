@@ -198,15 +198,27 @@ const char* region_check(const SETTINGS_CONTEXT& c, const SETTINGS_VALUE& value)
 
 // ---- Changes.
 
+// The league's clubs as its own database holds them (the page's database
+// need not be the current one).
+std::vector<TEAM*> clubs_of(const SETTINGS_CONTEXT& c)
+{
+    std::vector<TEAM*> clubs;
+    for (int32_t s = 0; s < c.league->sub_leagues.count; ++s)
+        if (const SUB_LEAGUE* sub_league = c.league->get_sub_league(s))
+            for (int32_t d = 0; d < sub_league->divisions.count; ++d)
+                if (const DIVISION* division = sub_league->get_division(d))
+                    for (int32_t j = 0; j < division->team_ids.count; ++j)
+                        if (TEAM* team = c.database->get_team(division->get_team_id(j)))
+                            clubs.push_back(team);
+    return clubs;
+}
+
 SETTINGS_CHANGE level_changed(const SETTINGS_CONTEXT& c, const SETTINGS_VALUE&)
 {
     c.league->set_level_talent_modifiers(c.database);
-    if (!is_new_game(c)) {
-        PTRARRAY teams;
-        c.league->get_teams(&teams, true);
-        for (int32_t i = 0; i < teams.count; ++i)
-            static_cast<TEAM*>(teams.get(i))->level = c.league->league_level;
-    }
+    if (!is_new_game(c))
+        for (TEAM* team : clubs_of(c))
+            team->level = c.league->league_level;
     return SETTINGS_CHANGE::STORED;
 }
 
@@ -252,10 +264,7 @@ SETTINGS_CHANGE parent_changed(const SETTINGS_CONTEXT& c, const SETTINGS_VALUE&)
 {
     if (c.league->parent_league_id != 0)
         return SETTINGS_CHANGE::STORED;
-    PTRARRAY teams;
-    c.league->get_teams(&teams, true);
-    for (int32_t i = 0; i < teams.count; ++i) {
-        auto* team = static_cast<TEAM*>(teams.get(i));
+    for (TEAM* team : clubs_of(c)) {
         if (TEAM* parent = c.database->get_team(team->parent_team_id))
             parent->remove_affiliate(team->team_id, true);
         team->parent_team_id = 0;
