@@ -1,0 +1,131 @@
+#pragma once
+// The new-game page: a new game is composed on it in the creation database
+// before it starts. On the left the game setup frame ("Create Game", "Game
+// Options", "Source Databases" and the buttons that start or leave the
+// game); on the right the selected league's tabs of the league settings
+// editor. A tab change builds a new page; every other change rebuilds this
+// one in place, keeping its league, its tabs, its structure plan and the
+// scroll position of the league tab.
+
+#include <cstdint>
+
+#include "model/newgame/new_game.h"
+#include "ui/framework/page_base.h"
+
+class DATABASE;
+class LEAGUE;
+class PANEL_FRAME;
+class WM_BUTTON;
+class WM_GRID;
+
+constexpr int32_t GAME_CREATE_NEW_GAME_PAGE_ID = 22;
+
+// The tabs of the game setup frame.
+enum NEW_GAME_SETUP_TAB : int32_t {
+    NEW_GAME_SETUP_GAME_OPTIONS = 7,
+    NEW_GAME_SETUP_CREATE_GAME = 8,
+    NEW_GAME_SETUP_SOURCE_DATABASES = 15,
+};
+
+// The page's commands (handle_page).
+enum NEW_GAME_PAGE_CODE : int32_t {
+    NEW_GAME_CODE_START_GAME = 1,
+    NEW_GAME_CODE_DELETE_LEAGUE = 5,
+    NEW_GAME_CODE_RANDOMIZE_CITIES = 505,
+    NEW_GAME_CODE_RANDOM_NICKNAMES = 506,
+    NEW_GAME_CODE_CANCEL = 513,
+    NEW_GAME_CODE_LOAD_TEMPLATE = 5024,
+    NEW_GAME_CODE_SAVE_TEMPLATE = 5026,
+    // The "Add Minor League" menu: every minor level, one level (the base
+    // plus the level, 2 to 6), the college and the high-school feeder.
+    NEW_GAME_MINOR_ALL_LEVELS = 10,
+    NEW_GAME_MINOR_LEVEL_BASE = 11,
+    NEW_GAME_MINOR_COLLEGE = 20,
+    NEW_GAME_MINOR_HIGH_SCHOOL = 21,
+    NEW_GAME_CODE_SETUP_TAB = 90001,   // a tab of the game setup frame
+    NEW_GAME_CODE_LEAGUE_TAB = 90002,  // a tab of the league frame
+};
+
+// What a page is opened with. The callers' plain command: no league, the
+// structure tab and "Create Game", the wizard only by the user's setting;
+// the historical commands open the wizard at once.
+struct NEW_GAME_PAGE_ARGS {
+    int32_t selected_league_id = 0;
+    bool wizard_by_setting = false;
+    int32_t league_tab = 1;
+    int32_t setup_tab = NEW_GAME_SETUP_CREATE_GAME;
+    bool wizard_now = false;
+};
+
+// Set when the human managers are confirmed; the page's next frame starts
+// the game from the creation database.
+extern bool start_game_requested;
+
+class GAME_CREATE_NEW_GAME_PAGE final : public PAGE_BASE {
+public:
+    explicit GAME_CREATE_NEW_GAME_PAGE(const NEW_GAME_PAGE_ARGS& args);
+    // From a link: no league, the first tabs, no wizard.
+    GAME_CREATE_NEW_GAME_PAGE();
+
+    // The page is never stored with parameters: writes nothing.
+    bool write_to_page_link(PAGE_LINK* link) override;
+    void create_page() override;
+    // The start request, the wizard, the help key and the league tab's
+    // scroll position, in that order, once a frame.
+    int32_t monitor() override;
+    // Tab changes build a new page (WM_RESULT_SWITCH); the league actions
+    // rebuild this one.
+    int32_t handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t value) override;
+
+    // The structure plan from the selected league, or back to its defaults.
+    void load_structure_plan();
+    void reset_structure_plan();
+
+    // The creation database and its selected league (null when there is
+    // none or it is gone).
+    static DATABASE* database();
+    LEAGUE* selected_league() const;
+
+    int32_t selected_league_id = 0;
+    bool open_wizard_pending = false;
+    uint8_t wizard_mode = 0;
+    PANEL_FRAME* setup_frame = nullptr;
+    PANEL_FRAME* league_frame = nullptr;
+    int32_t league_tab = 1;
+    int32_t setup_tab = NEW_GAME_SETUP_CREATE_GAME;
+    int32_t saved_scroll_position = -1;
+    WM_GRID* league_grid = nullptr;
+    WM_BUTTON* start_button = nullptr;
+    NEW_GAME_COUNTS structure_plan;
+
+private:
+    void build_setup_frame();
+    void build_setup_header();
+    void build_league_frame();
+    void build_league_header(const LEAGUE& league);
+    void build_league_view(LEAGUE& league);
+    void restore_scroll_position();
+    int32_t open_help();
+    int32_t change_tab(const PANEL_FRAME* frame);
+    // Least version: the checks and the creation of the game from the
+    // creation database come with the start of a new game; until then the
+    // request is logged and refused, and nothing changes.
+    bool validate_new_game();
+};
+
+// What every caller does before the page opens: the buttons of the top and
+// bottom bars are locked (the page's "Cancel" and the start unlock them)
+// and the creation database is made anew.
+void prepare_new_game_page();
+
+// The page's link builder (for page id 22): a link names no parameters; a
+// link followed with no creation database makes one first, as the callers
+// do, so the page never shows a world that is not there.
+PAGE_BASE* new_game_page_from_link(PAGE_LINK* link);
+// The callers' form from arguments (league id, wizard by setting, league
+// tab, setup tab, wizard now; missing ones take the plain command's): the
+// preparation first, then the page.
+PAGE_BASE* new_game_page_from_arguments(const int32_t* arguments, int32_t count);
+
+// Gives the page factory the page's builders.
+void register_new_game_pages();
