@@ -1,5 +1,8 @@
 #include "model/league/league_names.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/team/team.h"
@@ -36,8 +39,15 @@ bool set_team_affiliation(DATABASE* database, TEAM* team, int32_t parent_team_id
 {
     if (!database || !team)
         return false;
-    if (TEAM* former = team->parent_team_id > 0 ? database->get_team(team->parent_team_id) : nullptr)
-        former->remove_affiliate(team->team_id, with_people);
+    // The former parent is whichever club holds this one in its slots: the
+    // club's own parent link may already name the new one.
+    for (int32_t i = 0; i < database->teams.count; ++i) {
+        auto* holder = static_cast<TEAM*>(database->teams.get(i));
+        if (holder && holder != team &&
+            std::find(std::begin(holder->affiliates), std::end(holder->affiliates), team->team_id) !=
+                std::end(holder->affiliates))
+            holder->remove_affiliate(team->team_id, with_people);
+    }
     team->parent_team_id = 0;
     TEAM* parent = parent_team_id > 0 ? database->get_team(parent_team_id) : nullptr;
     // A club is never its own organisation's affiliate.

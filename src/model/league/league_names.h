@@ -20,7 +20,8 @@ bool rename_team(DATABASE* database, TEAM* team, const char* name);
 // club, or for a nation the world does not have.
 bool set_team_nation(DATABASE* database, TEAM* team, int32_t nation_id);
 
-// The club leaves the affiliate slots of its parent and is left without a
+// The club leaves the affiliate slots of every club that holds it (its
+// parent link may already name the new parent) and is left without a
 // parent; when the id names another club of the database, it becomes that
 // club's affiliate. With people (a running game, the current database) the
 // players and coaches follow the organisations; without, only the links

@@ -152,6 +152,14 @@ TEST_F(LeagueNames, AnAffiliationChangeMovesTheLinksFromTheOldParentToTheNew)
         EXPECT_EQ(holds_affiliate(second, farm->team_id), c.expected_parent == second->team_id) << c.what;
         EXPECT_FALSE(holds_affiliate(farm, farm->team_id)) << c.what;
     }
+    // The editor stores the new parent into the club before the change
+    // runs: the old parent still loses it.
+    ASSERT_TRUE(set_team_affiliation(database, farm, first->team_id, false));
+    ASSERT_TRUE(holds_affiliate(first, farm->team_id));
+    farm->parent_team_id = second->team_id;
+    ASSERT_TRUE(set_team_affiliation(database, farm, second->team_id, false));
+    EXPECT_FALSE(holds_affiliate(first, farm->team_id));
+    EXPECT_TRUE(holds_affiliate(second, farm->team_id));
     EXPECT_FALSE(set_team_affiliation(database, nullptr, first->team_id, false));
 }
 
