@@ -1,16 +1,20 @@
 #include "pages/new_game/new_game_page.h"
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
 #include <new>
 #include <string>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/world/world.h"
+#include "pages/league_settings/league_settings_editor.h"
+#include "pages/league_settings/league_structure_tab.h"
+#include "pages/league_settings/wm_settings_grid.h"
 #include "pages/setup_dialogs/wizard_dialog.h"
 #include "platform/debug_stream.h"
 #include "platform/local_user.h"
-#include "platform/label_texts.h"
 #include "platform/message_boxes.h"
 #include "platform/sys/input.h"
 #include "ui/framework/app_hooks.h"
@@ -84,41 +88,18 @@ void add_header(PANEL_FRAME* frame, WM_SCREEN_OBJECT* object)
         delete object;
 }
 
-// Least version: the league frame's tab sets, until the editor's own.
-void league_tab_set(const LEAGUE* league, PANEL_TAB** tabs, int32_t* count)
-{
-    static PANEL_TAB normal[6];
-    static PANEL_TAB historical[7];
-    static const bool made = [] {
-        const struct { const char* caption; int32_t id; } normal_tabs[] = {
-            {"Structure", 1}, {"Names & Affiliations", 2}, {"Rules", 3}, {"Financials", 14}, {"Options", 4},
-            {"Strategy & More", 5}};
-        const struct { const char* caption; int32_t id; } historical_tabs[] = {
-            {"Structure", 1}, {"Names", 2}, {"Rules", 3}, {"Financials", 14}, {"Options", 4},
-            {"Historical Settings", 13}, {"Strategy", 5}};
-        for (int32_t i = 0; i < 6; ++i)
-            set_panel_tab(&normal[i], normal_tabs[i].caption, 0, normal_tabs[i].id);
-        for (int32_t i = 0; i < 7; ++i)
-            set_panel_tab(&historical[i], historical_tabs[i].caption, 0, historical_tabs[i].id);
-        return true;
-    }();
-    (void)made;
-    const bool is_historical = league && league->historical_league;
-    *tabs = is_historical ? historical : normal;
-    *count = is_historical ? 7 : 6;
-}
-
-// "All Levels", the minor levels, the college and high-school feeders.
+// "All Levels", the minor levels after a separator, then the college and
+// high-school feeders after another.
 WM_MENU* make_add_minor_league_menu()
 {
     WM_MENU* menu = make_header_menu("Add Minor League");
     if (!menu)
         return nullptr;
-    add_menu_item(menu, NEW_GAME_MINOR_ALL_LEVELS, 0, false, "All Levels");
-    for (int32_t level = 2; level <= 6; ++level)
-        add_menu_item(menu, NEW_GAME_MINOR_LEVEL_BASE + level, 0, level == 2, league_level_text(level, true));
-    add_menu_item(menu, NEW_GAME_MINOR_COLLEGE, 0, true, "College Feeder League");
-    add_menu_item(menu, NEW_GAME_MINOR_HIGH_SCHOOL, 0, false, "High School Feeder League");
+    SETTINGS_CHOICES entries;
+    add_minor_league_entries(&entries);
+    for (const SETTINGS_CHOICE& entry : entries)
+        add_menu_item(menu, NEW_GAME_CODE_ADD_MINOR_LEAGUE, entry.value,
+                      entry.value == ADD_MINOR_TRIPLE_A || entry.value == ADD_MINOR_COLLEGE, entry.text.c_str());
     return menu;
 }
 
@@ -151,6 +132,8 @@ GAME_CREATE_NEW_GAME_PAGE::GAME_CREATE_NEW_GAME_PAGE(const NEW_GAME_PAGE_ARGS& a
 
 GAME_CREATE_NEW_GAME_PAGE::GAME_CREATE_NEW_GAME_PAGE() : GAME_CREATE_NEW_GAME_PAGE(NEW_GAME_PAGE_ARGS{}) {}
 
+GAME_CREATE_NEW_GAME_PAGE::~GAME_CREATE_NEW_GAME_PAGE() = default;
+
 bool GAME_CREATE_NEW_GAME_PAGE::write_to_page_link(PAGE_LINK*)
 {
     return true;
@@ -173,11 +156,18 @@ void GAME_CREATE_NEW_GAME_PAGE::reset_structure_plan()
     structure_plan.reset_to_defaults();
 }
 
+void GAME_CREATE_NEW_GAME_PAGE::load_structure_plan()
+{
+    if (const LEAGUE* league = selected_league())
+        ::load_structure_plan(*league, &structure_plan);
+}
+
 void GAME_CREATE_NEW_GAME_PAGE::create_page()
 {
     setup_frame = league_frame = nullptr;
     league_grid = nullptr;
     start_button = nullptr;
+    settings_grid.reset();
     tab_id = league_tab;
     build_setup_frame();
     build_league_frame();
@@ -188,6 +178,11 @@ void GAME_CREATE_NEW_GAME_PAGE::create_page()
 
 void GAME_CREATE_NEW_GAME_PAGE::build_setup_frame()
 {
+    if (setup_frame) {
+        remove_from_area(setup_frame, true, true);
+        setup_frame = nullptr;
+        start_button = nullptr;
+    }
     const int32_t width = std::min<int32_t>(get_area_width() / 3 + SETUP_FRAME_EXTRA_WIDTH, get_area_width());
     setup_frame = make_widget<PANEL_FRAME>(nullptr, PANEL_FRAME_SPEC{.rect = {0, 0, width, get_area_height()},
                                                                      .tabs = setup_tabs(),
@@ -224,11 +219,10 @@ void GAME_CREATE_NEW_GAME_PAGE::build_league_frame()
     LEAGUE* league = selected_league();
     const int32_t left = setup_frame->width;
     const int32_t width = std::max<int32_t>(get_area_width() - left, 1);
-    PANEL_TAB* tabs = nullptr;
-    int32_t tab_count = 0;
-    league_tab_set(league, &tabs, &tab_count);
+    const int32_t tab_count = league_tab_set(SETTINGS_PAGE::NEW_GAME, league && league->historical_league, league_tabs,
+                                             int32_t(std::size(league_tabs)));
     league_frame = make_widget<PANEL_FRAME>(nullptr, PANEL_FRAME_SPEC{.rect = {left, 0, width, get_area_height()},
-                                                                      .tabs = tabs,
+                                                                      .tabs = league_tabs,
                                                                       .tab_count = tab_count,
                                                                       .selected_id = league_tab,
                                                                       .code = NEW_GAME_CODE_LEAGUE_TAB});
@@ -258,8 +252,23 @@ void GAME_CREATE_NEW_GAME_PAGE::build_league_header(const LEAGUE& league)
     add_header(league_frame, make_add_minor_league_menu());
 }
 
+// The view of the league tab; the structure view loads the plan from the
+// league as it builds.
 void GAME_CREATE_NEW_GAME_PAGE::build_league_view(LEAGUE&)
 {
+    settings_grid = std::make_unique<WM_SETTINGS_GRID>(
+        league_frame, WM_RECT{0, 0, league_frame->get_content_width(), league_frame->get_content_height()});
+    build_league_settings_tab(&settings_host, settings_grid.get());
+    league_grid = settings_grid->grid();
+}
+
+void GAME_CREATE_NEW_GAME_PAGE::show_league_name()
+{
+    const LEAGUE* league = selected_league();
+    if (league_frame && league)
+        league_frame->set_header_text((std::string("Selected League: ") + league->name.c_str()).c_str());
+    if (setup_frame)
+        build_setup_frame();
 }
 
 void GAME_CREATE_NEW_GAME_PAGE::restore_scroll_position()
@@ -315,7 +324,41 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t
     if ((code == NEW_GAME_CODE_SETUP_TAB || code == NEW_GAME_CODE_LEAGUE_TAB) && object &&
         (object == setup_frame || object == league_frame))
         return change_tab(static_cast<PANEL_FRAME*>(object));
-    return PAGE_BASE::handle_page(object, code, value);
+    switch (code) {
+    case LEAGUE_SETTINGS_CODE_CHANGE:
+        route_league_setting(&settings_host, SETTINGS_PAGE::NEW_GAME, settings_grid.get(), object);
+        return WM_RESULT_NONE;
+    case NEW_GAME_CODE_ADD_MINOR_LEAGUE:
+        add_minor_leagues(&settings_host, value);
+        return WM_RESULT_NONE;
+    case NEW_GAME_CODE_DELETE_LEAGUE:
+    case NEW_GAME_CODE_RANDOMIZE_CITIES:
+    case NEW_GAME_CODE_RANDOM_NICKNAMES:
+        return run_league_action(code);
+    default:
+        return PAGE_BASE::handle_page(object, code, value);
+    }
+}
+
+// The "Action" menu on the selected league of the creation database; the
+// page is built again. Without a league there is nothing to act on.
+int32_t GAME_CREATE_NEW_GAME_PAGE::run_league_action(int32_t code)
+{
+    DATABASE* db = database();
+    LEAGUE* league = selected_league();
+    if (!db || !league)
+        return WM_RESULT_NONE;
+    const int32_t id = league->league_id;
+    if (code == NEW_GAME_CODE_DELETE_LEAGUE) {
+        db->delete_league(id, true);
+        selected_league_id = 0;
+    } else if (code == NEW_GAME_CODE_RANDOMIZE_CITIES) {
+        db->assign_team_cities(id, 0);
+    } else {
+        db->assign_team_nick_names(id);
+    }
+    request_refresh();
+    return WM_RESULT_NONE;
 }
 
 // The new page keeps the league and the other frame's tab; its plan is
@@ -336,6 +379,46 @@ bool GAME_CREATE_NEW_GAME_PAGE::validate_new_game()
 {
     platform_debug_printf(DEBUG_PLATFORM, "GAME_CREATE_NEW_GAME_PAGE::validate_new_game: not built yet\n");
     return false;
+}
+
+DATABASE* NEW_GAME_SETTINGS_HOST::settings_database()
+{
+    return GAME_CREATE_NEW_GAME_PAGE::database();
+}
+
+int32_t NEW_GAME_SETTINGS_HOST::selected_league_id() const
+{
+    return page->selected_league_id;
+}
+
+void NEW_GAME_SETTINGS_HOST::select_league(int32_t league_id)
+{
+    page->selected_league_id = league_id;
+}
+
+int32_t NEW_GAME_SETTINGS_HOST::selected_tab() const
+{
+    return page->league_tab;
+}
+
+NEW_GAME_COUNTS* NEW_GAME_SETTINGS_HOST::structure_plan()
+{
+    return &page->structure_plan;
+}
+
+void NEW_GAME_SETTINGS_HOST::request_rebuild()
+{
+    page->request_refresh();
+}
+
+void NEW_GAME_SETTINGS_HOST::show_error(const char* text)
+{
+    error_msgbox(text);
+}
+
+void NEW_GAME_SETTINGS_HOST::league_renamed(const LEAGUE&)
+{
+    page->show_league_name();
 }
 
 void prepare_new_game_page()

@@ -8,15 +8,20 @@
 // scroll position of the league tab.
 
 #include <cstdint>
+#include <memory>
 
 #include "model/newgame/new_game.h"
+#include "pages/league_settings/league_names_tab.h"
+#include "pages/league_settings/league_settings_rows.h"
 #include "ui/framework/page_base.h"
+#include "ui/framework/panel_frame.h"
 
 class DATABASE;
+class GAME_CREATE_NEW_GAME_PAGE;
 class LEAGUE;
-class PANEL_FRAME;
 class WM_BUTTON;
 class WM_GRID;
+class WM_SETTINGS_GRID;
 
 constexpr int32_t GAME_CREATE_NEW_GAME_PAGE_ID = 22;
 
@@ -36,14 +41,11 @@ enum NEW_GAME_PAGE_CODE : int32_t {
     NEW_GAME_CODE_CANCEL = 513,
     NEW_GAME_CODE_LOAD_TEMPLATE = 5024,
     NEW_GAME_CODE_SAVE_TEMPLATE = 5026,
-    // The "Add Minor League" menu: every minor level, one level (the base
-    // plus the level, 2 to 6), the college and the high-school feeder.
-    NEW_GAME_MINOR_ALL_LEVELS = 10,
-    NEW_GAME_MINOR_LEVEL_BASE = 11,
-    NEW_GAME_MINOR_COLLEGE = 20,
-    NEW_GAME_MINOR_HIGH_SCHOOL = 21,
     NEW_GAME_CODE_SETUP_TAB = 90001,   // a tab of the game setup frame
     NEW_GAME_CODE_LEAGUE_TAB = 90002,  // a tab of the league frame
+    // An "Add Minor League" entry; the value is the entry's code
+    // (ADD_MINOR_LEAGUE_CODE).
+    NEW_GAME_CODE_ADD_MINOR_LEAGUE = 90003,
 };
 
 // What a page is opened with. The callers' plain command: no league, the
@@ -61,11 +63,32 @@ struct NEW_GAME_PAGE_ARGS {
 // the game from the creation database.
 extern bool start_game_requested;
 
+// What the league settings editor sees of the page: the creation database,
+// the page's league, tab and structure plan, its rebuild and its boxes; a
+// league rename rewrites the frame header and the list of leagues at once.
+class NEW_GAME_SETTINGS_HOST final : public LEAGUE_SETTINGS_HOST, public LEAGUE_RENAME_LISTENER {
+public:
+    explicit NEW_GAME_SETTINGS_HOST(GAME_CREATE_NEW_GAME_PAGE* page) : page(page) {}
+    DATABASE* settings_database() override;
+    SETTINGS_PAGE settings_page() const override { return SETTINGS_PAGE::NEW_GAME; }
+    int32_t selected_league_id() const override;
+    void select_league(int32_t league_id) override;
+    int32_t selected_tab() const override;
+    NEW_GAME_COUNTS* structure_plan() override;
+    void request_rebuild() override;
+    void show_error(const char* text) override;
+    void league_renamed(const LEAGUE& league) override;
+
+private:
+    GAME_CREATE_NEW_GAME_PAGE* page;
+};
+
 class GAME_CREATE_NEW_GAME_PAGE final : public PAGE_BASE {
 public:
     explicit GAME_CREATE_NEW_GAME_PAGE(const NEW_GAME_PAGE_ARGS& args);
     // From a link: no league, the first tabs, no wizard.
     GAME_CREATE_NEW_GAME_PAGE();
+    ~GAME_CREATE_NEW_GAME_PAGE() override;
 
     // The page is never stored with parameters: writes nothing.
     bool write_to_page_link(PAGE_LINK* link) override;
@@ -73,8 +96,9 @@ public:
     // The start request, the wizard, the help key and the league tab's
     // scroll position, in that order, once a frame.
     int32_t monitor() override;
-    // Tab changes build a new page (WM_RESULT_SWITCH); the league actions
-    // rebuild this one.
+    // Tab changes build a new page (WM_RESULT_SWITCH); a league tab's
+    // control is written back; the league actions and "Add Minor League"
+    // rebuild this page.
     int32_t handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t value) override;
 
     // The structure plan from the selected league, or back to its defaults.
@@ -85,6 +109,9 @@ public:
     // none or it is gone).
     static DATABASE* database();
     LEAGUE* selected_league() const;
+    // After a rename of the selected league: the header at once, and the
+    // game setup frame (which lists the leagues) built again.
+    void show_league_name();
 
     int32_t selected_league_id = 0;
     bool open_wizard_pending = false;
@@ -97,6 +124,9 @@ public:
     WM_GRID* league_grid = nullptr;
     WM_BUTTON* start_button = nullptr;
     NEW_GAME_COUNTS structure_plan;
+    NEW_GAME_SETTINGS_HOST settings_host{this};
+    // The league tab's rows as widgets; made anew with every build.
+    std::unique_ptr<WM_SETTINGS_GRID> settings_grid;
 
 private:
     void build_setup_frame();
@@ -107,6 +137,10 @@ private:
     void restore_scroll_position();
     int32_t open_help();
     int32_t change_tab(const PANEL_FRAME* frame);
+    int32_t run_league_action(int32_t code);
+
+    // The league frame's tab table, which the frame writes into.
+    PANEL_TAB league_tabs[8] = {};
     // Least version: the checks and the creation of the game from the
     // creation database come with the start of a new game; until then the
     // request is logged and refused, and nothing changes.
