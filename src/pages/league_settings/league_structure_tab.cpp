@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -301,7 +302,8 @@ const SETTINGS_ROW STRUCTURE_ROWS[] = {
      .check = region_check,
      .on_change = region_changed},
     {.id = ROW_PARENT_LEAGUE,
-     .caption = {"Parent League", "Parent League"},
+     // The new-game page shows the parent as a label (the overview's own).
+     .caption = {nullptr, "Parent League"},
      .kind = SETTINGS_ROW_KIND::DROP_DOWN,
      .field = {parent_field, SETTINGS_WIDTH::I32},
      .choices = parent_choices,
@@ -343,19 +345,248 @@ const SETTINGS_ROW STRUCTURE_ROWS[] = {
      .on_change = count_changed},
 };
 
+using LEVEL_ENTRY_LEVELS = std::vector<int32_t>;
+
+// ---- The view.
+
+std::vector<SETTINGS_CELL> padded(std::vector<SETTINGS_CELL> cells, size_t width)
+{
+    cells.resize(width);
+    return cells;
+}
+
+// Two label/control pairs side by side; a missing side stays empty.
+void add_pair_row(SETTINGS_GRID* grid, std::vector<SETTINGS_CELL> left, std::vector<SETTINGS_CELL> right)
+{
+    std::vector<SETTINGS_CELL> cells = padded(std::move(left), 2);
+    for (SETTINGS_CELL& cell : padded(std::move(right), 2))
+        cells.push_back(std::move(cell));
+    grid->add_row(cells);
+}
+
+SETTINGS_CONTEXT at(const SETTINGS_CONTEXT& base, int32_t sub_league, int32_t index)
+{
+    SETTINGS_CONTEXT context = base;
+    context.sub_league = sub_league;
+    context.index = index;
+    return context;
+}
+
+const SETTINGS_ROW& row_of(int32_t id)
+{
+    for (const SETTINGS_ROW& row : STRUCTURE_ROWS)
+        if (row.id == id)
+            return row;
+    return STRUCTURE_ROWS[0];
+}
+
+// A team count row reads "Number of Teams in Division " and the division
+// number.
+std::vector<SETTINGS_CELL> team_count_cells(const SETTINGS_CONTEXT& context)
+{
+    std::vector<SETTINGS_CELL> cells = settings_row_cells(row_of(ROW_TEAM_COUNT), context);
+    if (!cells.empty())
+        cells[0].text += std::to_string(context.index + 1);
+    return cells;
+}
+
+std::vector<SETTINGS_CELL> read_only_pair(const std::string& label, int32_t number)
+{
+    return {settings_label_cell(label.c_str()), settings_label_cell(std::to_string(number).c_str())};
+}
+
+// A standard or historical league: every count a plain number, sub-league
+// by sub-league.
+void build_read_only_counts(SETTINGS_BUILD& build)
+{
+    const LEAGUE& league = *build.context.league;
+    build.grid->add_row(read_only_pair("Number of Sub Leagues", league.sub_leagues.count));
+    for (int32_t s = 0; s < league.sub_leagues.count; ++s) {
+        const SUB_LEAGUE* sub_league = league.get_sub_league(s);
+        if (!sub_league)
+            continue;
+        build.grid->add_row({settings_heading_cell(("Sub League " + std::to_string(s + 1)).c_str())});
+        build.grid->add_row(read_only_pair("Number of Divisions", sub_league->divisions.count));
+        for (int32_t d = 0; d < sub_league->divisions.count; ++d)
+            if (const DIVISION* division = sub_league->get_division(d))
+                build.grid->add_row(
+                    read_only_pair("Number of Teams in Division " + std::to_string(d + 1), division->team_ids.count));
+    }
+}
+
+// An invented league: the plan's counts as drop-downs, two sub-leagues
+// side by side.
+void build_editable_counts(SETTINGS_BUILD& build)
+{
+    const SETTINGS_CONTEXT& base = build.context;
+    const NEW_GAME_COUNTS& plan = *base.plan;
+    add_settings_row(build.grid, row_of(ROW_SUB_LEAGUE_COUNT), base);
+    const int32_t sub_leagues = std::clamp(plan.counts[0], 1, MAX_SUB_LEAGUES);
+    if (sub_leagues == 1) {
+        build.grid->add_row({settings_heading_cell("Sub League 1")});
+        add_settings_row(build.grid, row_of(ROW_DIVISION_COUNT), at(base, 0, 0));
+        for (int32_t d = 0; d < std::clamp(plan.counts[1], 1, MAX_DIVISIONS); ++d)
+            build.grid->add_row(team_count_cells(at(base, 0, d)));
+        return;
+    }
+    add_pair_row(build.grid, {settings_heading_cell("Sub League 1")}, {settings_heading_cell("Sub League 2")});
+    add_pair_row(build.grid, settings_row_cells(row_of(ROW_DIVISION_COUNT), at(base, 0, 0)),
+                 settings_row_cells(row_of(ROW_DIVISION_COUNT), at(base, 1, 0)));
+    const int32_t first = std::clamp(plan.counts[1], 1, MAX_DIVISIONS);
+    const int32_t second = std::clamp(plan.counts[2], 1, MAX_DIVISIONS);
+    for (int32_t d = 0; d < std::max(first, second); ++d)
+        add_pair_row(build.grid, d < first ? team_count_cells(at(base, 0, d)) : std::vector<SETTINGS_CELL>{},
+                     d < second ? team_count_cells(at(base, 1, d)) : std::vector<SETTINGS_CELL>{});
+}
+
+// One column per sub-league: its name, each division's name, and each
+// team's name and nickname.
+std::vector<SETTINGS_CELL> sub_league_column(const SETTINGS_BUILD& build, int32_t s)
+{
+    std::vector<SETTINGS_CELL> column;
+    const SUB_LEAGUE* sub_league = build.context.league->get_sub_league(s);
+    if (!sub_league)
+        return column;
+    if (!sub_league->name.is_empty())
+        column.push_back(settings_heading_cell(sub_league->name.c_str()));
+    for (int32_t d = 0; d < sub_league->divisions.count; ++d) {
+        const DIVISION* division = sub_league->get_division(d);
+        if (!division)
+            continue;
+        if (!division->name.is_empty())
+            column.push_back(settings_heading_cell(division->name.c_str()));
+        for (int32_t j = 0; j < division->team_ids.count; ++j)
+            if (const TEAM* team = build.context.database->get_team(division->get_team_id(j))) {
+                std::string text = team->name.c_str();
+                text += " ";
+                text += team->nickname.c_str();
+                column.push_back(settings_label_cell(text.c_str()));
+            }
+    }
+    return column;
+}
+
+void build_structure_display(SETTINGS_BUILD& build)
+{
+    std::vector<std::vector<SETTINGS_CELL>> columns;
+    for (int32_t s = 0; s < build.context.league->sub_leagues.count && s < MAX_SUB_LEAGUES; ++s)
+        columns.push_back(sub_league_column(build, s));
+    size_t height = 0;
+    for (const auto& column : columns)
+        height = std::max(height, column.size());
+    for (size_t r = 0; r < height; ++r) {
+        std::vector<SETTINGS_CELL> cells(STRUCTURE_COLUMNS);
+        for (size_t c = 0; c < columns.size(); ++c)
+            if (r < columns[c].size())
+                cells[2 * c] = columns[c][r];
+        build.grid->add_row(cells);
+    }
+}
+
+void build_structure(SETTINGS_BUILD& build)
+{
+    if (!build.grid->begin(STRUCTURE_COLUMNS))
+        return;
+    build_league_overview(build, "League Overview");
+    if (build.context.page != SETTINGS_PAGE::NEW_GAME)
+        return;
+    const LEAGUE& league = *build.context.league;
+    if (!structure_is_editable(league) || !build.context.plan) {
+        build.grid->add_row(
+            {settings_heading_cell("LEAGUE STRUCTURE (cannot be edited because this is a standard or historical league)")});
+        build_read_only_counts(build);
+    } else {
+        // The plan is read from the league each time the view is built.
+        load_structure_plan(league, build.context.plan);
+        build.grid->add_row({settings_heading_cell("LEAGUE STRUCTURE (editing will reset team names and affiliations)")});
+        build_editable_counts(build);
+    }
+    build_structure_display(build);
+}
+
+LEVEL_ENTRY_LEVELS levels_of_entry(int32_t code)
+{
+    LEVEL_ENTRY_LEVELS levels;
+    switch (code) {
+    case ADD_MINOR_ALL_LEVELS:
+        for (int32_t level = 2; level <= 6; ++level)
+            levels.push_back(level);
+        break;
+    case ADD_MINOR_TRIPLE_A:
+    case ADD_MINOR_DOUBLE_A:
+    case ADD_MINOR_SINGLE_A:
+    case ADD_MINOR_SHORT_SEASON_A:
+    case ADD_MINOR_ROOKIE:
+        levels.push_back(code - ADD_MINOR_TRIPLE_A + 2);
+        break;
+    case ADD_MINOR_COLLEGE:
+        levels.push_back(9);
+        break;
+    case ADD_MINOR_HIGH_SCHOOL:
+        levels.push_back(10);
+        break;
+    default:
+        break;
+    }
+    return levels;
+}
+
 }  // namespace
 
 const SETTINGS_TAB& league_structure_tab()
 {
-    static const SETTINGS_TAB tab = {LEAGUE_TAB_STRUCTURE, nullptr, STRUCTURE_ROWS, int32_t(std::size(STRUCTURE_ROWS))};
+    static const SETTINGS_TAB tab = {LEAGUE_TAB_STRUCTURE, build_structure, STRUCTURE_ROWS,
+                                     int32_t(std::size(STRUCTURE_ROWS))};
     return tab;
 }
 
-void build_league_overview(SETTINGS_BUILD&, const char*) {}
-
-bool add_minor_leagues(LEAGUE_SETTINGS_HOST*, int32_t)
+void build_league_overview(SETTINGS_BUILD& build, const char* heading)
 {
-    return false;
+    if (!build.grid || !build.context.league)
+        return;
+    build.grid->add_row({settings_heading_cell(heading)});
+    for (int32_t id : {ROW_LEAGUE_LEVEL, ROW_LEAGUE_NATION, ROW_LEAGUE_REGION, ROW_PARENT_LEAGUE, ROW_FEEDING_LEAGUE}) {
+        const SETTINGS_ROW& row = row_of(id);
+        // The new-game page shows the parent as a label.
+        if (id == ROW_PARENT_LEAGUE && build.context.page == SETTINGS_PAGE::NEW_GAME) {
+            if (build.context.league->feeding_league_id != 0)
+                continue;
+            SETTINGS_CHOICES parent;
+            parent_choices(build.context, &parent);
+            build.grid->add_row({settings_label_cell("Parent League"),
+                                 settings_label_cell(parent.empty() ? "" : parent.front().text.c_str())});
+            continue;
+        }
+        add_settings_row(build.grid, row, build.context);
+    }
+}
+
+bool add_minor_leagues(LEAGUE_SETTINGS_HOST* host, int32_t code)
+{
+    LEAGUE* parent = find_selected_league(host);
+    const LEVEL_ENTRY_LEVELS levels = levels_of_entry(code);
+    if (!parent || levels.empty() || !host->structure_plan()) {
+        if (host)
+            host->show_error(parent ? "There is no such kind of minor league." : "No league is selected.");
+        return false;
+    }
+    if (parent->parent_league_id != 0) {
+        host->show_error("Only a league without a parent league can have minor leagues.");
+        return false;
+    }
+    const int32_t parent_id = parent->league_id;
+    NEW_GAME_COUNTS* plan = host->structure_plan();
+    load_structure_plan(*parent, plan);
+    bool made = false;
+    for (int32_t level : levels)
+        made |= create_fictional_league(host->settings_database(), plan, parent_id, level, 0, nullptr) > 0;
+    if (!made) {
+        host->show_error("The minor league could not be created.");
+        return false;
+    }
+    host->select_league(parent_id);
+    host->request_rebuild();
+    return true;
 }
 
 void add_minor_league_entries(SETTINGS_CHOICES* out)
