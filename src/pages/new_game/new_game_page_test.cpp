@@ -13,8 +13,12 @@
 #include "model/newgame/fictional_league.h"
 #include "model/newgame/new_game.h"
 #include "model/world/world.h"
+#include "pages/league_settings/league_names_tab.h"
+#include "pages/league_settings/league_structure_tab.h"
+#include "pages/league_settings/wm_settings_grid.h"
 #include "pages/new_game/new_game_page_test_support.h"
 #include "pages/setup_dialogs/wizard_dialog.h"
+#include "platform/game_random.h"
 #include "platform/local_user.h"
 #include "platform/sys/input.h"
 #include "ui/framework/content_page_test_support.h"
@@ -27,6 +31,8 @@
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/menu.h"
+#include "ui/wm/text_edit.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/wm_test_bench.h"
@@ -41,6 +47,7 @@ protected:
     void SetUp() override
     {
         CONTENT_PAGE_BENCH::SetUp();
+        duva_srand(20260101);
         saved_wizard_setting = local_user.new_game_option;
         local_user.new_game_option = 0;
         start_game_requested = false;
@@ -54,10 +61,40 @@ protected:
         CONTENT_PAGE_BENCH::TearDown();
     }
 
+    // A nation of the creation world with a state and cities of falling
+    // population.
+    void add_nation(const char* name, const char* abbreviation, bool usa, const std::vector<const char*>& cities)
+    {
+        WORLD* world = creation_database->world;
+        auto* nation = new NATION;
+        nation->name.set(name);
+        nation->short_name.set(name);
+        nation->abbreviation.set(abbreviation);
+        nation->this_is_the_usa = usa ? 1 : 0;
+        world->add_nation(nation);
+        auto* state = new STATE;
+        state->name.set(name);
+        world->add_state(state, nation);
+        int32_t population = 900000;
+        for (const char* city_name : cities) {
+            auto* city = new CITY;
+            city->name.set(city_name);
+            city->population = population;
+            population -= 30000;
+            world->add_city(nation, city, state);
+        }
+    }
     // Two fictional top leagues of the default structure in the creation
-    // database: their ids.
+    // database, in a world of two nations: their ids.
     std::vector<int32_t> compose_two_leagues()
     {
+        add_nation("United States", "USA", true,
+                   {"Ashford", "Brookvale", "Cedar Falls", "Dunmore", "Eastport", "Fairhaven", "Glenrock", "Harlow",
+                    "Ironwood", "Juniper", "Kingsbay", "Lakemont", "Millbrook", "Northgate", "Oakridge", "Pinecrest",
+                    "Quarry Hill", "Riverton", "Stonebridge", "Thornbury", "Upton", "Valewood", "Westfield",
+                    "Yarrow", "Zephyr Bay", "Amberly", "Bellhaven", "Coldwater", "Driftwood", "Elmstead",
+                    "Foxley", "Granton"});
+        add_nation("Canada", "CAN", false, {"Maplewood", "Northshore"});
         std::vector<int32_t> ids;
         for (const char* name : {"Harbor League", "Prairie League"}) {
             NEW_GAME_COUNTS counts;
@@ -300,6 +337,109 @@ TEST_F(NewGamePage, TheTopBarsNewGameCommandOpensThePageOnANewWorld)
     EXPECT_EQ(page->league_tab, 1);
     EXPECT_EQ(page->setup_tab, NEW_GAME_SETUP_CREATE_GAME);
     EXPECT_FALSE(page->start_button->enabled);
+}
+
+// Scrolled down a long league tab, a rebuild of the page shows the same
+// place again; a tab change starts at the top.
+TEST_F(NewGamePage, TheLeagueTabsScrollPositionSurvivesARebuild)
+{
+    const std::vector<int32_t> ids = compose_two_leagues();
+    GAME_CREATE_NEW_GAME_PAGE* page = open({.selected_league_id = ids[0], .league_tab = LEAGUE_TAB_NAMES});
+    ASSERT_NE(page->league_grid, nullptr);
+    ASSERT_GT(page->league_grid->scroll_maximum(), 120);
+    page->league_grid->set_scroll_position(120);
+    WM_TEST_BENCH::frame();
+    EXPECT_EQ(page->saved_scroll_position, 120);
+
+    const WM_GRID* before = page->league_grid;
+    page->request_refresh();
+    WM_TEST_BENCH::frame();
+    ASSERT_NE(page->league_grid, nullptr);
+    EXPECT_NE(page->league_grid, before);
+    EXPECT_EQ(page->league_grid->scroll_position(), 120);
+
+    GAME_CREATE_NEW_GAME_PAGE* structure = click_tab(page, page->league_frame, LEAGUE_TAB_STRUCTURE);
+    ASSERT_NE(structure->league_grid, nullptr);
+    EXPECT_EQ(structure->league_grid->scroll_position(), 0);
+}
+
+// A league's new name shows in the frame header at once and the game setup
+// frame is built again; nothing else is rebuilt.
+TEST_F(NewGamePage, ARenamedLeagueShowsItsNameAtOnce)
+{
+    const std::vector<int32_t> ids = compose_two_leagues();
+    GAME_CREATE_NEW_GAME_PAGE* page = open({.selected_league_id = ids[0], .league_tab = LEAGUE_TAB_NAMES});
+    // Marked, so the frame built again is told from the old one.
+    page->setup_frame->set_header_text("before");
+    WM_TEXT_EDIT* name_field = nullptr;
+    for (int32_t r = 0; r < page->league_grid->row_count && !name_field; ++r) {
+        auto* field = dynamic_cast<WM_TEXT_EDIT*>(page->league_grid->get_cell_object(GRID_COLUMN{1}, GRID_ROW{r}));
+        const SETTINGS_CONTROL_ID* control = field ? page->settings_grid->control_of(field) : nullptr;
+        if (control && control->row == ROW_LEAGUE_NAME)
+            name_field = field;
+    }
+    ASSERT_NE(name_field, nullptr);
+    name_field->set_text("Lighthouse League");
+    EXPECT_EQ(page->handle_page(name_field, LEAGUE_SETTINGS_CODE_CHANGE, 0), WM_RESULT_NONE);
+    EXPECT_STREQ(creation_database->world->get_league(ids[0])->name.c_str(), "Lighthouse League");
+    EXPECT_STREQ(page->league_frame->get_header_text(), "SELECTED LEAGUE: LIGHTHOUSE LEAGUE");
+    ASSERT_NE(page->setup_frame, nullptr);
+    EXPECT_STREQ(page->setup_frame->get_header_text(), "");
+    EXPECT_EQ(wm_areas[WM_AREA_CONTENT]->rebuild_now, 0);
+}
+
+// The header menus: "Add Minor League" only for a league without a parent,
+// its entries building leagues below the selected one, which stays
+// selected; "Delete this League" leaves no league selected.
+TEST_F(NewGamePage, TheHeaderMenusActOnTheSelectedLeague)
+{
+    const std::vector<int32_t> ids = compose_two_leagues();
+    GAME_CREATE_NEW_GAME_PAGE* page = open({.selected_league_id = ids[0]});
+    const auto menu_captions = [](const PANEL_FRAME* frame) {
+        std::vector<std::string> captions;
+        for (const WM_SCREEN_OBJECT* object : frame->header_objects)
+            if (const auto* menu = dynamic_cast<const WM_MENU*>(object))
+                captions.push_back(menu->get_text());
+        return captions;
+    };
+    EXPECT_EQ(menu_captions(page->league_frame), (std::vector<std::string>{"Action", "Add Minor League"}));
+    EXPECT_EQ(menu_captions(page->setup_frame), (std::vector<std::string>{"Templates"}));
+
+    const int32_t leagues_before = creation_database->world->leagues.count;
+    page->handle_page(nullptr, NEW_GAME_CODE_ADD_MINOR_LEAGUE, ADD_MINOR_ALL_LEVELS);
+    WM_TEST_BENCH::frame();
+    ASSERT_EQ(creation_database->world->leagues.count, leagues_before + 5);
+    EXPECT_EQ(page->selected_league_id, ids[0]);
+    const auto* minor = static_cast<const LEAGUE*>(creation_database->world->leagues.get(leagues_before));
+    EXPECT_EQ(minor->parent_league_id, ids[0]);
+    const int32_t minor_id = minor->league_id;
+
+    page->selected_league_id = minor_id;
+    page->request_refresh();
+    WM_TEST_BENCH::frame();
+    EXPECT_EQ(menu_captions(page->league_frame), (std::vector<std::string>{"Action"}));
+
+    page->handle_page(nullptr, NEW_GAME_CODE_DELETE_LEAGUE, 0);
+    WM_TEST_BENCH::frame();
+    EXPECT_EQ(page->selected_league_id, 0);
+    EXPECT_EQ(creation_database->world->get_league(minor_id), nullptr);
+    EXPECT_STREQ(page->league_frame->get_header_text(), "NO LEAGUE SELECTED");
+}
+
+// The structure and names tabs of the first league as the user sees them.
+TEST_F(NewGamePage, GalleryLooks)
+{
+    const std::vector<int32_t> ids = compose_two_leagues();
+    struct CASE {
+        const char* name;
+        int32_t tab;
+    };
+    for (const CASE& c : {CASE{"new_game_structure", LEAGUE_TAB_STRUCTURE}, CASE{"new_game_names", LEAGUE_TAB_NAMES}}) {
+        SCOPED_TRACE(c.name);
+        open({.selected_league_id = ids[0], .league_tab = c.tab});
+        WM_TEST_BENCH::frame();
+        EXPECT_TRUE(WM_TEST_BENCH::snapshot(c.name, 0, 160, 1023, 160 + 559));
+    }
 }
 
 }  // namespace
