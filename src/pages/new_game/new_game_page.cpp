@@ -125,6 +125,7 @@ GAME_CREATE_NEW_GAME_PAGE::GAME_CREATE_NEW_GAME_PAGE(const NEW_GAME_PAGE_ARGS& a
         wizard_mode = 1;
         open_wizard_pending = true;
     } else {
+        // The user's "Always open wizard when creating a new game".
         open_wizard_pending = args.wizard_by_setting && local_user.new_game_option != 0;
     }
     tab_id = league_tab;
@@ -335,6 +336,12 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t
     case NEW_GAME_CODE_RANDOMIZE_CITIES:
     case NEW_GAME_CODE_RANDOM_NICKNAMES:
         return run_league_action(code);
+    case NEW_GAME_CODE_CANCEL:
+        return cancel();
+    case NEW_GAME_CODE_START_GAME:
+    case NEW_GAME_CODE_LOAD_TEMPLATE:
+    case NEW_GAME_CODE_SAVE_TEMPLATE:
+        return open_dialog_port(code);
     default:
         return PAGE_BASE::handle_page(object, code, value);
     }
@@ -373,6 +380,27 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::change_tab(const PANEL_FRAME* frame)
     if (!open_page<GAME_CREATE_NEW_GAME_PAGE>(args))
         fatal_error_exit("GAME_CREATE_NEW_GAME_PAGE::handle_page - unable to create page");
     return WM_RESULT_SWITCH;
+}
+
+// The bars are unlocked again; the composed world stays in the creation
+// database for a later visit.
+int32_t GAME_CREATE_NEW_GAME_PAGE::cancel()
+{
+    if (upper_area_page)
+        upper_area_page->enable_buttons(true);
+    if (lower_area_page)
+        lower_area_page->enable_buttons(true);
+    return create_page_from_arguments(NEW_GAME_CANCEL_PAGE_ID, nullptr, 0) == PAGE_CREATED ? WM_RESULT_SWITCH
+                                                                                            : WM_RESULT_NONE;
+}
+
+int32_t GAME_CREATE_NEW_GAME_PAGE::open_dialog_port(int32_t code)
+{
+    const char* dialog = code == NEW_GAME_CODE_START_GAME    ? "ADD_MANAGER_DIALOG"
+                         : code == NEW_GAME_CODE_LOAD_TEMPLATE ? "LOAD_TEMPLATE_DIALOG"
+                                                               : "ENTER_TEXT_DIALOG";
+    app_open_screen_port(dialog, code, nullptr);
+    return WM_RESULT_NONE;
 }
 
 bool GAME_CREATE_NEW_GAME_PAGE::validate_new_game()

@@ -24,6 +24,8 @@ class WM_GRID;
 class WM_SETTINGS_GRID;
 
 constexpr int32_t GAME_CREATE_NEW_GAME_PAGE_ID = 22;
+// Where "Cancel" leaves the page for.
+constexpr int32_t NEW_GAME_CANCEL_PAGE_ID = 1;
 
 // The tabs of the game setup frame.
 enum NEW_GAME_SETUP_TAB : int32_t {
@@ -138,6 +140,11 @@ private:
     int32_t open_help();
     int32_t change_tab(const PANEL_FRAME* frame);
     int32_t run_league_action(int32_t code);
+    int32_t cancel();
+    // Least version: the human managers' dialog that "Start Game" opens and
+    // the two template dialogs are logged as openings; nothing is shown or
+    // changed.
+    int32_t open_dialog_port(int32_t code);
 
     // The league frame's tab table, which the frame writes into.
     PANEL_TAB league_tabs[8] = {};

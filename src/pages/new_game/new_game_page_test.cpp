@@ -21,6 +21,7 @@
 #include "platform/game_random.h"
 #include "platform/local_user.h"
 #include "platform/sys/input.h"
+#include "ui/app/screen_ports.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/lower_area_page.h"
 #include "ui/framework/page_factory.h"
@@ -424,6 +425,41 @@ TEST_F(NewGamePage, TheHeaderMenusActOnTheSelectedLeague)
     EXPECT_EQ(page->selected_league_id, 0);
     EXPECT_EQ(creation_database->world->get_league(minor_id), nullptr);
     EXPECT_STREQ(page->league_frame->get_header_text(), "NO LEAGUE SELECTED");
+}
+
+// "Cancel" unlocks the bars and leaves for the database page, the composed
+// world kept; the dialogs not built yet are only logged as opened.
+TEST_F(NewGamePage, CancelUnlocksTheBarsAndKeepsTheComposedWorld)
+{
+    const std::vector<int32_t> ids = compose_two_leagues();
+    GAME_CREATE_NEW_GAME_PAGE* page = open({.selected_league_id = ids[0]});
+    screen_port_openings().clear();
+    struct CASE {
+        int32_t code;
+        const char* dialog;
+    };
+    for (const CASE& c : {CASE{NEW_GAME_CODE_START_GAME, "ADD_MANAGER_DIALOG"},
+                          CASE{NEW_GAME_CODE_LOAD_TEMPLATE, "LOAD_TEMPLATE_DIALOG"},
+                          CASE{NEW_GAME_CODE_SAVE_TEMPLATE, "ENTER_TEXT_DIALOG"}}) {
+        EXPECT_EQ(page->handle_page(nullptr, c.code, 0), WM_RESULT_NONE);
+        ASSERT_FALSE(screen_port_openings().empty());
+        EXPECT_EQ(screen_port_openings().back().class_name, c.dialog);
+    }
+    EXPECT_FALSE(start_game_requested);
+
+    upper_area_page->enable_buttons(false);
+    lower_area_page->enable_buttons(false);
+    DATABASE* composed = creation_database;
+    EXPECT_EQ(page->handle_page(nullptr, NEW_GAME_CODE_CANCEL, 0), WM_RESULT_SWITCH);
+    wm_apply_area_switch(WM_AREA_CONTENT, wm_page_manager);
+    WM_TEST_BENCH::frame();
+    const auto* shown = dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->page_id, NEW_GAME_CANCEL_PAGE_ID);
+    EXPECT_TRUE(upper_area_page->manager_home_button->enabled);
+    EXPECT_TRUE(lower_area_page->manager_home_button->enabled);
+    EXPECT_EQ(creation_database, composed);
+    EXPECT_EQ(creation_database->world->leagues.count, 2);
 }
 
 // The structure and names tabs of the first league as the user sees them.
