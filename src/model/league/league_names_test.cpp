@@ -11,6 +11,7 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "model/world/geography.h"
 #include "model/world/world.h"
@@ -161,6 +162,31 @@ TEST_F(LeagueNames, AnAffiliationChangeMovesTheLinksFromTheOldParentToTheNew)
     EXPECT_FALSE(holds_affiliate(first, farm->team_id));
     EXPECT_TRUE(holds_affiliate(second, farm->team_id));
     EXPECT_FALSE(set_team_affiliation(database, nullptr, first->team_id, false));
+}
+
+// In the running game the organisation's people follow the links: the farm
+// club's coach belongs to its new parent, then to the club alone again.
+TEST_F(LeagueNames, WithPeopleTheFarmClubsStaffFollowsTheOrganisation)
+{
+    TEAM* first = add_team("First", 1);
+    TEAM* second = add_team("Second", 1);
+    TEAM* farm = add_team("Farm", 1);
+    auto* coach = new COACH();
+    database->coaches.add(coach);
+    coach->team_id = farm->team_id;
+    coach->organization_id = farm->team_id;
+
+    struct CASE {
+        int32_t parent_id;
+        int32_t organization_id;
+    };
+    for (const CASE& c : {CASE{first->team_id, first->team_id}, CASE{second->team_id, second->team_id},
+                          CASE{0, farm->team_id}}) {
+        ASSERT_TRUE(set_team_affiliation(database, farm, c.parent_id, true));
+        EXPECT_EQ(farm->parent_team_id, c.parent_id);
+        EXPECT_EQ(coach->organization_id, c.organization_id) << "parent " << c.parent_id;
+        EXPECT_EQ(holds_affiliate(first, farm->team_id), c.parent_id == first->team_id);
+    }
 }
 
 // The all-star club of the renamed sub-league takes its text only when
