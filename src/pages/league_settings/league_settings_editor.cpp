@@ -33,10 +33,44 @@ LEAGUE* find_selected_league(LEAGUE_SETTINGS_HOST* host)
         return nullptr;
     DATABASE* database = host->settings_database();
     const int32_t id = host->selected_league_id();
-    if (!database || id == 0)
+    if (!database || !database->world)
         return nullptr;
+    if (id == 0) {
+        // The game setup page always edits some league: the world's first.
+        if (host->settings_page() != SETTINGS_PAGE::SETUP)
+            return nullptr;
+        const WORLD* world = database->world;
+        for (int32_t i = 0; i < world->leagues.count; ++i)
+            if (auto* first = static_cast<LEAGUE*>(world->leagues.get(i)); first && !first->deleted)
+                return first;
+        return nullptr;
+    }
     LEAGUE* league = database->get_league(id);
     return league && !league->deleted ? league : nullptr;
+}
+
+bool select_settings_league(LEAGUE_SETTINGS_HOST* host, int32_t league_id)
+{
+    if (!host)
+        return false;
+    DATABASE* database = host->settings_database();
+    const LEAGUE* league = database && league_id > 0 ? database->get_league(league_id) : nullptr;
+    if (!league || league->deleted) {
+        host->show_error("That league is no longer there.");
+        return false;
+    }
+    host->select_league(league_id);
+    load_structure_plan(*league, host->structure_plan());
+    host->request_rebuild();
+    return true;
+}
+
+std::string selected_league_header(LEAGUE_SETTINGS_HOST* host)
+{
+    const LEAGUE* league = find_selected_league(host);
+    if (!league)
+        return "No League Selected";
+    return std::string("Selected League: ") + league->name.c_str();
 }
 
 namespace {

@@ -57,8 +57,20 @@ struct SETTINGS_TAB {
 const std::vector<SETTINGS_TAB>& league_settings_tabs();
 
 // The league the host has selected, found again in its database; null
-// when none is selected or it is gone (or marked deleted).
+// when it is gone (or marked deleted), or when none is selected on the
+// new-game page. The game setup page without a selection edits the
+// world's first league not marked deleted.
 LEAGUE* find_selected_league(LEAGUE_SETTINGS_HOST* host);
+
+// Makes the league the host's selected one, loads the structure plan from
+// it and rebuilds the page: the new-game page's league list and the game
+// setup page's league menu (command 516). A league that is not there (or
+// is marked deleted) is refused with an error box; the selection stays.
+bool select_settings_league(LEAGUE_SETTINGS_HOST* host, int32_t league_id);
+
+// The panel frame's header: "Selected League: " and the league's name, or
+// "No League Selected".
+std::string selected_league_header(LEAGUE_SETTINGS_HOST* host);
 
 // Builds the view of the host's selected tab for its selected league into
 // the grid. No league: no rows (the page's header says "No League

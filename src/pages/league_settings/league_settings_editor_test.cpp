@@ -267,7 +267,9 @@ TEST_F(LeagueSettingsEditor, TheWriteBackStoresChecksAndRebuildsWhereTheRowSays)
         {"a team count", ROW_TEAM_COUNT, 6, 0, 1, true, 1, false},
         {"an absurd team count", ROW_TEAM_COUNT, 5000, 0, 1, false, 0, true},
         {"one team", ROW_TEAM_COUNT, 1, 0, 0, false, 0, true},
-        {"a division slot beyond the plan", ROW_TEAM_COUNT, 4, 0, 77, false, 0, false},
+        {"a division beyond the plan", ROW_TEAM_COUNT, 4, 0, 5, false, 0, false},
+        {"a division slot beyond any plan", ROW_TEAM_COUNT, 4, 0, 77, false, 0, false},
+        {"a second sub-league the plan lacks", ROW_DIVISION_COUNT, 3, 1, 0, false, 0, false},
         {"no such nation", ROW_LEAGUE_NATION, 9999, 0, 0, false, 0, true},
         {"the parent on the new-game page", ROW_PARENT_LEAGUE, 0, 0, 0, false, 0, false},
     };
@@ -336,6 +338,104 @@ TEST_F(LeagueSettingsEditor, TheNationRowMovesTheClubsOnTheNewGamePageOnly)
             EXPECT_EQ(static_cast<TEAM*>(clubs.get(i))->nation_id, c.clubs_move ? other->id : usa->id);
         EXPECT_EQ(host.rebuilds, c.rebuilds ? 1 : 0);
     }
+}
+
+TEST_F(LeagueSettingsEditor, OnTheSetupPageLevelAndParentReachTheClubs)
+{
+    LEAGUE* top = invented({{4}});
+    const int32_t top_id = top->league_id;
+    const NEW_GAME_COUNTS counts = counts_of({{4}});
+    const int32_t minor_id = create_fictional_league(database, &counts, top_id, 2, 0, nullptr);
+    const int32_t other_top = create_fictional_league(database, &counts, 0, 1, 0, nullptr);
+    ASSERT_GT(minor_id, 0);
+    ASSERT_GT(other_top, 0);
+    host.page = SETTINGS_PAGE::SETUP;
+    host.league_id = minor_id;
+    PTRARRAY clubs;
+    database->get_league(minor_id)->get_teams(&clubs, true);
+    ASSERT_EQ(clubs.count, 4);
+    auto club = [&](int32_t i) { return static_cast<TEAM*>(clubs.get(i)); };
+    for (int32_t i = 0; i < clubs.count; ++i)
+        ASSERT_GT(club(i)->parent_team_id, 0);
+
+    ASSERT_TRUE(write(ROW_LEAGUE_LEVEL, 4));
+    EXPECT_EQ(host.rebuilds, 0);
+    for (int32_t i = 0; i < clubs.count; ++i)
+        EXPECT_EQ(club(i)->level, 4);
+
+    // Another parent league keeps the clubs' affiliations.
+    ASSERT_TRUE(write(ROW_PARENT_LEAGUE, other_top));
+    EXPECT_EQ(database->get_league(minor_id)->parent_league_id, other_top);
+    EXPECT_EQ(host.rebuilds, 1);
+    std::vector<int32_t> parents;
+    for (int32_t i = 0; i < clubs.count; ++i) {
+        EXPECT_GT(club(i)->parent_team_id, 0);
+        parents.push_back(club(i)->parent_team_id);
+    }
+
+    // "Not affiliated" detaches every club from its parent club.
+    ASSERT_TRUE(write(ROW_PARENT_LEAGUE, 0));
+    EXPECT_EQ(host.rebuilds, 2);
+    for (int32_t i = 0; i < clubs.count; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(club(i)->parent_team_id, 0);
+        EXPECT_FALSE(database->get_team(parents[size_t(i)])->is_of_organisation(club(i)->team_id));
+    }
+
+    // The setup page's parent list: "Not affiliated", then the top leagues
+    // other than this one (the detached minor league is one now).
+    host.league_id = top_id;
+    const FAKE_GRID grid = built();
+    EXPECT_TRUE(grid.rows.empty());  // the setup page has no structure tab view
+    SETTINGS_CONTEXT context;
+    context.host = &host;
+    context.database = database;
+    context.page = SETTINGS_PAGE::SETUP;
+    context.league = database->get_league(top_id);
+    const std::vector<SETTINGS_CELL> cells = settings_row_cells(*find_settings_row(ROW_PARENT_LEAGUE), context);
+    ASSERT_EQ(cells.size(), 2u);
+    ASSERT_GE(cells[1].choices.size(), 2u);
+    EXPECT_EQ(cells[1].choices[0].text, "Not affiliated");
+    std::vector<int32_t> offered;
+    for (const SETTINGS_CHOICE& choice : cells[1].choices)
+        offered.push_back(choice.value);
+    EXPECT_EQ(offered, (std::vector<int32_t>{0, league->league_id, minor_id, other_top}));
+}
+
+TEST_F(LeagueSettingsEditor, SelectingALeagueLoadsItsPlanAndTheHeaderNamesIt)
+{
+    LEAGUE* league = invented({{3, 5}});
+    league->name.set("Harbour League");
+    const int32_t id = league->league_id;
+    host.league_id = 0;
+    EXPECT_EQ(selected_league_header(&host), "No League Selected");
+    ASSERT_TRUE(select_settings_league(&host, id));
+    EXPECT_EQ(host.league_id, id);
+    EXPECT_EQ(host.plan.counts[0], 1);
+    EXPECT_EQ(host.plan.teams(0, 1), 5);
+    EXPECT_EQ(host.rebuilds, 1);
+    EXPECT_EQ(selected_league_header(&host), "Selected League: Harbour League");
+
+    for (int32_t gone : {4242, 0, -3}) {
+        SCOPED_TRACE(gone);
+        EXPECT_FALSE(select_settings_league(&host, gone));
+        EXPECT_EQ(host.league_id, id);
+    }
+    EXPECT_EQ(host.errors.size(), 3u);
+    database->get_league(id)->deleted = 1;
+    EXPECT_EQ(selected_league_header(&host), "No League Selected");
+    EXPECT_FALSE(select_settings_league(nullptr, id));
+
+    // Without a selection the game setup page edits the first league that
+    // is not deleted; the new-game page edits none.
+    this->league->deleted = 1;  // the fixture's league 1, first in the world
+    host.league_id = 0;
+    EXPECT_EQ(find_selected_league(&host), nullptr);
+    host.page = SETTINGS_PAGE::SETUP;
+    EXPECT_EQ(find_selected_league(&host), nullptr);  // every league deleted
+    database->get_league(id)->deleted = 0;
+    EXPECT_EQ(find_selected_league(&host), database->get_league(id));
+    EXPECT_EQ(selected_league_header(&host), "Selected League: Harbour League");
 }
 
 TEST_F(LeagueSettingsEditor, TheTabSetsFollowThePageAndTheLeaguesKind)

@@ -14,6 +14,7 @@
 #include <vector>
 
 class DATABASE;
+class IMAGE;
 class LEAGUE;
 class TEAM;
 struct NEW_GAME_COUNTS;
@@ -51,6 +52,7 @@ struct SETTINGS_CHOICE {
     std::string text;
     int32_t value = 0;
     bool separator_before = false;
+    const IMAGE* picture = nullptr;  // shown before the text (a flag); not owned
 };
 using SETTINGS_CHOICES = std::vector<SETTINGS_CHOICE>;
 

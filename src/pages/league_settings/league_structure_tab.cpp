@@ -95,7 +95,7 @@ void nation_choices(const SETTINGS_CONTEXT& c, SETTINGS_CHOICES* out)
         return std::strcmp(a->short_name.c_str(), b->short_name.c_str()) < 0;
     });
     for (const NATION* nation : nations)
-        out->push_back(SETTINGS_CHOICE{nation->name.c_str(), nation->id, false});
+        out->push_back(SETTINGS_CHOICE{nation->name.c_str(), nation->id, false, world->get_nation_flag(nation->id)});
 }
 
 void region_choices(const SETTINGS_CONTEXT& c, SETTINGS_CHOICES* out)
@@ -168,6 +168,16 @@ bool a_feeder(const SETTINGS_CONTEXT& c)
 bool editable_structure(const SETTINGS_CONTEXT& c)
 {
     return structure_is_editable(*c.league);
+}
+// A count row stands for a sub-league and division the plan has: a change
+// named for any other would rebuild the league for nothing.
+bool sub_league_in_plan(const SETTINGS_CONTEXT& c)
+{
+    return c.plan && c.sub_league >= 0 && c.sub_league < std::min(c.plan->counts[0], MAX_SUB_LEAGUES);
+}
+bool division_in_plan(const SETTINGS_CONTEXT& c)
+{
+    return sub_league_in_plan(c) && c.index >= 0 && c.index < std::min(c.plan->counts[1 + c.sub_league], MAX_DIVISIONS);
 }
 
 // ---- Checks.
@@ -332,6 +342,7 @@ const SETTINGS_ROW STRUCTURE_ROWS[] = {
      .minimum = 1,
      .maximum = MAX_DIVISIONS,
      .choices = division_count_choices,
+     .shown = sub_league_in_plan,
      .enabled = editable_structure,
      .on_change = count_changed},
     {.id = ROW_TEAM_COUNT,
@@ -341,6 +352,7 @@ const SETTINGS_ROW STRUCTURE_ROWS[] = {
      .minimum = MIN_TEAMS,
      .maximum = MAX_TEAMS,
      .choices = team_count_choices,
+     .shown = division_in_plan,
      .enabled = editable_structure,
      .on_change = count_changed},
 };
@@ -483,13 +495,13 @@ void build_structure_display(SETTINGS_BUILD& build)
     }
 }
 
+// The game setup page has no structure tab: its names tab opens with the
+// overview, and its structure is changed on the league configuration page.
 void build_structure(SETTINGS_BUILD& build)
 {
-    if (!build.grid->begin(STRUCTURE_COLUMNS))
+    if (build.context.page != SETTINGS_PAGE::NEW_GAME || !build.grid->begin(STRUCTURE_COLUMNS))
         return;
     build_league_overview(build, "League Overview");
-    if (build.context.page != SETTINGS_PAGE::NEW_GAME)
-        return;
     const LEAGUE& league = *build.context.league;
     if (!structure_is_editable(league) || !build.context.plan) {
         build.grid->add_row(

@@ -3,11 +3,50 @@
 
 #include "pages/league_settings/wm_settings_grid.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <new>
 
 #include "pages/league_settings/league_settings_editor.h"
 #include "ui/framework/widget_specs.h"
+#include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/script.h"
+
+namespace {
+
+// A heading alone in its row stands across every column: the grid sizes a
+// cell to its column, so the label keeps the row's width whatever it is
+// given.
+class WM_SPANNING_SCRIPT final : public WM_SCRIPT {
+public:
+    WM_SPANNING_SCRIPT(const WM_STYLE_SET* style, int16_t span, const char* text)
+        : WM_SCRIPT(style, 0, 0, int16_t(span - 1), 0, text), span(span)
+    {
+    }
+    void resize(int16_t new_width, int16_t new_height, bool with_children) override
+    {
+        WM_SCRIPT::resize(std::max(new_width, span), new_height, with_children);
+    }
+
+private:
+    int16_t span;
+};
+
+// The last column a cell at the column stands across: a heading takes the
+// empty cells after it.
+int32_t last_spanned_column(const std::vector<SETTINGS_CELL>& cells, int32_t column, int32_t columns)
+{
+    int32_t last = column;
+    if (cells[size_t(column)].kind != SETTINGS_CELL_KIND::HEADING)
+        return last;
+    while (last + 1 < columns && (last + 1 >= int32_t(cells.size()) || cells[size_t(last + 1)].kind ==
+                                                                           SETTINGS_CELL_KIND::EMPTY))
+        ++last;
+    return last;
+}
+
+}  // namespace
 
 WM_SETTINGS_GRID::WM_SETTINGS_GRID(WM_SCREEN_OBJECT* parent, WM_RECT rect) : parent(parent), rect(rect) {}
 
@@ -19,7 +58,7 @@ bool WM_SETTINGS_GRID::begin(int32_t column_count)
     table = make_widget<WM_GRID>(parent, WM_GRID_SPEC{.rect = rect,
                                                        .style = STYLE_GRID_DEFAULT_NO_LINES,
                                                        .columns = columns,
-                                                       .background = false});
+                                                       .background = true});
     return table != nullptr;
 }
 
@@ -40,9 +79,17 @@ void WM_SETTINGS_GRID::add_row(const std::vector<SETTINGS_CELL>& cells)
         case SETTINGS_CELL_KIND::EMPTY:
             table->add_text_cell(column, row, skin_style(STYLE_GRID_ENTRY_LEFT), "");
             break;
-        case SETTINGS_CELL_KIND::HEADING:
-            table->add_text_cell(column, row, skin_style(STYLE_GRID_TITLE_LEFT), cell.text.c_str());
+        case SETTINGS_CELL_KIND::HEADING: {
+            const int32_t last = last_spanned_column(cells, column, columns);
+            int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0, last_x1 = 0, last_x2 = 0;
+            table->get_cell_rect(column, row, &x1, &y1, &x2, &y2);
+            table->get_cell_rect(last, row, &last_x1, &y1, &last_x2, &y2);
+            put_in_cell(table, grid_column, grid_row,
+                        new (std::nothrow) WM_SPANNING_SCRIPT(skin_style(STYLE_GRID_TITLE_LEFT),
+                                                              int16_t(last_x2 - x1 + 1), cell.text.c_str()));
+            column = last;  // the spanned cells stay empty
             break;
+        }
         case SETTINGS_CELL_KIND::LABEL:
             table->add_text_cell(column, row, skin_style(STYLE_GRID_ENTRY_LEFT), cell.text.c_str());
             break;
@@ -56,6 +103,17 @@ void WM_SETTINGS_GRID::add_row(const std::vector<SETTINGS_CELL>& cells)
                                                                        .item_count = int32_t(items.size()),
                                                                        .selected_value = cell.selected_value,
                                                                        .code = LEAGUE_SETTINGS_CODE_CHANGE});
+            if (box && box->popup) {
+                bool pictured = false;
+                for (int32_t i = 0; i < int32_t(cell.choices.size()); ++i)
+                    if (const IMAGE* picture = cell.choices[size_t(i)].picture)
+                        if (WM_BUTTON* item = box->popup->get_item(i)) {
+                            item->set_image(picture);
+                            pictured = true;
+                        }
+                if (pictured)
+                    box->show_selected_item();
+            }
             if (box && !cell.enabled)
                 box->set_enabled(false);
             made_object = box;
