@@ -53,6 +53,7 @@ bool has_affiliations(const LEAGUE& league)
 
 // ---- Choices ---------------------------------------------------------------
 
+// Each nation by its abbreviation and flag, in the order of the short names.
 void nation_choices(const SETTINGS_CONTEXT& context, SETTINGS_CHOICES* out)
 {
     out->clear();
@@ -67,7 +68,8 @@ void nation_choices(const SETTINGS_CONTEXT& context, SETTINGS_CHOICES* out)
         return std::strcmp(a->short_name.c_str(), b->short_name.c_str()) < 0;
     });
     for (const NATION* nation : nations)
-        out->push_back(SETTINGS_CHOICE{nation->abbreviation.c_str(), nation->id, false});
+        out->push_back(
+            SETTINGS_CHOICE{nation->abbreviation.c_str(), nation->id, false, world->get_nation_flag(nation->id)});
 }
 
 // "None", then the clubs of the parent league by name, equal names by id.

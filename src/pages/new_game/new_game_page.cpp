@@ -231,11 +231,11 @@ void GAME_CREATE_NEW_GAME_PAGE::build_league_frame()
         fatal_error_exit(INVALID_FRAME);
     add_to_area(league_frame, true);
     if (!league) {
-        league_frame->set_header_text("No League Selected");
+        league_frame->set_header_text(selected_league_header(&settings_host).c_str());
         return;
     }
     build_league_header(*league);
-    league_frame->set_header_text((std::string("Selected League: ") + league->name.c_str()).c_str());
+    league_frame->set_header_text(selected_league_header(&settings_host).c_str());
     build_league_view(*league);
 }
 
@@ -265,9 +265,8 @@ void GAME_CREATE_NEW_GAME_PAGE::build_league_view(LEAGUE&)
 
 void GAME_CREATE_NEW_GAME_PAGE::show_league_name()
 {
-    const LEAGUE* league = selected_league();
-    if (league_frame && league)
-        league_frame->set_header_text((std::string("Selected League: ") + league->name.c_str()).c_str());
+    if (league_frame)
+        league_frame->set_header_text(selected_league_header(&settings_host).c_str());
     if (setup_frame)
         build_setup_frame();
 }
