@@ -274,6 +274,11 @@ TEST_F(NewGamePage, TheWizardOpensOnTheFirstFrameOnlyWhenAsked)
         if (wizard) {
             EXPECT_EQ(wizard->database, creation_database);
             EXPECT_EQ(wizard->historical_road, c.historical_road);
+            // Its "CANCEL" (Escape) closes it again.
+            WM_TEST_BENCH::press(SDLK_ESCAPE);
+            for (int32_t i = 0; i < 3; ++i)
+                WM_TEST_BENCH::frame();
+            EXPECT_EQ(shown_wizard(), nullptr);
         }
         close_popups();
         GAME_CREATE_NEW_GAME_PAGE* next = click_tab(page, page->setup_frame, NEW_GAME_SETUP_GAME_OPTIONS);
