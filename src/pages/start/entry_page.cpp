@@ -23,6 +23,7 @@
 #include "ui/skin_names.h"
 #include "ui/wm/button.h"
 #include "ui/wm/debug_tools_dialog.h"
+#include "ui/wm/image_widget.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
@@ -192,6 +193,17 @@ void ENTRY_PAGE::create()
                                                   &page_event_callback, reinterpret_cast<void*>(intptr_t(CODE_EXIT)),
                                                   CODE_EXIT, 0xFF))
         add_to_area(exit, true);
+    // The game's title over the buttons, centred in the space above them.
+    int32_t title_index = -1;
+    if (const IMAGE* title = get_skin_image(IMAGE_START_TITLE, &title_index); title && title->has_pixels()) {
+        const int16_t title_top = int16_t(top + std::max(0, (278 - title->height) / 2));
+        if (auto* image = new (std::nothrow) WM_IMAGE(int16_t(left + (w - title->width) / 2), title_top,
+                                                      int16_t(title->width), int16_t(title->height), nullptr,
+                                                      nullptr, 0, 0)) {
+            image->picture.copy_image(title);
+            add_to_area(image, true);
+        }
+    }
     const char* game = current_game_name();
     for (int i = 0; i < 8; ++i) {
         const MAIN_BUTTON& entry = main_buttons[i];
