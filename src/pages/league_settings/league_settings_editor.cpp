@@ -12,6 +12,7 @@
 #include "model/league/league.h"
 #include "model/newgame/new_game.h"
 #include "model/world/world.h"
+#include "pages/league_settings/league_names_tab.h"
 #include "pages/league_settings/league_structure_tab.h"
 #include "platform/label_texts.h"
 #include "platform/message_boxes.h"
@@ -21,6 +22,7 @@ const std::vector<SETTINGS_TAB>& league_settings_tabs()
 {
     static const std::vector<SETTINGS_TAB> tabs = {
         league_structure_tab(),
+        league_names_tab(),
     };
     return tabs;
 }

@@ -48,6 +48,7 @@
 #include "ui/framework/game_menu_pages.h"
 #include "ui/framework/global_find_page.h"
 #include "ui/framework/message_box.h"
+#include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/text_box.h"
 #include "ui/framework/text_entry_dialog.h"
@@ -556,10 +557,16 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         // Least version: the account keys stay in the per-game settings the dialog writes;
         // the dialog is not built yet, so nothing is stored here.
         return WM_RESULT_REMOVE_POPUP;
-    case 41:
+    case 41: {
         enable_buttons(false);
-        app_open_screen_port("GAME_CREATE_NEW_GAME_PAGE", 0);
-        return 0;
+        // As the start screen's plain command: no league, the first tabs, the
+        // wizard by the user's setting; the page's constructor makes the
+        // creation database anew.
+        const int32_t plain_command[] = {0, 1, 1, 8, 0};
+        return create_page_from_arguments(PAGE_CREATE_NEW_GAME, plain_command, 5) == PAGE_CREATED
+                   ? WM_RESULT_SWITCH
+                   : WM_RESULT_NONE;
+    }
     case 42: {
         if (saved_game_folder_exists()) {
             app_open_screen_port("LOAD_GAME_DIALOG", 0);

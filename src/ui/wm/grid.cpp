@@ -860,6 +860,14 @@ void WM_GRID::scroll_to_row(int32_t row)
         update_scroll_position();
 }
 
+void WM_GRID::set_scroll_position(int32_t position)
+{
+    const int32_t maximum = scroll_maximum();
+    scroll.set_int(PARAMETER_VALUE, maximum - std::clamp(position, 0, maximum));
+    if (shown)
+        update_scroll_position();
+}
+
 void WM_GRID::focus_row(int32_t row)
 {
     WM_SCREEN_OBJECT* first_cell = get_cell_object(GRID_COLUMN{0}, GRID_ROW{row});
