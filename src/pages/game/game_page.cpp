@@ -47,14 +47,25 @@ GAME_PAGE::~GAME_PAGE()
 
 GAME_PAGE* GAME_PAGE::hand_over(int32_t new_mode, int32_t new_player_id, bool first_team_flag)
 {
-    auto* next = new (std::nothrow) GAME_PAGE(new_mode, new_player_id, first_team_flag);
-    if (!next)
-        return nullptr;
-    next->game = game;
+    // Out of this page first: a page that is still waiting to be shown is
+    // freed by the registration of the next one.
+    GAME* moving = game;
     game = nullptr;
-    // The picture test of the new page needs the game it now holds.
-    if (new_player_id != 0 && !first_team_flag)
-        next->load_player_picture(false);
+    auto* next = new (std::nothrow) GAME_PAGE(new_mode, new_player_id, false);
+    if (!next) {
+        game = moving;
+        return nullptr;
+    }
+    if (!next->is_registered()) {
+        // Nothing registered, so this page is still whole.
+        delete next;
+        game = moving;
+        return nullptr;
+    }
+    next->game = moving;
+    // The picture test needs the game the new page now holds.
+    if (new_player_id != 0)
+        next->load_player_picture(first_team_flag);
     return next;
 }
 
