@@ -117,11 +117,13 @@ GAME_PAGE* current_game_page()
 
 bool GAME_PAGE::drop_cell(const WM_SCREEN_OBJECT*, DROP_CELL*) { return false; }
 
-void GAME_PAGE::refresh_after_drop()
+void GAME_PAGE::request_refresh()
 {
     if (WM_SCREEN_AREA* area = WM_AREA_GAME < wm_area_count ? wm_areas[WM_AREA_GAME] : nullptr)
         area->rebuild_now = 1;
 }
+
+void GAME_PAGE::refresh_after_drop() { request_refresh(); }
 
 GAME* GAME_PAGE::drop_game() { return game; }
 

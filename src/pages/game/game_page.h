@@ -88,6 +88,8 @@ public:
     // The parts of the driver, one call each; public for the commands and
     // for the hooks the game asks its questions through.
     void step_pitch_machine();
+    // The area is built again at the next frame.
+    void request_refresh();
     void run_dismissal_rules();
     void dismiss_play();
     // The strategy commands (the manager's orders on the command buttons)

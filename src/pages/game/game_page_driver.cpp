@@ -18,6 +18,7 @@
 #include "ui/menus/drop_pages.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/screen_areas.h"
 #include "ui/wm/screen_object.h"
 
 namespace {
@@ -68,10 +69,12 @@ int32_t GAME_PAGE::monitor_steps()
     if ((last_key == VK_F1 || help_requested) && wm_count_shown_popups() == 0) {
         last_key = -1;
         help_requested = 0;
+        // The help opens over the game screen, not in the hidden content area.
+        WM_SCREEN_OBJECT* parent = WM_AREA_GAME < wm_area_count ? wm_areas[WM_AREA_GAME] : nullptr;
         if (game && game->game_over && recap_open)
-            open_help_file("recaps", nullptr);
+            open_help_file("recaps", parent);
         else
-            open_help_for_page_id(mode, nullptr, GAME_PAGE_ID);
+            open_help_for_page_id(mode, parent, GAME_PAGE_ID);
         return 0;
     }
     if (!game)
@@ -178,7 +181,7 @@ void GAME_PAGE::step_pitch_machine()
         return;
     case 1:
         g.sim_one_pitch(1);
-        refresh_after_drop();
+        request_refresh();
         pitch_phase = 2;
         return;
     case 2:

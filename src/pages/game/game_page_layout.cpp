@@ -52,8 +52,9 @@ void GAME_PAGE::clear_view_pointers()
 void GAME_PAGE::create()
 {
     clear_view_pointers();
-    if (mode <= GAME_MODE_WEBCAST || mode == GAME_MODE_BOX_SCORE)
-        last_game_view = mode <= GAME_MODE_WEBCAST ? mode : last_game_view;
+    // "RETURN TO GAME" goes back to the live view built last.
+    if (mode == GAME_MODE_BROADCAST || mode == GAME_MODE_WEBCAST || mode == GAME_MODE_NETWORK)
+        last_game_view = mode;
     const int16_t width = get_area_width();
     const int16_t height = get_area_height();
     if (auto* back = new (std::nothrow)

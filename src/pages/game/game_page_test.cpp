@@ -34,6 +34,7 @@
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/framework/message_box.h"
+#include "ui/help/help_page.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/page_manager.h"
@@ -478,6 +479,42 @@ TEST_F(GameScreen, AHeldDigitPressesItsButtonOnce)
     EXPECT_EQ(last_key, -1);
     for (WM_BUTTON*& button : page->command_buttons)
         button = nullptr;
+}
+
+// F1, or the top bar's help request, opens the game screen's help over the
+// screen; the recap help once the game is over and the recap writer open.
+TEST_F(GameScreen, HelpOpensTheScreensHelpOrTheRecapsOverTheScreen)
+{
+    auto* page = new GAME_PAGE(GAME_MODE_WEBCAST, 0, false);
+    page->game = started_game();
+    ASSERT_NE(page->game, nullptr);
+    struct CASE {
+        bool f1;
+        uint8_t over;
+        uint8_t recap;
+        const char* file;
+    };
+    for (const CASE& c : {CASE{true, 0, 1, ""}, CASE{false, 1, 0, ""}, CASE{true, 1, 1, "recaps"}}) {
+        SCOPED_TRACE(c.file);
+        page->game->game_over = c.over;
+        page->recap_open = c.recap;
+        if (c.f1)
+            last_key = VK_F1;
+        else
+            help_requested = 1;
+        const int32_t before = last_help_page_request.count;
+        EXPECT_EQ(page->monitor(), 0);
+        ASSERT_EQ(last_help_page_request.count, before + 1);
+        EXPECT_EQ(last_help_page_request.file_name, c.file);
+        if (!*c.file) {
+            EXPECT_EQ(last_help_page_request.topic, GAME_PAGE_ID);
+            EXPECT_EQ(last_help_page_request.value, GAME_MODE_WEBCAST);
+        }
+        EXPECT_EQ(last_help_page_request.owner, wm_areas[WM_AREA_GAME]);
+        EXPECT_EQ(last_key, -1);
+        EXPECT_EQ(help_requested, 0);
+    }
+    page->game->game_over = 0;
 }
 
 // While the game asks its question inside a pitch the monitor idles and
