@@ -16,6 +16,7 @@
 #include "reports/game_log_page.h"
 #include "ui/help/help_page.h"
 #include "ui/menus/drop_pages.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/screen_areas.h"
@@ -90,7 +91,7 @@ int32_t GAME_PAGE::monitor_steps()
         make_game_log_page(game->scheduled_game ? game->scheduled_game->game_id : 0);
         if (game_sound)
             game_sound->stop_all_sounds();
-        return hand_over(GAME_MODE_BOX_SCORE, 0, false) ? 10 : 0;
+        return hand_over(GAME_MODE_BOX_SCORE, 0, false) ? WM_RESULT_SWITCH : WM_RESULT_NONE;
     }
     if (play_shown) {
         run_dismissal_rules();

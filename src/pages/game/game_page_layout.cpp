@@ -14,6 +14,15 @@
 namespace {
 
 constexpr int32_t CODE_CONTINUE_HINT = 300;
+// The play-by-play box: its margins from the area's sides and bottom, its
+// height, and the hint's height below it.
+constexpr int16_t PBP_SIDE_MARGIN = 112;
+constexpr int16_t PBP_BOTTOM_MARGIN = 48;
+constexpr int16_t PBP_HEIGHT = 280;
+constexpr int16_t PBP_INSET = 4;
+constexpr int16_t HINT_GAP = 6;
+constexpr int16_t HINT_HEIGHT = 25;
+constexpr int16_t TITLE_LEFT = 16;
 
 }  // namespace
 
@@ -62,26 +71,27 @@ void GAME_PAGE::create()
         add_to_area(back, true);
 
     const char* title = mode == GAME_MODE_BOX_SCORE ? "Box Score" : mode <= GAME_MODE_WEBCAST ? "DUZ Broadcast" : "";
-    if (auto* label = new (std::nothrow) WM_SCRIPT(skin_style("GAME_TITLE_BAR_MAIN"), 16, 12, int16_t(width - 17), 40,
+    if (auto* label = new (std::nothrow) WM_SCRIPT(skin_style("GAME_TITLE_BAR_MAIN"), TITLE_LEFT, 12, int16_t(width - 1 - TITLE_LEFT), 40,
                                                    title))
         add_to_area(label, true);
     if (auto* label = new (std::nothrow)
-            WM_SCRIPT(skin_style("GAME_TITLE_BAR_SUB"), 16, 48, int16_t(width - 17), 72, "")) {
+            WM_SCRIPT(skin_style("GAME_TITLE_BAR_SUB"), TITLE_LEFT, 48, int16_t(width - 1 - TITLE_LEFT), 72, "")) {
         add_to_area(label, true);
         inning_label = label;
     }
 
-    const int16_t box_left = 112;
-    const int16_t box_top = int16_t(height - 328);
-    const int16_t box_right = int16_t(width - 113);
-    const int16_t box_bottom = int16_t(height - 49);
+    const int16_t box_left = PBP_SIDE_MARGIN;
+    const int16_t box_right = int16_t(width - 1 - PBP_SIDE_MARGIN);
+    const int16_t box_bottom = int16_t(height - 1 - PBP_BOTTOM_MARGIN);
+    const int16_t box_top = int16_t(box_bottom + 1 - PBP_HEIGHT);
     if (auto* box = new (std::nothrow) WM_SCRIPT(skin_style("WIDGET_BACKGROUND"), box_left, box_top, box_right,
                                                  box_bottom, "")) {
         add_to_area(box, true);
         pbp_box = box;
         const int16_t weights[1] = {1};
         if (auto* grid = new (std::nothrow)
-                WM_GRID(4, 4, int16_t(box->width - 5), int16_t(box->height - 5), 0, 1, weights,
+                WM_GRID(PBP_INSET, PBP_INSET, int16_t(box->width - 1 - PBP_INSET), int16_t(box->height - 1 - PBP_INSET),
+                        0, 1, weights,
                         skin_style("GRID_BLANK"), skin_style("TABLE_SCROLLBAR"), nullptr, nullptr)) {
             box->add_child(grid, true);
             pbp_grid = grid;
@@ -90,7 +100,8 @@ void GAME_PAGE::create()
     }
     const char* hint = local_user.pause_after_each_play ? "Hit any key or click mouse to continue." : "";
     if (auto* button = new (std::nothrow)
-            WM_BUTTON(skin_style("DEFAULT"), box_left, int16_t(box_bottom + 6), box_right, int16_t(box_bottom + 30),
+            WM_BUTTON(skin_style("DEFAULT"), box_left, int16_t(box_bottom + HINT_GAP), box_right,
+                      int16_t(box_bottom + HINT_GAP + HINT_HEIGHT - 1),
                       hint, nullptr, &page_event_callback, reinterpret_cast<void*>(intptr_t(CODE_CONTINUE_HINT)), 0,
                       0)) {
         add_to_area(button, true);
