@@ -155,7 +155,10 @@ int32_t GAME_PAGE::press_typed_digit()
     if (!place)
         return -1;
     WM_BUTTON* button = command_buttons[place - DIGIT_KEYS];
-    if (!button || button->callback_code == 0 || !button->enabled)
+    // The page's buttons carry their command as user data and their value
+    // as callback code (page_event_callback).
+    const int32_t command = button ? int32_t(reinterpret_cast<intptr_t>(button->user_data)) : 0;
+    if (!button || command == 0 || !button->enabled)
         return -1;
     // A held key repeats: its copies are one press.
     for (int32_t i = 0; i < KEY_REPEAT_SWALLOW_LIMIT; ++i) {
@@ -167,7 +170,7 @@ int32_t GAME_PAGE::press_typed_digit()
     }
     key_queue_last_index = -1;
     last_key = -1;
-    return handle(button, button->callback_code, int32_t(reinterpret_cast<intptr_t>(button->user_data)));
+    return handle(button, command, button->callback_code);
 }
 
 void GAME_PAGE::step_pitch_machine()

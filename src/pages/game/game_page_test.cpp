@@ -34,6 +34,7 @@
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/framework/message_box.h"
+#include "ui/framework/page_base.h"
 #include "ui/help/help_page.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
@@ -450,9 +451,12 @@ TEST_F(GameScreen, AHeldDigitPressesItsButtonOnce)
     auto* page = new RECORDING_GAME_PAGE;
     page->game = started_game();
     ASSERT_NE(page->game, nullptr);
-    WM_BUTTON buttons[3] = {{nullptr, 0, 0, 40, 20, "1", nullptr, nullptr, nullptr, 11, 0},
-                            {nullptr, 0, 0, 40, 20, "2", nullptr, nullptr, nullptr, 12, 0},
-                            {nullptr, 0, 0, 40, 20, "3", nullptr, nullptr, reinterpret_cast<void*>(intptr_t(5)), 13, 0}};
+    // As the page makes them: the command as user data, the value as
+    // callback code.
+    auto command = [](intptr_t code) { return reinterpret_cast<void*>(code); };
+    WM_BUTTON buttons[3] = {{nullptr, 0, 0, 40, 20, "1", nullptr, &page_event_callback, command(11), 0, 0},
+                            {nullptr, 0, 0, 40, 20, "2", nullptr, &page_event_callback, command(12), 0, 0},
+                            {nullptr, 0, 0, 40, 20, "3", nullptr, &page_event_callback, command(13), 5, 0}};
     for (int32_t i = 0; i < 3; ++i)
         page->command_buttons[i] = &buttons[i];
     for (int32_t i = 0; i < 6; ++i)
