@@ -216,6 +216,8 @@ void drive_step()
         for (int32_t team_id : {1, 2})
             give_generated_roster(current_database, current_database->get_team(team_id));
         local_user.pause_after_each_play = 0;
+        local_user.pbp_delay_mode = 0;
+        local_user.pbp_delay_ms = 10;
         // The stepped clock stands for the time between frames: no frame
         // waits for input.
         idle_timeout_ms = 0;

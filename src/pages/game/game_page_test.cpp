@@ -115,6 +115,9 @@ protected:
         box_scores_written = 0;
         set_box_score_writer(&count_box_score);
         local_user.pause_after_each_play = 0;
+        // A short pause after each line keeps the plays quick to watch.
+        local_user.pbp_delay_mode = 0;
+        local_user.pbp_delay_ms = 10;
         duva_srand(7);
         // The game screen alone, over the whole window.
         for (int32_t area = 0; area < wm_area_count; ++area)
@@ -134,6 +137,7 @@ protected:
         register_game_screen_opener(nullptr);
         set_box_score_writer(nullptr);
         local_user.pause_after_each_play = 1;
+        local_user.set_local_user_defaults();
         for (FOLDER** slot : {&database->replays_folder, &database->league_text_folder, &database->box_scores_folder}) {
             delete *slot;
             *slot = nullptr;
