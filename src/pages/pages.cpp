@@ -1,5 +1,6 @@
 #include "pages/pages.h"
 
+#include "pages/game/game_page.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/start/entry_page.h"
 
@@ -7,4 +8,5 @@ void register_pages()
 {
     register_start_pages();
     register_new_game_pages();
+    register_game_pages();
 }
