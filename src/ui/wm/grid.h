@@ -199,6 +199,9 @@ public:
 
     // ---- Scrolling -----------------------------------------------------------
     void update_scroll_position();
+    // Scroll value 0: the value counts up from the grid's end, so this shows
+    // the last rows, where a growing text's newest line is.
+    void scroll_to_top();
     void scroll_to_row(int32_t row);
     void focus_row(int32_t row);
     static int32_t scroll_step(WM_SCROLLBAR* bar, int32_t step_kind);
