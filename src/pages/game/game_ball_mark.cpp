@@ -2,8 +2,13 @@
 
 #include <cstdlib>
 
+#include "model/game/game.h"
+#include "pages/game/game_page.h"
 #include "platform/game_random.h"
+#include "platform/local_user.h"
+#include "platform/sys/pump.h"
 #include "platform/number_texts.h"
+#include "ui/wm/screen_object.h"
 
 const char* ball_marker_label(bool foul, int32_t batted_ball_type)
 {
@@ -130,4 +135,28 @@ bool ball_marker_point(const int16_t position[2], double scale_x, double scale_y
     *x = static_cast<int16_t>(px);
     *y = static_cast<int16_t>(py);
     return true;
+}
+
+void step_ball_marker(GAME_PAGE* page)
+{
+    if (!page || !page->game || !local_user.ball_animation || page->ball_step_interval <= 0)
+        return;
+    const int32_t steps = ball_steps_due(&page->ball_step_time, page->ball_step_interval, get_tick_count());
+    GAME& game = *page->game;
+    if (steps == 0 || (game.ball_start_point[0] == game.landing_point[0] && game.ball_start_point[1] == game.landing_point[1]))
+        return;
+    advance_ball(game.ball_start_point, game.landing_point, steps,
+                 BALL_FLIGHT{&page->ball_direction, &page->ball_slope, &page->ball_x, &page->ball_y});
+    place_ball_marker(page, game.ball_start_point);
+}
+
+void place_ball_marker(GAME_PAGE* page, const int16_t position[2])
+{
+    if (!page->ball_marker || !page->field_view)
+        return;
+    const WM_SCREEN_OBJECT& field = *page->field_view;
+    int16_t x = 0, y = 0;
+    if (ball_marker_point(position, page->field_scale_x, page->field_scale_y,
+                          FIELD_VIEW_RECT{field.x, field.y, field.width, field.height}, &x, &y))
+        page->ball_marker->move_to(x, y);
 }

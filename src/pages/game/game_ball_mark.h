@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class GAME_PAGE;
+
 struct FIELD_VIEW_RECT {
     int32_t left = 0;
     int32_t top = 0;
@@ -52,3 +54,10 @@ int32_t ball_steps_due(uint32_t* step_time, int32_t interval, uint32_t now);
 // inside), then the marker stays where it was.
 bool ball_marker_point(const int16_t position[2], double scale_x, double scale_y, const FIELD_VIEW_RECT& field,
                        int16_t* x, int16_t* y);
+
+// The page's mark at the tick count now: the steps due along the flight, and
+// the mark put where the ball is when that lies on the field.
+void step_ball_marker(GAME_PAGE* page);
+// The mark put on the field at a field position; it stays where it was when
+// the position lies off the field.
+void place_ball_marker(GAME_PAGE* page, const int16_t position[2]);

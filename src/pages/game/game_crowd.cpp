@@ -5,6 +5,8 @@
 
 #include "model/game/game.h"
 #include "model/narration/game_sound.h"
+#include "pages/game/game_page.h"
+#include "platform/sys/pump.h"
 #include "platform/number_texts.h"
 
 namespace {
@@ -82,4 +84,10 @@ bool step_crowd_level(GAME& game, uint32_t* step_time, uint32_t now)
         sound->set_crowd_volumes(volumes.first, volumes.second);
     }
     return true;
+}
+
+void step_crowd_level(GAME_PAGE* page)
+{
+    if (page && page->game)
+        step_crowd_level(*page->game, &page->crowd_step_time, get_tick_count());
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class GAME;
+class GAME_PAGE;
 
 // Where the game screen sends its sounds. The program's own plays the game's
 // sound set and stays silent while sound is off for the program or the game
@@ -43,3 +44,6 @@ int64_t crowd_target(const GAME& game);
 // since *step_time, the level moves one unit toward its target and the
 // loops' volumes follow. True when the level moved.
 bool step_crowd_level(GAME& game, uint32_t* step_time, uint32_t now);
+
+// The page's crowd at the tick count now.
+void step_crowd_level(GAME_PAGE* page);
