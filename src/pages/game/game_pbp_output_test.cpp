@@ -221,6 +221,20 @@ TEST_F(PbpOutput, InstantWritesThePlayInOneFrameSilentlyWithTheMarkOnItsSpot)
     EXPECT_EQ(game.ball_start_point[1], 50);
 }
 
+TEST_F(PbpOutput, OneFrameOfTheScreenShowsAnInstantPlay)
+{
+    pace(0, 0);
+    add_line("Strike one.");
+    add_line("Strike two.");
+    page->play_pending = 1;
+    set_clock(200000);
+    EXPECT_EQ(page->monitor(), 0);
+    EXPECT_EQ(rows_written(), 2);
+    EXPECT_TRUE(page->play_shown);
+    EXPECT_TRUE(page->pbp_box->shown);
+    EXPECT_TRUE(sound.played.empty());
+}
+
 TEST_F(PbpOutput, APacedLinePlaysItsCuesInOrderAndLaunchesTheMark)
 {
     pace(0, 50);
