@@ -143,7 +143,9 @@ void step_ball_marker(GAME_PAGE* page)
         return;
     const int32_t steps = ball_steps_due(&page->ball_step_time, page->ball_step_interval, get_tick_count());
     GAME& game = *page->game;
-    if (steps == 0 || (game.ball_start_point[0] == game.landing_point[0] && game.ball_start_point[1] == game.landing_point[1]))
+    const bool landed =
+        game.ball_start_point[0] == game.landing_point[0] && game.ball_start_point[1] == game.landing_point[1];
+    if (steps == 0 || landed)
         return;
     advance_ball(game.ball_start_point, game.landing_point, steps,
                  BALL_FLIGHT{&page->ball_direction, &page->ball_slope, &page->ball_x, &page->ball_y});

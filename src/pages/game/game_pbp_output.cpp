@@ -151,8 +151,8 @@ void write_one_line(GAME_PAGE& page)
     GAME_SCREEN_SOUND* sound = game_screen_sound();
     const bool mark = ball_mark_possible(page);
     for (const GAME_PBP_SOUND& cue : line.cues) {
-        game.crowd_reaction =
-            static_cast<int32_t>(std::clamp<int64_t>(int64_t(game.crowd_reaction) + cue.crowd_reaction, INT32_MIN, INT32_MAX));
+        const int64_t excitement = int64_t(game.crowd_reaction) + cue.crowd_reaction;
+        game.crowd_reaction = static_cast<int32_t>(std::clamp<int64_t>(excitement, INT32_MIN, INT32_MAX));
         play_cue(sound, cue);
         if (mark && is_batted_ball_cue(cue.sound))
             start_ball_flight(page);
