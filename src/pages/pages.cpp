@@ -1,10 +1,12 @@
 #include "pages/pages.h"
 
+#include "pages/game/game_page.h"
 #include "pages/game/game_questions.h"
 #include "pages/start/entry_page.h"
 
 void register_pages()
 {
     register_start_pages();
+    register_game_pages();
     register_game_question_hooks();
 }

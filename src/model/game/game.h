@@ -896,9 +896,6 @@ public:
     // Pitch by pitch: a pitch without a play result does not stop the
     // screen; the rest of the at bat is played at once.
     uint8_t one_pitch_mode = 0;
-    // A resumed game found its stored replay damaged: it is kept as it is,
-    // never overwritten by the rest of the game.
-    uint8_t keep_stored_replay = 0;
     uint8_t quick_sim = 0;
 
     int32_t sky = 0;

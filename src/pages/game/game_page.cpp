@@ -4,10 +4,11 @@
 
 #include "model/database/database.h"
 #include "model/game/game.h"
+#include "model/game/sim_a_game.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
-#include "model/world/game_options.h"
 #include "ui/app/app_framework.h"
+#include "ui/app/game_screen_opener.h"
 #include "ui/framework/message_box.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/skin.h"
@@ -40,24 +41,31 @@ GAME_PAGE::~GAME_PAGE()
 {
     // First, while the database it points into is still whole: the game's
     // destructor writes its replay.
-    if (game) {
-        GAME_OPTIONS* options = game->options;
-        delete game;
-        delete options;
-        game = nullptr;
-    }
+    release_screen_game(game);
+    game = nullptr;
 }
 
 GAME_PAGE* GAME_PAGE::hand_over(int32_t new_mode, int32_t new_player_id, bool first_team_flag)
 {
-    auto* next = new (std::nothrow) GAME_PAGE(new_mode, new_player_id, first_team_flag);
-    if (!next)
-        return nullptr;
-    next->game = game;
+    // Out of this page first: a page that is still waiting to be shown is
+    // freed by the registration of the next one.
+    GAME* moving = game;
     game = nullptr;
-    // The picture test of the new page needs the game it now holds.
-    if (new_player_id != 0 && !first_team_flag)
-        next->load_player_picture(false);
+    auto* next = new (std::nothrow) GAME_PAGE(new_mode, new_player_id, false);
+    if (!next) {
+        game = moving;
+        return nullptr;
+    }
+    if (!next->is_registered()) {
+        // Nothing registered, so this page is still whole.
+        delete next;
+        game = moving;
+        return nullptr;
+    }
+    next->game = moving;
+    // The picture test needs the game the new page now holds.
+    if (new_player_id != 0)
+        next->load_player_picture(first_team_flag);
     return next;
 }
 
@@ -76,6 +84,25 @@ void GAME_PAGE::load_player_picture(bool first_team_flag)
 {
     (void)first_team_flag;
 }
+
+namespace {
+
+// The openers' way in: the new page of area 3 takes the game.
+bool open_game_page(GAME* opened, int32_t mode)
+{
+    auto* page = new (std::nothrow) GAME_PAGE(mode, 0, false);
+    if (!page || !page->is_registered()) {
+        delete page;
+        release_screen_game(opened);
+        return false;
+    }
+    page->game = opened;
+    return true;
+}
+
+}  // namespace
+
+void register_game_pages() { register_game_screen_opener(&open_game_page); }
 
 GAME_PAGE* current_game_page()
 {

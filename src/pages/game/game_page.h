@@ -197,6 +197,10 @@ private:
     void clear_view_pointers();
 };
 
+// Gives the application the game screen's opener (the program calls it
+// before the start-up).
+void register_game_pages();
+
 // The page of area 3 when it is a game screen, else null.
 GAME_PAGE* current_game_page();
 // An answer of one of the screen's boxes (taken even while a question is

@@ -930,6 +930,14 @@ int32_t UPPER_AREA_PAGE::load_replay()
     return WM_RESULT_CROSSFADE;
 }
 
+// The game screen's area in place of the main screen.
+void UPPER_AREA_PAGE::show_game_screen_area()
+{
+    hide_areas_for_full_screen();
+    if (wm_areas[WM_AREA_GAME])
+        wm_areas[WM_AREA_GAME]->show(true);
+}
+
 // The game and replay screens take the whole window.
 void UPPER_AREA_PAGE::hide_areas_for_full_screen()
 {
@@ -954,11 +962,10 @@ int32_t UPPER_AREA_PAGE::play_game(int32_t game_id)
         return 0;
     if (game->park)
         game->park->load_pictures(scheduled->time > 1899);
-    hide_areas_for_full_screen();
-    app_hold_game_page_game(game);
-    app_open_screen_port("GAME_PAGE", resumed ? 0 : 7, std::to_string(game_id).c_str());
-    if (wm_areas[WM_AREA_GAME])
-        wm_areas[WM_AREA_GAME]->show(true);
+    // A resumed game goes on live; a new one opens on its options.
+    if (!app_open_game_screen(game, resumed ? 0 : 7))
+        return 0;
+    show_game_screen_area();
     return WM_RESULT_CROSSFADE;
 }
 
