@@ -1,6 +1,7 @@
 #include "pages/pages.h"
 
 #include "pages/game/game_page.h"
+#include "pages/game/game_questions.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/start/entry_page.h"
 
@@ -9,4 +10,5 @@ void register_pages()
     register_start_pages();
     register_new_game_pages();
     register_game_pages();
+    register_game_question_hooks();
 }

@@ -130,11 +130,9 @@ void reset_grid_scroll(WM_GRID* grid)
 {
     if (grid == nullptr)
         return;
-    grid->scroll.set_int(PARAMETER_VALUE, 0);
-    if (grid->shown) {
-        grid->update_scroll_position();
+    grid->scroll_to_top();
+    if (grid->shown)
         grid->show(false);
-    }
 }
 
 // ---- WM_GRID_ROW -----------------------------------------------------------------
@@ -808,6 +806,13 @@ void WM_GRID::find_last_visible_row()
         if (top + rows[r]->height > visible)
             break;
     }
+}
+
+void WM_GRID::scroll_to_top()
+{
+    scroll.set_int(PARAMETER_VALUE, 0);
+    if (shown)
+        update_scroll_position();
 }
 
 void WM_GRID::update_scroll_position()

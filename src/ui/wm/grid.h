@@ -199,6 +199,9 @@ public:
 
     // ---- Scrolling -----------------------------------------------------------
     void update_scroll_position();
+    // Scroll value 0: the value counts up from the grid's end, so this shows
+    // the last rows, where a growing text's newest line is.
+    void scroll_to_top();
     void scroll_to_row(int32_t row);
     // The pixels the rows are scrolled by from the top: 0 at the top. A page
     // keeps it to show the same place again after it rebuilt its grid.

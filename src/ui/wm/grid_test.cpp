@@ -681,6 +681,22 @@ TEST_F(Grid, AScrollPositionFromTheTopCarriesOverToARebuiltGrid)
     reset_grid_scroll(nullptr);
 }
 
+TEST_F(Grid, ScrollToTopMovesTheViewOnlyWhileShown)
+{
+    WM_GRID* grid = make_grid(200, 100, 1);
+    fill(grid, 0, 19);
+    refresh_grid_rows(grid);
+    ASSERT_EQ(grid->first_visible_row, 0);
+    grid->scroll_to_top();
+    EXPECT_EQ(grid->scroll_value(), 0);
+    EXPECT_EQ(grid->last_visible_row, 19) << "value 0 shows the newest rows";
+    refresh_grid_rows(grid);
+    grid->hide(false, false);
+    grid->scroll_to_top();
+    EXPECT_EQ(grid->scroll_value(), 0);
+    EXPECT_EQ(grid->first_visible_row, 0) << "a hidden grid keeps its rows until shown";
+}
+
 // The gallery's entries: the grid in its four looks over a plain screen,
 // nothing painted outside it.
 TEST_F(Grid, GalleryLooks)
