@@ -1,10 +1,12 @@
 #pragma once
-// The start screen of area 4: the panel with the main buttons and the
-// program's version. Continue opens the current game; the other buttons
-// have no screens behind them yet.
+// The start screen of area 4: the panel with the main buttons, the online
+// account row and its leagues, the link row and the program's version
+// (laid out by entry_screen_layout.h), and the commands that continue,
+// load or start a game and end the program.
 
 #include <cstdint>
 
+#include "pages/start/entry_screen_layout.h"
 #include "ui/framework/page_base.h"
 
 class ENTRY_PAGE : public WM_PAGE_BASE {
@@ -20,24 +22,24 @@ public:
     int32_t monitor() override;
     int32_t handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t value) override;
 
-    // The main buttons' commands, in the order of their places.
-    enum : int32_t {
-        CODE_CONTINUE = 1,
-        CODE_LOAD,
-        CODE_MLB,
-        CODE_HISTORICAL,
-        CODE_CUSTOM,
-        CODE_QUICKSTART,
-        CODE_IMPORT,
-        CODE_PREFERENCES,
-        CODE_EXIT,
-    };
-
     // The loaded game takes the screen: the start area gives way to the two
     // bars and the content area, which opens the page the game was saved on
     // (the manager's home page when none was stored, the database page when
     // the stored one cannot be built). The caller redraws with result 11.
     static void open_game_screens_for_request();
+    // The same after a load from the load-game dialog: the dialogs close and
+    // every page is marked for update once more.
+    static void open_game_screens();
+
+    // Cleared by the first build that finds the user logged in, which asks
+    // for his league list.
+    bool league_list_pending = true;
+
+private:
+    int32_t continue_game();
+    int32_t load_chosen_game();
+    int32_t start_new_game(bool wizard_now);
+    int32_t quit_confirmed();
 };
 
 // Gives the application the start page's constructor (the program calls it
