@@ -5,16 +5,12 @@
 #include <string>
 
 #include "model/database/database.h"
-#include "model/database/database_load.h"
-#include "model/database/frame_requests.h"
-#include "model/exchange/exchange_files.h"
 #include "model/world/world.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
 #include "platform/program_version.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/app_page_links.h"
-#include "ui/app/app_startup.h"
 #include "ui/app/link_dispatcher.h"
 #include "ui/app/starting_pages.h"
 #include "ui/framework/page_factory.h"
@@ -22,7 +18,6 @@
 #include "ui/framework/upper_area_page.h"
 #include "ui/skin_names.h"
 #include "ui/wm/button.h"
-#include "ui/wm/debug_tools_dialog.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
@@ -58,17 +53,6 @@ const char* current_game_name()
 
 constexpr int32_t DATABASE_INFO_PAGE_ID = 1;
 
-void trace(const char* name, const std::string& text)
-{
-    if (gs_trace_mode)
-        add_to_log_file(name, text.c_str());
-}
-
-bool start_screen_shown()
-{
-    return WM_AREA_START < wm_area_count && wm_areas[WM_AREA_START] && wm_areas[WM_AREA_START]->shown;
-}
-
 void show_area(int32_t area, bool show)
 {
     if (area >= wm_area_count || !wm_areas[area])
@@ -77,79 +61,6 @@ void show_area(int32_t area, bool show)
         wm_areas[area]->show(true);
     else
         wm_areas[area]->hide(true, true);
-}
-
-// The league's own folder below $SAVEDGAMES; nothing is created. The log
-// texts tell which of the two folders was missing.
-bool saved_game_folder_exists(const char* name, bool log)
-{
-    FOLDER folder;
-    if (!path_macro_exists("$SAVEDGAMES") || !folder.set_to_macro("$SAVEDGAMES", false, nullptr, true)) {
-        if (log)
-            add_to_log_file("entry", "request_load_game: could not open saved game folder");
-        return false;
-    }
-    if (!is_safe_folder_name(name) || !folder.enter_sub_folder(name, false)) {
-        if (log)
-            add_to_log_file("entry", "request_load_game: could not open requested game folder");
-        return false;
-    }
-    return true;
-}
-
-// The game open before is saved (or, never loaded, closed) and freed.
-void close_current_game()
-{
-    if (!current_database)
-        return;
-    if (current_database->is_open) {
-        if (!current_database->save_database(true))
-            add_to_log_file("entry", "request_load_game: the open game could not be saved");
-    } else {
-        current_database->close_database();
-    }
-    delete current_database;
-    current_database = nullptr;
-}
-
-// The start-up's request for a named league.
-int32_t load_requested_game()
-{
-    const KELM_STRING name = get_request_load_game();
-    set_request_load_game("");
-    continue_current_game = false;
-    trace("entry", std::string("request_load_game: trying to open ") + name.c_str());
-    if (!saved_game_folder_exists(name.c_str(), true))
-        return -1;
-    close_current_game();
-    current_database = new (std::nothrow) DATABASE(name.c_str());
-    if (current_database && load_database(current_database, true)) {
-        import_installed_ballparks(current_database);
-        ENTRY_PAGE::open_game_screens_for_request();
-        return WM_RESULT_CROSSFADE;
-    }
-    // The empty game stays current, so Continue names it.
-    if (current_database)
-        current_database->close_database();
-    add_to_log_file("entry", "request_load_game: could not load database");
-    return WM_RESULT_REBUILD_PAGES;
-}
-
-// The start-up's request to go on with the current game; -1 when there is
-// nothing to open.
-int32_t continue_current()
-{
-    continue_current_game = false;
-    DATABASE* database = current_database;
-    if (!database || !saved_game_folder_exists(database->folder_name.c_str(), false))
-        return -1;
-    if (!database->is_open) {
-        if (!load_database(database, true))
-            return -1;
-        import_installed_ballparks(database);
-    }
-    ENTRY_PAGE::open_game_screens_for_request();
-    return WM_RESULT_CROSSFADE;
 }
 
 WM_PAGE_BASE* make_entry_page()
@@ -217,34 +128,6 @@ void ENTRY_PAGE::create()
     if (auto* label = new (std::nothrow) WM_SCRIPT(skin_style("ENTRY_SCREEN_VERSION_TEXT"), left, int16_t(top + h - 20),
                                                    int16_t(left + w - 1), int16_t(top + h - 2), version.c_str()))
         add_to_area(label, true);
-}
-
-int32_t ENTRY_PAGE::monitor()
-{
-    // A quit is answered whichever area is shown: the game's screens do not
-    // ask it yet.
-    if (const int32_t quit = act_on_quit_request())
-        return quit;
-    if (!start_screen_shown())
-        return 0;
-    // "show_debug_dialog": the debug streams dialog, once.
-    if (gs_show_debug_dialog) {
-        gs_show_debug_dialog = false;
-        if (auto* dialog = new (std::nothrow) WM_DEBUG_TOOLS_DIALOG())
-            wm_add_popup(dialog, wm_areas[WM_AREA_START], false);
-        return 0;
-    }
-    if (get_request_load_game().c_str()[0] != '\0') {
-        const int32_t result = load_requested_game();
-        if (result >= 0)
-            return result;
-    }
-    if (continue_current_game) {
-        const int32_t result = continue_current();
-        if (result >= 0)
-            return result;
-    }
-    return 0;
 }
 
 void ENTRY_PAGE::open_game_screens_for_request()
