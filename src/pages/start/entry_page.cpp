@@ -78,79 +78,6 @@ void show_area(int32_t area, bool show)
         wm_areas[area]->hide(true, true);
 }
 
-// The league's own folder below $SAVEDGAMES; nothing is created. The log
-// texts tell which of the two folders was missing.
-bool saved_game_folder_exists(const char* name, bool log)
-{
-    FOLDER folder;
-    if (!path_macro_exists("$SAVEDGAMES") || !folder.set_to_macro("$SAVEDGAMES", false, nullptr, true)) {
-        if (log)
-            add_to_log_file("entry", "request_load_game: could not open saved game folder");
-        return false;
-    }
-    if (!is_safe_folder_name(name) || !folder.enter_sub_folder(name, false)) {
-        if (log)
-            add_to_log_file("entry", "request_load_game: could not open requested game folder");
-        return false;
-    }
-    return true;
-}
-
-// The game open before is saved (or, never loaded, closed) and freed.
-void close_current_game()
-{
-    if (!current_database)
-        return;
-    if (current_database->is_open) {
-        if (!current_database->save_database(true))
-            add_to_log_file("entry", "request_load_game: the open game could not be saved");
-    } else {
-        current_database->close_database();
-    }
-    delete current_database;
-    current_database = nullptr;
-}
-
-// The start-up's request for a named league.
-int32_t load_requested_game()
-{
-    const KELM_STRING name = get_request_load_game();
-    set_request_load_game("");
-    continue_current_game = false;
-    trace("entry", std::string("request_load_game: trying to open ") + name.c_str());
-    if (!saved_game_folder_exists(name.c_str(), true))
-        return -1;
-    close_current_game();
-    current_database = new (std::nothrow) DATABASE(name.c_str());
-    if (current_database && load_database(current_database, true)) {
-        import_installed_ballparks(current_database);
-        ENTRY_PAGE::open_game_screens_for_request();
-        return WM_RESULT_CROSSFADE;
-    }
-    // The empty game stays current, so Continue names it.
-    if (current_database)
-        current_database->close_database();
-    add_to_log_file("entry", "request_load_game: could not load database");
-    return WM_RESULT_REBUILD_PAGES;
-}
-
-// The start-up's request to go on with the current game; -1 when there is
-// nothing to open.
-int32_t continue_current()
-{
-    continue_current_game = false;
-    DATABASE* database = current_database;
-    if (!database || !saved_game_folder_exists(database->folder_name.c_str(), false))
-        return -1;
-    if (!database->is_open) {
-        if (!load_database(database, true))
-            return -1;
-        import_installed_ballparks(database);
-    }
-    ENTRY_PAGE::open_game_screens_for_request();
-    return WM_RESULT_CROSSFADE;
-}
-
 // The bars and the content area take the screen from the start area.
 void show_game_areas()
 {
@@ -289,34 +216,6 @@ void ENTRY_PAGE::create()
             break;
         }
     }
-}
-
-int32_t ENTRY_PAGE::monitor()
-{
-    // A quit is answered whichever area is shown: the game's screens do not
-    // ask it yet.
-    if (const int32_t quit = act_on_quit_request())
-        return quit;
-    if (!start_screen_shown())
-        return 0;
-    // "show_debug_dialog": the debug streams dialog, once.
-    if (gs_show_debug_dialog) {
-        gs_show_debug_dialog = false;
-        if (auto* dialog = new (std::nothrow) WM_DEBUG_TOOLS_DIALOG())
-            wm_add_popup(dialog, wm_areas[WM_AREA_START], false);
-        return 0;
-    }
-    if (get_request_load_game().c_str()[0] != '\0') {
-        const int32_t result = load_requested_game();
-        if (result >= 0)
-            return result;
-    }
-    if (continue_current_game) {
-        const int32_t result = continue_current();
-        if (result >= 0)
-            return result;
-    }
-    return 0;
 }
 
 void ENTRY_PAGE::open_game_screens_for_request()

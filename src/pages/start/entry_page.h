@@ -7,7 +7,10 @@
 #include <cstdint>
 
 #include "pages/start/entry_screen_layout.h"
+#include "platform/kelm_string.h"
 #include "ui/framework/page_base.h"
+
+class NEWS_DIALOG;
 
 class ENTRY_PAGE : public WM_PAGE_BASE {
 public:
@@ -16,9 +19,8 @@ public:
     ~ENTRY_PAGE() override;
 
     void create() override;
-    // Answers the quit requests (closing the window) and, while the start
-    // screen is shown, opens the game the start-up asked for (a named league
-    // or the current one): one request a frame.
+    // While the start screen is the current area, one piece of its
+    // deferred and one-time work a frame (entry_page_monitor.cpp).
     int32_t monitor() override;
     int32_t handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t value) override;
 
@@ -34,6 +36,31 @@ public:
     // Cleared by the first build that finds the user logged in, which asks
     // for his league list.
     bool league_list_pending = true;
+
+    // ---- The per-frame work (entry_page_monitor.cpp) ----
+    // The page's one-time work, each flag cleared as the monitor acts: the
+    // notice of the debug switches in force, the server's news, the online
+    // login and the usage question.
+    KELM_STRING debug_notice;
+    bool show_debug_notice = false;
+    bool news_pending = false;
+    bool auto_login_pending = false;
+    bool ask_usage_tracking = false;
+    // The news dialog while it is open; its "Close" reaches handle as
+    // CODE_NEWS_CLOSED.
+    NEWS_DIALOG* open_news_dialog = nullptr;
+    // What the monitor's dialogs and boxes send to handle.
+    enum : int32_t {
+        CODE_PREFERENCES_OK = 8,
+        CODE_PREFERENCES_CANCEL = 9,
+        CODE_BOX_OK = 14,
+        CODE_NEWS_CLOSED = 80,
+        CODE_USAGE_TRACKING_YES = 81,
+        CODE_USAGE_TRACKING_NO = 82,
+    };
+    // The data folder write check, once a run (data_folder_check.cpp): true
+    // only when the data were copied and the program must restart.
+    static bool check_write_permissions();
 
 private:
     int32_t continue_game();
