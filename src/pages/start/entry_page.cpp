@@ -63,10 +63,6 @@ void trace(const char* name, const std::string& text)
         add_to_log_file(name, text.c_str());
 }
 
-bool start_screen_shown()
-{
-    return WM_AREA_START < wm_area_count && wm_areas[WM_AREA_START] && wm_areas[WM_AREA_START]->shown;
-}
 
 void show_area(int32_t area, bool show)
 {
