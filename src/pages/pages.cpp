@@ -1,5 +1,10 @@
 #include "pages/pages.h"
 
+#include "pages/admin/database_info_page.h"
 #include "pages/start/entry_page.h"
 
-void register_pages() { register_start_pages(); }
+void register_pages()
+{
+    register_start_pages();
+    register_database_info_page();
+}

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "model/database/database_test_support.h"
+#include "pages/admin/database_info_page.h"
 #include "ui/app/app_page_links.h"
 #include "ui/app/app_startup.h"
 #include "ui/app/starting_pages.h"
@@ -80,6 +81,15 @@ TEST_F(EntryPage, TheHandOverShowsTheBarsAndTheContentOnTheStoredPageOrItsFallba
     // A page the factory cannot build (a link of a page that is gone).
     PAGE_LINK gone;
     gone.page_id = 29;
+    // A player page refuses a player who has been deleted since the save
+    // (the only one the test links to).
+    constexpr int32_t player_page_id = 4;
+    const PAGE_FROM_LINK player_builder = registered_page_class(player_page_id);
+    register_page_class(player_page_id, [](PAGE_LINK*) -> PAGE_BASE* { return nullptr; });
+    PAGE_LINK deleted_player;
+    deleted_player.page_id = player_page_id;
+    write_long(&deleted_player, 7);
+    register_database_info_page();
     const struct {
         const PAGE_LINK* stored;
         bool online;
@@ -88,6 +98,7 @@ TEST_F(EntryPage, TheHandOverShowsTheBarsAndTheContentOnTheStoredPageOrItsFallba
         {nullptr, false, "0 1 2 | MANAGER_HOME_PAGE"},
         {&team, false, "0 1 2 | TEAM_PAGE"},
         {&gone, false, "0 1 2 | DATABASE_INFO_PAGE"},
+        {&deleted_player, false, "0 1 2 | DATABASE_INFO_PAGE"},
         {nullptr, true, "0 1 2 | MANAGER_HOME_PAGE"},
     };
     for (const auto& row : cases) {
@@ -102,6 +113,7 @@ TEST_F(EntryPage, TheHandOverShowsTheBarsAndTheContentOnTheStoredPageOrItsFallba
         // An online league asks its manager to log in on the next frame.
         EXPECT_EQ(upper_area_page->select_manager_request, row.online) << row.screen;
     }
+    register_page_class(player_page_id, player_builder);
 }
 
 TEST_F(EntryPage, RequestsWaitForTheStartScreenAndAMissingLeagueLeavesItUp)
