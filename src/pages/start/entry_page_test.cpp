@@ -15,6 +15,7 @@
 #include "ui/app/app_page_links.h"
 #include "ui/app/app_startup.h"
 #include "ui/app/starting_pages.h"
+#include "ui/framework/app_hooks.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
@@ -171,6 +172,45 @@ TEST_F(EntryPage, TheDebugSwitchOpensTheDebugStreamsDialogOnce)
     EXPECT_EQ(dialogs(), 1);
     EXPECT_EQ(page->monitor(), 0);
     EXPECT_EQ(dialogs(), 1);
+    wm_close_dialogs();
+}
+
+// The top bar's way back: the game's screens give way to a new start
+// screen, and the game stays current for Continue.
+TEST_F(EntryPage, TheTopBarGoesBackToANewStartScreenAndKeepsTheGame)
+{
+    const FRAMEWORK_APP_HOOKS saved = framework_app_hooks();
+    FRAMEWORK_APP_HOOKS hooks = saved;
+    hooks.create_entry_page = &create_entry_page;
+    set_framework_app_hooks(hooks);
+    register_start_pages();
+    entry_page = page;
+    for (int32_t i = 0; i < wm_area_count; ++i) {
+        if (i == WM_AREA_TOP_BAR || i == WM_AREA_CONTENT || i == WM_AREA_ICON_BAR)
+            wm_areas[i]->show(true);
+        else
+            wm_areas[i]->hide(true, true);
+    }
+    EXPECT_EQ(upper_area_page->handle(nullptr, 64, 0), WM_RESULT_CROSSFADE);
+    EXPECT_EQ(screen(), "4 | none");
+    ASSERT_NE(entry_page, nullptr);
+    EXPECT_NE(entry_page, page) << "a new start page";
+    EXPECT_NE(dynamic_cast<ENTRY_PAGE*>(entry_page), nullptr);
+    EXPECT_EQ(current_database, database);
+    page = static_cast<ENTRY_PAGE*>(entry_page);
+
+    // Without a start page to make, the game's screens stay.
+    hooks.create_entry_page = nullptr;
+    set_framework_app_hooks(hooks);
+    for (int32_t i = 0; i < wm_area_count; ++i) {
+        if (i == WM_AREA_TOP_BAR || i == WM_AREA_CONTENT || i == WM_AREA_ICON_BAR)
+            wm_areas[i]->show(true);
+        else
+            wm_areas[i]->hide(true, true);
+    }
+    EXPECT_EQ(upper_area_page->handle(nullptr, 64, 0), WM_RESULT_NONE);
+    EXPECT_EQ(screen(), "0 1 2 | none");
+    set_framework_app_hooks(saved);
     wm_close_dialogs();
 }
 

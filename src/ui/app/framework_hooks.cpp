@@ -11,6 +11,7 @@
 #include "ui/app/favourite_folders.h"
 #include "ui/app/page_history.h"
 #include "ui/app/screen_ports.h"
+#include "ui/app/starting_pages.h"
 #include "ui/framework/app_hooks.h"
 
 namespace {
@@ -68,5 +69,6 @@ void register_framework_hooks()
     hooks.load_area_layout_constants = &load_area_layout_constants;
     hooks.hold_game_page_game = &hold_game_page_game;
     hooks.open_screen_port = &open_screen_port;
+    hooks.create_entry_page = &create_entry_page;
     set_framework_app_hooks(hooks);
 }

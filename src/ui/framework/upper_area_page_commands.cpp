@@ -634,8 +634,7 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
     case 60:
         return reload_skin();
     case 64:
-        app_open_screen_port("ENTRY_PAGE", 0);
-        return 10;
+        return open_start_screen();
     case 69:
         return open_content_page(PAGE_CREDITS, 0) == WM_RESULT_SWITCH ? WM_RESULT_CROSSFADE : WM_RESULT_NONE;
     case 70:
@@ -927,6 +926,24 @@ int32_t UPPER_AREA_PAGE::load_replay()
     app_open_screen_port("REPLAY_PAGE", 1, replay.title.c_str());
     if (wm_areas[WM_AREA_GAME])
         wm_areas[WM_AREA_GAME]->show(true);
+    return WM_RESULT_CROSSFADE;
+}
+
+// Code 64: back to a new start screen; the game stays loaded, so Continue
+// names it.
+int32_t UPPER_AREA_PAGE::open_start_screen()
+{
+    // Without a start screen the game's screens stay up.
+    if (!app_create_entry_page()) {
+        error_msgbox("UPPER_AREA_PAGE::handle - unable to create ENTRY_PAGE");
+        return WM_RESULT_NONE;
+    }
+    for (int32_t area : {int32_t(WM_AREA_TOP_BAR), int32_t(WM_AREA_CONTENT), int32_t(WM_AREA_ICON_BAR)}) {
+        if (area < wm_area_count && wm_areas[area])
+            wm_areas[area]->hide(true, true);
+    }
+    if (WM_AREA_START < wm_area_count && wm_areas[WM_AREA_START])
+        wm_areas[WM_AREA_START]->show(true);
     return WM_RESULT_CROSSFADE;
 }
 
