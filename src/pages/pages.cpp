@@ -1,10 +1,12 @@
 #include "pages/pages.h"
 
 #include "pages/admin/database_info_page.h"
+#include "pages/dialogs/load_game_dialog.h"
 #include "pages/start/entry_page.h"
 
 void register_pages()
 {
     register_start_pages();
     register_database_info_page();
+    register_load_game_dialog();
 }

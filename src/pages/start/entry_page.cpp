@@ -1,5 +1,6 @@
 #include "pages/start/entry_page.h"
 
+#include "pages/dialogs/load_game_dialog.h"
 #include "pages/start/online_league_requests.h"
 
 #include <algorithm>
@@ -242,12 +243,17 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t)
     case ENTRY_CODE_CONTINUE:
         return continue_game();
     case ENTRY_CODE_LOAD:
-        app_open_screen_port("LOAD_GAME_DIALOG", 0);
+        if (!open_load_game_dialog(this))
+            fatal_error_exit("ENTRY_PAGE::handle - unable to create LOAD_GAME_DIALOG");
         return WM_RESULT_NONE;
     case ENTRY_CODE_LOAD_DIALOG_LOAD:
         return load_chosen_game();
     case ENTRY_CODE_LOAD_DIALOG_CLOSED:
-        // The load dialog asks for no restore yet.
+        if (load_game_dialog && load_game_dialog->restore_requested) {
+            load_game_dialog->restore_requested = false;
+            app_open_screen_port("RESTORE_DIALOG", PAGE_CODE_DISMISS, "help 30000077");
+            return WM_RESULT_NONE;
+        }
         return WM_RESULT_REMOVE_POPUP;
     case ENTRY_CODE_CUSTOM:
         return start_new_game(false);
@@ -289,7 +295,7 @@ int32_t ENTRY_PAGE::continue_game()
 // version has reported itself already.
 int32_t ENTRY_PAGE::load_chosen_game()
 {
-    if (load_game_dialog_port.load_selected_game()) {
+    if (load_game_dialog && load_game_dialog->load_selected_game()) {
         open_game_screens();
         return WM_RESULT_CROSSFADE;
     }
@@ -308,8 +314,10 @@ int32_t ENTRY_PAGE::start_new_game(bool wizard_now)
     if (upper_area_page)
         upper_area_page->enable_buttons(false);
     create_new_game();
-    const int32_t arguments[] = {0, NEW_GAME_LEAGUE_TAB, NEW_GAME_SETUP_TAB, wizard_now ? 1 : 0};
-    if (create_page_from_arguments(GAME_CREATE_NEW_GAME_PAGE_ID, arguments, 4) == PAGE_NOT_ALLOCATED)
+    // No league chosen; the wizard may open by itself when the user's
+    // setting asks for it, or opens at once.
+    const int32_t arguments[] = {0, 1, NEW_GAME_LEAGUE_TAB, NEW_GAME_SETUP_TAB, wizard_now ? 1 : 0};
+    if (create_page_from_arguments(GAME_CREATE_NEW_GAME_PAGE_ID, arguments, 5) == PAGE_NOT_ALLOCATED)
         fatal_error_exit("ENTRY_PAGE::handle - unable to create GAME_CREATE_NEW_GAME_PAGE");
     show_game_areas();
     return WM_RESULT_CROSSFADE;

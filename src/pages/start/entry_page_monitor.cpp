@@ -8,6 +8,7 @@
 #include "online/online_league_files.h"
 #include "pages/dialogs/preferences_dialog.h"
 #include "pages/dialogs/start_dialog.h"
+#include "pages/start/entry_game_loading.h"
 #include "pages/start/entry_page.h"
 #include "platform/local_user.h"
 #include "platform/log_file.h"
@@ -78,24 +79,6 @@ void show_popup(WM_PAGE_BASE* page, DIALOG_BASE* dialog, const char* kind)
     }
     page->add_screen_object(false, dialog);
     dialog->show(true);
-}
-
-// The league's own folder below $SAVEDGAMES; nothing is created. The log
-// texts tell which of the two folders was missing.
-bool saved_game_folder_exists(const char* name, bool log)
-{
-    FOLDER folder;
-    if (!path_macro_exists("$SAVEDGAMES") || !folder.set_to_macro("$SAVEDGAMES", false, nullptr, true)) {
-        if (log)
-            add_to_log_file("entry", "request_load_game: could not open saved game folder");
-        return false;
-    }
-    if (!is_safe_folder_name(name) || !folder.enter_sub_folder(name, false)) {
-        if (log)
-            add_to_log_file("entry", "request_load_game: could not open requested game folder");
-        return false;
-    }
-    return true;
 }
 
 // The game open before is saved (or, never loaded, closed) and freed.

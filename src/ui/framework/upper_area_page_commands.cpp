@@ -562,7 +562,8 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         return 0;
     case 42: {
         if (saved_game_folder_exists()) {
-            app_open_screen_port("LOAD_GAME_DIALOG", 0);
+            if (!load_game_dialog_port.open(this))
+                app_open_screen_port("LOAD_GAME_DIALOG", 0);
             return 0;
         }
         const DIALOG_BUTTON_SPEC ok = button("OK", 86, DIALOG_BUTTON_POSITIVE);
