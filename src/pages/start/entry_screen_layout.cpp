@@ -106,7 +106,7 @@ public:
         ENTRY_WIDGET container;
         container.kind = ENTRY_WIDGET_KIND::CONTAINER;
         container.rect = {left, top, w, h};
-        container.style = "BLANK";
+        container.style = "ENTRY_SCREEN_PANEL";
         widgets.push_back(container);
         widgets.push_back(button(WM_RECT::from_corners(w - 102, 0, w - 1, 27), "ENTRY_SCREEN_EXIT_BUTTON", "Exit",
                                  ENTRY_CODE_EXIT));
