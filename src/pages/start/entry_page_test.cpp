@@ -11,12 +11,18 @@
 #include <string>
 
 #include "model/database/database_test_support.h"
+#include "model/database/database_load.h"
+#include "model/database/saved_games.h"
 #include "pages/admin/database_info_page.h"
+#include "pages/dialogs/load_game_dialog.h"
+#include "model/database/frame_requests.h"
 #include "ui/app/app_page_links.h"
+#include "ui/app/app_services.h"
 #include "ui/app/app_startup.h"
 #include "ui/app/starting_pages.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/content_page_test_support.h"
+#include "ui/framework/message_box.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
 #include "ui/wm/debug_tools_dialog.h"
@@ -62,6 +68,7 @@ protected:
     static void show_start_screen()
     {
         wm_clear_page_slot(true, &wm_areas[WM_AREA_CONTENT]->pending_slot());
+        wm_current_area = WM_AREA_START;
         for (int32_t i = 0; i < wm_area_count; ++i) {
             if (i == WM_AREA_START)
                 wm_areas[i]->show(true);
@@ -212,6 +219,163 @@ TEST_F(EntryPage, TheTopBarGoesBackToANewStartScreenAndKeepsTheGame)
     EXPECT_EQ(screen(), "0 1 2 | none");
     set_framework_app_hooks(saved);
     wm_close_dialogs();
+}
+
+// The titles of the message boxes shown, oldest first.
+std::string box_titles()
+{
+    std::string titles;
+    for (int32_t i = 0; i < wm_state.popups.count(); ++i)
+        if (auto* box = dynamic_cast<MESSAGE_BOX*>(wm_state.popups.at(i)))
+            titles += std::string(titles.empty() ? "" : " ") + (box->get_title() ? box->get_title() : "");
+    return titles;
+}
+
+// The start screen's commands from its buttons and the boxes it opens:
+// what each answers the window manager and where the screen is afterwards.
+TEST_F(EntryPage, TheStartScreenCommandsStartContinueOrEndTheGame)
+{
+    const struct {
+        const char* name;
+        int32_t code;
+        bool named_game;
+        int32_t result;
+        const char* screen;
+    } cases[] = {
+        {"Continue with the loaded game", ENTRY_CODE_CONTINUE, true, WM_RESULT_CROSSFADE, "0 1 2 | MANAGER_HOME_PAGE"},
+        {"Continue without a named game", ENTRY_CODE_CONTINUE, false, WM_RESULT_NONE, "4 | none"},
+        {"Custom league", ENTRY_CODE_CUSTOM, true, WM_RESULT_CROSSFADE, "0 1 2 | GAME_CREATE_NEW_GAME_PAGE"},
+        {"Historical league", ENTRY_CODE_HISTORICAL, true, WM_RESULT_CROSSFADE, "0 1 2 | GAME_CREATE_NEW_GAME_PAGE"},
+        {"Historical league again", ENTRY_CODE_HISTORICAL_AGAIN, true, WM_RESULT_CROSSFADE,
+         "0 1 2 | GAME_CREATE_NEW_GAME_PAGE"},
+        {"Exit asks first", ENTRY_CODE_EXIT, true, WM_RESULT_NONE, "4 | none"},
+        {"No of the quit box", PAGE_CODE_DISMISS, true, WM_RESULT_REMOVE_POPUP, "4 | none"},
+        {"a dismissed job box", PAGE_CODE_DISMISS_QUIT_JOB, true, WM_RESULT_REMOVE_POPUP, "4 | none"},
+        {"OK of a box", ENTRY_CODE_BOX_DONE, true, WM_RESULT_REMOVE_POPUP, "4 | none"},
+        {"a help button", 20000005, true, WM_RESULT_NONE, "4 | none"},
+    };
+    // A new game's name is the first free one among the saved games.
+    fs::path saved = fs::path(std::getenv("DUVA_HOME") ? std::getenv("DUVA_HOME") : "/tmp") / "entry_commands";
+    fs::create_directories(saved);
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path_if_exists(saved.c_str()));
+    SAVED_MACRO saved_games("$SAVEDGAMES");
+    add_path_macro("$SAVEDGAMES", &folder);
+    const std::string name = database->league_name.c_str();
+    for (const auto& row : cases) {
+        show_start_screen();
+        reset_page_link_slots();
+        clear_frame_requests();
+        database->league_name.set(row.named_game ? name.c_str() : "");
+        EXPECT_EQ(page->handle(nullptr, row.code, 0), row.result) << row.name;
+        EXPECT_EQ(screen(), row.screen) << row.name;
+        EXPECT_EQ(frame_requests.quit != 0, row.code == ENTRY_CODE_EXIT) << row.name;
+        EXPECT_EQ(current_database, database) << row.name << ": the loaded game stays current";
+        delete creation_database;
+        creation_database = nullptr;
+        wm_close_dialogs();
+    }
+    database->league_name.set(name.c_str());
+
+    // Yes of the quit box keeps the page links and ends the program.
+    const APP_SERVICE_COUNTS before = app_service_counts;
+    EXPECT_EQ(page->handle(nullptr, PAGE_CODE_QUIT_CONFIRMED, 0), WM_RESULT_QUIT);
+    EXPECT_EQ(app_service_counts.recent_links_saved, before.recent_links_saved + 1);
+    EXPECT_EQ(app_service_counts.bookmark_links_saved, before.bookmark_links_saved + 1);
+    fs::remove_all(saved);
+}
+
+// Continue loads a game that is not loaded yet; one that does not read
+// leaves the start screen up with its error, and stays current closed.
+TEST_F(EntryPage, AContinuedGameThatDoesNotLoadIsReportedAndStaysCurrent)
+{
+    fs::path saved = fs::path(std::getenv("DUVA_HOME") ? std::getenv("DUVA_HOME") : "/tmp") / "entry_broken";
+    fs::create_directories(saved / "Broken.lg");
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path_if_exists(saved.c_str()));
+    SAVED_MACRO saved_games("$SAVEDGAMES");
+    add_path_macro("$SAVEDGAMES", &folder);
+    auto* broken = new DATABASE("Broken.lg");
+    current_database = broken;
+    show_start_screen();
+    EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_CONTINUE, 0), WM_RESULT_NONE);
+    EXPECT_EQ(screen(), "4 | none");
+    EXPECT_EQ(current_database, broken);
+    EXPECT_FALSE(broken->is_open);
+    EXPECT_EQ(box_titles(), "Error!");
+    // Its OK closes the box.
+    EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_LOAD_DIALOG_CLOSED, 0), WM_RESULT_REMOVE_POPUP);
+    wm_close_dialogs();
+    current_database = database;
+    delete broken;
+    fs::remove_all(saved);
+}
+
+// The load-game dialog lists the saved games of the index, the last loaded
+// one chosen, and loads only a game that is there: a missing one leaves the
+// open game alone, a damaged one is reported by the start screen.
+TEST_F(EntryPage, TheLoadGameDialogListsTheSavedGamesAndLoadsOnlyOneThatIsThere)
+{
+    fs::path saved = fs::path(std::getenv("DUVA_HOME") ? std::getenv("DUVA_HOME") : "/tmp") / "entry_load";
+    fs::create_directories(saved / "Two.lg");
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path_if_exists(saved.c_str()));
+    SAVED_MACRO saved_games("$SAVEDGAMES");
+    add_path_macro("$SAVEDGAMES", &folder);
+    PTRARRAY* saved_list = saved_games_list;
+    PTRARRAY list;
+    saved_games_list = &list;
+    const struct {
+        const char* game;
+        bool deleted;
+        bool last_loaded;
+    } entries[] = {{"One", false, false}, {"Gone", true, false}, {"Two", false, true}, {"Three", false, false}};
+    for (const auto& entry : entries) {
+        auto* game = new SAVED_GAME_FILE();
+        game->game_name.set(entry.game);
+        game->folder_name.set((std::string(entry.game) + ".lg").c_str());
+        game->deleted = entry.deleted;
+        game->last_loaded = entry.last_loaded;
+        list.add(game);
+    }
+
+    show_start_screen();
+    EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_LOAD, 0), WM_RESULT_NONE);
+    ASSERT_NE(load_game_dialog, nullptr);
+    EXPECT_EQ(load_game_dialog->folders, (std::vector<std::string>{"One.lg", "Two.lg", "Three.lg"}));
+    EXPECT_EQ(load_game_dialog->chosen_folder(), "Two.lg");
+    // Its close asks for no restore.
+    EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_LOAD_DIALOG_CLOSED, 0), WM_RESULT_REMOVE_POPUP);
+    wm_close_dialogs();
+
+    // A game listed whose folder has gone: the open game stays as it was.
+    LOAD_GAME_DIALOG missing("Three");
+    EXPECT_FALSE(missing.load_selected_game());
+    EXPECT_EQ(last_load_result, LOAD_RESULT_NO_FOLDER_NAME);
+    EXPECT_EQ(current_database, database);
+    EXPECT_TRUE(database->is_open);
+
+    // A folder without a game: the game before (never loaded) gives way,
+    // the chosen one stays current, closed, and the start screen reports
+    // it and stays up.
+    auto* before = new DATABASE("Before.lg");
+    current_database = before;
+    EXPECT_TRUE(open_load_game_dialog(page));
+    ASSERT_NE(load_game_dialog, nullptr);
+    EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_LOAD_DIALOG_LOAD, 0), WM_RESULT_REMOVE_POPUP);
+    ASSERT_NE(current_database, nullptr);
+    EXPECT_NE(current_database, database);
+    EXPECT_STREQ(current_database->folder_name.c_str(), "Two.lg");
+    EXPECT_FALSE(current_database->is_open);
+    EXPECT_EQ(screen(), "4 | none");
+    EXPECT_NE(box_titles().find("Error!"), std::string::npos);
+    wm_close_dialogs();
+    delete current_database;
+    current_database = database;
+
+    delete_all_and_clear(&list);
+    saved_games_list = saved_list;
+    fs::remove_all(saved);
 }
 
 }  // namespace
