@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # "web_server_mode" as a remote user meets it: every request is answered
-# (a click within a second), the getting-started dialog closes with its
-# "Continue", a click that opens a box (Exit opens "Quit Program") is
+# (a click within a second), the first run's usage question and
+# getting-started dialog close with their buttons, a click that opens a box (Exit opens "Quit Program") is
 # answered too, the screen picture keeps coming while the box is up, and a
 # click on the box's "Yes" ends the program with exit code 0 through the
 # start screen's own quit.
@@ -91,6 +91,12 @@ settle() {
   done
   fail "the screen never settled after $1"
 }
+# In trace mode the notice that the game will be slow closes by itself
+# after five seconds; the usage question comes next.
+sleep 6
+settle "the notice of trace mode"
+get "/index.html?k=$token?672,457" >/dev/null || fail "the click on No, thanks was not answered"
+settle "the usage question's No, thanks"
 get "/index.html?k=$token?779,681" >/dev/null || fail "the click on Continue was not answered"
 settle "the getting-started dialog's Continue"
 

@@ -44,6 +44,8 @@ public:
     // Logged in: a user id of 1 or more, a login key and counters that add up.
     virtual bool is_logged_in() = 0;
     virtual const char* user_name() = 0;
+    // The stored login asks to log in by itself at the start.
+    virtual bool auto_login() = 0;
     // The user's league list, as last requested.
     virtual int32_t league_count() = 0;
     // Null when the index is out of range.

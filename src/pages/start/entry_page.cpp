@@ -10,6 +10,7 @@
 #include "model/database/database.h"
 #include "model/database/database_load.h"
 #include "model/database/frame_requests.h"
+#include "model/narration/narration.h"
 #include "model/exchange/exchange_files.h"
 #include "model/newgame/new_game.h"
 #include "model/world/world.h"
@@ -18,12 +19,15 @@
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
 #include "platform/program_version.h"
+#include "platform/startup_settings.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/app_settings.h"
 #include "ui/app/app_page_links.h"
 #include "ui/app/app_startup.h"
 #include "ui/app/deferred_startup.h"
 #include "ui/app/link_dispatcher.h"
+#include "ui/app/server_news.h"
+#include "ui/app/usage_tracker.h"
 #include "ui/app/starting_pages.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/dialog_ports.h"
@@ -153,7 +157,46 @@ WM_PAGE_BASE* make_entry_page()
 
 }  // namespace
 
-ENTRY_PAGE::ENTRY_PAGE() : WM_PAGE_BASE(0, WM_AREA_START) { register_in_area(1, 0); }
+ENTRY_PAGE::ENTRY_PAGE() : WM_PAGE_BASE(0, WM_AREA_START)
+{
+    register_in_area(1, 0);
+    const std::string notice = debug_notice_text(DEBUG_SWITCHES{
+        .trace = gs_trace_mode,
+        .cache_templates = gs_startup_settings.cache_templates,
+        .debug_templates = gs_startup_settings.debug_templates,
+        .text_file_cache_size = gs_startup_settings.txt_file_cache_size,
+        .test_mode = gs_test_mode,
+        .dump_commentary = narration_settings.dump_commentary,
+        .facegen_debug = gs_facegen_debug,
+    });
+    debug_notice.set(notice.c_str());
+    show_debug_notice = !notice.empty();
+    news_pending = gs_server_news.id > 0 && gs_server_news.title.length() > 0 && gs_server_news.message.length() > 0;
+    ONLINE_LEAGUE_INTERFACE* client = online_league_interface;
+    auto_login_pending = gs_skarvet_enabled && client && client->auto_login() && !client->is_logged_in();
+    int32_t asked = 0;
+    ask_usage_tracking = !get_app_setting_int("asked_for_usage_tracking_confirmation", &asked) || asked != 1;
+}
+
+std::string ENTRY_PAGE::debug_notice_text(const DEBUG_SWITCHES& switches)
+{
+    std::string text;
+    if (switches.trace)
+        text += "Trace mode is enabled\n";
+    if (!switches.cache_templates)
+        text += "Templates cache is disabled\n";
+    if (switches.debug_templates)
+        text += "Templates debug feature activated\n";
+    if (switches.text_file_cache_size < 1)
+        text += "Text file cache is disabled\n";
+    if (switches.test_mode >= 1 && switches.test_mode <= 255)
+        text += "Test mode is " + std::to_string(switches.test_mode) + "\n";
+    if (switches.dump_commentary)
+        text += "Commentary will be dumped to file\n";
+    if (switches.facegen_debug)
+        text += "FaceGen debug is activated\n";
+    return text;
+}
 
 ENTRY_PAGE::~ENTRY_PAGE()
 {
@@ -269,6 +312,9 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t)
     case PAGE_CODE_DISMISS:
     case ENTRY_CODE_BOX_DONE:
         return WM_RESULT_REMOVE_POPUP;
+    case CODE_USAGE_TRACKING_YES:
+    case CODE_USAGE_TRACKING_NO:
+        return answer_usage_question(code == CODE_USAGE_TRACKING_YES);
     default:
         add_to_log_file("ENTRY_PAGE", ("the start screen's command " + std::to_string(code) + " is not built").c_str());
         return WM_RESULT_NONE;
@@ -321,6 +367,15 @@ int32_t ENTRY_PAGE::start_new_game(bool wizard_now)
         fatal_error_exit("ENTRY_PAGE::handle - unable to create GAME_CREATE_NEW_GAME_PAGE");
     show_game_areas();
     return WM_RESULT_CROSSFADE;
+}
+
+// Codes 81 and 82: the usage question's answer, kept for the next runs.
+int32_t ENTRY_PAGE::answer_usage_question(bool agreed)
+{
+    usage_tracking_enabled = agreed;
+    if (!set_app_setting_int("confirmed_usage_tracker", agreed ? 1 : 0))
+        add_to_log_file("entry_page", "could not write confirmed_usage_tracker to app.cfg");
+    return WM_RESULT_REMOVE_POPUP;
 }
 
 // Code -106: the quit box's Yes. The page links are kept for the next run.

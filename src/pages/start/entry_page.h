@@ -5,6 +5,7 @@
 // load or start a game and end the program.
 
 #include <cstdint>
+#include <string>
 
 #include "pages/start/entry_screen_layout.h"
 #include "platform/kelm_string.h"
@@ -37,6 +38,19 @@ public:
     // for his league list.
     bool league_list_pending = true;
 
+    // The switches that slow the game down, as the debug notice names them.
+    struct DEBUG_SWITCHES {
+        bool trace = false;
+        bool cache_templates = true;
+        bool debug_templates = false;
+        int32_t text_file_cache_size = 1;
+        int32_t test_mode = 0;
+        bool dump_commentary = false;
+        bool facegen_debug = false;
+    };
+    // One line for each switch in force; empty in a normal run.
+    static std::string debug_notice_text(const DEBUG_SWITCHES& switches);
+
     // ---- The per-frame work (entry_page_monitor.cpp) ----
     // The page's one-time work, each flag cleared as the monitor acts: the
     // notice of the debug switches in force, the server's news, the online
@@ -67,6 +81,7 @@ private:
     int32_t load_chosen_game();
     int32_t start_new_game(bool wizard_now);
     int32_t quit_confirmed();
+    int32_t answer_usage_question(bool agreed);
 };
 
 // Gives the application the start page's constructor (the program calls it

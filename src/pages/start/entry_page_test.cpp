@@ -18,6 +18,7 @@
 #include "model/database/frame_requests.h"
 #include "ui/app/app_page_links.h"
 #include "ui/app/app_services.h"
+#include "ui/app/usage_tracker.h"
 #include "ui/app/app_startup.h"
 #include "ui/app/starting_pages.h"
 #include "ui/framework/app_hooks.h"
@@ -277,6 +278,16 @@ TEST_F(EntryPage, TheStartScreenCommandsStartContinueOrEndTheGame)
     }
     database->league_name.set(name.c_str());
 
+    // The usage question's answers are kept.
+    const bool tracking = usage_tracking_enabled;
+    for (const bool agreed : {true, false}) {
+        EXPECT_EQ(page->handle(nullptr, agreed ? ENTRY_PAGE::CODE_USAGE_TRACKING_YES : ENTRY_PAGE::CODE_USAGE_TRACKING_NO,
+                               0),
+                  WM_RESULT_REMOVE_POPUP);
+        EXPECT_EQ(usage_tracking_enabled, agreed);
+    }
+    usage_tracking_enabled = tracking;
+
     // Yes of the quit box keeps the page links and ends the program.
     const APP_SERVICE_COUNTS before = app_service_counts;
     EXPECT_EQ(page->handle(nullptr, PAGE_CODE_QUIT_CONFIRMED, 0), WM_RESULT_QUIT);
@@ -376,6 +387,30 @@ TEST_F(EntryPage, TheLoadGameDialogListsTheSavedGamesAndLoadsOnlyOneThatIsThere)
     delete_all_and_clear(&list);
     saved_games_list = saved_list;
     fs::remove_all(saved);
+}
+
+// The notice of the switches in force: one line each, in a fixed order, a
+// test mode only from 1 to 255.
+TEST(EntryPageNotice, TheDebugNoticeNamesEachSwitchInForceInOrder)
+{
+    using SWITCHES = ENTRY_PAGE::DEBUG_SWITCHES;
+    const struct {
+        SWITCHES switches;
+        const char* notice;
+    } cases[] = {
+        {SWITCHES{}, ""},
+        {SWITCHES{.trace = true, .cache_templates = false, .debug_templates = true, .text_file_cache_size = 0,
+                  .test_mode = 3, .dump_commentary = true, .facegen_debug = true},
+         "Trace mode is enabled\nTemplates cache is disabled\nTemplates debug feature activated\n"
+         "Text file cache is disabled\nTest mode is 3\nCommentary will be dumped to file\n"
+         "FaceGen debug is activated\n"},
+        {SWITCHES{.test_mode = 255}, "Test mode is 255\n"},
+        {SWITCHES{.test_mode = 256}, ""},
+        {SWITCHES{.text_file_cache_size = -5, .facegen_debug = true},
+         "Text file cache is disabled\nFaceGen debug is activated\n"},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(ENTRY_PAGE::debug_notice_text(row.switches), row.notice);
 }
 
 }  // namespace

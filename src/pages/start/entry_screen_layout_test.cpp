@@ -180,6 +180,7 @@ class FAKE_ONLINE_LEAGUE_INTERFACE : public ONLINE_LEAGUE_INTERFACE {
 public:
     bool is_logged_in() override { return logged_in; }
     const char* user_name() override { return user.c_str(); }
+    bool auto_login() override { return false; }
     int32_t league_count() override { return int32_t(leagues.size()); }
     const ONLINE_LEAGUE_ENTRY* get_league_entry(int32_t index) override
     {
