@@ -110,9 +110,24 @@ void ask_for_manager_choice()
         upper_area_page->select_manager_request = true;
 }
 
+// A widget of the table without a size takes the size of its text in its
+// style.
+WM_RECT sized_to_text(const ENTRY_WIDGET& widget)
+{
+    WM_RECT rect = widget.rect;
+    if (rect.w > 0 && rect.h > 0)
+        return rect;
+    int32_t width = 0, height = 0;
+    if (const WM_STYLE_SET* style = skin_style(widget.style))
+        style->measure_text(widget.text.c_str(), &width, &height);
+    rect.w = std::max(1, width);
+    rect.h = std::max(1, height);
+    return rect;
+}
+
 WM_BUTTON_SPEC button_spec(const ENTRY_WIDGET& widget)
 {
-    return WM_BUTTON_SPEC{.rect = widget.rect,
+    return WM_BUTTON_SPEC{.rect = sized_to_text(widget),
                           .style = widget.style,
                           .caption = widget.text.c_str(),
                           .code = widget.code,
@@ -233,7 +248,7 @@ void ENTRY_PAGE::create()
                 add_to_area(panel, true);
             break;
         case ENTRY_WIDGET_KIND::LABEL:
-            make_widget<WM_SCRIPT>(panel, WM_LABEL_SPEC{.rect = widget.rect, .style = widget.style,
+            make_widget<WM_SCRIPT>(panel, WM_LABEL_SPEC{.rect = sized_to_text(widget), .style = widget.style,
                                                         .text = widget.text.c_str()});
             break;
         case ENTRY_WIDGET_KIND::BUTTON:

@@ -13,6 +13,7 @@
 #include "model/database/database_test_support.h"
 #include "model/database/database_load.h"
 #include "model/database/saved_games.h"
+#include "online/online_league_test_support.h"
 #include "pages/admin/database_info_page.h"
 #include "pages/dialogs/load_game_dialog.h"
 #include "model/database/frame_requests.h"
@@ -20,6 +21,7 @@
 #include "ui/app/app_services.h"
 #include "ui/app/usage_tracker.h"
 #include "ui/app/app_startup.h"
+#include "ui/app/deferred_startup.h"
 #include "ui/app/starting_pages.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/content_page_test_support.h"
@@ -411,6 +413,27 @@ TEST(EntryPageNotice, TheDebugNoticeNamesEachSwitchInForceInOrder)
     };
     for (const auto& row : cases)
         EXPECT_EQ(ENTRY_PAGE::debug_notice_text(row.switches), row.notice);
+}
+
+// The start screen of a logged-in user with two online leagues and a game
+// to continue, as the window shows it.
+TEST_F(EntryPage, TheScreenOfALoggedInUserShowsHisLeaguesAndTheGameToContinue)
+{
+    FAKE_ONLINE_LEAGUE_INTERFACE client;
+    client.add("Beta", false, 1, "Hawks", "Owls", "GM", 3);
+    client.add("Gamma", true, 2, "Hawks", "", "", 0);
+    ONLINE_LEAGUE_INTERFACE* saved_client = online_league_interface;
+    const bool saved_online = gs_skarvet_enabled;
+    online_league_interface = &client;
+    gs_skarvet_enabled = true;
+    database->league_name.set("MyLeague");
+    show_start_screen();
+    wm_areas[WM_AREA_START]->rebuild_now = 1;
+    wm_test::WM_TEST_BENCH::frame();
+    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("entry_page_logged_in"));
+    EXPECT_FALSE(page->league_list_pending) << "the list was asked for once";
+    online_league_interface = saved_client;
+    gs_skarvet_enabled = saved_online;
 }
 
 }  // namespace
