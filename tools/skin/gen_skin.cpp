@@ -1,9 +1,14 @@
-// Makes the skins of the manifest from nothing but the manifest and the
-// fonts of Debian packages: each skin's text files in the formats the skin
-// loader reads, its pictures as PNG files, its fonts with their copyright
-// files, and skin_names.h, the names every call site looks up.
+// Makes the skins of the manifest from the manifest, the pictures the build
+// rendered from our drawings and the fonts of Debian packages: each skin's
+// text files in the formats the skin loader reads, its pictures as PNG
+// files, its fonts with their copyright files, and skin_names.h, the names
+// every call site looks up.
 //
-//   gen_skin MANIFEST SKINS_FOLDER HEADER
+//   gen_skin MANIFEST SKINS_FOLDER HEADER RENDERED_FOLDER
+//
+// RENDERED_FOLDER holds each drawing as <drawing>_<width>x<height>.png, made
+// by the build from data/skin-art; a picture made of several drawings lays
+// them over one another in the order named.
 //
 // A skin folder is made whole beside the old one and then put in its place,
 // so a failed run leaves the previous skin.
@@ -78,10 +83,12 @@ const PAIRS base_look = {
 struct IMAGE_ENTRY {
     std::string name, file;
     int width = 0, height = 0;
+    // The drawings laid over one another, or none for a background blend
+    // from top to bottom.
+    std::vector<std::string> layers;
     std::string top, bottom;
-    // "" the whole rectangle, "star" or "half_star" (its left half),
-    // "up" or "down" (a triangle pointing that way), or "fill_N" (the left
-    // N twentieths, N 1 to 20: the steps of the rating bars).
+    // "" the whole picture, or "fill_N" (the left N twentieths, N 1 to 20:
+    // the steps of the rating bars).
     std::string shape;
 };
 
@@ -105,9 +112,9 @@ struct FONT_ENTRY {
 
 // A start-up picture of the installed data (beside the skins, not in one).
 struct PICTURE_ENTRY {
-    std::string file, kind;  // kind: strip, text, logo
+    std::string file, kind;  // kind: strip, text, art, background
     int width = 0, height = 0;
-    std::string colour, text;
+    std::string colour, text;  // art: the drawings in place of the colour
 };
 
 struct SKIN {
@@ -117,6 +124,9 @@ struct SKIN {
     std::vector<std::string> style_names;
     PAIRS constants, colours;
     std::vector<IMAGE_ENTRY> images;
+    // The style sets' state pictures: files of the images folder that
+    // images.cfg does not list.
+    std::vector<IMAGE_ENTRY> states;
     std::vector<FONT_ENTRY> fonts;
     std::vector<PICTURE_ENTRY> pictures;
 };
@@ -201,16 +211,34 @@ bool read_manifest(const char* path, std::vector<SKIN>* skins)
             std::string name, type, value;
             words >> name >> type >> value;
             skin.constants.emplace_back(name, type + " " + value);
-        } else if (kind == "image") {
+        } else if (kind == "image" || kind == "state") {
             IMAGE_ENTRY image;
-            words >> image.name >> image.file >> image.width >> image.height >> image.top >> image.bottom;
+            std::string source;
+            if (kind == "image")
+                words >> image.name;
+            words >> image.file >> image.width >> image.height >> source;
+            if (source == "art") {
+                std::string layers;
+                words >> layers;
+                for (size_t start = 0; start <= layers.size();) {
+                    const size_t plus = std::min(layers.find('+', start), layers.size());
+                    image.layers.push_back(layers.substr(start, plus - start));
+                    start = plus + 1;
+                }
+                for (const std::string& layer : image.layers)
+                    if (layer.size() < 5 || layer.compare(layer.size() - 4, 4, ".svg") != 0)
+                        return fail(where + "a drawing that is not an .svg file: " + layer);
+            } else if (source == "blend" && kind == "image") {
+                words >> image.top >> image.bottom;
+            } else {
+                return fail(where + "a picture source that is neither art nor blend: " + source);
+            }
             words >> image.shape;
-            if (!image.shape.empty() && image.shape != "star" && image.shape != "half_star" &&
-                image.shape != "up" && image.shape != "down" && fill_twentieths(image.shape) == 0)
+            if (!image.shape.empty() && fill_twentieths(image.shape) == 0)
                 return fail(where + "an unknown picture shape " + image.shape);
             if (image.width <= 0 || image.height <= 0 || image.width > 4096 || image.height > 4096)
                 return fail(where + "a picture size out of range");
-            skin.images.push_back(image);
+            (kind == "image" ? skin.images : skin.states).push_back(image);
         } else if (kind == "colour") {
             std::string name, value;
             words >> name >> value;
@@ -223,7 +251,7 @@ bool read_manifest(const char* path, std::vector<SKIN>* skins)
                 return fail(where + "a field is missing");
             if (picture.width <= 0 || picture.height <= 0 || picture.width > 4096 || picture.height > 4096)
                 return fail(where + "a picture size out of range");
-            if (picture.kind != "strip" && picture.kind != "text" && picture.kind != "logo" &&
+            if (picture.kind != "strip" && picture.kind != "text" && picture.kind != "art" &&
                 picture.kind != "background")
                 return fail(where + "unknown picture kind " + picture.kind);
             skin.pictures.push_back(picture);
@@ -247,75 +275,86 @@ uint32_t channel_blend(uint32_t a, uint32_t b, int step, int steps, int shift)
     return uint32_t(from + (to - from) * step / (steps > 1 ? steps - 1 : 1)) << shift;
 }
 
-// Whether a point lies inside the five-pointed star filling a w x h box
-// (one point up, inner radius 0.4 of the outer).
-bool inside_star(double px, double py, double w, double h)
+// The rendered drawing of the given size, from the folder the build made.
+bool load_drawing(const fs::path& rendered, const std::string& layer, int width, int height, IMAGE* picture)
 {
-    const double cx = w / 2, cy = h / 2, outer = std::min(w, h) / 2, inner = outer * 0.4;
-    double vx[10], vy[10];
-    for (int i = 0; i < 10; ++i) {
-        const double angle = -M_PI / 2 + i * M_PI / 5;
-        const double r = i % 2 == 0 ? outer : inner;
-        vx[i] = cx + r * std::cos(angle);
-        vy[i] = cy + r * std::sin(angle);
+    const std::string stem = fs::path(layer).stem().string();
+    const std::string file = stem + "_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+    FOLDER folder;
+    if (!folder.set_path_if_exists(rendered.c_str()) || !load_image(picture, &folder, file.c_str(), -1, -1))
+        return fail("no rendering " + (rendered / file).string() + " of " + layer);
+    if (picture->width != width || picture->height != height)
+        return fail((rendered / file).string() + " is not " + std::to_string(width) + "x" + std::to_string(height));
+    return true;
+}
+
+// Lays the straight-alpha pixel over the one below.
+uint32_t over(uint32_t top, uint32_t below)
+{
+    const uint32_t ta = top >> 24, ba = below >> 24;
+    const uint32_t out = ta + ba * (255 - ta) / 255;
+    if (out == 0)
+        return 0;
+    uint32_t colour = out << 24;
+    for (int shift : {0, 8, 16}) {
+        const uint32_t tc = (top >> shift) & 0xFF, bc = (below >> shift) & 0xFF;
+        colour |= ((tc * ta + bc * ba * (255 - ta) / 255) / out) << shift;
     }
-    bool inside = false;
-    for (int i = 0, j = 9; i < 10; j = i++)
-        if ((vy[i] > py) != (vy[j] > py) && px < (vx[j] - vx[i]) * (py - vy[i]) / (vy[j] - vy[i]) + vx[i])
-            inside = !inside;
-    return inside;
+    return colour;
 }
 
-// Whether a point lies inside the triangle filling a w x h box, its tip at
-// the top (up) or at the bottom.
-bool inside_triangle(double px, double py, double w, double h, bool up)
+// The picture of the drawings laid in order; false (with the reason) when
+// one is missing or the whole draws nothing, so no blank square ships.
+bool compose_drawings(const fs::path& rendered, const std::vector<std::string>& layers, int width, int height,
+                      IMAGE* picture, const std::string& what)
 {
-    const double depth = up ? py / h : 1.0 - py / h;  // 0 at the tip, 1 at the base
-    return std::abs(px - w / 2) <= depth * w / 2;
+    picture->init(width, height);
+    picture->reset_clip();
+    picture->clear(0, true);
+    for (const std::string& layer : layers) {
+        IMAGE drawing;
+        if (!load_drawing(rendered, layer, width, height, &drawing))
+            return false;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                *picture->pixel_at(x, y) = over(*drawing.pixel_at(x, y), *picture->pixel_at(x, y));
+    }
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (*picture->pixel_at(x, y) >> 24 != 0)
+                return true;
+    return fail(what + " draws nothing");
 }
 
-// The share of the pixel the shape covers, from 4 x 4 samples.
-double shape_coverage(const IMAGE_ENTRY& entry, int x, int y)
+bool make_picture(const fs::path& folder, const fs::path& rendered, const IMAGE_ENTRY& entry)
 {
-    const int twentieths = fill_twentieths(entry.shape);
-    int hits = 0;
-    for (int sy = 0; sy < 4; ++sy)
-        for (int sx = 0; sx < 4; ++sx) {
-            const double px = x + (sx + 0.5) / 4, py = y + (sy + 0.5) / 4;
-            if (twentieths > 0) {
-                hits += px <= entry.width * twentieths / 20.0 ? 1 : 0;
-                continue;
-            }
-            if (entry.shape == "up" || entry.shape == "down") {
-                hits += inside_triangle(px, py, entry.width, entry.height, entry.shape == "up") ? 1 : 0;
-                continue;
-            }
-            if (entry.shape == "half_star" && px > entry.width / 2.0)
-                continue;
-            hits += inside_star(px, py, entry.width, entry.height) ? 1 : 0;
-        }
-    return hits / 16.0;
-}
-
-bool make_picture(const fs::path& folder, const IMAGE_ENTRY& entry)
-{
-    uint32_t top = 0, bottom = 0;
-    parse_color(entry.top.c_str(), &top);
-    parse_color(entry.bottom.c_str(), &bottom);
     IMAGE picture(entry.width, entry.height);
-    for (int y = 0; y < entry.height; ++y) {
-        uint32_t colour = 0;
-        for (int shift : {0, 8, 16, 24})
-            colour |= channel_blend(top, bottom, y, entry.height, shift);
-        picture.fill_rectangle(0, y, entry.width - 1, y, colour, false);
+    if (!entry.layers.empty()) {
+        if (!compose_drawings(rendered, entry.layers, entry.width, entry.height, &picture, entry.file))
+            return false;
+    } else {
+        uint32_t top = 0, bottom = 0;
+        parse_color(entry.top.c_str(), &top);
+        parse_color(entry.bottom.c_str(), &bottom);
+        for (int y = 0; y < entry.height; ++y) {
+            uint32_t colour = 0;
+            for (int shift : {0, 8, 16, 24})
+                colour |= channel_blend(top, bottom, y, entry.height, shift);
+            picture.fill_rectangle(0, y, entry.width - 1, y, colour, false);
+        }
     }
-    if (!entry.shape.empty())
+    // A rating bar's step keeps the left twentieths of its drawing; the
+    // pixel the edge cuts keeps the share it covers.
+    if (const int twentieths = fill_twentieths(entry.shape); twentieths > 0) {
+        const double edge = entry.width * twentieths / 20.0;
         for (int y = 0; y < entry.height; ++y)
             for (int x = 0; x < entry.width; ++x) {
                 uint32_t* pixel = picture.pixel_at(x, y);
-                const auto alpha = uint32_t(std::lround((*pixel >> 24) * shape_coverage(entry, x, y)));
+                const double cover = std::clamp(edge - x, 0.0, 1.0);
+                const auto alpha = uint32_t(std::lround((*pixel >> 24) * cover));
                 *pixel = (*pixel & 0x00FFFFFFu) | (alpha << 24);
             }
+    }
     FOLDER target;
     if (!target.set_path_if_exists(folder.c_str()))
         return fail("no folder " + folder.string());
@@ -384,15 +423,19 @@ void draw_centred_text(IMAGE* picture, const std::string& text, int font, int si
     draw_text(picture, (picture->width - width) / 2, y, text.c_str(), font, size, size, colour, 0, 0);
 }
 
-bool make_data_picture(const fs::path& folder, const fs::path& fonts, const PICTURE_ENTRY& entry)
+bool make_data_picture(const fs::path& folder, const fs::path& fonts, const fs::path& rendered,
+                       const PICTURE_ENTRY& entry)
 {
     uint32_t colour = 0;
-    parse_color(entry.colour.c_str(), &colour);
+    if (entry.kind != "art")
+        parse_color(entry.colour.c_str(), &colour);
     IMAGE picture(entry.width, entry.height);
     picture.reset_clip();
     picture.clear(0, true);
-    const int font = picture_font(fonts);
-    if (entry.kind == "strip") {
+    if (entry.kind == "art") {
+        if (!compose_drawings(rendered, {entry.colour}, entry.width, entry.height, &picture, entry.file))
+            return false;
+    } else if (entry.kind == "strip") {
         draw_strip(&picture, entry, colour);
     } else if (entry.kind == "background") {
         // The start-up background: the colour at the top darkening to a
@@ -403,27 +446,10 @@ bool make_data_picture(const fs::path& folder, const fs::path& fonts, const PICT
                            b = uint32_t((colour & 0xFF) * shade);
             picture.fill_rectangle(0, y, entry.width - 1, y, 0xFF000000u | (r << 16) | (g << 8) | b, false);
         }
-    } else if (entry.kind == "text") {
+    } else {
+        const int font = picture_font(fonts);
         const int size = entry.height * 3 / 5;
         draw_centred_text(&picture, entry.text, font, size, (entry.height - size) / 2, colour);
-    } else {
-        // A ball with its two seams over the name.
-        const double radius = entry.height * 0.3, cx = entry.width / 2.0, cy = radius + 4;
-        blend_disc(&picture, cx, cy, radius, 0xFFF4F1EAu);
-        const double pi = std::acos(-1.0);
-        for (int side : {-1, 1})
-            for (int step = -12; step <= 12; ++step) {
-                const double angle = step * pi / 36;
-                const double sx = cx + side * (radius * 1.35 - radius * 0.9 * std::cos(angle));
-                const double sy = cy + radius * 0.9 * std::sin(angle);
-                if (std::hypot(sx - cx, sy - cy) < radius - 3)
-                    blend_disc(&picture, sx, sy, 1.6, 0xFFC0392Bu);
-            }
-        // As large as fits the width.
-        int size = entry.height / 6;
-        while (font >= 0 && size > 8 && text_width(&picture, entry.text.c_str(), font, size, size) > entry.width - 8)
-            --size;
-        draw_centred_text(&picture, entry.text, font, size, int(cy + radius) + size / 2, colour);
     }
     FOLDER target;
     fs::create_directories(folder);
@@ -467,7 +493,7 @@ bool copy_fonts(const fs::path& folder, const SKIN& skin)
     return true;
 }
 
-bool make_skin(const fs::path& skins, const SKIN& skin)
+bool make_skin(const fs::path& skins, const fs::path& rendered, const SKIN& skin)
 {
     const fs::path partial = skins / (skin.name + ".partial");
     fs::remove_all(partial);
@@ -481,7 +507,9 @@ bool make_skin(const fs::path& skins, const SKIN& skin)
         image_pairs.emplace_back(image.name, image.file);
     ok = ok && write_pairs(partial / "images" / "images.cfg", image_pairs);
     for (const IMAGE_ENTRY& image : skin.images)
-        ok = ok && make_picture(partial / "images", image);
+        ok = ok && make_picture(partial / "images", rendered, image);
+    for (const IMAGE_ENTRY& state : skin.states)
+        ok = ok && make_picture(partial / "images", rendered, state);
     ok = ok && write_pairs(partial / "colours" / "colours.cfg", skin.colours);
     ok = ok && copy_fonts(partial / "fonts", skin);
     if (!ok) {
@@ -492,7 +520,7 @@ bool make_skin(const fs::path& skins, const SKIN& skin)
     fs::rename(partial, skins / skin.name);
     // The start-up pictures go into the data folder that holds the skins.
     for (const PICTURE_ENTRY& picture : skin.pictures)
-        if (!make_data_picture(skins.parent_path(), skins / skin.name / "fonts", picture))
+        if (!make_data_picture(skins.parent_path(), skins / skin.name / "fonts", rendered, picture))
             return false;
     return true;
 }
@@ -549,8 +577,8 @@ bool write_header(const char* path, const std::vector<SKIN>& skins)
 
 int main(int count, char** args)
 {
-    if (count != 4) {
-        std::fprintf(stderr, "usage: gen_skin MANIFEST SKINS_FOLDER HEADER\n");
+    if (count != 5) {
+        std::fprintf(stderr, "usage: gen_skin MANIFEST SKINS_FOLDER HEADER RENDERED_FOLDER\n");
         return 2;
     }
     std::vector<SKIN> skins;
@@ -558,7 +586,7 @@ int main(int count, char** args)
         return 1;
     fs::create_directories(args[2]);
     for (const SKIN& skin : skins)
-        if (!make_skin(args[2], skin))
+        if (!make_skin(args[2], args[4], skin))
             return 1;
     return write_header(args[3], skins) ? 0 : 1;
 }

@@ -1,12 +1,15 @@
-// The skin the build makes: every name of skin_names.h resolves in it, and
-// the start-up load copies it into the user's folder, builds its cache file
-// there and records it in app.cfg.
+// The skin the build makes: every name of skin_names.h resolves in it, its
+// pictures are drawn art (not blends standing in for art), and the start-up
+// load copies it into the user's folder, builds its cache file there and
+// records it in app.cfg.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "platform/config_file.h"
@@ -16,8 +19,10 @@
 #include "ui/app/app_settings.h"
 #include "ui/skin_names.h"
 #include "ui/wm/image_cache.h"
+#include "ui/wm/frames.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/skin_test_support.h"
+#include "ui/wm/style_set.h"
 
 namespace fs = std::filesystem;
 
@@ -99,6 +104,116 @@ TEST_F(SkinNames, EveryNameOfTheHeaderResolvesInTheGeneratedSkin)
     EXPECT_EQ(get_skin_constant(CONSTANT_UPPER_AREA_HEIGHT, &wm_skin, nullptr), 154);
     EXPECT_EQ(get_skin_constant(CONSTANT_LOWER_AREA_HEIGHT, &wm_skin, nullptr), 34);
     EXPECT_STREQ(get_style_set(nullptr, STYLE_DEFAULT, &wm_skin, nullptr)->name, "DEFAULT");
+}
+
+// A plain vertical blend: opaque, every row one colour (at most two where
+// a row's pixels round differently).
+bool looks_like_a_blend(const IMAGE* picture)
+{
+    for (int y = 0; y < picture->height; ++y) {
+        std::set<uint32_t> colours;
+        for (int x = 0; x < picture->width; ++x) {
+            const uint32_t pixel = *picture->pixel_at(x, y);
+            if ((pixel >> 24) == 0)
+                return false;
+            colours.insert(pixel);
+        }
+        if (colours.size() > 2)
+            return false;
+    }
+    return true;
+}
+
+bool transparent(const IMAGE* picture, int x, int y) { return (*picture->pixel_at(x, y) >> 24) < 32; }
+bool solid(const IMAGE* picture, int x, int y) { return (*picture->pixel_at(x, y) >> 24) > 200; }
+
+TEST_F(SkinNames, ThePicturesAreDrawnArtAndTheIconButtonsHaveTheirFaces)
+{
+    ASSERT_TRUE(copy_installed_skins());
+    ASSERT_TRUE(load_skin(SKIN_DUVA_DEFAULT, 0, true, nullptr, 0));
+    // Backgrounds are the only blends the skin keeps.
+    const std::set<std::string> backgrounds = {
+        IMAGE_BACKGROUND_IMAGE,        IMAGE_TOP_BACKGROUND,          IMAGE_TOP_BACKGROUND_LEFT,
+        IMAGE_LOGO_OVERLAY,            IMAGE_RATING_BAR_BG,           IMAGE_RATING_BAR_DIGIT_BG_SMALL,
+        IMAGE_RATING_BAR_DIGIT_BG_BIG, IMAGE_PLAYER_TRADING_CARD,     IMAGE_BG_STARTSCREEN_BACKGROUND,
+        IMAGE_BG_STARTSCREEN_SHADOW,
+    };
+    int drawn = 0;
+    for (const char* name : SKIN_IMAGES) {
+        const IMAGE* picture = get_skin_image(name, nullptr);
+        ASSERT_TRUE(picture != nullptr && picture->has_pixels()) << name;
+        if (backgrounds.count(name) != 0)
+            continue;
+        EXPECT_FALSE(looks_like_a_blend(picture)) << name << " is a blend, not a drawing";
+        ++drawn;
+    }
+    EXPECT_GT(drawn, 100);
+
+    // The sub-menu mark is an arrow pointing right: solid at its base and
+    // along its middle, clear in the corners its slopes leave, and narrower
+    // column by column towards the tip.
+    const IMAGE* arrow = get_skin_image(IMAGE_MENU_ARROW_RIGHT, nullptr);
+    ASSERT_TRUE(arrow != nullptr && arrow->width >= 4 && arrow->height >= 5);
+    const int last_x = arrow->width - 1, last_y = arrow->height - 1, middle = arrow->height / 2;
+    EXPECT_TRUE(solid(arrow, 0, middle));
+    EXPECT_TRUE(solid(arrow, arrow->width / 2, middle));
+    EXPECT_TRUE(transparent(arrow, last_x, 0));
+    EXPECT_TRUE(transparent(arrow, last_x, last_y));
+    int previous = arrow->height + 1;
+    for (int x = 0; x < arrow->width; ++x) {
+        int opaque = 0;
+        for (int y = 0; y < arrow->height; ++y)
+            opaque += solid(arrow, x, y) ? 1 : 0;
+        EXPECT_LE(opaque, previous) << "column " << x;
+        previous = opaque;
+    }
+    EXPECT_LT(previous, arrow->height / 2);
+
+    // Every icon-bar button (and the bookmarks menu among them) finds a
+    // picture for up and for down, and they differ, so a press shows.
+    for (const char* name : {STYLE_BOOKMARK_BAR_BUTTON_CONTINUE, STYLE_BOOKMARK_BAR_BUTTON_GLOBAL,
+                             STYLE_BOOKMARK_BAR_BUTTON_BOOKMARK, STYLE_BOOKMARK_BAR_BUTTON_COMMISH,
+                             STYLE_BOOKMARK_BAR_BUTTON_HOME, STYLE_BOOKMARK_BAR_BUTTON_MAIL,
+                             STYLE_BOOKMARK_BAR_BUTTON_SEARCH,
+                             STYLE_BOOKMARK_BAR_BUTTON_SETUP, STYLE_BOOKMARK_BAR_BUTTON_LEAGUE_TEAM_HOME,
+                             STYLE_BOOKMARK_BAR_BUTTON_LINEUPS, STYLE_BOOKMARK_BAR_BUTTON_NEWS,
+                             STYLE_BOOKMARK_BAR_BUTTON_STATS, STYLE_BOOKMARK_BAR_BUTTON_SCHEDULE,
+                             STYLE_BOOKMARK_BAR_BUTTON_TRANSACTIONS, STYLE_BOOKMARK_BAR_BUTTON_PITCHING,
+                             STYLE_BOOKMARK_BAR_BUTTON_FRONT_OFFICE}) {
+        const WM_STYLE_SET* style = get_style_set(nullptr, name, &wm_skin, nullptr);
+        ASSERT_NE(style, nullptr) << name;
+        ASSERT_TRUE(style->state_images_built) << name;
+        const WM_FRAMED_IMAGE* up = style->state_images[1];
+        const WM_FRAMED_IMAGE* down = style->state_images[2];
+        ASSERT_TRUE(up && up->pieces[WM_FRAMED_MID_MID] && up->pieces[WM_FRAMED_MID_MID]->has_pixels()) << name;
+        ASSERT_TRUE(down && down->pieces[WM_FRAMED_MID_MID] && down->pieces[WM_FRAMED_MID_MID]->has_pixels())
+            << name;
+        const IMAGE* up_picture = up->pieces[WM_FRAMED_MID_MID];
+        const IMAGE* down_picture = down->pieces[WM_FRAMED_MID_MID];
+        ASSERT_EQ(up_picture->width, down_picture->width) << name;
+        ASSERT_EQ(up_picture->height, down_picture->height) << name;
+        bool differ = false;
+        for (int y = 0; y < up_picture->height && !differ; ++y)
+            differ = std::memcmp(up_picture->pixel_at(0, y), down_picture->pixel_at(0, y),
+                                 size_t(up_picture->width) * sizeof(uint32_t)) != 0;
+        EXPECT_TRUE(differ) << name;
+    }
+
+    // Every scroll bar has its track and its slider at rest and dragged, in
+    // pieces whose middle stretches, so neither end is drawn out of shape.
+    int bars = 0;
+    for (const char* name : SKIN_STYLE_SETS) {
+        const std::string style_name = name;
+        if (style_name.size() < 10 || style_name.compare(style_name.size() - 10, 10, "_SCROLLBAR") != 0)
+            continue;
+        const WM_STYLE_SET* style = get_style_set(nullptr, name, &wm_skin, nullptr);
+        ASSERT_TRUE(style != nullptr && style->state_images_built) << name;
+        for (int slot : {18, 21, 22})  // _bar, _slider_up, _slider_down
+            EXPECT_TRUE(style->state_images[slot] && style->state_images[slot]->has_three_down())
+                << name << " slot " << slot;
+        ++bars;
+    }
+    EXPECT_GT(bars, 5);
 }
 
 TEST(AppSettings, ACopyOfTheInstalledSkinsIsMadeWholeOnlyWhenTheUserHasNone)

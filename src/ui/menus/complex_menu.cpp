@@ -649,7 +649,9 @@ void COMPLEX_MENU_POPUP::set_entry_icon(WM_BUTTON* entry, const char* image_name
     if (const IMAGE* icon = menu_skin_image(image_name))
         entry->icon.copy_image(icon);
     entry->button_flags |= WM_BUTTON_ICON_LEFT | WM_BUTTON_LEFT_JUSTIFY;
-    entry->x_spacing = gap;
+    // The gap is the room at the entry's left the icon sits in: the caption
+    // starts after it, so the two never overlap.
+    entry->set_left_gap(gap);
 }
 
 WM_SCRIPT* COMPLEX_MENU_POPUP::add_headline(int32_t row, const char* text, const char* image_name)

@@ -158,7 +158,8 @@ public:
     WM_BUTTON* add_entry(int32_t column, int32_t row, const char* label, int32_t code, int32_t extra);
     WM_BUTTON* add_global_entry(int32_t column, int32_t row, const char* label, int32_t code, int32_t extra);
     WM_BUTTON* add_popup_entry(int32_t column, int32_t row, const char* label, int32_t code);
-    // Gives an entry its section icon at the left, with the gap after it.
+    // Gives an entry its section icon, centred in a left gap of that many
+    // pixels before the caption.
     static void set_entry_icon(WM_BUTTON* entry, const char* image_name, int16_t gap);
     WM_SCRIPT* add_headline(int32_t row, const char* text, const char* image_name);
     // The row becomes h pixels high and empty; later rows get the default.
