@@ -54,7 +54,7 @@ void DATABASE_INFO_PAGE::create_page()
     int32_t y = MARGIN;
     for (const std::string& line : lines) {
         make_widget<WM_SCRIPT>(frame, WM_LABEL_SPEC{.rect = {MARGIN, y, width, LINE_HEIGHT},
-                                                    .style = "PANEL_PROFILE_LABEL",
+                                                    .style = "DIALOG_LABEL_LEFT_ALIGNED",
                                                     .text = line.c_str()});
         y += LINE_HEIGHT;
     }
