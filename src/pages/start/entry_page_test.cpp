@@ -24,6 +24,7 @@
 #include "ui/app/deferred_startup.h"
 #include "ui/app/starting_pages.h"
 #include "ui/framework/app_hooks.h"
+#include "ui/framework/app_requests.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_factory.h"
@@ -44,11 +45,16 @@ protected:
         database->is_open = 1;
         page = new ENTRY_PAGE();
         ASSERT_TRUE(page->is_registered());
+        // The run's first two frames (the write check, the getting-started
+        // dialog) are over.
+        app_requests.check_write_permissions = false;
+        app_requests.show_start_dialog = false;
         set_request_load_game("");
         continue_current_game = false;
     }
     void TearDown() override
     {
+        app_requests = APP_REQUESTS();
         set_request_load_game("");
         continue_current_game = false;
         reset_page_link_slots();
