@@ -56,20 +56,6 @@ bool league_is_included(const LEAGUE* league)
 
 // ---- The steps. Each works on current_database from step 2 on.
 
-bool save_and_close_loaded_game()
-{
-    DATABASE* loaded = current_database;
-    if (!loaded)
-        return true;
-    // A game that could not be written stays loaded: freeing it would lose
-    // what the file does not hold.
-    if (loaded->is_open && !loaded->save_database(true))
-        return false;
-    loaded->close_database();
-    current_database = nullptr;
-    delete loaded;
-    return true;
-}
 
 bool make_creation_database_current()
 {
@@ -336,6 +322,21 @@ bool has_names_of_kind(const DATABASE* database, bool first)
 }
 
 }  // namespace
+
+bool save_and_close_loaded_game()
+{
+    DATABASE* loaded = current_database;
+    if (!loaded)
+        return true;
+    // A game that could not be written stays loaded: freeing it would lose
+    // what the file does not hold.
+    if (loaded->is_open && !loaded->save_database(true))
+        return false;
+    loaded->close_database();
+    current_database = nullptr;
+    delete loaded;
+    return true;
+}
 
 void NEW_GAME_COUNTS::reset_to_defaults()
 {
