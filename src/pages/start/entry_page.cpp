@@ -63,10 +63,6 @@ void trace(const char* name, const std::string& text)
         add_to_log_file(name, text.c_str());
 }
 
-bool start_screen_shown()
-{
-    return WM_AREA_START < wm_area_count && wm_areas[WM_AREA_START] && wm_areas[WM_AREA_START]->shown;
-}
 
 void show_area(int32_t area, bool show)
 {
@@ -156,7 +152,11 @@ WM_PAGE_BASE* make_entry_page()
 
 }  // namespace
 
-ENTRY_PAGE::ENTRY_PAGE() : WM_PAGE_BASE(0, WM_AREA_START) { register_in_area(1, 0); }
+ENTRY_PAGE::ENTRY_PAGE() : WM_PAGE_BASE(0, WM_AREA_START)
+{
+    note_one_time_work();
+    register_in_area(1, 0);
+}
 
 ENTRY_PAGE::~ENTRY_PAGE()
 {

@@ -49,6 +49,9 @@ public:
     // The news dialog while it is open; its "Close" reaches handle as
     // CODE_NEWS_CLOSED.
     NEWS_DIALOG* open_news_dialog = nullptr;
+    // Fills the flags above from the switches, the server's news and
+    // app.cfg; the constructor calls it.
+    void note_one_time_work();
     // What the monitor's dialogs and boxes send to handle.
     enum : int32_t {
         CODE_PREFERENCES_OK = 8,

@@ -5,6 +5,7 @@
 #include "model/database/database_load.h"
 #include "model/database/frame_requests.h"
 #include "model/exchange/exchange_files.h"
+#include "model/narration/narration.h"
 #include "online/online_league_files.h"
 #include "pages/inplay_dialogs/preferences_dialog.h"
 #include "pages/inplay_dialogs/start_dialog.h"
@@ -12,12 +13,14 @@
 #include "platform/local_user.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
+#include "platform/startup_settings.h"
 #include "platform/sys/input.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/app_helpers.h"
 #include "ui/app/app_settings.h"
 #include "ui/app/app_startup.h"
 #include "ui/app/news_dialog.h"
+#include "ui/app/server_news.h"
 #include "ui/app/usage_tracker.h"
 #include "ui/framework/app_requests.h"
 #include "ui/framework/message_box.h"
@@ -98,19 +101,24 @@ bool saved_game_folder_exists(const char* name, bool log)
     return true;
 }
 
-// The game open before is saved (or, never loaded, closed) and freed.
-void close_current_game()
+// The game open before is saved (or, never loaded, closed) and freed. A
+// game that could not be saved stays current, so nothing of it is lost: the
+// caller opens nothing else then.
+bool close_current_game()
 {
     if (!current_database)
-        return;
+        return true;
     if (current_database->is_open) {
-        if (!current_database->save_database(true))
+        if (!current_database->save_database(true)) {
             add_to_log_file("entry", "request_load_game: the open game could not be saved");
+            return false;
+        }
     } else {
         current_database->close_database();
     }
     delete current_database;
     current_database = nullptr;
+    return true;
 }
 
 bool load_into_screens(DATABASE* database)
@@ -129,9 +137,8 @@ int32_t load_requested_game()
     set_request_load_game("");
     continue_current_game = false;
     trace("entry", std::string("request_load_game: trying to open ") + name.c_str());
-    if (!saved_game_folder_exists(name.c_str(), true))
+    if (!saved_game_folder_exists(name.c_str(), true) || !close_current_game())
         return WM_RESULT_NONE;
-    close_current_game();
     current_database = new (std::nothrow) DATABASE(name.c_str());
     if (current_database && load_into_screens(current_database)) {
         ENTRY_PAGE::open_game_screens_for_request();
@@ -226,10 +233,39 @@ void ask_for_usage_data(WM_PAGE_BASE* page)
 
 }  // namespace
 
+void ENTRY_PAGE::note_one_time_work()
+{
+    debug_notice.set("");
+    if (gs_trace_mode)
+        debug_notice.append("Trace mode is enabled\n");
+    if (!gs_startup_settings.cache_templates)
+        debug_notice.append("Templates cache is disabled\n");
+    if (gs_startup_settings.debug_templates)
+        debug_notice.append("Templates debug feature activated\n");
+    if (gs_startup_settings.txt_file_cache_size < 1)
+        debug_notice.append("Text file cache is disabled\n");
+    if (gs_test_mode >= 1 && gs_test_mode <= 255)
+        debug_notice.append(("Test mode is " + std::to_string(gs_test_mode) + "\n").c_str());
+    if (narration_settings.dump_commentary)
+        debug_notice.append("Commentary will be dumped to file\n");
+    if (gs_facegen_debug)
+        debug_notice.append("FaceGen debug is activated\n");
+    show_debug_notice = !debug_notice.is_empty();
+    news_pending = gs_server_news.id > 0 && !gs_server_news.title.is_empty() && !gs_server_news.message.is_empty();
+    // The client keeps no automatic login yet, so there is none to make.
+    auto_login_pending = false;
+    int32_t asked = 0;
+    ask_usage_tracking = !get_app_setting_int("asked_for_usage_tracking_confirmation", &asked) || asked != 1;
+}
+
 int32_t ENTRY_PAGE::monitor()
 {
     if (!start_screen_current())
         return WM_RESULT_NONE;
+    // The end of the session asks nothing and waits for nothing, not even
+    // for the start screen's first checks.
+    if (frame_requests.quit && frame_requests.force_quit)
+        return act_on_quit_request();
 
     if (app_requests.check_write_permissions) {
         trace("entry_page", "request_write_permissions quit called!");
@@ -269,9 +305,6 @@ int32_t ENTRY_PAGE::monitor()
         return WM_RESULT_NONE;
     }
     if (frame_requests.quit) {
-        // The end of the session asks nothing.
-        if (frame_requests.force_quit)
-            return act_on_quit_request();
         frame_requests.quit = 0;
         ask_quit(this);
         return WM_RESULT_NONE;

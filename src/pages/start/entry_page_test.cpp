@@ -14,6 +14,7 @@
 #include "ui/app/app_page_links.h"
 #include "ui/app/app_startup.h"
 #include "ui/app/starting_pages.h"
+#include "ui/framework/app_requests.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
@@ -35,11 +36,16 @@ protected:
         ASSERT_TRUE(page->is_registered());
         set_request_load_game("");
         continue_current_game = false;
+        // The run's first checks and questions are done.
+        app_requests = APP_REQUESTS();
+        app_requests.check_write_permissions = app_requests.show_start_dialog = false;
+        page->ask_usage_tracking = false;
     }
     void TearDown() override
     {
         set_request_load_game("");
         continue_current_game = false;
+        app_requests = APP_REQUESTS();
         reset_page_link_slots();
         CONTENT_PAGE_BENCH::TearDown();
     }
