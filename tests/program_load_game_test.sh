@@ -83,9 +83,10 @@ grep -q "request_load_game: could not load database" "$trace" || fail "a damaged
 grep -q "shutdown: shutdown() completed" "$trace" || fail "the program did not end normally after a damaged league"
 
 # The frame budget counts the frames of the error box too: the run ends by
-# itself, the box answered as a closed one.
+# itself, the box answered as a closed one. Trace mode first shows its
+# notice for five seconds, which the budget outlasts.
 rm -f "$trace"
-timeout 60 "$program" --test-frames 40 tracemode load_game=Fixture.lg >"$home/budget.out" 2>&1 ||
+timeout 60 "$program" --test-frames 400 tracemode load_game=Fixture.lg >"$home/budget.out" 2>&1 ||
   fail "a test run with a box up did not end by itself: exit code $?: $(cat "$home/budget.out")"
 grep -q "request_load_game: could not load database" "$trace" || fail "the budget run did not try the league"
 grep -q "^screen areas:" "$home/budget.out" || fail "the budget run did not end as a test run"
