@@ -263,6 +263,11 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t)
         return WM_RESULT_NONE;
     case PAGE_CODE_QUIT_CONFIRMED:
         return quit_confirmed();
+    case CODE_NEWS_CLOSED:
+        return news_closed();
+    case CODE_USAGE_TRACKING_YES:
+    case CODE_USAGE_TRACKING_NO:
+        return usage_answered(code == CODE_USAGE_TRACKING_YES);
     case PAGE_CODE_DISMISS_QUIT_JOB:
     case PAGE_CODE_DISMISS:
     case ENTRY_CODE_BOX_DONE:

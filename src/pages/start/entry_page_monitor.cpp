@@ -258,6 +258,24 @@ void ENTRY_PAGE::note_one_time_work()
     ask_usage_tracking = !get_app_setting_int("asked_for_usage_tracking_confirmation", &asked) || asked != 1;
 }
 
+int32_t ENTRY_PAGE::news_closed()
+{
+    NEWS_DIALOG* dialog = open_news_dialog;
+    open_news_dialog = nullptr;
+    if (dialog && dialog->dismiss_checked() && !set_app_setting_int("last_news_id", dialog->news.id))
+        add_to_log_file("entry_page", "could not write last_news_id to app.cfg");
+    gs_server_news.clear();
+    return WM_RESULT_REMOVE_POPUP;
+}
+
+int32_t ENTRY_PAGE::usage_answered(bool agreed)
+{
+    usage_tracking_enabled = agreed;
+    if (!set_app_setting_int("confirmed_usage_tracker", agreed ? 1 : 0))
+        add_to_log_file("entry_page", "could not write confirmed_usage_tracker to app.cfg");
+    return WM_RESULT_REMOVE_POPUP;
+}
+
 int32_t ENTRY_PAGE::monitor()
 {
     if (!start_screen_current())

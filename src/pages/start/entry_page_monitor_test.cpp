@@ -33,10 +33,13 @@
 #include "ui/app/app_startup.h"
 #include "ui/app/news_dialog.h"
 #include "ui/app/server_news.h"
+#include "ui/app/usage_tracker.h"
 #include "ui/framework/app_requests.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_factory.h"
+#include "ui/wm/button.h"
+#include "ui/wm/check_box.h"
 #include "ui/wm/debug_tools_dialog.h"
 #include "ui/framework/text_box.h"
 
@@ -82,6 +85,8 @@ protected:
 
         page = new ENTRY_PAGE();
         ASSERT_TRUE(page->is_registered());
+        // The start area's page, so the answers of its boxes reach it.
+        wm_apply_area_switch(WM_AREA_START, wm_page_manager);
         // Each test sets the requests it is about.
         app_requests = APP_REQUESTS();
         app_requests.check_write_permissions = app_requests.show_start_dialog = false;
@@ -90,6 +95,7 @@ protected:
         continue_current_game = false;
         system_boxes.clear();
         show_start_screen();
+        ASSERT_EQ(get_area_page(-1), page);
     }
     void TearDown() override
     {
@@ -181,20 +187,23 @@ protected:
 
     // A popup as its kind and, for a message box, its title, text and
     // buttons with what each sends.
+    static std::string buttons_of(DIALOG_BASE* dialog)
+    {
+        std::string text;
+        for (const DIALOG_BUTTON_SLOT& slot : dialog->buttons)
+            if (slot.button)
+                text += std::string(slot.button->get_text()) + "=" + std::to_string(slot.user_value) + " ";
+        return text;
+    }
     static std::string describe(WM_SCREEN_OBJECT* popup)
     {
-        if (auto* box = dynamic_cast<MESSAGE_BOX*>(popup)) {
-            std::string text = std::string("box ") + box->get_title() + "|" +
-                               (box->text_box ? box->text_box->get_text() : "") + "|";
-            for (const DIALOG_BUTTON_SLOT& slot : box->buttons)
-                if (slot.button)
-                    text += std::string(slot.button->get_text()) + "=" + std::to_string(slot.user_value) + " ";
-            return text;
-        }
+        if (auto* box = dynamic_cast<MESSAGE_BOX*>(popup))
+            return std::string("box ") + box->get_title() + "|" + (box->text_box ? box->text_box->get_text() : "") +
+                   "|" + buttons_of(box);
         if (auto* dialog = dynamic_cast<START_DIALOG*>(popup))
-            return std::string("START_DIALOG ") + dialog->get_title();
+            return std::string("START_DIALOG ") + dialog->get_title() + "|" + buttons_of(dialog);
         if (auto* dialog = dynamic_cast<PREFERENCES_DIALOG*>(popup))
-            return std::string("PREFERENCES_DIALOG ") + dialog->get_title();
+            return std::string("PREFERENCES_DIALOG ") + dialog->get_title() + "|" + buttons_of(dialog);
         if (dynamic_cast<NEWS_DIALOG*>(popup))
             return "NEWS_DIALOG";
         if (dynamic_cast<WM_DEBUG_TOOLS_DIALOG*>(popup))
@@ -272,8 +281,8 @@ TEST_F(EntryPageMonitor, EachRequestTakesOneFrameInItsOrder)
 
     const std::vector<std::string> expected = {
         "0",
-        "0 / START_DIALOG GETTING STARTED",
-        "0 / PREFERENCES_DIALOG PREFERENCES",
+        "0 / START_DIALOG GETTING STARTED|Continue=20 ",
+        "0 / PREFERENCES_DIALOG PREFERENCES|OK=8 Cancel=9 ",
         "0 / system About|Duvanelle Baseball 14",
         "0 / box Quit Program|Are you sure you want to quit the program?|Help=20000005 Yes=-106 No=-105 ",
         "0 / system Your game will be slow!|Trace mode is enabled",
@@ -309,6 +318,55 @@ TEST_F(EntryPageMonitor, EachRequestTakesOneFrameInItsOrder)
     EXPECT_EQ(last_key, -1);
 }
 
+// The usage question's answer and a dismissed news item are kept in app.cfg.
+TEST_F(EntryPageMonitor, TheAnswersToTheQuestionAndTheNewsAreKept)
+{
+    auto newest = [] { return dynamic_cast<DIALOG_BASE*>(wm_state.popups.at(wm_state.popups.count() - 1)); };
+    // Presses the button as the toolkit does: its callback with its values.
+    auto press = [](DIALOG_BASE* dialog, int32_t value) {
+        WM_BUTTON* button = dialog ? dialog->find_button(value) : nullptr;
+        EXPECT_NE(button, nullptr) << value;
+        return button && button->event_callback ? button->event_callback(button, button->user_data,
+                                                                          button->callback_code)
+                                                : -99;
+    };
+    auto setting = [this](const char* key) {
+        FOLDER prefs;
+        prefs.set_path_if_exists((root / "prefs").c_str());
+        CONFIG_FILE settings(&prefs, "app.cfg", false);
+        int32_t value = -1;
+        settings.get_int(key, &value);
+        return value;
+    };
+    const bool saved_tracking = usage_tracking_enabled;
+    for (bool agreed : {true, false}) {
+        page->ask_usage_tracking = true;
+        ASSERT_EQ(page->monitor(), 0);
+        EXPECT_EQ(press(newest(), agreed ? 81 : 82), WM_RESULT_REMOVE_POPUP) << agreed;
+        EXPECT_EQ(usage_tracking_enabled, agreed);
+        EXPECT_EQ(setting("confirmed_usage_tracker"), agreed ? 1 : 0);
+        wm_close_dialogs();
+    }
+    usage_tracking_enabled = saved_tracking;
+
+    for (bool dismissed : {false, true}) {
+        gs_server_news.id = dismissed ? 12 : 11;
+        gs_server_news.title.set("New stadiums");
+        gs_server_news.message.set("Two parks were added.");
+        page->news_pending = true;
+        ASSERT_EQ(page->monitor(), 0);
+        auto* dialog = dynamic_cast<NEWS_DIALOG*>(newest());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->dismiss_box, nullptr);
+        dialog->dismiss_box->set_checked(dismissed);
+        EXPECT_EQ(press(dialog, NEWS_DIALOG_CLOSE_CODE), WM_RESULT_REMOVE_POPUP);
+        EXPECT_EQ(setting("last_news_id"), dismissed ? 12 : -1) << dismissed;
+        EXPECT_EQ(gs_server_news.id, 0);
+        EXPECT_EQ(page->open_news_dialog, nullptr);
+        wm_close_dialogs();
+    }
+}
+
 // The getting-started dialog is offered once a run, and only to a user
 // whose setting asks for it.
 TEST_F(EntryPageMonitor, TheStartDialogFollowsTheUsersSetting)
@@ -316,7 +374,7 @@ TEST_F(EntryPageMonitor, TheStartDialogFollowsTheUsersSetting)
     for (uint8_t setting : {0, 1}) {
         app_requests.show_start_dialog = true;
         local_user.show_start_dialog = setting;
-        EXPECT_EQ(frame(), setting ? "0 / START_DIALOG GETTING STARTED" : "0") << int(setting);
+        EXPECT_EQ(frame(), setting ? "0 / START_DIALOG GETTING STARTED|Continue=20 " : "0") << int(setting);
         EXPECT_FALSE(app_requests.show_start_dialog);
         EXPECT_EQ(frame(), "0");
         wm_close_dialogs();
