@@ -71,6 +71,27 @@ for _ in $(seq 600); do
 done
 [ $settled -ge 8 ] || fail "the screen never settled"
 
+# A first run greets the user: the usage question ("No, thanks") over the
+# getting-started dialog ("Continue").
+for click in 672,457 779,681; do
+  get "/index.html?k=$token?$click" >/dev/null || fail "the click at $click was not answered"
+  sleep 0.5
+done
+last="$(picture)" || fail "the picture was not answered after the greeting"
+settled=0
+for _ in $(seq 600); do
+  sleep 0.25
+  now="$(picture)" || fail "the picture was not answered after the greeting"
+  if [ "$now" = "$last" ]; then
+    settled=$((settled + 1))
+    [ $settled -ge 8 ] && break
+  else
+    settled=0
+  fi
+  last="$now"
+done
+[ $settled -ge 8 ] || fail "the screen never settled after the greeting"
+
 # The click is answered before any frame plays it.
 page="$(get "/index.html?k=$token?972,12" 1)" || fail "the click on Exit was not answered within a second"
 printf '%s' "$page" | grep -q "^HTTP/1.[01] 200" || fail "the click on Exit was answered with: $page"
@@ -87,7 +108,7 @@ get "/screen.jpg?k=$token" >"$home/screen" || fail "no picture while the box is 
 head -c 12 "$home/screen" | grep -q "^HTTP/1.[01] 200" || fail "the picture was refused while the box is up"
 get "/index.html?k=$token" >/dev/null || fail "a plain page was not answered while the box is up"
 
-get "/index.html?k=$token?589,440" >/dev/null || fail "the click on Yes was not answered"
+get "/index.html?k=$token?637,450" >/dev/null || fail "the click on Yes was not answered"
 for _ in $(seq 300); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
