@@ -87,7 +87,7 @@ grep -q "shutdown: shutdown() completed" "$trace" || fail "the program did not e
 # the start screen's notice that the game will be slow, shown before any
 # requested game is opened.
 rm -f "$trace"
-timeout 60 "$program" --test-frames 40 tracemode load_game=Fixture.lg >"$home/budget.out" 2>&1 ||
+timeout 60 "$program" --test-frames 400 tracemode load_game=Fixture.lg >"$home/budget.out" 2>&1 ||
   fail "a test run with a box up did not end by itself: exit code $?: $(cat "$home/budget.out")"
 grep -q "^screen areas:" "$home/budget.out" || fail "the budget run did not end as a test run"
 

@@ -1,9 +1,9 @@
 #include "pages/pages.h"
 
 #include "pages/admin/database_info_page.h"
-#include "pages/dialogs/load_game_dialog.h"
 #include "pages/game/game_page.h"
 #include "pages/game/game_questions.h"
+#include "pages/inplay_dialogs/load_game_dialog.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/start/entry_page.h"
 

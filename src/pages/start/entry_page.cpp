@@ -1,6 +1,6 @@
 #include "pages/start/entry_page.h"
 
-#include "pages/dialogs/load_game_dialog.h"
+#include "pages/inplay_dialogs/load_game_dialog.h"
 #include "pages/start/online_league_requests.h"
 
 #include <algorithm>
@@ -175,23 +175,8 @@ WM_PAGE_BASE* make_entry_page()
 
 ENTRY_PAGE::ENTRY_PAGE() : WM_PAGE_BASE(0, WM_AREA_START)
 {
+    note_one_time_work();
     register_in_area(1, 0);
-    const std::string notice = debug_notice_text(DEBUG_SWITCHES{
-        .trace = gs_trace_mode,
-        .cache_templates = gs_startup_settings.cache_templates,
-        .debug_templates = gs_startup_settings.debug_templates,
-        .text_file_cache_size = gs_startup_settings.txt_file_cache_size,
-        .test_mode = gs_test_mode,
-        .dump_commentary = narration_settings.dump_commentary,
-        .facegen_debug = gs_facegen_debug,
-    });
-    debug_notice.set(notice.c_str());
-    show_debug_notice = !notice.empty();
-    news_pending = gs_server_news.id > 0 && gs_server_news.title.length() > 0 && gs_server_news.message.length() > 0;
-    ONLINE_LEAGUE_INTERFACE* client = online_league_interface;
-    auto_login_pending = gs_skarvet_enabled && client && client->auto_login() && !client->is_logged_in();
-    int32_t asked = 0;
-    ask_usage_tracking = !get_app_setting_int("asked_for_usage_tracking_confirmation", &asked) || asked != 1;
 }
 
 std::string ENTRY_PAGE::debug_notice_text(const DEBUG_SWITCHES& switches)
@@ -324,6 +309,11 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t)
         return WM_RESULT_NONE;
     case PAGE_CODE_QUIT_CONFIRMED:
         return quit_confirmed();
+    case CODE_NEWS_CLOSED:
+        return news_closed();
+    case CODE_USAGE_TRACKING_YES:
+    case CODE_USAGE_TRACKING_NO:
+        return usage_answered(code == CODE_USAGE_TRACKING_YES);
     case PAGE_CODE_DISMISS_QUIT_JOB:
     case PAGE_CODE_DISMISS:
     case ENTRY_CODE_BOX_DONE:

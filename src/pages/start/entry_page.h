@@ -63,6 +63,13 @@ public:
     // The news dialog while it is open; its "Close" reaches handle as
     // CODE_NEWS_CLOSED.
     NEWS_DIALOG* open_news_dialog = nullptr;
+    // Fills the flags above from the switches, the server's news and
+    // app.cfg; the constructor calls it.
+    void note_one_time_work();
+    // The answers to the news dialog (CODE_NEWS_CLOSED: a dismissed item is
+    // not shown again) and to the usage question, kept in app.cfg.
+    int32_t news_closed();
+    int32_t usage_answered(bool agreed);
     // What the monitor's dialogs and boxes send to handle.
     enum : int32_t {
         CODE_PREFERENCES_OK = 8,

@@ -5,20 +5,23 @@
 #include "model/database/database_load.h"
 #include "model/database/frame_requests.h"
 #include "model/exchange/exchange_files.h"
+#include "model/narration/narration.h"
 #include "online/online_league_files.h"
-#include "pages/dialogs/preferences_dialog.h"
-#include "pages/dialogs/start_dialog.h"
+#include "pages/inplay_dialogs/preferences_dialog.h"
+#include "pages/inplay_dialogs/start_dialog.h"
 #include "pages/start/entry_game_loading.h"
 #include "pages/start/entry_page.h"
 #include "platform/local_user.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
+#include "platform/startup_settings.h"
 #include "platform/sys/input.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/app_helpers.h"
 #include "ui/app/app_settings.h"
 #include "ui/app/app_startup.h"
 #include "ui/app/news_dialog.h"
+#include "ui/app/server_news.h"
 #include "ui/app/usage_tracker.h"
 #include "ui/framework/app_requests.h"
 #include "ui/framework/message_box.h"
@@ -81,19 +84,24 @@ void show_popup(WM_PAGE_BASE* page, DIALOG_BASE* dialog, const char* kind)
     dialog->show(true);
 }
 
-// The game open before is saved (or, never loaded, closed) and freed.
-void close_current_game()
+// The game open before is saved (or, never loaded, closed) and freed. A
+// game that could not be saved stays current, so nothing of it is lost: the
+// caller opens nothing else then.
+bool close_current_game()
 {
     if (!current_database)
-        return;
+        return true;
     if (current_database->is_open) {
-        if (!current_database->save_database(true))
+        if (!current_database->save_database(true)) {
             add_to_log_file("entry", "request_load_game: the open game could not be saved");
+            return false;
+        }
     } else {
         current_database->close_database();
     }
     delete current_database;
     current_database = nullptr;
+    return true;
 }
 
 bool load_into_screens(DATABASE* database)
@@ -112,9 +120,8 @@ int32_t load_requested_game()
     set_request_load_game("");
     continue_current_game = false;
     trace("entry", std::string("request_load_game: trying to open ") + name.c_str());
-    if (!saved_game_folder_exists(name.c_str(), true))
+    if (!saved_game_folder_exists(name.c_str(), true) || !close_current_game())
         return WM_RESULT_NONE;
-    close_current_game();
     current_database = new (std::nothrow) DATABASE(name.c_str());
     if (current_database && load_into_screens(current_database)) {
         ENTRY_PAGE::open_game_screens_for_request();
@@ -209,10 +216,52 @@ void ask_for_usage_data(WM_PAGE_BASE* page)
 
 }  // namespace
 
+void ENTRY_PAGE::note_one_time_work()
+{
+    const std::string notice = debug_notice_text(DEBUG_SWITCHES{
+        .trace = gs_trace_mode,
+        .cache_templates = gs_startup_settings.cache_templates,
+        .debug_templates = gs_startup_settings.debug_templates,
+        .text_file_cache_size = gs_startup_settings.txt_file_cache_size,
+        .test_mode = gs_test_mode,
+        .dump_commentary = narration_settings.dump_commentary,
+        .facegen_debug = gs_facegen_debug,
+    });
+    debug_notice.set(notice.c_str());
+    show_debug_notice = !notice.empty();
+    news_pending = gs_server_news.id > 0 && !gs_server_news.title.is_empty() && !gs_server_news.message.is_empty();
+    ONLINE_LEAGUE_INTERFACE* client = online_league_interface;
+    auto_login_pending = gs_skarvet_enabled && client && client->auto_login() && !client->is_logged_in();
+    int32_t asked = 0;
+    ask_usage_tracking = !get_app_setting_int("asked_for_usage_tracking_confirmation", &asked) || asked != 1;
+}
+
+int32_t ENTRY_PAGE::news_closed()
+{
+    NEWS_DIALOG* dialog = open_news_dialog;
+    open_news_dialog = nullptr;
+    if (dialog && dialog->dismiss_checked() && !set_app_setting_int("last_news_id", dialog->news.id))
+        add_to_log_file("entry_page", "could not write last_news_id to app.cfg");
+    gs_server_news.clear();
+    return WM_RESULT_REMOVE_POPUP;
+}
+
+int32_t ENTRY_PAGE::usage_answered(bool agreed)
+{
+    usage_tracking_enabled = agreed;
+    if (!set_app_setting_int("confirmed_usage_tracker", agreed ? 1 : 0))
+        add_to_log_file("entry_page", "could not write confirmed_usage_tracker to app.cfg");
+    return WM_RESULT_REMOVE_POPUP;
+}
+
 int32_t ENTRY_PAGE::monitor()
 {
     if (!start_screen_current())
         return WM_RESULT_NONE;
+    // The end of the session asks nothing and waits for nothing, not even
+    // for the start screen's first checks.
+    if (frame_requests.quit && frame_requests.force_quit)
+        return act_on_quit_request();
 
     if (app_requests.check_write_permissions) {
         trace("entry_page", "request_write_permissions quit called!");
@@ -252,9 +301,6 @@ int32_t ENTRY_PAGE::monitor()
         return WM_RESULT_NONE;
     }
     if (frame_requests.quit) {
-        // The end of the session asks nothing.
-        if (frame_requests.force_quit)
-            return act_on_quit_request();
         frame_requests.quit = 0;
         ask_quit(this);
         return WM_RESULT_NONE;

@@ -15,7 +15,7 @@
 #include "model/database/saved_games.h"
 #include "online/online_league_test_support.h"
 #include "pages/admin/database_info_page.h"
-#include "pages/dialogs/load_game_dialog.h"
+#include "pages/inplay_dialogs/load_game_dialog.h"
 #include "model/database/frame_requests.h"
 #include "ui/app/app_page_links.h"
 #include "ui/app/app_services.h"
@@ -51,12 +51,17 @@ protected:
         app_requests.show_start_dialog = false;
         set_request_load_game("");
         continue_current_game = false;
+        // The run's first checks and questions are done.
+        app_requests = APP_REQUESTS();
+        app_requests.check_write_permissions = app_requests.show_start_dialog = false;
+        page->ask_usage_tracking = false;
     }
     void TearDown() override
     {
         app_requests = APP_REQUESTS();
         set_request_load_game("");
         continue_current_game = false;
+        app_requests = APP_REQUESTS();
         reset_page_link_slots();
         CONTENT_PAGE_BENCH::TearDown();
     }

@@ -1,6 +1,6 @@
 // Least version: see the header.
 
-#include "pages/dialogs/load_game_dialog.h"
+#include "pages/inplay_dialogs/load_game_dialog.h"
 
 #include <new>
 

@@ -1,4 +1,4 @@
-#include "pages/dialogs/start_dialog.h"
+#include "pages/inplay_dialogs/start_dialog.h"
 
 #include "ui/ui_codes.h"
 #include "ui/wm/skin.h"

@@ -1,4 +1,4 @@
-#include "pages/dialogs/preferences_dialog.h"
+#include "pages/inplay_dialogs/preferences_dialog.h"
 
 #include "ui/framework/dialog_ports.h"
 #include "ui/framework/page_base.h"
