@@ -318,9 +318,6 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t)
     case PAGE_CODE_DISMISS:
     case ENTRY_CODE_BOX_DONE:
         return WM_RESULT_REMOVE_POPUP;
-    case CODE_USAGE_TRACKING_YES:
-    case CODE_USAGE_TRACKING_NO:
-        return answer_usage_question(code == CODE_USAGE_TRACKING_YES);
     default:
         add_to_log_file("ENTRY_PAGE", ("the start screen's command " + std::to_string(code) + " is not built").c_str());
         return WM_RESULT_NONE;
@@ -373,15 +370,6 @@ int32_t ENTRY_PAGE::start_new_game(bool wizard_now)
         fatal_error_exit("ENTRY_PAGE::handle - unable to create GAME_CREATE_NEW_GAME_PAGE");
     show_game_areas();
     return WM_RESULT_CROSSFADE;
-}
-
-// Codes 81 and 82: the usage question's answer, kept for the next runs.
-int32_t ENTRY_PAGE::answer_usage_question(bool agreed)
-{
-    usage_tracking_enabled = agreed;
-    if (!set_app_setting_int("confirmed_usage_tracker", agreed ? 1 : 0))
-        add_to_log_file("entry_page", "could not write confirmed_usage_tracker to app.cfg");
-    return WM_RESULT_REMOVE_POPUP;
 }
 
 // Code -106: the quit box's Yes. The page links are kept for the next run.

@@ -88,7 +88,6 @@ private:
     int32_t load_chosen_game();
     int32_t start_new_game(bool wizard_now);
     int32_t quit_confirmed();
-    int32_t answer_usage_question(bool agreed);
 };
 
 // Gives the application the start page's constructor (the program calls it
