@@ -2,8 +2,6 @@
 
 #include "platform/debug_stream.h"
 
-ONLINE_LEAGUE_INTERFACE* online_league_interface = nullptr;
-
 bool ONLINE_LEAGUE_FILE_ENGINE::download_league_file(WORLD*, const FOLDER*, KELM_STRING* archive_name,
                                                      KELM_STRING* error_text, KELM_STRING* time_text)
 {
