@@ -73,6 +73,19 @@ std::string extension_of(const std::string& name)
     return dot == std::string::npos ? std::string() : name.substr(dot + 1);
 }
 
+// Puts a whole new file in place of the old one (or where there was none)
+// in one step.
+bool replace_with(const FOLDER* folder, const char* written, const char* name)
+{
+    const std::string from = folder->get_file_path(written);
+    const std::string to = folder->get_file_path(name);
+    if (std::rename(from.c_str(), to.c_str()) != 0) {
+        std::remove(from.c_str());
+        return false;
+    }
+    return folder->sync();
+}
+
 bool same_without_case(const std::string& a, const char* b)
 {
     return strcasecmp(a.c_str(), b) == 0;
@@ -249,7 +262,7 @@ bool write_online_league_files_status_file(LEAGUE_FILE_LIST* list, const FOLDER*
     if (stream && std::fclose(stream) != 0)
         written = false;
     if (written)
-        written = folder->rename_file(STATUS_TEMPORARY, folder, LEAGUE_FILES_STATUS_FILE);
+        written = replace_with(folder, STATUS_TEMPORARY, LEAGUE_FILES_STATUS_FILE);
     if (!written) {
         if (stream)
             folder->delete_file(STATUS_TEMPORARY);
@@ -325,7 +338,7 @@ bool write_league_file_version_info(const FOLDER* settings_folder, uint32_t time
                          write_long(file, version);
     if (!close_written_data_file(&file, written))
         return false;
-    return settings_folder->rename_file(VERSION_INFO_TEMPORARY, settings_folder, LEAGUE_FILE_VERSION_INFO_FILE);
+    return replace_with(settings_folder, VERSION_INFO_TEMPORARY, LEAGUE_FILE_VERSION_INFO_FILE);
 }
 
 int32_t get_last_complete_league_file_version(const char* saved_game_name)
