@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "online/fake_online_service_test_support.h"
+#include "platform/folder.h"
 #include "platform/sys/pump.h"
 
 namespace {
@@ -180,6 +185,57 @@ TEST(HttpProgressFile, MemoryAndHeadAnswers)
     EXPECT_EQ(connection.get_content_length(""), -1);
     service.script(0, "missing", 404);
     EXPECT_EQ(connection.get_content_length(service.url("/x.png").c_str()), -1) << "only a 200 gives a length";
+}
+
+class HttpProgressFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root = std::filesystem::temp_directory_path() / ("http_progress_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root);
+        ASSERT_TRUE(folder.set_path_if_exists(root.c_str()));
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+    void write(const char* name, const std::string& bytes) { std::ofstream(root / name, std::ios::binary) << bytes; }
+
+    std::filesystem::path root;
+    FOLDER folder;
+    FAKE_ONLINE_SERVICE service;
+};
+
+TEST_F(HttpProgressFiles, UploadSendsTheFileAsBase64AndAMissingFileIsNoError)
+{
+    HTTP_PROGRESS connection;
+    const std::string host = "http://127.0.0.1:" + std::to_string(service.port);
+    const HTTP_FORM_FIELD field{"v1", "7", false};
+    write("team_3.duva", std::string("ab\0c", 4));
+    ASSERT_TRUE(connection.load_page("upload", "/s.php", host.c_str(), &field, 1, &folder, "team_3.duva"));
+    ASSERT_TRUE(connection.load_page("upload", "/s.php", host.c_str(), &field, 1, &folder, "missing.duva"));
+    const auto seen = service.requests_seen();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].fields.at("bindata"), "YWIAYw==");
+    EXPECT_EQ(seen[1].fields.count("bindata"), 0u) << "sent without the file";
+    EXPECT_EQ(seen[1].fields.at("v1"), "7");
+
+    write("old.dat", "stale");
+    ASSERT_TRUE(connection.load_page("download", "/s.php", host.c_str(), &field, 1, &folder, "old.dat"));
+    EXPECT_FALSE(std::filesystem::exists(root / "old.dat")) << "download mode deletes the local file first";
+}
+
+TEST_F(HttpProgressFiles, ADownloadToAFileIsWholeOrNothing)
+{
+    HTTP_PROGRESS connection;
+    service.script(0, "archive bytes");
+    ASSERT_TRUE(connection.load_file("league.tar.gz", service.url("/f.tar.gz").c_str(), &folder));
+    std::ifstream in(root / "league.tar.gz", std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "archive bytes");
+
+    service.script(0, "not here", 404);
+    EXPECT_FALSE(connection.load_file("other.tar.gz", service.url("/g.tar.gz").c_str(), &folder));
+    EXPECT_FALSE(std::filesystem::exists(root / "other.tar.gz"));
+    EXPECT_FALSE(std::filesystem::exists(root / "other.tar.gz.part"));
+    EXPECT_EQ(service.connections.load(), 2) << "a download to a file is tried once";
 }
 
 }  // namespace
