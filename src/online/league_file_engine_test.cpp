@@ -153,6 +153,9 @@ TEST_F(LeagueFileEngine, StatusFileAndCheck)
     table.lines.clear();
     list.next_log_row = 2;
     CONFIG_FILE status(&folder, LEAGUE_FILES_STATUS_FILE, false);
+    char stored[CONFIG_VALUE_SIZE] = {};
+    ASSERT_TRUE(status.get_value("CRC32-players.dat", stored));
+    EXPECT_EQ(std::string(stored), std::to_string(crc)) << "read back as written";
     EXPECT_TRUE(check_league_files_crc32(&list, &status, &folder)) << list.last_error.c_str();
     EXPECT_EQ(table.lines.back(), "2:Successfully compared CRC32 checksum for league files: 13");
 
@@ -163,6 +166,20 @@ TEST_F(LeagueFileEngine, StatusFileAndCheck)
     fs::remove(version_path(2) / "teams.dat");
     EXPECT_FALSE(check_league_files_crc32(&list, &status, &folder));
     EXPECT_STREQ(list.last_error.c_str(), "Missing critical online league file 'teams.dat'");
+}
+
+TEST_F(LeagueFileEngine, AChecksumAboveTheSignedRangeIsWrittenUnsigned)
+{
+    make_version(1);
+    FOLDER folder;
+    ASSERT_TRUE(open_league_files_version_folder(1, &folder, &league));
+    find_league_data_file("world.dat")->crc32 = 0xFFFFFFF0u;
+    LEAGUE_FILE_LIST list;
+    ASSERT_TRUE(write_online_league_files_status_file(&list, &folder, false, 1));
+    CONFIG_FILE status(&folder, LEAGUE_FILES_STATUS_FILE, false);
+    char stored[CONFIG_VALUE_SIZE] = {};
+    ASSERT_TRUE(status.get_value("CRC32-world.dat", stored));
+    EXPECT_STREQ(stored, "4294967280");
 }
 
 TEST_F(LeagueFileEngine, CopyKeepsTheTargetWhenACriticalFileFails)

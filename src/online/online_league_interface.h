@@ -131,7 +131,7 @@ public:
     bool save_online_settings(const char* password, const char* user_name, bool keep_password,
                               bool log_in_on_startup);
 
-    // ---- Least version: the league's own record on the service (its search)
+    // Least version: the league's own record on the service (its search)
     // and the download of its league files come with their own parts; until
     // then both answer false with a reason and write nothing.
     bool find_world(int32_t online_world_id);

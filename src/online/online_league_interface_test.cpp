@@ -63,6 +63,16 @@ TEST_F(OnlineService, NoAddressSendsNothing)
     EXPECT_STREQ(client.error_text.c_str(), "Could not load data page from server");
 }
 
+TEST_F(OnlineService, NoAnswerAfterThreeTriesIsCode2003)
+{
+    FAKE_ONLINE_SERVICE silent(true);
+    client.service_url.set(silent.url().c_str());
+    EXPECT_FALSE(client.do_request(3, nullptr, 0));
+    EXPECT_EQ(client.error_code, ONLINE_ERROR_NO_PAGE);
+    EXPECT_STREQ(client.error_text.c_str(), "Could not load data page from server");
+    EXPECT_EQ(silent.connections.load(), 3);
+}
+
 TEST_F(OnlineService, TheAnswerMustBeginWithTheDeclaration)
 {
     const struct {
