@@ -8,9 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "online/fake_online_service_test_support.h"
 #include "platform/folder.h"
+#include "platform/folder_tree.h"
+#include "platform/sys/message_box.h"
 #include "platform/sys/pump.h"
 
 namespace {
@@ -185,6 +189,52 @@ TEST(HttpProgressFile, MemoryAndHeadAnswers)
     EXPECT_EQ(connection.get_content_length(""), -1);
     service.script(0, "missing", 404);
     EXPECT_EQ(connection.get_content_length(service.url("/x.png").c_str()), -1) << "only a 200 gives a length";
+}
+
+std::vector<std::string> dialog_texts;
+std::vector<int32_t> bar_positions;
+bool escape_pressed = false;
+int box_answer = MESSAGE_BOX_ANSWER_NO;
+int answer_box(const char*, const char*)
+{
+    return box_answer;
+}
+
+TEST(DownloadProgressDisplay, ShowsChangesOnlyAndAsksBeforeCancelling)
+{
+    PROGRESS_DIALOG_HOOKS hooks;
+    hooks.is_open = [] { return true; };
+    hooks.set_text = [](const char* text, int32_t) { dialog_texts.push_back(text); };
+    hooks.cancelled = [] { return std::exchange(escape_pressed, false); };
+    hooks.set_position = [](int32_t position) { bar_positions.push_back(position); };
+    const PROGRESS_DIALOG_HOOKS kept = registered_progress_dialog_hooks();
+    set_progress_dialog_hooks(hooks);
+    set_message_box_answer_provider(answer_box);
+
+    EXPECT_FALSE(report_download_progress(-1, -1));
+    dialog_texts.clear();
+    EXPECT_FALSE(report_download_progress(2048, 10));
+    ASSERT_FALSE(dialog_texts.empty());
+    EXPECT_NE(dialog_texts.back().find("% loaded"), std::string::npos) << dialog_texts.back();
+    EXPECT_EQ(dialog_texts.back().rfind("Downloading ", 0), 0u);
+    const size_t shown = dialog_texts.size();
+    EXPECT_FALSE(report_download_progress(2048, 10));
+    EXPECT_EQ(dialog_texts.size(), shown) << "the same values change nothing";
+
+    escape_pressed = true;
+    box_answer = MESSAGE_BOX_ANSWER_NO;
+    EXPECT_FALSE(report_download_progress(2048, 10)) << "declined: the download goes on";
+    EXPECT_EQ(dialog_texts.size(), shown + 1) << "the text is shown again";
+    escape_pressed = true;
+    box_answer = MESSAGE_BOX_ANSWER_YES;
+    EXPECT_TRUE(report_download_progress(2048, 11));
+
+    for (int32_t percent : {1, 3, 4, 6, 8, 9, 2})
+        report_ftp_download_percent(percent);
+    EXPECT_EQ(bar_positions, (std::vector<int32_t>{4, 8, 2})) << "moves of 4 or more, and a new start";
+
+    set_message_box_answer_provider(nullptr);
+    set_progress_dialog_hooks(kept);
 }
 
 class HttpProgressFiles : public ::testing::Test {
