@@ -18,7 +18,7 @@ expected="Saving local user data|Deleting browser history object|Deleting igh br
 Deleting gp browser history object|Deleting recap browser history object|Clearing templates|\
 Deleting TTS engine|Deleting text engine|Deleting temp player|Clearing cached browser data|\
 Deleting saved games list|Deleting text file cache|Deleting db object|Running fg_opengl_shutdown()|Deleting myfacegen object|\
-Clear hairs cache|Clear beards cache|Clear jerseys cache|Clear ballcaps cache|Delete hints list|\
+Clear hairs cache|Clear beards cache|Clear jerseys cache|Clear ballcaps cache|Delete hints list|Delete online league interface|\
 Delete help engine|Delete game sounds cache|Delete global_string_buffer|Calling clear_favorites_list()|\
 shutdown() completed|"
 [ "$steps" = "$expected" ] || fail "the shutdown steps were '$steps'"

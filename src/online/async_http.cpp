@@ -3,38 +3,18 @@
 #include <chrono>
 #include <cstring>
 
-#include <curl/curl.h>
+#include "online/http_transfer.h"
 
 namespace {
-
-struct TRANSFER {
-    std::string body;
-    const std::atomic<bool>* stop = nullptr;
-    bool too_large = false;
-};
-
-size_t take_body(char* data, size_t size, size_t count, void* user)
-{
-    auto* transfer = static_cast<TRANSFER*>(user);
-    const size_t length = size * count;
-    if (transfer->body.size() + length > size_t(ASYNC_HTTP_MAX_BODY)) {
-        transfer->too_large = true;
-        return 0;  // ends the transfer
-    }
-    transfer->body.append(data, length);
-    return length;
-}
-
-// libcurl asks this at least once a second, also while nothing arrives, so
-// an abort is seen soon.
-int check_stop(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
-{
-    return static_cast<TRANSFER*>(user)->stop->load() ? 1 : 0;
-}
 
 bool is_web_address(const char* url)
 {
     return std::strncmp(url, "http://", 7) == 0 || std::strncmp(url, "https://", 8) == 0;
+}
+
+bool stop_asked(void* user, int64_t, int64_t)
+{
+    return static_cast<const std::atomic<bool>*>(user)->load();
 }
 
 }  // namespace
@@ -56,9 +36,6 @@ bool ASYNC_HTTP::start_post(const char* url, const std::string& form_body)
     if (url == nullptr || !is_web_address(url) || running || worker.joinable())
         return false;
     empty();
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    if (!initialised)
-        return false;
     {
         std::lock_guard<std::mutex> guard(lock);
         ok = false;
@@ -78,48 +55,30 @@ bool ASYNC_HTTP::start_post(const char* url, const std::string& form_body)
 
 void ASYNC_HTTP::run(std::string url, std::string form_body)
 {
-    TRANSFER transfer;
-    transfer.stop = &stop;
-    char reason[CURL_ERROR_SIZE] = {};
+    std::string answer;
+    HTTP_TRANSFER transfer;
+    transfer.url = url.c_str();
+    transfer.method = HTTP_METHOD_POST;
+    transfer.form_body = &form_body;
+    transfer.connect_timeout_ms = connect_timeout_ms;
+    transfer.total_timeout_ms = timeout_ms;
+    transfer.max_bytes = ASYNC_HTTP_MAX_BODY;
+    transfer.body = &answer;
+    transfer.progress = stop_asked;
+    transfer.progress_user = &stop;
     bool done = false;
     std::string failure;
-    CURL* curl = curl_easy_init();
-    if (!curl) {
-        failure = "could not create the HTTP client";
-    } else {
-        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(curl, CURLOPT_POST, 1L);
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, form_body.c_str());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(form_body.size()));
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, take_body);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, check_stop);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(connect_timeout_ms));
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(timeout_ms));
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, reason);
-        const CURLcode result = curl_easy_perform(curl);
-        long status = 0;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-        if (result != CURLE_OK)
-            failure = transfer.too_large ? "the answer is too large" : reason[0] ? reason : curl_easy_strerror(result);
-        else if (status != 200)
-            failure = "the server answered with status " + std::to_string(status);
-        else
-            done = true;
-        curl_easy_cleanup(curl);
-    }
+    if (!run_http_transfer(&transfer))
+        failure = transfer.error;
+    else if (transfer.status != 200)
+        failure = "the server answered with status " + std::to_string(transfer.status);
+    else
+        done = true;
     {
         std::lock_guard<std::mutex> guard(lock);
         ok = done;
         if (done)
-            body = std::move(transfer.body);
+            body = std::move(answer);
         error = failure;
     }
     running = false;

@@ -1,8 +1,9 @@
 #include "online/online_league_files.h"
 
-#include "platform/debug_stream.h"
+#include <algorithm>
 
-ONLINE_LEAGUE_INTERFACE* online_league_interface = nullptr;
+#include "online/league_file_engine.h"
+#include "platform/debug_stream.h"
 
 bool ONLINE_LEAGUE_FILE_ENGINE::download_league_file(WORLD*, const FOLDER*, KELM_STRING* archive_name,
                                                      KELM_STRING* error_text, KELM_STRING* time_text)
@@ -17,7 +18,7 @@ bool ONLINE_LEAGUE_FILE_ENGINE::download_league_file(WORLD*, const FOLDER*, KELM
     return false;
 }
 
-int32_t get_local_league_file_version(const char*)
+int32_t get_local_league_file_version(const char* league_folder_name)
 {
-    return 0;
+    return std::max(0, get_last_complete_league_file_version(league_folder_name));
 }

@@ -50,6 +50,10 @@ struct STARTUP_SETTINGS {
     KELM_STRING online_db_bbref_url;
     KELM_STRING online_db_bbref_minors_url;
     KELM_STRING online_map_url;
+    // The online-league service's script ("https://host/path/script.php"),
+    // live and sandbox; the sandbox switch picks the second.
+    KELM_STRING online_service_url;
+    KELM_STRING online_service_sandbox_url;
     KELM_STRING bb_cards_template_set{"duva14"};
 };
 

@@ -11,6 +11,7 @@
 #include "pages/inplay_dialogs/start_dialog.h"
 #include "pages/start/entry_game_loading.h"
 #include "pages/start/entry_page.h"
+#include "pages/start/online_league_requests.h"
 #include "platform/local_user.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
@@ -231,7 +232,7 @@ void ENTRY_PAGE::note_one_time_work()
     show_debug_notice = !notice.empty();
     news_pending = gs_server_news.id > 0 && !gs_server_news.title.is_empty() && !gs_server_news.message.is_empty();
     ONLINE_LEAGUE_INTERFACE* client = online_league_interface;
-    auto_login_pending = gs_skarvet_enabled && client && client->auto_login() && !client->is_logged_in();
+    auto_login_pending = gs_skarvet_enabled && client && client->login_on_startup && !client->is_logged_in();
     int32_t asked = 0;
     ask_usage_tracking = !get_app_setting_int("asked_for_usage_tracking_confirmation", &asked) || asked != 1;
 }
@@ -272,8 +273,11 @@ int32_t ENTRY_PAGE::monitor()
     // other requests still get their turn this frame.
     if (auto_login_pending) {
         auto_login_pending = false;
-        if (online_league_interface)
+        if (ONLINE_LEAGUE_INTERFACE* client = online_league_interface) {
+            if (!login_online_league_user(client->stored_password.c_str(), client->stored_user_name.c_str()))
+                add_to_log_file("entry_page", "the automatic login failed");
             start_area()->rebuild_now = 1;
+        }
     }
     if (app_requests.show_start_dialog) {
         app_requests.show_start_dialog = false;

@@ -283,21 +283,16 @@ void read_online_state(ONLINE_LEAGUE_INTERFACE* client, bool online_enabled, ENT
     state->leagues.clear();
     if (!state->logged_in)
         return;
-    const char* user = client->user_name();
-    state->user_name = user ? user : "";
-    const int32_t count = client->league_count();
-    for (int32_t i = 0; i < count; ++i) {
-        const ONLINE_LEAGUE_ENTRY* entry = client->get_league_entry(i);
-        if (!entry)
-            break;
+    state->user_name = client->stored_user_name.c_str();
+    for (const ONLINE_LEAGUE_ENTRY& entry : client->user_leagues) {
         ENTRY_LEAGUE_ROW row;
-        row.name = entry->name.c_str();
-        row.marked = entry->marked;
-        row.user_team_count = entry->user_team_count;
-        row.team_name = entry->team_name.c_str();
-        row.team_nickname = entry->team_nickname.c_str();
-        row.role = entry->role.c_str();
-        row.newer_files = get_local_league_file_version(entry->folder_name.c_str()) != entry->server_file_version;
+        row.name = entry.name.c_str();
+        row.marked = entry.marked;
+        row.user_team_count = entry.user_team_count;
+        row.team_name = entry.team_name.c_str();
+        row.team_nickname = entry.team_nickname.c_str();
+        row.role = entry.role.c_str();
+        row.newer_files = get_local_league_file_version(entry.folder_name.c_str()) != entry.server_file_version;
         state->leagues.push_back(std::move(row));
     }
 }

@@ -195,7 +195,7 @@ TEST(EntryScreenLayout, TheAccountRowFollowsTheOnlineSwitchAndTheLogin)
          nullptr},
     };
     for (const auto& row : cases) {
-        client.logged_in = row.logged_in;
+        client.set_logged_in(row.logged_in);
         ENTRY_SCREEN_STATE state;
         read_online_state(row.with_client ? &client : nullptr, row.online, &state);
         const std::vector<ENTRY_WIDGET> widgets = entry_screen_layout(1024, 768, 0, state);
@@ -269,7 +269,7 @@ TEST(EntryScreenLayout, TheOnlineLeagueListShowsEachLeagueWithItsTeamsOrThePartn
         EXPECT_EQ(rows[i], expected[i]) << "row " << i;
 
     // Logged out, the list is not shown even when the client still has it.
-    client.logged_in = false;
+    client.set_logged_in(false);
     read_online_state(&client, true, &state);
     widgets = entry_screen_layout(1024, 768, 0, state);
     EXPECT_EQ(find_style(widgets, "GRID_ONLINE"), nullptr);

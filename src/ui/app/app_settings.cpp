@@ -111,6 +111,11 @@ bool set_app_setting_int(const char* key, int32_t value)
     return settings.set_int(key, value);
 }
 
+bool app_settings_folder(FOLDER* folder)
+{
+    return preferences_folder(folder);
+}
+
 bool set_app_setting(const char* key, const char* value)
 {
     FOLDER folder;

@@ -39,6 +39,8 @@ bool get_app_setting_int(const char* key, int32_t* value);
 // False when the setting did not reach the file.
 bool set_app_setting_int(const char* key, int32_t value);
 bool set_app_setting(const char* key, const char* value);
+// The folder app.cfg lies in; false when the user folders are not set up.
+bool app_settings_folder(FOLDER* folder);
 
 // A first run whose $MYCUSTDATA has no folder <name> gets a copy of the
 // installed one ($MYAPPDATA/<name>), whole: the skins' cache files are then

@@ -12,6 +12,7 @@
 #include "model/database/saved_games.h"
 #include "model/narration/game_sound.h"
 #include "model/text/text_engine.h"
+#include "online/online_league_interface.h"
 #include "online/online_server.h"
 #include "pictures/face_generator.h"
 #include "platform/debug_stream.h"
@@ -186,7 +187,10 @@ void APP_FRAMEWORK::shutdown()
     step("Delete hints list");
     delete_hint_list();
 
-    // 18. No online-league client yet.
+    // 18. The online-league client logs out as it goes.
+    step("Delete online league interface");
+    delete online_league_interface;
+    online_league_interface = nullptr;
     step("Delete help engine");
     delete help_engine;
     help_engine = nullptr;

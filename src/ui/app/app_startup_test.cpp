@@ -143,7 +143,7 @@ TEST(StartupSwitches, LogLinesAreWrittenAsTheyStand)
     gs_startup_log.set("");
 }
 
-// A new app.cfg holds the 55 default keys as the golden has them, for its
+// A new app.cfg holds the 57 default keys as the golden has them, for its
 // owner alone; an existing one is never written over.
 TEST(StartupSettings, NewAppSettingsEqualTheGoldenAndAreNeverRewritten)
 {

@@ -12,6 +12,7 @@
 #include "model/database/database.h"
 #include "model/narration/game_sound.h"
 #include "online/async_http.h"
+#include "online/online_league_interface.h"
 #include "platform/config_file.h"
 #include "platform/folder.h"
 #include "platform/font.h"
@@ -24,6 +25,7 @@
 #include "platform/sys/message_box.h"
 #include "platform/sys/system_information.h"
 #include "platform/sys/speech.h"
+#include "platform/startup_settings.h"
 #include "platform/sys/window.h"
 #include "platform/text_draw.h"
 #include "ui/app/app_framework.h"
@@ -375,6 +377,27 @@ void load_startup_skin()
     }
 }
 
+namespace {
+
+// The service's address the user set (live or sandbox) and the stored login.
+void create_online_league_interface()
+{
+    static FOLDER settings_folder;
+    delete online_league_interface;
+    online_league_interface = new (std::nothrow) ONLINE_LEAGUE_INTERFACE();
+    if (!online_league_interface)
+        return;
+    const STARTUP_SETTINGS& settings = gs_startup_settings;
+    online_league_interface->service_url =
+        gs_skarvet_sandbox ? settings.online_service_sandbox_url : settings.online_service_url;
+    if (app_settings_folder(&settings_folder)) {
+        online_league_interface->settings_folder = &settings_folder;
+        online_league_interface->load_online_settings();
+    }
+}
+
+}  // namespace
+
 void APP_FRAMEWORK::deferred_startup()
 {
     // The loading screen calls its step on every frame.
@@ -398,6 +421,7 @@ void APP_FRAMEWORK::deferred_startup()
     startup_log("startup", "starting reading settings from config file");
     read_startup_settings(&step);
     startup_log("startup", "creating online league interface");
+    create_online_league_interface();
     step();
     APP_FRAMEWORK::load_basic_game_data();
     create_sound();

@@ -72,6 +72,8 @@ std::vector<DEFAULT_SETTING> default_app_settings()
         {"help_dialog_mode", "0"},
         {"online_mode", "2"},
         {"online_map_url", ""},
+        {"online_service_url", ""},
+        {"online_service_sandbox_url", ""},
         {"version_major", "14"},
         {"version_minor", "7"},
         {"version_build", "42"},

@@ -249,6 +249,8 @@ void read_pictures_and_online(SETTINGS_READER& in, STARTUP_SETTINGS& out)
     in.replaces("online_db_retro_url", &out.online_db_retro_url, false);
     in.replaces("online_db_bbref_url", &out.online_db_bbref_url, false);
     in.replaces("online_db_bbref_minors_url", &out.online_db_bbref_minors_url, false);
+    in.replaces("online_service_url", &out.online_service_url, true);
+    in.replaces("online_service_sandbox_url", &out.online_service_sandbox_url, true);
     if (in.number("online_mode", &n) && n >= 0 && n <= 2)
         out.online_mode = int16_t(n);
 }

@@ -89,7 +89,9 @@ private:
 std::string help_manual_address(const char* path);
 
 // What fetches a manual page or picture (http_get; tests put a fake here).
-extern bool (*help_page_fetcher)(const char* address, int32_t max_bytes, KELM_STRING* answer, bool* timed_out);
+// The result is the answer's length in bytes (pictures hold NULs), -1 for
+// no answer.
+extern int32_t (*help_page_fetcher)(const char* address, int32_t max_bytes, std::string* answer, bool* timed_out);
 
 // The engine the start-up makes; null before and after.
 extern HELP_ENGINE* help_engine;

@@ -29,7 +29,7 @@
 #include "ui/help/help_names.h"
 #include "ui/help/help_topics.h"
 
-bool (*help_page_fetcher)(const char* address, int32_t max_bytes, KELM_STRING* answer, bool* timed_out) = &http_get;
+int32_t (*help_page_fetcher)(const char* address, int32_t max_bytes, std::string* answer, bool* timed_out) = &http_get;
 
 namespace {
 
@@ -333,13 +333,14 @@ void HELP_ENGINE::download_template(const std::string& page_name, const std::str
     url_encode(&encoded, page_name.c_str());
     const std::string address =
         help_manual_address((std::string("fe.php?m=") + MANUAL_ID + "&p=" + encoded.c_str()).c_str());
-    KELM_STRING answer;
+    std::string answer;
     bool timed_out = false;
-    if (address.empty() || !help_page_fetcher(address.c_str(), HTTP_GET_MAX_ANSWER, &answer, &timed_out)) {
+    if (address.empty() || help_page_fetcher(address.c_str(), HTTP_GET_MAX_ANSWER, &answer, &timed_out) < 0) {
         if (timed_out)
             error_msgbox("Could not download the page due to a connection timeout.");
         return;
     }
+    // A page is text: it ends at a NUL.
     const std::string page = answer.c_str();
     if (page.empty() || page.find("[PAGENAMENOTFOUNDINCMS]") != std::string::npos) {
         *not_in_manual = !page.empty();
@@ -360,17 +361,17 @@ void HELP_ENGINE::download_template(const std::string& page_name, const std::str
             error_msgbox("Could not save downloaded help page image because of an invalid image file name.");
             continue;
         }
-        KELM_STRING bytes;
+        std::string bytes;
         bool image_timed_out = false;
-        if (!help_page_fetcher(help_manual_address(path.c_str()).c_str(), HTTP_GET_MAX_ANSWER, &bytes,
-                               &image_timed_out)) {
+        if (help_page_fetcher(help_manual_address(path.c_str()).c_str(), HTTP_GET_MAX_ANSWER, &bytes,
+                              &image_timed_out) < 0) {
             if (image_timed_out)
                 error_msgbox("Could not download an image due to a connection timeout.");
             continue;
         }
-        if (bytes.is_empty())
+        if (bytes.empty())
             continue;
-        if (!write_whole_file(manual_folder, image, bytes.c_str(), std::strlen(bytes.c_str())))
+        if (!write_whole_file(manual_folder, image, bytes.data(), bytes.size()))
             error_msgbox("Could not open target image file for downloaded help page.");
         else
             log->append("Loaded image '" + image + "' from server\n");

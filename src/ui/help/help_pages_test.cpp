@@ -23,15 +23,17 @@ namespace {
 std::vector<std::string> fetched;
 std::string fake_answer;
 
-bool fake_fetch(const char* address, int32_t max_bytes, KELM_STRING* answer, bool* timed_out)
+int32_t fake_fetch(const char* address, int32_t max_bytes, std::string* answer, bool* timed_out)
 {
     fetched.push_back(address);
     EXPECT_EQ(max_bytes, 2 * 1024 * 1024);
     *timed_out = false;
     // A picture asked for answers its own name.
-    const std::string text = std::string(address).find("fe.php") != std::string::npos ? fake_answer : "PNG";
-    answer->set(text.c_str());
-    return true;
+    // A picture's bytes hold NULs.
+    const std::string text =
+        std::string(address).find("fe.php") != std::string::npos ? fake_answer : std::string("PNG\0\x1A", 5);
+    *answer = text;
+    return int32_t(text.size());
 }
 
 std::string read_file(const fs::path& path)
@@ -75,7 +77,7 @@ protected:
         fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(24 * days));
     }
 
-    bool (*kept_fetcher)(const char*, int32_t, KELM_STRING*, bool*) = nullptr;
+    int32_t (*kept_fetcher)(const char*, int32_t, std::string*, bool*) = nullptr;
     fs::path root, help, templates;
     HELP_ENGINE* engine = nullptr;
     int16_t kept_mode = 2;
@@ -215,7 +217,8 @@ TEST_F(HelpPages, TheManualIsAskedByTheSevenDayRuleAndOnlyWithAHost)
             EXPECT_EQ(fetched[0], "https://help.example.org/fe.php?m=duva14&p=team_page.roster");
             EXPECT_EQ(fetched[1], "https://help.example.org/img/shot.png");
             EXPECT_EQ(read_file(local), fake_answer);
-            EXPECT_EQ(read_file(root / "custom" / "help" / "duva14" / "shot.png"), "PNG");
+            EXPECT_EQ(read_file(root / "custom" / "help" / "duva14" / "shot.png"), std::string("PNG\0\x1A", 5))
+                << "the whole picture, past its NUL";
             EXPECT_NE(page.find("retrieved dynamically from our online manual"), std::string::npos);
             EXPECT_NE(page.find("https://help.example.org/index.php?man=duva14&amp;page=duva14"), std::string::npos);
         } else {
