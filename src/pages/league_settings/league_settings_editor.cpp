@@ -117,6 +117,7 @@ bool build_league_settings_tab(LEAGUE_SETTINGS_HOST* host, SETTINGS_GRID* grid)
     build.grid = grid;
     build.context = context_of(host, host->settings_page(), league);
     tab->build(build);
+    grid->end();
     return true;
 }
 

@@ -139,6 +139,8 @@ public:
     // Called once before the first row; false when the grid cannot be made.
     virtual bool begin(int32_t columns) = 0;
     virtual void add_row(const std::vector<SETTINGS_CELL>& cells) = 0;
+    // Called once after the last row.
+    virtual void end() {}
 };
 
 // What the editor needs of the page that hosts it.

@@ -8,30 +8,76 @@
 #include <new>
 
 #include "pages/league_settings/league_settings_editor.h"
+#include "platform/image.h"
+#include "platform/text_draw.h"
 #include "ui/framework/widget_specs.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/script.h"
+#include "ui/wm/text_edit.h"
 
 namespace {
 
-// A heading alone in its row stands across every column: the grid sizes a
-// cell to its column, so the label keeps the row's width whatever it is
-// given.
+// A heading stands across its own cell and the empty ones after it: the grid
+// sizes a cell to its column, so the label keeps the span's width whatever
+// it is given.
 class WM_SPANNING_SCRIPT final : public WM_SCRIPT {
 public:
-    WM_SPANNING_SCRIPT(const WM_STYLE_SET* style, int16_t span, const char* text)
-        : WM_SCRIPT(style, 0, 0, int16_t(span - 1), 0, text), span(span)
+    WM_SPANNING_SCRIPT(const WM_STYLE_SET* style, int16_t span, int32_t last_column, const char* text)
+        : WM_SCRIPT(style, 0, 0, int16_t(span - 1), 0, text), last_column(last_column), span(span)
     {
     }
     void resize(int16_t new_width, int16_t new_height, bool with_children) override
     {
         WM_SCRIPT::resize(std::max(new_width, span), new_height, with_children);
     }
+    // Held again once the columns have new widths.
+    void set_span(int16_t new_span)
+    {
+        span = new_span;
+        WM_SCRIPT::resize(span, height, true);
+    }
+
+    const int32_t last_column;
 
 private:
     int16_t span;
 };
+
+// The width an object asks of its column to show its text whole: a label's
+// caption, a drop-down's chosen item, a field's text (no less than a few
+// digits); a heading asks nothing, as it stands across columns.
+int32_t wanted_width(WM_SCREEN_OBJECT* object)
+{
+    constexpr int32_t least_control = 40;
+    if (!object || dynamic_cast<WM_SPANNING_SCRIPT*>(object))
+        return 0;
+    if (auto* label = dynamic_cast<WM_SCRIPT*>(object)) {
+        const char* text = label->get_text();
+        if (!text || !*text)
+            return 0;
+        return text_width(&screen_image, text, label->font_id == 255 ? -1 : label->font_id, label->font_x_size,
+                          label->font_y_size) +
+               std::max<int32_t>(label->left_gap, 0) + std::max<int32_t>(label->right_gap, 0) + 2;
+    }
+    if (auto* box = dynamic_cast<WM_LIST_BOX*>(object)) {
+        const WM_BUTTON* item = box->popup ? box->popup->get_item(box->selected) : nullptr;
+        const char* text = item ? item->get_text() : nullptr;
+        const int32_t pixels = text ? text_width(&screen_image, text, box->font_id == 255 ? -1 : box->font_id,
+                                                 box->font_x_size, box->font_y_size)
+                                    : 0;
+        return std::max(least_control, pixels + std::max<int32_t>(box->left_gap, 0) +
+                                           std::max<int32_t>(box->right_gap, 0) + 2);
+    }
+    if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(object)) {
+        const int32_t pixels = text_width(&screen_image, field->get_text(),
+                                          field->font_id == 255 ? -1 : field->font_id, field->font_x_size,
+                                          field->font_y_size);
+        return std::max(least_control, pixels + std::max<int32_t>(field->left_gap, 0) +
+                                           std::max<int32_t>(field->right_gap, 0) + 3);
+    }
+    return 0;
+}
 
 // The last column a cell at the column stands across: a heading takes the
 // empty cells after it.
@@ -86,7 +132,7 @@ void WM_SETTINGS_GRID::add_row(const std::vector<SETTINGS_CELL>& cells)
             table->get_cell_rect(last, row, &last_x1, &y1, &last_x2, &y2);
             put_in_cell(table, grid_column, grid_row,
                         new (std::nothrow) WM_SPANNING_SCRIPT(skin_style(STYLE_GRID_TITLE_LEFT),
-                                                              int16_t(last_x2 - x1 + 1), cell.text.c_str()));
+                                                              int16_t(last_x2 - x1 + 1), last, cell.text.c_str()));
             column = last;  // the spanned cells stay empty
             break;
         }
@@ -136,6 +182,49 @@ void WM_SETTINGS_GRID::add_row(const std::vector<SETTINGS_CELL>& cells)
         if (made_object)
             made.push_back(MADE{made_object, cell.control, cell.kind});
     }
+}
+
+void WM_SETTINGS_GRID::end()
+{
+    if (!table || columns < 1)
+        return;
+    std::vector<int32_t> wanted(static_cast<size_t>(columns), 0);
+    for (int32_t row = 0; row < table->row_count; ++row)
+        for (int32_t column = 0; column < columns; ++column) {
+            const int32_t width = wanted_width(table->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row}));
+            wanted[size_t(column)] = std::max(wanted[size_t(column)], width);
+        }
+    // What a column loses to the grid's spacing and cell gaps, and the room
+    // the rows have once a scroll bar may show.
+    const WM_STYLE_SET& style = table->style;
+    const int32_t per_column = std::max<int32_t>(style.x_spacing, 0) + std::max<int32_t>(style.cell_left_gap, 0) +
+                               std::max<int32_t>(style.cell_right_gap, 0) + 1;
+    const int32_t room = table->width - std::max<int32_t>(style.border_left_gap, 0) -
+                         std::max<int32_t>(style.border_right_gap, 0) - std::max<int32_t>(style.grid_scrollbar_width, 0);
+    int32_t total = 0;
+    for (int32_t& width : wanted) {
+        width += per_column;
+        total += width;
+    }
+    // Room to spare is shared alike; without it each column gives in
+    // proportion to what it asked.
+    const int32_t spare = std::max(0, room - total) / columns;
+    std::vector<int16_t> weights(static_cast<size_t>(columns));
+    for (int32_t column = 0; column < columns; ++column)
+        weights[size_t(column)] = int16_t(std::clamp(wanted[size_t(column)] + spare, 1, 4000));
+    table->reweigh_columns(weights.data());
+
+    for (int32_t row = 0; row < table->row_count; ++row)
+        for (int32_t column = 0; column < columns; ++column) {
+            auto* heading =
+                dynamic_cast<WM_SPANNING_SCRIPT*>(table->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row}));
+            if (!heading)
+                continue;
+            int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0, last_x1 = 0, last_x2 = 0;
+            table->get_cell_rect(column, row, &x1, &y1, &x2, &y2);
+            table->get_cell_rect(heading->last_column, row, &last_x1, &y1, &last_x2, &y2);
+            heading->set_span(int16_t(last_x2 - x1 + 1));
+        }
 }
 
 const SETTINGS_CONTROL_ID* WM_SETTINGS_GRID::control_of(const WM_SCREEN_OBJECT* object) const

@@ -23,6 +23,10 @@ public:
     bool begin(int32_t columns) override;
     void add_row(const std::vector<SETTINGS_CELL>& cells) override;
 
+    // Once the rows are in: each column as wide as its widest caption or
+    // value asks, so none is cut while the grid has room for it.
+    void end() override;
+
     // The grid made by begin (null before, or when it failed).
     WM_GRID* grid() const { return table; }
     // The control of an object this grid made; null for any other object.

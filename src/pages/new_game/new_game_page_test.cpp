@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/game_random.h"
 #include "platform/local_user.h"
 #include "platform/sys/input.h"
+#include "platform/text_draw.h"
 #include "ui/app/screen_ports.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/lower_area_page.h"
@@ -31,10 +33,12 @@
 #include "ui/help/help_page.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
+#include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/text_edit.h"
 #include "ui/wm/page_manager.h"
+#include "ui/wm/script.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/wm_test_bench.h"
 
@@ -465,6 +469,74 @@ TEST_F(NewGamePage, CancelUnlocksTheBarsAndKeepsTheComposedWorld)
     EXPECT_TRUE(lower_area_page->manager_home_button->enabled);
     EXPECT_EQ(creation_database, composed);
     EXPECT_EQ(creation_database->world->leagues.count, 2);
+}
+
+// What one cell of the league grid shows: its whole text, the pixels that
+// text takes in the cell's own font and the room the cell leaves it.
+struct SHOWN_TEXT {
+    std::string text;
+    int32_t pixels = 0;
+    int32_t room = 0;
+};
+
+int32_t pixels_of(const char* text, uint8_t font_id, int16_t size_x, int16_t size_y)
+{
+    return text_width(&screen_image, text, font_id == 255 ? -1 : font_id, size_x, size_y);
+}
+
+// Every label, drop-down and text field of the grid with its text; a
+// drop-down by its chosen item's whole text, not what it cut.
+std::vector<SHOWN_TEXT> shown_texts(WM_GRID* grid)
+{
+    std::vector<SHOWN_TEXT> shown;
+    for (int32_t r = 0; grid && r < grid->row_count; ++r)
+        for (int32_t c = 0; c < grid->column_count; ++c) {
+            WM_SCREEN_OBJECT* object = grid->get_cell_object(GRID_COLUMN{c}, GRID_ROW{r});
+            if (auto* label = dynamic_cast<WM_SCRIPT*>(object)) {
+                shown.push_back({label->get_text(),
+                                 pixels_of(label->get_text(), label->font_id, label->font_x_size, label->font_y_size),
+                                 label->width - label->left_gap - label->right_gap});
+            } else if (auto* box = dynamic_cast<WM_LIST_BOX*>(object)) {
+                const WM_BUTTON* item = box->popup ? box->popup->get_item(box->selected) : nullptr;
+                const char* text = item ? item->get_text() : "";
+                shown.push_back({text, pixels_of(text, box->font_id, box->font_x_size, box->font_y_size),
+                                 box->width - box->left_gap - box->right_gap});
+            } else if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(object)) {
+                shown.push_back({field->get_text(),
+                                 pixels_of(field->get_text(), field->font_id, field->font_x_size, field->font_y_size),
+                                 field->width - field->left_gap - field->right_gap - 1});
+            }
+        }
+    return shown;
+}
+
+// At the page's own size every caption and every control's value of the
+// structure and names tabs shows whole: none is cut at its cell's edge.
+TEST_F(NewGamePage, TheLeagueTabsShowEveryTextWhole)
+{
+    const std::vector<int32_t> ids = compose_two_leagues();
+    struct CASE {
+        int32_t tab;
+        std::vector<std::string> widest;  // texts the tab must show
+    };
+    const CASE cases[] = {
+        {LEAGUE_TAB_STRUCTURE,
+         {"Number of Sub Leagues", "Number of Teams in Division 2", "Major League Level", "United States",
+          "No Region specified", "Not Affiliated"}},
+        {LEAGUE_TAB_NAMES, {"League Abbreviation", "Sub League 1 Abbreviation", "Team Nickname", "USA"}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.tab);
+        GAME_CREATE_NEW_GAME_PAGE* page = open({.selected_league_id = ids[0], .league_tab = c.tab});
+        WM_TEST_BENCH::frame();
+        ASSERT_NE(page->settings_grid, nullptr);
+        const std::vector<SHOWN_TEXT> shown = shown_texts(page->settings_grid->grid());
+        for (const std::string& text : c.widest)
+            EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const SHOWN_TEXT& s) { return s.text == text; }))
+                << text;
+        for (const SHOWN_TEXT& s : shown)
+            EXPECT_LE(s.pixels, s.room) << '"' << s.text << '"';
+    }
 }
 
 // The structure and names tabs of the first league as the user sees them.

@@ -406,6 +406,21 @@ void WM_GRID::set_columns(int16_t count, const int16_t* weights_given)
     template_stale = 1;
 }
 
+void WM_GRID::reweigh_columns(const int16_t* weights_given)
+{
+    if (column_count <= 0 || weights_given == nullptr)
+        return;
+    set_columns(column_count, weights_given);
+    for (int32_t r = 0; r < row_count; ++r) {
+        WM_GRID_ROW* row = rows[r];
+        if (row->cell_count != column_count || row->weights == nullptr)
+            continue;
+        std::copy(weights_given, weights_given + column_count, row->weights);
+        row->layout_columns(width, style);
+    }
+    place_all_cells();
+}
+
 void WM_GRID::set_row_height(int16_t h)
 {
     rows_per_page = 0;

@@ -156,6 +156,10 @@ public:
 
     // ---- Layout --------------------------------------------------------------
     void set_columns(int16_t count, const int16_t* column_weights);
+    // New weights for the columns of every row made so far and of the rows
+    // still to come; the cells' objects move to their new rectangles. Rows
+    // of another column count keep theirs.
+    void reweigh_columns(const int16_t* column_weights);
     void set_row_height(int16_t h);
     void apply_row_height(int32_t h);
 
