@@ -20,6 +20,7 @@
 #include "platform/data_device.h"
 #include "platform/data_file.h"
 #include "platform/file_crc.h"
+#include "platform/folder.h"
 #include "platform/log_file.h"
 #include "platform/ptrarray.h"
 
@@ -344,6 +345,10 @@ bool write_league_file_version_info(const FOLDER* settings_folder, uint32_t time
 int32_t get_last_complete_league_file_version(const char* saved_game_name)
 {
     if (saved_game_name == nullptr || *saved_game_name == '\0')
+        return -1;
+    // Asked before the saved games' folder is known (the start screen of a
+    // run without one), there is no version rather than a fatal path error.
+    if (!path_macro_exists("$SAVEDGAMES"))
         return -1;
     FOLDER league;
     const std::string name = std::string(saved_game_name) + ".lg";
