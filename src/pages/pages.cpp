@@ -2,6 +2,7 @@
 
 #include "pages/game/game_page.h"
 #include "pages/game/game_questions.h"
+#include "pages/league/league_standings_page.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/start/entry_page.h"
 
@@ -11,4 +12,5 @@ void register_pages()
     register_new_game_pages();
     register_game_pages();
     register_game_question_hooks();
+    register_league_pages();
 }
