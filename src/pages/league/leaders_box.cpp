@@ -19,6 +19,7 @@
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 
 namespace {
@@ -113,7 +114,9 @@ int32_t add_block(WM_GRID* grid, int32_t row, const LEADER_BLOCK& block, const L
     LEAGUE& league = *spec.league;
     KELM_STRING title(block.title);
     title.to_upper();
-    grid->add_text_cell(0, row++, skin_style(STYLE_VERDANA_BLACK_BOLD_SMALL), title.c_str());
+    if (auto* label = dynamic_cast<WM_SCRIPT*>(
+            grid->add_text_cell(0, row++, skin_style(STYLE_VERDANA_BLACK_BOLD_SMALL), title.c_str())))
+        label->label_flags |= WM_SCRIPT_LEFT_JUSTIFY;
     grid->set_columns(2, LEADER_COLUMNS);
     const bool spring = league.league_state == LEAGUE_STATE_SPRING_TRAINING;
     const bool streak = block.code == HITTING_STREAK_CODE;
