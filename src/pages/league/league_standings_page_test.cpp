@@ -49,7 +49,6 @@ protected:
     void SetUp() override
     {
         LEAGUE_PAGES_BENCH::SetUp();
-        layout_screen_areas();
         register_league_pages();
     }
     void TearDown() override
