@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pages/league/league_pages_test_support.h"
+#include "pages/league/league_standings_tables.h"
 #include "pages/league/league_standings_views.h"
 #include "platform/data_device.h"
 #include "platform/local_user.h"
@@ -522,6 +523,86 @@ TEST_F(LeagueStandingsPage, TheFactoryBuildsThePageFromItsLink)
     EXPECT_EQ(page->view, STANDINGS_VIEW_BY_SUBLEAGUE);
     EXPECT_EQ(current_league_id, LEAGUE_ID);
     EXPECT_EQ(tables().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LeagueStandingsPage, ASplitSeasonWithoutWildCardsShowsTheHalfLeaders)
+{
+    league->playoff_wildcards = 0;
+    league->split_season = 1;
+    league->rules_schedule_games_per_team = 10;  // five games a half
+    open(STANDINGS_VIEW_DIVISIONS);
+    const std::vector<WM_GRID*> shown = tables();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(titles_of({shown[0]}), (std::vector<std::string>{"ATL North", "ATL South", "ATL  1st Half Leaders",
+                                                               "ATL  2nd Half Leaders"}));
+    // The half leaders directly below the divisions, one a division, each
+    // with the record of its half and nothing from the games behind on.
+    const std::vector<std::string> rows = rows_of(shown[0]);
+    const auto first = std::find(rows.begin(), rows.end(), "#||ATL  1st Half Leaders|W|L|PCT|GB|||");
+    ASSERT_NE(first, rows.end());
+    ASSERT_NE(first, rows.begin());
+    EXPECT_EQ((first - 1)->substr(0, 2), "3|") << "no empty row above the block";
+    for (int32_t d = 0; d < 2; ++d) {
+        const std::string& row = *(first + 1 + d);
+        TEAM* best = nullptr;
+        WIN_LOSS_RECORD best_record;
+        for (TEAM* team : division_teams(*league, 0, d, STANDINGS_ORDER::BY_GAMES_BEHIND)) {
+            WIN_LOSS_RECORD record;
+            calculate_half_season_record(team, LEAGUE_ID, 1, 10, &record);
+            if (!best || record.pct > best_record.pct) {
+                best = team;
+                best_record = record;
+            }
+        }
+        ASSERT_NE(best, nullptr);
+        EXPECT_NE(row.find(std::string("|") + best->get_team_name(true) + "|" + std::to_string(best_record.wins) +
+                           "|" + std::to_string(best_record.losses) + "|"),
+                  std::string::npos)
+            << row;
+        EXPECT_EQ(row.substr(row.size() - 4), "||||") << "the games behind and after stay empty";
+    }
+}
+
+TEST_F(LeagueStandingsPage, SpringTrainingCountsOnlyItsOwnGames)
+{
+    league->league_state = LEAGUE_STATE_SPRING_TRAINING;
+    SCHEDULED_GAME* spring = add_game(1, club("Portland"), club("Halifax"), 9, 1);
+    spring->game_type = GAME_TYPE_SPRING_TRAINING;
+    LEAGUE_STANDINGS_PAGE* page = open(STANDINGS_VIEW_DIVISIONS);
+    EXPECT_EQ(page->date_selector, nullptr) << "no date of standings before the season";
+    const std::vector<WM_GRID*> shown = tables();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(titles_of(shown), (std::vector<std::string>{"ATL North", "ATL South", "PAC Coast", "PAC Desert"}))
+        << "no wild-card block in spring";
+    const std::vector<std::string> rows = rows_of(shown[0]);
+    EXPECT_EQ(rows[0], "#||ATL North|W|L|PCT|GB");
+    EXPECT_EQ(rows[1], "1||Portland Gulls|1|0|1.000|-");
+    EXPECT_EQ(rows[3], "3||Halifax Harbourmen|0|1|.000|1");
+}
+
+TEST_F(LeagueStandingsPage, ThePreseasonLeavesRoomForBoxesItDoesNotDraw)
+{
+    league->league_state = LEAGUE_STATE_PRESEASON;
+    LEAGUE_STANDINGS_PAGE* page = open(STANDINGS_VIEW_DIVISIONS);
+    ASSERT_EQ(tables().size(), 2u);
+    const int32_t at_the_edge = tables()[0]->x;
+    local_user.standings_page_option = 1;
+    page->request_refresh();
+    frames();
+    EXPECT_TRUE(leaders_boxes().empty());
+    ASSERT_EQ(tables().size(), 2u);
+    const STANDINGS_VIEW_LAYOUT layout = plan_standings_view({.show_leaderboards = true,
+                                                              .today = true,
+                                                              .screen_width = screen_image.width,
+                                                              .two_units = standings_layout_units(2),
+                                                              .four_units = standings_layout_units(4),
+                                                              .six_units = standings_layout_units(6)});
+    ASSERT_GT(layout.box_width, 0);
+    EXPECT_EQ(tables()[0]->x - at_the_edge, layout.box_width + 4);
 }
 
 }  // namespace
