@@ -4,6 +4,7 @@
 #include "pages/game/game_page.h"
 #include "pages/game/game_questions.h"
 #include "pages/inplay_dialogs/load_game_dialog.h"
+#include "pages/league/league_standings_page.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/start/entry_page.h"
 
@@ -15,4 +16,5 @@ void register_pages()
     register_game_question_hooks();
     register_database_info_page();
     register_load_game_dialog();
+    register_league_pages();
 }

@@ -371,6 +371,13 @@ bool standings_before_by_gb(const TEAM* a, const TEAM* b)
     return standings_before_by_pct(a, b);
 }
 
+bool standings_before_by_alternate_gb(const TEAM* a, const TEAM* b)
+{
+    if (a->alternate_gb != b->alternate_gb)
+        return a->alternate_gb < b->alternate_gb;
+    return a->team_id < b->team_id;
+}
+
 bool standings_before_by_alternate_pct(const TEAM* a, const TEAM* b)
 {
     if (a->alternate_pct != b->alternate_pct)
@@ -525,4 +532,38 @@ void calculate_predicted_standings(LEAGUE* league)
     rank_divisions(league, [](TEAM* team) {
         return RANKED_TEAM{team, team->predicted_record, &team->predicted_record.gb};
     });
+}
+
+void calculate_half_season_record(const TEAM* team, int32_t league_id, int32_t half, int32_t games_per_team,
+                                  WIN_LOSS_RECORD* record)
+{
+    if (!record)
+        return;
+    *record = WIN_LOSS_RECORD{};
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    if (!team || !world || (half != 1 && half != 2))
+        return;
+    const int32_t first_half_games = std::max(games_per_team, 0) / 2;
+    int32_t number = 0;
+    for (int32_t i = 0; i < world->scheduled_games.count; ++i) {
+        const auto* game = static_cast<const SCHEDULED_GAME*>(world->scheduled_games.get(i));
+        if (!game || !game->played || game->deleted || game->game_type != GAME_TYPE_REGULAR_SEASON ||
+            game->league_id != league_id)
+            continue;
+        const int32_t side = game->home_team == team->team_id ? 1 : game->away_team == team->team_id ? 0 : -1;
+        if (side < 0)
+            continue;
+        ++number;
+        if (half == 1 && number > first_half_games)
+            break;
+        if (half == 2 && number <= first_half_games)
+            continue;
+        if (game->runs[side] > game->runs[1 - side])
+            ++record->wins;
+        else
+            ++record->losses;
+    }
+    const int32_t decisions = record->wins + record->losses;
+    if (decisions > 0)
+        record->pct = double(record->wins) / double(decisions);
 }

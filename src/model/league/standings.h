@@ -9,6 +9,7 @@
 class CALENDAR_DATE;
 class LEAGUE;
 class TEAM;
+struct WIN_LOSS_RECORD;
 
 constexpr int16_t NO_MAGIC_NUMBER = 1000;
 
@@ -19,6 +20,9 @@ bool standings_before_by_pct(const TEAM* a, const TEAM* b);
 bool standings_before_by_gb(const TEAM* a, const TEAM* b);
 // The scratch order of alternate_pct: higher first, then the higher id.
 bool standings_before_by_alternate_pct(const TEAM* a, const TEAM* b);
+// The order of standings for another day or for spring training: lower
+// alternate_gb first, then the lower id.
+bool standings_before_by_alternate_gb(const TEAM* a, const TEAM* b);
 
 // Games behind of a team against a reference team.
 double games_behind(const TEAM* team, const TEAM* reference);
@@ -48,3 +52,10 @@ void calculate_spring_training_standings(LEAGUE* league);
 // alternate_pct of every division from each team's predicted_record, and
 // that record's gb against the division's predicted leader.
 void calculate_predicted_standings(LEAGUE* league);
+
+// The team's record in one half (1 or 2) of a split season: its played
+// regular-season games of the league, in the order of the world's
+// schedule, half 1 the first games_per_team / 2 of them and half 2 the
+// rest. A game the team did not win is a loss; pct is 0 without games.
+void calculate_half_season_record(const TEAM* team, int32_t league_id, int32_t half, int32_t games_per_team,
+                                  WIN_LOSS_RECORD* record);

@@ -750,3 +750,57 @@ TEST_F(AssociationMarks, WithoutAssociationPlayoffsTheLeagueMarksAsUsual)
 }
 
 }  // namespace
+
+TEST_F(Standings, HalfSeasonRecordsSplitTheTeamsOwnGames)
+{
+    // A plays 162 games and wins exactly its games 81 and 82 besides every
+    // odd-numbered one, so where the first half ends shows in both halves.
+    build({{{{"A", 0, 0}, {"B", 0, 0}}}}, 162);
+    league.league_id = 3;
+    database.world = new WORLD(&database);
+    // A game that is not played yet is not numbered.
+    auto* unplayed = new SCHEDULED_GAME;
+    unplayed->league_id = 3;
+    unplayed->home_team = 1;
+    unplayed->away_team = 2;
+    database.world->scheduled_games.add(unplayed);
+    for (int32_t n = 1; n <= 162; ++n) {
+        auto* game = new SCHEDULED_GAME;
+        game->league_id = 3;
+        game->away_team = 2;
+        game->home_team = 1;
+        const bool a_wins = n % 2 == 1 || n == 82;
+        game->runs[1] = a_wins ? 5 : 1;
+        game->runs[0] = 3;
+        game->played = 1;
+        database.world->scheduled_games.add(game);
+    }
+    struct CASE {
+        int32_t games_per_team;
+        int32_t half;
+        int16_t wins;
+        int16_t losses;
+        const char* why;
+    };
+    const CASE cases[] = {
+        {162, 1, 41, 40, "games 1-81: the odd ones, 81 among them"},
+        {162, 2, 41, 40, "games 82-162: 82 and the odd ones from 83"},
+        {161, 1, 40, 40, "half of 161 rounds down to 80 games"},
+        {161, 2, 42, 40, "the second half then starts with game 81"},
+        {162, 3, 0, 0, "there is no third half"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        WIN_LOSS_RECORD record;
+        record.wins = 99;
+        calculate_half_season_record(team("A"), 3, c.half, c.games_per_team, &record);
+        EXPECT_EQ(record.wins, c.wins);
+        EXPECT_EQ(record.losses, c.losses);
+        EXPECT_EQ(record.games, 0);
+    }
+    WIN_LOSS_RECORD b_record;
+    calculate_half_season_record(team("B"), 3, 2, 162, &b_record);
+    EXPECT_EQ(b_record.wins, 40);
+    EXPECT_EQ(b_record.losses, 41);
+    EXPECT_NEAR(b_record.pct, 40.0 / 81.0, 1e-12);
+}

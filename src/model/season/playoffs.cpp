@@ -248,31 +248,15 @@ TEAM* LEAGUE::get_half_season_winner(int32_t sub_league_index, int32_t division_
     const DIVISION* division = get_division(sub_league_index, division_index);
     if (!division)
         return nullptr;
-    const WORLD* world = current_database->world;
-    const int32_t half_games = rules_schedule_games_per_team / 2;
     TEAM* best = nullptr;
     for (int32_t i = 0; i < division->team_ids.count; ++i) {
         TEAM* team = current_database->get_team(division->get_team_id(i));
         if (!team)
             continue;
-        int32_t number = 0;
-        int32_t games = 0;
-        int32_t wins = 0;
-        for (int32_t g = 0; world && g < world->scheduled_games.count; ++g) {
-            const auto* game = static_cast<const SCHEDULED_GAME*>(world->scheduled_games.get(g));
-            int side = -1;
-            if (!game || !game->played || game->deleted || game->game_type != GAME_TYPE_REGULAR_SEASON ||
-                game->league_id != league_id || !game_of_team(game, team->team_id, &side))
-                continue;
-            ++number;
-            if (half == 1 && number > half_games)
-                break;
-            if (half != 1 && number <= half_games)
-                continue;
-            ++games;
-            wins += game->runs[side] > game->runs[1 - side];
-        }
-        const double value = games > 0 ? static_cast<double>(wins) / games * 1000.0 : 0.0;
+        WIN_LOSS_RECORD record;
+        calculate_half_season_record(team, league_id, half == 1 ? 1 : 2, rules_schedule_games_per_team, &record);
+        const int32_t games = record.wins + record.losses;
+        const double value = games > 0 ? static_cast<double>(record.wins) / games * 1000.0 : 0.0;
         team->playoff_sort_key = static_cast<int64_t>(std::floor(value + 0.5));
         if (!best || team->playoff_sort_key > best->playoff_sort_key)
             best = team;

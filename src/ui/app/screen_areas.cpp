@@ -119,8 +119,13 @@ int32_t content_area_width()
 
 int32_t content_column_span(int32_t columns)
 {
+    // The content area as it stands: an area sized since the last layout
+    // (a test bench, a window resized before the next layout) counts with
+    // its own width.
+    const int32_t width =
+        WM_AREA_CONTENT < wm_area_count && wm_areas[WM_AREA_CONTENT] ? wm_areas[WM_AREA_CONTENT]->width : content_width;
     const double n = columns;
-    const double x = ((content_width - 4) / 12.0 - 4.0) * n + (4.0 * n - 4.0);
+    const double x = ((width - 4) / 12.0 - 4.0) * n + (4.0 * n - 4.0);
     // Half away from zero; an absurd column count stays within an int.
     const double rounded = std::clamp(std::round(x), double(INT32_MIN) + 1.0, double(INT32_MAX));
     return int32_t(rounded) - 1;

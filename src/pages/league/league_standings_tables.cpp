@@ -1,0 +1,171 @@
+#include "pages/league/league_standings_tables.h"
+
+#include <algorithm>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/league/standings.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "platform/image.h"
+#include "platform/ptrarray.h"
+#include "ui/app/deferred_startup.h"
+#include "ui/framework/app_hooks.h"
+#include "ui/framework/panel_frame.h"
+#include "ui/framework/widget_specs.h"
+#include "ui/panels/grid_background.h"
+#include "ui/skin_names.h"
+#include "ui/ui_codes.h"
+#include "ui/wm/button.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/image_widget.h"
+#include "ui/wm/skin.h"
+
+namespace {
+
+constexpr int32_t LOGO_SIZE = 150;
+// Team rows stand taller than the header above them.
+constexpr int32_t TEAM_ROW_EXTRA = 7;
+
+int32_t user_team_id()
+{
+    const DATABASE* database = current_database;
+    const HUMAN_MANAGER* manager = database ? database->active_human_manager : nullptr;
+    return manager ? manager->team_id : 0;
+}
+
+std::vector<TEAM*> sorted(const PTRARRAY& list, STANDINGS_ORDER order)
+{
+    std::vector<TEAM*> teams;
+    for (int32_t i = 0; i < list.count; ++i)
+        if (auto* team = static_cast<TEAM*>(list.get(i)))
+            teams.push_back(team);
+    switch (order) {
+    case STANDINGS_ORDER::BY_GAMES_BEHIND: std::stable_sort(teams.begin(), teams.end(), standings_before_by_gb); break;
+    case STANDINGS_ORDER::BY_PCT: std::stable_sort(teams.begin(), teams.end(), standings_before_by_pct); break;
+    case STANDINGS_ORDER::BY_ALTERNATE_GB:
+        std::stable_sort(teams.begin(), teams.end(), standings_before_by_alternate_gb);
+        break;
+    }
+    return teams;
+}
+
+}  // namespace
+
+std::vector<int16_t> standings_columns(int32_t row_height, int32_t count)
+{
+    std::vector<int16_t> columns = {-20, int16_t(-(row_height + 5)), 13, 2, 2, 3, 3, 4, 3, 4};
+    columns.resize(size_t(std::clamp<int32_t>(count, 1, STANDINGS_FULL_COLUMNS)));
+    return columns;
+}
+
+STANDINGS_TABLE::STANDINGS_TABLE(PANEL_FRAME* owner, int32_t left, int32_t right, int32_t column_count)
+    : STANDINGS_TABLE(owner, left, right, standings_columns(gs_grid_row_height, column_count))
+{
+}
+
+STANDINGS_TABLE::STANDINGS_TABLE(PANEL_FRAME* owner, int32_t left, int32_t right,
+                                 const std::vector<int16_t>& columns)
+    : frame(owner)
+{
+    if (!frame || columns.empty())
+        return;
+    grid = create_grid_with_background(frame, wm_clamp16(left), 0, wm_clamp16(right),
+                                       wm_clamp16(frame->get_content_height() - 1), gs_grid_row_height,
+                                       int16_t(columns.size()), columns.data(),
+                                       skin_style(STYLE_GRID_DEFAULT_ROW_HIGHLIGHT), skin_style(STYLE_TABLE_SCROLLBAR));
+}
+
+void STANDINGS_TABLE::add_header(const char* title, const std::vector<const char*>& headers)
+{
+    if (!grid)
+        return;
+    grid->set_row_height(gs_grid_row_height);
+    WM_STYLE_SET* left = skin_style(STYLE_GRID_TITLE_LEFT);
+    grid->add_text_cell(0, row, left, "#");
+    grid->add_text_cell(1, row, left, "");
+    grid->add_text_cell(2, row, left, title);
+    WM_STYLE_SET* right = skin_style(STYLE_GRID_TITLE_RIGHT);
+    for (size_t i = 0; i < headers.size(); ++i)
+        grid->add_text_cell(int32_t(3 + i), row, right, headers[i]);
+    ++row;
+    grid->set_row_height(int16_t(gs_grid_row_height + TEAM_ROW_EXTRA));
+}
+
+void STANDINGS_TABLE::add_team_row(const std::string& rank, TEAM* team, const std::vector<STANDINGS_CELL>& values)
+{
+    if (!grid || !team)
+        return;
+    grid->add_text_cell(0, row, skin_style(STYLE_GRID_ENTRY), rank.c_str());
+    if (auto* logo = make_cell_widget<WM_IMAGE>(grid, GRID_COLUMN{1}, GRID_ROW{row},
+                                                WM_IMAGE_SPEC{.callback = nullptr})) {
+        const IMAGE* picture = team->get_logo_image(LOGO_SIZE, LOGO_SIZE);
+        if (picture && picture->width > 0 && picture->height > 0 && logo->width > 0 && logo->height > 0) {
+            logo->picture.copy_image(picture);
+            logo->picture.scale_to(logo->width, logo->height);
+        }
+    }
+    std::string name = team->clinch_prefix.c_str();
+    name += team->get_team_name(true);
+    const bool users_team = team->team_id == user_team_id();
+    grid->add_button_cell(2, row, name.c_str(),
+                          skin_style(users_team ? STYLE_GRID_ENTRY_BUTTON_BOLD_RED : STYLE_GRID_ENTRY_BUTTON),
+                          &app_global_event, reinterpret_cast<void*>(intptr_t(LINK_TEAM)), team->team_id,
+                          WM_BUTTON_EVENT_CLICK);
+    for (size_t i = 0; i < values.size(); ++i)
+        grid->add_text_cell(int32_t(3 + i), row, skin_style(values[i].style ? values[i].style : STYLE_GRID_ENTRY_RIGHT),
+                            values[i].text.c_str());
+    ++row;
+}
+
+void STANDINGS_TABLE::add_blank_row(const char* text)
+{
+    if (!grid)
+        return;
+    grid->add_text_cell(0, row++, skin_style(STYLE_BLANK), text);
+}
+
+void STANDINGS_TABLE::add_spacer_row(int32_t height)
+{
+    if (!grid)
+        return;
+    grid->set_row_height(wm_clamp16(height));
+    grid->add_text_cell(0, row++, skin_style(STYLE_BLANK), "");
+    grid->set_row_height(gs_grid_row_height);
+}
+
+void STANDINGS_TABLE::finish()
+{
+    if (grid && frame)
+        frame->add_child(grid, true);
+}
+
+std::vector<TEAM*> division_teams(const LEAGUE& league, int32_t sub_league_index, int32_t division_index,
+                                  STANDINGS_ORDER order)
+{
+    PTRARRAY list;
+    league.get_teams_of_division(sub_league_index, &list, division_index);
+    return sorted(list, order);
+}
+
+std::vector<TEAM*> sub_league_teams(const LEAGUE& league, int32_t sub_league_index, STANDINGS_ORDER order)
+{
+    PTRARRAY list;
+    league.get_teams_of_sub_league(&list, sub_league_index);
+    return sorted(list, order);
+}
+
+std::string division_block_title(const LEAGUE& league, int32_t sub_league_index, int32_t division_index,
+                                 bool with_sub_league_name)
+{
+    const SUB_LEAGUE* sub_league = league.get_sub_league(sub_league_index);
+    const DIVISION* division = league.get_division(sub_league_index, division_index);
+    if (!sub_league || !division)
+        return "";
+    if (with_sub_league_name && division->name.c_str()[0] == '\0')
+        return sub_league->name.c_str();
+    std::string title;
+    if (sub_league->abbr.c_str()[0] != '\0')
+        title = std::string(sub_league->abbr.c_str()) + " ";
+    return title + division->name.c_str();
+}
