@@ -51,7 +51,7 @@ constexpr int16_t RECAP_BODY_TOP = 62;
 constexpr int16_t BOTTOM_BUTTON_LEFT = 8;
 constexpr int16_t BOTTOM_BUTTON_TOP = 8;
 constexpr int16_t BOTTOM_BUTTON_GAP = 16;
-constexpr int16_t RECAP_ROW_HEIGHT = 20;
+constexpr int16_t RECAP_ROW_HEIGHT = 19;
 constexpr int16_t RECAP_TITLE_HEIGHT = 20;
 constexpr int32_t CODE_CONTINUE_HINT = GAME_CODE_DISMISS_PLAY;
 // The play-by-play box: its margins from the area's sides and bottom, its
@@ -371,6 +371,7 @@ void GAME_PAGE::build_box_score()
         return;
     }
     frame->add_child(browser, true);
+    browser->show(true);
     if (!over)
         return;
     auto* recap = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = STYLE_PANEL_BUTTON,
@@ -402,10 +403,10 @@ void GAME_PAGE::build_recap_writer(int16_t top)
     if (auto* news = make_widget<WM_CHECK_BOX>(box, WM_CHECK_BOX_SPEC{.caption = "Send as league news too",
                                                                       .code = GAME_CODE_RECAP_AS_NEWS,
                                                                       .checked = recap_as_news != 0}))
-        news->move_to(int16_t(box->width - news->width - 4), 2);
-    const int16_t weights[2] = {-90, 1};
-    auto* grid = make_widget<WM_GRID>(box, WM_GRID_SPEC{.rect = WM_RECT::from_corners(4, RECAP_TITLE_HEIGHT + 2, int16_t(box->width - 5),
-                                                                                      int16_t(RECAP_TITLE_HEIGHT + 2 + 2 * RECAP_ROW_HEIGHT)),
+        news->move_to(int16_t(box->x + box->width - news->width - 4), int16_t(box->y + 2));
+    const int16_t weights[2] = {-160, 1};
+    auto* grid = make_widget<WM_GRID>(box, WM_GRID_SPEC{.rect = WM_RECT::from_corners(4, RECAP_TITLE_HEIGHT + 1, box->width - 5,
+                                                                                      RECAP_BODY_TOP - 1),
                                                         .columns = 2,
                                                         .column_weights = weights,
                                                         .row_height = RECAP_ROW_HEIGHT});
@@ -422,7 +423,7 @@ void GAME_PAGE::build_recap_writer(int16_t top)
         &wm_skin, RECAP_BODY_LEFT, RECAP_BODY_TOP, int16_t(box->width - 5), int16_t(box->height - 5),
         game->recap_text.c_str(), 0, nullptr,
         TEXT_BOX_MULTI_LINE | TEXT_BOX_SELECTABLE | TEXT_BOX_EDITABLE | TEXT_BOX_REPORT_CHANGES | TEXT_BOX_PLAIN,
-        "recap", &page_event_callback, widget_code(GAME_CODE_RECAP_BODY), 0);
+        "DIALOG_INPUT", &page_event_callback, widget_code(GAME_CODE_RECAP_BODY), 0);
     if (body)
         box->add_child(body, true);
 }
@@ -438,8 +439,10 @@ void GAME_PAGE::build_game_log()
                                                               int16_t(frame->get_content_height() - 1), frame, false,
                                                               true, false, KELM_STRING(page.c_str()))
                            : nullptr;
-    if (browser)
+    if (browser) {
         frame->add_child(browser, true);
+        browser->show(true);
+    }
 }
 
 // Least version: the broadcast and webcast views come with their own parts;
