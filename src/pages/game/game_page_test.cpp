@@ -25,6 +25,7 @@
 #include "model/team/generated_roster.h"
 #include "model/team/team.h"
 #include "model/world/game_options.h"
+#include "ui/wm/menu.h"
 #include "model/world/world.h"
 #include "pages/game/game_page.h"
 #include "platform/data_file.h"
@@ -45,10 +46,12 @@
 #include "ui/html/browser.h"
 #include "ui/panels/browser_panel.h"
 #include "ui/wm/button.h"
+#include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
+#include "ui/wm/skin.h"
 
 namespace fs = std::filesystem;
 using wm_test::BENCH_CLOCK;
@@ -1141,6 +1144,131 @@ TEST_F(GameCommands, TheBoxScoreOpensTheRecapWriterBelowAShorterPage)
     EXPECT_EQ(page->handle(nullptr, GAME_CODE_RECAP, 0), WM_RESULT_REBUILD_PAGE);
     EXPECT_EQ(page->recap_open, 0);
     EXPECT_EQ(box_scores_written, written + 1) << "the finished recap goes into the page";
+}
+
+
+TEST_F(GameCommands, AHumanControlChoiceGoesToTheOptionsTheDefaultAndTheGame)
+{
+    GAME_PAGE* page = open_pre_game();
+    ASSERT_NE(page, nullptr);
+    GAME& game = *page->game;
+    struct CASE {
+        int32_t code;
+        int which;
+        uint8_t* live;
+    };
+    const CASE cases[] = {
+        {GAME_CODE_HUMAN_OFFENSE, SWITCH_OFFENSE, &game.human_offence_intents[1]},
+        {GAME_CODE_HUMAN_BASERUNNING, SWITCH_BASERUNNING, &game.human_baserunning[1]},
+        {GAME_CODE_HUMAN_PITCHING, SWITCH_PITCHING, &game.human_defence_intents[1]},
+        {GAME_CODE_HUMAN_DEFENSE, SWITCH_DEFENSE, &game.human_positioning[1]},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.code);
+        for (int32_t choice : {1, 0}) {
+            WM_LIST_BOX menu(skin_style("LIST_BOX_ITEM"), skin_style("LIST_BOX_POPUP"), skin_style("LIST_BOX_READOUT"), 0, 0, 100, 20,
+                             nullptr, nullptr, 0, nullptr);
+            menu.selected_value = choice;
+            page->handle(&menu, c.code, 1);
+            EXPECT_EQ(*c.live, choice);
+            EXPECT_EQ(*game.options->get_switch(1, c.which), choice ? 0 : 1) << "the options keep the computer's flag";
+            EXPECT_EQ(game_screen_choices.switches[c.which], choice ? 0 : 1) << "and the later games' default";
+        }
+    }
+    // The computer takes over the substitutions before the start: it
+    // mends the lineup and names a starter.
+    TEAM& team = *game.teams[0];
+    team.game_lineup[3].player_id = 0;
+    team.position_players[1] = 0;
+    ASSERT_NE(game.check_start_lineup(0, nullptr), 0);
+    WM_LIST_BOX menu(skin_style("LIST_BOX_ITEM"), skin_style("LIST_BOX_POPUP"), skin_style("LIST_BOX_READOUT"), 0, 0, 100, 20,
+                             nullptr, nullptr, 0, nullptr);
+    menu.selected_value = 0;
+    page->handle(&menu, GAME_CODE_HUMAN_SUBSTITUTIONS, 0);
+    EXPECT_EQ(game.human_substitutions[0], 0);
+    EXPECT_EQ(game.check_start_lineup(0, nullptr), 0) << "repaired";
+    for (int which = 0; which < GAME_SWITCHES; ++which)
+        game_screen_choices.switches[which] = 0;
+}
+
+TEST_F(GameCommands, ABrokenHumanLineupOpensItsSubstitutionsAndAPitchingFielderIsToldOnce)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    page->dismiss_play();
+    const int fielding = game->fielding_side;
+    game->human_substitutions[fielding] = 1;
+    TEAM& team = *game->teams[fielding];
+    const LINEUP_SPOT kept = team.game_lineup[5];
+    team.game_lineup[5].player_id = 0;
+    page->create();
+    EXPECT_EQ(page->mode, GAME_MODE_TEAM_0_LINEUP + fielding);
+    EXPECT_EQ(topmost_box().text, "You have an incomplete lineup or a defensive position missing.");
+    close_boxes();
+    team.game_lineup[5] = kept;
+
+    // A position player on the mound: the notice once.
+    page->mode = GAME_MODE_BROADCAST;
+    PLAYER* pitching = game->side_pitcher[fielding];
+    ASSERT_NE(pitching, nullptr);
+    const uint8_t listed = pitching->position;
+    pitching->position = 6;
+    page->create();
+    EXPECT_EQ(topmost_box().text, "You have selected a position player to pitch.");
+    EXPECT_EQ(topmost_box().topic, GAME_TOPIC_POSITION_PLAYER_PITCHING);
+    close_boxes();
+    page->create();
+    EXPECT_EQ(wm_topmost_shown_popup(), nullptr) << "told once";
+    pitching->position = listed;
+
+    // A human who pitches for the fielding side is not offered the pause.
+    auto has_pause = [](const GAME_PAGE* p) {
+        for (const WM_SCREEN_OBJECT* object : p->frame->header_objects)
+            if (dynamic_cast<const WM_CHECK_BOX*>(object))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(has_pause(page));
+    game->human_defence_intents[fielding] = 1;
+    page->create();
+    EXPECT_FALSE(has_pause(page));
+}
+
+TEST_F(GameCommands, TheDesignatedHitterConfirmationNeedsADesignatedHitter)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    page->dismiss_play();
+    page->lineup_team = 1;
+    page->position_choice = 7;
+    LINEUP_SPOT before[TEAM_LINEUP_SPOTS];
+    std::copy(std::begin(game->teams[1]->game_lineup), std::end(game->teams[1]->game_lineup), before);
+    for (const LINEUP_SPOT& spot : before)
+        ASSERT_NE(spot.position, 10) << "no DH in this game";
+    EXPECT_EQ(page->handle(nullptr, GAME_CODE_DH_CONFIRMED, 0), WM_RESULT_REMOVE_POPUP);
+    for (int32_t slot = 0; slot < TEAM_LINEUP_SPOTS; ++slot) {
+        EXPECT_EQ(game->teams[1]->game_lineup[slot].player_id, before[slot].player_id);
+        EXPECT_EQ(game->teams[1]->game_lineup[slot].position, before[slot].position);
+    }
+}
+
+TEST_F(GameCommands, TheBoxScorePageIsReadWholeUpToItsLimit)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    KELM_STRING page;
+    EXPECT_FALSE(read_game_box_page(scheduled->game_id, &page)) << "no page yet";
+    write_box_page("line one\nline two\n");
+    EXPECT_TRUE(read_game_box_page(scheduled->game_id, &page));
+    EXPECT_STREQ(page.c_str(), "line one\nline two\n");
+    write_box_page(std::string(GAME_BOX_PAGE_MAX + 1, 'b'));
+    EXPECT_FALSE(read_game_box_page(scheduled->game_id, &page)) << "past the limit";
+    EXPECT_STREQ(page.c_str(), "");
+    release_screen_game(game);
 }
 
 }  // namespace
