@@ -182,11 +182,10 @@ int32_t GAME_PAGE::quick_play(int32_t code)
         if (stop)
             break;
     }
+    // The monitor goes on from the next pitch's start.
     if (!g.game_over) {
         pitch_phase = 1;
-        if (code == GAME_CODE_QUICK_GAME) {
-            pitch_phase = 1;
-        } else {
+        if (code != GAME_CODE_QUICK_GAME) {
             g.sim_one_pitch(1);
             pitch_phase = 2;
         }
