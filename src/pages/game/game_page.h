@@ -283,7 +283,7 @@ public:
     // Saves the replay under the name typed (asks before replacing one);
     // false with a box when the name or the write is refused.
     bool save_replay_as(const char* typed, bool replace);
-    // A player view's player box text for the fatigue class.
+    // The pitcher's answer to a mound visit, by his fatigue class 0-6.
     static const char* pitcher_comment(int32_t fatigue_class);
 
     // The name typed into the "Save Replay as..." dialog (read from the
