@@ -7,6 +7,9 @@
 //   game is followed by a new one outside the timing. Goal: at most 4 ms a
 //   frame (median); the counters give the median and the 99th percentile
 //   in milliseconds. Run pinned to one core (taskset -c N).
+// - BM_QuickPlayGame: "GAME" (quick play to the end) from the first pitch
+//   of a fresh game of the same clubs, in one call, and the rebuild of the
+//   area it asks for. Goal: at most 25 ms a game.
 
 #include <benchmark/benchmark.h>
 
@@ -154,5 +157,39 @@ void BM_GameScreenFrame(benchmark::State& state)
     state.counters["p99_ms"] = frame_ms[std::min(frame_ms.size() - 1, frame_ms.size() * 99 / 100)];
 }
 BENCHMARK(BM_GameScreenFrame)->Unit(benchmark::kMillisecond);
+
+void BM_QuickPlayGame(benchmark::State& state)
+{
+    GAME_SCREEN_SCENE scene;
+    if (!scene.ready) {
+        state.SkipWithError("the game screen could not be opened");
+        return;
+    }
+    for (auto _ : state) {
+        if (!scene.live()) {
+            state.PauseTiming();
+            const bool opened = scene.start_game();
+            state.ResumeTiming();
+            if (!opened) {
+                state.SkipWithError("no next game");
+                break;
+            }
+        }
+        GAME_PAGE* page = current_game_page();
+        benchmark::DoNotOptimize(page->handle(nullptr, GAME_CODE_QUICK_GAME, 0));
+        // The rebuild alone: the end of the game's own display (the box
+        // score and log files) is not quick play's.
+        page->monitor_off = 1;
+        page->request_refresh();
+        wm_monitor(wm_page_manager);
+        page->monitor_off = 0;
+        state.PauseTiming();
+        // The finished game leaves the screen outside the timing.
+        wm_clear_page_slot(true, &wm_areas[WM_AREA_GAME]->pending_slot());
+        wm_clear_page_slot(true, &wm_areas[WM_AREA_GAME]->current_slot());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_QuickPlayGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

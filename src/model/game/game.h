@@ -329,6 +329,12 @@ public:
     // lineup holds; 0 when all are held.
     int first_missing_position(int side) const;
     void check_human_lineup(int side);
+    // The lineup a human set for the first pitch, checked in order: a
+    // starting pitcher who is fit, every filled spot held by an existing
+    // player who is fit, nobody twice, every fielding position (and the DH
+    // when the side uses it) taken. 0 when the side may start; else the help
+    // topic of the first fault, and its message naming the club in text.
+    int32_t check_start_lineup(int side, KELM_STRING* text) const;
     void complete_computer_lineup(int side);
     bool backup_starts_today(int side, int position, int usage, PLAYER* backup);
     // With the day after the backup's newest start at the position (none:

@@ -316,7 +316,8 @@ KELM_STRING replay_file_name(int32_t game_id)
 bool replay_file_name_from_user(const char* typed, KELM_STRING* out)
 {
     out->empty();
-    if (!is_bare_name(typed))
+    // The dialog holds the typing to its limit; a longer text came around it.
+    if (!is_bare_name(typed) || std::strlen(typed) > REPLAY_TYPED_NAME_MAX)
         return false;
     std::string name = typed;
     if (name.size() < 4 || name.compare(name.size() - 4, 4, ".rpl") != 0)

@@ -8,6 +8,7 @@
 // bytes left, every code the viewer indexes with is range-checked, and a
 // read stops false at the first fault.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -108,8 +109,11 @@ public:
 // "replay_<id>.rpl".
 KELM_STRING replay_file_name(int32_t game_id);
 
+// The longest name a user may type for a replay (the name dialog's limit).
+constexpr size_t REPLAY_TYPED_NAME_MAX = 32;
+
 // The name a user typed for "Save Replay as...": a bare file name only (no
-// "/", "\", "..", leading "." or control characters, not empty, not over
-// 200 characters), given ".rpl" when it does not end so. False, out left
-// empty, for anything else.
+// "/", "\", "..", leading "." or control characters, not empty, at most
+// REPLAY_TYPED_NAME_MAX characters), given ".rpl" when it does not end so.
+// False, out left empty, for anything else.
 bool replay_file_name_from_user(const char* typed, KELM_STRING* out);

@@ -372,6 +372,11 @@ TEST(ReplayNames, SaveAsTakesABareNameAndEndsItInRpl)
     KELM_STRING out;
     EXPECT_FALSE(replay_file_name_from_user(nullptr, &out));
     EXPECT_FALSE(replay_file_name_from_user(std::string(201, 'a').c_str(), &out));
+    EXPECT_FALSE(replay_file_name_from_user(std::string(33, 'a').c_str(), &out)) << "past the dialog's limit";
+    EXPECT_TRUE(replay_file_name_from_user(std::string(32, 'a').c_str(), &out));
+    EXPECT_EQ(out.length(), 36) << "32 typed and the ending";
+    EXPECT_FALSE(replay_file_name_from_user("..", &out));
+    EXPECT_FALSE(replay_file_name_from_user(".", &out));
     EXPECT_STREQ(replay_file_name(12).c_str(), "replay_12.rpl");
 }
 

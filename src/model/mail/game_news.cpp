@@ -114,5 +114,18 @@ int32_t send_game_recap_news(GAME* game)
     MAIL_MESSAGE* message = new_message(NEWS_IMPORTANCE, MAIL_TYPE_NEWS, SENDER_NEWS, first_team->team_id, 0);
     message->hype = RECAP_HYPE;
     message->add_league_id(game->league->league_id);
+    // The reader follows the names the writer typed: the players of both
+    // game rosters and both clubs become links.
+    PTRARRAY players;
+    PTRARRAY clubs;
+    for (TEAM* club : game->teams) {
+        if (!club)
+            continue;
+        clubs.add(club);
+        for (int32_t i = 0; i < club->game_roster_list.count; ++i)
+            players.add(club->game_roster_list.get(i));
+    }
+    link_player_names(&text, &players, false, message);
+    link_team_names(&text, &clubs, false, message);
     return post_message(message, subject.c_str(), text.c_str());
 }

@@ -143,3 +143,35 @@ TEST_F(GameRecapNews, WithoutARecapNothingIsSent)
     set_game_recap_source(written_recap);
     EXPECT_EQ(send_game_recap_news(nullptr), 0) << "no game";
 }
+
+// Whoever of both clubs the writer names, and the clubs themselves, the
+// reader can follow: the message links them and lists their ids.
+TEST_F(GameRecapNews, TheRecapLinksThePlayersOfBothRostersAndTheClubs)
+{
+    PLAYER* away = add_player("Ada", "Quill", 6, 0, loser);
+    PLAYER* home = add_player("Bram", "Oster", 6, 0, team);
+    PLAYER* elsewhere = add_player("Cyd", "Marlow", 6, 0, nullptr);
+    loser->game_roster_list.add(away);
+    team->game_roster_list.add(home);
+    struct WRITER {
+        static bool write(GAME*, KELM_STRING* subject, KELM_STRING* text)
+        {
+            subject->set("Late drama");
+            text->set("Ada Quill singled and Bram Oster threw wild for Riverton. Cyd Marlow watched.");
+            return true;
+        }
+    };
+    set_game_recap_source(&WRITER::write);
+    ASSERT_NE(send_game_recap_news(&game), 0);
+    const std::string body = body_of(last());
+    EXPECT_EQ(body.find("Ada Quill singled"), std::string::npos) << body;
+    EXPECT_EQ(body.find("Bram Oster threw"), std::string::npos) << body;
+    EXPECT_NE(body.find("Cyd Marlow watched"), std::string::npos) << "not in the game: plain text";
+    EXPECT_EQ(last()->player_id[0], away->id);
+    EXPECT_EQ(last()->player_id[1], home->id);
+    EXPECT_NE(last()->player_id[2], elsewhere->id);
+    EXPECT_EQ(last()->team_id[0], loser->team_id);
+    EXPECT_EQ(subject_of(last()), "Late drama") << "the headline stays as written";
+    loser->game_roster_list.remove_all();
+    team->game_roster_list.remove_all();
+}

@@ -22,6 +22,8 @@ int32_t panel_level_choice = 0;
 int32_t panel_season_part_choice = 0;
 int32_t panel_double_split_choice = 1;
 int32_t panel_versus_team_choice = 0;
+uint8_t confirm_substitutions_choice = 0;
+uint8_t one_pitch_default = 0;
 
 GAME_PAGE::GAME_PAGE(int32_t new_mode, int32_t new_player_id, bool first_team_flag)
     : WM_PAGE_BASE(GAME_PAGE_ID, WM_AREA_GAME)
@@ -102,7 +104,11 @@ bool open_game_page(GAME* opened, int32_t mode)
 
 }  // namespace
 
-void register_game_pages() { register_game_screen_opener(&open_game_page); }
+void register_game_pages()
+{
+    register_game_screen_opener(&open_game_page);
+    register_game_recap_source();
+}
 
 GAME_PAGE* current_game_page()
 {
@@ -138,7 +144,7 @@ bool GAME_PAGE::bullpen_shown() { return false; }
 bool GAME_PAGE::replay_field_shown() { return false; }
 PARK_COORDINATES* GAME_PAGE::shown_park_points() { return nullptr; }
 DROP_POINT_TABLE GAME_PAGE::overlay_points() { return {}; }
-bool GAME_PAGE::confirm_substitutions() { return false; }
+bool GAME_PAGE::confirm_substitutions() { return confirm_substitutions_choice != 0; }
 
 void GAME_PAGE::show_game_box(const char* text, const char* title)
 {

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "platform/image.h"
+#include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
 #include "ui/framework/page_base.h"
 #include "ui/menus/drop_pages.h"
@@ -21,6 +22,7 @@ class WM_BUTTON;
 class WM_GRID;
 class WM_SCREEN_OBJECT;
 class WM_SCRIPT;
+class ENTER_TEXT_DIALOG;
 
 // The views, by the id of the tab that shows them.
 enum : int32_t {
@@ -41,9 +43,82 @@ constexpr int32_t GAME_COMMAND_BUTTONS = 14;
 constexpr int32_t GAME_QUICK_PLAY_TO_BUTTONS = 10;
 constexpr int32_t GAME_FULL_PLAYER_BOXES = 15;
 constexpr int32_t GAME_COMPACT_PLAYER_BOXES = 22;
-// Commands the driver sends itself.
-constexpr int32_t GAME_CODE_AT_BAT = 72;
-constexpr int32_t GAME_CODE_CONTINUE = 7;
+// The screen's commands (the controls carry them; the keys send the same).
+enum : int32_t {
+    GAME_CODE_ONE_PITCH = 1,
+    GAME_CODE_LEAVE_GAME = 2,
+    GAME_CODE_START_GAME = 3,
+    GAME_CODE_SHOW_STRATEGY = 4,
+    GAME_CODE_RETURN_TO_GAME = 5,
+    GAME_CODE_CANCEL_GAME = 6,
+    GAME_CODE_CONTINUE = 7,
+    GAME_CODE_PITCHING_DECISION = 10,  // + the decision, up to 28
+    GAME_CODE_VISIT_MOUND = 29,
+    GAME_CODE_INFIELD_ALIGNMENT = 30,
+    GAME_CODE_OUTFIELD_ALIGNMENT = 40,
+    GAME_CODE_BATTING_DECISION = 50,  // + the decision, up to 69
+    GAME_CODE_QUICK_INNING = 70,
+    GAME_CODE_QUICK_HALF_INNING = 71,
+    GAME_CODE_AT_BAT = 72,
+    GAME_CODE_QUICK_GAME = 73,
+    GAME_CODE_SAVE_AND_LEAVE = 74,
+    GAME_CODE_LEAVE_REAL_TIME_GAME = 75,
+    GAME_CODE_QUICK_UNTIL_RISP = 76,
+    GAME_CODE_QUICK_TO_INNING = 80,  // + the inning, up to 90
+    GAME_CODE_HUMAN_OFFENSE = 200,
+    GAME_CODE_HUMAN_PITCHING = 201,  // the shortlist's add in the player view
+    GAME_CODE_HUMAN_DEFENSE = 202,   // the shortlist's remove in the player view
+    GAME_CODE_HUMAN_SUBSTITUTIONS = 203,
+    GAME_CODE_BALLPARK = 204,
+    GAME_CODE_DESIGNATED_HITTER = 205,
+    GAME_CODE_PBP_SPEED = 206,
+    GAME_CODE_PBP_DELAY_MODE = 207,
+    GAME_CODE_SIMULATE_WORLD = 208,
+    GAME_CODE_PBP_DELAY_MS = 209,
+    GAME_CODE_PLAYER_PHOTOS = 210,
+    GAME_CODE_FIELD_HEADER = 211,
+    GAME_CODE_WARMUP_RULE = 212,
+    GAME_CODE_SHORT_PBP = 214,
+    GAME_CODE_BIG_PBP_BOX = 215,
+    GAME_CODE_ONE_PITCH_MODE = 216,
+    GAME_CODE_RECAP = 217,
+    GAME_CODE_RECAP_BODY = 218,
+    GAME_CODE_RECAP_HEADLINE = 219,
+    GAME_CODE_SCOUT_AGENCY = 220,
+    GAME_CODE_BALL_ANIMATION = 221,
+    GAME_CODE_SAVE_REPLAY_AS = 222,
+    GAME_CODE_SAVE_REPLAY_OK = 223,
+    GAME_CODE_SAVE_REPLAY_CANCEL = 224,
+    GAME_CODE_GAME_SOUND = 225,
+    GAME_CODE_ANNOUNCER_PICTURE = 226,
+    GAME_CODE_PBP_FONT_SIZE = 227,
+    GAME_CODE_REPLACE_REPLAY = 228,
+    GAME_CODE_RECAP_AS_NEWS = 250,
+    GAME_CODE_SHRINK_BOX = 251,
+    GAME_CODE_ENLARGE_BOX = 252,
+    GAME_CODE_CLOSE_BOX = 253,
+    GAME_CODE_CONFIGURE_SCREEN = 254,
+    GAME_CODE_SCORES_BACK = 255,
+    GAME_CODE_SCORES_PAUSE = 256,
+    GAME_CODE_SCORES_NEXT = 257,
+    GAME_CODE_REPLAY_PBP = 258,
+    GAME_CODE_HUMAN_BASERUNNING = 259,
+    GAME_CODE_CONFIRM_SUBSTITUTIONS = 260,
+    GAME_CODE_PLAYER_PANEL = 262,
+    GAME_CODE_PROFILE_PANEL = 272,
+    GAME_CODE_DISMISS_PLAY = 300,
+    GAME_CODE_PAUSE_AFTER_PLAY = 301,
+    GAME_CODE_DH_CONFIRMED = 400,
+    GAME_CODE_WEBCAST_OVERLAY = 404,
+    GAME_CODE_OPEN_PLAYER = -1005,
+    GAME_CODE_DH_CANCELLED = -105,
+    GAME_CODE_SCOUT = 2000000,  // + a coach id
+};
+constexpr int32_t GAME_CODE_SCOUT_LAST = 3999999;
+// The help topics of the screen's boxes.
+constexpr int32_t GAME_TOPIC_PITCHER_COMMENT = 30000035;
+constexpr int32_t GAME_TOPIC_FILE_SAVED = 30000090;
+constexpr int32_t GAME_TOPIC_POSITION_PLAYER_PITCHING = 30000028;
 // How long a shown play of a game nobody manages stays, and the rotation of
 // the out-of-town scores, in milliseconds.
 constexpr uint32_t GAME_PLAY_SHOWN_MS = 700;
@@ -64,6 +139,8 @@ extern int32_t panel_level_choice;
 extern int32_t panel_season_part_choice;
 extern int32_t panel_double_split_choice;
 extern int32_t panel_versus_team_choice;
+extern uint8_t confirm_substitutions_choice;  // "Confirm Substitutions"
+extern uint8_t one_pitch_default;             // later games start in one-pitch mode
 
 class GAME_PAGE : public WM_PAGE_BASE, public GAME_DROP_PAGE {
 public:
@@ -193,8 +270,52 @@ public:
     int16_t stretched_boxes[3] = {-1, -1, -1};
     int16_t controls_top = 0;
 
+    // The commands' parts (game_page_play.cpp, game_page_leave.cpp).
+    int32_t start_game_command();
+    void visit_mound();
+    void run_play_loop();
+    int32_t quick_play(int32_t code);
+    int32_t leave_game();
+    int32_t save_and_leave();
+    int32_t leave_real_time_game();
+    int32_t cancel_game();
+    void open_save_replay_dialog();
+    // Saves the replay under the name typed (asks before replacing one);
+    // false with a box when the name or the write is refused.
+    bool save_replay_as(const char* typed, bool replace);
+    // The pitcher's answer to a mound visit, by his fatigue class 0-6.
+    static const char* pitcher_comment(int32_t fatigue_class);
+
+    // The name typed into the "Save Replay as..." dialog (read from the
+    // dialog while it is open, else from the source field); the dialog
+    // closes.
+    void take_replay_name(WM_SCREEN_OBJECT* source, KELM_STRING* out);
+    static int32_t handle_callback(WM_SCREEN_OBJECT* object, void* unused, int32_t value);
+
+    int16_t lower_area_height = 0;
+    int32_t webcast_overlay = 0;
+    int32_t field_kind = 0;  // 0 day, 1 night (broadcast), 2 webcast
+    ENTER_TEXT_DIALOG* replay_name_dialog = nullptr;  // owned by the area's popups
+    KELM_STRING pending_replay_name;  // asked about replacing
+
 private:
     int32_t monitor_steps();
+    int32_t handle_player_view(WM_SCREEN_OBJECT* object, int32_t code, int32_t value, bool* matched);
+    int32_t handle_settings(WM_SCREEN_OBJECT* object, int32_t code, int32_t value, bool* matched);
+    int32_t handle_game_control(WM_SCREEN_OBJECT* object, int32_t code, int32_t value);
+    int32_t choose_tab();
+    void set_human_control(int32_t code, int32_t side, int32_t value);
+    void make_decision(int32_t code);
+    void change_position(int32_t slot, int32_t position);
+    void check_live_lineups();
+    void build_frame();
+    void build_header();
+    void build_bottom_bar();
+    void build_view();
+    void build_live_view();
+    void build_box_score();
+    void build_recap_writer(int16_t top);
+    void build_game_log();
     int32_t press_typed_digit();
     void clear_view_pointers();
 };
@@ -202,6 +323,16 @@ private:
 // Gives the application the game screen's opener (the program calls it
 // before the start-up).
 void register_game_pages();
+
+// Hides the game screen's area and brings the main screen back (the
+// bottom bar unless the user keeps it hidden).
+void close_game_screen();
+// The box-score page of the game, read whole (none past GAME_BOX_PAGE_MAX
+// bytes); false, out empty, when it cannot be read.
+constexpr size_t GAME_BOX_PAGE_MAX = 4u << 20;
+bool read_game_box_page(int32_t game_id, KELM_STRING* out);
+// Lets the recap news read the recap the user wrote on the screen.
+void register_game_recap_source();
 
 // The page of area 3 when it is a game screen, else null.
 GAME_PAGE* current_game_page();

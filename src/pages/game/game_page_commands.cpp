@@ -1,49 +1,453 @@
+// Every control of the game screen reports here: the groups are tried in
+// order and the first that takes the code ends the call. While a play is
+// being written only the settings and the boxes' answers are taken: a tab or
+// a decision now would pull the game away under the lines still coming.
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "model/database/database.h"
 #include "model/game/game.h"
+#include "model/narration/game_sound.h"
+#include "model/season/scheduled_game.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/world/game_options.h"
+#include "model/world/park.h"
+#include "pages/game/game_crowd.h"
 #include "pages/game/game_page.h"
+#include "platform/local_user.h"
+#include "platform/message_boxes.h"
+#include "platform/sys/pump.h"
+#include "pages/inplay_dialogs/widget_dialog.h"
 #include "ui/app/app_services.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_base.h"
+#include "ui/framework/panel_frame.h"
+#include "ui/framework/text_box.h"
 #include "ui/ui_codes.h"
+#include "ui/wm/check_box.h"
+#include "ui/wm/menu.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/text_edit.h"
 
 namespace {
 
-constexpr int32_t GAME_CODE_DH_CONFIRMED = 400;
-
 bool is_help_topic(int32_t code) { return code >= GAME_HELP_TOPIC_FIRST && code <= GAME_HELP_TOPIC_LAST; }
+
+// A check box tells its own state; without one the value stands for it.
+bool checked(const WM_SCREEN_OBJECT* object, int32_t value)
+{
+    if (const auto* box = dynamic_cast<const WM_CHECK_BOX*>(object))
+        return box->is_checked();
+    return value != 0;
+}
+
+const char* text_of(const WM_SCREEN_OBJECT* object)
+{
+    if (const auto* edit = dynamic_cast<const WM_TEXT_EDIT*>(object))
+        return edit->get_text();
+    if (const auto* box = dynamic_cast<const TEXT_BOX_BASE*>(object))
+        return box->get_text();
+    return nullptr;
+}
+
+// The largest size step of each box of the broadcast view, by box number.
+int16_t largest_box_size(int32_t box) { return box == 1 ? 4 : box == 2 ? 2 : 1; }
+
+int16_t* box_size_of(int32_t box)
+{
+    return box >= 1 && box <= LOCAL_USER_WIDGETS ? &local_user.widget_state[box - 1] : nullptr;
+}
+
+// A list box's chosen item; the value came with the event otherwise.
+int32_t chosen_value(const WM_SCREEN_OBJECT* object, int32_t value)
+{
+    if (const auto* box = dynamic_cast<const WM_LIST_BOX*>(object))
+        return box->selected_value;
+    return value;
+}
+
+bool night_game(const GAME& game) { return game.scheduled_game && game.scheduled_game->time >= 1900; }
 
 }  // namespace
 
 bool game_box_answer(int32_t code)
 {
     return code == MESSAGE_BOX_OK_VALUE || code == PAGE_CODE_DISMISS || code == GAME_CODE_DH_CONFIRMED ||
-           is_help_topic(code);
+           code == GAME_CODE_REPLACE_REPLAY || is_help_topic(code);
 }
 
-// Least version: the screen's commands come with their own part; until then
-// the page takes "Continue", the boxes' answers and the help topics, and
-// every other command does nothing.
 int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t value)
 {
-    (void)object;
-    (void)value;
     // While the game asks its question in the middle of a pitch nothing but
     // a box's answer is taken: a tab or a command now could hand the game
     // away under the running play.
     if (monitor_off && !game_box_answer(code))
         return WM_RESULT_NONE;
+    if (code == GAME_CODE_DISMISS_PLAY) {
+        if (play_shown || play_pending)
+            dismiss_play();
+        if (game)
+            game->end_current_play();
+        return WM_RESULT_NONE;
+    }
+    if (code == MESSAGE_BOX_OK_VALUE || code == PAGE_CODE_DISMISS)
+        return WM_RESULT_REMOVE_POPUP;
+    bool matched = false;
+    if (player_id != 0) {
+        const int32_t result = handle_player_view(object, code, value, &matched);
+        if (matched)
+            return result;
+    }
+    const int32_t result = handle_settings(object, code, value, &matched);
+    if (matched)
+        return result;
+    if (play_pending)
+        return WM_RESULT_NONE;
+    return handle_game_control(object, code, value);
+}
+
+int32_t GAME_PAGE::handle_player_view(WM_SCREEN_OBJECT*, int32_t code, int32_t value, bool* matched)
+{
+    *matched = true;
+    HUMAN_MANAGER* manager = current_database ? current_database->active_human_manager : nullptr;
+    switch (code) {
+    case GAME_CODE_PROFILE_PANEL:
+        panel_view_choice = value;
+        request_refresh();
+        return WM_RESULT_NONE;
+    case GAME_CODE_PLAYER_PANEL:
+        player_panel_choice = value;
+        request_refresh();
+        return WM_RESULT_NONE;
+    case GAME_CODE_HUMAN_PITCHING:  // "Shortlist"
+        if (manager)
+            manager->add_scouted_player(player_id);
+        return WM_RESULT_REBUILD_PAGE;
+    case GAME_CODE_HUMAN_DEFENSE:  // "Unshortlist"
+        if (manager)
+            manager->remove_scouted_player(player_id);
+        return WM_RESULT_REBUILD_PAGE;
+    default:
+        *matched = false;
+        return WM_RESULT_NONE;
+    }
+}
+
+int32_t GAME_PAGE::handle_settings(WM_SCREEN_OBJECT* object, int32_t code, int32_t value, bool* matched)
+{
+    *matched = true;
+    switch (code) {
+    case GAME_CODE_PAUSE_AFTER_PLAY:
+        local_user.pause_after_each_play = checked(object, value) ? 1 : 0;
+        return WM_RESULT_NONE;
+    case GAME_CODE_CONFIRM_SUBSTITUTIONS:
+        confirm_substitutions_choice = checked(object, value) ? 1 : 0;
+        return WM_RESULT_NONE;
+    case GAME_CODE_ENLARGE_BOX:
+        if (int16_t* size = box_size_of(value))
+            *size = std::min<int16_t>(int16_t(*size + 1), largest_box_size(value));
+        return WM_RESULT_REBUILD_PAGE;
+    case GAME_CODE_SHRINK_BOX:
+        if (int16_t* size = box_size_of(value); size && *size > 0)
+            --*size;
+        return WM_RESULT_REBUILD_PAGE;
+    case GAME_CODE_CLOSE_BOX:
+        if (int16_t* size = box_size_of(value))
+            *size = -1;
+        return WM_RESULT_REBUILD_PAGE;
+    case GAME_CODE_SCORES_NEXT:
+        scores_page = scores_page + 1 >= score_pages.count ? 0 : scores_page + 1;
+        scores_time = get_tick_count();
+        scores_refresh = 1;
+        return WM_RESULT_NONE;
+    case GAME_CODE_SCORES_BACK:
+        if (scores_page < 1)
+            scores_page = score_pages.count;
+        scores_page = std::max(scores_page - 1, 0);
+        scores_time = get_tick_count();
+        scores_refresh = 1;
+        return WM_RESULT_NONE;
+    case GAME_CODE_SCORES_PAUSE:
+        scores_rotation_paused = scores_rotation_paused ? 0 : 1;
+        scores_refresh = 1;
+        return WM_RESULT_NONE;
+    case GAME_CODE_RECAP_AS_NEWS:
+        recap_as_news = checked(object, value) ? 1 : 0;
+        return WM_RESULT_NONE;
+    case GAME_CODE_CONFIGURE_SCREEN:
+        open_widget_dialog(this);
+        return WM_RESULT_NONE;
+    case GAME_CODE_SAVE_REPLAY_AS:
+        open_save_replay_dialog();
+        return WM_RESULT_NONE;
+    case GAME_CODE_SAVE_REPLAY_CANCEL:
+        return WM_RESULT_REMOVE_POPUP;
+    case GAME_CODE_SAVE_REPLAY_OK: {
+        KELM_STRING name;
+        take_replay_name(object, &name);
+        save_replay_as(name.c_str(), false);
+        return WM_RESULT_NONE;
+    }
+    case GAME_CODE_REPLACE_REPLAY:
+        save_replay_as(pending_replay_name.c_str(), true);
+        pending_replay_name.set("");
+        return WM_RESULT_REMOVE_POPUP;
+    case GAME_CODE_RECAP:
+        recap_open = recap_open ? 0 : 1;
+        // The written page carries the recap once the writer closes.
+        if (!recap_open && game)
+            game->write_box_score(true);
+        return WM_RESULT_REBUILD_PAGE;
+    default:
+        *matched = false;
+        return WM_RESULT_NONE;
+    }
+}
+
+int32_t GAME_PAGE::handle_game_control(WM_SCREEN_OBJECT* object, int32_t code, int32_t value)
+{
     if (is_help_topic(code)) {
         open_help_for_current_screen(code);
         return WM_RESULT_NONE;
     }
-    switch (code) {
-    case MESSAGE_BOX_OK_VALUE:
-    case PAGE_CODE_DISMISS:
-        return WM_RESULT_REMOVE_POPUP;
-    case GAME_CODE_CONTINUE:
-        if (game && !play_pending && !play_shown)
-            continue_once = 1;
+    if (object && object == frame)
+        return choose_tab();
+    if (code >= GAME_CODE_SCOUT + 1 && code <= GAME_CODE_SCOUT_LAST) {
+        scout_choice = code - GAME_CODE_SCOUT;
+        return WM_RESULT_REBUILD_PAGE;
+    }
+    if (code == GAME_CODE_OPEN_PLAYER)
+        return hand_over(1, value, first_team_test(value)) ? WM_RESULT_SWITCH : WM_RESULT_NONE;
+    if (code == GAME_CODE_RETURN_TO_GAME)
+        return hand_over(last_game_view, 0, false) ? WM_RESULT_SWITCH : WM_RESULT_NONE;
+    if (code == GAME_CODE_START_GAME)
+        return start_game_command();
+    if (code == GAME_CODE_CANCEL_GAME)
+        return cancel_game();
+    if (code == GAME_CODE_SCOUT_AGENCY) {
+        scout_choice = -1;
+        return WM_RESULT_REBUILD_PAGE;
+    }
+    if (!game)
         return WM_RESULT_NONE;
-    default:
+    GAME& g = *game;
+    GAME_OPTIONS* options = g.options;
+    if ((code > GAME_CODE_PITCHING_DECISION && code < GAME_CODE_VISIT_MOUND) ||
+        (code > GAME_CODE_BATTING_DECISION && code < GAME_CODE_QUICK_INNING)) {
+        make_decision(code);
         return WM_RESULT_NONE;
     }
+    if ((code >= GAME_CODE_QUICK_TO_INNING && code <= GAME_CODE_QUICK_TO_INNING + 10) ||
+        code == GAME_CODE_QUICK_INNING || code == GAME_CODE_QUICK_HALF_INNING || code == GAME_CODE_QUICK_GAME ||
+        code == GAME_CODE_QUICK_UNTIL_RISP)
+        return quick_play(code);
+    switch (code) {
+    case GAME_CODE_RECAP_BODY:
+        if (const char* text = text_of(object))
+            g.recap_text.set(text);
+        return WM_RESULT_NONE;
+    case GAME_CODE_RECAP_HEADLINE:
+        if (const char* text = text_of(object))
+            g.recap_subject.set(text);
+        return WM_RESULT_NONE;
+    case GAME_CODE_SHOW_STRATEGY:
+        show_strategy = 1;
+        request_refresh();
+        return WM_RESULT_NONE;
+    case GAME_CODE_ONE_PITCH:
+        g.sim_one_pitch(0);
+        return WM_RESULT_REBUILD_PAGE;
+    case GAME_CODE_VISIT_MOUND:
+        visit_mound();
+        return WM_RESULT_REBUILD_PAGE;
+    case GAME_CODE_HUMAN_OFFENSE:
+    case GAME_CODE_HUMAN_BASERUNNING:
+    case GAME_CODE_HUMAN_PITCHING:
+    case GAME_CODE_HUMAN_DEFENSE:
+    case GAME_CODE_HUMAN_SUBSTITUTIONS:
+        set_human_control(code, value, chosen_value(object, 1));
+        return WM_RESULT_NONE;
+    case GAME_CODE_BALLPARK: {
+        const int32_t park_id = chosen_value(object, value);
+        // An id no park has leaves the park as it is: the game never plays
+        // in no park.
+        PARK* park = park_id >= 1 && g.database ? g.database->get_park(park_id) : nullptr;
+        if (!park)
+            return WM_RESULT_NONE;
+        if (options)
+            options->park_id = park_id;
+        g.park = park;
+        park->load_pictures(night_game(g));
+        return WM_RESULT_NONE;
+    }
+    case GAME_CODE_DESIGNATED_HITTER: {
+        const uint8_t dh = chosen_value(object, value) != 0 ? 1 : 0;
+        if (options)
+            options->use_dh = dh;
+        g.use_dh[0] = g.use_dh[1] = dh;
+        g.setup_game();
+        request_refresh();
+        return WM_RESULT_NONE;
+    }
+    case GAME_CODE_PBP_DELAY_MODE:
+        local_user.pbp_delay_mode = chosen_value(object, value);
+        local_user.update_game_speed_delay();
+        request_refresh();
+        return WM_RESULT_NONE;
+    case GAME_CODE_PBP_FONT_SIZE:
+        local_user.pbp_font_size = chosen_value(object, value);
+        return WM_RESULT_NONE;
+    case GAME_CODE_SHORT_PBP:
+        local_user.short_pbp = chosen_value(object, value) == 1;
+        return WM_RESULT_NONE;
+    case GAME_CODE_BIG_PBP_BOX:
+        local_user.big_pbp_box = chosen_value(object, value) == 1;
+        if (local_user.big_pbp_box)
+            local_user.ball_animation = 0;
+        request_refresh();
+        return WM_RESULT_NONE;
+    case GAME_CODE_ANNOUNCER_PICTURE:
+        local_user.hide_announcer_picture = chosen_value(object, value) == 1;
+        return WM_RESULT_NONE;
+    case GAME_CODE_GAME_SOUND: {
+        game_sound_option = std::clamp(chosen_value(object, value), 0, 3);
+        if (!game_sound_effects_on()) {
+            if (game_sound)
+                game_sound->stop_all_sounds();
+        } else if (GAME_SCREEN_SOUND* sound = game_screen_sound()) {
+            const CROWD_LOOP_VOLUMES volumes = crowd_loop_volumes(g.crowd_sound_level);
+            sound->set_crowd_volumes(volumes.first, volumes.second);
+        }
+        request_refresh();
+        return WM_RESULT_NONE;
+    }
+    case GAME_CODE_BALL_ANIMATION:
+        local_user.ball_animation = chosen_value(object, value) == 1;
+        return WM_RESULT_NONE;
+    case GAME_CODE_PBP_SPEED:
+        local_user.pbp_speed = chosen_value(object, value);
+        local_user.update_game_speed_delay();
+        request_refresh();
+        return WM_RESULT_NONE;
+    case GAME_CODE_PBP_DELAY_MS: {
+        const char* text = text_of(object);
+        local_user.pbp_delay_ms = text && *text ? std::max(0, std::atoi(text)) : 0;
+        return WM_RESULT_NONE;
+    }
+    case GAME_CODE_INFIELD_ALIGNMENT:
+        g.infield_positioning = chosen_value(object, value);
+        return WM_RESULT_NONE;
+    case GAME_CODE_OUTFIELD_ALIGNMENT:
+        g.outfield_positioning = chosen_value(object, value);
+        return WM_RESULT_NONE;
+    case GAME_CODE_WEBCAST_OVERLAY:
+        webcast_overlay = std::clamp(chosen_value(object, value), 0, 5);
+        request_refresh();
+        return WM_RESULT_NONE;
+    case GAME_CODE_SIMULATE_WORLD:
+        local_user.simulate_world_in_background = chosen_value(object, value) == 1;
+        return WM_RESULT_NONE;
+    case GAME_CODE_PLAYER_PHOTOS:
+        local_user.show_player_photos = chosen_value(object, value) == 1;
+        return WM_RESULT_NONE;
+    case GAME_CODE_FIELD_HEADER:
+        local_user.show_field_header = chosen_value(object, value) == 1;
+        return WM_RESULT_NONE;
+    case GAME_CODE_WARMUP_RULE: {
+        const uint8_t on = chosen_value(object, value) == 1;
+        local_user.use_warmup_rule = on;
+        if (options)
+            options->choose_pitcher_warmup(on);
+        return WM_RESULT_NONE;
+    }
+    case GAME_CODE_REPLAY_PBP: {
+        const int32_t phase = pitch_phase;
+        pitch_phase = 5;
+        refresh_strategy_commands();
+        pitch_phase = phase;
+        replay_requested = 1;
+        return WM_RESULT_NONE;
+    }
+    case GAME_CODE_CONTINUE:
+        if (play_shown)
+            return WM_RESULT_NONE;
+        if (g.one_pitch_mode) {
+            run_play_loop();
+        } else {
+            continue_once = 1;
+            refresh_strategy_commands();
+        }
+        return WM_RESULT_NONE;
+    case GAME_CODE_ONE_PITCH_MODE:
+        g.one_pitch_mode = g.one_pitch_mode ? 0 : 1;
+        one_pitch_default = g.one_pitch_mode;
+        request_refresh();
+        return WM_RESULT_NONE;
+    case GAME_CODE_AT_BAT:
+        run_play_loop();
+        return WM_RESULT_NONE;
+    case GAME_CODE_LEAVE_GAME:
+        return leave_game();
+    case GAME_CODE_SAVE_AND_LEAVE:
+        return save_and_leave();
+    case GAME_CODE_LEAVE_REAL_TIME_GAME:
+        return leave_real_time_game();
+    case GAME_CODE_DH_CONFIRMED: {
+        const TEAM* team = g.teams[lineup_team == 1 ? 1 : 0];
+        if (!team)
+            return WM_RESULT_REMOVE_POPUP;
+        for (int32_t slot = 0; slot < 9; ++slot) {
+            if (team->game_lineup[slot].position == 10) {
+                g.change_lineup_defense(lineup_team == 1 ? 1 : 0, slot, position_choice, true);
+                request_refresh();
+                break;
+            }
+        }
+        // Nobody is the DH any more (he was replaced meanwhile): nothing
+        // to hand over.
+        return WM_RESULT_REMOVE_POPUP;
+    }
+    default:
+        if (code >= 100 && code <= 110 && object) {
+            change_position(code - 100, chosen_value(object, value));
+            return WM_RESULT_NONE;
+        }
+        return WM_RESULT_NONE;
+    }
+}
+
+int32_t GAME_PAGE::choose_tab()
+{
+    const int32_t tab = frame->selected_id;
+    if (game && (tab == GAME_MODE_BROADCAST || tab == GAME_MODE_WEBCAST)) {
+        field_kind = tab == GAME_MODE_WEBCAST ? 2 : night_game(*game) ? 1 : 0;
+        game->get_location_data(0, 0);
+    }
+    return hand_over(tab, player_id, first_team_test(player_id)) ? WM_RESULT_SWITCH : WM_RESULT_NONE;
+}
+
+int32_t GAME_PAGE::handle_callback(WM_SCREEN_OBJECT* object, void*, int32_t value)
+{
+    if (!object) {
+        error_msgbox("GAME_PAGE::handle_callback - invalid object");
+        return WM_RESULT_NONE;
+    }
+    if (value >= 1000 && value <= 1999) {
+        panel_view_choice = value - 1000;
+    } else if (value >= 2000 && value <= 2999) {
+        panel_level_choice = value - 2000;
+        panel_versus_team_choice = 0;
+    } else if (value >= 3000 && value <= 3099) {
+        panel_season_part_choice = value - 3000;
+    } else if (value >= 4000 && value <= 4099) {
+        panel_double_split_choice = value - 4000;
+    } else if (value >= 10000 && value <= 10999) {
+        panel_versus_team_choice = value - 10000;
+        panel_level_choice = 0;
+    } else {
+        return WM_RESULT_NONE;
+    }
+    return WM_RESULT_REBUILD_PAGE;
 }

@@ -1,19 +1,59 @@
-#include <cstdio>
-#include <new>
+// The game screen's build: the live lineup checks, the tabbed frame with its
+// header, the bottom bar of a started game, and the view of the mode. Every
+// build starts from scratch; the views of their own parts are called here.
 
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+#include <new>
+#include <string>
+
+#include "model/database/database.h"
 #include "model/game/game.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
 #include "model/season/scheduled_game.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
+#include "model/staff/scouted_ratings.h"
 #include "model/team/team.h"
+#include "model/world/world.h"
 #include "pages/game/game_page.h"
+#include "platform/calendar_date.h"
 #include "platform/local_user.h"
+#include "platform/message_boxes.h"
+#include "reports/game_log_page.h"
+#include "ui/framework/panel_frame.h"
+#include "ui/framework/text_box.h"
+#include "ui/framework/widget_specs.h"
+#include "ui/panels/browser_panel.h"
 #include "ui/wm/button.h"
+#include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/menu.h"
+#include "ui/wm/screen_object.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 
 namespace {
 
-constexpr int32_t CODE_CONTINUE_HINT = 300;
+constexpr int32_t PRE_GAME_TABS = 4;
+constexpr int32_t LIVE_TABS = 8;
+PANEL_TAB pre_game_tabs[PRE_GAME_TABS];
+PANEL_TAB live_tabs[LIVE_TABS];
+
+// The position players already told they pitch: the notice comes once.
+std::vector<int32_t> pitching_notices;
+
+constexpr int32_t RECAP_HEADLINE_LIMIT = 50;
+constexpr int16_t RECAP_BODY_LEFT = 4;
+constexpr int16_t RECAP_BODY_TOP = 62;
+constexpr int16_t BOTTOM_BUTTON_LEFT = 8;
+constexpr int16_t BOTTOM_BUTTON_TOP = 8;
+constexpr int16_t BOTTOM_BUTTON_GAP = 16;
+constexpr int16_t RECAP_ROW_HEIGHT = 19;
+constexpr int16_t RECAP_TITLE_HEIGHT = 20;
+constexpr int32_t CODE_CONTINUE_HINT = GAME_CODE_DISMISS_PLAY;
 // The play-by-play box: its margins from the area's sides and bottom, its
 // height, and the hint's height below it.
 constexpr int16_t PBP_SIDE_MARGIN = 112;
@@ -22,7 +62,73 @@ constexpr int16_t PBP_HEIGHT = 280;
 constexpr int16_t PBP_INSET = 4;
 constexpr int16_t HINT_GAP = 6;
 constexpr int16_t HINT_HEIGHT = 25;
-constexpr int16_t TITLE_LEFT = 16;
+constexpr int16_t SITUATION_LEFT = 16;
+constexpr int16_t SITUATION_HEIGHT = 24;
+
+const char* game_type_text(int16_t type)
+{
+    switch (type) {
+    case GAME_TYPE_REGULAR_SEASON: return "Regular Season Game";
+    case GAME_TYPE_SPRING_TRAINING: return "Spring Training Game";
+    case GAME_TYPE_PLAYOFF: return "Playoff Game";
+    case GAME_TYPE_ALL_STAR: return "All-Star Game";
+    default: return "Exhibition Game";
+    }
+}
+
+std::string club_name(const GAME& game, int side)
+{
+    return game.teams[side] ? game.teams[side]->get_team_name(false) : "";
+}
+
+void fill_tabs(const GAME* game)
+{
+    const std::string first = game ? club_name(*game, 0) : "";
+    const std::string second = game ? club_name(*game, 1) : "";
+    set_panel_tab(&pre_game_tabs[0], "Options & Preview", 0, GAME_MODE_OPTIONS);
+    set_panel_tab(&pre_game_tabs[1], "Team Stats", 0, GAME_MODE_TEAM_STATS);
+    set_panel_tab(&pre_game_tabs[2], (first + " Lineup & Starting Pitcher").c_str(), 0, GAME_MODE_TEAM_0_LINEUP);
+    set_panel_tab(&pre_game_tabs[3], (second + " Lineup & Starting Pitcher").c_str(), 0, GAME_MODE_TEAM_1_LINEUP);
+    set_panel_tab(&live_tabs[0], "DUZ Broadcast", 0, GAME_MODE_BROADCAST);
+    set_panel_tab(&live_tabs[1], "DUZ Webcast", 0, GAME_MODE_WEBCAST);
+    set_panel_tab(&live_tabs[2], "DUZ Network", 0, GAME_MODE_NETWORK);
+    set_panel_tab(&live_tabs[3], (first + " Substitutions").c_str(), 0, GAME_MODE_TEAM_0_LINEUP);
+    set_panel_tab(&live_tabs[4], (second + " Substitutions").c_str(), 0, GAME_MODE_TEAM_1_LINEUP);
+    set_panel_tab(&live_tabs[5], "Options", 0, GAME_MODE_OPTIONS);
+    set_panel_tab(&live_tabs[6], "Box Score", 0, GAME_MODE_BOX_SCORE);
+    set_panel_tab(&live_tabs[7], "Game Log", 0, GAME_MODE_GAME_LOG);
+}
+
+int32_t page_frame_callback(WM_SCREEN_OBJECT* object, void*, int32_t code)
+{
+    GAME_PAGE* page = current_game_page();
+    return page ? page->handle(page->frame ? page->frame : object, code, 0) : 0;
+}
+
+// A fielding lineup breaks on an empty spot or a spot without a fielding
+// position; the batting lineup only on an empty spot.
+bool lineup_broken(TEAM& team, bool fielding)
+{
+    bool broken = false;
+    for (LINEUP_SPOT& spot : team.game_lineup) {
+        const bool bad = spot.player_id == 0 || (fielding && (spot.position == 0 || spot.position > 10));
+        if (bad) {
+            if (fielding)
+                spot.position = 0;
+            broken = true;
+        }
+    }
+    return broken;
+}
+
+WM_BUTTON* header_button(PANEL_FRAME* frame, const char* caption, int32_t code)
+{
+    auto* button = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = STYLE_PANEL_BUTTON, .caption = caption, .code = code});
+    if (!button)
+        fatal_error_exit("GAME_PAGE::create_page - unable to create a button");
+    frame->add_header_object(button);
+    return button;
+}
 
 }  // namespace
 
@@ -53,46 +159,317 @@ void GAME_PAGE::clear_view_pointers()
     for (WM_BUTTON*& button : pitcher_buttons)
         button = nullptr;
     frame = nullptr;
+    replay_name_dialog = nullptr;
 }
 
-// Least version: the views, the frame and its tabs come with the screen's
-// layout; until then every mode shows the scoreboard line and the
-// play-by-play box with its hint.
 void GAME_PAGE::create()
 {
+    int16_t cached = -1;
+    lower_area_height = int16_t(get_skin_constant("LOWER_AREA_HEIGHT", &wm_skin, &cached));
+    if (lower_area_height < 0)
+        lower_area_height = 0;
     clear_view_pointers();
-    // "RETURN TO GAME" goes back to the live view built last.
-    if (mode == GAME_MODE_BROADCAST || mode == GAME_MODE_WEBCAST || mode == GAME_MODE_NETWORK)
-        last_game_view = mode;
+    ball_direction = 0;
+    scores_time = 0;
+    scores_refresh = 0;
+    if (player_id > 0)
+        return;  // the player view comes with its own part
+    if (game && mode != GAME_MODE_TEAM_0_LINEUP && mode != GAME_MODE_TEAM_1_LINEUP && !game->awaiting_start)
+        check_live_lineups();
+    fill_tabs(game);
+    last_game_view = mode;
+    build_frame();
+    build_header();
+    build_bottom_bar();
+    build_view();
+    if (mode == GAME_MODE_BROADCAST || mode == GAME_MODE_WEBCAST)
+        refresh_situation();
+}
+
+void GAME_PAGE::check_live_lineups()
+{
+    GAME& g = *game;
+    const int fielding = g.fielding_side == 1 ? 1 : 0;
+    const int batting = 1 - fielding;
+    for (const auto& [side, is_fielding] : {std::pair{fielding, true}, std::pair{batting, false}}) {
+        TEAM* team = g.teams[side];
+        if (!team)
+            continue;
+        const bool broken = lineup_broken(*team, is_fielding) || (is_fielding && !g.side_pitcher[side]);
+        if (broken && g.human_substitutions[side]) {
+            show_game_message_box_with_help(-1, this, "Attention!",
+                                            "You have an incomplete lineup or a defensive position missing.");
+            mode = GAME_MODE_TEAM_0_LINEUP + side;
+            return;
+        }
+        if (broken)
+            return;
+    }
+    PLAYER* pitching = g.side_pitcher[fielding];
+    if (g.human_substitutions[fielding] && pitching && pitching->position != 1 &&
+        std::find(pitching_notices.begin(), pitching_notices.end(), pitching->id) == pitching_notices.end()) {
+        pitching_notices.push_back(pitching->id);
+        show_game_message_box_with_help(GAME_TOPIC_POSITION_PLAYER_PITCHING, this, "Information",
+                                        "You have selected a position player to pitch.");
+    }
+}
+
+void GAME_PAGE::build_frame()
+{
     const int16_t width = get_area_width();
     const int16_t height = get_area_height();
-    if (auto* back = new (std::nothrow)
-            WM_SCRIPT(skin_style("LIVE_SCRIPT_BACKGROUND"), 0, 0, int16_t(width - 1), int16_t(height - 1), ""))
-        add_to_area(back, true);
+    const bool started = game && !game->awaiting_start;
+    PANEL_TAB* tabs = started ? live_tabs : pre_game_tabs;
+    const int32_t count = started ? LIVE_TABS : PRE_GAME_TABS;
+    // The field views take all the room there is; the others carry a
+    // toolbar for their buttons.
+    const uint8_t options = !started ? 0
+                            : mode == GAME_MODE_BROADCAST || mode == GAME_MODE_WEBCAST ? PANEL_FRAME_SMALL_BORDER
+                                                                                       : PANEL_FRAME_HOLDER;
+    const int16_t bottom = started ? int16_t(height - 1 - lower_area_height) : int16_t(height - 1);
+    frame = new (std::nothrow) PANEL_FRAME(&wm_skin, 0, 0, int16_t(width - 1), bottom, "", tabs, count, mode, options,
+                                           "", &page_frame_callback, this);
+    if (!frame)
+        fatal_error_exit("GAME_PAGE::create_page - unable to create panel frame");
+    add_to_area(frame, true);
+}
 
-    const char* title = mode == GAME_MODE_BOX_SCORE ? "Box Score" : mode <= GAME_MODE_WEBCAST ? "DUZ Broadcast" : "";
-    if (auto* label = new (std::nothrow) WM_SCRIPT(skin_style("GAME_TITLE_BAR_MAIN"), TITLE_LEFT, 12, int16_t(width - 1 - TITLE_LEFT), 40,
-                                                   title))
-        add_to_area(label, true);
-    if (auto* label = new (std::nothrow)
-            WM_SCRIPT(skin_style("GAME_TITLE_BAR_SUB"), TITLE_LEFT, 48, int16_t(width - 1 - TITLE_LEFT), 72, "")) {
-        add_to_area(label, true);
+void GAME_PAGE::build_header()
+{
+    if (mode == GAME_MODE_TEAM_0_LINEUP || mode == GAME_MODE_TEAM_1_LINEUP) {
+        if (auto* label = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.style = STYLE_PANEL_PROFILE_LABEL,
+                                                                        .text = "Use drag & drop to insert / move players..."}))
+            frame->add_header_object(label);
+    }
+    if (game && game->awaiting_start) {
+        header_button(frame, "Start Game", GAME_CODE_START_GAME);
+        header_button(frame, "Cancel Game", GAME_CODE_CANCEL_GAME);
+    }
+    const DATABASE* database = game ? game->database : current_database;
+    const WORLD* world = database ? database->world : nullptr;
+    std::string title = world ? get_date_text(world->current_date, 8) : "";
+    if (game) {
+        title += ": ";
+        title += game->league ? game->league->name.c_str() : "";
+        title += " ";
+        title += game_type_text(game->scheduled_game ? game->scheduled_game->game_type : int16_t(GAME_TYPE_EXHIBITION));
+    }
+    frame->set_header_text(title.c_str());
+    if (mode == GAME_MODE_BROADCAST)
+        header_button(frame, "Configure Screen", GAME_CODE_CONFIGURE_SCREEN);
+    const bool scouted_view = mode == GAME_MODE_BROADCAST || mode == GAME_MODE_WEBCAST || mode == GAME_MODE_OPTIONS;
+    if (scouted_view && game && database) {
+        for (TEAM* team : game->teams)
+            for (int32_t i = 0; team && i < team->game_roster_list.count; ++i)
+                if (const auto* player = static_cast<const PLAYER*>(team->game_roster_list.get(i)))
+                    load_scouted_ratings(player->id, scout_choice);
+        const HUMAN_MANAGER* manager = database->active_human_manager;
+        const TEAM* own = manager ? database->get_team(manager->team_id) : nullptr;
+        const COACH* director = own ? database->get_coach(own->get_scouting_director()) : nullptr;
+        const COACH* chosen = scout_choice > 0 ? database->get_coach(scout_choice) : nullptr;
+        const std::string caption =
+            std::string("Scouted by: ") + (chosen ? chosen->get_full_name(false).c_str() : "BREKKA");
+        auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_SPEC{.caption = caption.c_str()});
+        if (!menu)
+            fatal_error_exit("TABLE::create_scouting_menu - unable to create filter menu");
+        if (menu->popup) {
+            menu->popup->add_item(&page_event_callback, widget_code(GAME_CODE_SCOUT_AGENCY), 0, false, "BREKKA");
+            if (director)
+                menu->popup->add_item(&page_event_callback, widget_code(GAME_CODE_SCOUT + director->id), 0, false,
+                                      director->get_full_name(false).c_str());
+        }
+        frame->add_header_object(menu);
+    }
+    if (scouted_view && game) {
+        const bool offense = game->human_offence_intents[game->batting_side == 1 ? 1 : 0] != 0;
+        const bool pitching = game->human_defence_intents[game->fielding_side == 1 ? 1 : 0] != 0;
+        if (!offense && !pitching) {
+            if (auto* box = make_widget<WM_CHECK_BOX>(nullptr, WM_CHECK_BOX_SPEC{.style = STYLE_GAME_CHECK_BOX,
+                                                                                 .caption = "Pause after each play",
+                                                                                 .code = GAME_CODE_PAUSE_AFTER_PLAY,
+                                                                                 .checked = local_user.pause_after_each_play != 0}))
+                frame->add_header_object(box);
+        }
+    }
+    frame->arrange_header_objects();
+}
+
+void GAME_PAGE::build_bottom_bar()
+{
+    if (!game || game->awaiting_start)
+        return;
+    const int16_t width = get_area_width();
+    const int16_t height = get_area_height();
+    const int16_t top = int16_t(height - lower_area_height);
+    if (auto* bar = make_widget<WM_SCRIPT>(
+            nullptr, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(0, top, width - 1, height - 1),
+                                   .style = STYLE_GAME_SCREEN_BOTTOM_BAR}))
+        add_to_area(bar, true);
+    if (!game->game_over)
+        return;
+    bool real_time = false;
+    if (const WORLD* world = game->database ? game->database->world : nullptr)
+        for (int32_t i = 0; i < world->games_in_progress.count; ++i)
+            real_time = real_time || world->games_in_progress.get(i) == game;
+    auto* leave = make_widget<WM_BUTTON>(
+        nullptr, WM_BUTTON_SPEC{.rect = {BOTTOM_BUTTON_LEFT, int16_t(top + BOTTOM_BUTTON_TOP), 0, 0},
+                             .style = STYLE_GAME_SCREEN_BOTTOM_BUTTON,
+                             .caption = "LEAVE GAME ",
+                             .code = int32_t(real_time ? GAME_CODE_LEAVE_REAL_TIME_GAME : GAME_CODE_LEAVE_GAME)});
+    if (!leave)
+        fatal_error_exit("GAME_PAGE::create_page - unable to create a button");
+    add_to_area(leave, true);
+    leave_button = leave;
+    auto* save = make_widget<WM_BUTTON>(
+        nullptr, WM_BUTTON_SPEC{.rect = {int16_t(leave->x + leave->width + BOTTOM_BUTTON_GAP), int16_t(top + BOTTOM_BUTTON_TOP), 0, 0},
+                             .style = STYLE_GAME_SCREEN_BOTTOM_BUTTON,
+                             .caption = "Save Replay as...",
+                             .code = GAME_CODE_SAVE_REPLAY_AS});
+    if (!save)
+        fatal_error_exit("GAME_PAGE::create_page - unable to create a button");
+    add_to_area(save, true);
+}
+
+void GAME_PAGE::build_view()
+{
+    switch (mode) {
+    case GAME_MODE_BOX_SCORE:
+        build_box_score();
+        return;
+    case GAME_MODE_GAME_LOG:
+        build_game_log();
+        return;
+    case GAME_MODE_BROADCAST:
+    case GAME_MODE_WEBCAST:
+        build_live_view();
+        refresh_strategy_commands();
+        return;
+    default:
+        // The lineups, options, statistics and network views come with
+        // their own parts: the frame shows them empty until then.
+        return;
+    }
+}
+
+void GAME_PAGE::build_box_score()
+{
+    const int32_t game_id = game && game->scheduled_game ? game->scheduled_game->game_id : 0;
+    if (game)
+        game->write_box_score(true);
+    const std::string page = "game_box_" + std::to_string(game_id) + ".html";
+    const bool over = game && game->game_over;
+    const int16_t width = int16_t(frame->get_content_width() - 1);
+    const int16_t full = int16_t(frame->get_content_height() - 1);
+    const int16_t height = over && recap_open ? int16_t(full / 3 * 2) : full;
+    const FOLDER* folder = current_database ? current_database->box_scores_folder : nullptr;
+    auto* browser = folder ? new (std::nothrow) BROWSER_PANEL(*folder, width, height, frame, false, true, false,
+                                                              KELM_STRING(page.c_str()))
+                           : nullptr;
+    if (!browser) {
+        wm_redraw_all();
+        error_msgbox("BROWSER_PAGE::create_page - unable to create browser_panel");
+        return;
+    }
+    frame->add_child(browser, true);
+    browser->show(true);
+    if (!over)
+        return;
+    auto* recap = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = STYLE_PANEL_BUTTON,
+                                                                 .caption = recap_open ? "Finish Recap" : "Write Recap",
+                                                                 .code = GAME_CODE_RECAP});
+    auto* leave = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = STYLE_PANEL_BUTTON,
+                                                                 .caption = "LEAVE GAME",
+                                                                 .code = GAME_CODE_LEAVE_GAME});
+    if (!recap || !leave)
+        fatal_error_exit("GAME_PAGE::create_page - unable to create a button");
+    frame->add_toolbar_button(recap);
+    frame->add_toolbar_button(leave);
+    frame->arrange_toolbar();
+    if (recap_open)
+        build_recap_writer(int16_t(height + 1));
+}
+
+void GAME_PAGE::build_recap_writer(int16_t top)
+{
+    const int16_t width = int16_t(frame->get_content_width() - 1);
+    const int16_t bottom = int16_t(frame->get_content_height() - 1);
+    auto* box = make_widget<WM_SCRIPT>(frame, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(0, top, width, bottom),
+                                                            .style = STYLE_BOX_STATS});
+    if (!box)
+        return;
+    make_widget<WM_SCRIPT>(box, WM_LABEL_SPEC{.rect = {4, 0, 0, RECAP_TITLE_HEIGHT},
+                                              .style = STYLE_BOX_STATS_TITLE,
+                                              .text = "Write Game Recap"});
+    if (auto* news = make_widget<WM_CHECK_BOX>(box, WM_CHECK_BOX_SPEC{.caption = "Send as league news too",
+                                                                      .code = GAME_CODE_RECAP_AS_NEWS,
+                                                                      .checked = recap_as_news != 0}))
+        news->move_to(int16_t(box->x + box->width - news->width - 4), int16_t(box->y + 2));
+    const int16_t weights[2] = {-160, 1};
+    auto* grid = make_widget<WM_GRID>(box, WM_GRID_SPEC{.rect = WM_RECT::from_corners(4, RECAP_TITLE_HEIGHT + 1, box->width - 5,
+                                                                                      RECAP_BODY_TOP - 1),
+                                                        .columns = 2,
+                                                        .column_weights = weights,
+                                                        .row_height = RECAP_ROW_HEIGHT});
+    if (grid) {
+        make_cell_widget<WM_SCRIPT>(grid, GRID_COLUMN{0}, GRID_ROW{0}, WM_LABEL_SPEC{.style = STYLE_PANEL_PROFILE_LABEL, .text = "Headline"});
+        if (auto* headline = make_cell_widget<WM_TEXT_EDIT>(
+                grid, GRID_COLUMN{1}, GRID_ROW{0}, WM_TEXT_EDIT_SPEC{.text = game->recap_subject.c_str(),
+                                              .maximum_length = RECAP_HEADLINE_LIMIT,
+                                              .code = GAME_CODE_RECAP_HEADLINE}))
+            headline->take_focus();
+        make_cell_widget<WM_SCRIPT>(grid, GRID_COLUMN{0}, GRID_ROW{1}, WM_LABEL_SPEC{.style = STYLE_GRID_TITLE_LEFT, .text = "Enter recap below..."});
+    }
+    auto* body = new (std::nothrow) TEXT_BOX_BASE(
+        &wm_skin, RECAP_BODY_LEFT, RECAP_BODY_TOP, int16_t(box->width - 5), int16_t(box->height - 5),
+        game->recap_text.c_str(), 0, nullptr,
+        TEXT_BOX_MULTI_LINE | TEXT_BOX_SELECTABLE | TEXT_BOX_EDITABLE | TEXT_BOX_REPORT_CHANGES | TEXT_BOX_PLAIN,
+        "DIALOG_INPUT", &page_event_callback, widget_code(GAME_CODE_RECAP_BODY), 0);
+    if (body)
+        box->add_child(body, true);
+}
+
+void GAME_PAGE::build_game_log()
+{
+    const int32_t game_id = game && game->scheduled_game ? game->scheduled_game->game_id : 0;
+    if (game)
+        game->write_game_log_file();
+    const std::string page = make_game_log_page(game_id);
+    const FOLDER* folder = current_database ? current_database->game_logs_folder : nullptr;
+    auto* browser = folder ? new (std::nothrow) BROWSER_PANEL(*folder, int16_t(frame->get_content_width() - 1),
+                                                              int16_t(frame->get_content_height() - 1), frame, false,
+                                                              true, false, KELM_STRING(page.c_str()))
+                           : nullptr;
+    if (browser) {
+        frame->add_child(browser, true);
+        browser->show(true);
+    }
+}
+
+// Least version: the broadcast and webcast views come with their own parts;
+// until then a live view shows the situation line and the play-by-play box
+// with its hint.
+void GAME_PAGE::build_live_view()
+{
+    const int16_t width = get_area_width();
+    const int16_t height = int16_t(get_area_height() - lower_area_height);
+    if (auto* label = new (std::nothrow) WM_SCRIPT(skin_style("GAME_TITLE_BAR_SUB"), SITUATION_LEFT, 8,
+                                                   int16_t(frame->get_content_width() - 1 - SITUATION_LEFT),
+                                                   int16_t(8 + SITUATION_HEIGHT), "")) {
+        frame->add_child(label, true);
         inning_label = label;
     }
-
     const int16_t box_left = PBP_SIDE_MARGIN;
     const int16_t box_right = int16_t(width - 1 - PBP_SIDE_MARGIN);
     const int16_t box_bottom = int16_t(height - 1 - PBP_BOTTOM_MARGIN);
     const int16_t box_top = int16_t(box_bottom + 1 - PBP_HEIGHT);
-    if (auto* box = new (std::nothrow) WM_SCRIPT(skin_style("WIDGET_BACKGROUND"), box_left, box_top, box_right,
-                                                 box_bottom, "")) {
+    if (auto* box = new (std::nothrow)
+            WM_SCRIPT(skin_style("WIDGET_BACKGROUND"), box_left, box_top, box_right, box_bottom, "")) {
         add_to_area(box, true);
         pbp_box = box;
         const int16_t weights[1] = {1};
         if (auto* grid = new (std::nothrow)
                 WM_GRID(PBP_INSET, PBP_INSET, int16_t(box->width - 1 - PBP_INSET), int16_t(box->height - 1 - PBP_INSET),
-                        0, 1, weights,
-                        skin_style("GRID_BLANK"), skin_style("TABLE_SCROLLBAR"), nullptr, nullptr)) {
+                        0, 1, weights, skin_style("GRID_BLANK"), skin_style("TABLE_SCROLLBAR"), nullptr, nullptr)) {
             box->add_child(grid, true);
             pbp_grid = grid;
         }
@@ -101,13 +478,10 @@ void GAME_PAGE::create()
     const char* hint = local_user.pause_after_each_play ? "Hit any key or click mouse to continue." : "";
     if (auto* button = new (std::nothrow)
             WM_BUTTON(skin_style("DEFAULT"), box_left, int16_t(box_bottom + HINT_GAP), box_right,
-                      int16_t(box_bottom + HINT_GAP + HINT_HEIGHT - 1),
-                      hint, nullptr, &page_event_callback, reinterpret_cast<void*>(intptr_t(CODE_CONTINUE_HINT)), 0,
-                      0)) {
+                      int16_t(box_bottom + HINT_GAP + HINT_HEIGHT - 1), hint, nullptr, &page_event_callback,
+                      widget_code(CODE_CONTINUE_HINT), 0, 0)) {
         add_to_area(button, true);
         continue_hint = button;
         button->hide(false, true);
     }
-    refresh_situation();
-    refresh_strategy_commands();
 }

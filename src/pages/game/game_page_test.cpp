@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,10 +18,14 @@
 #include "model/game/replays.h"
 #include "model/game/sim_a_game.h"
 #include "model/league/league.h"
+#include "model/mail/mail_message.h"
+#include "model/player/player.h"
+#include "model/world/park.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/generated_roster.h"
 #include "model/team/team.h"
 #include "model/world/game_options.h"
+#include "ui/wm/menu.h"
 #include "model/world/world.h"
 #include "pages/game/game_page.h"
 #include "platform/data_file.h"
@@ -35,11 +40,18 @@
 #include "ui/framework/dialog_test_support.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_base.h"
+#include "ui/framework/panel_frame.h"
+#include "ui/framework/text_box.h"
 #include "ui/help/help_page.h"
+#include "ui/html/browser.h"
+#include "ui/panels/browser_panel.h"
 #include "ui/wm/button.h"
+#include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
+#include "ui/wm/script.h"
+#include "ui/wm/skin.h"
 
 namespace fs = std::filesystem;
 using wm_test::BENCH_CLOCK;
@@ -87,6 +99,7 @@ protected:
         database = make_current_test_database("GameScreen.lg");
         auto* league = new LEAGUE;
         league->league_id = 1;
+        league->name.set("Valley League");
         league->league_state = LEAGUE_STATE_REGULAR_SEASON;
         league->rules_schedule_games_per_team = 162;
         database->world->leagues.add(league);
@@ -576,13 +589,15 @@ TEST_F(GameScreen, TheLastOutHandsOverToTheBoxScoreOnceItsLinesAreWritten)
     GAME_PAGE* box = current_game_page();
     EXPECT_EQ(box->game, game);
     EXPECT_EQ(game->end_shown, 1);
-    EXPECT_EQ(box_scores_written, 1);
+    // Once at the end, once more by the box-score view's build (it shows
+    // the page as it stands, recap included).
+    EXPECT_EQ(box_scores_written, 2);
     const fs::path log = root / "text" / ("log_" + std::to_string(scheduled->game_id) + ".txt");
     EXPECT_TRUE(fs::exists(log));
     fs::remove(log);
     for (int32_t i = 0; i < 20; ++i)
         frame_at(BENCH_CLOCK::now_ms + 1000);
-    EXPECT_EQ(box_scores_written, 1);
+    EXPECT_EQ(box_scores_written, 2) << "the end is not written again";
     EXPECT_FALSE(fs::exists(log));
     EXPECT_EQ(current_game_page(), box);
 }
@@ -684,6 +699,576 @@ TEST_F(GameScreen, TheMessageBoxHelpsWithTheGeneralTopicAndItsOKComesBackLater)
         EXPECT_EQ(page->calls.back().code, MESSAGE_BOX_OK_VALUE);
         wm_remove_popup(nullptr, box, true);
     }
+}
+
+
+// ---- The commands ------------------------------------------------------------------------------
+
+// The box's text and its "Help" topic (-1 without one).
+struct SHOWN_BOX {
+    std::string text;
+    int32_t topic = -1;
+};
+SHOWN_BOX topmost_box()
+{
+    SHOWN_BOX shown;
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup());
+    if (!box)
+        return shown;
+    shown.text = box->text_box ? box->text_box->get_text() : "";
+    for (const BOX_BUTTON& button : buttons_of(box))
+        if (button.caption == "Help")
+            shown.topic = button.value;
+    return shown;
+}
+
+void close_boxes()
+{
+    while (WM_SCREEN_OBJECT* popup = wm_topmost_shown_popup())
+        wm_remove_popup(nullptr, popup, true);
+}
+
+// A game before its first pitch on its pre-game page, both lineups set by
+// a human.
+class GameCommands : public GameScreen {
+protected:
+    GAME_PAGE* open_pre_game()
+    {
+        GAME* game = start_game_for_human(scheduled);
+        EXPECT_NE(game, nullptr);
+        if (!game)
+            return nullptr;
+        game->keep_replay = 1;
+        game->human_substitutions[0] = game->human_substitutions[1] = 1;
+        EXPECT_TRUE(app_open_game_screen(game, GAME_MODE_OPTIONS));
+        WM_TEST_BENCH::frame();
+        return current_game_page();
+    }
+    std::string club(int side) const
+    {
+        return database->get_team(side == 0 ? scheduled->away_team : scheduled->home_team)->get_team_name(false);
+    }
+    fs::path box_page() const { return root / "box" / ("game_box_" + std::to_string(scheduled->game_id) + ".html"); }
+    void write_box_page(const std::string& html) const
+    {
+        std::ofstream out(box_page(), std::ios::binary);
+        out << html;
+    }
+};
+
+TEST_F(GameCommands, StartGameRefusesTheFirstFaultOfAHumanLineupAndStartsALegalOne)
+{
+    struct CASE {
+        const char* why;
+        void (*spoil)(GAME&, TEAM&);
+        int side;
+        int32_t topic;
+        std::string (*message)(const std::string& club, const GAME&, const TEAM&);
+    };
+    const CASE cases[] = {
+        {"a player listed twice", [](GAME&, TEAM& t) { t.game_lineup[4].player_id = t.game_lineup[2].player_id; }, 0,
+         30000033, [](const std::string& c, const GAME&, const TEAM&) { return c + " has a player in the lineup listed twice!"; }},
+        {"the DH on and nobody at DH", [](GAME& g, TEAM&) { g.use_dh[1] = 1; }, 1, 30000034,
+         [](const std::string& c, const GAME&, const TEAM&) { return c + " has a position missing in its lineup: DH"; }},
+        {"no starting pitcher", [](GAME&, TEAM& t) { t.position_players[1] = 0; }, 0, 30000031,
+         [](const std::string& c, const GAME&, const TEAM&) {
+             return c + " has no starting pitcher selected or one that is injured. Please select a starting pitcher "
+                        "who is eligible to play!";
+         }},
+        {"an injured player", [](GAME& g, TEAM& t) { g.database->get_player(t.game_lineup[3].player_id)->injury_is_injured = 1; },
+         1, 30000032,
+         [](const std::string& c, const GAME& g, const TEAM& t) {
+             return c + " has an injured player in the lineup: " +
+                    g.database->get_player(t.game_lineup[3].player_id)->get_full_name(false).c_str();
+         }},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        GAME_PAGE* page = open_pre_game();
+        ASSERT_NE(page, nullptr);
+        GAME& game = *page->game;
+        TEAM& team = *game.teams[c.side];
+        ASSERT_EQ(game.check_start_lineup(0, nullptr), 0) << "the computer's lineups are legal";
+        ASSERT_EQ(game.check_start_lineup(1, nullptr), 0);
+        c.spoil(game, team);
+        EXPECT_EQ(page->handle(nullptr, GAME_CODE_START_GAME, 0), WM_RESULT_NONE);
+        const SHOWN_BOX box = topmost_box();
+        EXPECT_EQ(box.text, c.message(club(c.side), game, team));
+        EXPECT_EQ(box.topic, c.topic);
+        EXPECT_EQ(game.awaiting_start, 1) << "refused: the game is untouched";
+        EXPECT_EQ(current_game_page(), page);
+        close_boxes();
+        for (TEAM* each : game.teams)
+            for (int32_t i = 0; i < each->game_roster_list.count; ++i)
+                static_cast<PLAYER*>(each->game_roster_list.get(i))->injury_is_injured = 0;
+        wm_clear_page_slot(true, &wm_areas[WM_AREA_GAME]->current_slot());
+        scheduled->in_progress = 0;
+    }
+
+    // The same side left to the computer is not checked.
+    GAME_PAGE* page = open_pre_game();
+    ASSERT_NE(page, nullptr);
+    page->game->teams[0]->game_lineup[4].player_id = page->game->teams[0]->game_lineup[2].player_id;
+    page->game->human_substitutions[0] = 0;
+    GAME* game = page->game;
+    EXPECT_EQ(page->handle(nullptr, GAME_CODE_START_GAME, 0), WM_RESULT_SWITCH);
+    EXPECT_EQ(page->game, nullptr);
+    EXPECT_EQ(game->awaiting_start, 0) << "started";
+    wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
+    WM_TEST_BENCH::frame();
+    ASSERT_NE(current_game_page(), nullptr);
+    EXPECT_EQ(current_game_page()->mode, GAME_MODE_BROADCAST);
+    EXPECT_EQ(current_game_page()->game, game);
+}
+
+TEST_F(GameCommands, TheMoundVisitHearsThePitchersFatigue)
+{
+    struct CASE {
+        int32_t pitches;
+        int32_t limit;
+        int32_t fatigue;
+        const char* answer;
+    };
+    const CASE cases[] = {
+        {5, 0, 0, "I am perfectly fine... let me pitch, please!"},
+        {85, 100, 1, "I'm OK Sir, I have some left in me."},
+        {84, 100, 0, "I am perfectly fine... let me pitch, please!"},
+        {105, 100, 2, "I'm tiring a bit at the moment. But I got some strikes left!"},
+        {106, 100, 2, "I'm tiring a bit at the moment. But I got some strikes left!"},
+        {66, 60, 3, "Yeah, feeling a bit worn down, your call!"},
+        {110, 100, 3, "Yeah, feeling a bit worn down, your call!"},
+        {117, 100, 4, "I'm pretty much done, time for the shower."},
+        {125, 100, 5, "I'm exhausted! I suggest relieving me."},
+        {135, 100, 6, "Get me out of here, I can barely lift my arm!"},
+    };
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(game->pitcher, nullptr);
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pitches) + " of " + std::to_string(c.limit));
+        game->pitcher->game_block.game_pitch_count = c.pitches;
+        game->pitcher->game_block.game_stamina = c.limit;
+        game->mound_visited[game->fielding_side] = 0;
+        EXPECT_EQ(game->get_pitcher_tiredness(), c.fatigue);
+        EXPECT_EQ(page->handle(nullptr, GAME_CODE_VISIT_MOUND, 0), WM_RESULT_REBUILD_PAGE);
+        const SHOWN_BOX box = topmost_box();
+        EXPECT_EQ(box.text, c.answer);
+        EXPECT_EQ(box.topic, GAME_TOPIC_PITCHER_COMMENT);
+        EXPECT_EQ(game->mound_visited[game->fielding_side], 1);
+        close_boxes();
+    }
+}
+
+TEST_F(GameCommands, TheBoxButtonsGrowEachBoxToItsLargestAndShrinkToNothing)
+{
+    auto* page = new GAME_PAGE(GAME_MODE_BROADCAST, 0, false);
+    struct CASE {
+        int32_t code;
+        int32_t box;
+        int32_t presses;
+        int16_t from;
+        int16_t size;
+    };
+    const CASE cases[] = {
+        {GAME_CODE_ENLARGE_BOX, 1, 5, 0, 4},  {GAME_CODE_ENLARGE_BOX, 2, 5, 0, 2},
+        {GAME_CODE_ENLARGE_BOX, 5, 5, 0, 1},  {GAME_CODE_SHRINK_BOX, 1, 1, 0, 0},
+        {GAME_CODE_SHRINK_BOX, 1, 2, 3, 1},   {GAME_CODE_CLOSE_BOX, 3, 1, 1, -1},
+        {GAME_CODE_ENLARGE_BOX, 12, 3, -1, 1},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " box " + std::to_string(c.box));
+        local_user.widget_state[c.box - 1] = c.from;
+        for (int32_t i = 0; i < c.presses; ++i)
+            EXPECT_EQ(page->handle(nullptr, c.code, c.box), WM_RESULT_REBUILD_PAGE);
+        EXPECT_EQ(local_user.widget_state[c.box - 1], c.size);
+    }
+    // A box number no box has changes nothing.
+    for (int32_t box : {0, 13, -4})
+        EXPECT_EQ(page->handle(nullptr, GAME_CODE_ENLARGE_BOX, box), WM_RESULT_REBUILD_PAGE);
+}
+
+TEST_F(GameCommands, QuickPlayStopsWhereItsCommandSays)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+
+    // To the third inning, and asked again there: one pitch only.
+    EXPECT_EQ(page->handle(nullptr, GAME_CODE_QUICK_TO_INNING + 3, 0), WM_RESULT_REBUILD_PAGE);
+    ASSERT_EQ(scheduled->innings, 3);
+    EXPECT_EQ(game->auto_play, 0);
+    EXPECT_EQ(page->pitch_phase, 2);
+    const int32_t pitches = game->pitches_thrown;
+    EXPECT_EQ(page->handle(nullptr, GAME_CODE_QUICK_TO_INNING + 3, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(game->pitches_thrown, pitches + 1);
+
+    // Until a runner reaches second or third; with one there already the
+    // current play alone.
+    for (int32_t tries = 0; tries < 40 && !(game->runner[1] || game->runner[2]); ++tries)
+        page->handle(nullptr, GAME_CODE_QUICK_UNTIL_RISP, 0);
+    ASSERT_TRUE(game->runner[1] || game->runner[2]);
+    const size_t entries = game->replay ? game->replay->entries.size() : 0;
+    EXPECT_EQ(page->handle(nullptr, GAME_CODE_QUICK_UNTIL_RISP, 0), WM_RESULT_NONE);
+    ASSERT_NE(game->replay, nullptr);
+    EXPECT_EQ(game->replay->entries.size(), entries + 1) << "one play";
+    EXPECT_EQ(page->play_pending, 1) << "its lines are written as a play";
+    page->dismiss_play();
+
+    EXPECT_EQ(page->handle(nullptr, GAME_CODE_QUICK_GAME, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(game->game_over, 1) << "the whole game in one call";
+}
+
+TEST_F(GameCommands, WhileAPlayIsWrittenOnlyTheSettingsAreTaken)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->frame, nullptr);
+    page->play_pending = 1;
+    page->frame->selected_id = GAME_MODE_OPTIONS;
+    EXPECT_EQ(page->handle(page->frame, 0, 0), WM_RESULT_NONE) << "no tab change";
+    EXPECT_EQ(page->game, game);
+    const int32_t intent = game->chosen_defence_intent;
+    const int32_t phase = page->pitch_phase;
+    EXPECT_EQ(page->handle(nullptr, GAME_CODE_PITCHING_DECISION + 1, 0), WM_RESULT_NONE);
+    EXPECT_EQ(game->chosen_defence_intent, intent);
+    EXPECT_EQ(page->pitch_phase, phase);
+    local_user.pause_after_each_play = 0;
+    page->handle(nullptr, GAME_CODE_PAUSE_AFTER_PLAY, 1);
+    EXPECT_EQ(local_user.pause_after_each_play, 1) << "a setting still applies";
+    page->play_pending = 0;
+    EXPECT_EQ(page->handle(page->frame, 0, 0), WM_RESULT_SWITCH);
+}
+
+TEST_F(GameCommands, LeavingAFinishedGamePostsTheRecapAndStoresTheReplay)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->handle(nullptr, GAME_CODE_QUICK_GAME, 0), WM_RESULT_REBUILD_PAGE);
+    ASSERT_EQ(game->game_over, 1);
+    auto* named = static_cast<PLAYER*>(game->teams[1]->game_roster_list.get(0));
+    ASSERT_NE(named, nullptr);
+    named->set_first_name(database, "Milo");
+    named->set_last_name(database, "Varga");
+    game->recap_subject.set("Late drama at home");
+    game->recap_text.set((std::string(named->get_full_name(false).c_str()) + " settled it.").c_str());
+    const int32_t messages = database->messages.count;
+    wm_areas[WM_AREA_CONTENT]->hide(true, true);
+
+    EXPECT_EQ(page->handle(nullptr, GAME_CODE_LEAVE_GAME, 0), WM_RESULT_REBUILD_PAGES);
+    EXPECT_EQ(page->game, nullptr);
+    ASSERT_EQ(database->messages.count, messages + 1);
+    const auto* message = static_cast<const MAIL_MESSAGE*>(database->messages.get(messages));
+    EXPECT_EQ(message->player_id[0], named->id) << "the named player is linked";
+    EXPECT_TRUE(scheduled->played);
+    EXPECT_TRUE(fs::exists(replay_path()));
+    EXPECT_FALSE(wm_areas[WM_AREA_GAME]->shown);
+    EXPECT_TRUE(wm_areas[WM_AREA_CONTENT]->shown);
+}
+
+TEST_F(GameCommands, SaveAndLeaveStoresTheGameOrHandsItToTheRealTimeDay)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    page->handle(nullptr, GAME_CODE_QUICK_TO_INNING + 4, 0);
+    const int32_t runs[2] = {scheduled->runs[0], scheduled->runs[1]};
+    const int16_t outs = game->outs;
+    EXPECT_EQ(page->handle(nullptr, GAME_CODE_SAVE_AND_LEAVE, 0), WM_RESULT_REBUILD_PAGES);
+    EXPECT_EQ(page->game, nullptr);
+    EXPECT_TRUE(fs::exists(root / "replays" / ("game_" + std::to_string(scheduled->game_id) + ".gam")));
+    EXPECT_FALSE(wm_areas[WM_AREA_GAME]->shown);
+
+    GAME* resumed = start_game_for_human(scheduled);
+    ASSERT_NE(resumed, nullptr);
+    EXPECT_EQ(scheduled->innings, 4);
+    EXPECT_EQ(scheduled->runs[0], runs[0]);
+    EXPECT_EQ(scheduled->runs[1], runs[1]);
+    EXPECT_EQ(resumed->outs, outs);
+    wm_areas[WM_AREA_GAME]->show(true);  // as the opener shows it
+    wm_clear_page_slot(true, &wm_areas[WM_AREA_GAME]->current_slot());
+    page = open_live(resumed);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->game, resumed);
+
+    // With real-time games running the world takes it, in start order.
+    auto* running = new COUNTED_GAME;
+    running->start_seconds = 24 * 3600;
+    database->world->games_in_progress.add(running);
+    page->dismiss_play();  // a play being written takes no command
+    EXPECT_EQ(page->handle(nullptr, GAME_CODE_SAVE_AND_LEAVE, 0), WM_RESULT_REBUILD_PAGES);
+    ASSERT_EQ(database->world->games_in_progress.count, 2);
+    EXPECT_EQ(database->world->games_in_progress.get(0), resumed);
+    EXPECT_EQ(database->world->games_in_progress.get(1), running);
+    EXPECT_EQ(resumed->auto_play, 1);
+    const int32_t start = scheduled->time;
+    EXPECT_EQ(database->world->rts_clock, resumed->game_seconds + ((start / 100) * 60 + start % 100) * 60);
+}
+
+TEST_F(GameCommands, TheReplayIsSavedUnderAPlainNameOnly)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->handle(nullptr, GAME_CODE_QUICK_GAME, 0), WM_RESULT_REBUILD_PAGE);
+    const std::string html = "<html><body>\n<p>Box score line one</p>\n" + std::string(12000, 'x') + "\n</body></html>\n";
+    write_box_page(html);
+
+    for (const std::string& bad : {std::string("../x"), std::string("a/b"), std::string(".."), std::string(40, 'n')}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(page->save_replay_as(bad.c_str(), false));
+        EXPECT_NE(topmost_box().text, "");
+        close_boxes();
+    }
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(root / "replays"))
+        ++files;
+    EXPECT_EQ(files, 0u) << "nothing written";
+    EXPECT_FALSE(fs::exists(root / "x.rpl"));
+
+    EXPECT_TRUE(page->save_replay_as("my game", false));
+    const SHOWN_BOX saved = topmost_box();
+    EXPECT_EQ(saved.topic, GAME_TOPIC_FILE_SAVED);
+    EXPECT_EQ(saved.text, "File saved as:\n" + (root / "replays" / "my game.rpl").string());
+    close_boxes();
+    GAME_REPLAY read;
+    DATA_FILE* file = open_data_file_savely(0, database->replays_folder, "my game.rpl", true);
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(read.get_from_data_device(file) && !file->error);
+    close_data_file(&file);
+    EXPECT_EQ(std::string(read.extra_text.c_str()), html) << "the page whole, its line breaks kept";
+    EXPECT_EQ(read.entries.size(), game->replay->entries.size());
+
+    // A name in use is replaced only when the user says so.
+    EXPECT_FALSE(page->save_replay_as("my game", false));
+    EXPECT_EQ(page->handle(nullptr, GAME_CODE_REPLACE_REPLAY, 0), WM_RESULT_REMOVE_POPUP);
+    EXPECT_EQ(topmost_box().topic, GAME_TOPIC_FILE_SAVED);
+    close_boxes();
+}
+
+TEST_F(GameCommands, AnUnknownParkAndAMissingSourceAreIgnored)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    PARK* park = game->park;
+    for (int32_t id : {0, -3, 99999})
+        EXPECT_EQ(page->handle(nullptr, GAME_CODE_BALLPARK, id), WM_RESULT_NONE);
+    EXPECT_EQ(game->park, park);
+    EXPECT_EQ(GAME_PAGE::handle_callback(nullptr, nullptr, 1003), WM_RESULT_NONE);
+    close_boxes();
+    WM_SCRIPT label(nullptr, 0, 0, 10, 10, "");
+    EXPECT_EQ(GAME_PAGE::handle_callback(&label, nullptr, 1003), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(panel_view_choice, 3);
+    EXPECT_EQ(GAME_PAGE::handle_callback(&label, nullptr, 999), WM_RESULT_NONE);
+    panel_view_choice = 0;
+}
+
+// ---- The layout -------------------------------------------------------------------------------------
+
+std::vector<std::string> tab_captions(const PANEL_FRAME* frame)
+{
+    std::vector<std::string> captions;
+    for (int32_t i = 0; frame && i < frame->tab_count; ++i)
+        captions.push_back(frame->tabs[i].caption);
+    return captions;
+}
+
+TEST_F(GameCommands, TheFrameShowsThePreGameTabsThenTheLiveOnesAndTheBottomBarAtTheEnd)
+{
+    GAME_PAGE* page = open_pre_game();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->frame, nullptr);
+    EXPECT_EQ(tab_captions(page->frame),
+              (std::vector<std::string>{"Options & Preview", "Team Stats", club(0) + " Lineup & Starting Pitcher",
+                                        club(1) + " Lineup & Starting Pitcher"}));
+    EXPECT_EQ(page->frame->height, WM_TEST_BENCH::height) << "the whole page";
+    EXPECT_EQ(page->leave_button, nullptr);
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_screen_pre_game"));
+
+    EXPECT_EQ(page->handle(nullptr, GAME_CODE_START_GAME, 0), WM_RESULT_SWITCH);
+    wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
+    WM_TEST_BENCH::frame();
+    page = current_game_page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(tab_captions(page->frame),
+              (std::vector<std::string>{"DUZ Broadcast", "DUZ Webcast", "DUZ Network", club(0) + " Substitutions",
+                                        club(1) + " Substitutions", "Options", "Box Score", "Game Log"}));
+    EXPECT_EQ(page->frame->height, WM_TEST_BENCH::height - page->lower_area_height);
+    EXPECT_GT(page->lower_area_height, 0);
+    EXPECT_EQ(page->leave_button, nullptr) << "no way out before the end";
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_screen_live"));
+
+    page->handle(nullptr, GAME_CODE_QUICK_GAME, 0);
+    page->request_refresh();
+    WM_TEST_BENCH::frame();
+    page = current_game_page();
+    ASSERT_NE(page->leave_button, nullptr);
+    EXPECT_STREQ(page->leave_button->get_text(), "LEAVE GAME ");
+    EXPECT_EQ(int32_t(reinterpret_cast<intptr_t>(page->leave_button->user_data)), GAME_CODE_LEAVE_GAME);
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_screen_over"));
+}
+
+TEST_F(GameCommands, TheBoxScoreOpensTheRecapWriterBelowAShorterPage)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    page->handle(nullptr, GAME_CODE_QUICK_GAME, 0);
+    write_box_page("<html><body bgcolor=\"#F4F1E8\"><font color=\"#1B1B1B\"><h1>Away 15, Home 5</h1>"
+                   "<p>Final: the visitors pulled away late.</p></font></body></html>");
+    game->recap_subject.set("Home hold on");
+    game->recap_text.set("A tidy relief outing closed it out.");
+    ASSERT_NE(page->hand_over(GAME_MODE_BOX_SCORE, 0, false), nullptr);
+    wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
+    WM_TEST_BENCH::frame();
+    page = current_game_page();
+    ASSERT_EQ(page->mode, GAME_MODE_BOX_SCORE);
+    EXPECT_EQ(page->handle(nullptr, GAME_CODE_RECAP, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(page->recap_open, 1);
+    page->request_refresh();
+    WM_TEST_BENCH::frame();
+    WM_TEST_BENCH::frame();  // the browser shows its page
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_screen_box_score_recap"));
+    const int32_t written = box_scores_written;
+    EXPECT_EQ(page->handle(nullptr, GAME_CODE_RECAP, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(page->recap_open, 0);
+    EXPECT_EQ(box_scores_written, written + 1) << "the finished recap goes into the page";
+}
+
+
+TEST_F(GameCommands, AHumanControlChoiceGoesToTheOptionsTheDefaultAndTheGame)
+{
+    GAME_PAGE* page = open_pre_game();
+    ASSERT_NE(page, nullptr);
+    GAME& game = *page->game;
+    struct CASE {
+        int32_t code;
+        int which;
+        uint8_t* live;
+    };
+    const CASE cases[] = {
+        {GAME_CODE_HUMAN_OFFENSE, SWITCH_OFFENSE, &game.human_offence_intents[1]},
+        {GAME_CODE_HUMAN_BASERUNNING, SWITCH_BASERUNNING, &game.human_baserunning[1]},
+        {GAME_CODE_HUMAN_PITCHING, SWITCH_PITCHING, &game.human_defence_intents[1]},
+        {GAME_CODE_HUMAN_DEFENSE, SWITCH_DEFENSE, &game.human_positioning[1]},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.code);
+        for (int32_t choice : {1, 0}) {
+            WM_LIST_BOX menu(skin_style("LIST_BOX_ITEM"), skin_style("LIST_BOX_POPUP"), skin_style("LIST_BOX_READOUT"), 0, 0, 100, 20,
+                             nullptr, nullptr, 0, nullptr);
+            menu.selected_value = choice;
+            page->handle(&menu, c.code, 1);
+            EXPECT_EQ(*c.live, choice);
+            EXPECT_EQ(*game.options->get_switch(1, c.which), choice ? 0 : 1) << "the options keep the computer's flag";
+            EXPECT_EQ(game_screen_choices.switches[c.which], choice ? 0 : 1) << "and the later games' default";
+        }
+    }
+    // The computer takes over the substitutions before the start: it
+    // mends the lineup and names a starter.
+    TEAM& team = *game.teams[0];
+    team.game_lineup[3].player_id = 0;
+    team.position_players[1] = 0;
+    ASSERT_NE(game.check_start_lineup(0, nullptr), 0);
+    WM_LIST_BOX menu(skin_style("LIST_BOX_ITEM"), skin_style("LIST_BOX_POPUP"), skin_style("LIST_BOX_READOUT"), 0, 0, 100, 20,
+                             nullptr, nullptr, 0, nullptr);
+    menu.selected_value = 0;
+    page->handle(&menu, GAME_CODE_HUMAN_SUBSTITUTIONS, 0);
+    EXPECT_EQ(game.human_substitutions[0], 0);
+    EXPECT_EQ(game.check_start_lineup(0, nullptr), 0) << "repaired";
+    for (int which = 0; which < GAME_SWITCHES; ++which)
+        game_screen_choices.switches[which] = 0;
+}
+
+TEST_F(GameCommands, ABrokenHumanLineupOpensItsSubstitutionsAndAPitchingFielderIsToldOnce)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    page->dismiss_play();
+    const int fielding = game->fielding_side;
+    game->human_substitutions[fielding] = 1;
+    TEAM& team = *game->teams[fielding];
+    const LINEUP_SPOT kept = team.game_lineup[5];
+    team.game_lineup[5].player_id = 0;
+    page->create();
+    EXPECT_EQ(page->mode, GAME_MODE_TEAM_0_LINEUP + fielding);
+    EXPECT_EQ(topmost_box().text, "You have an incomplete lineup or a defensive position missing.");
+    close_boxes();
+    team.game_lineup[5] = kept;
+
+    // A position player on the mound: the notice once.
+    page->mode = GAME_MODE_BROADCAST;
+    PLAYER* pitching = game->side_pitcher[fielding];
+    ASSERT_NE(pitching, nullptr);
+    const uint8_t listed = pitching->position;
+    pitching->position = 6;
+    page->create();
+    EXPECT_EQ(topmost_box().text, "You have selected a position player to pitch.");
+    EXPECT_EQ(topmost_box().topic, GAME_TOPIC_POSITION_PLAYER_PITCHING);
+    close_boxes();
+    page->create();
+    EXPECT_EQ(wm_topmost_shown_popup(), nullptr) << "told once";
+    pitching->position = listed;
+
+    // A human who pitches for the fielding side is not offered the pause.
+    auto has_pause = [](const GAME_PAGE* p) {
+        for (const WM_SCREEN_OBJECT* object : p->frame->header_objects)
+            if (dynamic_cast<const WM_CHECK_BOX*>(object))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(has_pause(page));
+    game->human_defence_intents[fielding] = 1;
+    page->create();
+    EXPECT_FALSE(has_pause(page));
+}
+
+TEST_F(GameCommands, TheDesignatedHitterConfirmationNeedsADesignatedHitter)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    page->dismiss_play();
+    page->lineup_team = 1;
+    page->position_choice = 7;
+    LINEUP_SPOT before[TEAM_LINEUP_SPOTS];
+    std::copy(std::begin(game->teams[1]->game_lineup), std::end(game->teams[1]->game_lineup), before);
+    for (const LINEUP_SPOT& spot : before)
+        ASSERT_NE(spot.position, 10) << "no DH in this game";
+    EXPECT_EQ(page->handle(nullptr, GAME_CODE_DH_CONFIRMED, 0), WM_RESULT_REMOVE_POPUP);
+    for (int32_t slot = 0; slot < TEAM_LINEUP_SPOTS; ++slot) {
+        EXPECT_EQ(game->teams[1]->game_lineup[slot].player_id, before[slot].player_id);
+        EXPECT_EQ(game->teams[1]->game_lineup[slot].position, before[slot].position);
+    }
+}
+
+TEST_F(GameCommands, TheBoxScorePageIsReadWholeUpToItsLimit)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    KELM_STRING page;
+    EXPECT_FALSE(read_game_box_page(scheduled->game_id, &page)) << "no page yet";
+    write_box_page("line one\nline two\n");
+    EXPECT_TRUE(read_game_box_page(scheduled->game_id, &page));
+    EXPECT_STREQ(page.c_str(), "line one\nline two\n");
+    write_box_page(std::string(GAME_BOX_PAGE_MAX + 1, 'b'));
+    EXPECT_FALSE(read_game_box_page(scheduled->game_id, &page)) << "past the limit";
+    EXPECT_STREQ(page.c_str(), "");
+    release_screen_game(game);
 }
 
 }  // namespace
