@@ -4,6 +4,7 @@
 #include "pages/game/game_questions.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/start/entry_page.h"
+#include "pages/team/team_page.h"
 
 void register_pages()
 {
@@ -11,4 +12,5 @@ void register_pages()
     register_new_game_pages();
     register_game_pages();
     register_game_question_hooks();
+    register_team_pages();
 }
