@@ -12,6 +12,8 @@
 #include "model/exchange/developer_exports.h"
 #include "pages/team/team_page_texts.h"
 #include "pages/team/team_tab_menus.h"
+#include "platform/folder.h"
+#include "ui/app/screen_ports.h"
 #include "ui/app/team_screen_selections.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/page_factory.h"
@@ -430,6 +432,28 @@ TEST_F(TeamPage, TheImportExportMenuIsOfferedOnlyToThoseWhoMayMoveTheTeam)
     boxes.boxes.clear();
     EXPECT_EQ(page->handle_page(nullptr, TEAM_CODE_EXPORT_TO_FILE, 0), WM_RESULT_NONE);
     EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(TeamPage, TheOrganisationSelectorAndABoxScoreLinkOpenTheirPages)
+{
+    TEAM_PAGE* page = open(montreal->team_id, TEAM_TAB_FINANCES);
+    EXPECT_EQ(page->handle_page(nullptr, TEAM_CODE_ORGANISATION, denver->team_id), WM_RESULT_SWITCH);
+    auto* next = dynamic_cast<TEAM_PAGE*>(
+        static_cast<WM_PAGE_BASE*>(wm_areas[WM_AREA_CONTENT]->pending_slot().user_data));
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->team, denver);
+    EXPECT_EQ(next->tab_item_id, TEAM_TAB_FINANCES);  // the tab shown last
+    page = show(next);
+
+    database->box_scores_folder = new FOLDER(::testing::TempDir().c_str());
+    screen_port_openings().clear();
+    EXPECT_EQ(page->handle_page(nullptr, TEAM_CODE_BOX_SCORE, 77), WM_RESULT_SWITCH);
+    ASSERT_EQ(screen_port_openings().size(), 1u);
+    EXPECT_EQ(screen_port_openings()[0].class_name, "BROWSER_PAGE");
+    const std::string& path = screen_port_openings()[0].detail;
+    EXPECT_EQ(path.substr(path.size() - std::string("/game_box_77.html").size()), "/game_box_77.html");
+    EXPECT_EQ(page->handle_page(nullptr, TEAM_CODE_BOX_SCORE, 0), WM_RESULT_NONE);  // no such game
+    EXPECT_EQ(screen_port_openings().size(), 1u);
 }
 
 TEST_F(TeamPage, TheTeamSelectorShowsAnotherTeamOnThePage)
