@@ -343,9 +343,9 @@ TEST_F(TeamPage, TheOrganisationSelectorListsTheFarmSystemThenTheLeague)
     TEAM* low = affiliate("Lowell", 3, montreal);
     low->league_id = 2;
     TEAM* second = affiliate("Brandon", 2, montreal);
-    second->league_id = 2;  // strength 5
+    second->league_id = 2;  // league strength 5 + 1 + 1
     TEAM* first = affiliate("Carlow", 2, montreal);
-    first->league_id = 3;  // strength 9
+    first->league_id = 3;  // league strength 9 + 1 + 1
     struct ITEM {
         std::string text;
         bool separator;
