@@ -7,6 +7,7 @@
 #include "pages/league/league_standings_page.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/start/entry_page.h"
+#include "pages/team/team_page.h"
 
 void register_pages()
 {
@@ -17,4 +18,5 @@ void register_pages()
     register_database_info_page();
     register_load_game_dialog();
     register_league_pages();
+    register_team_pages();
 }

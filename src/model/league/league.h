@@ -186,6 +186,11 @@ public:
     // name is empty; empty when the team or its division is not found. One
     // of a ring of three results.
     const KELM_STRING& get_team_division_label(int32_t team_id) const;
+    // The team's division as its own screen titles it: the sub-league's
+    // name, a blank and the division's name; the sub-league's name alone
+    // when the division has none; empty when the team or its sub-league is
+    // not found. One of a ring of three results.
+    const KELM_STRING& get_division_title(int32_t team_id) const;
     // A sub-league of this id has the designated hitter. Ids need not be
     // unique: the search goes on past a matching sub-league without it.
     bool sub_league_uses_dh(int32_t sub_league_id) const;

@@ -142,6 +142,27 @@ const KELM_STRING& LEAGUE::get_team_division_label(int32_t team_id) const
     return result;
 }
 
+const KELM_STRING& LEAGUE::get_division_title(int32_t team_id) const
+{
+    static KELM_STRING ring[3];
+    static int next = 0;
+    KELM_STRING& result = next_result(ring, &next);
+    const TEAM* team = current_database ? current_database->get_team(team_id) : nullptr;
+    const SUB_LEAGUE* sub_league = team ? get_sub_league(team->sub_league_id) : nullptr;
+    if (!sub_league)
+        return result;
+    result.set(sub_league->name.c_str());
+    const int32_t d = get_division_of_team(team->sub_league_id, team_id);
+    const DIVISION* division = sub_league->get_division(d);
+    if (division && !division->name.is_empty()) {
+        // A sub-league without a name would leave a blank in front.
+        if (!result.is_empty())
+            result.append(" ");
+        result.append(division->name.c_str());
+    }
+    return result;
+}
+
 bool LEAGUE::sub_league_uses_dh(int32_t sub_league_id) const
 {
     for (int32_t i = 0; i < sub_leagues.count; ++i) {

@@ -158,6 +158,26 @@ TEST_F(LeagueQueries, DivisionsAndTheirLabels)
     EXPECT_STREQ(third.c_str(), "West");
 }
 
+// The team screen's title names the sub-league in full; the same teams as
+// the labels above.
+TEST_F(LeagueQueries, DivisionTitlesOfTheTeamScreen)
+{
+    struct CASE {
+        int32_t team_id;
+        const char* title;
+    };
+    const CASE cases[] = {
+        {1, "American East"},  // the full sub-league name, not its abbreviation
+        {3, "American"},       // an empty division name: the sub-league alone
+        {4, "West"},           // a sub-league without a name: no blank in front
+        {99, ""},              // no such team
+    };
+    for (const CASE& c : cases)
+        EXPECT_STREQ(league.get_division_title(c.team_id).c_str(), c.title) << c.team_id;
+    static_cast<TEAM*>(database.teams.get(0))->sub_league_id = 5;
+    EXPECT_STREQ(league.get_division_title(1).c_str(), "");  // its sub-league is gone
+}
+
 TEST_F(LeagueQueries, MinorLeaguesAndFeederLinks)
 {
     WORLD* world = database.world;

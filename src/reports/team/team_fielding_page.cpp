@@ -104,7 +104,7 @@ void make_team_fielding_stats_report(KELM_STRING* out, int32_t team_id, bool* wr
 {
     if (written)
         *written = false;
-    TEAM_PAGE frame;
+    TEAM_REPORT_FRAME frame;
     frame.file_suffix = "_fielding_stats.html";
     frame.template_name = "team_fielding_stats_report_page.tpl";
     frame.title = "Fielding Stats Report";

@@ -140,7 +140,7 @@ void make_team_financial_report(KELM_STRING* out, int32_t team_id, bool* written
     if (written)
         *written = false;
     g_report_box_text.set("");
-    TEAM_PAGE frame;
+    TEAM_REPORT_FRAME frame;
     frame.file_suffix = "_financial_report.html";
     frame.template_name = "team_financial_report_page.tpl";
     frame.title = TITLE;

@@ -176,7 +176,7 @@ void make_team_stats_report(KELM_STRING* out, int32_t team_id, bool* written)
 {
     if (written)
         *written = false;
-    TEAM_PAGE frame;
+    TEAM_REPORT_FRAME frame;
     frame.file_suffix = "_stats.html";
     frame.template_name = "team_stats_report_page.tpl";
     frame.title = "Team Leaders";

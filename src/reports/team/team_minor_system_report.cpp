@@ -134,7 +134,7 @@ void make_team_minor_league_system_report(KELM_STRING* out, int32_t team_id, boo
 {
     if (written)
         *written = false;
-    TEAM_PAGE frame;
+    TEAM_REPORT_FRAME frame;
     frame.file_suffix = "_minor_league_system.html";
     frame.template_name = "team_minor_league_system_report_start.tpl";
     frame.title = TITLE;

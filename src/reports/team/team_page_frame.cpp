@@ -26,7 +26,7 @@ std::string team_colour_text(uint32_t colour)
     return text;
 }
 
-bool open_team_page(TEAM_PAGE* frame, KELM_STRING* out, int32_t team_id)
+bool open_team_page(TEAM_REPORT_FRAME* frame, KELM_STRING* out, int32_t team_id)
 {
     frame->file_name = "team_" + std::to_string(team_id) + frame->file_suffix;
     if (out)
@@ -61,7 +61,7 @@ bool open_team_page(TEAM_PAGE* frame, KELM_STRING* out, int32_t team_id)
     return true;
 }
 
-bool finish_team_page(TEAM_PAGE* frame, const char* generator)
+bool finish_team_page(TEAM_REPORT_FRAME* frame, const char* generator)
 {
     set_page_footer_tokens(frame->page);
     return finish_logged_report_page(frame->page, frame->database->html_teams_folder, frame->file_name.c_str(),

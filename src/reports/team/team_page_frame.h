@@ -19,7 +19,7 @@ class WORLD;
 // "#%06X" of the colour's low 24 bits.
 std::string team_colour_text(uint32_t colour);
 
-struct TEAM_PAGE {
+struct TEAM_REPORT_FRAME {
     const char* file_suffix = "";    // "_stats.html"
     const char* template_name = "";  // the page template
     const char* title = "";          // TITLE and the header's title
@@ -43,8 +43,8 @@ struct TEAM_PAGE {
 // "cache_templates" off) without a league, a page template or a teams
 // folder. Otherwise the page holds its head, title, colours, date and
 // header, ready for its body.
-bool open_team_page(TEAM_PAGE* frame, KELM_STRING* out, int32_t team_id);
+bool open_team_page(TEAM_REPORT_FRAME* frame, KELM_STRING* out, int32_t team_id);
 
 // The footer, the write into the teams folder, the caches; false when the
 // page did not reach the disk whole (logged under the generator's name).
-bool finish_team_page(TEAM_PAGE* frame, const char* generator);
+bool finish_team_page(TEAM_REPORT_FRAME* frame, const char* generator);

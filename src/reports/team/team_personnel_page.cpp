@@ -58,7 +58,7 @@ void make_team_personnel_page(KELM_STRING* out, int32_t team_id, bool* written)
 {
     if (written)
         *written = false;
-    TEAM_PAGE frame;
+    TEAM_REPORT_FRAME frame;
     frame.file_suffix = "_personnel.html";
     frame.template_name = "team_personnel_page.tpl";
     frame.title = "Team Personnel";

@@ -184,7 +184,7 @@ std::vector<PLAYER*> pitchers_only(const std::vector<PLAYER*>& players, bool pit
     return chosen;
 }
 
-bool open_ratings_page(TEAM_PAGE* frame, KELM_STRING* out, int32_t team_id, int32_t scout_id, bool potential_page,
+bool open_ratings_page(TEAM_REPORT_FRAME* frame, KELM_STRING* out, int32_t team_id, int32_t scout_id, bool potential_page,
                        std::string* title)
 {
     *title = std::string(potential_page ? "Player Potential Ratings Report - Scouted by: "
@@ -211,7 +211,7 @@ void make_team_ratings_report(KELM_STRING* out, int32_t team_id, int32_t scout_i
 {
     if (written)
         *written = false;
-    TEAM_PAGE frame;
+    TEAM_REPORT_FRAME frame;
     std::string title;
     if (!open_ratings_page(&frame, out, team_id, scout_id, false, &title))
         return;
@@ -240,7 +240,7 @@ void make_team_potential_ratings_report(KELM_STRING* out, int32_t team_id, int32
 {
     if (written)
         *written = false;
-    TEAM_PAGE frame;
+    TEAM_REPORT_FRAME frame;
     std::string title;
     if (!open_ratings_page(&frame, out, team_id, scout_id, true, &title))
         return;

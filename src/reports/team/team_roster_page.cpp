@@ -155,7 +155,7 @@ void make_team_roster_page(KELM_STRING* out, int32_t team_id, bool* written)
 {
     if (written)
         *written = false;
-    TEAM_PAGE frame;
+    TEAM_REPORT_FRAME frame;
     frame.file_suffix = "_roster_page.html";
     frame.template_name = "team_roster_page.tpl";
     frame.title = "Roster Page";

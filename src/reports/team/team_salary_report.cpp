@@ -167,7 +167,7 @@ void make_team_player_salary_report(KELM_STRING* out, int32_t team_id, bool* wri
 {
     if (written)
         *written = false;
-    TEAM_PAGE frame;
+    TEAM_REPORT_FRAME frame;
     frame.file_suffix = "_player_salary_report.html";
     frame.template_name = "team_player_salary_page.tpl";
     frame.title = "Team Salary";

@@ -271,7 +271,7 @@ void make_team_schedule_page(KELM_STRING* out, int32_t team_id, int32_t month, b
     const int32_t year = world ? world->current_date.year : 0;
     const std::string suffix = "_schedule_" + std::to_string(month) + ".html";
     DEBUG_TEMPLATES_OFF debug_off;
-    TEAM_PAGE frame;
+    TEAM_REPORT_FRAME frame;
     frame.file_suffix = suffix.c_str();
     frame.template_name = "team_scheduler_page.tpl";
     frame.wrong_id_text = "Wrong Team ID in team scheduler page";

@@ -211,7 +211,7 @@ void make_stats_page(bool batting, KELM_STRING* out, int32_t team_id, int32_t se
     const std::string title = team_stats_page_title(batting, set, split == 0 ? 1 : split);
     KELM_STRING upper(title.c_str());
     upper.to_upper();
-    TEAM_PAGE frame;
+    TEAM_REPORT_FRAME frame;
     frame.file_suffix = suffix.c_str();
     frame.template_name = batting ? "team_batting_stats_report_page.tpl" : "team_pitching_stats_report_page.tpl";
     frame.title = title.c_str();

@@ -107,7 +107,7 @@ void make_team_positional_strength_overview(KELM_STRING* out, int32_t team_id, b
 {
     if (written)
         *written = false;
-    TEAM_PAGE frame;
+    TEAM_REPORT_FRAME frame;
     frame.file_suffix = "_positional_strength_overview.html";
     frame.template_name = "team_positional_strength_overview_page.tpl";
     frame.title = "Positional Strength Overview";

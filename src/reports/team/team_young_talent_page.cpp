@@ -84,7 +84,7 @@ void make_team_top_prospects_page(KELM_STRING* out, int32_t team_id, bool* writt
 {
     if (written)
         *written = false;
-    TEAM_PAGE frame;
+    TEAM_REPORT_FRAME frame;
     frame.file_suffix = "_top_prospects.html";
     frame.template_name = "team_young_talent.tpl";
     frame.title = "Top Prospects";

@@ -12,6 +12,7 @@
 #include "model/world/world.h"
 #include "ui/app/link_dispatcher.h"
 #include "ui/app/screen_ports.h"
+#include "ui/app/team_screen_selections.h"
 #include "ui/framework/page_factory.h"
 
 namespace {
@@ -147,7 +148,7 @@ int32_t open_page_item(int32_t item)
     if (row->item == LINEUPS_ITEM && team_uses_dh(arguments[0]))
         arguments[1] = TEAM_VIEW_LINEUPS_WITH_DH;
     if (row->team_report)
-        page_selections.team_report = row->team_report;
+        team_screen_selections.selected_team_report = row->team_report;
     if (row->league_report)
         page_selections.league_report = row->league_report;
     if (row->draft_league)

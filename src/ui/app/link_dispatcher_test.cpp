@@ -24,6 +24,7 @@
 #include "ui/app/app_framework.h"
 #include "ui/app/page_history.h"
 #include "ui/app/screen_ports.h"
+#include "ui/app/team_screen_selections.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
@@ -103,6 +104,7 @@ protected:
         saved_league = current_league_id;
         saved_team = current_team_id;
         saved_selections = page_selections;
+        saved_team_screen = team_screen_selections;
         saved_opener = outside_address_opener;
         outside_address_opener = [](const char* address) { opened.push_back(address); };
         opened.clear();
@@ -116,6 +118,7 @@ protected:
         current_league_id = saved_league;
         current_team_id = saved_team;
         page_selections = saved_selections;
+        team_screen_selections = saved_team_screen;
         screen_port_openings().clear();
         last_help_page_request = {};
         BROWSER_HISTORY::main_history().clear();
@@ -137,6 +140,7 @@ protected:
     static inline std::vector<std::string> opened;
     int32_t saved_league = 0, saved_team = 0;
     PAGE_SELECTIONS saved_selections;
+    TEAM_SCREEN_SELECTIONS saved_team_screen;
     void (*saved_opener)(const char*) = nullptr;
 };
 
@@ -241,7 +245,7 @@ TEST_F(LinkDispatcher, PageItemsOpenTheirPagesForTheManagersTeam)
     current_league_id = 1;
     const std::string m = std::to_string(montreal->team_id);
     const std::string d = std::to_string(denver->team_id);
-    page_selections.team_report = 99;
+    team_screen_selections.selected_team_report = 99;
     page_selections.league_report = 99;
 
     const struct {
@@ -268,7 +272,7 @@ TEST_F(LinkDispatcher, PageItemsOpenTheirPagesForTheManagersTeam)
     for (const auto& c : cases) {
         EXPECT_EQ(go(-1028, c.item), 10) << c.item;
         EXPECT_EQ(pending_page(), c.page) << c.item;
-        EXPECT_EQ(page_selections.team_report, c.team_report) << c.item;
+        EXPECT_EQ(team_screen_selections.selected_team_report, c.team_report) << c.item;
         EXPECT_EQ(page_selections.league_report, c.league_report) << c.item;
         drop_pending();
     }

@@ -131,6 +131,8 @@ void mark_pages_for_update_but_the_bar(COMPLEX_MENU_POPUP* popup)
 }
 
 // The content page follows a team chosen in the team menu's selector.
+TEAM_SELECTED_HOOK team_selected_hook = nullptr;
+
 void refresh_content_page()
 {
     auto* page = static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT));
@@ -139,6 +141,11 @@ void refresh_content_page()
 }
 
 }  // namespace
+
+void set_team_selected_hook(TEAM_SELECTED_HOOK hook)
+{
+    team_selected_hook = hook;
+}
 
 // ---- Placement ---------------------------------------------------------------------
 
@@ -564,7 +571,8 @@ int32_t COMPLEX_MENU_POPUP::handle_callback(WM_SCREEN_OBJECT* control, void* use
                 popup->owner->show_team(database ? database->get_team(current_team_id) : nullptr);
             popup->pressed = 0;
         }
-        refresh_content_page();
+        if (!team_selected_hook || !team_selected_hook(current_team_id))
+            refresh_content_page();
         if (popup)
             popup->top_bar_stale = 1;
     }

@@ -62,6 +62,12 @@ enum : int32_t {
 int32_t place_complex_popup(int32_t placement, int32_t x, int32_t y, int32_t w, int32_t h, int32_t pw,
                             int32_t ph, int32_t W, int32_t H, int32_t* px, int32_t* py);
 
+// A content page's own answer to a team chosen in the team selector (the
+// team screen shows the new team in place): true when the page took it.
+// Without a hook, or when it answers false, the content page is rebuilt.
+using TEAM_SELECTED_HOOK = bool (*)(int32_t team_id);
+void set_team_selected_hook(TEAM_SELECTED_HOOK hook);
+
 // "almanac_2015" -> "Almanac 2015": the almanac drop-down's item text.
 void almanac_menu_text(const char* folder_name, char* out, int32_t out_size);
 

@@ -1,0 +1,257 @@
+#pragma once
+// TEAM_PAGE: the screen of one team, page id 3. Its tab item picks the view
+// (home, roster, transactions, pitching, lineups, strategy, front office,
+// schedule, statistics, reports, history); the tab menu fits the team (an
+// all-star team, a minor-league affiliate, a club without a farm system, a
+// league without waivers). The page is rebuilt from its fields every time
+// it is shown; what a view chose lives in the fields (kept in the page
+// link) or in the team screen's shared values (team_screen_selections.h).
+
+#include <cstdint>
+
+#include "platform/kelm_string.h"
+#include "platform/parameter.h"
+#include "platform/ptrarray.h"
+#include "ui/framework/page_base.h"
+
+class DATA_DEVICE;
+class LEAGUE;
+class PANEL_FRAME;
+class PLAYER_LIST_PANEL;
+class TEAM;
+class WM_MENU;
+class WM_SCREEN_OBJECT;
+
+constexpr int32_t TEAM_PAGE_ID = 3;
+
+// The tab items (views); the id is also the page's sub-page id. 2 and 38
+// are not used; 18 to 21 have no tab but open the depth charts.
+enum TEAM_TAB : int32_t {
+    TEAM_TAB_HOME = 1,
+    TEAM_TAB_EDITOR = 3,
+    TEAM_TAB_ROSTER = 4,
+    TEAM_TAB_TRANSACTIONS = 5,
+    TEAM_TAB_DISABLED_LIST = 6,
+    TEAM_TAB_MINOR_LEAGUES = 7,
+    TEAM_TAB_WAIVERS = 8,
+    TEAM_TAB_TRADE_STATUS = 9,
+    TEAM_TAB_TRANSACTIONS_LOG = 10,
+    TEAM_TAB_PITCHING = 11,
+    TEAM_TAB_LINEUP_VS_RHP = 12,
+    TEAM_TAB_LINEUP_VS_LHP = 13,
+    TEAM_TAB_LINEUP_VS_RHP_DH = 14,
+    TEAM_TAB_LINEUP_VS_LHP_DH = 15,
+    TEAM_TAB_LINEUP_OVERVIEW = 16,
+    TEAM_TAB_7_DAY_LINEUPS = 17,
+    TEAM_TAB_DEPTH_CHART_FIRST = 18,
+    TEAM_TAB_DEPTH_CHART_LAST = 21,
+    TEAM_TAB_OVERALL_STRATEGY = 22,
+    TEAM_TAB_PLAYER_STRATEGY = 23,
+    TEAM_TAB_FINANCES = 24,
+    TEAM_TAB_GRAPHS = 25,
+    TEAM_TAB_POSSIBLE_FREE_AGENTS = 26,
+    TEAM_TAB_SALARIES = 27,
+    TEAM_TAB_SCOUTING = 28,
+    TEAM_TAB_PERSONNEL = 29,
+    TEAM_TAB_SCHEDULE = 30,
+    TEAM_TAB_BATTING_LEADERS = 31,
+    TEAM_TAB_PITCHING_LEADERS = 32,
+    TEAM_TAB_FIELDING_LEADERS = 33,
+    TEAM_TAB_TEAM_RANKINGS = 34,
+    TEAM_TAB_NEWS = 35,
+    TEAM_TAB_REPORTS = 36,
+    TEAM_TAB_HISTORY = 37,
+    TEAM_TAB_ADVANCED = 39,
+    TEAM_TAB_PLAYER_DEVELOPMENT = 40,
+    TEAM_TAB_PLAYOFF_ROSTER = 41,
+    TEAM_TAB_MINOR_LEAGUE_OVERVIEW = 42,
+    TEAM_TAB_GRAPHICAL_DEPTH_CHART = 43,
+    TEAM_TAB_INTERNATIONAL = 44,
+};
+
+// The codes the page's widgets send to handle_page.
+enum TEAM_PAGE_CODE : int32_t {
+    TEAM_CODE_TAB = 1,                // the frame: a tab was chosen
+    TEAM_CODE_ORGANISATION = 178,     // value: the team to show
+    TEAM_CODE_EXPORT_TO_FILE = 180,
+    TEAM_CODE_IMPORT_FROM_FILE = 181,
+    TEAM_CODE_EXPORT_VIA_FTP = 182,
+    TEAM_CODE_IMPORT_VIA_FTP = 183,
+    TEAM_CODE_EXPORT_TO_SERVICE = 424,
+    TEAM_CODE_IMPORT_FROM_SERVICE = 425,
+    TEAM_CODE_BOX_SCORE = 426,        // value: the game
+    TEAM_CODE_DEVELOPER_EXPORT = 427,
+    TEAM_CODE_MESSAGE_FILTER_ALL = 2010,
+};
+
+// The lineup kinds of the graphical depth chart.
+enum : int32_t {
+    TEAM_LINEUP_VS_RHP = 0,
+    TEAM_LINEUP_VS_LHP = 1,
+    TEAM_LINEUP_VS_RHP_DH = 2,
+    TEAM_LINEUP_VS_LHP_DH = 3,
+};
+
+// The scouting shares behind the scouting director's sliders, in slider
+// order.
+enum : int32_t {
+    TEAM_SCOUTING_MAJOR = 0,
+    TEAM_SCOUTING_MINOR = 1,
+    TEAM_SCOUTING_AMATEUR = 2,
+    TEAM_SCOUTING_INTERNATIONAL = 3,
+    TEAM_SCOUTING_REMAINING = 4,
+    TEAM_SCOUTING_SLIDERS = 5,
+};
+
+// The page link's record, in its order: 32-bit little-endian values except
+// the one-byte finances flag.
+struct TEAM_PAGE_LINK_DATA {
+    int32_t team_id = -1;
+    int32_t tab_item_id = TEAM_TAB_HOME;
+    int32_t strategy_player_id = 0;
+    int32_t selected_team_report = 0;  // the shared report of every team page
+    int32_t scouting_time_frame = 0;
+    int32_t selected_scout = 1;
+    uint8_t show_last_season_finances = 0;
+    int32_t depth_chart_lineup_kind = TEAM_LINEUP_VS_RHP;
+    int32_t scouting_report_filter = 0;
+};
+
+// How far a record was read: nothing, the team id only, the first four
+// values (the last five are read unchecked), or everything.
+enum TEAM_LINK_READ : int32_t {
+    TEAM_LINK_READ_NOTHING = 0,
+    TEAM_LINK_READ_TEAM = 1,
+    TEAM_LINK_READ_HEAD = 2,
+    TEAM_LINK_READ_WHOLE = 3,
+};
+// Reads the record into data (values not reached keep what data held).
+// Values that index the page's lists come back in range: a lineup kind
+// outside 0..3 becomes 0 (2 with uses_dh, decided by the caller after the
+// team is known, so kind_out_of_range tells it), a time frame outside 0..3
+// and a filter outside 0..1 become 0, a scout outside 0..1 becomes 1, a
+// report outside 31..51 becomes 31, a tab the page does not know becomes 1.
+TEAM_LINK_READ read_team_page_link(DATA_DEVICE* device, TEAM_PAGE_LINK_DATA* data, bool* kind_out_of_range);
+// Writes the record; false when any value could not be written.
+bool write_team_page_link(DATA_DEVICE* device, const TEAM_PAGE_LINK_DATA& data);
+// A tab item some dispatch branch builds (the tabs of the menus and 18 to
+// 21).
+bool is_team_tab_item(int32_t tab_item_id);
+
+class TEAM_PAGE : public PAGE_BASE {
+public:
+    // From code: the team, the tab to open and the player whose strategy
+    // the player strategy view edits (0 for none).
+    TEAM_PAGE(int32_t team_id, int32_t tab_item_id, int32_t strategy_player_id);
+    // From a stored link (the page factory); a damaged record gives a box
+    // and a page that shows nothing.
+    explicit TEAM_PAGE(DATA_DEVICE* link);
+    ~TEAM_PAGE() override;
+
+    int32_t monitor() override;
+    int32_t handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t value) override;
+    // False when a value could not be written (after its box).
+    bool write_to_page_link(PAGE_LINK* link) override;
+    void create_page() override;
+
+    // The team selector's switch: the same page shows another team (none
+    // for an id that names no team) and is rebuilt at the next frame.
+    void set_team(int32_t new_team_id);
+    // The widget callback of the views that use the page's own (the
+    // development report's choices, the team colours dialog).
+    static int32_t handle_callback(WM_SCREEN_OBJECT* sender, void* page, int32_t code);
+
+    // The views, each built into the frame's holder (team_page_views.cpp).
+    void create_home_view();
+    void create_team_editor_view();
+    void create_roster_view();
+    void create_transactions_view();
+    void create_transactions_log_view();
+    void create_pitching_staff_view();
+    void create_lineups_view();
+    void create_lineup_menus();
+    void create_7_day_lineups_view();
+    void create_additional_holder_area_menus();
+    void create_overall_strategy_view();
+    void create_player_strategy_view();
+    void create_finances_view();
+    void create_finance_graphs_view();
+    void create_possible_free_agents_view();
+    void create_salaries_view();
+    void create_scouting_director_view();
+    void create_personnel_view();
+    void create_schedule_view();
+    void create_batting_leaders_view();
+    void create_pitching_leaders_view();
+    void create_fielding_leaders_view();
+    void create_team_record_view();
+    void create_news_view();
+    void create_reports_view();
+    void create_team_history_view();
+    void create_player_salary_report_view();
+    void create_player_development_view();
+    void create_minor_league_system_view();
+    void create_depth_chart_view();
+    void create_international_complex_view();
+
+    int32_t team_id = -1;
+    int32_t tab_item_id = TEAM_TAB_HOME;
+    TEAM* team = nullptr;
+    int32_t strategy_player_id = 0;
+    int32_t scouting_time_frame = 0;
+    int32_t selected_scout = 1;
+    int32_t scouting_report_filter = 0;
+    uint8_t show_last_season_finances = 0;
+    int32_t depth_chart_lineup_kind = TEAM_LINEUP_VS_RHP;
+    int32_t message_filter = TEAM_CODE_MESSAGE_FILTER_ALL;
+    int32_t selected_message_id = 0;  // -1: the news list is empty
+    PARAMETER scouting_sliders[TEAM_SCOUTING_SLIDERS];
+    int32_t remaining_scouting_percent = 0;  // may be negative: kept as the shares give it
+    uint8_t strategy_flag = 0;
+    KELM_STRING city_search_text;
+    uint8_t bullpen_refresh_pending = 0;
+    int32_t lineup_selection_value = 0;
+    // Working lists of the views; none owns its items.
+    PTRARRAY messages;
+    PTRARRAY candidate_players;
+    PTRARRAY graph_points;
+    PTRARRAY pitching_staff_list;
+
+    // What the last build made; the widgets belong to the frame.
+    PANEL_FRAME* frame = nullptr;
+    PLAYER_LIST_PANEL* player_list = nullptr;
+    WM_MENU* header_menu = nullptr;
+    WM_MENU* roster_filter_menu = nullptr;
+    WM_SCREEN_OBJECT* news_list = nullptr;
+    WM_SCREEN_OBJECT* message_panel = nullptr;
+    int32_t usable_view_height = 0;
+
+private:
+    void clear_build_state();
+    // The team of team_id, and the sliders from its scouting shares.
+    void look_up_team();
+    void load_scouting_sliders();
+
+    // The build's steps (team_page_build.cpp).
+    bool build_frame(LEAGUE* league);
+    void build_developer_button();
+    void build_organisation_selector();
+    void compute_usable_view_height(int32_t rows, int32_t extra);
+    void dispatch_view();
+    void add_player_list(uint8_t position_filter, int32_t view_set, int32_t height);
+    bool build_title(const char* record_line);
+    void build_import_export_menu();
+    WM_MENU* add_header_menu(const char* caption);
+
+    // Commands (team_page_commands.cpp).
+    int32_t open_clicked_tab();
+    int32_t export_team_to_file();
+    int32_t import_team_from_file();
+    int32_t open_box_score(int32_t game_id);
+    // The commands the header menus offer only to some users and teams.
+    bool import_export_allowed() const;
+};
+
+// The registration of the team screen with the page factory, the openers
+// and the team selector.
+void register_team_pages();

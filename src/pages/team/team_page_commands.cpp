@@ -1,0 +1,212 @@
+// The team screen's commands: tab clicks, then the codes of its header
+// menus and links. The views' own commands join the table as the views are
+// built.
+
+#include <string>
+
+#include "model/database/database.h"
+#include "model/exchange/developer_exports.h"
+#include "model/league/league.h"
+#include "model/team/team.h"
+#include "model/team/team_file.h"
+#include "model/world/world.h"
+#include "online/online_league_files.h"
+#include "online/team_file_transfers.h"
+#include "pages/team/team_page.h"
+#include "platform/file_helpers.h"
+#include "platform/folder.h"
+#include "platform/message_boxes.h"
+#include "ui/app/app_settings.h"
+#include "ui/app/team_screen_selections.h"
+#include "ui/framework/app_hooks.h"
+#include "ui/framework/message_box.h"
+#include "ui/framework/panel_frame.h"
+#include "ui/panels/player_list_panel.h"
+#include "ui/ui_codes.h"
+#include "ui/wm/screen_areas.h"
+
+namespace {
+
+// The help topics of the team file boxes.
+constexpr int32_t HELP_FTP_EXPORT_TEAM_SUCCESS = 30000080;
+constexpr int32_t HELP_FTP_EXPORT_TEAM_ERROR = 30000081;
+constexpr int32_t HELP_IMPORT_TEAM_SUCCESS = 30000082;
+constexpr int32_t HELP_IMPORT_TEAM_ERROR = 30000083;
+constexpr int32_t HELP_EXPORT_TEAM_SUCCESS = 30000084;
+constexpr int32_t HELP_EXPORT_TEAM_ERROR = 30000085;
+constexpr int32_t HELP_DEFAULT = 0;
+constexpr int16_t SHOWN_PATH_LENGTH = 40;
+// What to do with an imported team file (the "handle_team_files_after_import"
+// setting).
+constexpr int32_t AFTER_IMPORT_DELETE = 1;
+constexpr int32_t AFTER_IMPORT_RENAME = 2;
+constexpr uint8_t FILTER_PITCHERS = 1;
+constexpr uint8_t FILTER_BATTERS = 14;
+
+void show_box(int32_t help_topic, const char* title, const std::string& text)
+{
+    show_message_box_with_help(help_topic, -1, title, text.c_str());
+}
+
+bool uses_dh(const TEAM* team)
+{
+    const LEAGUE* league = team && current_database ? current_database->get_league(team->league_id) : nullptr;
+    return league && league->sub_league_uses_dh(team->sub_league_id);
+}
+
+bool world_uses_online_service()
+{
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    return world && world->settings.online_registered != 0;
+}
+
+bool logged_in_at_service()
+{
+    return online_league_interface && online_league_interface->is_logged_in();
+}
+
+bool is_lineup_tab(int32_t tab)
+{
+    return tab >= TEAM_TAB_LINEUP_VS_RHP && tab <= TEAM_TAB_LINEUP_VS_LHP_DH;
+}
+
+}  // namespace
+
+int32_t TEAM_PAGE::monitor()
+{
+    return monitor_with_help(tab_item_id);
+}
+
+int32_t TEAM_PAGE::handle_callback(WM_SCREEN_OBJECT*, void*, int32_t)
+{
+    return WM_RESULT_NONE;
+}
+
+int32_t TEAM_PAGE::open_clicked_tab()
+{
+    int32_t clicked = frame->selected_id;
+    if (clicked >= TEAM_TAB_LINEUP_VS_RHP && clicked <= TEAM_TAB_DEPTH_CHART_LAST)
+        player_list_state().list_settings.position = FILTER_BATTERS;
+    else if (clicked == TEAM_TAB_PITCHING)
+        player_list_state().list_settings.position = FILTER_PITCHERS;
+    // A team that plays with the designated hitter opens its lineups on
+    // that lineup, unless the user is already among the lineups.
+    if (clicked == TEAM_TAB_LINEUP_VS_RHP && !is_lineup_tab(tab_item_id) && uses_dh(team))
+        clicked = TEAM_TAB_LINEUP_VS_RHP_DH;
+    team_screen_selections.last_tab_item = clicked;
+    if (!open_page<TEAM_PAGE>(team_id, clicked, strategy_player_id))
+        fatal_error_exit("TEAM_PAGE::handle_page - unable to create TEAM page");
+    return WM_RESULT_SWITCH;
+}
+
+int32_t TEAM_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t value)
+{
+    if (frame && object == frame)
+        return open_clicked_tab();
+    if (!team)
+        return WM_RESULT_NONE;
+    // The team file commands are offered only to those who may move the
+    // team's data: a command that arrives otherwise does nothing.
+    const bool file_commands = import_export_allowed() && !world_uses_online_service();
+    const bool service_commands = import_export_allowed() && world_uses_online_service();
+    switch (code) {
+    case TEAM_CODE_ORGANISATION:
+        if (!open_page<TEAM_PAGE>(value, team_screen_selections.last_tab_item, 0))
+            fatal_error_exit("TEAM_PAGE::handle_page - unable to create TEAM page");
+        return WM_RESULT_SWITCH;
+    case TEAM_CODE_BOX_SCORE: return open_box_score(value);
+    case TEAM_CODE_DEVELOPER_EXPORT:
+        if (!gs_developer_tools)
+            return WM_RESULT_NONE;
+        export_player_history_files();
+        mark_all_pages_for_update();
+        return WM_RESULT_NONE;
+    case TEAM_CODE_EXPORT_TO_FILE: return file_commands ? export_team_to_file() : WM_RESULT_NONE;
+    case TEAM_CODE_IMPORT_FROM_FILE: return file_commands ? import_team_from_file() : WM_RESULT_NONE;
+    case TEAM_CODE_EXPORT_VIA_FTP: {
+        if (!file_commands)
+            return WM_RESULT_NONE;
+        if (!export_team_file(team)) {
+            show_box(HELP_FTP_EXPORT_TEAM_ERROR, "Error!", "Could not export team.");
+            return WM_RESULT_NONE;
+        }
+        const int32_t result = ftp_upload_file(current_database->league_folder, team_file_name(team).c_str());
+        if (result != 0)
+            show_box(HELP_FTP_EXPORT_TEAM_ERROR, "Error!",
+                     "Could not upload file. Error " + std::to_string(result) + ": " + ftp_error_text(result));
+        else
+            show_box(HELP_FTP_EXPORT_TEAM_SUCCESS, "Success", "The file has been uploaded.");
+        return WM_RESULT_NONE;
+    }
+    case TEAM_CODE_IMPORT_VIA_FTP:
+        if (!file_commands)
+            return WM_RESULT_NONE;
+        import_team_file_from_server(team);
+        request_refresh();
+        return WM_RESULT_NONE;
+    case TEAM_CODE_EXPORT_TO_SERVICE:
+        if (!service_commands)
+            return WM_RESULT_NONE;
+        if (!logged_in_at_service())
+            show_box(HELP_DEFAULT, "Error!", "You need to login at the online league server first.");
+        else if (!export_team_file(team))
+            show_box(HELP_DEFAULT, "Error!", "Could not export team.");
+        else
+            show_box(HELP_DEFAULT, "Error.", "Could not upload team data. The online league service is not available.");
+        return WM_RESULT_NONE;
+    case TEAM_CODE_IMPORT_FROM_SERVICE:
+        if (!service_commands)
+            return WM_RESULT_NONE;
+        if (!logged_in_at_service())
+            show_box(HELP_IMPORT_TEAM_ERROR, "Error!", "You need to login at the online league server first");
+        else
+            show_box(HELP_DEFAULT, "Error!",
+                     "Could not download team data. The online league service is not available.");
+        return WM_RESULT_NONE;
+    default: break;
+    }
+    return WM_RESULT_NONE;
+}
+
+int32_t TEAM_PAGE::export_team_to_file()
+{
+    if (!export_team_file(team)) {
+        show_box(HELP_EXPORT_TEAM_ERROR, "Error!", "Could not export team.");
+        return WM_RESULT_NONE;
+    }
+    const FOLDER* folder = current_database->league_folder;
+    const std::string path = folder ? folder->get_file_path(team_file_name(team).c_str()) : team_file_name(team);
+    show_box(HELP_EXPORT_TEAM_SUCCESS, "Done!",
+             std::string("Team export successfully generated:\n") +
+                 shorten_path(path.c_str(), SHOWN_PATH_LENGTH).c_str());
+    return WM_RESULT_NONE;
+}
+
+int32_t TEAM_PAGE::import_team_from_file()
+{
+    const int32_t result = import_team_file(team);
+    if (result != TEAM_FILE_IMPORTED) {
+        show_box(HELP_IMPORT_TEAM_ERROR, "Error!",
+                 "Could not import team. The error code is " + std::to_string(result));
+    } else {
+        if (gs_handle_team_files_after_import == AFTER_IMPORT_DELETE)
+            delete_team_file(team);
+        else if (gs_handle_team_files_after_import == AFTER_IMPORT_RENAME)
+            mark_team_file_imported(team);
+        show_box(HELP_IMPORT_TEAM_SUCCESS, "Done!", "Team imported successfully!");
+    }
+    request_refresh();
+    return WM_RESULT_NONE;
+}
+
+int32_t TEAM_PAGE::open_box_score(int32_t game_id)
+{
+    const FOLDER* folder = current_database ? current_database->box_scores_folder : nullptr;
+    if (!folder || game_id <= 0)
+        return WM_RESULT_NONE;
+    const std::string name = "game_box_" + std::to_string(game_id) + ".html";
+    const std::string path = folder->get_file_path(name.c_str());
+    if (!app_open_screen_port("BROWSER_PAGE", 0, path.c_str()))
+        fatal_error_exit("TEAM_PAGE::handle_page - unable to create browser page");
+    return WM_RESULT_SWITCH;
+}

@@ -1,0 +1,68 @@
+// Least version: the views of the team screen's tabs. Each builds nothing
+// yet: the frame, its tab menu, header menus, player lists and title come
+// from the page's build; each view fills its builder in its own file as it
+// is made.
+
+#include "pages/team/team_page.h"
+
+void TEAM_PAGE::create_home_view() {}
+
+void TEAM_PAGE::create_team_editor_view() {}
+
+void TEAM_PAGE::create_roster_view() {}
+
+void TEAM_PAGE::create_transactions_view() {}
+
+void TEAM_PAGE::create_transactions_log_view() {}
+
+void TEAM_PAGE::create_pitching_staff_view() {}
+
+void TEAM_PAGE::create_lineups_view() {}
+
+void TEAM_PAGE::create_lineup_menus() {}
+
+void TEAM_PAGE::create_7_day_lineups_view() {}
+
+void TEAM_PAGE::create_additional_holder_area_menus() {}
+
+void TEAM_PAGE::create_overall_strategy_view() {}
+
+void TEAM_PAGE::create_player_strategy_view() {}
+
+void TEAM_PAGE::create_finances_view() {}
+
+void TEAM_PAGE::create_finance_graphs_view() {}
+
+void TEAM_PAGE::create_possible_free_agents_view() {}
+
+void TEAM_PAGE::create_salaries_view() {}
+
+void TEAM_PAGE::create_scouting_director_view() {}
+
+void TEAM_PAGE::create_personnel_view() {}
+
+void TEAM_PAGE::create_schedule_view() {}
+
+void TEAM_PAGE::create_batting_leaders_view() {}
+
+void TEAM_PAGE::create_pitching_leaders_view() {}
+
+void TEAM_PAGE::create_fielding_leaders_view() {}
+
+void TEAM_PAGE::create_team_record_view() {}
+
+void TEAM_PAGE::create_news_view() {}
+
+void TEAM_PAGE::create_reports_view() {}
+
+void TEAM_PAGE::create_team_history_view() {}
+
+void TEAM_PAGE::create_player_salary_report_view() {}
+
+void TEAM_PAGE::create_player_development_view() {}
+
+void TEAM_PAGE::create_minor_league_system_view() {}
+
+void TEAM_PAGE::create_depth_chart_view() {}
+
+void TEAM_PAGE::create_international_complex_view() {}

@@ -1,0 +1,3 @@
+#include "ui/app/team_screen_selections.h"
+
+TEAM_SCREEN_SELECTIONS team_screen_selections;

@@ -1,0 +1,19 @@
+#pragma once
+// The team screen's choices that outlive its pages: a team page is rebuilt
+// and replaced often, and the next one (for this team or another) opens on
+// what the user chose last. The link dispatcher and the top bar set them
+// before they open a team page; the team pages read and write them. They
+// are not saved.
+
+#include <cstdint>
+
+// The reports the team screen's Reports view offers, by their codes.
+constexpr int32_t TEAM_REPORT_FIRST = 31;
+constexpr int32_t TEAM_REPORT_LAST = 51;
+
+struct TEAM_SCREEN_SELECTIONS {
+    int32_t last_tab_item = 1;                      // the tab shown last on any team page
+    int32_t selected_team_report = TEAM_REPORT_FIRST;  // the Reports view's report
+    int32_t team_roster_filter = 0;                 // 0 active, 1 40-man or reserve, 2 organisation
+};
+extern TEAM_SCREEN_SELECTIONS team_screen_selections;
