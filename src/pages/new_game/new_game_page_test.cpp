@@ -361,11 +361,13 @@ TEST_F(NewGamePage, TheLeagueTabsScrollPositionSurvivesARebuild)
     WM_TEST_BENCH::frame();
     EXPECT_EQ(page->saved_scroll_position, 120);
 
-    const WM_GRID* before = page->league_grid;
+    // The old grid is marked: a new one may well take its freed memory, so
+    // its address tells nothing.
+    page->league_grid->two_tone_value = -12345;
     page->request_refresh();
     WM_TEST_BENCH::frame();
     ASSERT_NE(page->league_grid, nullptr);
-    EXPECT_NE(page->league_grid, before);
+    EXPECT_NE(page->league_grid->two_tone_value, -12345) << "the grid was not made again";
     EXPECT_EQ(page->league_grid->scroll_position(), 120);
 
     GAME_CREATE_NEW_GAME_PAGE* structure = click_tab(page, page->league_frame, LEAGUE_TAB_STRUCTURE);
