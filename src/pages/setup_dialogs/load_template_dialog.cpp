@@ -103,9 +103,10 @@ bool LOAD_TEMPLATE_DIALOG::setup()
     const int32_t room_width = client ? client->width : width;
     const int32_t room_height = client ? client->height : height;
     const int32_t row_height = std::max<int32_t>(gs_grid_row_height, 1);
-    const int32_t grid_height = std::max(room_height - 45 - GRID_TOP, row_height);
+    // The grid's corners: W - 2 wide, reaching down to H - 45.
+    const int32_t bottom = std::max(room_height - 45, GRID_TOP + row_height);
     auto* grid = new (std::nothrow)
-        WM_GRID(0, GRID_TOP, clamp16(std::max(room_width - 2, 1)), clamp16(grid_height), clamp16(row_height), 1,
+        WM_GRID(0, GRID_TOP, clamp16(std::max(room_width - 3, 1)), clamp16(bottom), clamp16(row_height), 1,
                 nullptr, skin_style(STYLE_DIALOG_LIST_GRID), skin_style(STYLE_DIALOG_LIST_SCROLLBAR), nullptr,
                 nullptr);
     if (grid == nullptr)
