@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/new_game/new_game_page_test_support.h"
 #include "pages/pages.h"
 #include "ui/framework/content_page_test_support.h"
 #include "ui/framework/page_factory.h"
@@ -49,6 +50,8 @@ protected:
     {
         return page->get_main_title() ? page->get_main_title() : "";
     }
+    // The new-game page makes its creation database on the way.
+    new_game_page_test::SCRATCH_SAVED_GAMES saved_games;
     static std::vector<std::string> shown_boxes()
     {
         std::vector<std::string> texts;

@@ -166,6 +166,7 @@ void LOCAL_USER::set_local_user_defaults()
     schedule_value = 0;
     player_page_value = 0;
     unsaved_text.empty();
+    pause_after_each_play = 1;
 }
 
 void LOCAL_USER::reset_widget_layout()

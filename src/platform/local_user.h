@@ -121,6 +121,8 @@ public:
 
     // Not stored.
     KELM_STRING unsaved_text;
+    // The game screen stops after each play until "Continue".
+    uint8_t pause_after_each_play = 1;
     // The bookmark toolbar: the flag the top bar's toolbar button toggles,
     // and the setting it is compared with (the button shows "close" while
     // they are equal). Both off at start.

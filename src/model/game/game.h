@@ -681,6 +681,9 @@ public:
     // one (null outside the list).
     int play_line_count() const;
     const char* play_line_text(int index) const;
+    // The lines of the last finished play (GAME_PBP), kept until the next
+    // play ends; null before the first.
+    const PTRARRAY* last_play_lines() const;
     // The event's game-log line and narration (kinds above 1000); silent
     // without a log or a listener.
     void narrate_play(int32_t kind, int32_t v1 = 0, int32_t v2 = 0, int32_t v3 = 0, int32_t v4 = 0, int32_t v5 = 0);
@@ -887,6 +890,12 @@ public:
     uint8_t no_reports = 0;
     uint8_t screen_step = 0;
     uint8_t screen_step_human = 0;
+    // The game screen has shown the end of the game (the box score and log
+    // written); stored with a game in progress.
+    uint8_t end_shown = 0;
+    // Pitch by pitch: a pitch without a play result does not stop the
+    // screen; the rest of the at bat is played at once.
+    uint8_t one_pitch_mode = 0;
     uint8_t quick_sim = 0;
 
     int32_t sky = 0;

@@ -479,7 +479,6 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
     }
 
     // The state of the game.
-    uint8_t end_shown = 0;
     walk.flag(g->use_dh[0]);
     walk.flag(g->use_dh[1]);
     walk.flag(g->dh_injured);
@@ -491,7 +490,7 @@ bool walk_game(GAME* g, GAME_FILE_WALK& walk)
     walk.flag(g->at_bat_over);
     walk.flag(g->defense_changed_result);
     walk.flag(g->infield_hit);
-    walk.flag(end_shown);
+    walk.flag(g->end_shown);
     walk.flag(g->steal_called_off);
     walk.flag(g->series_sweep);
     walk.flag(g->precipitating);

@@ -383,7 +383,7 @@ TEST_F(GameFile, GameSavedAfterItsLastOutIsFinishedAtOnce)
 // The screen's page as the question hooks see it; counts every look.
 int pages_asked_for = 0;
 int screen_page = 0;
-void* count_current_page()
+void* count_current_page(const GAME&)
 {
     pages_asked_for++;
     return &screen_page;

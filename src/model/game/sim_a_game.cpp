@@ -154,3 +154,16 @@ GAME* start_game_for_human(SCHEDULED_GAME* scheduled)
     }
     return game;
 }
+
+void release_screen_game(GAME* game)
+{
+    if (!game)
+        return;
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    for (int32_t i = 0; world && i < world->games_in_progress.count; ++i)
+        if (world->games_in_progress.get(i) == game)
+            return;
+    GAME_OPTIONS* options = game->options;
+    delete game;
+    delete options;
+}

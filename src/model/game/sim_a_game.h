@@ -29,3 +29,8 @@ bool sim_a_game_copy(SCHEDULED_GAME* copy);
 // both. Null when the game cannot be set up or its stored game cannot be
 // read (then it is no longer marked in progress).
 GAME* start_game_for_human(SCHEDULED_GAME* game);
+
+// Frees a game of the game screen with its options, unless the world's
+// real-time day holds it among its games in progress (then the world keeps
+// it, and a screen that followed it only lets go). Nothing for null.
+void release_screen_game(GAME* game);

@@ -52,6 +52,9 @@ class WatchedGame : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The teams are drawn before any game seeds the generator: from
+        // where the program starts it, not from where an earlier test left it.
+        duva_srand(1);
         database = make_current_test_database("Watched.lg");
         add_two_generated_teams(database, 1);
         // Names the broadcast can say: a syllable pair for each player.

@@ -24,6 +24,10 @@ extern bool sound_disabled;
 // The game-sound option (0 "Disabled", 1 "Enabled", 2 text-to-speech only,
 // 3 both); sounds play unless it is 0.
 extern int32_t game_sound_option;
+// What the option turns on: the sound effects with 1 and 3, the spoken
+// play-by-play with 2 and 3.
+inline bool game_sound_effects_on() { return game_sound_option == 1 || game_sound_option == 3; }
+inline bool game_speech_on() { return game_sound_option == 2 || game_sound_option == 3; }
 
 // The list a sound file's name goes to: the first of the kind texts its name
 // contains ("out" is tested before "strike_three"), else the other sounds.

@@ -169,6 +169,11 @@ void GAME::delete_previous_play_lines()
     previous.remove_all();
 }
 
+const PTRARRAY* GAME::last_play_lines() const
+{
+    return narration ? &narration->previous_play_lines : nullptr;
+}
+
 int GAME::play_line_count() const
 {
     return play_lines.count;

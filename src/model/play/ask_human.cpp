@@ -22,7 +22,7 @@ void* page_to_ask_on(const GAME& game)
 {
     if (game.auto_play || !question_hooks.current_page)
         return nullptr;
-    return question_hooks.current_page();
+    return question_hooks.current_page(game);
 }
 
 bool ask_on_page(void* page, const char* question)

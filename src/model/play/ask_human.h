@@ -12,9 +12,10 @@ class GAME;
 // handle, passed back unread. A null hook is skipped, except current_page:
 // without it nobody can be asked.
 struct GAME_QUESTION_HOOKS {
-    // The page the window manager shows in its current screen area; null
-    // when there is none.
-    void* (*current_page)() = nullptr;
+    // The game screen's page showing the asking game; null when the screen
+    // shows no such page (a replay, another game's screen, no screen), and
+    // then nobody is asked.
+    void* (*current_page)(const GAME& game) = nullptr;
     // While the question is open the screen's per-frame poll does nothing,
     // so neither the game nor its controls move on underneath it.
     void (*set_question_open)(void* page, bool open) = nullptr;

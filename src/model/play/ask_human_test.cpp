@@ -20,7 +20,12 @@ GAME* nested_game = nullptr;
 bool nested_answer = true;
 int page_token = 0;
 
-void* current_page() { return has_page ? &page_token : nullptr; }
+const GAME* asking_game = nullptr;
+void* current_page(const GAME& game)
+{
+    asking_game = &game;
+    return has_page ? &page_token : nullptr;
+}
 void set_question_open(void* page, bool open)
 {
     EXPECT_EQ(page, &page_token);
@@ -125,6 +130,7 @@ TEST_F(AskHuman, TheScreenCatchesUpBeforeTheBoxAndWorksAgainAfterAnyAnswer)
         EXPECT_EQ(game.ask_human("Send Abel home?"), c.yes);
         const std::vector<std::string> expected = {"open", "controls", "frame", "line", "line", "back", "box", "close"};
         EXPECT_EQ(steps, expected);
+        EXPECT_EQ(asking_game, &game) << "the screen is asked about the asking game";
         EXPECT_EQ(box_caption, "Question");
         EXPECT_EQ(box_text, "Send Abel home?");
         EXPECT_TRUE(open_during_box);

@@ -133,6 +133,10 @@ extern ONLINE_SERVER* gs_online_server;
 // Puts the monitor's counters and flags back to a fresh run's (tests).
 void reset_frame_monitor();
 
+// Set while the replay screen holds area 3, so that the drag handler knows
+// which screen its drop is on; the game screen clears it.
+extern uint8_t replay_screen_shown;
+
 // Called by the entry with the final argument list; takes the single-instance
 // lock, reads the server options and runs APP_FRAMEWORK::startup.
 void init_app(int count, char** args);

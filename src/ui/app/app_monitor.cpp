@@ -34,6 +34,7 @@
 bool gs_force_shutdown = false;
 int32_t gs_total_play_seconds = 0;
 bool gs_user_idle = false;
+uint8_t replay_screen_shown = 0;
 bool gs_starting_pages_created = false;
 ONLINE_SERVER* gs_online_server = nullptr;
 

@@ -9,6 +9,7 @@
 #include "ui/app/app_services.h"
 #include "ui/app/app_settings.h"
 #include "ui/app/favourite_folders.h"
+#include "ui/app/game_screen_opener.h"
 #include "ui/app/page_history.h"
 #include "ui/app/screen_ports.h"
 #include "ui/framework/app_hooks.h"
@@ -66,7 +67,7 @@ void register_framework_hooks()
     hooks.request_quit = &APP_FRAMEWORK::set_request_quit;
     hooks.make_about_text = static_cast<void (*)(KELM_STRING*, KELM_STRING*)>(&make_about_text);
     hooks.load_area_layout_constants = &load_area_layout_constants;
-    hooks.hold_game_page_game = &hold_game_page_game;
+    hooks.open_game_screen = &open_game_screen;
     hooks.open_screen_port = &open_screen_port;
     set_framework_app_hooks(hooks);
 }

@@ -85,7 +85,7 @@ TEST(FrameworkHooks, WithoutTheApplicationEveryCallAnswersNo)
     app_open_help_for_current_screen(3);
     app_request_quit(true);
     app_load_area_layout_constants();
-    app_hold_game_page_game(nullptr);
+    EXPECT_FALSE(app_open_game_screen(nullptr, 0));
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include "model/database/database.h"
 #include "model/database/database_load.h"
-#include "model/game/game.h"
-#include "model/world/game_options.h"
 #include "platform/debug_stream.h"
 #include "platform/kelm_string.h"
 #include "ui/html/browser.h"
@@ -48,9 +46,6 @@ bool in_game_browser_location(KELM_STRING* folder, KELM_STRING* file_name)
 namespace {
 int32_t layout_constant_loads = 0;
 
-// Freed only by the next game or an explicit release: at the program's end
-// the database it points into may be gone already.
-GAME* held_game = nullptr;
 }  // namespace
 
 void load_area_layout_constants()
@@ -62,20 +57,4 @@ void load_area_layout_constants()
 int32_t area_layout_constant_loads()
 {
     return layout_constant_loads;
-}
-
-void hold_game_page_game(GAME* game)
-{
-    if (held_game == game)
-        return;
-    if (held_game) {
-        delete held_game->options;
-        delete held_game;
-    }
-    held_game = game;
-}
-
-GAME* game_page_game()
-{
-    return held_game;
 }

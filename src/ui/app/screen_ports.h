@@ -1,6 +1,6 @@
 #pragma once
 // Least version: the screens and dialogs the top bar opens whose classes are
-// not built yet (the game and replay screens, the start screen, the setup,
+// not built yet (the replay screen, the start screen, the setup,
 // load, backup, restore, preferences, bookmarks and other dialogs). An
 // opening is logged and recorded, nothing is shown and nothing stored is
 // touched. Each class replaces its port when it is built.
@@ -47,10 +47,3 @@ extern PAGE_SELECTIONS page_selections;
 // skin's constants itself until then).
 void load_area_layout_constants();
 int32_t area_layout_constant_loads();
-
-class GAME;
-// The game screen's game: the game the top bar started for the human, kept
-// until the next one replaces it or the program ends, as GAME_PAGE will
-// own it. Takes ownership (with the game's options); null frees it.
-void hold_game_page_game(GAME* game);
-GAME* game_page_game();

@@ -12,6 +12,7 @@
 #include "platform/date_texts.h"
 #include "platform/sys/pump.h"
 #include "ui/app/app_settings.h"
+#include "ui/app/game_screen_opener_test_support.h"
 #include "ui/app/top_bar_test_support.h"
 #include "ui/framework/hyper_text.h"
 #include "ui/wm/floating_menu.h"
@@ -56,6 +57,16 @@ TEST(TopBarLiveClock, SecondsAndClockTexts)
 
 class TopBarLive : public TOP_BAR_BENCH {
 protected:
+    void SetUp() override
+    {
+        TOP_BAR_BENCH::SetUp();
+        install_recording_game_screen_opener();
+    }
+    void TearDown() override
+    {
+        remove_recording_game_screen_opener();
+        TOP_BAR_BENCH::TearDown();
+    }
     void start_real_time_day(int32_t speed)
     {
         game->world->rts_running = 1;
@@ -262,11 +273,12 @@ TEST_F(TopBarLive, TheClubsGameBeforeDuringAndAfter)
     EXPECT_EQ(running->human_managed[0], 0);
     EXPECT_EQ(running->human_substitutions[1], 1);
     EXPECT_EQ(game->world->rts_watched_game, scheduled);
-    ASSERT_EQ(screen_port_openings().size(), 1u);
-    EXPECT_EQ(screen_port_openings()[0].class_name, "GAME_PAGE");
+    ASSERT_EQ(game_screen_openings().size(), 1u);
+    EXPECT_EQ(game_screen_openings()[0].game, running);
+    EXPECT_EQ(game_screen_openings()[0].mode, 0) << "followed live";
     // A game id no running game has opens nothing.
     EXPECT_EQ(page->handle(button, 144, scheduled->game_id + 5), 0);
-    EXPECT_EQ(screen_port_openings().size(), 1u);
+    EXPECT_EQ(game_screen_openings().size(), 1u);
 
     running->game_over = 1;
     set_result(scheduled, 2, 4, 9);

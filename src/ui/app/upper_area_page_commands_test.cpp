@@ -35,6 +35,7 @@
 #include "platform/sys/input.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/app_page_links.h"
+#include "ui/app/game_screen_opener_test_support.h"
 #include "ui/app/screen_ports.h"
 #include "ui/framework/bookmark_keys.h"
 #include "ui/framework/content_page_test_support.h"
@@ -492,6 +493,7 @@ protected:
     void SetUp() override
     {
         TopBarCommands::SetUp();
+        install_recording_game_screen_opener();
         app_requests = APP_REQUESTS();
         preferences_dialog_port = PREFERENCES_DIALOG_PORT();
         load_game_dialog_port = LOAD_GAME_DIALOG_PORT();
@@ -508,7 +510,7 @@ protected:
     {
         my_browser_exe.set("");
         set_message_box_answer_provider(nullptr);
-        hold_game_page_game(nullptr);
+        remove_recording_game_screen_opener();
         for (int32_t area = 0; area < wm_area_count; ++area)
             wm_areas[area]->show(true);
         app_requests = APP_REQUESTS();
@@ -782,9 +784,10 @@ TEST_F(TopBarScreens, PlayingTodaysGameHandsItToTheGameScreen)
 
     SCHEDULED_GAME* tonight = add_game(0, 1900);
     EXPECT_EQ(bar->handle(nullptr, 110, tonight->game_id), 11);
-    EXPECT_EQ(port_names(), std::vector<std::string>{"GAME_PAGE 7 " + std::to_string(tonight->game_id)});
-    ASSERT_NE(game_page_game(), nullptr);
-    EXPECT_EQ(game_page_game()->scheduled_game, tonight);
+    ASSERT_EQ(game_screen_openings().size(), 1u);
+    EXPECT_EQ(game_screen_openings()[0].mode, 7) << "a new game opens on its options";
+    ASSERT_NE(recorded_screen_game(), nullptr);
+    EXPECT_EQ(recorded_screen_game()->scheduled_game, tonight);
     EXPECT_FALSE(shown(WM_AREA_TOP_BAR) || shown(WM_AREA_CONTENT) || shown(WM_AREA_ICON_BAR));
     EXPECT_TRUE(shown(WM_AREA_GAME));
     EXPECT_GT(red_of(), 200u) << "after 18:59 the night picture";
@@ -792,7 +795,7 @@ TEST_F(TopBarScreens, PlayingTodaysGameHandsItToTheGameScreen)
     SCHEDULED_GAME* afternoon = add_game(0, 1859);
     EXPECT_EQ(bar->handle(nullptr, 110, afternoon->game_id), 11);
     EXPECT_LT(red_of(), 50u) << "until 18:59 the day picture";
-    EXPECT_EQ(game_page_game()->scheduled_game, afternoon);
+    EXPECT_EQ(recorded_screen_game()->scheduled_game, afternoon);
 }
 
 // The preferences' requests are carried out one at a time; OK applies the

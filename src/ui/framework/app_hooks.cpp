@@ -1,7 +1,6 @@
 #include "ui/framework/app_hooks.h"
 
-#include "model/game/game.h"
-#include "model/world/game_options.h"
+#include "model/game/sim_a_game.h"
 
 namespace {
 
@@ -175,15 +174,12 @@ void app_load_area_layout_constants()
         hooks.load_area_layout_constants();
 }
 
-void app_hold_game_page_game(GAME* game)
+bool app_open_game_screen(GAME* game, int32_t mode)
 {
-    if (hooks.hold_game_page_game) {
-        hooks.hold_game_page_game(game);
-    } else if (game) {
-        // Nobody takes it: it goes with its options.
-        delete game->options;
-        delete game;
-    }
+    if (hooks.open_game_screen)
+        return hooks.open_game_screen(game, mode);
+    release_screen_game(game);
+    return false;
 }
 
 bool app_open_screen_port(const char* class_name, int32_t mode, const char* detail)

@@ -64,11 +64,12 @@ struct FRAMEWORK_APP_HOOKS {
     void (*standard_favourite_paths)(std::vector<KELM_STRING>* paths) = nullptr;
 
     // The top bar's requests of the application: a quit (asked first), the
-    // About box's texts, the area layout read again, the game screen's game.
+    // About box's texts, the area layout read again, the game screen opened
+    // on a game in a mode (true when its page was made; it owns the game).
     void (*request_quit)(bool on) = nullptr;
     void (*make_about_text)(KELM_STRING* title, KELM_STRING* body) = nullptr;
     void (*load_area_layout_constants)() = nullptr;
-    void (*hold_game_page_game)(GAME* game) = nullptr;
+    bool (*open_game_screen)(GAME* game, int32_t mode) = nullptr;
     // A screen or dialog whose class is not built yet, opened on a mode
     // (and what it was opened on, or null); true as its construction would.
     bool (*open_screen_port)(const char* class_name, int32_t mode, const char* detail) = nullptr;
@@ -111,7 +112,8 @@ std::vector<KELM_STRING> app_standard_favourite_paths();
 void app_request_quit(bool on);
 void app_make_about_text(KELM_STRING* title, KELM_STRING* body);
 void app_load_area_layout_constants();
-// Ownership passes (with the game's options); without a hook the game is
-// freed.
-void app_hold_game_page_game(GAME* game);
+// Ownership passes (with the game's options); without a hook, or when no
+// page could be made, the game is released (release_screen_game) and false
+// returned.
+bool app_open_game_screen(GAME* game, int32_t mode);
 bool app_open_screen_port(const char* class_name, int32_t mode, const char* detail = nullptr);

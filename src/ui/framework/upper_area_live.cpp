@@ -17,6 +17,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/game_options.h"
+#include "model/world/park.h"
 #include "model/world/real_time_controls.h"
 #include "model/world/score_update.h"
 #include "model/world/world.h"
@@ -420,7 +421,15 @@ bool UPPER_AREA_PAGE::handle_live_command(int32_t code, int32_t value, int32_t* 
 int32_t UPPER_AREA_PAGE::follow_game(GAME* game)
 {
     const HUMAN_MANAGER* manager = current_database->active_human_manager;
-    ::follow_game(*current_database->world, *game, manager ? manager->team_id : 0);
-    app_open_screen_port("GAME_PAGE", 0);
+    if (!::follow_game(*current_database->world, *game, manager ? manager->team_id : 0))
+        return 0;
+    const SCHEDULED_GAME* scheduled = game->scheduled_game;
+    if (game->park)
+        game->park->load_pictures(scheduled->time > 1899);
+    // The world's day keeps the game among its games in progress: the screen
+    // follows it live and never frees it.
+    if (!app_open_game_screen(game, 0))
+        return 0;
+    show_game_screen_area();
     return WM_RESULT_CROSSFADE;
 }

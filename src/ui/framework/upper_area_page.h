@@ -249,6 +249,7 @@ private:
     int32_t open_replay_chooser();
     int32_t load_replay();
     void hide_areas_for_full_screen();
+    void show_game_screen_area();
     int32_t play_game(int32_t game_id);
     void open_almanac(int32_t index);
     int32_t open_box_score(int32_t game_id);

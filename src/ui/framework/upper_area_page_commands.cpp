@@ -48,6 +48,7 @@
 #include "ui/framework/game_menu_pages.h"
 #include "ui/framework/global_find_page.h"
 #include "ui/framework/message_box.h"
+#include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/text_box.h"
 #include "ui/framework/text_entry_dialog.h"
@@ -563,10 +564,16 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         // Least version: the account keys stay in the per-game settings the dialog writes;
         // the dialog is not built yet, so nothing is stored here.
         return WM_RESULT_REMOVE_POPUP;
-    case 41:
+    case 41: {
         enable_buttons(false);
-        app_open_screen_port("GAME_CREATE_NEW_GAME_PAGE", 0);
-        return 0;
+        // As the start screen's plain command: no league, the first tabs, the
+        // wizard by the user's setting; the page's constructor makes the
+        // creation database anew.
+        const int32_t plain_command[] = {0, 1, 1, 8, 0};
+        return create_page_from_arguments(PAGE_CREATE_NEW_GAME, plain_command, 5) == PAGE_CREATED
+                   ? WM_RESULT_SWITCH
+                   : WM_RESULT_NONE;
+    }
     case 42: {
         if (saved_game_folder_exists()) {
             app_open_screen_port("LOAD_GAME_DIALOG", 0);
@@ -937,6 +944,14 @@ int32_t UPPER_AREA_PAGE::load_replay()
     return WM_RESULT_CROSSFADE;
 }
 
+// The game screen's area in place of the main screen.
+void UPPER_AREA_PAGE::show_game_screen_area()
+{
+    hide_areas_for_full_screen();
+    if (wm_areas[WM_AREA_GAME])
+        wm_areas[WM_AREA_GAME]->show(true);
+}
+
 // The game and replay screens take the whole window.
 void UPPER_AREA_PAGE::hide_areas_for_full_screen()
 {
@@ -961,11 +976,10 @@ int32_t UPPER_AREA_PAGE::play_game(int32_t game_id)
         return 0;
     if (game->park)
         game->park->load_pictures(scheduled->time > 1899);
-    hide_areas_for_full_screen();
-    app_hold_game_page_game(game);
-    app_open_screen_port("GAME_PAGE", resumed ? 0 : 7, std::to_string(game_id).c_str());
-    if (wm_areas[WM_AREA_GAME])
-        wm_areas[WM_AREA_GAME]->show(true);
+    // A resumed game goes on live; a new one opens on its options.
+    if (!app_open_game_screen(game, resumed ? 0 : 7))
+        return 0;
+    show_game_screen_area();
     return WM_RESULT_CROSSFADE;
 }
 

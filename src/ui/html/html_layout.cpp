@@ -294,6 +294,10 @@ void flow_text(HTML_ELEMENT_NODE* n, PIECE_KIND kind)
             piece.erase(0, take);
             const size_t lead = piece.find_first_not_of(' ');
             piece.erase(0, lead == std::string::npos ? piece.size() : lead);
+            // A cut fills the line: the rest, its blank dropped, could
+            // squeeze into the room the blank left and read glued on.
+            if (!piece.empty())
+                new_line(p);
         }
         if (!has_break)
             break;
@@ -498,9 +502,20 @@ void layout_list_item(HTML_ELEMENT_NODE* n)
     new_line(list);
 }
 
-void layout_cell(HTML_ELEMENT_NODE* cell, HTML_ELEMENT_NODE* row, HTML_TABLE* table)
+// A limit above 0 is the widest the cell may be drawn: its text wraps
+// inside it rather than running over the next column.
+void layout_cell(HTML_ELEMENT_NODE* cell, HTML_ELEMENT_NODE* row, HTML_TABLE* table, int32_t limit)
 {
     set_unset_box(cell, table->cell_padding, 0);
+    if (limit > 0) {
+        // A spanning cell hands its own max_width on whole, so it loses its
+        // paddings here; every content keeps at least a pixel to wrap in.
+        const int32_t pads = padding(cell, HTML_LEFT) + padding(cell, HTML_RIGHT);
+        const bool spanning = cell->span_owner == nullptr && cell->colspan > 1;
+        const int32_t mw = std::max<int32_t>(spanning ? limit - pads : limit, spanning ? 1 : pads + 1);
+        if (cell->max_width < 0 || cell->max_width > mw)
+            cell->max_width = to16(mw);
+    }
     cell->cursor_x = to16(padding(cell, HTML_LEFT));
     cell->cursor_y = to16(padding(cell, HTML_TOP));
     cell->line_height = cell->text_height;
@@ -540,23 +555,76 @@ void share_extra_width(HTML_TABLE* table, int32_t difference)
     }
 }
 
-void layout_table(HTML_ELEMENT_NODE* t)
+// What laying out a table's rows changes on the nodes below it, kept so the
+// rows can be laid out again at narrower columns.
+struct NODE_STATE {
+    HTML_ELEMENT_NODE* node;
+    bool width_set, height_set;
+    int16_t width, height, offset_x, offset_y, cursor_x, cursor_y, max_width;
+    int16_t line_height, text_height, space_width, content_height, row, column;
+    HTML_TABLE* table;
+    uint8_t row_kind;
+    std::string option_text;  // an option's text is decoded when laid out
+};
+
+void save_layout_state(HTML_ELEMENT_NODE* n, std::vector<NODE_STATE>* saved)
 {
-    HTML_ELEMENT_NODE* p = t->parent;
-    if (t->style->cell_padding < 0)
-        t->style->cell_padding = 2;
-    set_unset_box(t, 0, 0);
-    if (!at_line_start(p))
-        new_line(p);
-    t->offset_x = p->cursor_x;
-    t->offset_y = p->cursor_y;
+    for (HTML_ELEMENT_NODE* child : n->children) {
+        saved->push_back({child, child->width_set, child->height_set, child->width, child->height, child->offset_x,
+                          child->offset_y, child->cursor_x, child->cursor_y, child->max_width, child->line_height,
+                          child->text_height, child->space_width, child->content_height, child->row, child->column,
+                          child->table, child->row_kind,
+                          child->type == HTML_TYPE_OPTION ? child->text : std::string()});
+        save_layout_state(child, saved);
+    }
+}
+
+// Puts the saved state back and drops the widgets the layout made.
+void restore_layout_state(const std::vector<NODE_STATE>& saved)
+{
+    for (const NODE_STATE& s : saved) {
+        HTML_ELEMENT_NODE* n = s.node;
+        n->width_set = s.width_set;
+        n->height_set = s.height_set;
+        n->width = s.width;
+        n->height = s.height;
+        n->offset_x = s.offset_x;
+        n->offset_y = s.offset_y;
+        n->cursor_x = s.cursor_x;
+        n->cursor_y = s.cursor_y;
+        n->max_width = s.max_width;
+        n->line_height = s.line_height;
+        n->text_height = s.text_height;
+        n->space_width = s.space_width;
+        n->content_height = s.content_height;
+        n->row = s.row;
+        n->column = s.column;
+        n->table = s.table;
+        n->row_kind = s.row_kind;
+        if (n->type == HTML_TYPE_OPTION)
+            n->text = s.option_text;
+        for (WM_SCREEN_OBJECT* label : n->labels)
+            delete label;
+        n->labels.clear();
+        for (HTML_LINK* link : n->links)
+            delete link;
+        n->links.clear();
+        delete n->image;
+        n->image = nullptr;
+        delete n->list_box;
+        n->list_box = nullptr;
+    }
+}
+
+// Lays out the rows into a new column table of the node; limits, when
+// given, are the widths the columns may take. False for too many columns.
+bool layout_rows(HTML_ELEMENT_NODE* t, const std::vector<int16_t>* limits)
+{
     delete t->own_table;
     auto* table = new HTML_TABLE(t->style->cell_padding);
     t->own_table = table;
-    t->cursor_x = to16(padding(t, HTML_LEFT));
-    t->cursor_y = to16(padding(t, HTML_TOP));
     int16_t row_index = 0;
-    bool too_wide = false;
+    bool fits = true;
     for (HTML_ELEMENT_NODE* row : t->children) {
         if (row->type != HTML_TYPE_TR)
             continue;
@@ -573,7 +641,7 @@ void layout_table(HTML_ELEMENT_NODE* t)
             if (!cell->is_cell())
                 continue;
             if (!table->resize(column + 1)) {
-                too_wide = true;
+                fits = false;
                 break;
             }
             cell->table = table;
@@ -582,25 +650,83 @@ void layout_table(HTML_ELEMENT_NODE* t)
             if (cell->span_owner != nullptr)
                 continue;
             inherit_metrics(cell);
-            layout_cell(cell, row, table);
+            int32_t limit = 0;
+            if (limits != nullptr)
+                for (int32_t c = cell->column; c < cell->column + std::max<int32_t>(cell->colspan, 1) &&
+                                               c < int32_t(limits->size());
+                     ++c)
+                    limit += (*limits)[size_t(c)];
+            layout_cell(cell, row, table, limit);
         }
         row->height = row->line_height;
         ++row_index;
     }
-    if (too_wide)
+    return fits;
+}
+
+// The width the columns are drawn at in all: below 0 when they keep theirs.
+int32_t table_target_width(const HTML_ELEMENT_NODE* t, int32_t sum)
+{
+    if (t->width_set && t->width > sum)
+        return t->width;
+    if (t->width_percent > 0) {
+        const int32_t base = t->max_width > 0 ? t->max_width : t->parent->width;
+        const int32_t wanted = int32_t(int64_t(base) * t->width_percent / 100);
+        return wanted > sum ? wanted : -1;
+    }
+    // A table too wide for its room shrinks to it: the page, or the column
+    // a table inside a cell has.
+    int32_t room = layout_view->page_width;
+    if (t->max_width > 0 && t->max_width < room)
+        room = t->max_width;
+    if (!t->width_set && sum > room)
+        return room;
+    return -1;
+}
+
+std::vector<int16_t> column_widths_of(const HTML_TABLE* table)
+{
+    return std::vector<int16_t>(table->column_widths.begin(), table->column_widths.begin() + table->column_count);
+}
+
+void layout_table(HTML_ELEMENT_NODE* t)
+{
+    HTML_ELEMENT_NODE* p = t->parent;
+    if (t->style->cell_padding < 0)
+        t->style->cell_padding = 2;
+    set_unset_box(t, 0, 0);
+    if (!at_line_start(p))
+        new_line(p);
+    t->offset_x = p->cursor_x;
+    t->offset_y = p->cursor_y;
+    t->cursor_x = to16(padding(t, HTML_LEFT));
+    t->cursor_y = to16(padding(t, HTML_TOP));
+    std::vector<NODE_STATE> fresh;
+    save_layout_state(t, &fresh);
+    const bool fits = layout_rows(t, nullptr);
+    if (!fits)
         error_msgbox("HTML_TABLE::resize - too many columns in a table");
 
+    HTML_TABLE* table = t->own_table;
     int32_t sum = table->get_column_width(0, table->column_count);
-    int32_t target = -1;
-    if (t->width_set && t->width > sum) {
-        target = t->width;
-    } else if (t->width_percent > 0) {
-        const int32_t base = t->max_width > 0 ? t->max_width : p->width;
-        const int32_t wanted = int32_t(int64_t(base) * t->width_percent / 100);
-        if (wanted > sum)
-            target = wanted;
-    } else if (!t->width_set && sum > layout_view->page_width) {
-        target = layout_view->page_width;
+    int32_t target = table_target_width(t, sum);
+    // Columns drawn narrower than their content would overlap the next
+    // column: the rows are laid out again with the narrower columns as
+    // limits, so their text wraps inside them. Content that cannot wrap
+    // (a long word, a picture) keeps its width, and the rest share again.
+    std::vector<int16_t> last = column_widths_of(table);
+    for (int32_t pass = 0; fits && target >= 0 && sum > target && pass < 3; ++pass) {
+        share_extra_width(table, target - sum);
+        const std::vector<int16_t> limits = column_widths_of(table);
+        restore_layout_state(fresh);
+        layout_rows(t, &limits);
+        table = t->own_table;
+        sum = table->get_column_width(0, table->column_count);
+        target = table_target_width(t, sum);
+        std::vector<int16_t> now = column_widths_of(table);
+        if (now == last)
+            break;
+        last = std::move(now);
     }
     if (target >= 0)
         share_extra_width(table, target - sum);

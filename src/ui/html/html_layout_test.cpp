@@ -212,6 +212,86 @@ TEST_F(HtmlLayout, TextWrapsAtBlanksAndLongWordsStayWhole)
     EXPECT_STREQ(static_cast<WM_SCRIPT*>(word->labels[0])->get_text(), "Supercalifragilistic");
 }
 
+// The text pieces (labels and links) under a node in document order.
+void collect_pieces(const HTML_ELEMENT_NODE* node, std::vector<const WM_SCREEN_OBJECT*>* pieces,
+                    std::vector<const HTML_ELEMENT_NODE*>* owners)
+{
+    for (const WM_SCREEN_OBJECT* label : node->labels) {
+        pieces->push_back(label);
+        owners->push_back(node);
+    }
+    for (const HTML_LINK* link : node->links) {
+        pieces->push_back(link);
+        owners->push_back(node);
+    }
+    for (const HTML_ELEMENT_NODE* child : node->children)
+        collect_pieces(child, pieces, owners);
+}
+
+std::string piece_text(const WM_SCREEN_OBJECT* piece)
+{
+    if (const auto* link = dynamic_cast<const HTML_LINK*>(piece))
+        return link->get_text();
+    return static_cast<const WM_SCRIPT*>(piece)->get_text();
+}
+
+// Notes as a box score writes them, a caption, a link and a long text on a
+// line of their own: in a column too narrow for them the line wraps inside
+// the column, and the next line starts below the wrapped line's last.
+TEST_F(HtmlLayout, WrappedRunsStayInTheirColumnAndTheNextLineFollowsBelow)
+{
+    const std::string notes = "<div><b>Doubles: </b><a href=\"p1.html\">D. Tesh</a> (1, 2nd Inning off B. Vantor, "
+                              "0 on, 0 outs) <a href=\"p2.html\">B. Quill</a> (1, 9th Inning off B. Vantor, 0 on, 2 "
+                              "outs) <br><b>Home Runs: </b><a href=\"p3.html\">B. Yarrow</a> (1)</div>";
+    struct CASE {
+        const char* why;
+        std::string body;
+        int16_t content_width;
+    } const cases[] = {
+        {"two columns that together are too wide for the page",
+         "<table><tr><td>" + notes + "</td><td>" + notes + "</td></tr></table>", 500},
+        {"a narrow fixed-width cell", "<table><tr><td width=\"180\">" + notes + "</td></tr></table>", 600},
+    };
+    for (const CASE& c : cases) {
+        // A range of widths, so a cut also falls where the rest of a text
+        // would just fit the room its dropped blank leaves.
+        for (int16_t width = c.content_width; width < c.content_width + 40; width += 3) {
+            SCOPED_TRACE(std::string(c.why) + " at " + std::to_string(width));
+            HTML_ELEMENT_NODE* body = lay(page(c.body), width);
+            for (int cell_index = 0; HTML_ELEMENT_NODE* cell = find(body, HTML_TYPE_TD, cell_index); ++cell_index) {
+                std::vector<const WM_SCREEN_OBJECT*> pieces;
+                std::vector<const HTML_ELEMENT_NODE*> owners;
+                collect_pieces(cell, &pieces, &owners);
+                ASSERT_FALSE(pieces.empty());
+                int32_t line_y = pieces[0]->y, lines = 1;
+                for (size_t i = 0; i < pieces.size(); ++i) {
+                    const WM_SCREEN_OBJECT* piece = pieces[i];
+                    const std::string text = piece_text(piece);
+                    EXPECT_GE(piece->x, cell->x) << text;
+                    EXPECT_LE(piece->x + piece->width, cell->x + cell->width) << text << " runs out of its column";
+                    EXPECT_GE(piece->y, line_y) << text << " goes back up";
+                    if (piece->y > line_y) {
+                        ++lines;
+                        line_y = piece->y;
+                    }
+                    if (text == "Home Runs: ") {
+                        EXPECT_GT(lines, 2) << "the first line wraps";
+                        for (size_t j = 0; j < i; ++j)
+                            EXPECT_GE(piece->y, pieces[j]->y + pieces[j]->height)
+                                << "the line after the break lies over " << piece_text(pieces[j]);
+                    }
+                    // One text without a line feed gives a label a line.
+                    if (i > 0 && owners[i] == owners[i - 1] && owners[i]->text.find('\n') == std::string::npos) {
+                        EXPECT_GT(piece->y, pieces[i - 1]->y)
+                            << "'" << piece_text(pieces[i - 1]) << "' and '" << text << "' read glued";
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(html_test::boxes().empty());
+}
+
 // Text and links inside a block flow in the block's lines in document
 // order; a block beside a picture ends the picture's line; a block is as
 // high as its lines, with no empty line below its last.

@@ -100,6 +100,17 @@ int32_t WM_CHECK_BOX::toggle()
     return call_event_callback(this, true);
 }
 
+void WM_CHECK_BOX::set_enabled(bool flag)
+{
+    box->set_enabled(flag);
+    label->set_enabled(flag);
+}
+
+bool WM_CHECK_BOX::is_enabled() const
+{
+    return box->enabled || label->enabled;
+}
+
 void WM_CHECK_BOX::set_checked(bool flag)
 {
     checked = flag;

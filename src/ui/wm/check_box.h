@@ -28,6 +28,10 @@ public:
     bool is_checked() const { return checked; }
     // Flips the state, redraws and tells the owner; its result.
     int32_t toggle();
+    // Enables or disables the box and its label together, each redrawn when
+    // its state changes; a disabled one loses its pressed state.
+    void set_enabled(bool flag);
+    bool is_enabled() const;
 
     int16_t gap = 0;
     bool checked = false;

@@ -117,6 +117,29 @@ TEST_F(CheckBoxOnBench, SetCheckedChangesTheStateWithoutTellingAndReturnOnTheBox
     EXPECT_EQ(toggles, 1);
 }
 
+// Disabled, neither half takes a click, the Return key or the focus, and a
+// half that was held down is let go; enabled again, it toggles as before.
+TEST_F(CheckBoxOnBench, ADisabledBoxTakesNoClickOnEitherHalf)
+{
+    check->box->pressed = true;
+    check->set_enabled(false);
+    EXPECT_FALSE(check->is_enabled());
+    EXPECT_FALSE(check->box->enabled);
+    EXPECT_FALSE(check->label->enabled);
+    EXPECT_FALSE(check->box->pressed);
+    EXPECT_FALSE(check->accepts_focus());
+    click(107, 108);
+    click(125, 108);
+    EXPECT_EQ(toggles, 0);
+    EXPECT_FALSE(check->is_checked());
+
+    check->set_enabled(true);
+    EXPECT_TRUE(check->accepts_focus());
+    click(125, 108);
+    EXPECT_EQ(toggles, 1);
+    EXPECT_TRUE(check->is_checked());
+}
+
 TEST(CheckBoxBuilt, ANullStyleGivesAHiddenWorkingBox)
 {
     int32_t toggles = 0;

@@ -130,11 +130,9 @@ void reset_grid_scroll(WM_GRID* grid)
 {
     if (grid == nullptr)
         return;
-    grid->scroll.set_int(PARAMETER_VALUE, 0);
-    if (grid->shown) {
-        grid->update_scroll_position();
+    grid->scroll_to_top();
+    if (grid->shown)
         grid->show(false);
-    }
 }
 
 // ---- WM_GRID_ROW -----------------------------------------------------------------
@@ -810,6 +808,13 @@ void WM_GRID::find_last_visible_row()
     }
 }
 
+void WM_GRID::scroll_to_top()
+{
+    scroll.set_int(PARAMETER_VALUE, 0);
+    if (shown)
+        update_scroll_position();
+}
+
 void WM_GRID::update_scroll_position()
 {
     if (row_count == 0)
@@ -856,6 +861,14 @@ void WM_GRID::scroll_to_row(int32_t row)
     const int32_t maximum = scroll_maximum();
     const int32_t offset = std::clamp(rows[row]->bottom - visible / 2, 0, maximum);
     scroll.set_int(PARAMETER_VALUE, maximum - offset);
+    if (shown)
+        update_scroll_position();
+}
+
+void WM_GRID::set_scroll_position(int32_t position)
+{
+    const int32_t maximum = scroll_maximum();
+    scroll.set_int(PARAMETER_VALUE, maximum - std::clamp(position, 0, maximum));
     if (shown)
         update_scroll_position();
 }

@@ -199,7 +199,16 @@ public:
 
     // ---- Scrolling -----------------------------------------------------------
     void update_scroll_position();
+    // Scroll value 0: the value counts up from the grid's end, so this shows
+    // the last rows, where a growing text's newest line is.
+    void scroll_to_top();
     void scroll_to_row(int32_t row);
+    // The pixels the rows are scrolled by from the top: 0 at the top. A page
+    // keeps it to show the same place again after it rebuilt its grid.
+    int32_t scroll_position() const { return scroll_maximum() - scroll_value(); }
+    // Scrolls to that many pixels from the top, held within the rows, and
+    // redraws the grid when it is shown.
+    void set_scroll_position(int32_t position);
     void focus_row(int32_t row);
     static int32_t scroll_step(WM_SCROLLBAR* bar, int32_t step_kind);
     int32_t step_for(int32_t step_kind);

@@ -645,6 +645,58 @@ TEST_F(Grid, ShowingTheTopAndTheBottomFromOutside)
     reset_grid_scroll(nullptr);
 }
 
+// A page that rebuilds its grid puts the view back where it was: the
+// position counts from the top, so rows added below keep the same rows in
+// view; a position beyond the rows shows the bottom, a negative one the top.
+TEST_F(Grid, AScrollPositionFromTheTopCarriesOverToARebuiltGrid)
+{
+    WM_GRID* grid = make_grid(200, 100, 1);
+    fill(grid, 0, 19);
+    reset_grid_scroll(grid);
+    refresh_grid_rows(grid);
+    grid->set_scroll_position(120);
+    EXPECT_EQ(grid->scroll_position(), 120);
+    EXPECT_EQ(grid->first_visible_row, 6);
+    const int32_t kept = grid->scroll_position();
+    wm_areas[WM_AREA_CONTENT]->remove_child(grid, true, false);
+
+    WM_GRID* rebuilt = make_grid(200, 100, 1);
+    fill(rebuilt, 0, 29);
+    reset_grid_scroll(rebuilt);
+    refresh_grid_rows(rebuilt);
+    rebuilt->set_scroll_position(kept);
+    EXPECT_EQ(rebuilt->first_visible_row, 6);
+    EXPECT_TRUE(rebuilt->is_row_visible(8));
+    EXPECT_FALSE(rebuilt->is_row_visible(5));
+
+    struct CASE {
+        int32_t asked;
+        int32_t shown;
+    };
+    for (const CASE& c : {CASE{-40, 0}, CASE{0, 0}, CASE{100000, 30 * 20 - 100}}) {
+        rebuilt->set_scroll_position(c.asked);
+        EXPECT_EQ(rebuilt->scroll_position(), c.shown) << c.asked;
+    }
+    refresh_grid_rows(nullptr);
+    reset_grid_scroll(nullptr);
+}
+
+TEST_F(Grid, ScrollToTopMovesTheViewOnlyWhileShown)
+{
+    WM_GRID* grid = make_grid(200, 100, 1);
+    fill(grid, 0, 19);
+    refresh_grid_rows(grid);
+    ASSERT_EQ(grid->first_visible_row, 0);
+    grid->scroll_to_top();
+    EXPECT_EQ(grid->scroll_value(), 0);
+    EXPECT_EQ(grid->last_visible_row, 19) << "value 0 shows the newest rows";
+    refresh_grid_rows(grid);
+    grid->hide(false, false);
+    grid->scroll_to_top();
+    EXPECT_EQ(grid->scroll_value(), 0);
+    EXPECT_EQ(grid->first_visible_row, 0) << "a hidden grid keeps its rows until shown";
+}
+
 // The gallery's entries: the grid in its four looks over a plain screen,
 // nothing painted outside it.
 TEST_F(Grid, GalleryLooks)

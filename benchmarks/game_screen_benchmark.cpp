@@ -1,0 +1,158 @@
+// Benchmark of the game screen watching a game:
+// - BM_GameScreenFrame: one wm_monitor frame of the game screen (area 3)
+//   and the redraw of the whole area at 1024 x 768, without a window, while
+//   a seeded game of two generated clubs that nobody manages plays at
+//   "Instant" speed with the pause off. The clock moves 50 ms a frame, so
+//   pitches, written plays and the 700 ms waits all come in. A finished
+//   game is followed by a new one outside the timing. Goal: at most 4 ms a
+//   frame (median); the counters give the median and the 99th percentile
+//   in milliseconds. Run pinned to one core (taskset -c N).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/database/database_test_support.h"
+#include "model/game/game.h"
+#include "model/game/sim_a_game.h"
+#include "model/league/league.h"
+#include "model/season/scheduled_game.h"
+#include "model/team/generated_roster.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "pages/game/game_page.h"
+#include "platform/game_random.h"
+#include "platform/local_user.h"
+#include "platform/sys/pump.h"
+#include "ui/app/game_screen_opener.h"
+#include "ui/wm/page_manager.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/screen_object.h"
+#include "wm_bench_scene.h"
+
+namespace {
+
+uint32_t bench_now = 100000;
+uint32_t bench_tick() { return bench_now; }
+uint32_t bench_seconds() { return 1700000000u + bench_now / 1000u; }
+
+class GAME_SCREEN_SCENE {
+public:
+    GAME_SCREEN_SCENE()
+    {
+        if (!wm_bench::start_skinned_screen(skins))
+            return;
+        set_clock_source({&bench_tick, &bench_seconds});
+        database = make_current_test_database("GameScreenBenchmark.lg");
+        auto* league = new LEAGUE;
+        league->league_id = 1;
+        league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        league->rules_schedule_games_per_team = 162;
+        database->world->leagues.add(league);
+        for (const char* name : {"Home", "Away"}) {
+            TEAM* team = new TEAM(name, name, "Nick");
+            team->league_id = 1;
+            database->add_team(team);
+            give_generated_roster(database, team);
+        }
+        database->world->current_date.set_date(6, 2015, 10);
+        local_user.pbp_speed = 6;
+        local_user.update_game_speed_delay();
+        local_user.pause_after_each_play = 0;
+        for (int32_t area = 0; area < wm_area_count; ++area)
+            wm_areas[area]->hide(true, true);
+        wm_areas[WM_AREA_GAME]->move_to(0, 0);
+        wm_areas[WM_AREA_GAME]->resize(1024, 768, false);
+        wm_areas[WM_AREA_GAME]->show(true);
+        register_game_pages();
+        duva_srand(2024);
+        ready = start_game();
+    }
+    ~GAME_SCREEN_SCENE()
+    {
+        if (wm_area_count > WM_AREA_GAME) {
+            wm_clear_page_slot(true, &wm_areas[WM_AREA_GAME]->pending_slot());
+            wm_clear_page_slot(true, &wm_areas[WM_AREA_GAME]->current_slot());
+        }
+        register_game_screen_opener(nullptr);
+        current_database = nullptr;
+        delete database;
+        set_clock_source({});
+        wm_shutdown();
+        wm_destroy_page_manager();
+    }
+    GAME_SCREEN_SCENE(const GAME_SCREEN_SCENE&) = delete;
+    GAME_SCREEN_SCENE& operator=(const GAME_SCREEN_SCENE&) = delete;
+
+    // A new scheduled game of the two clubs on the screen, started.
+    bool start_game()
+    {
+        auto* scheduled = new SCHEDULED_GAME;
+        scheduled->league_id = 1;
+        scheduled->home_team = 1;
+        scheduled->away_team = 2;
+        scheduled->day = 10;
+        scheduled->month = 6;
+        scheduled->year = 2015;
+        database->world->add_scheduled_game(scheduled);
+        GAME* game = start_game_for_human(scheduled);
+        if (!game)
+            return false;
+        game->start_game();
+        if (!open_game_screen(game, GAME_MODE_BROADCAST))
+            return false;
+        wm_monitor(wm_page_manager);
+        return current_game_page() != nullptr;
+    }
+
+    bool live() const
+    {
+        const GAME_PAGE* page = current_game_page();
+        return page && page->game && page->mode == GAME_MODE_BROADCAST;
+    }
+
+    wm_bench::SKIN_COPY skins;
+    DATABASE* database = nullptr;
+    bool ready = false;
+};
+
+void BM_GameScreenFrame(benchmark::State& state)
+{
+    GAME_SCREEN_SCENE scene;
+    if (!scene.ready) {
+        state.SkipWithError("the game screen could not be opened");
+        return;
+    }
+    std::vector<double> frame_ms;
+    frame_ms.reserve(1 << 16);
+    for (auto _ : state) {
+        if (!scene.live()) {
+            state.PauseTiming();
+            if (!scene.start_game()) {
+                state.ResumeTiming();
+                state.SkipWithError("no next game");
+                break;
+            }
+            state.ResumeTiming();
+        }
+        bench_now += 50;
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(wm_monitor(wm_page_manager));
+        wm_invalidate_all(nullptr);
+        wm_redraw_dirty(wm_page_manager);
+        const auto end = std::chrono::steady_clock::now();
+        frame_ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    if (frame_ms.empty())
+        return;
+    std::sort(frame_ms.begin(), frame_ms.end());
+    state.counters["median_ms"] = frame_ms[frame_ms.size() / 2];
+    state.counters["p99_ms"] = frame_ms[std::min(frame_ms.size() - 1, frame_ms.size() * 99 / 100)];
+}
+BENCHMARK(BM_GameScreenFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include "pages/game/game_page.h"
+
+#include <new>
+
+#include "model/database/database.h"
+#include "model/game/game.h"
+#include "model/game/sim_a_game.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "ui/app/app_framework.h"
+#include "ui/app/game_screen_opener.h"
+#include "ui/framework/message_box.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/skin.h"
+
+int32_t last_game_view = GAME_MODE_BROADCAST;
+int32_t scout_choice = -1;
+int32_t scores_page = 0;
+uint8_t scores_rotation_paused = 0;
+int32_t panel_view_choice = 0;
+int32_t panel_level_choice = 0;
+int32_t panel_season_part_choice = 0;
+int32_t panel_double_split_choice = 1;
+int32_t panel_versus_team_choice = 0;
+
+GAME_PAGE::GAME_PAGE(int32_t new_mode, int32_t new_player_id, bool first_team_flag)
+    : WM_PAGE_BASE(GAME_PAGE_ID, WM_AREA_GAME)
+{
+    register_in_area(0, 0);
+    mode = new_mode;
+    player_id = new_player_id;
+    panel_double_split_choice = 1;
+    panel_versus_team_choice = 0;
+    replay_screen_shown = 0;
+    pbp_style.copy_from(skin_style("PBP_TEXT"));
+    if (player_id != 0)
+        load_player_picture(first_team_flag);
+}
+
+GAME_PAGE::~GAME_PAGE()
+{
+    // First, while the database it points into is still whole: the game's
+    // destructor writes its replay.
+    release_screen_game(game);
+    game = nullptr;
+}
+
+GAME_PAGE* GAME_PAGE::hand_over(int32_t new_mode, int32_t new_player_id, bool first_team_flag)
+{
+    // Out of this page first: a page that is still waiting to be shown is
+    // freed by the registration of the next one.
+    GAME* moving = game;
+    game = nullptr;
+    auto* next = new (std::nothrow) GAME_PAGE(new_mode, new_player_id, false);
+    if (!next) {
+        game = moving;
+        return nullptr;
+    }
+    if (!next->is_registered()) {
+        // Nothing registered, so this page is still whole.
+        delete next;
+        game = moving;
+        return nullptr;
+    }
+    next->game = moving;
+    // The picture test needs the game the new page now holds.
+    if (new_player_id != 0)
+        next->load_player_picture(first_team_flag);
+    return next;
+}
+
+bool GAME_PAGE::first_team_test(int32_t of_player_id) const
+{
+    const DATABASE* database = game ? game->database : nullptr;
+    if (!database || !game->teams[0])
+        return false;
+    const PLAYER* player = database->get_player(of_player_id);
+    return player && player->team_id == game->teams[0]->team_id;
+}
+
+// Least version: the player view and its picture come with the player view's
+// frame; the page keeps an empty picture until then.
+void GAME_PAGE::load_player_picture(bool first_team_flag)
+{
+    (void)first_team_flag;
+}
+
+namespace {
+
+// The openers' way in: the new page of area 3 takes the game.
+bool open_game_page(GAME* opened, int32_t mode)
+{
+    auto* page = new (std::nothrow) GAME_PAGE(mode, 0, false);
+    if (!page || !page->is_registered()) {
+        delete page;
+        release_screen_game(opened);
+        return false;
+    }
+    page->game = opened;
+    return true;
+}
+
+}  // namespace
+
+void register_game_pages() { register_game_screen_opener(&open_game_page); }
+
+GAME_PAGE* current_game_page()
+{
+    WM_SCREEN_AREA* area = WM_AREA_GAME < wm_area_count ? wm_areas[WM_AREA_GAME] : nullptr;
+    if (!area)
+        return nullptr;
+    auto* page = static_cast<WM_PAGE_BASE*>(area->current_slot().user_data);
+    return dynamic_cast<GAME_PAGE*>(page);
+}
+
+// ---- The drops' view of the screen -------------------------------------------------
+
+bool GAME_PAGE::drop_cell(const WM_SCREEN_OBJECT*, DROP_CELL*) { return false; }
+
+void GAME_PAGE::request_refresh()
+{
+    if (WM_SCREEN_AREA* area = WM_AREA_GAME < wm_area_count ? wm_areas[WM_AREA_GAME] : nullptr)
+        area->rebuild_now = 1;
+}
+
+void GAME_PAGE::refresh_after_drop() { request_refresh(); }
+
+GAME* GAME_PAGE::drop_game() { return game; }
+
+int32_t GAME_PAGE::drop_view()
+{
+    if (mode == GAME_MODE_TEAM_0_LINEUP || mode == GAME_MODE_TEAM_1_LINEUP)
+        return mode;
+    return mode == GAME_MODE_BROADCAST ? 0 : -1;
+}
+
+bool GAME_PAGE::bullpen_shown() { return false; }
+bool GAME_PAGE::replay_field_shown() { return false; }
+PARK_COORDINATES* GAME_PAGE::shown_park_points() { return nullptr; }
+DROP_POINT_TABLE GAME_PAGE::overlay_points() { return {}; }
+bool GAME_PAGE::confirm_substitutions() { return false; }
+
+void GAME_PAGE::show_game_box(const char* text, const char* title)
+{
+    show_game_message_box_with_help(0, this, title, text);
+}
+
+// ---- The message boxes --------------------------------------------------------------
+
+void show_game_confirm_box(int32_t help_topic, int32_t cancel_code, GAME_PAGE* page, int32_t ok_code,
+                           const char* title, const char* text)
+{
+    show_confirm_box(nullptr, help_topic, page, ok_code, cancel_code, nullptr, title, text);
+}
+
+void show_game_message_box_with_help(int32_t help_topic, GAME_PAGE* page, const char* title, const char* text)
+{
+    (void)page;
+    show_message_box_with_help(help_topic == 0 ? 20000003 : help_topic, WM_AREA_GAME, title, text);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The game screen's paced play-by-play: the lines of a play appear one at a
+// time with a pause after each, are read aloud, play their sound cues, stir
+// the crowd and send the batted ball's mark across the field. "Instant"
+// (no pause) writes the whole play in one frame, silent.
+
+#include <cstdint>
+
+class GAME_PAGE;
+class GAME_PBP;
+
+constexpr int32_t PBP_DELAY_PER_CHARACTER = 1;
+
+// The pause after a line: the delay for each character shown in per-character
+// mode (the tags of the markup do not show), else the delay itself; never
+// below 0. With no line yet the delay itself.
+int32_t pbp_line_delay(const GAME_PBP* line, int32_t delay_mode, int32_t delay_ms);
+
+// One pacing step: the crowd and the ball move on, and the next line is
+// written once its pause has passed ("Instant": all of them). True while
+// lines remain. The monitor calls it with final set, and the play is then
+// shown once its last line has had its pause; a question catching up on
+// the play calls it with final clear, and then it also runs one frame of
+// the application.
+bool write_pbp_lines(GAME_PAGE* page, bool final);

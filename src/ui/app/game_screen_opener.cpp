@@ -1,0 +1,20 @@
+#include "ui/app/game_screen_opener.h"
+
+#include "model/game/sim_a_game.h"
+
+namespace {
+GAME_SCREEN_OPENER game_screen_opener = nullptr;
+}
+
+void register_game_screen_opener(GAME_SCREEN_OPENER opener) { game_screen_opener = opener; }
+
+GAME_SCREEN_OPENER registered_game_screen_opener() { return game_screen_opener; }
+
+bool open_game_screen(GAME* game, int32_t mode)
+{
+    if (game_screen_opener && game_screen_opener(game, mode))
+        return true;
+    if (!game_screen_opener)
+        release_screen_game(game);
+    return false;
+}
