@@ -546,6 +546,11 @@ bool check_leagues(WORLD* world, NEW_GAME_REFUSAL* refusal)
                           "A league cannot have a start date before January the 7th!\nThe error occurred in this "
                           "league: ",
                           HELP_LEAGUE_START_DATE, league->name.c_str());
+        // A preferred day its month lacks (31 April) is cleared, and a
+        // league without an opening day would get no schedule to play.
+        if (!league->start_date.is_set())
+            return refuse(refusal, "A league must have a valid start date!\nThe error occurred in this league: ",
+                          HELP_LEAGUE_START_DATE, league->name.c_str());
         const SUB_LEAGUE* first = league->get_sub_league(0);
         const SUB_LEAGUE* second = league->get_sub_league(1);
         if (first && second && first->divisions.count != second->divisions.count)

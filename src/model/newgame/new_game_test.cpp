@@ -115,6 +115,9 @@ TEST_F(NewGame, EachRefusalNamesItsReasonAndChangesNothing)
         {"6 January", [](DATABASE*, LEAGUE* l, HUMAN_MANAGER*) { l->preferred_start_date.set_date(1, 2013, 6); },
          "A league cannot have a start date before January the 7th!\nThe error occurred in this league: Test League",
          30000012, 2013},
+        {"31 April", [](DATABASE*, LEAGUE* l, HUMAN_MANAGER*) {
+             l->preferred_start_date.set_date(4, 2013, 30); l->preferred_start_date.day = 31; },
+         "A league must have a valid start date!\nThe error occurred in this league: Test League", 30000012, 2013},
         {"3 vs 2 divisions", [](DATABASE*, LEAGUE* l, HUMAN_MANAGER*) { l->add_division(0); },
          "Both subleagues have to have the same number of divisions!\nThe error occurred in this league: Test League",
          30000013, 2013},
