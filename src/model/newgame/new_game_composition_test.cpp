@@ -184,8 +184,10 @@ TEST_F(NewGameComposition, StandardLeagueRowsAddAndRemoveTheirLeagues)
 // Without the real names the clubs of an added row get other nicknames.
 TEST_F(NewGameComposition, WithoutTheRealNamesTheClubsGetOtherNicknames)
 {
-    remove_standard_league_set(database, standard_league_sets()[2]);
     const STANDARD_LEAGUE_SET& united_states = standard_league_sets()[0];
+    delete database;
+    database = new DATABASE("Composition Test");
+    creation_database = database;
     add_standard_league_set(database, united_states, true);
     std::vector<std::string> real;
     for (int32_t i = 0; i < database->teams.count; ++i)
