@@ -9,6 +9,7 @@
 #include "model/database/frame_requests.h"
 #include "model/exchange/exchange_files.h"
 #include "model/world/world.h"
+#include "pages/new_game/new_game_page.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
 #include "platform/program_version.h"
@@ -285,11 +286,31 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t)
     case CODE_EXIT:
         APP_FRAMEWORK::set_request_quit(true);
         return 0;
+    case CODE_CUSTOM:
+        return open_new_game_page();
     case CODE_CONTINUE:
     default:
         add_to_log_file("ENTRY_PAGE", ("the start screen's command " + std::to_string(code) + " is not built").c_str());
         return 0;
     }
+}
+
+// A custom league: the new-game page composes it in a new creation
+// database (the bars locked meanwhile), with no league, the structure tab
+// and "Create Game", the wizard as the user's setting says; the start
+// screen gives way to the bars and the page.
+int32_t ENTRY_PAGE::open_new_game_page()
+{
+    const int32_t arguments[] = {0, 1, 1, NEW_GAME_SETUP_CREATE_GAME, 0};
+    if (create_page_from_arguments(GAME_CREATE_NEW_GAME_PAGE_ID, arguments, 5) == PAGE_NOT_ALLOCATED) {
+        error_msgbox("ENTRY_PAGE::handle - unable to create the new game page");
+        return 0;
+    }
+    show_area(WM_AREA_START, false);
+    show_area(WM_AREA_TOP_BAR, true);
+    show_area(WM_AREA_CONTENT, true);
+    show_area(WM_AREA_ICON_BAR, true);
+    return WM_RESULT_CROSSFADE;
 }
 
 void register_start_pages() { register_entry_page_constructor(&make_entry_page); }

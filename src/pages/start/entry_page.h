@@ -38,6 +38,9 @@ public:
     // (the manager's home page when none was stored, the database page when
     // the stored one cannot be built). The caller redraws with result 11.
     static void open_game_screens_for_request();
+
+private:
+    int32_t open_new_game_page();
 };
 
 // Gives the application the start page's constructor (the program calls it
