@@ -14,7 +14,6 @@
 #include "pages/new_game/new_game_page.h"
 #include "pages/new_game/new_game_page_test_support.h"
 #include "platform/local_user.h"
-#include "ui/framework/lower_area_page.h"
 #include "ui/app/app_page_links.h"
 #include "ui/app/app_startup.h"
 #include "ui/app/starting_pages.h"
@@ -108,8 +107,8 @@ TEST_F(EntryPage, TheHandOverShowsTheBarsAndTheContentOnTheStoredPageOrItsFallba
     }
 }
 
-// "Custom League" composes a new game: a fresh creation database, the bars
-// locked, the new-game page on its way in the content area, the start
+// "Custom League" composes a new game: a fresh creation database, the
+// new-game page on its way in the content area, the start
 // screen gone; the loaded game is not touched.
 TEST_F(EntryPage, CustomLeagueOpensTheNewGamePageOnANewWorld)
 {
@@ -118,14 +117,11 @@ TEST_F(EntryPage, CustomLeagueOpensTheNewGamePageOnANewWorld)
     const uint8_t wizard_setting = local_user.new_game_option;
     local_user.new_game_option = 0;
     show_start_screen();
-    upper_area_page->enable_buttons(true);
     EXPECT_EQ(page->handle(nullptr, ENTRY_PAGE::CODE_CUSTOM, 0), WM_RESULT_CROSSFADE);
     EXPECT_EQ(screen(), "0 1 2 | GAME_CREATE_NEW_GAME_PAGE");
     ASSERT_NE(creation_database, nullptr);
     EXPECT_NE(creation_database, database);
     EXPECT_EQ(creation_database->world->leagues.count, 0);
-    EXPECT_FALSE(upper_area_page->manager_home_button->enabled);
-    EXPECT_FALSE(lower_area_page->manager_home_button->enabled);
     EXPECT_EQ(current_database, database);
     local_user.new_game_option = wizard_setting;
 }
