@@ -498,7 +498,7 @@ bool check_passwords(DATABASE* database, const NEW_GAME_PASSWORD* passwords, int
     for (int32_t i = 0; i < database->human_managers.count; ++i) {
         auto* manager = static_cast<HUMAN_MANAGER*>(database->human_managers.get(i));
         // A password read from a file is settled already.
-        if (!manager || !manager->use_password || manager->password_is_hashed())
+        if (!manager || manager->deleted || !manager->use_password || manager->password_is_hashed())
             continue;
         const char* password = nullptr;
         const char* confirmation = nullptr;
@@ -577,7 +577,10 @@ bool check_new_game(DATABASE* database, const NEW_GAME_PASSWORD* passwords, int3
     if (!any_league)
         return refuse(refusal, "No leagues have been included!", HELP_NO_LEAGUES);
     bool any_manager = false;
-    for_each_in<HUMAN_MANAGER>(database->human_managers, [&](HUMAN_MANAGER*) { any_manager = true; });
+    // A manager the dialog deleted is gone from the game (the start purges
+    // him): he neither counts nor is asked for his password.
+    for_each_in<HUMAN_MANAGER>(database->human_managers,
+                               [&](HUMAN_MANAGER* manager) { any_manager |= manager->deleted == 0; });
     if (!any_manager)
         return refuse(refusal, "No human managers have been added!", HELP_NO_MANAGERS);
     if (!check_passwords(database, passwords, password_count, refusal) || !check_leagues(world, refusal))

@@ -106,6 +106,9 @@ TEST_F(NewGame, EachRefusalNamesItsReasonAndChangesNothing)
          "No leagues have been included!", 30000025, 2013},
         {"no manager", [](DATABASE* d, LEAGUE*, HUMAN_MANAGER*) { d->human_managers.remove_all(); },
          "No human managers have been added!", 30000026, 2013},
+        {"only a deleted manager", [](DATABASE*, LEAGUE*, HUMAN_MANAGER* m) {
+             m->deleted = 1; m->use_password = 1; m->password.set("a"); },
+         "No human managers have been added!", 30000026, 2013},
         {"password a/b", [](DATABASE*, LEAGUE*, HUMAN_MANAGER* m) {
              m->use_password = 1; m->password.set("a"); m->password_confirmation.set("b"); },
          "This manager wants to use a password but the confirmation password does not match: Ansel Marrow",
