@@ -2,7 +2,8 @@
 # A fresh installation opens on its start screen: the first run installs the
 # user's data and records itself in app.cfg, the screen matches the golden
 # picture with both bars hidden, and a second run installs nothing and shows
-# the same screen.
+# the same screen. The picture is taken on the first frame, before the
+# getting-started dialog opens in front of the screen.
 set -u
 program="$1"
 golden="$2"
@@ -15,7 +16,7 @@ user="$home/documents/Duvanelle Developments/DUVA Baseball 14"
 config="$home/Duvanelle Developments/DUVA Baseball 14/config/app.cfg"
 value() { sed -n "/^$1\$/{n;s/^\t//;p}" "$config"; }
 
-out="$(timeout 90 "$program" --test-frames 20 --screenshot "$home/shot.png" 2>&1)" || fail "exit code $?: $out"
+out="$(timeout 90 "$program" --test-frames 1 --screenshot "$home/shot.png" 2>&1)" || fail "exit code $?: $out"
 # Every file of every package the build made lies in the user's folder.
 packages="$(dirname "$program")/default_data"
 count=0
@@ -43,7 +44,7 @@ stamps() { (cd "$user" && find database text pictures ballparks ballcaps templat
 before="$(stamps)"
 key="$(value inst_key)"
 sleep 1.1
-out="$(timeout 90 "$program" --test-frames 20 --screenshot "$home/second.png" 2>&1)" || fail "second run: exit code $?: $out"
+out="$(timeout 90 "$program" --test-frames 1 --screenshot "$home/second.png" 2>&1)" || fail "second run: exit code $?: $out"
 [ "$(stamps)" = "$before" ] || fail "the second run installed the user's data again: $(diff <(echo "$before") <(stamps) | head -5)"
 [ "$(value inst_key)" = "$key" ] || fail "the second run changed inst_key"
 DUVA_UPDATE_GOLDEN=0 python3 "$compare" "$home/second.png" "$golden" || fail "the second run shows another screen"

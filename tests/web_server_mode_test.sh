@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # "web_server_mode" as a remote user meets it: every request is answered
-# (a click within a second), a click that opens a box (Exit opens "Quit Program") is
+# (a click within a second), the first run's usage question and
+# getting-started dialog close with their buttons, a click that opens a box (Exit opens "Quit Program") is
 # answered too, the screen picture keeps coming while the box is up, and a
-# click on the box's "Yes" ends the program with exit code 0.
+# click on the box's "Yes" ends the program with exit code 0 through the
+# start screen's own quit.
 set -u
 program="$1"
 home="$(mktemp -d)"
@@ -31,7 +33,7 @@ if (exec 3<>/dev/tcp/127.0.0.1/$port) 2>/dev/null; then
   exit 77
 fi
 
-"$program" web_server_mode >"$home/out.txt" 2>&1 &
+"$program" web_server_mode tracemode >"$home/out.txt" 2>&1 &
 pid=$!
 token=""
 for _ in $(seq 1200); do
@@ -71,6 +73,33 @@ for _ in $(seq 600); do
 done
 [ $settled -ge 8 ] || fail "the screen never settled"
 
+# The getting-started dialog of every run stands in front of the start
+# screen until its "Continue".
+settle() {
+  local count=0 now
+  last="$(picture)" || fail "the picture was not answered"
+  for _ in $(seq 600); do
+    sleep 0.25
+    now="$(picture)" || fail "the picture was not answered"
+    if [ "$now" = "$last" ]; then
+      count=$((count + 1))
+      [ $count -ge 8 ] && return 0
+    else
+      count=0
+    fi
+    last="$now"
+  done
+  fail "the screen never settled after $1"
+}
+# In trace mode the notice that the game will be slow closes by itself
+# after five seconds; the usage question comes next.
+sleep 6
+settle "the notice of trace mode"
+get "/index.html?k=$token?672,457" >/dev/null || fail "the click on No, thanks was not answered"
+settle "the usage question's No, thanks"
+get "/index.html?k=$token?779,681" >/dev/null || fail "the click on Continue was not answered"
+settle "the getting-started dialog's Continue"
+
 # The click is answered before any frame plays it.
 page="$(get "/index.html?k=$token?972,12" 1)" || fail "the click on Exit was not answered within a second"
 printf '%s' "$page" | grep -q "^HTTP/1.[01] 200" || fail "the click on Exit was answered with: $page"
@@ -87,7 +116,7 @@ get "/screen.jpg?k=$token" >"$home/screen" || fail "no picture while the box is 
 head -c 12 "$home/screen" | grep -q "^HTTP/1.[01] 200" || fail "the picture was refused while the box is up"
 get "/index.html?k=$token" >/dev/null || fail "a plain page was not answered while the box is up"
 
-get "/index.html?k=$token?589,440" >/dev/null || fail "the click on Yes was not answered"
+get "/index.html?k=$token?636,449" >/dev/null || fail "the click on Yes was not answered"
 for _ in $(seq 300); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
@@ -97,4 +126,10 @@ wait "$pid"
 code=$?
 pid=""
 [ "$code" -eq 0 ] || fail "the program ended with $code after Yes: $(cat "$home/out.txt")"
+# Yes is the start screen's: it keeps the page links and ends the program,
+# which then shuts down in full.
+trace="$home/documents/Duvanelle Developments/DUVA Baseball 14/debug/duva_trace.txt"
+grep -q " entry_page: quit called!$" "$trace" || fail "the quit did not come from the start screen's Yes"
+! grep -q "force quit requested" "$trace" || fail "the program was ended, not quit by Yes"
+tail -n 1 "$trace" | grep -q " shutdown: shutdown() completed$" || fail "the shutdown did not complete"
 echo "ok"

@@ -16,3 +16,8 @@ bool ONLINE_LEAGUE_FILE_ENGINE::download_league_file(WORLD*, const FOLDER*, KELM
         error_text->set("Error: online league file engine not loaded");
     return false;
 }
+
+int32_t get_local_league_file_version(const char*)
+{
+    return 0;
+}

@@ -1,7 +1,9 @@
 #include "pages/pages.h"
 
+#include "pages/admin/database_info_page.h"
 #include "pages/game/game_page.h"
 #include "pages/game/game_questions.h"
+#include "pages/inplay_dialogs/load_game_dialog.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/setup_dialogs/add_manager_dialog.h"
 #include "pages/start/entry_page.h"
@@ -13,4 +15,6 @@ void register_pages()
     register_new_game_pages();
     register_game_pages();
     register_game_question_hooks();
+    register_database_info_page();
+    register_load_game_dialog();
 }

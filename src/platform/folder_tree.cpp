@@ -94,14 +94,24 @@ int copy_level(const FOLDER* source, const FOLDER* target, bool quiet, bool over
         ENTRY_KIND kind = entry_kind(source, entry.name);
         if (kind == ENTRY_FOLDER) {
             FOLDER sub_source(*source), sub_target(*target);
-            if (sub_source.enter_sub_folder(entry.name, false) && enter_target_sub_folder(&sub_target, entry.name)) {
-                int result = copy_level(&sub_source, &sub_target, quiet, overwrite);
-                if (result != COPY_TREE_DONE) {
-                    FOLDER_SEARCH::end(search);
-                    return result;
-                }
-            }
             refresh_due = true;
+            if (!sub_source.enter_sub_folder(entry.name, false))
+                continue;
+            const ENTRY_KIND there = entry_kind(target, entry.name);
+            int result = COPY_TREE_DONE;
+            if (enter_target_sub_folder(&sub_target, entry.name)) {
+                result = copy_level(&sub_source, &sub_target, quiet, overwrite);
+            } else if (there == ENTRY_MISSING || there == ENTRY_FOLDER) {
+                // A folder that could not be made or entered loses its whole
+                // tree: that is a failed copy, not a skipped entry.
+                const KELM_STRING line = KELM_STRING("Could not create folder ") + target->get_file_path(entry.name);
+                add_to_log_file("copy_tree", line.c_str(), true);
+                result = COPY_TREE_FILE_FAILED;
+            }
+            if (result != COPY_TREE_DONE) {
+                FOLDER_SEARCH::end(search);
+                return result;
+            }
             continue;
         }
         // Links, pipes and devices are not copied: a link may lead out of the

@@ -16,6 +16,7 @@
 
 #include "platform/debug_stream.h"
 #include "platform/kelm_string.h"
+#include "platform/locked_folder_test_support.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
 #include "platform/sys/input.h"
@@ -264,6 +265,22 @@ TEST_F(FolderTreeTest, FileThatCannotBeCopiedStopsWithTwo)
               std::string::npos)
         << log();
     EXPECT_EQ(log().find("Successfully copied"), std::string::npos);
+}
+
+// A sub folder the target cannot take ends the copy as a failure: its files
+// would be missing from a copy that said it was whole.
+TEST_F(FolderTreeTest, ASubFolderThatCannotBeMadeStopsWithTwo)
+{
+    fs::create_directories(source / "logos");
+    write_file(source / "logos" / "hawks.png", "a logo");
+    if (!set_folder_locked(target, true))
+        GTEST_SKIP() << "no folder here can be made read-only";
+    const int result = copy(true, true);
+    set_folder_locked(target, false);
+    EXPECT_EQ(result, COPY_TREE_FILE_FAILED);
+    EXPECT_FALSE(fs::exists(target / "logos"));
+    EXPECT_NE(log().find("copy_tree: Could not create folder " + (target / "logos").string()), std::string::npos)
+        << log();
 }
 
 TEST_F(FolderTreeTest, LinksAreNeverFollowed)

@@ -86,20 +86,6 @@ bool count_new_game_usage()
     return true;
 }
 
-bool save_and_close_loaded_game()
-{
-    DATABASE* loaded = current_database;
-    if (!loaded)
-        return true;
-    // A game that could not be written stays loaded: freeing it would lose
-    // what the file does not hold.
-    if (loaded->is_open && !loaded->save_database(true))
-        return false;
-    loaded->close_database();
-    current_database = nullptr;
-    delete loaded;
-    return true;
-}
 
 bool make_creation_database_current()
 {
@@ -594,6 +580,21 @@ bool check_new_game(DATABASE* database, const NEW_GAME_PASSWORD* passwords, int3
 }
 
 }  // namespace
+
+bool save_and_close_loaded_game()
+{
+    DATABASE* loaded = current_database;
+    if (!loaded)
+        return true;
+    // A game that could not be written stays loaded: freeing it would lose
+    // what the file does not hold.
+    if (loaded->is_open && !loaded->save_database(true))
+        return false;
+    loaded->close_database();
+    current_database = nullptr;
+    delete loaded;
+    return true;
+}
 
 void NEW_GAME_COUNTS::reset_to_defaults()
 {

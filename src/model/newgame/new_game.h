@@ -18,6 +18,12 @@ class CALENDAR_DATE;
 // to 0. Nothing reported; a failed allocation leaves the slot empty.
 void create_new_game();
 
+// The current game saved (when loaded), closed and freed, so that another
+// can take its place; true without one. False, with the game kept current
+// as it was, when it could not be saved: freeing it would lose what its
+// files do not hold.
+bool save_and_close_loaded_game();
+
 // The fictional-league counts of the new-game page, read by the fictional
 // league generator: sub-leagues, divisions per sub-league and teams per
 // division. One record serves the page and the headless road.

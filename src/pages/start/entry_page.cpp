@@ -1,5 +1,8 @@
 #include "pages/start/entry_page.h"
 
+#include "pages/inplay_dialogs/load_game_dialog.h"
+#include "pages/start/online_league_requests.h"
+
 #include <algorithm>
 #include <new>
 #include <string>
@@ -7,21 +10,35 @@
 #include "model/database/database.h"
 #include "model/database/database_load.h"
 #include "model/database/frame_requests.h"
+#include "model/narration/narration.h"
 #include "model/exchange/exchange_files.h"
+#include "model/newgame/new_game.h"
 #include "model/world/world.h"
-#include "pages/new_game/new_game_page.h"
+#include "online/online_league_files.h"
+#include "platform/file_helpers.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
 #include "platform/program_version.h"
+#include "platform/startup_settings.h"
 #include "ui/app/app_framework.h"
+#include "ui/app/app_settings.h"
 #include "ui/app/app_page_links.h"
 #include "ui/app/app_startup.h"
+#include "ui/app/deferred_startup.h"
 #include "ui/app/link_dispatcher.h"
+#include "ui/app/server_news.h"
+#include "ui/app/usage_tracker.h"
 #include "ui/app/starting_pages.h"
+#include "ui/framework/app_hooks.h"
+#include "ui/framework/dialog_ports.h"
+#include "ui/framework/lower_area_page.h"
+#include "ui/framework/message_box.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
 #include "ui/framework/upper_area_page.h"
+#include "ui/framework/widget_specs.h"
 #include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/debug_tools_dialog.h"
 #include "ui/wm/image_widget.h"
@@ -32,33 +49,19 @@
 
 namespace {
 
-constexpr int16_t PANEL_WIDTH = 1024;
-constexpr int16_t PANEL_HEIGHT = 768;
-
-struct MAIN_BUTTON {
-    const char* style;
-    const char* caption;
-    int32_t code;
-};
-
-// Left column then right column of each row.
-const MAIN_BUTTON main_buttons[] = {
-    {"ENTRY_SCREEN_CONTINUE_BUTTON", "Continue", ENTRY_PAGE::CODE_CONTINUE},
-    {"ENTRY_SCREEN_LOAD_BUTTON", "Load Game", ENTRY_PAGE::CODE_LOAD},
-    {"ENTRY_SCREEN_MLB_BUTTON", "Major League Quick Start", ENTRY_PAGE::CODE_MLB},
-    {"ENTRY_SCREEN_HISTORICAL_BUTTON", "Historical League", ENTRY_PAGE::CODE_HISTORICAL},
-    {"ENTRY_SCREEN_CUSTOM_BUTTON", "Custom League", ENTRY_PAGE::CODE_CUSTOM},
-    {"ENTRY_SCREEN_QUICKSTART_BUTTON", "Quick-Start Games", ENTRY_PAGE::CODE_QUICKSTART},
-    {"ENTRY_SCREEN_IMPORT_BUTTON", "Import League", ENTRY_PAGE::CODE_IMPORT},
-    {"ENTRY_SCREEN_PREFERENCES_BUTTON", "Preferences", ENTRY_PAGE::CODE_PREFERENCES},
-};
-
 const char* current_game_name()
 {
     return current_database ? current_database->league_name.c_str() : "";
 }
 
 constexpr int32_t DATABASE_INFO_PAGE_ID = 1;
+constexpr int32_t GAME_CREATE_NEW_GAME_PAGE_ID = 22;
+constexpr int32_t CREDITS_PAGE_ID = 40;
+// The new-game page's tabs a new game opens on.
+constexpr int32_t NEW_GAME_LEAGUE_TAB = 1;
+constexpr int32_t NEW_GAME_SETUP_TAB = 8;
+// The online league list's columns: the league, then its three buttons.
+const int16_t league_column_weights[] = {10, 2, 2, 2};
 
 void trace(const char* name, const std::string& text)
 {
@@ -66,10 +69,6 @@ void trace(const char* name, const std::string& text)
         add_to_log_file(name, text.c_str());
 }
 
-bool start_screen_shown()
-{
-    return WM_AREA_START < wm_area_count && wm_areas[WM_AREA_START] && wm_areas[WM_AREA_START]->shown;
-}
 
 void show_area(int32_t area, bool show)
 {
@@ -81,77 +80,85 @@ void show_area(int32_t area, bool show)
         wm_areas[area]->hide(true, true);
 }
 
-// The league's own folder below $SAVEDGAMES; nothing is created. The log
-// texts tell which of the two folders was missing.
-bool saved_game_folder_exists(const char* name, bool log)
+// The bars and the content area take the screen from the start area.
+void show_game_areas()
 {
-    FOLDER folder;
-    if (!path_macro_exists("$SAVEDGAMES") || !folder.set_to_macro("$SAVEDGAMES", false, nullptr, true)) {
-        if (log)
-            add_to_log_file("entry", "request_load_game: could not open saved game folder");
-        return false;
-    }
-    if (!is_safe_folder_name(name) || !folder.enter_sub_folder(name, false)) {
-        if (log)
-            add_to_log_file("entry", "request_load_game: could not open requested game folder");
-        return false;
-    }
-    return true;
+    show_area(WM_AREA_START, false);
+    show_area(WM_AREA_TOP_BAR, true);
+    show_area(WM_AREA_CONTENT, true);
+    // The bottom bar has no animated entrance yet.
+    show_area(WM_AREA_ICON_BAR, true);
 }
 
-// The game open before is saved (or, never loaded, closed) and freed.
-void close_current_game()
+// The page the game was saved on; the manager's home page when none was
+// stored, the database page when the stored one cannot be built.
+void open_starting_page()
 {
-    if (!current_database)
+    PAGE_LINK starting;
+    if (!get_starting_page_link(&starting) || starting.page_id == 0) {
+        APP_FRAMEWORK::global_handle_callback(nullptr, LINK_MANAGER_HOME, 0);
+    } else if (!starting.create_page()) {
+        if (create_page_from_arguments(DATABASE_INFO_PAGE_ID, nullptr, 0) == PAGE_NOT_ALLOCATED)
+            fatal_error_exit("ENTRY_PAGE::open_game_screens_for_request - unable to create page");
+    }
+}
+
+// An online league asks its manager to choose himself on the next frame.
+void ask_for_manager_choice()
+{
+    const WORLD* world = current_database && current_database->is_open ? current_database->world : nullptr;
+    if (world && world->settings.online_league_mode && upper_area_page)
+        upper_area_page->select_manager_request = true;
+}
+
+// A widget of the table without a size takes the size of its text in its
+// style.
+WM_RECT sized_to_text(const ENTRY_WIDGET& widget)
+{
+    WM_RECT rect = widget.rect;
+    if (rect.w > 0 && rect.h > 0)
+        return rect;
+    int32_t width = 0, height = 0;
+    if (const WM_STYLE_SET* style = skin_style(widget.style))
+        style->measure_text(widget.text.c_str(), &width, &height);
+    rect.w = std::max(1, width);
+    rect.h = std::max(1, height);
+    return rect;
+}
+
+WM_BUTTON_SPEC button_spec(const ENTRY_WIDGET& widget)
+{
+    return WM_BUTTON_SPEC{.rect = sized_to_text(widget),
+                          .style = widget.style,
+                          .caption = widget.text.c_str(),
+                          .code = widget.code,
+                          .value = widget.value,
+                          .tool_tip = widget.tool_tip.empty() ? nullptr : widget.tool_tip.c_str()};
+}
+
+// The skin's picture stretched over the widget; a skin without it leaves
+// the widget empty.
+void show_skin_picture(WM_IMAGE* image, const char* name, const WM_RECT& rect)
+{
+    int32_t cached = -1;
+    const IMAGE* picture = get_skin_image(name, &cached);
+    if (!picture || picture->width <= 0 || picture->height <= 0)
         return;
-    if (current_database->is_open) {
-        if (!current_database->save_database(true))
-            add_to_log_file("entry", "request_load_game: the open game could not be saved");
-    } else {
-        current_database->close_database();
-    }
-    delete current_database;
-    current_database = nullptr;
+    image->picture.copy_image(picture);
+    if (picture->width != rect.w || picture->height != rect.h)
+        image->picture.scale_to(rect.w, rect.h);
 }
 
-// The start-up's request for a named league.
-int32_t load_requested_game()
+// An "Error!" box with the start screen's load help.
+void show_error_box(WM_PAGE_BASE* page, const char* title, const char* text)
 {
-    const KELM_STRING name = get_request_load_game();
-    set_request_load_game("");
-    continue_current_game = false;
-    trace("entry", std::string("request_load_game: trying to open ") + name.c_str());
-    if (!saved_game_folder_exists(name.c_str(), true))
-        return -1;
-    close_current_game();
-    current_database = new (std::nothrow) DATABASE(name.c_str());
-    if (current_database && load_database(current_database, true)) {
-        import_installed_ballparks(current_database);
-        ENTRY_PAGE::open_game_screens_for_request();
-        return WM_RESULT_CROSSFADE;
-    }
-    // The empty game stays current, so Continue names it.
-    if (current_database)
-        current_database->close_database();
-    add_to_log_file("entry", "request_load_game: could not load database");
-    return WM_RESULT_REBUILD_PAGES;
-}
-
-// The start-up's request to go on with the current game; -1 when there is
-// nothing to open.
-int32_t continue_current()
-{
-    continue_current_game = false;
-    DATABASE* database = current_database;
-    if (!database || !saved_game_folder_exists(database->folder_name.c_str(), false))
-        return -1;
-    if (!database->is_open) {
-        if (!load_database(database, true))
-            return -1;
-        import_installed_ballparks(database);
-    }
-    ENTRY_PAGE::open_game_screens_for_request();
-    return WM_RESULT_CROSSFADE;
+    const DIALOG_BUTTON_SPEC help{"Help", ENTRY_HELP_LOAD_FAILED, 0, DIALOG_BUTTON_HELP_KIND};
+    const DIALOG_BUTTON_SPEC ok{"OK", ENTRY_CODE_LOAD_DIALOG_CLOSED, 0, DIALOG_BUTTON_POSITIVE};
+    auto* box = new (std::nothrow) MESSAGE_BOX(&wm_skin, title, text, help, ok, &page_event_callback);
+    if (!box)
+        fatal_error_exit("ENTRY_PAGE::handle - unable to create message box");
+    page->add_screen_object(false, box);
+    box->show(true);
 }
 
 WM_PAGE_BASE* make_entry_page()
@@ -166,7 +173,31 @@ WM_PAGE_BASE* make_entry_page()
 
 }  // namespace
 
-ENTRY_PAGE::ENTRY_PAGE() : WM_PAGE_BASE(0, WM_AREA_START) { register_in_area(1, 0); }
+ENTRY_PAGE::ENTRY_PAGE() : WM_PAGE_BASE(0, WM_AREA_START)
+{
+    note_one_time_work();
+    register_in_area(1, 0);
+}
+
+std::string ENTRY_PAGE::debug_notice_text(const DEBUG_SWITCHES& switches)
+{
+    std::string text;
+    if (switches.trace)
+        text += "Trace mode is enabled\n";
+    if (!switches.cache_templates)
+        text += "Templates cache is disabled\n";
+    if (switches.debug_templates)
+        text += "Templates debug feature activated\n";
+    if (switches.text_file_cache_size < 1)
+        text += "Text file cache is disabled\n";
+    if (switches.test_mode >= 1 && switches.test_mode <= 255)
+        text += "Test mode is " + std::to_string(switches.test_mode) + "\n";
+    if (switches.dump_commentary)
+        text += "Commentary will be dumped to file\n";
+    if (switches.facegen_debug)
+        text += "FaceGen debug is activated\n";
+    return text;
+}
 
 ENTRY_PAGE::~ENTRY_PAGE()
 {
@@ -176,141 +207,179 @@ ENTRY_PAGE::~ENTRY_PAGE()
 
 void ENTRY_PAGE::create()
 {
-    const int16_t width = get_area_width();
-    const int16_t height = get_area_height();
-    const int16_t left = int16_t(std::max(0, (width - PANEL_WIDTH) / 2));
-    const int16_t top = int16_t(std::max(0, (height - PANEL_HEIGHT) / 2));
-    if (auto* back = new (std::nothrow) WM_SCRIPT(skin_style("ENTRY_SCREEN_BACKGROUND"), 0, 0, int16_t(width - 1),
-                                                  int16_t(height - 1), ""))
-        add_to_area(back, true);
-    // The panel is clipped to the window.
-    const int16_t w = std::min<int16_t>(PANEL_WIDTH, width);
-    const int16_t h = std::min<int16_t>(PANEL_HEIGHT, height);
-    if (auto* panel = new (std::nothrow) WM_SCRIPT(skin_style("ENTRY_SCREEN_PANEL"), left, top, int16_t(left + w - 1),
-                                                   int16_t(top + h - 1), ""))
-        add_to_area(panel, true);
-    if (auto* exit = new (std::nothrow) WM_BUTTON(skin_style("ENTRY_SCREEN_EXIT_BUTTON"), int16_t(left + w - 102), top,
-                                                  int16_t(left + w - 1), int16_t(top + 27), "Exit", "Exit",
-                                                  &page_event_callback, reinterpret_cast<void*>(intptr_t(CODE_EXIT)),
-                                                  CODE_EXIT, 0xFF))
-        add_to_area(exit, true);
-    // The game's title over the buttons, centred in the space above them.
-    int32_t title_index = -1;
-    if (const IMAGE* title = get_skin_image(IMAGE_START_TITLE, &title_index); title && title->has_pixels()) {
-        const int16_t title_top = int16_t(top + std::max(0, (278 - title->height) / 2));
-        if (auto* image = new (std::nothrow) WM_IMAGE(int16_t(left + (w - title->width) / 2), title_top,
-                                                      int16_t(title->width), int16_t(title->height), nullptr,
-                                                      nullptr, 0, 0)) {
-            image->picture.copy_image(title);
-            add_to_area(image, true);
+    ENTRY_SCREEN_STATE state;
+    state.game_name = current_game_name();
+    read_online_state(online_league_interface, gs_skarvet_enabled, &state);
+    state.sandbox = gs_skarvet_sandbox;
+    state.version = get_version_string().c_str();
+    state.grid_row_height = gs_grid_row_height;
+    if (state.logged_in && league_list_pending) {
+        league_list_pending = false;
+        request_user_league_list();
+    }
+    WM_SCREEN_OBJECT* panel = nullptr;
+    WM_GRID* grid = nullptr;
+    for (const ENTRY_WIDGET& widget : entry_screen_layout(get_area_width(), get_area_height(),
+                                                          wm_font_size_modifier, state)) {
+        switch (widget.kind) {
+        case ENTRY_WIDGET_KIND::IMAGE:
+            if (auto* image = make_widget<WM_IMAGE>(nullptr, WM_IMAGE_SPEC{.rect = widget.rect})) {
+                show_skin_picture(image, widget.style, widget.rect);
+                add_to_area(image, true);
+            }
+            break;
+        case ENTRY_WIDGET_KIND::CONTAINER:
+            panel = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.rect = widget.rect, .style = widget.style});
+            if (panel)
+                add_to_area(panel, true);
+            break;
+        case ENTRY_WIDGET_KIND::LABEL:
+            make_widget<WM_SCRIPT>(panel, WM_LABEL_SPEC{.rect = sized_to_text(widget), .style = widget.style,
+                                                        .text = widget.text.c_str()});
+            break;
+        case ENTRY_WIDGET_KIND::BUTTON:
+            if (auto* button = make_widget<WM_BUTTON>(panel, button_spec(widget)))
+                button->set_enabled(widget.enabled);
+            break;
+        case ENTRY_WIDGET_KIND::GRID:
+            grid = make_widget<WM_GRID>(panel, WM_GRID_SPEC{.rect = widget.rect,
+                                                            .style = widget.style,
+                                                            .columns = 4,
+                                                            .column_weights = league_column_weights,
+                                                            .row_height = state.grid_row_height});
+            break;
+        case ENTRY_WIDGET_KIND::CELL_LABEL:
+            make_cell_widget<WM_SCRIPT>(grid, GRID_COLUMN(widget.column), GRID_ROW(widget.row),
+                                        WM_LABEL_SPEC{.style = widget.style, .text = widget.text.c_str()});
+            break;
+        case ENTRY_WIDGET_KIND::CELL_BUTTON:
+            make_cell_widget<WM_BUTTON>(grid, GRID_COLUMN(widget.column), GRID_ROW(widget.row), button_spec(widget));
+            break;
         }
     }
-    const char* game = current_game_name();
-    for (int i = 0; i < 8; ++i) {
-        const MAIN_BUTTON& entry = main_buttons[i];
-        const int16_t row_top = int16_t(top + 278 + (i / 2) * 49);
-        const int16_t x1 = int16_t(i % 2 == 0 ? left : left + w - 511);
-        const int16_t x2 = int16_t(i % 2 == 0 ? left + 508 : left + w - 1);
-        const bool is_continue = entry.code == CODE_CONTINUE;
-        std::string caption = entry.caption;
-        if (is_continue && game[0] != '\0')
-            caption += std::string(": ") + game;
-        auto* button = new (std::nothrow)
-            WM_BUTTON(skin_style(entry.style), x1, row_top, x2, int16_t(row_top + 44), caption.c_str(),
-                      is_continue ? game : "", &page_event_callback, reinterpret_cast<void*>(intptr_t(entry.code)),
-                      entry.code, 0xFF);
-        if (!button)
-            continue;
-        // Continue needs a game to continue.
-        if (is_continue)
-            button->set_enabled(game[0] != '\0');
-        add_to_area(button, true);
-    }
-    const std::string version = std::string("Version ") + get_version_string().c_str();
-    if (auto* label = new (std::nothrow) WM_SCRIPT(skin_style("ENTRY_SCREEN_VERSION_TEXT"), left, int16_t(top + h - 20),
-                                                   int16_t(left + w - 1), int16_t(top + h - 2), version.c_str()))
-        add_to_area(label, true);
-}
-
-int32_t ENTRY_PAGE::monitor()
-{
-    // A quit is answered whichever area is shown: the game's screens do not
-    // ask it yet.
-    if (const int32_t quit = act_on_quit_request())
-        return quit;
-    if (!start_screen_shown())
-        return 0;
-    // "show_debug_dialog": the debug streams dialog, once.
-    if (gs_show_debug_dialog) {
-        gs_show_debug_dialog = false;
-        if (auto* dialog = new (std::nothrow) WM_DEBUG_TOOLS_DIALOG())
-            wm_add_popup(dialog, wm_areas[WM_AREA_START], false);
-        return 0;
-    }
-    if (get_request_load_game().c_str()[0] != '\0') {
-        const int32_t result = load_requested_game();
-        if (result >= 0)
-            return result;
-    }
-    if (continue_current_game) {
-        const int32_t result = continue_current();
-        if (result >= 0)
-            return result;
-    }
-    return 0;
 }
 
 void ENTRY_PAGE::open_game_screens_for_request()
 {
-    show_area(WM_AREA_START, false);
-    show_area(WM_AREA_TOP_BAR, true);
-    show_area(WM_AREA_CONTENT, true);
-    // The bottom bar has no animated entrance yet.
-    show_area(WM_AREA_ICON_BAR, true);
-    PAGE_LINK starting;
-    if (!get_starting_page_link(&starting) || starting.page_id == 0) {
-        APP_FRAMEWORK::global_handle_callback(nullptr, LINK_MANAGER_HOME, 0);
-    } else if (!starting.create_page()) {
-        if (create_page_from_arguments(DATABASE_INFO_PAGE_ID, nullptr, 0) == PAGE_NOT_ALLOCATED)
-            fatal_error_exit("ENTRY_PAGE::open_game_screens_for_request - unable to create page");
-    }
-    const WORLD* world = current_database && current_database->is_open ? current_database->world : nullptr;
-    if (world && world->settings.online_league_mode && upper_area_page)
-        upper_area_page->select_manager_request = true;
+    show_game_areas();
+    open_starting_page();
+    ask_for_manager_choice();
     mark_all_pages_for_update();
+}
+
+void ENTRY_PAGE::open_game_screens()
+{
+    show_game_areas();
+    mark_all_pages_for_update();
+    open_starting_page();
+    wm_close_dialogs();
+    mark_all_pages_for_update();
+    ask_for_manager_choice();
 }
 
 int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t)
 {
+    if (code >= ENTRY_HELP_FIRST && code <= ENTRY_HELP_LAST) {
+        app_open_help_for_current_screen(code);
+        return WM_RESULT_NONE;
+    }
     switch (code) {
-    case CODE_EXIT:
+    case ENTRY_CODE_CONTINUE:
+        return continue_game();
+    case ENTRY_CODE_LOAD:
+        if (!open_load_game_dialog(this))
+            fatal_error_exit("ENTRY_PAGE::handle - unable to create LOAD_GAME_DIALOG");
+        return WM_RESULT_NONE;
+    case ENTRY_CODE_LOAD_DIALOG_LOAD:
+        return load_chosen_game();
+    case ENTRY_CODE_LOAD_DIALOG_CLOSED:
+        if (load_game_dialog && load_game_dialog->restore_requested) {
+            load_game_dialog->restore_requested = false;
+            app_open_screen_port("RESTORE_DIALOG", PAGE_CODE_DISMISS, "help 30000077");
+            return WM_RESULT_NONE;
+        }
+        return WM_RESULT_REMOVE_POPUP;
+    case ENTRY_CODE_CUSTOM:
+        return start_new_game(false);
+    case ENTRY_CODE_HISTORICAL:
+    case ENTRY_CODE_HISTORICAL_AGAIN:
+        return start_new_game(true);
+    case ENTRY_CODE_EXIT:
         APP_FRAMEWORK::set_request_quit(true);
-        return 0;
-    case CODE_CUSTOM:
-        return open_new_game_page();
-    case CODE_CONTINUE:
+        return WM_RESULT_NONE;
+    case PAGE_CODE_QUIT_CONFIRMED:
+        return quit_confirmed();
+    case CODE_NEWS_CLOSED:
+        return news_closed();
+    case CODE_USAGE_TRACKING_YES:
+    case CODE_USAGE_TRACKING_NO:
+        return usage_answered(code == CODE_USAGE_TRACKING_YES);
+    case PAGE_CODE_DISMISS_QUIT_JOB:
+    case PAGE_CODE_DISMISS:
+    case ENTRY_CODE_BOX_DONE:
+        return WM_RESULT_REMOVE_POPUP;
     default:
         add_to_log_file("ENTRY_PAGE", ("the start screen's command " + std::to_string(code) + " is not built").c_str());
-        return 0;
+        return WM_RESULT_NONE;
     }
 }
 
-// A custom league: the new-game page composes it in a new creation
-// database (the bars locked meanwhile), with no league, the structure tab
-// and "Create Game", the wizard as the user's setting says; the start
-// screen gives way to the bars and the page.
-int32_t ENTRY_PAGE::open_new_game_page()
+// Code 1: the current game, loaded first when it is not yet.
+int32_t ENTRY_PAGE::continue_game()
 {
-    const int32_t arguments[] = {0, 1, 1, NEW_GAME_SETUP_CREATE_GAME, 0};
-    if (create_page_from_arguments(GAME_CREATE_NEW_GAME_PAGE_ID, arguments, 5) == PAGE_NOT_ALLOCATED) {
-        error_msgbox("ENTRY_PAGE::handle - unable to create the new game page");
-        return 0;
+    DATABASE* database = current_database;
+    if (!database || database->league_name.c_str()[0] == '\0')
+        return WM_RESULT_NONE;
+    if (!database->is_open && !load_database(database, true)) {
+        // The closed game stays current, so Continue still names it.
+        show_error_box(this, "Error!",
+                       "The loading of the database failed. It is either corrupt or a save-game from an old version.");
+        return WM_RESULT_NONE;
     }
-    show_area(WM_AREA_START, false);
-    show_area(WM_AREA_TOP_BAR, true);
-    show_area(WM_AREA_CONTENT, true);
-    show_area(WM_AREA_ICON_BAR, true);
+    open_game_screens_for_request();
     return WM_RESULT_CROSSFADE;
+}
+
+// Code -11: the game chosen in the load dialog. A game of an earlier
+// version has reported itself already.
+int32_t ENTRY_PAGE::load_chosen_game()
+{
+    if (load_game_dialog && load_game_dialog->load_selected_game()) {
+        open_game_screens();
+        return WM_RESULT_CROSSFADE;
+    }
+    if (last_load_result != LOAD_RESULT_OTHER_VERSION)
+        show_error_box(this, "Error!",
+                       "The loading of the database failed. It is either corrupt or a save-game from an old version.");
+    return WM_RESULT_REMOVE_POPUP;
+}
+
+// Codes 3, 16 and 17: a new game's database and the new-game page, the
+// league wizard opened at once for a historical league.
+int32_t ENTRY_PAGE::start_new_game(bool wizard_now)
+{
+    if (lower_area_page)
+        lower_area_page->enable_buttons(false);
+    if (upper_area_page)
+        upper_area_page->enable_buttons(false);
+    create_new_game();
+    // No league chosen; the wizard may open by itself when the user's
+    // setting asks for it, or opens at once.
+    const int32_t arguments[] = {0, 1, NEW_GAME_LEAGUE_TAB, NEW_GAME_SETUP_TAB, wizard_now ? 1 : 0};
+    if (create_page_from_arguments(GAME_CREATE_NEW_GAME_PAGE_ID, arguments, 5) == PAGE_NOT_ALLOCATED)
+        fatal_error_exit("ENTRY_PAGE::handle - unable to create GAME_CREATE_NEW_GAME_PAGE");
+    show_game_areas();
+    return WM_RESULT_CROSSFADE;
+}
+
+// Code -106: the quit box's Yes. The page links are kept for the next run.
+int32_t ENTRY_PAGE::quit_confirmed()
+{
+    trace("entry_page", "quit called!");
+    APP_FRAMEWORK::save_recent_page_links();
+    APP_FRAMEWORK::save_bookmark_page_links();
+    wm_close_dialogs();
+    return WM_RESULT_QUIT;
 }
 
 void register_start_pages() { register_entry_page_constructor(&make_entry_page); }

@@ -1,11 +1,17 @@
 #pragma once
-// The start screen of area 4: the panel with the main buttons and the
-// program's version. Continue opens the current game; the other buttons
-// have no screens behind them yet.
+// The start screen of area 4: the panel with the main buttons, the online
+// account row and its leagues, the link row and the program's version
+// (laid out by entry_screen_layout.h), and the commands that continue,
+// load or start a game and end the program.
 
 #include <cstdint>
+#include <string>
 
+#include "pages/start/entry_screen_layout.h"
+#include "platform/kelm_string.h"
 #include "ui/framework/page_base.h"
+
+class NEWS_DIALOG;
 
 class ENTRY_PAGE : public WM_PAGE_BASE {
 public:
@@ -14,33 +20,74 @@ public:
     ~ENTRY_PAGE() override;
 
     void create() override;
-    // Answers the quit requests (closing the window) and, while the start
-    // screen is shown, opens the game the start-up asked for (a named league
-    // or the current one): one request a frame.
+    // While the start screen is the current area, one piece of its
+    // deferred and one-time work a frame (entry_page_monitor.cpp).
     int32_t monitor() override;
     int32_t handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t value) override;
-
-    // The main buttons' commands, in the order of their places.
-    enum : int32_t {
-        CODE_CONTINUE = 1,
-        CODE_LOAD,
-        CODE_MLB,
-        CODE_HISTORICAL,
-        CODE_CUSTOM,
-        CODE_QUICKSTART,
-        CODE_IMPORT,
-        CODE_PREFERENCES,
-        CODE_EXIT,
-    };
 
     // The loaded game takes the screen: the start area gives way to the two
     // bars and the content area, which opens the page the game was saved on
     // (the manager's home page when none was stored, the database page when
     // the stored one cannot be built). The caller redraws with result 11.
     static void open_game_screens_for_request();
+    // The same after a load from the load-game dialog: the dialogs close and
+    // every page is marked for update once more.
+    static void open_game_screens();
+
+    // Cleared by the first build that finds the user logged in, which asks
+    // for his league list.
+    bool league_list_pending = true;
+
+    // The switches that slow the game down, as the debug notice names them.
+    struct DEBUG_SWITCHES {
+        bool trace = false;
+        bool cache_templates = true;
+        bool debug_templates = false;
+        int32_t text_file_cache_size = 1;
+        int32_t test_mode = 0;
+        bool dump_commentary = false;
+        bool facegen_debug = false;
+    };
+    // One line for each switch in force; empty in a normal run.
+    static std::string debug_notice_text(const DEBUG_SWITCHES& switches);
+
+    // ---- The per-frame work (entry_page_monitor.cpp) ----
+    // The page's one-time work, each flag cleared as the monitor acts: the
+    // notice of the debug switches in force, the server's news, the online
+    // login and the usage question.
+    KELM_STRING debug_notice;
+    bool show_debug_notice = false;
+    bool news_pending = false;
+    bool auto_login_pending = false;
+    bool ask_usage_tracking = false;
+    // The news dialog while it is open; its "Close" reaches handle as
+    // CODE_NEWS_CLOSED.
+    NEWS_DIALOG* open_news_dialog = nullptr;
+    // Fills the flags above from the switches, the server's news and
+    // app.cfg; the constructor calls it.
+    void note_one_time_work();
+    // The answers to the news dialog (CODE_NEWS_CLOSED: a dismissed item is
+    // not shown again) and to the usage question, kept in app.cfg.
+    int32_t news_closed();
+    int32_t usage_answered(bool agreed);
+    // What the monitor's dialogs and boxes send to handle.
+    enum : int32_t {
+        CODE_PREFERENCES_OK = 8,
+        CODE_PREFERENCES_CANCEL = 9,
+        CODE_BOX_OK = 14,
+        CODE_NEWS_CLOSED = 80,
+        CODE_USAGE_TRACKING_YES = 81,
+        CODE_USAGE_TRACKING_NO = 82,
+    };
+    // The data folder write check, once a run (data_folder_check.cpp): true
+    // only when the data were copied and the program must restart.
+    static bool check_write_permissions();
 
 private:
-    int32_t open_new_game_page();
+    int32_t continue_game();
+    int32_t load_chosen_game();
+    int32_t start_new_game(bool wizard_now);
+    int32_t quit_confirmed();
 };
 
 // Gives the application the start page's constructor (the program calls it

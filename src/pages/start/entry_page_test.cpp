@@ -11,13 +11,22 @@
 #include <string>
 
 #include "model/database/database_test_support.h"
-#include "pages/new_game/new_game_page.h"
-#include "pages/new_game/new_game_page_test_support.h"
-#include "platform/local_user.h"
+#include "model/database/database_load.h"
+#include "model/database/saved_games.h"
+#include "online/online_league_test_support.h"
+#include "pages/admin/database_info_page.h"
+#include "pages/inplay_dialogs/load_game_dialog.h"
+#include "model/database/frame_requests.h"
 #include "ui/app/app_page_links.h"
+#include "ui/app/app_services.h"
+#include "ui/app/usage_tracker.h"
 #include "ui/app/app_startup.h"
+#include "ui/app/deferred_startup.h"
 #include "ui/app/starting_pages.h"
+#include "ui/framework/app_hooks.h"
+#include "ui/framework/app_requests.h"
 #include "ui/framework/content_page_test_support.h"
+#include "ui/framework/message_box.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
 #include "ui/wm/debug_tools_dialog.h"
@@ -36,13 +45,23 @@ protected:
         database->is_open = 1;
         page = new ENTRY_PAGE();
         ASSERT_TRUE(page->is_registered());
+        // The run's first two frames (the write check, the getting-started
+        // dialog) are over.
+        app_requests.check_write_permissions = false;
+        app_requests.show_start_dialog = false;
         set_request_load_game("");
         continue_current_game = false;
+        // The run's first checks and questions are done.
+        app_requests = APP_REQUESTS();
+        app_requests.check_write_permissions = app_requests.show_start_dialog = false;
+        page->ask_usage_tracking = false;
     }
     void TearDown() override
     {
+        app_requests = APP_REQUESTS();
         set_request_load_game("");
         continue_current_game = false;
+        app_requests = APP_REQUESTS();
         reset_page_link_slots();
         CONTENT_PAGE_BENCH::TearDown();
     }
@@ -63,6 +82,7 @@ protected:
     static void show_start_screen()
     {
         wm_clear_page_slot(true, &wm_areas[WM_AREA_CONTENT]->pending_slot());
+        wm_current_area = WM_AREA_START;
         for (int32_t i = 0; i < wm_area_count; ++i) {
             if (i == WM_AREA_START)
                 wm_areas[i]->show(true);
@@ -83,6 +103,15 @@ TEST_F(EntryPage, TheHandOverShowsTheBarsAndTheContentOnTheStoredPageOrItsFallba
     // A page the factory cannot build (a link of a page that is gone).
     PAGE_LINK gone;
     gone.page_id = 29;
+    // A player page refuses a player who has been deleted since the save
+    // (the only one the test links to).
+    constexpr int32_t player_page_id = 4;
+    const PAGE_FROM_LINK player_builder = registered_page_class(player_page_id);
+    register_page_class(player_page_id, [](PAGE_LINK*) -> PAGE_BASE* { return nullptr; });
+    PAGE_LINK deleted_player;
+    deleted_player.page_id = player_page_id;
+    write_long(&deleted_player, 7);
+    register_database_info_page();
     const struct {
         const PAGE_LINK* stored;
         bool online;
@@ -91,6 +120,7 @@ TEST_F(EntryPage, TheHandOverShowsTheBarsAndTheContentOnTheStoredPageOrItsFallba
         {nullptr, false, "0 1 2 | MANAGER_HOME_PAGE"},
         {&team, false, "0 1 2 | TEAM_PAGE"},
         {&gone, false, "0 1 2 | DATABASE_INFO_PAGE"},
+        {&deleted_player, false, "0 1 2 | DATABASE_INFO_PAGE"},
         {nullptr, true, "0 1 2 | MANAGER_HOME_PAGE"},
     };
     for (const auto& row : cases) {
@@ -105,25 +135,7 @@ TEST_F(EntryPage, TheHandOverShowsTheBarsAndTheContentOnTheStoredPageOrItsFallba
         // An online league asks its manager to log in on the next frame.
         EXPECT_EQ(upper_area_page->select_manager_request, row.online) << row.screen;
     }
-}
-
-// "Custom League" composes a new game: a fresh creation database, the
-// new-game page on its way in the content area, the start
-// screen gone; the loaded game is not touched.
-TEST_F(EntryPage, CustomLeagueOpensTheNewGamePageOnANewWorld)
-{
-    new_game_page_test::SCRATCH_SAVED_GAMES saved_games;
-    register_new_game_pages();
-    const uint8_t wizard_setting = local_user.new_game_option;
-    local_user.new_game_option = 0;
-    show_start_screen();
-    EXPECT_EQ(page->handle(nullptr, ENTRY_PAGE::CODE_CUSTOM, 0), WM_RESULT_CROSSFADE);
-    EXPECT_EQ(screen(), "0 1 2 | GAME_CREATE_NEW_GAME_PAGE");
-    ASSERT_NE(creation_database, nullptr);
-    EXPECT_NE(creation_database, database);
-    EXPECT_EQ(creation_database->world->leagues.count, 0);
-    EXPECT_EQ(current_database, database);
-    local_user.new_game_option = wizard_setting;
+    register_page_class(player_page_id, player_builder);
 }
 
 TEST_F(EntryPage, RequestsWaitForTheStartScreenAndAMissingLeagueLeavesItUp)
@@ -182,6 +194,257 @@ TEST_F(EntryPage, TheDebugSwitchOpensTheDebugStreamsDialogOnce)
     EXPECT_EQ(page->monitor(), 0);
     EXPECT_EQ(dialogs(), 1);
     wm_close_dialogs();
+}
+
+// The top bar's way back: the game's screens give way to a new start
+// screen, and the game stays current for Continue.
+TEST_F(EntryPage, TheTopBarGoesBackToANewStartScreenAndKeepsTheGame)
+{
+    const FRAMEWORK_APP_HOOKS saved = framework_app_hooks();
+    FRAMEWORK_APP_HOOKS hooks = saved;
+    hooks.create_entry_page = &create_entry_page;
+    set_framework_app_hooks(hooks);
+    register_start_pages();
+    entry_page = page;
+    for (int32_t i = 0; i < wm_area_count; ++i) {
+        if (i == WM_AREA_TOP_BAR || i == WM_AREA_CONTENT || i == WM_AREA_ICON_BAR)
+            wm_areas[i]->show(true);
+        else
+            wm_areas[i]->hide(true, true);
+    }
+    EXPECT_EQ(upper_area_page->handle(nullptr, 64, 0), WM_RESULT_CROSSFADE);
+    EXPECT_EQ(screen(), "4 | none");
+    ASSERT_NE(entry_page, nullptr);
+    EXPECT_NE(entry_page, page) << "a new start page";
+    EXPECT_NE(dynamic_cast<ENTRY_PAGE*>(entry_page), nullptr);
+    EXPECT_EQ(current_database, database);
+    page = static_cast<ENTRY_PAGE*>(entry_page);
+
+    // Without a start page to make, the game's screens stay.
+    hooks.create_entry_page = nullptr;
+    set_framework_app_hooks(hooks);
+    for (int32_t i = 0; i < wm_area_count; ++i) {
+        if (i == WM_AREA_TOP_BAR || i == WM_AREA_CONTENT || i == WM_AREA_ICON_BAR)
+            wm_areas[i]->show(true);
+        else
+            wm_areas[i]->hide(true, true);
+    }
+    EXPECT_EQ(upper_area_page->handle(nullptr, 64, 0), WM_RESULT_NONE);
+    EXPECT_EQ(screen(), "0 1 2 | none");
+    set_framework_app_hooks(saved);
+    wm_close_dialogs();
+}
+
+// The titles of the message boxes shown, oldest first.
+std::string box_titles()
+{
+    std::string titles;
+    for (int32_t i = 0; i < wm_state.popups.count(); ++i)
+        if (auto* box = dynamic_cast<MESSAGE_BOX*>(wm_state.popups.at(i)))
+            titles += std::string(titles.empty() ? "" : " ") + (box->get_title() ? box->get_title() : "");
+    return titles;
+}
+
+// The start screen's commands from its buttons and the boxes it opens:
+// what each answers the window manager and where the screen is afterwards.
+TEST_F(EntryPage, TheStartScreenCommandsStartContinueOrEndTheGame)
+{
+    const struct {
+        const char* name;
+        int32_t code;
+        bool named_game;
+        int32_t result;
+        const char* screen;
+    } cases[] = {
+        {"Continue with the loaded game", ENTRY_CODE_CONTINUE, true, WM_RESULT_CROSSFADE, "0 1 2 | MANAGER_HOME_PAGE"},
+        {"Continue without a named game", ENTRY_CODE_CONTINUE, false, WM_RESULT_NONE, "4 | none"},
+        {"Custom league", ENTRY_CODE_CUSTOM, true, WM_RESULT_CROSSFADE, "0 1 2 | GAME_CREATE_NEW_GAME_PAGE"},
+        {"Historical league", ENTRY_CODE_HISTORICAL, true, WM_RESULT_CROSSFADE, "0 1 2 | GAME_CREATE_NEW_GAME_PAGE"},
+        {"Historical league again", ENTRY_CODE_HISTORICAL_AGAIN, true, WM_RESULT_CROSSFADE,
+         "0 1 2 | GAME_CREATE_NEW_GAME_PAGE"},
+        {"Exit asks first", ENTRY_CODE_EXIT, true, WM_RESULT_NONE, "4 | none"},
+        {"No of the quit box", PAGE_CODE_DISMISS, true, WM_RESULT_REMOVE_POPUP, "4 | none"},
+        {"a dismissed job box", PAGE_CODE_DISMISS_QUIT_JOB, true, WM_RESULT_REMOVE_POPUP, "4 | none"},
+        {"OK of a box", ENTRY_CODE_BOX_DONE, true, WM_RESULT_REMOVE_POPUP, "4 | none"},
+        {"a help button", 20000005, true, WM_RESULT_NONE, "4 | none"},
+    };
+    // A new game's name is the first free one among the saved games.
+    fs::path saved = fs::path(std::getenv("DUVA_HOME") ? std::getenv("DUVA_HOME") : "/tmp") / "entry_commands";
+    fs::create_directories(saved);
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path_if_exists(saved.c_str()));
+    SAVED_MACRO saved_games("$SAVEDGAMES");
+    add_path_macro("$SAVEDGAMES", &folder);
+    const std::string name = database->league_name.c_str();
+    for (const auto& row : cases) {
+        show_start_screen();
+        reset_page_link_slots();
+        clear_frame_requests();
+        database->league_name.set(row.named_game ? name.c_str() : "");
+        EXPECT_EQ(page->handle(nullptr, row.code, 0), row.result) << row.name;
+        EXPECT_EQ(screen(), row.screen) << row.name;
+        EXPECT_EQ(frame_requests.quit != 0, row.code == ENTRY_CODE_EXIT) << row.name;
+        EXPECT_EQ(current_database, database) << row.name << ": the loaded game stays current";
+        delete creation_database;
+        creation_database = nullptr;
+        wm_close_dialogs();
+    }
+    database->league_name.set(name.c_str());
+
+    // The usage question's answers are kept.
+    const bool tracking = usage_tracking_enabled;
+    for (const bool agreed : {true, false}) {
+        EXPECT_EQ(page->handle(nullptr, agreed ? ENTRY_PAGE::CODE_USAGE_TRACKING_YES : ENTRY_PAGE::CODE_USAGE_TRACKING_NO,
+                               0),
+                  WM_RESULT_REMOVE_POPUP);
+        EXPECT_EQ(usage_tracking_enabled, agreed);
+    }
+    usage_tracking_enabled = tracking;
+
+    // Yes of the quit box keeps the page links and ends the program.
+    const APP_SERVICE_COUNTS before = app_service_counts;
+    EXPECT_EQ(page->handle(nullptr, PAGE_CODE_QUIT_CONFIRMED, 0), WM_RESULT_QUIT);
+    EXPECT_EQ(app_service_counts.recent_links_saved, before.recent_links_saved + 1);
+    EXPECT_EQ(app_service_counts.bookmark_links_saved, before.bookmark_links_saved + 1);
+    fs::remove_all(saved);
+}
+
+// Continue loads a game that is not loaded yet; one that does not read
+// leaves the start screen up with its error, and stays current closed.
+TEST_F(EntryPage, AContinuedGameThatDoesNotLoadIsReportedAndStaysCurrent)
+{
+    fs::path saved = fs::path(std::getenv("DUVA_HOME") ? std::getenv("DUVA_HOME") : "/tmp") / "entry_broken";
+    fs::create_directories(saved / "Broken.lg");
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path_if_exists(saved.c_str()));
+    SAVED_MACRO saved_games("$SAVEDGAMES");
+    add_path_macro("$SAVEDGAMES", &folder);
+    auto* broken = new DATABASE("Broken.lg");
+    current_database = broken;
+    show_start_screen();
+    EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_CONTINUE, 0), WM_RESULT_NONE);
+    EXPECT_EQ(screen(), "4 | none");
+    EXPECT_EQ(current_database, broken);
+    EXPECT_FALSE(broken->is_open);
+    EXPECT_EQ(box_titles(), "Error!");
+    // Its OK closes the box.
+    EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_LOAD_DIALOG_CLOSED, 0), WM_RESULT_REMOVE_POPUP);
+    wm_close_dialogs();
+    current_database = database;
+    delete broken;
+    fs::remove_all(saved);
+}
+
+// The load-game dialog lists the saved games of the index, the last loaded
+// one chosen, and loads only a game that is there: a missing one leaves the
+// open game alone, a damaged one is reported by the start screen.
+TEST_F(EntryPage, TheLoadGameDialogListsTheSavedGamesAndLoadsOnlyOneThatIsThere)
+{
+    fs::path saved = fs::path(std::getenv("DUVA_HOME") ? std::getenv("DUVA_HOME") : "/tmp") / "entry_load";
+    fs::create_directories(saved / "Two.lg");
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path_if_exists(saved.c_str()));
+    SAVED_MACRO saved_games("$SAVEDGAMES");
+    add_path_macro("$SAVEDGAMES", &folder);
+    PTRARRAY* saved_list = saved_games_list;
+    PTRARRAY list;
+    saved_games_list = &list;
+    const struct {
+        const char* game;
+        bool deleted;
+        bool last_loaded;
+    } entries[] = {{"One", false, false}, {"Gone", true, false}, {"Two", false, true}, {"Three", false, false}};
+    for (const auto& entry : entries) {
+        auto* game = new SAVED_GAME_FILE();
+        game->game_name.set(entry.game);
+        game->folder_name.set((std::string(entry.game) + ".lg").c_str());
+        game->deleted = entry.deleted;
+        game->last_loaded = entry.last_loaded;
+        list.add(game);
+    }
+
+    show_start_screen();
+    EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_LOAD, 0), WM_RESULT_NONE);
+    ASSERT_NE(load_game_dialog, nullptr);
+    EXPECT_EQ(load_game_dialog->folders, (std::vector<std::string>{"One.lg", "Two.lg", "Three.lg"}));
+    EXPECT_EQ(load_game_dialog->chosen_folder(), "Two.lg");
+    // Its close asks for no restore.
+    EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_LOAD_DIALOG_CLOSED, 0), WM_RESULT_REMOVE_POPUP);
+    wm_close_dialogs();
+
+    // A game listed whose folder has gone: the open game stays as it was.
+    LOAD_GAME_DIALOG missing("Three");
+    EXPECT_FALSE(missing.load_selected_game());
+    EXPECT_EQ(last_load_result, LOAD_RESULT_NO_FOLDER_NAME);
+    EXPECT_EQ(current_database, database);
+    EXPECT_TRUE(database->is_open);
+
+    // A folder without a game: the game before (never loaded) gives way,
+    // the chosen one stays current, closed, and the start screen reports
+    // it and stays up.
+    auto* before = new DATABASE("Before.lg");
+    current_database = before;
+    EXPECT_TRUE(open_load_game_dialog(page));
+    ASSERT_NE(load_game_dialog, nullptr);
+    EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_LOAD_DIALOG_LOAD, 0), WM_RESULT_REMOVE_POPUP);
+    ASSERT_NE(current_database, nullptr);
+    EXPECT_NE(current_database, database);
+    EXPECT_STREQ(current_database->folder_name.c_str(), "Two.lg");
+    EXPECT_FALSE(current_database->is_open);
+    EXPECT_EQ(screen(), "4 | none");
+    EXPECT_NE(box_titles().find("Error!"), std::string::npos);
+    wm_close_dialogs();
+    delete current_database;
+    current_database = database;
+
+    delete_all_and_clear(&list);
+    saved_games_list = saved_list;
+    fs::remove_all(saved);
+}
+
+// The notice of the switches in force: one line each, in a fixed order, a
+// test mode only from 1 to 255.
+TEST(EntryPageNotice, TheDebugNoticeNamesEachSwitchInForceInOrder)
+{
+    using SWITCHES = ENTRY_PAGE::DEBUG_SWITCHES;
+    const struct {
+        SWITCHES switches;
+        const char* notice;
+    } cases[] = {
+        {SWITCHES{}, ""},
+        {SWITCHES{.trace = true, .cache_templates = false, .debug_templates = true, .text_file_cache_size = 0,
+                  .test_mode = 3, .dump_commentary = true, .facegen_debug = true},
+         "Trace mode is enabled\nTemplates cache is disabled\nTemplates debug feature activated\n"
+         "Text file cache is disabled\nTest mode is 3\nCommentary will be dumped to file\n"
+         "FaceGen debug is activated\n"},
+        {SWITCHES{.test_mode = 255}, "Test mode is 255\n"},
+        {SWITCHES{.test_mode = 256}, ""},
+        {SWITCHES{.text_file_cache_size = -5, .facegen_debug = true},
+         "Text file cache is disabled\nFaceGen debug is activated\n"},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(ENTRY_PAGE::debug_notice_text(row.switches), row.notice);
+}
+
+// The start screen of a logged-in user with two online leagues and a game
+// to continue, as the window shows it.
+TEST_F(EntryPage, TheScreenOfALoggedInUserShowsHisLeaguesAndTheGameToContinue)
+{
+    FAKE_ONLINE_LEAGUE_INTERFACE client;
+    client.add("Beta", false, 1, "Hawks", "Owls", "GM", 3);
+    client.add("Gamma", true, 2, "Hawks", "", "", 0);
+    ONLINE_LEAGUE_INTERFACE* saved_client = online_league_interface;
+    const bool saved_online = gs_skarvet_enabled;
+    online_league_interface = &client;
+    gs_skarvet_enabled = true;
+    database->league_name.set("MyLeague");
+    show_start_screen();
+    wm_areas[WM_AREA_START]->rebuild_now = 1;
+    wm_test::WM_TEST_BENCH::frame();
+    EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("entry_page_logged_in"));
+    EXPECT_FALSE(page->league_list_pending) << "the list was asked for once";
+    online_league_interface = saved_client;
+    gs_skarvet_enabled = saved_online;
 }
 
 }  // namespace

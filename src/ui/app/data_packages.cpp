@@ -1,5 +1,6 @@
 #include "ui/app/data_packages.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include "platform/sys/pump.h"
 #include "platform/tar_file.h"
 #include "ui/app/app_settings.h"
+#include "ui/framework/app_requests.h"
 #include "ui/wm/screen_object.h"
 
 KELM_STRING patch_failure_text;
@@ -38,6 +40,9 @@ struct PATCH_KIND {
     const char* target_macro;
     const char* log_text;
 };
+
+// The files the archives of the current install wrote.
+int32_t files_installed = 0;
 
 constexpr PATCH_KIND patch_kinds[] = {
     {"app_data", "app_data.tar", "app_data_patch_file_date", "$MYAPPDATA", "Looking for app_data patches..."},
@@ -168,6 +173,7 @@ bool install_archive(const FOLDER* source, const FOLDER* target, bool show_progr
             line.append(" folder. Number of files: ");
             line.append_int(tar->file_count);
             add_to_log_file(log_name, line.c_str(), true);
+            files_installed += tar->file_count;
             installed = true;
         } else {
             note_failure(KELM_STRING("Could not unpack archive ") + path.c_str());
@@ -177,6 +183,20 @@ bool install_archive(const FOLDER* source, const FOLDER* target, bool show_progr
     if (show_progress)
         close_progress_bar_dialog();
     return installed;
+}
+
+// What the start screen tells of the start's patches: the files they
+// wrote, or that one failed with what went wrong.
+void report_patch_outcome(bool whole)
+{
+    APP_REQUESTS& requests = app_requests;
+    if (!whole) {
+        requests.patch_result = PATCH_RESULT_ERROR;
+        const char* text = patch_failure_text.c_str();
+        requests.patch_message = text[0] == '\n' ? text + 1 : text;
+    } else if (requests.patch_result != PATCH_RESULT_ERROR) {
+        requests.patch_result = std::max(requests.patch_result, 0) + files_installed;
+    }
 }
 
 }  // namespace
@@ -301,7 +321,10 @@ bool install_data_patch(const char* kind)
     // A failed archive is logged and shown on the start screen; its stamp is
     // stored all the same, so the same broken archive is not tried at every
     // start.
-    install_game_files(&patches, &target, std::strcmp(row->kind, "cust_data") == 0, nullptr);
+    files_installed = 0;
+    // Only the kind's own archive: the other kind's belongs in another folder.
+    report_patch_outcome(
+        install_game_files(&patches, &target, std::strcmp(row->kind, "cust_data") == 0, row->archive));
     add_to_log_file("logo_displaying", (KELM_STRING("Finished installing /patches/") + row->archive).c_str());
 
     if (!set_app_setting_int(row->stamp_key, stamp) || stamp == 0) {

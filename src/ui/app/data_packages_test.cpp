@@ -23,6 +23,7 @@
 #include "platform/message_boxes.h"
 #include "platform/sys/pump.h"
 #include "ui/app/app_settings.h"
+#include "ui/framework/app_requests.h"
 
 namespace {
 
@@ -124,6 +125,7 @@ protected:
         set_progress_dialog_hooks(hooks);
         patch_failure_text.set("");
         game_files_registry_written = false;
+        app_requests = APP_REQUESTS();
     }
     void TearDown() override
     {
@@ -134,6 +136,7 @@ protected:
         gs_trace_mode = saved_trace;
         gs_trace_stream = saved_stream;
         gs_startup_log.set("");
+        app_requests = APP_REQUESTS();
         fs::remove_all(root);
     }
     fs::path patches() const { return root / "app/default_data/patches"; }
@@ -243,6 +246,28 @@ TEST_F(DataPackages, APatchIsInstalledOncePerArchiveVersion)
     EXPECT_EQ(stored_stamp("cust_data_patch_file_date"), 1700000600);
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(patch_failure_text.is_empty());
+    // The start screen tells of every file the run's patches wrote.
+    EXPECT_EQ(app_requests.patch_result, 2);
+    EXPECT_EQ(app_requests.patch_message, "");
+}
+
+// A patch that writes nothing new still says so: nothing to report is only
+// the run without a patch.
+TEST_F(DataPackages, ThePatchesOfARunAreCountedForTheStartScreen)
+{
+    EXPECT_FALSE(install_data_patch("cust_data"));
+    EXPECT_EQ(app_requests.patch_result, PATCH_RESULT_NONE);
+    write_archive(patches() / "cust_data.tar", "");
+    set_stamp(patches() / "cust_data.tar", 1700000000);
+    write_archive(patches() / "app_data.tar", entry("a.txt", "a") + entry("b.txt", "b"));
+    set_stamp(patches() / "app_data.tar", 1700000000);
+    EXPECT_TRUE(install_data_patch("cust_data"));
+    EXPECT_EQ(app_requests.patch_result, 0);
+    EXPECT_TRUE(install_data_patch("app_data"));
+    EXPECT_EQ(app_requests.patch_result, 2);
+    // Each kind's archive lands in its own folder alone.
+    EXPECT_TRUE(fs::exists(root / "appdata/a.txt"));
+    EXPECT_FALSE(fs::exists(root / "custom/a.txt"));
 }
 
 // A stamp that reads as 0 can never be told apart from "none installed": the
@@ -322,6 +347,8 @@ TEST_F(DataPackages, AHostileArchiveWritesNothingOutsideAndIsReportedAsFailed)
     EXPECT_EQ(stored_stamp("cust_data_patch_file_date"), 1700001234);
     EXPECT_EQ(patch_failure_text.c_str(), failure);
     EXPECT_TRUE(fs::is_empty(outside));
+    EXPECT_EQ(app_requests.patch_result, PATCH_RESULT_ERROR);
+    EXPECT_EQ(app_requests.patch_message, failure.substr(1));
 }
 
 TEST_F(DataPackages, AnArchiveThatIsNoArchiveFailsAndTheOthersStillInstall)

@@ -200,7 +200,7 @@ bool prepare_news_and_usage()
     CONFIG_FILE settings(&preferences, "app.cfg", false);
     const bool news_on = read_flag(&settings, "load_news_from_server", 1) != 0;
     const bool tracker_on = read_flag(&settings, "confirmed_usage_tracker", 0) == 1;
-    read_flag(&settings, "asked_for_usage_tracking_confirmation", 0);
+    usage_tracking_asked = read_flag(&settings, "asked_for_usage_tracking_confirmation", 0) == 1;
     reset_usage_data();
     usage_tracking_enabled = tracker_on;
     if (tracker_on) {

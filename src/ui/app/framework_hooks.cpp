@@ -12,6 +12,7 @@
 #include "ui/app/game_screen_opener.h"
 #include "ui/app/page_history.h"
 #include "ui/app/screen_ports.h"
+#include "ui/app/starting_pages.h"
 #include "ui/framework/app_hooks.h"
 
 namespace {
@@ -69,5 +70,6 @@ void register_framework_hooks()
     hooks.load_area_layout_constants = &load_area_layout_constants;
     hooks.open_game_screen = &open_game_screen;
     hooks.open_screen_port = &open_screen_port;
+    hooks.create_entry_page = &create_entry_page;
     set_framework_app_hooks(hooks);
 }

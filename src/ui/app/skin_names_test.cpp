@@ -135,7 +135,8 @@ TEST_F(SkinNames, ThePicturesAreDrawnArtAndTheIconButtonsHaveTheirFaces)
     const std::set<std::string> backgrounds = {
         IMAGE_BACKGROUND_IMAGE,        IMAGE_TOP_BACKGROUND,          IMAGE_TOP_BACKGROUND_LEFT,
         IMAGE_LOGO_OVERLAY,            IMAGE_RATING_BAR_BG,           IMAGE_RATING_BAR_DIGIT_BG_SMALL,
-        IMAGE_RATING_BAR_DIGIT_BG_BIG, IMAGE_PLAYER_TRADING_CARD,
+        IMAGE_RATING_BAR_DIGIT_BG_BIG, IMAGE_PLAYER_TRADING_CARD,     IMAGE_BG_STARTSCREEN_BACKGROUND,
+        IMAGE_BG_STARTSCREEN_SHADOW,
     };
     int drawn = 0;
     for (const char* name : SKIN_IMAGES) {

@@ -41,6 +41,17 @@ void register_entry_page_constructor(ENTRY_PAGE_CONSTRUCTOR constructor) { entry
 
 ENTRY_PAGE_CONSTRUCTOR registered_entry_page_constructor() { return entry_page_constructor; }
 
+bool create_entry_page()
+{
+    // The page made here replaces the one in the start area, whose
+    // destructor lets go of entry_page.
+    WM_PAGE_BASE* page = entry_page_constructor ? entry_page_constructor() : nullptr;
+    if (!page)
+        return false;
+    entry_page = page;
+    return true;
+}
+
 uint32_t* get_team_colour(int32_t number)
 {
     const uint32_t index = uint32_t(number);

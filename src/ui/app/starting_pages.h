@@ -21,6 +21,9 @@ class WM_SCRIPT;
 using ENTRY_PAGE_CONSTRUCTOR = WM_PAGE_BASE* (*)();
 void register_entry_page_constructor(ENTRY_PAGE_CONSTRUCTOR constructor);
 ENTRY_PAGE_CONSTRUCTOR registered_entry_page_constructor();
+// A new start page of the registered constructor, which replaces the page
+// of the start area; false without a constructor or when it fails.
+bool create_entry_page();
 // The start page of this run, or null.
 extern WM_PAGE_BASE* entry_page;
 

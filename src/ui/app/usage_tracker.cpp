@@ -15,6 +15,7 @@
 #include "ui/app/list_files.h"
 
 bool usage_tracking_enabled = true;
+bool usage_tracking_asked = false;
 CALENDAR_DATE usage_start_date;
 uint32_t usage_minutes = 0;
 uint32_t usage_sessions = 0;

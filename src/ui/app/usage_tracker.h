@@ -24,6 +24,9 @@ constexpr uint32_t USAGE_COUNT_MAX = 4294967294u;
 // The user's consent (app.cfg "confirmed_usage_tracker"): while it is off
 // nothing is counted.
 extern bool usage_tracking_enabled;
+// The start screen asked for the consent (app.cfg
+// "asked_for_usage_tracking_confirmation" 1): it asks once.
+extern bool usage_tracking_asked;
 
 // Counts one event unless tracking is off. A page or dialog shown again
 // straight after itself (the same kind 1 or 2 and id as the last such event)

@@ -186,3 +186,5 @@ bool app_open_screen_port(const char* class_name, int32_t mode, const char* deta
 {
     return hooks.open_screen_port ? hooks.open_screen_port(class_name, mode, detail) : false;
 }
+
+bool app_create_entry_page() { return hooks.create_entry_page ? hooks.create_entry_page() : false; }

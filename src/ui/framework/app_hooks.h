@@ -73,6 +73,9 @@ struct FRAMEWORK_APP_HOOKS {
     // A screen or dialog whose class is not built yet, opened on a mode
     // (and what it was opened on, or null); true as its construction would.
     bool (*open_screen_port)(const char* class_name, int32_t mode, const char* detail) = nullptr;
+    // A new start screen in the start area, replacing the one there; false
+    // when none could be made.
+    bool (*create_entry_page)() = nullptr;
 };
 
 // Takes the hooks; a hook left null does nothing from then on.
@@ -117,3 +120,4 @@ void app_load_area_layout_constants();
 // returned.
 bool app_open_game_screen(GAME* game, int32_t mode);
 bool app_open_screen_port(const char* class_name, int32_t mode, const char* detail = nullptr);
+bool app_create_entry_page();

@@ -27,6 +27,8 @@ bool open_add_manager_dialog(const ADD_MANAGER_DIALOG_REQUEST& request)
 
 bool LOAD_GAME_DIALOG_PORT::load_selected_game()
 {
+    if (load_choice)
+        return load_choice();
     if (!game_loaded)
         last_load_result = LOAD_RESULT_NO_FOLDER_NAME;
     return game_loaded;

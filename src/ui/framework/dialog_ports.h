@@ -23,10 +23,18 @@ struct PREFERENCES_DIALOG_PORT {
 };
 extern PREFERENCES_DIALOG_PORT preferences_dialog_port;
 
-// Least version: the load dialog's choice (code -11). Nothing chosen, so
-// nothing is loaded and the load result says there was no game folder.
+// The load-game dialog lives with the pages (LOAD_GAME_DIALOG), which the
+// framework does not include: the pages register how to open it on a page
+// (its "Load" sends -11, its closing -10) and how to load its choice.
+// Without them (the toolkit's own tests) nothing opens and game_loaded
+// stands for the choice; a failed choice says there was no game folder.
+class WM_PAGE_BASE;
 struct LOAD_GAME_DIALOG_PORT {
+    bool (*open_dialog)(WM_PAGE_BASE* page) = nullptr;
+    bool (*load_choice)() = nullptr;
     bool game_loaded = false;
+    // False when there is no dialog to open.
+    bool open(WM_PAGE_BASE* page) { return open_dialog && open_dialog(page); }
     bool load_selected_game();
 };
 extern LOAD_GAME_DIALOG_PORT load_game_dialog_port;

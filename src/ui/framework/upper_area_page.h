@@ -235,6 +235,7 @@ private:
     int32_t answer_password(int32_t code);
     int32_t save_template();
     int32_t reload_skin();
+    int32_t open_start_screen();
     void check_for_update();
     void open_web_page(const char* setting);
     void show_box(const char* title, const char* text, const struct DIALOG_BUTTON_SPEC& first,

@@ -576,7 +576,8 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
     }
     case 42: {
         if (saved_game_folder_exists()) {
-            app_open_screen_port("LOAD_GAME_DIALOG", 0);
+            if (!load_game_dialog_port.open(this))
+                app_open_screen_port("LOAD_GAME_DIALOG", 0);
             return 0;
         }
         const DIALOG_BUTTON_SPEC ok = button("OK", 86, DIALOG_BUTTON_POSITIVE);
@@ -648,8 +649,7 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
     case 60:
         return reload_skin();
     case 64:
-        app_open_screen_port("ENTRY_PAGE", 0);
-        return 10;
+        return open_start_screen();
     case 69:
         return open_content_page(PAGE_CREDITS, 0) == WM_RESULT_SWITCH ? WM_RESULT_CROSSFADE : WM_RESULT_NONE;
     case 70:
@@ -950,6 +950,24 @@ void UPPER_AREA_PAGE::show_game_screen_area()
     hide_areas_for_full_screen();
     if (wm_areas[WM_AREA_GAME])
         wm_areas[WM_AREA_GAME]->show(true);
+}
+
+// Code 64: back to a new start screen; the game stays loaded, so Continue
+// names it.
+int32_t UPPER_AREA_PAGE::open_start_screen()
+{
+    // Without a start screen the game's screens stay up.
+    if (!app_create_entry_page()) {
+        error_msgbox("UPPER_AREA_PAGE::handle - unable to create ENTRY_PAGE");
+        return WM_RESULT_NONE;
+    }
+    for (int32_t area : {int32_t(WM_AREA_TOP_BAR), int32_t(WM_AREA_CONTENT), int32_t(WM_AREA_ICON_BAR)}) {
+        if (area < wm_area_count && wm_areas[area])
+            wm_areas[area]->hide(true, true);
+    }
+    if (WM_AREA_START < wm_area_count && wm_areas[WM_AREA_START])
+        wm_areas[WM_AREA_START]->show(true);
+    return WM_RESULT_CROSSFADE;
 }
 
 // The game and replay screens take the whole window.
