@@ -158,6 +158,34 @@ TEST_F(NewGameComposition, TheStartYearKeepsHistoryAndRealDays)
     EXPECT_STREQ(event->name.c_str(), "2029 Rule 5 Draft in 2030 terms");
 }
 
+// A historical season sets the first year: four season dates, the games
+// and events follow; the world's day and month stay.
+TEST_F(NewGameComposition, AnImportedSeasonMovesFourDatesGamesAndEvents)
+{
+    WORLD* world = database->world;
+    world->current_date = day(3, 2030, 15);
+    LEAGUE* league = korean();
+    for (CALENDAR_DATE* date : {&league->roster_expand_date, &league->draft_date, &league->trade_deadline_date,
+                                &league->intl_fa_reveal_date, &league->rule_5_draft_date, &league->allstar_date})
+        *date = day(6, 2030, 10);
+    world->add_event(day(6, 2030, 5), 3, 4, "2030 Amateur Draft");
+    const int32_t event_index = world->league_events.count - 1;
+    move_world_to_imported_season(database, 1928);
+    EXPECT_EQ(world->settings.starting_year, 1928);
+    EXPECT_EQ(world->current_date.year, 1928);
+    EXPECT_EQ(world->current_date.month, 3);
+    EXPECT_EQ(world->current_date.day, 15);
+    for (const CALENDAR_DATE* date :
+         {&league->roster_expand_date, &league->draft_date, &league->trade_deadline_date, &league->intl_fa_reveal_date})
+        EXPECT_EQ(date->year, 1928);
+    EXPECT_EQ(league->rule_5_draft_date.year, 2030);
+    EXPECT_EQ(league->allstar_date.year, 2030);
+    const auto* event = static_cast<LEAGUE_EVENT*>(world->league_events.get(event_index));
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->start_date.year, 1928);
+    EXPECT_STREQ(event->name.c_str(), "1928 Amateur Draft");
+}
+
 // Each row adds its leagues and names the one to select; it counts as
 // included while that league is there; removing takes every league away.
 TEST_F(NewGameComposition, StandardLeagueRowsAddAndRemoveTheirLeagues)

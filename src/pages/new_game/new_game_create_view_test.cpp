@@ -320,6 +320,12 @@ TEST_F(NewGameCreateView, StartGameRefusesANameInUseAndElseAsksForTheManagers)
     EXPECT_EQ(shown_boxes(), std::vector<std::string>{"A game with the same name already exists!"});
     EXPECT_EQ(wm_topmost_shown_popup(), nullptr);
 
+    // A name that would leave the saved-games folder is never looked up.
+    creation_database->league_name.set("../x");
+    page->handle_page(page->start_button, NEW_GAME_CODE_START_GAME, 0);
+    EXPECT_EQ(shown_boxes(), std::vector<std::string>{"The name of the new game cannot be a folder name."});
+    EXPECT_EQ(wm_topmost_shown_popup(), nullptr);
+
     creation_database->league_name.set("Free");
     page->handle_page(page->start_button, NEW_GAME_CODE_START_GAME, 0);
     WM_TEST_BENCH::frame();

@@ -39,6 +39,7 @@
 #include "ui/app/app_framework.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/wm/button.h"
+#include "ui/wm/dialog.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/menu.h"
@@ -272,11 +273,32 @@ void drive_step()
     GAME_CREATE_NEW_GAME_PAGE* page = new_game_page();
     DATABASE* composed = creation_database;
     switch (drive.step) {
-    case 0: {  // The start screen: "Custom League".
+    case 0: {  // The start screen: "Custom League", once its first questions are answered.
+        if (WM_SCREEN_OBJECT* popup = wm_topmost_shown_popup()) {
+            WM_BUTTON* answer = nullptr;
+            for (const char* caption : {"No, thanks", "OK", "Close", "Continue"})
+                if (!answer)
+                    answer = find_button(popup, caption);
+            if (!answer) {
+                std::string captions;
+                find_object(popup, [&captions](WM_SCREEN_OBJECT* object) {
+                    if (auto* button = dynamic_cast<WM_BUTTON*>(object))
+                        captions += std::string(" \"") + button->get_text() + "\"";
+                    return false;
+                });
+                auto* dialog = dynamic_cast<WM_DIALOG*>(popup);
+                fail(std::string("the start screen shows a box without an answer the drive knows: ") +
+                     (dialog ? dialog->get_title() : "(no dialog)") + captions);
+                return;
+            }
+            queue_click(answer);
+            return;
+        }
         WM_BUTTON* custom = WM_AREA_START < wm_area_count && wm_areas[WM_AREA_START]->shown
                                 ? find_button(wm_areas[WM_AREA_START], "Custom League")
                                 : nullptr;
-        if (!custom)
+        // The start screen takes input once its first frames are over.
+        if (!custom || drive.waited < 10)
             return;
         duva_srand(227);
         local_user.new_game_option = 0;
