@@ -414,7 +414,10 @@ void check_leaders(const DATABASE& database, const LEAGUE& league, int32_t year)
                 fail(what + " are out of value order");
                 break;
             }
-        if (entries.front().amount == entries.back().amount)
+        // A rare count (shutouts, complete games) can leave every leader
+        // tied at one: that is a true table. Any other single value is a
+        // table that was never filled in.
+        if (entries.front().amount == entries.back().amount && entries.front().amount != 1.0)
             fail(what + " all stand at " + std::to_string(entries.front().amount));
     }
 }

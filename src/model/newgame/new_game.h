@@ -1,6 +1,6 @@
 #pragma once
 // Composing a new game in the creation database and starting it: the free
-// name of the new game, the checks the start makes and the start's twenty
+// name of the new game, the checks the start makes and the start's
 // steps, which hand the creation database over to the current slot and
 // complete its world.
 
@@ -49,12 +49,30 @@ struct NEW_GAME_PASSWORD {
     const char* confirmation = nullptr;
 };
 
-// Why the creation database cannot start, as the text of the error box;
-// null when it can. Changes nothing but a start year outside 1800..3000,
-// which becomes 1800. Passwords: the page's entries for the managers that
-// ask for one (null and 0 when there are none).
+// Why the creation database cannot start, as the text of the "Error!" box
+// (valid until the next call), and the help topic of that box in
+// *help_topic when it is given (0 for a refusal without one); null when it
+// can start. What a refusal changes, and nothing else: a start year outside
+// 1800..3000 becomes 1800; a manager whose password and confirmation differ
+// loses both typed texts; every league's preferred start date takes the
+// start year and its start date is derived, up to the league refused.
+// Passwords: the page's entries for the managers that ask for one, taken
+// instead of the texts typed into the manager (null and 0 when there are
+// none).
 const char* validate_new_game(DATABASE* database, const NEW_GAME_PASSWORD* passwords = nullptr,
-                              int32_t password_count = 0);
+                              int32_t password_count = 0, int32_t* help_topic = nullptr);
+
+// The usage counter the start counts into (category 3: item 11 when the
+// world's last league is historical, 12 otherwise). The application
+// registers it at start-up; without it nothing is counted.
+void set_new_game_usage_hook(bool (*count_usage)(int32_t kind, int32_t id));
+
+// The start's last world step: with a human manager in a league whose
+// inaugural draft is still to be held the world moves on one day (to the
+// draft); else a world of one historical league without spring training
+// (season after 1900, no inaugural draft) starts on the day before its
+// opening day, every age recomputed; then the managers' daily update.
+void prepare_new_world_start();
 
 // One start step: its name (for the log and the tests) and its work.
 // A step that fails ends the start at once.
@@ -62,11 +80,11 @@ struct NEW_GAME_START_STEP {
     const char* name;
     bool (*run)();
 };
-// The twenty steps in their order.
+// The steps in their order.
 const NEW_GAME_START_STEP* new_game_start_steps(int32_t* count);
 
 // Checks the creation database (the refusal text in *refusal when it is not
-// null) and, when it may start, runs the twenty steps; afterwards it is the
+// null) and, when it may start, runs the start steps; afterwards it is the
 // current, saved and open game. The observer, when given, hears each step
 // as it ends. False when refused (nothing changed) or when a step failed
 // (the step's own message was shown; a loaded game that could not be saved
@@ -91,6 +109,20 @@ void give_new_game_contracts_and_finances(LEAGUE* league);
 // the calendar of the current date; the age is recomputed from it.
 void rebase_birth_date(PERSON* person, const CALENDAR_DATE& current);
 
-// A game name the saved-games folder can hold as a folder: not empty, at
-// most 200 bytes, no '/', '\', "..", control characters nor a leading '.'.
+// The start's step for one human manager of the new world whose start
+// year and date are given: the typed confirmation goes; one born in the
+// start year's last ten years is a child, so his birth date moves back by
+// (start year - 2012) years; his age follows the date; a typed password is
+// stored enciphered and the typed text dropped; a manager named for a team
+// runs it, or loses his team, organisation and league when it is gone; his
+// day starts afresh.
+void set_up_new_game_manager(DATABASE* database, HUMAN_MANAGER* manager, int32_t start_year,
+                             const CALENDAR_DATE& today);
+
+// A game or template name that can become one part of a path: 1 to 28
+// characters of letters, digits, the blank and @ ! # $ % ( ) + - . ; = [ ]
+// _ { } ~ (so no '/', '\\', ':' nor control characters), not "." or "..",
+// not beginning with '.' and without "..", so that the folder or file it
+// names always lies inside the folder it is made in.
+constexpr int32_t LONGEST_NEW_GAME_NAME = 28;
 bool new_game_name_is_safe(const char* name);

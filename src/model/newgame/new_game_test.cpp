@@ -93,21 +93,44 @@ TEST_F(NewGame, EachRefusalNamesItsReasonAndChangesNothing)
     struct CASE {
         const char* what;
         void (*spoil)(DATABASE*, LEAGUE*, HUMAN_MANAGER*);
-        bool with_passwords;
+        const char* text;
+        int32_t help_topic;
         int32_t year_after;
     };
     const CASE cases[] = {
-        {"year 1799", [](DATABASE* d, LEAGUE*, HUMAN_MANAGER*) { d->world->settings.starting_year = 1799; }, false, 1800},
-        {"year 3001", [](DATABASE* d, LEAGUE*, HUMAN_MANAGER*) { d->world->settings.starting_year = 3001; }, false, 1800},
-        {"no league", [](DATABASE*, LEAGUE* l, HUMAN_MANAGER*) { l->deleted = 1; }, false, 2013},
-        {"no manager", [](DATABASE* d, LEAGUE*, HUMAN_MANAGER*) { d->human_managers.remove_all(); }, false, 2013},
-        {"password a/b", [](DATABASE*, LEAGUE*, HUMAN_MANAGER* m) { m->use_password = 1; }, true, 2013},
-        {"6 January", [](DATABASE*, LEAGUE* l, HUMAN_MANAGER*) { l->preferred_start_date.set_date(1, 2013, 6); }, false, 2013},
-        {"2 vs 3 divisions", [](DATABASE*, LEAGUE* l, HUMAN_MANAGER*) { l->add_division(1); }, false, 2013},
-        {"name ../x", [](DATABASE* d, LEAGUE*, HUMAN_MANAGER*) { d->league_name.set("../x"); }, false, 2013},
-        {"name a/b", [](DATABASE* d, LEAGUE*, HUMAN_MANAGER*) { d->league_name.set("a/b"); }, false, 2013},
+        {"year 1799", [](DATABASE* d, LEAGUE*, HUMAN_MANAGER*) { d->world->settings.starting_year = 1799; },
+         "No start years before 1800 or after 3000 are allowed!", 30000024, 1800},
+        {"year 3001", [](DATABASE* d, LEAGUE*, HUMAN_MANAGER*) { d->world->settings.starting_year = 3001; },
+         "No start years before 1800 or after 3000 are allowed!", 30000024, 1800},
+        {"no league", [](DATABASE*, LEAGUE* l, HUMAN_MANAGER*) { l->deleted = 1; },
+         "No leagues have been included!", 30000025, 2013},
+        {"no manager", [](DATABASE* d, LEAGUE*, HUMAN_MANAGER*) { d->human_managers.remove_all(); },
+         "No human managers have been added!", 30000026, 2013},
+        {"only a deleted manager", [](DATABASE*, LEAGUE*, HUMAN_MANAGER* m) {
+             m->deleted = 1; m->use_password = 1; m->password.set("a"); },
+         "No human managers have been added!", 30000026, 2013},
+        {"password a/b", [](DATABASE*, LEAGUE*, HUMAN_MANAGER* m) {
+             m->use_password = 1; m->password.set("a"); m->password_confirmation.set("b"); },
+         "This manager wants to use a password but the confirmation password does not match: Ansel Marrow",
+         30000027, 2013},
+        {"no password typed", [](DATABASE*, LEAGUE*, HUMAN_MANAGER* m) { m->use_password = 1; },
+         "This manager wants to use a password but has not entered one: Ansel Marrow", 30000027, 2013},
+        {"6 January", [](DATABASE*, LEAGUE* l, HUMAN_MANAGER*) { l->preferred_start_date.set_date(1, 2013, 6); },
+         "A league cannot have a start date before January the 7th!\nThe error occurred in this league: Test League",
+         30000012, 2013},
+        {"31 April", [](DATABASE*, LEAGUE* l, HUMAN_MANAGER*) {
+             l->preferred_start_date.set_date(4, 2013, 30); l->preferred_start_date.day = 31; },
+         "A league must have a valid start date!\nThe error occurred in this league: Test League", 30000012, 2013},
+        {"3 vs 2 divisions", [](DATABASE*, LEAGUE* l, HUMAN_MANAGER*) { l->add_division(0); },
+         "Both subleagues have to have the same number of divisions!\nThe error occurred in this league: Test League",
+         30000013, 2013},
+        {"name ../x", [](DATABASE* d, LEAGUE*, HUMAN_MANAGER*) { d->league_name.set("../x"); },
+         "The name of the new game cannot be a folder name.", 0, 2013},
+        {"name a/b", [](DATABASE* d, LEAGUE*, HUMAN_MANAGER*) { d->league_name.set("a/b"); },
+         "The name of the new game cannot be a folder name.", 0, 2013},
         {"no last names", [](DATABASE* d, LEAGUE*, HUMAN_MANAGER*) {
-             static_cast<PERSON_NAME*>(d->names.get(1))->is_first_name = 1; }, false, 2013},
+             static_cast<PERSON_NAME*>(d->names.get(1))->is_first_name = 1; },
+         "The names database holds no first or no last names.", 0, 2013},
     };
     auto listing = [this] {
         std::vector<std::string> names;
@@ -122,13 +145,18 @@ TEST_F(NewGame, EachRefusalNamesItsReasonAndChangesNothing)
         const char* first_check = validate_new_game(database);
         ASSERT_EQ(first_check, nullptr) << first_check;
         c.spoil(database, league, manager);
-        const NEW_GAME_PASSWORD passwords[] = {{manager, "a", "b"}};
+        int32_t topic = -1;
+        const char* text = validate_new_game(database, nullptr, 0, &topic);
+        ASSERT_NE(text, nullptr);
+        EXPECT_STREQ(text, c.text);
+        EXPECT_EQ(topic, c.help_topic);
+        database->world->settings.starting_year = 2013;
+        c.spoil(database, league, manager);
         const char* refusal = nullptr;
         const int32_t leagues = database->world->leagues.count;
-        EXPECT_FALSE(start_new_game(c.with_passwords ? passwords : nullptr, c.with_passwords ? 1 : 0, &refusal,
-                                    hear_step));
+        EXPECT_FALSE(start_new_game(nullptr, 0, &refusal, hear_step));
         ASSERT_NE(refusal, nullptr);
-        EXPECT_GT(std::string(refusal).size(), 10u);
+        EXPECT_STREQ(refusal, c.text);
         EXPECT_EQ(creation_database, database);
         EXPECT_EQ(current_database, nullptr);
         EXPECT_EQ(database->world->leagues.count, leagues);
@@ -136,23 +164,80 @@ TEST_F(NewGame, EachRefusalNamesItsReasonAndChangesNothing)
         EXPECT_TRUE(steps_heard.empty());
         EXPECT_EQ(listing(), before) << "nothing is written";
     }
-    // The same password twice is no refusal.
+    // A mismatch takes both typed texts, so neither is kept by mistake.
     startable_game();
     manager->use_password = 1;
-    const NEW_GAME_PASSWORD same[] = {{manager, "a", "a"}};
+    manager->password.set("a");
+    manager->password_confirmation.set("b");
+    ASSERT_NE(validate_new_game(creation_database), nullptr);
+    EXPECT_TRUE(manager->password.is_empty());
+    EXPECT_TRUE(manager->password_confirmation.is_empty());
+    // The same password twice is no refusal, typed or entered on the page;
+    // the page's entries win over the typed texts.
+    manager->password.set("a");
+    manager->password_confirmation.set("a");
+    EXPECT_EQ(validate_new_game(creation_database), nullptr);
+    const NEW_GAME_PASSWORD differ[] = {{manager, "a", "b"}};
+    EXPECT_NE(validate_new_game(creation_database, differ, 1), nullptr);
+    const NEW_GAME_PASSWORD same[] = {{manager, "c", "c"}};
     EXPECT_EQ(validate_new_game(creation_database, same, 1), nullptr);
+    // The last year allowed starts; its leagues' dates take it.
+    startable_game();
+    creation_database->world->settings.starting_year = 3000;
+    EXPECT_EQ(validate_new_game(creation_database), nullptr);
+    EXPECT_EQ(league->preferred_start_date.year, 3000);
+    EXPECT_EQ(league->start_date.year, 3000);
+}
+
+// The start day counts, not the preferred one: a league that must open on
+// a Monday, preferred on Sunday 6 January 2013, opens on the 7th.
+TEST_F(NewGame, TheStartDayRuleCanMoveALeagueOntoTheSeventh)
+{
+    struct CASE {
+        const char* why;
+        int32_t day;
+        uint8_t force_weekday;
+        bool refused;
+    };
+    const CASE cases[] = {{"6 January, no weekday rule", 6, 0, true},
+                          {"6 January moved to Monday the 7th", 6, 1, false},
+                          {"7 January", 7, 0, false},
+                          {"a day January lacks is cleared to 0, before the 7th", 40, 0, true}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        startable_game();
+        league->preferred_start_date.set_date(1, 2013, 6);
+        league->preferred_start_date.day = uint8_t(c.day);
+        league->rules_schedule_force_start_day = c.force_weekday;
+        league->rules_schedule_preferred_start_day = 2;
+        EXPECT_EQ(validate_new_game(creation_database) != nullptr, c.refused);
+    }
 }
 
 TEST_F(NewGame, TheGameNameMustBeOnePlainFolderName)
 {
     for (const char* bad : {"", ".hidden", "../x", "a/b", "a\\b", "a..b", "tab\there"})
         EXPECT_FALSE(new_game_name_is_safe(bad)) << bad;
-    EXPECT_FALSE(new_game_name_is_safe(std::string(201, 'x').c_str()));
-    EXPECT_TRUE(new_game_name_is_safe(std::string(200, 'x').c_str()));
+    EXPECT_FALSE(new_game_name_is_safe(std::string(29, 'x').c_str()));
+    EXPECT_TRUE(new_game_name_is_safe(std::string(28, 'x').c_str()));
     EXPECT_TRUE(new_game_name_is_safe("New Game 3"));
+    struct CASE {
+        const char* name;
+        bool safe;
+    };
+    const CASE cases[] = {
+        {".", false},          {"..", false},        {"a:b", false},        {"C:x", false},
+        {"line\nfeed", false}, {"del\x7f", false},   {"caf\xc3\xa9", false}, {"a*b", false},
+        {"a?b", false},        {"a<b>", false},      {"a|b", false},        {"a'b", false},
+        {"a\"b", false},       {"a&b", false},       {"`x`", false},        {"a,b", false},
+        {"E2E Game", true},    {"x@y!#$%()+-.;=[]_{}~", true},             {"my_template", true},
+        {"2030", true},        {"a.b", true},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(new_game_name_is_safe(c.name), c.safe) << c.name;
 }
 
-TEST_F(NewGame, TheTwentyStepsRunInOrderAndLeaveTheGameSavedAndOpen)
+TEST_F(NewGame, TheStepsRunInOrderAndLeaveTheGameSavedAndOpen)
 {
     DATABASE* database = startable_game();
     const char* refusal = "unset";
@@ -161,8 +246,8 @@ TEST_F(NewGame, TheTwentyStepsRunInOrderAndLeaveTheGameSavedAndOpen)
     EXPECT_EQ(refusal, nullptr);
     int32_t count = 0;
     const NEW_GAME_START_STEP* steps = new_game_start_steps(&count);
-    ASSERT_EQ(count, 20);
-    ASSERT_EQ(steps_heard.size(), 20u);
+    ASSERT_EQ(count, 25);
+    ASSERT_EQ(steps_heard.size(), 25u);
     for (int32_t i = 0; i < count; ++i)
         EXPECT_EQ(steps_heard[size_t(i)], std::to_string(i) + " " + steps[i].name);
     EXPECT_EQ(current_database, database);
@@ -186,7 +271,7 @@ TEST_F(NewGame, StartingReplacesALoadedGameOnlyOnceItIsSaved)
     EXPECT_FALSE(start_new_game(nullptr, 0, nullptr, hear_step));
     EXPECT_EQ(current_database, loaded);
     EXPECT_EQ(creation_database, created);
-    EXPECT_TRUE(steps_heard.empty());
+    EXPECT_EQ(steps_heard, std::vector<std::string>{"0 usage count"}) << "nothing after the failed save";
 }
 
 TEST_F(NewGame, TopLeagueRulesFollowTheMinorsAndTheScheduleLength)

@@ -114,6 +114,7 @@ protected:
         league = new LEAGUE();
         league->league_id = 1;
         league->league_level = 1;
+        league->name.set("Test League");
         league->preferred_start_date.set_date(4, 2013, 1);
         for (int32_t i = 0; i < 2 && !league->get_sub_league(1); ++i)
             league->add_sub_league();
@@ -125,6 +126,8 @@ protected:
         database->add_human_manager(manager);
         DATABASE::add_first_name(database, "Ansel");
         DATABASE::add_last_name(database, "Marrow");
+        manager->set_first_name(database, "Ansel");
+        manager->set_last_name(database, "Marrow");
         database->world->settings.starting_year = 2013;
         return database;
     }

@@ -25,9 +25,9 @@ constexpr const char* WORLD_TEMPLATE_EXTENSION = ".wtp";
 bool is_world_template_name(const char* name);
 
 // Writes the database's world as <name>.wtp into the template folder (made
-// when missing). False when the name is refused, when a template of that
-// name exists (it is never overwritten), or when the file could not be
-// written whole; the file is written under a scratch name and takes its
+// when missing). False when the name is refused (new_game_name_is_safe),
+// when a template of that name exists (it is never overwritten), or when the
+// file could not be written whole; the file is written under a scratch name and takes its
 // name only when complete, so a failed save leaves nothing behind.
 bool save_world_template(DATABASE* database, const char* name);
 

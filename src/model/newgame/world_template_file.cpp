@@ -10,6 +10,7 @@
 #include "model/database/database.h"
 #include "model/database/load_switches.h"
 #include "model/league/league.h"
+#include "model/newgame/new_game.h"
 #include "model/newgame/world_template.h"
 #include "model/newgame/world_template_staging.h"
 #include "model/pictures/face_styles.h"
@@ -243,7 +244,8 @@ int32_t first_free_league_id(const WORLD* world)
 
 bool save_world_template(DATABASE* database, const char* name)
 {
-    if (!database || !database->world || !is_world_template_name(name))
+    // A typed name follows the rule of game names: it becomes a file name.
+    if (!database || !database->world || !new_game_name_is_safe(name))
         return false;
     FOLDER folder;
     if (!template_folder(&folder))

@@ -319,6 +319,10 @@ TEST_F(WorldTemplate, SavedOnceAndNeverOverwritten)
         EXPECT_EQ(is_world_template_name(n.name), n.ok) << (n.name ? n.name : "null");
     EXPECT_FALSE(save_world_template(source, "../x"));
     EXPECT_FALSE(fs::exists(root / "custdata" / "x.wtp"));
+    // A typed name takes the name field's rule: its characters, 28 at most.
+    for (const char* typed : {"a:b", "a*b", "line\nfeed", "twenty-nine characters, long!"})
+        EXPECT_FALSE(save_world_template(source, typed)) << typed;
+    EXPECT_TRUE(save_world_template(source, "twenty-eight characters long"));
     write_bytes(root / "custdata" / "x.wtp", first);
     DATABASE* target = game_of_year("Target.lg", 2013);
     EXPECT_EQ(DATABASE::import_world_template(target, "../x.wtp"), 0);

@@ -1,6 +1,8 @@
 #include "pages/new_game/new_game_page.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <new>
@@ -8,7 +10,14 @@
 
 #include "model/database/database.h"
 #include "model/league/league.h"
+#include "model/newgame/fictional_league.h"
+#include "model/newgame/new_game_composition.h"
+#include "model/newgame/world_template.h"
+#include "model/staff/human_manager.h"
 #include "model/world/world.h"
+#include "platform/folder.h"
+#include "platform/label_texts.h"
+#include "platform/startup_settings.h"
 #include "pages/league_settings/league_settings_editor.h"
 #include "pages/league_settings/league_structure_tab.h"
 #include "pages/league_settings/wm_settings_grid.h"
@@ -17,7 +26,11 @@
 #include "platform/local_user.h"
 #include "platform/message_boxes.h"
 #include "platform/sys/input.h"
+#include "pages/setup_dialogs/load_template_dialog.h"
 #include "ui/framework/app_hooks.h"
+#include "ui/framework/dialog_ports.h"
+#include "ui/framework/message_box.h"
+#include "ui/framework/text_entry_dialog.h"
 #include "ui/framework/lower_area_page.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
@@ -28,11 +41,14 @@
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
+#include "ui/wm/check_box.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
+#include "ui/wm/skin.h"
+#include "ui/wm/text_edit.h"
 
 bool start_game_requested = false;
 
@@ -44,6 +60,35 @@ constexpr int32_t HEADER_MENU_HEIGHT = 21;
 constexpr int32_t HEADER_MENU_MARGIN = 16;  // beside the caption
 constexpr const char* NEW_GAME_HELP_FILE = "advanced_mode_overview";
 constexpr const char* INVALID_FRAME = "GAME_CREATE_NEW_GAME_PAGE::create_page - unable to create panel frame";
+constexpr int32_t YEAR_LENGTH = 4;
+constexpr int32_t HELP_DUPLICATE_GAME = 30000023;
+constexpr int32_t HELP_DRAFT_IN_MARCH = 30000014;
+constexpr int32_t HELP_TEMPLATE_EXISTS = 20000013;
+
+bool is_year_char(uint8_t character)
+{
+    return std::isdigit(character) != 0;
+}
+
+std::string upper_cased(const char* text)
+{
+    std::string upper = text;
+    for (char& c : upper)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
+// A league button's text: the name, and the level above the top one.
+std::string league_button_text(const LEAGUE& league)
+{
+    std::string text = league.name.c_str();
+    if (league.league_level > 1) {
+        text += " (";
+        text += league_level_text(league.league_level, false);
+        text += ")";
+    }
+    return text;
+}
 
 // The tab table the frame writes into, so a rebuilt page finds its tab.
 PANEL_TAB* setup_tabs()
@@ -168,6 +213,10 @@ void GAME_CREATE_NEW_GAME_PAGE::create_page()
     setup_frame = league_frame = nullptr;
     league_grid = nullptr;
     start_button = nullptr;
+    create_grid = nullptr;
+    name_field = year_field = nullptr;
+    standard_boxes.clear();
+    league_buttons.clear();
     settings_grid.reset();
     tab_id = league_tab;
     build_setup_frame();
@@ -183,6 +232,10 @@ void GAME_CREATE_NEW_GAME_PAGE::build_setup_frame()
         remove_from_area(setup_frame, true, true);
         setup_frame = nullptr;
         start_button = nullptr;
+        create_grid = nullptr;
+        name_field = year_field = nullptr;
+        standard_boxes.clear();
+        league_buttons.clear();
     }
     const int32_t width = std::min<int32_t>(get_area_width() / 3 + SETUP_FRAME_EXTRA_WIDTH, get_area_width());
     setup_frame = make_widget<PANEL_FRAME>(nullptr, PANEL_FRAME_SPEC{.rect = {0, 0, width, get_area_height()},
@@ -194,6 +247,71 @@ void GAME_CREATE_NEW_GAME_PAGE::build_setup_frame()
         fatal_error_exit(INVALID_FRAME);
     add_to_area(setup_frame, true);
     build_setup_header();
+    if (setup_tab == NEW_GAME_SETUP_CREATE_GAME)
+        build_create_game_view();
+}
+
+// The name and first year of the game, the ways to add leagues, the
+// standard leagues (ticked while in the world) and the leagues included.
+void GAME_CREATE_NEW_GAME_PAGE::build_create_game_view()
+{
+    DATABASE* db = database();
+    if (!db || !db->world)
+        return;
+    create_grid = make_widget<WM_GRID>(
+        setup_frame, WM_GRID_SPEC{.rect = {0, 0, setup_frame->get_content_width(), setup_frame->get_content_height()},
+                                  .style = STYLE_GRID_DEFAULT_NO_LINES,
+                                  .columns = 1,
+                                  .background = true});
+    if (!create_grid)
+        return;
+    int32_t row = 0;
+    auto heading = [&](const char* text) {
+        create_grid->add_text_cell(0, row++, skin_style(STYLE_GRID_TITLE_LEFT), text);
+    };
+    auto field = [&](const char* text, int32_t length, int32_t code, WM_CHARACTER_FILTER filter) {
+        auto* edit = make_cell_widget<WM_TEXT_EDIT>(
+            create_grid, GRID_COLUMN{0}, GRID_ROW{row++},
+            WM_TEXT_EDIT_SPEC{.text = text, .maximum_length = length, .code = code});
+        if (edit)
+            edit->character_filter = filter;
+        return edit;
+    };
+    auto button = [&](const char* caption, const char* style, int32_t code) {
+        return make_cell_widget<WM_BUTTON>(create_grid, GRID_COLUMN{0}, GRID_ROW{row++},
+                                           WM_BUTTON_SPEC{.style = style, .caption = caption, .code = code});
+    };
+    heading(upper_cased("Enter Game Name:").c_str());
+    name_field = field(db->league_name.c_str(), LONGEST_NEW_GAME_NAME, NEW_GAME_CODE_GAME_NAME, &is_file_name_char);
+    // The name is the game's as it is typed; the year moves the world on
+    // Return only, once it is whole.
+    if (name_field)
+        name_field->report_changes = 1;
+    heading(upper_cased("Enter Starting Year:").c_str());
+    year_field = field(std::to_string(db->world->settings.starting_year).c_str(), YEAR_LENGTH,
+                       NEW_GAME_CODE_START_YEAR, &is_year_char);
+    button(upper_cased("Add League via Wizard").c_str(), STYLE_DIALOG_BUTTON, NEW_GAME_CODE_WIZARD);
+    button("Add Historical Major League", STYLE_DIALOG_BUTTON, NEW_GAME_CODE_ADD_HISTORICAL_LEAGUE);
+    button("Add Fictional League", STYLE_DIALOG_BUTTON, NEW_GAME_CODE_ADD_FICTIONAL_LEAGUE);
+    heading("Add Standard Leagues");
+    int32_t index = 0;
+    for (const STANDARD_LEAGUE_SET& set : standard_league_sets()) {
+        standard_boxes.push_back(make_cell_widget<WM_CHECK_BOX>(
+            create_grid, GRID_COLUMN{0}, GRID_ROW{row++},
+            WM_CHECK_BOX_SPEC{.caption = set.caption,
+                              .code = NEW_GAME_CODE_STANDARD_LEAGUE,
+                              .value = index++,
+                              .checked = standard_league_set_included(db, set)}));
+    }
+    heading("ALL INCLUDED LEAGUE (click to edit)");
+    for (int32_t i = 0; i < db->world->leagues.count; ++i) {
+        const auto* league = static_cast<const LEAGUE*>(db->world->leagues.get(i));
+        if (!league || league->deleted || league->league_id < 0 ||
+            league->league_id > NEW_GAME_CODE_LEAGUE_LAST - NEW_GAME_CODE_LEAGUE)
+            continue;
+        league_buttons.push_back(button(league_button_text(*league).c_str(), STYLE_GRID_HYPER_TEXT_BUTTON,
+                                        NEW_GAME_CODE_LEAGUE + league->league_id));
+    }
 }
 
 // "Start Game" (locked while the world has no league), "Cancel" and the
@@ -282,10 +400,14 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::monitor()
     if (start_game_requested) {
         start_game_requested = false;
         if (validate_new_game()) {
+            // This page is gone once the next one is made: nothing of it
+            // is touched after.
+            const int32_t first_page = gs_developer_tools ? NEW_GAME_DEVELOPER_FIRST_PAGE_ID : NEW_GAME_FIRST_PAGE_ID;
             app_clear_recent_page_links();
             wm_areas[WM_AREA_TOP_BAR]->rebuild_now = 1;
             wm_areas[WM_AREA_ICON_BAR]->rebuild_now = 1;
-            return WM_RESULT_CROSSFADE;
+            return create_page_from_arguments(first_page, nullptr, 0) == PAGE_CREATED ? WM_RESULT_CROSSFADE
+                                                                                       : WM_RESULT_NONE;
         }
     }
     if (open_wizard_pending) {
@@ -324,7 +446,29 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t
     if ((code == NEW_GAME_CODE_SETUP_TAB || code == NEW_GAME_CODE_LEAGUE_TAB) && object &&
         (object == setup_frame || object == league_frame))
         return change_tab(static_cast<PANEL_FRAME*>(object));
+    if (code >= NEW_GAME_CODE_LEAGUE && code <= NEW_GAME_CODE_LEAGUE_LAST)
+        return select_league_by_code(code);
     switch (code) {
+    case NEW_GAME_CODE_GAME_NAME:
+    case NEW_GAME_CODE_START_YEAR:
+    case NEW_GAME_CODE_STANDARD_LEAGUE:
+    case NEW_GAME_CODE_ADD_FICTIONAL_LEAGUE:
+    case NEW_GAME_CODE_ADD_HISTORICAL_LEAGUE:
+    case NEW_GAME_CODE_WIZARD:
+        return handle_create_game(object, code, value);
+    case NEW_GAME_CODE_MANAGERS_START:
+        return confirm_managers();
+    case NEW_GAME_CODE_MANAGERS_CANCEL:
+        return WM_RESULT_REMOVE_POPUP;
+    case NEW_GAME_CODE_START_GAME:
+        return start_game();
+    case NEW_GAME_CODE_LOAD_TEMPLATE:
+        add_screen_object(false, new (std::nothrow) LOAD_TEMPLATE_DIALOG(false));
+        return WM_RESULT_NONE;
+    case NEW_GAME_CODE_SAVE_TEMPLATE:
+        return ask_template_name();
+    case NEW_GAME_CODE_TEMPLATE_NAMED:
+        return save_template();
     case LEAGUE_SETTINGS_CODE_CHANGE:
         route_league_setting(&settings_host, SETTINGS_PAGE::NEW_GAME, settings_grid.get(), object);
         return WM_RESULT_NONE;
@@ -337,10 +481,6 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t
         return run_league_action(code);
     case NEW_GAME_CODE_CANCEL:
         return cancel();
-    case NEW_GAME_CODE_START_GAME:
-    case NEW_GAME_CODE_LOAD_TEMPLATE:
-    case NEW_GAME_CODE_SAVE_TEMPLATE:
-        return open_dialog_port(code);
     default:
         return PAGE_BASE::handle_page(object, code, value);
     }
@@ -393,19 +533,230 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::cancel()
                                                                                             : WM_RESULT_NONE;
 }
 
-int32_t GAME_CREATE_NEW_GAME_PAGE::open_dialog_port(int32_t code)
+// The controls of the "Create Game" view, on the creation database at once.
+int32_t GAME_CREATE_NEW_GAME_PAGE::handle_create_game(WM_SCREEN_OBJECT* object, int32_t code, int32_t value)
 {
-    const char* dialog = code == NEW_GAME_CODE_START_GAME    ? "ADD_MANAGER_DIALOG"
-                         : code == NEW_GAME_CODE_LOAD_TEMPLATE ? "LOAD_TEMPLATE_DIALOG"
-                                                               : "ENTER_TEXT_DIALOG";
-    app_open_screen_port(dialog, code, nullptr);
+    DATABASE* db = database();
+    const bool needs_object =
+        code == NEW_GAME_CODE_GAME_NAME || code == NEW_GAME_CODE_START_YEAR || code == NEW_GAME_CODE_STANDARD_LEAGUE;
+    if (!db || !db->world || (needs_object && !object)) {
+        error_msgbox("GAME_CREATE_NEW_GAME_PAGE::handle_callback - invalid object");
+        return WM_RESULT_NONE;
+    }
+    switch (code) {
+    case NEW_GAME_CODE_GAME_NAME:
+        if (object == name_field)
+            db->league_name.set(name_field->get_text());
+        return WM_RESULT_NONE;
+    case NEW_GAME_CODE_START_YEAR:
+        if (object == year_field)
+            change_start_year(year_field->get_text());
+        return WM_RESULT_NONE;
+    case NEW_GAME_CODE_STANDARD_LEAGUE:
+        for (size_t i = 0; i < standard_boxes.size(); ++i)
+            if (standard_boxes[i] && object == standard_boxes[i])
+                change_standard_leagues(int32_t(i), standard_boxes[i]->is_checked());
+        (void)value;
+        return WM_RESULT_NONE;
+    case NEW_GAME_CODE_ADD_FICTIONAL_LEAGUE:
+        add_fictional_league();
+        return WM_RESULT_NONE;
+    case NEW_GAME_CODE_WIZARD:
+        wizard_mode = 0;
+        open_wizard_pending = true;
+        return WM_RESULT_NONE;
+    default:
+        // Least version: the historical league import (the folder choice,
+        // its options and the importers) is not offered yet; the click is
+        // logged and the world stays as it is.
+        app_open_screen_port("SELECT_FILE_DIALOG", code, "historical league import");
+        return WM_RESULT_NONE;
+    }
+}
+
+void GAME_CREATE_NEW_GAME_PAGE::change_start_year(const char* text)
+{
+    // Four digits at most, so the number always fits.
+    set_world_start_year(database(), std::atoi(text ? text : ""));
+    request_refresh();
+}
+
+void GAME_CREATE_NEW_GAME_PAGE::change_standard_leagues(int32_t row, bool ticked)
+{
+    const auto sets = standard_league_sets();
+    if (row < 0 || row >= int32_t(sets.size()))
+        return;
+    const STANDARD_LEAGUE_SET& set = sets[size_t(row)];
+    if (ticked) {
+        selected_league_id = add_standard_league_set(database(), set, gs_startup_settings.keep_it_real);
+        load_structure_plan();
+    } else {
+        remove_standard_league_set(database(), set);
+        selected_league_id = 0;
+    }
+    request_refresh();
+}
+
+void GAME_CREATE_NEW_GAME_PAGE::add_fictional_league()
+{
+    reset_structure_plan();
+    const int32_t id = create_fictional_league(database(), &structure_plan, 0, 1, 0, nullptr);
+    if (id > 0)
+        selected_league_id = id;
+    request_refresh();
+}
+
+int32_t GAME_CREATE_NEW_GAME_PAGE::select_league_by_code(int32_t code)
+{
+    selected_league_id = code - NEW_GAME_CODE_LEAGUE;
+    load_structure_plan();
+    request_refresh();
     return WM_RESULT_NONE;
 }
 
+void GAME_CREATE_NEW_GAME_PAGE::show_error_box(const char* text, int32_t help_topic)
+{
+    show_message_box_with_help(help_topic, area_index, "Error!", text);
+}
+
+// A game of the same name is never overwritten: the name is refused before
+// the managers are asked for.
+int32_t GAME_CREATE_NEW_GAME_PAGE::start_game()
+{
+    DATABASE* db = database();
+    if (!db)
+        return WM_RESULT_NONE;
+    const char* name = db->league_name.c_str();
+    if (!new_game_name_is_safe(name)) {
+        show_error_box("The name of the new game cannot be a folder name.", HELP_DUPLICATE_GAME);
+        return WM_RESULT_NONE;
+    }
+    FOLDER saved_games;
+    if (saved_games.set_path("$SAVEDGAMES") &&
+        saved_games.enter_sub_folder((std::string(name) + ".lg").c_str(), false)) {
+        show_error_box("A game with the same name already exists!", HELP_DUPLICATE_GAME);
+        return WM_RESULT_NONE;
+    }
+    ADD_MANAGER_DIALOG_REQUEST request;
+    request.database = db;
+    request.title = "ADD HUMAN MANAGER TO GAME";
+    request.ok_caption = "Start Game";
+    request.ok_code = NEW_GAME_CODE_MANAGERS_START;
+    request.cancel_caption = "Cancel";
+    request.cancel_code = NEW_GAME_CODE_MANAGERS_CANCEL;
+    request.callback = &page_event_callback;
+    open_add_manager_dialog(request);
+    return WM_RESULT_NONE;
+}
+
+// "Start Game" of the managers dialog: the selected manager takes the names
+// typed, which the next new manager is offered; the game is made on the
+// next frame. The typed passwords stay with the new managers for the
+// start's check, never in the answers.
+int32_t GAME_CREATE_NEW_GAME_PAGE::confirm_managers()
+{
+    ADD_MANAGER_DIALOG_ANSWERS& answers = add_manager_dialog_answers;
+    DATABASE* db = database();
+    for (int32_t i = 0; db && i < db->human_managers.count; ++i) {
+        auto* manager = static_cast<HUMAN_MANAGER*>(db->human_managers.get(i));
+        if (!manager || manager->id != answers.selected_manager_id)
+            continue;
+        if (!answers.first_name.empty())
+            manager->set_first_name(db, answers.first_name.c_str());
+        if (!answers.last_name.empty())
+            manager->set_last_name(db, answers.last_name.c_str());
+        local_user.first_name.set(manager->get_first_name().c_str());
+        local_user.last_name.set(manager->get_last_name().c_str());
+    }
+    answers.clear();
+    start_game_requested = true;
+    return WM_RESULT_REMOVE_POPUP;
+}
+
+int32_t GAME_CREATE_NEW_GAME_PAGE::ask_template_name()
+{
+    const DIALOG_BUTTON_SPEC save{"Save Template", NEW_GAME_CODE_TEMPLATE_NAMED, 0, DIALOG_BUTTON_POSITIVE};
+    const DIALOG_BUTTON_SPEC cancel{"Cancel", PAGE_CODE_DISMISS, 0, DIALOG_BUTTON_NEGATIVE};
+    auto* dialog = new (std::nothrow)
+        ENTER_TEXT_DIALOG(&wm_skin, "Enter Template Name (i.e. \"my_template\")", nullptr, "Template:", "",
+                          LONGEST_NEW_GAME_NAME, ENTER_TEXT_NEEDED, save, cancel, &page_event_callback, 0);
+    if (!dialog)
+        fatal_error_exit("GAME_CREATE_NEW_GAME_PAGE::handle_page - unable to create enter text dialog");
+    add_screen_object(false, dialog);
+    dialog->show(true);
+    template_dialog = dialog;
+    return WM_RESULT_NONE;
+}
+
+// A template of that name is never overwritten.
+int32_t GAME_CREATE_NEW_GAME_PAGE::save_template()
+{
+    ENTER_TEXT_DIALOG* dialog = template_dialog;
+    template_dialog = nullptr;
+    // Only the dialog still shown on top is the one asked.
+    if (!dialog || wm_topmost_shown_popup() != dialog)
+        return WM_RESULT_NONE;
+    const std::string name = dialog->get_text();
+    wm_remove_popup(wm_areas[area_index], dialog, true);
+    if (save_world_template(database(), name.c_str()))
+        show_message_box_with_help(0, area_index, "Information", "Saved template successfully!");
+    else
+        show_error_box("Could not save template! File already exists?", HELP_TEMPLATE_EXISTS);
+    return WM_RESULT_NONE;
+}
+
+void GAME_CREATE_NEW_GAME_PAGE::set_league_date(NEW_GAME_DATE_ROW row, const CALENDAR_DATE& date)
+{
+    LEAGUE* league = selected_league();
+    if (!league)
+        return;
+    switch (row) {
+    case NEW_GAME_DATE_ROW::ROSTER_EXPANSION:
+        league->roster_expand_date = date;
+        break;
+    case NEW_GAME_DATE_ROW::RULE_5_DRAFT:
+        league->rule_5_draft_date = date;
+        break;
+    case NEW_GAME_DATE_ROW::TRADING_DEADLINE:
+        league->trade_deadline_date = date;
+        break;
+    case NEW_GAME_DATE_ROW::AMATEUR_DRAFT:
+        league->draft_date = date;
+        if (keep_draft_date_in_march_or_later(&league->draft_date))
+            show_message_box_with_help(HELP_DRAFT_IN_MARCH, area_index, "Information",
+                                       "The draft is only possible in March or later!");
+        break;
+    case NEW_GAME_DATE_ROW::INTERNATIONAL_FA_REVEAL:
+        league->intl_fa_reveal_date = date;
+        break;
+    case NEW_GAME_DATE_ROW::SEASON_START:
+        league->preferred_start_date = date;
+        league->set_start_date();
+        break;
+    case NEW_GAME_DATE_ROW::ALL_STAR_GAME:
+        league->allstar_date = date;
+        break;
+    }
+}
+
+// The model checks the composition and says why it cannot start; the page
+// only shows that, and the year or passwords the check corrected.
 bool GAME_CREATE_NEW_GAME_PAGE::validate_new_game()
 {
-    platform_debug_printf(DEBUG_PLATFORM, "GAME_CREATE_NEW_GAME_PAGE::validate_new_game: not built yet\n");
-    return false;
+    int32_t help_topic = 0;
+    if (const char* refusal = ::validate_new_game(database(), nullptr, 0, &help_topic)) {
+        show_error_box(refusal, help_topic);
+        request_refresh();
+        return false;
+    }
+    const char* refusal = nullptr;
+    if (!start_new_game(nullptr, 0, &refusal)) {
+        if (refusal)
+            show_error_box(refusal, 0);
+        request_refresh();
+        return false;
+    }
+    return true;
 }
 
 DATABASE* NEW_GAME_SETTINGS_HOST::settings_database()

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "model/newgame/new_game.h"
 #include "pages/league_settings/league_names_tab.h"
@@ -16,12 +17,16 @@
 #include "ui/framework/page_base.h"
 #include "ui/framework/panel_frame.h"
 
+class CALENDAR_DATE;
 class DATABASE;
+class ENTER_TEXT_DIALOG;
 class GAME_CREATE_NEW_GAME_PAGE;
 class LEAGUE;
 class WM_BUTTON;
+class WM_CHECK_BOX;
 class WM_GRID;
 class WM_SETTINGS_GRID;
+class WM_TEXT_EDIT;
 
 constexpr int32_t GAME_CREATE_NEW_GAME_PAGE_ID = 22;
 // Where "Cancel" leaves the page for.
@@ -34,15 +39,29 @@ enum NEW_GAME_SETUP_TAB : int32_t {
     NEW_GAME_SETUP_SOURCE_DATABASES = 15,
 };
 
-// The page's commands (handle_page).
+// The page's commands (handle_page): the header's, the "Create Game"
+// view's and the dialogs'.
 enum NEW_GAME_PAGE_CODE : int32_t {
     NEW_GAME_CODE_START_GAME = 1,
+    NEW_GAME_CODE_GAME_NAME = 2,
+    NEW_GAME_CODE_ADD_FICTIONAL_LEAGUE = 3,
+    NEW_GAME_CODE_ADD_HISTORICAL_LEAGUE = 4,
     NEW_GAME_CODE_DELETE_LEAGUE = 5,
+    NEW_GAME_CODE_START_YEAR = 504,
     NEW_GAME_CODE_RANDOMIZE_CITIES = 505,
     NEW_GAME_CODE_RANDOM_NICKNAMES = 506,
+    NEW_GAME_CODE_WIZARD = 510,
+    NEW_GAME_CODE_MANAGERS_START = 511,
+    NEW_GAME_CODE_MANAGERS_CANCEL = 512,
     NEW_GAME_CODE_CANCEL = 513,
     NEW_GAME_CODE_LOAD_TEMPLATE = 5024,
     NEW_GAME_CODE_SAVE_TEMPLATE = 5026,
+    NEW_GAME_CODE_TEMPLATE_NAMED = 5027,
+    // A row of "Add Standard Leagues"; the value is the row.
+    NEW_GAME_CODE_STANDARD_LEAGUE = 90004,
+    // 100000 + a league id: that league is selected.
+    NEW_GAME_CODE_LEAGUE = 100000,
+    NEW_GAME_CODE_LEAGUE_LAST = 199999,
     NEW_GAME_CODE_SETUP_TAB = 90001,   // a tab of the game setup frame
     NEW_GAME_CODE_LEAGUE_TAB = 90002,  // a tab of the league frame
     // An "Add Minor League" entry; the value is the entry's code
@@ -60,6 +79,23 @@ struct NEW_GAME_PAGE_ARGS {
     int32_t setup_tab = NEW_GAME_SETUP_CREATE_GAME;
     bool wizard_now = false;
 };
+
+// The dated rows of the league tabs; each writes the selected league's
+// date of its row.
+enum class NEW_GAME_DATE_ROW : uint8_t {
+    ROSTER_EXPANSION,
+    RULE_5_DRAFT,
+    TRADING_DEADLINE,
+    AMATEUR_DRAFT,
+    INTERNATIONAL_FA_REVEAL,
+    SEASON_START,
+    ALL_STAR_GAME,
+};
+
+// Where the new game lands: the database information page with the
+// developer tools, else the manager's home page.
+constexpr int32_t NEW_GAME_FIRST_PAGE_ID = 5;
+constexpr int32_t NEW_GAME_DEVELOPER_FIRST_PAGE_ID = 1;
 
 // Set when the human managers are confirmed; the page's next frame starts
 // the game from the creation database.
@@ -114,6 +150,14 @@ public:
     // After a rename of the selected league: the header at once, and the
     // game setup frame (which lists the leagues) built again.
     void show_league_name();
+    // A date selector of the league tabs: the selected league's date of the
+    // row takes the date. The season start is the preferred one, from which
+    // the opening day follows; a draft date before March moves to March,
+    // and the user is told.
+    void set_league_date(NEW_GAME_DATE_ROW row, const CALENDAR_DATE& date);
+    // The model's refusal as an "Error!" box with its help topic; else the
+    // game is started from the creation database. True when it started.
+    bool validate_new_game();
 
     int32_t selected_league_id = 0;
     bool open_wizard_pending = false;
@@ -125,6 +169,14 @@ public:
     int32_t saved_scroll_position = -1;
     WM_GRID* league_grid = nullptr;
     WM_BUTTON* start_button = nullptr;
+    // The "Create Game" view (made with every build on that tab).
+    WM_GRID* create_grid = nullptr;
+    WM_TEXT_EDIT* name_field = nullptr;
+    WM_TEXT_EDIT* year_field = nullptr;
+    std::vector<WM_CHECK_BOX*> standard_boxes;
+    std::vector<WM_BUTTON*> league_buttons;
+    // The template name dialog while it is open.
+    ENTER_TEXT_DIALOG* template_dialog = nullptr;
     NEW_GAME_COUNTS structure_plan;
     NEW_GAME_SETTINGS_HOST settings_host{this};
     // The league tab's rows as widgets; made anew with every build.
@@ -133,6 +185,17 @@ public:
 private:
     void build_setup_frame();
     void build_setup_header();
+    void build_create_game_view();
+    int32_t handle_create_game(WM_SCREEN_OBJECT* object, int32_t code, int32_t value);
+    void change_start_year(const char* text);
+    void change_standard_leagues(int32_t row, bool ticked);
+    void add_fictional_league();
+    int32_t select_league_by_code(int32_t code);
+    int32_t start_game();
+    int32_t confirm_managers();
+    int32_t ask_template_name();
+    int32_t save_template();
+    void show_error_box(const char* text, int32_t help_topic);
     void build_league_frame();
     void build_league_header(const LEAGUE& league);
     void build_league_view(LEAGUE& league);
@@ -141,17 +204,9 @@ private:
     int32_t change_tab(const PANEL_FRAME* frame);
     int32_t run_league_action(int32_t code);
     int32_t cancel();
-    // Least version: the human managers' dialog that "Start Game" opens and
-    // the two template dialogs are logged as openings; nothing is shown or
-    // changed.
-    int32_t open_dialog_port(int32_t code);
 
     // The league frame's tab table, which the frame writes into.
     PANEL_TAB league_tabs[8] = {};
-    // Least version: the checks and the creation of the game from the
-    // creation database come with the start of a new game; until then the
-    // request is logged and refused, and nothing changes.
-    bool validate_new_game();
 };
 
 // What every caller does before the page opens: the buttons of the top and

@@ -439,25 +439,11 @@ TEST_F(NewGamePage, TheHeaderMenusActOnTheSelectedLeague)
 }
 
 // "Cancel" unlocks the bars and leaves for the database page, the composed
-// world kept; the dialogs not built yet are only logged as opened.
+// world kept.
 TEST_F(NewGamePage, CancelUnlocksTheBarsAndKeepsTheComposedWorld)
 {
-    const std::vector<int32_t> ids = compose_two_leagues();
-    GAME_CREATE_NEW_GAME_PAGE* page = open({.selected_league_id = ids[0]});
-    screen_port_openings().clear();
-    struct CASE {
-        int32_t code;
-        const char* dialog;
-    };
-    for (const CASE& c : {CASE{NEW_GAME_CODE_START_GAME, "ADD_MANAGER_DIALOG"},
-                          CASE{NEW_GAME_CODE_LOAD_TEMPLATE, "LOAD_TEMPLATE_DIALOG"},
-                          CASE{NEW_GAME_CODE_SAVE_TEMPLATE, "ENTER_TEXT_DIALOG"}}) {
-        EXPECT_EQ(page->handle_page(nullptr, c.code, 0), WM_RESULT_NONE);
-        ASSERT_FALSE(screen_port_openings().empty());
-        EXPECT_EQ(screen_port_openings().back().class_name, c.dialog);
-    }
-    EXPECT_FALSE(start_game_requested);
-
+    compose_two_leagues();
+    GAME_CREATE_NEW_GAME_PAGE* page = open({});
     upper_area_page->enable_buttons(false);
     lower_area_page->enable_buttons(false);
     DATABASE* composed = creation_database;

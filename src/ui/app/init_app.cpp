@@ -10,6 +10,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "model/newgame/new_game.h"
 #include "model/world/real_time_day.h"
 #include "model/team/team_sim_email.h"
 #include "model/world/sim_emails.h"
@@ -28,6 +29,7 @@
 #include "platform/sys/input.h"
 #include "platform/sys/pump.h"
 #include "ui/app/framework_hooks.h"
+#include "ui/app/usage_tracker.h"
 #include "ui/html/browser.h"
 #include "ui/app/app_settings.h"
 #include "ui/wm/page_manager.h"
@@ -363,6 +365,7 @@ void register_application()
     hooks.web_server_mode = &web_server_mode;
     hooks.web_server_step = &web_server_turn;
     register_app_hooks(hooks);
+    set_new_game_usage_hook(&track_usage);
 
     // What the model's real-time day and simulation e-mails reach above it
     // that exists so far.

@@ -497,7 +497,7 @@ protected:
         app_requests = APP_REQUESTS();
         preferences_dialog_port = PREFERENCES_DIALOG_PORT();
         load_game_dialog_port = LOAD_GAME_DIALOG_PORT();
-        add_manager_dialog_port.clear();
+        add_manager_dialog_answers.clear();
         system_boxes.clear();
         // Whatever the bar hands the browser is written down, never opened.
         browser_log = root / "browser.txt";
@@ -872,11 +872,11 @@ TEST_F(TopBarScreens, ManagerEditsAreApplied)
     second->team_id = denver->team_id;
     second->league_id = denver->league_id;
     ASSERT_TRUE(retired->set_password("kept"));
-    add_manager_dialog_port.selected_manager_id = first->id;
-    add_manager_dialog_port.first_name = "Dane";
-    add_manager_dialog_port.last_name = "Whit";
-    add_manager_dialog_port.edits = {{second->id, "secret"}, {retired->id, "changed"}};
-    add_manager_dialog_port.changes_recorded = true;
+    add_manager_dialog_answers.selected_manager_id = first->id;
+    add_manager_dialog_answers.first_name = "Dane";
+    add_manager_dialog_answers.last_name = "Whit";
+    add_manager_dialog_answers.edits = {{second->id, "secret"}, {retired->id, "changed"}};
+    add_manager_dialog_answers.changes_recorded = true;
 
     EXPECT_EQ(bar->handle(nullptr, -15, 0), 4);
     EXPECT_STREQ(first->get_first_name().c_str(), "Dane");
@@ -887,7 +887,7 @@ TEST_F(TopBarScreens, ManagerEditsAreApplied)
     EXPECT_EQ(std::string(second->password.c_str()).find("secret"), std::string::npos) << "kept as a hash";
     EXPECT_TRUE(retired->check_password("kept"));
     EXPECT_FALSE(retired->check_password("changed"));
-    EXPECT_TRUE(add_manager_dialog_port.edits.empty());
+    EXPECT_TRUE(add_manager_dialog_answers.edits.empty());
     EXPECT_TRUE(BOX_RECORDER::errors().empty());
 }
 

@@ -39,19 +39,42 @@ struct LOAD_GAME_DIALOG_PORT {
 };
 extern LOAD_GAME_DIALOG_PORT load_game_dialog_port;
 
-// The add / edit human managers dialog's edits (codes -15 and -14): the
-// manager selected with the names typed for him, the managers marked as
-// edited with the password typed for each, and whether anything changed.
+// What the add / edit human managers dialog leaves for its opener's OK
+// (the top bar's codes -15 and -14): the manager selected with the names
+// typed for him, the managers still to be confirmed with the password each
+// chose, and whether anything changed. The dialog fills it as OK is
+// pressed; the top bar applies and clears it.
 struct ADD_MANAGER_DIALOG_EDIT {
     int32_t manager_id = 0;
-    std::string password;  // as typed; never logged
+    std::string password;  // as typed and confirmed; never logged
 };
-struct ADD_MANAGER_DIALOG_PORT {
+struct ADD_MANAGER_DIALOG_ANSWERS {
     int32_t selected_manager_id = 0;
     std::string first_name;
     std::string last_name;
     std::vector<ADD_MANAGER_DIALOG_EDIT> edits;
     bool changes_recorded = false;
-    void clear() { *this = ADD_MANAGER_DIALOG_PORT(); }
+    void clear() { *this = ADD_MANAGER_DIALOG_ANSWERS(); }
 };
-extern ADD_MANAGER_DIALOG_PORT add_manager_dialog_port;
+extern ADD_MANAGER_DIALOG_ANSWERS add_manager_dialog_answers;
+
+// How an opener asks for the managers dialog: the game it edits, set-up
+// mode (the first manager of a game, who cannot be cancelled), the title,
+// and the two bottom buttons, which report (button, the code as user data,
+// 0) to the opener's callback. The dialog's class lives with the setup
+// dialogs, which register its opener at start-up.
+struct ADD_MANAGER_DIALOG_REQUEST {
+    class DATABASE* database = nullptr;
+    bool setup_mode = false;
+    const char* title = "";
+    const char* ok_caption = "OK";
+    int32_t ok_code = 0;
+    const char* cancel_caption = "Cancel";
+    int32_t cancel_code = 0;
+    int32_t (*callback)(class WM_SCREEN_OBJECT* button, void* user_data, int32_t code) = nullptr;
+};
+using ADD_MANAGER_DIALOG_OPENER = bool (*)(const ADD_MANAGER_DIALOG_REQUEST& request);
+void set_add_manager_dialog_opener(ADD_MANAGER_DIALOG_OPENER opener);
+// Opens the registered dialog; false (nothing shown, the opening logged)
+// without one.
+bool open_add_manager_dialog(const ADD_MANAGER_DIALOG_REQUEST& request);

@@ -3,6 +3,7 @@
 // default skin the build made, loaded from a copy in a folder of their own,
 // and picture a rectangle of the screen against testdata/gallery.
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,10 +15,15 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/image_file.h"
+#include "ui/framework/dialog_base.h"
 #include "ui/skin_names.h"
+#include "ui/wm/button.h"
+#include "ui/wm/floating_menu.h"
+#include "ui/wm/menu.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/skin_test_support.h"
+#include "ui/wm/text_edit.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace dialog_test {
@@ -106,6 +112,68 @@ protected:
     static void click_centre(const WM_SCREEN_OBJECT* object)
     {
         click(object->x + object->width / 2, object->y + object->height / 2);
+    }
+    static void frames(int32_t n)
+    {
+        for (int32_t i = 0; i < n; ++i)
+            wm_test::WM_TEST_BENCH::frame();
+    }
+    // Clicks into the edit, empties it and types the text a character a
+    // frame.
+    static void type_into(WM_SCREEN_OBJECT* object, const char* text)
+    {
+        auto* edit = dynamic_cast<WM_TEXT_EDIT*>(object);
+        ASSERT_NE(edit, nullptr);
+        click_centre(edit);
+        key(SDLK_END);
+        while (edit->length() > 0) {
+            const int32_t before = edit->length();
+            key(SDLK_BACKSPACE);
+            if (edit->length() == before)
+                break;
+        }
+        for (const char* p = text; *p; ++p) {
+            SDL_Event event{};
+            event.type = SDL_TEXTINPUT;
+            event.text.text[0] = *p;
+            wm_test::WM_TEST_BENCH::send(event);
+            frames(1);
+        }
+        frames(1);
+    }
+    // Opens the list box and clicks its item with the caption.
+    static void choose_list_item(WM_SCREEN_OBJECT* object, const char* caption)
+    {
+        auto* list = dynamic_cast<WM_LIST_BOX*>(object);
+        ASSERT_NE(list, nullptr);
+        click_centre(list);
+        frames(2);
+        for (int32_t i = 0; i < list->popup->item_count; ++i) {
+            WM_BUTTON* item = list->popup->get_item(i);
+            if (item != nullptr && std::string(item->get_text()) == caption) {
+                if (item->shown) {
+                    click_centre(item);
+                } else {
+                    press_widget(item, false);
+                    list->close_popup(true);
+                }
+                frames(2);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no item " << caption;
+    }
+    // Clicks the bottom button with the caption.
+    static void press_dialog_button(DIALOG_BASE* on, const char* caption)
+    {
+        for (const DIALOG_BUTTON_SLOT& slot : on->buttons) {
+            if (slot.button != nullptr && slot.caption != nullptr && std::string(slot.caption) == caption) {
+                click_centre(slot.button);
+                frames(3);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << caption;
     }
 
     SKIN_STATE_GUARD guard;

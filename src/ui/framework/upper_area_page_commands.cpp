@@ -539,9 +539,16 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
         return 0;
     case 31: case 32: case 38: case 39:
         return open_setup_page(code);
-    case 35:
-        app_open_screen_port("ADD_MANAGER_DIALOG", 0);
+    case 35: {
+        ADD_MANAGER_DIALOG_REQUEST request;
+        request.database = database;
+        request.title = "ADD / EDIT HUMAN MANAGERS";
+        request.ok_code = -15;
+        request.cancel_code = -14;
+        request.callback = &page_event_callback;
+        open_add_manager_dialog(request);
         return 0;
+    }
     case -15:
         apply_manager_edits();
         return WM_RESULT_REMOVE_POPUP;
@@ -764,7 +771,7 @@ int32_t UPPER_AREA_PAGE::handle_dialog_command(int32_t code, int32_t value)
 void UPPER_AREA_PAGE::apply_manager_edits()
 {
     DATABASE* database = current_database;
-    ADD_MANAGER_DIALOG_PORT& dialog = add_manager_dialog_port;
+    ADD_MANAGER_DIALOG_ANSWERS& dialog = add_manager_dialog_answers;
     if (!database) {
         dialog.clear();
         return;

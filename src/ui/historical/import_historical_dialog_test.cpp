@@ -86,11 +86,6 @@ protected:
         frames(4);
         return caller.dialog;
     }
-    static void frames(int32_t n)
-    {
-        for (int32_t i = 0; i < n; ++i)
-            WM_TEST_BENCH::frame();
-    }
     HISTORICAL_IMPORT_SETTINGS& options() const { return database->historical_import; }
     WM_GRID* grid() const { return caller.dialog->options_grid; }
 
@@ -128,51 +123,6 @@ protected:
             found.push_back(text_of(grid()->get_cell_object(GRID_COLUMN{0}, GRID_ROW{r})));
         return found;
     }
-    // Clicks into the edit, empties it and types the text a character a
-    // frame.
-    void type_into(WM_SCREEN_OBJECT* object, const char* text)
-    {
-        auto* edit = dynamic_cast<WM_TEXT_EDIT*>(object);
-        ASSERT_NE(edit, nullptr);
-        click_centre(edit);
-        key(SDLK_END);
-        while (edit->length() > 0) {
-            const int32_t before = edit->length();
-            key(SDLK_BACKSPACE);
-            if (edit->length() == before)
-                break;
-        }
-        for (const char* p = text; *p; ++p) {
-            SDL_Event event{};
-            event.type = SDL_TEXTINPUT;
-            event.text.text[0] = *p;
-            WM_TEST_BENCH::send(event);
-            frames(1);
-        }
-        frames(1);
-    }
-    // Opens the list box and clicks its item with the caption.
-    void choose(WM_SCREEN_OBJECT* object, const char* caption)
-    {
-        auto* list = dynamic_cast<WM_LIST_BOX*>(object);
-        ASSERT_NE(list, nullptr);
-        click_centre(list);
-        frames(2);
-        for (int32_t i = 0; i < list->popup->item_count; ++i) {
-            WM_BUTTON* item = list->popup->get_item(i);
-            if (item != nullptr && std::string(item->get_text()) == caption) {
-                if (item->shown) {
-                    click_centre(item);
-                } else {
-                    press_widget(item, false);
-                    list->close_popup(true);
-                }
-                frames(2);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no item " << caption;
-    }
     static std::vector<std::string> items_of(WM_SCREEN_OBJECT* object)
     {
         std::vector<std::string> found;
@@ -180,17 +130,6 @@ protected:
         for (int32_t i = 0; list != nullptr && i < list->popup->item_count; ++i)
             found.push_back(list->popup->get_item(i)->get_text());
         return found;
-    }
-    void press(DIALOG_BASE* on, const char* caption)
-    {
-        for (const DIALOG_BUTTON_SLOT& slot : on->buttons) {
-            if (slot.button != nullptr && slot.caption != nullptr && std::string(slot.caption) == caption) {
-                click_centre(slot.button);
-                frames(3);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button " << caption;
     }
     void write_file(const fs::path& path, const std::string& text)
     {
@@ -219,7 +158,7 @@ TEST_F(ImportHistoricalDialog, ModesLookAsDesigned)
             const std::string name =
                 "import_historical_dialog_" + std::string(names[mode]) + "_m" + std::to_string(m);
             EXPECT_TRUE(dialog_test::snapshot(name.c_str(), dialog_test::rect_of(dialog)));
-            press(dialog, "Cancel");
+            press_dialog_button(dialog, "Cancel");
             EXPECT_EQ(caller.dialog, nullptr);
         }
     }
@@ -238,7 +177,7 @@ TEST_F(ImportHistoricalDialog, ModesLookAsDesigned)
     EXPECT_EQ(items_of(control("Base Potential Ratings on...")),
               (std::vector<std::string>{"Career Totals", "Remaining Years of Career", "Peak Seasons of Career",
                                         "Remaining Peak Seasons"}));
-    press(caller.dialog, "Import League");
+    press_dialog_button(caller.dialog, "Import League");
     EXPECT_EQ(caller.codes.back(), CONFIRM_CODE);
 }
 
@@ -294,17 +233,17 @@ TEST_F(ImportHistoricalDialog, ControlsWriteTheOptionsAsTheUserChangesThem)
         EXPECT_EQ(options().*each.option, before ? 0 : 1) << each.label;
     }
 
-    choose(control("Base Current Ratings on..."), "Neutralized Stats");
+    choose_list_item(control("Base Current Ratings on..."), "Neutralized Stats");
     EXPECT_EQ(options().hist_neutralized, 1);
-    choose(control("Base Potential Ratings on..."), "Remaining Peak Seasons");
+    choose_list_item(control("Base Potential Ratings on..."), "Remaining Peak Seasons");
     EXPECT_EQ(options().hist_potential_basis, 3);
-    choose(control("Base Fielding Ratings on..."), "Entire Career");
+    choose_list_item(control("Base Fielding Ratings on..."), "Entire Career");
     EXPECT_EQ(options().hist_fielding_basis, 2);
-    choose(control("Base Pitcher Stamina on..."), "Imported Season");
+    choose_list_item(control("Base Pitcher Stamina on..."), "Imported Season");
     EXPECT_EQ(options().hist_stamina_basis, 0);
 
     // Cancelling leaves what was written.
-    press(caller.dialog, "Cancel");
+    press_dialog_button(caller.dialog, "Cancel");
     EXPECT_EQ(options().hist_potential_basis, 3);
 
     // Player mode takes the year as typed, and the player id and draft pool.
@@ -342,7 +281,7 @@ TEST_F(ImportHistoricalDialog, TeamModeOffersTheSeasonsClubs)
     EXPECT_EQ(items_of(teams),
               (std::vector<std::string>{"Please select team", "1927 New York Yankees", "1927 Pittsburgh Pirates"}));
     EXPECT_EQ(caller.dialog->selected_team_id(), nullptr);
-    choose(teams, "1927 Pittsburgh Pirates");
+    choose_list_item(teams, "1927 Pittsburgh Pirates");
     ASSERT_NE(caller.dialog->selected_team_id(), nullptr);
     EXPECT_STREQ(caller.dialog->selected_team_id(), "PIT");
     EXPECT_NE(control("Normalize ratings against neutral era"), nullptr);
@@ -378,7 +317,7 @@ TEST_F(ImportHistoricalDialog, PlayerModeTakesAListFileFromTheChooser)
     std::strcpy(chooser->file_name, "players.txt");
     chooser->selected_listed = true;
     chooser->update_positive_button();
-    press(chooser, "OK");
+    press_dialog_button(chooser, "OK");
     frames(2);
     EXPECT_EQ(caller.dialog->file_dialog, nullptr);
     EXPECT_STREQ(caller.dialog->list_file_name.c_str(), "players.txt");
@@ -389,7 +328,7 @@ TEST_F(ImportHistoricalDialog, PlayerModeTakesAListFileFromTheChooser)
     click_centre(control(prompt));
     frames(2);
     ASSERT_NE(caller.dialog->file_dialog, nullptr);
-    press(caller.dialog->file_dialog, "Cancel");
+    press_dialog_button(caller.dialog->file_dialog, "Cancel");
     frames(2);
     EXPECT_EQ(caller.dialog->file_dialog, nullptr);
     EXPECT_TRUE(caller.dialog->list_file_name.is_empty());

@@ -1,0 +1,556 @@
+#include "pages/setup_dialogs/add_manager_dialog.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "platform/local_user.h"
+#include "platform/message_boxes.h"
+#include "platform/sys/input.h"
+#include "ui/app/app_settings.h"
+#include "ui/app/deferred_startup.h"
+#include "ui/framework/dialog_ports.h"
+#include "ui/help/help_page.h"
+#include "ui/skin_names.h"
+#include "ui/ui_codes.h"
+#include "ui/wm/button.h"
+#include "ui/wm/check_box.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/menu.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/script.h"
+#include "ui/wm/skin.h"
+#include "ui/wm/text_edit.h"
+#include "ui/wm/wm_manager.h"
+
+namespace {
+
+constexpr int32_t BASE_WIDTH = 840;
+constexpr int32_t BASE_HEIGHT = 520;
+constexpr int32_t FONT_STEP = 40;
+constexpr int16_t GRID_TOP = 8;
+constexpr int16_t NAME_LENGTH = 20;
+constexpr int16_t PASSWORD_LENGTH = 32;
+constexpr int32_t FORM_ROWS = 18;
+constexpr int32_t UNEMPLOYED = 0;
+constexpr const char* DEFAULT_FIRST_NAME = "Jim";
+constexpr const char* DEFAULT_LAST_NAME = "Smith";
+
+int16_t clamp16(int32_t value)
+{
+    return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
+}
+
+int16_t dialog_size(int32_t base)
+{
+    const int32_t steps = std::clamp<int32_t>(gs_font_size_modifier, -8, 8);
+    return clamp16(base + FONT_STEP * steps);
+}
+
+// The standard row height, or more when the skin's labels need it.
+int32_t form_row_height()
+{
+    int32_t row_height = std::max<int32_t>(gs_grid_row_height, 1);
+    const WM_STYLE_SET* grid_style = skin_style(STYLE_DIALOG_FORM_GRID);
+    if (auto* probe = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_DIALOG_FORM_LABEL), 0, 0, -1, -1, "Ag")) {
+        const int32_t gaps = grid_style ? grid_style->cell_top_gap + grid_style->cell_bottom_gap : 0;
+        row_height = std::max<int32_t>(row_height, probe->height + gaps);
+        delete probe;
+    }
+    return row_height;
+}
+
+HUMAN_MANAGER* manager_at(const DATABASE* database, int32_t index)
+{
+    return static_cast<HUMAN_MANAGER*>(database->human_managers.get(index));
+}
+
+bool is_listed(const HUMAN_MANAGER* manager)
+{
+    return manager && !manager->deleted;
+}
+
+// A team the manager may take: not run by a human, and not the choice of
+// another manager of the game.
+bool team_is_free_for(const DATABASE* database, const TEAM* team, const HUMAN_MANAGER* manager)
+{
+    if (!team || team->deleted || team->allstar_team)
+        return false;
+    if (team->human_team && !(manager && team->human_id == manager->id))
+        return false;
+    for (int32_t i = 0; i < database->human_managers.count; ++i) {
+        const HUMAN_MANAGER* other = manager_at(database, i);
+        if (is_listed(other) && other != manager && other->team_id == team->team_id)
+            return false;
+    }
+    return true;
+}
+
+std::string team_caption(const TEAM* team)
+{
+    return std::string(team->name.c_str()) + " " + team->nickname.c_str();
+}
+
+std::string list_caption(DATABASE* database, const HUMAN_MANAGER* manager)
+{
+    std::string details;
+    if (manager->retired) {
+        details = "retired";
+    } else {
+        const TEAM* team = manager->team_id > 0 ? database->get_team(manager->team_id) : nullptr;
+        details = team ? team_caption(team) : "no team";
+    }
+    if (manager->is_commissioner())
+        details += ", commissioner";
+    return std::string(manager->get_full_name(false).c_str()) + " (" + details + ")";
+}
+
+// Rows of a two-column form grid: a row across, or a caption and its
+// control.
+struct FORM_ROW_WRITER {
+    WM_GRID* grid;
+    const WM_STYLE_SET* label_style;
+    int32_t row = 0;
+
+    void place(int32_t column, WM_SCREEN_OBJECT* object)
+    {
+        if (object && !grid->set_cell_object(column, row, object))
+            delete object;
+    }
+    WM_SCREEN_OBJECT* label(const char* text) { return new (std::nothrow) WM_SCRIPT(label_style, 0, 0, -1, -1, text); }
+    void span(const char* text)
+    {
+        grid->set_columns(1, nullptr);
+        place(0, label(text));
+        grid->set_columns(2, FIELD_WEIGHTS);
+        ++row;
+    }
+    void field(const char* caption, WM_SCREEN_OBJECT* control)
+    {
+        place(0, caption ? label(caption) : nullptr);
+        place(1, control);
+        ++row;
+    }
+    void blank() { ++row; }
+    int16_t control_width()
+    {
+        int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (!grid->get_cell_rect(1, row, &x1, &y1, &x2, &y2))
+            return clamp16(grid->width * 3 / 5);
+        return clamp16(std::max(x2 - x1 + 1, 1));
+    }
+    static constexpr int16_t FIELD_WEIGHTS[2] = {2, 3};
+};
+
+}  // namespace
+
+ADD_MANAGER_DIALOG::ADD_MANAGER_DIALOG(int32_t cancel_code, int32_t cancel_user_data, bool setup_flag,
+                                       DATABASE* target, const char* title, const char* ok_caption,
+                                       int32_t ok_value, int32_t ok_code, const char* cancel_caption,
+                                       WM_EVENT_CALLBACK callback)
+    : DIALOG_BASE(title, dialog_size(BASE_WIDTH), dialog_size(BASE_HEIGHT)),
+      database(target),
+      setup_mode(setup_flag ? 1 : 0),
+      opener_callback(callback),
+      ok_user_data(ok_value)
+{
+    // The client area takes the dialog's size before the grids are laid out in it.
+    resize(dialog_size(BASE_WIDTH), dialog_size(BASE_HEIGHT), true);
+    move_to(clamp16((screen_image.width - width) / 2), clamp16((screen_image.height - height) / 2));
+    add_button(nullptr, DIALOG_BUTTON_POSITIVE, ok_caption, ok_value, ok_code, &confirm_callback, nullptr);
+    add_button(nullptr, DIALOG_BUTTON_NEGATIVE, cancel_caption, cancel_user_data, cancel_code, callback, nullptr);
+    if (WM_BUTTON* ok = find_button(ok_code))
+        ok->user_data = this;
+    if (database && (on_game_being_created() || setup_mode)) {
+        if (database->human_managers.count == 0) {
+            if (HUMAN_MANAGER* first = make_new_manager()) {
+                database->add_human_manager(first);
+                manager = first;
+            }
+        } else {
+            manager = manager_at(database, 0);
+        }
+        if (manager) {
+            first_name_text = manager->get_first_name();
+            last_name_text = manager->get_last_name();
+        }
+    }
+    // The first manager of a game cannot be cancelled.
+    if (setup_mode)
+        enable_buttons(false, DIALOG_BUTTON_NEGATIVE);
+    if (!setup())
+        error_msgbox("ADD_MANAGER_DIALOG::ADD_MANAGER_DIALOG - unable to setup");
+}
+
+ADD_MANAGER_DIALOG::~ADD_MANAGER_DIALOG() = default;
+
+bool ADD_MANAGER_DIALOG::on_game_being_created() const
+{
+    return database && database == creation_database;
+}
+
+HUMAN_MANAGER* ADD_MANAGER_DIALOG::make_new_manager()
+{
+    auto* made = new (std::nothrow) HUMAN_MANAGER();
+    if (!made)
+        return nullptr;
+    const char* first = local_user.first_name.is_empty() ? DEFAULT_FIRST_NAME : local_user.first_name.c_str();
+    const char* last = local_user.last_name.is_empty() ? DEFAULT_LAST_NAME : local_user.last_name.c_str();
+    made->set_first_name(database, first);
+    made->set_last_name(database, last);
+    made->date_of_birth = local_user.birth_date;
+    made->nation_id = local_user.nation_id;
+    made->new_manager = 1;
+    return made;
+}
+
+bool ADD_MANAGER_DIALOG::setup()
+{
+    track_dialog_usage(this, ADD_MANAGER_DIALOG_ID);
+    add_button(nullptr, DIALOG_BUTTON_OTHER, "Add manager", 0, ADD_MANAGER_CODE_ADD, &handle_callback, nullptr);
+    if (WM_BUTTON* add = find_button(ADD_MANAGER_CODE_ADD))
+        add->user_data = this;
+    create_manager_form();
+    refresh_manager_list();
+    return form_grid != nullptr && list_grid != nullptr;
+}
+
+void ADD_MANAGER_DIALOG::build_team_list(int16_t list_width)
+{
+    team_list = new (std::nothrow)
+        WM_LIST_BOX(skin_style(STYLE_DIALOG_LIST_BOX_ITEM), skin_style(STYLE_DIALOG_LIST_BOX_POPUP),
+                    skin_style(STYLE_DIALOG_LIST_BOX_READOUT), 0, 0, clamp16(list_width - 1), 19,
+                    [](WM_LIST_BOX* list, void* dialog, int32_t code) { return handle_callback(list, dialog, code); },
+                    this, ADD_MANAGER_CODE_TEAM, skin_style(STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
+    if (team_list && !team_list->popup) {
+        delete team_list;
+        team_list = nullptr;
+    }
+    if (!team_list || !database || !database->world)
+        return;
+    team_list->add_item("Start Unemployed", false, UNEMPLOYED);
+    PTRARRAY teams;
+    for (int32_t l = 0; l < database->world->leagues.count; ++l) {
+        const auto* league = static_cast<const LEAGUE*>(database->world->leagues.get(l));
+        if (!league || league->deleted)
+            continue;
+        if (on_game_being_created())
+            league->get_teams_from_creation_database(&teams);
+        else
+            league->get_teams(&teams, true);
+        std::vector<const TEAM*> offered;
+        for (int32_t t = 0; t < teams.count; ++t) {
+            const auto* team = static_cast<const TEAM*>(teams.get(t));
+            if (team_is_free_for(database, team, manager))
+                offered.push_back(team);
+        }
+        std::sort(offered.begin(), offered.end(), [](const TEAM* a, const TEAM* b) {
+            const int order = std::strcmp(a->name.c_str(), b->name.c_str());
+            return order != 0 ? order < 0 : a->team_id < b->team_id;
+        });
+        for (const TEAM* team : offered)
+            team_list->add_item(team_caption(team).c_str(), false, team->team_id);
+    }
+    const bool has_team = manager && manager->team_id > 0 && database->get_team(manager->team_id);
+    team_list->select_by_value(has_team ? manager->team_id : UNEMPLOYED, true);
+    team_list->set_enabled(manager && !manager->retired && (manager->new_manager || on_game_being_created()));
+}
+
+void ADD_MANAGER_DIALOG::create_manager_form()
+{
+    if (form_grid) {
+        remove_child(form_grid, true, true);
+        form_grid = nullptr;
+        team_list = nullptr;
+    }
+    const int32_t room_width = client ? client->width : width;
+    const int32_t room_height = client ? client->height : height;
+    const int32_t row_height = form_row_height();
+    auto* grid = new (std::nothrow)
+        WM_GRID(0, GRID_TOP, clamp16(room_width * 3 / 5 - 1),
+                clamp16(GRID_TOP + std::min(FORM_ROWS * row_height, room_height - GRID_TOP) - 1),
+                clamp16(row_height), 2, FORM_ROW_WRITER::FIELD_WEIGHTS, skin_style(STYLE_DIALOG_FORM_GRID),
+                skin_style(STYLE_DIALOG_FORM_GRID_SCROLLBAR), nullptr, nullptr);
+    if (!grid)
+        return;
+    FORM_ROW_WRITER rows{grid, skin_style(STYLE_DIALOG_FORM_LABEL)};
+    if (!manager) {
+        rows.span("Select a manager to edit from the list on the right,");
+        rows.span("or click the button below to add a new one.");
+    } else {
+        auto edit = [&](const char* text, int16_t maximum, int32_t code, bool masked) -> WM_SCREEN_OBJECT* {
+            auto* made = new (std::nothrow) WM_TEXT_EDIT(skin_style(STYLE_DIALOG_TEXT_EDIT), 0, 0,
+                                                         rows.control_width(), maximum, text, &handle_callback, this,
+                                                         code);
+            if (made) {
+                made->report_changes = 1;
+                if (masked)
+                    made->field_flags |= WM_TEXT_EDIT_PASSWORD;
+            }
+            return made;
+        };
+        rows.span("Selected Human Manager:");
+        rows.span("Personal Info");
+        rows.field("First Name", edit(first_name_text.c_str(), NAME_LENGTH, ADD_MANAGER_CODE_FIRST_NAME, false));
+        rows.field("Last Name", edit(last_name_text.c_str(), NAME_LENGTH, ADD_MANAGER_CODE_LAST_NAME, false));
+        rows.blank();
+        rows.span("Team & Play Mode");
+        build_team_list(rows.control_width());
+        rows.field("Select Team", team_list);
+        // Only a manager not yet confirmed chooses his password here.
+        if (manager->new_manager) {
+            rows.blank();
+            rows.span("Password");
+            auto* use = new (std::nothrow) WM_CHECK_BOX(skin_style(STYLE_DIALOG_CHECK_BOX), 0, 0, "Use Password",
+                                                        &handle_callback, this, ADD_MANAGER_CODE_USE_PASSWORD);
+            if (use)
+                use->set_checked(manager->use_password != 0);
+            rows.field("Use Password for Login", use);
+            rows.field("Enter Password", edit(manager->password.c_str(), PASSWORD_LENGTH, ADD_MANAGER_CODE_PASSWORD, true));
+            rows.field("Confirm Password",
+                       edit(manager->password_confirmation.c_str(), PASSWORD_LENGTH, ADD_MANAGER_CODE_CONFIRMATION, true));
+        }
+    }
+    form_grid = grid;
+    add_child(grid, true);
+}
+
+void ADD_MANAGER_DIALOG::refresh_manager_list()
+{
+    if (list_grid) {
+        remove_child(list_grid, true, true);
+        list_grid = nullptr;
+    }
+    const int32_t room_width = client ? client->width : width;
+    const int32_t room_height = client ? client->height : height;
+    const int32_t row_height = form_row_height();
+    const int32_t left = room_width * 3 / 5 + 8;
+    auto* grid = new (std::nothrow)
+        WM_GRID(clamp16(left), GRID_TOP, clamp16(std::max(room_width - 2, left + 1)),
+                clamp16(std::max(room_height - 2, GRID_TOP + row_height)), clamp16(row_height), 1, nullptr,
+                skin_style(STYLE_DIALOG_LIST_GRID), skin_style(STYLE_DIALOG_LIST_SCROLLBAR), nullptr, nullptr);
+    if (!grid)
+        return;
+    grid->add_text_cell(0, 0, skin_style(STYLE_DIALOG_FORM_LABEL), "List of active Human Managers:");
+    int32_t row = 1;
+    for (int32_t i = 0; database && i < database->human_managers.count; ++i) {
+        const HUMAN_MANAGER* listed = manager_at(database, i);
+        if (!is_listed(listed))
+            continue;
+        const char* style = listed == manager  ? STYLE_DIALOG_LIST_ITEM_HIGHLIGHTED
+                            : listed->retired ? STYLE_DIALOG_LIST_ITEM_GREYED_OUT
+                                              : STYLE_DIALOG_LIST_ITEM;
+        grid->add_button_cell(0, row++, list_caption(database, listed).c_str(), skin_style(style), &handle_callback,
+                              this, ADD_MANAGER_CODE_SELECT + listed->id, WM_BUTTON_EVENT_CLICK);
+    }
+    list_grid = grid;
+    add_child(grid, true);
+}
+
+void ADD_MANAGER_DIALOG::store_names()
+{
+    if (!manager)
+        return;
+    if (!first_name_text.is_empty())
+        manager->set_first_name(database, first_name_text.c_str());
+    if (!last_name_text.is_empty())
+        manager->set_last_name(database, last_name_text.c_str());
+}
+
+void ADD_MANAGER_DIALOG::select_manager(HUMAN_MANAGER* chosen)
+{
+    if (!chosen)
+        return;
+    store_names();
+    manager = chosen;
+    first_name_text = manager->get_first_name();
+    last_name_text = manager->get_last_name();
+    refresh_form = 1;
+    refresh_list = 1;
+}
+
+void ADD_MANAGER_DIALOG::add_new_manager()
+{
+    if (!database)
+        return;
+    store_names();
+    if (manager) {
+        local_user.first_name = first_name_text;
+        local_user.last_name = last_name_text;
+    }
+    HUMAN_MANAGER* made = make_new_manager();
+    if (!made)
+        return;
+    database->add_human_manager(made);
+    manager = made;
+    first_name_text = manager->get_first_name();
+    last_name_text = manager->get_last_name();
+    changed = 1;
+    refresh_form = 1;
+    refresh_list = 1;
+}
+
+void ADD_MANAGER_DIALOG::choose_team(int32_t team_id)
+{
+    if (!manager || manager->retired)
+        return;
+    // The team takes him when the opener confirms the dialog.
+    manager->team_id = team_id > 0 && database->get_team(team_id) ? team_id : 0;
+    if (manager->team_id > 0)
+        changed = 1;
+    refresh_manager_list();
+}
+
+void ADD_MANAGER_DIALOG::fill_answers() const
+{
+    ADD_MANAGER_DIALOG_ANSWERS& answers = add_manager_dialog_answers;
+    answers.clear();
+    answers.selected_manager_id = manager ? manager->id : 0;
+    answers.first_name = first_name_text.c_str();
+    answers.last_name = last_name_text.c_str();
+    answers.changes_recorded = changed != 0;
+    for (int32_t i = 0; database && i < database->human_managers.count; ++i) {
+        HUMAN_MANAGER* listed = manager_at(database, i);
+        if (!is_listed(listed) || !listed->new_manager)
+            continue;
+        ADD_MANAGER_DIALOG_EDIT edit;
+        edit.manager_id = listed->id;
+        if (listed->use_password && !listed->password.is_empty() &&
+            listed->password.equals_string(listed->password_confirmation))
+            edit.password = listed->password.c_str();
+        answers.edits.push_back(edit);
+        // The game being created keeps the typed texts for its start, which
+        // checks and enciphers them; in a running game the opener takes
+        // them from the answers and no plain text stays in the manager.
+        if (!on_game_being_created()) {
+            listed->password.empty();
+            listed->password_confirmation.empty();
+            listed->new_manager = 0;
+        }
+    }
+}
+
+int32_t ADD_MANAGER_DIALOG::confirm_callback(WM_SCREEN_OBJECT* sender, void* dialog, int32_t code)
+{
+    auto* self = static_cast<ADD_MANAGER_DIALOG*>(dialog);
+    if (!self || !sender) {
+        error_msgbox("ADD_MANAGER_DIALOG::handle_callback - invalid object");
+        return 0;
+    }
+    self->store_names();
+    self->fill_answers();
+    WM_EVENT_CALLBACK opener = self->opener_callback;
+    const int32_t value = self->ok_user_data;
+    return opener ? opener(sender, reinterpret_cast<void*>(intptr_t(value)), code) : WM_RESULT_REMOVE_POPUP;
+}
+
+int32_t ADD_MANAGER_DIALOG::handle_callback(WM_SCREEN_OBJECT* sender, void* dialog, int32_t code)
+{
+    if (!sender || !dialog) {
+        error_msgbox("ADD_MANAGER_DIALOG::handle_callback - invalid object");
+        return 0;
+    }
+    return static_cast<ADD_MANAGER_DIALOG*>(dialog)->handle(sender, code);
+}
+
+int32_t ADD_MANAGER_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
+{
+    if (!database)
+        return 0;
+    if (code >= ADD_MANAGER_CODE_SELECT && code <= ADD_MANAGER_CODE_SELECT_LAST) {
+        select_manager(database->get_human_manager(code - ADD_MANAGER_CODE_SELECT));
+        return 0;
+    }
+    auto* edit = dynamic_cast<WM_TEXT_EDIT*>(sender);
+    switch (code) {
+    case ADD_MANAGER_CODE_FIRST_NAME:
+        if (edit) {
+            first_name_text.set(edit->get_text());
+            local_user.first_name.set(edit->get_text());
+            // The edit lives in the form: the list can be rebuilt at once.
+            refresh_manager_list();
+        }
+        return 0;
+    case ADD_MANAGER_CODE_LAST_NAME:
+        if (edit) {
+            last_name_text.set(edit->get_text());
+            local_user.last_name.set(edit->get_text());
+            refresh_manager_list();
+        }
+        return 0;
+    case ADD_MANAGER_CODE_USE_PASSWORD:
+        if (auto* box = dynamic_cast<WM_CHECK_BOX*>(sender); box && manager)
+            manager->use_password = box->is_checked() ? 1 : 0;
+        return 0;
+    case ADD_MANAGER_CODE_PASSWORD:
+    case ADD_MANAGER_CODE_CONFIRMATION:
+        // Typed in plain only while the manager is new; never shown or logged.
+        if (edit && manager && manager->new_manager)
+            (code == ADD_MANAGER_CODE_PASSWORD ? manager->password : manager->password_confirmation)
+                .set(edit->get_text());
+        return 0;
+    case ADD_MANAGER_CODE_ADD:
+        add_new_manager();
+        return 0;
+    case ADD_MANAGER_CODE_TEAM:
+        if (auto* list = dynamic_cast<WM_LIST_BOX*>(sender))
+            choose_team(list->selected_value);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+int32_t ADD_MANAGER_DIALOG::monitor()
+{
+    // The widget that called lives in the grids: they are rebuilt here.
+    if (refresh_form) {
+        refresh_form = 0;
+        create_manager_form();
+    }
+    if (refresh_list) {
+        refresh_list = 0;
+        refresh_manager_list();
+        return 0;
+    }
+    open_key_queue();
+    if (last_key == VK_F1) {
+        last_key = -1;
+        open_help_page(this, 1, ADD_MANAGER_DIALOG_ID, nullptr);
+        close_key_queue();
+        return 0;
+    }
+    // Enter never presses OK here: it ends a name, not the dialog.
+    if (last_key == VK_RETURN) {
+        last_key = -1;
+        close_key_queue();
+        return 0;
+    }
+    const int32_t result = DIALOG_BASE::monitor();
+    close_key_queue();
+    return result;
+}
+
+bool open_add_manager_dialog_for(const ADD_MANAGER_DIALOG_REQUEST& request)
+{
+    auto* dialog = new (std::nothrow) ADD_MANAGER_DIALOG(
+        request.cancel_code, request.cancel_code, request.setup_mode, request.database, request.title,
+        request.ok_caption, request.ok_code, request.ok_code, request.cancel_caption, request.callback);
+    if (!dialog)
+        return false;
+    wm_add_popup(dialog, wm_areas[WM_AREA_CONTENT], false);
+    dialog->show(true);
+    return true;
+}
+
+void register_setup_dialogs()
+{
+    set_add_manager_dialog_opener(&open_add_manager_dialog_for);
+}

@@ -1,0 +1,243 @@
+#include "pages/setup_dialogs/add_manager_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "platform/local_user.h"
+#include "ui/framework/dialog_ports.h"
+#include "ui/framework/dialog_test_support.h"
+#include "ui/wm/button.h"
+#include "ui/wm/check_box.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/menu.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/script.h"
+#include "ui/wm/text_edit.h"
+#include "ui/wm/wm_manager.h"
+
+namespace {
+
+constexpr int32_t OK_CODE = 511;
+constexpr int32_t CANCEL_CODE = 512;
+
+std::vector<int32_t> opener_heard;
+
+int32_t opener(WM_SCREEN_OBJECT*, void* user_data, int32_t)
+{
+    opener_heard.push_back(int32_t(reinterpret_cast<intptr_t>(user_data)));
+    return 4;
+}
+
+class AddManagerDialog : public dialog_test::SKINNED_BENCH {
+protected:
+    void SetUp() override
+    {
+        SKINNED_BENCH::SetUp();
+        opener_heard.clear();
+        add_manager_dialog_answers.clear();
+        saved_user = local_user;
+        local_user = LOCAL_USER();
+        earlier_creation = creation_database;
+        creation = new DATABASE("Created.lg");
+        creation->world = new WORLD(creation);
+        creation_database = creation;
+        league = new LEAGUE();
+        league->league_id = 1;
+        league->name.set("Test League");
+        league->add_sub_league();
+        league->add_division(0);
+        creation->world->leagues.add(league);
+        auto* division = static_cast<DIVISION*>(league->get_sub_league(0)->divisions.get(0));
+        for (const char* city : {"Brindle", "Ashford", "Corran"}) {
+            TEAM* team = new TEAM(city, city, "Owls");
+            team->league_id = 1;
+            creation->add_team(team);
+            division->add_team_id(team->team_id);
+        }
+    }
+    void TearDown() override
+    {
+        if (dialog && wm_state.popups.contains(dialog))
+            wm_remove_popup(wm_areas[WM_AREA_CONTENT], dialog, true);
+        creation_database = earlier_creation;
+        delete creation;
+        local_user = saved_user;
+        add_manager_dialog_answers.clear();
+        SKINNED_BENCH::TearDown();
+    }
+    ADD_MANAGER_DIALOG* open(bool setup_mode)
+    {
+        dialog = new ADD_MANAGER_DIALOG(CANCEL_CODE, CANCEL_CODE, setup_mode, creation, "ADD HUMAN MANAGER TO GAME",
+                                        "Start Game", OK_CODE, OK_CODE, "Cancel", &opener);
+        wm_add_popup(dialog, wm_areas[WM_AREA_CONTENT], false);
+        dialog->show(true);
+        frames(4);
+        return dialog;
+    }
+    static std::string text_of(WM_SCREEN_OBJECT* object)
+    {
+        if (auto* script = dynamic_cast<WM_SCRIPT*>(object))
+            return script->get_text() ? script->get_text() : "";
+        if (auto* button = dynamic_cast<WM_BUTTON*>(object))
+            return button->get_text() ? button->get_text() : "";
+        return "";
+    }
+    // The control beside the caption in the form.
+    WM_SCREEN_OBJECT* control(const char* caption) const
+    {
+        WM_GRID* grid = dialog->form_grid;
+        for (int32_t r = 0; r < grid->row_count; ++r)
+            if (text_of(grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{r})) == caption)
+                return grid->get_cell_object(GRID_COLUMN{1}, GRID_ROW{r});
+        return nullptr;
+    }
+    std::vector<std::string> listed() const
+    {
+        std::vector<std::string> found;
+        for (int32_t r = 1; r < dialog->list_grid->row_count; ++r) {
+            const std::string text = text_of(dialog->list_grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{r}));
+            if (!text.empty())
+                found.push_back(text);
+        }
+        return found;
+    }
+    WM_SCREEN_OBJECT* list_entry(int32_t index) const
+    {
+        return dialog->list_grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{index + 1});
+    }
+    HUMAN_MANAGER* manager_at(int32_t index) const
+    {
+        return static_cast<HUMAN_MANAGER*>(creation->human_managers.get(index));
+    }
+
+    LOCAL_USER saved_user;
+    DATABASE* creation = nullptr;
+    DATABASE* earlier_creation = nullptr;
+    LEAGUE* league = nullptr;
+    ADD_MANAGER_DIALOG* dialog = nullptr;
+};
+
+TEST_F(AddManagerDialog, AGameWithoutManagersGetsOneNamedAsTheUserLastTyped)
+{
+    open(true);
+    ASSERT_EQ(creation->human_managers.count, 1);
+    HUMAN_MANAGER* first = manager_at(0);
+    EXPECT_EQ(dialog->manager, first);
+    EXPECT_STREQ(first->get_full_name(false).c_str(), "Jim Smith");
+    EXPECT_EQ(first->date_of_birth.year, 1977);
+    EXPECT_EQ(first->date_of_birth.month, 3);
+    EXPECT_EQ(first->date_of_birth.day, 15);
+    EXPECT_EQ(first->new_manager, 1);
+    EXPECT_EQ(listed(), std::vector<std::string>{"Jim Smith (no team)"});
+    EXPECT_NE(control("Enter Password"), nullptr) << "a new manager chooses his password";
+    EXPECT_FALSE(dialog->find_button(CANCEL_CODE)->enabled) << "the first manager cannot be cancelled";
+    // The teams free to take, by name, after the choice to start without.
+    auto* teams = dynamic_cast<WM_LIST_BOX*>(control("Select Team"));
+    ASSERT_NE(teams, nullptr);
+    std::vector<std::string> offered;
+    for (int32_t i = 0; i < teams->popup->item_count; ++i)
+        offered.push_back(teams->popup->get_item(i)->get_text());
+    EXPECT_EQ(offered, (std::vector<std::string>{"Start Unemployed", "Ashford Owls", "Brindle Owls", "Corran Owls"}));
+    EXPECT_TRUE(dialog_test::snapshot("add_manager_dialog", dialog_test::rect_of(dialog)));
+}
+
+// The password fields show stars and keep the typed text only in the
+// manager, who is not yet confirmed; the start enciphers it.
+TEST_F(AddManagerDialog, NamesPasswordAndTeamGoIntoTheManager)
+{
+    open(false);
+    HUMAN_MANAGER* first = manager_at(0);
+    type_into(control("First Name"), "Ansel");
+    type_into(control("Last Name"), "Marrow");
+    choose_list_item(control("Select Team"), "Ashford Owls");
+    frames(2);
+    click_centre(control("Use Password for Login"));
+    frames(2);
+    auto* password = dynamic_cast<WM_TEXT_EDIT*>(control("Enter Password"));
+    auto* confirmation = dynamic_cast<WM_TEXT_EDIT*>(control("Confirm Password"));
+    ASSERT_NE(password, nullptr);
+    ASSERT_NE(confirmation, nullptr);
+    EXPECT_NE(password->field_flags & WM_TEXT_EDIT_PASSWORD, 0);
+    EXPECT_NE(confirmation->field_flags & WM_TEXT_EDIT_PASSWORD, 0);
+    type_into(password, "s3cret");
+    type_into(control("Confirm Password"), "s3cret");
+    EXPECT_EQ(first->use_password, 1);
+    EXPECT_STREQ(first->password.c_str(), "s3cret");
+    EXPECT_STREQ(first->password_confirmation.c_str(), "s3cret");
+    EXPECT_EQ(first->team_id, creation->get_team(2)->team_id) << "Ashford";
+    EXPECT_EQ(listed(), std::vector<std::string>{"Jim Smith (Ashford Owls)"})
+        << "the typed names are his once another is chosen or the dialog is confirmed";
+
+    press_dialog_button(dialog, "Start Game");
+    EXPECT_EQ(opener_heard, std::vector<int32_t>{OK_CODE});
+    EXPECT_STREQ(first->get_full_name(false).c_str(), "Ansel Marrow");
+    EXPECT_STREQ(first->password.c_str(), "s3cret") << "the start checks and enciphers it";
+    EXPECT_EQ(add_manager_dialog_answers.selected_manager_id, first->id);
+    dialog = nullptr;
+}
+
+TEST_F(AddManagerDialog, AddingKeepsTheTypedNamesAndTheTakenTeamLeavesTheMenu)
+{
+    open(false);
+    HUMAN_MANAGER* first = manager_at(0);
+    type_into(control("First Name"), "Ansel");
+    choose_list_item(control("Select Team"), "Brindle Owls");
+    frames(2);
+    press_dialog_button(dialog, "Add manager");
+    frames(2);
+    ASSERT_EQ(creation->human_managers.count, 2);
+    HUMAN_MANAGER* second = manager_at(1);
+    EXPECT_EQ(dialog->manager, second);
+    EXPECT_STREQ(first->get_first_name().c_str(), "Ansel") << "stored before the new one was made";
+    EXPECT_STREQ(second->get_first_name().c_str(), "Ansel") << "the name the user last typed";
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Ansel Smith (Brindle Owls)", "Ansel Smith (no team)"}));
+    auto* teams = dynamic_cast<WM_LIST_BOX*>(control("Select Team"));
+    ASSERT_NE(teams, nullptr);
+    for (int32_t i = 0; i < teams->popup->item_count; ++i)
+        EXPECT_STRNE(teams->popup->get_item(i)->get_text(), "Brindle Owls") << "another manager's team";
+
+    // Selecting the first again shows his form.
+    click_centre(list_entry(0));
+    frames(3);
+    EXPECT_EQ(dialog->manager, first);
+    EXPECT_STREQ(dynamic_cast<WM_TEXT_EDIT*>(control("First Name"))->get_text(), "Ansel");
+}
+
+// In a running game the opener (the top bar) takes the confirmed password
+// from the answers; no typed text stays in the manager.
+TEST_F(AddManagerDialog, InARunningGameThePasswordLeavesOnlyThroughTheAnswers)
+{
+    creation_database = nullptr;
+    HUMAN_MANAGER* existing = new HUMAN_MANAGER();
+    creation->add_human_manager(existing);
+    existing->set_first_name(creation, "Dana");
+    existing->set_last_name(creation, "Whitley");
+    open(false);
+    EXPECT_EQ(dialog->manager, nullptr) << "nothing selected before a click";
+    press_dialog_button(dialog, "Add manager");
+    frames(2);
+    HUMAN_MANAGER* added = manager_at(1);
+    ASSERT_NE(added, nullptr);
+    click_centre(control("Use Password for Login"));
+    frames(2);
+    type_into(control("Enter Password"), "pw");
+    type_into(control("Confirm Password"), "pw");
+    press_dialog_button(dialog, "Start Game");
+    dialog = nullptr;
+    ASSERT_EQ(add_manager_dialog_answers.edits.size(), 1u);
+    EXPECT_EQ(add_manager_dialog_answers.edits[0].manager_id, added->id);
+    EXPECT_EQ(add_manager_dialog_answers.edits[0].password, "pw");
+    EXPECT_TRUE(added->password.is_empty());
+    EXPECT_TRUE(added->password_confirmation.is_empty());
+    EXPECT_TRUE(add_manager_dialog_answers.changes_recorded);
+}
+
+}  // namespace
