@@ -23,6 +23,8 @@
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
 
+uint8_t schedule_page_reset_date = 0;
+
 namespace {
 
 constexpr int32_t DATE_STYLE_TITLE = 8;

@@ -20,6 +20,10 @@ class WM_SCRIPT;
 
 constexpr int32_t LEAGUE_SCHEDULE_PAGE_ID = 16;
 
+// Raised when auto-play hands the screen back: the next time a schedule
+// page loads its day list it first returns to the world's date.
+extern uint8_t schedule_page_reset_date;
+
 enum LEAGUE_SCHEDULE_VIEW : int32_t {
     SCHEDULE_VIEW_SCORES = 1,
     SCHEDULE_VIEW_UPCOMING = 2,

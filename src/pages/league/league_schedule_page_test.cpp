@@ -130,13 +130,13 @@ TEST_F(LeagueSchedulePage, TheRealTimeClockNeverRunsBackwards)
     EXPECT_STREQ(page->clock_label->get_text(), "unchanged");
 }
 
-TEST_F(LeagueSchedulePage, TheFactoryBuildsTheLeaguePagesButNotTheSimulationPage)
+TEST_F(LeagueSchedulePage, TheFactoryBuildsTheLeaguePagesButNeverTheSimulationPageFromALink)
 {
     register_league_pages();
     EXPECT_NE(registered_page_class(LEAGUE_SCHEDULE_PAGE_ID), nullptr);
     EXPECT_NE(registered_page_class(LEAGUE_STANDINGS_PAGE_ID), nullptr);
     EXPECT_EQ(registered_page_class(SIM_PAGE_ID), nullptr);
-    EXPECT_EQ(registered_page_constructor(SIM_PAGE_ID), nullptr);
+    EXPECT_NE(registered_page_constructor(SIM_PAGE_ID), nullptr) << "the auto-play callers construct it";
     // The simulation page keeps nothing in a link.
     CALENDAR_DATE target;
     target.set_date(5, SEASON, 1);
@@ -146,7 +146,7 @@ TEST_F(LeagueSchedulePage, TheFactoryBuildsTheLeaguePagesButNotTheSimulationPage
     EXPECT_EQ(link.size(), 0);
     EXPECT_EQ(sim->league_id, LEAGUE_ID);
     EXPECT_EQ(sim->target_date.month, 5);
-    for (int32_t id : {LEAGUE_SCHEDULE_PAGE_ID, LEAGUE_STANDINGS_PAGE_ID}) {
+    for (int32_t id : {LEAGUE_SCHEDULE_PAGE_ID, LEAGUE_STANDINGS_PAGE_ID, SIM_PAGE_ID}) {
         register_page_class(id, nullptr);
         register_page_constructor(id, nullptr);
     }
