@@ -11,8 +11,8 @@
 #include "model/team/team.h"
 #include "model/world/day_loop.h"
 #include "model/world/world.h"
-#include "pages/league/leaders_box.h"
 #include "pages/league/league_schedule_page.h"
+#include "pages/league/sim_panel.h"
 #include "platform/date_texts.h"
 #include "platform/message_boxes.h"
 #include "platform/sys/input.h"
@@ -163,23 +163,12 @@ void SIM_PAGE::update_leaders_and_news()
             return;
         panel_frame->add_child(content, true);
     }
-    while (content->children.count() > 0)
-        content->remove_child(content->children.at(content->children.count() - 1), true, true);
     DATABASE* database = current_database;
-    LEAGUE* league = database ? database->get_league(league_id) : nullptr;
-    if (!league || league->league_state == LEAGUE_STATE_PRESEASON)
-        return;
-    const int32_t width = content->get_width();
-    const int32_t height = content->get_height();
-    const int32_t box_width = content_column_span(2);
-    for (int32_t s = 0; s < league->sub_leagues.count && s < 2; ++s) {
-        const int32_t left = s == 0 ? 0 : width - box_width - 1;
-        build_leaders_box(content, LEADERS_BOX_SPEC{.league = league,
-                                                    .sub_league_index = s,
-                                                    .rect = {left, 0, box_width, height - 1},
-                                                    .row_base = gs_grid_row_height,
-                                                    .line_height = gs_grid_small_row_height});
-    }
+    build_sim_panel(content, database ? database->get_league(league_id) : nullptr);
+    // The tables made now are shown with the area, also when it is rebuilt
+    // while the page is up.
+    content->show(true);
+    WM_SCREEN_OBJECT::invalidate(content);
 }
 
 void SIM_PAGE::collect_games(WORLD* world, const CALENDAR_DATE& day)

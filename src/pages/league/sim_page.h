@@ -3,8 +3,8 @@
 // game per frame and one day after the other, until the run's end (a date,
 // the next week, month or year, the end of the playoffs or of a playoff
 // round, a league event), the user's ESC or stop button, or a notice for
-// the user. Its panel shows the progress in the header and the league's
-// leaders boxes, refreshed once a day. When it stops it hands the screen
+// the user. Its panel shows the progress in the header and, refreshed once
+// a day, the league's leaders, standings (or bracket) and latest news. When it stops it hands the screen
 // back to the page the user came from. It is never kept in a link.
 
 #include <cstdint>
@@ -44,7 +44,7 @@ public:
     // The panel header: "SIMULATING... <date>", and with a game the share
     // of the day's games done, its league and its clubs.
     void update_progress(const SCHEDULED_GAME* game, int32_t done_count, int32_t total, const CALENDAR_DATE& date);
-    // Rebuilds the content area: the league's leaders boxes.
+    // Rebuilds the content area: leaders, standings or bracket, and news.
     void update_leaders_and_news();
 
     int32_t league_id = 0;

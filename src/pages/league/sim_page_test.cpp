@@ -7,6 +7,7 @@
 
 #include "model/database/status_notice.h"
 #include "model/game/sim_a_game.h"
+#include "model/mail/mail_message.h"
 #include "model/world/day_loop.h"
 #include "pages/league/league_pages_test_support.h"
 #include "pages/league/league_schedule_page.h"
@@ -272,6 +273,31 @@ TEST_F(SimPage, TheHeaderTellsTheDayAndTheGame)
                  "SIMULATING... WEDNESDAY, MAY 12TH, 2027 (12.5%) - DBA: HALIFAX @ QUEBEC...");
     page->update_progress(nullptr, 0, 0, date_of(5, 13));
     EXPECT_STREQ(page->panel_frame->get_header_text(), "SIMULATING... THURSDAY, MAY 13TH, 2027");
+}
+
+TEST_F(SimPage, AfterADayThePanelShowsTheLeague)
+{
+    const std::vector<SCHEDULED_GAME*> today = schedule(4, league_pages_test::SCRIPTED_DAYS + 1, 3);
+    const char* headlines[] = {"Halifax wins a thriller in eleven", "Quebec calls up a young arm",
+                               "Portland Gulls sign a veteran catcher"};
+    for (int32_t i = 0; i < 3; ++i) {
+        auto* message = new MAIL_MESSAGE();
+        message->message_id = i + 1;
+        message->importance = 1;
+        message->league_id[0] = league_pages_test::LEAGUE_ID;
+        message->date.set_date(4, SEASON, 8 + i);
+        message->text_loaded = 1;
+        message->set_subject(headlines[i]);
+        database->messages.add(message);
+    }
+    auto* page = present(new SIM_PAGE(LINK_PLAY_YEAR, 0, database->world->current_date));
+    for (int32_t frame = 0; frame < 5; ++frame)
+        ASSERT_EQ(page->monitor(), 0);
+    EXPECT_EQ(played_count(today), 3);
+    EXPECT_EQ(days_advanced, 1);
+    EXPECT_STREQ(page->panel_frame->get_header_text(), "SIMULATING... SUNDAY, APRIL 11TH, 2027");
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("sim_page_after_a_day", 0, 160, 1023, 719));
 }
 
 TEST_F(SimPage, TheRunHandsBackThePageTheUserCameFrom)
