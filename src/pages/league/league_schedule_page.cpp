@@ -110,6 +110,7 @@ void LEAGUE_SCHEDULE_PAGE::create_page()
     if (!league || !database || !database->world)
         return;
     league_id = league->league_id;
+    refresh_day_list();
     clock_seconds = database->world->rts_clock;
     frame = make_widget<PANEL_FRAME>(nullptr, PANEL_FRAME_SPEC{.rect = {0, 0, get_area_width(), get_area_height()}});
     if (!frame)

@@ -5,14 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "model/database/status_notice.h"
+#include "model/game/sim_a_game.h"
+#include "model/world/day_loop.h"
 #include "pages/league/league_pages_test_support.h"
 #include "pages/league/league_standings_page.h"
 #include "pages/league/sim_page.h"
 #include "platform/data_device.h"
+#include "platform/local_user.h"
+#include "platform/sys/input.h"
+#include "ui/ui_codes.h"
+#include "ui/wm/screen_areas.h"
 #include "platform/sys/pump.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
 #include "ui/wm/script.h"
+#include "ui/wm/page_manager.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {
@@ -150,6 +158,194 @@ TEST_F(LeagueSchedulePage, TheFactoryBuildsTheLeaguePagesButNeverTheSimulationPa
         register_page_class(id, nullptr);
         register_page_constructor(id, nullptr);
     }
+}
+
+// The day commands with stand-ins for a game and a day.
+std::vector<SCHEDULED_GAME*> played_games;
+int32_t days_played = 0;
+
+void record_game(SCHEDULED_GAME* game)
+{
+    played_games.push_back(game);
+    game->played = 1;
+}
+bool next_day(WORLD* world, bool)
+{
+    ++days_played;
+    world->current_date.add_days(1);
+    return true;
+}
+
+class ScheduleCommands : public LeagueSchedulePage {
+protected:
+    void SetUp() override
+    {
+        LeagueSchedulePage::SetUp();
+        played_games.clear();
+        days_played = 0;
+        schedule_page_play_game = &record_game;
+        schedule_page_advance_day = &next_day;
+        schedule_page_reset_date = 0;
+        local_user.auto_play_display = 0;
+    }
+    void TearDown() override
+    {
+        schedule_page_play_game = &sim_a_game;
+        schedule_page_advance_day = &advance_world;
+        schedule_page_reset_date = 0;
+        local_user.auto_play_display = 1;
+        database->world->settings.online_league_mode = 0;
+        LeagueSchedulePage::TearDown();
+    }
+    SCHEDULED_GAME* unplayed(int32_t month, int32_t day, TEAM* away, TEAM* home)
+    {
+        SCHEDULED_GAME* game = add_game(day, away, home, 0, 0);
+        game->month = uint8_t(month);
+        game->played = 0;
+        return game;
+    }
+    LEAGUE_SCHEDULE_PAGE* page_on(int32_t month, int32_t day)
+    {
+        auto* page = show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_SCORES));
+        page->date.set_date(month, SEASON, day);
+        page->refresh_day_list();
+        return page;
+    }
+};
+
+TEST_F(ScheduleCommands, TheDayMovesAcrossMonthsAndYears)
+{
+    auto* page = page_on(12, 31);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_NEXT_DAY, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(page->date.year, SEASON + 1);
+    EXPECT_EQ(page->date.month, 1);
+    EXPECT_EQ(page->date.day, 1);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_PREVIOUS_DAY, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_PREVIOUS_DAY, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(page->date.year, SEASON);
+    EXPECT_EQ(page->date.month, 12);
+    EXPECT_EQ(page->date.day, 30);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_WORLD_DAY, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_TRUE(page->date.equals(database->world->current_date));
+    // Back from auto-play, the page shows the world's day again.
+    page->date.set_date(12, SEASON, 31);
+    schedule_page_reset_date = 1;
+    page->refresh_day_list();
+    EXPECT_TRUE(page->date.equals(database->world->current_date));
+    EXPECT_EQ(schedule_page_reset_date, 0);
+}
+
+TEST_F(ScheduleCommands, PausingTwiceRestoresTheSpeed)
+{
+    auto* page = page_on(4, 11);
+    WORLD* world = database->world;
+    world->rts_speed = 60;
+    world->rts_saved_speed = 5;
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_PAUSE, 0), 0);
+    EXPECT_EQ(world->rts_speed, 0);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_PAUSE, 0), 0);
+    EXPECT_EQ(world->rts_speed, 60);
+}
+
+TEST_F(ScheduleCommands, TodayPlaysOnlyWhatIsLeftToPlay)
+{
+    const int32_t today = league_pages_test::SCRIPTED_DAYS + 1;
+    SCHEDULED_GAME* open = unplayed(4, today, clubs[0], clubs[1]);
+    SCHEDULED_GAME* done = unplayed(4, today, clubs[2], clubs[3]);
+    done->played = 1;
+    SCHEDULED_GAME* running = unplayed(4, today, clubs[4], clubs[5]);
+    running->in_progress = 1;
+    SCHEDULED_GAME* watched = unplayed(4, today, clubs[6], clubs[7]);
+    database->world->rts_watched_game = watched;
+    auto* page = page_on(4, today);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_PLAY_TODAY, 0), WM_RESULT_REBUILD_PAGE);
+    database->world->rts_watched_game = nullptr;
+    ASSERT_EQ(played_games.size(), 1u);
+    EXPECT_EQ(played_games[0], open);
+    // Quick play plays that game alone.
+    SCHEDULED_GAME* later = unplayed(4, today, clubs[8], clubs[9]);
+    SCHEDULED_GAME* other = unplayed(4, today, clubs[10], clubs[11]);
+    page->refresh_day_list();
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_GAME_QUICK_PLAY + later->game_id, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_TRUE(later->played);
+    EXPECT_FALSE(other->played);
+}
+
+TEST_F(ScheduleCommands, TheInlineLoopPlaysAtLeastOneDay)
+{
+    const int32_t today = league_pages_test::SCRIPTED_DAYS + 1;
+    SCHEDULED_GAME* first = unplayed(4, today, clubs[0], clubs[1]);
+    unplayed(4, today + 1, clubs[0], clubs[1]);
+    auto* page = page_on(4, today);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_AUTO_PLAY_TO_DATE, 0), WM_RESULT_REBUILD_PAGES);
+    EXPECT_EQ(days_played, 1);
+    EXPECT_EQ(played_games.size(), 1u);
+    EXPECT_TRUE(first->played);
+    EXPECT_TRUE(page->date.equals(database->world->current_date));
+
+    // Three days ahead: the loop stops on that day, its games unplayed.
+    days_played = 0;
+    page->date.add_days(3);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_AUTO_PLAY_TO_DATE, 0), WM_RESULT_REBUILD_PAGES);
+    EXPECT_EQ(days_played, 3);
+    EXPECT_EQ(played_games.size(), 2u);
+
+    // A notice for the user stops the loop before a day is played.
+    days_played = 0;
+    page->date.add_days(3);
+    status_notice.mode = 1;
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_AUTO_PLAY_TO_DATE, 0), WM_RESULT_REBUILD_PAGES);
+    status_notice.mode = 0;
+    EXPECT_EQ(days_played, 0);
+}
+
+TEST_F(ScheduleCommands, WithTheStandingsDisplayTheSimulationPagePlays)
+{
+    local_user.auto_play_display = 1;
+    auto* page = page_on(4, league_pages_test::SCRIPTED_DAYS + 4);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_AUTO_PLAY_TO_DATE, 0), WM_RESULT_SWITCH);
+    EXPECT_EQ(days_played, 0);
+    wm_apply_area_switch(WM_AREA_CONTENT, wm_page_manager);
+    auto* sim = dynamic_cast<SIM_PAGE*>(static_cast<PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
+    ASSERT_NE(sim, nullptr);
+    EXPECT_EQ(sim->mode, SIM_MODE_TO_DATE);
+    EXPECT_EQ(sim->target_date.day, league_pages_test::SCRIPTED_DAYS + 4);
+}
+
+TEST_F(ScheduleCommands, OnlineOnlyTheCommissionerPlaysOtherClubsGames)
+{
+    const int32_t today = league_pages_test::SCRIPTED_DAYS + 1;
+    auto* manager = add_manager("Ida", "Vale", clubs[0], 0, 0);
+    database->active_human_manager = manager;
+    database->world->settings.online_league_mode = 1;
+    SCHEDULED_GAME* own = unplayed(4, today, clubs[0], clubs[1]);
+    SCHEDULED_GAME* others = unplayed(4, today, clubs[2], clubs[3]);
+    auto* page = page_on(4, today);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_PLAY_TODAY, 0), 0);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_AUTO_PLAY_TO_DATE, 0), 0);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_GAME_QUICK_PLAY + others->game_id, 0), 0);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_GAME_WATCH + own->game_id, 0), 0);
+    EXPECT_TRUE(played_games.empty());
+    EXPECT_EQ(days_played, 0);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_GAME_QUICK_PLAY + own->game_id, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_TRUE(own->played);
+}
+
+TEST_F(ScheduleCommands, AMissingReplayOrLogIsSaidPlainly)
+{
+    const int32_t today = league_pages_test::SCRIPTED_DAYS + 1;
+    SCHEDULED_GAME* game = unplayed(4, today, clubs[0], clubs[1]);
+    auto* page = page_on(4, today);
+    boxes.boxes.clear();
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_GAME_REPLAY + game->game_id, 0), 0);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_GAME_LOG + game->game_id, 0), 0);
+    const std::vector<std::string> errors = boxes.errors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("This replay could not be loaded!"), std::string::npos);
+    EXPECT_NE(errors[1].find("This game log has not been stored!"), std::string::npos);
+    // An id no game has does nothing.
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_GAME_REPLAY + 199999, 0), 0);
+    EXPECT_EQ(boxes.errors().size(), 2u);
 }
 
 }  // namespace
