@@ -29,6 +29,7 @@
 #include "reports/game_log_page.h"
 #include "ui/app/game_screen_opener.h"
 #include "ui/framework/app_hooks.h"
+#include "ui/framework/date_selector.h"
 #include "ui/framework/lower_area_page.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/ui_codes.h"
@@ -237,10 +238,14 @@ int32_t LEAGUE_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code
     WORLD* world = open_world();
     if (!world)
         return WM_RESULT_NONE;
-    if (object && frame && object == static_cast<WM_SCREEN_OBJECT*>(frame)) {
+    if (code == SCHEDULE_CODE_TAB || (object && frame && object == static_cast<WM_SCREEN_OBJECT*>(frame))) {
         if (!open_page<LEAGUE_SCHEDULE_PAGE>(int32_t(value)))
             fatal_error_exit("LEAGUE_TRANSACTIONS_PAGE::handle_page - unable to create LEAGUE_TRANSACTIONS page");
         return WM_RESULT_SWITCH;
+    }
+    if (code == SCHEDULE_CODE_DATE && date_selector) {
+        date = date_selector->date;
+        return WM_RESULT_REBUILD_PAGE;
     }
     switch (code) {
     case SCHEDULE_CODE_PAUSE:

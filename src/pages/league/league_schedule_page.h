@@ -11,10 +11,12 @@
 // that send them.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/calendar_date.h"
 #include "ui/framework/page_base.h"
+#include "ui/framework/panel_frame.h"
 
 class PAGE_LINK;
 class SCHEDULED_GAME;
@@ -28,8 +30,31 @@ constexpr int32_t LEAGUE_SCHEDULE_PAGE_ID = 16;
 // page loads its day list it first returns to the world's date.
 extern uint8_t schedule_page_reset_date;
 
+// The tabs of the page: the live views first while a real-time day runs or
+// its score updates are kept.
+struct SCHEDULE_TAB {
+    const char* caption;
+    int32_t id;
+};
+std::vector<SCHEDULE_TAB> schedule_tabs(bool live);
+
+// The "Auto-Play until Event..." entries of the league: its events not done,
+// later than today and of a type below 29, latest first.
+struct SCHEDULE_EVENT_ITEM {
+    std::string text;  // "<date>: <name>"
+    int32_t type = 0;
+};
+std::vector<SCHEDULE_EVENT_ITEM> schedule_event_items(const class WORLD& world, int32_t league_id);
+
+// The scores view's order: games of human-run organisations first, then by
+// date and universal start time; games that cannot be told apart keep
+// their order.
+void sort_schedule_games(std::vector<SCHEDULED_GAME*>* games);
+
 // The page's commands; a game command is its base plus the game's id.
 enum : int32_t {
+    SCHEDULE_CODE_TAB = 1,
+    SCHEDULE_CODE_DATE = 2,
     SCHEDULE_CODE_AUTO_PLAY_TO_DATE = 3,
     SCHEDULE_CODE_HIDE_SCORES = 4,
     SCHEDULE_CODE_NEXT_DAY = 10,
@@ -89,8 +114,21 @@ public:
     WM_GRID* coverage_grid_2 = nullptr;
     WM_SCRIPT* clock_label = nullptr;
     std::vector<SCHEDULED_GAME*> games;  // the world's, not owned
+    // The scores view's columns: home club of the first sub-league left.
+    std::vector<SCHEDULED_GAME*> left_games;
+    std::vector<SCHEDULED_GAME*> right_games;
+    class DATE_SELECTOR* date_selector = nullptr;
+    WM_SCRIPT* upload_label = nullptr;
+    WM_SCRIPT* view_holder = nullptr;  // views 3 and 4
+    class WM_MENU* auto_play_menu = nullptr;
+    class WM_MENU* event_menu = nullptr;
+    std::vector<PANEL_TAB> tabs;
 
 private:
+    void prepare_scores_lists();
+    void build_live_controls();
+    void build_day_controls();
+    void build_auto_play_menus(class LEAGUE* league);
     // Plays the listed games not yet played nor running, then the current
     // league's standings are counted again.
     void play_games(bool only_id, int32_t game_id);

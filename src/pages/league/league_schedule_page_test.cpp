@@ -20,6 +20,13 @@
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
 #include "ui/wm/script.h"
+#include "model/league/league_event.h"
+#include "ui/framework/date_selector.h"
+#include "ui/framework/panel_frame.h"
+#include "ui/wm/button.h"
+#include "ui/wm/floating_menu.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/menu.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/wm_test_bench.h"
 
@@ -118,7 +125,10 @@ TEST_F(LeagueSchedulePage, TheRealTimeClockNeverRunsBackwards)
     world->rts_speed = 10;
     world->rts_clock = 3600;
     world->rts_last_tick = get_tick_count();
-    auto* page = show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_SCORES));
+    // The clock stands above the live views while a real-time day runs.
+    world->rts_running = 1;
+    auto* page = show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_LIVE_COVERAGE));
+    world->rts_running = 0;
     ASSERT_NE(page->clock_label, nullptr);
     EXPECT_EQ(page->clock_seconds, 3600);
     // The world's clock base moves on; the page follows it.
@@ -346,6 +356,159 @@ TEST_F(ScheduleCommands, AMissingReplayOrLogIsSaidPlainly)
     // An id no game has does nothing.
     EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_GAME_REPLAY + 199999, 0), 0);
     EXPECT_EQ(boxes.errors().size(), 2u);
+}
+
+class ScheduleLayout : public ScheduleCommands {
+protected:
+    // The menu's items as "text" or "(text)" when disabled; separators are
+    // left out.
+    static std::vector<std::string> items_of(WM_MENU* menu)
+    {
+        std::vector<std::string> out;
+        for (int32_t i = 0; menu && menu->popup && i < menu->popup->item_count; ++i)
+            if (WM_BUTTON* item = menu->popup->get_item(i))
+                out.push_back(item->enabled ? item->get_text() : std::string("(") + item->get_text() + ")");
+        return out;
+    }
+    static std::vector<std::string> tab_captions(const LEAGUE_SCHEDULE_PAGE* page)
+    {
+        std::vector<std::string> out;
+        for (const PANEL_TAB& tab : page->tabs)
+            out.push_back(tab.caption);
+        return out;
+    }
+};
+
+TEST_F(ScheduleLayout, TheLiveTabsComeFirstWhileTheDayIsLive)
+{
+    EXPECT_EQ(tab_captions(show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_SCORES))),
+              (std::vector<std::string>{"Scores", "Upcoming Schedule"}));
+    WORLD* world = database->world;
+    world->rts_running = 1;
+    world->rts_speed = 0;
+    auto* page = show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_LIVE_COVERAGE));
+    world->rts_running = 0;
+    EXPECT_EQ(tab_captions(page),
+              (std::vector<std::string>{"Live Coverage!", "Live Game Webcast", "Scores", "Upcoming Schedule"}));
+    EXPECT_NE(page->clock_label, nullptr);
+    bool continue_shown = false;
+    for (WM_SCREEN_OBJECT* object : page->frame->header_objects)
+        if (auto* button = dynamic_cast<WM_BUTTON*>(object))
+            continue_shown = continue_shown || std::string(button->get_text()) == "Continue";
+    EXPECT_TRUE(continue_shown) << "paused at speed 0";
+    EXPECT_EQ(page->upload_label, nullptr) << "not an online league";
+}
+
+TEST_F(ScheduleLayout, TheAutoPlayMenusFollowTheDayShown)
+{
+    const int32_t today = league_pages_test::SCRIPTED_DAYS + 1;
+    WORLD* world = database->world;
+    struct CASE {
+        const char* why;
+        int32_t day;
+        const char* today_item;
+        const char* until_item;
+    };
+    const CASE cases[] = {
+        {"today", today, "Today", "(... until selected Date: 04/11/2027)"},
+        {"a later day", today + 3, "(Today)", "... until selected Date: 04/14/2027"},
+        {"a past day", today - 2, "(Today)", "(... until selected Date: 04/09/2027)"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        unplayed(4, c.day, clubs[0], clubs[1]);
+        auto* page = show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_SCORES));
+        page->date.set_date(4, SEASON, c.day);
+        page->request_refresh();
+        WM_TEST_BENCH::frame();
+        page = static_cast<LEAGUE_SCHEDULE_PAGE*>(get_area_page(WM_AREA_CONTENT));
+        ASSERT_NE(page->auto_play_menu, nullptr);
+        EXPECT_EQ(items_of(page->auto_play_menu),
+                  (std::vector<std::string>{c.today_item, "... until next Year", "... until next Month",
+                                            "... until next Week", c.until_item}));
+    }
+    // Events: not today's, not done ones, none of type 29 or above; latest
+    // first, then the end of the playoffs.
+    CALENDAR_DATE day;
+    day.set_date(4, SEASON, today);
+    world->add_event(day, 5, LEAGUE_ID, "Trading Deadline Today");
+    day.set_date(5, SEASON, 1);
+    world->add_event(day, 6, LEAGUE_ID, "All-Star Game");
+    day.set_date(6, SEASON, 1);
+    world->add_event(day, 7, LEAGUE_ID, "Amateur Draft");
+    day.set_date(6, SEASON, 2);
+    world->add_event(day, 8, LEAGUE_ID, "Done Already");
+    static_cast<LEAGUE_EVENT*>(world->league_events.get(world->league_events.count - 1))->event_over = 1;
+    day.set_date(7, SEASON, 1);
+    world->add_event(day, 29, LEAGUE_ID, "Player of the Month");
+    day.set_date(7, SEASON, 2);
+    world->add_event(day, 9, 1, "Another League's Draft");
+    auto* page = show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_UPCOMING));
+    EXPECT_EQ(items_of(page->event_menu),
+              (std::vector<std::string>{"06/01/2027: Amateur Draft", "05/01/2027: All-Star Game", "End of Playoffs"}));
+    league->league_state = LEAGUE_STATE_OFFSEASON;
+    page = show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_SCORES));
+    page->request_refresh();
+    WM_TEST_BENCH::frame();
+    page = static_cast<LEAGUE_SCHEDULE_PAGE*>(get_area_page(WM_AREA_CONTENT));
+    EXPECT_EQ(items_of(page->event_menu).size(), 2u) << "no end of the playoffs in the offseason";
+}
+
+TEST_F(ScheduleLayout, TheScoresViewOfALaterDay)
+{
+    unplayed(4, league_pages_test::SCRIPTED_DAYS + 3, clubs[0], clubs[1]);
+    auto* page = show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_SCORES));
+    page->date.set_date(4, SEASON, league_pages_test::SCRIPTED_DAYS + 3);
+    page->request_refresh();
+    WM_TEST_BENCH::frame();
+    page = static_cast<LEAGUE_SCHEDULE_PAGE*>(get_area_page(WM_AREA_CONTENT));
+    ASSERT_NE(page->date_selector, nullptr);
+    EXPECT_EQ(page->date_selector->date.day, league_pages_test::SCRIPTED_DAYS + 3);
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_schedule_scores_later_day", 0, 160, 1023, 719));
+}
+
+TEST_F(ScheduleLayout, ADayWithoutGamesSaysSoAndOffersNoMenus)
+{
+    auto* page = show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_SCORES));
+    page->date.set_date(4, SEASON, 25);
+    page->request_refresh();
+    WM_TEST_BENCH::frame();
+    page = static_cast<LEAGUE_SCHEDULE_PAGE*>(get_area_page(WM_AREA_CONTENT));
+    EXPECT_TRUE(page->games.empty());
+    EXPECT_EQ(page->auto_play_menu, nullptr);
+    EXPECT_EQ(page->event_menu, nullptr);
+    bool said = false;
+    for (WM_GRID* grid : grids_in(page->frame))
+        for (const std::string& row : rows_of(grid))
+            said = said || row == "There are no games scheduled on the selected date!";
+    EXPECT_TRUE(said);
+}
+
+TEST_F(ScheduleLayout, OnlineTheMenusAreTheCommissionersAlone)
+{
+    unplayed(4, league_pages_test::SCRIPTED_DAYS + 1, clubs[0], clubs[1]);
+    auto* manager = add_manager("Ida", "Vale", clubs[0], 0, 0);
+    database->active_human_manager = manager;
+    database->world->settings.online_league_mode = 1;
+    auto* page = show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_SCORES));
+    ASSERT_NE(page->auto_play_menu, nullptr);
+    EXPECT_FALSE(page->auto_play_menu->enabled);
+    EXPECT_FALSE(page->event_menu->enabled);
+}
+
+TEST_F(ScheduleLayout, HumanRunGamesComeFirstThenByStart)
+{
+    const int32_t today = league_pages_test::SCRIPTED_DAYS + 1;
+    SCHEDULED_GAME* late = unplayed(4, today, clubs[0], clubs[1]);
+    late->time = 1905;
+    SCHEDULED_GAME* early = unplayed(4, today, clubs[2], clubs[3]);
+    early->time = 1305;
+    SCHEDULED_GAME* human = unplayed(4, today, clubs[4], clubs[5]);
+    human->time = 2005;
+    clubs[5]->human_team = 1;
+    std::vector<SCHEDULED_GAME*> order = {late, early, human};
+    sort_schedule_games(&order);
+    EXPECT_EQ(order, (std::vector<SCHEDULED_GAME*>{human, early, late}));
 }
 
 }  // namespace
