@@ -1,4 +1,6 @@
 // Least version: see the header; the schedule page's views are not built.
+// The page's layout is in league_schedule_layout.cpp, its commands in
+// league_schedule_commands.cpp.
 
 #include "pages/league/league_schedule_page.h"
 
@@ -23,10 +25,10 @@
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
 
+uint8_t schedule_page_reset_date = 0;
+
 namespace {
 
-constexpr int32_t DATE_STYLE_TITLE = 8;
-constexpr const char* VIEW_CAPTIONS[] = {"", "Scores", "Upcoming Schedule", "Live Coverage!", "Live Game Webcast"};
 
 CALENDAR_DATE world_date()
 {
@@ -91,38 +93,6 @@ bool LEAGUE_SCHEDULE_PAGE::write_to_page_link(PAGE_LINK* link)
     write_char(link, date_in_link);
     date.put_to_data_device(link);
     return true;
-}
-
-void LEAGUE_SCHEDULE_PAGE::create_page()
-{
-    frame = nullptr;
-    clock_label = nullptr;
-    coverage_grid_1 = coverage_grid_2 = nullptr;
-    DATABASE* database = current_database;
-    LEAGUE* league = find_league(current_league_id);
-    if (!league && database) {
-        league = DATABASE::get_main_league(database);
-        if (league)
-            current_league_id = league->league_id;
-    }
-    if (!league || !database || !database->world)
-        return;
-    league_id = league->league_id;
-    clock_seconds = database->world->rts_clock;
-    frame = make_widget<PANEL_FRAME>(nullptr, PANEL_FRAME_SPEC{.rect = {0, 0, get_area_width(), get_area_height()}});
-    if (!frame)
-        fatal_error_exit("LEAGUE_SCHEDULE_PAGE::create_page - unable to create panel frame");
-    add_to_area(frame, true);
-    const char* caption = view >= SCHEDULE_VIEW_SCORES && view <= SCHEDULE_VIEW_WEBCAST ? VIEW_CAPTIONS[view] : "";
-    const std::string history = std::string(league->abbr.c_str()) + " " + caption;
-    KELM_STRING main_title(history.c_str());
-    main_title.to_upper();
-    set_title(main_title.c_str(), get_date_string(world_date(), DATE_STYLE_TITLE).c_str(), history.c_str());
-    clock_label = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.style = STYLE_VERDANA_WHITE, .text = ""});
-    if (clock_label) {
-        frame->add_header_object(clock_label);
-        show_clock();
-    }
 }
 
 int32_t LEAGUE_SCHEDULE_PAGE::monitor()

@@ -3,22 +3,80 @@
 // coverage and the webcast of the real-time simulation. Its link keeps the
 // league, the view, the live grids' scroll positions and the day shown.
 //
-// Least version: the page object, its link, its monitor and the clock of
-// the real-time simulation; create_page builds the frame with its title
-// and the clock. The views, their tabs and commands come with the schedule
-// page's own work.
+// Least version: the page object, its link, its monitor, its commands and
+// the clock of the real-time simulation; create_page builds the frame with
+// its title and the clock. The views and their tabs come with the schedule
+// page's own work; the live game commands (take over, live box score), the
+// webcast commands, the recap and broadcast dialogs come with the views
+// that send them.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/calendar_date.h"
 #include "ui/framework/page_base.h"
+#include "ui/framework/panel_frame.h"
 
 class PAGE_LINK;
+class SCHEDULED_GAME;
 class PANEL_FRAME;
 class WM_GRID;
 class WM_SCRIPT;
 
 constexpr int32_t LEAGUE_SCHEDULE_PAGE_ID = 16;
+
+// Raised when auto-play hands the screen back: the next time a schedule
+// page loads its day list it first returns to the world's date.
+extern uint8_t schedule_page_reset_date;
+
+// The tabs of the page: the live views first while a real-time day runs or
+// its score updates are kept.
+struct SCHEDULE_TAB {
+    const char* caption;
+    int32_t id;
+};
+std::vector<SCHEDULE_TAB> schedule_tabs(bool live);
+
+// The "Auto-Play until Event..." entries of the league: its events not done,
+// later than today and of a type below 29, latest first.
+struct SCHEDULE_EVENT_ITEM {
+    std::string text;  // "<date>: <name>"
+    int32_t type = 0;
+};
+std::vector<SCHEDULE_EVENT_ITEM> schedule_event_items(const class WORLD& world, int32_t league_id);
+
+// The scores view's order: games of human-run organisations first, then by
+// date and universal start time; games that cannot be told apart keep
+// their order.
+void sort_schedule_games(std::vector<SCHEDULED_GAME*>* games);
+
+// The page's commands; a game command is its base plus the game's id.
+enum : int32_t {
+    SCHEDULE_CODE_TAB = 1,
+    SCHEDULE_CODE_DATE = 2,
+    SCHEDULE_CODE_AUTO_PLAY_TO_DATE = 3,
+    SCHEDULE_CODE_HIDE_SCORES = 4,
+    SCHEDULE_CODE_NEXT_DAY = 10,
+    SCHEDULE_CODE_PREVIOUS_DAY = 11,
+    SCHEDULE_CODE_WORLD_DAY = 13,
+    SCHEDULE_CODE_PAUSE = 15,
+    SCHEDULE_CODE_SPEED = 16,
+    SCHEDULE_CODE_PLAY_TODAY = -1017,
+    SCHEDULE_GAME_MANAGE = 200000,
+    SCHEDULE_GAME_QUICK_PLAY = 400000,
+    SCHEDULE_GAME_BOX_SCORE = 600000,
+    SCHEDULE_GAME_LOG = 800000,
+    SCHEDULE_GAME_WATCH = 1100000,
+    SCHEDULE_GAME_REPLAY = 1400000,
+    SCHEDULE_GAME_RESUME = 1700000,
+    SCHEDULE_GAME_CODE_RANGE = 200000,
+};
+
+// What the page's day commands play with; the program uses sim_a_game and
+// advance_world. Tests put stand-ins here.
+extern void (*schedule_page_play_game)(SCHEDULED_GAME* game);
+extern bool (*schedule_page_advance_day)(class WORLD* world, bool show_progress);
 
 enum LEAGUE_SCHEDULE_VIEW : int32_t {
     SCHEDULE_VIEW_SCORES = 1,
@@ -36,6 +94,12 @@ public:
     void create_page() override;
     // F1 help; then the live grids' scroll positions and the clock.
     int32_t monitor() override;
+    // 0 done or not this page's, 5 rebuild, 6 rebuild after the day loop,
+    // 10 another page replaces this one, 11 the game screen took over.
+    int32_t handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t value) override;
+    // The games of the league on the page's date (first back to the
+    // world's date when auto-play asked for it).
+    void refresh_day_list();
 
     int32_t league_id = 1;
     int32_t clock_seconds = 0;
@@ -49,8 +113,30 @@ public:
     WM_GRID* coverage_grid_1 = nullptr;
     WM_GRID* coverage_grid_2 = nullptr;
     WM_SCRIPT* clock_label = nullptr;
+    std::vector<SCHEDULED_GAME*> games;  // the world's, not owned
+    // The scores view's columns: home club of the first sub-league left.
+    std::vector<SCHEDULED_GAME*> left_games;
+    std::vector<SCHEDULED_GAME*> right_games;
+    class DATE_SELECTOR* date_selector = nullptr;
+    WM_SCRIPT* upload_label = nullptr;
+    WM_SCRIPT* view_holder = nullptr;  // views 3 and 4
+    class WM_MENU* auto_play_menu = nullptr;
+    class WM_MENU* event_menu = nullptr;
+    std::vector<PANEL_TAB> tabs;
 
 private:
+    void prepare_scores_lists();
+    void build_live_controls();
+    void build_day_controls();
+    void build_auto_play_menus(class LEAGUE* league);
+    // Plays the listed games not yet played nor running, then the current
+    // league's standings are counted again.
+    void play_games(bool only_id, int32_t game_id);
+    void fill_games(class WORLD* world, const CALENDAR_DATE& day);
+    int32_t auto_play_to_date(int32_t value);
+    int32_t open_on_game_screen(int32_t game_id, int32_t view, bool report_failure);
+    int32_t open_replay(int32_t game_id);
+    int32_t open_game_log(int32_t game_id);
     void read_link(PAGE_LINK* link);
     // The real-time clock moves on when the world's clock is ahead of it.
     void advance_clock();

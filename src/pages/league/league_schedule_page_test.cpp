@@ -5,14 +5,29 @@
 #include <string>
 #include <vector>
 
+#include "model/database/status_notice.h"
+#include "model/game/sim_a_game.h"
+#include "model/world/day_loop.h"
 #include "pages/league/league_pages_test_support.h"
 #include "pages/league/league_standings_page.h"
 #include "pages/league/sim_page.h"
 #include "platform/data_device.h"
+#include "platform/local_user.h"
+#include "platform/sys/input.h"
+#include "ui/ui_codes.h"
+#include "ui/wm/screen_areas.h"
 #include "platform/sys/pump.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
 #include "ui/wm/script.h"
+#include "model/league/league_event.h"
+#include "ui/framework/date_selector.h"
+#include "ui/framework/panel_frame.h"
+#include "ui/wm/button.h"
+#include "ui/wm/floating_menu.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/menu.h"
+#include "ui/wm/page_manager.h"
 #include "ui/wm/wm_test_bench.h"
 
 namespace {
@@ -110,7 +125,10 @@ TEST_F(LeagueSchedulePage, TheRealTimeClockNeverRunsBackwards)
     world->rts_speed = 10;
     world->rts_clock = 3600;
     world->rts_last_tick = get_tick_count();
-    auto* page = show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_SCORES));
+    // The clock stands above the live views while a real-time day runs.
+    world->rts_running = 1;
+    auto* page = show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_LIVE_COVERAGE));
+    world->rts_running = 0;
     ASSERT_NE(page->clock_label, nullptr);
     EXPECT_EQ(page->clock_seconds, 3600);
     // The world's clock base moves on; the page follows it.
@@ -130,13 +148,13 @@ TEST_F(LeagueSchedulePage, TheRealTimeClockNeverRunsBackwards)
     EXPECT_STREQ(page->clock_label->get_text(), "unchanged");
 }
 
-TEST_F(LeagueSchedulePage, TheFactoryBuildsTheLeaguePagesButNotTheSimulationPage)
+TEST_F(LeagueSchedulePage, TheFactoryBuildsTheLeaguePagesButNeverTheSimulationPageFromALink)
 {
     register_league_pages();
     EXPECT_NE(registered_page_class(LEAGUE_SCHEDULE_PAGE_ID), nullptr);
     EXPECT_NE(registered_page_class(LEAGUE_STANDINGS_PAGE_ID), nullptr);
     EXPECT_EQ(registered_page_class(SIM_PAGE_ID), nullptr);
-    EXPECT_EQ(registered_page_constructor(SIM_PAGE_ID), nullptr);
+    EXPECT_NE(registered_page_constructor(SIM_PAGE_ID), nullptr) << "the auto-play callers construct it";
     // The simulation page keeps nothing in a link.
     CALENDAR_DATE target;
     target.set_date(5, SEASON, 1);
@@ -146,10 +164,351 @@ TEST_F(LeagueSchedulePage, TheFactoryBuildsTheLeaguePagesButNotTheSimulationPage
     EXPECT_EQ(link.size(), 0);
     EXPECT_EQ(sim->league_id, LEAGUE_ID);
     EXPECT_EQ(sim->target_date.month, 5);
-    for (int32_t id : {LEAGUE_SCHEDULE_PAGE_ID, LEAGUE_STANDINGS_PAGE_ID}) {
+    for (int32_t id : {LEAGUE_SCHEDULE_PAGE_ID, LEAGUE_STANDINGS_PAGE_ID, SIM_PAGE_ID}) {
         register_page_class(id, nullptr);
         register_page_constructor(id, nullptr);
     }
+}
+
+// The day commands with stand-ins for a game and a day.
+std::vector<SCHEDULED_GAME*> played_games;
+int32_t days_played = 0;
+
+void record_game(SCHEDULED_GAME* game)
+{
+    played_games.push_back(game);
+    game->played = 1;
+}
+bool next_day(WORLD* world, bool)
+{
+    ++days_played;
+    world->current_date.add_days(1);
+    return true;
+}
+
+class ScheduleCommands : public LeagueSchedulePage {
+protected:
+    void SetUp() override
+    {
+        LeagueSchedulePage::SetUp();
+        played_games.clear();
+        days_played = 0;
+        schedule_page_play_game = &record_game;
+        schedule_page_advance_day = &next_day;
+        schedule_page_reset_date = 0;
+        local_user.auto_play_display = 0;
+    }
+    void TearDown() override
+    {
+        schedule_page_play_game = &sim_a_game;
+        schedule_page_advance_day = &advance_world;
+        schedule_page_reset_date = 0;
+        local_user.auto_play_display = 1;
+        database->world->settings.online_league_mode = 0;
+        LeagueSchedulePage::TearDown();
+    }
+    SCHEDULED_GAME* unplayed(int32_t month, int32_t day, TEAM* away, TEAM* home)
+    {
+        SCHEDULED_GAME* game = add_game(day, away, home, 0, 0);
+        game->month = uint8_t(month);
+        game->played = 0;
+        return game;
+    }
+    LEAGUE_SCHEDULE_PAGE* page_on(int32_t month, int32_t day)
+    {
+        auto* page = show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_SCORES));
+        page->date.set_date(month, SEASON, day);
+        page->refresh_day_list();
+        return page;
+    }
+};
+
+TEST_F(ScheduleCommands, TheDayMovesAcrossMonthsAndYears)
+{
+    auto* page = page_on(12, 31);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_NEXT_DAY, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(page->date.year, SEASON + 1);
+    EXPECT_EQ(page->date.month, 1);
+    EXPECT_EQ(page->date.day, 1);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_PREVIOUS_DAY, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_PREVIOUS_DAY, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(page->date.year, SEASON);
+    EXPECT_EQ(page->date.month, 12);
+    EXPECT_EQ(page->date.day, 30);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_WORLD_DAY, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_TRUE(page->date.equals(database->world->current_date));
+    // Back from auto-play, the page shows the world's day again.
+    page->date.set_date(12, SEASON, 31);
+    schedule_page_reset_date = 1;
+    page->refresh_day_list();
+    EXPECT_TRUE(page->date.equals(database->world->current_date));
+    EXPECT_EQ(schedule_page_reset_date, 0);
+}
+
+TEST_F(ScheduleCommands, PausingTwiceRestoresTheSpeed)
+{
+    auto* page = page_on(4, 11);
+    WORLD* world = database->world;
+    world->rts_speed = 60;
+    world->rts_saved_speed = 5;
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_PAUSE, 0), 0);
+    EXPECT_EQ(world->rts_speed, 0);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_PAUSE, 0), 0);
+    EXPECT_EQ(world->rts_speed, 60);
+}
+
+TEST_F(ScheduleCommands, TodayPlaysOnlyWhatIsLeftToPlay)
+{
+    const int32_t today = league_pages_test::SCRIPTED_DAYS + 1;
+    SCHEDULED_GAME* open = unplayed(4, today, clubs[0], clubs[1]);
+    SCHEDULED_GAME* done = unplayed(4, today, clubs[2], clubs[3]);
+    done->played = 1;
+    SCHEDULED_GAME* running = unplayed(4, today, clubs[4], clubs[5]);
+    running->in_progress = 1;
+    SCHEDULED_GAME* watched = unplayed(4, today, clubs[6], clubs[7]);
+    database->world->rts_watched_game = watched;
+    auto* page = page_on(4, today);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_PLAY_TODAY, 0), WM_RESULT_REBUILD_PAGE);
+    database->world->rts_watched_game = nullptr;
+    ASSERT_EQ(played_games.size(), 1u);
+    EXPECT_EQ(played_games[0], open);
+    // Quick play plays that game alone.
+    SCHEDULED_GAME* later = unplayed(4, today, clubs[8], clubs[9]);
+    SCHEDULED_GAME* other = unplayed(4, today, clubs[10], clubs[11]);
+    page->refresh_day_list();
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_GAME_QUICK_PLAY + later->game_id, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_TRUE(later->played);
+    EXPECT_FALSE(other->played);
+}
+
+TEST_F(ScheduleCommands, TheInlineLoopPlaysAtLeastOneDay)
+{
+    const int32_t today = league_pages_test::SCRIPTED_DAYS + 1;
+    SCHEDULED_GAME* first = unplayed(4, today, clubs[0], clubs[1]);
+    unplayed(4, today + 1, clubs[0], clubs[1]);
+    auto* page = page_on(4, today);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_AUTO_PLAY_TO_DATE, 0), WM_RESULT_REBUILD_PAGES);
+    EXPECT_EQ(days_played, 1);
+    EXPECT_EQ(played_games.size(), 1u);
+    EXPECT_TRUE(first->played);
+    EXPECT_TRUE(page->date.equals(database->world->current_date));
+
+    // Three days ahead: the loop stops on that day, its games unplayed.
+    days_played = 0;
+    page->date.add_days(3);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_AUTO_PLAY_TO_DATE, 0), WM_RESULT_REBUILD_PAGES);
+    EXPECT_EQ(days_played, 3);
+    EXPECT_EQ(played_games.size(), 2u);
+
+    // A notice for the user stops the loop before a day is played.
+    days_played = 0;
+    page->date.add_days(3);
+    status_notice.mode = 1;
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_AUTO_PLAY_TO_DATE, 0), WM_RESULT_REBUILD_PAGES);
+    status_notice.mode = 0;
+    EXPECT_EQ(days_played, 0);
+}
+
+TEST_F(ScheduleCommands, WithTheStandingsDisplayTheSimulationPagePlays)
+{
+    local_user.auto_play_display = 1;
+    auto* page = page_on(4, league_pages_test::SCRIPTED_DAYS + 4);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_AUTO_PLAY_TO_DATE, 0), WM_RESULT_SWITCH);
+    EXPECT_EQ(days_played, 0);
+    wm_apply_area_switch(WM_AREA_CONTENT, wm_page_manager);
+    auto* sim = dynamic_cast<SIM_PAGE*>(static_cast<PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
+    ASSERT_NE(sim, nullptr);
+    EXPECT_EQ(sim->mode, SIM_MODE_TO_DATE);
+    EXPECT_EQ(sim->target_date.day, league_pages_test::SCRIPTED_DAYS + 4);
+}
+
+TEST_F(ScheduleCommands, OnlineOnlyTheCommissionerPlaysOtherClubsGames)
+{
+    const int32_t today = league_pages_test::SCRIPTED_DAYS + 1;
+    auto* manager = add_manager("Ida", "Vale", clubs[0], 0, 0);
+    database->active_human_manager = manager;
+    database->world->settings.online_league_mode = 1;
+    SCHEDULED_GAME* own = unplayed(4, today, clubs[0], clubs[1]);
+    SCHEDULED_GAME* others = unplayed(4, today, clubs[2], clubs[3]);
+    auto* page = page_on(4, today);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_PLAY_TODAY, 0), 0);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_AUTO_PLAY_TO_DATE, 0), 0);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_GAME_QUICK_PLAY + others->game_id, 0), 0);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_GAME_WATCH + own->game_id, 0), 0);
+    EXPECT_TRUE(played_games.empty());
+    EXPECT_EQ(days_played, 0);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_GAME_QUICK_PLAY + own->game_id, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_TRUE(own->played);
+}
+
+TEST_F(ScheduleCommands, AMissingReplayOrLogIsSaidPlainly)
+{
+    const int32_t today = league_pages_test::SCRIPTED_DAYS + 1;
+    SCHEDULED_GAME* game = unplayed(4, today, clubs[0], clubs[1]);
+    auto* page = page_on(4, today);
+    boxes.boxes.clear();
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_GAME_REPLAY + game->game_id, 0), 0);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_GAME_LOG + game->game_id, 0), 0);
+    const std::vector<std::string> errors = boxes.errors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("This replay could not be loaded!"), std::string::npos);
+    EXPECT_NE(errors[1].find("This game log has not been stored!"), std::string::npos);
+    // An id no game has does nothing.
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_GAME_REPLAY + 199999, 0), 0);
+    EXPECT_EQ(boxes.errors().size(), 2u);
+}
+
+class ScheduleLayout : public ScheduleCommands {
+protected:
+    // The menu's items as "text" or "(text)" when disabled; separators are
+    // left out.
+    static std::vector<std::string> items_of(WM_MENU* menu)
+    {
+        std::vector<std::string> out;
+        for (int32_t i = 0; menu && menu->popup && i < menu->popup->item_count; ++i)
+            if (WM_BUTTON* item = menu->popup->get_item(i))
+                out.push_back(item->enabled ? item->get_text() : std::string("(") + item->get_text() + ")");
+        return out;
+    }
+    static std::vector<std::string> tab_captions(const LEAGUE_SCHEDULE_PAGE* page)
+    {
+        std::vector<std::string> out;
+        for (const PANEL_TAB& tab : page->tabs)
+            out.push_back(tab.caption);
+        return out;
+    }
+};
+
+TEST_F(ScheduleLayout, TheLiveTabsComeFirstWhileTheDayIsLive)
+{
+    EXPECT_EQ(tab_captions(show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_SCORES))),
+              (std::vector<std::string>{"Scores", "Upcoming Schedule"}));
+    WORLD* world = database->world;
+    world->rts_running = 1;
+    world->rts_speed = 0;
+    auto* page = show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_LIVE_COVERAGE));
+    world->rts_running = 0;
+    EXPECT_EQ(tab_captions(page),
+              (std::vector<std::string>{"Live Coverage!", "Live Game Webcast", "Scores", "Upcoming Schedule"}));
+    EXPECT_NE(page->clock_label, nullptr);
+    bool continue_shown = false;
+    for (WM_SCREEN_OBJECT* object : page->frame->header_objects)
+        if (auto* button = dynamic_cast<WM_BUTTON*>(object))
+            continue_shown = continue_shown || std::string(button->get_text()) == "Continue";
+    EXPECT_TRUE(continue_shown) << "paused at speed 0";
+    EXPECT_EQ(page->upload_label, nullptr) << "not an online league";
+}
+
+TEST_F(ScheduleLayout, TheAutoPlayMenusFollowTheDayShown)
+{
+    const int32_t today = league_pages_test::SCRIPTED_DAYS + 1;
+    WORLD* world = database->world;
+    struct CASE {
+        const char* why;
+        int32_t day;
+        const char* today_item;
+        const char* until_item;
+    };
+    const CASE cases[] = {
+        {"today", today, "Today", "(... until selected Date: 04/11/2027)"},
+        {"a later day", today + 3, "(Today)", "... until selected Date: 04/14/2027"},
+        {"a past day", today - 2, "(Today)", "(... until selected Date: 04/09/2027)"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        unplayed(4, c.day, clubs[0], clubs[1]);
+        auto* page = show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_SCORES));
+        page->date.set_date(4, SEASON, c.day);
+        page->request_refresh();
+        WM_TEST_BENCH::frame();
+        page = static_cast<LEAGUE_SCHEDULE_PAGE*>(get_area_page(WM_AREA_CONTENT));
+        ASSERT_NE(page->auto_play_menu, nullptr);
+        EXPECT_EQ(items_of(page->auto_play_menu),
+                  (std::vector<std::string>{c.today_item, "... until next Year", "... until next Month",
+                                            "... until next Week", c.until_item}));
+    }
+    // Events: not today's, not done ones, none of type 29 or above; latest
+    // first, then the end of the playoffs.
+    CALENDAR_DATE day;
+    day.set_date(4, SEASON, today);
+    world->add_event(day, 5, LEAGUE_ID, "Trading Deadline Today");
+    day.set_date(5, SEASON, 1);
+    world->add_event(day, 6, LEAGUE_ID, "All-Star Game");
+    day.set_date(6, SEASON, 1);
+    world->add_event(day, 7, LEAGUE_ID, "Amateur Draft");
+    day.set_date(6, SEASON, 2);
+    world->add_event(day, 8, LEAGUE_ID, "Done Already");
+    static_cast<LEAGUE_EVENT*>(world->league_events.get(world->league_events.count - 1))->event_over = 1;
+    day.set_date(7, SEASON, 1);
+    world->add_event(day, 29, LEAGUE_ID, "Player of the Month");
+    day.set_date(7, SEASON, 2);
+    world->add_event(day, 9, 1, "Another League's Draft");
+    auto* page = show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_UPCOMING));
+    EXPECT_EQ(items_of(page->event_menu),
+              (std::vector<std::string>{"06/01/2027: Amateur Draft", "05/01/2027: All-Star Game", "End of Playoffs"}));
+    league->league_state = LEAGUE_STATE_OFFSEASON;
+    page = show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_SCORES));
+    page->request_refresh();
+    WM_TEST_BENCH::frame();
+    page = static_cast<LEAGUE_SCHEDULE_PAGE*>(get_area_page(WM_AREA_CONTENT));
+    EXPECT_EQ(items_of(page->event_menu).size(), 2u) << "no end of the playoffs in the offseason";
+}
+
+TEST_F(ScheduleLayout, TheScoresViewOfALaterDay)
+{
+    unplayed(4, league_pages_test::SCRIPTED_DAYS + 3, clubs[0], clubs[1]);
+    auto* page = show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_SCORES));
+    page->date.set_date(4, SEASON, league_pages_test::SCRIPTED_DAYS + 3);
+    page->request_refresh();
+    WM_TEST_BENCH::frame();
+    page = static_cast<LEAGUE_SCHEDULE_PAGE*>(get_area_page(WM_AREA_CONTENT));
+    ASSERT_NE(page->date_selector, nullptr);
+    EXPECT_EQ(page->date_selector->date.day, league_pages_test::SCRIPTED_DAYS + 3);
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_schedule_scores_later_day", 0, 160, 1023, 719));
+}
+
+TEST_F(ScheduleLayout, ADayWithoutGamesSaysSoAndOffersNoMenus)
+{
+    auto* page = show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_SCORES));
+    page->date.set_date(4, SEASON, 25);
+    page->request_refresh();
+    WM_TEST_BENCH::frame();
+    page = static_cast<LEAGUE_SCHEDULE_PAGE*>(get_area_page(WM_AREA_CONTENT));
+    EXPECT_TRUE(page->games.empty());
+    EXPECT_EQ(page->auto_play_menu, nullptr);
+    EXPECT_EQ(page->event_menu, nullptr);
+    bool said = false;
+    for (WM_GRID* grid : grids_in(page->frame))
+        for (const std::string& row : rows_of(grid))
+            said = said || row == "There are no games scheduled on the selected date!";
+    EXPECT_TRUE(said);
+}
+
+TEST_F(ScheduleLayout, OnlineTheMenusAreTheCommissionersAlone)
+{
+    unplayed(4, league_pages_test::SCRIPTED_DAYS + 1, clubs[0], clubs[1]);
+    auto* manager = add_manager("Ida", "Vale", clubs[0], 0, 0);
+    database->active_human_manager = manager;
+    database->world->settings.online_league_mode = 1;
+    auto* page = show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_SCORES));
+    ASSERT_NE(page->auto_play_menu, nullptr);
+    EXPECT_FALSE(page->auto_play_menu->enabled);
+    EXPECT_FALSE(page->event_menu->enabled);
+}
+
+TEST_F(ScheduleLayout, HumanRunGamesComeFirstThenByStart)
+{
+    const int32_t today = league_pages_test::SCRIPTED_DAYS + 1;
+    SCHEDULED_GAME* late = unplayed(4, today, clubs[0], clubs[1]);
+    late->time = 1905;
+    SCHEDULED_GAME* early = unplayed(4, today, clubs[2], clubs[3]);
+    early->time = 1305;
+    SCHEDULED_GAME* human = unplayed(4, today, clubs[4], clubs[5]);
+    human->time = 2005;
+    clubs[5]->human_team = 1;
+    std::vector<SCHEDULED_GAME*> order = {late, early, human};
+    sort_schedule_games(&order);
+    EXPECT_EQ(order, (std::vector<SCHEDULED_GAME*>{human, early, late}));
 }
 
 }  // namespace

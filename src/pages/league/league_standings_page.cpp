@@ -16,6 +16,7 @@
 #include "platform/message_boxes.h"
 #include "pages/league/league_schedule_page.h"
 #include "pages/league/league_standings_views.h"
+#include "pages/league/sim_page.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/date_selector.h"
 #include "ui/framework/page_factory.h"
@@ -338,4 +339,5 @@ void register_league_pages()
     register_page_constructor(LEAGUE_STANDINGS_PAGE_ID, &standings_page_from_arguments);
     register_page_class(LEAGUE_SCHEDULE_PAGE_ID, &schedule_page_from_link);
     register_page_constructor(LEAGUE_SCHEDULE_PAGE_ID, &schedule_page_from_arguments);
+    register_sim_page();
 }

@@ -58,6 +58,7 @@ protected:
         register_page_constructor(LEAGUE_STANDINGS_PAGE_ID, nullptr);
         register_page_class(16, nullptr);
         register_page_constructor(16, nullptr);
+        register_page_constructor(33, nullptr);
         LEAGUE_PAGES_BENCH::TearDown();
     }
 

@@ -7,6 +7,7 @@
 
 #include "ui/ui_codes.h"
 
+class CALENDAR_DATE;
 class WORLD;
 
 // Opens the page of one of the 48 item numbers the manager's reminders and
@@ -18,6 +19,14 @@ int32_t open_page_item(int32_t item);
 // days were played here, 0 when nothing could be played.
 int32_t auto_play(int32_t code, int32_t parameter);
 int32_t play_to_scheduled_game(int32_t game_id);
+
+// Whether an auto-play run of the code is over on the world's date: the
+// week (a Monday other than the start), month or year has changed since the
+// start, the league's playoffs (or playoff round) are over, or a league event
+// of the type (done ones too when asked) is on today. Codes without an end
+// of their own are over at once. The one check of every auto-play loop.
+bool auto_play_end_reached(WORLD* world, int32_t code, int32_t event_type, int32_t league_id,
+                           const CALENDAR_DATE& start, uint16_t start_round, bool done_events_count);
 
 // Opens an address of a link outside the program: only an http or https
 // address without blanks or control characters, or an existing file inside

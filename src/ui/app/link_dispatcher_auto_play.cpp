@@ -76,18 +76,21 @@ struct KEY_WAIT {
     KEY_WAIT& operator=(const KEY_WAIT&) = delete;
 };
 
-// Whether the loop of the code is over before the next day.
-bool target_reached(int32_t code, int32_t parameter, WORLD* world, bool first_pass, const CALENDAR_DATE& start,
-                    uint16_t start_round)
+}  // namespace
+
+bool auto_play_end_reached(WORLD* world, int32_t code, int32_t event_type, int32_t league_id,
+                           const CALENDAR_DATE& start, uint16_t start_round, bool done_events_count)
 {
-    const LEAGUE* league = world->get_league(current_league_id);
+    if (!world)
+        return true;
+    const LEAGUE* league = world->get_league(league_id);
     switch (code) {
     case LINK_PLAY_TO_EVENT:
-        return world->is_event_today(false, current_league_id, parameter);
+        return world->is_event_today(done_events_count, league_id, event_type);
     case LINK_PLAY_WEEK:
-        return !first_pass && world->current_date.get_weekday() == MONDAY;
+        return !world->current_date.equals(start) && world->current_date.get_weekday() == MONDAY;
     case LINK_PLAY_MONTH:
-        return world->current_date.month != start.month;
+        return world->current_date.month != start.month || world->current_date.year != start.year;
     case LINK_PLAY_YEAR:
         return world->current_date.year != start.year;
     case LINK_PLAY_PLAYOFFS:
@@ -98,8 +101,6 @@ bool target_reached(int32_t code, int32_t parameter, WORLD* world, bool first_pa
         return true;
     }
 }
-
-}  // namespace
 
 int32_t auto_play(int32_t code, int32_t parameter)
 {
@@ -112,8 +113,8 @@ int32_t auto_play(int32_t code, int32_t parameter)
     const LEAGUE* league = world->get_league(current_league_id);
     const uint16_t start_round = league ? league->playoff_round : 0;
     KEY_WAIT keys;
-    for (bool first_pass = true;; first_pass = false) {
-        if (target_reached(code, parameter, world, first_pass, start, start_round))
+    for (;;) {
+        if (auto_play_end_reached(world, code, parameter, current_league_id, start, start_round, false))
             break;
         if (code == LINK_PLAY_TO_EVENT)
             last_key = -1;

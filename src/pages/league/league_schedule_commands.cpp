@@ -1,0 +1,328 @@
+// The schedule page's commands: moving between days, playing the day's
+// games, auto-play to the page's day, the game screen, replays, box scores
+// and game logs, and the real-time simulation's pause and speed.
+
+#include <string>
+
+#include "model/database/database.h"
+#include "model/database/status_notice.h"
+#include "model/game/game.h"
+#include "model/game/replays.h"
+#include "model/game/sim_a_game.h"
+#include "model/league/league.h"
+#include "model/league/standings.h"
+#include "model/season/scheduled_game.h"
+#include "model/staff/human_manager.h"
+#include "model/world/day_loop.h"
+#include "model/world/park.h"
+#include "model/world/world.h"
+#include "pages/league/league_schedule_page.h"
+#include "pages/league/sim_page.h"
+#include "platform/data_file.h"
+#include "platform/folder.h"
+#include "platform/local_user.h"
+#include "platform/ptrarray.h"
+#include "platform/message_boxes.h"
+#include "platform/sys/input.h"
+#include "platform/sys/pump.h"
+#include "platform/tools.h"
+#include "reports/game_log_page.h"
+#include "ui/app/game_screen_opener.h"
+#include "ui/framework/app_hooks.h"
+#include "ui/framework/date_selector.h"
+#include "ui/framework/lower_area_page.h"
+#include "ui/framework/upper_area_page.h"
+#include "ui/ui_codes.h"
+#include "ui/framework/panel_frame.h"
+#include "ui/wm/check_box.h"
+#include "ui/wm/menu.h"
+#include "ui/wm/screen_areas.h"
+
+void (*schedule_page_play_game)(SCHEDULED_GAME* game) = &sim_a_game;
+bool (*schedule_page_advance_day)(WORLD* world, bool show_progress) = &advance_world;
+
+namespace {
+
+constexpr int32_t GAME_SCREEN_OPTIONS_VIEW = 7;
+constexpr int32_t GAME_SCREEN_LIVE_VIEW = 0;
+constexpr int32_t NIGHT_FROM = 1900;
+constexpr uint8_t AUTO_PLAY_SIMPLE_DIALOG = 0;
+
+WORLD* open_world()
+{
+    DATABASE* database = current_database;
+    return database ? database->world : nullptr;
+}
+
+const HUMAN_MANAGER* active_manager()
+{
+    const DATABASE* database = current_database;
+    return database ? database->active_human_manager : nullptr;
+}
+
+// In an online league only the commissioner plays other clubs' games,
+// auto-plays or watches; the others manage their own games alone.
+bool restricted_online()
+{
+    const WORLD* world = open_world();
+    if (!world || !world->settings.online_league_mode)
+        return false;
+    const HUMAN_MANAGER* manager = active_manager();
+    return !manager || !manager->is_commissioner();
+}
+
+bool is_own_game(const SCHEDULED_GAME* game)
+{
+    const HUMAN_MANAGER* manager = active_manager();
+    return game && manager && manager->team_id > 0 &&
+           (game->home_team == manager->team_id || game->away_team == manager->team_id);
+}
+
+void recount_current_league()
+{
+    DATABASE* database = current_database;
+    if (LEAGUE* league = database ? database->get_league(current_league_id) : nullptr)
+        calculate_standings(league);
+}
+
+// The game and replay screens take the whole window.
+void show_full_screen()
+{
+    for (int32_t area : {int32_t(WM_AREA_TOP_BAR), int32_t(WM_AREA_CONTENT), int32_t(WM_AREA_ICON_BAR)})
+        if (area < wm_area_count && wm_areas[area])
+            wm_areas[area]->hide(true, true);
+    app_load_background_image(true);
+    if (WM_AREA_GAME < wm_area_count && wm_areas[WM_AREA_GAME])
+        wm_areas[WM_AREA_GAME]->show(true);
+}
+
+}  // namespace
+
+void LEAGUE_SCHEDULE_PAGE::refresh_day_list()
+{
+    WORLD* world = open_world();
+    if (schedule_page_reset_date && world) {
+        date = world->current_date;
+        schedule_page_reset_date = 0;
+    }
+    games.clear();
+    if (world)
+        fill_games(world, date);
+}
+
+void LEAGUE_SCHEDULE_PAGE::fill_games(WORLD* world, const CALENDAR_DATE& day)
+{
+    games.clear();
+    PTRARRAY list;
+    world->get_games_on_date(&list, league_id, day);
+    for (int32_t i = 0; i < list.count; ++i)
+        if (auto* game = static_cast<SCHEDULED_GAME*>(list.get(i)))
+            games.push_back(game);
+}
+
+void LEAGUE_SCHEDULE_PAGE::play_games(bool only_id, int32_t game_id)
+{
+    WORLD* world = open_world();
+    if (!world)
+        return;
+    // Games of a live day are finished first, so none is played twice.
+    if (world->rts_running)
+        world->finish_games_in_progress();
+    for (SCHEDULED_GAME* game : games) {
+        if (!game || game->played || game->deleted || game->in_progress || game == world->rts_watched_game)
+            continue;
+        if (only_id && game->game_id != game_id)
+            continue;
+        schedule_page_play_game(game);
+    }
+    recount_current_league();
+}
+
+int32_t LEAGUE_SCHEDULE_PAGE::auto_play_to_date(int32_t value)
+{
+    WORLD* world = open_world();
+    if (!world)
+        return WM_RESULT_NONE;
+    if (local_user.auto_play_display != AUTO_PLAY_SIMPLE_DIALOG) {
+        if (lower_area_page)
+            lower_area_page->enable_buttons(false);
+        if (upper_area_page)
+            upper_area_page->enable_buttons(false);
+        open_page<SIM_PAGE>(SIM_MODE_TO_DATE, value, date);
+        return WM_RESULT_SWITCH;
+    }
+    open_key_queue();
+    last_key = -1;
+    for (bool first = true;; first = false) {
+        fill_games(world, world->current_date);
+        if (!first && !date.is_later_than(world->current_date))
+            break;
+        if (last_key != -1 || status_notice.mode != 0)
+            break;
+        last_key = -1;
+        play_games(false, 0);
+        if (!schedule_page_advance_day(world, true) || world->current_date.equals(date))
+            break;
+    }
+    last_key = -1;
+    while (key_queue_count() > 0)
+        get_next_key();
+    date = world->current_date;
+    refresh_day_list();
+    close_key_queue();
+    return WM_RESULT_REBUILD_PAGES;
+}
+
+int32_t LEAGUE_SCHEDULE_PAGE::open_on_game_screen(int32_t game_id, int32_t view, bool report_failure)
+{
+    SCHEDULED_GAME* scheduled = nullptr;
+    for (SCHEDULED_GAME* game : games)
+        if (game && game->game_id == game_id)
+            scheduled = game;
+    if (!scheduled)
+        return WM_RESULT_NONE;
+    GAME* game = start_game_for_human(scheduled);
+    if (!game) {
+        if (report_failure)
+            msgbox("Error!", "Could not restore game.");
+        return WM_RESULT_NONE;
+    }
+    if (game->park)
+        game->park->load_pictures(scheduled->time >= NIGHT_FROM);
+    if (!open_game_screen(game, view))
+        return WM_RESULT_NONE;
+    show_full_screen();
+    return WM_RESULT_CROSSFADE;
+}
+
+int32_t LEAGUE_SCHEDULE_PAGE::open_replay(int32_t game_id)
+{
+    const DATABASE* database = current_database;
+    GAME_REPLAY replay;
+    bool read = false;
+    if (database && database->replays_folder) {
+        const KELM_STRING name = replay_file_name(game_id);
+        // The open tries again a few times before it reports the file.
+        if (DATA_FILE* file = open_data_file_savely(0, database->replays_folder, name.c_str(), false)) {
+            read = replay.get_from_data_device(file) && !file->error;
+            close_data_file(&file);
+        }
+    }
+    if (!read) {
+        error_msgbox("This replay could not be loaded!");
+        return WM_RESULT_NONE;
+    }
+    show_full_screen();
+    app_open_screen_port("REPLAY_PAGE", 1, replay.title.c_str());
+    return WM_RESULT_CROSSFADE;
+}
+
+int32_t LEAGUE_SCHEDULE_PAGE::open_game_log(int32_t game_id)
+{
+    const DATABASE* database = current_database;
+    const std::string name = make_game_log_page(game_id);
+    if (name.empty() || !database || !database->game_logs_folder) {
+        error_msgbox("This game log has not been stored!");
+        return WM_RESULT_NONE;
+    }
+    const std::string path = database->game_logs_folder->get_file_path(name.c_str());
+    if (!app_open_screen_port("BROWSER_PAGE", 0, path.c_str())) {
+        error_msgbox("PLAYER_LIST_PANEL::handle - unable to create browser page");
+        return WM_RESULT_NONE;
+    }
+    return WM_RESULT_SWITCH;
+}
+
+int32_t LEAGUE_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t value)
+{
+    WORLD* world = open_world();
+    if (!world)
+        return WM_RESULT_NONE;
+    if (code == SCHEDULE_CODE_TAB || (object && frame && object == static_cast<WM_SCREEN_OBJECT*>(frame))) {
+        if (!open_page<LEAGUE_SCHEDULE_PAGE>(int32_t(value)))
+            fatal_error_exit("LEAGUE_TRANSACTIONS_PAGE::handle_page - unable to create LEAGUE_TRANSACTIONS page");
+        return WM_RESULT_SWITCH;
+    }
+    if (code == SCHEDULE_CODE_DATE && date_selector) {
+        date = date_selector->date;
+        return WM_RESULT_REBUILD_PAGE;
+    }
+    switch (code) {
+    case SCHEDULE_CODE_PAUSE:
+        if (world->rts_speed == 0) {
+            world->rts_speed = world->rts_saved_speed;
+        } else {
+            world->rts_saved_speed = world->rts_speed;
+            world->rts_speed = 0;
+        }
+        world->rts_last_tick = get_tick_count();
+        mark_all_pages_for_update();
+        return WM_RESULT_NONE;
+    case SCHEDULE_CODE_SPEED:
+        if (auto* list = dynamic_cast<WM_LIST_BOX*>(object)) {
+            world->rts_saved_speed = world->rts_speed = list->selected_value;
+            mark_all_pages_for_update();
+            world->rts_last_tick = get_tick_count();
+        }
+        return WM_RESULT_NONE;
+    case SCHEDULE_CODE_NEXT_DAY:
+        date.add_days(1);
+        return WM_RESULT_REBUILD_PAGE;
+    case SCHEDULE_CODE_PREVIOUS_DAY:
+        date.subtract_days(1);
+        return WM_RESULT_REBUILD_PAGE;
+    case SCHEDULE_CODE_WORLD_DAY:
+        date = world->current_date;
+        return WM_RESULT_REBUILD_PAGE;
+    case SCHEDULE_CODE_HIDE_SCORES:
+        if (auto* box = dynamic_cast<WM_CHECK_BOX*>(object))
+            hide_scores = box->is_checked() ? 1 : 0;
+        request_refresh();
+        return WM_RESULT_NONE;
+    case SCHEDULE_CODE_PLAY_TODAY:
+        if (restricted_online())
+            return WM_RESULT_NONE;
+        play_games(false, 0);
+        return WM_RESULT_REBUILD_PAGE;
+    case SCHEDULE_CODE_AUTO_PLAY_TO_DATE:
+        return restricted_online() ? WM_RESULT_NONE : auto_play_to_date(value);
+    default: break;
+    }
+    if (code < SCHEDULE_GAME_MANAGE || code >= SCHEDULE_GAME_RESUME + SCHEDULE_GAME_CODE_RANGE)
+        return WM_RESULT_NONE;
+    const int32_t base = code / SCHEDULE_GAME_CODE_RANGE * SCHEDULE_GAME_CODE_RANGE;
+    const int32_t game_id = code - base;
+    const SCHEDULED_GAME* scheduled = world->get_scheduled_game(game_id);
+    if (!scheduled)
+        return WM_RESULT_NONE;
+    // Online, a manager who is not the commissioner plays and opens only
+    // his own club's games and watches none.
+    if (restricted_online() && (base == SCHEDULE_GAME_WATCH || !is_own_game(scheduled)))
+        return WM_RESULT_NONE;
+    switch (base) {
+    case SCHEDULE_GAME_MANAGE:
+    case SCHEDULE_GAME_WATCH:
+        return open_on_game_screen(game_id, GAME_SCREEN_OPTIONS_VIEW, false);
+    case SCHEDULE_GAME_RESUME:
+        return open_on_game_screen(game_id, GAME_SCREEN_LIVE_VIEW, true);
+    case SCHEDULE_GAME_REPLAY:
+        return open_replay(game_id);
+    case SCHEDULE_GAME_BOX_SCORE: {
+        const DATABASE* database = current_database;
+        if (!database || !database->box_scores_folder)
+            return WM_RESULT_NONE;
+        const std::string name = "game_box_" + std::to_string(game_id) + ".html";
+        const std::string path = database->box_scores_folder->get_file_path(name.c_str());
+        if (!app_open_screen_port("BROWSER_PAGE", 0, path.c_str()))
+            fatal_error_exit("PLAYER_LIST_PANEL::handle - unable to create browser page");
+        return WM_RESULT_SWITCH;
+    }
+    case SCHEDULE_GAME_LOG:
+        return open_game_log(game_id);
+    case SCHEDULE_GAME_QUICK_PLAY:
+        play_games(true, game_id);
+        return WM_RESULT_REBUILD_PAGE;
+    default:
+        return WM_RESULT_NONE;
+    }
+}
