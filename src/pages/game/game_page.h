@@ -17,6 +17,7 @@
 #include "ui/wm/style_set.h"
 
 class GAME;
+class SCHEDULED_GAME;
 class PANEL_FRAME;
 class WM_BUTTON;
 class WM_GRID;
@@ -173,6 +174,11 @@ public:
     // and the scoreboard texts of the live views.
     void refresh_strategy_commands();
     void refresh_situation();
+    // The live views' "Game Controls" box (command buttons, alignment
+    // menus, pitch-mode and replay buttons) and the quick-play bar; both
+    // built hidden.
+    void create_game_controls();
+    void create_quick_play_menu();
     void refresh_out_of_town_scores();
 
     // GAME_DROP_PAGE: what the drag-and-drop handler asks of area 3.
@@ -228,6 +234,9 @@ public:
     WM_SCREEN_OBJECT* continue_hint = nullptr;
     WM_SCREEN_OBJECT** inning_cells = nullptr;
     WM_SCREEN_OBJECT** total_cells = nullptr;
+    // The cells those point at while the live view is the plain one.
+    WM_SCREEN_OBJECT* plain_inning_cells[20] = {};
+    WM_SCREEN_OBJECT* plain_total_cells[8] = {};
     WM_SCRIPT* inning_label = nullptr;
     WM_SCRIPT* outs_digit = nullptr;
     WM_SCRIPT* last_pitch_label = nullptr;
@@ -319,6 +328,25 @@ private:
     int32_t press_typed_digit();
     void clear_view_pointers();
 };
+
+// Where the "Game Controls" box stands in a content area of that size:
+// its inclusive corners.
+struct GAME_CONTROLS_GEOMETRY {
+    int32_t left, top, right, bottom;
+};
+GAME_CONTROLS_GEOMETRY game_controls_geometry(int32_t width, int32_t height);
+// The runs of the side (0 visiting, 1 home) in that inning as the line
+// score keeps them; -1 for an inning it does not keep.
+int32_t game_inning_runs(const SCHEDULED_GAME& scheduled, int32_t side, int32_t inning);
+// The innings the line score shows in that inning: at most nine, the last
+// ones played, never fewer than the first nine.
+struct GAME_LINE_SCORE_WINDOW {
+    int32_t first, last;
+};
+GAME_LINE_SCORE_WINDOW game_line_score_window(int32_t inning);
+// The fielding side's pitcher came in and has not thrown yet (he is not
+// the first the side used).
+bool game_new_pitcher_in(const GAME& game);
 
 // Gives the application the game screen's opener (the program calls it
 // before the start-up).
