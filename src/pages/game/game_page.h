@@ -8,6 +8,7 @@
 // lines appear and be dismissed, and passes to the box score at the end.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/image.h"
 #include "platform/kelm_string.h"
@@ -17,6 +18,7 @@
 #include "ui/wm/style_set.h"
 
 class GAME;
+class PLAYER;
 class SCHEDULED_GAME;
 class PANEL_FRAME;
 class WM_BUTTON;
@@ -179,6 +181,12 @@ public:
     // built hidden.
     void create_game_controls();
     void create_quick_play_menu();
+    // The boxes of the players in action at (x, y) of the field's 640 x 480
+    // design: slot -2 / -1 the batter (batting left / right), 0..2 the
+    // runner on that base; a fielding position 1..9. Null when nobody is
+    // there or the slot or position is unknown; the caller adds the box.
+    static WM_SCRIPT* create_attacking_player_box(int16_t y, int16_t x, GAME_PAGE* page, int16_t slot, bool compact);
+    static WM_SCRIPT* create_defending_player_box(int16_t y, int16_t x, GAME_PAGE* page, int16_t position, bool compact);
     void refresh_out_of_town_scores();
 
     // GAME_DROP_PAGE: what the drag-and-drop handler asks of area 3.
@@ -344,6 +352,12 @@ struct GAME_LINE_SCORE_WINDOW {
     int32_t first, last;
 };
 GAME_LINE_SCORE_WINDOW game_line_score_window(int32_t inning);
+// A full player box grows at half the rate of a field view wider than the
+// 640 pixels of its design.
+double game_player_box_scale(int32_t field_width);
+// The name on a full player box at that scale: the uniform number above
+// 1.2, and for the pitcher his hand with the short name below 1.4.
+std::string game_player_box_name(const PLAYER& player, bool pitcher, double scale);
 // The fielding side's pitcher came in and has not thrown yet (he is not
 // the first the side used).
 bool game_new_pitcher_in(const GAME& game);

@@ -1719,3 +1719,171 @@ TEST_F(GameSituation, TheCountAndTheLastPitchFollowThePlateAppearance)
     page->refresh_situation();
     EXPECT_EQ(text_of(page->inning_label), "Top 1st");
 }
+
+// ---- The player boxes on the field ----------------------------------------------------------
+
+class GamePlayerBoxes : public GameOrders {
+protected:
+    // The home pitcher, named and numbered as the cases read him.
+    PLAYER* named_pitcher(GAME& game)
+    {
+        PLAYER* pitcher = game.get_player_at_position(1);
+        if (!pitcher)
+            return nullptr;
+        pitcher->set_first_name(database, "John");
+        pitcher->set_last_name(database, "Smith");
+        pitcher->uniform_number = 27;
+        pitcher->throws = 1;
+        return pitcher;
+    }
+    static std::vector<std::string> texts_in(const WM_SCREEN_OBJECT* box)
+    {
+        std::vector<std::string> texts;
+        WM_OBJECT_LIST::WALK walk(const_cast<WM_SCREEN_OBJECT*>(box)->children, true);
+        while (WM_SCREEN_OBJECT* child = walk.next()) {
+            if (auto* button = dynamic_cast<WM_BUTTON*>(child))
+                texts.push_back(button->get_text());
+            else if (auto* label = dynamic_cast<WM_SCRIPT*>(child))
+                texts.push_back(label->get_text());
+            if (auto* grid = dynamic_cast<WM_GRID*>(child))
+                for (int32_t column = 0; column < 4; ++column)
+                    if (auto* cell = dynamic_cast<WM_SCRIPT*>(grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{0})))
+                        texts.push_back(cell->get_text());
+            for (const std::string& inner : texts_in(child))
+                texts.push_back(inner);
+        }
+        return texts;
+    }
+};
+
+TEST_F(GamePlayerBoxes, TheBoxGrowsWithTheFieldAndTheNameFollowsTheScale)
+{
+    GAME_PAGE* page = live_page();
+    ASSERT_NE(page, nullptr);
+    PLAYER* pitcher = named_pitcher(*page->game);
+    ASSERT_NE(pitcher, nullptr);
+    struct CASE {
+        int32_t width;
+        double scale;
+        const char* name;
+    };
+    const CASE cases[] = {
+        {600, 1.0, "RHP J. Smith"},
+        {640, 1.0, "RHP J. Smith"},
+        {768, 1.1, "RHP J. Smith"},
+        {832, 1.15, "RHP J. Smith"},
+        {1024, 1.3, "#27 RHP J. Smith"},
+        {1280, 1.5, "#27 RHP John Smith"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.width);
+        const double s = game_player_box_scale(c.width);
+        EXPECT_NEAR(s, c.scale, 1e-9);
+        EXPECT_EQ(game_player_box_name(*pitcher, true, s), c.name);
+    }
+    EXPECT_EQ(game_player_box_name(*pitcher, false, 1.2), "John Smith") << "1.2 itself has no number";
+    EXPECT_EQ(game_player_box_name(*pitcher, false, 1.3), "#27 John Smith");
+    pitcher->throws = 2;
+    EXPECT_EQ(game_player_box_name(*pitcher, true, 1.0), "LHP J. Smith");
+}
+
+TEST_F(GamePlayerBoxes, AnEmptyOrUnknownPlaceHasNoBox)
+{
+    GAME_PAGE* page = live_page();
+    ASSERT_NE(page, nullptr);
+    GAME& game = *page->game;
+    put_runners(game, false, false, false);
+    page->field_width = 640;
+    page->field_height = 480;
+    for (const int16_t slot : {0, 1, 2, 3, -3, 100})
+        EXPECT_EQ(GAME_PAGE::create_attacking_player_box(100, 100, page, slot, false), nullptr) << slot;
+    for (const int16_t position : {0, 10, 11, -1})
+        EXPECT_EQ(GAME_PAGE::create_defending_player_box(100, 100, page, position, false), nullptr) << position;
+    EXPECT_EQ(GAME_PAGE::create_attacking_player_box(100, 100, nullptr, -1, false), nullptr);
+
+    // The compact form is the short name at the mapped place.
+    page->field_width = 1280;
+    page->field_height = 960;
+    named_pitcher(game);
+    std::unique_ptr<WM_SCRIPT> compact(GAME_PAGE::create_defending_player_box(100, 50, page, 1, true));
+    ASSERT_NE(compact, nullptr);
+    EXPECT_STREQ(compact->get_text(), "J. Smith");
+    EXPECT_EQ(compact->x, 100 + 40);
+    EXPECT_EQ(compact->y, 200 + 15);
+}
+
+TEST_F(GamePlayerBoxes, EachPlayerShowsHisOwnLine)
+{
+    GAME_PAGE* page = live_page();
+    ASSERT_NE(page, nullptr);
+    GAME& game = *page->game;
+    page->field_width = 640;
+    page->field_height = 480;
+    local_user.show_player_photos = 0;
+    put_runners(game, true, false, false);
+    struct CASE {
+        bool attacking;
+        int16_t where;
+        const char* first_label;
+    };
+    const CASE cases[] = {
+        {true, -1, "CON:"}, {true, 0, "SPE:"}, {false, 1, "IP "}, {false, 2, "Catcher Arm: "},
+        {false, 6, "SS - Defense: "}, {false, 3, "1B - Defense: "}, {false, 7, "LF:"}, {false, 9, "RF:"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.where);
+        std::unique_ptr<WM_SCRIPT> box(c.attacking ? GAME_PAGE::create_attacking_player_box(10, 10, page, c.where, false)
+                                                   : GAME_PAGE::create_defending_player_box(10, 10, page, c.where, false));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->width, 157);
+        const std::vector<std::string> texts = texts_in(box.get());
+        const bool found = std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
+            return t.rfind(c.first_label, 0) == 0;
+        });
+        EXPECT_TRUE(found) << c.first_label;
+    }
+    put_runners(game, false, false, false);
+    local_user.show_player_photos = 1;
+}
+
+TEST_F(GamePlayerBoxes, TheBoxesOnTheField)
+{
+    GAME_PAGE* page = live_page();
+    ASSERT_NE(page, nullptr);
+    GAME& game = *page->game;
+    named_pitcher(game);
+    put_runners(game, true, false, true);
+    page->field_width = 1024;
+    page->field_height = 600;
+    local_user.show_player_photos = 0;
+    struct PLACE {
+        bool attacking;
+        int16_t where, x, y;
+        bool compact;
+    };
+    const PLACE places[] = {
+        {false, 1, 250, 200, false}, {false, 2, 250, 330, false}, {false, 6, 120, 150, false},
+        {false, 8, 260, 110, false}, {true, -1, 380, 320, false}, {true, 0, 430, 220, false},
+        {true, 2, 60, 250, true},    {false, 3, 420, 140, true},
+    };
+    const char* const last_names[] = {"Abbott", "Baker", "Cruz", "Dalton", "Ellis", "Ford", "Garza", "Hale"};
+    int32_t named = 0;
+    for (const PLACE& p : places) {
+        PLAYER* player = p.attacking ? (p.where < 0 ? game.batter : game.runner[p.where]) : game.get_player_at_position(p.where);
+        ASSERT_NE(player, nullptr);
+        if (p.where != 1 || p.attacking) {
+            player->set_first_name(database, "Sam");
+            player->set_last_name(database, last_names[named++ % 8]);
+        }
+    }
+    for (const PLACE& p : places) {
+        WM_SCRIPT* box = p.attacking ? GAME_PAGE::create_attacking_player_box(p.y, p.x, page, p.where, p.compact)
+                                     : GAME_PAGE::create_defending_player_box(p.y, p.x, page, p.where, p.compact);
+        ASSERT_NE(box, nullptr) << p.where;
+        page->add_to_area(box, true);
+    }
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_player_boxes"));
+    put_runners(game, false, false, false);
+    local_user.show_player_photos = 1;
+}
