@@ -41,10 +41,11 @@ constexpr int32_t DRAG_RUNNER = 12;  // + the base slot
 constexpr uint32_t TEAM_BACKGROUND_FALLBACK = 0xFF2E4A6Bu;
 constexpr uint32_t TEAM_TEXT_FALLBACK = 0xFFFFFFFFu;
 
-// Stored team colours may carry no alpha: the card's colours are opaque.
+// A stored team colour without its alpha byte is no colour at all (a new
+// club keeps a placeholder there): the card takes the fallback.
 uint32_t team_colour(uint32_t stored, uint32_t fallback)
 {
-    return stored == 0 ? fallback : stored | 0xFF000000u;
+    return (stored >> 24) == 0 ? fallback : stored;
 }
 
 int16_t scaled(double value, double s) { return int16_t(std::lround(value * s)); }
