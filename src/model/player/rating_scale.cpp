@@ -1,5 +1,7 @@
 #include "model/player/rating_scale.h"
 
+#include <algorithm>
+
 #include "model/database/database.h"
 #include "model/world/world.h"
 #include "platform/number_texts.h"
@@ -42,6 +44,11 @@ int32_t rating_on_potential_scale(int16_t rating)
 int32_t rating_on_other_scale(int16_t rating)
 {
     return get_rating_on_scale(rating, display_scales.other);
+}
+
+const char* rating_text(int32_t rating)
+{
+    return get_rating_on_scale_string(display_scales.other, int16_t(std::clamp<int32_t>(rating, INT16_MIN, INT16_MAX)));
 }
 
 const char* potential_rating_text(int16_t rating)

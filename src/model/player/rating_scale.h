@@ -28,6 +28,9 @@ const RATING_DISPLAY_SCALES& get_rating_display_scales();
 int32_t rating_on_actual_scale(int16_t rating);
 int32_t rating_on_potential_scale(int16_t rating);
 int32_t rating_on_other_scale(int16_t rating);
+// The rating as text on the other-ratings scale, "-" for rating 0
+// (get_rating_on_scale_string).
+const char* rating_text(int32_t rating);
 // The potential scale's text, "-" for rating 0 (get_rating_on_scale_string).
 const char* potential_rating_text(int16_t rating);
 

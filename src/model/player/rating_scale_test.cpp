@@ -89,6 +89,9 @@ TEST(RatingScale, DisplayForwardersUseTheScalesHandedOver)
     EXPECT_EQ(rating_on_potential_scale(100), get_rating_on_scale(100, SCALE_20_TO_80));
     EXPECT_EQ(rating_on_other_scale(100), get_rating_on_scale(100, SCALE_1_TO_100));
     EXPECT_STREQ(potential_rating_text(100), get_rating_on_scale_string(SCALE_20_TO_80, 100));
+    EXPECT_STREQ(rating_text(100), get_rating_on_scale_string(SCALE_1_TO_100, 100)) << "the other-ratings scale";
+    EXPECT_STREQ(rating_text(0), "-");
+    EXPECT_STREQ(rating_text(70000), get_rating_on_scale_string(SCALE_1_TO_100, INT16_MAX)) << "held to the stored range";
     for (int32_t scale = SCALE_NONE; scale <= SCALE_1_TO_100; ++scale) {
         set_rating_display_scales({scale, scale, scale, scale});
         EXPECT_EQ(rating_on_actual_scale(0), 0) << scale;

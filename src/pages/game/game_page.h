@@ -8,6 +8,7 @@
 // lines appear and be dismissed, and passes to the box score at the end.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/image.h"
 #include "platform/kelm_string.h"
@@ -17,6 +18,8 @@
 #include "ui/wm/style_set.h"
 
 class GAME;
+class PLAYER;
+class SCHEDULED_GAME;
 class PANEL_FRAME;
 class WM_BUTTON;
 class WM_GRID;
@@ -173,6 +176,17 @@ public:
     // and the scoreboard texts of the live views.
     void refresh_strategy_commands();
     void refresh_situation();
+    // The live views' "Game Controls" box (command buttons, alignment
+    // menus, pitch-mode and replay buttons) and the quick-play bar; both
+    // built hidden.
+    void create_game_controls();
+    void create_quick_play_menu();
+    // The boxes of the players in action at (x, y) of the field's 640 x 480
+    // design: slot -2 / -1 the batter (batting left / right), 0..2 the
+    // runner on that base; a fielding position 1..9. Null when nobody is
+    // there or the slot or position is unknown; the caller adds the box.
+    static WM_SCRIPT* create_attacking_player_box(int16_t y, int16_t x, GAME_PAGE* page, int16_t slot, bool compact);
+    static WM_SCRIPT* create_defending_player_box(int16_t y, int16_t x, GAME_PAGE* page, int16_t position, bool compact);
     void refresh_out_of_town_scores();
 
     // GAME_DROP_PAGE: what the drag-and-drop handler asks of area 3.
@@ -228,6 +242,9 @@ public:
     WM_SCREEN_OBJECT* continue_hint = nullptr;
     WM_SCREEN_OBJECT** inning_cells = nullptr;
     WM_SCREEN_OBJECT** total_cells = nullptr;
+    // The cells those point at while the live view is the plain one.
+    WM_SCREEN_OBJECT* plain_inning_cells[20] = {};
+    WM_SCREEN_OBJECT* plain_total_cells[8] = {};
     WM_SCRIPT* inning_label = nullptr;
     WM_SCRIPT* outs_digit = nullptr;
     WM_SCRIPT* last_pitch_label = nullptr;
@@ -319,6 +336,31 @@ private:
     int32_t press_typed_digit();
     void clear_view_pointers();
 };
+
+// Where the "Game Controls" box stands in a content area of that size:
+// its inclusive corners.
+struct GAME_CONTROLS_GEOMETRY {
+    int32_t left, top, right, bottom;
+};
+GAME_CONTROLS_GEOMETRY game_controls_geometry(int32_t width, int32_t height);
+// The runs of the side (0 visiting, 1 home) in that inning as the line
+// score keeps them; -1 for an inning it does not keep.
+int32_t game_inning_runs(const SCHEDULED_GAME& scheduled, int32_t side, int32_t inning);
+// The innings the line score shows in that inning: at most nine, the last
+// ones played, never fewer than the first nine.
+struct GAME_LINE_SCORE_WINDOW {
+    int32_t first, last;
+};
+GAME_LINE_SCORE_WINDOW game_line_score_window(int32_t inning);
+// A full player box grows at half the rate of a field view wider than the
+// 640 pixels of its design.
+double game_player_box_scale(int32_t field_width);
+// The name on a full player box at that scale: the uniform number above
+// 1.2, and for the pitcher his hand with the short name below 1.4.
+std::string game_player_box_name(const PLAYER& player, bool pitcher, double scale);
+// The fielding side's pitcher came in and has not thrown yet (he is not
+// the first the side used).
+bool game_new_pitcher_in(const GAME& game);
 
 // Gives the application the game screen's opener (the program calls it
 // before the start-up).

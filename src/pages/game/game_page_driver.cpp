@@ -190,25 +190,27 @@ void GAME_PAGE::step_pitch_machine()
         return;
     case 2:
         g.sim_one_pitch(2);
+        // The refresh offers the orders of the phase the page is in: it
+        // must see the decision the game now waits for.
+        pitch_phase = 3;
         if (pitching)
             refresh_strategy_commands();
-        pitch_phase = 3;
         return;
     case 3:
         if (pitching)
             return;  // the pitch command moves on
         g.sim_one_pitch(3);
+        pitch_phase = 4;
         if (human_offense_now(g))
             refresh_strategy_commands();
-        pitch_phase = 4;
         return;
     case 4:
         if (offense)
             return;  // the batting command moves on
         g.sim_one_pitch(4);
+        pitch_phase = 5;
         if (!pitching && !g.auto_play)
             refresh_strategy_commands();
-        pitch_phase = 5;
         return;
     case 5:
         if (!offense && !pitching && !g.auto_play && !continue_once && pause)

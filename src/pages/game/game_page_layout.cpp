@@ -136,6 +136,10 @@ void GAME_PAGE::clear_view_pointers()
 {
     broadcast_overlay = field_view = controls_box = continue_hint = nullptr;
     inning_cells = total_cells = nullptr;
+    for (WM_SCREEN_OBJECT*& cell : plain_inning_cells)
+        cell = nullptr;
+    for (WM_SCREEN_OBJECT*& cell : plain_total_cells)
+        cell = nullptr;
     inning_label = outs_digit = last_pitch_label = balls_digit = strikes_digit = lineup_title = nullptr;
     for (WM_BUTTON*& button : command_buttons)
         button = nullptr;
@@ -342,6 +346,8 @@ void GAME_PAGE::build_view()
     case GAME_MODE_BROADCAST:
     case GAME_MODE_WEBCAST:
         build_live_view();
+        create_game_controls();
+        create_quick_play_menu();
         refresh_strategy_commands();
         return;
     default:
@@ -446,18 +452,36 @@ void GAME_PAGE::build_game_log()
 }
 
 // Least version: the broadcast and webcast views come with their own parts;
-// until then a live view shows the situation line and the play-by-play box
-// with its hint.
+// until then a live view shows a plain scoreboard (half inning, count, last
+// pitch and line score) and the play-by-play box with its hint.
 void GAME_PAGE::build_live_view()
 {
     const int16_t width = get_area_width();
     const int16_t height = int16_t(get_area_height() - lower_area_height);
-    if (auto* label = new (std::nothrow) WM_SCRIPT(skin_style("GAME_TITLE_BAR_SUB"), SITUATION_LEFT, 8,
-                                                   int16_t(frame->get_content_width() - 1 - SITUATION_LEFT),
-                                                   int16_t(8 + SITUATION_HEIGHT), "")) {
-        frame->add_child(label, true);
-        inning_label = label;
+    const auto cell = [&](int16_t x, int16_t y, int16_t w, const char* style, const char* text) -> WM_SCRIPT* {
+        auto* label = make_widget<WM_SCRIPT>(frame, WM_LABEL_SPEC{.rect = {x, y, w, SITUATION_HEIGHT}, .style = style, .text = text});
+        return label;
+    };
+    inning_label = cell(SITUATION_LEFT, 8, 110, "GAME_TITLE_BAR_SUB", "");
+    cell(int16_t(SITUATION_LEFT + 120), 8, 40, "GAME_TITLE_BAR_SUB", "Outs");
+    outs_digit = cell(int16_t(SITUATION_LEFT + 160), 8, 24, "YELLOW_DIGIT_BIG", "");
+    cell(int16_t(SITUATION_LEFT + 190), 8, 40, "GAME_TITLE_BAR_SUB", "Balls");
+    balls_digit = cell(int16_t(SITUATION_LEFT + 230), 8, 24, "YELLOW_DIGIT_BIG", "");
+    cell(int16_t(SITUATION_LEFT + 260), 8, 50, "GAME_TITLE_BAR_SUB", "Strikes");
+    strikes_digit = cell(int16_t(SITUATION_LEFT + 310), 8, 24, "YELLOW_DIGIT_BIG", "");
+    cell(int16_t(SITUATION_LEFT + 340), 8, 80, "GAME_TITLE_BAR_SUB", "Last pitch");
+    last_pitch_label = cell(int16_t(SITUATION_LEFT + 420), 8, 40, "YELLOW_DIGIT_BIG", "");
+    for (int32_t side = 0; side < 2; ++side) {
+        const int16_t y = int16_t(8 + (SITUATION_HEIGHT + 2) * (side + 1));
+        const TEAM* team = game ? game->teams[side] : nullptr;
+        plain_total_cells[6 + side] = cell(SITUATION_LEFT, y, 60, "YELLOW_DIGIT_BIG", team ? team->abbr.c_str() : "");
+        for (int32_t k = 0; k < 9; ++k)
+            plain_inning_cells[side * 10 + k] = cell(int16_t(SITUATION_LEFT + 64 + 34 * k), y, 32, "YELLOW_DIGIT_BIG", "");
+        for (int32_t k = 0; k < 3; ++k)
+            plain_total_cells[2 * k + side] = cell(int16_t(SITUATION_LEFT + 64 + 34 * 9 + 12 + 40 * k), y, 38, "YELLOW_DIGIT_BIG", "");
     }
+    inning_cells = plain_inning_cells;
+    total_cells = plain_total_cells;
     const int16_t box_left = PBP_SIDE_MARGIN;
     const int16_t box_right = int16_t(width - 1 - PBP_SIDE_MARGIN);
     const int16_t box_bottom = int16_t(height - 1 - PBP_BOTTOM_MARGIN);

@@ -32,6 +32,7 @@
 #include "platform/folder.h"
 #include "platform/game_random.h"
 #include "platform/local_user.h"
+#include "platform/position_and_ordinal_texts.h"
 #include "platform/tools.h"
 #include "platform/sys/input.h"
 #include "ui/app/app_framework.h"
@@ -1105,7 +1106,8 @@ TEST_F(GameCommands, TheFrameShowsThePreGameTabsThenTheLiveOnesAndTheBottomBarAt
                                         club(1) + " Substitutions", "Options", "Box Score", "Game Log"}));
     EXPECT_EQ(page->frame->height, WM_TEST_BENCH::height - page->lower_area_height);
     EXPECT_GT(page->lower_area_height, 0);
-    EXPECT_EQ(page->leave_button, nullptr) << "no way out before the end";
+    ASSERT_NE(page->leave_button, nullptr);
+    EXPECT_STREQ(page->leave_button->get_text(), "Save & Leave") << "before the end the way out saves the game";
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_screen_live"));
 
     page->handle(nullptr, GAME_CODE_QUICK_GAME, 0);
@@ -1272,3 +1274,616 @@ TEST_F(GameCommands, TheBoxScorePageIsReadWholeUpToItsLimit)
 }
 
 }  // namespace
+
+// ---- The manager's orders, the quick-play bar and the controls box ----------------------
+
+class GameOrders : public GameScreen {
+protected:
+    // The live page of a started game, its first play dismissed.
+    GAME_PAGE* live_page()
+    {
+        GAME* game = started_game();
+        if (!game)
+            return nullptr;
+        GAME_PAGE* page = open_live(game);
+        if (page)
+            page->dismiss_play();
+        return page;
+    }
+    // The command button labelled "N - name", or null.
+    static WM_BUTTON* order_button(const GAME_PAGE& page, const std::string& name)
+    {
+        for (int32_t i = 0; i < GAME_COMMAND_BUTTONS; ++i) {
+            WM_BUTTON* button = page.command_buttons[i];
+            if (button && button->shown && button->get_text() == std::to_string(i + 1) + " - " + name)
+                return button;
+        }
+        return nullptr;
+    }
+    // Players of the batting side stand in as runners.
+    static void put_runners(GAME& game, bool first, bool second, bool third)
+    {
+        TEAM* team = game.teams[game.batting_side == 1 ? 1 : 0];
+        for (int base = 0; base < 3; ++base) {
+            const bool on = base == 0 ? first : base == 1 ? second : third;
+            game.runner[base] = on ? static_cast<PLAYER*>(team->game_roster_list.get(base + 1)) : nullptr;
+        }
+    }
+};
+
+TEST_F(GameOrders, EachOrderIsOfferedOnlyWhenTheBasesAndTheCountAllowIt)
+{
+    GAME_PAGE* page = live_page();
+    ASSERT_NE(page, nullptr);
+    GAME& game = *page->game;
+    ASSERT_NE(page->command_buttons[0], nullptr);
+    struct CASE {
+        const char* what;
+        int phase;
+        bool first, second, third;
+        int16_t strikes;
+        std::vector<std::pair<std::string, bool>> orders;  // name, enabled
+    };
+    const CASE cases[] = {
+        {"bases empty, batting", 4, false, false, false, 0,
+         {{"Swing Away", true}, {"Take Pitch", true}, {"Bunt for Hit", true}, {"Steal 2nd Base", false},
+          {"Steal 3rd Base", false}, {"Steal Home", false}, {"Double Steal", false}, {"Send Forced", false},
+          {"Hit & Run", false}, {"Run & Hit", false}, {"Squeeze Bunt", false}, {"Safety Squeeze", false}}},
+        {"bases empty, pitching", 3, false, false, false, 0,
+         {{"Pitch", true}, {"Hold Runner(s)", false}, {"Throw to 1st", false}, {"Throw to 2nd", false},
+          {"Throw to 3rd", false}, {"Pitch Out", true}, {"Intentional Walk", true}, {"Hit Batter", true},
+          {"Visit Mound", true}}},
+        {"first and second, batting", 4, true, true, false, 1,
+         {{"Bunt", true}, {"Steal 2nd Base", false}, {"Steal 3rd Base", true}, {"Double Steal", true},
+          {"Send Forced", true}, {"Hit & Run", true}, {"Steal Home", false}}},
+        {"first and second, pitching", 3, true, true, false, 1,
+         {{"Hold Runner(s)", true}, {"Throw to 1st", false}, {"Throw to 2nd", true}, {"Throw to 3rd", false}}},
+        {"loaded, two strikes", 4, true, true, true, 2,
+         {{"Take Pitch", false}, {"Bunt", false}, {"Steal Home", true}, {"Squeeze Bunt", true},
+          {"Safety Squeeze", false}, {"Steal 2nd Base", false}, {"Steal 3rd Base", false}, {"Double Steal", false}}},
+        {"third alone", 4, false, false, true, 0, {{"Safety Squeeze", true}, {"Squeeze Bunt", true}, {"Bunt", true}}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        put_runners(game, c.first, c.second, c.third);
+        game.strikes = c.strikes;
+        page->pitch_phase = c.phase;
+        page->refresh_strategy_commands();
+        for (const auto& [name, enabled] : c.orders) {
+            WM_BUTTON* button = order_button(*page, name);
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_EQ(button->enabled, enabled) << name;
+        }
+        EXPECT_EQ(order_button(*page, c.phase == 4 ? "Pitch" : "Swing Away"), nullptr) << "one side's orders at a time";
+        EXPECT_EQ(page->defense_label->shown, true);
+        EXPECT_EQ(page->infield_menu->shown, c.phase == 3) << "the alignments are the fielding side's";
+    }
+    // The visit is spent for this side: still shown, no longer given.
+    game.mound_visited[game.fielding_side == 1 ? 1 : 0] = 1;
+    page->pitch_phase = 3;
+    page->refresh_strategy_commands();
+    ASSERT_NE(order_button(*page, "Visit Mound"), nullptr);
+    EXPECT_FALSE(order_button(*page, "Visit Mound")->enabled);
+    EXPECT_EQ(reinterpret_cast<intptr_t>(order_button(*page, "Pitch Out")->user_data), 20) << "8th is Pitch Out";
+    EXPECT_EQ(reinterpret_cast<intptr_t>(page->command_buttons[9]->user_data), 19) << "the 10th, key 0";
+    put_runners(game, false, false, false);
+    game.strikes = 0;
+}
+
+TEST_F(GameOrders, TheBattingLabelTellsTheAlignmentAndANewPitcher)
+{
+    GAME_PAGE* page = live_page();
+    ASSERT_NE(page, nullptr);
+    GAME& game = *page->game;
+    auto* label = dynamic_cast<WM_SCRIPT*>(page->defense_label);
+    ASSERT_NE(label, nullptr);
+    struct CASE {
+        int32_t infield, outfield;
+        const char* text;
+    };
+    const CASE cases[] = {
+        {1, 1, "Defense: IF Normal; OF Normal"},
+        {4, 3, "Defense: IF Third In; OF Deep"},
+        {8, 2, "Defense: IF Shift Right; OF In"},
+        {0, 9, "Defense: IF Normal; OF Normal"},  // a damaged value reads as the usual one
+    };
+    page->pitch_phase = 4;
+    for (const CASE& c : cases) {
+        game.infield_positioning = c.infield;
+        game.outfield_positioning = c.outfield;
+        page->refresh_strategy_commands();
+        EXPECT_STREQ(label->get_text(), c.text);
+    }
+    // A reliever who has not thrown yet.
+    const int fielding = game.fielding_side == 1 ? 1 : 0;
+    PLAYER* pitching = game.side_pitcher[fielding];
+    ASSERT_NE(pitching, nullptr);
+    const int32_t thrown = pitching->game_block.game_pitch_count;
+    const int16_t used = game.pitchers_used[fielding];
+    pitching->game_block.game_pitch_count = 0;
+    game.pitchers_used[fielding] = 2;
+    page->refresh_strategy_commands();
+    EXPECT_STREQ(label->get_text(), "NEW PITCHER!!          Defense: IF Normal; OF Normal");
+    pitching->game_block.game_pitch_count = thrown;
+    game.pitchers_used[fielding] = used;
+}
+
+TEST_F(GameOrders, AfterThePlayOnlyContinueIsOfferedAndOnlyWithThePauseOn)
+{
+    GAME_PAGE* page = live_page();
+    ASSERT_NE(page, nullptr);
+    page->pitch_phase = 5;
+    for (const uint8_t pause : {0, 1}) {
+        SCOPED_TRACE(pause);
+        local_user.pause_after_each_play = pause;
+        page->refresh_strategy_commands();
+        int32_t shown = 0;
+        for (WM_BUTTON* button : page->command_buttons)
+            shown += button && button->shown;
+        EXPECT_EQ(shown, pause);
+        if (pause) {
+            EXPECT_STREQ(page->command_buttons[0]->get_text(), "1 - Continue");
+            EXPECT_EQ(reinterpret_cast<intptr_t>(page->command_buttons[0]->user_data), GAME_CODE_CONTINUE);
+        }
+        EXPECT_TRUE(page->at_bat_button->shown) << "quick play stays on offer";
+    }
+    // A human side at the plate: nothing of the watcher's.
+    page->game->human_offence_intents[page->game->batting_side == 1 ? 1 : 0] = 1;
+    page->refresh_strategy_commands();
+    EXPECT_FALSE(page->command_buttons[0]->shown);
+    EXPECT_FALSE(page->at_bat_button->shown);
+    EXPECT_FALSE(page->pitch_mode_button->shown);
+    page->game->human_offence_intents[0] = page->game->human_offence_intents[1] = 0;
+    local_user.pause_after_each_play = 0;
+}
+
+// A human pitching: the game waits at the fielding decision; the keys give
+// the orders there.
+TEST_F(GameOrders, TheDigitKeysGiveTheOrdersAndSpacePlaysTheAtBat)
+{
+    GAME_PAGE* page = live_page();
+    ASSERT_NE(page, nullptr);
+    GAME& game = *page->game;
+    const int fielding = game.fielding_side == 1 ? 1 : 0;
+    game.human_defence_intents[fielding] = 1;
+    const auto waits_for_pitching = [&](GAME_PAGE* p) {
+        return p->game == &game && p->pitch_phase == 3 && !p->play_pending && p->command_buttons[7] &&
+               p->command_buttons[7]->shown;
+    };
+    struct CASE {
+        char key;
+        int32_t intent;  // the pitching decision given
+    };
+    // Each play written is dismissed as the user would.
+    const auto to_the_pitching_decision = [&] {
+        for (int32_t plays = 0; plays < 200; ++plays) {
+            if (!frames_until([&](GAME_PAGE* p) { return p->play_shown || waits_for_pitching(p); }))
+                return false;
+            if (waits_for_pitching(current_game_page()))
+                return true;
+            current_game_page()->dismiss_play();
+        }
+        return false;
+    };
+    for (const CASE c : {CASE{'8', 10}, CASE{'0', 9}}) {
+        SCOPED_TRACE(c.key);
+        ASSERT_TRUE(to_the_pitching_decision());
+        game.chosen_defence_intent = -1;
+        queue_typed_char(c.key);
+        frame_at(BENCH_CLOCK::now_ms + 10);
+        EXPECT_EQ(game.chosen_defence_intent, c.intent);
+    }
+    ASSERT_TRUE(to_the_pitching_decision());
+    const int32_t pitches = game.pitches_thrown;
+    last_key = VK_SPACE;
+    frame_at(BENCH_CLOCK::now_ms + 10);
+    EXPECT_GT(game.pitches_thrown, pitches);
+    EXPECT_EQ(current_game_page()->play_pending, 1) << "the play's lines are on their way";
+    game.human_defence_intents[fielding] = 0;
+}
+
+TEST_F(GameOrders, TheQuickPlayBarOffersTheInningsStillAheadUpToTheNinth)
+{
+    GAME_PAGE* page = live_page();
+    ASSERT_NE(page, nullptr);
+    struct CASE {
+        uint8_t inning;
+        int32_t first, last;  // the inning buttons offered; first > last for none
+    };
+    const CASE cases[] = {{1, 2, 9}, {5, 6, 9}, {8, 9, 9}, {9, 10, 9}, {12, 10, 9}, {255, 10, 9}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(int(c.inning));
+        scheduled->innings = c.inning;
+        page->create();
+        ASSERT_NE(page->at_bat_button, nullptr);
+        for (int32_t i = 0; i < GAME_QUICK_PLAY_TO_BUTTONS; ++i) {
+            WM_BUTTON* button = page->quick_play_to_buttons[i];
+            const bool offered = i >= c.first && i <= c.last;
+            ASSERT_EQ(button != nullptr, offered) << i;
+            if (offered) {
+                EXPECT_STREQ(button->get_text(), ordinal_text(i));
+                EXPECT_EQ(reinterpret_cast<intptr_t>(button->user_data), GAME_CODE_QUICK_TO_INNING + i);
+            }
+        }
+        EXPECT_STREQ(page->leave_button->get_text(), "Save & Leave");
+        EXPECT_EQ(reinterpret_cast<intptr_t>(page->leave_button->user_data), GAME_CODE_SAVE_AND_LEAVE);
+    }
+    // Left to right in the bar, each after the one before.
+    const WM_BUTTON* order[] = {page->at_bat_button, page->half_inning_button, page->inning_button,
+                                page->risp_button, page->game_button, page->leave_button};
+    for (size_t i = 1; i < std::size(order); ++i)
+        EXPECT_GT(order[i]->x, order[i - 1]->x + order[i - 1]->width);
+    EXPECT_EQ(page->half_inning_button->x, page->at_bat_button->x + page->at_bat_button->width + 2);
+    EXPECT_GE(page->at_bat_button->y, WM_TEST_BENCH::height - page->lower_area_height);
+
+    // A finished game has no bar.
+    page->game->game_over = 1;
+    page->create();
+    EXPECT_EQ(page->at_bat_button, nullptr);
+    EXPECT_EQ(page->game_button, nullptr);
+    page->game->game_over = 0;
+}
+
+TEST_F(GameOrders, TheControlsBoxStandsBelowTheFieldAtTheRight)
+{
+    struct CASE {
+        int32_t width, height;
+        GAME_CONTROLS_GEOMETRY place;
+    };
+    const CASE cases[] = {
+        {1024, 768, {602, 600, 1024, 767}},
+        {1024, 700, {602, 540, 1024, 699}},
+        {1200, 768, {602, 600, 1062, 767}},
+    };
+    for (const CASE& c : cases) {
+        const GAME_CONTROLS_GEOMETRY place = game_controls_geometry(c.width, c.height);
+        EXPECT_EQ(place.left, c.place.left);
+        EXPECT_EQ(place.top, c.place.top);
+        EXPECT_EQ(place.right, c.place.right);
+        EXPECT_EQ(place.bottom, c.place.bottom);
+    }
+    GAME_PAGE* page = live_page();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->controls_box, nullptr);
+    // A box too short for fourteen in a column takes more columns, each
+    // one below the other within the box.
+    int32_t columns = 1;
+    for (int32_t i = 1; i < GAME_COMMAND_BUTTONS; ++i) {
+        const WM_BUTTON* button = page->command_buttons[i];
+        const WM_BUTTON* before = page->command_buttons[i - 1];
+        ASSERT_NE(button, nullptr);
+        if (button->x != before->x) {
+            ++columns;
+            EXPECT_EQ(button->x, before->x + 133);
+            EXPECT_EQ(button->y, page->controls_box->y + 28);
+        } else {
+            EXPECT_EQ(button->y, before->y + 25);
+        }
+        EXPECT_LE(button->y + button->height, page->controls_box->y + page->controls_box->height);
+    }
+    EXPECT_GT(columns, 1);
+    EXPECT_STREQ(page->pitch_mode_button->get_text(), "Switch to One-Pitch");
+    EXPECT_EQ(page->replay_pbp_button->y, page->pitch_mode_button->y - 26);
+}
+
+// ---- The scoreboard's texts ---------------------------------------------------------------
+
+class GameSituation : public GameOrders {
+protected:
+    static std::string text_of(const WM_SCREEN_OBJECT* object)
+    {
+        const auto* label = dynamic_cast<const WM_SCRIPT*>(object);
+        return label ? label->get_text() : "<none>";
+    }
+    // The line score's inning cells of a side, as shown.
+    static std::vector<std::string> row(const GAME_PAGE& page, int side)
+    {
+        std::vector<std::string> cells;
+        for (int32_t k = 0; k < 9; ++k)
+            cells.push_back(text_of(page.inning_cells[side * 10 + k]));
+        return cells;
+    }
+    void set_line(int side, std::initializer_list<int> runs)
+    {
+        int total = 0, inning = 0;
+        for (int r : runs) {
+            scheduled->line_score[side][inning++] = uint8_t(r);
+            total += r;
+        }
+        scheduled->runs[side] = uint8_t(total);
+    }
+};
+
+TEST_F(GameSituation, TheLineScoreShowsTheLastNineInningsAndXForAnUnneededHalf)
+{
+    GAME_PAGE* page = live_page();
+    ASSERT_NE(page, nullptr);
+    GAME& game = *page->game;
+    ASSERT_NE(page->inning_cells, nullptr);
+    using ROW = std::vector<std::string>;
+
+    // Won by the home side without its last half.
+    set_line(0, {0, 1, 0, 0, 0, 0, 0, 0, 0});
+    set_line(1, {2, 0, 0, 0, 0, 0, 0, 0, 0});
+    scheduled->innings = 9;
+    game.game_over = 1;
+    page->refresh_situation();
+    EXPECT_EQ(text_of(page->inning_label), "Final 9th");
+    EXPECT_EQ(row(*page, 0), (ROW{"0", "1", "0", "0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(row(*page, 1), (ROW{"2", "0", "0", "0", "0", "0", "0", "0", "X"}));
+    EXPECT_EQ(text_of(page->total_cells[0]), "1");
+    EXPECT_EQ(text_of(page->total_cells[1]), "2");
+
+    // A walk-off in the twelfth: innings 4 to 12, the winning runs shown.
+    set_line(0, {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    set_line(1, {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 2});
+    scheduled->innings = 12;
+    page->refresh_situation();
+    EXPECT_EQ(text_of(page->inning_label), "Final 12th");
+    EXPECT_EQ(row(*page, 0), (ROW{"0", "0", "0", "0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(row(*page, 1), (ROW{"0", "0", "0", "1", "0", "0", "0", "0", "2"}));
+
+    // In play, the home side batting in the fifth, not scored yet: its cell
+    // stays empty; once it scores, the runs in the highlight colour.
+    game.game_over = 0;
+    set_line(0, {0, 1, 0, 0, 3});
+    set_line(1, {0, 0, 0, 0, 0});
+    scheduled->innings = 5;
+    game.batting_side = 1;
+    game.fielding_side = 0;
+    page->refresh_situation();
+    EXPECT_EQ(text_of(page->inning_label), "Btm 5th");
+    EXPECT_EQ(row(*page, 0), (ROW{"0", "1", "0", "0", "3", "", "", "", ""}));
+    EXPECT_EQ(row(*page, 1), (ROW{"0", "0", "0", "0", "", "", "", "", ""}));
+    set_line(1, {0, 0, 0, 0, 2});
+    page->refresh_situation();
+    EXPECT_EQ(row(*page, 1)[4], "2");
+    const uint32_t highlight = skin_style("BRIGHT_YELLOW_DIGIT_BIG")->fg_colour;
+    const uint32_t normal = skin_style("YELLOW_DIGIT_BIG")->fg_colour;
+    EXPECT_EQ(dynamic_cast<WM_SCRIPT*>(page->inning_cells[14])->text_colour, highlight);
+    EXPECT_EQ(dynamic_cast<WM_SCRIPT*>(page->inning_cells[13])->text_colour, normal);
+    EXPECT_EQ(dynamic_cast<WM_SCRIPT*>(page->total_cells[7])->text_colour, highlight) << "the batting side's name";
+    EXPECT_EQ(dynamic_cast<WM_SCRIPT*>(page->total_cells[6])->text_colour, normal);
+    game.batting_side = 0;
+    game.fielding_side = 1;
+    page->refresh_situation();
+    EXPECT_EQ(text_of(page->inning_label), "Top 5th");
+}
+
+// The line score keeps 39 innings: a longer game reads nothing past them
+// and shows those cells empty.
+TEST_F(GameSituation, AnInningPastTheKeptLineScoreShowsNothingAndReadsNoFurther)
+{
+    SCHEDULED_GAME line;
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < SCHEDULED_GAME_INNINGS; ++i)
+            line.line_score[side][i] = uint8_t(i % 7);
+    struct CASE {
+        int32_t side, inning, runs;
+    };
+    const CASE cases[] = {{0, 1, 0}, {1, 39, 38 % 7}, {0, 40, -1}, {1, 45, -1}, {0, 0, -1}, {2, 3, -1}, {-1, 3, -1}};
+    for (const CASE& c : cases)
+        EXPECT_EQ(game_inning_runs(line, c.side, c.inning), c.runs) << c.side << " " << c.inning;
+    struct WINDOW_CASE {
+        int32_t inning, first, last;
+    };
+    for (const WINDOW_CASE c : {WINDOW_CASE{1, 1, 9}, WINDOW_CASE{9, 1, 9}, WINDOW_CASE{12, 4, 12}, WINDOW_CASE{45, 37, 45}}) {
+        const GAME_LINE_SCORE_WINDOW window = game_line_score_window(c.inning);
+        EXPECT_EQ(window.first, c.first) << c.inning;
+        EXPECT_EQ(window.last, c.last) << c.inning;
+    }
+
+    GAME_PAGE* page = live_page();
+    ASSERT_NE(page, nullptr);
+    for (int i = 0; i < SCHEDULED_GAME_INNINGS; ++i)
+        scheduled->line_score[0][i] = 1;
+    scheduled->innings = 45;
+    page->game->batting_side = 0;
+    page->refresh_situation();
+    EXPECT_EQ(text_of(page->inning_label), "Top 45th");
+    // Innings 37 to 45: three kept, six not.
+    EXPECT_EQ(row(*page, 0), (std::vector<std::string>{"1", "1", "1", "", "", "", "", "", ""}));
+    for (int i = 0; i < SCHEDULED_GAME_INNINGS; ++i)
+        scheduled->line_score[0][i] = 0;
+}
+
+TEST_F(GameSituation, TheCountAndTheLastPitchFollowThePlateAppearance)
+{
+    GAME_PAGE* page = live_page();
+    ASSERT_NE(page, nullptr);
+    GAME& game = *page->game;
+    game.balls = 3;
+    game.strikes = 2;
+    game.outs = 1;
+    game.at_bat_pitch_count = 0;
+    game.last_pitch_speed = 0;
+    page->refresh_situation();
+    EXPECT_EQ(text_of(page->balls_digit), "3");
+    EXPECT_EQ(text_of(page->strikes_digit), "2");
+    EXPECT_EQ(text_of(page->outs_digit), "1");
+    EXPECT_EQ(text_of(page->last_pitch_label), "") << "before the first pitch";
+    game.last_pitch_speed = 91;
+    page->refresh_situation();
+    EXPECT_EQ(text_of(page->last_pitch_label), "91") << "the previous plate appearance's last";
+    game.at_bat_pitches[0].speed = 84;
+    game.at_bat_pitches[1].speed = 95;
+    game.at_bat_pitch_count = 2;
+    page->refresh_situation();
+    EXPECT_EQ(text_of(page->last_pitch_label), "95");
+    game.at_bat_pitch_count = 100000;  // damaged
+    page->refresh_situation();
+    EXPECT_NE(text_of(page->last_pitch_label), "<none>");
+    game.at_bat_pitch_count = 0;
+    // A view without the count's widgets skips them.
+    page->balls_digit = page->strikes_digit = page->outs_digit = page->last_pitch_label = nullptr;
+    page->refresh_situation();
+    EXPECT_EQ(text_of(page->inning_label), "Top 1st");
+}
+
+// ---- The player boxes on the field ----------------------------------------------------------
+
+class GamePlayerBoxes : public GameOrders {
+protected:
+    // The home pitcher, named and numbered as the cases read him.
+    PLAYER* named_pitcher(GAME& game)
+    {
+        PLAYER* pitcher = game.get_player_at_position(1);
+        if (!pitcher)
+            return nullptr;
+        pitcher->set_first_name(database, "John");
+        pitcher->set_last_name(database, "Smith");
+        pitcher->uniform_number = 27;
+        pitcher->throws = 1;
+        return pitcher;
+    }
+    static std::vector<std::string> texts_in(const WM_SCREEN_OBJECT* box)
+    {
+        std::vector<std::string> texts;
+        WM_OBJECT_LIST::WALK walk(const_cast<WM_SCREEN_OBJECT*>(box)->children, true);
+        while (WM_SCREEN_OBJECT* child = walk.next()) {
+            if (auto* button = dynamic_cast<WM_BUTTON*>(child))
+                texts.push_back(button->get_text());
+            else if (auto* label = dynamic_cast<WM_SCRIPT*>(child))
+                texts.push_back(label->get_text());
+            if (auto* grid = dynamic_cast<WM_GRID*>(child))
+                for (int32_t column = 0; column < 4; ++column)
+                    if (auto* cell = dynamic_cast<WM_SCRIPT*>(grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{0})))
+                        texts.push_back(cell->get_text());
+            for (const std::string& inner : texts_in(child))
+                texts.push_back(inner);
+        }
+        return texts;
+    }
+};
+
+TEST_F(GamePlayerBoxes, TheBoxGrowsWithTheFieldAndTheNameFollowsTheScale)
+{
+    GAME_PAGE* page = live_page();
+    ASSERT_NE(page, nullptr);
+    PLAYER* pitcher = named_pitcher(*page->game);
+    ASSERT_NE(pitcher, nullptr);
+    struct CASE {
+        int32_t width;
+        double scale;
+        const char* name;
+    };
+    const CASE cases[] = {
+        {600, 1.0, "RHP J. Smith"},
+        {640, 1.0, "RHP J. Smith"},
+        {768, 1.1, "RHP J. Smith"},
+        {832, 1.15, "RHP J. Smith"},
+        {1024, 1.3, "#27 RHP J. Smith"},
+        {1280, 1.5, "#27 RHP John Smith"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.width);
+        const double s = game_player_box_scale(c.width);
+        EXPECT_NEAR(s, c.scale, 1e-9);
+        EXPECT_EQ(game_player_box_name(*pitcher, true, s), c.name);
+    }
+    EXPECT_EQ(game_player_box_name(*pitcher, false, 1.2), "John Smith") << "1.2 itself has no number";
+    EXPECT_EQ(game_player_box_name(*pitcher, false, 1.3), "#27 John Smith");
+    pitcher->throws = 2;
+    EXPECT_EQ(game_player_box_name(*pitcher, true, 1.0), "LHP J. Smith");
+}
+
+TEST_F(GamePlayerBoxes, AnEmptyOrUnknownPlaceHasNoBox)
+{
+    GAME_PAGE* page = live_page();
+    ASSERT_NE(page, nullptr);
+    GAME& game = *page->game;
+    put_runners(game, false, false, false);
+    page->field_width = 640;
+    page->field_height = 480;
+    for (const int16_t slot : {0, 1, 2, 3, -3, 100})
+        EXPECT_EQ(GAME_PAGE::create_attacking_player_box(100, 100, page, slot, false), nullptr) << slot;
+    for (const int16_t position : {0, 10, 11, -1})
+        EXPECT_EQ(GAME_PAGE::create_defending_player_box(100, 100, page, position, false), nullptr) << position;
+    EXPECT_EQ(GAME_PAGE::create_attacking_player_box(100, 100, nullptr, -1, false), nullptr);
+
+    // The compact form is the short name at the mapped place.
+    page->field_width = 1280;
+    page->field_height = 960;
+    named_pitcher(game);
+    std::unique_ptr<WM_SCRIPT> compact(GAME_PAGE::create_defending_player_box(100, 50, page, 1, true));
+    ASSERT_NE(compact, nullptr);
+    EXPECT_STREQ(compact->get_text(), "J. Smith");
+    EXPECT_EQ(compact->x, 100 + 40);
+    EXPECT_EQ(compact->y, 200 + 15);
+}
+
+TEST_F(GamePlayerBoxes, EachPlayerShowsHisOwnLine)
+{
+    GAME_PAGE* page = live_page();
+    ASSERT_NE(page, nullptr);
+    GAME& game = *page->game;
+    page->field_width = 640;
+    page->field_height = 480;
+    local_user.show_player_photos = 0;
+    put_runners(game, true, false, false);
+    struct CASE {
+        bool attacking;
+        int16_t where;
+        const char* first_label;
+    };
+    const CASE cases[] = {
+        {true, -1, "CON:"}, {true, 0, "SPE:"}, {false, 1, "IP "}, {false, 2, "Catcher Arm: "},
+        {false, 6, "SS - Defense: "}, {false, 3, "1B - Defense: "}, {false, 7, "LF:"}, {false, 9, "RF:"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.where);
+        std::unique_ptr<WM_SCRIPT> box(c.attacking ? GAME_PAGE::create_attacking_player_box(10, 10, page, c.where, false)
+                                                   : GAME_PAGE::create_defending_player_box(10, 10, page, c.where, false));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->width, 157);
+        const std::vector<std::string> texts = texts_in(box.get());
+        const bool found = std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
+            return t.rfind(c.first_label, 0) == 0;
+        });
+        EXPECT_TRUE(found) << c.first_label;
+    }
+    put_runners(game, false, false, false);
+    local_user.show_player_photos = 1;
+}
+
+TEST_F(GamePlayerBoxes, TheBoxesOnTheField)
+{
+    GAME_PAGE* page = live_page();
+    ASSERT_NE(page, nullptr);
+    GAME& game = *page->game;
+    named_pitcher(game);
+    put_runners(game, true, false, true);
+    page->field_width = 1024;
+    page->field_height = 600;
+    local_user.show_player_photos = 0;
+    struct PLACE {
+        bool attacking;
+        int16_t where, x, y;
+        bool compact;
+    };
+    const PLACE places[] = {
+        {false, 1, 250, 200, false}, {false, 2, 250, 330, false}, {false, 6, 120, 150, false},
+        {false, 8, 260, 110, false}, {true, -1, 380, 320, false}, {true, 0, 430, 220, false},
+        {true, 2, 60, 250, true},    {false, 3, 420, 140, true},
+    };
+    const char* const last_names[] = {"Abbott", "Baker", "Cruz", "Dalton", "Ellis", "Ford", "Garza", "Hale"};
+    int32_t named = 0;
+    for (const PLACE& p : places) {
+        PLAYER* player = p.attacking ? (p.where < 0 ? game.batter : game.runner[p.where]) : game.get_player_at_position(p.where);
+        ASSERT_NE(player, nullptr);
+        if (p.where != 1 || p.attacking) {
+            player->set_first_name(database, "Sam");
+            player->set_last_name(database, last_names[named++ % 8]);
+        }
+    }
+    for (const PLACE& p : places) {
+        WM_SCRIPT* box = p.attacking ? GAME_PAGE::create_attacking_player_box(p.y, p.x, page, p.where, p.compact)
+                                     : GAME_PAGE::create_defending_player_box(p.y, p.x, page, p.where, p.compact);
+        ASSERT_NE(box, nullptr) << p.where;
+        page->add_to_area(box, true);
+    }
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_player_boxes"));
+    put_runners(game, false, false, false);
+    local_user.show_player_photos = 1;
+}

@@ -11,6 +11,11 @@
 int16_t mouse_x = -1;
 int16_t mouse_y = -1;
 uint32_t mouse_buttons = 0;
+
+bool is_mouse_button_down(int32_t button)
+{
+    return button >= 1 && button <= 32 && (mouse_buttons >> (button - 1) & 1u) != 0;
+}
 int32_t wheel_steps = 0;
 int32_t wheel_remainder = 0;
 uint32_t last_mouse_time = 0;

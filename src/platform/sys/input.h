@@ -25,6 +25,9 @@ enum : uint32_t {
     MOUSE_BUTTON_X2 = 0x400,
 };
 extern uint32_t mouse_buttons;
+// Button n (1 to 32, bit n - 1 of mouse_buttons) is held; false for any
+// other n.
+bool is_mouse_button_down(int32_t button);
 
 // Whole wheel notches so far (positive away from the user); readers take the
 // difference since their last look. The remainder is the delta not yet worth

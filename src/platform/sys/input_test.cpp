@@ -418,3 +418,22 @@ TEST_F(InputTest, InputTimesComeFromTheInstalledClock)
 }
 
 }  // namespace
+
+TEST_F(InputTest, AMouseButtonIsDownByItsBitAndNoneBeyondThirtyTwo)
+{
+    struct CASE {
+        uint32_t state;
+        int32_t button;
+        bool down;
+    };
+    const CASE cases[] = {
+        {MOUSE_BUTTON_LEFT, 1, true},   {MOUSE_BUTTON_LEFT, 2, false}, {MOUSE_BUTTON_RIGHT, 2, true},
+        {MOUSE_BUTTON_X1, 10, true},    {0x80000000u, 32, true},       {0xFFFFFFFFu, 33, false},
+        {0xFFFFFFFFu, 0, false},        {0xFFFFFFFFu, -1, false},      {0, 1, false},
+    };
+    for (const CASE& c : cases) {
+        mouse_buttons = c.state;
+        EXPECT_EQ(is_mouse_button_down(c.button), c.down) << c.state << " " << c.button;
+    }
+    mouse_buttons = 0;
+}

@@ -190,6 +190,12 @@ TEST_F(GameMenuPages, RatingBandsPickTheGridEntryStyles)
                  {30, "GRID_ENTRY_LOW_VALUE"},      {10, "GRID_ENTRY_VERY_LOW_VALUE"}, {0, "GRID_ENTRY"}};
     for (const auto& c : cases)
         EXPECT_STREQ(get_grid_entry_style_for_rating(c.value)->name, c.style) << c.value;
+    // The other ratings go by their own scale, not the actual one.
+    scales.other = 6;
+    scales.actual = 4;
+    set_rating_display_scales(scales);
+    for (const auto& c : cases)
+        EXPECT_STREQ(get_rating_style_set(c.value)->name, c.style) << c.value;
     set_rating_display_scales(saved);
 }
 

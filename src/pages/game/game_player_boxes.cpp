@@ -1,0 +1,285 @@
+// The boxes of the players in action on the field: the batter and the
+// runners (attacking) and the nine fielders (defending). A full box is a
+// team-coloured card with photo, name and one line of ratings; the compact
+// form is the short name alone; the webcast view uses a bar with the full
+// name. The name is a button that opens the player and drags the box.
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "model/game/game.h"
+#include "model/player/player.h"
+#include "model/player/rating_scale.h"
+#include "model/player/stat_records.h"
+#include "model/team/team.h"
+#include "pages/game/game_page.h"
+#include "platform/label_texts.h"
+#include "platform/local_user.h"
+#include "platform/position_and_ordinal_texts.h"
+#include "ui/app/person_picture_images.h"
+#include "ui/framework/game_menu_pages.h"
+#include "ui/framework/widget_specs.h"
+#include "ui/menus/drop_pages.h"
+#include "ui/wm/button.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/image_widget.h"
+#include "ui/wm/script.h"
+#include "ui/wm/skin.h"
+
+namespace {
+
+constexpr int32_t DESIGN_WIDTH = 640;
+constexpr int32_t DESIGN_HEIGHT = 480;
+constexpr int16_t BOX_WIDTH = 157;
+constexpr int16_t BOX_HEIGHT = 50;
+constexpr int32_t DRAG_BATTER_LEFT = 10;
+constexpr int32_t DRAG_BATTER_RIGHT = 11;
+constexpr int32_t DRAG_RUNNER = 12;  // + the base slot
+
+// A team without colours of its own still gets a readable card.
+constexpr uint32_t TEAM_BACKGROUND_FALLBACK = 0xFF2E4A6Bu;
+constexpr uint32_t TEAM_TEXT_FALLBACK = 0xFFFFFFFFu;
+
+// A stored team colour without its alpha byte is no colour at all (a new
+// club keeps a placeholder there): the card takes the fallback.
+uint32_t team_colour(uint32_t stored, uint32_t fallback)
+{
+    return (stored >> 24) == 0 ? fallback : stored;
+}
+
+int16_t scaled(double value, double s) { return int16_t(std::lround(value * s)); }
+
+struct BOX_PLAYER {
+    PLAYER* player = nullptr;
+    const TEAM* team = nullptr;
+    int32_t drag_code = 0;
+};
+
+BOX_PLAYER attacking_player(const GAME& game, int16_t slot)
+{
+    const TEAM* team = game.teams[game.batting_side == 1 ? 1 : 0];
+    if (slot == -1 || slot == -2)
+        return {game.batter, team, slot == -2 ? DRAG_BATTER_LEFT : DRAG_BATTER_RIGHT};
+    if (slot >= 0 && slot <= 2)
+        return {game.runner[slot], team, DRAG_RUNNER + slot};
+    return {};
+}
+
+BOX_PLAYER defending_player(const GAME& game, int16_t position)
+{
+    if (position < 1 || position > 9)
+        return {};
+    return {game.get_player_at_position(position), game.teams[game.fielding_side == 1 ? 1 : 0], position};
+}
+
+void rating_cell(WM_GRID* grid, int32_t column, int16_t rating, bool actual_scale)
+{
+    const RATING_DISPLAY_SCALES& scales = get_rating_display_scales();
+    const WM_STYLE_SET* style =
+        actual_scale ? get_grid_entry_style_for_rating(rating) : get_rating_style_set(rating);
+    grid->add_text_cell(column, 0, style, get_rating_on_scale_string(actual_scale ? scales.actual : scales.other, rating));
+}
+
+void label_cell(WM_GRID* grid, int32_t column, const char* text)
+{
+    grid->add_text_cell(column, 0, skin_style("PLAYER_CELL"), text);
+}
+
+WM_GRID* rating_grid(WM_SCRIPT* box, bool attacking, double s, std::initializer_list<int16_t> widths)
+{
+    int16_t copy[4] = {};
+    int32_t count = 0;
+    for (int16_t w : widths)
+        if (count < 4)
+            copy[count++] = w;
+    const WM_RECT rect = attacking ? WM_RECT::from_corners(scaled(38, s), scaled(30, s), scaled(156, s), scaled(48, s))
+                                   : WM_RECT::from_corners(scaled(6, s), scaled(19, s), scaled(128, s), scaled(34, s));
+    return make_widget<WM_GRID>(box, WM_GRID_SPEC{.rect = rect,
+                                                  .style = "GRID_BLANK",
+                                                  .columns = count,
+                                                  .column_weights = copy,
+                                                  .row_height = rect.h});
+}
+
+// The box's one line: the batter's bat against this pitcher's hand, the
+// runner's legs, the pitcher's game, or the fielder's glove.
+void add_rating_line(WM_SCRIPT* box, const GAME& game, const PLAYER& player, bool attacking, int16_t where, double s)
+{
+    char text[64];
+    if (attacking && where < 0) {
+        const bool right = game.pitcher && game.pitcher->throws == 1;
+        const BATTING_RATINGS& bat = right ? player.batting_ratings_vsr : player.batting_ratings_vsl;
+        if (WM_GRID* grid = rating_grid(box, true, s, {6, 4, 6, 4})) {
+            label_cell(grid, 0, "CON:");
+            rating_cell(grid, 1, bat.contact, true);
+            label_cell(grid, 2, "POW:");
+            rating_cell(grid, 3, bat.power, true);
+        }
+        return;
+    }
+    if (attacking) {
+        if (WM_GRID* grid = rating_grid(box, true, s, {5, 4, 5, 4})) {
+            label_cell(grid, 0, "SPE:");
+            rating_cell(grid, 1, player.running_ratings.speed, false);
+            label_cell(grid, 2, "STE:");
+            rating_cell(grid, 3, player.running_ratings.stealing, false);
+        }
+        return;
+    }
+    if (where == 1) {
+        const BASIC_PITCHING_STATS* line = player.game_block.game_pitching_line;
+        std::snprintf(text, sizeof text, "IP %d.%d  BB %d  K %d  ", line ? line->ip : 0, line ? line->ipf : 0,
+                      line ? line->bb : 0, line ? line->k : 0);
+        if (auto* label = make_widget<WM_SCRIPT>(
+                box, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(scaled(6, s), scaled(19, s), scaled(130, s), scaled(34, s)),
+                                   .style = "PLAYER_CELL",
+                                   .text = text}))
+            label->label_flags = WM_SCRIPT_LEFT_JUSTIFY;
+        return;
+    }
+    const int16_t position_rating = player.calc_listed_position_rating(false, where);
+    if (where == 2) {
+        if (WM_GRID* grid = rating_grid(box, false, s, {10, 3})) {
+            label_cell(grid, 0, "Catcher Arm: ");
+            rating_cell(grid, 1, player.fielding_ratings.catcher_arm, false);
+        }
+        return;
+    }
+    if (where <= 6) {
+        std::snprintf(text, sizeof text, "%s - Defense: ", position_text(where));
+        if (WM_GRID* grid = rating_grid(box, false, s, {10, 3})) {
+            label_cell(grid, 0, text);
+            rating_cell(grid, 1, position_rating, false);
+        }
+        return;
+    }
+    std::snprintf(text, sizeof text, "%s:", position_text(where));
+    if (WM_GRID* grid = rating_grid(box, false, s, {4, 5, 5, 4})) {
+        label_cell(grid, 0, text);
+        rating_cell(grid, 1, position_rating, false);
+        label_cell(grid, 2, "Arm:");
+        rating_cell(grid, 3, player.fielding_ratings.outfield_arm, false);
+    }
+}
+
+WM_IMAGE* image_layer(WM_SCRIPT* box, int16_t x, int16_t y, int16_t w, int16_t h, const IMAGE* source)
+{
+    auto* layer = make_widget<WM_IMAGE>(box, WM_IMAGE_SPEC{.rect = {x, y, w, h}});
+    if (layer && source)
+        layer->picture.copy_image(source);
+    return layer;
+}
+
+WM_SCRIPT* build_box(GAME_PAGE* page, int16_t y, int16_t x, int16_t where, bool compact, bool attacking)
+{
+    if (!page || !page->game)
+        return nullptr;
+    const GAME& game = *page->game;
+    const BOX_PLAYER chosen = attacking ? attacking_player(game, where) : defending_player(game, where);
+    if (!chosen.player)
+        return nullptr;
+    PLAYER& player = *chosen.player;
+    const uint32_t team_background = team_colour(chosen.team ? chosen.team->get_background_color() : 0, TEAM_BACKGROUND_FALLBACK);
+    const uint32_t team_text = team_colour(chosen.team ? chosen.team->get_text_color() : 0, TEAM_TEXT_FALLBACK);
+    if (page->mode == GAME_MODE_WEBCAST) {
+        const int32_t m = wm_font_size_modifier;
+        auto* bar = make_widget<WM_SCRIPT>(
+            nullptr, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(x, y, x + 5 * m + 120, y + 2 * m + 19),
+                                   .style = "BLACK_TRANSPARENT_BACKGROUND",
+                                   .text = " "});
+        if (!bar)
+            return nullptr;
+        bar->background_colour = (team_background & 0xFFFFFFu) | (compact ? 0u : 0xC8000000u);
+        if (auto* name = make_widget<WM_BUTTON>(bar, WM_BUTTON_SPEC{.rect = WM_RECT::from_corners(4, 3, bar->width - 1, 2 * m + 19),
+                                                                    .style = "VERDANA_WHITE",
+                                                                    .caption = player.get_full_name(false).c_str()})) {
+            name->text_colour = team_text;
+            make_roster_drag_source(name, chosen.drag_code, 0);
+        }
+        return bar;
+    }
+    const int32_t width = page->field_width;
+    const int32_t height = page->field_height;
+    const int16_t px = int16_t(std::lround(double(x) * width / DESIGN_WIDTH));
+    const int16_t py = int16_t(std::lround(double(y) * height / DESIGN_HEIGHT));
+    if (compact) {
+        return make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.rect = {px + 40, py + 15, 0, 0},
+                                                             .style = "VERDANA_WHITE_BP",
+                                                             .text = player.get_short_name(true).c_str()});
+    }
+    double s = game_player_box_scale(width);
+    auto* box = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(px, py, px + scaled(156, s), py + scaled(49, s)),
+                                                              .style = "PLAYER_CELL",
+                                                              .text = " "});
+    if (!box)
+        return nullptr;
+    IMAGE photo;
+    bool have_photo = false;
+    // The database keeps no separate away photos yet: every player shows
+    // his home picture.
+    if (local_user.show_player_photos == 1)
+        have_photo = load_person_picture(&player, &photo, false, false);
+    const char* base = attacking ? (have_photo ? "PLAYER_ATTACKING" : "PLAYER_ATTACKING_NO_PICTURE")
+                                 : (have_photo ? "PLAYER_DEFENDING" : "PLAYER_DEFENDING_NO_PICTURE");
+    const char* panel = attacking ? (have_photo ? "PLAYER_ATTACKING_TEXT" : "PLAYER_ATTACKING_TEXT_NO_PICTURE")
+                                  : (have_photo ? "PLAYER_DEFENDING_TEXT" : "PLAYER_DEFENDING_TEXT_NO_PICTURE");
+    if (!have_photo)
+        s = 1.0;
+    int32_t cached = -1;
+    image_layer(box, 0, 0, BOX_WIDTH, BOX_HEIGHT, get_skin_image(base, &cached));
+    cached = -1;
+    if (WM_IMAGE* layer = image_layer(box, 0, 0, BOX_WIDTH, BOX_HEIGHT, get_skin_image(panel, &cached)))
+        layer->picture.adjust_colors(team_background, team_background, team_background, true);
+    if (have_photo && photo.height > 0)
+        image_layer(box, attacking ? 1 : 124, 1, 30, 45, &photo);
+    const std::string name = game_player_box_name(player, !attacking && where == 1, s);
+    const WM_RECT name_rect = attacking ? WM_RECT::from_corners(scaled(38, s), scaled(11, s), scaled(156, s), scaled(34, s))
+                                        : WM_RECT::from_corners(scaled(6, s), 0, scaled(156, s), scaled(19, s));
+    if (auto* button = make_widget<WM_BUTTON>(box, WM_BUTTON_SPEC{.rect = name_rect,
+                                                                  .style = "PLAYER_CELL",
+                                                                  .caption = name.c_str(),
+                                                                  .code = GAME_CODE_OPEN_PLAYER,
+                                                                  .value = player.id})) {
+        if (button->text_colour != team_text) {
+            button->text_colour = team_text;
+            WM_SCREEN_OBJECT::invalidate(button);
+        }
+        make_roster_drag_source(button, chosen.drag_code, 0);
+    }
+    add_rating_line(box, game, player, attacking, where, s);
+    return box;
+}
+
+}  // namespace
+
+double game_player_box_scale(int32_t field_width)
+{
+    const double ratio = double(field_width) / DESIGN_WIDTH;
+    return ratio < 1.0 ? 1.0 : (ratio + 1.0) / 2.0;
+}
+
+std::string game_player_box_name(const PLAYER& player, bool pitcher, double scale)
+{
+    std::string name;
+    if (scale > 1.2)
+        name = "#" + std::to_string(player.uniform_number) + " ";
+    if (pitcher) {
+        name += handedness_abbreviation(player.throws == 1, true);
+        name += " ";
+        name += scale < 1.4 ? player.get_short_name(true).c_str() : player.get_full_name(false).c_str();
+    } else {
+        name += player.get_full_name(false).c_str();
+    }
+    return name;
+}
+
+WM_SCRIPT* GAME_PAGE::create_attacking_player_box(int16_t y, int16_t x, GAME_PAGE* page, int16_t slot, bool compact)
+{
+    return build_box(page, y, x, slot, compact, true);
+}
+
+WM_SCRIPT* GAME_PAGE::create_defending_player_box(int16_t y, int16_t x, GAME_PAGE* page, int16_t position, bool compact)
+{
+    return build_box(page, y, x, position, compact, false);
+}
