@@ -13,6 +13,7 @@
 #include "online/online_league_interface.h"
 #include "platform/config_file.h"
 #include "platform/folder.h"
+#include "platform/log_file.h"
 
 namespace {
 
@@ -251,9 +252,12 @@ bool ONLINE_LEAGUE_INTERFACE::load_online_settings()
     if (scrambled) {
         // The old line held the password itself: it is replaced at once by
         // one that holds its digest.
-        write_settings_value(settings_folder,
-                             build_online_settings_line(FORMAT_DIGEST, random_filler_count(), stored_user_name.c_str(),
-                                                        stored_password.c_str(), save_password, login_on_startup));
+        // A failed write leaves the old line, and the password, in app.cfg:
+        // that must not pass unseen.
+        if (!write_settings_value(settings_folder, build_online_settings_line(
+                                                       FORMAT_DIGEST, random_filler_count(), stored_user_name.c_str(),
+                                                       stored_password.c_str(), save_password, login_on_startup)))
+            add_to_log_file("online", "the old stored login could not be replaced in app.cfg", true);
     }
     return true;
 }

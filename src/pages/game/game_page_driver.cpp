@@ -10,6 +10,7 @@
 #include "model/season/scheduled_game.h"
 #include "pages/game/game_page.h"
 #include "platform/local_user.h"
+#include "platform/log_file.h"
 #include "platform/sys/input.h"
 #include "platform/sys/pump.h"
 #include "platform/sys/speech.h"
@@ -87,7 +88,8 @@ int32_t GAME_PAGE::monitor_steps()
     if (game->game_over && !game->end_shown && !play_pending) {
         game->end_shown = 1;
         game->write_box_score(true);
-        game->write_game_log_file();
+        if (!game->write_game_log_file())
+            add_to_log_file("game_page", "the game log could not be written");
         make_game_log_page(game->scheduled_game ? game->scheduled_game->game_id : 0);
         if (game_sound)
             game_sound->stop_all_sounds();

@@ -21,6 +21,7 @@
 #include "pages/game/game_page.h"
 #include "platform/calendar_date.h"
 #include "platform/local_user.h"
+#include "platform/log_file.h"
 #include "platform/message_boxes.h"
 #include "reports/game_log_page.h"
 #include "ui/framework/panel_frame.h"
@@ -437,8 +438,8 @@ void GAME_PAGE::build_recap_writer(int16_t top)
 void GAME_PAGE::build_game_log()
 {
     const int32_t game_id = game && game->scheduled_game ? game->scheduled_game->game_id : 0;
-    if (game)
-        game->write_game_log_file();
+    if (game && !game->write_game_log_file())
+        add_to_log_file("game_page", "the game log could not be written");
     const std::string page = make_game_log_page(game_id);
     const FOLDER* folder = current_database ? current_database->game_logs_folder : nullptr;
     auto* browser = folder ? new (std::nothrow) BROWSER_PANEL(*folder, int16_t(frame->get_content_width() - 1),
