@@ -19,6 +19,7 @@
 #include "ui/framework/panel_frame.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/grid_fit.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
@@ -298,6 +299,43 @@ TEST_F(LeagueStandingsPage, TheStandingsShowEveryDivisionAndTheWildCardRace)
     EXPECT_EQ(first->standing.gb, 0.0);
     EXPECT_NE(rows[1].find("|-|"), std::string::npos) << rows[1];
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_standings_divisions", 0, 160, 1023, 719));
+}
+
+namespace {
+
+// The figures' texts of a grid that its cells cut.
+std::vector<std::string> cut_figures(const WM_GRID* grid)
+{
+    std::vector<std::string> cut;
+    for (int32_t row = 0; row < grid->row_count; ++row)
+        for (int32_t column = 3; column < grid->rows[row]->cell_count; ++column) {
+            const auto* label =
+                dynamic_cast<const WM_SCRIPT*>(grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row}));
+            if (label && label->width < wm_wanted_width(label))
+                cut.push_back(label->get_text());
+        }
+    return cut;
+}
+
+}  // namespace
+
+TEST_F(LeagueStandingsPage, FiguresAndHeadersShowWholeInEveryTableView)
+{
+    struct CASE {
+        int32_t view;
+        int32_t leaderboards;
+    };
+    for (const CASE& c : {CASE{STANDINGS_VIEW_DIVISIONS, 0}, CASE{STANDINGS_VIEW_DIVISIONS, 1},
+                          CASE{STANDINGS_VIEW_WILD_CARDS, 0}, CASE{STANDINGS_VIEW_BY_SUBLEAGUE, 0}}) {
+        local_user.standings_page_option = c.leaderboards;
+        open(c.view);
+        const std::vector<WM_GRID*> shown = tables();
+        ASSERT_FALSE(shown.empty()) << c.view;
+        for (const WM_GRID* grid : shown)
+            EXPECT_EQ(cut_figures(grid), std::vector<std::string>{})
+                << "view " << c.view << ", leaderboards " << c.leaderboards;
+    }
+    local_user.standings_page_option = 0;
 }
 
 TEST_F(LeagueStandingsPage, AnEarlierDateShowsSevenColumnsCountedToThatDay)

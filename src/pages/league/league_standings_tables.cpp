@@ -18,6 +18,7 @@
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/grid_fit.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/skin.h"
 
@@ -134,8 +135,39 @@ void STANDINGS_TABLE::add_spacer_row(int32_t height)
     grid->set_row_height(gs_grid_row_height);
 }
 
+void STANDINGS_TABLE::fit_figure_columns()
+{
+    // Weights alone cut "Last 10", "Magic#" and a ".800" on a narrow
+    // screen: the figures take what their widest text asks and the name
+    // column the rest, unless that would leave the names no room.
+    constexpr int32_t least_name_width = 60;
+    constexpr int32_t first_figure_column = 3;
+    if (!grid || grid->column_count <= first_figure_column || !grid->column_weights)
+        return;
+    const WM_STYLE_SET& style = grid->style;
+    const int32_t per_column = std::max<int32_t>(style.x_spacing, 0) + std::max<int32_t>(style.cell_left_gap, 0) +
+                               std::max<int32_t>(style.cell_right_gap, 0);
+    std::vector<int16_t> fitted(grid->column_weights, grid->column_weights + grid->column_count);
+    int32_t taken = 0;
+    for (int32_t column = 0; column < grid->column_count; ++column) {
+        if (column >= first_figure_column)
+            fitted[size_t(column)] = wm_clamp16(-std::max(wm_column_wanted_width(*grid, column), 1));
+        else if (column == first_figure_column - 1)
+            fitted[size_t(column)] = 1;
+        if (fitted[size_t(column)] < 0)
+            taken += per_column - fitted[size_t(column)];
+    }
+    const int32_t room = grid->width - std::max<int32_t>(style.border_left_gap, 0) -
+                         std::max<int32_t>(style.border_right_gap, 0) -
+                         std::max<int32_t>(style.grid_scrollbar_width, 0);
+    if (room - taken - per_column < least_name_width)
+        return;
+    grid->reweigh_columns(fitted.data());
+}
+
 void STANDINGS_TABLE::finish()
 {
+    fit_figure_columns();
     if (grid && frame)
         frame->add_child(grid, true);
 }

@@ -38,13 +38,16 @@ public:
     // the given height (the step then goes back to the header's).
     void add_blank_row(const char* text);
     void add_spacer_row(int32_t height);
-    // Adds the grid to the frame.
+    // Fits the figures' columns to their texts and adds the grid to the
+    // frame.
     void finish();
 
     WM_GRID* grid = nullptr;
     int32_t row = 0;
 
 private:
+    void fit_figure_columns();
+
     PANEL_FRAME* frame = nullptr;
 };
 

@@ -9,10 +9,10 @@
 
 #include "pages/league_settings/league_settings_editor.h"
 #include "platform/image.h"
-#include "platform/text_draw.h"
 #include "ui/framework/widget_specs.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/grid_fit.h"
 #include "ui/wm/script.h"
 #include "ui/wm/text_edit.h"
 
@@ -44,39 +44,10 @@ private:
     int16_t span;
 };
 
-// The width an object asks of its column to show its text whole: a label's
-// caption, a drop-down's chosen item, a field's text (no less than a few
-// digits); a heading asks nothing, as it stands across columns.
-int32_t wanted_width(WM_SCREEN_OBJECT* object)
+// A heading asks nothing of its column, as it stands across columns.
+int32_t wanted_width(const WM_SCREEN_OBJECT* object)
 {
-    constexpr int32_t least_control = 40;
-    if (!object || dynamic_cast<WM_SPANNING_SCRIPT*>(object))
-        return 0;
-    if (auto* label = dynamic_cast<WM_SCRIPT*>(object)) {
-        const char* text = label->get_text();
-        if (!text || !*text)
-            return 0;
-        return text_width(&screen_image, text, label->font_id == 255 ? -1 : label->font_id, label->font_x_size,
-                          label->font_y_size) +
-               std::max<int32_t>(label->left_gap, 0) + std::max<int32_t>(label->right_gap, 0) + 2;
-    }
-    if (auto* box = dynamic_cast<WM_LIST_BOX*>(object)) {
-        const WM_BUTTON* item = box->popup ? box->popup->get_item(box->selected) : nullptr;
-        const char* text = item ? item->get_text() : nullptr;
-        const int32_t pixels = text ? text_width(&screen_image, text, box->font_id == 255 ? -1 : box->font_id,
-                                                 box->font_x_size, box->font_y_size)
-                                    : 0;
-        return std::max(least_control, pixels + std::max<int32_t>(box->left_gap, 0) +
-                                           std::max<int32_t>(box->right_gap, 0) + 2);
-    }
-    if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(object)) {
-        const int32_t pixels = text_width(&screen_image, field->get_text(),
-                                          field->font_id == 255 ? -1 : field->font_id, field->font_x_size,
-                                          field->font_y_size);
-        return std::max(least_control, pixels + std::max<int32_t>(field->left_gap, 0) +
-                                           std::max<int32_t>(field->right_gap, 0) + 3);
-    }
-    return 0;
+    return dynamic_cast<const WM_SPANNING_SCRIPT*>(object) ? 0 : wm_wanted_width(object);
 }
 
 // The last column a cell at the column stands across: a heading takes the
