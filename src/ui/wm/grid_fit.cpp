@@ -36,8 +36,10 @@ int32_t wm_wanted_width(const WM_SCREEN_OBJECT* object)
         const WM_BUTTON* item = box->popup ? box->popup->get_item(box->selected) : nullptr;
         const int32_t pixels =
             item ? text_pixels(item->get_text(), box->font_id, box->font_x_size, box->font_y_size) : 0;
-        return std::max(least_control,
-                        pixels + std::max<int32_t>(box->left_gap, 0) + std::max<int32_t>(box->right_gap, 0) + 2);
+        // A chosen item's picture stands before its text.
+        const int32_t picture = box->icon.has_pixels() ? box->icon.width + std::max<int32_t>(box->x_spacing, 0) : 0;
+        return std::max(least_control, pixels + picture + std::max<int32_t>(box->left_gap, 0) +
+                                           std::max<int32_t>(box->right_gap, 0) + 2);
     }
     if (auto* field = dynamic_cast<const WM_TEXT_EDIT*>(object)) {
         const int32_t pixels = text_pixels(field->get_text(), field->font_id, field->font_x_size, field->font_y_size);

@@ -457,8 +457,13 @@ void WM_LIST_BOX::show_selected_item()
         return;
     }
     selected_value = item->callback_code;
-    if (show_item_image)
+    if (show_item_image) {
+        // The chosen item's picture (a nation's flag) stands before its
+        // text, never over it.
+        if (item->icon.has_pixels())
+            button_flags |= WM_BUTTON_ICON_LEFT | WM_BUTTON_ICON_ATTACH | WM_BUTTON_ICON_TAKES_TEXT_ROOM;
         set_image(&item->icon);
+    }
     set_text_clipped(item->get_text());
 }
 
