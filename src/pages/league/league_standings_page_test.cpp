@@ -303,36 +303,45 @@ TEST_F(LeagueStandingsPage, TheStandingsShowEveryDivisionAndTheWildCardRace)
 
 namespace {
 
-// The figures' texts of a grid that its cells cut.
-std::vector<std::string> cut_figures(const WM_GRID* grid)
+// The texts of a grid's figure columns (and, unless asked, its header
+// rows) that their cells cut.
+std::vector<std::string> cut_figures(const WM_GRID* grid, bool with_headers)
 {
     std::vector<std::string> cut;
-    for (int32_t row = 0; row < grid->row_count; ++row)
-        for (int32_t column = 3; column < grid->rows[row]->cell_count; ++column) {
-            const auto* label =
-                dynamic_cast<const WM_SCRIPT*>(grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row}));
-            if (label && label->width < wm_wanted_width(label))
-                cut.push_back(label->get_text());
+    for (int32_t row = 0; row < grid->row_count; ++row) {
+        const auto* first = dynamic_cast<const WM_SCRIPT*>(grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{row}));
+        if (!with_headers && first && std::strcmp(first->get_text(), "#") == 0)
+            continue;
+        for (int32_t column = 2; column < grid->rows[row]->cell_count; ++column) {
+            const WM_SCREEN_OBJECT* cell = grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{row});
+            if (cell && cell->width < wm_wanted_width(cell))
+                cut.push_back(column == 2 ? "name" : dynamic_cast<const WM_SCRIPT*>(cell)->get_text());
         }
+    }
     return cut;
 }
 
 }  // namespace
 
-TEST_F(LeagueStandingsPage, FiguresAndHeadersShowWholeInEveryTableView)
+TEST_F(LeagueStandingsPage, FiguresNamesAndHeadersShowWholeInEveryTableView)
 {
     struct CASE {
         int32_t view;
         int32_t leaderboards;
+        // The expanded table's headers cannot all fit a 1024-pixel screen:
+        // its figures and names must.
+        bool headers_whole;
     };
-    for (const CASE& c : {CASE{STANDINGS_VIEW_DIVISIONS, 0}, CASE{STANDINGS_VIEW_DIVISIONS, 1},
-                          CASE{STANDINGS_VIEW_WILD_CARDS, 0}, CASE{STANDINGS_VIEW_BY_SUBLEAGUE, 0}}) {
+    for (const CASE& c :
+         {CASE{STANDINGS_VIEW_DIVISIONS, 0, true}, CASE{STANDINGS_VIEW_DIVISIONS, 1, true},
+          CASE{STANDINGS_VIEW_WILD_CARDS, 0, true}, CASE{STANDINGS_VIEW_BY_SUBLEAGUE, 0, true},
+          CASE{STANDINGS_VIEW_EXPANDED, 0, false}}) {
         local_user.standings_page_option = c.leaderboards;
         open(c.view);
         const std::vector<WM_GRID*> shown = tables();
         ASSERT_FALSE(shown.empty()) << c.view;
         for (const WM_GRID* grid : shown)
-            EXPECT_EQ(cut_figures(grid), std::vector<std::string>{})
+            EXPECT_EQ(cut_figures(grid, c.headers_whole), std::vector<std::string>{})
                 << "view " << c.view << ", leaderboards " << c.leaderboards;
     }
     local_user.standings_page_option = 0;

@@ -83,6 +83,7 @@ void STANDINGS_TABLE::add_header(const char* title, const std::vector<const char
         return;
     grid->set_row_height(gs_grid_row_height);
     WM_STYLE_SET* left = skin_style(STYLE_GRID_TITLE_LEFT);
+    header_rows.push_back(row);
     grid->add_text_cell(0, row, left, "#");
     grid->add_text_cell(1, row, left, "");
     grid->add_text_cell(2, row, left, title);
@@ -135,33 +136,51 @@ void STANDINGS_TABLE::add_spacer_row(int32_t height)
     grid->set_row_height(gs_grid_row_height);
 }
 
+int32_t STANDINGS_TABLE::wanted_width(int32_t column, bool with_headers) const
+{
+    int32_t widest = 0;
+    for (int32_t r = 0; r < grid->row_count; ++r)
+        if (with_headers || std::find(header_rows.begin(), header_rows.end(), r) == header_rows.end())
+            widest = std::max(widest, wm_wanted_width(grid->get_cell_object(GRID_COLUMN{column}, GRID_ROW{r})));
+    return widest;
+}
+
 void STANDINGS_TABLE::fit_figure_columns()
 {
-    // Weights alone cut "Last 10", "Magic#" and a ".800" on a narrow
-    // screen: the figures take what their widest text asks and the name
-    // column the rest, unless that would leave the names no room.
+    // Weights alone cut a "90", a ".800" or "Last 10" on a 1024-pixel
+    // screen. What must show comes first: the figures, then the teams'
+    // names, then the headers; the name column takes what is left.
     constexpr int32_t least_name_width = 60;
-    constexpr int32_t first_figure_column = 3;
-    if (!grid || grid->column_count <= first_figure_column || !grid->column_weights)
+    constexpr int32_t name_column = 2;
+    if (!grid || grid->column_count <= name_column + 1 || !grid->column_weights)
         return;
     const WM_STYLE_SET& style = grid->style;
     const int32_t per_column = std::max<int32_t>(style.x_spacing, 0) + std::max<int32_t>(style.cell_left_gap, 0) +
                                std::max<int32_t>(style.cell_right_gap, 0);
-    std::vector<int16_t> fitted(grid->column_weights, grid->column_weights + grid->column_count);
-    int32_t taken = 0;
-    for (int32_t column = 0; column < grid->column_count; ++column) {
-        if (column >= first_figure_column)
-            fitted[size_t(column)] = wm_clamp16(-std::max(wm_column_wanted_width(*grid, column), 1));
-        else if (column == first_figure_column - 1)
-            fitted[size_t(column)] = 1;
-        if (fitted[size_t(column)] < 0)
-            taken += per_column - fitted[size_t(column)];
+    int32_t room = grid->width - std::max<int32_t>(style.border_left_gap, 0) -
+                   std::max<int32_t>(style.border_right_gap, 0) - std::max<int32_t>(style.grid_scrollbar_width, 0) -
+                   per_column * grid->column_count;
+    for (int32_t column = 0; column < name_column; ++column)
+        room -= std::max<int32_t>(-grid->column_weights[column], 0);
+    std::vector<int32_t> figures, headers;
+    int32_t figures_total = 0, headers_total = 0;
+    for (int32_t column = name_column + 1; column < grid->column_count; ++column) {
+        figures.push_back(std::max(wanted_width(column, false), 1));
+        headers.push_back(std::max(wanted_width(column, true) - figures.back(), 0));
+        figures_total += figures.back();
+        headers_total += headers.back();
     }
-    const int32_t room = grid->width - std::max<int32_t>(style.border_left_gap, 0) -
-                         std::max<int32_t>(style.border_right_gap, 0) -
-                         std::max<int32_t>(style.grid_scrollbar_width, 0);
-    if (room - taken - per_column < least_name_width)
+    const int32_t names = std::max(wanted_width(name_column, false), least_name_width);
+    if (room - figures_total < least_name_width)
         return;
+    // The headers get what the names leave, each in proportion to its lack.
+    const int32_t for_headers = std::clamp(room - figures_total - names, 0, headers_total);
+    std::vector<int16_t> fitted(grid->column_weights, grid->column_weights + grid->column_count);
+    fitted[name_column] = 1;
+    for (size_t i = 0; i < figures.size(); ++i) {
+        const int32_t extra = headers_total > 0 ? headers[i] * for_headers / headers_total : 0;
+        fitted[name_column + 1 + i] = wm_clamp16(-(figures[i] + extra));
+    }
     grid->reweigh_columns(fitted.data());
 }
 

@@ -46,9 +46,11 @@ public:
     int32_t row = 0;
 
 private:
+    int32_t wanted_width(int32_t column, bool with_headers) const;
     void fit_figure_columns();
 
     PANEL_FRAME* frame = nullptr;
+    std::vector<int32_t> header_rows;
 };
 
 // The standard column values for the grid row height R: -20, -(R + 5), 13,

@@ -4,6 +4,7 @@
 
 #include "platform/image.h"
 #include "platform/text_draw.h"
+#include "ui/wm/button.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/grid.h"
@@ -45,6 +46,13 @@ int32_t wm_wanted_width(const WM_SCREEN_OBJECT* object)
         const int32_t pixels = text_pixels(field->get_text(), field->font_id, field->font_x_size, field->font_y_size);
         return std::max(least_control,
                         pixels + std::max<int32_t>(field->left_gap, 0) + std::max<int32_t>(field->right_gap, 0) + 3);
+    }
+    if (auto* button = dynamic_cast<const WM_BUTTON*>(object)) {
+        const int32_t pixels =
+            text_pixels(button->get_text(), button->font_id, button->font_x_size, button->font_y_size);
+        if (pixels == 0)
+            return 0;
+        return pixels + std::max<int32_t>(button->left_gap, 0) + std::max<int32_t>(button->right_gap, 0) + 2;
     }
     return 0;
 }

@@ -9,8 +9,8 @@ class WM_GRID;
 class WM_SCREEN_OBJECT;
 
 // The width an object asks of its cell: a label's caption, a drop-down's
-// chosen item, a field's text (no less than a few digits); anything else
-// asks nothing.
+// chosen item, a field's text (no less than a few digits), a button's
+// caption; anything else asks nothing.
 int32_t wm_wanted_width(const WM_SCREEN_OBJECT* object);
 
 // The widest any cell of the column asks, over all rows.
