@@ -83,7 +83,8 @@ protected:
     {
         std::string files;
         for (int32_t v = version; v >= 1; --v)
-            files += "<WORLDFILE version='" + std::to_string(v) + "' filename='x'/>";
+            files += "<WORLDFILE version='" + std::to_string(v) + "' filename='Test League." + std::to_string(v) +
+                     ".tar.gz'/>";
         service.script(121, FAKE_ONLINE_SERVICE::declaration() + "<A><SUCCESS code='ok'/><WORLDFILES>" + files +
                                 "</WORLDFILES></A>");
     }

@@ -19,6 +19,7 @@
 #include "model/world/world.h"
 #include "online/fake_online_service_test_support.h"
 #include "online/league_file_engine.h"
+#include "online/online_league_answer.h"
 #include "online/online_league_interface.h"
 #include "online/online_league_texts.h"
 #include "platform/encoders.h"
@@ -346,6 +347,31 @@ TEST_F(OnlineLeague, FilesToFetchComeSortedByVersion)
     EXPECT_EQ(client.world_file_list[1].version, 3);
     EXPECT_EQ(client.world_file_list[2].version, 4);
     EXPECT_EQ(of_act(123)[0].fields.at("v2"), "1");
+}
+
+TEST(LeagueFileNamesFromTheService, OnlyOnePlainComponentEndingGzIsTaken)
+{
+    const struct {
+        const char* name;
+        bool taken;
+    } cases[] = {
+        {"Bob's League.3.tar.gz", true}, {"../world.dat.gz", false}, {"a/b.tar.gz", false},
+        {"a\\b.tar.gz", false},          {"c:b.tar.gz", false},      {"a..b.tar.gz", false},
+        {"league.tar", false},           {".gz", false},             {"line\nbreak.gz", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(is_plain_league_file_name(c.name), c.taken) << c.name;
+}
+
+TEST_F(OnlineLeague, UnsafeLeagueFileEntriesAreDropped)
+{
+    service.script(121, xml("<SUCCESS code='ok'/><WORLDFILES><WORLDFILE version='2' filename='a.2.tar.gz'/>"
+                            "<WORLDFILE version='5' filename='../../x.gz'/><WORLDFILE version='0' filename='a.0.gz'/>"
+                            "<WORLDFILE version='3' filename='a.3.tar.gz' filesize='-4'/></WORLDFILES>"));
+    ASSERT_TRUE(client.list_league_files());
+    ASSERT_EQ(client.world_file_list.size(), 1u);
+    EXPECT_EQ(client.world_file_list[0].version, 2);
 }
 
 TEST_F(OnlineLeague, TheLeaguesOwnRecordIsFoundByItsId)
