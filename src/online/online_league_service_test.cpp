@@ -475,3 +475,28 @@ TEST_F(OnlineLeague, AssigningByABlankNameSendsNothing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OnlineLeague, RequestsAndTeamFilesAreReadFromTheirAnswers)
+{
+    service.script(126, xml("<SUCCESS code='ok'/><GMREQUEST id='12' userid='31' username='casey' message='Hi'/>"));
+    ASSERT_TRUE(client.fetch_gm_request());
+    EXPECT_EQ(client.gm_request_id, 12);
+    EXPECT_STREQ(client.user_name.c_str(), "casey");
+    EXPECT_EQ(of_act(126)[0].fields.at("v4"), "0");
+    service.script(126, xml("<SUCCESS code='ok'/>"));
+    ASSERT_TRUE(client.fetch_gm_request());
+    EXPECT_EQ(client.gm_request_id, 0) << "no request: nothing kept from the last one";
+    EXPECT_TRUE(client.user_name.is_empty());
+
+    service.script(120, xml("<SUCCESS code='ok'/><TEAMDATA datteamid='3' crc32='0042' gm_screenname='casey'/>"));
+    ASSERT_TRUE(client.list_team_files(database));
+    ASSERT_EQ(client.team_data_list.size(), 1u);
+    EXPECT_STREQ(client.team_data_list[0].crc32.c_str(), "0042");
+    service.script(120, xml("<ERROR code='1003' text='no'/>"));
+    EXPECT_FALSE(client.list_team_files(database));
+    EXPECT_TRUE(client.team_data_list.empty());
+}
+
+}  // namespace
