@@ -268,11 +268,19 @@ TEST_F(OnlineLeague, LogosGoOneByOneAndAnErrorAnswerStopsThem)
     EXPECT_EQ(sent[0].fields.at("v5"), "png");
     EXPECT_FALSE(sent[0].fields.at("bindata").empty());
 
-    ASSERT_TRUE(save_png_image_file(&logo, database->league_logos_folder, "main_1.png"));
+    // A logo that cannot be sent (here a folder in its place) is passed over.
+    fs::create_directories(root / "Test.lg" / "logos" / "main_1.png");
     ASSERT_TRUE(save_png_image_file(&logo, database->league_logos_folder, "main_2.png"));
+    ASSERT_TRUE(client.upload_league_logos());
+    sent = of_act(129);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[2].fields.at("v4"), "2");
+
+    fs::remove(root / "Test.lg" / "logos" / "main_1.png");
+    ASSERT_TRUE(save_png_image_file(&logo, database->league_logos_folder, "main_1.png"));
     service.script(129, xml("<ERROR code='1050' text='refused'/>"));
     EXPECT_FALSE(client.upload_league_logos());
-    EXPECT_EQ(of_act(129).size(), 2u) << "the refusal of the first stops the rest";
+    EXPECT_EQ(of_act(129).size(), 4u) << "the refusal of the first stops the rest";
 }
 
 // ---- League files on the service ----------------------------------------------
