@@ -234,6 +234,30 @@ TEST_F(Vcdiff, EveryFlippedBitOfACheckedDeltaFailsOrGivesTheTarget)
     EXPECT_GT(refused, 0);
 }
 
+TEST_F(Vcdiff, OtherEncodersFormsDecode)
+{
+    // Forms our encoder never writes but other encoders may: a copy of
+    // earlier target data, a copy overlapping its own output, a run.
+    const std::string header = std::string("\xD6\xC3\xC4\x00\x00", 5);
+    const struct {
+        const char* why;
+        std::string delta, target;
+    } cases[] = {
+        {"a window copying the target before it",
+         header + std::string("\x00\x0A\x04\x00\x04\x01\x00" "abcd\x05", 12) +
+             std::string("\x02\x04\x00\x07\x04\x00\x00\x01\x01\x14\x00", 11),
+         "abcdabcd"},
+        {"a copy overlapping its output", header + std::string("\x00\x0A\x08\x00\x02\x02\x01" "ab\x03\x16\x00", 12),
+         "abababab"},
+        {"a run", header + std::string("\x00\x08\x05\x00\x01\x02\x00z\x00\x05", 10), "zzzzz"},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        EXPECT_EQ(vcdiff_decode(std::string(), c.delta, &out, 1 << 20), VCDIFF_OK) << c.why;
+        EXPECT_EQ(out, c.target) << c.why;
+    }
+}
+
 TEST_F(Vcdiff, TheTargetIsCappedByTheLimit)
 {
     const std::string new_bytes = random_bytes(5000, 14);
