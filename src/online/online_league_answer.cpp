@@ -236,6 +236,13 @@ private:
             else if (is(key, "patchfile"))
                 entry.patchfile = to_int(value) == 1;
         });
+        // Names, versions and sizes from outside are checked before any
+        // caller builds a path or a number on them.
+        if (!is_plain_league_file_name(entry.filename.c_str()) || entry.version < 1 || entry.filesize < 0) {
+            if (gs_trace_mode)
+                add_to_log_file("skarvetxml", "league file entry refused");
+            return;
+        }
         service->world_file_list.push_back(std::move(entry));
     }
 
@@ -315,6 +322,20 @@ private:
 };
 
 }  // namespace
+
+bool is_plain_league_file_name(const char* name)
+{
+    if (name == nullptr)
+        return false;
+    const std::string text = name;
+    if (text.size() < 4 || text.size() > 255 || text.compare(text.size() - 3, 3, ".gz") != 0 ||
+        text.find("..") != std::string::npos)
+        return false;
+    for (const char c : text)
+        if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return false;
+    return true;
+}
 
 bool read_online_answer(ONLINE_LEAGUE_INTERFACE* service, const std::string& answer)
 {

@@ -288,13 +288,6 @@ bool ONLINE_LEAGUE_INTERFACE::do_request(int32_t act, const char* const* pairs, 
     return parsed;
 }
 
-bool ONLINE_LEAGUE_INTERFACE::find_world(int32_t)
-{
-    error_code = 0;
-    error_text.empty();
-    return false;
-}
-
 bool ONLINE_LEAGUE_INTERFACE::create_league_files_version_folder(const FOLDER*, KELM_STRING* error_text_out)
 {
     if (error_text_out)

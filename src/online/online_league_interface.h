@@ -147,10 +147,42 @@ public:
     bool save_online_settings(const char* password, const char* user_name, bool keep_password,
                               bool log_in_on_startup);
 
-    // Least version: the league's own record on the service (its search)
-    // and the download of its league files come with their own parts; until
-    // then both answer false with a reason and write nothing.
+    // ---- The league on the service (online_league_registration.cpp) -------
+    // The league's own record (pending_world), by its world id.
     bool find_world(int32_t online_world_id);
+    bool search_worlds(const char* view, const char* query, int32_t world_id, bool single);
+    // Registers the current game's world; on success the world carries the
+    // service's world id and both keys and the game is saved.
+    bool register_league();
+    bool update_league_data(bool first_submission);
+    bool upload_league_logos();
+    bool add_co_commissioner(const char* user_name);
+    bool release_co_commissioner(const char* user_name);
+    bool hand_over_league(const char* user_name);
+    // On success the world's registration is removed and the game saved.
+    bool deactivate_league(const char* league_name);
+    bool request_to_join(int32_t world_id, const char* message);
+    bool list_league_files();
+    // The league's files newer than the version, sorted by version.
+    bool list_league_files_to_fetch(int32_t world_id, int32_t version);
+    // Announces the newest local league file; failures go to the list's log.
+    bool announce_league_file(class LEAGUE_FILE_LIST* list);
+    bool send_league_file_info(const char* text);
+
+    // ---- Team files and general managers (online_team_files.cpp) --------
+    // 0 on success, else an error code of the table.
+    int32_t upload_team_data(class TEAM* team);
+    int32_t download_team_data(class DATABASE* database, class TEAM* team);
+    bool list_team_files(class DATABASE* database);
+    bool fetch_gm_request();
+    bool accept_gm_request(class DATABASE* database, class TEAM* team, int32_t request_id, int32_t user_id);
+    bool reject_gm_request(int32_t request_id);
+    bool release_team_gm(class DATABASE* database, class TEAM* team);
+    bool assign_gm_by_user_name(class DATABASE* database, class HUMAN_MANAGER* manager, const char* user_name);
+
+    // Least version: the download of a league's files comes with the league
+    // file download; until then it answers false with a reason and writes
+    // nothing.
     bool create_league_files_version_folder(const FOLDER* game_folder, KELM_STRING* error_text);
 
     // The folder of app.cfg, which keeps the stored login; null: nothing is
@@ -192,6 +224,10 @@ public:
 
     std::unique_ptr<HTTP_PROGRESS> connection;
 };
+
+// How the service's operations save the game after a change of the
+// league's registration; tests put their own in.
+extern bool (*online_league_save_game)(class DATABASE* database);
 
 // The program's interface; null while none exists.
 extern ONLINE_LEAGUE_INTERFACE* online_league_interface;

@@ -150,9 +150,12 @@ bool write_body(DATA_DEVICE* device, const KELM_STRING& key, const WORLD* world,
         return false;
     if (!write_text(device, key, check_word) || !write_text(device, key, world->world_key))
         return false;
+    // The general managers send the league's keys with their team files,
+    // so their file carries them too (version 3 on).
     if (!commissioner)
         return write_ftp_block(device, key, world->ftp_league_file_download) &&
-               write_ftp_block(device, key, world->ftp_team_file_upload);
+               write_ftp_block(device, key, world->ftp_team_file_upload) &&
+               write_access_block(device, key, world->settings);
     return write_ftp_block(device, key, world->ftp_league_file_upload) &&
            write_ftp_block(device, key, world->ftp_report_upload) && write_email_block(device, key, world->email) &&
            write_mysql_block(device, key, world->mysql) && write_access_block(device, key, world->settings);
@@ -258,7 +261,8 @@ bool read_blocks(DATA_DEVICE* device, const KELM_STRING& key, DATABASE* database
     const char* folder_name = league_folder_name(database);
     if (!commissioner)
         return read_ftp_block(device, key, &world->ftp_league_file_download, folder_name) &&
-               read_ftp_block(device, key, &world->ftp_team_file_upload, nullptr);
+               read_ftp_block(device, key, &world->ftp_team_file_upload, nullptr) &&
+               (version < 3 || read_access_block(device, key, &world->settings));
     if (!read_ftp_block(device, key, &world->ftp_league_file_upload, folder_name) ||
         !read_ftp_block(device, key, &world->ftp_report_upload, nullptr) ||
         !read_email_block(device, key, &world->email))

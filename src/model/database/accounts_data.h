@@ -3,7 +3,8 @@
 // in two files of the league's settings folder: accountsdata_commish.dat for
 // the accounts only the commissioner uses, and from its version 5 the two
 // access texts of the league's online registration (world.dat stores them
-// empty), accountsdata_gms.dat for those he hands to the general managers. Every text in them is scrambled with a
+// empty), accountsdata_gms.dat for those he hands to the general managers (from its
+// version 3 with the two access texts, which their team files need). Every text in them is scrambled with a
 // per-league key: the db.cfg value "key_commish" or "key_gms" (an installed
 // default is written there when it is empty) plus a fixed installed suffix.
 // Neither key nor any account text is ever logged.
@@ -16,7 +17,7 @@
 class DATABASE;
 
 constexpr int32_t ACCOUNTS_COMMISH_FILE_VERSION = 5;
-constexpr int32_t ACCOUNTS_GMS_FILE_VERSION = 2;
+constexpr int32_t ACCOUNTS_GMS_FILE_VERSION = 3;
 
 extern const char* const accounts_commish_file_name;  // "accountsdata_commish.dat"
 extern const char* const accounts_gms_file_name;      // "accountsdata_gms.dat"

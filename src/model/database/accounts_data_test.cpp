@@ -446,6 +446,33 @@ TEST_F(AccountsData, OlderGeneralManagersFile)
     EXPECT_STREQ(database->world->ftp_team_file_upload.password.c_str(), "secret-team");
 }
 
+TEST_F(AccountsData, TheGeneralManagersFileCarriesTheLeagueKeys)
+{
+    fill_world();
+    database->world->settings.online_access_text_1.set("world-key-20-letters");
+    database->world->settings.online_access_text_2.set("server-key");
+    ASSERT_TRUE(save_accounts_data(database, false, false));
+    const std::string bytes = file_bytes(accounts_gms_file_name);
+    EXPECT_EQ(bytes.find("server-key"), std::string::npos) << "scrambled, never in the clear";
+    replace_world();
+    ASSERT_TRUE(load_accounts_data_file(database, false));
+    EXPECT_STREQ(database->world->settings.online_access_text_1.c_str(), "world-key-20-letters");
+    EXPECT_STREQ(database->world->settings.online_access_text_2.c_str(), "server-key");
+
+    // A version 2 file has no keys: those of world.dat stay.
+    {
+        FIXTURE_WRITER w(this, accounts_gms_file_name, 2, false);
+        w.text(installed_key("accounts_check_word").c_str());
+        w.text(database->world->world_key.c_str());
+        w.ftp("down", "down-file");
+        w.ftp("team", "");
+    }
+    database->world->settings.online_access_text_1.set("from world.dat");
+    ASSERT_TRUE(load_accounts_data_file(database, false));
+    EXPECT_STREQ(database->world->settings.online_access_text_1.c_str(), "from world.dat");
+    EXPECT_STREQ(database->world->ftp_team_file_upload.password.c_str(), "secret-team");
+}
+
 TEST_F(AccountsData, DamagedFilesFailAndKeepWhatWasRead)
 {
     {
