@@ -418,7 +418,8 @@ bool FTP_CLIENT::run_command(const std::string& url_path, const std::vector<std:
 bool FTP_CLIENT::open(const char* host, const char* user, const char* password, uint16_t port, int32_t passive_mode,
                       int32_t security)
 {
-    close();
+    // The progress callbacks a caller set before opening stay.
+    disconnect();
     host_text = host ? host : "";
     user_text = user ? user : "";
     password_text = password ? password : "";
@@ -472,7 +473,7 @@ bool FTP_CLIENT::open(const char* host, const char* user, const char* password, 
     return connected;
 }
 
-void FTP_CLIENT::close()
+void FTP_CLIENT::disconnect()
 {
     // A fresh easy handle drops the cached connection.
     if (easy) {
@@ -480,6 +481,11 @@ void FTP_CLIENT::close()
         easy = curl_ready() ? curl_easy_init() : nullptr;
     }
     is_open = false;
+}
+
+void FTP_CLIENT::close()
+{
+    disconnect();
     upload_progress = download_progress = nullptr;
     host_text.clear();
     user_text.clear();

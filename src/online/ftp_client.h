@@ -75,6 +75,7 @@ public:
 private:
     struct REQUEST;
     void trace(const char* name, const std::string& message) const;
+    void disconnect();
     bool configured() const;
     void apply_connection(void* easy) const;
     bool run_command(const std::string& url_path, const std::vector<std::string>& commands, std::string* replies,

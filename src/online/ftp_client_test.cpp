@@ -7,10 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "online/ftp_test_server_test_support.h"
+#include "online/ftp_upload_engine.h"
+#include "platform/debug_stream.h"
 #include "platform/folder.h"
+#include "platform/log_file.h"
 #include "platform/startup_settings.h"
 
 namespace {
@@ -177,10 +181,10 @@ TEST_F(FtpClient, ACancelOnTheFirstCallbackStopsBeforeAnythingIsKept)
         return true;
     };
     FTP_CLIENT client;
+    client.upload_progress = cancel_at_once;  // set before the open, as callers do
     ASSERT_TRUE(open(&client, server));
     calls = 0;
     first_percent = -1;
-    client.upload_progress = cancel_at_once;
     EXPECT_FALSE(client.put(&local, "page.html", nullptr));
     EXPECT_STREQ(client.error_text.c_str(), "Upload canceled by user");
     EXPECT_EQ(calls, 1);
@@ -316,6 +320,67 @@ TEST_F(FtpClient, FoldersAreTrackedAndNamesCannotAddCommands)
     EXPECT_TRUE(fs::exists(server.root / "web space" / "files" / "a.txt"));
     EXPECT_EQ(server.count_commands("DELE a.txt"), 0);
     EXPECT_FALSE(client.put(&local, "no such file", nullptr));
+}
+
+// The lines of a trace in order, each "name: message" without its time.
+std::vector<std::string> trace_lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.size() > 20 && line[4] == '-' && line[19] == ' ')
+            lines.push_back(line.substr(20));
+    return lines;
+}
+
+TEST_F(FtpClient, TracesFollowTheStepsAndNeverShowThePassword)
+{
+    LOCAL_FTP_SERVER server;
+    ASSERT_TRUE(server.running());
+    DEBUG_STREAM console("ftp client test trace");
+    console.flags = DEBUG_WRITE_TO_CONSOLE;
+    DEBUG_STREAM* saved_stream = gs_ftp_trace_stream;
+    gs_ftp_trace_stream = &console;
+    testing::internal::CaptureStdout();
+    {
+        FTP_CLIENT client;
+        EXPECT_TRUE(open(&client, server));
+        EXPECT_FALSE(client.open("127.0.0.1", "gm", "hidden word", 1, 0, 0));
+        FTP_UPLOAD_ENGINE engine;
+        engine.reset();
+    }
+    const std::string text = testing::internal::GetCapturedStdout();
+    gs_ftp_trace_stream = saved_stream;
+    EXPECT_EQ(text.find(server.options.password), std::string::npos);
+    EXPECT_EQ(text.find("hidden word"), std::string::npos);
+    const std::vector<std::string> expected = {
+        "FTP_CLIENT: FTP_CLIENT object created",
+        "set_callback_rate_ms: FTP_CLIENT callback rate set to 300 ms",
+        "set_timeout: Set connect-, read- and idle-timeout to 5000 ms",
+        "open: FTP_CLIENT::open - host set to 127.0.0.1",
+        "open: FTP_CLIENT::open - user set to gm",
+        "open: FTP_CLIENT::open - password set",
+        "open: FTP_CLIENT::open - port set to " + std::to_string(server.port),
+        "set_passive_mode: Set passive mode",
+        "open: Successfully opened connection to host 127.0.0.1",
+        "open: Server does not seem to support ModeZ",
+        "open: Send buffer size is 131072 bytes",
+        "open: FTP_CLIENT::open - host set to 127.0.0.1",
+        "open: FTP_CLIENT::open - user set to gm",
+        "open: FTP_CLIENT::open - password set",
+        "open: FTP_CLIENT::open - port set to 1",
+        "set_passive_mode: Set passive mode",
+    };
+    const std::vector<std::string> lines = trace_lines(text);
+    ASSERT_GE(lines.size(), expected.size() + 3) << text;
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(lines[i], expected[i]);
+    EXPECT_EQ(lines[expected.size()].rfind("open: Error: ", 0), 0u);
+    EXPECT_EQ(lines[expected.size() + 1], "open: Server does not seem to support ModeZ") << "tried even unreachable";
+    EXPECT_EQ(lines[expected.size() + 2], "open: Send buffer size is 131072 bytes");
+    for (const char* line : {"FTP_UPLOAD_ENGINE: Object created", "reset: FTP_UPLOAD_ENGINE reset",
+                             "~FTP_CLIENT: FTP_CLIENT object destroyed"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
 }
 
 }  // namespace
