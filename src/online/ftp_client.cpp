@@ -99,9 +99,9 @@ int32_t field(const std::string& text, size_t from, size_t count)
     return std::atoi(text.substr(from, count).c_str());
 }
 
-// A modification time as the server gave it, checked: 14 digits (a fraction
-// may follow) that make a real date and time.
-bool read_mod_time(const std::string& argument, std::string* digits)
+}  // namespace
+
+bool ftp_read_mod_time(const std::string& argument, std::string* digits)
 {
     if (!all_digits(argument, 14) || (argument.size() > 14 && argument[14] != '.'))
         return false;
@@ -113,6 +113,23 @@ bool read_mod_time(const std::string& argument, std::string* digits)
     *digits = argument.substr(0, 14);
     return true;
 }
+
+bool ftp_read_size(const std::string& argument, int64_t* size)
+{
+    *size = 0;
+    if (argument.empty() || argument.size() > 18)
+        return false;
+    for (char c : argument)
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return false;
+    const long long value = std::strtoll(argument.c_str(), nullptr, 10);
+    if (value > SIZE_MAX_ACCEPTED)
+        return false;
+    *size = value;
+    return true;
+}
+
+namespace {
 
 size_t write_to_file(char* data, size_t size, size_t count, void* file)
 {
@@ -553,6 +570,9 @@ bool FTP_CLIENT::transfer(const char* name, bool upload, const std::string& url,
     } else {
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, write_to_file);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
+        // libcurl would ask SIZE before each download; only a caller with a
+        // progress callback needs it, and get has asked it then.
+        curl_easy_setopt(curl, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
     }
     cancel_requested = false;
     *cancelled = false;
@@ -766,11 +786,8 @@ bool FTP_CLIENT::get_remote_file_size(const char* name, int64_t* size)
         trace("get_remote_file_size", "Error: " + (error.empty() ? std::string("not a file name") : error));
         return false;
     }
-    const std::string argument = reply_argument(replies, "213");
-    char* end = nullptr;
-    const long long value = std::strtoll(argument.c_str(), &end, 10);
-    if (argument.empty() || !std::isdigit(static_cast<unsigned char>(argument[0])) || *end != '\0' || value < 0 ||
-        value > SIZE_MAX_ACCEPTED) {
+    int64_t value = 0;
+    if (!ftp_read_size(reply_argument(replies, "213"), &value)) {
         trace("get_remote_file_size", "Error: unreadable size answer");
         return false;
     }
@@ -789,7 +806,7 @@ bool FTP_CLIENT::get_remote_file_mod_time(const char* name, KELM_STRING* text)
     }
     std::string replies, error, digits;
     if (ftp_is_bare_name(name) && run_command(folder_path, {std::string("MDTM ") + name}, &replies, &error) &&
-        read_mod_time(reply_argument(replies, "213"), &digits)) {
+        ftp_read_mod_time(reply_argument(replies, "213"), &digits)) {
         text->set(digits.c_str());
         trace("get_remote_file_mod_time", "Successfully received remote lastmodtime: " + digits);
         return true;

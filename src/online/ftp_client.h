@@ -131,3 +131,8 @@ int32_t ftp_upload_buffer_size(int32_t wanted);
 std::string ftp_url(const std::string& host, uint16_t port, const std::string& encoded_path);
 // A host text that cannot change the URL it is put in.
 bool ftp_is_host_name(const char* host);
+// The argument of a server's "213" answer to MDTM: 14 digits (a fraction
+// may follow) that make a real date and time; false for anything else.
+bool ftp_read_mod_time(const std::string& argument, std::string* digits);
+// The argument of a "213" answer to SIZE: digits only, within a sane bound.
+bool ftp_read_size(const std::string& argument, int64_t* size);

@@ -122,6 +122,43 @@ int32_t get_mode(int32_t passive_mode, int32_t security)
 // The data of secure modes is not moved here: this pyftpdlib resets a TLS
 // data connection that this libcurl opens, so the secure modes are checked
 // up to the login and the folder commands on the control connection.
+TEST(FtpAnswers, DamagedSizesAndTimesAreRefused)
+{
+    const struct {
+        const char* answer;
+        bool ok;
+        const char* digits;
+    } times[] = {
+        {"20140303140509", true, "20140303140509"},
+        {"20140303140509.123", true, "20140303140509"},
+        {"2014030314050", false, ""},
+        {"20141303140509", false, ""},
+        {"20140303250509", false, ""},
+        {"20140303140509x", false, ""},
+        {"-0140303140509", false, ""},
+        {"", false, ""},
+    };
+    for (const auto& row : times) {
+        std::string digits;
+        EXPECT_EQ(ftp_read_mod_time(row.answer, &digits), row.ok) << row.answer;
+        EXPECT_EQ(digits, row.digits) << row.answer;
+    }
+    const struct {
+        const char* answer;
+        bool ok;
+        int64_t size;
+    } sizes[] = {
+        {"0", true, 0},         {"3145728", true, 3145728}, {"-1", false, 0},
+        {"12 bytes", false, 0}, {"", false, 0},             {"99999999999999999999999", false, 0},
+        {"9999999999999999", false, 0},
+    };
+    for (const auto& row : sizes) {
+        int64_t size = -7;
+        EXPECT_EQ(ftp_read_size(row.answer, &size), row.ok) << row.answer;
+        EXPECT_EQ(size, row.size) << row.answer;
+    }
+}
+
 TEST_F(FtpClient, EveryModeLogsInAndPlainModesMoveEveryByteBothWays)
 {
     LOCAL_FTP_SERVER plain;
@@ -297,6 +334,7 @@ TEST_F(FtpClient, FoldersAreTrackedAndNamesCannotAddCommands)
     EXPECT_EQ(client.current_folder(), "/web space/files") << "a failed cd stays";
     ASSERT_TRUE(client.get(&local, "a.txt"));
     EXPECT_EQ(read_local("a.txt"), "A");
+    EXPECT_EQ(server.count_commands("SIZE a.txt"), 0) << "no callback, no size asked";
     EXPECT_TRUE(client.mkdir("new one"));
     EXPECT_TRUE(fs::is_directory(server.root / "web space" / "files" / "new one"));
     write_local("b.txt", "B");
