@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 
@@ -636,8 +638,8 @@ bool FTP_CLIENT::get(const FOLDER* local_folder, const char* name)
         trace("get", "get - missing parameter");
         return false;
     }
-    if (!ftp_is_bare_name(name) || !is_open) {
-        trace("get", std::string("Error: not a file name of this folder: ") + name);
+    if (!is_open || !ftp_is_bare_name(name)) {
+        trace("get", std::string(is_open ? "Error: not a file name of this folder: " : "Error: not connected: ") + name);
         return false;
     }
     if (!set_bin_mode()) {
@@ -695,8 +697,9 @@ bool FTP_CLIENT::put(const FOLDER* local_folder, const char* name, const char* r
         return false;
     }
     const char* target = remote_name ? remote_name : name;
-    if (!ftp_is_bare_name(target) || !is_open) {
-        trace("put", std::string("Error: not a file name of this folder: ") + target);
+    if (!is_open || !ftp_is_bare_name(target)) {
+        trace("put", std::string(is_open ? "Error: not a file name of this folder: " : "Error: not connected: ") +
+                         target);
         return false;
     }
     FILE* file = std::fopen(local_folder->get_file_path(name), "rb");

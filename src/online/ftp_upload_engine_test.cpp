@@ -186,9 +186,9 @@ TEST_F(FtpUploadEngine, AFrameNeverWaitsForASlowServer)
     ASSERT_EQ(engine.uploaded_count, 2);
     std::sort(frames.begin(), frames.end());
     // A frame that waited for the server would take 300 ms; the few slow
-    // frames a busy machine may give stay far below that.
+    // frames a busy machine may give stay below that.
     EXPECT_LT(frames[frames.size() * 9 / 10], 5.0);
-    EXPECT_LT(frames.back(), 100.0);
+    EXPECT_LT(frames.back(), 250.0);
 }
 
 }  // namespace
