@@ -2,18 +2,21 @@
 
 #include "online/team_file_transfers.h"
 
-#include "platform/log_file.h"
+#include "model/database/database.h"
+#include "model/world/world.h"
+#include "online/ftp_settings.h"
+#include "online/ftp_transfers.h"
 #include "platform/message_boxes.h"
 
-int32_t ftp_upload_file(const FOLDER*, const char* file_name)
+int32_t ftp_upload_file(const FOLDER* folder, const char* file_name)
 {
-    add_to_log_file("ftp_upload_file", file_name ? file_name : "", true);
-    return FTP_NOT_BUILT;
-}
-
-const char* ftp_error_text(int32_t code)
-{
-    return code == FTP_NOT_BUILT ? "File transfers by FTP are not available in this version." : "Unknown error";
+    if (!current_database || !current_database->world)
+        return FTP_MISSING_LOGIN_DATA;
+    const FTP_SETTINGS& settings = current_database->world->ftp_team_file_upload;
+    return upload_file_to_server(settings.host.c_str(), settings.user.c_str(), settings.password.c_str(),
+                                 static_cast<uint16_t>(settings.port),
+                                 get_effective_ftp_mode(current_database, settings.passive_mode), settings.security,
+                                 settings.remote_folder.c_str(), file_name, folder);
 }
 
 bool import_team_file_from_server(TEAM*)

@@ -1,21 +1,16 @@
 #pragma once
-// Least version: team files do not travel by FTP yet. The upload answers
-// that it is not built and the server import brings nothing; both are
-// logged, neither touches a stored file. The FTP client replaces them.
+// Least version: the server import brings nothing yet; it says so and
+// touches no stored file. The upload of a team file is the real one.
 
 #include <cstdint>
 
 class FOLDER;
 class TEAM;
 
-// The answer of an upload that is not built.
-constexpr int32_t FTP_NOT_BUILT = 99;
-
 // Uploads the file of the folder with the world's team-file FTP settings;
-// 0 when it arrived, else an error code.
+// 0 when it arrived, else a code of ftp_transfers.h (ftp_error_text gives
+// its text).
 int32_t ftp_upload_file(const FOLDER* folder, const char* file_name);
-// The text of an upload's error code.
-const char* ftp_error_text(int32_t code);
 // Downloads the team's file from the league's server and imports it,
 // reporting by itself; false when nothing was imported.
 bool import_team_file_from_server(TEAM* team);

@@ -23,6 +23,9 @@ struct STARTUP_SETTINGS {
     bool keep_it_real = true;
     int32_t ftp_timeout_ms = 30000;
     int32_t ftp_buffer_size = 131072;
+    // Extra certificates a secure FTP server may be signed with (a path);
+    // empty: the system's certificates only.
+    KELM_STRING ftp_ca_file;
     int32_t http_timeout_ms = 30000;
     int32_t http_buffer_size = 16384;
     int16_t facegen_detail_level = 3;

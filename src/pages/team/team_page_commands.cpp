@@ -11,6 +11,7 @@
 #include "model/team/team_file.h"
 #include "model/world/world.h"
 #include "online/online_league_files.h"
+#include "online/ftp_transfers.h"
 #include "online/team_file_transfers.h"
 #include "pages/team/team_page.h"
 #include "platform/file_helpers.h"

@@ -11,6 +11,7 @@
 
 #include "model/database/frame_requests.h"
 #include "model/narration/game_sound.h"
+#include "online/ftp_upload_engine.h"
 #include "online/online_server.h"
 #include "platform/config_file.h"
 #include "platform/debug_stream.h"
@@ -267,6 +268,8 @@ bool APP_FRAMEWORK::monitor()
     }
     const uint32_t now = get_clock_seconds();
     count_play_time(now);
+    // One step of the background uploads a frame; it never waits.
+    ftp_upload_engine_monitor();
     if (mouse_button_count == 0)
         cache_mouse_button_count();
     // Only frames that start with the starting pages in place count, so the

@@ -12,6 +12,7 @@
 #include "model/database/saved_games.h"
 #include "model/narration/game_sound.h"
 #include "model/text/text_engine.h"
+#include "online/ftp_upload_engine.h"
 #include "online/online_league_interface.h"
 #include "online/online_server.h"
 #include "pictures/face_generator.h"
@@ -80,7 +81,8 @@ void delete_trace_streams()
 
 void APP_FRAMEWORK::shutdown()
 {
-    // Least version: 1. the upload engine is not built yet.
+    // 1. Whatever the upload engine still holds is not sent.
+    delete_ftp_upload_engine();
 
     // 2. The consent is read again from app.cfg: a run that never read it
     // saves nothing.

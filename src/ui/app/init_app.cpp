@@ -11,9 +11,11 @@
 #include <strings.h>
 
 #include "model/newgame/new_game.h"
+#include "model/world/day_loop.h"
 #include "model/world/real_time_day.h"
 #include "model/team/team_sim_email.h"
 #include "model/world/sim_emails.h"
+#include "online/ftp_upload_engine.h"
 #include "online/online_server.h"
 #include "online/smtp_mail.h"
 #include "online/web_server.h"
@@ -373,7 +375,13 @@ void register_application()
     real_time.mark_all_pages_for_update = &mark_all_pages_for_update;
     real_time.count_shown_popups = &wm_count_shown_popups;
     real_time.refresh_top_bar = &UPPER_AREA_PAGE::refresh_top_bar_live_scores;
+    real_time.ftp_engine_ready = &ftp_upload_engine_ready;
+    real_time.ftp_queue = &ftp_upload_engine_queue;
+    real_time.ftp_monitor = &ftp_upload_engine_monitor;
     register_report_services(real_time);
+    DAY_LOOP_SERVICES day_loop{};
+    day_loop.ftp_upload_reset = &ftp_upload_engine_reset;
+    set_day_loop_services(day_loop);
     SIM_EMAIL_SERVICES sim_emails{};
     sim_emails.send_email = &my_send_email;
     sim_emails.make_team_sim_email = &make_team_sim_email;

@@ -193,6 +193,10 @@ void read_exports_and_network(SETTINGS_READER& in, STARTUP_SETTINGS& out)
     in.on_at_one("keep_it_real", &out.keep_it_real);
     in.clamped("ftp_timeout_milliseconds", &out.ftp_timeout_ms, 1000, INT32_MAX);
     in.clamped("ftp_buffer_size", &out.ftp_buffer_size, 2048, INT32_MAX);
+    // A CA file that a secure FTP server's own certificate is checked
+    // against, for servers that sign their own; checking stays on either way.
+    if (const char* ca_file = in.text("ftp_ca_file"))
+        out.ftp_ca_file.set(ca_file);
     in.clamped("http_timeout_milliseconds", &out.http_timeout_ms, 1000, INT32_MAX);
     in.clamped("http_buffer_size", &out.http_buffer_size, 2048, INT32_MAX);
 }
