@@ -283,6 +283,13 @@ TEST_F(TeamPlayCommands, IncompleteDepthChartsGiveTheirBoxOnlyWhereAsked)
         EXPECT_EQ(page->handle_page(nullptr, c.code, 0), WM_RESULT_REBUILD_PAGE);
         EXPECT_EQ(shown_boxes(), c.boxes);
         EXPECT_EQ(player_list_state().keep_list_settings, 1);
+        if (c.code == TEAM_CODE_ASK_MANAGER_LINEUP_FIRST) {
+            wm_test::WM_TEST_BENCH::frame();
+            auto* box = dynamic_cast<MESSAGE_BOX*>(wm_topmost_shown_popup());
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("team_lineup_incomplete_depth_charts_box", box->x, box->y,
+                                                         box->x + box->width - 1, box->y + box->height - 1));
+        }
         close_boxes();
     }
 }
