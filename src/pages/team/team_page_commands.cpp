@@ -56,12 +56,6 @@ void show_box(int32_t help_topic, const char* title, const std::string& text)
     show_message_box_with_help(help_topic, -1, title, text.c_str());
 }
 
-bool uses_dh(const TEAM* team)
-{
-    const LEAGUE* league = team && current_database ? current_database->get_league(team->league_id) : nullptr;
-    return league && league->sub_league_uses_dh(team->sub_league_id);
-}
-
 bool world_uses_online_service()
 {
     const WORLD* world = current_database ? current_database->world : nullptr;
@@ -168,7 +162,7 @@ int32_t TEAM_PAGE::open_clicked_tab()
         player_list_state().list_settings.position = FILTER_PITCHERS;
     // A team that plays with the designated hitter opens its lineups on
     // that lineup, unless the user is already among the lineups.
-    if (clicked == TEAM_TAB_LINEUP_VS_RHP && !is_lineup_tab(tab_item_id) && uses_dh(team))
+    if (clicked == TEAM_TAB_LINEUP_VS_RHP && !is_lineup_tab(tab_item_id) && team && team->uses_dh())
         clicked = TEAM_TAB_LINEUP_VS_RHP_DH;
     team_screen_selections.last_tab_item = clicked;
     if (!open_page<TEAM_PAGE>(team_id, clicked, strategy_player_id))
