@@ -170,8 +170,14 @@ TEST_F(TeamPlayCommands, EachCommandChangesItsFieldAndAnswersTheFrame)
         {"view 20's frequency box: kind 2, second backup", 20, 306, 1, LIST_BOX, 10, nullptr,
          [&] { m->depth_charts[2][6].backups[1].second_value = 3; },
          [&] { return m->get_depth_chart_slot(2, 6, 4); }, (3 << 16) | 10, 0, false, false},
+        {"view 20's frequency box: first backup", 20, 306, 0, LIST_BOX, 15, nullptr,
+         [&] { m->depth_charts[2][6].backups[0].second_value = 5; },
+         [&] { return m->get_depth_chart_slot(2, 6, 2); }, (5 << 16) | 15, 0, false, false},
         {"a frequency no list offers", 20, 306, 0, LIST_BOX, 9, nullptr, nullptr,
-         [&] { return m->get_depth_chart_slot(2, 6, 2); }, 0, 0, false, false},
+         [&] { return m->get_depth_chart_slot(2, 6, 2); }, (5 << 16) | 15, 0, false, false},
+        {"the frequency box of the 1B row on the vs RHP lineup", 12, 303, 0, LIST_BOX, 2, nullptr, nullptr,
+         [&] { return m->depth_charts[0][3].backups[0].starts * 10 + m->depth_charts[2][3].backups[0].starts; },
+         20, 0, false, false},
         {"graphical depth chart shows kind 3", 43, 434, 3, NO_WIDGET, 0, nullptr, nullptr,
          [&] { return int64_t(0); }, 0, 0, false, true},
         {"use the 7-day lineups", 17, 401, 0, LIST_BOX, 1, nullptr, nullptr,
@@ -319,7 +325,7 @@ TEST_F(TeamPlayCommands, TheSelectedCellIsCopiedIntoItsScopeAndPastedOnlyAfterAC
         int32_t code;
         int32_t cells;  // cells holding the selected cell's value afterwards
     };
-    for (const CASE& c : {CASE{165, 4}, CASE{166, 12}, CASE{164, 36}}) {
+    for (const CASE& c : {CASE{165, 4}, CASE{166, 9}, CASE{164, 36}}) {
         SCOPED_TRACE(c.code);
         montreal->reset_strategy();
         montreal->strategy[2][0][STRATEGY_SQUEEZE] = -3;
@@ -329,9 +335,7 @@ TEST_F(TeamPlayCommands, TheSelectedCellIsCopiedIntoItsScopeAndPastedOnlyAfterAC
         for (auto& phase : montreal->strategy)
             for (auto& cell : phase)
                 cells += cell[STRATEGY_SQUEEZE] == -3;
-        // 166 gives the 9 cells of the time range; with 165 before it in
-        // this table they would be 12, but every case starts neutral.
-        EXPECT_EQ(cells, c.code == 166 ? 9 : c.cells);
+        EXPECT_EQ(cells, c.cells);
         EXPECT_EQ(montreal->favor_speed_power, 5);
     }
     // Paste before any copy: the item is disabled, and a paste that comes
