@@ -40,33 +40,61 @@ struct CODE_RANGE {
     bool holds(int32_t code) const { return code >= first && code <= last; }
 };
 
-// Every code this file answers, as the views send them.
-constexpr CODE_RANGE PLAY_CODES[] = {
-    {TEAM_CODE_ASK_MANAGER_LINEUP_FIRST, TEAM_CODE_ASK_MANAGER_LINEUP_LAST},
-    {TEAM_CODE_ASK_MANAGER_EVERY_CHART, TEAM_CODE_ASK_MANAGER_CHART_LAST},
-    {TEAM_CODE_ASK_MANAGER_STAFF, TEAM_CODE_ASK_MANAGER_STAFF},
-    {TEAM_CODE_CLEAR_LINEUP_FIRST, TEAM_CODE_CLEAR_LINEUP_LAST},
-    {TEAM_CODE_CLEAR_EVERY_LINEUP, TEAM_CODE_ASK_BENCH_COACH_EVERY_LINEUP},
-    {TEAM_CODE_ASK_BENCH_COACH_LINEUP_FIRST, TEAM_CODE_ASK_BENCH_COACH_LINEUP_LAST},
-    {TEAM_CODE_CLEAR_DEPTH_CHART_FIRST, TEAM_CODE_CLEAR_DEPTH_CHART_LAST},
-    {TEAM_CODE_CLEAR_EVERY_DEPTH_CHART, TEAM_CODE_ASK_BENCH_COACH_EVERY_CHART},
-    {TEAM_CODE_ASK_BENCH_COACH_CHART_FIRST, TEAM_CODE_ASK_BENCH_COACH_CHART_LAST},
-    {TEAM_CODE_CLEAR_PITCHING_STAFF, TEAM_CODE_CLEAR_PITCHING_STAFF},
-    {TEAM_CODE_ASK_BENCH_COACH_STAFF, TEAM_CODE_ASK_BENCH_COACH_STAFF},
-    {TEAM_CODE_ROTATION_SIZE, TEAM_CODE_NEXT_STARTER},
-    {TEAM_CODE_ASK_MANAGER_STRATEGY, TEAM_CODE_ASK_BENCH_COACH_STRATEGY},
-    {TEAM_CODE_PLAYER_NO_PINCH_IF_RESTED, TEAM_CODE_PAIRED_RELIEF_VALUE},
-    {TEAM_CODE_PLAYER_BENCH_DAYS, TEAM_CODE_PLAYER_BENCH_DAYS},
-    {TEAM_CODE_PLAYER_FORCED_POSITION, TEAM_CODE_PLAYER_LOCK_TO_MINOR_TEAM},
-    {TEAM_CODE_CHART_FROM_LINEUP, TEAM_CODE_CHARTS_FROM_LINEUPS},
-    {TEAM_CODE_COPY_LINEUP, TEAM_CODE_PASTE_LINEUP},
-    {TEAM_CODE_COPY_DEPTH_CHART, TEAM_CODE_PASTE_DEPTH_CHART},
-    {TEAM_CODE_START_FREQUENCY_FIRST, TEAM_CODE_START_FREQUENCY_LAST},
-    {TEAM_CODE_USE_SEVEN_DAY_LINEUPS, TEAM_CODE_ASK_MANAGER_EVERY_LINEUP},
-    {TEAM_CODE_COPY_STRATEGY, TEAM_CODE_PASTE_STRATEGY},
-    {TEAM_CODE_SELECTED_DEPTH_CHART, TEAM_CODE_SELECTED_DEPTH_CHART},
-    {TEAM_CODE_BULLPEN_ROLE, TEAM_CODE_ALLOW_SP_IN_RELIEF},
+// Every code this file answers, as the views send them, with the group of
+// commands it belongs to.
+enum PLAY_GROUP : uint8_t {
+    GROUP_VIEW_CHOICE,  // changes no data
+    GROUP_ASK,
+    GROUP_LINEUP,
+    GROUP_SEVEN_DAY,
+    GROUP_STAFF,
+    GROUP_STRATEGY,
+    GROUP_PLAYER,
 };
+struct PLAY_CODES {
+    CODE_RANGE codes;
+    PLAY_GROUP group;
+};
+constexpr PLAY_CODES PLAY_COMMANDS[] = {
+    {{TEAM_CODE_ASK_MANAGER_LINEUP_FIRST, TEAM_CODE_ASK_MANAGER_LINEUP_LAST}, GROUP_ASK},
+    {{TEAM_CODE_ASK_MANAGER_EVERY_CHART, TEAM_CODE_ASK_MANAGER_CHART_LAST}, GROUP_ASK},
+    {{TEAM_CODE_ASK_MANAGER_STAFF, TEAM_CODE_ASK_MANAGER_STAFF}, GROUP_STAFF},
+    {{TEAM_CODE_CLEAR_LINEUP_FIRST, TEAM_CODE_CLEAR_LINEUP_LAST}, GROUP_LINEUP},
+    {{TEAM_CODE_CLEAR_EVERY_LINEUP, TEAM_CODE_CLEAR_EVERY_LINEUP}, GROUP_LINEUP},
+    {{TEAM_CODE_ASK_BENCH_COACH_EVERY_LINEUP, TEAM_CODE_ASK_BENCH_COACH_EVERY_LINEUP}, GROUP_ASK},
+    {{TEAM_CODE_ASK_BENCH_COACH_LINEUP_FIRST, TEAM_CODE_ASK_BENCH_COACH_LINEUP_LAST}, GROUP_ASK},
+    {{TEAM_CODE_CLEAR_DEPTH_CHART_FIRST, TEAM_CODE_CLEAR_DEPTH_CHART_LAST}, GROUP_LINEUP},
+    {{TEAM_CODE_CLEAR_EVERY_DEPTH_CHART, TEAM_CODE_CLEAR_EVERY_DEPTH_CHART}, GROUP_LINEUP},
+    {{TEAM_CODE_ASK_BENCH_COACH_EVERY_CHART, TEAM_CODE_ASK_BENCH_COACH_EVERY_CHART}, GROUP_ASK},
+    {{TEAM_CODE_ASK_BENCH_COACH_CHART_FIRST, TEAM_CODE_ASK_BENCH_COACH_CHART_LAST}, GROUP_ASK},
+    {{TEAM_CODE_CLEAR_PITCHING_STAFF, TEAM_CODE_CLEAR_PITCHING_STAFF}, GROUP_STAFF},
+    {{TEAM_CODE_ASK_BENCH_COACH_STAFF, TEAM_CODE_ASK_BENCH_COACH_STAFF}, GROUP_STAFF},
+    {{TEAM_CODE_ROTATION_SIZE, TEAM_CODE_NEXT_STARTER}, GROUP_STAFF},
+    {{TEAM_CODE_ASK_MANAGER_STRATEGY, TEAM_CODE_ASK_BENCH_COACH_STRATEGY}, GROUP_STRATEGY},
+    {{TEAM_CODE_PLAYER_NO_PINCH_IF_RESTED, TEAM_CODE_PLAYER_OVERRIDE_TEAM}, GROUP_PLAYER},
+    {{TEAM_CODE_PAIRED_RELIEF_VALUE, TEAM_CODE_PAIRED_RELIEF_VALUE}, GROUP_STAFF},
+    {{TEAM_CODE_PLAYER_BENCH_DAYS, TEAM_CODE_PLAYER_BENCH_DAYS}, GROUP_PLAYER},
+    {{TEAM_CODE_PLAYER_FORCED_POSITION, TEAM_CODE_PLAYER_FORCED_POSITION}, GROUP_PLAYER},
+    {{TEAM_CODE_SEVEN_DAY_SIT_TIRED_STARTER, TEAM_CODE_SEVEN_DAY_SIT_TIRED_STARTER}, GROUP_SEVEN_DAY},
+    {{TEAM_CODE_PLAYER_LOCK_TO_MINOR_TEAM, TEAM_CODE_PLAYER_LOCK_TO_MINOR_TEAM}, GROUP_PLAYER},
+    {{TEAM_CODE_CHART_FROM_LINEUP, TEAM_CODE_CHARTS_FROM_LINEUPS}, GROUP_ASK},
+    {{TEAM_CODE_COPY_LINEUP, TEAM_CODE_PASTE_LINEUP}, GROUP_LINEUP},
+    {{TEAM_CODE_COPY_DEPTH_CHART, TEAM_CODE_PASTE_DEPTH_CHART}, GROUP_LINEUP},
+    {{TEAM_CODE_START_FREQUENCY_FIRST, TEAM_CODE_START_FREQUENCY_LAST}, GROUP_LINEUP},
+    {{TEAM_CODE_USE_SEVEN_DAY_LINEUPS, TEAM_CODE_SEVEN_DAY_POSITION}, GROUP_SEVEN_DAY},
+    {{TEAM_CODE_ASK_MANAGER_EVERY_LINEUP, TEAM_CODE_ASK_MANAGER_EVERY_LINEUP}, GROUP_ASK},
+    {{TEAM_CODE_COPY_STRATEGY, TEAM_CODE_PASTE_STRATEGY}, GROUP_STRATEGY},
+    {{TEAM_CODE_SELECTED_DEPTH_CHART, TEAM_CODE_SELECTED_DEPTH_CHART}, GROUP_VIEW_CHOICE},
+    {{TEAM_CODE_BULLPEN_ROLE, TEAM_CODE_ALLOW_SP_IN_RELIEF}, GROUP_STAFF},
+};
+
+const PLAY_CODES* play_codes_of(int32_t code)
+{
+    for (const PLAY_CODES& entry : PLAY_COMMANDS)
+        if (entry.codes.holds(code))
+            return &entry;
+    return nullptr;
+}
 
 // How an "ask" command runs: whose eyes, which kinds, whether the computer
 // first builds the depth charts (and keeping the lineups' starters), and
@@ -145,10 +173,7 @@ bool lineup_selection_blends()
 
 bool TEAM_PAGE::is_play_command(int32_t code)
 {
-    for (const CODE_RANGE& range : PLAY_CODES)
-        if (range.holds(code))
-            return true;
-    return false;
+    return play_codes_of(code) != nullptr;
 }
 
 int32_t TEAM_PAGE::keep_list_and_rebuild()
@@ -170,8 +195,11 @@ int32_t TEAM_PAGE::lineup_kind_of_view() const
 
 int32_t TEAM_PAGE::play_command(WM_SCREEN_OBJECT* object, int32_t code, int32_t value)
 {
+    const PLAY_CODES* entry = play_codes_of(code);
+    if (!entry)
+        return WM_RESULT_NONE;
     // Choosing which depth chart the graphical view shows changes no data.
-    if (code == TEAM_CODE_SELECTED_DEPTH_CHART) {
+    if (entry->group == GROUP_VIEW_CHOICE) {
         if (valid_kind(value)) {
             depth_chart_lineup_kind = value;
             request_refresh();
@@ -180,24 +208,15 @@ int32_t TEAM_PAGE::play_command(WM_SCREEN_OBJECT* object, int32_t code, int32_t 
     }
     if (!may_change_team())
         return WM_RESULT_NONE;
-    if (ask_command_of(code))
-        return ask_for_lineups(code, value);
-    if (code >= TEAM_CODE_USE_SEVEN_DAY_LINEUPS && code <= TEAM_CODE_SEVEN_DAY_POSITION)
-        return seven_day_command(object, code, value);
-    if (code == TEAM_CODE_SEVEN_DAY_SIT_TIRED_STARTER)
-        return seven_day_command(object, code, value);
-    if ((code >= TEAM_CODE_ASK_MANAGER_STRATEGY && code <= TEAM_CODE_ASK_BENCH_COACH_STRATEGY) ||
-        code == TEAM_CODE_COPY_STRATEGY || code == TEAM_CODE_PASTE_STRATEGY)
-        return strategy_command(code);
-    if ((code >= TEAM_CODE_PLAYER_NO_PINCH_IF_RESTED && code <= TEAM_CODE_PLAYER_OVERRIDE_TEAM) ||
-        code == TEAM_CODE_PLAYER_BENCH_DAYS || code == TEAM_CODE_PLAYER_FORCED_POSITION ||
-        code == TEAM_CODE_PLAYER_LOCK_TO_MINOR_TEAM)
-        return player_strategy_command(object, code, value);
-    if (code == TEAM_CODE_ASK_MANAGER_STAFF || code == TEAM_CODE_ASK_BENCH_COACH_STAFF ||
-        code == TEAM_CODE_CLEAR_PITCHING_STAFF || (code >= TEAM_CODE_ROTATION_SIZE && code <= TEAM_CODE_NEXT_STARTER) ||
-        code == TEAM_CODE_PAIRED_RELIEF_VALUE || code >= TEAM_CODE_BULLPEN_ROLE)
-        return staff_command(object, code, value);
-    return lineup_command(object, code, value);
+    switch (entry->group) {
+    case GROUP_ASK: return ask_for_lineups(code, value);
+    case GROUP_LINEUP: return lineup_command(object, code, value);
+    case GROUP_SEVEN_DAY: return seven_day_command(object, code, value);
+    case GROUP_STAFF: return staff_command(object, code, value);
+    case GROUP_STRATEGY: return strategy_command(code);
+    case GROUP_PLAYER: return player_strategy_command(object, code, value);
+    default: return WM_RESULT_NONE;
+    }
 }
 
 int32_t TEAM_PAGE::lineup_command(WM_SCREEN_OBJECT* object, int32_t code, int32_t value)
@@ -237,7 +256,10 @@ int32_t TEAM_PAGE::lineup_command(WM_SCREEN_OBJECT* object, int32_t code, int32_
 
 int32_t TEAM_PAGE::ask_for_lineups(int32_t code, int32_t value)
 {
-    const ASK_COMMAND& ask = *ask_command_of(code);
+    const ASK_COMMAND* found = ask_command_of(code);
+    if (!found)
+        return WM_RESULT_NONE;
+    const ASK_COMMAND& ask = *found;
     int32_t first = code - ask.codes.first;
     int32_t last = first;
     if (ask.every_kind) {
