@@ -1256,6 +1256,72 @@ public:
     bool is_uniform_number_free(int32_t number, const PLAYER* player) const;
     void assign_free_uniform_number(PLAYER* player);
 
+    // ---- The user's edits of the lineups, depth charts, pitching staff and
+    // strategy (team_plan_edits.cpp). Each checks its arguments and changes
+    // nothing on a bad one (false).
+    // A depth-chart row read as nine slots: 0 the starter, then each
+    // backup's player (1, 3, 5, 7) followed by his start frequency (2, 4, 6,
+    // 8: the code in the low 16 bits, the second value in the high 16).
+    // 0 outside the chart.
+    int32_t get_depth_chart_slot(int32_t kind, int32_t row, int32_t slot) const;
+    // The start frequency codes: 0 never, 1 if the starter is tired, 2-7,
+    // 10, 15 and 20 every n-th game.
+    static bool is_start_frequency(int32_t code);
+    // The code of backup `which` (0..3) of the row; the second value stays.
+    bool set_start_frequency(int32_t kind, int32_t row, int32_t which, int32_t code);
+    // The copy buffers: paste is refused until something was copied.
+    bool copy_lineup(int32_t kind);
+    bool paste_lineup(int32_t kind);
+    bool copy_depth_chart(int32_t kind);
+    bool paste_depth_chart(int32_t kind);
+    // The settings of the rotation and of the 7-day lineups: flags take 1
+    // as on and anything else as off; the rotation size and the next
+    // starter (1-based) 1..6, the rotation mode 0..2 (refused otherwise).
+    enum PLAN_OPTION : int32_t {
+        PLAN_ROTATION_SIZE,
+        PLAN_ROTATION_MODE,
+        PLAN_NEXT_STARTER,
+        PLAN_ALLOW_SP_IN_RELIEF,
+        PLAN_USE_SEVEN_DAY_LINEUPS,
+        PLAN_SEVEN_DAY_ALLOW_ALTERNATIVE,
+        PLAN_SEVEN_DAY_ALLOW_DEPTH_CHART,
+        PLAN_SEVEN_DAY_SIT_TIRED_STARTER,
+        PLAN_SEVEN_DAY_CLEAR_AFTER_USE,
+    };
+    bool set_plan_option(PLAN_OPTION option, int32_t value);
+    // The lineup kind of a 7-day entry (day 0..6): versus the day's starter
+    // hand, with the designated hitter when the day uses him.
+    int32_t seven_day_lineup_kind(int32_t day) const;
+    // Day 0..6: the nine entries and the starter emptied.
+    bool clear_seven_day_lineup(int32_t day);
+    void clear_seven_day_lineups();
+    // Day 0..6 gets the normal lineup of its kind.
+    bool paste_lineup_into_seven_day(int32_t day);
+    // Every game day (seven_day_game_days) gets the normal lineup of its
+    // kind and its probable starter, counting the days ahead from today's
+    // weekday (1 Sunday .. 7 Saturday); every other day is emptied.
+    void auto_fill_seven_day_lineups(int32_t today_weekday);
+    // The value of a paired relief entry (0..1), held to 0..100: true when
+    // the value had to be held (the shown value differs from the typed one).
+    bool set_paired_relief_value(int32_t entry, int64_t value, bool* held);
+    // The roles of a pitcher of this team: primary and secondary 0..8,
+    // usage 0..2. A new primary role resets the usage to the role's own
+    // (2 setup and closer, 1 stopper, else 0).
+    static int16_t default_role_usage(int32_t role);
+    bool set_bullpen_role(int32_t player_id, int32_t role);
+    bool set_secondary_bullpen_role(int32_t player_id, int32_t role);
+    bool set_bullpen_role_usage(int32_t player_id, int32_t usage);
+    // The strategy table: one cell into every cell, every time range of its
+    // situation or every situation of its time range; cells read and
+    // written whole; the coach's tendencies into all 36 cells with his
+    // roster preferences; everything neutral.
+    enum STRATEGY_COPY : int32_t { STRATEGY_COPY_EVERYWHERE, STRATEGY_COPY_ALL_TIMES, STRATEGY_COPY_ALL_SITUATIONS };
+    bool copy_strategy_cell(int32_t time, int32_t situation, STRATEGY_COPY scope);
+    bool get_strategy_cell(int32_t time, int32_t situation, int32_t* cell) const;
+    bool set_strategy_cell(int32_t time, int32_t situation, const int32_t* cell);
+    void take_strategy_of_coach(const class COACH& coach);
+    void reset_strategy();
+
     // ---- Names and links (team_names.cpp). Each text result is the next of
     // the operation's own three result slots.
     const char* get_team_name(bool with_nickname) const;
@@ -1380,6 +1446,13 @@ public:
     int32_t game_starting_pitcher_id = 0;
     int16_t exhibition_games_played = 0;
     uint8_t seven_day_uses_dh[TEAM_SEVEN_DAYS] = {};  // not stored
+    // Not stored: the weekdays (0 Sunday .. 6 Saturday) the 7-day view
+    // found a game on, and the copy buffers of the lineups and depth charts.
+    uint8_t seven_day_game_days[TEAM_SEVEN_DAYS] = {};
+    LINEUP_SPOT lineup_clipboard[TEAM_LINEUP_SPOTS];
+    uint8_t lineup_clipboard_filled = 0;
+    DEPTH_CHART_ENTRY depth_chart_clipboard[TEAM_DEPTH_CHART_POSITIONS];
+    uint8_t depth_chart_clipboard_filled = 0;
 
     // Pitching staff.
     int32_t pitching_slots[TEAM_PITCHING_SLOTS] = {};

@@ -94,10 +94,13 @@ void swap_spots(LINEUP_SPOT* spots, int32_t player_id, int32_t spot)
     std::swap(*own, spots[spot]);
 }
 
+// A position box's value comes as it was sent: anything but a position code
+// (0 none .. 10 the designated hitter) would be cut to a byte that names
+// another position, so it changes nothing.
 void set_position(LINEUP_SPOT* spots, int32_t position, int32_t player_id)
 {
     LINEUP_SPOT* own = find_spot(spots, player_id);
-    if (!own)
+    if (!own || position < 0 || position > kDh)
         return;
     for (int i = 0; i < TEAM_LINEUP_SPOTS; ++i)
         if (spots[i].position == position)

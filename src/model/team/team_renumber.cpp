@@ -106,6 +106,9 @@ void TEAM::remap_ids(const ID_CHANGE_MAP* map)
 {
     if (map == nullptr)
         return;
+    // The copy buffers hold ids of before the purge: a paste would place
+    // other players, so they are emptied instead.
+    lineup_clipboard_filled = depth_chart_clipboard_filled = 0;
     renumber(&nation_id, ID_KIND_NATION, map);
     renumber(&league_id, ID_KIND_LEAGUE, map);
     renumber(&park_id, ID_KIND_PARK, map);

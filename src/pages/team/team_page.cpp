@@ -34,12 +34,6 @@ TEAM* find_team(int32_t team_id)
     return current_database && team_id > 0 ? current_database->get_team(team_id) : nullptr;
 }
 
-bool team_uses_dh(const TEAM* team)
-{
-    const LEAGUE* league = team && current_database ? current_database->get_league(team->league_id) : nullptr;
-    return league && league->sub_league_uses_dh(team->sub_league_id);
-}
-
 }  // namespace
 
 bool is_team_tab_item(int32_t tab_item_id)
@@ -109,7 +103,7 @@ TEAM_PAGE::TEAM_PAGE(int32_t shown_team_id, int32_t shown_tab_item_id, int32_t s
     if (!team)
         return;
     player_list_state().list_settings.level = uint8_t(team->level > 0 && team->level <= 255 ? team->level : 0);
-    if (team_uses_dh(team))
+    if (team && team->uses_dh())
         depth_chart_lineup_kind = TEAM_LINEUP_VS_RHP_DH;
 }
 
@@ -139,7 +133,7 @@ TEAM_PAGE::TEAM_PAGE(DATA_DEVICE* link) : PAGE_BASE(TEAM_PAGE_ID)
     scouting_report_filter = data.scouting_report_filter;
     look_up_team();
     // A kind the views cannot show opens the chart as a new page would.
-    if (kind_out_of_range && team_uses_dh(team))
+    if (kind_out_of_range && team && team->uses_dh())
         depth_chart_lineup_kind = TEAM_LINEUP_VS_RHP_DH;
 }
 

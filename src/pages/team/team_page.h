@@ -23,6 +23,8 @@ class WM_MENU;
 class WM_SCREEN_OBJECT;
 
 constexpr int32_t TEAM_PAGE_ID = 3;
+// The values of one strategy cell, as the team keeps them.
+constexpr int32_t TEAM_PAGE_STRATEGY_CELL = 23;
 
 // The tab items (views); the id is also the page's sub-page id. 2 and 38
 // are not used; 18 to 21 have no tab but open the depth charts.
@@ -69,9 +71,81 @@ enum TEAM_TAB : int32_t {
     TEAM_TAB_INTERNATIONAL = 44,
 };
 
-// The codes the page's widgets send to handle_page.
+// The codes the page's widgets send to handle_page. A range names its
+// first and last code; the kind (0..3) or row is the code less the first.
 enum TEAM_PAGE_CODE : int32_t {
     TEAM_CODE_TAB = 1,                // the frame: a tab was chosen
+    // Lineups and depth charts: asking the manager (54..63, 410) or the
+    // bench coach (96..123, 191, 192), clearing, copying and pasting.
+    TEAM_CODE_ASK_MANAGER_LINEUP_FIRST = 54,
+    TEAM_CODE_ASK_MANAGER_LINEUP_LAST = 57,
+    TEAM_CODE_ASK_MANAGER_EVERY_CHART = 59,
+    TEAM_CODE_ASK_MANAGER_CHART_FIRST = 60,
+    TEAM_CODE_ASK_MANAGER_CHART_LAST = 63,
+    TEAM_CODE_ASK_MANAGER_STAFF = 70,
+    TEAM_CODE_CLEAR_LINEUP_FIRST = 90,
+    TEAM_CODE_CLEAR_LINEUP_LAST = 93,
+    TEAM_CODE_CLEAR_EVERY_LINEUP = 95,
+    TEAM_CODE_ASK_BENCH_COACH_EVERY_LINEUP = 96,
+    TEAM_CODE_ASK_BENCH_COACH_LINEUP_FIRST = 100,
+    TEAM_CODE_ASK_BENCH_COACH_LINEUP_LAST = 103,
+    TEAM_CODE_CLEAR_DEPTH_CHART_FIRST = 110,
+    TEAM_CODE_CLEAR_DEPTH_CHART_LAST = 113,
+    TEAM_CODE_CLEAR_EVERY_DEPTH_CHART = 115,
+    TEAM_CODE_ASK_BENCH_COACH_EVERY_CHART = 116,
+    TEAM_CODE_ASK_BENCH_COACH_CHART_FIRST = 120,
+    TEAM_CODE_ASK_BENCH_COACH_CHART_LAST = 123,
+    TEAM_CODE_CLEAR_PITCHING_STAFF = 130,
+    TEAM_CODE_ASK_BENCH_COACH_STAFF = 140,
+    TEAM_CODE_ROTATION_SIZE = 150,
+    TEAM_CODE_ROTATION_MODE = 151,
+    TEAM_CODE_NEXT_STARTER = 152,
+    // The overall strategy.
+    TEAM_CODE_ASK_MANAGER_STRATEGY = 162,
+    TEAM_CODE_RESET_STRATEGY = 163,
+    TEAM_CODE_COPY_STRATEGY_EVERYWHERE = 164,
+    TEAM_CODE_COPY_STRATEGY_TO_ALL_TIMES = 165,
+    TEAM_CODE_COPY_STRATEGY_TO_ALL_SITUATIONS = 166,
+    TEAM_CODE_ASK_BENCH_COACH_STRATEGY = 167,
+    // One player's strategy (the page's strategy player).
+    TEAM_CODE_PLAYER_NO_PINCH_IF_RESTED = 171,
+    TEAM_CODE_PLAYER_NEVER_PINCH_HIT = 172,
+    TEAM_CODE_PLAYER_PITCH_COUNT = 173,
+    TEAM_CODE_PLAYER_OVERRIDE_TEAM = 174,
+    TEAM_CODE_PAIRED_RELIEF_VALUE = 175,  // value: the entry (0 or 1)
+    TEAM_CODE_PLAYER_BENCH_DAYS = 177,
+    TEAM_CODE_PLAYER_FORCED_POSITION = 185,
+    TEAM_CODE_SEVEN_DAY_SIT_TIRED_STARTER = 186,
+    TEAM_CODE_PLAYER_LOCK_TO_MINOR_TEAM = 187,
+    TEAM_CODE_CHART_FROM_LINEUP = 191,  // value: the kind
+    TEAM_CODE_CHARTS_FROM_LINEUPS = 192,
+    TEAM_CODE_COPY_LINEUP = 194,        // value: the kind, as for the next three
+    TEAM_CODE_PASTE_LINEUP = 195,
+    TEAM_CODE_COPY_DEPTH_CHART = 198,
+    TEAM_CODE_PASTE_DEPTH_CHART = 199,
+    TEAM_CODE_START_FREQUENCY_FIRST = 300,  // row 0..10; value: which backup (0..3)
+    TEAM_CODE_START_FREQUENCY_LAST = 310,
+    // The 7-day lineups: day values 1..7 (1 Sunday); the position box's
+    // value is (day - 1) x 10 + spot.
+    TEAM_CODE_USE_SEVEN_DAY_LINEUPS = 401,
+    TEAM_CODE_SEVEN_DAY_ALLOW_ALTERNATIVE = 402,
+    TEAM_CODE_SEVEN_DAY_ALLOW_DEPTH_CHART = 403,
+    TEAM_CODE_SEVEN_DAY_CLEAR_AFTER_USE = 404,
+    TEAM_CODE_CLEAR_SEVEN_DAY_LINEUPS = 405,
+    TEAM_CODE_AUTO_FILL_SEVEN_DAY_LINEUPS = 406,
+    TEAM_CODE_CLEAR_SEVEN_DAY_LINEUP = 407,
+    TEAM_CODE_PASTE_SEVEN_DAY_LINEUP = 408,
+    TEAM_CODE_SEVEN_DAY_POSITION = 409,
+    TEAM_CODE_ASK_MANAGER_EVERY_LINEUP = 410,
+    TEAM_CODE_COPY_STRATEGY = 419,
+    TEAM_CODE_PASTE_STRATEGY = 420,
+    TEAM_CODE_SELECTED_DEPTH_CHART = 434,  // value: the kind
+    // The bullpen: value the pitcher's id.
+    TEAM_CODE_BULLPEN_ROLE = 545,
+    TEAM_CODE_SECONDARY_ROLE = 546,
+    TEAM_CODE_ROLE_USAGE = 547,
+    TEAM_CODE_BULLPEN_PITCH_COUNT = 548,
+    TEAM_CODE_ALLOW_SP_IN_RELIEF = 549,
     TEAM_CODE_ORGANISATION = 178,     // value: the team to show
     TEAM_CODE_EXPORT_TO_FILE = 180,
     TEAM_CODE_IMPORT_FROM_FILE = 181,
@@ -82,6 +156,26 @@ enum TEAM_PAGE_CODE : int32_t {
     TEAM_CODE_BOX_SCORE = 426,        // value: the game
     TEAM_CODE_DEVELOPER_EXPORT = 427,
     TEAM_CODE_MESSAGE_FILTER_ALL = 2010,
+};
+
+// The codes of the widgets that report to the page's own callback.
+enum TEAM_CALLBACK_CODE : int32_t {
+    TEAM_CALLBACK_LINEUP_POSITION_FIRST = 1,  // kind x 10 + spot (1..9)
+    TEAM_CALLBACK_LINEUP_POSITION_LAST = 39,
+    TEAM_CALLBACK_STRATEGY_TIME_FIRST = 200,
+    TEAM_CALLBACK_STRATEGY_TIME_LAST = 203,
+    TEAM_CALLBACK_STRATEGY_SITUATION_FIRST = 220,
+    TEAM_CALLBACK_STRATEGY_SITUATION_LAST = 228,
+    TEAM_CALLBACK_COLOURS_HELP = 430,
+    TEAM_CALLBACK_COLOURS_CONFIRMED = 431,
+    TEAM_CALLBACK_COLOURS_CANCELLED = 432,
+    TEAM_CALLBACK_REPORT_SOURCE_FIRST = 460,
+    TEAM_CALLBACK_REPORT_SOURCE_LAST = 461,
+    TEAM_CALLBACK_REPORT_TIME_FRAME_FIRST = 470,
+    TEAM_CALLBACK_REPORT_TIME_FRAME_LAST = 474,
+    TEAM_CALLBACK_REPORT_FILTER_FIRST = 480,
+    TEAM_CALLBACK_REPORT_FILTER_LAST = 484,
+    TEAM_CALLBACK_EDIT_COLOURS = 530,
 };
 
 // The lineup kinds of the graphical depth chart.
@@ -168,6 +262,9 @@ public:
     void create_transactions_view();
     void create_transactions_log_view();
     void create_pitching_staff_view();
+    // The bullpen part of the pitching staff view, rebuilt alone after a
+    // role changed.
+    void create_bullpen_view();
     void create_lineups_view();
     void create_lineup_menus();
     void create_7_day_lineups_view();
@@ -209,7 +306,11 @@ public:
     int32_t remaining_scouting_percent = 0;  // may be negative: kept as the shares give it
     uint8_t strategy_flag = 0;
     KELM_STRING city_search_text;
-    uint8_t bullpen_refresh_pending = 0;
+    uint8_t bullpen_refresh_pending = 0;  // a role changed: the bullpen is rebuilt at the next frame
+    // The overall strategy view's Copy / Paste buffer, empty on every new
+    // page.
+    int32_t strategy_clipboard[TEAM_PAGE_STRATEGY_CELL] = {};
+    uint8_t strategy_clipboard_filled = 0;
     int32_t lineup_selection_value = 0;
     // Working lists of the views; none owns its items.
     PTRARRAY messages;
@@ -245,6 +346,25 @@ private:
 
     // Commands (team_page_commands.cpp).
     int32_t open_clicked_tab();
+    // Whether the user may change this team; when not, the box that says so.
+    bool may_change_team();
+    // The commands that set how the team plays (team_page_play_commands.cpp):
+    // lineups and depth charts, 7-day lineups, pitching staff and bullpen,
+    // the overall and the player strategy. play_command answers -1 for a
+    // code that is none of them.
+    static bool is_play_command(int32_t code);
+    int32_t play_command(WM_SCREEN_OBJECT* object, int32_t code, int32_t value);
+    int32_t lineup_command(WM_SCREEN_OBJECT* object, int32_t code, int32_t value);
+    int32_t ask_for_lineups(int32_t code, int32_t value);
+    int32_t seven_day_command(WM_SCREEN_OBJECT* object, int32_t code, int32_t value);
+    int32_t staff_command(WM_SCREEN_OBJECT* object, int32_t code, int32_t value);
+    int32_t strategy_command(int32_t code);
+    int32_t player_strategy_command(WM_SCREEN_OBJECT* object, int32_t code, int32_t value);
+    int32_t keep_list_and_rebuild();
+    int32_t lineup_kind_of_view() const;
+    int32_t callback_command(WM_SCREEN_OBJECT* sender, int32_t code);
+    int32_t open_colour_dialog();
+    int32_t colours_confirmed();
     int32_t export_team_to_file();
     int32_t import_team_from_file();
     int32_t open_box_score(int32_t game_id);

@@ -7,23 +7,29 @@
 #include "model/database/database.h"
 #include "model/exchange/developer_exports.h"
 #include "model/league/league.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/team/team_file.h"
 #include "model/world/world.h"
 #include "online/online_league_files.h"
 #include "online/ftp_transfers.h"
 #include "online/team_file_transfers.h"
+#include "pages/setup_dialogs/team_color_dialog.h"
 #include "pages/team/team_page.h"
 #include "platform/file_helpers.h"
 #include "platform/folder.h"
 #include "platform/message_boxes.h"
+#include "platform/sys/input.h"
 #include "ui/app/app_settings.h"
 #include "ui/app/team_screen_selections.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/panel_frame.h"
+#include "ui/framework/upper_area_page.h"
+#include "ui/help/help_page.h"
 #include "ui/panels/player_list_panel.h"
 #include "ui/ui_codes.h"
+#include "ui/wm/menu.h"
 #include "ui/wm/screen_areas.h"
 
 namespace {
@@ -36,6 +42,8 @@ constexpr int32_t HELP_IMPORT_TEAM_ERROR = 30000083;
 constexpr int32_t HELP_EXPORT_TEAM_SUCCESS = 30000084;
 constexpr int32_t HELP_EXPORT_TEAM_ERROR = 30000085;
 constexpr int32_t HELP_DEFAULT = 0;
+constexpr int32_t HELP_TEAM_COLOURS = 1011;
+constexpr int32_t CALLBACK_SPOTS_PER_KIND = 10;
 constexpr int16_t SHOWN_PATH_LENGTH = 40;
 // What to do with an imported team file (the "handle_team_files_after_import"
 // setting).
@@ -47,12 +55,6 @@ constexpr uint8_t FILTER_BATTERS = 14;
 void show_box(int32_t help_topic, const char* title, const std::string& text)
 {
     show_message_box_with_help(help_topic, -1, title, text.c_str());
-}
-
-bool uses_dh(const TEAM* team)
-{
-    const LEAGUE* league = team && current_database ? current_database->get_league(team->league_id) : nullptr;
-    return league && league->sub_league_uses_dh(team->sub_league_id);
 }
 
 bool world_uses_online_service()
@@ -75,12 +77,81 @@ bool is_lineup_tab(int32_t tab)
 
 int32_t TEAM_PAGE::monitor()
 {
-    return monitor_with_help(tab_item_id);
+    // The typed keys are read for this call only, whichever way it ends.
+    struct KEY_QUEUE_SCOPE {
+        KEY_QUEUE_SCOPE() { open_key_queue(); }
+        ~KEY_QUEUE_SCOPE() { close_key_queue(); }
+    } key_queue;
+    if ((last_key == VK_F1 || help_requested) && wm_count_shown_popups() == 0) {
+        last_key = -1;
+        open_help_page(2, TEAM_PAGE_ID, tab_item_id);
+        return WM_RESULT_NONE;
+    }
+    if (bullpen_refresh_pending) {
+        bullpen_refresh_pending = 0;
+        create_bullpen_view();
+    }
+    return PAGE_BASE::monitor();
 }
 
-int32_t TEAM_PAGE::handle_callback(WM_SCREEN_OBJECT*, void*, int32_t)
+bool TEAM_PAGE::may_change_team()
 {
-    return WM_RESULT_NONE;
+    const HUMAN_MANAGER* manager = current_database ? current_database->active_human_manager : nullptr;
+    if (team && manager && manager->can_control_team(team->team_id))
+        return true;
+    show_message_box_with_help(HELP_DEFAULT, -1, "Information", "You are not allowed to control this team.");
+    return false;
+}
+
+int32_t TEAM_PAGE::handle_callback(WM_SCREEN_OBJECT* sender, void* page, int32_t code)
+{
+    if (!sender || !page) {
+        error_msgbox("TEAM_PAGE::handle_callback - invalid object");
+        return WM_RESULT_NONE;
+    }
+    return static_cast<TEAM_PAGE*>(page)->callback_command(sender, code);
+}
+
+int32_t TEAM_PAGE::callback_command(WM_SCREEN_OBJECT* sender, int32_t code)
+{
+    TEAM_SCREEN_SELECTIONS& shared = team_screen_selections;
+    auto in = [code](int32_t first, int32_t last) { return code >= first && code <= last; };
+    if (in(TEAM_CALLBACK_LINEUP_POSITION_FIRST, TEAM_CALLBACK_LINEUP_POSITION_LAST) &&
+        code % CALLBACK_SPOTS_PER_KIND != 0) {
+        const auto* box = dynamic_cast<const WM_LIST_BOX*>(sender);
+        if (!box || !team || !may_change_team())
+            return WM_RESULT_NONE;
+        const int32_t kind = code / CALLBACK_SPOTS_PER_KIND;
+        const int32_t spot = code % CALLBACK_SPOTS_PER_KIND - 1;
+        team->set_batting_position(kind, box->selected_value, team->lineups[kind][spot].player_id);
+        player_list_state().keep_list_settings = 1;
+        request_refresh();
+        return WM_RESULT_NONE;
+    }
+    struct SELECTION {
+        int32_t first, last;
+        int32_t* target;
+    };
+    const SELECTION selections[] = {
+        {TEAM_CALLBACK_STRATEGY_TIME_FIRST, TEAM_CALLBACK_STRATEGY_TIME_LAST, &shared.strategy_time},
+        {TEAM_CALLBACK_STRATEGY_SITUATION_FIRST, TEAM_CALLBACK_STRATEGY_SITUATION_LAST, &shared.strategy_situation},
+        {TEAM_CALLBACK_REPORT_SOURCE_FIRST, TEAM_CALLBACK_REPORT_SOURCE_LAST, &selected_scout},
+        {TEAM_CALLBACK_REPORT_TIME_FRAME_FIRST, TEAM_CALLBACK_REPORT_TIME_FRAME_LAST, &scouting_time_frame},
+        {TEAM_CALLBACK_REPORT_FILTER_FIRST, TEAM_CALLBACK_REPORT_FILTER_LAST, &scouting_report_filter},
+    };
+    for (const SELECTION& selection : selections)
+        if (in(selection.first, selection.last)) {
+            *selection.target = code - selection.first;
+            request_refresh();
+            return WM_RESULT_NONE;
+        }
+    switch (code) {
+    case TEAM_CALLBACK_EDIT_COLOURS: return open_colour_dialog();
+    case TEAM_CALLBACK_COLOURS_HELP: app_open_help_for_current_screen(HELP_TEAM_COLOURS); return WM_RESULT_NONE;
+    case TEAM_CALLBACK_COLOURS_CONFIRMED: return colours_confirmed();
+    case TEAM_CALLBACK_COLOURS_CANCELLED: return WM_RESULT_DROP_POPUPS;
+    default: return WM_RESULT_NONE;
+    }
 }
 
 int32_t TEAM_PAGE::open_clicked_tab()
@@ -92,7 +163,7 @@ int32_t TEAM_PAGE::open_clicked_tab()
         player_list_state().list_settings.position = FILTER_PITCHERS;
     // A team that plays with the designated hitter opens its lineups on
     // that lineup, unless the user is already among the lineups.
-    if (clicked == TEAM_TAB_LINEUP_VS_RHP && !is_lineup_tab(tab_item_id) && uses_dh(team))
+    if (clicked == TEAM_TAB_LINEUP_VS_RHP && !is_lineup_tab(tab_item_id) && team && team->uses_dh())
         clicked = TEAM_TAB_LINEUP_VS_RHP_DH;
     team_screen_selections.last_tab_item = clicked;
     if (!open_page<TEAM_PAGE>(team_id, clicked, strategy_player_id))
@@ -106,6 +177,8 @@ int32_t TEAM_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t v
         return open_clicked_tab();
     if (!team)
         return WM_RESULT_NONE;
+    if (is_play_command(code))
+        return play_command(object, code, value);
     // The team file commands are offered only to those who may move the
     // team's data: a command that arrives otherwise does nothing.
     const bool file_commands = import_export_allowed() && !world_uses_online_service();
@@ -210,4 +283,24 @@ int32_t TEAM_PAGE::open_box_score(int32_t game_id)
     if (!app_open_screen_port("BROWSER_PAGE", 0, path.c_str()))
         fatal_error_exit("TEAM_PAGE::handle_page - unable to create browser page");
     return WM_RESULT_SWITCH;
+}
+
+int32_t TEAM_PAGE::open_colour_dialog()
+{
+    if (!team || !may_change_team() || team_color_dialog)
+        return WM_RESULT_NONE;
+    team_color_dialog = new TEAM_COLOR_DIALOG(TEAM_CALLBACK_COLOURS_CONFIRMED, this, team->team_id,
+                                              TEAM_CALLBACK_COLOURS_HELP, &TEAM_PAGE::handle_callback);
+    wm_add_popup(team_color_dialog, wm_areas[WM_AREA_CONTENT], false);
+    team_color_dialog->show(true);
+    return WM_RESULT_NONE;
+}
+
+int32_t TEAM_PAGE::colours_confirmed()
+{
+    if (team && team_color_dialog && team_color_dialog->apply_colour_codes()) {
+        build_title(upper_area_page ? upper_area_page->get_sub_title() : "");
+        mark_all_pages_for_update();
+    }
+    return WM_RESULT_DROP_POPUPS;
 }

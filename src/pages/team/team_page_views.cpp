@@ -17,6 +17,8 @@ void TEAM_PAGE::create_transactions_log_view() {}
 
 void TEAM_PAGE::create_pitching_staff_view() {}
 
+void TEAM_PAGE::create_bullpen_view() {}
+
 void TEAM_PAGE::create_lineups_view() {}
 
 void TEAM_PAGE::create_lineup_menus() {}

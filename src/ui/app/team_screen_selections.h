@@ -15,5 +15,9 @@ struct TEAM_SCREEN_SELECTIONS {
     int32_t last_tab_item = 1;                      // the tab shown last on any team page
     int32_t selected_team_report = TEAM_REPORT_FIRST;  // the Reports view's report
     int32_t team_roster_filter = 0;                 // 0 active, 1 40-man or reserve, 2 organisation
+    // The strategy cell the overall strategy view edits: the time range
+    // (0..3) and the score situation (0..8).
+    int32_t strategy_time = 0;
+    int32_t strategy_situation = 0;
 };
 extern TEAM_SCREEN_SELECTIONS team_screen_selections;
