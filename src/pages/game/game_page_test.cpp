@@ -46,6 +46,7 @@
 #include "ui/help/help_page.h"
 #include "ui/html/browser.h"
 #include "ui/panels/browser_panel.h"
+#include "ui/panels/player_selections.h"
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
@@ -231,8 +232,8 @@ protected:
 
 TEST_F(GameScreen, ANewPageStartsFromTheDefaultsAndRegistersInTheGameArea)
 {
-    panel_double_split_choice = 0;
-    panel_versus_team_choice = 3;
+    panel_selections.double_split = 0;
+    panel_selections.versus_team = 3;
     replay_screen_shown = 1;
     auto* page = new GAME_PAGE(GAME_MODE_WEBCAST, 0, false);
     EXPECT_TRUE(page->is_registered());
@@ -244,8 +245,8 @@ TEST_F(GameScreen, ANewPageStartsFromTheDefaultsAndRegistersInTheGameArea)
     EXPECT_EQ(page->show_strategy, 1);
     EXPECT_EQ(page->recap_as_news, 1);
     EXPECT_EQ(page->game, nullptr);
-    EXPECT_EQ(panel_double_split_choice, 1);
-    EXPECT_EQ(panel_versus_team_choice, 0);
+    EXPECT_EQ(panel_selections.double_split, 1);
+    EXPECT_EQ(panel_selections.versus_team, 0);
     EXPECT_EQ(replay_screen_shown, 0);
 }
 
@@ -1069,9 +1070,9 @@ TEST_F(GameCommands, AnUnknownParkAndAMissingSourceAreIgnored)
     close_boxes();
     WM_SCRIPT label(nullptr, 0, 0, 10, 10, "");
     EXPECT_EQ(GAME_PAGE::handle_callback(&label, nullptr, 1003), WM_RESULT_REBUILD_PAGE);
-    EXPECT_EQ(panel_view_choice, 3);
+    EXPECT_EQ(panel_selections.view_kind, 3);
     EXPECT_EQ(GAME_PAGE::handle_callback(&label, nullptr, 999), WM_RESULT_NONE);
-    panel_view_choice = 0;
+    panel_selections.view_kind = 0;
 }
 
 // ---- The layout -------------------------------------------------------------------------------------
