@@ -75,11 +75,18 @@ void GAME_PAGE::build_player_view()
     const int16_t width = get_area_width();
     const int16_t height = get_area_height();
     const int16_t lower = lower_area_height;
+    // The header's own label is see-through; the band above the frame is
+    // painted in the screen's bar colour first, so nothing of the game view
+    // the user came from shows through it.
+    if (auto* band = make_widget<WM_SCRIPT>(
+            nullptr, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(0, 0, width - 1, FRAME_TOP - 1),
+                                   .style = STYLE_GAME_SCREEN_BOTTOM_BAR}))
+        add_to_area(band, true);
     if (auto* header = make_widget<WM_SCRIPT>(
             nullptr, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(0, 0, width - 1, HEADER_BOTTOM), .style = STYLE_BLANK}))
         add_to_area(header, true);
     if (auto* name = make_widget<WM_SCRIPT>(
-            nullptr, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(NAME_LEFT, NAME_TOP, width - 1, HEADER_BOTTOM),
+            nullptr, WM_LABEL_SPEC{.rect = {NAME_LEFT, NAME_TOP, 0, HEADER_BOTTOM - NAME_TOP + 1},
                                    .style = STYLE_VERDANA_WHITE_BIG_BOLD,
                                    .text = player->get_full_name(true).c_str()}))
         add_to_area(name, true);
