@@ -449,6 +449,14 @@ TEST_F(PlayerPage, TheScoutingMenuComesOnTheProfileAndRatingsOnly)
         EXPECT_STREQ(menu->get_text(), "Scouted by: BREKKA");
         EXPECT_EQ(items(menu), std::vector<std::string>{"BREKKA"});
     }
+    // None chosen (a link cleared it) or a scout whose view cannot be had:
+    // the organisation has no scout who can show him, so the agency.
+    for (int32_t chosen : {0, 7}) {
+        SCOPED_TRACE(chosen);
+        shown_scout = chosen;
+        open(batter->id, PLAYER_TAB_PROFILE);
+        EXPECT_EQ(shown_scout, -1);
+    }
 }
 
 // ---- The news and report views ---------------------------------------------
