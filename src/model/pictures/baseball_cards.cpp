@@ -9,3 +9,8 @@ bool create_hall_of_fame_picture(PLAYER*, int32_t)
 {
     return false;
 }
+
+int32_t count_baseball_cards(const PLAYER&)
+{
+    return 0;
+}

@@ -351,6 +351,9 @@ private:
 // from its interval (a one-time note stays at 0). While another notice
 // waits, a note about to fire stays at 1 and fires the next day.
 void process_manager_reminders(HUMAN_MANAGER* manager);
+// The first of his notes that concerns the player (a note names its person
+// in its first further value), or null.
+const MANAGER_NOTE* find_note_about_player(const HUMAN_MANAGER& manager, int32_t player_id);
 
 // ---- New managers (manager_access.cpp).
 // Before a new game: false, with the refusal and the manager's name, when a

@@ -41,3 +41,15 @@ void HUMAN_MANAGER::add_recently_visited_player(int32_t player_id)
     while (recently_visited.count > HUMAN_MANAGER_VISITED_MAX)
         recently_visited.remove_at(0);
 }
+
+const MANAGER_NOTE* find_note_about_player(const HUMAN_MANAGER& manager, int32_t player_id)
+{
+    if (player_id <= 0)
+        return nullptr;
+    for (int32_t i = 0; i < manager.notes.count; ++i) {
+        const auto* note = static_cast<const MANAGER_NOTE*>(manager.notes.get(i));
+        if (note && note->values[0] == player_id)
+            return note;
+    }
+    return nullptr;
+}

@@ -185,3 +185,21 @@ TEST_F(ManagerNotes, RecentlyVisitedKeepsTheLastTenNewestLast)
     EXPECT_EQ(manager->get_recently_visited(0), 3);
     EXPECT_EQ(manager->get_recently_visited(9), 12);
 }
+
+// The player pages ask whether a note concerns the shown player: the first
+// note naming him, none for a player no note names or an id of nobody.
+TEST_F(ManagerNotes, TheNoteAboutAPlayerIsTheFirstThatNamesHim)
+{
+    MANAGER_NOTE* other = note("Call his agent", 0);
+    other->values[0] = 4;
+    MANAGER_NOTE* first = note("Watch his knee", 0);
+    first->values[0] = 9;
+    MANAGER_NOTE* second = note("Offer an extension", 0);
+    second->values[0] = 9;
+    EXPECT_EQ(find_note_about_player(*manager, 9), first);
+    EXPECT_EQ(find_note_about_player(*manager, 4), other);
+    EXPECT_EQ(find_note_about_player(*manager, 5), nullptr);
+    // A note that names nobody (0) is no note about "player 0".
+    note("Buy a glove", 0);
+    EXPECT_EQ(find_note_about_player(*manager, 0), nullptr);
+}

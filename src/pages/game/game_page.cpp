@@ -9,19 +9,15 @@
 #include "model/team/team.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/game_screen_opener.h"
+#include "ui/app/person_picture_images.h"
 #include "ui/framework/message_box.h"
+#include "ui/panels/player_selections.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/skin.h"
 
 int32_t last_game_view = GAME_MODE_BROADCAST;
-int32_t scout_choice = -1;
 int32_t scores_page = 0;
 uint8_t scores_rotation_paused = 0;
-int32_t panel_view_choice = 0;
-int32_t panel_level_choice = 0;
-int32_t panel_season_part_choice = 0;
-int32_t panel_double_split_choice = 1;
-int32_t panel_versus_team_choice = 0;
 uint8_t confirm_substitutions_choice = 0;
 uint8_t one_pitch_default = 0;
 
@@ -31,8 +27,10 @@ GAME_PAGE::GAME_PAGE(int32_t new_mode, int32_t new_player_id, bool first_team_fl
     register_in_area(0, 0);
     mode = new_mode;
     player_id = new_player_id;
-    panel_double_split_choice = 1;
-    panel_versus_team_choice = 0;
+    // A new screen shows the splits without a second split and against
+    // every club; the level and the view kind stay as chosen.
+    panel_selections.double_split = 1;
+    panel_selections.versus_team = 0;
     replay_screen_shown = 0;
     pbp_style.copy_from(skin_style("PBP_TEXT"));
     if (player_id != 0)
@@ -80,11 +78,14 @@ bool GAME_PAGE::first_team_test(int32_t of_player_id) const
     return player && player->team_id == game->teams[0]->team_id;
 }
 
-// Least version: the player view and its picture come with the player view's
-// frame; the page keeps an empty picture until then.
+// The player's picture in the uniform of his side: the visitors' (away)
+// picture for a player of the game's first team.
 void GAME_PAGE::load_player_picture(bool first_team_flag)
 {
-    (void)first_team_flag;
+    DATABASE* database = game ? game->database : current_database;
+    PLAYER* player = database && player_id > 0 ? database->get_player(player_id) : nullptr;
+    if (!player || !load_person_picture(player, &picture, false, first_team_flag))
+        picture.set_size(0, 0);
 }
 
 namespace {

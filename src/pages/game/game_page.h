@@ -9,18 +9,20 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/image.h"
 #include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
 #include "ui/framework/page_base.h"
+#include "ui/framework/panel_frame.h"
 #include "ui/menus/drop_pages.h"
 #include "ui/wm/style_set.h"
 
 class GAME;
 class PLAYER;
 class SCHEDULED_GAME;
-class PANEL_FRAME;
+class DATABASE;
 class WM_BUTTON;
 class WM_GRID;
 class WM_SCREEN_OBJECT;
@@ -134,14 +136,8 @@ constexpr int32_t GAME_PBP_SCROLL_STRIP = 30;
 
 // Application-wide choices of the game screen that outlive its pages.
 extern int32_t last_game_view;          // the mode of the last game view built
-extern int32_t scout_choice;            // the player view's scout: a coach id, -1 the agency
 extern int32_t scores_page;             // the out-of-town scores page shown
 extern uint8_t scores_rotation_paused;  // the user holds the out-of-town page
-extern int32_t panel_view_choice;
-extern int32_t panel_level_choice;
-extern int32_t panel_season_part_choice;
-extern int32_t panel_double_split_choice;
-extern int32_t panel_versus_team_choice;
 extern uint8_t confirm_substitutions_choice;  // "Confirm Substitutions"
 extern uint8_t one_pitch_default;             // later games start in one-pitch mode
 
@@ -309,6 +305,29 @@ public:
     void take_replay_name(WM_SCREEN_OBJECT* source, KELM_STRING* out);
     static int32_t handle_callback(WM_SCREEN_OBJECT* object, void* unused, int32_t value);
 
+    // The player view (game_player_view.cpp): the frame reads its tabs
+    // from the table here; the count of tab builders run, for the checks.
+    void build_player_view();
+    std::vector<PANEL_TAB> player_tab_table;
+    int32_t player_tab_builds = 0;
+    void create_player_profile_panel(PLAYER& player);
+    void create_player_contract_panel(PLAYER& player);
+    void create_player_scouting_panel(PLAYER& player);
+    void create_player_ratings_panel(PLAYER& player);
+    void create_player_batting_stats_panel(PLAYER& player, bool real);
+    void create_player_pitching_stats_panel(PLAYER& player, bool real);
+    void create_player_batting_splits_panel(PLAYER& player);
+    void create_player_pitching_splits_panel(PLAYER& player);
+    void create_player_opponents_panel(PLAYER& player);
+    void create_player_batting_game_log_panel(PLAYER& player);
+    void create_player_pitching_game_log_panel(PLAYER& player);
+    void create_player_vs_pitchers_panel(PLAYER& player);
+    void create_player_batting_streaks_panel(PLAYER& player);
+    void create_player_pitching_streaks_panel(PLAYER& player);
+    void create_player_fielding_panel(PLAYER& player, bool career, bool real);
+    void create_player_history_panel(PLAYER& player);
+    void create_player_report_panel(PLAYER& player);
+
     int16_t lower_area_height = 0;
     int32_t webcast_overlay = 0;
     int32_t field_kind = 0;  // 0 day, 1 night (broadcast), 2 webcast
@@ -335,6 +354,9 @@ private:
     void build_game_log();
     int32_t press_typed_digit();
     void clear_view_pointers();
+    void build_player_bottom_bar();
+    void build_player_scout_menu(DATABASE* database, const PLAYER& player);
+    void build_player_tab(PLAYER& player);
 };
 
 // Where the "Game Controls" box stands in a content area of that size:
@@ -361,6 +383,12 @@ std::string game_player_box_name(const PLAYER& player, bool pitcher, double scal
 // The fielding side's pitcher came in and has not thrown yet (he is not
 // the first the side used).
 bool game_new_pitcher_in(const GAME& game);
+
+// The frame's event callback (a tab click reaches handle with the frame as
+// the object) and a "PANEL_BUTTON" header button of the frame (its failure
+// ends the program).
+int32_t game_frame_callback(WM_SCREEN_OBJECT* object, void* unused, int32_t code);
+WM_BUTTON* game_header_button(PANEL_FRAME* frame, const char* caption, int32_t code);
 
 // Gives the application the game screen's opener (the program calls it
 // before the start-up).

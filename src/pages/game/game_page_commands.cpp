@@ -25,6 +25,7 @@
 #include "ui/framework/page_base.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/text_box.h"
+#include "ui/panels/player_selections.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/menu.h"
@@ -108,13 +109,13 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, int32_t code, int32_t value)
     return handle_game_control(object, code, value);
 }
 
-int32_t GAME_PAGE::handle_player_view(WM_SCREEN_OBJECT*, int32_t code, int32_t value, bool* matched)
+int32_t GAME_PAGE::handle_player_view(WM_SCREEN_OBJECT* object, int32_t code, int32_t value, bool* matched)
 {
     *matched = true;
     HUMAN_MANAGER* manager = current_database ? current_database->active_human_manager : nullptr;
     switch (code) {
     case GAME_CODE_PROFILE_PANEL:
-        panel_view_choice = value;
+        profile_stats_mode = chosen_value(object, value);
         request_refresh();
         return WM_RESULT_NONE;
     case GAME_CODE_PLAYER_PANEL:
@@ -215,7 +216,7 @@ int32_t GAME_PAGE::handle_game_control(WM_SCREEN_OBJECT* object, int32_t code, i
     if (object && object == frame)
         return choose_tab();
     if (code >= GAME_CODE_SCOUT + 1 && code <= GAME_CODE_SCOUT_LAST) {
-        scout_choice = code - GAME_CODE_SCOUT;
+        shown_scout = code - GAME_CODE_SCOUT;
         return WM_RESULT_REBUILD_PAGE;
     }
     if (code == GAME_CODE_OPEN_PLAYER)
@@ -227,7 +228,7 @@ int32_t GAME_PAGE::handle_game_control(WM_SCREEN_OBJECT* object, int32_t code, i
     if (code == GAME_CODE_CANCEL_GAME)
         return cancel_game();
     if (code == GAME_CODE_SCOUT_AGENCY) {
-        scout_choice = -1;
+        shown_scout = -1;
         return WM_RESULT_REBUILD_PAGE;
     }
     if (!game)
@@ -421,7 +422,8 @@ int32_t GAME_PAGE::handle_game_control(WM_SCREEN_OBJECT* object, int32_t code, i
 int32_t GAME_PAGE::choose_tab()
 {
     const int32_t tab = frame->selected_id;
-    if (game && (tab == GAME_MODE_BROADCAST || tab == GAME_MODE_WEBCAST)) {
+    // The player view's tab ids are not the game views' modes.
+    if (game && player_id == 0 && (tab == GAME_MODE_BROADCAST || tab == GAME_MODE_WEBCAST)) {
         field_kind = tab == GAME_MODE_WEBCAST ? 2 : night_game(*game) ? 1 : 0;
         game->get_location_data(0, 0);
     }
@@ -434,20 +436,5 @@ int32_t GAME_PAGE::handle_callback(WM_SCREEN_OBJECT* object, void*, int32_t valu
         error_msgbox("GAME_PAGE::handle_callback - invalid object");
         return WM_RESULT_NONE;
     }
-    if (value >= 1000 && value <= 1999) {
-        panel_view_choice = value - 1000;
-    } else if (value >= 2000 && value <= 2999) {
-        panel_level_choice = value - 2000;
-        panel_versus_team_choice = 0;
-    } else if (value >= 3000 && value <= 3099) {
-        panel_season_part_choice = value - 3000;
-    } else if (value >= 4000 && value <= 4099) {
-        panel_double_split_choice = value - 4000;
-    } else if (value >= 10000 && value <= 10999) {
-        panel_versus_team_choice = value - 10000;
-        panel_level_choice = 0;
-    } else {
-        return WM_RESULT_NONE;
-    }
-    return WM_RESULT_REBUILD_PAGE;
+    return store_panel_selection(value) ? WM_RESULT_REBUILD_PAGE : WM_RESULT_NONE;
 }

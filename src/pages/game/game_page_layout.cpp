@@ -28,6 +28,7 @@
 #include "ui/framework/text_box.h"
 #include "ui/framework/widget_specs.h"
 #include "ui/panels/browser_panel.h"
+#include "ui/panels/player_selections.h"
 #include "ui/wm/button.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
@@ -100,12 +101,6 @@ void fill_tabs(const GAME* game)
     set_panel_tab(&live_tabs[7], "Game Log", 0, GAME_MODE_GAME_LOG);
 }
 
-int32_t page_frame_callback(WM_SCREEN_OBJECT* object, void*, int32_t code)
-{
-    GAME_PAGE* page = current_game_page();
-    return page ? page->handle(page->frame ? page->frame : object, code, 0) : 0;
-}
-
 // A fielding lineup breaks on an empty spot or a spot without a fielding
 // position; the batting lineup only on an empty spot.
 bool lineup_broken(TEAM& team, bool fielding)
@@ -122,7 +117,15 @@ bool lineup_broken(TEAM& team, bool fielding)
     return broken;
 }
 
-WM_BUTTON* header_button(PANEL_FRAME* frame, const char* caption, int32_t code)
+}  // namespace
+
+int32_t game_frame_callback(WM_SCREEN_OBJECT* object, void*, int32_t code)
+{
+    GAME_PAGE* page = current_game_page();
+    return page ? page->handle(page->frame ? page->frame : object, code, 0) : 0;
+}
+
+WM_BUTTON* game_header_button(PANEL_FRAME* frame, const char* caption, int32_t code)
 {
     auto* button = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = STYLE_PANEL_BUTTON, .caption = caption, .code = code});
     if (!button)
@@ -130,8 +133,6 @@ WM_BUTTON* header_button(PANEL_FRAME* frame, const char* caption, int32_t code)
     frame->add_header_object(button);
     return button;
 }
-
-}  // namespace
 
 void GAME_PAGE::clear_view_pointers()
 {
@@ -177,8 +178,10 @@ void GAME_PAGE::create()
     ball_direction = 0;
     scores_time = 0;
     scores_refresh = 0;
-    if (player_id > 0)
-        return;  // the player view comes with its own part
+    if (player_id > 0) {
+        build_player_view();
+        return;
+    }
     if (game && mode != GAME_MODE_TEAM_0_LINEUP && mode != GAME_MODE_TEAM_1_LINEUP && !game->awaiting_start)
         check_live_lineups();
     fill_tabs(game);
@@ -233,7 +236,7 @@ void GAME_PAGE::build_frame()
                                                                                        : PANEL_FRAME_HOLDER;
     const int16_t bottom = started ? int16_t(height - 1 - lower_area_height) : int16_t(height - 1);
     frame = new (std::nothrow) PANEL_FRAME(&wm_skin, 0, 0, int16_t(width - 1), bottom, "", tabs, count, mode, options,
-                                           "", &page_frame_callback, this);
+                                           "", &game_frame_callback, this);
     if (!frame)
         fatal_error_exit("GAME_PAGE::create_page - unable to create panel frame");
     add_to_area(frame, true);
@@ -247,8 +250,8 @@ void GAME_PAGE::build_header()
             frame->add_header_object(label);
     }
     if (game && game->awaiting_start) {
-        header_button(frame, "Start Game", GAME_CODE_START_GAME);
-        header_button(frame, "Cancel Game", GAME_CODE_CANCEL_GAME);
+        game_header_button(frame, "Start Game", GAME_CODE_START_GAME);
+        game_header_button(frame, "Cancel Game", GAME_CODE_CANCEL_GAME);
     }
     const DATABASE* database = game ? game->database : current_database;
     const WORLD* world = database ? database->world : nullptr;
@@ -261,17 +264,17 @@ void GAME_PAGE::build_header()
     }
     frame->set_header_text(title.c_str());
     if (mode == GAME_MODE_BROADCAST)
-        header_button(frame, "Configure Screen", GAME_CODE_CONFIGURE_SCREEN);
+        game_header_button(frame, "Configure Screen", GAME_CODE_CONFIGURE_SCREEN);
     const bool scouted_view = mode == GAME_MODE_BROADCAST || mode == GAME_MODE_WEBCAST || mode == GAME_MODE_OPTIONS;
     if (scouted_view && game && database) {
         for (TEAM* team : game->teams)
             for (int32_t i = 0; team && i < team->game_roster_list.count; ++i)
                 if (const auto* player = static_cast<const PLAYER*>(team->game_roster_list.get(i)))
-                    load_scouted_ratings(player->id, scout_choice);
+                    load_scouted_ratings(player->id, shown_scout);
         const HUMAN_MANAGER* manager = database->active_human_manager;
         const TEAM* own = manager ? database->get_team(manager->team_id) : nullptr;
         const COACH* director = own ? database->get_coach(own->get_scouting_director()) : nullptr;
-        const COACH* chosen = scout_choice > 0 ? database->get_coach(scout_choice) : nullptr;
+        const COACH* chosen = shown_scout > 0 ? database->get_coach(shown_scout) : nullptr;
         const std::string caption =
             std::string("Scouted by: ") + (chosen ? chosen->get_full_name(false).c_str() : "BREKKA");
         auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_SPEC{.caption = caption.c_str()});

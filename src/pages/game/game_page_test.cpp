@@ -46,6 +46,9 @@
 #include "ui/help/help_page.h"
 #include "ui/html/browser.h"
 #include "ui/panels/browser_panel.h"
+#include "ui/panels/player_selections.h"
+#include "pages/player/player_page.h"
+#include "model/player/stat_records.h"
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
@@ -231,8 +234,8 @@ protected:
 
 TEST_F(GameScreen, ANewPageStartsFromTheDefaultsAndRegistersInTheGameArea)
 {
-    panel_double_split_choice = 0;
-    panel_versus_team_choice = 3;
+    panel_selections.double_split = 0;
+    panel_selections.versus_team = 3;
     replay_screen_shown = 1;
     auto* page = new GAME_PAGE(GAME_MODE_WEBCAST, 0, false);
     EXPECT_TRUE(page->is_registered());
@@ -244,8 +247,8 @@ TEST_F(GameScreen, ANewPageStartsFromTheDefaultsAndRegistersInTheGameArea)
     EXPECT_EQ(page->show_strategy, 1);
     EXPECT_EQ(page->recap_as_news, 1);
     EXPECT_EQ(page->game, nullptr);
-    EXPECT_EQ(panel_double_split_choice, 1);
-    EXPECT_EQ(panel_versus_team_choice, 0);
+    EXPECT_EQ(panel_selections.double_split, 1);
+    EXPECT_EQ(panel_selections.versus_team, 0);
     EXPECT_EQ(replay_screen_shown, 0);
 }
 
@@ -1069,9 +1072,9 @@ TEST_F(GameCommands, AnUnknownParkAndAMissingSourceAreIgnored)
     close_boxes();
     WM_SCRIPT label(nullptr, 0, 0, 10, 10, "");
     EXPECT_EQ(GAME_PAGE::handle_callback(&label, nullptr, 1003), WM_RESULT_REBUILD_PAGE);
-    EXPECT_EQ(panel_view_choice, 3);
+    EXPECT_EQ(panel_selections.view_kind, 3);
     EXPECT_EQ(GAME_PAGE::handle_callback(&label, nullptr, 999), WM_RESULT_NONE);
-    panel_view_choice = 0;
+    panel_selections.view_kind = 0;
 }
 
 // ---- The layout -------------------------------------------------------------------------------------
@@ -1886,4 +1889,152 @@ TEST_F(GamePlayerBoxes, TheBoxesOnTheField)
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_player_boxes"));
     put_runners(game, false, false, false);
     local_user.show_player_photos = 1;
+}
+
+// ---- The player view ---------------------------------------------------------------
+
+namespace {
+
+int32_t header_count(const GAME_PAGE* page, const char* caption)
+{
+    int32_t found = 0;
+    for (const WM_SCREEN_OBJECT* object : page->frame->header_objects)
+        if (const auto* button = dynamic_cast<const WM_BUTTON*>(object))
+            found += std::string(button->get_text()) == caption ? 1 : 0;
+    return found;
+}
+
+}  // namespace
+
+TEST_F(GameScreen, ThePlayerViewIsEnteredBrowsedAndLeftWithTheGame)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* live = open_live(game);
+    ASSERT_NE(live, nullptr);
+    PLAYER* player = database->get_player(1);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(live->handle(nullptr, GAME_CODE_OPEN_PLAYER, player->id), WM_RESULT_SWITCH);
+    wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
+    WM_TEST_BENCH::frame();
+    GAME_PAGE* view = current_game_page();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->game, game);
+    EXPECT_EQ(view->player_id, player->id);
+    EXPECT_EQ(view->mode, 1);
+    ASSERT_NE(view->frame, nullptr);
+    EXPECT_EQ(view->frame->tab_count, 23);  // no real-life lines
+    EXPECT_EQ(view->player_tab_builds, 1);
+    EXPECT_EQ(header_count(view, "SHORTLIST") + header_count(view, "Shortlist"), 1);
+    EXPECT_EQ(header_count(view, "RETURN TO GAME"), 1);
+
+    // A tab change builds a new screen for the same player: the second split
+    // and the opponent club start again, the level stays.
+    player->real_batting_lines.add(new BASIC_BATTING_STATS);
+    panel_selections.double_split = 7;
+    panel_selections.versus_team = 4;
+    panel_selections.league_level = 0;
+    EXPECT_EQ(GAME_PAGE::handle_callback(view->frame, nullptr, 2003), WM_RESULT_REBUILD_PAGE);
+    view->frame->selected_id = PLAYER_TAB_FIELDING_STATS;
+    EXPECT_EQ(view->handle(view->frame, 0, 0), WM_RESULT_SWITCH);
+    wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
+    WM_TEST_BENCH::frame();
+    GAME_PAGE* fielding = current_game_page();
+    ASSERT_NE(fielding, nullptr);
+    EXPECT_NE(fielding, view);
+    EXPECT_EQ(fielding->mode, PLAYER_TAB_FIELDING_STATS);
+    EXPECT_EQ(fielding->frame->tab_count, 27);
+    EXPECT_EQ(fielding->player_tab_builds, 1);
+    EXPECT_EQ(panel_selections.double_split, 1);
+    EXPECT_EQ(panel_selections.versus_team, 0);
+    EXPECT_EQ(panel_selections.league_level, 3);
+    panel_selections.league_level = 0;
+
+    // Back to the game view shown last, with the game.
+    EXPECT_EQ(fielding->handle(nullptr, GAME_CODE_RETURN_TO_GAME, 0), WM_RESULT_SWITCH);
+    wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
+    WM_TEST_BENCH::frame();
+    GAME_PAGE* back = current_game_page();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->player_id, 0);
+    EXPECT_EQ(back->mode, GAME_MODE_BROADCAST);
+    EXPECT_EQ(back->game, game);
+}
+
+TEST_F(GameScreen, ThePanelChoicesOfTheMenus)
+{
+    WM_SCRIPT label(nullptr, 0, 0, 10, 10, "");
+    const struct {
+        int32_t code, result, level, versus, double_split;
+    } cases[] = {
+        {2003, WM_RESULT_REBUILD_PAGE, 3, 0, 1},   // a level: every club again
+        {10012, WM_RESULT_REBUILD_PAGE, 0, 12, 1}, // a club: every level again
+        {4005, WM_RESULT_REBUILD_PAGE, 0, 12, 5},
+        {999, WM_RESULT_NONE, 0, 12, 5},
+        {11000, WM_RESULT_NONE, 0, 12, 5},
+    };
+    panel_selections = PANEL_SELECTIONS{};
+    panel_selections.versus_team = 9;
+    panel_selections.double_split = 1;
+    for (const auto& c : cases) {
+        EXPECT_EQ(GAME_PAGE::handle_callback(&label, nullptr, c.code), c.result) << c.code;
+        EXPECT_EQ(panel_selections.league_level, c.level) << c.code;
+        EXPECT_EQ(panel_selections.versus_team, c.versus) << c.code;
+        EXPECT_EQ(panel_selections.double_split, c.double_split) << c.code;
+    }
+    panel_selections = PANEL_SELECTIONS{};
+}
+
+// 259 and 260 are the baserunning control and "Confirm Substitutions" here:
+// no contract page opens from the game screen, in either view.
+TEST_F(GameScreen, TheContractCodesOpenNoContractPage)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* live = open_live(game);
+    ASSERT_NE(live, nullptr);
+    ASSERT_EQ(live->handle(nullptr, GAME_CODE_OPEN_PLAYER, 1), WM_RESULT_SWITCH);
+    wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
+    WM_TEST_BENCH::frame();
+    GAME_PAGE* view = current_game_page();
+    ASSERT_NE(view, nullptr);
+    for (GAME_PAGE* page : {view}) {
+        for (int32_t code : {GAME_CODE_HUMAN_BASERUNNING, GAME_CODE_CONFIRM_SUBSTITUTIONS}) {
+            page->handle(nullptr, code, 1);
+            WM_TEST_BENCH::frame();
+            EXPECT_EQ(current_game_page(), page) << code;
+            const auto* content = static_cast<WM_PAGE_BASE*>(wm_areas[WM_AREA_CONTENT]->pending_slot().user_data);
+            EXPECT_TRUE(content == nullptr || content->page_id != 34) << code;
+        }
+    }
+    confirm_substitutions_choice = 0;
+    ASSERT_EQ(view->handle(nullptr, GAME_CODE_RETURN_TO_GAME, 0), WM_RESULT_SWITCH);
+    wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
+    WM_TEST_BENCH::frame();
+    GAME_PAGE* back = current_game_page();
+    ASSERT_NE(back, nullptr);
+    for (int32_t code : {GAME_CODE_HUMAN_BASERUNNING, GAME_CODE_CONFIRM_SUBSTITUTIONS}) {
+        back->handle(nullptr, code, 0);
+        WM_TEST_BENCH::frame();
+        const auto* content = static_cast<WM_PAGE_BASE*>(wm_areas[WM_AREA_CONTENT]->pending_slot().user_data);
+        EXPECT_TRUE(content == nullptr || content->page_id != 34) << code;
+    }
+    confirm_substitutions_choice = 0;
+}
+
+TEST_F(GameScreen, ThePlayerViewPicture)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* live = open_live(game);
+    ASSERT_NE(live, nullptr);
+    PLAYER* player = database->get_player(1);
+    ASSERT_NE(player, nullptr);
+    player->set_first_name(database, "Sam");
+    player->set_last_name(database, "Abbott");
+    ASSERT_EQ(live->handle(nullptr, GAME_CODE_OPEN_PLAYER, player->id), WM_RESULT_SWITCH);
+    wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
+    WM_TEST_BENCH::frame();
+    wm_redraw_all();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_player_view"));
 }

@@ -31,6 +31,7 @@
 #include "ui/framework/page_link.h"
 #include "ui/help/help_page.h"
 #include "ui/menus/person_actions.h"
+#include "ui/panels/player_selections.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/screen_object.h"
 
@@ -187,7 +188,7 @@ int32_t open_player(WM_SCREEN_OBJECT* sender, int32_t code, int32_t player_id)
         if (auto* game_page = static_cast<WM_PAGE_BASE*>(get_area_page(GAME_SCREEN_AREA)))
             return game_page->handle(sender, code, player_id);
     }
-    page_selections.player_selection = 0;
+    shown_scout = 0;
     return page_result(open_page(PLAYER_PAGE_ID, {player_id, 1},
                                  "APP_FRAMEWORK::global_handle_callback - unable to create player page"));
 }

@@ -30,6 +30,7 @@
 #include "ui/framework/page_link.h"
 #include "ui/help/browser_history.h"
 #include "ui/help/help_page.h"
+#include "ui/panels/player_selections.h"
 
 namespace {
 
@@ -307,10 +308,10 @@ TEST_F(LinkDispatcher, TheGameScreenAndTheShownPageHandleTheirOwnCodes)
     EXPECT_EQ(game->last_value, 123);
     EXPECT_EQ(pending_page(), "");
     wm_current_area = WM_AREA_CONTENT;
-    page_selections.player_selection = 5;
+    shown_scout = 5;
     EXPECT_EQ(go(-1005, 123), 10);
     EXPECT_EQ(pending_page(), "PLAYER_PAGE 123 1");
-    EXPECT_EQ(page_selections.player_selection, 0);
+    EXPECT_EQ(shown_scout, 0);  // the new page picks its scouts again
     drop_pending();
     wm_clear_page_slot(true, &wm_areas[WM_AREA_GAME]->current_slot());
 }

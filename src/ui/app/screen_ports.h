@@ -30,13 +30,11 @@ std::vector<SCREEN_PORT_OPENING>& screen_port_openings();
 bool in_game_browser_location(KELM_STRING* folder, KELM_STRING* file_name);
 
 // The shared selections the content pages read when they are built: the
-// player page's selection (cleared before a player page opens from a
-// link), the report the league news page's report view shows, and the
-// league the draft page shows. Their pages are not built yet; the values are
-// set by the link dispatcher. (The team screen's report is one of its own
-// shared values, team_screen_selections.h.)
+// report the league news page's report view shows, and the league the draft
+// page shows. Their pages are not built yet; the values are set by the link
+// dispatcher. (The team screen's report is one of its own shared values,
+// team_screen_selections.h; the player pages' are in player_selections.h.)
 struct PAGE_SELECTIONS {
-    int32_t player_selection = 0;
     int32_t league_report = 0;
     int32_t draft_league_id = 0;
 };

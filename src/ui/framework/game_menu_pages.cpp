@@ -18,6 +18,7 @@
 #include "ui/framework/page_link.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/panels/grid_background.h"
+#include "ui/panels/rating_grid_styles.h"
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
@@ -241,30 +242,14 @@ bool resign_human_manager(int32_t manager_id)
     return true;
 }
 
-namespace {
-
-WM_STYLE_SET* band_style(int32_t value, int32_t scale)
-{
-    static const char* const band_styles[6] = {STYLE_GRID_ENTRY,
-                                               STYLE_GRID_ENTRY_VERY_LOW_VALUE,
-                                               STYLE_GRID_ENTRY_LOW_VALUE,
-                                               STYLE_GRID_ENTRY_MEDIUM_VALUE,
-                                               STYLE_GRID_ENTRY_HIGH_VALUE,
-                                               STYLE_GRID_ENTRY_VERY_HIGH_VALUE};
-    const int32_t band = get_rating_band(value, scale);
-    return skin_style(band >= 1 && band <= 5 ? band_styles[band] : STYLE_GRID_ENTRY);
-}
-
-}  // namespace
-
 WM_STYLE_SET* get_grid_entry_style_for_rating(int32_t value)
 {
-    return band_style(value, get_rating_display_scales().actual);
+    return get_scaled_value_grid_style(value, get_rating_display_scales().actual);
 }
 
 WM_STYLE_SET* get_rating_style_set(int32_t value)
 {
-    return band_style(value, get_rating_display_scales().other);
+    return get_scaled_value_grid_style(value, get_rating_display_scales().other);
 }
 
 PAGE_BASE* game_credits_page_from_link(PAGE_LINK* link)

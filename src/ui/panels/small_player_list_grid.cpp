@@ -24,6 +24,7 @@
 #include "ui/app/link_dispatcher.h"
 #include "ui/framework/game_menu_pages.h"
 #include "ui/menus/drop_pages.h"
+#include "ui/panels/rating_grid_styles.h"
 #include "ui/panels/small_player_list_panel.h"
 #include "ui/panels/small_player_list_rows.h"
 #include "ui/panels/star_panel.h"
@@ -438,7 +439,7 @@ void SMALL_PLAYER_LIST_PANEL::build_grid()
                 const int32_t grade =
                     overall ? player.get_rating_20_80(grade_league, true) : player.get_rating_20_80(potential_league, false);
                 if (grade_display == 1) {
-                    grid->add_text_cell(column, row, skin_style(get_rating_grid_style(grade)), int_to_text(grade));
+                    grid->add_text_cell(column, row, get_rating_grid_style(int16_t(grade)), int_to_text(grade));
                 } else if (grade_display == 0) {
                     auto* stars = new (std::nothrow)
                         STAR_PANEL(overall, skin_style(STYLE_GRID_ENTRY), false, rating_to_stars(grade));

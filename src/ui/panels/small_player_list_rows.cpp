@@ -6,7 +6,6 @@
 #include "model/player/pitching_stats.h"
 #include "model/player/player.h"
 #include "platform/number_texts.h"
-#include "ui/skin_names.h"
 
 std::string small_list_pitching_line(const PITCHING_STATS& totals, bool team_column)
 {
@@ -56,19 +55,6 @@ std::string small_list_stats_line(PLAYER* player, bool team_column)
     player->calc_batting_stats(player->league_id, 0, 0, 1, -1);
     player->totals.write_batting().calc_rates();
     return small_list_batting_line(player->batting_totals, team_column);
-}
-
-const char* get_rating_grid_style(int32_t grade)
-{
-    if (grade <= 30)
-        return STYLE_GRID_ENTRY_VERY_LOW_VALUE;
-    if (grade <= 45)
-        return STYLE_GRID_ENTRY_LOW_VALUE;
-    if (grade <= 60)
-        return STYLE_GRID_ENTRY_MEDIUM_VALUE;
-    if (grade <= 75)
-        return STYLE_GRID_ENTRY_HIGH_VALUE;
-    return STYLE_GRID_ENTRY_VERY_HIGH_VALUE;
 }
 
 int32_t order_disabled_list(std::vector<PLAYER*>* players, int32_t own_team_id)

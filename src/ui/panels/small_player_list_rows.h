@@ -21,10 +21,6 @@ std::string small_list_batting_line(const BATTING_STATS& totals, bool team_colum
 // The player's line of his league's current regular season.
 std::string small_list_stats_line(PLAYER* player, bool team_column);
 
-// The grid style set of a 20-80 grade: up to 30 very low, to 45 low, to 60
-// medium, to 75 high, above very high.
-const char* get_rating_grid_style(int32_t grade);
-
 // Orders a disabled list: the team's own players first, then those of its
 // affiliates by team id. Answers the index of the first player of another
 // team, before whom the list leaves a blank row, or -1 when all are the

@@ -1,4 +1,5 @@
 #include "ui/panels/small_player_list_rows.h"
+#include "ui/panels/rating_grid_styles.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ TEST(SmallPlayerListRows, GradeStyles)
         {76, STYLE_GRID_ENTRY_VERY_HIGH_VALUE}, {80, STYLE_GRID_ENTRY_VERY_HIGH_VALUE},
     };
     for (const auto& c : cases)
-        EXPECT_STREQ(get_rating_grid_style(c.grade), c.style) << c.grade;
+        EXPECT_STREQ(rating_grade_style_name(c.grade), c.style) << c.grade;
 }
 
 // The own team's players come first even when an affiliate has a smaller

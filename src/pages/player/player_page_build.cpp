@@ -1,0 +1,425 @@
+// The player page's build: the picture and the scout the ratings come
+// from, the frame with the tab menu that fits the player and the user, the
+// browse buttons, the title, the toolbar, then the selected view.
+
+#include <new>
+#include <string>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/pictures/baseball_cards.h"
+#include "model/pictures/person_photos.h"
+#include "model/player/person_face.h"
+#include "model/player/player.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
+#include "model/staff/scouted_ratings.h"
+#include "model/staff/scouting_report.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "pages/player/player_page.h"
+#include "pages/player/player_tab_menus.h"
+#include "platform/calendar_date.h"
+#include "platform/image.h"
+#include "platform/label_texts.h"
+#include "platform/log_file.h"
+#include "platform/message_boxes.h"
+#include "platform/position_and_ordinal_texts.h"
+#include "platform/utility_functions.h"
+#include "ui/app/app_framework.h"
+#include "ui/framework/upper_area_page.h"
+#include "ui/framework/widget_specs.h"
+#include "ui/panels/player_selections.h"
+#include "ui/wm/button.h"
+#include "ui/wm/floating_menu.h"
+#include "ui/wm/menu.h"
+#include "ui/wm/skin.h"
+
+namespace {
+
+constexpr int16_t BROWSE_BUTTON_WIDTH = 80;
+constexpr int32_t TITLE_LOGO_SIZE = 150;
+constexpr int32_t UNIFORM_RANGES = 10;
+constexpr int32_t FIRST_POSITION_CHOICE = 2;
+constexpr int32_t LAST_POSITION_CHOICE = 13;
+constexpr int32_t FIRST_ROLE_CHOICE = 11;
+constexpr int32_t DIRECTOR_REPORT_OFFSET = 2000000;
+constexpr uint8_t PITCHER = 1;
+constexpr int32_t DATE_STYLE_NUMERIC = 2;
+// The action button opens the player action menu through the link handler.
+constexpr WM_EVENT_CALLBACK ACTION_CALLBACK =
+    static_cast<int32_t (*)(WM_SCREEN_OBJECT*, void*, int32_t)>(&APP_FRAMEWORK::global_handle_callback);
+
+HUMAN_MANAGER* active_manager()
+{
+    return current_database ? current_database->active_human_manager : nullptr;
+}
+
+// " - " and the date of the scout's report on the player, or "".
+std::string report_date_suffix(int32_t scout_id, int32_t player_id)
+{
+    const SCOUTING_REPORT* report = current_database->find_scouting_report(scout_id, player_id);
+    return report ? std::string(" - ") + get_date_text(report->date, DATE_STYLE_NUMERIC) : std::string();
+}
+
+WM_MENU* make_action_menu(const char* caption)
+{
+    auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_SPEC{.style = STYLE_PANEL_ACTION_BUTTON, .caption = caption});
+    if (!menu || !menu->popup)
+        fatal_error_exit("PLAYER_PAGE::create_additional_holder_area_menus - unable to create the holder area menu");
+    return menu;
+}
+
+// The position abbreviation of the title: his role for a pitcher.
+const char* shown_position(const PLAYER& player)
+{
+    const int32_t code = player.position == PITCHER ? player.role : player.position;
+    return code >= 1 && code <= 13 ? position_text(code) : "-";
+}
+
+}  // namespace
+
+void PLAYER_PAGE::clear_build_state()
+{
+    frame = nullptr;
+    message_list = nullptr;
+    message_panel = nullptr;
+    holder_area_menu = nullptr;
+    picture_menu = nullptr;
+}
+
+void PLAYER_PAGE::create_page()
+{
+    clear_build_state();
+    PLAYER* player = find_shown_player(player_id);
+    if (!player)
+        return;
+    refresh_picture(player);
+    if (HUMAN_MANAGER* manager = active_manager())
+        manager->add_recently_visited_player(player_id);
+    choose_shown_scout(player);
+    if (tab_item_id == PLAYER_TAB_EDITOR && !user_has_commissioner_rights()) {
+        tab_item_id = PLAYER_TAB_PROFILE;
+        tab_id = PLAYER_TAB_PROFILE;
+    }
+    if (!build_frame(player))
+        fatal_error_exit("PLAYER_PAGE::create_page - unable to create panel frame");
+    build_browse_buttons(player);
+    if (!build_title(player)) {
+        error_msgbox("PLAYER_PAGE::create_page - unable to set title");
+        // Nothing of this build is shown.
+        remove_from_area(frame, true, true);
+        clear_build_state();
+        return;
+    }
+    if (tab_item_id != PLAYER_TAB_NEWS)
+        build_toolbar(player);
+    dispatch_view();
+    frame->arrange_header_objects();
+}
+
+void PLAYER_PAGE::refresh_picture(PLAYER* player)
+{
+    const bool marked = player->face && player->face->profile_needs_update;
+    if (player->id == player_picture_player_id && !marked)
+        return;
+    load_player_picture(player);
+    force_title = 1;
+}
+
+void PLAYER_PAGE::choose_shown_scout(PLAYER* player)
+{
+    if (shown_scout != 0 && load_scouted_ratings(player->id, shown_scout))
+        return;
+    // None chosen, or the chosen scout's view cannot be had: the user's
+    // own organisation's scouts first, the agency last.
+    const HUMAN_MANAGER* manager = active_manager();
+    const TEAM* team = manager ? current_database->get_team(manager->team_id) : nullptr;
+    if (team) {
+        const int32_t director = team->get_scouting_director();
+        if (director >= 1 && load_scouted_ratings(player->id, director)) {
+            shown_scout = director;
+            return;
+        }
+        for (int32_t scout : team->scouts) {
+            if (scout >= 1 && load_scouted_ratings(player->id, scout)) {
+                shown_scout = scout;
+                return;
+            }
+        }
+    }
+    shown_scout = -1;
+    load_scouted_ratings(player->id, -1);
+}
+
+bool PLAYER_PAGE::build_frame(PLAYER* player)
+{
+    tab_table = player_page_tabs(*player, user_has_commissioner_rights());
+    // The news view's bottom strip is a plain bar: it has no toolbar.
+    const uint8_t options = tab_item_id == PLAYER_TAB_NEWS ? 0 : PANEL_FRAME_HOLDER;
+    frame = make_widget<PANEL_FRAME>(nullptr, PANEL_FRAME_SPEC{.rect = {0, 0, get_area_width(), get_area_height()},
+                                                               .tabs = tab_table.data(),
+                                                               .tab_count = int32_t(tab_table.size()),
+                                                               .selected_id = tab_item_id,
+                                                               .options = options,
+                                                               .code = PLAYER_CODE_TAB});
+    if (frame)
+        add_to_area(frame, true);
+    return frame != nullptr;
+}
+
+void PLAYER_PAGE::build_browse_buttons(PLAYER* player)
+{
+    if (!browse_list || browse_index < 0)
+        return;
+    struct BROWSE {
+        PLAYER* other;
+        int32_t code;
+        uint32_t flags;  // the text sits on the side it points to
+        bool next;
+    };
+    const BROWSE buttons[] = {
+        {get_next_browse_player(), PLAYER_CODE_NEXT_PLAYER, WM_BUTTON_LEFT_JUSTIFY, true},
+        {get_previous_browse_player(), PLAYER_CODE_PREVIOUS_PLAYER, WM_BUTTON_RIGHT_JUSTIFY, false},
+    };
+    for (const BROWSE& b : buttons) {
+        if (!b.other || b.other == player || b.other->id == player->id)
+            continue;
+        const std::string name = b.other->get_short_name(true).c_str();
+        const std::string caption = b.next ? name + " >>" : "<< " + name;
+        auto* button = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.rect = {0, 0, BROWSE_BUTTON_WIDTH, 0},
+                                                                      .style = STYLE_PANEL_BUTTON_SMALL,
+                                                                      .caption = caption.c_str(),
+                                                                      .code = b.code});
+        if (!button)
+            fatal_error_exit("PLAYER_PAGE::create_page - unable to create a button");
+        button->button_flags |= b.flags;
+        frame->add_header_object(button);
+    }
+}
+
+bool PLAYER_PAGE::build_title(PLAYER* player)
+{
+    DATABASE* database = current_database;
+    const std::string main =
+        std::string(player->get_full_name(true).c_str()) + "  #" + std::to_string(player->uniform_number);
+    std::string sub = std::string(shown_position(*player)) + " | ";
+    TEAM* team = player->team_id > 0 ? database->get_team(player->team_id) : nullptr;
+    LEAGUE* league = database->get_league(player->league_id);
+    if (team) {
+        sub += DATABASE::get_team_name(team->team_id, database, true);
+        if (player->organization_id != player->team_id) {
+            sub += std::string(" - ") + DATABASE::get_league_name(database, player->league_id) + " (" +
+                   league_level_text(league ? league->league_level : 0, false) + ")";
+        }
+        sub += " | ";
+    }
+    sub += player->position == PITCHER ? std::string("Throws: ") + throws_text(player->throws, true)
+                                       : std::string("Bats: ") + bats_text(player->bats, true);
+    sub += " | Age " + std::to_string(player->age) + " | ";
+    sub += UTILITY_FUNCTIONS::get_player_height_string(uint8_t(player->height > 0 && player->height < 256 ? player->height : 0));
+    sub += std::string(" - ") + UTILITY_FUNCTIONS::get_player_weight_string(player->weight);
+    if (player->contract.years > 0 && league && league->rules_financials)
+        sub += std::string(" | Salary: ") + DATABASE::format_money(database, player->get_current_salary());
+    const std::string history = std::string(player->get_short_name(false).c_str()) + " " + frame->get_title_text();
+    if (!set_title(main.c_str(), sub.c_str(), history.c_str()))
+        return false;
+    if (!upper_area_page)
+        return true;
+    IMAGE* picture = player_picture_image().has_pixels() ? &player_picture_image() : nullptr;
+    if (!team)
+        return upper_area_page->set_title(main.c_str(), sub.c_str(), nullptr) &&
+               (!picture || upper_area_page->set_title(main.c_str(), sub.c_str(), 0, 0, nullptr, nullptr, nullptr,
+                                                       picture));
+    TEAM* organisation = team->parent_team_id > 0 ? database->get_team(team->parent_team_id) : team;
+    const IMAGE* logo = team->get_logo_image(TITLE_LOGO_SIZE, TITLE_LOGO_SIZE);
+    const IMAGE* organisation_logo =
+        organisation ? organisation->get_logo_image(TITLE_LOGO_SIZE, TITLE_LOGO_SIZE) : nullptr;
+    return upper_area_page->set_title(main.c_str(), sub.c_str(), team->get_text_color(), team->get_background_color(),
+                                      nullptr, logo, organisation_logo, picture);
+}
+
+void PLAYER_PAGE::build_toolbar(PLAYER* player)
+{
+    const bool scouting_on = current_database->world && current_database->world->settings.complete_scouting;
+    if ((tab_item_id == PLAYER_TAB_PROFILE || tab_item_id == PLAYER_TAB_RATINGS) && scouting_on)
+        build_scouting_menu(player);
+    auto* action = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = STYLE_PANEL_ACTION_BUTTON,
+                                                                  .caption = "Action",
+                                                                  .code = PLAYER_CODE_ACTION_MENU,
+                                                                  .value = player->id,
+                                                                  .callback = ACTION_CALLBACK});
+    if (!action)
+        fatal_error_exit("PLAYER_PAGE::create_page - unable to create a button");
+    frame->add_toolbar_button(action);
+    const HUMAN_MANAGER* manager = active_manager();
+    const bool commissioner = user_has_commissioner_rights();
+    const bool may_act = commissioner || (manager && manager->can_control_team(player->team_id));
+    if (may_act)
+        build_position_menu();
+    if (may_act && player->team_id > 0)
+        build_uniform_menu(player);
+    if (commissioner)
+        build_picture_menu(player);
+    build_note_or_shortlist_button(player);
+    auto* compare = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = STYLE_PANEL_BUTTON,
+                                                                   .caption = "Compare",
+                                                                   .code = PLAYER_CODE_COMPARE,
+                                                                   .tool_tip = "Compare this player to another player."});
+    if (!compare)
+        fatal_error_exit("PLAYER_PAGE::create_page - unable to create a button");
+    frame->add_toolbar_button(compare);
+    frame->arrange_toolbar();
+}
+
+void PLAYER_PAGE::build_scouting_menu(PLAYER* player)
+{
+    const COACH* scout = shown_scout >= 1 ? current_database->get_coach(shown_scout) : nullptr;
+    const std::string caption = std::string("Scouted by: ") +
+                                (scout ? scout->get_full_name(false).c_str() : "BREKKA") +
+                                report_date_suffix(scout ? shown_scout : -1, player->id);
+    auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_SPEC{.caption = caption.c_str()});
+    if (!menu || !menu->popup)
+        fatal_error_exit("TABLE::create_scouting_menu - unable to create filter menu");
+    const std::string agency = "BREKKA" + report_date_suffix(-1, player->id);
+    menu->popup->add_item(&page_event_callback, widget_code(PLAYER_CODE_SCOUT_AGENCY), 0, false, agency.c_str());
+    const HUMAN_MANAGER* manager = active_manager();
+    const TEAM* team = manager ? current_database->get_team(manager->team_id) : nullptr;
+    const COACH* director = team ? current_database->get_coach(team->get_scouting_director()) : nullptr;
+    if (director && current_database->find_scouting_report(director->id, player->id)) {
+        const std::string item = std::string(director->get_full_name(false).c_str()) + " (Scouting Director)" +
+                                 report_date_suffix(director->id, player->id);
+        menu->popup->add_item(&page_event_callback, widget_code(DIRECTOR_REPORT_OFFSET + director->id), 0,
+                              true, item.c_str());
+    }
+    menu->position_popup();
+    frame->add_header_object(menu);
+}
+
+void PLAYER_PAGE::build_position_menu()
+{
+    WM_MENU* menu = make_action_menu("Set Position to...");
+    for (int32_t value = FIRST_POSITION_CHOICE; value <= LAST_POSITION_CHOICE; ++value) {
+        menu->popup->add_item(&page_event_callback, widget_code(PLAYER_CODE_SET_POSITION), value,
+                              value == FIRST_ROLE_CHOICE, position_text(value));
+        menu->position_popup();
+    }
+    holder_area_menu = menu;
+    frame->add_toolbar_button(menu);
+}
+
+void PLAYER_PAGE::build_uniform_menu(PLAYER* player)
+{
+    TEAM* team = current_database->get_team(player->team_id);
+    if (!team)
+        return;
+    WM_MENU* menu = make_action_menu("Set Uniform #");
+    team->build_roster_list();
+    int32_t cached = -1;
+    const IMAGE* arrow = get_skin_image(IMAGE_MENU_ARROW_RIGHT, &cached);
+    for (int32_t range = 0; range < UNIFORM_RANGES; ++range) {
+        const int32_t first = range * 10;
+        const std::string caption =
+            "Range " + std::to_string(first) + " to " + std::to_string(first + 9) + " ... ";
+        // A range whose numbers are all worn stays, as an empty sub-menu.
+        WM_MENU* numbers = menu->popup->add_submenu(caption.c_str(), false);
+        if (!numbers || !numbers->popup)
+            continue;
+        numbers->button_flags |= WM_BUTTON_ICON_RIGHT;
+        if (arrow)
+            numbers->set_image(arrow);
+        for (int32_t number = first; number <= first + 9; ++number) {
+            if (team->is_uniform_number_free(number, player))
+                numbers->popup->add_item(&page_event_callback, widget_code(PLAYER_CODE_UNIFORM_NUMBER), number, false,
+                                         std::to_string(number).c_str());
+        }
+        numbers->position_popup();
+    }
+    menu->position_popup();
+    holder_area_menu = menu;
+    frame->add_toolbar_button(menu);
+}
+
+void PLAYER_PAGE::build_picture_menu(PLAYER* player)
+{
+    auto* menu = make_widget<WM_MENU>(nullptr, WM_MENU_SPEC{.style = STYLE_PANEL_ACTION_BUTTON, .caption = "Pictures"});
+    if (!menu || !menu->popup)
+        fatal_error_exit("PLAYER_PAGE::create_page - unable to create the picture_menu");
+    const auto add = [menu](int32_t code, const char* text) {
+        menu->popup->add_item(&page_event_callback, widget_code(code), 0, false, text);
+    };
+    // The face generator's items come with the generator; without it the
+    // imported pictures are all there is.
+    if (facegen_is_active()) {
+        add(PLAYER_CODE_SAME_PICTURE, "Same picture");
+        add(PLAYER_CODE_NEW_PICTURE, "New fictional picture");
+        add(PLAYER_CODE_IMPORT_PHOTOFIT, "Import PhotoFit (FaceGen) file");
+    }
+    add(PLAYER_CODE_IMPORT_PHOTO, "Import photo file");
+    add(PLAYER_CODE_RELOAD_PICTURE, "Auto-reload picture");
+    if (gs_trace_mode || gs_developer_tools) {
+        add(PLAYER_CODE_SHOW_FACE_INFO, "Show info");
+        add(PLAYER_CODE_REASSIGN_PICTURES, "Force re-assign person pictures");
+    }
+    const int32_t cards = count_baseball_cards(*player);
+    const std::string cards_text = cards > 0 ? "Baseball Cards (" + std::to_string(cards) + ")" : "Baseball Cards";
+    add(PLAYER_CODE_BASEBALL_CARDS, cards_text.c_str());
+    menu->position_popup();
+    picture_menu = menu;
+    frame->add_toolbar_button(menu);
+}
+
+void PLAYER_PAGE::build_note_or_shortlist_button(PLAYER* player)
+{
+    const HUMAN_MANAGER* manager = active_manager();
+    const char* caption = "Shortlist";
+    int32_t code = PLAYER_CODE_SHORTLIST;
+    if (manager && find_note_about_player(*manager, player->id)) {
+        caption = "View/Edit Note";
+        code = PLAYER_CODE_NOTE;
+    } else if (manager && manager->is_player_shortlisted(player->id)) {
+        caption = "Unshortlist";
+        code = PLAYER_CODE_UNSHORTLIST;
+    }
+    auto* button =
+        make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = STYLE_PANEL_BUTTON, .caption = caption, .code = code});
+    if (!button)
+        fatal_error_exit("PLAYER_PAGE::create_page - unable to create a button");
+    frame->add_toolbar_button(button);
+}
+
+// The view of the frame's selection; a view that is not in the menu (a
+// real-life view of a player without such lines) is still built when asked.
+void PLAYER_PAGE::dispatch_view()
+{
+    switch (frame->selected_id) {
+    case PLAYER_TAB_PROFILE: create_profile_view(); break;
+    case PLAYER_TAB_CONTRACT: create_contract_view(); break;
+    case PLAYER_TAB_SCOUTING_REPORTS: create_scouting_reports_view(); break;
+    case PLAYER_TAB_DEVELOPMENT: create_development_view(); break;
+    case PLAYER_TAB_RATINGS: create_ratings_view(); break;
+    case PLAYER_TAB_BATTING_STATS: create_batting_stats_view(false, false); break;
+    case PLAYER_TAB_BATTING_SPLITS: create_batting_splits_view(); break;
+    case PLAYER_TAB_BATTING_GAME_LOG: create_batting_game_log_view(); break;
+    case PLAYER_TAB_BATTING_VS_PITCHERS: create_batting_vs_pitchers_view(); break;
+    case PLAYER_TAB_BATTING_STREAKS: create_batting_streaks_view(); break;
+    case PLAYER_TAB_PITCHING_STATS: create_pitching_stats_view(false, false); break;
+    case PLAYER_TAB_PITCHING_SPLITS: create_pitching_splits_view(); break;
+    case PLAYER_TAB_OPPONENTS_SPLITS: create_opponents_batting_splits_view(); break;
+    case PLAYER_TAB_PITCHING_GAME_LOG: create_pitching_game_log_view(); break;
+    case PLAYER_TAB_PITCHING_STREAKS: create_pitching_streaks_view(); break;
+    case PLAYER_TAB_FIELDING_STATS: create_fielding_stats_view(false, false, false); break;
+    case PLAYER_TAB_CAREER_FIELDING: create_fielding_stats_view(true, false, false); break;
+    case PLAYER_TAB_REAL_BATTING: create_batting_stats_view(true, false); break;
+    case PLAYER_TAB_REAL_PITCHING: create_pitching_stats_view(true, false); break;
+    case PLAYER_TAB_REAL_FIELDING: create_fielding_stats_view(true, true, false); break;
+    case PLAYER_TAB_NEUTRALIZED_BATTING: create_batting_stats_view(true, true); break;
+    case PLAYER_TAB_NEUTRALIZED_PITCHING: create_pitching_stats_view(true, true); break;
+    case PLAYER_TAB_NEUTRALIZED_FIELDING: create_fielding_stats_view(true, true, true); break;
+    case PLAYER_TAB_HISTORY: create_history_view(); break;
+    case PLAYER_TAB_NEWS: create_news_view(); break;
+    case PLAYER_TAB_REPORT_PAGE: create_report_page_view(); break;
+    case PLAYER_TAB_EDITOR: create_editor_view(); break;
+    default: break;
+    }
+}

@@ -1,0 +1,170 @@
+// The player page's commands: tab clicks, browsing, the scout choice, the
+// shortlist, the news view's choices, the switches the views share, and
+// the pages the page opens. The views' own commands join as the views are
+// built; any other code does nothing.
+
+#include <algorithm>
+#include <string>
+
+#include "model/database/database.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/staff/human_manager.h"
+#include "pages/player/player_page.h"
+#include "platform/folder.h"
+#include "platform/message_boxes.h"
+#include "ui/framework/app_hooks.h"
+#include "ui/framework/page_factory.h"
+#include "ui/framework/text_box.h"
+#include "ui/panels/player_selections.h"
+#include "ui/ui_codes.h"
+#include "ui/wm/menu.h"
+#include "ui/wm/text_edit.h"
+
+namespace {
+
+constexpr int32_t PLAYER_CONTRACT_PAGE_ID = 34;
+constexpr int32_t HISTORY_SECTION_LAST = 5;
+
+// A list box's chosen item; the value came with the event otherwise.
+int32_t chosen_value(const WM_SCREEN_OBJECT* object, int32_t value)
+{
+    if (const auto* box = dynamic_cast<const WM_LIST_BOX*>(object))
+        return box->selected_value;
+    return value;
+}
+
+const char* text_of(const WM_SCREEN_OBJECT* object)
+{
+    if (const auto* edit = dynamic_cast<const WM_TEXT_EDIT*>(object))
+        return edit->get_text();
+    if (const auto* box = dynamic_cast<const TEXT_BOX_BASE*>(object))
+        return box->get_text();
+    return nullptr;
+}
+
+HUMAN_MANAGER* active_manager()
+{
+    return current_database ? current_database->active_human_manager : nullptr;
+}
+
+}  // namespace
+
+int32_t PLAYER_PAGE::monitor()
+{
+    return monitor_with_help(tab_item_id);
+}
+
+int32_t PLAYER_PAGE::handle_callback(WM_SCREEN_OBJECT*, void*, int32_t code)
+{
+    return store_panel_selection(code, true) ? WM_RESULT_REBUILD_PAGE : WM_RESULT_NONE;
+}
+
+int32_t PLAYER_PAGE::open_clicked_tab()
+{
+    if (!open_page<PLAYER_PAGE>(player_id, frame->selected_id))
+        fatal_error_exit("PLAYER_PAGE::handle_page - unable to create PLAYER page");
+    return WM_RESULT_SWITCH;
+}
+
+int32_t PLAYER_PAGE::show_browse_player(PLAYER* next)
+{
+    // The buttons exist only while he stands in the list.
+    if (!next || browse_index < 0)
+        return WM_RESULT_NONE;
+    player_id = next->id;
+    find_browse_index();
+    player_picture_player_id = -1;
+    return WM_RESULT_REBUILD_PAGE;
+}
+
+int32_t PLAYER_PAGE::open_contract_page(bool extension)
+{
+    if (!find_shown_player(player_id))
+        return WM_RESULT_NONE;
+    const int32_t arguments[] = {player_id, extension ? 1 : 0, PLAYER_TAB_PROFILE};
+    if (create_page_from_arguments(PLAYER_CONTRACT_PAGE_ID, arguments, 3) != PAGE_CREATED)
+        fatal_error_exit("PLAYER_ACTION_BASE::handle - unable to create page");
+    return WM_RESULT_SWITCH;
+}
+
+int32_t PLAYER_PAGE::open_box_score(int32_t game_id)
+{
+    const FOLDER* folder = current_database ? current_database->box_scores_folder : nullptr;
+    if (!folder || game_id <= 0)
+        return WM_RESULT_NONE;
+    const std::string name = "game_box_" + std::to_string(game_id) + ".html";
+    const std::string path = folder->get_file_path(name.c_str());
+    if (!app_open_screen_port("BROWSER_PAGE", 0, path.c_str()))
+        fatal_error_exit("PLAYER_LIST_PANEL::handle - unable to create browser page");
+    return WM_RESULT_SWITCH;
+}
+
+int32_t PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t value)
+{
+    if (frame && object == frame)
+        return open_clicked_tab();
+    HUMAN_MANAGER* manager = active_manager();
+    switch (code) {
+    case PLAYER_CODE_NEXT_PLAYER: return show_browse_player(get_next_browse_player());
+    case PLAYER_CODE_PREVIOUS_PLAYER: return show_browse_player(get_previous_browse_player());
+    case PLAYER_CODE_SCOUT_AGENCY:
+        shown_scout = -1;
+        return WM_RESULT_REBUILD_PAGE;
+    case PLAYER_CODE_SHORTLIST:
+        if (manager)
+            manager->add_scouted_player(player_id);
+        return WM_RESULT_REBUILD_PAGE;
+    case PLAYER_CODE_UNSHORTLIST:
+        if (manager)
+            manager->remove_scouted_player(player_id);
+        return WM_RESULT_REBUILD_PAGE;
+    case PLAYER_CODE_POPULARITY_AND_MORALE:
+        show_popularity_and_morale = show_popularity_and_morale ? 0 : 1;
+        return WM_RESULT_REBUILD_PAGE;
+    case PLAYER_CODE_OFFER_CONTRACT: return open_contract_page(false);
+    case PLAYER_CODE_EXTEND_CONTRACT: return open_contract_page(true);
+    case PLAYER_CODE_HISTORY_SECTION:
+        history_section = std::clamp(value, 0, HISTORY_SECTION_LAST);
+        return WM_RESULT_REBUILD_PAGE;
+    case PLAYER_CODE_HISTORY_EDIT:
+        // Only the commissioner edits a player's history.
+        if (!user_has_commissioner_rights())
+            return WM_RESULT_NONE;
+        history_edit_flag = history_edit_flag ? 0 : 1;
+        return WM_RESULT_REBUILD_PAGE;
+    case PLAYER_CODE_HISTORY_TEXT:
+        if (history_edit_flag && user_has_commissioner_rights())
+            if (const char* text = text_of(object))
+                history_text.set(text);
+        return WM_RESULT_NONE;
+    case PLAYER_CODE_PROFILE_STATS:
+        profile_stats_mode = chosen_value(object, value);
+        return WM_RESULT_REBUILD_PAGE;
+    case PLAYER_CODE_EDITOR_LEAGUE: {
+        // The editor grades him in a league that exists, or keeps its own.
+        const int32_t chosen = chosen_value(object, value);
+        if (current_database && current_database->get_league(chosen))
+            league_id = chosen;
+        return WM_RESULT_NONE;
+    }
+    case PLAYER_CODE_MESSAGE:
+        selected_message_id = value;
+        if (frame)
+            show_selected_message();
+        return WM_RESULT_NONE;
+    default: break;
+    }
+    if (code >= PLAYER_CODE_FILTER_FIRST && code <= PLAYER_CODE_FILTER_LAST) {
+        message_filter = code;
+        selected_message_id = 0;
+        return WM_RESULT_REBUILD_PAGE;
+    }
+    if (code > PLAYER_CODE_SCOUT && code <= PLAYER_CODE_SCOUT_LAST) {
+        shown_scout = code - PLAYER_CODE_SCOUT;
+        return WM_RESULT_REBUILD_PAGE;
+    }
+    if (code >= PLAYER_CODE_BOX_SCORE_FIRST && code <= PLAYER_CODE_BOX_SCORE_LAST)
+        return open_box_score(code - PLAYER_CODE_BOX_SCORE_FIRST);
+    return WM_RESULT_NONE;
+}

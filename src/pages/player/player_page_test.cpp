@@ -1,0 +1,581 @@
+// The player page on the skinned bench: its link, the tab menus that fit
+// the player and the user, the browse buttons, the title, the toolbar, the
+// news and report views and the commands the page carries out.
+
+#include "pages/player/player_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/mail/mail_message.h"
+#include "model/player/stat_records.h"
+#include "model/staff/human_manager.h"
+#include "pages/player/player_tab_menus.h"
+#include "ui/app/screen_ports.h"
+#include "ui/framework/content_page_test_support.h"
+#include "ui/framework/page_factory.h"
+#include "ui/framework/page_link.h"
+#include "ui/framework/panel_frame.h"
+#include "ui/panels/message_list_panel.h"
+#include "ui/panels/player_list_panel.h"
+#include "ui/panels/player_selections.h"
+#include "ui/ui_codes.h"
+#include "ui/wm/floating_menu.h"
+#include "ui/wm/menu.h"
+#include "ui/wm/wm_test_bench.h"
+
+namespace {
+
+using content_page_test::CONTENT_PAGE_BENCH;
+using wm_test::WM_TEST_BENCH;
+
+// A link whose device refuses every byte after the first n.
+class SHORT_LINK : public PAGE_LINK {
+public:
+    explicit SHORT_LINK(int32_t room_bytes) : room(room_bytes) {}
+    int32_t write(const void* buffer, int32_t n) override
+    {
+        if (n > room)
+            return 0;
+        room -= n;
+        return PAGE_LINK::write(buffer, n);
+    }
+    int32_t room;
+};
+
+class PlayerPage : public CONTENT_PAGE_BENCH {
+protected:
+    void SetUp() override
+    {
+        CONTENT_PAGE_BENCH::SetUp();
+        database->is_open = 1;
+        for (int32_t i = 0; i < player_list_state().shown_players.count; ++i)
+            saved_browse.add(player_list_state().shown_players.get(i));
+        player_list_state().shown_players.remove_all();
+        saved_scout = shown_scout;
+        saved_selections = panel_selections;
+        league = database->get_league(1);
+        league->league_level = 1;
+        league->season_year = 2013;
+        current_league_id = 1;
+        // A triple-A club of the Montreal organisation.
+        denver->parent_team_id = montreal->team_id;
+        denver->league_id = 2;
+        auto* minors = new LEAGUE();
+        minors->league_id = 2;
+        minors->name.set("Eastern League");
+        minors->league_level = 2;
+        minors->season_year = 2013;
+        database->world->leagues.add(minors);
+        // Players whose ids are their places in the list.
+        batter = add_player(7, "Carl", "Banks", montreal, 6);
+        batter->organization_id = montreal->team_id;
+        batter->uniform_number = 12;
+        batter->bats = 2;
+        batter->age = 27;
+        pitcher = add_player(8, "Roy", "Hale", denver, 1);
+        pitcher->organization_id = montreal->team_id;
+        pitcher->role = 11;
+        pitcher->throws = 1;
+        pitcher->age = 24;
+        manager = add_manager("Gil", "Hart", montreal, 0, 0);
+        database->active_human_manager = manager;
+        register_player_pages();
+    }
+    void TearDown() override
+    {
+        player_list_state().shown_players.remove_all();
+        for (int32_t i = 0; i < saved_browse.count; ++i)
+            player_list_state().shown_players.add(saved_browse.get(i));
+        saved_browse.remove_all();
+        shown_scout = saved_scout;
+        panel_selections = saved_selections;
+        CONTENT_PAGE_BENCH::TearDown();
+    }
+    PLAYER_PAGE* open(int32_t player_id, int32_t tab) { return show(new PLAYER_PAGE(player_id, tab)); }
+    static std::vector<std::string> captions(const std::vector<WM_SCREEN_OBJECT*>& objects)
+    {
+        std::vector<std::string> texts;
+        for (const WM_SCREEN_OBJECT* object : objects)
+            if (const auto* button = dynamic_cast<const WM_BUTTON*>(object))
+                texts.push_back(button->get_text());
+        return texts;
+    }
+    static std::vector<std::string> items(const WM_MENU* menu)
+    {
+        std::vector<std::string> texts;
+        for (int32_t i = 0; menu && menu->popup && i < 40; ++i)
+            if (WM_BUTTON* item = menu->popup->get_item(i))
+                texts.push_back(item->get_text());
+        return texts;
+    }
+    static const WM_MENU* menu_named(const std::vector<WM_SCREEN_OBJECT*>& objects, const std::string& prefix)
+    {
+        for (const WM_SCREEN_OBJECT* object : objects)
+            if (const auto* menu = dynamic_cast<const WM_MENU*>(object))
+                if (std::string(menu->get_text()).rfind(prefix, 0) == 0)
+                    return menu;
+        return nullptr;
+    }
+    void commissioner(bool on) { manager->set_commissioner_mode(on); }
+
+    LEAGUE* league = nullptr;
+    PLAYER* batter = nullptr;
+    PLAYER* pitcher = nullptr;
+    HUMAN_MANAGER* manager = nullptr;
+    PTRARRAY saved_browse;
+    int32_t saved_scout = -1;
+    PANEL_SELECTIONS saved_selections;
+};
+
+// ---- The link ------------------------------------------------------------------
+
+TEST_F(PlayerPage, ALinkRoundTripsItsThirteenBytes)
+{
+    commissioner(true);
+    auto* first = new PLAYER_PAGE(batter->id, PLAYER_TAB_HISTORY);
+    first->history_edit_flag = 1;
+    first->history_section = 3;
+    PAGE_LINK link;
+    ASSERT_TRUE(first->write_to_page_link(&link));  // the next page takes its place
+    EXPECT_EQ(link.size(), 13);  // the edit flag is one byte
+    link.seek(0, false);
+    auto* second = new PLAYER_PAGE(&link);
+    EXPECT_EQ(second->player_id, batter->id);
+    EXPECT_EQ(second->tab_item_id, PLAYER_TAB_HISTORY);
+    EXPECT_EQ(second->tab_id, PLAYER_TAB_HISTORY);
+    EXPECT_EQ(second->history_edit_flag, 1);
+    EXPECT_EQ(second->history_section, 3);
+    EXPECT_TRUE(boxes.errors().empty());
+}
+
+TEST_F(PlayerPage, ADamagedLinkGivesABoxAndKeepsTheDefaults)
+{
+    struct CASE {
+        const char* why;
+        std::vector<uint8_t> bytes;
+        const char* box;  // "" none
+        int32_t player, tab;
+        uint8_t flag;
+        int32_t section;
+    };
+    const uint8_t id = uint8_t(batter->id);
+    const CASE cases[] = {
+        {"empty", {}, "PLAYER_PAGE::PLAYER_PAGE - unable to read user id from page link", -1, 1, 0, 0},
+        {"five bytes: the id and a cut tab", {id, 0, 0, 0, 4}, "PLAYER_PAGE::PLAYER_PAGE - unable to read tab item id from page link",
+         id, 1, 0, 0},
+        {"without the flag", {id, 0, 0, 0, 4, 0, 0, 0}, "PLAYER_PAGE::PLAYER_PAGE - unable to read tab item id from page link",
+         id, 1, 0, 0},
+        {"without the section", {id, 0, 0, 0, 4, 0, 0, 0, 0}, "", id, 4, 0, 0},
+        {"a view the page does not have", {id, 0, 0, 0, 27, 0, 0, 0, 0, 9, 0, 0, 0}, "", id, 1, 0, 0},
+        {"the edit flag without the commissioner's rights", {id, 0, 0, 0, 23, 0, 0, 0, 1, 2, 0, 0, 0}, "", id, 23,
+         0, 2},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        boxes.boxes.clear();
+        PAGE_LINK link;
+        if (!c.bytes.empty())
+            link.write(c.bytes.data(), int32_t(c.bytes.size()));
+        link.seek(0, false);
+        auto* page = new PLAYER_PAGE(&link);
+        const std::vector<std::string> errors = boxes.errors();
+        if (c.box[0] == '\0') {
+            EXPECT_TRUE(errors.empty());
+        } else {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_EQ(errors[0], c.box);
+        }
+        EXPECT_EQ(page->player_id, c.player);
+        EXPECT_EQ(page->tab_item_id, c.tab);
+        EXPECT_EQ(page->history_edit_flag, c.flag);
+        EXPECT_EQ(page->history_section, c.section);
+    }
+    // The page of a link that named nobody shows nothing at all.
+    PAGE_LINK empty;
+    PLAYER_PAGE* shown = show(new PLAYER_PAGE(&empty));
+    EXPECT_EQ(shown->frame, nullptr);
+}
+
+TEST_F(PlayerPage, TheEditorOfAStoredLinkOpensTheProfileWithoutRights)
+{
+    PAGE_LINK link;
+    for (int32_t value : {batter->id, int32_t(PLAYER_TAB_EDITOR)})
+        write_long(&link, value);
+    write_char(&link, uint8_t(0));
+    write_long(&link, 0);
+    link.seek(0, false);
+    PLAYER_PAGE* page = show(new PLAYER_PAGE(&link));
+    ASSERT_NE(page->frame, nullptr);
+    EXPECT_EQ(page->tab_item_id, PLAYER_TAB_PROFILE);
+    EXPECT_EQ(page->tab_id, PLAYER_TAB_PROFILE);
+    EXPECT_EQ(page->frame->selected_id, PLAYER_TAB_PROFILE);
+    PAGE_LINK stored;
+    ASSERT_TRUE(page->write_to_page_link(&stored));
+    stored.seek(0, false);
+    int32_t player = 0, tab = 0;
+    ASSERT_TRUE(read_long(&stored, &player) && read_long(&stored, &tab));
+    EXPECT_EQ(tab, PLAYER_TAB_PROFILE);
+}
+
+TEST_F(PlayerPage, AFailedWriteIsReportedNotTakenAsSaved)
+{
+    auto* page = new PLAYER_PAGE(batter->id, PLAYER_TAB_PROFILE);
+    for (int32_t room : {4, 8, 9}) {
+        SCOPED_TRACE(room);
+        boxes.boxes.clear();
+        SHORT_LINK link(room);
+        EXPECT_FALSE(page->write_to_page_link(&link));
+        EXPECT_EQ(boxes.errors().size(), room < 9 ? 1u : 0u);  // the section's loss has no box of its own
+    }
+    SHORT_LINK whole(13);
+    EXPECT_TRUE(page->write_to_page_link(&whole));
+}
+
+// The editor's working lines: a season's at-bats, fewer against a reliever,
+// and the starter's seed for an id that names nobody.
+TEST_F(PlayerPage, TheEditorSeedsFollowTheRoleOfAPlayerWhoExists)
+{
+    const struct {
+        int32_t player;
+        uint8_t role;
+        int32_t at_bats_against;
+    } cases[] = {{8, 11, 900}, {8, 12, 300}, {8, 13, 300}, {0, 0, 900}, {999, 0, 900}, {-4, 0, 900}};
+    for (const auto& c : cases) {
+        pitcher->role = c.role;
+        auto* page = new PLAYER_PAGE(c.player, PLAYER_TAB_PROFILE);
+        EXPECT_EQ(page->editor_batting.pa, 550);
+        EXPECT_EQ(page->editor_batting.ab, 550);
+        EXPECT_EQ(page->editor_pitching.ab, c.at_bats_against) << c.player << " role " << int(c.role);
+    }
+}
+
+// ---- The tab menus -------------------------------------------------------------
+
+TEST_F(PlayerPage, TheMenuFitsTheUserAndThePlayersRealLifeLines)
+{
+    const struct {
+        bool commissioner, real_life;
+        int32_t rows;
+    } cases[] = {{false, false, 25}, {true, false, 26}, {false, true, 32}, {true, true, 33}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.commissioner) + std::to_string(c.real_life));
+        commissioner(c.commissioner);
+        // The player owns the line once it is his.
+        if (c.real_life && batter->real_fielding_lines.count == 0)
+            batter->real_fielding_lines.add(new BASIC_FIELDING_STATS);
+        EXPECT_EQ(int32_t(player_page_tabs(*batter, c.commissioner).size()), c.rows);
+        PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
+        ASSERT_NE(page->frame, nullptr);
+        EXPECT_EQ(page->frame->tab_count, c.rows);
+    }
+    // The year labels follow his league's season; the real-life main tab
+    // opens the pitching lines of a pitcher.
+    pitcher->neutralized_pitching_lines.add(new BASIC_PITCHING_STATS);
+    const std::vector<PANEL_TAB> tabs = player_page_tabs(*pitcher, false);
+    bool found_real = false, found_year = false;
+    for (const PANEL_TAB& tab : tabs) {
+        if (std::string(tab.caption) == "Real Life Stats") {
+            found_real = true;
+            EXPECT_EQ(tab.id, PLAYER_TAB_REAL_PITCHING);
+        }
+        found_year = found_year || std::string(tab.caption) == "2013 Batting Splits";
+    }
+    EXPECT_TRUE(found_real);
+    EXPECT_TRUE(found_year);
+    for (const PANEL_TAB& tab : player_page_tabs(*batter, false)) {
+        if (std::string(tab.caption) == "Real Life Stats") {
+            EXPECT_EQ(tab.id, PLAYER_TAB_REAL_BATTING);
+        }
+    }
+}
+
+TEST_F(PlayerPage, ARealLifeViewWithoutLinesIsStillBuilt)
+{
+    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_REAL_BATTING);
+    ASSERT_NE(page->frame, nullptr);
+    EXPECT_EQ(page->frame->tab_count, 25);
+    EXPECT_EQ(page->frame->selected_id, PLAYER_TAB_REAL_BATTING);
+    EXPECT_EQ(page->tab_item_id, PLAYER_TAB_REAL_BATTING);
+}
+
+// ---- Browsing, title, toolbar ------------------------------------------------
+
+TEST_F(PlayerPage, BrowseButtonsNameTheOtherPlayersOfTheList)
+{
+    PLAYER* third = add_player(9, "Abe", "Cole", montreal, 3);
+    struct CASE {
+        const char* why;
+        std::vector<PLAYER*> list;
+        PLAYER* shown;
+        std::vector<std::string> buttons;  // next first
+    };
+    const CASE cases[] = {
+        {"one entry", {batter}, batter, {}},
+        {"two entries: both name the other", {batter, pitcher}, batter, {"R. Hale >>", "<< R. Hale"}},
+        {"the last entry's next is the first", {batter, pitcher, third}, third, {"C. Banks >>", "<< R. Hale"}},
+        {"the first entry's previous is the last", {batter, pitcher, third}, batter, {"R. Hale >>", "<< A. Cole"}},
+        {"not in the list", {pitcher, third}, batter, {}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        player_list_state().shown_players.remove_all();
+        for (PLAYER* p : c.list)
+            player_list_state().shown_players.add(p);
+        PLAYER_PAGE* page = open(c.shown->id, PLAYER_TAB_NEWS);
+        std::vector<std::string> shown;
+        for (const std::string& text : captions(page->frame->header_objects))
+            if (text.find(">>") != std::string::npos || text.find("<<") != std::string::npos)
+                shown.push_back(text);
+        EXPECT_EQ(shown, c.buttons);
+    }
+    // The next button shows that player on the same page; without him in
+    // the list there is nothing to step through.
+    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_NEXT_PLAYER, 0), WM_RESULT_NONE);
+    EXPECT_EQ(page->player_id, batter->id);
+    player_list_state().shown_players.remove_all();
+    player_list_state().shown_players.add(batter);
+    player_list_state().shown_players.add(pitcher);
+    page = open(batter->id, PLAYER_TAB_PROFILE);
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_NEXT_PLAYER, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(page->player_id, pitcher->id);
+    EXPECT_EQ(page->browse_index, 1);
+    EXPECT_EQ(player_picture_player_id, -1);
+}
+
+TEST_F(PlayerPage, TheSubTitleNamesPositionClubHandAgeAndSalary)
+{
+    pitcher->height = 188;
+    pitcher->weight = 200;
+    struct CASE {
+        const char* why;
+        uint8_t role;
+        uint8_t financials;
+        int32_t salary;
+        std::string start, tail;
+    };
+    const CASE cases[] = {
+        {"a starter of the triple-A club", 11, 0, 0, "SP | Denver Peaks - Eastern League (AAA) | Throws: Right | Age 24 | ",
+         ""},
+        {"no role", 0, 0, 0, "- | Denver Peaks", ""},
+        {"a salary without financials", 11, 0, 500000, "SP | ", ""},
+        {"a salary with financials", 11, 1, 500000, "SP | ", " | Salary: $500,000"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        pitcher->role = c.role;
+        database->get_league(2)->rules_financials = c.financials;
+        pitcher->contract.years = c.salary > 0 ? 1 : 0;
+        pitcher->contract.is_major = 1;
+        pitcher->contract.current_year = 0;
+        pitcher->contract.salary[0] = c.salary;
+        PLAYER_PAGE* page = open(pitcher->id, PLAYER_TAB_PROFILE);
+        const std::string sub = page->get_sub_title();
+        EXPECT_EQ(sub.rfind(c.start, 0), 0u) << sub;
+        if (!c.tail.empty()) {
+            EXPECT_EQ(sub.substr(sub.size() - c.tail.size()), c.tail) << sub;
+        } else {
+            EXPECT_EQ(sub.find("Salary"), std::string::npos) << sub;
+        }
+        EXPECT_STREQ(page->get_main_title(), "Roy Hale  #0");
+    }
+    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
+    EXPECT_EQ(std::string(page->get_sub_title()).rfind("SS | Montr\xE9" "al Lynx | Bats: Left | Age 27 | ", 0), 0u)
+        << page->get_sub_title();
+}
+
+TEST_F(PlayerPage, TheToolbarFitsTheUserTheNoteAndTheShortlist)
+{
+    struct CASE {
+        const char* why;
+        bool commissioner, shortlisted, note;
+        std::vector<std::string> toolbar;
+    };
+    const CASE cases[] = {
+        {"his own player", false, false, false, {"ACTION", "SET POSITION TO...", "SET UNIFORM #", "SHORTLIST", "COMPARE"}},
+        {"shortlisted", false, true, false, {"ACTION", "SET POSITION TO...", "SET UNIFORM #", "UNSHORTLIST", "COMPARE"}},
+        {"a note wins over the shortlist", false, true, true,
+         {"ACTION", "SET POSITION TO...", "SET UNIFORM #", "VIEW/EDIT NOTE", "COMPARE"}},
+        {"the commissioner has the pictures", true, false, false,
+         {"ACTION", "SET POSITION TO...", "SET UNIFORM #", "PICTURES", "SHORTLIST", "COMPARE"}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        commissioner(c.commissioner);
+        manager->remove_scouted_player(batter->id);
+        if (c.shortlisted)
+            manager->add_scouted_player(batter->id);
+        manager->clear_notes();
+        if (c.note) {
+            auto* note = new MANAGER_NOTE;
+            note->values[0] = batter->id;
+            manager->notes.add(note);
+        }
+        PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
+        EXPECT_EQ(captions(page->frame->toolbar_objects), c.toolbar);
+    }
+    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
+    const std::vector<std::string> pictures = items(page->picture_menu);
+    ASSERT_FALSE(pictures.empty());
+    EXPECT_EQ(pictures.back(), "Baseball Cards");
+    EXPECT_EQ(items(menu_named(page->frame->toolbar_objects, "SET POSITION")),
+              (std::vector<std::string>{"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "SP", "MR", "CL"}));
+    // Another club's player: no position or number for a manager who does
+    // not run it, and none of it on the news view.
+    commissioner(false);
+    database->get_team(denver->team_id)->parent_team_id = 0;
+    pitcher->organization_id = denver->team_id;
+    page = open(pitcher->id, PLAYER_TAB_PROFILE);
+    EXPECT_EQ(captions(page->frame->toolbar_objects), (std::vector<std::string>{"ACTION", "SHORTLIST", "COMPARE"}));
+    page = open(pitcher->id, PLAYER_TAB_NEWS);
+    EXPECT_TRUE(page->frame->toolbar_objects.empty());
+}
+
+TEST_F(PlayerPage, TheScoutingMenuComesOnTheProfileAndRatingsOnly)
+{
+    for (int32_t tab : {PLAYER_TAB_PROFILE, PLAYER_TAB_RATINGS, PLAYER_TAB_CONTRACT}) {
+        SCOPED_TRACE(tab);
+        shown_scout = -1;
+        PLAYER_PAGE* page = open(batter->id, tab);
+        const WM_MENU* menu = menu_named(page->frame->header_objects, "Scouted by: ");
+        if (tab == PLAYER_TAB_CONTRACT) {
+            EXPECT_EQ(menu, nullptr);
+            continue;
+        }
+        ASSERT_NE(menu, nullptr);
+        EXPECT_STREQ(menu->get_text(), "Scouted by: BREKKA");
+        EXPECT_EQ(items(menu), std::vector<std::string>{"BREKKA"});
+    }
+    // None chosen (a link cleared it) or a scout whose view cannot be had:
+    // the organisation has no scout who can show him, so the agency.
+    for (int32_t chosen : {0, 7}) {
+        SCOPED_TRACE(chosen);
+        shown_scout = chosen;
+        open(batter->id, PLAYER_TAB_PROFILE);
+        EXPECT_EQ(shown_scout, -1);
+    }
+}
+
+// ---- The news and report views ---------------------------------------------
+
+TEST_F(PlayerPage, TheNewsViewWithoutMessagesSelectsNoneAndShowsNoPane)
+{
+    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_NEWS);
+    ASSERT_NE(page->message_list, nullptr);
+    EXPECT_EQ(page->selected_message_id, -1);
+    EXPECT_EQ(page->message_panel, nullptr);
+    EXPECT_EQ(page->frame->options & PANEL_FRAME_HOLDER, 0);
+    const struct {
+        int32_t filter;
+        const char* caption;
+    } captions_of[] = {{2010, "Filter: All Messages"}, {2014, "Filter: Contract News"},
+                       {2015, "Filter: Rerevuri Vovi Dadizaz"}, {2020, "Filter: Injury News"}, {2021, "Filter: "}};
+    for (const auto& c : captions_of)
+        EXPECT_EQ(player_news_filter_caption(c.filter), c.caption);
+    // A new filter starts from no selection, so its newest message shows.
+    EXPECT_EQ(page->handle_page(nullptr, 2014, 0), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(page->message_filter, 2014);
+    EXPECT_EQ(page->selected_message_id, 0);
+    page = open(batter->id, PLAYER_TAB_NEWS);
+    page->message_filter = 2014;
+    page->request_refresh();
+    WM_TEST_BENCH::frame();
+    ASSERT_NE(page->message_list, nullptr);
+    ASSERT_NE(page->message_list->filter_menu, nullptr);
+    EXPECT_STREQ(page->message_list->filter_menu->get_text(), "Filter: Contract News");
+}
+
+// ---- Commands ------------------------------------------------------------------
+
+TEST_F(PlayerPage, CommandsChangeWhatTheyNameAndNothingElse)
+{
+    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
+    struct CASE {
+        const char* why;
+        int32_t code, value, result;
+    };
+    const CASE cases[] = {
+        {"the agency", PLAYER_CODE_SCOUT_AGENCY, 0, WM_RESULT_REBUILD_PAGE},
+        {"a scout", PLAYER_CODE_SCOUT + 7, 0, WM_RESULT_REBUILD_PAGE},
+        {"shortlist", PLAYER_CODE_SHORTLIST, 0, WM_RESULT_REBUILD_PAGE},
+        {"popularity", PLAYER_CODE_POPULARITY_AND_MORALE, 0, WM_RESULT_REBUILD_PAGE},
+        {"a history section out of range", PLAYER_CODE_HISTORY_SECTION, 9, WM_RESULT_REBUILD_PAGE},
+        {"history editing without rights", PLAYER_CODE_HISTORY_EDIT, 0, WM_RESULT_NONE},
+        {"a league that does not exist", PLAYER_CODE_EDITOR_LEAGUE, 77, WM_RESULT_NONE},
+        {"a code nobody sends", 999, 0, WM_RESULT_NONE},
+    };
+    const uint8_t popularity = show_popularity_and_morale;
+    for (const CASE& c : cases)
+        EXPECT_EQ(page->handle_page(nullptr, c.code, c.value), c.result) << c.why;
+    EXPECT_EQ(shown_scout, 7);
+    EXPECT_TRUE(manager->is_player_shortlisted(batter->id));
+    EXPECT_NE(show_popularity_and_morale, popularity);
+    show_popularity_and_morale = popularity;
+    EXPECT_EQ(page->history_section, 5);
+    EXPECT_EQ(page->history_edit_flag, 0);
+    EXPECT_EQ(page->league_id, 1);
+    // The statistics menus set the shared choices and the page rebuilds;
+    // the game screen's own codes do not reach them from here.
+    EXPECT_EQ(PLAYER_PAGE::handle_callback(nullptr, nullptr, 1001), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(PLAYER_PAGE::handle_callback(nullptr, nullptr, 2003), WM_RESULT_REBUILD_PAGE);
+    EXPECT_EQ(panel_selections.view_kind, 1);
+    EXPECT_EQ(panel_selections.league_level, 3);
+    EXPECT_EQ(PLAYER_PAGE::handle_callback(nullptr, nullptr, 10012), WM_RESULT_NONE);
+    EXPECT_EQ(panel_selections.league_level, 3);
+    // An offer opens the contract page for him: an offer, then an extension.
+    screen_port_openings().clear();
+    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_OFFER_CONTRACT, 0), WM_RESULT_SWITCH);
+    wm_apply_area_switch(WM_AREA_CONTENT, wm_page_manager);
+    WM_TEST_BENCH::frame();
+    EXPECT_STREQ(static_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)))->get_main_title(),
+                 "PLAYER_CONTRACT_PAGE");
+}
+
+TEST_F(PlayerPage, ATabClickOpensANewPageForTheSamePlayer)
+{
+    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
+    page->frame->selected_id = PLAYER_TAB_NEWS;
+    EXPECT_EQ(page->handle_page(page->frame, PLAYER_CODE_TAB, 0), WM_RESULT_SWITCH);
+    wm_apply_area_switch(WM_AREA_CONTENT, wm_page_manager);
+    WM_TEST_BENCH::frame();
+    auto* next = dynamic_cast<PLAYER_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, page);
+    EXPECT_EQ(next->player_id, batter->id);
+    EXPECT_EQ(next->tab_item_id, PLAYER_TAB_NEWS);
+}
+
+// ---- Pictures -------------------------------------------------------------------
+
+TEST_F(PlayerPage, TheFrameOfABattersPage)
+{
+    player_list_state().shown_players.add(batter);
+    player_list_state().shown_players.add(pitcher);
+    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_PROFILE);
+    ASSERT_NE(page->frame, nullptr);
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("player_page_frame"));
+}
+
+TEST_F(PlayerPage, TheNewsView)
+{
+    auto* older = new MAIL_MESSAGE;
+    older->importance = 1;
+    older->date = database->world->current_date;
+    older->set_subject("Carl Banks signs a two-year extension");
+    older->set_body("The Lynx have kept their shortstop through 2015.");
+    older->add_player_id(batter->id);
+    database->add_mail_message(older, 0);
+    PLAYER_PAGE* page = open(batter->id, PLAYER_TAB_NEWS);
+    ASSERT_NE(page->frame, nullptr);
+    // The first message of the list is selected and shown beside it.
+    EXPECT_EQ(page->selected_message_id, older->message_id);
+    EXPECT_NE(page->message_panel, nullptr);
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("player_page_news"));
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// How good a value is, as the colour of its grid label: five skin style
+// sets from "GRID_ENTRY_VERY_LOW_VALUE" to "GRID_ENTRY_VERY_HIGH_VALUE",
+// looked up by name on every call (tables are built once, never per
+// frame); a name the skin lacks gives its default set. Every table that
+// colours a grade, a potential or a band takes its style from here, so the
+// thresholds live in one place.
+
+#include <cstdint>
+
+class WM_GRID;
+class WM_STYLE_SET;
+
+// The style name of a band 1 (very low) .. 5 (very high); "GRID_ENTRY" for
+// any other band.
+const char* band_style_name(int32_t band);
+// The style name of a grade on the 20-80 scale: up to 30 very low, to 45
+// low, to 60 medium, to 75 high, above very high; a grade always has a
+// band, so never "GRID_ENTRY".
+const char* rating_grade_style_name(int32_t grade);
+
+// The skin's style sets of those names (never null).
+WM_STYLE_SET* get_band_grid_style(int16_t band);
+WM_STYLE_SET* get_rating_grid_style(int16_t grade);
+// A potential already on the potential display scale, banded under that
+// scale as it is now: 0 gives "GRID_ENTRY", an unknown scale band 3.
+WM_STYLE_SET* get_potential_grid_style(int16_t value);
+// A value on a display scale, banded under that scale.
+WM_STYLE_SET* get_scaled_value_grid_style(int32_t value, int32_t scale);
+
+// A spacer line: one " " label in "GRID_ENTRY_SMALL_RIGHT" for each of the
+// grid's columns, placed in that row (the grid adds rows as needed). The
+// caller moves its own row counter past it.
+void add_blank_grid_row(WM_GRID* grid, int16_t row);
