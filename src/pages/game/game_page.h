@@ -180,6 +180,7 @@ public:
     // menus, pitch-mode and replay buttons) and the quick-play bar; both
     // built hidden.
     void create_game_controls();
+    void create_pbp_box();
     void create_quick_play_menu();
     // The boxes of the players in action at (x, y) of the field's 640 x 480
     // design: slot -2 / -1 the batter (batting left / right), 0..2 the
@@ -343,6 +344,10 @@ struct GAME_CONTROLS_GEOMETRY {
     int32_t left, top, right, bottom;
 };
 GAME_CONTROLS_GEOMETRY game_controls_geometry(int32_t width, int32_t height);
+// The play-by-play box in the same place (the big one from the top), and
+// the height of its rows for the user's text size on a screen of that size.
+GAME_CONTROLS_GEOMETRY game_pbp_box_geometry(int32_t width, int32_t height, bool big);
+int32_t game_pbp_row_height(int32_t font_size, bool big, int32_t screen_width, int32_t screen_height);
 // The runs of the side (0 visiting, 1 home) in that inning as the line
 // score keeps them; -1 for an inning it does not keep.
 int32_t game_inning_runs(const SCHEDULED_GAME& scheduled, int32_t side, int32_t inning);

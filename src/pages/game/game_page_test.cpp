@@ -1542,9 +1542,50 @@ TEST_F(GameOrders, TheControlsBoxStandsBelowTheFieldAtTheRight)
         EXPECT_EQ(place.right, c.place.right);
         EXPECT_EQ(place.bottom, c.place.bottom);
     }
+    // The play-by-play box takes the same place, or the whole height when
+    // big; its rows grow with the user's size, on a large screen and in the
+    // big box, and a damaged size is held to the sizes offered.
+    struct PBP_CASE {
+        int32_t width, height;
+        bool big;
+        GAME_CONTROLS_GEOMETRY place;
+    };
+    const PBP_CASE pbp_cases[] = {
+        {1024, 768, false, {600, 600, 1024, 767}},
+        {1024, 700, false, {600, 540, 1024, 699}},
+        {1280, 768, false, {600, 600, 1060, 767}},
+        {1024, 768, true, {600, 0, 1024, 767}},
+    };
+    for (const PBP_CASE& c : pbp_cases) {
+        const GAME_CONTROLS_GEOMETRY place = game_pbp_box_geometry(c.width, c.height, c.big);
+        EXPECT_EQ(place.left, c.place.left);
+        EXPECT_EQ(place.top, c.place.top);
+        EXPECT_EQ(place.right, c.place.right);
+        EXPECT_EQ(place.bottom, c.place.bottom);
+    }
+    struct ROW_CASE {
+        int32_t font_size;
+        bool big;
+        int32_t screen_width, screen_height, row;
+    };
+    const ROW_CASE rows[] = {
+        {0, false, 1024, 768, 16},  {-4, false, 1024, 768, 12}, {8, false, 1024, 768, 24},
+        {0, false, 1280, 1024, 18}, {0, false, 1280, 800, 16},  {0, true, 800, 600, 18},
+        {-500, false, 1024, 768, 12}, {70000, false, 1024, 768, 24},
+    };
+    for (const ROW_CASE& c : rows)
+        EXPECT_EQ(game_pbp_row_height(c.font_size, c.big, c.screen_width, c.screen_height), c.row) << c.font_size;
+
     GAME_PAGE* page = live_page();
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->controls_box, nullptr);
+    ASSERT_NE(page->pbp_box, nullptr);
+    EXPECT_EQ(page->pbp_box->y, page->controls_box->y) << "one in the other's place";
+    EXPECT_EQ(page->pbp_box->x, page->controls_box->x - 2);
+    EXPECT_EQ(page->pbp_box->y + page->pbp_box->height, page->controls_box->y + page->controls_box->height);
+    ASSERT_NE(page->continue_hint, nullptr);
+    EXPECT_EQ(page->continue_hint->y, page->pbp_box->y + 1) << "the hint heads the box";
+    EXPECT_STREQ(dynamic_cast<WM_BUTTON*>(page->continue_hint)->get_text(), "") << "no pause, no hint";
     // A box too short for fourteen in a column takes more columns, each
     // one below the other within the box.
     int32_t columns = 1;
