@@ -176,6 +176,10 @@ public:
     // and the scoreboard texts of the live views.
     void refresh_strategy_commands();
     void refresh_situation();
+    // The webcast view's count lights and pitch sequence: the panels are
+    // made on the first call and refilled from the game on each later one.
+    void create_count_lights();
+    void create_pitch_sequence();
     // The live views' "Game Controls" box (command buttons, alignment
     // menus, pitch-mode and replay buttons) and the quick-play bar; both
     // built hidden.

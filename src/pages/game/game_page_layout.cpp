@@ -56,6 +56,7 @@ constexpr int16_t RECAP_ROW_HEIGHT = 19;
 constexpr int16_t RECAP_TITLE_HEIGHT = 20;
 constexpr int16_t SITUATION_LEFT = 16;
 constexpr int16_t SITUATION_HEIGHT = 24;
+constexpr int16_t WEBCAST_LINE_SCORE_TOP = 140;
 
 const char* game_type_text(int16_t type)
 {
@@ -453,16 +454,21 @@ void GAME_PAGE::build_live_view()
         return label;
     };
     inning_label = cell(SITUATION_LEFT, 8, 110, "GAME_TITLE_BAR_SUB", "");
-    cell(int16_t(SITUATION_LEFT + 120), 8, 40, "GAME_TITLE_BAR_SUB", "Outs");
-    outs_digit = cell(int16_t(SITUATION_LEFT + 160), 8, 24, "YELLOW_DIGIT_BIG", "");
-    cell(int16_t(SITUATION_LEFT + 190), 8, 40, "GAME_TITLE_BAR_SUB", "Balls");
-    balls_digit = cell(int16_t(SITUATION_LEFT + 230), 8, 24, "YELLOW_DIGIT_BIG", "");
-    cell(int16_t(SITUATION_LEFT + 260), 8, 50, "GAME_TITLE_BAR_SUB", "Strikes");
-    strikes_digit = cell(int16_t(SITUATION_LEFT + 310), 8, 24, "YELLOW_DIGIT_BIG", "");
-    cell(int16_t(SITUATION_LEFT + 340), 8, 80, "GAME_TITLE_BAR_SUB", "Last pitch");
-    last_pitch_label = cell(int16_t(SITUATION_LEFT + 420), 8, 40, "YELLOW_DIGIT_BIG", "");
+    // The webcast view shows the count in its count lights instead.
+    if (mode != GAME_MODE_WEBCAST) {
+        cell(int16_t(SITUATION_LEFT + 120), 8, 40, "GAME_TITLE_BAR_SUB", "Outs");
+        outs_digit = cell(int16_t(SITUATION_LEFT + 160), 8, 24, "YELLOW_DIGIT_BIG", "");
+        cell(int16_t(SITUATION_LEFT + 190), 8, 40, "GAME_TITLE_BAR_SUB", "Balls");
+        balls_digit = cell(int16_t(SITUATION_LEFT + 230), 8, 24, "YELLOW_DIGIT_BIG", "");
+        cell(int16_t(SITUATION_LEFT + 260), 8, 50, "GAME_TITLE_BAR_SUB", "Strikes");
+        strikes_digit = cell(int16_t(SITUATION_LEFT + 310), 8, 24, "YELLOW_DIGIT_BIG", "");
+        cell(int16_t(SITUATION_LEFT + 340), 8, 80, "GAME_TITLE_BAR_SUB", "Last pitch");
+        last_pitch_label = cell(int16_t(SITUATION_LEFT + 420), 8, 40, "YELLOW_DIGIT_BIG", "");
+    }
+    // There the count stands where this line score would: it goes below.
+    const int16_t line_top = mode == GAME_MODE_WEBCAST ? WEBCAST_LINE_SCORE_TOP : int16_t(8);
     for (int32_t side = 0; side < 2; ++side) {
-        const int16_t y = int16_t(8 + (SITUATION_HEIGHT + 2) * (side + 1));
+        const int16_t y = int16_t(line_top + (SITUATION_HEIGHT + 2) * (side + 1));
         const TEAM* team = game ? game->teams[side] : nullptr;
         plain_total_cells[6 + side] = cell(SITUATION_LEFT, y, 60, "YELLOW_DIGIT_BIG", team ? team->abbr.c_str() : "");
         for (int32_t k = 0; k < 9; ++k)

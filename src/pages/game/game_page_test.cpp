@@ -1761,6 +1761,54 @@ TEST_F(GameSituation, TheCountAndTheLastPitchFollowThePlateAppearance)
     EXPECT_EQ(text_of(page->inning_label), "Top 1st");
 }
 
+// The webcast view shows the count in its own panel, refilled at every
+// refresh, and has no count digits of the plain scoreboard.
+TEST_F(GameSituation, TheWebcastCountFollowsEachRefreshInItsOwnPanel)
+{
+    GAME* started = started_game();
+    ASSERT_NE(started, nullptr);
+    ASSERT_TRUE(app_open_game_screen(started, GAME_MODE_WEBCAST));
+    WM_TEST_BENCH::frame();
+    GAME_PAGE* page = current_game_page();
+    ASSERT_NE(page, nullptr);
+    page->dismiss_play();
+    ASSERT_EQ(page->mode, GAME_MODE_WEBCAST);
+    EXPECT_EQ(page->balls_digit, nullptr);
+    EXPECT_EQ(page->outs_digit, nullptr);
+    ASSERT_NE(page->count_lights_panel, nullptr);
+    ASSERT_NE(page->pitch_sequence_panel, nullptr);
+    const auto texts = [](WM_SCREEN_OBJECT* panel) {
+        std::vector<std::string> found;
+        WM_OBJECT_LIST::WALK walk(panel->children, true);
+        while (WM_SCREEN_OBJECT* child = walk.next())
+            found.insert(found.begin(), text_of(child));  // the walk goes from the last made
+        return found;
+    };
+    using TEXTS = std::vector<std::string>;
+    struct CASE {
+        int16_t outs, balls, strikes;
+        TEXTS shown;
+    };
+    const CASE cases[] = {
+        {0, 0, 0, {"OUTS", "0", "BALLS", "0", "STRIKES", "0"}},
+        {2, 3, 1, {"OUTS", "2", "BALLS", "3", "STRIKES", "1"}},
+    };
+    WM_SCREEN_OBJECT* const panel = page->count_lights_panel;
+    for (const CASE& c : cases) {
+        GAME& game = *page->game;
+        game.outs = c.outs;
+        game.balls = c.balls;
+        game.strikes = c.strikes;
+        page->refresh_situation();
+        EXPECT_EQ(page->count_lights_panel, panel) << "the panel stays; its contents are new";
+        EXPECT_EQ(texts(panel), c.shown);
+        EXPECT_EQ(texts(page->pitch_sequence_panel), TEXTS{"PITCH SEQUENCE"});
+    }
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_webcast_count"));
+    EXPECT_EQ(text_of(page->inning_label), "Top 1st");
+}
+
 // ---- The player boxes on the field ----------------------------------------------------------
 
 class GamePlayerBoxes : public GameOrders {
