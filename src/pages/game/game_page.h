@@ -20,6 +20,7 @@
 class GAME;
 class PLAYER;
 class SCHEDULED_GAME;
+class TEAM;
 class PANEL_FRAME;
 class WM_BUTTON;
 class WM_GRID;
@@ -192,6 +193,9 @@ public:
     // there or the slot or position is unknown; the caller adds the box.
     static WM_SCRIPT* create_attacking_player_box(int16_t y, int16_t x, GAME_PAGE* page, int16_t slot, bool compact);
     static WM_SCRIPT* create_defending_player_box(int16_t y, int16_t x, GAME_PAGE* page, int16_t position, bool compact);
+    // The boxes of everyone in action into the field view, full and (hidden)
+    // compact; none once the game is over.
+    void place_player_boxes();
     void refresh_out_of_town_scores();
 
     // GAME_DROP_PAGE: what the drag-and-drop handler asks of area 3.
@@ -364,6 +368,12 @@ GAME_LINE_SCORE_WINDOW game_line_score_window(int32_t inning);
 // A full player box grows at half the rate of a field view wider than the
 // 640 pixels of its design.
 double game_player_box_scale(int32_t field_width);
+// A player of the visiting club shows his away picture when the database
+// keeps away pictures.
+bool game_player_box_away_picture(const GAME& game, const TEAM* team);
+// The spots of the boxes on the field picture shown (0 day, 1 night, 2 the
+// webcast's); a park without spots of its own gets ours.
+const PARK_COORDINATES& game_player_box_points(const GAME& game, int32_t field_kind);
 // The name on a full player box at that scale: the uniform number above
 // 1.2, and for the pitcher his hand with the short name below 1.4.
 std::string game_player_box_name(const PLAYER& player, bool pitcher, double scale);

@@ -57,6 +57,9 @@ constexpr int16_t RECAP_TITLE_HEIGHT = 20;
 constexpr int16_t SITUATION_LEFT = 16;
 constexpr int16_t SITUATION_HEIGHT = 24;
 constexpr int16_t WEBCAST_LINE_SCORE_TOP = 140;
+constexpr int16_t FIELD_TOP = 90;
+constexpr int16_t WEBCAST_FIELD_TOP = 222;  // below the line score there
+constexpr int16_t FIELD_RIGHT = 599;
 
 const char* game_type_text(int16_t type)
 {
@@ -478,4 +481,19 @@ void GAME_PAGE::build_live_view()
     }
     inning_cells = plain_inning_cells;
     total_cells = plain_total_cells;
+    // The field: left of the controls, below the scoreboard; the boxes of
+    // the players in action stand on it.
+    const int16_t field_bottom = int16_t(frame->get_content_height() - 1);
+    const int16_t field_top = mode == GAME_MODE_WEBCAST ? WEBCAST_FIELD_TOP : FIELD_TOP;
+    auto* view = make_widget<WM_SCRIPT>(frame, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(0, field_top, FIELD_RIGHT, field_bottom),
+                                                             .style = "BLANK"});
+    if (!view)
+        return;
+    view->show(false);  // the blank style makes it hidden
+    field_view = view;
+    field_width = view->width;
+    field_height = view->height;
+    field_scale_x = double(field_width) / 640.0;
+    field_scale_y = double(field_height) / 480.0;
+    place_player_boxes();
 }

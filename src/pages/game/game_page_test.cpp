@@ -1942,37 +1942,80 @@ TEST_F(GamePlayerBoxes, TheBoxesOnTheField)
     GAME& game = *page->game;
     named_pitcher(game);
     put_runners(game, true, false, true);
-    page->field_width = 1024;
-    page->field_height = 600;
+    game.batter_bats_left = 0;
     local_user.show_player_photos = 0;
-    struct PLACE {
-        bool attacking;
-        int16_t where, x, y;
-        bool compact;
-    };
-    const PLACE places[] = {
-        {false, 1, 250, 200, false}, {false, 2, 250, 330, false}, {false, 6, 120, 150, false},
-        {false, 8, 260, 110, false}, {true, -1, 380, 320, false}, {true, 0, 430, 220, false},
-        {true, 2, 60, 250, true},    {false, 3, 420, 140, true},
-    };
-    const char* const last_names[] = {"Abbott", "Baker", "Cruz", "Dalton", "Ellis", "Ford", "Garza", "Hale"};
+    // Without scouting the cards show the players' true ratings.
+    const uint8_t scouting = database->world->settings.complete_scouting;
+    database->world->settings.complete_scouting = 0;
+    const char* const last_names[] = {"Abbott", "Baker", "Cruz", "Dalton", "Ellis", "Ford", "Garza", "Hale", "Ibarra",
+                                      "Jones", "Kline", "Lopez"};
     int32_t named = 0;
-    for (const PLACE& p : places) {
-        PLAYER* player = p.attacking ? (p.where < 0 ? game.batter : game.runner[p.where]) : game.get_player_at_position(p.where);
+    std::vector<PLAYER*> players = {game.batter, game.runner[0], game.runner[2]};
+    for (int16_t position = 2; position <= 9; ++position)
+        players.push_back(game.get_player_at_position(position));
+    for (PLAYER* player : players) {
         ASSERT_NE(player, nullptr);
-        if (p.where != 1 || p.attacking) {
-            player->set_first_name(database, "Sam");
-            player->set_last_name(database, last_names[named++ % 8]);
-        }
+        player->set_first_name(database, "Sam");
+        player->set_last_name(database, last_names[named % 12]);
+        // Gloves and legs from poor to great, so every band shows.
+        const auto rating = uint8_t(30 + 18 * (named++ % 10));
+        FIELDING_RATINGS& glove = player->internal_fielding_ratings;
+        glove.infield_range = glove.infield_arm = glove.turn_doubleplay = glove.infield_error = rating;
+        glove.outfield_range = glove.outfield_arm = glove.outfield_error = rating;
+        glove.catcher_arm = glove.catcher_ability = rating;
+        player->internal_running_ratings.speed = player->internal_running_ratings.stealing = rating;
+        for (uint8_t& years : player->fielding_experience)
+            years = 200;
     }
-    for (const PLACE& p : places) {
-        WM_SCRIPT* box = p.attacking ? GAME_PAGE::create_attacking_player_box(p.y, p.x, page, p.where, p.compact)
-                                     : GAME_PAGE::create_defending_player_box(p.y, p.x, page, p.where, p.compact);
-        ASSERT_NE(box, nullptr) << p.where;
-        page->add_to_area(box, true);
+    page->create();
+    ASSERT_NE(page->field_view, nullptr);
+    // The batter bats right-handed: the second batter slot; the runners by
+    // base, nobody on second; the fielders by position, slot 5 unused.
+    struct SLOT {
+        int32_t index;
+        bool filled;
+    };
+    const SLOT slots[] = {{0, false}, {1, true}, {2, true}, {3, false}, {4, true}, {5, false}, {6, true}, {14, true}};
+    for (const SLOT& slot : slots) {
+        SCOPED_TRACE(slot.index);
+        EXPECT_EQ(page->full_player_boxes[slot.index] != nullptr, slot.filled);
+        EXPECT_EQ(page->compact_player_boxes[slot.index] != nullptr, slot.filled);
+        if (slot.filled) {
+            EXPECT_TRUE(page->full_player_boxes[slot.index]->shown);
+            EXPECT_FALSE(page->compact_player_boxes[slot.index]->shown) << "the compact form waits for a play";
+        }
     }
     WM_TEST_BENCH::frame();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_player_boxes"));
+
+    // A finished game has nobody in action.
+    game.game_over = 1;
+    page->create();
+    for (WM_SCREEN_OBJECT* box : page->full_player_boxes)
+        EXPECT_EQ(box, nullptr);
+    game.game_over = 0;
+    database->world->settings.complete_scouting = scouting;
     put_runners(game, false, false, false);
     local_user.show_player_photos = 1;
+}
+
+// The visiting club's players show their away pictures only where the
+// database keeps away pictures.
+TEST_F(GamePlayerBoxes, OnlyTheVisitorsShowAwayPictures)
+{
+    GAME_PAGE* page = live_page();
+    ASSERT_NE(page, nullptr);
+    GAME& game = *page->game;
+    struct CASE {
+        uint8_t away_pictures;
+        int side;
+        bool away;
+    };
+    const CASE cases[] = {{1, 0, true}, {1, 1, false}, {0, 0, false}, {0, 1, false}};
+    for (const CASE& c : cases) {
+        database->away_uniforms_enabled = c.away_pictures;
+        EXPECT_EQ(game_player_box_away_picture(game, game.teams[c.side]), c.away) << int(c.away_pictures) << c.side;
+    }
+    EXPECT_FALSE(game_player_box_away_picture(game, nullptr));
+    database->away_uniforms_enabled = 1;
 }
