@@ -213,7 +213,7 @@ WM_SCRIPT* build_box(GAME_PAGE* page, int16_t y, int16_t x, int16_t where, bool 
                                                                     .style = "VERDANA_WHITE",
                                                                     .caption = player.get_full_name(false).c_str()})) {
             name->text_colour = team_text;
-            make_roster_drag_source(name, chosen.drag_code, 0);
+            enable_roster_drag(name, chosen.drag_code, 0);
         }
         return bar;
     }
@@ -257,11 +257,8 @@ WM_SCRIPT* build_box(GAME_PAGE* page, int16_t y, int16_t x, int16_t where, bool 
                                                                   .caption = name.c_str(),
                                                                   .code = GAME_CODE_OPEN_PLAYER,
                                                                   .value = player.id})) {
-        if (button->text_colour != team_text) {
-            button->text_colour = team_text;
-            WM_SCREEN_OBJECT::invalidate(button);
-        }
-        make_roster_drag_source(button, chosen.drag_code, 0);
+        set_value_and_redraw(button, &button->text_colour, team_text);
+        enable_roster_drag(button, chosen.drag_code, 0);
     }
     add_rating_line(box, game, player, attacking, where, s);
     return box;
