@@ -1515,6 +1515,13 @@ TEST_F(GameOrders, TheQuickPlayBarOffersTheInningsStillAheadUpToTheNinth)
         EXPECT_GT(order[i]->x, order[i - 1]->x + order[i - 1]->width);
     EXPECT_EQ(page->half_inning_button->x, page->at_bat_button->x + page->at_bat_button->width + 2);
     EXPECT_GE(page->at_bat_button->y, WM_TEST_BENCH::height - page->lower_area_height);
+    // The fullest bar, in the first inning, still ends inside a window
+    // 1024 wide.
+    ASSERT_EQ(WM_TEST_BENCH::width, 1024);
+    scheduled->innings = 1;
+    page->create();
+    ASSERT_NE(page->leave_button, nullptr);
+    EXPECT_LE(page->leave_button->x + page->leave_button->width, WM_TEST_BENCH::width);
 
     // A finished game has no bar.
     page->game->game_over = 1;
