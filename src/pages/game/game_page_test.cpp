@@ -20,6 +20,7 @@
 #include "model/league/league.h"
 #include "model/mail/mail_message.h"
 #include "model/player/player.h"
+#include "model/player/rating_scale.h"
 #include "model/world/park.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/generated_roster.h"
@@ -1939,6 +1940,52 @@ TEST_F(GamePlayerBoxes, EachPlayerShowsHisOwnLine)
         EXPECT_TRUE(found) << c.first_label;
     }
     put_runners(game, false, false, false);
+    local_user.show_player_photos = 1;
+}
+
+// The batter's line follows the pitcher's hand, not the batter's; a rating
+// of nothing reads "-". The webcast's bar is see-through in its compact form.
+TEST_F(GamePlayerBoxes, TheBattersLineFollowsThePitchersHandAndTheBarItsForm)
+{
+    GAME_PAGE* page = live_page();
+    ASSERT_NE(page, nullptr);
+    GAME& game = *page->game;
+    ASSERT_NE(game.batter, nullptr);
+    ASSERT_NE(game.pitcher, nullptr);
+    page->field_width = 640;
+    page->field_height = 480;
+    local_user.show_player_photos = 0;
+    PLAYER& batter = *game.batter;
+    const uint8_t throws = game.pitcher->throws;
+    batter.bats = 3;  // a switch hitter
+    batter.batting_ratings_vsr.contact = batter.batting_ratings_vsr.power = 200;
+    batter.batting_ratings_vsl.contact = batter.batting_ratings_vsl.power = 0;
+    const std::string against_right = get_rating_on_scale_string(get_rating_display_scales().actual, 200);
+    struct CASE {
+        uint8_t pitcher_throws;
+        std::string shown;
+    };
+    for (const CASE& c : {CASE{1, against_right}, CASE{2, "-"}}) {
+        SCOPED_TRACE(int(c.pitcher_throws));
+        game.pitcher->throws = c.pitcher_throws;
+        std::unique_ptr<WM_SCRIPT> box(GAME_PAGE::create_attacking_player_box(10, 10, page, -1, false));
+        ASSERT_NE(box, nullptr);
+        const std::vector<std::string> texts = texts_in(box.get());
+        const auto con = std::find(texts.begin(), texts.end(), "CON:");
+        ASSERT_NE(con, texts.end());
+        ASSERT_NE(con + 1, texts.end());
+        EXPECT_EQ(*(con + 1), c.shown);
+    }
+    game.pitcher->throws = throws;
+
+    page->mode = GAME_MODE_WEBCAST;
+    for (const bool compact : {false, true}) {
+        std::unique_ptr<WM_SCRIPT> bar(GAME_PAGE::create_attacking_player_box(10, 10, page, -1, compact));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->background_colour >> 24, compact ? 0u : 0xC8u) << compact;
+        EXPECT_EQ(bar->x, 10) << "the bar takes the spot as pixels";
+    }
+    page->mode = GAME_MODE_BROADCAST;
     local_user.show_player_photos = 1;
 }
 
