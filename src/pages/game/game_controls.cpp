@@ -10,10 +10,13 @@
 #include "model/season/scheduled_game.h"
 #include "model/world/world.h"
 #include "pages/game/game_page.h"
+#include "platform/local_user.h"
 #include "platform/position_and_ordinal_texts.h"
+#include "platform/sys/presentation.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/widget_specs.h"
 #include "ui/wm/button.h"
+#include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
@@ -36,6 +39,17 @@ constexpr int16_t COMMAND_HEIGHT = 22;
 constexpr int16_t COMMAND_STEP = 25;
 constexpr int16_t MENU_WIDTH = 150;
 constexpr int16_t MENU_HEIGHT = 18;
+constexpr int16_t PBP_LEFT = 600;
+constexpr int16_t PBP_WIDTH_LIMIT = 460;
+constexpr int16_t PBP_TITLE_HEIGHT = 19;
+constexpr int16_t PBP_TEXT_TOP = 21;
+constexpr int16_t PBP_GRID_TOP = 24;
+constexpr int16_t PBP_BASE_ROW = 16;
+constexpr int32_t PBP_SMALLEST_STEP = -4;
+constexpr int32_t PBP_LARGEST_STEP = 8;
+// A screen above this size reads its play-by-play a little larger.
+constexpr int32_t LARGE_SCREEN_WIDTH = 1024;
+constexpr int32_t LARGE_SCREEN_HEIGHT = 800;
 
 WM_BUTTON* quick_button(GAME_PAGE& page, int16_t x, int16_t top, int16_t height, const char* caption, int32_t code,
                         const char* tip)
@@ -65,6 +79,21 @@ GAME_CONTROLS_GEOMETRY game_controls_geometry(int32_t width, int32_t height)
 {
     const int32_t top = std::min<int32_t>(CONTROLS_TOP_LIMIT, height - CONTROLS_MIN_HEIGHT);
     return {CONTROLS_LEFT, top, std::min<int32_t>(width, CONTROLS_RIGHT_LIMIT), height - 1};
+}
+
+GAME_CONTROLS_GEOMETRY game_pbp_box_geometry(int32_t width, int32_t height, bool big)
+{
+    const int32_t top = big ? 0 : std::min<int32_t>(CONTROLS_TOP_LIMIT, height - CONTROLS_MIN_HEIGHT);
+    return {PBP_LEFT, top, PBP_LEFT + std::min<int32_t>(width - PBP_LEFT, PBP_WIDTH_LIMIT), height - 1};
+}
+
+int32_t game_pbp_row_height(int32_t font_size, bool big, int32_t screen_width, int32_t screen_height)
+{
+    const bool large = screen_width > LARGE_SCREEN_WIDTH && screen_height > LARGE_SCREEN_HEIGHT;
+    // The stored size comes from the user's profile: a damaged one must not
+    // make rows of nothing or of half the box.
+    const int32_t step = std::clamp(font_size, PBP_SMALLEST_STEP, PBP_LARGEST_STEP);
+    return step + PBP_BASE_ROW + (large || big ? 2 : 0);
 }
 
 void GAME_PAGE::create_game_controls()
@@ -147,6 +176,53 @@ void GAME_PAGE::create_game_controls()
             replay->hide(false, true);
             replay_pbp_button = replay;
         }
+    }
+    create_pbp_box();
+}
+
+// The play-by-play box takes the controls' place while a play is written;
+// the big form reaches up to the top of the area.
+void GAME_PAGE::create_pbp_box()
+{
+    const bool big = local_user.big_pbp_box != 0;
+    const GAME_CONTROLS_GEOMETRY place =
+        game_pbp_box_geometry(frame->get_content_width(), frame->get_content_height(), big);
+    auto* box = make_widget<WM_SCRIPT>(
+        nullptr, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(place.left, place.top, place.right, place.bottom),
+                               .style = "WIDGET_BACKGROUND"});
+    if (!box)
+        return;
+    add_to_area(box, true);
+    box->hide(false, true);
+    pbp_box = box;
+    const int16_t width = box->width;
+    const int16_t height = box->height;
+    const WM_RECT text_area = WM_RECT::from_corners(2, PBP_TEXT_TOP, width - 3, height - 3);
+    make_widget<WM_SCRIPT>(box, WM_LABEL_SPEC{.rect = text_area, .style = "WHITE_BACKGROUND"});
+    make_widget<WM_SCRIPT>(box, WM_LABEL_SPEC{.rect = text_area, .style = "PBP_BACKGROUND_OVERLAY"});
+    if (auto* title = make_widget<WM_SCRIPT>(box, WM_LABEL_SPEC{.rect = {4, 0, 0, PBP_TITLE_HEIGHT},
+                                                                .style = "WIDGET_TITLE",
+                                                                .text = "Play-by-Play"}))
+        title->label_flags = WM_SCRIPT_LEFT_JUSTIFY;
+    const int32_t row = game_pbp_row_height(local_user.pbp_font_size, big, get_screen_width(0), get_screen_height(0));
+    // The text is as high as the row; the style's gaps keep the lines
+    // apart.
+    pbp_style.font_x_sz = pbp_style.font_y_sz = int16_t(row);
+    const int16_t weights[1] = {1};
+    pbp_grid = make_widget<WM_GRID>(box, WM_GRID_SPEC{.rect = WM_RECT::from_corners(4, PBP_GRID_TOP, width - 2, height - 3),
+                                                      .style = "GRID_BLANK",
+                                                      .scroll_bar_style = "HTML_SCROLLBAR",
+                                                      .columns = 1,
+                                                      .column_weights = weights,
+                                                      .row_height = int16_t(row + pbp_style.border_top_gap +
+                                                                            pbp_style.border_bottom_gap)});
+    const char* hint = local_user.pause_after_each_play ? "Hit any key or click mouse to continue." : "";
+    if (auto* button = make_widget<WM_BUTTON>(box, WM_BUTTON_SPEC{.rect = {0, 1, int16_t(width - 4), 0},
+                                                                  .style = "DEFAULT",
+                                                                  .caption = hint,
+                                                                  .code = GAME_CODE_DISMISS_PLAY})) {
+        button->hide(false, true);
+        continue_hint = button;
     }
 }
 

@@ -23,6 +23,8 @@ class GAME;
 class PLAYER;
 class SCHEDULED_GAME;
 class DATABASE;
+class PANEL_FRAME;
+class TEAM;
 class WM_BUTTON;
 class WM_GRID;
 class WM_SCREEN_OBJECT;
@@ -172,10 +174,15 @@ public:
     // and the scoreboard texts of the live views.
     void refresh_strategy_commands();
     void refresh_situation();
+    // The webcast view's count lights and pitch sequence: the panels are
+    // made on the first call and refilled from the game on each later one.
+    void create_count_lights();
+    void create_pitch_sequence();
     // The live views' "Game Controls" box (command buttons, alignment
     // menus, pitch-mode and replay buttons) and the quick-play bar; both
     // built hidden.
     void create_game_controls();
+    void create_pbp_box();
     void create_quick_play_menu();
     // The boxes of the players in action at (x, y) of the field's 640 x 480
     // design: slot -2 / -1 the batter (batting left / right), 0..2 the
@@ -183,6 +190,9 @@ public:
     // there or the slot or position is unknown; the caller adds the box.
     static WM_SCRIPT* create_attacking_player_box(int16_t y, int16_t x, GAME_PAGE* page, int16_t slot, bool compact);
     static WM_SCRIPT* create_defending_player_box(int16_t y, int16_t x, GAME_PAGE* page, int16_t position, bool compact);
+    // The boxes of everyone in action into the field view, full and (hidden)
+    // compact; none once the game is over.
+    void place_player_boxes();
     void refresh_out_of_town_scores();
 
     // GAME_DROP_PAGE: what the drag-and-drop handler asks of area 3.
@@ -365,6 +375,10 @@ struct GAME_CONTROLS_GEOMETRY {
     int32_t left, top, right, bottom;
 };
 GAME_CONTROLS_GEOMETRY game_controls_geometry(int32_t width, int32_t height);
+// The play-by-play box in the same place (the big one from the top), and
+// the height of its rows for the user's text size on a screen of that size.
+GAME_CONTROLS_GEOMETRY game_pbp_box_geometry(int32_t width, int32_t height, bool big);
+int32_t game_pbp_row_height(int32_t font_size, bool big, int32_t screen_width, int32_t screen_height);
 // The runs of the side (0 visiting, 1 home) in that inning as the line
 // score keeps them; -1 for an inning it does not keep.
 int32_t game_inning_runs(const SCHEDULED_GAME& scheduled, int32_t side, int32_t inning);
@@ -377,6 +391,12 @@ GAME_LINE_SCORE_WINDOW game_line_score_window(int32_t inning);
 // A full player box grows at half the rate of a field view wider than the
 // 640 pixels of its design.
 double game_player_box_scale(int32_t field_width);
+// A player of the visiting club shows his away picture when the database
+// keeps away pictures.
+bool game_player_box_away_picture(const GAME& game, const TEAM* team);
+// The spots of the boxes on the field picture shown (0 day, 1 night, 2 the
+// webcast's); a park without spots of its own gets ours.
+const PARK_COORDINATES& game_player_box_points(const GAME& game, int32_t field_kind);
 // The name on a full player box at that scale: the uniform number above
 // 1.2, and for the pitcher his hand with the short name below 1.4.
 std::string game_player_box_name(const PLAYER& player, bool pitcher, double scale);

@@ -55,17 +55,12 @@ constexpr int16_t BOTTOM_BUTTON_TOP = 8;
 constexpr int16_t BOTTOM_BUTTON_GAP = 16;
 constexpr int16_t RECAP_ROW_HEIGHT = 19;
 constexpr int16_t RECAP_TITLE_HEIGHT = 20;
-constexpr int32_t CODE_CONTINUE_HINT = GAME_CODE_DISMISS_PLAY;
-// The play-by-play box: its margins from the area's sides and bottom, its
-// height, and the hint's height below it.
-constexpr int16_t PBP_SIDE_MARGIN = 112;
-constexpr int16_t PBP_BOTTOM_MARGIN = 48;
-constexpr int16_t PBP_HEIGHT = 280;
-constexpr int16_t PBP_INSET = 4;
-constexpr int16_t HINT_GAP = 6;
-constexpr int16_t HINT_HEIGHT = 25;
 constexpr int16_t SITUATION_LEFT = 16;
 constexpr int16_t SITUATION_HEIGHT = 24;
+constexpr int16_t WEBCAST_LINE_SCORE_TOP = 140;
+constexpr int16_t FIELD_TOP = 90;
+constexpr int16_t WEBCAST_FIELD_TOP = 222;  // below the line score there
+constexpr int16_t FIELD_RIGHT = 599;
 
 const char* game_type_text(int16_t type)
 {
@@ -457,26 +452,29 @@ void GAME_PAGE::build_game_log()
 
 // Least version: the broadcast and webcast views come with their own parts;
 // until then a live view shows a plain scoreboard (half inning, count, last
-// pitch and line score) and the play-by-play box with its hint.
+// pitch and line score); the controls bring the play-by-play box.
 void GAME_PAGE::build_live_view()
 {
-    const int16_t width = get_area_width();
-    const int16_t height = int16_t(get_area_height() - lower_area_height);
     const auto cell = [&](int16_t x, int16_t y, int16_t w, const char* style, const char* text) -> WM_SCRIPT* {
         auto* label = make_widget<WM_SCRIPT>(frame, WM_LABEL_SPEC{.rect = {x, y, w, SITUATION_HEIGHT}, .style = style, .text = text});
         return label;
     };
     inning_label = cell(SITUATION_LEFT, 8, 110, "GAME_TITLE_BAR_SUB", "");
-    cell(int16_t(SITUATION_LEFT + 120), 8, 40, "GAME_TITLE_BAR_SUB", "Outs");
-    outs_digit = cell(int16_t(SITUATION_LEFT + 160), 8, 24, "YELLOW_DIGIT_BIG", "");
-    cell(int16_t(SITUATION_LEFT + 190), 8, 40, "GAME_TITLE_BAR_SUB", "Balls");
-    balls_digit = cell(int16_t(SITUATION_LEFT + 230), 8, 24, "YELLOW_DIGIT_BIG", "");
-    cell(int16_t(SITUATION_LEFT + 260), 8, 50, "GAME_TITLE_BAR_SUB", "Strikes");
-    strikes_digit = cell(int16_t(SITUATION_LEFT + 310), 8, 24, "YELLOW_DIGIT_BIG", "");
-    cell(int16_t(SITUATION_LEFT + 340), 8, 80, "GAME_TITLE_BAR_SUB", "Last pitch");
-    last_pitch_label = cell(int16_t(SITUATION_LEFT + 420), 8, 40, "YELLOW_DIGIT_BIG", "");
+    // The webcast view shows the count in its count lights instead.
+    if (mode != GAME_MODE_WEBCAST) {
+        cell(int16_t(SITUATION_LEFT + 120), 8, 40, "GAME_TITLE_BAR_SUB", "Outs");
+        outs_digit = cell(int16_t(SITUATION_LEFT + 160), 8, 24, "YELLOW_DIGIT_BIG", "");
+        cell(int16_t(SITUATION_LEFT + 190), 8, 40, "GAME_TITLE_BAR_SUB", "Balls");
+        balls_digit = cell(int16_t(SITUATION_LEFT + 230), 8, 24, "YELLOW_DIGIT_BIG", "");
+        cell(int16_t(SITUATION_LEFT + 260), 8, 50, "GAME_TITLE_BAR_SUB", "Strikes");
+        strikes_digit = cell(int16_t(SITUATION_LEFT + 310), 8, 24, "YELLOW_DIGIT_BIG", "");
+        cell(int16_t(SITUATION_LEFT + 340), 8, 80, "GAME_TITLE_BAR_SUB", "Last pitch");
+        last_pitch_label = cell(int16_t(SITUATION_LEFT + 420), 8, 40, "YELLOW_DIGIT_BIG", "");
+    }
+    // There the count stands where this line score would: it goes below.
+    const int16_t line_top = mode == GAME_MODE_WEBCAST ? WEBCAST_LINE_SCORE_TOP : int16_t(8);
     for (int32_t side = 0; side < 2; ++side) {
-        const int16_t y = int16_t(8 + (SITUATION_HEIGHT + 2) * (side + 1));
+        const int16_t y = int16_t(line_top + (SITUATION_HEIGHT + 2) * (side + 1));
         const TEAM* team = game ? game->teams[side] : nullptr;
         plain_total_cells[6 + side] = cell(SITUATION_LEFT, y, 60, "YELLOW_DIGIT_BIG", team ? team->abbr.c_str() : "");
         for (int32_t k = 0; k < 9; ++k)
@@ -486,30 +484,19 @@ void GAME_PAGE::build_live_view()
     }
     inning_cells = plain_inning_cells;
     total_cells = plain_total_cells;
-    const int16_t box_left = PBP_SIDE_MARGIN;
-    const int16_t box_right = int16_t(width - 1 - PBP_SIDE_MARGIN);
-    const int16_t box_bottom = int16_t(height - 1 - PBP_BOTTOM_MARGIN);
-    const int16_t box_top = int16_t(box_bottom + 1 - PBP_HEIGHT);
-    if (auto* box = new (std::nothrow)
-            WM_SCRIPT(skin_style("WIDGET_BACKGROUND"), box_left, box_top, box_right, box_bottom, "")) {
-        add_to_area(box, true);
-        pbp_box = box;
-        const int16_t weights[1] = {1};
-        if (auto* grid = new (std::nothrow)
-                WM_GRID(PBP_INSET, PBP_INSET, int16_t(box->width - 1 - PBP_INSET), int16_t(box->height - 1 - PBP_INSET),
-                        0, 1, weights, skin_style("GRID_BLANK"), skin_style("TABLE_SCROLLBAR"), nullptr, nullptr)) {
-            box->add_child(grid, true);
-            pbp_grid = grid;
-        }
-        box->hide(false, true);
-    }
-    const char* hint = local_user.pause_after_each_play ? "Hit any key or click mouse to continue." : "";
-    if (auto* button = new (std::nothrow)
-            WM_BUTTON(skin_style("DEFAULT"), box_left, int16_t(box_bottom + HINT_GAP), box_right,
-                      int16_t(box_bottom + HINT_GAP + HINT_HEIGHT - 1), hint, nullptr, &page_event_callback,
-                      widget_code(CODE_CONTINUE_HINT), 0, 0)) {
-        add_to_area(button, true);
-        continue_hint = button;
-        button->hide(false, true);
-    }
+    // The field: left of the controls, below the scoreboard; the boxes of
+    // the players in action stand on it.
+    const int16_t field_bottom = int16_t(frame->get_content_height() - 1);
+    const int16_t field_top = mode == GAME_MODE_WEBCAST ? WEBCAST_FIELD_TOP : FIELD_TOP;
+    auto* view = make_widget<WM_SCRIPT>(frame, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(0, field_top, FIELD_RIGHT, field_bottom),
+                                                             .style = "BLANK"});
+    if (!view)
+        return;
+    view->show(false);  // the blank style makes it hidden
+    field_view = view;
+    field_width = view->width;
+    field_height = view->height;
+    field_scale_x = double(field_width) / 640.0;
+    field_scale_y = double(field_height) / 480.0;
+    place_player_boxes();
 }

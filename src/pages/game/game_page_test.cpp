@@ -20,6 +20,7 @@
 #include "model/league/league.h"
 #include "model/mail/mail_message.h"
 #include "model/player/player.h"
+#include "model/player/rating_scale.h"
 #include "model/world/park.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/generated_roster.h"
@@ -1518,6 +1519,13 @@ TEST_F(GameOrders, TheQuickPlayBarOffersTheInningsStillAheadUpToTheNinth)
         EXPECT_GT(order[i]->x, order[i - 1]->x + order[i - 1]->width);
     EXPECT_EQ(page->half_inning_button->x, page->at_bat_button->x + page->at_bat_button->width + 2);
     EXPECT_GE(page->at_bat_button->y, WM_TEST_BENCH::height - page->lower_area_height);
+    // The fullest bar, in the first inning, still ends inside a window
+    // 1024 wide.
+    ASSERT_EQ(WM_TEST_BENCH::width, 1024);
+    scheduled->innings = 1;
+    page->create();
+    ASSERT_NE(page->leave_button, nullptr);
+    EXPECT_LE(page->leave_button->x + page->leave_button->width, WM_TEST_BENCH::width);
 
     // A finished game has no bar.
     page->game->game_over = 1;
@@ -1545,9 +1553,50 @@ TEST_F(GameOrders, TheControlsBoxStandsBelowTheFieldAtTheRight)
         EXPECT_EQ(place.right, c.place.right);
         EXPECT_EQ(place.bottom, c.place.bottom);
     }
+    // The play-by-play box takes the same place, or the whole height when
+    // big; its rows grow with the user's size, on a large screen and in the
+    // big box, and a damaged size is held to the sizes offered.
+    struct PBP_CASE {
+        int32_t width, height;
+        bool big;
+        GAME_CONTROLS_GEOMETRY place;
+    };
+    const PBP_CASE pbp_cases[] = {
+        {1024, 768, false, {600, 600, 1024, 767}},
+        {1024, 700, false, {600, 540, 1024, 699}},
+        {1280, 768, false, {600, 600, 1060, 767}},
+        {1024, 768, true, {600, 0, 1024, 767}},
+    };
+    for (const PBP_CASE& c : pbp_cases) {
+        const GAME_CONTROLS_GEOMETRY place = game_pbp_box_geometry(c.width, c.height, c.big);
+        EXPECT_EQ(place.left, c.place.left);
+        EXPECT_EQ(place.top, c.place.top);
+        EXPECT_EQ(place.right, c.place.right);
+        EXPECT_EQ(place.bottom, c.place.bottom);
+    }
+    struct ROW_CASE {
+        int32_t font_size;
+        bool big;
+        int32_t screen_width, screen_height, row;
+    };
+    const ROW_CASE rows[] = {
+        {0, false, 1024, 768, 16},  {-4, false, 1024, 768, 12}, {8, false, 1024, 768, 24},
+        {0, false, 1280, 1024, 18}, {0, false, 1280, 800, 16},  {0, true, 800, 600, 18},
+        {-500, false, 1024, 768, 12}, {70000, false, 1024, 768, 24},
+    };
+    for (const ROW_CASE& c : rows)
+        EXPECT_EQ(game_pbp_row_height(c.font_size, c.big, c.screen_width, c.screen_height), c.row) << c.font_size;
+
     GAME_PAGE* page = live_page();
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->controls_box, nullptr);
+    ASSERT_NE(page->pbp_box, nullptr);
+    EXPECT_EQ(page->pbp_box->y, page->controls_box->y) << "one in the other's place";
+    EXPECT_EQ(page->pbp_box->x, page->controls_box->x - 2);
+    EXPECT_EQ(page->pbp_box->y + page->pbp_box->height, page->controls_box->y + page->controls_box->height);
+    ASSERT_NE(page->continue_hint, nullptr);
+    EXPECT_EQ(page->continue_hint->y, page->pbp_box->y + 1) << "the hint heads the box";
+    EXPECT_STREQ(dynamic_cast<WM_BUTTON*>(page->continue_hint)->get_text(), "") << "no pause, no hint";
     // A box too short for fourteen in a column takes more columns, each
     // one below the other within the box.
     int32_t columns = 1;
@@ -1723,6 +1772,54 @@ TEST_F(GameSituation, TheCountAndTheLastPitchFollowThePlateAppearance)
     EXPECT_EQ(text_of(page->inning_label), "Top 1st");
 }
 
+// The webcast view shows the count in its own panel, refilled at every
+// refresh, and has no count digits of the plain scoreboard.
+TEST_F(GameSituation, TheWebcastCountFollowsEachRefreshInItsOwnPanel)
+{
+    GAME* started = started_game();
+    ASSERT_NE(started, nullptr);
+    ASSERT_TRUE(app_open_game_screen(started, GAME_MODE_WEBCAST));
+    WM_TEST_BENCH::frame();
+    GAME_PAGE* page = current_game_page();
+    ASSERT_NE(page, nullptr);
+    page->dismiss_play();
+    ASSERT_EQ(page->mode, GAME_MODE_WEBCAST);
+    EXPECT_EQ(page->balls_digit, nullptr);
+    EXPECT_EQ(page->outs_digit, nullptr);
+    ASSERT_NE(page->count_lights_panel, nullptr);
+    ASSERT_NE(page->pitch_sequence_panel, nullptr);
+    const auto texts = [](WM_SCREEN_OBJECT* panel) {
+        std::vector<std::string> found;
+        WM_OBJECT_LIST::WALK walk(panel->children, true);
+        while (WM_SCREEN_OBJECT* child = walk.next())
+            found.insert(found.begin(), text_of(child));  // the walk goes from the last made
+        return found;
+    };
+    using TEXTS = std::vector<std::string>;
+    struct CASE {
+        int16_t outs, balls, strikes;
+        TEXTS shown;
+    };
+    const CASE cases[] = {
+        {0, 0, 0, {"OUTS", "0", "BALLS", "0", "STRIKES", "0"}},
+        {2, 3, 1, {"OUTS", "2", "BALLS", "3", "STRIKES", "1"}},
+    };
+    WM_SCREEN_OBJECT* const panel = page->count_lights_panel;
+    for (const CASE& c : cases) {
+        GAME& game = *page->game;
+        game.outs = c.outs;
+        game.balls = c.balls;
+        game.strikes = c.strikes;
+        page->refresh_situation();
+        EXPECT_EQ(page->count_lights_panel, panel) << "the panel stays; its contents are new";
+        EXPECT_EQ(texts(panel), c.shown);
+        EXPECT_EQ(texts(page->pitch_sequence_panel), TEXTS{"PITCH SEQUENCE"});
+    }
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_webcast_count"));
+    EXPECT_EQ(text_of(page->inning_label), "Top 1st");
+}
+
 // ---- The player boxes on the field ----------------------------------------------------------
 
 class GamePlayerBoxes : public GameOrders {
@@ -1849,6 +1946,52 @@ TEST_F(GamePlayerBoxes, EachPlayerShowsHisOwnLine)
     local_user.show_player_photos = 1;
 }
 
+// The batter's line follows the pitcher's hand, not the batter's; a rating
+// of nothing reads "-". The webcast's bar is see-through in its compact form.
+TEST_F(GamePlayerBoxes, TheBattersLineFollowsThePitchersHandAndTheBarItsForm)
+{
+    GAME_PAGE* page = live_page();
+    ASSERT_NE(page, nullptr);
+    GAME& game = *page->game;
+    ASSERT_NE(game.batter, nullptr);
+    ASSERT_NE(game.pitcher, nullptr);
+    page->field_width = 640;
+    page->field_height = 480;
+    local_user.show_player_photos = 0;
+    PLAYER& batter = *game.batter;
+    const uint8_t throws = game.pitcher->throws;
+    batter.bats = 3;  // a switch hitter
+    batter.batting_ratings_vsr.contact = batter.batting_ratings_vsr.power = 200;
+    batter.batting_ratings_vsl.contact = batter.batting_ratings_vsl.power = 0;
+    const std::string against_right = get_rating_on_scale_string(get_rating_display_scales().actual, 200);
+    struct CASE {
+        uint8_t pitcher_throws;
+        std::string shown;
+    };
+    for (const CASE& c : {CASE{1, against_right}, CASE{2, "-"}}) {
+        SCOPED_TRACE(int(c.pitcher_throws));
+        game.pitcher->throws = c.pitcher_throws;
+        std::unique_ptr<WM_SCRIPT> box(GAME_PAGE::create_attacking_player_box(10, 10, page, -1, false));
+        ASSERT_NE(box, nullptr);
+        const std::vector<std::string> texts = texts_in(box.get());
+        const auto con = std::find(texts.begin(), texts.end(), "CON:");
+        ASSERT_NE(con, texts.end());
+        ASSERT_NE(con + 1, texts.end());
+        EXPECT_EQ(*(con + 1), c.shown);
+    }
+    game.pitcher->throws = throws;
+
+    page->mode = GAME_MODE_WEBCAST;
+    for (const bool compact : {false, true}) {
+        std::unique_ptr<WM_SCRIPT> bar(GAME_PAGE::create_attacking_player_box(10, 10, page, -1, compact));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->background_colour >> 24, compact ? 0u : 0xC8u) << compact;
+        EXPECT_EQ(bar->x, 10) << "the bar takes the spot as pixels";
+    }
+    page->mode = GAME_MODE_BROADCAST;
+    local_user.show_player_photos = 1;
+}
+
 TEST_F(GamePlayerBoxes, TheBoxesOnTheField)
 {
     GAME_PAGE* page = live_page();
@@ -1856,37 +1999,59 @@ TEST_F(GamePlayerBoxes, TheBoxesOnTheField)
     GAME& game = *page->game;
     named_pitcher(game);
     put_runners(game, true, false, true);
-    page->field_width = 1024;
-    page->field_height = 600;
+    game.batter_bats_left = 0;
     local_user.show_player_photos = 0;
-    struct PLACE {
-        bool attacking;
-        int16_t where, x, y;
-        bool compact;
-    };
-    const PLACE places[] = {
-        {false, 1, 250, 200, false}, {false, 2, 250, 330, false}, {false, 6, 120, 150, false},
-        {false, 8, 260, 110, false}, {true, -1, 380, 320, false}, {true, 0, 430, 220, false},
-        {true, 2, 60, 250, true},    {false, 3, 420, 140, true},
-    };
-    const char* const last_names[] = {"Abbott", "Baker", "Cruz", "Dalton", "Ellis", "Ford", "Garza", "Hale"};
+    // Without scouting the cards show the players' true ratings.
+    const uint8_t scouting = database->world->settings.complete_scouting;
+    database->world->settings.complete_scouting = 0;
+    const char* const last_names[] = {"Abbott", "Baker", "Cruz", "Dalton", "Ellis", "Ford", "Garza", "Hale", "Ibarra",
+                                      "Jones", "Kline", "Lopez"};
     int32_t named = 0;
-    for (const PLACE& p : places) {
-        PLAYER* player = p.attacking ? (p.where < 0 ? game.batter : game.runner[p.where]) : game.get_player_at_position(p.where);
+    std::vector<PLAYER*> players = {game.batter, game.runner[0], game.runner[2]};
+    for (int16_t position = 2; position <= 9; ++position)
+        players.push_back(game.get_player_at_position(position));
+    for (PLAYER* player : players) {
         ASSERT_NE(player, nullptr);
-        if (p.where != 1 || p.attacking) {
-            player->set_first_name(database, "Sam");
-            player->set_last_name(database, last_names[named++ % 8]);
-        }
+        player->set_first_name(database, "Sam");
+        player->set_last_name(database, last_names[named % 12]);
+        // Gloves and legs from poor to great, so every band shows.
+        const auto rating = uint8_t(30 + 18 * (named++ % 10));
+        FIELDING_RATINGS& glove = player->internal_fielding_ratings;
+        glove.infield_range = glove.infield_arm = glove.turn_doubleplay = glove.infield_error = rating;
+        glove.outfield_range = glove.outfield_arm = glove.outfield_error = rating;
+        glove.catcher_arm = glove.catcher_ability = rating;
+        player->internal_running_ratings.speed = player->internal_running_ratings.stealing = rating;
+        for (uint8_t& years : player->fielding_experience)
+            years = 200;
     }
-    for (const PLACE& p : places) {
-        WM_SCRIPT* box = p.attacking ? GAME_PAGE::create_attacking_player_box(p.y, p.x, page, p.where, p.compact)
-                                     : GAME_PAGE::create_defending_player_box(p.y, p.x, page, p.where, p.compact);
-        ASSERT_NE(box, nullptr) << p.where;
-        page->add_to_area(box, true);
+    page->create();
+    ASSERT_NE(page->field_view, nullptr);
+    // The batter bats right-handed: the second batter slot; the runners by
+    // base, nobody on second; the fielders by position, slot 5 unused.
+    struct SLOT {
+        int32_t index;
+        bool filled;
+    };
+    const SLOT slots[] = {{0, false}, {1, true}, {2, true}, {3, false}, {4, true}, {5, false}, {6, true}, {14, true}};
+    for (const SLOT& slot : slots) {
+        SCOPED_TRACE(slot.index);
+        EXPECT_EQ(page->full_player_boxes[slot.index] != nullptr, slot.filled);
+        EXPECT_EQ(page->compact_player_boxes[slot.index] != nullptr, slot.filled);
+        if (slot.filled) {
+            EXPECT_TRUE(page->full_player_boxes[slot.index]->shown);
+            EXPECT_FALSE(page->compact_player_boxes[slot.index]->shown) << "the compact form waits for a play";
+        }
     }
     WM_TEST_BENCH::frame();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_player_boxes"));
+
+    // A finished game has nobody in action.
+    game.game_over = 1;
+    page->create();
+    for (WM_SCREEN_OBJECT* box : page->full_player_boxes)
+        EXPECT_EQ(box, nullptr);
+    game.game_over = 0;
+    database->world->settings.complete_scouting = scouting;
     put_runners(game, false, false, false);
     local_user.show_player_photos = 1;
 }
@@ -2037,4 +2202,25 @@ TEST_F(GameScreen, ThePlayerViewPicture)
     WM_TEST_BENCH::frame();
     wm_redraw_all();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_player_view"));
+}
+
+// The visiting club's players show their away pictures only where the
+// database keeps away pictures.
+TEST_F(GamePlayerBoxes, OnlyTheVisitorsShowAwayPictures)
+{
+    GAME_PAGE* page = live_page();
+    ASSERT_NE(page, nullptr);
+    GAME& game = *page->game;
+    struct CASE {
+        uint8_t away_pictures;
+        int side;
+        bool away;
+    };
+    const CASE cases[] = {{1, 0, true}, {1, 1, false}, {0, 0, false}, {0, 1, false}};
+    for (const CASE& c : cases) {
+        database->away_uniforms_enabled = c.away_pictures;
+        EXPECT_EQ(game_player_box_away_picture(game, game.teams[c.side]), c.away) << int(c.away_pictures) << c.side;
+    }
+    EXPECT_FALSE(game_player_box_away_picture(game, nullptr));
+    database->away_uniforms_enabled = 1;
 }

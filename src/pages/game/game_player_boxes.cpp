@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <string>
 
+#include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/player/player.h"
 #include "model/player/rating_scale.h"
 #include "model/player/stat_records.h"
 #include "model/team/team.h"
+#include "model/world/park.h"
 #include "pages/game/game_page.h"
 #include "platform/label_texts.h"
 #include "platform/local_user.h"
@@ -40,6 +42,7 @@ constexpr int32_t DRAG_RUNNER = 12;  // + the base slot
 // A team without colours of its own still gets a readable card.
 constexpr uint32_t TEAM_BACKGROUND_FALLBACK = 0xFF2E4A6Bu;
 constexpr uint32_t TEAM_TEXT_FALLBACK = 0xFFFFFFFFu;
+constexpr uint32_t VALUE_CHIP_COLOUR = 0xFFE8EEF6u;
 
 // A stored team colour without its alpha byte is no colour at all (a new
 // club keeps a placeholder there): the card takes the fallback.
@@ -78,7 +81,12 @@ void rating_cell(WM_GRID* grid, int32_t column, int16_t rating, bool actual_scal
     const RATING_DISPLAY_SCALES& scales = get_rating_display_scales();
     const WM_STYLE_SET* style =
         actual_scale ? get_grid_entry_style_for_rating(rating) : get_rating_style_set(rating);
-    grid->add_text_cell(column, 0, style, get_rating_on_scale_string(actual_scale ? scales.actual : scales.other, rating));
+    WM_SCREEN_OBJECT* cell =
+        grid->add_text_cell(column, 0, style, get_rating_on_scale_string(actual_scale ? scales.actual : scales.other, rating));
+    // The band colours are those of the light tables: on the dark card each
+    // value sits on a light chip of its own so that it reads.
+    if (auto* label = dynamic_cast<WM_SCRIPT*>(cell))
+        label->background_colour = VALUE_CHIP_COLOUR;
 }
 
 void label_cell(WM_GRID* grid, int32_t column, const char* text)
@@ -95,11 +103,21 @@ WM_GRID* rating_grid(WM_SCRIPT* box, bool attacking, double s, std::initializer_
             copy[count++] = w;
     const WM_RECT rect = attacking ? WM_RECT::from_corners(scaled(38, s), scaled(30, s), scaled(156, s), scaled(48, s))
                                    : WM_RECT::from_corners(scaled(6, s), scaled(19, s), scaled(128, s), scaled(34, s));
-    return make_widget<WM_GRID>(box, WM_GRID_SPEC{.rect = rect,
-                                                  .style = "GRID_BLANK",
-                                                  .columns = count,
-                                                  .column_weights = copy,
-                                                  .row_height = rect.h});
+    auto* grid = make_widget<WM_GRID>(box, WM_GRID_SPEC{.rect = rect,
+                                                        .style = "GRID_BLANK",
+                                                        .columns = count,
+                                                        .column_weights = copy,
+                                                        .row_height = rect.h});
+    // The cells take the blank cell style's margins: the card's line has no
+    // room for a table's.
+    if (const WM_STYLE_SET* blank = skin_style("BLANK"); grid && blank) {
+        grid->style.cell_left_gap = blank->cell_left_gap;
+        grid->style.cell_right_gap = blank->cell_right_gap;
+        grid->style.border_left_gap = blank->border_left_gap;
+        grid->style.border_right_gap = blank->border_right_gap;
+        grid->set_columns(int16_t(count), copy);
+    }
+    return grid;
 }
 
 // The box's one line: the batter's bat against this pitcher's hand, the
@@ -195,7 +213,7 @@ WM_SCRIPT* build_box(GAME_PAGE* page, int16_t y, int16_t x, int16_t where, bool 
                                                                     .style = "VERDANA_WHITE",
                                                                     .caption = player.get_full_name(false).c_str()})) {
             name->text_colour = team_text;
-            make_roster_drag_source(name, chosen.drag_code, 0);
+            enable_roster_drag(name, chosen.drag_code, 0);
         }
         return bar;
     }
@@ -216,10 +234,8 @@ WM_SCRIPT* build_box(GAME_PAGE* page, int16_t y, int16_t x, int16_t where, bool 
         return nullptr;
     IMAGE photo;
     bool have_photo = false;
-    // The database keeps no separate away photos yet: every player shows
-    // his home picture.
     if (local_user.show_player_photos == 1)
-        have_photo = load_person_picture(&player, &photo, false, false);
+        have_photo = load_person_picture(&player, &photo, false, game_player_box_away_picture(game, chosen.team));
     const char* base = attacking ? (have_photo ? "PLAYER_ATTACKING" : "PLAYER_ATTACKING_NO_PICTURE")
                                  : (have_photo ? "PLAYER_DEFENDING" : "PLAYER_DEFENDING_NO_PICTURE");
     const char* panel = attacking ? (have_photo ? "PLAYER_ATTACKING_TEXT" : "PLAYER_ATTACKING_TEXT_NO_PICTURE")
@@ -241,17 +257,20 @@ WM_SCRIPT* build_box(GAME_PAGE* page, int16_t y, int16_t x, int16_t where, bool 
                                                                   .caption = name.c_str(),
                                                                   .code = GAME_CODE_OPEN_PLAYER,
                                                                   .value = player.id})) {
-        if (button->text_colour != team_text) {
-            button->text_colour = team_text;
-            WM_SCREEN_OBJECT::invalidate(button);
-        }
-        make_roster_drag_source(button, chosen.drag_code, 0);
+        set_value_and_redraw(button, &button->text_colour, team_text);
+        enable_roster_drag(button, chosen.drag_code, 0);
     }
     add_rating_line(box, game, player, attacking, where, s);
     return box;
 }
 
 }  // namespace
+
+bool game_player_box_away_picture(const GAME& game, const TEAM* team)
+{
+    const DATABASE* database = game.database;
+    return database && database->away_uniforms_enabled && team && team == game.teams[0];
+}
 
 double game_player_box_scale(int32_t field_width)
 {
@@ -282,4 +301,76 @@ WM_SCRIPT* GAME_PAGE::create_attacking_player_box(int16_t y, int16_t x, GAME_PAG
 WM_SCRIPT* GAME_PAGE::create_defending_player_box(int16_t y, int16_t x, GAME_PAGE* page, int16_t position, bool compact)
 {
     return build_box(page, y, x, position, compact, false);
+}
+
+namespace {
+
+// Where the boxes stand on a park that has no spots of its own (design
+// units, the box's top left): the fielders around the diamond, the batter
+// beside the plate on his side, the runners off their bases.
+PARK_COORDINATES default_box_points()
+{
+    PARK_COORDINATES points;
+    points.batter_left_x = 70;
+    points.batter_left_y = 420;
+    points.batter_right_x = 420;
+    points.batter_right_y = 420;
+    const int16_t bases[3][2] = {{440, 340}, {245, 230}, {10, 340}};
+    for (int base = 0; base < 3; ++base) {
+        points.bases_x[base] = bases[base][0];
+        points.bases_y[base] = bases[base][1];
+    }
+    const int16_t fielders[10][2] = {{0, 0},    {245, 300}, {245, 420}, {440, 260}, {380, 170},
+                                     {40, 260}, {110, 170}, {20, 60},   {245, 20},  {470, 60}};
+    for (int position = 1; position <= 9; ++position) {
+        points.positions_x[position] = fielders[position][0];
+        points.positions_y[position] = fielders[position][1];
+    }
+    return points;
+}
+
+}  // namespace
+
+const PARK_COORDINATES& game_player_box_points(const GAME& game, int32_t field_kind)
+{
+    static const PARK_COORDINATES fallback = default_box_points();
+    const PARK* park = game.park;
+    if (!park)
+        return fallback;
+    const PARK_COORDINATES& set = field_kind == 2 ? park->diagram : field_kind == 1 ? park->night : park->day;
+    // A park whose picture has no spots yet keeps every box on the field.
+    const bool has_spots = set.positions_x[1] != 0 || set.positions_y[1] != 0;
+    return has_spots ? set : fallback;
+}
+
+void GAME_PAGE::place_player_boxes()
+{
+    if (!game || !field_view || game->game_over)
+        return;
+    const PARK_COORDINATES& points = game_player_box_points(*game, field_kind);
+    const auto place = [&](int32_t index, WM_SCRIPT* full, WM_SCRIPT* compact) {
+        if (full) {
+            field_view->add_child(full, true);
+            full_player_boxes[index] = full;
+        }
+        if (compact) {
+            field_view->add_child(compact, true);
+            compact->hide(false, true);
+            compact_player_boxes[index] = compact;
+        }
+    };
+    const bool left = game->batter_bats_left != 0;
+    const int16_t batter_x = left ? points.batter_left_x : points.batter_right_x;
+    const int16_t batter_y = left ? points.batter_left_y : points.batter_right_y;
+    const int16_t batter_slot = left ? -2 : -1;
+    place(left ? 0 : 1, create_attacking_player_box(batter_y, batter_x, this, batter_slot, false),
+          create_attacking_player_box(batter_y, batter_x, this, batter_slot, true));
+    for (int16_t base = 0; base < 3; ++base)
+        place(2 + base, create_attacking_player_box(points.bases_y[base], points.bases_x[base], this, base, false),
+              create_attacking_player_box(points.bases_y[base], points.bases_x[base], this, base, true));
+    // Slot 5 stays empty: the fielders are kept by their position.
+    for (int16_t position = 1; position <= 9; ++position)
+        place(5 + position,
+              create_defending_player_box(points.positions_y[position], points.positions_x[position], this, position, false),
+              create_defending_player_box(points.positions_y[position], points.positions_x[position], this, position, true));
 }

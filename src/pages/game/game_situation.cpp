@@ -70,8 +70,12 @@ void GAME_PAGE::refresh_situation()
     const SCHEDULED_GAME* scheduled = g.scheduled_game;
     const int32_t inning = scheduled ? scheduled->innings : 1;
     const int32_t batting = g.batting_side == 1 ? 1 : 0;
-    // The count lights and the pitch sequence of the webcast view come with
-    // that view; its scoreboard texts are written here already.
+    // The webcast view shows the count as lights beside the pitches of the
+    // plate appearance; both follow every pitch.
+    if (mode == GAME_MODE_WEBCAST) {
+        create_count_lights();
+        create_pitch_sequence();
+    }
     char text[48];
     std::snprintf(text, sizeof text, "%s %s", g.game_over ? "Final" : batting == 0 ? "Top" : "Btm",
                   ordinal_text(std::max(inning, 1)));

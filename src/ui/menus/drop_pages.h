@@ -174,6 +174,11 @@ int32_t roster_drop_callback(WM_BUTTON* dragged, WM_SCREEN_OBJECT* target, int32
 // Makes the button a drag source of roster_drop_callback: the value and
 // source it hands on, told when the drag starts and when it is dropped.
 void make_roster_drag_source(WM_BUTTON* button, int32_t value, int32_t source);
+// The same under the name the game and replay screens use.
+inline void enable_roster_drag(WM_BUTTON* button, int32_t value, int32_t source)
+{
+    make_roster_drag_source(button, value, source);
+}
 
 // The page shown in an area; the page framework's by default. Tests hand
 // in their own pages.

@@ -254,6 +254,19 @@ void TABLE::set_header_text(const char* text)
     invalidate(header_line);
 }
 
+void set_panel_table_header(WM_SCREEN_OBJECT* panel, KELM_STRING text)
+{
+    if (panel == nullptr)
+        return;
+    WM_OBJECT_LIST::WALK walk(panel->children);
+    while (WM_SCREEN_OBJECT* child = walk.next()) {
+        if (auto* table = dynamic_cast<TABLE*>(child)) {
+            table->set_header_text(text.c_str());
+            return;
+        }
+    }
+}
+
 void TABLE::set_footer_text(const char* text)
 {
     if (footer_line == nullptr)

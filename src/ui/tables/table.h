@@ -233,3 +233,7 @@ private:
 // The table's fixed-width column scaled like the fonts: with modifier 1 a
 // width × 3 / 2, with 2 a width × 2 (toward zero); weights unchanged.
 int16_t scale_table_column_width(int16_t width, int32_t font_size_modifier);
+
+// The header line of the panel's table (the first TABLE among its
+// children); nothing for a panel without one.
+void set_panel_table_header(WM_SCREEN_OBJECT* panel, KELM_STRING text);

@@ -319,6 +319,19 @@ TEST_F(TableMenus, LooksAsDesigned)
                                       {table->x, table->y, std::max(menu.right, int32_t(table->x) + 200), menu.bottom}));
 }
 
+// A panel names its table's header; a panel without a table is left alone.
+TEST_F(TableMenus, APanelSetsItsTablesHeader)
+{
+    make(TABLE_HEADER_LINE);
+    ASSERT_NE(table->header_line, nullptr);
+    set_panel_table_header(wm_areas[WM_AREA_CONTENT], KELM_STRING("Scores around the league"));
+    EXPECT_STREQ(table->header_line->get_text(), "Scores around the league");
+    WM_SCRIPT empty(nullptr, 0, 0, 10, 10, "");
+    set_panel_table_header(&empty, KELM_STRING("Nobody"));
+    set_panel_table_header(nullptr, KELM_STRING("Nobody"));
+    EXPECT_STREQ(table->header_line->get_text(), "Scores around the league");
+}
+
 TEST_F(TableMenus, ClickingAnEntryReachesTheTable)
 {
     make(TABLE_VIEW_MENU | TABLE_FILTER_MENU);

@@ -226,3 +226,17 @@ bool wm_in_current_dirty_rect(const WM_SCREEN_OBJECT* object);
 // caller's business.
 void wm_draw_object_now(WM_SCREEN_OBJECT* object);
 void wm_redraw_all();
+
+// Stores a new value into one of the widget's fields; a changed value marks
+// the widget for redrawing first when it is shown, the same value again
+// draws nothing. True when the value changed.
+template <class T>
+bool set_value_and_redraw(WM_SCREEN_OBJECT* widget, T* field, T value)
+{
+    if (widget == nullptr || field == nullptr || *field == value)
+        return false;
+    if (widget->shown)
+        WM_SCREEN_OBJECT::invalidate(widget);
+    *field = value;
+    return true;
+}

@@ -227,3 +227,33 @@ TEST_F(ScreenObjects, ObjectListWalksSurviveRemovals)
 }
 
 }  // namespace
+
+// A field set to what it holds already draws nothing; a new value redraws a
+// shown widget only.
+TEST_F(ScreenObjects, ANewValueRedrawsAShownWidgetAndTheSameValueNothing)
+{
+    struct CASE {
+        bool shown;
+        uint32_t before, after;
+        bool changed;
+        int16_t dirty_rects;
+    };
+    const CASE cases[] = {
+        {true, 0xFF000000u, 0xFFFFFFFFu, true, 1},
+        {true, 0xFFFFFFFFu, 0xFFFFFFFFu, false, 0},
+        {false, 0xFF000000u, 0xFFFFFFFFu, true, 0},
+    };
+    for (const CASE& c : cases) {
+        WM_SCREEN_OBJECT widget(c.shown, nullptr, nullptr, 0);
+        widget.move_to(10, 10);
+        widget.resize(40, 20, false);
+        widget.colour = c.before;
+        wm_clear_dirty_rects();
+        EXPECT_EQ(set_value_and_redraw(&widget, &widget.colour, c.after), c.changed);
+        EXPECT_EQ(widget.colour, c.after);
+        EXPECT_EQ(wm_state.dirty_count, c.dirty_rects) << c.shown << " " << c.before;
+    }
+    uint32_t loose = 0;
+    EXPECT_FALSE(set_value_and_redraw<uint32_t>(nullptr, &loose, 5));
+    EXPECT_EQ(loose, 0u);
+}
