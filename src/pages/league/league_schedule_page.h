@@ -30,6 +30,10 @@ constexpr int32_t LEAGUE_SCHEDULE_PAGE_ID = 16;
 // page loads its day list it first returns to the world's date.
 extern uint8_t schedule_page_reset_date;
 
+// The section the webcast shows (0 to 5), shared with the game screen's
+// webcast; 0 when the program starts, never saved.
+extern int32_t webcast_section;
+
 // The tabs of the page: the live views first while a real-time day runs or
 // its score updates are kept.
 struct SCHEDULE_TAB {
@@ -60,8 +64,12 @@ enum : int32_t {
     SCHEDULE_CODE_NEXT_DAY = 10,
     SCHEDULE_CODE_PREVIOUS_DAY = 11,
     SCHEDULE_CODE_WORLD_DAY = 13,
+    SCHEDULE_CODE_RECAP = 14,
     SCHEDULE_CODE_PAUSE = 15,
     SCHEDULE_CODE_SPEED = 16,
+    SCHEDULE_CODE_BROADCAST = 17,
+    SCHEDULE_CODE_WEBCAST_SECTION = 18,
+    SCHEDULE_CODE_WEBCAST_GAME = 19,
     SCHEDULE_CODE_PLAY_TODAY = -1017,
     SCHEDULE_GAME_MANAGE = 200000,
     SCHEDULE_GAME_QUICK_PLAY = 400000,

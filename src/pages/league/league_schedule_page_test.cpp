@@ -13,11 +13,14 @@
 #include "pages/league/sim_page.h"
 #include "platform/data_device.h"
 #include "platform/local_user.h"
+#include "platform/profiler.h"
 #include "platform/sys/input.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/screen_areas.h"
 #include "platform/sys/pump.h"
+#include "ui/app/screen_ports.h"
 #include "ui/framework/page_factory.h"
+#include "ui/framework/widget_specs.h"
 #include "ui/framework/page_link.h"
 #include "ui/wm/script.h"
 #include "model/league/league_event.h"
@@ -309,6 +312,25 @@ TEST_F(ScheduleCommands, TheInlineLoopPlaysAtLeastOneDay)
     EXPECT_EQ(days_played, 0);
 }
 
+// With the profiler on, the loop's time and days land in "sim_to_date";
+// without it nothing is timed and the loop plays the same.
+TEST_F(ScheduleCommands, TheInlineLoopIsTimedAsSimToDate)
+{
+    performance_profiler = new PERFORMANCE_PROFILER;
+    auto* page = page_on(4, league_pages_test::SCRIPTED_DAYS + 1);
+    page->date.add_days(3);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_AUTO_PLAY_TO_DATE, 0), WM_RESULT_REBUILD_PAGES);
+    const PERFORMANCE_TIMER* timer = performance_profiler->find_timer("sim_to_date");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->count, 3.0);
+    EXPECT_EQ(timer->start, 0) << "the timer was left running";
+    delete performance_profiler;
+    performance_profiler = nullptr;
+    page->date.add_days(2);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_AUTO_PLAY_TO_DATE, 0), WM_RESULT_REBUILD_PAGES);
+    EXPECT_EQ(days_played, 5);
+}
+
 TEST_F(ScheduleCommands, WithTheStandingsDisplayTheSimulationPagePlays)
 {
     local_user.auto_play_display = 1;
@@ -356,6 +378,60 @@ TEST_F(ScheduleCommands, AMissingReplayOrLogIsSaidPlainly)
     // An id no game has does nothing.
     EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_GAME_REPLAY + 199999, 0), 0);
     EXPECT_EQ(boxes.errors().size(), 2u);
+}
+
+// The recap and broadcast dialogs open on what they are given; the webcast
+// commands keep their section and game for the next build.
+TEST_F(ScheduleCommands, TheDialogAndWebcastCommandsKeepTheirChoice)
+{
+    const int32_t today = league_pages_test::SCRIPTED_DAYS + 1;
+    auto* manager = add_manager("Ida", "Vale", clubs[0], 0, 0);
+    database->active_human_manager = manager;
+    SCHEDULED_GAME* own = unplayed(4, today, clubs[0], clubs[1]);
+    SCHEDULED_GAME* others = unplayed(4, today, clubs[2], clubs[3]);
+    auto* page = page_on(4, today);
+    struct CASE {
+        const char* what;
+        uint8_t online;
+        int32_t code, value;
+        const char* opened;  // the dialog opened, or null
+    };
+    const CASE cases[] = {
+        {"a recap of any game", 0, SCHEDULE_CODE_RECAP, others->game_id, "EDIT_RECAP_DIALOG"},
+        {"a recap of no game", 0, SCHEDULE_CODE_RECAP, 199999, nullptr},
+        {"online, his own recap", 1, SCHEDULE_CODE_RECAP, own->game_id, "EDIT_RECAP_DIALOG"},
+        {"online, another's recap", 1, SCHEDULE_CODE_RECAP, others->game_id, nullptr},
+        {"the broadcast settings", 1, SCHEDULE_CODE_BROADCAST, 0, "BROADCAST_DIALOG"},
+    };
+    for (const CASE& c : cases) {
+        database->world->settings.online_league_mode = c.online;
+        screen_port_openings().clear();
+        EXPECT_EQ(page->handle_page(nullptr, c.code, c.value), WM_RESULT_NONE) << c.what;
+        ASSERT_EQ(screen_port_openings().size(), c.opened ? 1u : 0u) << c.what;
+        if (c.opened) {
+            EXPECT_EQ(screen_port_openings()[0].class_name, c.opened) << c.what;
+            EXPECT_EQ(screen_port_openings()[0].mode, c.value) << c.what;
+        }
+    }
+    database->world->settings.online_league_mode = 0;
+
+    static const WM_LIST_ITEM sections[] = {{"Matchup", 0}, {"Box Scores", 3}};
+    auto* list = make_widget<WM_LIST_BOX>(
+        nullptr, WM_LIST_BOX_SPEC{.items = sections, .item_count = 2, .selected_value = 3});
+    ASSERT_NE(list, nullptr);
+    webcast_section = 0;
+    EXPECT_EQ(page->handle_page(list, SCHEDULE_CODE_WEBCAST_SECTION, 0), WM_RESULT_NONE);
+    EXPECT_EQ(webcast_section, 3);
+    delete list;
+    webcast_section = 0;
+
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_WEBCAST_GAME, own->game_id), WM_RESULT_CROSSFADE);
+    EXPECT_EQ(database->world->webcast_game_id, own->game_id);
+    auto* next = dynamic_cast<LEAGUE_SCHEDULE_PAGE*>(
+        static_cast<WM_PAGE_BASE*>(wm_areas[WM_AREA_CONTENT]->pending_slot().user_data));
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->view, SCHEDULE_VIEW_WEBCAST);
+    database->world->webcast_game_id = 0;
 }
 
 class ScheduleLayout : public ScheduleCommands {
