@@ -238,7 +238,10 @@ void LEAGUE_SCHEDULE_PAGE::create_page()
         if (world->rts_running)
             build_live_controls();
     }
+    if (view == SCHEDULE_VIEW_UPCOMING)
+        build_upcoming_view(league);
     if (view == SCHEDULE_VIEW_SCORES) {
+        build_scores_view();
         build_day_controls();
         if (games.empty()) {
             const int16_t columns[] = {1};
@@ -262,7 +265,7 @@ void LEAGUE_SCHEDULE_PAGE::build_live_controls()
     if (!world)
         return;
     int32_t cached = -1;
-    if (IMAGE* picture = get_skin_image("DUZ", &cached)) {
+    if (IMAGE* picture = get_skin_image(IMAGE_DUZ, &cached); picture && picture->has_pixels()) {
         if (auto* image = make_widget<WM_IMAGE>(
                 nullptr, WM_IMAGE_SPEC{.rect = {0, 0, picture->width, picture->height}, .callback = nullptr})) {
             image->picture.copy_image(picture);

@@ -1,14 +1,14 @@
 #pragma once
-// The league's schedule page: the day's scores, the coming week, the live
-// coverage and the webcast of the real-time simulation. Its link keeps the
-// league, the view, the live grids' scroll positions and the day shown.
-//
-// Least version: the page object, its link, its monitor, its commands and
-// the clock of the real-time simulation; create_page builds the frame with
-// its title and the clock. The views and their tabs come with the schedule
-// page's own work; the live game commands (take over, live box score), the
-// webcast commands, the recap and broadcast dialogs come with the views
-// that send them.
+// Least version: the league's schedule page (the day's scores, the coming
+// week, the live coverage and the webcast of the real-time simulation),
+// with its link (the league, the view, the live grids' scroll positions and
+// the day shown), its monitor, its commands, the real-time clock, its
+// tabs, controls and auto-play menus, the scores view's game boxes and the
+// coming week. Not built yet: the live coverage and webcast views (their
+// holders stay empty), the "Performance of the Day" boxes, and in the game
+// boxes the pitchers' records, the home runs, the playoff series line, the
+// replay button and the starters' pictures; the live game commands (take
+// over, live box score) wait for the live tiles that send them.
 
 #include <cstdint>
 #include <string>
@@ -108,6 +108,15 @@ public:
     // The games of the league on the page's date (first back to the
     // world's date when auto-play asked for it).
     void refresh_day_list();
+    // The day's games as boxes in two columns.
+    void build_scores_view();
+    // Seven days from the world's date with the probable starters; sets
+    // every club's rotation turns as it goes.
+    void build_upcoming_view(class LEAGUE* league);
+    // One game's box: its line score and pitchers when played, else the
+    // clubs' records, the probable starters and, today, the buttons that
+    // play or watch it. The caller owns the box.
+    WM_SCREEN_OBJECT* create_game_box(SCHEDULED_GAME* game);
 
     int32_t league_id = 1;
     int32_t clock_seconds = 0;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
@@ -12,6 +15,9 @@
 #include "pages/league/league_standings_page.h"
 #include "pages/league/sim_page.h"
 #include "platform/data_device.h"
+#include "platform/date_texts.h"
+#include "platform/kelm_string.h"
+#include "ui/framework/upper_area_page.h"
 #include "platform/local_user.h"
 #include "platform/profiler.h"
 #include "platform/sys/input.h"
@@ -588,3 +594,182 @@ TEST_F(ScheduleLayout, HumanRunGamesComeFirstThenByStart)
 }
 
 }  // namespace
+// The game boxes of the scores view, by what each box holds.
+class ScoresView : public ScheduleLayout {
+protected:
+    static std::vector<std::string> texts_in(WM_SCREEN_OBJECT* root)
+    {
+        std::vector<std::string> out;
+        collect(root, &out);
+        return out;
+    }
+    static void collect(WM_SCREEN_OBJECT* object, std::vector<std::string>* out)
+    {
+        if (!object)
+            return;
+        if (auto* button = dynamic_cast<WM_BUTTON*>(object))
+            out->push_back(std::string("[") + button->get_text() + "]");
+        else if (auto* label = dynamic_cast<WM_SCRIPT*>(object); label && *label->get_text())
+            out->push_back(label->get_text());
+        for (int32_t i = 0; i < object->children.count(); ++i)
+            collect(object->children.at(i), out);
+    }
+    static bool has(const std::vector<std::string>& texts, const std::string& text)
+    {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+};
+
+TEST_F(ScoresView, AFinishedGameShowsItsLastNineInningsAndTheHomeSidesX)
+{
+    struct CASE {
+        const char* what;
+        int32_t innings;
+        int32_t last_home_runs;  // the home side's runs in the last inning
+        const char* first_column;
+        const char* last_cell;  // the home side's last inning
+    };
+    const CASE cases[] = {
+        {"seven innings", 7, 0, "1", ""},
+        {"twelve innings", 12, 0, "4", "X"},
+        {"a walk-off", 9, 2, "1", "2"},
+    };
+    auto* page = page_on(4, 3);
+    for (const CASE& c : cases) {
+        SCHEDULED_GAME* game = add_game(3, clubs[2], clubs[3], 3, 5);
+        game->innings = uint8_t(c.innings);
+        game->line_score[1][c.innings - 1] = uint8_t(c.last_home_runs);
+        WM_SCREEN_OBJECT* box = page->create_game_box(game);
+        ASSERT_NE(box, nullptr) << c.what;
+        const std::vector<std::string> texts = texts_in(box);
+        EXPECT_TRUE(has(texts, "FINAL")) << c.what;
+        // The inning headers run from the first column shown, nine of them.
+        const auto header = std::find(texts.begin(), texts.end(), c.first_column);
+        ASSERT_NE(header, texts.end()) << c.what;
+        EXPECT_EQ(*(header + 8), std::to_string(std::atoi(c.first_column) + 8)) << c.what;
+        EXPECT_TRUE(has(texts, "[Box ]") && has(texts, "[Log ]") && has(texts, "[Write Recap ]")) << c.what;
+        if (c.innings > 7) {
+            // The home row's cells follow the home name: nine innings, then R.
+            const auto home = std::find(texts.begin(), texts.end(), std::string("[") + clubs[3]->get_team_name(false) + "]");
+            ASSERT_NE(home, texts.end()) << c.what;
+            EXPECT_EQ(*(home + 9), c.last_cell) << c.what;
+            EXPECT_EQ(*(home + 10), "5") << c.what;
+        }
+        delete box;
+        game->deleted = 1;
+    }
+}
+
+TEST_F(ScoresView, HiddenScoresKeepTheButtonsButNoInningsOrTotals)
+{
+    auto* page = page_on(4, 3);
+    SCHEDULED_GAME* game = add_game(3, clubs[2], clubs[3], 3, 5);
+    hide_scores = 1;
+    WM_SCREEN_OBJECT* box = page->create_game_box(game);
+    hide_scores = 0;
+    ASSERT_NE(box, nullptr);
+    const std::vector<std::string> texts = texts_in(box);
+    EXPECT_FALSE(has(texts, "R") || has(texts, "1") || has(texts, "5"));
+    EXPECT_TRUE(has(texts, "[Box ]") && has(texts, "[Log ]"));
+    delete box;
+}
+
+// Today's boxes carry the buttons the manager may use; other days' none.
+TEST_F(ScoresView, TheButtonsOfAGameFollowTheDayTheClubAndTheLeague)
+{
+    const int32_t today = league_pages_test::SCRIPTED_DAYS + 1;
+    auto* manager = add_manager("Ida", "Vale", clubs[0], 0, 0);
+    database->active_human_manager = manager;
+    SCHEDULED_GAME* own = unplayed(4, today, clubs[0], clubs[1]);
+    SCHEDULED_GAME* others = unplayed(4, today, clubs[2], clubs[3]);
+    SCHEDULED_GAME* later = unplayed(4, today + 1, clubs[0], clubs[1]);
+    auto* page = page_on(4, today);
+    struct CASE {
+        const char* what;
+        SCHEDULED_GAME* game;
+        uint8_t online;
+        std::vector<std::string> buttons;
+    };
+    const CASE cases[] = {
+        {"his own game", own, 0, {"[MANAGE]", "[Quick-Play]"}},
+        {"another club's game", others, 0, {"[Watch Game]"}},
+        {"online, another club's game", others, 1, {}},
+        {"a later day", later, 0, {}},
+    };
+    for (const CASE& c : cases) {
+        database->world->settings.online_league_mode = c.online;
+        WM_SCREEN_OBJECT* box = page->create_game_box(c.game);
+        ASSERT_NE(box, nullptr) << c.what;
+        std::vector<std::string> buttons;
+        for (const std::string& text : texts_in(box))
+            if (text.front() == '[' && (text == "[MANAGE]" || text == "[RESUME]" || text == "[Quick-Play]" ||
+                                        text == "[Watch Game]"))
+                buttons.push_back(text);
+        EXPECT_EQ(buttons, c.buttons) << c.what;
+        delete box;
+    }
+    database->world->settings.online_league_mode = 0;
+}
+
+TEST_F(ScoresView, TheDaysBoxesStandInTwoColumnsByTheHomeClubsSubLeague)
+{
+    const int32_t day = league_pages_test::SCRIPTED_DAYS + 2;
+    // Five home clubs of the first sub-league, two of the second.
+    for (int32_t i = 0; i < 5; ++i)
+        unplayed(4, day, clubs[size_t(6 + i % 6)], clubs[size_t(i)]);
+    unplayed(4, day, clubs[0], clubs[6]);
+    unplayed(4, day, clubs[1], clubs[7]);
+    auto* page = show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_SCORES));
+    page->date.set_date(4, SEASON, day);
+    page->request_refresh();
+    WM_TEST_BENCH::frame();
+    page = static_cast<LEAGUE_SCHEDULE_PAGE*>(get_area_page(WM_AREA_CONTENT));
+    EXPECT_EQ(page->left_games.size(), 5u);
+    EXPECT_EQ(page->right_games.size(), 2u);
+    WM_GRID* scores = nullptr;
+    for (WM_GRID* grid : grids_in(page->frame))
+        if (grid->column_count == 4)
+            scores = grid;
+    ASSERT_NE(scores, nullptr);
+    ASSERT_EQ(scores->row_count, 10);  // a box row and a spacer row each
+    for (int32_t r = 0; r < 5; ++r) {
+        const WM_SCREEN_OBJECT* left = scores->get_cell_object(GRID_COLUMN{0}, GRID_ROW{2 * r});
+        const WM_SCREEN_OBJECT* right = scores->get_cell_object(GRID_COLUMN{2}, GRID_ROW{2 * r});
+        EXPECT_TRUE(left && left->children.count() == 1) << "row " << r;
+        EXPECT_EQ(right && right->children.count() == 1, r < 2) << "row " << r;
+    }
+}
+
+// The coming week: today's names carry the records, every day has its
+// header, and a day with nothing left to play says so.
+TEST_F(ScoresView, TheComingWeekListsEachDaysOpenGames)
+{
+    const int32_t today = league_pages_test::SCRIPTED_DAYS + 1;
+    unplayed(4, today, clubs[0], clubs[1]);
+    unplayed(4, today + 1, clubs[2], clubs[3]);
+    SCHEDULED_GAME* done = unplayed(4, today + 2, clubs[4], clubs[5]);
+    done->played = 1;
+    auto* page = show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_UPCOMING));
+    ASSERT_NE(page->frame, nullptr);
+    std::vector<std::string> rows;
+    for (WM_GRID* grid : grids_in(page->frame))
+        for (const std::string& row : rows_of(grid))
+            rows.push_back(row);
+    const auto at = [&rows](const std::string& start) {
+        return std::find_if(rows.begin(), rows.end(),
+                            [&start](const std::string& row) { return row.rfind(start, 0) == 0; });
+    };
+    ASSERT_NE(at("TODAY"), rows.end());
+    ASSERT_NE(at("TOMORROW"), rows.end());
+    const std::string today_row = *(at("TODAY") + 1);
+    EXPECT_NE(today_row.find(std::string(clubs[0]->get_team_name(true)) + " ("), std::string::npos) << today_row;
+    const std::string tomorrow_row = *(at("TOMORROW") + 1);
+    EXPECT_NE(tomorrow_row.find(clubs[2]->get_team_name(true)), std::string::npos) << tomorrow_row;
+    EXPECT_EQ(tomorrow_row.find(std::string(clubs[2]->get_team_name(true)) + " ("), std::string::npos) << tomorrow_row;
+    CALENDAR_DATE third;
+    third.set_date(4, SEASON, today + 2);
+    KELM_STRING header(get_date_string(third, 2).c_str());
+    header.to_upper();
+    ASSERT_NE(at(header.c_str()), rows.end());
+    EXPECT_EQ((at(header.c_str()) + 1)->rfind("No Games.", 0), 0u) << *(at(header.c_str()) + 1);
+}
