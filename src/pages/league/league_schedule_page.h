@@ -6,9 +6,9 @@
 // tabs, controls and auto-play menus, the scores view's game boxes and the
 // coming week. Not built yet: the live coverage and webcast views (their
 // holders stay empty), the "Performance of the Day" boxes, and in the game
-// boxes the pitchers' records, the home runs, the playoff series line, the
-// replay button and the starters' pictures; the live game commands (take
-// over, live box score) wait for the live tiles that send them.
+// boxes the pitchers' records, the home runs, the playoff series line and
+// the starters' pictures; the live game commands (take over, live box
+// score) wait for the live tiles that send them.
 
 #include <cstdint>
 #include <string>

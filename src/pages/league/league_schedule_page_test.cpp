@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -29,7 +31,9 @@
 #include "ui/framework/widget_specs.h"
 #include "ui/framework/page_link.h"
 #include "ui/wm/script.h"
+#include "model/game/replays.h"
 #include "model/league/league_event.h"
+#include "platform/folder.h"
 #include "ui/framework/date_selector.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/wm/button.h"
@@ -658,6 +662,27 @@ TEST_F(ScoresView, AFinishedGameShowsItsLastNineInningsAndTheHomeSidesX)
         delete box;
         game->deleted = 1;
     }
+}
+
+TEST_F(ScoresView, AStoredReplayCanBeWatchedFromTheBox)
+{
+    auto* page = page_on(4, 3);
+    SCHEDULED_GAME* game = add_game(3, clubs[2], clubs[3], 3, 5);
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "schedule_replays";
+    std::filesystem::create_directories(folder);
+    delete database->replays_folder;
+    database->replays_folder = new FOLDER();
+    ASSERT_TRUE(database->replays_folder->set_path_if_exists(folder.c_str()));
+    const std::filesystem::path file = folder / replay_file_name(game->game_id).c_str();
+    for (bool stored : {false, true}) {
+        if (stored)
+            std::fclose(std::fopen(file.c_str(), "wb"));
+        WM_SCREEN_OBJECT* box = page->create_game_box(game);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(has(texts_in(box), "[Watch Replay ]"), stored);
+        delete box;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(ScoresView, HiddenScoresKeepTheButtonsButNoInningsOrTotals)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/game/replays.h"
 #include "model/league/league.h"
 #include "model/player/pitching_stats.h"
 #include "model/player/player.h"
@@ -16,10 +17,12 @@
 #include "model/world/world.h"
 #include "pages/league/league_schedule_page.h"
 #include "platform/date_texts.h"
+#include "platform/folder.h"
 #include "platform/kelm_string.h"
 #include "platform/label_texts.h"
 #include "platform/number_texts.h"
 #include "platform/ptrarray.h"
+#include "reports/real_time_sim_page.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/deferred_startup.h"
 #include "ui/framework/app_hooks.h"
@@ -154,6 +157,15 @@ void add_page_button(WM_SCREEN_OBJECT* parent, int32_t left, int32_t right, int3
 int32_t caption_width(const char* caption)
 {
     return wm_styled_text_width(caption, skin_style(STYLE_PANEL_BUTTON_SMALL), screen_pointer) + 12;
+}
+
+// The game's replay lies in the league's replay folder (the game keeps no
+// mark of it).
+bool replay_stored(const SCHEDULED_GAME& game)
+{
+    const DATABASE* database = current_database;
+    return database && database->replays_folder &&
+           database->replays_folder->file_exists(replay_file_name(game.game_id).c_str());
 }
 
 // A view built while the page is up (a rebuild in place) is shown with
@@ -364,7 +376,7 @@ WM_SCREEN_OBJECT* LEAGUE_SCHEDULE_PAGE::create_game_box(SCHEDULED_GAME* game)
         add_background(box, 2, 22, W - 3, 90);
         add_label(box, 2, 22, W - 3, 41, STYLE_LEAGUE_SCHEDULE_HEADLINE, "");
         const int32_t innings = std::clamp(int32_t(game->innings), 0, int32_t(SCHEDULED_GAME_INNINGS));
-        const int32_t first_inning = innings <= INNING_COLUMNS ? 1 : innings - INNING_COLUMNS + 1;
+        const int32_t first_inning = rts_first_inning(innings);
         const int32_t first_x = W - 230;
         const int32_t totals_x = first_x + (INNING_COLUMNS - 1) * 18 + 24;
         if (!hide_scores) {
@@ -429,6 +441,9 @@ WM_SCREEN_OBJECT* LEAGUE_SCHEDULE_PAGE::create_game_box(SCHEDULED_GAME* game)
         const std::string recap = game->recap_text.is_empty() ? "Write Recap " : "Edit Recap ";
         add_page_button(box, 8, 8 + caption_width(recap.c_str()), button_top, recap.c_str(), SCHEDULE_CODE_RECAP,
                         game->game_id);
+        if (replay_stored(*game))
+            add_page_button(box, 128, 128 + caption_width("Watch Replay "), button_top, "Watch Replay ",
+                            SCHEDULE_GAME_REPLAY + game->game_id, 0);
         add_page_button(box, W - 100, W - 56, button_top, "Box ", SCHEDULE_GAME_BOX_SCORE + game->game_id, 0);
         add_page_button(box, W - 52, W - 8, button_top, "Log ", SCHEDULE_GAME_LOG + game->game_id, 0);
         return box;
