@@ -1,28 +1,35 @@
-// Benchmark of the simulation page:
+// Benchmark of the simulation page, over a league as a new game makes it
+// (30 clubs in two sub-leagues of three divisions, with their generated
+// players, started and played through the day loop until every club has
+// played half its schedule, on a day with games left to play):
 // - BM_SimPanelRebuild: one rebuild of the simulation page's panel (leaders,
-//   standings, news) at 1024 x 768 without a window, for a 30-club league
-//   in mid-season with 300 news items. Goal: at most 20 ms (median); the
-//   counters give the median and the 99th percentile in milliseconds.
-// - BM_SimPageGameFrame: one auto-play frame that plays one game, with a
-//   stand-in game that only marks it played. Goal: at most 1 ms.
+//   standings, news) at 1024 x 768 without a window. Goal: at most 20 ms
+//   (median); the counters give the median and the 99th percentile in
+//   milliseconds.
+// - BM_SimPageGameFrame: one auto-play frame that plays one game of the
+//   day, with a stand-in game that only marks it played. Goal: at most 1 ms.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "game_data_home.h"
 #include "model/database/database.h"
-#include "model/database/database_test_support.h"
-#include "model/league/league.h"
-#include "model/league/standings.h"
+#include "model/database/status_notice.h"
 #include "model/game/sim_a_game.h"
-#include "model/mail/mail_message.h"
+#include "model/league/league.h"
+#include "model/newgame/headless_new_game.h"
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
+#include "model/world/day_loop.h"
 #include "model/world/world.h"
 #include "pages/league/sim_page.h"
+#include "platform/game_random.h"
+#include "platform/ptrarray.h"
 #include "ui/framework/lower_area_page.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/wm/page_manager.h"
@@ -36,72 +43,104 @@ void mark_played(SCHEDULED_GAME* game)
     game->played = 1;
 }
 
+// The generated league, made once for both benchmarks (its season takes
+// far longer than either).
+class GENERATED_LEAGUE {
+public:
+    GENERATED_LEAGUE()
+    {
+        if (!home.failure.empty()) {
+            failure = home.failure;
+            return;
+        }
+        HEADLESS_NEW_GAME_OPTIONS options;
+        options.name = "League Pages Benchmark";
+        options.sub_leagues = 2;
+        options.divisions = 3;
+        options.teams = 5;
+        options.inaugural_draft = false;
+        options.seeded = true;
+        options.seed = 2027;
+        duva_srand(2027);
+        if (!start_headless_new_game(options, &failure))
+            return;
+        database = current_database;
+        WORLD* world = database ? database->world : nullptr;
+        league = world && world->leagues.count > 0 ? static_cast<LEAGUE*>(world->leagues.get(0)) : nullptr;
+        if (!league) {
+            failure = "the new game has no league";
+            return;
+        }
+        for (int32_t day = 0; !(half_played() && load_todays_games()); ++day) {
+            status_notice.mode = 0;
+            if (day == 400 || !advance_world(world, false)) {
+                failure = "the season stopped before mid-season: " + std::string(status_notice.text.c_str());
+                return;
+            }
+        }
+        clubs = int32_t(clubs_of_league().size());
+    }
+    GENERATED_LEAGUE(const GENERATED_LEAGUE&) = delete;
+    GENERATED_LEAGUE& operator=(const GENERATED_LEAGUE&) = delete;
+
+    GAME_DATA_HOME home{"league_pages_bench"};
+    std::string failure;
+    DATABASE* database = nullptr;
+    LEAGUE* league = nullptr;
+    std::vector<SCHEDULED_GAME*> todays_games;
+    int32_t clubs = 0;
+
+private:
+    std::vector<TEAM*> clubs_of_league() const
+    {
+        PTRARRAY list;
+        league->get_teams(&list, true);
+        std::vector<TEAM*> teams;
+        for (int32_t i = 0; i < list.count; ++i)
+            teams.push_back(static_cast<TEAM*>(list.get(i)));
+        return teams;
+    }
+    bool half_played() const
+    {
+        const std::vector<TEAM*> teams = clubs_of_league();
+        return !teams.empty() && std::all_of(teams.begin(), teams.end(), [this](const TEAM* team) {
+            return team->standing.g >= league->rules_schedule_games_per_team / 2;
+        });
+    }
+    bool load_todays_games()
+    {
+        todays_games.clear();
+        const WORLD* world = database->world;
+        for (int32_t i = 0; i < world->scheduled_games.count; ++i) {
+            auto* game = static_cast<SCHEDULED_GAME*>(world->scheduled_games.get(i));
+            if (is_open_game_of_day(game, world->current_date))
+                todays_games.push_back(game);
+        }
+        return !todays_games.empty();
+    }
+};
+
+GENERATED_LEAGUE& generated_league()
+{
+    static GENERATED_LEAGUE made;
+    return made;
+}
+
 class SIM_PAGE_SCENE {
 public:
     SIM_PAGE_SCENE()
     {
-        if (!wm_bench::start_skinned_screen(skins))
+        if (!made.failure.empty() || !wm_bench::start_skinned_screen(skins))
             return;
-        database = make_current_test_database("LeaguePagesBenchmark.lg");
-        auto* league = new LEAGUE;
-        league->league_id = 1;
-        league->league_state = LEAGUE_STATE_REGULAR_SEASON;
-        league->rules_schedule_games_per_team = 162;
-        league->abbr.set("DBA");
-        database->world->leagues.add(league);
-        int32_t n = 0;
-        for (int32_t s = 0; s < 2; ++s) {
-            auto* sub_league = new SUB_LEAGUE();
-            sub_league->abbr.set(s ? "PAC" : "ATL");
-            for (int32_t d = 0; d < 3; ++d) {
-                auto* division = new DIVISION();
-                division->name.set("Division");
-                for (int32_t t = 0; t < 5; ++t, ++n) {
-                    TEAM* team = new TEAM("Club", "CLB", "Nick");
-                    team->league_id = 1;
-                    team->sub_league_id = s;
-                    database->add_team(team);
-                    team->standing.w = int16_t(40 + n % 7);
-                    team->standing.l = int16_t(40 - n % 5);
-                    team->standing.g = int16_t(team->standing.w + team->standing.l);
-                    division->add_team_id(team->team_id);
-                    teams.push_back(team);
-                }
-                sub_league->divisions.add(division);
-            }
-            league->sub_leagues.add(sub_league);
-        }
-        league->playoff_wildcards = 1;
-        calculate_standings(league);
-        database->world->current_date.set_date(7, 2027, 1);
-        for (int32_t i = 0; i < 300; ++i) {
-            auto* message = new MAIL_MESSAGE();
-            message->message_id = i + 1;
-            message->importance = 1;
-            message->league_id[0] = 1;
-            message->date.set_date(6, 2027, 1 + i % 30);
-            message->text_loaded = 1;
-            message->set_subject("A headline of the day");
-            database->messages.add(message);
-        }
-        for (int32_t i = 0; i < 15; ++i) {
-            auto* game = new SCHEDULED_GAME;
-            game->league_id = 1;
-            game->away_team = teams[size_t(2 * i)]->team_id;
-            game->home_team = teams[size_t(2 * i + 1)]->team_id;
-            game->day = 1;
-            game->month = 7;
-            game->year = 2027;
-            database->world->add_scheduled_game(game);
-            games.push_back(game);
-        }
-        current_league_id = 1;
+        current_database = made.database;
+        current_league_id = made.league->league_id;
+        games = made.todays_games;
         sim_page_play_game = &mark_played;
         new UPPER_AREA_PAGE();
         new LOWER_AREA_PAGE();
         wm_areas[WM_AREA_CONTENT]->move_to(0, 0);
         wm_areas[WM_AREA_CONTENT]->resize(1024, 768, false);
-        page = new SIM_PAGE(LINK_PLAY_YEAR_CODE, 0, database->world->current_date);
+        page = new SIM_PAGE(LINK_PLAY_YEAR_CODE, 0, made.database->world->current_date);
         wm_apply_area_switch(WM_AREA_CONTENT, wm_page_manager);
         ready = page->content != nullptr;
     }
@@ -113,20 +152,28 @@ public:
             for (int32_t area : {int32_t(WM_AREA_TOP_BAR), int32_t(WM_AREA_ICON_BAR)})
                 wm_clear_page_slot(true, &wm_areas[area]->pending_slot());
         }
+        for (SCHEDULED_GAME* game : games)
+            game->played = 0;
         sim_page_play_game = &sim_a_game;
-        current_database = nullptr;
-        delete database;
         wm_shutdown();
         wm_destroy_page_manager();
     }
     SIM_PAGE_SCENE(const SIM_PAGE_SCENE&) = delete;
     SIM_PAGE_SCENE& operator=(const SIM_PAGE_SCENE&) = delete;
 
+    // Why the scene could not be built.
+    static const char* failure()
+    {
+        const GENERATED_LEAGUE& made = generated_league();
+        return made.failure.empty() ? "the simulation page could not be built" : made.failure.c_str();
+    }
+
     static constexpr int32_t LINK_PLAY_YEAR_CODE = -1020;
+    // Made before the skin's copy, which then takes the custom-data folder
+    // over from the game's home.
+    GENERATED_LEAGUE& made = generated_league();
     wm_bench::SKIN_COPY skins;
-    DATABASE* database = nullptr;
     SIM_PAGE* page = nullptr;
-    std::vector<TEAM*> teams;
     std::vector<SCHEDULED_GAME*> games;
     bool ready = false;
 };
@@ -144,7 +191,7 @@ void BM_SimPanelRebuild(benchmark::State& state)
 {
     SIM_PAGE_SCENE scene;
     if (!scene.ready) {
-        state.SkipWithError("the simulation page could not be built");
+        state.SkipWithError(SIM_PAGE_SCENE::failure());
         return;
     }
     std::vector<double> ms;
@@ -154,6 +201,8 @@ void BM_SimPanelRebuild(benchmark::State& state)
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     report(state, &ms);
+    state.counters["clubs"] = generated_league().clubs;
+    state.counters["news"] = double(generated_league().database->messages.count);
 }
 BENCHMARK(BM_SimPanelRebuild)->Unit(benchmark::kMillisecond);
 
@@ -161,7 +210,7 @@ void BM_SimPageGameFrame(benchmark::State& state)
 {
     SIM_PAGE_SCENE scene;
     if (!scene.ready) {
-        state.SkipWithError("the simulation page could not be built");
+        state.SkipWithError(SIM_PAGE_SCENE::failure());
         return;
     }
     std::vector<double> ms;

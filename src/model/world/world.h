@@ -389,6 +389,7 @@ public:
     uint32_t rts_last_broadcast = 0;
     int32_t rts_kept_value = 60;
     SCHEDULED_GAME* rts_watched_game = nullptr;
+    int32_t webcast_game_id = 0;  // the scheduled game the webcast follows; not stored
 
     CALENDAR_DATE latest_date_simulated;
     uint8_t nations_sorted_by_id = 0;  // nations descending by id while set

@@ -23,6 +23,7 @@
 #include "platform/local_user.h"
 #include "platform/ptrarray.h"
 #include "platform/message_boxes.h"
+#include "platform/profiler.h"
 #include "platform/sys/input.h"
 #include "platform/sys/pump.h"
 #include "platform/tools.h"
@@ -153,6 +154,8 @@ int32_t LEAGUE_SCHEDULE_PAGE::auto_play_to_date(int32_t value)
     }
     open_key_queue();
     last_key = -1;
+    start_performance_timer("sim_to_date");
+    int32_t days = 0;
     for (bool first = true;; first = false) {
         fill_games(world, world->current_date);
         if (!first && !date.is_later_than(world->current_date))
@@ -161,9 +164,12 @@ int32_t LEAGUE_SCHEDULE_PAGE::auto_play_to_date(int32_t value)
             break;
         last_key = -1;
         play_games(false, 0);
-        if (!schedule_page_advance_day(world, true) || world->current_date.equals(date))
+        const bool advanced = schedule_page_advance_day(world, true);
+        days += advanced;
+        if (!advanced || world->current_date.equals(date))
             break;
     }
+    stop_performance_timer("sim_to_date", days);
     last_key = -1;
     while (key_queue_count() > 0)
         get_next_key();
@@ -248,6 +254,16 @@ int32_t LEAGUE_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code
         return WM_RESULT_REBUILD_PAGE;
     }
     switch (code) {
+    case SCHEDULE_CODE_WEBCAST_SECTION:
+        if (auto* list = dynamic_cast<WM_LIST_BOX*>(object)) {
+            webcast_section = list->selected_value;
+            request_refresh();
+        }
+        return WM_RESULT_NONE;
+    case SCHEDULE_CODE_WEBCAST_GAME:
+        world->webcast_game_id = value;
+        return open_page<LEAGUE_SCHEDULE_PAGE>(int32_t(SCHEDULE_VIEW_WEBCAST)) ? WM_RESULT_CROSSFADE
+                                                                                : WM_RESULT_NONE;
     case SCHEDULE_CODE_PAUSE:
         if (world->rts_speed == 0) {
             world->rts_speed = world->rts_saved_speed;
@@ -274,6 +290,17 @@ int32_t LEAGUE_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code
     case SCHEDULE_CODE_WORLD_DAY:
         date = world->current_date;
         return WM_RESULT_REBUILD_PAGE;
+    case SCHEDULE_CODE_RECAP: {
+        // The recap of a game that is there, and online of the manager's
+        // own games only (the commissioner's of any).
+        const SCHEDULED_GAME* scheduled = world->get_scheduled_game(value);
+        if (scheduled && !scheduled->deleted && (!restricted_online() || is_own_game(scheduled)))
+            app_open_screen_port("EDIT_RECAP_DIALOG", value);
+        return WM_RESULT_NONE;
+    }
+    case SCHEDULE_CODE_BROADCAST:
+        app_open_screen_port("BROADCAST_DIALOG", 0);
+        return WM_RESULT_NONE;
     case SCHEDULE_CODE_HIDE_SCORES:
         if (auto* box = dynamic_cast<WM_CHECK_BOX*>(object))
             hide_scores = box->is_checked() ? 1 : 0;

@@ -46,7 +46,6 @@ constexpr int32_t ARROW_WIDTH = 13;
 constexpr int32_t ARROW_HEIGHT = 15;
 constexpr int32_t LAST_LISTED_EVENT_TYPE = 28;
 constexpr int32_t FINISH_SIM_CODE = 138;
-constexpr int32_t BROADCAST_CODE = 17;
 
 const WM_LIST_ITEM SPEEDS[] = {{"Paused", 0},      {"Real-Time", 1},   {"Factor 2", 2},    {"Factor 5", 5},
                                {"Factor 10", 10},  {"Factor 20", 20},  {"Factor 40", 40},  {"Factor 60", 60},
@@ -239,7 +238,10 @@ void LEAGUE_SCHEDULE_PAGE::create_page()
         if (world->rts_running)
             build_live_controls();
     }
+    if (view == SCHEDULE_VIEW_UPCOMING)
+        build_upcoming_view(league);
     if (view == SCHEDULE_VIEW_SCORES) {
+        build_scores_view();
         build_day_controls();
         if (games.empty()) {
             const int16_t columns[] = {1};
@@ -263,7 +265,7 @@ void LEAGUE_SCHEDULE_PAGE::build_live_controls()
     if (!world)
         return;
     int32_t cached = -1;
-    if (IMAGE* picture = get_skin_image("DUZ", &cached)) {
+    if (IMAGE* picture = get_skin_image(IMAGE_DUZ, &cached); picture && picture->has_pixels()) {
         if (auto* image = make_widget<WM_IMAGE>(
                 nullptr, WM_IMAGE_SPEC{.rect = {0, 0, picture->width, picture->height}, .callback = nullptr})) {
             image->picture.copy_image(picture);
@@ -306,7 +308,7 @@ void LEAGUE_SCHEDULE_PAGE::build_live_controls()
     if (world->settings.online_league_mode) {
         if (auto* broadcast = make_widget<WM_BUTTON>(nullptr, WM_BUTTON_SPEC{.style = STYLE_PANEL_BUTTON_SMALL,
                                                                              .caption = "Setup Online Broadcast",
-                                                                             .code = BROADCAST_CODE}))
+                                                                             .code = SCHEDULE_CODE_BROADCAST}))
             frame->add_header_object(broadcast);
         upload_label = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.rect = {0, 0, UPLOAD_LABEL_WIDTH, 0},
                                                                       .style = STYLE_LIVE_SCRIPT_TEAM,

@@ -1,6 +1,6 @@
-// Least version: see the header; the schedule page's views are not built.
+// Least version: see the header for what the page does not build yet.
 // The page's layout is in league_schedule_layout.cpp, its commands in
-// league_schedule_commands.cpp.
+// league_schedule_commands.cpp, its day views in league_schedule_views.cpp.
 
 #include "pages/league/league_schedule_page.h"
 
@@ -26,6 +26,7 @@
 #include "ui/wm/script.h"
 
 uint8_t schedule_page_reset_date = 0;
+int32_t webcast_section = 0;
 
 namespace {
 

@@ -1,14 +1,14 @@
 #pragma once
-// The league's schedule page: the day's scores, the coming week, the live
-// coverage and the webcast of the real-time simulation. Its link keeps the
-// league, the view, the live grids' scroll positions and the day shown.
-//
-// Least version: the page object, its link, its monitor, its commands and
-// the clock of the real-time simulation; create_page builds the frame with
-// its title and the clock. The views and their tabs come with the schedule
-// page's own work; the live game commands (take over, live box score), the
-// webcast commands, the recap and broadcast dialogs come with the views
-// that send them.
+// Least version: the league's schedule page (the day's scores, the coming
+// week, the live coverage and the webcast of the real-time simulation),
+// with its link (the league, the view, the live grids' scroll positions and
+// the day shown), its monitor, its commands, the real-time clock, its
+// tabs, controls and auto-play menus, the scores view's game boxes and the
+// coming week. Not built yet: the live coverage and webcast views (their
+// holders stay empty), the "Performance of the Day" boxes, and in the game
+// boxes the pitchers' records, the home runs, the playoff series line and
+// the starters' pictures; the live game commands (take over, live box
+// score) wait for the live tiles that send them.
 
 #include <cstdint>
 #include <string>
@@ -29,6 +29,10 @@ constexpr int32_t LEAGUE_SCHEDULE_PAGE_ID = 16;
 // Raised when auto-play hands the screen back: the next time a schedule
 // page loads its day list it first returns to the world's date.
 extern uint8_t schedule_page_reset_date;
+
+// The section the webcast shows (0 to 5), shared with the game screen's
+// webcast; 0 when the program starts, never saved.
+extern int32_t webcast_section;
 
 // The tabs of the page: the live views first while a real-time day runs or
 // its score updates are kept.
@@ -60,8 +64,12 @@ enum : int32_t {
     SCHEDULE_CODE_NEXT_DAY = 10,
     SCHEDULE_CODE_PREVIOUS_DAY = 11,
     SCHEDULE_CODE_WORLD_DAY = 13,
+    SCHEDULE_CODE_RECAP = 14,
     SCHEDULE_CODE_PAUSE = 15,
     SCHEDULE_CODE_SPEED = 16,
+    SCHEDULE_CODE_BROADCAST = 17,
+    SCHEDULE_CODE_WEBCAST_SECTION = 18,
+    SCHEDULE_CODE_WEBCAST_GAME = 19,
     SCHEDULE_CODE_PLAY_TODAY = -1017,
     SCHEDULE_GAME_MANAGE = 200000,
     SCHEDULE_GAME_QUICK_PLAY = 400000,
@@ -100,6 +108,15 @@ public:
     // The games of the league on the page's date (first back to the
     // world's date when auto-play asked for it).
     void refresh_day_list();
+    // The day's games as boxes in two columns.
+    void build_scores_view();
+    // Seven days from the world's date with the probable starters; sets
+    // every club's rotation turns as it goes.
+    void build_upcoming_view(class LEAGUE* league);
+    // One game's box: its line score and pitchers when played, else the
+    // clubs' records, the probable starters and, today, the buttons that
+    // play or watch it. The caller owns the box.
+    WM_SCREEN_OBJECT* create_game_box(SCHEDULED_GAME* game);
 
     int32_t league_id = 1;
     int32_t clock_seconds = 0;

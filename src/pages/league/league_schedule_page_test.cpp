@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -12,15 +17,23 @@
 #include "pages/league/league_standings_page.h"
 #include "pages/league/sim_page.h"
 #include "platform/data_device.h"
+#include "platform/date_texts.h"
+#include "platform/kelm_string.h"
+#include "ui/framework/upper_area_page.h"
 #include "platform/local_user.h"
+#include "platform/profiler.h"
 #include "platform/sys/input.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/screen_areas.h"
 #include "platform/sys/pump.h"
+#include "ui/app/screen_ports.h"
 #include "ui/framework/page_factory.h"
+#include "ui/framework/widget_specs.h"
 #include "ui/framework/page_link.h"
 #include "ui/wm/script.h"
+#include "model/game/replays.h"
 #include "model/league/league_event.h"
+#include "platform/folder.h"
 #include "ui/framework/date_selector.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/wm/button.h"
@@ -309,6 +322,25 @@ TEST_F(ScheduleCommands, TheInlineLoopPlaysAtLeastOneDay)
     EXPECT_EQ(days_played, 0);
 }
 
+// With the profiler on, the loop's time and days land in "sim_to_date";
+// without it nothing is timed and the loop plays the same.
+TEST_F(ScheduleCommands, TheInlineLoopIsTimedAsSimToDate)
+{
+    performance_profiler = new PERFORMANCE_PROFILER;
+    auto* page = page_on(4, league_pages_test::SCRIPTED_DAYS + 1);
+    page->date.add_days(3);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_AUTO_PLAY_TO_DATE, 0), WM_RESULT_REBUILD_PAGES);
+    const PERFORMANCE_TIMER* timer = performance_profiler->find_timer("sim_to_date");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->count, 3.0);
+    EXPECT_EQ(timer->start, 0) << "the timer was left running";
+    delete performance_profiler;
+    performance_profiler = nullptr;
+    page->date.add_days(2);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_AUTO_PLAY_TO_DATE, 0), WM_RESULT_REBUILD_PAGES);
+    EXPECT_EQ(days_played, 5);
+}
+
 TEST_F(ScheduleCommands, WithTheStandingsDisplayTheSimulationPagePlays)
 {
     local_user.auto_play_display = 1;
@@ -356,6 +388,60 @@ TEST_F(ScheduleCommands, AMissingReplayOrLogIsSaidPlainly)
     // An id no game has does nothing.
     EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_GAME_REPLAY + 199999, 0), 0);
     EXPECT_EQ(boxes.errors().size(), 2u);
+}
+
+// The recap and broadcast dialogs open on what they are given; the webcast
+// commands keep their section and game for the next build.
+TEST_F(ScheduleCommands, TheDialogAndWebcastCommandsKeepTheirChoice)
+{
+    const int32_t today = league_pages_test::SCRIPTED_DAYS + 1;
+    auto* manager = add_manager("Ida", "Vale", clubs[0], 0, 0);
+    database->active_human_manager = manager;
+    SCHEDULED_GAME* own = unplayed(4, today, clubs[0], clubs[1]);
+    SCHEDULED_GAME* others = unplayed(4, today, clubs[2], clubs[3]);
+    auto* page = page_on(4, today);
+    struct CASE {
+        const char* what;
+        uint8_t online;
+        int32_t code, value;
+        const char* opened;  // the dialog opened, or null
+    };
+    const CASE cases[] = {
+        {"a recap of any game", 0, SCHEDULE_CODE_RECAP, others->game_id, "EDIT_RECAP_DIALOG"},
+        {"a recap of no game", 0, SCHEDULE_CODE_RECAP, 199999, nullptr},
+        {"online, his own recap", 1, SCHEDULE_CODE_RECAP, own->game_id, "EDIT_RECAP_DIALOG"},
+        {"online, another's recap", 1, SCHEDULE_CODE_RECAP, others->game_id, nullptr},
+        {"the broadcast settings", 1, SCHEDULE_CODE_BROADCAST, 0, "BROADCAST_DIALOG"},
+    };
+    for (const CASE& c : cases) {
+        database->world->settings.online_league_mode = c.online;
+        screen_port_openings().clear();
+        EXPECT_EQ(page->handle_page(nullptr, c.code, c.value), WM_RESULT_NONE) << c.what;
+        ASSERT_EQ(screen_port_openings().size(), c.opened ? 1u : 0u) << c.what;
+        if (c.opened) {
+            EXPECT_EQ(screen_port_openings()[0].class_name, c.opened) << c.what;
+            EXPECT_EQ(screen_port_openings()[0].mode, c.value) << c.what;
+        }
+    }
+    database->world->settings.online_league_mode = 0;
+
+    static const WM_LIST_ITEM sections[] = {{"Matchup", 0}, {"Box Scores", 3}};
+    auto* list = make_widget<WM_LIST_BOX>(
+        nullptr, WM_LIST_BOX_SPEC{.items = sections, .item_count = 2, .selected_value = 3});
+    ASSERT_NE(list, nullptr);
+    webcast_section = 0;
+    EXPECT_EQ(page->handle_page(list, SCHEDULE_CODE_WEBCAST_SECTION, 0), WM_RESULT_NONE);
+    EXPECT_EQ(webcast_section, 3);
+    delete list;
+    webcast_section = 0;
+
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_WEBCAST_GAME, own->game_id), WM_RESULT_CROSSFADE);
+    EXPECT_EQ(database->world->webcast_game_id, own->game_id);
+    auto* next = dynamic_cast<LEAGUE_SCHEDULE_PAGE*>(
+        static_cast<WM_PAGE_BASE*>(wm_areas[WM_AREA_CONTENT]->pending_slot().user_data));
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->view, SCHEDULE_VIEW_WEBCAST);
+    database->world->webcast_game_id = 0;
 }
 
 class ScheduleLayout : public ScheduleCommands {
@@ -512,3 +598,203 @@ TEST_F(ScheduleLayout, HumanRunGamesComeFirstThenByStart)
 }
 
 }  // namespace
+// The game boxes of the scores view, by what each box holds.
+class ScoresView : public ScheduleLayout {
+protected:
+    static std::vector<std::string> texts_in(WM_SCREEN_OBJECT* root)
+    {
+        std::vector<std::string> out;
+        collect(root, &out);
+        return out;
+    }
+    static void collect(WM_SCREEN_OBJECT* object, std::vector<std::string>* out)
+    {
+        if (!object)
+            return;
+        if (auto* button = dynamic_cast<WM_BUTTON*>(object))
+            out->push_back(std::string("[") + button->get_text() + "]");
+        else if (auto* label = dynamic_cast<WM_SCRIPT*>(object); label && *label->get_text())
+            out->push_back(label->get_text());
+        for (int32_t i = 0; i < object->children.count(); ++i)
+            collect(object->children.at(i), out);
+    }
+    static bool has(const std::vector<std::string>& texts, const std::string& text)
+    {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+};
+
+TEST_F(ScoresView, AFinishedGameShowsItsLastNineInningsAndTheHomeSidesX)
+{
+    struct CASE {
+        const char* what;
+        int32_t innings;
+        int32_t last_home_runs;  // the home side's runs in the last inning
+        const char* first_column;
+        const char* last_cell;  // the home side's last inning
+    };
+    const CASE cases[] = {
+        {"seven innings", 7, 0, "1", ""},
+        {"twelve innings", 12, 0, "4", "X"},
+        {"a walk-off", 9, 2, "1", "2"},
+    };
+    auto* page = page_on(4, 3);
+    for (const CASE& c : cases) {
+        SCHEDULED_GAME* game = add_game(3, clubs[2], clubs[3], 3, 5);
+        game->innings = uint8_t(c.innings);
+        game->line_score[1][c.innings - 1] = uint8_t(c.last_home_runs);
+        WM_SCREEN_OBJECT* box = page->create_game_box(game);
+        ASSERT_NE(box, nullptr) << c.what;
+        const std::vector<std::string> texts = texts_in(box);
+        EXPECT_TRUE(has(texts, "FINAL")) << c.what;
+        // The inning headers run from the first column shown, nine of them.
+        const auto header = std::find(texts.begin(), texts.end(), c.first_column);
+        ASSERT_NE(header, texts.end()) << c.what;
+        EXPECT_EQ(*(header + 8), std::to_string(std::atoi(c.first_column) + 8)) << c.what;
+        EXPECT_TRUE(has(texts, "[Box ]") && has(texts, "[Log ]") && has(texts, "[Write Recap ]")) << c.what;
+        if (c.innings > 7) {
+            // The home row's cells follow the home name: nine innings, then R.
+            const auto home = std::find(texts.begin(), texts.end(), std::string("[") + clubs[3]->get_team_name(false) + "]");
+            ASSERT_NE(home, texts.end()) << c.what;
+            EXPECT_EQ(*(home + 9), c.last_cell) << c.what;
+            EXPECT_EQ(*(home + 10), "5") << c.what;
+        }
+        delete box;
+        game->deleted = 1;
+    }
+}
+
+TEST_F(ScoresView, AStoredReplayCanBeWatchedFromTheBox)
+{
+    auto* page = page_on(4, 3);
+    SCHEDULED_GAME* game = add_game(3, clubs[2], clubs[3], 3, 5);
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "schedule_replays";
+    std::filesystem::create_directories(folder);
+    delete database->replays_folder;
+    database->replays_folder = new FOLDER();
+    ASSERT_TRUE(database->replays_folder->set_path_if_exists(folder.c_str()));
+    const std::filesystem::path file = folder / replay_file_name(game->game_id).c_str();
+    for (bool stored : {false, true}) {
+        if (stored)
+            std::fclose(std::fopen(file.c_str(), "wb"));
+        WM_SCREEN_OBJECT* box = page->create_game_box(game);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(has(texts_in(box), "[Watch Replay ]"), stored);
+        delete box;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(ScoresView, HiddenScoresKeepTheButtonsButNoInningsOrTotals)
+{
+    auto* page = page_on(4, 3);
+    SCHEDULED_GAME* game = add_game(3, clubs[2], clubs[3], 3, 5);
+    hide_scores = 1;
+    WM_SCREEN_OBJECT* box = page->create_game_box(game);
+    hide_scores = 0;
+    ASSERT_NE(box, nullptr);
+    const std::vector<std::string> texts = texts_in(box);
+    EXPECT_FALSE(has(texts, "R") || has(texts, "1") || has(texts, "5"));
+    EXPECT_TRUE(has(texts, "[Box ]") && has(texts, "[Log ]"));
+    delete box;
+}
+
+// Today's boxes carry the buttons the manager may use; other days' none.
+TEST_F(ScoresView, TheButtonsOfAGameFollowTheDayTheClubAndTheLeague)
+{
+    const int32_t today = league_pages_test::SCRIPTED_DAYS + 1;
+    auto* manager = add_manager("Ida", "Vale", clubs[0], 0, 0);
+    database->active_human_manager = manager;
+    SCHEDULED_GAME* own = unplayed(4, today, clubs[0], clubs[1]);
+    SCHEDULED_GAME* others = unplayed(4, today, clubs[2], clubs[3]);
+    SCHEDULED_GAME* later = unplayed(4, today + 1, clubs[0], clubs[1]);
+    auto* page = page_on(4, today);
+    struct CASE {
+        const char* what;
+        SCHEDULED_GAME* game;
+        uint8_t online;
+        std::vector<std::string> buttons;
+    };
+    const CASE cases[] = {
+        {"his own game", own, 0, {"[MANAGE]", "[Quick-Play]"}},
+        {"another club's game", others, 0, {"[Watch Game]"}},
+        {"online, another club's game", others, 1, {}},
+        {"a later day", later, 0, {}},
+    };
+    for (const CASE& c : cases) {
+        database->world->settings.online_league_mode = c.online;
+        WM_SCREEN_OBJECT* box = page->create_game_box(c.game);
+        ASSERT_NE(box, nullptr) << c.what;
+        std::vector<std::string> buttons;
+        for (const std::string& text : texts_in(box))
+            if (text.front() == '[' && (text == "[MANAGE]" || text == "[RESUME]" || text == "[Quick-Play]" ||
+                                        text == "[Watch Game]"))
+                buttons.push_back(text);
+        EXPECT_EQ(buttons, c.buttons) << c.what;
+        delete box;
+    }
+    database->world->settings.online_league_mode = 0;
+}
+
+TEST_F(ScoresView, TheDaysBoxesStandInTwoColumnsByTheHomeClubsSubLeague)
+{
+    const int32_t day = league_pages_test::SCRIPTED_DAYS + 2;
+    // Five home clubs of the first sub-league, two of the second.
+    for (int32_t i = 0; i < 5; ++i)
+        unplayed(4, day, clubs[size_t(6 + i % 6)], clubs[size_t(i)]);
+    unplayed(4, day, clubs[0], clubs[6]);
+    unplayed(4, day, clubs[1], clubs[7]);
+    auto* page = show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_SCORES));
+    page->date.set_date(4, SEASON, day);
+    page->request_refresh();
+    WM_TEST_BENCH::frame();
+    page = static_cast<LEAGUE_SCHEDULE_PAGE*>(get_area_page(WM_AREA_CONTENT));
+    EXPECT_EQ(page->left_games.size(), 5u);
+    EXPECT_EQ(page->right_games.size(), 2u);
+    WM_GRID* scores = nullptr;
+    for (WM_GRID* grid : grids_in(page->frame))
+        if (grid->column_count == 4)
+            scores = grid;
+    ASSERT_NE(scores, nullptr);
+    ASSERT_EQ(scores->row_count, 10);  // a box row and a spacer row each
+    for (int32_t r = 0; r < 5; ++r) {
+        const WM_SCREEN_OBJECT* left = scores->get_cell_object(GRID_COLUMN{0}, GRID_ROW{2 * r});
+        const WM_SCREEN_OBJECT* right = scores->get_cell_object(GRID_COLUMN{2}, GRID_ROW{2 * r});
+        EXPECT_TRUE(left && left->children.count() == 1) << "row " << r;
+        EXPECT_EQ(right && right->children.count() == 1, r < 2) << "row " << r;
+    }
+}
+
+// The coming week: today's names carry the records, every day has its
+// header, and a day with nothing left to play says so.
+TEST_F(ScoresView, TheComingWeekListsEachDaysOpenGames)
+{
+    const int32_t today = league_pages_test::SCRIPTED_DAYS + 1;
+    unplayed(4, today, clubs[0], clubs[1]);
+    unplayed(4, today + 1, clubs[2], clubs[3]);
+    SCHEDULED_GAME* done = unplayed(4, today + 2, clubs[4], clubs[5]);
+    done->played = 1;
+    auto* page = show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_UPCOMING));
+    ASSERT_NE(page->frame, nullptr);
+    std::vector<std::string> rows;
+    for (WM_GRID* grid : grids_in(page->frame))
+        for (const std::string& row : rows_of(grid))
+            rows.push_back(row);
+    const auto at = [&rows](const std::string& start) {
+        return std::find_if(rows.begin(), rows.end(),
+                            [&start](const std::string& row) { return row.rfind(start, 0) == 0; });
+    };
+    ASSERT_NE(at("TODAY"), rows.end());
+    ASSERT_NE(at("TOMORROW"), rows.end());
+    const std::string today_row = *(at("TODAY") + 1);
+    EXPECT_NE(today_row.find(std::string(clubs[0]->get_team_name(true)) + " ("), std::string::npos) << today_row;
+    const std::string tomorrow_row = *(at("TOMORROW") + 1);
+    EXPECT_NE(tomorrow_row.find(clubs[2]->get_team_name(true)), std::string::npos) << tomorrow_row;
+    EXPECT_EQ(tomorrow_row.find(std::string(clubs[2]->get_team_name(true)) + " ("), std::string::npos) << tomorrow_row;
+    CALENDAR_DATE third;
+    third.set_date(4, SEASON, today + 2);
+    KELM_STRING header(get_date_string(third, 2).c_str());
+    header.to_upper();
+    ASSERT_NE(at(header.c_str()), rows.end());
+    EXPECT_EQ((at(header.c_str()) + 1)->rfind("No Games.", 0), 0u) << *(at(header.c_str()) + 1);
+}

@@ -266,15 +266,23 @@ int32_t SIM_PAGE::leave()
     unlock_bars();
     WM_SCREEN_AREA* area = content_area();
     if (area && area->current_index > 0 && area->slots[area->current_index - 1].create) {
-        wm_area_history_jump(area->current_index - 1);
+        // Raised before the jump: the jump builds the earlier page at once,
+        // and a schedule page must come back on the world's day.
         schedule_page_reset_date = 1;
+        wm_area_history_jump(area->current_index - 1);
         return WM_RESULT_SWITCH;
     }
     if (app_count_recent_page_links() > 0) {
         PAGE_LINK link;
         link.copy_from(app_get_recent_page_link(0));
+        // The schedule page's link keeps the day it was opened on, which
+        // the run has left behind: it comes back on the world's day, as
+        // from an earlier slot.
+        if (link.page_id == LEAGUE_SCHEDULE_PAGE_ID)
+            schedule_page_reset_date = 1;
         if (link.page_id != 0 && link.create_page())
             return WM_RESULT_SWITCH;
+        schedule_page_reset_date = 0;
     }
     open_page<LEAGUE_SCHEDULE_PAGE>(int32_t(SCHEDULE_VIEW_SCORES));
     return WM_RESULT_SWITCH;

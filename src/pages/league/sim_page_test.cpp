@@ -313,6 +313,23 @@ TEST_F(SimPage, TheRunHandsBackThePageTheUserCameFrom)
     EXPECT_EQ(get_area_page_id(WM_AREA_CONTENT), LEAGUE_STANDINGS_PAGE_ID);
 }
 
+// The schedule page's link keeps the day it was opened on; back from the
+// run it shows the world's day, and the request is used up.
+TEST_F(SimPage, TheScheduleComesBackOnTheWorldsDay)
+{
+    set_today(5, 12);
+    schedule(5, 12, 1);
+    show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_SCORES));
+    auto* page = present(new SIM_PAGE(SIM_MODE_TO_DATE, 0, date_of(5, 14)));
+    ASSERT_GT(frames_until_done(page), 0);
+    auto* schedule_page = dynamic_cast<LEAGUE_SCHEDULE_PAGE*>(static_cast<PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
+    ASSERT_NE(schedule_page, nullptr);
+    EXPECT_TRUE(database->world->current_date.equals(date_of(5, 14)));
+    EXPECT_TRUE(schedule_page->date.equals(date_of(5, 14)))
+        << "back on " << int(schedule_page->date.month) << "/" << int(schedule_page->date.day);
+    EXPECT_EQ(schedule_page_reset_date, 0);
+}
+
 TEST_F(SimPage, TheAutoPlayCallersReachThePage)
 {
     EXPECT_EQ(registered_page_class(SIM_PAGE_ID), nullptr) << "never built from a link";
