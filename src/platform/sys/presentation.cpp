@@ -289,6 +289,13 @@ bool opengl_context_exists()
     return gl_context != nullptr;
 }
 
+bool make_opengl_context_current()
+{
+    if (!gl_context)
+        return false;
+    return SDL_GL_GetCurrentContext() == gl_context || SDL_GL_MakeCurrent(gl_window, gl_context) == 0;
+}
+
 int16_t get_screen_width(int16_t screen_number)
 {
     return screen_number == 0 ? screen_image.width : 0;
