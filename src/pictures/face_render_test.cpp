@@ -62,7 +62,9 @@ TEST_F(FaceRender, APersonBecomesAFramedPicture)
     generator->reset_render_parameters();
     generator->render.person = &person;
     generator->render.age = 27;
+    if (std::getenv("NOBEARD")) clear_beard_lists();
     ASSERT_TRUE(generator->create_face(27, false));
+    std::printf("beard %d hair %d/%d ears %d\n", generator->render.beard_style, generator->render.hair_colour, generator->render.hair_style, generator->render.ears_out);
     ASSERT_TRUE(opengl_init_rendering(generator));
     ASSERT_TRUE(render(generator));
     FOLDER out;

@@ -154,24 +154,30 @@ float ear_relief(float phi, float y)
 V3 head_point(float t, float phi)
 {
     const float y = head_y(t);
-    // The skull above the eyes, the face below: a shorter lower half.
-    const float s = y > 0 ? y / HEAD_TOP : y / 10.2f;
-    const float dome = std::sqrt(std::fmax(0.0f, 1 - s * s));
-    const float jaw = 1 - 0.3f * smoothstep(-1.0f, -10.0f, y);
-    float a = 7.3f * dome * jaw, b = 9.3f * dome * (1 - 0.08f * smoothstep(0.0f, -10.0f, y));
-    // The neck takes over below the jaw.
-    const float neck = smoothstep(-6.0f, -12.0f, y);
-    const float na = 5.4f, nb = 5.6f, nz = -1.6f;
+    // The skull above the eyes, the face below: a shorter, squarer lower
+    // half that narrows to the chin.
+    const float s = y > 0 ? y / HEAD_TOP : -y / 10.2f;
+    const float dome = y > 0 ? std::sqrt(std::fmax(0.0f, 1 - s * s))
+                             : std::pow(std::fmax(0.0f, 1 - std::pow(std::fmin(s, 1.0f), 2.6f)), 1 / 2.6f);
+    const float jaw = 1 - 0.18f * smoothstep(-1.0f, -10.0f, y);
+    const float a = 7.3f * dome * jaw, b = 9.3f * dome * (1 - 0.08f * smoothstep(0.0f, -10.0f, y));
     const float sp = std::sin(phi), cp = std::cos(phi);
-    float x = a * sp, z = b * cp;
-    const float nx = na * sp, nzz = nz + nb * cp;
-    // Smoothly the larger of head and neck, so the chin stands out.
-    const float hr = std::sqrt(x * x + z * z), nr = std::sqrt(nx * nx + nzz * nzz);
-    if (neck > 0 && nr * neck > hr * (1 - neck) * 0.9f) {
-        const float m = smoothstep(0.0f, 1.0f, neck);
-        x = x * (1 - m) + std::fmax(std::fabs(x), std::fabs(nx)) * (sp < 0 ? -1.0f : 1.0f) * m;
-        z = z * (1 - m) + (cp > 0 ? std::fmax(z, nzz) : std::fmin(z, nzz)) * m;
-    }
+    // The neck behind the jaw; the surface is the softly larger of the two
+    // measured from the neck's axis, so the chin and jaw stand out.
+    const float na = 4.7f, nb = 4.9f, nz = -2.2f;
+    const float w = smoothstep(-3.0f, -11.0f, y);
+    const float hx = a * sp, hz = b * cp - nz;
+    const float rh = std::sqrt(hx * hx + hz * hz);
+    float dx = na * sp, dz = nb * cp;
+    const float rn = std::sqrt(dx * dx + dz * dz);
+    if (rh > 1e-3f)
+        dx = hx / rh, dz = hz / rh;
+    else
+        dx /= rn, dz /= rn;
+    const float rneck = rn * w;
+    const float k = 0.9f;
+    const float r = (rh + rneck + std::sqrt((rh - rneck) * (rh - rneck) + k * k)) * 0.5f - k * 0.5f * w;
+    float x = dx * r, z = nz + dz * r;
     V3 p{x, y, z};
     // Front features along z, fading out towards the sides.
     const float front = smoothstep(0.15f, 0.75f, cp);
@@ -785,7 +791,8 @@ PICTURE beard_texture(int style, int colour)
             float cover = 0;
             const float moustache = gauss((fx - mx) * (fx - mx) / 900.0f + (fy - my) * (fy - my) / 16.0f, 1.0f);
             const float chin = gauss((fx - cx) * (fx - cx) / 700.0f + (fy - cy) * (fy - cy) / 220.0f, 1.0f);
-            const float jaw = smoothstep(0.05f, 0.4f, front) * smoothstep(282.0f, 320.0f, fy) * (1 - smoothstep(355.0f, 375.0f, fy));
+            const float lower = 372.0f - 34.0f * (1 - front);
+            const float jaw = smoothstep(-0.1f, 0.3f, front) * smoothstep(282.0f, 318.0f, fy) * (1 - smoothstep(lower - 8, lower + 4, fy));
             const float lips = gauss((fx - mx) * (fx - mx) / 900.0f + (fy - my - 10) * (fy - my - 10) / 20.0f, 1.0f);
             switch (style) {
             case 1: cover = 0.35f * std::fmax(jaw, moustache); break;                            // stubble
