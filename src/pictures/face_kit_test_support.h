@@ -13,7 +13,10 @@
 inline std::filesystem::path built_face_kit()
 {
     const char* home = std::getenv("DUVA_HOME");
-    return std::filesystem::path(home ? home : ".").parent_path().parent_path() / "face_kit";
+    std::filesystem::path folder = std::filesystem::absolute(home ? home : ".");
+    while (folder != folder.parent_path() && !std::filesystem::is_directory(folder / "face_kit"))
+        folder = folder.parent_path();
+    return folder / "face_kit";
 }
 
 class FACE_KIT_FOLDER {
