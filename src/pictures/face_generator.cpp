@@ -254,6 +254,7 @@ bool MYFACEGEN::load_modellists()
             delete model;
             return false;
         }
+        model->name = position < 3 ? names[position] : row.name;
         models.push_back(model);
     }
     return true;

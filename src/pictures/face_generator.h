@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "model/pictures/face_texture.h"
@@ -43,6 +44,7 @@ enum FACE_MODEL_KIND : int32_t { FACE_KIND_HEAD = 0, FACE_KIND_BODY = 1, FACE_KI
 
 struct FACE_MODEL {
     FG_MODEL kit;
+    std::string name;                   // the files' name, "facehi" and so on
     uint32_t texture_name = 0;          // the graphics library's, 0 until the first upload
     std::vector<FG_TEXTURE> mipmaps;    // level 0 rows bottom first
     std::vector<int32_t> work;          // cleared with the model
