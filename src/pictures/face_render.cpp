@@ -40,6 +40,7 @@ struct FRAME_BUFFER {
     RENDERBUFFER_STORAGE storage = nullptr;
     CHECK_FRAMEBUFFER check = nullptr;
     GLuint framebuffer = 0, colour = 0, depth = 0;
+    uint32_t generation = 0;  // the context it was made in
 } fbo;
 
 constexpr GLenum FB = 0x8D40, RB = 0x8D41, COLOUR0 = 0x8CE0, DEPTH_ATTACHMENT = 0x8D00, COMPLETE = 0x8CD5;
@@ -57,8 +58,9 @@ bool take(F* function, const char* name)
 
 bool make_frame_buffer()
 {
-    if (fbo.framebuffer)
+    if (fbo.framebuffer && fbo.generation == opengl_context_generation())
         return true;
+    fbo.framebuffer = 0;
     if (!take(&fbo.gen_framebuffers, "glGenFramebuffers") || !take(&fbo.gen_renderbuffers, "glGenRenderbuffers") ||
         !take(&fbo.bind_framebuffer, "glBindFramebuffer") || !take(&fbo.bind_renderbuffer, "glBindRenderbuffer") ||
         !take(&fbo.attach, "glFramebufferRenderbuffer") || !take(&fbo.storage, "glRenderbufferStorage") ||
@@ -78,6 +80,7 @@ bool make_frame_buffer()
     fbo.bind_framebuffer(FB, 0);
     if (!complete)
         fbo.framebuffer = 0;
+    fbo.generation = opengl_context_generation();
     return complete;
 }
 
@@ -121,6 +124,8 @@ void probe(const char* where, int point)
         add_to_log_file(where, ("OpenGL error " + std::to_string(point)).c_str());
 }
 
+uint32_t texture_generation = 0;
+
 void upload_mipmaps(FACE_MODEL* model)
 {
     GLint max_size = 0;
@@ -133,7 +138,7 @@ void upload_mipmaps(FACE_MODEL* model)
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     if (model->mipmaps.empty())
         return;
-    if (model->texture_name == 0)
+    if (model->texture_name == 0 || texture_generation != opengl_context_generation())
         glGenTextures(1, &model->texture_name);
     glBindTexture(GL_TEXTURE_2D, model->texture_name);
     GLint level = 0;
@@ -248,6 +253,7 @@ bool opengl_init_rendering(MYFACEGEN* generator)
         glEnable(GL_TEXTURE_2D);
         upload_mipmaps(model);
     }
+    texture_generation = opengl_context_generation();
     probe("opengl_init_rendering", 3);
     const GLfloat ambient[4] = {0.4f, 0.4f, 0.4f, 1}, position[4] = {0, 0, 1, 0}, diffuse[4] = {0.6f, 0.6f, 0.6f, 1};
     glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);

@@ -394,9 +394,9 @@ MESH make_cap()
     MESH visor = grid(
         6, 24,
         [=](float s, float u) {
-            const float a = (u - 0.5f) * 2.3f;
-            const float reach = 1.0f + s * 6.5f;
-            const float rx = 7.9f + reach * 0.35f, rz = brow.z - 0.2f;
+            const float a = (u - 0.5f) * 1.9f;
+            const float reach = 1.0f + s * 6.0f;
+            const float rx = 7.8f + reach * 0.12f, rz = brow.z - 0.2f;
             return V3{std::sin(a) * rx * (0.8f + 0.2f * s), 5.0f - s * 2.0f - 0.5f * std::fabs(std::sin(a)),
                       std::cos(a) * rz - 1.0f + reach * std::cos(a)};
         },
