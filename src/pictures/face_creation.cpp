@@ -270,7 +270,10 @@ bool MYFACEGEN::create_face(int16_t stored_age, bool away)
         fg_prepare_model(&kit, 2.0);
         if (model->shape_morph && !fg_apply_shape(&kit, control_set, work_face))
             failed = true;
-        if (model->texture_morph && i == FACE_MODEL_HEAD && detail) {
+        // Without a detail texture the skin is still made afresh from the
+        // base texture: else the last person's skin, hair and beard stay and
+        // get this person's hair painted over them.
+        if (model->texture_morph && i == FACE_MODEL_HEAD) {
             kit.detail = detail;
             if (!fg_synthesize_texture(&kit, control_set, work_face, 1.0f))
                 failed = true;

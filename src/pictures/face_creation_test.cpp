@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "model/pictures/face_styles.h"
@@ -8,6 +10,8 @@
 #include "pictures/face_generator.h"
 #include "pictures/face_kit_test_support.h"
 #include "platform/game_random.h"
+#include "platform/image.h"
+#include "platform/image_file.h"
 #include "platform/log_file.h"
 
 namespace {
@@ -223,6 +227,42 @@ TEST_F(FaceCreation, RandomControlsClimbTheirLadders)
     EXPECT_FLOAT_EQ(generator->render.control_b, 1.1f);
     EXPECT_FLOAT_EQ(generator->render.control_c, 1.1f);
     set_random_script(nullptr, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A photo's face carries its own skin as a JPEG; a damaged one leaves the
+// face without a skin detail and nothing else happens.
+TEST_F(FaceCreation, APhotosSkinComesFromItsOwnPicture)
+{
+    IMAGE skin(16, 16);
+    skin.clear(0xFF808080u, true);
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_path_if_exists(kit.root.c_str()));
+    ASSERT_TRUE(save_jpeg_image_file(&skin, 90, false, &folder, "skin.jpg"));
+    std::ifstream file(kit.root / "skin.jpg", std::ios::binary);
+    const std::vector<uint8_t> jpeg((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(jpeg.empty());
+    FG_FACE face;
+    fg_new_face(generator->control_set, &face);
+    face.jpeg = jpeg;
+    give(fg_encode_face(face));
+    person.face->face_data_flag = 1;
+    ASSERT_TRUE(create(30, 30));
+    EXPECT_EQ(generator->photo_detail.width, 16);
+    EXPECT_EQ(generator->models[FACE_MODEL_HEAD]->kit.detail, &generator->photo_detail);
+
+    face.jpeg.assign(jpeg.begin(), jpeg.begin() + 20);  // cut inside its header
+    give(fg_encode_face(face));
+    generator->photo_detail = FG_TEXTURE{};
+    FG_MODEL& head = generator->models[FACE_MODEL_HEAD]->kit;
+    head.texture.at(256, 256)[0] = 1;  // what the last picture left
+    ASSERT_TRUE(create(30, 30));
+    EXPECT_TRUE(generator->photo_detail.empty());
+    EXPECT_EQ(head.detail, nullptr);
+    EXPECT_NE(head.texture.at(256, 256)[0], 1) << "the skin is made afresh without a detail texture";
 }
 
 }  // namespace

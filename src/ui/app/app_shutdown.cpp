@@ -181,6 +181,7 @@ void APP_FRAMEWORK::shutdown()
     delete myfacegen;
     myfacegen = nullptr;
     set_face_generator_hooks(FACE_GENERATOR_HOOKS{});
+    set_prepare_jersey_hook(nullptr);
 
     // 16.
     step("Clear hairs cache");

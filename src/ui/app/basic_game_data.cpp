@@ -12,6 +12,7 @@
 #include "model/player/player.h"
 #include "model/game/wpa_table.h"
 #include "model/pictures/person_photos.h"
+#include "model/pictures/uniform_textures.h"
 #include "pictures/face_generator.h"
 #include "platform/config_file.h"
 #include "platform/folder.h"
@@ -253,6 +254,12 @@ void facegen_trace_box(const char* text)
 
 bool face_generator_ready() { return myfacegen != nullptr; }
 
+void prepare_home_jersey(TEAM* team)
+{
+    if (myfacegen != nullptr)
+        myfacegen->jersey_texture(team, false);
+}
+
 // The model asks the generator only through these.
 void register_face_generator_hooks()
 {
@@ -260,6 +267,7 @@ void register_face_generator_hooks()
     if (myfacegen != nullptr)
         hooks.is_active = face_generator_ready;
     set_face_generator_hooks(hooks);
+    set_prepare_jersey_hook(myfacegen != nullptr ? prepare_home_jersey : nullptr);
 }
 
 void delete_face_generator()
