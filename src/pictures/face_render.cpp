@@ -462,6 +462,19 @@ bool export_image(MYFACEGEN* generator, const FOLDER* folder, const char* name, 
     } else {
         std::fill(frame.begin(), frame.end(), uint8_t(0));
     }
+    if (facegen_debug_mode) {
+        // The frame as read, turned top row first, and as used.
+        FACE_PICTURE_DATA whole;
+        if (size_picture(&whole, FRAME, FRAME)) {
+            std::memcpy(whole.pixels, frame.data(), frame.size());
+            debug_data(generator, whole, 0);
+            for (int32_t row = 0; row < FRAME; ++row)
+                std::memcpy(whole.pixels + size_t(row) * FRAME * 4, frame.data() + size_t(FRAME - 1 - row) * FRAME * 4,
+                            size_t(FRAME) * 4);
+            debug_data(generator, whole, 1);
+            debug_data(generator, whole, 2);
+        }
+    }
     if (area.h <= 0 || !size_picture(&crop, area.w, area.h))
         return false;
     cut_crop(area);

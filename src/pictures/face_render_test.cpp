@@ -161,6 +161,32 @@ TEST_F(FaceRender, ColourModesAndAFolderThatCannotBeWritten)
     EXPECT_FALSE(export_image(generator, &out, "", nullptr, 90, 135, false));
 }
 
+TEST_F(FaceRender, OnlyDebugModeWritesItsStepsIntoTheFacegenFolder)
+{
+    if (!gl)
+        GTEST_SKIP() << "no OpenGL context here";
+    auto debug_files = [&] {
+        int n = 0;
+        for (const auto& entry : fs::directory_iterator(kit.facegen()))
+            n += entry.path().filename().string().rfind("debug_", 0) == 0;
+        return n;
+    };
+    for (const bool debug : {false, true}) {
+        SCOPED_TRACE(debug);
+        facegen_debug_mode = debug;
+        ASSERT_TRUE(draw(7, 27, 0, 1));
+        ASSERT_TRUE(export_image(generator, &out, "face", nullptr, 90, 135, false));
+        facegen_debug_mode = false;
+        if (debug) {
+            EXPECT_TRUE(fs::exists(kit.facegen() / "debug_0_rendering_device3.png")) << "the crop";
+            EXPECT_TRUE(fs::exists(kit.facegen() / "debug_0_hair.png"));
+            EXPECT_TRUE(fs::exists(kit.facegen() / "debug_0_0_m9.png")) << "the head's last mipmap level";
+        } else {
+            EXPECT_EQ(debug_files(), 0);
+        }
+    }
+}
+
 // Three faces side by side against the golden the reviewers looked at:
 // within 1 % of the pixels (a pixel counts when a channel is off by more
 // than 8). DUVA_UPDATE_GOLDEN=1 writes it anew.
