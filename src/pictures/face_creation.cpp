@@ -296,15 +296,15 @@ bool MYFACEGEN::create_face(int16_t stored_age, bool away)
             apply_hair_texture(&kit.texture, this);
             apply_beard_texture(&kit.texture, this);
         }
-        const FG_TEXTURE* given = nullptr;
+        bool given = false;
         if (i == FACE_MODEL_CAP)
-            given = cap_texture(render.team, away);
+            given = cap_texture(render.team, away, &kit.texture);
         else if (i == FACE_MODEL_BODY && render.clothing == 1)
-            given = jersey_texture(render.team, away);
-        else if (i == FACE_MODEL_JACKET && render.clothing == 2 && create_jacket_texture(render.team))
-            given = &jacket;
-        if (given && !given->empty())
-            kit.texture = *given;
+            given = jersey_texture(render.team, away, &kit.texture);
+        else if (i == FACE_MODEL_JACKET && render.clothing == 2 && create_jacket_texture(render.team)) {
+            kit.texture = jacket;
+            given = true;
+        }
         if (!failed) {
             if (model->texture_morph || !model->mipmaps_ready || given)
                 build_texture_mipmaps(model, int32_t(i), this);

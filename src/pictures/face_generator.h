@@ -8,7 +8,6 @@
 // step fails; the shutdown deletes it.
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -120,12 +119,11 @@ public:
     bool create_body_texture();
     bool create_jacket_texture(TEAM* team);
     // What the cap and the body wear for the team's side (the default cap
-    // and body without team), made on first use and kept; null when none
-    // can be made.
-    const FG_TEXTURE* cap_texture(TEAM* team, bool away);
-    const FG_TEXTURE* jersey_texture(TEAM* team, bool away);
-    // The kept team textures go (the teams' pictures were freed or changed).
-    void forget_team_textures();
+    // and body without team) into out; made on first use and kept (a team's
+    // in its texture pictures, which DATABASE::free_team_images frees).
+    // False when none can be made.
+    bool cap_texture(TEAM* team, bool away, FG_TEXTURE* out);
+    bool jersey_texture(TEAM* team, bool away, FG_TEXTURE* out);
 
     int16_t debug_number = 0;
     FG_FACE* current_face = nullptr;
@@ -144,8 +142,6 @@ public:
     bool default_cap_made = false, default_body_made = false;
     // The level of detail the models were loaded at (1 to 3).
     int16_t detail_level = 3;
-    // Team cap and jersey textures by team id and side.
-    std::map<int64_t, FG_TEXTURE> team_caps, team_jerseys;
 
 private:
     void progress() const;

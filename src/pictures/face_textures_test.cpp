@@ -223,3 +223,40 @@ TEST_F(FaceTextures, NormalsComeFromTrianglesAndNewellQuads)
 }
 
 }  // namespace
+
+namespace {
+
+// A team's jersey is dyed once and kept with the team until its pictures
+// are freed; the next picture of the team reads nothing.
+TEST_F(FaceTextures, ATeamsJerseyIsMadeOnceAndKeptWithTheTeam)
+{
+    FOLDER jerseys;
+    ASSERT_TRUE(jerseys.set_path_if_exists((kit.root / "jerseys").c_str()));
+    load_jerseys_from(&jerseys);
+    ASSERT_GE(jersey_list.count, 1);
+    MYFACEGEN generator;
+    TEAM team;
+    team.set_jersey_template(2, false);
+    FG_TEXTURE first;
+    ASSERT_TRUE(generator.jersey_texture(&team, false, &first));
+    EXPECT_EQ(team.get_jersey_template(false), 2);
+    ASSERT_NE(team.texture_pictures[2], nullptr);
+    EXPECT_EQ(team.texture_pictures[0], nullptr) << "the cap is made when asked for";
+
+    std::filesystem::remove_all(kit.root / "jerseys");
+    FG_TEXTURE again;
+    ASSERT_TRUE(generator.jersey_texture(&team, false, &again));
+    EXPECT_EQ(again.pixels, first.pixels);
+    EXPECT_FALSE(generator.jersey_texture(&team, true, &again)) << "the away side has no template left to read";
+
+    // Without team: the plain blue body.
+    FG_TEXTURE body;
+    ASSERT_TRUE(generator.jersey_texture(nullptr, false, &body));
+    const uint8_t* p = body.at(350, 450);
+    EXPECT_EQ(p[0], 0x00);
+    EXPECT_EQ(p[1], 0x56);
+    EXPECT_EQ(p[2], 0xC0);
+    clear_jersey_list();
+}
+
+}  // namespace

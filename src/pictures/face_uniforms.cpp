@@ -1,8 +1,10 @@
 // The cap, jersey, body and jacket pictures the face models wear.
 
+#include <cstring>
 #include <string>
 
 #include "model/database/database.h"
+#include "model/database/team_picture_caches.h"
 #include "model/pictures/uniform_textures.h"
 #include "model/team/team.h"
 #include "pictures/face_generator.h"
@@ -185,52 +187,70 @@ bool MYFACEGEN::create_jacket_texture(TEAM* team)
 
 namespace {
 
-int64_t team_key(const TEAM* team, bool away)
+// The team's texture pictures: home cap, away cap, home jersey, away jersey.
+int32_t picture_slot(bool jersey, bool away)
 {
-    return int64_t(team->team_id) * 2 + (away ? 1 : 0);
+    return (jersey ? 2 : 0) + (away ? 1 : 0);
+}
+
+bool kept_texture(const TEAM* team, int32_t slot, FG_TEXTURE* out)
+{
+    const CACHED_PICTURE* kept = team->texture_pictures[slot];
+    if (!kept || !kept->data || !out->resize(kept->data_width, kept->data_height))
+        return false;
+    std::memcpy(out->pixels.data(), kept->data, out->pixels.size());
+    return true;
+}
+
+void keep_texture(TEAM* team, int32_t slot, const FG_TEXTURE& texture)
+{
+    CACHED_PICTURE*& kept = team->texture_pictures[slot];
+    if (!kept)
+        kept = new CACHED_PICTURE;
+    free_cached_picture(kept, 0);
+    kept->data = new uint8_t[texture.pixels.size()];
+    std::memcpy(kept->data, texture.pixels.data(), texture.pixels.size());
+    kept->data_width = texture.width;
+    kept->data_height = texture.height;
 }
 
 }  // namespace
 
-const FG_TEXTURE* MYFACEGEN::cap_texture(TEAM* team, bool away)
+bool MYFACEGEN::cap_texture(TEAM* team, bool away, FG_TEXTURE* out)
 {
     if (!team) {
         if (!default_cap_made)
             default_cap_made = create_cap_texture(nullptr, &default_cap, false);
-        return default_cap_made ? &default_cap : nullptr;
+        if (default_cap_made)
+            *out = default_cap;
+        return default_cap_made;
     }
-    const int64_t key = team_key(team, away);
-    auto found = team_caps.find(key);
-    if (found != team_caps.end())
-        return &found->second;
-    FG_TEXTURE texture;
-    if (!create_cap_texture(team, &texture, away))
-        return nullptr;
-    return &(team_caps[key] = std::move(texture));
+    const int32_t slot = picture_slot(false, away);
+    if (kept_texture(team, slot, out))
+        return true;
+    if (!create_cap_texture(team, out, away))
+        return false;
+    keep_texture(team, slot, *out);
+    return true;
 }
 
-const FG_TEXTURE* MYFACEGEN::jersey_texture(TEAM* team, bool away)
+bool MYFACEGEN::jersey_texture(TEAM* team, bool away, FG_TEXTURE* out)
 {
     if (!team) {
         if (!default_body_made)
             create_body_texture();
-        return default_body_made ? &default_body : nullptr;
+        if (default_body_made)
+            *out = default_body;
+        return default_body_made;
     }
-    const int64_t key = team_key(team, away);
-    auto found = team_jerseys.find(key);
-    if (found != team_jerseys.end())
-        return &found->second;
-    FG_TEXTURE texture;
+    const int32_t slot = picture_slot(true, away);
+    if (kept_texture(team, slot, out))
+        return true;
     KELM_STRING name;
     team->get_jersey_file_name(&name, false, away);
-    const bool stored = current_database && read_into(current_database->jerseys_folder, name.c_str(), &texture);
-    if (!stored && !generate_jersey_texture(team, &texture, away))
-        return nullptr;
-    return &(team_jerseys[key] = std::move(texture));
-}
-
-void MYFACEGEN::forget_team_textures()
-{
-    team_caps.clear();
-    team_jerseys.clear();
+    const bool stored = current_database && read_into(current_database->jerseys_folder, name.c_str(), out);
+    if (!stored && !generate_jersey_texture(team, out, away))
+        return false;
+    keep_texture(team, slot, *out);
+    return true;
 }

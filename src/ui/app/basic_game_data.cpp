@@ -256,8 +256,9 @@ bool face_generator_ready() { return myfacegen != nullptr; }
 
 void prepare_home_jersey(TEAM* team)
 {
+    FG_TEXTURE texture;
     if (myfacegen != nullptr)
-        myfacegen->jersey_texture(team, false);
+        myfacegen->jersey_texture(team, false, &texture);
 }
 
 // The model asks the generator only through these.
