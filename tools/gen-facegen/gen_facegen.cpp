@@ -377,7 +377,7 @@ MESH make_cap()
         24, 48,
         [](float s, float u) {
             const float phi = column_phi(u);
-            const float rim_y = 5.2f - 1.6f * (1 - std::cos(phi)) * 0.5f;
+            const float rim_y = 4.8f - 1.4f * (1 - std::cos(phi)) * 0.5f;
             const float t_rim = (HEAD_TOP - rim_y) / (HEAD_TOP - NECK_FOOT);
             const float t = s * t_rim;
             V3 p = head_point(t, phi);
@@ -390,14 +390,14 @@ MESH make_cap()
             *tv = 1 - (s * 400.0f) / 512.0f;
         },
         false);
-    const V3 brow = head_front_at(0, 5.2f);
+    const V3 brow = head_front_at(0, 4.8f);
     MESH visor = grid(
         6, 24,
         [=](float s, float u) {
             const float a = (u - 0.5f) * 1.9f;
             const float reach = 1.0f + s * 6.0f;
             const float rx = 7.8f + reach * 0.12f, rz = brow.z - 0.2f;
-            return V3{std::sin(a) * rx * (0.8f + 0.2f * s), 5.0f - s * 2.0f - 0.5f * std::fabs(std::sin(a)),
+            return V3{std::sin(a) * rx * (0.8f + 0.2f * s), 4.9f - s * 1.4f - 0.3f * std::fabs(std::sin(a)),
                       std::cos(a) * rz - 1.0f + reach * std::cos(a)};
         },
         [](float s, float u, float* tu, float* tv) {
