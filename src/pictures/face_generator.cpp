@@ -208,6 +208,7 @@ bool MYFACEGEN::init(int32_t* endian_files_status)
         *endian_files_status = status;
     progress();
     faces.clear();
+    progress();
     for (int32_t index = 0; index < 1; ++index) {
         FG_FACE face;
         fg_new_face(control_set, &face);

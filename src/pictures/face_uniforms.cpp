@@ -249,8 +249,12 @@ bool MYFACEGEN::jersey_texture(TEAM* team, bool away, FG_TEXTURE* out)
     KELM_STRING name;
     team->get_jersey_file_name(&name, false, away);
     const bool stored = current_database && read_into(current_database->jerseys_folder, name.c_str(), out);
+    // Index -1 names a picture file that did not read: the generator
+    // succeeds without a picture, so nothing new is kept.
+    const bool from_file = team->get_jersey_template(away) == -1;
     if (!stored && !generate_jersey_texture(team, out, away))
         return false;
-    keep_texture(team, slot, *out);
+    if (stored || !from_file)
+        keep_texture(team, slot, *out);
     return true;
 }
