@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <vector>
 #include <string>
 
 #include "pictures/face_kit_test_support.h"
@@ -142,6 +145,29 @@ TEST_F(FaceGeneratorSetUp, AMissingFileStopsInitWithItsReason)
     EXPECT_FALSE(generator.init(&status));
     EXPECT_EQ(status, FG_ORDER_UNDEFINED);
     EXPECT_TRUE(logged("Could not load si.ctl file, setting gs_endian_files_status = EEFS_UNDEFINED"));
+}
+
+// A control set written on a machine of the other byte order reads the
+// same, and the status says which order the kit's files are in.
+TEST_F(FaceGeneratorSetUp, AControlSetInTheOtherByteOrderReadsTheSame)
+{
+    const fs::path path = three_d() / "si.ctl";
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    FG_CONTROL_SET native;
+    int32_t status = 0;
+    ASSERT_TRUE(fg_load_control_set(path.c_str(), &native, &status));
+    EXPECT_EQ(status, FG_ORDER_NATIVE);
+    for (size_t at = 4; at + 4 <= bytes.size(); at += 4)
+        std::reverse(bytes.begin() + long(at), bytes.begin() + long(at) + 4);
+    std::ofstream(path, std::ios::binary).write(bytes.data(), long(bytes.size()));
+    FG_CONTROL_SET swapped;
+    ASSERT_TRUE(fg_load_control_set(path.c_str(), &swapped, &status));
+    EXPECT_EQ(status, FG_ORDER_SWAPPED);
+    EXPECT_EQ(swapped.count, native.count);
+    EXPECT_EQ(swapped.centre, native.centre);
+    EXPECT_EQ(swapped.group_average, native.group_average);
 }
 
 TEST_F(FaceGeneratorSetUp, MissingFoldersAskForTheGeneratorToGo)
