@@ -198,10 +198,14 @@ TEST_F(FaceAssets, PicksTakeTheStandardTemplateAboutOnceInThree)
         if (c.loaded)
             load_ballcaps_from(&caps);
         set_random_script(c.draws.data(), int(c.draws.size()));
+        const uint64_t drawn = duva_draw_count();
         const int16_t expected = c.expected == ENTRY_0   ? int16_t(ballcap_list.entry(0)->id)
                                  : c.expected == ENTRY_1 ? int16_t(ballcap_list.entry(1)->id)
                                                          : c.expected;
         EXPECT_EQ(pick_random_ballcap(), expected);
+        if (!c.loaded) {
+            EXPECT_EQ(duva_draw_count(), drawn) << "an empty list draws nothing";
+        }
         set_random_script(nullptr, 0);
     }
     EXPECT_EQ(ballcap_list.count, 2) << "the kit's two templates; the name without a fourth part is skipped";

@@ -97,6 +97,11 @@ UNIFORM_TEMPLATE* find_id(const UNIFORM_TEMPLATE_LIST& list, int32_t id)
 
 int16_t pick_random(const UNIFORM_TEMPLATE_LIST& list)
 {
+    // Without templates (no face generator) the answer is -1 whatever is
+    // drawn: nothing is drawn, so a game without faces keeps the sequence
+    // of draws it always had.
+    if (list.count == 0)
+        return -1;
     const int32_t r = duva_rand();
     const int32_t k = 1 - int32_t(double(r) / DUVA_RAND_MAX * -3.0);
     if (k != 1 && list.count > 0)

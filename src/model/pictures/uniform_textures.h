@@ -32,8 +32,8 @@ extern UNIFORM_TEMPLATE_LIST jersey_list;
 extern UNIFORM_TEMPLATE_LIST ballcap_list;
 
 // A template id for a new team: about one pick in three the standard one
-// (id 1, else the first entry's), else a uniformly drawn entry; -1 when the
-// list is empty.
+// (id 1, else the first entry's), else a uniformly drawn entry; -1, drawing
+// nothing, when the list is empty.
 int16_t pick_random_jersey();
 int16_t pick_random_ballcap();
 bool jersey_exists(int32_t id);
