@@ -101,6 +101,12 @@ function(duva_tests library)
     if(stem MATCHES "_fuzz$")
       set_property(TEST "${library}/${stem} (${suite_names})" APPEND PROPERTY LABELS fuzz)
     endif()
+    # Tests that draw with OpenGL (headless: Mesa through SDL's offscreen
+    # driver) sit in files named *_render_test.cpp; without a context they
+    # skip.
+    if(stem MATCHES "_render$")
+      set_property(TEST "${library}/${stem} (${suite_names})" APPEND PROPERTY LABELS gl)
+    endif()
     # Tests against a live MariaDB server (tools/mariadb-test-server gives
     # them one) sit in files of their own, named mariadb_..._live_test.cpp.
     if(stem MATCHES "(^|/)mariadb_([a-z_]*_)?live$")

@@ -3,10 +3,11 @@
 // render, its folder of PhotoFit files (".fg"), binding such a file to a
 // person's face, and rendering a person's portrait into a picture file.
 
-// Least version: no face generator is built yet, so each of these fails (no
-// folder, nothing bound, nothing rendered) and every person ends with a
-// photo or a default picture. The face generator installs its operations
-// through set_face_generator_hooks once it exists.
+// Least version: the start-up registers is_active once the face generator
+// runs; the PhotoFit folder, binding a PhotoFit file and rendering a
+// person's portrait are not built yet, so those fail (no folder, nothing
+// bound, nothing rendered) and every person ends with a photo or a default
+// picture.
 
 #include "platform/kelm_string.h"
 

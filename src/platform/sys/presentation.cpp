@@ -16,6 +16,7 @@ bool force_full_present = false;
 namespace {
 
 SDL_GLContext gl_context = nullptr;
+uint32_t gl_context_generation = 0;
 // The window the context draws on: the main window when it was made for
 // OpenGL, else a hidden window of the context's own.
 SDL_Window* gl_window = nullptr;
@@ -264,6 +265,7 @@ bool init_opengl_blit()
         return false;
     }
     gl_context = context;
+    ++gl_context_generation;
     gl_window = window;
     gl_window_owned = owned;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -287,6 +289,18 @@ void release_opengl_blit()
 bool opengl_context_exists()
 {
     return gl_context != nullptr;
+}
+
+uint32_t opengl_context_generation()
+{
+    return gl_context_generation;
+}
+
+bool make_opengl_context_current()
+{
+    if (!gl_context)
+        return false;
+    return SDL_GL_GetCurrentContext() == gl_context || SDL_GL_MakeCurrent(gl_window, gl_context) == 0;
 }
 
 int16_t get_screen_width(int16_t screen_number)

@@ -32,6 +32,12 @@ void present_screen(int16_t screen_number);
 bool init_opengl_blit();
 void release_opengl_blit();
 bool opengl_context_exists();
+// Makes the context current for drawing outside the presentation (the face
+// renderer); false when there is none.
+bool make_opengl_context_current();
+// Counts the contexts made: objects of an earlier context (framebuffers,
+// textures) are gone once it changes.
+uint32_t opengl_context_generation();
 
 // The screen image's size for screen 0, else 0.
 int16_t get_screen_width(int16_t screen_number);

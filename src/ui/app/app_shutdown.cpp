@@ -15,6 +15,9 @@
 #include "online/ftp_upload_engine.h"
 #include "online/online_league_interface.h"
 #include "online/online_server.h"
+#include "model/pictures/face_styles.h"
+#include "model/pictures/person_photos.h"
+#include "model/pictures/uniform_textures.h"
 #include "pictures/face_generator.h"
 #include "platform/debug_stream.h"
 #include "platform/folder.h"
@@ -179,11 +182,18 @@ void APP_FRAMEWORK::shutdown()
     step("Deleting myfacegen object");
     delete myfacegen;
     myfacegen = nullptr;
-    // Least version: 16., the texture caches are not built yet.
+    set_face_generator_hooks(FACE_GENERATOR_HOOKS{});
+    set_prepare_jersey_hook(nullptr);
+
+    // 16.
     step("Clear hairs cache");
+    clear_hair_lists();
     step("Clear beards cache");
+    clear_beard_lists();
     step("Clear jerseys cache");
+    clear_jersey_list();
     step("Clear ballcaps cache");
+    clear_ballcap_list();
 
     // 17.
     step("Delete hints list");

@@ -11,6 +11,8 @@
 #include "model/database/saved_games.h"
 #include "model/player/player.h"
 #include "model/game/wpa_table.h"
+#include "model/pictures/person_photos.h"
+#include "model/pictures/uniform_textures.h"
 #include "pictures/face_generator.h"
 #include "platform/config_file.h"
 #include "platform/folder.h"
@@ -250,6 +252,25 @@ void facegen_trace_box(const char* text)
         facegen_box(text);
 }
 
+bool face_generator_ready() { return myfacegen != nullptr; }
+
+void prepare_home_jersey(TEAM* team)
+{
+    FG_TEXTURE texture;
+    if (myfacegen != nullptr)
+        myfacegen->jersey_texture(team, false, &texture);
+}
+
+// The model asks the generator only through these.
+void register_face_generator_hooks()
+{
+    FACE_GENERATOR_HOOKS hooks;
+    if (myfacegen != nullptr)
+        hooks.is_active = face_generator_ready;
+    set_face_generator_hooks(hooks);
+    set_prepare_jersey_hook(myfacegen != nullptr ? prepare_home_jersey : nullptr);
+}
+
 void delete_face_generator()
 {
     delete myfacegen;
@@ -260,9 +281,10 @@ void delete_face_generator()
 
 void load_face_generator()
 {
-    // The face generator: our stand-in face kit (src/pictures) cannot start
-    // yet, so every start takes the soft failures below and runs without
-    // generated faces.
+    // The face generator starts from our face kit in $MYCUSTDATA/facegen;
+    // any step that fails leaves the run without generated faces (photos and
+    // the default pictures serve), the reason in the trace.
+    facegen_debug_mode = gs_facegen_debug;
     if (!gs_facegen_off) {
         // The presentation's own context is never the generator's to drop.
         const bool had_context = opengl_context_exists();
@@ -331,6 +353,7 @@ void load_face_generator()
         }
     }
     startup_log(myfacegen != nullptr ? "facegen has been loaded" : "facegen has NOT been loaded");
+    register_face_generator_hooks();
     if (myfacegen != nullptr)
         myfacegen->set_progress(nullptr, nullptr);
     step();

@@ -25,6 +25,8 @@
 #include "platform/ptrarray.h"
 #include "platform/txt_file_cache.h"
 #include "ui/app/app_settings.h"
+#include "model/pictures/face_styles.h"
+#include "model/pictures/person_photos.h"
 #include "pictures/face_generator.h"
 #include "platform/log_file.h"
 #include "platform/startup_settings.h"
@@ -359,10 +361,11 @@ TEST_F(BasicGameData, TheStartObjectsAreMadeOnceAndADamagedListHoldsNoRun)
     browser_history = nullptr;
 }
 
-// The face generator cannot start yet: every path through its step ends
-// without a generator, says why in the trace (its boxes in trace mode only),
-// and leaves no OpenGL context it made for itself.
-TEST_F(BasicGameData, TheFaceGeneratorStepFailsSoftlyAndSaysWhy)
+// Every path through the face generator's step says why in the trace (the
+// steps' boxes in trace mode only; the constructor's own box always), leaves
+// no OpenGL context it made for itself when it fails, and registers the
+// model's hook only for a generator that started.
+TEST_F(BasicGameData, TheFaceGeneratorStepStartsOrFailsSoftlyAndSaysWhy)
 {
     const bool trace = gs_trace_mode, facegen_off = gs_facegen_off;
     DEBUG_STREAM* const stream = gs_trace_stream;
@@ -371,26 +374,37 @@ TEST_F(BasicGameData, TheFaceGeneratorStepFailsSoftlyAndSaysWhy)
     ASSERT_TRUE(set_app_setting_int("endian_files_status", 2));
     gs_startup_settings.endian_files_status = 2;
     auto logged = [](const char* line) { return std::string(gs_startup_log.c_str()).find(line) != std::string::npos; };
+    const char* const no_folder = "Error: Could not find /facegen folder! Facegen will be disabled";
     const struct {
         const char* what;
-        bool off, window, trace, server;
+        bool off, window, trace, server, kit;
     } cases[] = {
-        {"FaceGen off", true, true, true, false},
-        {"no window for a context", false, false, true, false},
-        {"a window", false, true, true, false},
-        {"a window, no trace", false, true, false, false},
-        {"a server, which has no display", false, false, true, true},
+        {"FaceGen off", true, true, true, false, true},
+        {"no window for a context", false, false, true, false, true},
+        {"a window, no kit", false, true, true, false, false},
+        {"a window, no kit, no trace", false, true, false, false, false},
+        {"a server, which has no display", false, false, true, true, true},
+        {"a window and the kit", false, true, true, false, true},
     };
     static std::vector<std::string> shown;
     set_message_box_answer_provider([](const char* caption, const char* text) {
         shown.push_back(std::string(caption) + ": " + text);
         return int(MESSAGE_BOX_ANSWER_OK);
     });
+    // The kit the build made lies in the build folder, above the test home.
+    fs::path kit = fs::path(std::getenv("DUVA_HOME"));
+    while (kit.has_parent_path() && kit != kit.parent_path() && !fs::is_directory(kit / "face_kit"))
+        kit = kit.parent_path();
+    kit = kit / "face_kit" / "facegen";
+    ASSERT_TRUE(fs::is_directory(kit));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         framework_test::BOX_RECORDER game_boxes;
         shown.clear();
         gs_startup_log.set("");
+        fs::remove_all(root / "custom" / "facegen");
+        if (c.kit)
+            fs::copy(kit, root / "custom" / "facegen", fs::copy_options::recursive);
         gs_trace_mode = true;  // the lines are read in every case
         gs_facegen_off = c.off;
         server_mode_no_display = c.server;
@@ -406,32 +420,37 @@ TEST_F(BasicGameData, TheFaceGeneratorStepFailsSoftlyAndSaysWhy)
         const bool context_possible = !c.off && c.window && init_opengl_blit();
         if (context_possible)
             release_opengl_blit();
+        const bool starts = context_possible && c.kit;
         std::vector<std::string> expected_boxes;
         if (!c.trace)
             gs_trace_mode = false;
         load_face_generator();
         gs_trace_mode = true;
 
-        EXPECT_EQ(myfacegen, nullptr);
-        EXPECT_FALSE(opengl_context_exists()) << "a context made for the faces alone is released";
+        EXPECT_EQ(myfacegen != nullptr, starts);
+        EXPECT_EQ(facegen_is_active(), starts) << "the model's hook follows the generator";
+        EXPECT_EQ(opengl_context_exists(), starts) << "a context made for the faces alone is released";
         if (c.trace) {
-            EXPECT_TRUE(logged("facegen has NOT been loaded"));
+            EXPECT_TRUE(logged(starts ? "facegen has been loaded" : "facegen has NOT been loaded"));
         }
-        if (!c.trace) {
-            EXPECT_EQ(gs_startup_log.length(), 0) << "the lines are the trace's";
+        if (starts) {
+            EXPECT_EQ(number_of_hair_styles, 4);
+            EXPECT_EQ(number_of_beard_styles, 4);
         } else if (c.off) {
             EXPECT_FALSE(logged("fg_opengl_init")) << gs_startup_log.c_str();
             EXPECT_FALSE(logged("myfacegen will not be used"));
-        } else {
-            EXPECT_TRUE(logged("Could not initialize OpenGL and/or myfacegen: myfacegen will not be used!"));
-            if (context_possible) {
+        } else if (context_possible) {
+            // The constructor's box is shown whoever watches; the step's
+            // own only in trace mode.
+            expected_boxes = {no_folder};
+            if (c.trace) {
                 EXPECT_TRUE(logged("fg_opengl_init() succeeded"));
-                EXPECT_TRUE(logged("error during myfacegen->init()"));
-                expected_boxes = {"Error: startup - Facegen disabled: myfacegen->init() failed"};
-            } else {
-                EXPECT_FALSE(logged("fg_opengl_init() succeeded"));
-                expected_boxes = {"Error: startup - Facegen disabled: fg_opengl_init() failed"};
+                EXPECT_TRUE(logged("Could not initialize OpenGL and/or myfacegen: myfacegen will not be used!"));
+                expected_boxes.push_back("Error: startup - Facegen disabled: delete_myfacegen_object was TRUE");
             }
+        } else {
+            EXPECT_FALSE(logged("fg_opengl_init() succeeded"));
+            expected_boxes = {"Error: startup - Facegen disabled: fg_opengl_init() failed"};
         }
         server_mode_no_display = false;
         if (c.server) {
@@ -442,7 +461,17 @@ TEST_F(BasicGameData, TheFaceGeneratorStepFailsSoftlyAndSaysWhy)
         EXPECT_TRUE(framework_test::BOX_RECORDER::boxes.empty()) << "the game's box would hold a start nobody watches";
         int32_t stored = 0;
         EXPECT_TRUE(get_app_setting_int("endian_files_status", &stored));
-        EXPECT_EQ(stored, 2) << "an unchanged byte order is not written";
+        EXPECT_EQ(stored, starts ? 1 : 2) << "the byte order is written only when it changed";
+        if (starts) {
+            delete myfacegen;
+            myfacegen = nullptr;
+            release_opengl_blit();
+            clear_hair_lists();
+            clear_beard_lists();
+            set_face_generator_hooks(FACE_GENERATOR_HOOKS{});
+            ASSERT_TRUE(set_app_setting_int("endian_files_status", 2));
+            gs_startup_settings.endian_files_status = 2;
+        }
         if (c.window)
             close_main_window();
     }
@@ -457,7 +486,9 @@ TEST_F(BasicGameData, TheFaceGeneratorStepFailsSoftlyAndSaysWhy)
     ASSERT_TRUE(create_main_window(&settings));
     gs_facegen_off = false;
     if (init_opengl_blit()) {
+        fs::remove_all(root / "custom" / "facegen");
         load_face_generator();
+        EXPECT_EQ(myfacegen, nullptr);
         EXPECT_TRUE(opengl_context_exists());
         release_opengl_blit();
     }
