@@ -42,16 +42,6 @@ bool ends_with_gz(const char* name)
     return length >= 3 && strcasecmp(name + length - 3, ".gz") == 0;
 }
 
-// Blanks in a league's file name go out as "%20"; nothing else in a plain
-// name needs encoding.
-std::string url_name(const char* name)
-{
-    std::string out;
-    for (const char* c = name; *c; ++c)
-        out += *c == ' ' ? std::string("%20") : std::string(1, *c);
-    return out;
-}
-
 // Moves every file under the staging folder to the same place under the
 // target, replacing what is there; the staging folder goes in any case.
 bool move_tree(const fs::path& staging, const fs::path& target)
@@ -226,6 +216,14 @@ bool import_one(LEAGUE_FILE_LIST* list, const ONLINE_WORLD_FILE_ENTRY& entry, co
 
 }  // namespace
 
+std::string league_file_url_name(const char* name)
+{
+    std::string out;
+    for (const char* c = name; *c; ++c)
+        out += *c == ' ' ? std::string("%20") : std::string(1, *c);
+    return out;
+}
+
 bool download_league_archive(const FOLDER* version_folder, KELM_STRING* file_name, KELM_STRING* message,
                              const char* base_url)
 {
@@ -242,7 +240,7 @@ bool download_league_archive(const FOLDER* version_folder, KELM_STRING* file_nam
         message->set("Error: no league file name given");
         return true;
     }
-    const KELM_STRING url = join_url(base_url, url_name(given.c_str()).c_str());
+    const KELM_STRING url = join_url(base_url, league_file_url_name(given.c_str()).c_str());
     {
         HTTP_PROGRESS connection;
         if (!connection.load_file(given.c_str(), url.c_str(), version_folder)) {

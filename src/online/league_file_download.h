@@ -13,6 +13,7 @@
 // folder changes only once a version is whole.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/kelm_string.h"
 
@@ -33,3 +34,7 @@ bool import_league_files(LEAGUE_FILE_LIST* list, const ONLINE_WORLD_ENTRY* world
 bool download_league_archive(const FOLDER* version_folder, KELM_STRING* file_name, KELM_STRING* message,
                              const char* base_url);
 
+
+// A league file's name as it goes into an address: blanks as "%20"; the
+// rest of a plain name needs no encoding.
+std::string league_file_url_name(const char* name);
