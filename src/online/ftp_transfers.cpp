@@ -143,6 +143,11 @@ int32_t download_file_from_server(const char* host, const char* user, const char
     return 0;
 }
 
+std::string remote_imported_name(const char* file_name)
+{
+    return std::string(file_name ? file_name : "") + ".imported_" + stamp_now();
+}
+
 int32_t handle_remote_file_after_import(const char* host, const char* user, const char* password, uint16_t port,
                                         int32_t passive_mode, int32_t security, const char* remote_path,
                                         const char* file_name)
@@ -161,8 +166,7 @@ int32_t handle_remote_file_after_import(const char* host, const char* user, cons
     }
     const bool done = setting == 1
                           ? client->remove_remote_file(file_name)
-                          : client->rename_remote_file(file_name,
-                                                       (std::string(file_name) + ".imported_" + stamp_now()).c_str());
+                          : client->rename_remote_file(file_name, remote_imported_name(file_name).c_str());
     client->close();
     return done ? 0 : FTP_DOWNLOAD_ERROR;
 }

@@ -4,6 +4,7 @@
 // jobs' result codes.
 
 #include <cstdint>
+#include <string>
 
 class CALENDAR_DATE;
 class FOLDER;
@@ -42,6 +43,9 @@ int32_t download_file_from_server(const char* host, const char* user, const char
 // After a successful import: the remote file is kept, deleted or renamed to
 // its name + ".imported_" + the time, as the handle_team_files_after_import
 // setting says; 0 when that was done (or nothing was asked).
+// The name an imported file takes on the server: its name + ".imported_" +
+// YYYYMMDD_hhmmss of the transfer clock.
+std::string remote_imported_name(const char* file_name);
 int32_t handle_remote_file_after_import(const char* host, const char* user, const char* password, uint16_t port,
                                         int32_t passive_mode, int32_t security, const char* remote_path,
                                         const char* file_name);
