@@ -13,9 +13,11 @@
 #include "online/ftp_client.h"
 #include "online/ftp_settings.h"
 #include "online/ftp_transfers.h"
+#include "online/online_league_interface.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
 #include "platform/log_file.h"
+#include "platform/progress_dialog.h"
 #include "platform/startup_settings.h"
 
 std::vector<TEAM_FILE_DOWNLOAD_ROW> team_file_download_rows(const DATABASE* database)
@@ -128,9 +130,22 @@ std::string team_file_import_cell_text(int16_t import_status)
     return "Error " + std::to_string(import_status);
 }
 
-TEAM_FILES_DOWNLOAD::TEAM_FILES_DOWNLOAD(DATABASE* database, int32_t mode)
-    : database(database), mode(mode), rows(team_file_download_rows(database))
+TEAM_FILES_DOWNLOAD::TEAM_FILES_DOWNLOAD(DATABASE* database, int32_t mode, int32_t source)
+    : database(database), mode(mode), source(source), rows(team_file_download_rows(database))
 {
+    ONLINE_LEAGUE_INTERFACE* service = online_league_interface;
+    if (source != TEAM_FILES_FROM_SERVICE || service == nullptr)
+        return;
+    open_progress_bar_dialog("Updating Team Info", "Please wait", 1, false);
+    if (!service->list_team_files(database))
+        service->team_data_list.clear();
+    for (TEAM_FILE_DOWNLOAD_ROW& row : rows)
+        for (const ONLINE_TEAM_DATA_ENTRY& entry : service->team_data_list)
+            if (entry.datteamid == row.team_id) {
+                row.uploaded_by.set(entry.gm_screenname.c_str());
+                row.local_date = entry.timestamp;
+            }
+    close_progress_bar_dialog();
 }
 
 TEAM_FILES_DOWNLOAD::~TEAM_FILES_DOWNLOAD()
@@ -153,7 +168,13 @@ bool TEAM_FILES_DOWNLOAD::start_download()
     }
     fetched = failed = 0;
     close_client();
-    if (!rows.empty()) {
+    if (!rows.empty() && source == TEAM_FILES_FROM_SERVICE) {
+        last_error.set("");
+        running = true;
+        finished = false;
+        row_done = false;
+        current = -1;
+    } else if (!rows.empty()) {
         if (database == nullptr || database->world == nullptr) {
             result_code = FTP_DOWNLOAD_CONNECT_ERROR;
             return false;
@@ -229,21 +250,16 @@ bool TEAM_FILES_DOWNLOAD::download_next()
     if (finished) {
         close_client();
         fetched = failed = 0;
-        status_line.set("FTP download complete.");
+        status_line.set(source == TEAM_FILES_FROM_SERVICE ? "Download complete." : "FTP download complete.");
     }
     return result;
 }
 
-bool TEAM_FILES_DOWNLOAD::handle_row(int32_t index)
+void TEAM_FILES_DOWNLOAD::fetch_by_ftp(TEAM_FILE_DOWNLOAD_ROW* row_pointer, const std::string& name,
+                                       CALENDAR_DATE* date_out)
 {
-    if (index < 0)
-        return true;
-    if (index >= int32_t(rows.size()) || database == nullptr)
-        return false;
-    TEAM_FILE_DOWNLOAD_ROW& row = rows[size_t(index)];
-    current_team_name.set(row.team->name.c_str());
-    const std::string name = "team_" + std::to_string(row.team_id) + ".duva";
-    CALENDAR_DATE date;
+    TEAM_FILE_DOWNLOAD_ROW& row = *row_pointer;
+    CALENDAR_DATE& date = *date_out;
     if (!listing_has_file(listing.c_str(), name.c_str())) {
         row.download_status = 1;
         result_code = FTP_FILE_NOT_FOUND;
@@ -276,16 +292,54 @@ bool TEAM_FILES_DOWNLOAD::handle_row(int32_t index)
             result_code = FTP_DOWNLOAD_ERROR;
         }
     }
+}
+
+void TEAM_FILES_DOWNLOAD::fetch_from_service(TEAM_FILE_DOWNLOAD_ROW* row, CALENDAR_DATE* date)
+{
+    ONLINE_LEAGUE_INTERFACE* service = online_league_interface;
+    if (service == nullptr || service->download_team_data(database, row->team) != 0) {
+        row->download_status = 1;
+        result_code = FTP_FILE_NOT_FOUND;
+        add_to_log_file("skarvet_team_file_download",
+                        service ? service->error_text.c_str() : "Online league interface not loaded");
+        return;
+    }
+    *date = service->team_file_timestamp;
+    if (date->is_set()) {
+        row->download_status = 0;
+        ++fetched;
+    } else {
+        row->download_status = 2;
+        result_code = FTP_DOWNLOAD_ERROR;
+    }
+}
+
+bool TEAM_FILES_DOWNLOAD::handle_row(int32_t index)
+{
+    if (index < 0)
+        return true;
+    if (index >= int32_t(rows.size()) || database == nullptr)
+        return false;
+    TEAM_FILE_DOWNLOAD_ROW& row = rows[size_t(index)];
+    current_team_name.set(row.team->name.c_str());
+    const std::string name = "team_" + std::to_string(row.team_id) + ".duva";
+    CALENDAR_DATE date;
+    if (source == TEAM_FILES_FROM_SERVICE)
+        fetch_from_service(&row, &date);
+    else
+        fetch_by_ftp(&row, name, &date);
     if (row.download_status == 0) {
         row.import_status = int16_t(import_team_file(row.team));
         if (row.import_status == 0) {
             // The server's copy goes only once the file was taken in.
             const int32_t setting = gs_startup_settings.handle_team_files_after_import;
             if (setting == 1) {
-                client->remove_remote_file(name.c_str());
+                if (client)
+                    client->remove_remote_file(name.c_str());
                 delete_team_file(row.team);
             } else if (setting == 2) {
-                client->rename_remote_file(name.c_str(), remote_imported_name(name.c_str()).c_str());
+                if (client)
+                    client->rename_remote_file(name.c_str(), remote_imported_name(name.c_str()).c_str());
                 mark_team_file_imported(row.team);
             }
             const FOLDER* settings = database->settings_folder;
@@ -299,7 +353,9 @@ bool TEAM_FILES_DOWNLOAD::handle_row(int32_t index)
     if (row.download_status != 0) {
         ++failed;
         error_line.set(ftp_error_text(result_code));
-        last_error.set((std::string("Error during FTP download. ") + team_file_download_text(row.download_status))
+        last_error.set((std::string(source == TEAM_FILES_FROM_SERVICE ? "Error during download. "
+                                                                       : "Error during FTP download. ") +
+                        team_file_download_text(row.download_status))
                            .c_str());
         return false;
     }

@@ -18,6 +18,13 @@ class FOLDER;
 class FTP_CLIENT;
 class TEAM;
 
+// Where the files come from: the league's FTP server, or the online-league
+// service for a league registered there.
+enum TEAM_FILES_SOURCE : int32_t {
+    TEAM_FILES_FROM_FTP = 0,
+    TEAM_FILES_FROM_SERVICE = 1,
+};
+
 enum TEAM_FILES_DOWNLOAD_MODE : int32_t {
     TEAM_FILES_INTERACTIVE = 0,
     TEAM_FILES_AUTOMATIC = 2,
@@ -30,6 +37,8 @@ struct TEAM_FILE_DOWNLOAD_ROW {
     int16_t download_status = -1;  // -1 not tried, 0 fetched, 1 not found, 2 transfer error
     int16_t import_status = -1;    // -1 not tried, else the team file reader's code
     CALENDAR_DATE local_date;      // of the file imported last; unset when none
+    // From the service: who uploaded the stored file (empty without one).
+    KELM_STRING uploaded_by;
 };
 
 // The teams that send team files: of every league neither deleted nor below
@@ -55,7 +64,9 @@ std::string team_file_import_cell_text(int16_t import_status);
 
 class TEAM_FILES_DOWNLOAD {
 public:
-    TEAM_FILES_DOWNLOAD(DATABASE* database, int32_t mode);
+    // From the service, the rows take the service's time stamp of each
+    // team's stored file as their local date where it has one.
+    TEAM_FILES_DOWNLOAD(DATABASE* database, int32_t mode, int32_t source = TEAM_FILES_FROM_FTP);
     ~TEAM_FILES_DOWNLOAD();
     TEAM_FILES_DOWNLOAD(const TEAM_FILES_DOWNLOAD&) = delete;
     TEAM_FILES_DOWNLOAD& operator=(const TEAM_FILES_DOWNLOAD&) = delete;
@@ -73,6 +84,7 @@ public:
 
     DATABASE* database;
     int32_t mode;
+    int32_t source;
     std::vector<TEAM_FILE_DOWNLOAD_ROW> rows;
     int32_t current = -1;
     bool running = false;
@@ -90,6 +102,9 @@ public:
 
 private:
     bool handle_row(int32_t index);
+    // Fetches the row's file into the league folder; the date it carries.
+    void fetch_by_ftp(TEAM_FILE_DOWNLOAD_ROW* row, const std::string& name, CALENDAR_DATE* date);
+    void fetch_from_service(TEAM_FILE_DOWNLOAD_ROW* row, CALENDAR_DATE* date);
     void close_client();
     std::unique_ptr<FTP_CLIENT> client;
 };

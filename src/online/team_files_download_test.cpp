@@ -11,7 +11,11 @@
 #include "model/league/league.h"
 #include "model/team/team_file.h"
 #include "model/team/team_test_world.h"
+#include "online/fake_online_service_test_support.h"
 #include "online/ftp_test_server_test_support.h"
+#include "online/online_league_interface.h"
+#include "platform/encoders.h"
+#include "platform/file_crc.h"
 #include "platform/startup_settings.h"
 
 namespace {
@@ -179,6 +183,60 @@ TEST_F(TeamFilesDownload, AnInteractiveStartShowsTheWaitFirst)
         download.frame();
     EXPECT_EQ(download.rows[0].download_status, 0);
     EXPECT_EQ(download.rows[0].import_status, 0);
+}
+
+TEST_F(TeamFilesDownload, FromTheServiceTheStampedFileIsImported)
+{
+    FAKE_ONLINE_SERVICE service;
+    ONLINE_LEAGUE_INTERFACE client;
+    client.service_url.set(service.url().c_str());
+    client.user_id = 7;
+    client.session_key.set("SK");
+    ONLINE_LEAGUE_INTERFACE* saved = online_league_interface;
+    online_league_interface = &client;
+    const auto xml = [](const std::string& inner) { return FAKE_ONLINE_SERVICE::declaration() + "<A>" + inner + "</A>"; };
+    const std::string id = std::to_string(team->team_id);
+    service.script(120, xml("<SUCCESS code='ok'/><TEAMDATA datteamid='" + id +
+                            "' crc32='1' gm_screenname='casey' timestamp='2014-03-30 08:00:00'/>"));
+    std::string encoded(exported.size() / 3 * 4 + 8, '\0');
+    encoded.resize(size_t(base64_encode(exported.data(), encoded.data(), int32_t(exported.size()),
+                                        int32_t(encoded.size()))));
+    uint32_t crc = 0;
+    std::ofstream(root / "temp" / "copy", std::ios::binary) << exported;
+    ASSERT_TRUE(get_file_crc32("copy", &crc, database->temp_folder));
+    fs::remove(root / "temp" / "copy");
+    const std::string file = "<![CDATA[" + encoded + "]]>";
+    struct CASE {
+        const char* what;
+        std::string answer;
+        std::pair<std::string, std::string> cells;
+        bool dated;
+    } cases[] = {
+        {"a stamped file", "<SUCCESS code='ok'/><TEAMFILE crc32='" + std::to_string(crc) +
+                               "' timestamp='2014-04-02 10:15:00'/>" + file,
+         {"Loaded", "OK"}, true},
+        {"a file without its stamp", "<SUCCESS code='ok'/><TEAMFILE crc32='" + std::to_string(crc) + "'/>" + file,
+         {"Error", ""}, false},
+        {"no file", "<ERROR code='1040' text='no file'/>", {"Not found", ""}, false},
+    };
+    for (const CASE& c : cases) {
+        fs::remove(date_file());
+        service.script(111, xml(c.answer));
+        TEAM_FILES_DOWNLOAD download(database, TEAM_FILES_AUTOMATIC, TEAM_FILES_FROM_SERVICE);
+        EXPECT_STREQ(download.rows[0].uploaded_by.c_str(), "casey") << c.what;
+        EXPECT_EQ(download.rows[0].local_date.day, 30) << c.what;
+        ASSERT_TRUE(download.start_download()) << c.what;
+        download.download_next();
+        const bool handled = download.download_next();
+        EXPECT_EQ(handled, c.cells.first == "Loaded") << c.what;
+        EXPECT_EQ(std::make_pair(std::string(team_file_download_text(download.rows[0].download_status)),
+                                 team_file_import_cell_text(download.rows[0].import_status)),
+                  c.cells)
+            << c.what << ": " << download.last_error.c_str() << " / " << client.error_text.c_str();
+        EXPECT_EQ(fs::exists(date_file()), c.dated) << c.what;
+        EXPECT_STREQ(download.status_line.c_str(), "Download complete.") << c.what;
+    }
+    online_league_interface = saved;
 }
 
 }  // namespace
