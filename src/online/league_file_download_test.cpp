@@ -150,8 +150,8 @@ protected:
         std::string files;
         for (const LISTED& e : entries)
             files += "<WORLDFILE version='" + std::to_string(e.version) + "' patchfile='" + (e.patch ? "1" : "0") +
-                     "' filename='" + (e.name.empty() ? "Test League." + std::to_string(e.version) + ".tar.gz" : e.name) +
-                     "'/>";
+                     "' filename='" +
+                     (e.name.empty() ? "Test League." + std::to_string(e.version) + ".tar.gz" : e.name) + "'/>";
         service.script(123, FAKE_ONLINE_SERVICE::declaration() + "<A><SUCCESS code='ok'/><WORLDFILES>" + files +
                                 "</WORLDFILES></A>");
     }

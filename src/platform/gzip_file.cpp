@@ -211,7 +211,8 @@ PACKED_FORM packed_form(const char* name, const FOLDER* folder)
 
 bool unxz_file(const char* target_name, const char* packed_name, const FOLDER* folder)
 {
-    if (is_empty(target_name) || is_empty(packed_name) || folder == nullptr || std::strcmp(target_name, packed_name) == 0)
+    if (is_empty(target_name) || is_empty(packed_name) || folder == nullptr ||
+        std::strcmp(target_name, packed_name) == 0)
         return false;
     if (packed_form(packed_name, folder) != PACKED_XZ)
         return false;
@@ -246,7 +247,8 @@ bool unxz_file(const char* target_name, const char* packed_name, const FOLDER* f
         result = lzma_code(&stream, action);
         const size_t produced = out.size() - stream.avail_out;
         written += int64_t(produced);
-        if (written > gunzip_output_limit || (produced > 0 && !output.write(reinterpret_cast<char*>(out.data()), produced)))
+        if (written > gunzip_output_limit ||
+            (produced > 0 && !output.write(reinterpret_cast<char*>(out.data()), produced)))
             ok = false;
         if (result == LZMA_STREAM_END)
             break;
