@@ -13,6 +13,7 @@
 #include "ui/app/app_settings.h"
 #include "ui/help/help_page.h"
 #include "ui/skin_names.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/screen_areas.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr int32_t BASE_WIDTH = 900;
 constexpr int32_t BASE_HEIGHT = 500;
 constexpr int32_t FONT_STEP = 40;
-constexpr int32_t KEY_F1 = 112;
 constexpr int32_t FIRST_TEAM_ROW = 5;
 constexpr uint32_t LATE_RED = 0xFFFF0000u;
 constexpr uint32_t CURRENT_GREEN = 0xFF00FF00u;
@@ -177,10 +177,9 @@ int32_t TEAM_FILES_DOWNLOAD_DIALOG::monitor()
         enable_buttons(true, DIALOG_BUTTON_POSITIVE);
         enable_buttons(true, DIALOG_BUTTON_HELP_KIND);
     }
-    if (!was_busy && last_key == KEY_F1) {
+    // Help only between runs: the base presses the help button on F1.
+    if (was_busy && last_key == VK_F1)
         last_key = -1;
-        open_help_page(this, 1, help_id, nullptr);
-    }
     return DIALOG_BASE::monitor();
 }
 
@@ -204,7 +203,11 @@ int32_t TEAM_FILES_DOWNLOAD_DIALOG::handle_callback(WM_SCREEN_OBJECT* sender, vo
         dialog->run.status_line.set("Download canceled.");
         dialog->show_rows();
     }
-    return dialog->owner_callback ? dialog->owner_callback(sender, dialog, code) : 0;
+    // The opener decides what its buttons do next; opened on its own, the
+    // close button closes.
+    if (dialog->owner_callback)
+        return dialog->owner_callback(sender, dialog, code);
+    return code == dialog->close_code ? WM_RESULT_REMOVE_POPUP : 0;
 }
 
 SKARVET_DOWNLOAD_TEAM_FILES::SKARVET_DOWNLOAD_TEAM_FILES(WM_EVENT_CALLBACK owner_callback, DATABASE* database,

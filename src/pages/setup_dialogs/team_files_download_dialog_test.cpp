@@ -19,6 +19,14 @@ namespace {
 
 constexpr int32_t FIRST_TEAM_ROW = 5;
 
+std::vector<int32_t> opener_heard;
+
+int32_t opener(WM_SCREEN_OBJECT*, void*, int32_t code)
+{
+    opener_heard.push_back(code);
+    return 0;
+}
+
 CALENDAR_DATE on(uint8_t day, uint8_t month, int16_t year)
 {
     CALENDAR_DATE date;
@@ -36,6 +44,7 @@ protected:
     void SetUp() override
     {
         SKINNED_BENCH::SetUp();
+        opener_heard.clear();
         database = new DATABASE("Commissioner.lg");
         database->world = new WORLD(database);
         database->world->current_date = on(12, 5, 2026);
@@ -145,7 +154,7 @@ TEST_F(TeamFilesDownloadDialog, StartWaitsAFrameThenTakesATeamAFrame)
 
 TEST_F(TeamFilesDownloadDialog, TheFtpTableHasNoUploaderAndAFailedConnectionLeavesItIdle)
 {
-    open(new DOWNLOAD_LEAGUE_FILES(nullptr, database, "FTP DOWNLOAD", "Help", 543, "Start Download", 535, "Cancel",
+    open(new DOWNLOAD_LEAGUE_FILES(&opener, database, "FTP DOWNLOAD", "Help", 543, "Start Download", 535, "Cancel",
                                    536, TEAM_FILES_INTERACTIVE));
     EXPECT_EQ(cell(2, 4), "Local file date/time");
     EXPECT_EQ(cell(2, FIRST_TEAM_ROW), " ") << "an unset local date is blank here";
@@ -157,6 +166,15 @@ TEST_F(TeamFilesDownloadDialog, TheFtpTableHasNoUploaderAndAFailedConnectionLeav
     press_dialog_button(dialog, "Cancel");
     frames(1);
     EXPECT_EQ(cell(0, 2), "Download canceled.");
+    EXPECT_EQ(opener_heard, std::vector<int32_t>{536}) << "the opener hears the cancel";
+}
+
+TEST_F(TeamFilesDownloadDialog, OpenedWithoutAnOpenerCloseCloses)
+{
+    open(new SKARVET_DOWNLOAD_TEAM_FILES(nullptr, database, TEAM_FILES_INTERACTIVE));
+    press_dialog_button(dialog, "Close");
+    EXPECT_FALSE(wm_state.popups.contains(dialog));
+    dialog = nullptr;
 }
 
 }  // namespace
