@@ -62,6 +62,14 @@ public:
         std::lock_guard<std::mutex> guard(lock);
         answers[act] = http_answer(body, status);
     }
+    // A file for GET requests of this path (as sent, with its encoding);
+    // a path neither served nor scripted gets the act's answer.
+    void serve(const std::string& path, const std::string& bytes, int status = 200)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        files[path] = "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Type: application/octet-stream\r\n"
+                      "Content-Length: " + std::to_string(bytes.size()) + "\r\nConnection: close\r\n\r\n" + bytes;
+    }
     std::string url(const char* script_path = "/duva/service.php") const
     {
         return "http://127.0.0.1:" + std::to_string(port) + script_path;
@@ -158,8 +166,10 @@ private:
             std::lock_guard<std::mutex> guard(lock);
             requests.push_back(request);
             const auto found = answers.find(request.act);
-            answer = found != answers.end() ? found->second
-                                            : http_answer(declaration() + "<ANSWER><SUCCESS code=\"ok\"/></ANSWER>");
+            const auto file = files.find(request.path);
+            answer = file != files.end()    ? file->second
+                     : found != answers.end() ? found->second
+                                              : http_answer(declaration() + "<ANSWER><SUCCESS code=\"ok\"/></ANSWER>");
         }
         send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
     }
@@ -170,5 +180,6 @@ private:
     std::thread worker;
     std::mutex lock;
     std::map<int, std::string> answers;
+    std::map<std::string, std::string> files;
     std::vector<FAKE_SERVICE_REQUEST> requests;
 };

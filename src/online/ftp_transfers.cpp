@@ -139,13 +139,36 @@ int32_t download_file_from_server(const char* host, const char* user, const char
         client->close();
         return FTP_DOWNLOAD_ERROR;
     }
-    // Not checked: the file is here either way.
-    if (gs_startup_settings.handle_team_files_after_import == 1)
-        client->remove_remote_file(file_name);
-    else if (gs_startup_settings.handle_team_files_after_import == 2)
-        client->rename_remote_file(file_name, (std::string(file_name) + ".imported_" + stamp_now()).c_str());
     client->close();
     return 0;
+}
+
+std::string remote_imported_name(const char* file_name)
+{
+    return std::string(file_name ? file_name : "") + ".imported_" + stamp_now();
+}
+
+int32_t handle_remote_file_after_import(const char* host, const char* user, const char* password, uint16_t port,
+                                        int32_t passive_mode, int32_t security, const char* remote_path,
+                                        const char* file_name)
+{
+    const int32_t setting = gs_startup_settings.handle_team_files_after_import;
+    if (setting != 1 && setting != 2)
+        return 0;
+    if (!host || !user || !password || !file_name)
+        return FTP_MISSING_LOGIN_DATA;
+    std::unique_ptr<FTP_CLIENT> client = open_client(host, user, password, port, passive_mode, security);
+    if (!client)
+        return FTP_DOWNLOAD_CONNECT_ERROR;
+    if (remote_path && *remote_path && !change_remote_dir(client.get(), true, false, remote_path)) {
+        client->close();
+        return FTP_DOWNLOAD_WRONG_PATH;
+    }
+    const bool done = setting == 1
+                          ? client->remove_remote_file(file_name)
+                          : client->rename_remote_file(file_name, remote_imported_name(file_name).c_str());
+    client->close();
+    return done ? 0 : FTP_DOWNLOAD_ERROR;
 }
 
 int32_t upload_file_to_server(const char* host, const char* user, const char* password, uint16_t port,

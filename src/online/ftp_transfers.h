@@ -4,6 +4,7 @@
 // jobs' result codes.
 
 #include <cstdint>
+#include <string>
 
 class CALENDAR_DATE;
 class FOLDER;
@@ -34,11 +35,20 @@ bool create_remote_path(FTP_CLIENT* client, const char* path);
 
 // A null host, user or password gives FTP_MISSING_LOGIN_DATA; an empty
 // password is a password. The remote path is absolute; empty: the login
-// folder. After a download the remote file is kept, deleted or renamed as
-// the handle_team_files_after_import setting says.
+// folder. The remote file stays: only an import that took the file may
+// remove it (handle_remote_file_after_import).
 int32_t download_file_from_server(const char* host, const char* user, const char* password, uint16_t port,
                                   int32_t passive_mode, int32_t security, const char* remote_path,
                                   const char* file_name, const FOLDER* local_folder);
+// After a successful import: the remote file is kept, deleted or renamed to
+// its name + ".imported_" + the time, as the handle_team_files_after_import
+// setting says; 0 when that was done (or nothing was asked).
+// The name an imported file takes on the server: its name + ".imported_" +
+// YYYYMMDD_hhmmss of the transfer clock.
+std::string remote_imported_name(const char* file_name);
+int32_t handle_remote_file_after_import(const char* host, const char* user, const char* password, uint16_t port,
+                                        int32_t passive_mode, int32_t security, const char* remote_path,
+                                        const char* file_name);
 // The remote folder is made when missing; the file keeps its local name.
 int32_t upload_file_to_server(const char* host, const char* user, const char* password, uint16_t port,
                               int32_t passive_mode, int32_t security, const char* remote_path,

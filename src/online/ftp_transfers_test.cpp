@@ -156,7 +156,7 @@ TEST_F(FtpJobs, DownloadsAndUploadsAnswerWithTheirCodes)
     EXPECT_TRUE(fs::exists(server.root / "teams" / "team_2.duva")) << "kept by default";
 }
 
-TEST_F(FtpJobs, AfterADownloadTheRemoteFileIsKeptDeletedOrStamped)
+TEST_F(FtpJobs, AfterAnImportTheRemoteFileIsKeptDeletedOrStamped)
 {
     LOCAL_FTP_SERVER server;
     ASSERT_TRUE(server.running());
@@ -172,6 +172,11 @@ TEST_F(FtpJobs, AfterADownloadTheRemoteFileIsKeptDeletedOrStamped)
         std::ofstream(server.root / "teams" / "team_4.duva") << "fourth";
         gs_startup_settings.handle_team_files_after_import = row.setting == 5 ? 0 : row.setting;
         EXPECT_EQ(download(server, server.options.password.c_str(), "/teams", "team_4.duva"), 0);
+        EXPECT_TRUE(fs::exists(server.root / "teams" / "team_4.duva")) << "a download alone keeps the file";
+        EXPECT_EQ(handle_remote_file_after_import("127.0.0.1", server.options.user.c_str(),
+                                                  server.options.password.c_str(), server.port, 2, 0, "/teams",
+                                                  "team_4.duva"),
+                  0);
         int32_t files = 0;
         for (const auto& entry : fs::directory_iterator(server.root / "teams")) {
             ++files;

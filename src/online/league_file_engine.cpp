@@ -182,29 +182,49 @@ bool copy_online_league_files_to_folder(LEAGUE_FILE_LIST* list, const FOLDER* so
 {
     if (!database_loaded())
         return false;
-    int32_t copied = 0;
+    // Every file is copied beside its target first and the copies take the
+    // targets' names only once all of them are whole: a failed copy leaves
+    // the target folder as it was, never half of one version and half of
+    // another.
+    constexpr const char* incoming = ".incoming";
+    std::vector<std::string> staged, absent;
+    auto discard = [&staged, target] {
+        for (const std::string& name : staged)
+            target->delete_file((name + incoming).c_str());
+    };
     for (int32_t i = 0; i < data_file_count(); ++i) {
         const LEAGUE_DATA_FILE* file = league_data_file_at(i);
         if (!file || !file->versioned)
             continue;
-        const char* name = file->name.c_str();
-        // The copy replaces the target only once it is whole: a failed copy
-        // of a critical file leaves the version as it was.
-        if (source->file_exists(name) && source->copy_file(name, target, name)) {
-            ++copied;
+        const std::string name = file->name.c_str();
+        if (source->file_exists(name.c_str()) && source->copy_file(name.c_str(), target, (name + incoming).c_str())) {
+            staged.push_back(name);
             continue;
         }
-        if (file->required) {
+        if (file->required || source->file_exists(name.c_str())) {
+            discard();
             log_league_file_engine(list, LEAGUE_FILE_ERROR,
-                                   ("Could not copy '" + std::string(name) + "' to folder '" + last_component(target) +
-                                    "'")
-                                       .c_str());
+                                   ("Could not copy '" + name + "' to folder '" + last_component(target) + "'").c_str());
             return false;
         }
-        // A non-critical file the source lacks is not kept from an older copy.
-        if (!source->file_exists(name) && target->file_exists(name))
-            target->delete_file(name);
+        absent.push_back(name);
     }
+    int32_t copied = 0;
+    for (const std::string& name : staged) {
+        const std::string from = target->get_file_path((name + incoming).c_str());
+        const std::string to = target->get_file_path(name.c_str());
+        if (std::rename(from.c_str(), to.c_str()) != 0) {
+            discard();
+            log_league_file_engine(list, LEAGUE_FILE_ERROR,
+                                   ("Could not copy '" + name + "' to folder '" + last_component(target) + "'").c_str());
+            return false;
+        }
+        ++copied;
+    }
+    // A non-critical file the source lacks is not kept from an older copy.
+    for (const std::string& name : absent)
+        if (target->file_exists(name.c_str()))
+            target->delete_file(name.c_str());
     log_league_file_engine(list, LEAGUE_FILE_INFO_COUNT, "Successfully copied league files to version folder", copied);
     return true;
 }

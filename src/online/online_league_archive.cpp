@@ -315,11 +315,13 @@ bool unpack_league_files(LEAGUE_FILE_LIST* list, TAR_FILE* tar, const FOLDER* ta
     if (which.empty()) {
         for (const char* pass : text_passes) {
             int32_t count = 0;
+            // A pass that failed (a member refused or not written) is a
+            // failed unpack, never a whole one.
             if (!tar->unpack_files(target, pass, false, &count)) {
                 log_league_file_engine(
                     list, LEAGUE_FILE_ERROR,
                     ("Could not unpack league archive files to '" + std::string(pass) + "'").c_str());
-                break;
+                return false;
             }
             total += count;
             log_league_file_engine(list, LEAGUE_FILE_INFO_COUNT,

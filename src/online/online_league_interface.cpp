@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "online/league_file_download.h"
+#include "online/league_file_engine.h"
 #include "online/online_league_answer.h"
 #include "platform/folder.h"
 #include "platform/log_file.h"
@@ -288,9 +290,22 @@ bool ONLINE_LEAGUE_INTERFACE::do_request(int32_t act, const char* const* pairs, 
     return parsed;
 }
 
-bool ONLINE_LEAGUE_INTERFACE::create_league_files_version_folder(const FOLDER*, KELM_STRING* error_text_out)
+bool ONLINE_LEAGUE_INTERFACE::create_league_files_version_folder(const FOLDER* league_folder,
+                                                                 KELM_STRING* error_text_out)
 {
+    LEAGUE_FILE_LIST list;
+    FOLDER settings;
+    bool done = false;
+    if (league_folder == nullptr) {
+        list.last_error.set("Could not open or create a folder for this database");
+    } else {
+        settings = *league_folder;
+        if (!settings.enter_sub_folder("settings", true))
+            list.last_error.set("Could not open or create a settings folder for this database");
+        else
+            done = import_league_files(&list, pending_world.get(), &settings, league_folder);
+    }
     if (error_text_out)
-        error_text_out->set("Error: the league files cannot be fetched from the online league server yet.");
-    return false;
+        error_text_out->set(done ? "" : list.last_error.c_str());
+    return done;
 }

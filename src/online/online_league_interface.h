@@ -180,10 +180,10 @@ public:
     bool release_team_gm(class DATABASE* database, class TEAM* team);
     bool assign_gm_by_user_name(class DATABASE* database, class HUMAN_MANAGER* manager, const char* user_name);
 
-    // Least version: the download of a league's files comes with the league
-    // file download; until then it answers false with a reason and writes
-    // nothing.
-    bool create_league_files_version_folder(const FOLDER* game_folder, KELM_STRING* error_text);
+    // Brings the league folder up to date with every newer league file of
+    // the league found last (pending_world); false with the reason when
+    // nothing was applied.
+    bool create_league_files_version_folder(const FOLDER* league_folder, KELM_STRING* error_text);
 
     // The folder of app.cfg, which keeps the stored login; null: nothing is
     // kept.

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <lzma.h>
 #include <zlib.h>
 
 #include <cerrno>
@@ -179,4 +180,98 @@ bool gunzip_file(const char* target_name, const char* gzip_name, const FOLDER* f
     if (gzclose(in) != Z_OK)
         ok = false;
     return ok && output.replace(target_path);
+}
+
+namespace {
+
+// xz starts with FD "7zXZ" 00; the older lzma form has no magic, only its
+// properties byte (below 225) and a dictionary size, so it is told by that
+// byte being the one every encoder writes by default.
+enum PACKED_FORM { PACKED_NONE, PACKED_GZIP, PACKED_XZ };
+
+PACKED_FORM packed_form(const char* name, const FOLDER* folder)
+{
+    FILE* file = folder->open_file("rb", name);
+    if (file == nullptr)
+        return PACKED_NONE;
+    unsigned char magic[6] = {};
+    const size_t n = std::fread(magic, 1, sizeof magic, file);
+    std::fclose(file);
+    if (n >= 2 && magic[0] == 0x1F && magic[1] == 0x8B)
+        return PACKED_GZIP;
+    static const unsigned char xz[6] = {0xFD, '7', 'z', 'X', 'Z', 0x00};
+    if (n == 6 && std::memcmp(magic, xz, 6) == 0)
+        return PACKED_XZ;
+    if (n >= 5 && magic[0] == 0x5D)
+        return PACKED_XZ;
+    return PACKED_NONE;
+}
+
+}  // namespace
+
+bool unxz_file(const char* target_name, const char* packed_name, const FOLDER* folder)
+{
+    if (is_empty(target_name) || is_empty(packed_name) || folder == nullptr ||
+        std::strcmp(target_name, packed_name) == 0)
+        return false;
+    if (packed_form(packed_name, folder) != PACKED_XZ)
+        return false;
+    FILE* source = folder->open_file("rb", packed_name);
+    if (source == nullptr)
+        return false;
+    const std::string target_path = folder->get_file_path(target_name);
+    OUTPUT_FILE output;
+    lzma_stream stream = LZMA_STREAM_INIT;
+    // The auto decoder takes both forms; its own memory limit keeps a
+    // hostile header from asking for gigabytes of dictionary.
+    if (!output.open_beside(target_path) || lzma_auto_decoder(&stream, uint64_t(1) << 30, 0) != LZMA_OK) {
+        std::fclose(source);
+        return false;
+    }
+    std::vector<uint8_t> in(GZIP_BLOCK_SIZE), out(GZIP_BLOCK_SIZE);
+    bool ok = true;
+    int64_t written = 0;
+    lzma_action action = LZMA_RUN;
+    lzma_ret result = LZMA_OK;
+    while (ok) {
+        if (stream.avail_in == 0 && action == LZMA_RUN) {
+            stream.next_in = in.data();
+            stream.avail_in = std::fread(in.data(), 1, in.size(), source);
+            if (std::ferror(source))
+                ok = false;
+            else if (std::feof(source))
+                action = LZMA_FINISH;
+        }
+        stream.next_out = out.data();
+        stream.avail_out = out.size();
+        result = lzma_code(&stream, action);
+        const size_t produced = out.size() - stream.avail_out;
+        written += int64_t(produced);
+        if (written > gunzip_output_limit ||
+            (produced > 0 && !output.write(reinterpret_cast<char*>(out.data()), produced)))
+            ok = false;
+        if (result == LZMA_STREAM_END)
+            break;
+        // Input used up with no end of stream: the file was cut short.
+        if (result != LZMA_OK || (action == LZMA_FINISH && stream.avail_in == 0 && produced == 0))
+            ok = false;
+    }
+    lzma_end(&stream);
+    std::fclose(source);
+    return ok && result == LZMA_STREAM_END && output.replace(target_path);
+}
+
+bool unpack_compressed_file(const char* target_name, const char* packed_name, const FOLDER* folder)
+{
+    if (is_empty(packed_name) || folder == nullptr)
+        return false;
+    switch (packed_form(packed_name, folder)) {
+    case PACKED_GZIP:
+        return gunzip_file(target_name, packed_name, folder);
+    case PACKED_XZ:
+        return unxz_file(target_name, packed_name, folder);
+    case PACKED_NONE:
+        break;
+    }
+    return false;
 }

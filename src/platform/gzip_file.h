@@ -1,5 +1,7 @@
 #pragma once
-// Compressing and decompressing single files of a folder in gzip format.
+// Compressing and decompressing single files of a folder in gzip format;
+// xz (and its older lzma form) is unpacked too, as some leagues pack their
+// archives that way.
 
 #include <cstdint>
 
@@ -27,3 +29,10 @@ bool gzip_file(const char* file_name, const FOLDER* folder, const char* target_n
 // damaged or cut short, or it unpacks to more than gunzip_output_limit; an
 // existing target is then left as it was and no partial file remains.
 bool gunzip_file(const char* target_name, const char* gzip_name, const FOLDER* folder);
+
+// Decompresses an xz or lzma file as gunzip_file does a gzip file, under the
+// same limit and with the same guarantees.
+bool unxz_file(const char* target_name, const char* packed_name, const FOLDER* folder);
+// gunzip_file or unxz_file, as the file's first bytes say; false for a file
+// in neither form.
+bool unpack_compressed_file(const char* target_name, const char* packed_name, const FOLDER* folder);

@@ -1,6 +1,7 @@
 #include "platform/gzip_file.h"
 
 #include <gtest/gtest.h>
+#include <lzma.h>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -284,3 +285,77 @@ TEST_F(GzipFile, NoStreamForTheSourceLeavesTheOldTarget)
 }
 
 }  // namespace
+
+namespace {
+
+// The bytes in xz (or the older lzma) form, made with the library itself.
+std::string xz_bytes(const std::string& data, bool old_form)
+{
+    std::string out(data.size() + data.size() / 2 + 4096, '\0');
+    lzma_stream stream = LZMA_STREAM_INIT;
+    lzma_options_lzma options;
+    lzma_lzma_preset(&options, 6);
+    const lzma_ret started =
+        old_form ? lzma_alone_encoder(&stream, &options) : lzma_easy_encoder(&stream, 6, LZMA_CHECK_CRC64);
+    if (started != LZMA_OK)
+        return "";
+    stream.next_in = reinterpret_cast<const uint8_t*>(data.data());
+    stream.avail_in = data.size();
+    stream.next_out = reinterpret_cast<uint8_t*>(out.data());
+    stream.avail_out = out.size();
+    const lzma_ret result = lzma_code(&stream, LZMA_FINISH);
+    out.resize(stream.total_out);
+    lzma_end(&stream);
+    return result == LZMA_STREAM_END ? out : "";
+}
+
+}  // namespace
+
+TEST_F(GzipFile, XzAndLzmaUnpackAsTheirBytesSay)
+{
+    const std::string xz = xz_bytes(data, false), old = xz_bytes(data, true);
+    ASSERT_FALSE(xz.empty());
+    ASSERT_FALSE(old.empty());
+    write_file(at("plain"), data);
+    ASSERT_TRUE(gzip_file("plain", &folder, "plain.gz"));
+    std::string flipped = xz;
+    flipped[flipped.size() / 2] = char(flipped[flipped.size() / 2] ^ 0x40);
+    struct CASE {
+        const char* what;
+        std::string bytes;
+        bool unpacks;
+    } cases[] = {
+        {"xz", xz, true},
+        {"lzma", old, true},
+        {"gzip", read_file(at("plain.gz")), true},
+        {"xz cut short", xz.substr(0, xz.size() - 40), false},
+        {"xz with a flipped bit", flipped, false},
+        {"neither form", "just some text that is no archive", false},
+        {"empty", "", false},
+    };
+    for (const CASE& c : cases) {
+        write_file(at("packed"), c.bytes);
+        write_file(at("target"), "KEEP");
+        EXPECT_EQ(unpack_compressed_file("target", "packed", &folder), c.unpacks) << c.what;
+        EXPECT_EQ(read_file(at("target")), c.unpacks ? data : "KEEP") << c.what;
+        EXPECT_EQ(names(), (std::vector<std::string>{"packed", "plain", "plain.gz", "target"})) << c.what;
+    }
+    // unxz_file takes no gzip data, as gunzip_file takes no xz.
+    write_file(at("packed"), xz);
+    EXPECT_FALSE(gunzip_file("target", "packed", &folder));
+    write_file(at("packed"), read_file(at("plain.gz")));
+    EXPECT_FALSE(unxz_file("target", "packed", &folder));
+}
+
+TEST_F(GzipFile, XzBeyondTheLimitFails)
+{
+    const int64_t saved_limit = gunzip_output_limit;
+    write_file(at("zeros.xz"), xz_bytes(std::string(3 << 20, '\0'), false));
+    gunzip_output_limit = 1 << 20;
+    EXPECT_FALSE(unpack_compressed_file("zeros", "zeros.xz", &folder));
+    EXPECT_EQ(names(), std::vector<std::string>{"zeros.xz"});
+    gunzip_output_limit = 3 << 20;
+    EXPECT_TRUE(unpack_compressed_file("zeros", "zeros.xz", &folder));
+    EXPECT_EQ(fs::file_size(at("zeros")), uintmax_t(3 << 20));
+    gunzip_output_limit = saved_limit;
+}

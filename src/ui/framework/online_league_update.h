@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "online/online_league_files.h"
 #include "platform/kelm_string.h"
 
 class DATABASE;
@@ -56,4 +57,4 @@ void set_online_update_services(const ONLINE_UPDATE_SERVICES& services);
 constexpr const char* ONLINE_UPDATE_IMPORT_FOLDER = "import_export";
 constexpr const char* ONLINE_UPDATE_STAGING_FOLDER = "online_update_staging";
 constexpr const char* ONLINE_UPDATE_BACKUP_FOLDER = "online_update_backup";
-constexpr const char* ONLINE_LEAGUE_FILE_TIME = "online_league_file_time.cfg";
+constexpr const char* ONLINE_LEAGUE_FILE_TIME = ONLINE_LEAGUE_FILE_TIME_NAME;

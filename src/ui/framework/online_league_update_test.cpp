@@ -192,11 +192,14 @@ TEST_F(OnlineLeagueUpdate, WithoutTheServiceInterfaceTheGameStaysAsItWas)
     EXPECT_EQ(current_database, database);
 }
 
-TEST_F(OnlineLeagueUpdate, WithoutTheFileEngineItsErrorIsTheResult)
+TEST_F(OnlineLeagueUpdate, TheFileEnginesErrorIsTheResult)
 {
     set_online_update_services({nullptr, &fake_save, &fake_reload});
     const FILES before = read_folder(league);
-    EXPECT_STREQ(load_online_league_files(nullptr).c_str(), "Error: online league file engine not loaded");
+    // The placeholder address is plain http outside this machine: refused
+    // before anything is sent.
+    EXPECT_STREQ(load_online_league_files(nullptr).c_str(),
+                 "Error: could not load file http://www.example.com/your-league/files/Online.tar.gz");
     // A download that fails without a text gets the general one.
     set_online_update_services({&fake_download, &fake_save, &fake_reload});
     EXPECT_STREQ(load_online_league_files(nullptr).c_str(), "Error: Could not unzip the league file.");
