@@ -4,7 +4,9 @@
 #include <new>
 #include <string>
 
+#include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
+#include "model/staff/human_manager.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
@@ -255,13 +257,70 @@ void build_status_grid(PLAYER_PAGE* page, PLAYER* player)
     } else {
         ++row;
     }
-    if (player->position == PITCHER && !player->free_agent) {
+    const LEAGUE* prospect_league = top_league_of(player->league_id);
+    if (!prospect_league)
+        prospect_league = top_league_of(player->last_league_id);
+    if (!prospect_league && player->draft_league_id > 0)
+        prospect_league = current_database->get_league(player->draft_league_id);
+    const bool open_free_agent = player->free_agent && !player->draft_eligible && prospect_league &&
+                                 prospect_league->rules_financials && prospect_league->league_state != 2 &&
+                                 !player->injury_career_ending;
+    if (open_free_agent) {
+        const HUMAN_MANAGER* user = current_database->active_human_manager;
+        const int32_t user_team_id = user ? user->team_id : 0;
+        CONTRACT_OFFER demand;
+        player->get_contract_demand(user_team_id, &demand);
+        status_row(grid, &row, "Contract Demand", DATABASE::format_money(current_database, demand.salary[0]),
+                   STYLE_GRID_ENTRY_LEFT);
+        constexpr const char* TYPES[] = {"No Compensation", "Type C", "Type B", "Type A", "Compensation"};
+        const int32_t type = player->free_agent_type;
+        status_row(grid, &row, "Free Agent Type", type >= 0 && type <= 4 ? TYPES[type] : "", STYLE_GRID_ENTRY_LEFT);
+        // The button only where his signing is allowed: the user's league
+        // must deal in money and its foreigner limits must let him in.
+        const TEAM* user_team = user_team_id > 0 ? current_database->get_team(user_team_id) : nullptr;
+        const LEAGUE* user_league = user_team ? current_database->get_league(user_team->league_id) : nullptr;
+        if (user_league && user_league->rules_financials &&
+            user_league->check_foreigner_rules(player->id, user_team_id, true, false))
+            grid->add_button_cell(0, row, "Offer Contract", skin_style(STYLE_PANEL_BUTTON_SMALL), &page_event_callback,
+                                  widget_code(PLAYER_CODE_OFFER_CONTRACT), 0, WM_BUTTON_EVENT_CLICK);
+    } else if (player->position == PITCHER && !player->free_agent) {
         constexpr const char* LABELS[] = {"Pitches Today", "Pitches Yesterday", "2 Days ago",
                                           "3 Days ago",    "4 Days ago",        "5 Days ago"};
         for (int32_t day = 0; day < 6; ++day)
             status_row(grid, &row, LABELS[day], std::to_string(player->fatigue_pitches[5 - day]).c_str(),
                        STYLE_GRID_ENTRY_LEFT);
     }
+    page->frame->add_child(grid, true);
+}
+
+// The button in the lower grid's title row that flips the two grids.
+void add_switch_button(PLAYER_PAGE* page, const char* caption, int32_t width)
+{
+    const int32_t right = page->left_column_width - 2;
+    const int32_t top = page->lower_band_top + 2;
+    make_widget<WM_BUTTON>(page->frame, WM_BUTTON_SPEC{.rect = WM_RECT::from_corners(right - width, top, right, top - 1),
+                                                       .style = STYLE_PANEL_BUTTON_SMALL,
+                                                       .caption = caption,
+                                                       .code = PLAYER_CODE_POPULARITY_AND_MORALE});
+}
+
+void build_popularity_and_morale_grid(PLAYER_PAGE* page, PLAYER* player)
+{
+    const int16_t row_height = gs_grid_row_height;
+    const int32_t bottom = page->frame->get_content_height() - 1;
+    const int32_t rows = row_height > 0 ? (bottom - page->lower_band_top) / row_height : 0;
+    auto* grid = new (std::nothrow)
+        DUVA_PROFILE_PANEL_GRID(0, int16_t(page->lower_band_top), int16_t(page->left_column_width), int16_t(bottom),
+                                int16_t(rows), "POPULARITY & MORALE", LABEL_WIDTH);
+    if (!grid)
+        return;
+    grid->set_row_text(1, "Nationally", popularity_text(player->national_pop), 0);
+    grid->set_row_text(2, "Locally", popularity_text(player->local_pop), 0);
+    set_mood_row(grid, 4, "Team Record", mood_from_morale_part(player->morale_team_performance, 10));
+    set_mood_row(grid, 5, "Transactions", mood_from_morale_part(player->morale_team_transactions, 10));
+    set_mood_row(grid, 6, "Performance", mood_from_morale_part(player->morale_player_performance, 10));
+    set_mood_row(grid, 7, "Role on Team", mood_from_morale_part(player->morale_player_role, 100));
+    grid->set_row_text(8, "Expected Role", expectation_text(player->expectation), 0);
     page->frame->add_child(grid, true);
 }
 
@@ -369,5 +428,12 @@ void add_player_page_personal_details(PLAYER_PAGE* page)
     const bool morale_on = world && world->settings.morale_system;
     if (!morale_on)
         show_popularity_and_morale = 0;
-    build_status_grid(page, player);
+    if (morale_on && show_popularity_and_morale) {
+        build_popularity_and_morale_grid(page, player);
+        add_switch_button(page, "Show Status", 100);
+    } else {
+        build_status_grid(page, player);
+        if (morale_on)
+            add_switch_button(page, "Show Popularity & Morale", 180);
+    }
 }

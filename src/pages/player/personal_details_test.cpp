@@ -10,6 +10,7 @@
 
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/staff/human_manager.h"
 #include "pages/player/player_page.h"
 #include "platform/calendar_date.h"
 #include "ui/framework/content_page_test_support.h"
@@ -179,6 +180,41 @@ protected:
         }
         return nullptr;
     }
+    // A button or label with that text under the holder, depth first.
+    static WM_SCREEN_OBJECT* find_text(WM_SCREEN_OBJECT* holder, const std::string& text, bool button)
+    {
+        for (int32_t i = 0; holder && i < holder->children.count(); ++i) {
+            WM_SCREEN_OBJECT* child = holder->children.at(i);
+            if (const auto* b = dynamic_cast<const WM_BUTTON*>(child)) {
+                if (button && text == b->get_text())
+                    return child;
+            } else if (const auto* l = dynamic_cast<const WM_SCRIPT*>(child)) {
+                if (!button && text == l->get_text())
+                    return child;
+            }
+            if (WM_SCREEN_OBJECT* deeper = find_text(child, text, button))
+                return deeper;
+            // A grid keeps its cells in its rows.
+            if (const auto* grid = dynamic_cast<const WM_GRID*>(child))
+                for (int32_t r = 0; r < grid->row_count; ++r)
+                    for (int32_t c = 0; c < grid->rows[r]->cell_count; ++c) {
+                        WM_SCREEN_OBJECT* cell = grid->get_cell_object(GRID_COLUMN{c}, GRID_ROW{r});
+                        const auto* b = dynamic_cast<const WM_BUTTON*>(cell);
+                        const auto* l = dynamic_cast<const WM_SCRIPT*>(cell);
+                        if (b ? button && text == b->get_text() : l && !button && text == l->get_text())
+                            return cell;
+                    }
+        }
+        return nullptr;
+    }
+    static WM_SCREEN_OBJECT* find_button(WM_SCREEN_OBJECT* holder, const char* text)
+    {
+        return find_text(holder, text, true);
+    }
+    static WM_SCREEN_OBJECT* find_cell(WM_SCREEN_OBJECT* holder, const char* text)
+    {
+        return find_text(holder, text, false);
+    }
     static bool has_row(const std::vector<std::string>& rows, const std::string& row)
     {
         for (const std::string& r : rows)
@@ -250,6 +286,65 @@ TEST_F(PersonalDetails, NoTeamNoServiceAndTheMoraleRowsFollowTheOption)
     EXPECT_TRUE(has_row(rows, "6 Team|Retired"));
     EXPECT_TRUE(has_row(rows, "9 Position|Shortstop"));
     EXPECT_EQ(show_popularity_and_morale, 0);
+}
+
+TEST_F(PersonalDetails, TheSwitchFlipsTheLowerGridAndComesBackWithoutMorale)
+{
+    database->world->settings.morale_system = 1;
+    batter->morale_player_role = 4100;  // 41 + 50: "Great"
+    batter->expectation = 7;
+    show_popularity_and_morale = 0;
+    PLAYER_PAGE* page = open();
+    EXPECT_NE(find_button(page->frame, "Show Popularity & Morale"), nullptr);
+    EXPECT_NE(find_cell(page->frame, "STATUS"), nullptr);
+
+    page->handle_page(nullptr, PLAYER_CODE_POPULARITY_AND_MORALE, 0);
+    page = open();
+    EXPECT_NE(find_button(page->frame, "Show Status"), nullptr);
+    EXPECT_EQ(find_cell(page->frame, "STATUS"), nullptr);
+    EXPECT_NE(find_cell(page->frame, "POPULARITY & MORALE"), nullptr);
+    EXPECT_NE(find_cell(page->frame, "Great"), nullptr);
+    EXPECT_NE(find_cell(page->frame, "Top of the lineup"), nullptr);
+
+    database->world->settings.morale_system = 0;
+    page = open();
+    EXPECT_NE(find_cell(page->frame, "STATUS"), nullptr);
+    EXPECT_EQ(find_button(page->frame, "Show Popularity & Morale"), nullptr);
+    database->world->settings.morale_system = 1;
+    page = open();
+    EXPECT_NE(find_cell(page->frame, "STATUS"), nullptr);
+}
+
+TEST_F(PersonalDetails, OfferContractOnlyWhereTheUsersLeagueLetsHimIn)
+{
+    HUMAN_MANAGER* user = add_manager("Gil", "Hart", montreal, 0, 0);
+    database->active_human_manager = user;
+    batter->team_id = 0;
+    batter->free_agent = 1;
+    batter->last_league_id = league->league_id;
+    batter->league_id = 0;
+    batter->free_agent_type = 2;
+    league->league_state = 4;
+    struct CASE {
+        const char* why;
+        uint8_t financials;
+        int16_t age_maximum;
+        bool button;
+    };
+    const CASE cases[] = {
+        {"allowed", 1, 0, true},
+        {"too old for the league's rosters", 1, 26, false},
+        {"a league without money", 0, 0, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        league->rules_financials = c.financials;
+        league->roster_age_maximum = c.age_maximum;
+        PLAYER_PAGE* page = open();
+        EXPECT_EQ(find_button(page->frame, "Offer Contract") != nullptr, c.button);
+        // The free-agent rows stand only where the league deals in money.
+        EXPECT_EQ(find_cell(page->frame, "Type B") != nullptr, c.financials == 1);
+    }
 }
 
 TEST_F(PersonalDetails, APageOfNoPlayerBuildsNothingAndKeepsItsLayout)
