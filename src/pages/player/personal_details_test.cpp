@@ -347,6 +347,36 @@ TEST_F(PersonalDetails, OfferContractOnlyWhereTheUsersLeagueLetsHimIn)
     }
 }
 
+TEST_F(PersonalDetails, TheStatusGridNamesTheInjuryOrTheRetirement)
+{
+    struct CASE {
+        const char* why;
+        int16_t left;
+        int16_t injury_year;
+        uint8_t retired;
+        std::vector<const char*> present, absent;
+    };
+    const CASE cases[] = {
+        {"a fresh injury", 1000, 2017, 0, {"OUT ", "01/01/2017", "Diagnosis pending", "Sprained ankle", "Not on DL"}, {"OK "}},
+        {"an injury dated before any record", 12, 1800, 0, {"12 Day(s)"}, {"Diagnosis pending", "01/01/1800"}},
+        {"retired", 12, 2017, 1, {"Retired", "Retirement Year", "2016"}, {"Health Status", "Rest Status"}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        batter->injury_is_injured = 1;
+        batter->injury_left = c.left;
+        batter->injury_date = date(1, 1, c.injury_year);
+        batter->injury_text.set("sprained ankle");
+        batter->retired = c.retired;
+        batter->retirement_year = 2016;
+        PLAYER_PAGE* page = open();
+        for (const char* text : c.present)
+            EXPECT_NE(find_cell(page->frame, text), nullptr) << text;
+        for (const char* text : c.absent)
+            EXPECT_EQ(find_cell(page->frame, text), nullptr) << text;
+    }
+}
+
 TEST_F(PersonalDetails, APageOfNoPlayerBuildsNothingAndKeepsItsLayout)
 {
     PLAYER_PAGE* page = open();
