@@ -188,6 +188,11 @@ public:
     KELM_STRING history_text;
     BATTING_STATS editor_batting;
     PITCHING_STATS editor_pitching;
+    // Left by the personal details block for the view beside and below it:
+    // its rows, its column's width and the top of the grid under it.
+    int32_t band_rows = 0;
+    int32_t left_column_width = 0;
+    int32_t lower_band_top = 0;
 
     // What the last build made; the widgets belong to the frame, which
     // reads its tabs from the table here.

@@ -1,12 +1,11 @@
 // Least version: the views of the player page that come with their own
-// parts (profile, contract and status, scouting reports, development,
+// parts (contract and status, scouting reports, development,
 // ratings, statistics, splits, game logs, streaks, history, editor). Each
 // builds nothing yet: the frame, its tabs, title and toolbar come from the
 // page's build, and each view fills its builder in its own file.
 
 #include "pages/player/player_page.h"
 
-void PLAYER_PAGE::create_profile_view() {}
 void PLAYER_PAGE::create_contract_view() {}
 void PLAYER_PAGE::create_scouting_reports_view() {}
 void PLAYER_PAGE::create_development_view() {}

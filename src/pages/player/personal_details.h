@@ -1,0 +1,52 @@
+#pragma once
+// The block every view of a player opens with: PERSONAL DETAILS (who he is,
+// his club, contract standing, service, popularity, morale, position) and
+// under it STATUS (how he is right now) or, by the page's switch, his
+// popularity and morale. The words and bands are pure functions so that
+// their boundaries can be checked without a screen.
+
+#include <cstdint>
+#include <string>
+
+#include "model/league/salary_status.h"
+
+class CALENDAR_DATE;
+class PLAYER_PAGE;
+
+// The rows of the PERSONAL DETAILS grid on the player page.
+constexpr int32_t PERSONAL_DETAILS_ROWS = 15;
+
+// Four of the twelve layout columns of a content area `width` wide.
+int32_t layout_columns_width_of_four(int32_t width);
+
+// "27 years, 3 days": the days since his last birthday by day of the year
+// ("0 day", "1 day", from 2 "days"). Without a birth date only "27 years".
+std::string player_age_text(int32_t age, const CALENDAR_DATE& birth, const CALENDAR_DATE& today);
+// " (minimum)" .. " (free agent)", appended to the last contract year.
+const char* salary_status_suffix(SALARY_STATUS status);
+// "None" when he has no service days, else "y Year(s), d Days", the days
+// counted past his full years of `days_per_year`.
+std::string major_service_text(int32_t service_years, int32_t service_days, int32_t days_per_year);
+
+// A mood on the 1 to 100 scale: 0 "Great" (91 up) .. 6 "Angry" (10 down).
+int32_t mood_level(int32_t mood);
+// The level's word and the skin picture that shows it.
+const char* morale_text(int32_t mood);
+const char* mood_picture_name(int32_t mood);
+// A breakdown value of the popularity and morale grid on the mood scale:
+// value / divisor + 50, rounded half away from zero.
+int32_t mood_from_morale_part(int32_t value, double divisor);
+// The expected role, codes 1..9; "" for any other.
+const char* expectation_text(int32_t code);
+
+// The rest row: "x% - word " and the band (1 worst .. 5 best) it is drawn in.
+struct REST_STATUS {
+    std::string text;
+    int16_t band = 0;
+};
+REST_STATUS rest_status(double percent_ready);
+
+// Builds both grids of the block into the page's frame and writes the
+// page's band rows, left column width and lower band top. A page whose
+// player id names no player gets nothing and keeps its layout values.
+void add_player_page_personal_details(PLAYER_PAGE* page);

@@ -1,0 +1,390 @@
+// The personal details block: its words and bands at their boundaries, and
+// the rows it lays out on the player page.
+
+#include "pages/player/personal_details.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/staff/human_manager.h"
+#include "pages/player/player_page.h"
+#include "platform/calendar_date.h"
+#include "ui/framework/content_page_test_support.h"
+#include "ui/framework/panel_frame.h"
+#include "ui/panels/player_selections.h"
+#include "ui/panels/profile_panel_grid.h"
+#include "ui/wm/button.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/script.h"
+
+namespace {
+
+using content_page_test::CONTENT_PAGE_BENCH;
+
+CALENDAR_DATE date(int month, int day, int year)
+{
+    CALENDAR_DATE d;
+    d.set_date(month, year, day);
+    return d;
+}
+
+TEST(PersonalDetailsTexts, AgeCountsTheDaysSinceTheLastBirthday)
+{
+    struct CASE {
+        CALENDAR_DATE birth, today;
+        const char* expected;
+    };
+    const CASE cases[] = {
+        {date(5, 10, 1990), date(5, 10, 2017), "27 years, 0 day"},
+        {date(5, 10, 1990), date(5, 11, 2017), "27 years, 1 day"},
+        {date(5, 10, 1990), date(5, 12, 2017), "27 years, 2 days"},
+        // A birthday later in the year: counted from last year's.
+        {date(5, 10, 1990), date(5, 9, 2017), "27 years, 364 days"},
+        // Without a birth date only the years.
+        {CALENDAR_DATE(), date(5, 9, 2017), "27 years"},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(player_age_text(27, c.birth, c.today), c.expected);
+}
+
+TEST(PersonalDetailsTexts, EveryMoodBoundaryFallsOnItsOwnSide)
+{
+    struct CASE {
+        int32_t mood;
+        const char* word;
+        const char* picture;
+    };
+    const CASE cases[] = {
+        {91, "Great", "PLAYER_MOOD_GREAT"},
+        {90, "Very Good", "PLAYER_MOOD_VERY_GOOD"},
+        {76, "Very Good", "PLAYER_MOOD_VERY_GOOD"},
+        {75, "Good", "PLAYER_MOOD_GOOD"},
+        {56, "Good", "PLAYER_MOOD_GOOD"},
+        {55, "Normal", "PLAYER_MOOD_UNDECIDED"},
+        {41, "Normal", "PLAYER_MOOD_UNDECIDED"},
+        {40, "Unhappy", "PLAYER_MOOD_UNHAPPY"},
+        {31, "Unhappy", "PLAYER_MOOD_UNHAPPY"},
+        {30, "Very Unhappy", "PLAYER_MOOD_VERY_UNHAPPY"},
+        {11, "Very Unhappy", "PLAYER_MOOD_VERY_UNHAPPY"},
+        {10, "Angry", "PLAYER_MOOD_ANGRY"},
+        {-400, "Angry", "PLAYER_MOOD_ANGRY"},
+    };
+    for (const CASE& c : cases) {
+        EXPECT_STREQ(morale_text(c.mood), c.word) << c.mood;
+        EXPECT_STREQ(mood_picture_name(c.mood), c.picture) << c.mood;
+    }
+    // The breakdown's parts are rounded half away from zero before they
+    // meet the scale: 405 / 10 + 50 is 90.5, which is "Great".
+    EXPECT_EQ(mood_from_morale_part(405, 10), 91);
+    EXPECT_EQ(mood_from_morale_part(-405, 10), 10);
+    EXPECT_EQ(mood_from_morale_part(2550, 100), 76);
+}
+
+TEST(PersonalDetailsTexts, RestWordsAndBandsAtTheirEdges)
+{
+    struct CASE {
+        double ready;
+        const char* text;
+        int16_t band;
+    };
+    const CASE cases[] = {
+        {9.9, "10% - Totally Exhausted ", 1},
+        {10, "10% - Exhausted ", 2},
+        {50, "50% - Tired ", 2},
+        {75, "75% - Slightly Tired ", 3},
+        {99.5, "100% - Rested ", 4},
+        {100, "100% - Rested ", 5},
+    };
+    for (const CASE& c : cases) {
+        const REST_STATUS rest = rest_status(c.ready);
+        EXPECT_EQ(rest.text, c.text) << c.ready;
+        EXPECT_EQ(rest.band, c.band) << c.ready;
+    }
+}
+
+TEST(PersonalDetailsTexts, ServiceSalaryStatusAndExpectation)
+{
+    EXPECT_EQ(major_service_text(0, 0, 172), "None");
+    EXPECT_EQ(major_service_text(2, 400, 172), "2 Year(s), 56 Days");
+    // A league without a day rule still gives the days it has.
+    EXPECT_EQ(major_service_text(0, 30, 0), "0 Year(s), 30 Days");
+    EXPECT_STREQ(salary_status_suffix(SALARY_STATUS_POSSIBLE_ARBITRATION), " (poss. arb.)");
+    EXPECT_STREQ(salary_status_suffix(SALARY_STATUS_ARBITRATION_POSSIBLE_FA), " (arbitration, poss. FA)");
+    EXPECT_STREQ(expectation_text(0), "");
+    EXPECT_STREQ(expectation_text(8), "Middle of the lineup ");
+    EXPECT_STREQ(expectation_text(10), "");
+}
+
+// ---- On the page -------------------------------------------------------------
+
+class PersonalDetails : public CONTENT_PAGE_BENCH {
+protected:
+    void SetUp() override
+    {
+        CONTENT_PAGE_BENCH::SetUp();
+        database->is_open = 1;
+        league = database->get_league(1);
+        league->season_year = 2017;
+        database->world->current_date = date(6, 1, 2017);
+        // His id is his place in the list, after the bench's own players.
+        batter = add_player(int32_t(database->players.count) + 1, "Carl", "Banks", montreal, 6);
+        batter->age = 27;
+        batter->date_of_birth = date(5, 10, 1990);
+        batter->contract.is_major = 1;
+        batter->contract.season_year = 2016;
+        batter->contract.years = 3;
+        batter->contract.salary[0] = 500000;
+        batter->mlb_service_years = 2;
+        batter->mlb_service_days = 400;
+        saved_switch = show_popularity_and_morale;
+        register_player_pages();
+    }
+    void TearDown() override
+    {
+        show_popularity_and_morale = saved_switch;
+        CONTENT_PAGE_BENCH::TearDown();
+    }
+    // "label|value" of each row of the PERSONAL DETAILS grid, from row 1.
+    static std::vector<std::string> detail_rows(PLAYER_PAGE* page)
+    {
+        std::vector<std::string> rows;
+        const DUVA_PROFILE_PANEL_GRID* panel = find<DUVA_PROFILE_PANEL_GRID>(page->frame);
+        for (int32_t r = 1; panel && panel->grid && r < panel->grid->row_count; ++r) {
+            WM_SCREEN_OBJECT* value = panel->grid->get_cell_object(GRID_COLUMN{0}, GRID_ROW{r});
+            if (!value)
+                continue;
+            std::string label;
+            if (value->children.count() > 0)
+                if (const auto* l = dynamic_cast<const WM_SCRIPT*>(value->children.at(0)))
+                    label = l->get_text();
+            const auto* button = dynamic_cast<const WM_BUTTON*>(value);
+            const auto* script = dynamic_cast<const WM_SCRIPT*>(value);
+            rows.push_back(std::to_string(r) + " " + label + "|" +
+                           (button ? button->get_text() : script ? script->get_text() : ""));
+        }
+        return rows;
+    }
+    // The first object of the kind under the holder, depth first.
+    template <class T>
+    static T* find(WM_SCREEN_OBJECT* holder)
+    {
+        for (int32_t i = 0; holder && i < holder->children.count(); ++i) {
+            if (auto* hit = dynamic_cast<T*>(holder->children.at(i)))
+                return hit;
+            if (T* deeper = find<T>(holder->children.at(i)))
+                return deeper;
+        }
+        return nullptr;
+    }
+    // A button or label with that text under the holder, depth first.
+    static WM_SCREEN_OBJECT* find_text(WM_SCREEN_OBJECT* holder, const std::string& text, bool button)
+    {
+        for (int32_t i = 0; holder && i < holder->children.count(); ++i) {
+            WM_SCREEN_OBJECT* child = holder->children.at(i);
+            if (const auto* b = dynamic_cast<const WM_BUTTON*>(child)) {
+                if (button && text == b->get_text())
+                    return child;
+            } else if (const auto* l = dynamic_cast<const WM_SCRIPT*>(child)) {
+                if (!button && text == l->get_text())
+                    return child;
+            }
+            if (WM_SCREEN_OBJECT* deeper = find_text(child, text, button))
+                return deeper;
+            // A grid keeps its cells in its rows.
+            if (const auto* grid = dynamic_cast<const WM_GRID*>(child))
+                for (int32_t r = 0; r < grid->row_count; ++r)
+                    for (int32_t c = 0; c < grid->rows[r]->cell_count; ++c) {
+                        WM_SCREEN_OBJECT* cell = grid->get_cell_object(GRID_COLUMN{c}, GRID_ROW{r});
+                        const auto* b = dynamic_cast<const WM_BUTTON*>(cell);
+                        const auto* l = dynamic_cast<const WM_SCRIPT*>(cell);
+                        if (b ? button && text == b->get_text() : l && !button && text == l->get_text())
+                            return cell;
+                    }
+        }
+        return nullptr;
+    }
+    static WM_SCREEN_OBJECT* find_button(WM_SCREEN_OBJECT* holder, const char* text)
+    {
+        return find_text(holder, text, true);
+    }
+    static WM_SCREEN_OBJECT* find_cell(WM_SCREEN_OBJECT* holder, const char* text)
+    {
+        return find_text(holder, text, false);
+    }
+    static bool has_row(const std::vector<std::string>& rows, const std::string& row)
+    {
+        for (const std::string& r : rows)
+            if (r == row)
+                return true;
+        return false;
+    }
+    PLAYER_PAGE* open() { return show(new PLAYER_PAGE(batter->id, PLAYER_TAB_PROFILE)); }
+
+    LEAGUE* league = nullptr;
+    PLAYER* batter = nullptr;
+    uint8_t saved_switch = 0;
+};
+
+TEST_F(PersonalDetails, SalaryRowsOnlyWithFinancialsAndTheServiceRowMovesUp)
+{
+    struct CASE {
+        const char* why;
+        uint8_t financials;
+        uint8_t major;
+        int16_t years;
+        std::vector<std::string> expected;  // rows 7 and on, up to the service row
+    };
+    const CASE cases[] = {
+        {"financials and a major-league deal", 1, 1, 3,
+         {"7 Salary|$500,000", "8 Signed through|2018 (poss. arb.)", "9 Major Service|2 Year(s), 56 Days"}},
+        {"a minor-league deal", 1, 0, 3, {"7 Salary|Minor League Contract", "8 Major Service|2 Year(s), 56 Days"}},
+        // A cleared contract keeps its major flag but has no last season.
+        {"an empty contract", 1, 1, 0, {"7 Salary|Minor League Contract", "8 Major Service|2 Year(s), 56 Days"}},
+        {"no financials", 0, 1, 3, {"7 Major Service|2 Year(s), 56 Days"}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        league->rules_financials = c.financials;
+        batter->contract.is_major = c.major;
+        batter->contract.years = c.years;
+        PLAYER_PAGE* page = open();
+        const std::vector<std::string> rows = detail_rows(page);
+        ASSERT_GE(rows.size(), 6u + c.expected.size());
+        EXPECT_EQ(rows[0], "1 Age|27 years, 22 days");
+        EXPECT_EQ(rows[5].rfind("6 Team|", 0), 0u) << rows[5];
+        EXPECT_EQ(std::vector<std::string>(rows.begin() + 6, rows.begin() + 6 + long(c.expected.size())),
+                  c.expected);
+        EXPECT_EQ(page->band_rows, PERSONAL_DETAILS_ROWS);
+        EXPECT_GT(page->left_column_width, 0);
+    }
+}
+
+TEST_F(PersonalDetails, NoTeamNoServiceAndTheMoraleRowsFollowTheOption)
+{
+    batter->team_id = 0;
+    batter->league_id = 0;
+    batter->mlb_service_days = 0;
+    batter->expectation = 2;
+    database->world->settings.morale_system = 1;
+    show_popularity_and_morale = 1;
+    std::vector<std::string> rows = detail_rows(open());
+    EXPECT_TRUE(has_row(rows, "6 Team|No Team"));
+    EXPECT_TRUE(has_row(rows, "7 Major Service|None"));
+    EXPECT_TRUE(has_row(rows, "10 Expectation|Starting lineup"));
+    EXPECT_TRUE(has_row(rows, "11 Position|Shortstop"));
+    EXPECT_EQ(show_popularity_and_morale, 1);
+
+    // Without the morale system no mood rows, and the switch goes back to
+    // the status grid for the next page as well.
+    database->world->settings.morale_system = 0;
+    batter->retired = 1;
+    rows = detail_rows(open());
+    EXPECT_TRUE(has_row(rows, "6 Team|Retired"));
+    EXPECT_TRUE(has_row(rows, "9 Position|Shortstop"));
+    EXPECT_EQ(show_popularity_and_morale, 0);
+}
+
+TEST_F(PersonalDetails, TheSwitchFlipsTheLowerGridAndComesBackWithoutMorale)
+{
+    database->world->settings.morale_system = 1;
+    batter->morale_player_role = 4100;  // 41 + 50: "Great"
+    batter->expectation = 7;
+    show_popularity_and_morale = 0;
+    PLAYER_PAGE* page = open();
+    EXPECT_NE(find_button(page->frame, "Show Popularity & Morale"), nullptr);
+    EXPECT_NE(find_cell(page->frame, "STATUS"), nullptr);
+
+    page->handle_page(nullptr, PLAYER_CODE_POPULARITY_AND_MORALE, 0);
+    page = open();
+    EXPECT_NE(find_button(page->frame, "Show Status"), nullptr);
+    EXPECT_EQ(find_cell(page->frame, "STATUS"), nullptr);
+    EXPECT_NE(find_cell(page->frame, "POPULARITY & MORALE"), nullptr);
+    EXPECT_NE(find_cell(page->frame, "Great"), nullptr);
+    EXPECT_NE(find_cell(page->frame, "Top of the lineup"), nullptr);
+
+    database->world->settings.morale_system = 0;
+    page = open();
+    EXPECT_NE(find_cell(page->frame, "STATUS"), nullptr);
+    EXPECT_EQ(find_button(page->frame, "Show Popularity & Morale"), nullptr);
+    database->world->settings.morale_system = 1;
+    page = open();
+    EXPECT_NE(find_cell(page->frame, "STATUS"), nullptr);
+}
+
+TEST_F(PersonalDetails, OfferContractOnlyWhereTheUsersLeagueLetsHimIn)
+{
+    HUMAN_MANAGER* user = add_manager("Gil", "Hart", montreal, 0, 0);
+    database->active_human_manager = user;
+    batter->team_id = 0;
+    batter->free_agent = 1;
+    batter->last_league_id = league->league_id;
+    batter->league_id = 0;
+    batter->free_agent_type = 2;
+    league->league_state = 4;
+    struct CASE {
+        const char* why;
+        uint8_t financials;
+        int16_t age_maximum;
+        bool button;
+    };
+    const CASE cases[] = {
+        {"allowed", 1, 0, true},
+        {"too old for the league's rosters", 1, 26, false},
+        {"a league without money", 0, 0, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        league->rules_financials = c.financials;
+        league->roster_age_maximum = c.age_maximum;
+        PLAYER_PAGE* page = open();
+        EXPECT_EQ(find_button(page->frame, "Offer Contract") != nullptr, c.button);
+        // The free-agent rows stand only where the league deals in money.
+        EXPECT_EQ(find_cell(page->frame, "Type B") != nullptr, c.financials == 1);
+    }
+}
+
+TEST_F(PersonalDetails, TheStatusGridNamesTheInjuryOrTheRetirement)
+{
+    struct CASE {
+        const char* why;
+        int16_t left;
+        int16_t injury_year;
+        uint8_t retired;
+        std::vector<const char*> present, absent;
+    };
+    const CASE cases[] = {
+        {"a fresh injury", 1000, 2017, 0, {"OUT ", "01/01/2017", "Diagnosis pending", "Sprained ankle", "Not on DL"}, {"OK "}},
+        {"an injury dated before any record", 12, 1800, 0, {"12 Day(s)"}, {"Diagnosis pending", "01/01/1800"}},
+        {"retired", 12, 2017, 1, {"Retired", "Retirement Year", "2016"}, {"Health Status", "Rest Status"}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        batter->injury_is_injured = 1;
+        batter->injury_left = c.left;
+        batter->injury_date = date(1, 1, c.injury_year);
+        batter->injury_text.set("sprained ankle");
+        batter->retired = c.retired;
+        batter->retirement_year = 2016;
+        PLAYER_PAGE* page = open();
+        for (const char* text : c.present)
+            EXPECT_NE(find_cell(page->frame, text), nullptr) << text;
+        for (const char* text : c.absent)
+            EXPECT_EQ(find_cell(page->frame, text), nullptr) << text;
+    }
+}
+
+TEST_F(PersonalDetails, APageOfNoPlayerBuildsNothingAndKeepsItsLayout)
+{
+    PLAYER_PAGE* page = open();
+    page->player_id = 99;
+    page->band_rows = 3;
+    add_player_page_personal_details(page);
+    EXPECT_EQ(page->band_rows, 3);
+    add_player_page_personal_details(nullptr);
+}
+
+}  // namespace
