@@ -14,6 +14,7 @@
 #include "model/pictures/person_photos.h"
 #include "model/pictures/uniform_textures.h"
 #include "pictures/face_generator.h"
+#include "pictures/person_photos.h"
 #include "platform/config_file.h"
 #include "platform/folder.h"
 #include "platform/local_user.h"
@@ -252,7 +253,18 @@ void facegen_trace_box(const char* text)
         facegen_box(text);
 }
 
-bool face_generator_ready() { return myfacegen != nullptr; }
+KELM_STRING render_person_photo(PERSON* person, const FOLDER* folder, const char* file_name, bool profile, bool away)
+{
+    PHOTO_REQUEST request;
+    request.colour_mode = current_database && current_database->world ? current_database->world->settings.face_color_mode : 0;
+    request.folder = folder;
+    request.file_name = file_name;
+    request.profile = profile;
+    // A profile picture goes on the profile page's own backdrop.
+    request.background = profile ? 1 : 0;
+    request.away = away;
+    return make_photo(myfacegen, person, request);
+}
 
 void prepare_home_jersey(TEAM* team)
 {
@@ -266,7 +278,9 @@ void register_face_generator_hooks()
 {
     FACE_GENERATOR_HOOKS hooks;
     if (myfacegen != nullptr)
-        hooks.is_active = face_generator_ready;
+        hooks.is_active = facegen_may_render;
+    if (myfacegen != nullptr)
+        hooks.make_photo = render_person_photo;
     set_face_generator_hooks(hooks);
     set_prepare_jersey_hook(myfacegen != nullptr ? prepare_home_jersey : nullptr);
 }
