@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <utility>
 
 #include "model/database/database.h"
@@ -265,6 +266,46 @@ TEST_F(PersonPhotos, ATransientPictureLeavesAnExistingFaceRecordAlone)
     EXPECT_EQ(player.face->home_needs_update, 1);
     EXPECT_EQ(player.face->standard_team_id, team);
     EXPECT_EQ(picture(standard, "card.png"), std::make_pair(200, 300));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PersonPhotos, APhotoFitFileBecomesThePersonsFace)
+{
+    // The kit's base face serves as a PhotoFit file from outside.
+    fs::copy_file(kit.facegen() / "3d" / "fg0.fg", kit.root / "person_pictures" / "joe.fg");
+    {
+        std::ofstream broken(kit.root / "person_pictures" / "broken.fg", std::ios::binary);
+        broken << "FRFC not a face at all";
+    }
+    generator->render.beard_style = 3;
+    generator->render.bmi_factor = 1.4f;
+    player.picture_source = 3;
+    player.picture_status = 1;
+
+    EXPECT_FALSE(load_photofit_file(generator, &player, &standard, "broken.fg"));
+    EXPECT_EQ(player.picture_source, 3) << "a file that does not read changes nothing of his picture";
+    EXPECT_EQ(player.picture_status, 1);
+    const struct {
+        const char* name;
+    } refused[] = {{"missing.fg"}, {"../person_pictures/joe.fg"}, {"sub/joe.fg"}, {""}};
+    for (const auto& r : refused)
+        EXPECT_FALSE(load_photofit_file(generator, &player, &standard, r.name)) << r.name;
+    EXPECT_EQ(player.picture_source, 3);
+
+    delete player.face;
+    player.face = nullptr;
+    ASSERT_TRUE(load_photofit_file(generator, &player, &standard, "joe.fg"));
+    ASSERT_NE(player.face, nullptr) << "made for him when he had none";
+    EXPECT_EQ(player.picture_source, 2);
+    EXPECT_EQ(player.picture_status, 2);
+    EXPECT_EQ(player.face->beard, 0);
+    EXPECT_DOUBLE_EQ(player.face->bmi_factor, 1.0);
+    EXPECT_EQ(player.face->face_data_flag, 1);
+    EXPECT_GT(player.face->face_data_length, 0);
+    EXPECT_EQ(player.face->home_needs_update, 1) << "his pictures are drawn anew from it";
 }
 
 }  // namespace

@@ -324,3 +324,39 @@ const KELM_STRING& get_person_photo_path(PERSON* player, int32_t colour_mode, co
     result = make_photo(myfacegen, player, request);
     return result;
 }
+
+bool is_plain_file_name(const char* name)
+{
+    if (!name || !*name || std::strstr(name, ".."))
+        return false;
+    for (const char* c = name; *c; ++c)
+        if (*c == '/' || *c == '\\' || *c == ':' || static_cast<unsigned char>(*c) < 32)
+            return false;
+    return true;
+}
+
+bool load_photofit_file(MYFACEGEN* generator, PERSON* person, const FOLDER* folder, const char* file_name)
+{
+    if (!generator || !person || !folder || !is_plain_file_name(file_name) || !folder->file_exists(file_name))
+        return false;
+    if (!person->face)
+        person->face = new PERSON_FACE(person->id, person->person_type);
+    // A face made from a photograph carries its own beard and build.
+    generator->render.beard_style = 0;
+    generator->render.bmi_factor = 1.0f;
+    FG_FACE loaded;
+    fg_new_face(generator->control_set, &loaded);
+    if (!fg_load_face_file(folder->get_file_path(file_name), generator->control_set, &loaded)) {
+        add_to_log_file("load_photofit_file", "Could not load fg file");
+        return false;
+    }
+    FG_FACE* earlier = generator->current_face;
+    generator->current_face = &loaded;
+    store_face_render_parameters(person->face, generator);
+    generator->current_face = earlier;
+    person->face->face_data_flag = 1;
+    person->picture_source = 2;
+    person->picture_status = 2;
+    person->invalidate_picture();
+    return true;
+}

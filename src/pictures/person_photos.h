@@ -55,6 +55,16 @@ const KELM_STRING& make_photo(MYFACEGEN* generator, PERSON* person, const PHOTO_
 const KELM_STRING& get_person_photo_path(PERSON* player, int32_t colour_mode, const FOLDER* folder,
                                          const char* file_name, bool away, bool profile);
 
+// A name that stays inside its folder: not empty, no folder separator,
+// drive mark, "..", or control character.
+bool is_plain_file_name(const char* name);
+
+// Binds a PhotoFit file (".fg") of the folder to the person's face: later
+// pictures of him are drawn from it (picture source 2, status 2). False,
+// his picture fields as they were, when the file is missing or does not
+// read ("Could not load fg file" in the log).
+bool load_photofit_file(MYFACEGEN* generator, PERSON* person, const FOLDER* folder, const char* file_name);
+
 // The process-wide switch that lets make_photo open its own progress box;
 // on unless a caller shows its own.
 extern bool make_photo_shows_progress;

@@ -266,6 +266,20 @@ KELM_STRING render_person_photo(PERSON* person, const FOLDER* folder, const char
     return make_photo(myfacegen, person, request);
 }
 
+// PhotoFit files lie in the face generator's own folder.
+bool photofit_folder(FOLDER* folder)
+{
+    if (myfacegen == nullptr)
+        return false;
+    folder->copy_path(&myfacegen->facegen_folder);
+    return true;
+}
+
+bool bind_photofit_file(PERSON* person, const FOLDER* folder, const char* file_name)
+{
+    return load_photofit_file(myfacegen, person, folder, file_name);
+}
+
 void prepare_home_jersey(TEAM* team)
 {
     FG_TEXTURE texture;
@@ -281,6 +295,10 @@ void register_face_generator_hooks()
         hooks.is_active = facegen_may_render;
     if (myfacegen != nullptr)
         hooks.make_photo = render_person_photo;
+    if (myfacegen != nullptr) {
+        hooks.photofit_folder = photofit_folder;
+        hooks.load_photofit_file = bind_photofit_file;
+    }
     set_face_generator_hooks(hooks);
     set_prepare_jersey_hook(myfacegen != nullptr ? prepare_home_jersey : nullptr);
 }
