@@ -16,6 +16,7 @@
 #include "pictures/face_generator.h"
 #include "pictures/face_render.h"
 #include "platform/calendar_date.h"
+#include "platform/folder_tree.h"
 #include "platform/game_random.h"
 #include "platform/log_file.h"
 #include "platform/profiler.h"
@@ -178,7 +179,9 @@ const KELM_STRING& make_photo(MYFACEGEN* generator, PERSON* person, const PHOTO_
     generator->render.clothing = photo_clothing(person);
 
     bool opened_progress = false;
-    if (make_photo_shows_progress) {
+    const PROGRESS_DIALOG_HOOKS& dialog = registered_progress_dialog_hooks();
+    // Inside a run the run's own dialog is up and stays.
+    if (make_photo_shows_progress && !(dialog.is_open && dialog.is_open())) {
         const KELM_STRING& name = person->get_full_name(false);
         if (name.is_empty())
             open_progress_bar_dialog("Please wait...", "Creating Picture...", 1, false);

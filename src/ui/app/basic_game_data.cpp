@@ -263,6 +263,9 @@ KELM_STRING render_person_photo(PERSON* person, const FOLDER* folder, const char
     // A profile picture goes on the profile page's own backdrop.
     request.background = profile ? 1 : 0;
     request.away = away;
+    // A player looks as his morale is; the others as loyal as they are.
+    if (person != nullptr && person->person_type == PERSON_TYPE_PLAYER && !profile)
+        return get_person_photo_path(person, request.colour_mode, folder, file_name, away, false);
     return make_photo(myfacegen, person, request);
 }
 
