@@ -1,6 +1,7 @@
 #include "reports/report_services.h"
 
 #include "model/database/database_load.h"
+#include "model/pictures/picture_runs.h"
 #include "model/world/periodic_steps.h"
 #include "model/world/real_time_day.h"
 #include "model/world/season_events.h"
@@ -18,6 +19,12 @@ void write_power_rankings_page(int32_t league_id, bool store)
     make_league_team_power_rankings_page(league_id, store);
 }
 
+// The new year's picture update: every league, only who needs one.
+void update_person_pictures_for_new_year()
+{
+    generate_player_pictures(-1, false);
+}
+
 }  // namespace
 
 void register_report_services(REAL_TIME_SERVICES real_time)
@@ -27,6 +34,7 @@ void register_report_services(REAL_TIME_SERVICES real_time)
     register_report_set_services();
     PERIODIC_STEP_SERVICES periodic{};
     periodic.make_league_team_power_rankings_page = &write_power_rankings_page;
+    periodic.generate_player_pictures = &update_person_pictures_for_new_year;
     set_periodic_step_services(periodic);
     SEASON_EVENT_SERVICES season_events{};
     season_events.make_league_preseason_prediction_report = &write_opening_day_prediction;

@@ -58,7 +58,7 @@
 #include "reports/page_frame.h"
 #include "reports/player/player_report_page.h"
 #include "reports/player_page_links.h"
-#include "reports/report_set_stand_ins.h"
+#include "model/pictures/picture_runs.h"
 #include "reports/reports_set.h"
 #include "reports/schedule_grid_page.h"
 #include "reports/team/team_fielding_page.h"

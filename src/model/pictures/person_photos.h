@@ -3,11 +3,9 @@
 // render, its folder of PhotoFit files (".fg"), binding such a file to a
 // person's face, and rendering a person's portrait into a picture file.
 
-// Least version: the start-up registers is_active once the face generator
-// runs; the PhotoFit folder, binding a PhotoFit file and rendering a
-// person's portrait are not built yet, so those fail (no folder, nothing
-// bound, nothing rendered) and every person ends with a photo or a default
-// picture.
+// The application registers the face generator's answers; without them
+// (tests, the server, a run whose generator did not start) nothing renders,
+// nothing is bound, and every person ends with a photo or a default picture.
 
 #include "platform/kelm_string.h"
 

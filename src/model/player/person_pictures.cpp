@@ -242,6 +242,9 @@ bool copy_person_picture(const PERSON* player, PERSON* coach)
     if (player->face) {
         auto* face = new PERSON_FACE(coach->id, coach->person_type);
         if (PERSON_FACE::copy_values(face, player->face)) {
+            // The copied face was drawn for the player: the coach's own
+            // pictures are made anew from it.
+            face->set_all_needs_update();
             delete coach->face;
             coach->face = face;
         } else {

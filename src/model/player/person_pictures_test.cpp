@@ -13,6 +13,8 @@
 #include "model/database/database_load.h"
 #include "model/pictures/person_photos.h"
 #include "model/player/person.h"
+#include "model/player/person_face.h"
+#include "model/staff/coach.h"
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/image.h"
@@ -306,6 +308,34 @@ TEST_F(PersonPictureFiles, TheSixthNameReusesTheFirstText)
     persons[0].picture_status = PICTURE_STATE_NONE;
     EXPECT_STREQ(get_person_picture_name(&persons[0], true, false), "default_profile_picture.png");
     EXPECT_STREQ(get_person_picture_name(&persons[0], false, true), "default_player_photo.png");
+}
+
+TEST_F(PersonPictureFiles, ACopyTakesTheFileOnlyFromAPersonWithAPicture)
+{
+    const struct {
+        int32_t status;
+        bool file_copied;
+    } cases[] = {{PICTURE_STATE_FILE, true}, {PICTURE_STATE_NONE, false}, {PICTURE_STATE_TO_DRAW, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        picture(root / "pictures" / "player_12.png");
+        fs::remove(root / "pictures" / "coach_4.png");
+        player.picture_status = c.status;
+        delete player.face;
+        player.face = new PERSON_FACE(12, PERSON_TYPE_PLAYER);
+        player.face->hair_style = 3;
+        player.face->home_needs_update = player.face->away_needs_update = player.face->profile_needs_update = 0;
+        COACH coach;
+        coach.id = 4;
+        coach.person_type = PERSON_TYPE_COACH;
+        EXPECT_TRUE(copy_person_picture(&player, &coach));
+        EXPECT_EQ(fs::exists(root / "pictures" / "coach_4.png"), c.file_copied);
+        ASSERT_NE(coach.face, nullptr) << "the face comes along in every case";
+        EXPECT_EQ(coach.face->hair_style, 3);
+        EXPECT_EQ(coach.face->person_id, 4);
+        EXPECT_EQ(coach.face->home_needs_update + coach.face->away_needs_update + coach.face->profile_needs_update, 3)
+            << "his own pictures are still to be drawn";
+    }
 }
 
 TEST(PersonPictureState, OnlyTheThreeStatesAreKeptAndTheDefaultFillsOnlyAnUnsetOne)

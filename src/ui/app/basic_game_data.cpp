@@ -14,6 +14,7 @@
 #include "model/pictures/person_photos.h"
 #include "model/pictures/uniform_textures.h"
 #include "pictures/face_generator.h"
+#include "pictures/person_photos.h"
 #include "platform/config_file.h"
 #include "platform/folder.h"
 #include "platform/local_user.h"
@@ -252,7 +253,35 @@ void facegen_trace_box(const char* text)
         facegen_box(text);
 }
 
-bool face_generator_ready() { return myfacegen != nullptr; }
+KELM_STRING render_person_photo(PERSON* person, const FOLDER* folder, const char* file_name, bool profile, bool away)
+{
+    PHOTO_REQUEST request;
+    request.colour_mode = current_database && current_database->world ? current_database->world->settings.face_color_mode : 0;
+    request.folder = folder;
+    request.file_name = file_name;
+    request.profile = profile;
+    // A profile picture goes on the profile page's own backdrop.
+    request.background = profile ? 1 : 0;
+    request.away = away;
+    // A player looks as his morale is; the others as loyal as they are.
+    if (person != nullptr && person->person_type == PERSON_TYPE_PLAYER && !profile)
+        return get_person_photo_path(person, request.colour_mode, folder, file_name, away, false);
+    return make_photo(myfacegen, person, request);
+}
+
+// PhotoFit files lie in the face generator's own folder.
+bool photofit_folder(FOLDER* folder)
+{
+    if (myfacegen == nullptr)
+        return false;
+    folder->copy_path(&myfacegen->facegen_folder);
+    return true;
+}
+
+bool bind_photofit_file(PERSON* person, const FOLDER* folder, const char* file_name)
+{
+    return load_photofit_file(myfacegen, person, folder, file_name);
+}
 
 void prepare_home_jersey(TEAM* team)
 {
@@ -266,7 +295,13 @@ void register_face_generator_hooks()
 {
     FACE_GENERATOR_HOOKS hooks;
     if (myfacegen != nullptr)
-        hooks.is_active = face_generator_ready;
+        hooks.is_active = facegen_may_render;
+    if (myfacegen != nullptr)
+        hooks.make_photo = render_person_photo;
+    if (myfacegen != nullptr) {
+        hooks.photofit_folder = photofit_folder;
+        hooks.load_photofit_file = bind_photofit_file;
+    }
     set_face_generator_hooks(hooks);
     set_prepare_jersey_hook(myfacegen != nullptr ? prepare_home_jersey : nullptr);
 }

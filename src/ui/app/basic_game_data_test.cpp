@@ -18,6 +18,7 @@
 #include "model/database/league_data_files.h"
 #include "model/database/saved_games.h"
 #include "model/player/player.h"
+#include "model/staff/human_manager.h"
 #include "platform/config_file.h"
 #include "platform/folder.h"
 #include "platform/local_user.h"
@@ -428,7 +429,20 @@ TEST_F(BasicGameData, TheFaceGeneratorStepStartsOrFailsSoftlyAndSaysWhy)
         gs_trace_mode = true;
 
         EXPECT_EQ(myfacegen != nullptr, starts);
-        EXPECT_EQ(facegen_is_active(), starts) << "the model's hook follows the generator";
+        EXPECT_FALSE(facegen_is_active()) << "no pictures are rendered before a game is open";
+        {
+            const SAVED_MACRO custom{"$MYCUSTDATA"}, app{"$MYAPPDATA"};
+            DATABASE* earlier = current_database;
+            DATABASE* game = make_current_test_database("faces");
+            HUMAN_MANAGER manager;
+            game->active_human_manager = &manager;
+            game->is_open = 1;
+            EXPECT_EQ(facegen_is_active(), starts) << "the model's hook follows the generator";
+            game->active_human_manager = nullptr;
+            game->is_open = 0;
+            delete game;
+            current_database = earlier;
+        }
         EXPECT_EQ(opengl_context_exists(), starts) << "a context made for the faces alone is released";
         if (c.trace) {
             EXPECT_TRUE(logged(starts ? "facegen has been loaded" : "facegen has NOT been loaded"));

@@ -33,7 +33,7 @@
 #include "reports/league_teams_page.h"
 #include "reports/news_file_pages.h"
 #include "reports/player/player_report_page.h"
-#include "reports/report_set_stand_ins.h"
+#include "model/pictures/picture_runs.h"
 #include "reports/schedule_grid_page.h"
 #include "reports/team/team_fielding_page.h"
 #include "reports/team/team_financial_report.h"
