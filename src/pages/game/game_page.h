@@ -377,6 +377,18 @@ const PARK_COORDINATES& game_player_box_points(const GAME& game, int32_t field_k
 // The name on a full player box at that scale: the uniform number above
 // 1.2, and for the pitcher his hand with the short name below 1.4.
 std::string game_player_box_name(const PLAYER& player, bool pitcher, double scale);
+// The table texts of a pitch's result ("Ball" .. "In Play"; "" for a
+// result outside them) and the count before and after each pitch of the
+// plate appearance, counted again from 0-0: balls are not capped, strikes
+// stop at two, a ball in play has no after-count.
+class PITCH;
+struct GAME_PITCH_COUNT {
+    int32_t balls_before = 0, strikes_before = 0, balls_after = 0, strikes_after = 0;
+    bool has_after = false;
+};
+const char* game_pitch_result_text(int32_t result);
+void game_pitch_counts(const PITCH* pitches, int32_t count, GAME_PITCH_COUNT* out);
+
 // The fielding side's pitcher came in and has not thrown yet (he is not
 // the first the side used).
 bool game_new_pitcher_in(const GAME& game);

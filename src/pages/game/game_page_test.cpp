@@ -17,6 +17,7 @@
 #include "model/game/game.h"
 #include "model/game/replays.h"
 #include "model/game/sim_a_game.h"
+#include "model/play/play_codes.h"
 #include "model/league/league.h"
 #include "model/mail/mail_message.h"
 #include "model/player/player.h"
@@ -50,6 +51,7 @@
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/image_widget.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
@@ -1769,8 +1771,9 @@ TEST_F(GameSituation, TheCountAndTheLastPitchFollowThePlateAppearance)
     EXPECT_EQ(text_of(page->inning_label), "Top 1st");
 }
 
-// The webcast view shows the count in its own panel, refilled at every
-// refresh, and has no count digits of the plain scoreboard.
+// The webcast view shows the count as lights in its own panel, refilled at
+// every refresh, and has no count digits of the plain scoreboard; the
+// pitch-sequence panel marks each pitch on the strike zone.
 TEST_F(GameSituation, TheWebcastCountFollowsEachRefreshInItsOwnPanel)
 {
     GAME* started = started_game();
@@ -1785,21 +1788,36 @@ TEST_F(GameSituation, TheWebcastCountFollowsEachRefreshInItsOwnPanel)
     EXPECT_EQ(page->outs_digit, nullptr);
     ASSERT_NE(page->count_lights_panel, nullptr);
     ASSERT_NE(page->pitch_sequence_panel, nullptr);
-    const auto texts = [](WM_SCREEN_OBJECT* panel) {
-        std::vector<std::string> found;
+    using TEXTS = std::vector<std::string>;
+    const auto children = [](WM_SCREEN_OBJECT* panel) {
+        std::vector<WM_SCREEN_OBJECT*> found;
         WM_OBJECT_LIST::WALK walk(panel->children, true);
         while (WM_SCREEN_OBJECT* child = walk.next())
-            found.insert(found.begin(), text_of(child));  // the walk goes from the last made
+            found.insert(found.begin(), child);  // the walk goes from the last made
         return found;
     };
-    using TEXTS = std::vector<std::string>;
+    // A light reads as the skin ball whose centre it shows.
+    const auto light_name = [](WM_SCREEN_OBJECT* object) -> std::string {
+        auto* image = dynamic_cast<WM_IMAGE*>(object);
+        if (!image || image->picture.width < 16)
+            return "?";
+        for (const char* name : {"BALL_BLACK", "BALL_BLUE", "BALL_GREEN", "BALL_RED", "BALL_ORANGE"}) {
+            const IMAGE* skin = get_skin_image(name, nullptr);
+            if (skin && *skin->pixel_at(8, 8) == *image->picture.pixel_at(8, 8))
+                return std::string(name + 5);
+        }
+        return "?";
+    };
     struct CASE {
         int16_t outs, balls, strikes;
         TEXTS shown;
     };
+    const std::string K = "BLACK";
     const CASE cases[] = {
-        {0, 0, 0, {"OUTS", "0", "BALLS", "0", "STRIKES", "0"}},
-        {2, 3, 1, {"OUTS", "2", "BALLS", "3", "STRIKES", "1"}},
+        {0, 0, 0, {"OUTS", K, K, K, "BALLS", K, K, K, K, "STRIKES", K, K, K}},
+        {2, 3, 1, {"OUTS", "BLUE", "BLUE", K, "BALLS", "GREEN", "GREEN", "GREEN", K, "STRIKES", "RED", K, K}},
+        // A damaged count lights every light and no more.
+        {9, -1, 7, {"OUTS", "BLUE", "BLUE", "BLUE", "BALLS", K, K, K, K, "STRIKES", "RED", "RED", "RED"}},
     };
     WM_SCREEN_OBJECT* const panel = page->count_lights_panel;
     for (const CASE& c : cases) {
@@ -1807,14 +1825,92 @@ TEST_F(GameSituation, TheWebcastCountFollowsEachRefreshInItsOwnPanel)
         game.outs = c.outs;
         game.balls = c.balls;
         game.strikes = c.strikes;
+        game.at_bat_pitch_count = 0;
         page->refresh_situation();
         EXPECT_EQ(page->count_lights_panel, panel) << "the panel stays; its contents are new";
-        EXPECT_EQ(texts(panel), c.shown);
-        EXPECT_EQ(texts(page->pitch_sequence_panel), TEXTS{"PITCH SEQUENCE"});
+        TEXTS shown;
+        for (WM_SCREEN_OBJECT* child : children(panel))
+            shown.push_back(dynamic_cast<WM_IMAGE*>(child) ? light_name(child) : text_of(child));
+        EXPECT_EQ(shown, c.shown);
+    }
+
+    // Three pitches: the marks sit at the pitch's point shifted into the
+    // panel, numbered in order; the bar stands on the batter's side.
+    GAME& game = *page->game;
+    game.outs = 1;
+    game.balls = 1;
+    game.strikes = 1;
+    const struct {
+        int32_t x, y, result, type, speed;
+    } pitches[] = {{10, 30, PITCH_BALL, 1, 94}, {40, 50, PITCH_FOUL, 3, 86}, {-20, 90, PITCH_CALLED_STRIKE, 2, 78}};
+    game.clear_at_bat_pitches();
+    for (const auto& p : pitches) {
+        PITCH& pitch = game.at_bat_pitches[game.at_bat_pitch_count++];
+        pitch.screen_x = p.x;
+        pitch.screen_y = p.y;
+        pitch.pitch_class = p.result;
+        pitch.pitch_type = p.type;
+        pitch.speed = uint8_t(p.speed);
+    }
+    for (const uint8_t left : {uint8_t(0), uint8_t(1)}) {
+        game.batter_bats_left = left;
+        page->refresh_situation();
+        std::vector<WM_SCREEN_OBJECT*> inner = children(page->pitch_sequence_panel);
+        ASSERT_EQ(inner.size(), 1u);
+        std::vector<WM_SCREEN_OBJECT*> parts = children(inner[0]);
+        ASSERT_GE(parts.size(), 2u + 2 * std::size(pitches));
+        EXPECT_EQ(parts[1]->x - inner[0]->x, left ? 112 : 8) << "the bar on the batter's side";
+        for (size_t k = 0; k < std::size(pitches); ++k) {
+            WM_SCREEN_OBJECT* ball = parts[2 + 2 * k];
+            WM_SCREEN_OBJECT* number = parts[3 + 2 * k];
+            EXPECT_EQ(ball->x - inner[0]->x, pitches[k].x + 32);
+            EXPECT_EQ(ball->y - inner[0]->y, pitches[k].y + 18);
+            EXPECT_EQ(light_name(ball), k == 0 ? "GREEN" : k == 1 ? "ORANGE" : "RED");
+            EXPECT_EQ(text_of(number), std::to_string(k + 1));
+        }
     }
     WM_TEST_BENCH::frame();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_webcast_count"));
     EXPECT_EQ(text_of(page->inning_label), "Top 1st");
+}
+
+// The pitch table counts again from 0-0: a foul with two strikes adds
+// none, strike three stays at two, ball four shows four, and the ball put
+// in play has no after-count.
+TEST(GamePitchCounts, TheTableCountsEachPitchFromNothing)
+{
+    using ROWS = std::vector<std::string>;
+    struct CASE {
+        std::vector<int32_t> results;
+        ROWS rows;  // result, before, after
+    };
+    const CASE cases[] = {
+        {{PITCH_BALL, PITCH_FOUL, PITCH_FOUL, PITCH_FOUL},
+         {"Ball 0-0 1-0", "Foul 1-0 1-1", "Foul 1-1 1-2", "Foul 1-2 1-2"}},
+        {{PITCH_CALLED_STRIKE, PITCH_SWINGING_STRIKE, PITCH_SWINGING_STRIKE},
+         {"Called 0-0 0-1", "Swung 0-1 0-2", "Swung 0-2 0-2"}},
+        {{PITCH_BALL, PITCH_BALL, PITCH_BALL, PITCH_BALL},
+         {"Ball 0-0 1-0", "Ball 1-0 2-0", "Ball 2-0 3-0", "Ball 3-0 4-0"}},
+        {{PITCH_FOUL, PITCH_IN_PLAY}, {"Foul 0-0 0-1", "In Play 0-1"}},
+        {{}, {}},
+    };
+    for (const CASE& c : cases) {
+        PITCH pitches[GAME_AT_BAT_PITCHES];
+        for (size_t k = 0; k < c.results.size(); ++k)
+            pitches[k].pitch_class = c.results[k];
+        GAME_PITCH_COUNT counts[GAME_AT_BAT_PITCHES];
+        const int32_t n = int32_t(c.results.size());
+        game_pitch_counts(pitches, n, counts);
+        ROWS rows;
+        for (int32_t k = 0; k < n; ++k) {
+            std::string row = std::string(game_pitch_result_text(pitches[k].pitch_class)) + " "
+                              + std::to_string(counts[k].balls_before) + "-" + std::to_string(counts[k].strikes_before);
+            if (counts[k].has_after)
+                row += " " + std::to_string(counts[k].balls_after) + "-" + std::to_string(counts[k].strikes_after);
+            rows.push_back(row);
+        }
+        EXPECT_EQ(rows, c.rows);
+    }
 }
 
 // ---- The player boxes on the field ----------------------------------------------------------
