@@ -181,6 +181,11 @@ public:
     // made on the first call and refilled from the game on each later one.
     void create_count_lights();
     void create_pitch_sequence();
+    // A new scoreboard box of the game covering (x1, y1)-(x2, y2), both
+    // corners in; the caller adds it to its panel. The box of the page's
+    // own game becomes the page's inning label's home. Null without a
+    // scheduled game or with an empty rectangle.
+    static WM_SCRIPT* create_scoreboard_box(GAME_PAGE* page, int16_t x1, int16_t y1, int16_t x2, int16_t y2, GAME* game);
     // The live views' "Game Controls" box (command buttons, alignment
     // menus, pitch-mode and replay buttons) and the quick-play bar; both
     // built hidden.
@@ -388,6 +393,13 @@ struct GAME_PITCH_COUNT {
 };
 const char* game_pitch_result_text(int32_t result);
 void game_pitch_counts(const PITCH* pitches, int32_t count, GAME_PITCH_COUNT* out);
+
+// The scoreboard's words for the occupied bases, and the text of one line
+// score cell (a single blank when it holds no number): side 0 visitors,
+// half 0 top.
+const char* game_base_text(bool first, bool second, bool third);
+void game_scoreboard_cell_text(const SCHEDULED_GAME& scheduled, bool game_over, int32_t half, int32_t side,
+                               int32_t inning, char* out, size_t size);
 
 // The fielding side's pitcher came in and has not thrown yet (he is not
 // the first the side used).

@@ -1913,6 +1913,138 @@ TEST(GamePitchCounts, TheTableCountsEachPitchFromNothing)
     }
 }
 
+// The line score's cells by the inning being played, the half and the end
+// of the game.
+TEST(GameScoreboardBox, TheLineScoreCellsFollowTheGame)
+{
+    struct CASE {
+        const char* what;
+        int32_t innings;
+        bool over;
+        int32_t half;
+        std::vector<int32_t> away, home;  // runs by inning from the 1st
+        int32_t away_runs, home_runs;
+        int32_t inning;
+        const char* away_cell;
+        const char* home_cell;
+    };
+    const CASE cases[] = {
+        {"an inning played", 5, false, 0, {0, 2}, {1, 0}, 2, 1, 2, "2", "0"},
+        {"the top of the inning, nobody scored yet", 5, false, 0, {0}, {0}, 0, 0, 5, " ", " "},
+        {"the top of the inning, the visitors scored", 5, false, 0, {0, 0, 0, 0, 2}, {0}, 2, 0, 5, "2", " "},
+        {"the bottom, the home side not scored yet", 5, false, 1, {0}, {0}, 0, 0, 5, "0", " "},
+        {"the bottom, the home side scored", 5, false, 1, {0}, {0, 0, 0, 0, 3}, 0, 3, 5, "0", "3"},
+        {"an inning to come", 5, false, 0, {0}, {0}, 0, 0, 8, " ", " "},
+        {"the home side's ninth not needed", 9, true, 1, {0}, {4}, 0, 4, 9, "0", "X"},
+        {"won in the bottom of the ninth", 9, true, 1, {0, 0, 0, 0, 0, 0, 0, 0, 2}, {0, 0, 0, 0, 0, 0, 0, 0, 3}, 2, 3,
+         9, "2", "3"},
+        {"a short game, the visitors ahead", 6, true, 1, {1}, {0}, 1, 0, 8, "0", "0"},
+        {"a short game, the home side ahead", 6, true, 1, {0}, {1}, 0, 1, 8, "0", "X"},
+        {"the inning being played, past the kept line score", 45, false, 0, {0}, {0}, 0, 0, 45, " ", " "},
+        {"an inning played past the kept line score", 45, false, 0, {0}, {0}, 0, 0, 42, "0", "0"},
+    };
+    for (const CASE& c : cases) {
+        SCHEDULED_GAME scheduled;
+        scheduled.innings = uint8_t(c.innings);
+        for (size_t k = 0; k < c.away.size(); ++k)
+            scheduled.line_score[0][k] = uint8_t(c.away[k]);
+        for (size_t k = 0; k < c.home.size(); ++k)
+            scheduled.line_score[1][k] = uint8_t(c.home[k]);
+        scheduled.runs[0] = uint8_t(c.away_runs);
+        scheduled.runs[1] = uint8_t(c.home_runs);
+        char away[16] = "?";
+        char home[16] = "?";
+        game_scoreboard_cell_text(scheduled, c.over, c.half, 0, c.inning, away, sizeof away);
+        game_scoreboard_cell_text(scheduled, c.over, c.half, 1, c.inning, home, sizeof home);
+        EXPECT_STREQ(away, c.away_cell) << c.what;
+        EXPECT_STREQ(home, c.home_cell) << c.what;
+    }
+}
+
+TEST(GameScoreboardBox, TheRunnersReadInWords)
+{
+    const struct {
+        bool first, second, third;
+        const char* text;
+    } cases[] = {
+        {false, false, false, "Bases empty"},     {true, false, false, "Runner on 1st"},
+        {false, true, false, "Runner on 2nd"},    {false, false, true, "Runner on 3rd"},
+        {true, true, false, "Runner on 1st & 2nd"}, {true, false, true, "Runner on 1st & 3rd"},
+        {false, true, true, "Runner on 2nd & 3rd"}, {true, true, true, "Bases loaded"},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(game_base_text(c.first, c.second, c.third), c.text);
+}
+
+// The box of the screen's own game in its tenth inning: innings 2 to 10,
+// the inning label the page follows, the count, the runners; the box of
+// another game that has not begun leaves the page's label alone.
+TEST_F(GameSituation, TheScoreboardBoxShowsTheGameAndOnlyItsOwnLabelIsFollowed)
+{
+    GAME* started = started_game();
+    ASSERT_NE(started, nullptr);
+    ASSERT_TRUE(app_open_game_screen(started, GAME_MODE_BROADCAST));
+    WM_TEST_BENCH::frame();
+    GAME_PAGE* page = current_game_page();
+    ASSERT_NE(page, nullptr);
+    page->dismiss_play();
+    GAME& game = *page->game;
+    ASSERT_NE(game.scheduled_game, nullptr);
+    SCHEDULED_GAME& scheduled = *game.scheduled_game;
+    scheduled.innings = 10;
+    for (int k = 0; k < 9; ++k)
+        scheduled.line_score[0][k] = scheduled.line_score[1][k] = uint8_t(k == 3 ? 2 : 0);
+    scheduled.runs[0] = scheduled.runs[1] = 2;
+    game.batting_side = 1;
+    game.balls = 2;
+    game.strikes = 1;
+    game.outs = 1;
+    PLAYER* runners[3] = {game.runner[0], game.runner[1], game.runner[2]};
+    game.runner[0] = nullptr;
+    game.runner[1] = game.batter;
+    game.runner[2] = game.batter;
+    const auto texts = [](WM_SCREEN_OBJECT* box) {
+        std::vector<std::string> found;
+        WM_OBJECT_LIST::WALK walk(box->children, true);
+        while (WM_SCREEN_OBJECT* child = walk.next())
+            if (dynamic_cast<WM_SCRIPT*>(child))
+                found.insert(found.begin(), text_of(child));
+        return found;
+    };
+    std::unique_ptr<WM_SCRIPT> own(GAME_PAGE::create_scoreboard_box(page, 0, 0, 499, 199, &game));
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(text_of(page->inning_label), "Btm 10th ");
+    const std::vector<std::string> shown = texts(own.get());
+    const auto has = [&](const std::vector<std::string>& run) {
+        return std::search(shown.begin(), shown.end(), run.begin(), run.end()) != shown.end();
+    };
+    // Header, the visitors' and the home side's cell for each inning.
+    EXPECT_TRUE(has({"2", "0", "0", "3", "0", "0", "4", "2", "2"})) << "the window starts at the 2nd";
+    EXPECT_TRUE(has({"10", "0", " ", "R", "2", "2", "H"})) << "the home side has not scored in the 10th";
+    EXPECT_TRUE(has({"2", "Balls", "1", "Strikes", "1", "Outs", "Runner on 2nd & 3rd"}));
+
+    // Another game of the day not begun: the start time, and the page's
+    // label still the own box's.
+    GAME other;
+    SCHEDULED_GAME other_scheduled;
+    other_scheduled.innings = 1;
+    other_scheduled.time = 1905;
+    other.scheduled_game = &other_scheduled;
+    WM_SCRIPT* const kept = page->inning_label;
+    std::unique_ptr<WM_SCRIPT> board(GAME_PAGE::create_scoreboard_box(page, 0, 0, 499, 140, &other));
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(page->inning_label, kept);
+    const std::vector<std::string> other_shown = texts(board.get());
+    EXPECT_EQ(std::count(other_shown.begin(), other_shown.end(), "Top 1st "), 0) << "not begun: the start time";
+    EXPECT_EQ(std::count(other_shown.begin(), other_shown.end(), "Bases empty"), 1);
+    for (int k = 0; k < 3; ++k)
+        game.runner[k] = runners[k];
+    page->inning_label = nullptr;
+    own.reset();
+    page->request_refresh();
+    WM_TEST_BENCH::frame();
+}
+
 // ---- The player boxes on the field ----------------------------------------------------------
 
 class GamePlayerBoxes : public GameOrders {
