@@ -185,6 +185,9 @@ public:
     // corners in; the caller adds it to its panel. The box of the page's
     // own game becomes the page's inning label's home. Null without a
     // scheduled game or with an empty rectangle.
+    // The header strip across the top of the field panel, the field
+    // being width pixels wide: both clubs, their records and chances.
+    void create_field_header(WM_SCREEN_OBJECT* field, int16_t width);
     static WM_SCRIPT* create_scoreboard_box(GAME_PAGE* page, int16_t x1, int16_t y1, int16_t x2, int16_t y2, GAME* game);
     // The live views' "Game Controls" box (command buttons, alignment
     // menus, pitch-mode and replay buttons) and the quick-play bar; both
@@ -400,6 +403,11 @@ void game_pitch_counts(const PITCH* pitches, int32_t count, GAME_PITCH_COUNT* ou
 const char* game_base_text(bool first, bool second, bool third);
 void game_scoreboard_cell_text(const SCHEDULED_GAME& scheduled, bool game_over, int32_t half, int32_t side,
                                int32_t inning, char* out, size_t size);
+
+// A club's line of the field header, "(45-30, .600) - Win prob. 62.50%",
+// and the park line: the park, the crowd and, outside a dome, the weather.
+void game_record_line(int32_t wins, int32_t losses, double pct, double win_probability, char* out, size_t size);
+void game_park_line(const GAME& game, KELM_STRING* out);
 
 // The fielding side's pitcher came in and has not thrown yet (he is not
 // the first the side used).

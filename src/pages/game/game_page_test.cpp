@@ -45,6 +45,7 @@
 #include "ui/framework/page_base.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/text_box.h"
+#include "ui/framework/widget_specs.h"
 #include "ui/help/help_page.h"
 #include "ui/html/browser.h"
 #include "ui/panels/browser_panel.h"
@@ -2043,6 +2044,100 @@ TEST_F(GameSituation, TheScoreboardBoxShowsTheGameAndOnlyItsOwnLabelIsFollowed)
     own.reset();
     page->request_refresh();
     WM_TEST_BENCH::frame();
+}
+
+TEST(GameFieldHeader, TheRecordLineReadsAsInTheStandings)
+{
+    const struct {
+        int32_t wins, losses;
+        double pct, chance;
+        const char* text;
+    } cases[] = {
+        {45, 30, 0.6, 62.5, "(45-30, .600) - Win prob. 62.50%"},
+        {10, 0, 1.0, 100.0, "(10-0, 1.000) - Win prob. 100.00%"},
+        {1, 1, 0.5, 0.0, "(1-1, .500) - Win prob. 0.00%"},
+        {0, 0, 0.0, 49.996, "(0-0, .000) - Win prob. 50.00%"},
+    };
+    for (const auto& c : cases) {
+        char text[96];
+        game_record_line(c.wins, c.losses, c.pct, c.chance, text, sizeof text);
+        EXPECT_STREQ(text, c.text);
+    }
+}
+
+// The park line: a dome stops after the crowd, a closed roof gives the
+// temperature only, an open park the sky and the wind; a park's name with
+// a percent sign stays as it is.
+TEST(GameFieldHeader, TheParkLineGivesTheWeatherOutsideADome)
+{
+    const struct {
+        const char* name;
+        int16_t type;
+        uint8_t roof_closed;
+        int32_t sky, temperature, wind_speed, wind_direction;
+        const char* text;
+    } cases[] = {
+        {"Lakeside Dome", 1, 0, 2, 72, 8, 0, "Lakeside Dome, attendance: 30000"},
+        {"Harbor Park", 2, 1, 2, 72, 8, 0, "Harbor Park, attendance: 30000, roof closed, 72 degrees"},
+        {"Elm Field", 0, 0, 2, 72, 8, 0,
+         "Elm Field, attendance: 30000, partly cloudy (72 \xB0), wind blowing out to left at 8 mph"},
+        {"Elm Field", 0, 0, 1, 80, 0, 5, "Elm Field, attendance: 30000, clear skies (80 \xB0), no wind"},
+        {"Elm Field", 0, 0, 3, 60, 12, 7, "Elm Field, attendance: 30000, cloudy (60 \xB0), wind blowing right to left at 12 mph"},
+        {"Elm Field", 0, 0, 4, 33, 0, 0, "Elm Field, attendance: 30000, snow (33 \xB0), no wind"},
+        {"Elm Field", 0, 0, 4, 34, 0, 0, "Elm Field, attendance: 30000, rain (34 \xB0), no wind"},
+        {"100%s Park", 0, 0, 1, 70, 3, 1,
+         "100%s Park, attendance: 30000, clear skies (70 \xB0), wind blowing out to center at 3 mph"},
+    };
+    for (const auto& c : cases) {
+        PARK park;
+        park.name.set(c.name);
+        park.type = c.type;
+        GAME game;
+        game.park = &park;
+        game.attendance = 30000;
+        game.roof_closed = c.roof_closed;
+        game.sky = c.sky;
+        game.temperature = c.temperature;
+        game.wind_speed = c.wind_speed;
+        game.wind_direction = c.wind_direction;
+        KELM_STRING line;
+        game_park_line(game, &line);
+        EXPECT_STREQ(line.c_str(), c.text);
+        game.park = nullptr;
+    }
+}
+
+TEST_F(GameSituation, TheFieldHeaderShowsBothClubsAndTheirChances)
+{
+    GAME* started = started_game();
+    ASSERT_NE(started, nullptr);
+    ASSERT_TRUE(app_open_game_screen(started, GAME_MODE_BROADCAST));
+    WM_TEST_BENCH::frame();
+    GAME_PAGE* page = current_game_page();
+    ASSERT_NE(page, nullptr);
+    GAME& game = *page->game;
+    ASSERT_TRUE(game.teams[0] && game.teams[1]);
+    game.teams[0]->standing.w = 45;
+    game.teams[0]->standing.l = 30;
+    game.teams[0]->standing.pct = 0.6;
+    std::unique_ptr<WM_SCRIPT> field(make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.rect = {0, 0, 640, 480}, .style = "BLANK"}));
+    ASSERT_NE(field, nullptr);
+    page->create_field_header(field.get(), 640);
+    std::vector<std::string> shown;
+    WM_OBJECT_LIST::WALK walk(field->children, true);
+    while (WM_SCREEN_OBJECT* child = walk.next())
+        if (dynamic_cast<WM_SCRIPT*>(child))
+            shown.insert(shown.begin(), text_of(child));
+    char away[96];
+    game_record_line(45, 30, 0.6, game.get_win_probability(0), away, sizeof away);
+    const std::vector<std::string> expected = {"",
+                                               "DUZ Live",
+                                               game.teams[0]->name.c_str(),
+                                               game.teams[0]->nickname.c_str(),
+                                               away};
+    ASSERT_GE(shown.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 5), expected);
+    EXPECT_NEAR(game.get_win_probability(0) + game.get_win_probability(1), 100.0, 1e-9);
 }
 
 // ---- The player boxes on the field ----------------------------------------------------------
