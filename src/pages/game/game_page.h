@@ -146,6 +146,39 @@ extern int32_t panel_versus_team_choice;
 extern uint8_t confirm_substitutions_choice;  // "Confirm Substitutions"
 extern uint8_t one_pitch_default;             // later games start in one-pitch mode
 
+// The broadcast view's boxes by kind, as the profile keeps them (kind k
+// at index k - 1 of its box table).
+enum : int32_t {
+    GAME_BOX_FIELD = 1,
+    GAME_BOX_CONTROLS = 2,
+    GAME_BOX_SCOREBOARD = 3,
+    GAME_BOX_LINEUP_OFFENSE = 4,
+    GAME_BOX_LINEUP_DEFENSE = 5,
+    GAME_BOX_PITCHER = 6,
+    GAME_BOX_BATTER = 7,
+    GAME_BOX_QUICK_VISITOR = 8,
+    GAME_BOX_QUICK_HOME = 9,
+    GAME_BOX_TEAM_INFO = 10,
+    GAME_BOX_PITCH_LOCATIONS = 11,
+    GAME_BOX_OUT_OF_TOWN = 12,
+    GAME_BOX_KINDS = 12,
+};
+// The screen area the boxes are arranged in, and the box of each column
+// (left, middle, right) that reaches down to its bottom; -1 for none.
+struct GAME_BOX_AREA {
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t font_size_modifier = 0;
+    int16_t stretched[3] = {-1, -1, -1};
+};
+class LOCAL_USER;
+// A box's size in pixels from its kind and size step; the automatic
+// arrangement writes the profile's box table and the stretched boxes for
+// the area's size.
+int16_t game_box_width(const GAME_BOX_AREA& area, const LOCAL_USER& user, int32_t kind, int32_t step);
+int16_t game_box_height(const GAME_BOX_AREA& area, const LOCAL_USER& user, int32_t kind, int32_t step);
+void game_arrange_boxes(GAME_BOX_AREA* area, LOCAL_USER* user);
+
 class GAME_PAGE : public WM_PAGE_BASE, public GAME_DROP_PAGE {
 public:
     // Registers in area 3 as its page; the caller sets game right after.
@@ -185,6 +218,12 @@ public:
     // corners in; the caller adds it to its panel. The box of the page's
     // own game becomes the page's inning label's home. Null without a
     // scheduled game or with an empty rectangle.
+    // The broadcast boxes' sizes and automatic arrangement for the page's
+    // area (the profile keeps the table, the page its stretched boxes).
+    int16_t get_box_width(int32_t step, int32_t kind);
+    int16_t get_box_height(int32_t kind, int32_t step);
+    void arrange_boxes();
+    GAME_BOX_AREA box_area();
     // The header strip across the top of the field panel, the field
     // being width pixels wide: both clubs, their records and chances.
     void create_field_header(WM_SCREEN_OBJECT* field, int16_t width);
@@ -263,6 +302,7 @@ public:
     WM_SCREEN_OBJECT* plain_inning_cells[20] = {};
     WM_SCREEN_OBJECT* plain_total_cells[8] = {};
     WM_SCRIPT* inning_label = nullptr;
+    int16_t stretched_boxes[3] = {-1, -1, -1};
     WM_SCRIPT* outs_digit = nullptr;
     WM_SCRIPT* last_pitch_label = nullptr;
     WM_SCRIPT* balls_digit = nullptr;
@@ -301,7 +341,6 @@ public:
     PANEL_FRAME* frame = nullptr;
     int32_t mode = 0;
     IMAGE picture;
-    int16_t stretched_boxes[3] = {-1, -1, -1};
     int16_t controls_top = 0;
 
     // The commands' parts (game_page_play.cpp, game_page_leave.cpp).

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -2138,6 +2139,78 @@ TEST_F(GameSituation, TheFieldHeaderShowsBothClubsAndTheirChances)
     ASSERT_GE(shown.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 5), expected);
     EXPECT_NEAR(game.get_win_probability(0) + game.get_win_probability(1), 100.0, 1e-9);
+}
+
+// The automatic arrangement for two screen sizes: each box's place, size
+// step and pixel size, and the stretched box of each column.
+TEST(GameBoxArrangement, TheBoxesFillTheAreaInColumns)
+{
+    struct BOX {
+        int32_t kind, x, y, step, width, height;
+    };
+    struct CASE {
+        int32_t width, height;
+        std::vector<BOX> open;  // every other box closed
+        std::array<int16_t, 3> stretched;
+    };
+    const CASE cases[] = {
+        {1024, 768,
+         {{GAME_BOX_FIELD, 382, 0, 1, 642, 503},
+          {GAME_BOX_CONTROLS, 382, 505, 1, 642, 260},
+          {GAME_BOX_SCOREBOARD, 0, 0, 0, 380, 120},
+          {GAME_BOX_LINEUP_OFFENSE, 0, 122, 0, 380, 236},
+          {GAME_BOX_PITCHER, 0, 360, 0, 380, 150},
+          {GAME_BOX_BATTER, 0, 512, 0, 380, 253}},
+         {GAME_BOX_BATTER, GAME_BOX_CONTROLS, -1}},
+        {1920, 1080,
+         {{GAME_BOX_FIELD, 382, 0, 3, 1156, 889},
+          {GAME_BOX_CONTROLS, 382, 891, 3, 1156, 186},
+          {GAME_BOX_SCOREBOARD, 0, 0, 0, 380, 120},
+          {GAME_BOX_LINEUP_OFFENSE, 0, 122, 0, 380, 236},
+          {GAME_BOX_PITCHER, 0, 360, 1, 380, 330},
+          {GAME_BOX_BATTER, 0, 692, 1, 380, 385},
+          {GAME_BOX_TEAM_INFO, 1540, 0, 1, 380, 270},
+          {GAME_BOX_PITCH_LOCATIONS, 1540, 272, 0, 380, 240},
+          {GAME_BOX_QUICK_HOME, 1540, 514, 0, 380, 160},
+          {GAME_BOX_QUICK_VISITOR, 1540, 676, 0, 380, 160},
+          {GAME_BOX_OUT_OF_TOWN, 1540, 838, 0, 380, 239}},
+         {GAME_BOX_BATTER, GAME_BOX_CONTROLS, GAME_BOX_OUT_OF_TOWN}},
+        // Room for the third column's widest picture, and Team Info and the
+        // out-of-town scores below the cards on a tall area.
+        {2100, 1400,
+         {{GAME_BOX_FIELD, 382, 0, 4, 1336, 1024},
+          {GAME_BOX_CONTROLS, 382, 1026, 4, 1336, 371},
+          {GAME_BOX_SCOREBOARD, 0, 0, 0, 380, 120},
+          {GAME_BOX_LINEUP_OFFENSE, 0, 122, 0, 380, 236},
+          {GAME_BOX_PITCHER, 0, 360, 1, 380, 330},
+          {GAME_BOX_BATTER, 0, 692, 1, 380, 330},
+          {GAME_BOX_TEAM_INFO, 0, 1024, 0, 380, 160},
+          {GAME_BOX_OUT_OF_TOWN, 0, 1186, 0, 380, 211},
+          {GAME_BOX_PITCH_LOCATIONS, 1720, 0, 0, 380, 240},
+          {GAME_BOX_QUICK_HOME, 1720, 242, 0, 380, 160},
+          {GAME_BOX_QUICK_VISITOR, 1720, 404, 0, 380, 160},
+          {GAME_BOX_LINEUP_DEFENSE, 1720, 566, 0, 380, 831}},
+         {GAME_BOX_OUT_OF_TOWN, GAME_BOX_CONTROLS, GAME_BOX_LINEUP_DEFENSE}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        LOCAL_USER user;
+        GAME_BOX_AREA area{.width = c.width, .height = c.height};
+        game_arrange_boxes(&area, &user);
+        EXPECT_EQ((std::array<int16_t, 3>{area.stretched[0], area.stretched[1], area.stretched[2]}), c.stretched);
+        for (int32_t kind = 1; kind <= GAME_BOX_KINDS; ++kind) {
+            const auto box = std::find_if(c.open.begin(), c.open.end(), [&](const BOX& b) { return b.kind == kind; });
+            const int16_t step = user.widget_state[kind - 1];
+            if (box == c.open.end()) {
+                EXPECT_EQ(step, -1) << "kind " << kind << " stays closed";
+                continue;
+            }
+            EXPECT_EQ((std::array<int32_t, 6>{kind, user.widget_x[kind - 1], user.widget_y[kind - 1], step,
+                                              game_box_width(area, user, kind, step),
+                                              game_box_height(area, user, kind, step)}),
+                      (std::array<int32_t, 6>{box->kind, box->x, box->y, box->step, box->width, box->height}));
+        }
+    }
 }
 
 // ---- The player boxes on the field ----------------------------------------------------------
