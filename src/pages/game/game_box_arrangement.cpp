@@ -202,3 +202,19 @@ void GAME_PAGE::arrange_boxes()
     game_arrange_boxes(&area, &local_user);
     std::copy(std::begin(area.stretched), std::end(area.stretched), stretched_boxes);
 }
+
+int32_t game_box_position(int32_t stored, int32_t area_size, int32_t kind, int32_t box_size)
+{
+    // A box left beyond the area (the window grew smaller since) comes back
+    // near its edge, each kind a step apart so that they do not cover each
+    // other. From the Team Info box on that step is at or past the edge:
+    // such a box, and one stored before the area's start, is kept inside.
+    if (stored < 0)
+        return 0;
+    if (stored < area_size)
+        return stored;
+    const int32_t moved = area_size + (kind - 10) * 16;
+    if (moved < area_size)
+        return std::max(moved, 0);
+    return std::max(area_size - std::max(box_size, 16), 0);
+}

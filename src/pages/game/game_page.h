@@ -178,6 +178,10 @@ class LOCAL_USER;
 int16_t game_box_width(const GAME_BOX_AREA& area, const LOCAL_USER& user, int32_t kind, int32_t step);
 int16_t game_box_height(const GAME_BOX_AREA& area, const LOCAL_USER& user, int32_t kind, int32_t step);
 void game_arrange_boxes(GAME_BOX_AREA* area, LOCAL_USER* user);
+// Where a box stored at one edge coordinate is built along an area of
+// that size: as stored when inside, near the far edge when beyond it,
+// and never outside the area.
+int32_t game_box_position(int32_t stored, int32_t area_size, int32_t kind, int32_t box_size);
 
 class GAME_PAGE : public WM_PAGE_BASE, public GAME_DROP_PAGE {
 public:

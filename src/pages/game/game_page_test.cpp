@@ -2213,6 +2213,28 @@ TEST(GameBoxArrangement, TheBoxesFillTheAreaInColumns)
     }
 }
 
+// A box stored beyond the area comes back near its far edge; the last
+// kinds, whose step would leave them past it, and a box stored before the
+// area's start are kept inside.
+TEST(GameBoxArrangement, ABoxStoredOffTheAreaIsBuiltInsideIt)
+{
+    const struct {
+        int32_t stored, area, kind, size, placed;
+    } cases[] = {
+        {3000, 1600, GAME_BOX_CONTROLS, 643, 1472},
+        {3000, 1600, GAME_BOX_QUICK_HOME, 380, 1584},
+        {3000, 1600, GAME_BOX_TEAM_INFO, 380, 1220},
+        {1700, 1600, GAME_BOX_OUT_OF_TOWN, 500, 1100},
+        {1600, 1600, GAME_BOX_PITCH_LOCATIONS, 380, 1220},
+        {1599, 1600, GAME_BOX_PITCH_LOCATIONS, 380, 1599},
+        {-40, 1600, GAME_BOX_SCOREBOARD, 380, 0},
+        {900, 300, GAME_BOX_OUT_OF_TOWN, 500, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(game_box_position(c.stored, c.area, c.kind, c.size), c.placed)
+            << c.stored << " on " << c.area << ", kind " << c.kind;
+}
+
 // ---- The player boxes on the field ----------------------------------------------------------
 
 class GamePlayerBoxes : public GameOrders {
