@@ -218,3 +218,24 @@ int32_t game_box_position(int32_t stored, int32_t area_size, int32_t kind, int32
         return std::max(moved, 0);
     return std::max(area_size - std::max(box_size, 16), 0);
 }
+
+GAME_FIELD_FIT game_fullscreen_field(int32_t area_width, int32_t area_height, int32_t alignment)
+{
+    // The picture keeps 4:3 and fills the area's shorter side; the other
+    // side's spare room goes where the user aligned the field.
+    GAME_FIELD_FIT fit;
+    fit.width = std::max(area_width, 0);
+    fit.height = std::max(area_height, 0);
+    if (fit.height == 0 || fit.width == 0)
+        return fit;
+    if (int64_t(fit.width) * 3 > int64_t(fit.height) * 4)
+        fit.width = round_to_int(fit.height * 4.0 / 3.0);
+    else
+        fit.height = round_to_int(fit.width * 3.0 / 4.0);
+    if (alignment == 1)
+        fit.left = (area_width - fit.width) / 2;
+    else if (alignment == 2)
+        fit.left = area_width - fit.width - 1;
+    fit.left = std::max(fit.left, 0);
+    return fit;
+}

@@ -182,6 +182,13 @@ void game_arrange_boxes(GAME_BOX_AREA* area, LOCAL_USER* user);
 // that size: as stored when inside, near the far edge when beyond it,
 // and never outside the area.
 int32_t game_box_position(int32_t stored, int32_t area_size, int32_t kind, int32_t box_size);
+// The field behind the boxes when it fills the area: 4:3 at the largest
+// size the area holds, its left edge by the alignment (0 left, 1 centre,
+// 2 right).
+struct GAME_FIELD_FIT {
+    int32_t left = 0, width = 0, height = 0;
+};
+GAME_FIELD_FIT game_fullscreen_field(int32_t area_width, int32_t area_height, int32_t alignment);
 
 class GAME_PAGE : public WM_PAGE_BASE, public GAME_DROP_PAGE {
 public:

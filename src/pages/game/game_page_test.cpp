@@ -2235,6 +2235,27 @@ TEST(GameBoxArrangement, ABoxStoredOffTheAreaIsBuiltInsideIt)
             << c.stored << " on " << c.area << ", kind " << c.kind;
 }
 
+TEST(GameBoxArrangement, AFullscreenFieldKeepsItsShapeAndAlignment)
+{
+    const struct {
+        int32_t width, height, alignment;
+        std::array<int32_t, 3> fit;  // left, width, height
+    } cases[] = {
+        {1280, 1024, 0, {0, 1280, 960}},
+        {1920, 1080, 0, {0, 1440, 1080}},
+        {1920, 1080, 1, {240, 1440, 1080}},
+        {1920, 1080, 2, {479, 1440, 1080}},
+        {1366, 768, 1, {171, 1024, 768}},
+        {1025, 768, 2, {0, 1024, 768}},
+        {0, 768, 1, {0, 0, 768}},
+    };
+    for (const auto& c : cases) {
+        const GAME_FIELD_FIT fit = game_fullscreen_field(c.width, c.height, c.alignment);
+        EXPECT_EQ((std::array<int32_t, 3>{fit.left, fit.width, fit.height}), c.fit)
+            << c.width << " x " << c.height << ", alignment " << c.alignment;
+    }
+}
+
 // ---- The player boxes on the field ----------------------------------------------------------
 
 class GamePlayerBoxes : public GameOrders {
