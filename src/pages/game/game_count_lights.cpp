@@ -1,16 +1,24 @@
-// Least version: the webcast view's count panel shows the outs, balls and
-// strikes as plain numbers (no lights yet), and its pitch-sequence panel
-// only its heading (no strike zone, marks or table yet). Both panels are
-// made once per view in their places and refilled at every call, as the
-// situation refresh after each pitch expects.
+// The webcast view's count lights (outs, balls, strikes as rows of lights)
+// and the pitch sequence of the plate appearance: the strike zone with a
+// numbered mark at each pitch and, when the panel is tall enough, a table
+// of the pitches. Both panels are made once per view in their places and
+// refilled at every call, as the situation refresh after each pitch expects.
 
+#include <algorithm>
 #include <cstdio>
 
 #include "model/game/game.h"
+#include "model/play/play_codes.h"
 #include "pages/game/game_page.h"
+#include "platform/label_texts.h"
+#include "ui/app/deferred_startup.h"
+#include "ui/app/starting_pages.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/widget_specs.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/image_widget.h"
 #include "ui/wm/script.h"
+#include "ui/wm/skin.h"
 
 namespace {
 
@@ -18,12 +26,21 @@ constexpr int16_t COUNT_LEFT = 420;
 constexpr int16_t COUNT_TOP = 58;
 constexpr int16_t COUNT_RIGHT = 600;
 constexpr int16_t COUNT_BOTTOM = 158;
-constexpr int16_t COUNT_ROW_STEP = 20;
-constexpr int16_t COUNT_LABEL_TOP = 7;
 constexpr int16_t COUNT_LABEL_RIGHT_GAP = 88;
-constexpr int16_t COUNT_VALUE_LEFT = 104;
+constexpr int16_t LIGHTS_LEFT = 104;
+constexpr int16_t LIGHT_STEP = 20;
+constexpr int16_t LIGHT_SIZE = 16;
 constexpr int16_t SEQUENCE_TOP = 440;
 constexpr int16_t SEQUENCE_RIGHT = 219;
+constexpr int16_t ZONE_WIDTH = 120;
+constexpr int16_t ZONE_HEIGHT = 142;
+// A pitch's point is in the zone picture's own frame; the marks sit in the
+// panel with this offset.
+constexpr int16_t MARK_DX = 32;
+constexpr int16_t MARK_DY = 18;
+// Below this height the panel has room for the strike zone only.
+constexpr int16_t TABLE_MIN_HEIGHT = 227;
+constexpr int16_t TABLE_TOP = 146;
 
 // The panel of the frame, made on the first call and emptied on the later
 // ones; null without a frame.
@@ -44,7 +61,80 @@ WM_SCREEN_OBJECT* refilled_panel(GAME_PAGE& page, WM_SCREEN_OBJECT** panel, cons
     return *panel;
 }
 
+// A picture of the skin at (x, y), sized to the skin image; an empty one
+// when the skin lacks it.
+WM_IMAGE* skin_picture(WM_SCREEN_OBJECT* parent, int16_t x, int16_t y, int16_t w, int16_t h, const char* name)
+{
+    auto* image = make_widget<WM_IMAGE>(parent, WM_IMAGE_SPEC{.rect = {x, y, w, h}});
+    if (!image)
+        return nullptr;
+    if (const IMAGE* source = get_skin_image(name, nullptr))
+        image->picture.copy_image(source);
+    return image;
+}
+
+const char* result_ball(int32_t result)
+{
+    switch (result) {
+    case PITCH_BALL:
+        return "BALL_GREEN";
+    case PITCH_SWINGING_STRIKE:
+    case PITCH_CALLED_STRIKE:
+        return "BALL_RED";
+    case PITCH_FOUL:
+        return "BALL_ORANGE";
+    case PITCH_IN_PLAY:
+        return "BALL_BLUE";
+    default:
+        return nullptr;
+    }
+}
+
+WM_SCRIPT* add_label(WM_SCREEN_OBJECT* parent, const WM_RECT& rect, const char* style, const char* text)
+{
+    return make_widget<WM_SCRIPT>(parent, WM_LABEL_SPEC{.rect = rect, .style = style, .text = text});
+}
+
 }  // namespace
+
+const char* game_pitch_result_text(int32_t result)
+{
+    switch (result) {
+    case PITCH_BALL:
+        return "Ball";
+    case PITCH_SWINGING_STRIKE:
+        return "Swung";
+    case PITCH_CALLED_STRIKE:
+        return "Called";
+    case PITCH_FOUL:
+        return "Foul";
+    case PITCH_IN_PLAY:
+        return "In Play";
+    default:
+        return "";
+    }
+}
+
+void game_pitch_counts(const PITCH* pitches, int32_t count, GAME_PITCH_COUNT* out)
+{
+    // The table counts again from 0-0: a ball adds a ball (ball four shows
+    // four), anything else a strike only while below two, since the third
+    // strike ends the plate appearance rather than showing as 0-3.
+    int32_t balls = 0;
+    int32_t strikes = 0;
+    for (int32_t k = 0; k < count; ++k) {
+        GAME_PITCH_COUNT& row = out[k];
+        row.balls_before = balls;
+        row.strikes_before = strikes;
+        if (pitches[k].pitch_class == PITCH_BALL)
+            ++balls;
+        else if (strikes < 2)
+            ++strikes;
+        row.balls_after = balls;
+        row.strikes_after = strikes;
+        row.has_after = pitches[k].pitch_class != PITCH_IN_PLAY;
+    }
+}
 
 void GAME_PAGE::create_count_lights()
 {
@@ -56,20 +146,20 @@ void GAME_PAGE::create_count_lights()
         return;
     const struct {
         const char* label;
-        int32_t value;
-    } rows[] = {{"OUTS", game->outs}, {"BALLS", game->balls}, {"STRIKES", game->strikes}};
-    int16_t y = COUNT_LABEL_TOP;
+        int16_t label_y, lights_y, lights;
+        int32_t lit;
+        const char* image;
+    } rows[] = {
+        {"OUTS", 7, 4, 3, game->outs, "BALL_BLUE"},
+        {"BALLS", 27, 24, 4, game->balls, "BALL_GREEN"},
+        {"STRIKES", 47, 44, 3, game->strikes, "BALL_RED"},
+    };
     for (const auto& row : rows) {
-        if (auto* label = make_widget<WM_SCRIPT>(panel, WM_LABEL_SPEC{.rect = {0, y, 0, 0},
-                                                                      .style = "WIDGET_TITLE",
-                                                                      .text = row.label}))
+        if (auto* label = add_label(panel, {0, row.label_y, 0, 0}, "WIDGET_TITLE", row.label))
             label->move_to(int16_t(panel->x + panel->width - COUNT_LABEL_RIGHT_GAP - label->width), label->y);
-        char text[16];
-        std::snprintf(text, sizeof text, "%d", row.value);
-        make_widget<WM_SCRIPT>(panel, WM_LABEL_SPEC{.rect = {COUNT_VALUE_LEFT, y, 0, 0},
-                                                    .style = "WIDGET_TITLE",
-                                                    .text = text});
-        y = int16_t(y + COUNT_ROW_STEP);
+        for (int16_t i = 0; i < row.lights; ++i)
+            skin_picture(panel, int16_t(LIGHTS_LEFT + i * LIGHT_STEP), row.lights_y, LIGHT_SIZE, LIGHT_SIZE,
+                         i < row.lit ? row.image : "BALL_BLACK");
     }
 }
 
@@ -82,8 +172,76 @@ void GAME_PAGE::create_pitch_sequence()
         refilled_panel(*this, &pitch_sequence_panel, WM_RECT::from_corners(0, SEQUENCE_TOP, SEQUENCE_RIGHT, bottom));
     if (!panel)
         return;
-    if (auto* title = make_widget<WM_SCRIPT>(panel, WM_LABEL_SPEC{.rect = {4, 4, 0, 0},
-                                                                  .style = "WIDGET_TITLE",
-                                                                  .text = "PITCH SEQUENCE"}))
-        title->label_flags = WM_SCRIPT_LEFT_JUSTIFY;
+    auto* inner = make_widget<WM_SCRIPT>(panel, WM_LABEL_SPEC{.rect = {0, 0, panel->width, panel->height}, .style = "BLANK"});
+    if (!inner)
+        return;
+    inner->show(false);
+    skin_picture(inner, 0, 0, ZONE_WIDTH, ZONE_HEIGHT, "STRIKE_ZONE");
+    // The bar stands on the batter's side of the plate.
+    if (WM_SCRIPT* bar = game->batter_bats_left ? create_yellow_background(112, 18, 2, 107)
+                                                : create_yellow_background(8, 18, 2, 107))
+        inner->add_child(bar, true);
+
+    // A damaged count shows the pitches that are kept.
+    const int32_t shown = std::clamp<int32_t>(game->at_bat_pitch_count, 0, GAME_AT_BAT_PITCHES);
+    char number[16];
+    for (int32_t k = 0; k < shown; ++k) {
+        const PITCH& pitch = game->at_bat_pitches[k];
+        const int16_t x = int16_t(std::clamp<int32_t>(pitch.screen_x, -MARK_DX, ZONE_WIDTH) + MARK_DX);
+        const int16_t y = int16_t(std::clamp<int32_t>(pitch.screen_y, -MARK_DY, ZONE_HEIGHT) + MARK_DY);
+        if (const char* ball = result_ball(pitch.pitch_class))
+            skin_picture(inner, x, y, LIGHT_SIZE, LIGHT_SIZE, ball);
+        std::snprintf(number, sizeof number, "%d", k + 1);
+        add_label(inner, WM_RECT::from_corners(x, int16_t(y + 2), int16_t(x + 15), int16_t(y + 16)), "PITCH_SCRIPT",
+                  number);
+    }
+    if (panel->height < TABLE_MIN_HEIGHT)
+        return;
+
+    const int16_t row_height = int16_t(LIGHT_SIZE + 2);
+    auto* grid = make_widget<WM_GRID>(
+        inner, WM_GRID_SPEC{.rect = WM_RECT::from_corners(4, TABLE_TOP, int16_t(panel->width - 2), int16_t(panel->height - 1)),
+                            .style = "GRID_BLANK",
+                            .scroll_bar_style = "TABLE_SCROLLBAR",
+                            .columns = 1,
+                            .row_height = gs_grid_row_height});
+    if (!grid)
+        return;
+    if (WM_SCREEN_OBJECT* title = grid->add_text_cell(0, 0, skin_style("WIDGET_TITLE"), "PITCH SEQUENCE"))
+        if (auto* label = dynamic_cast<WM_SCRIPT*>(title))
+            label->label_flags = WM_SCRIPT_LEFT_JUSTIFY;
+    const int16_t widths[6] = {int16_t(-(row_height)), 2, 4, 4, int16_t(-(5 * wm_font_size_modifier + 40)), 2};
+    grid->set_columns(6, widths);
+    grid->set_row_height(row_height);
+    GAME_PITCH_COUNT counts[GAME_AT_BAT_PITCHES];
+    game_pitch_counts(game->at_bat_pitches, shown, counts);
+    const WM_STYLE_SET* style = skin_style("PITCH_SCRIPT");
+    char text[32];
+    for (int32_t k = 0; k < shown; ++k) {
+        const PITCH& pitch = game->at_bat_pitches[k];
+        const int32_t row = k + 1;
+        std::snprintf(text, sizeof text, "%d", k + 1);
+        // The cell holds the ball with the number over it; a result the
+        // table does not know gets the number alone.
+        auto* mark = make_widget<WM_IMAGE>(nullptr, WM_IMAGE_SPEC{.rect = {0, 0, row_height, row_height}});
+        if (mark) {
+            if (const char* ball = result_ball(pitch.pitch_class))
+                if (const IMAGE* source = get_skin_image(ball, nullptr))
+                    source->draw_to(&mark->picture, 1, 1, 0);
+            add_label(mark, {0, 0, row_height, row_height}, "PITCH_SCRIPT", text);
+            put_in_cell(grid, GRID_COLUMN(0), GRID_ROW(row), mark);
+        }
+        std::snprintf(text, sizeof text, "%d-%d", counts[k].balls_before, counts[k].strikes_before);
+        grid->add_text_cell(1, row, style, text);
+        if (auto* cell = dynamic_cast<WM_SCRIPT*>(grid->add_text_cell(2, row, style, game_pitch_result_text(pitch.pitch_class))))
+            cell->label_flags = WM_SCRIPT_LEFT_JUSTIFY;
+        if (auto* cell = dynamic_cast<WM_SCRIPT*>(grid->add_text_cell(3, row, style, pitch_name_text(pitch.pitch_type, true))))
+            cell->label_flags = WM_SCRIPT_LEFT_JUSTIFY;
+        std::snprintf(text, sizeof text, "%d Mph", int(pitch.speed));
+        grid->add_text_cell(4, row, style, text);
+        if (counts[k].has_after) {
+            std::snprintf(text, sizeof text, "%d-%d", counts[k].balls_after, counts[k].strikes_after);
+            grid->add_text_cell(5, row, style, text);
+        }
+    }
 }

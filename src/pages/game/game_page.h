@@ -143,6 +143,50 @@ extern uint8_t scores_rotation_paused;  // the user holds the out-of-town page
 extern uint8_t confirm_substitutions_choice;  // "Confirm Substitutions"
 extern uint8_t one_pitch_default;             // later games start in one-pitch mode
 
+// The broadcast view's boxes by kind, as the profile keeps them (kind k
+// at index k - 1 of its box table).
+enum : int32_t {
+    GAME_BOX_FIELD = 1,
+    GAME_BOX_CONTROLS = 2,
+    GAME_BOX_SCOREBOARD = 3,
+    GAME_BOX_LINEUP_OFFENSE = 4,
+    GAME_BOX_LINEUP_DEFENSE = 5,
+    GAME_BOX_PITCHER = 6,
+    GAME_BOX_BATTER = 7,
+    GAME_BOX_QUICK_VISITOR = 8,
+    GAME_BOX_QUICK_HOME = 9,
+    GAME_BOX_TEAM_INFO = 10,
+    GAME_BOX_PITCH_LOCATIONS = 11,
+    GAME_BOX_OUT_OF_TOWN = 12,
+    GAME_BOX_KINDS = 12,
+};
+// The screen area the boxes are arranged in, and the box of each column
+// (left, middle, right) that reaches down to its bottom; -1 for none.
+struct GAME_BOX_AREA {
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t font_size_modifier = 0;
+    int16_t stretched[3] = {-1, -1, -1};
+};
+class LOCAL_USER;
+// A box's size in pixels from its kind and size step; the automatic
+// arrangement writes the profile's box table and the stretched boxes for
+// the area's size.
+int16_t game_box_width(const GAME_BOX_AREA& area, const LOCAL_USER& user, int32_t kind, int32_t step);
+int16_t game_box_height(const GAME_BOX_AREA& area, const LOCAL_USER& user, int32_t kind, int32_t step);
+void game_arrange_boxes(GAME_BOX_AREA* area, LOCAL_USER* user);
+// Where a box stored at one edge coordinate is built along an area of
+// that size: as stored when inside, near the far edge when beyond it,
+// and never outside the area.
+int32_t game_box_position(int32_t stored, int32_t area_size, int32_t kind, int32_t box_size);
+// The field behind the boxes when it fills the area: 4:3 at the largest
+// size the area holds, its left edge by the alignment (0 left, 1 centre,
+// 2 right).
+struct GAME_FIELD_FIT {
+    int32_t left = 0, width = 0, height = 0;
+};
+GAME_FIELD_FIT game_fullscreen_field(int32_t area_width, int32_t area_height, int32_t alignment);
+
 class GAME_PAGE : public WM_PAGE_BASE, public GAME_DROP_PAGE {
 public:
     // Registers in area 3 as its page; the caller sets game right after.
@@ -178,6 +222,20 @@ public:
     // made on the first call and refilled from the game on each later one.
     void create_count_lights();
     void create_pitch_sequence();
+    // A new scoreboard box of the game covering (x1, y1)-(x2, y2), both
+    // corners in; the caller adds it to its panel. The box of the page's
+    // own game becomes the page's inning label's home. Null without a
+    // scheduled game or with an empty rectangle.
+    // The broadcast boxes' sizes and automatic arrangement for the page's
+    // area (the profile keeps the table, the page its stretched boxes).
+    int16_t get_box_width(int32_t step, int32_t kind);
+    int16_t get_box_height(int32_t kind, int32_t step);
+    void arrange_boxes();
+    GAME_BOX_AREA box_area();
+    // The header strip across the top of the field panel, the field
+    // being width pixels wide: both clubs, their records and chances.
+    void create_field_header(WM_SCREEN_OBJECT* field, int16_t width);
+    static WM_SCRIPT* create_scoreboard_box(GAME_PAGE* page, int16_t x1, int16_t y1, int16_t x2, int16_t y2, GAME* game);
     // The live views' "Game Controls" box (command buttons, alignment
     // menus, pitch-mode and replay buttons) and the quick-play bar; both
     // built hidden.
@@ -252,6 +310,7 @@ public:
     WM_SCREEN_OBJECT* plain_inning_cells[20] = {};
     WM_SCREEN_OBJECT* plain_total_cells[8] = {};
     WM_SCRIPT* inning_label = nullptr;
+    int16_t stretched_boxes[3] = {-1, -1, -1};
     WM_SCRIPT* outs_digit = nullptr;
     WM_SCRIPT* last_pitch_label = nullptr;
     WM_SCRIPT* balls_digit = nullptr;
@@ -290,7 +349,6 @@ public:
     PANEL_FRAME* frame = nullptr;
     int32_t mode = 0;
     IMAGE picture;
-    int16_t stretched_boxes[3] = {-1, -1, -1};
     int16_t controls_top = 0;
 
     // The commands' parts (game_page_play.cpp, game_page_leave.cpp).
@@ -400,6 +458,30 @@ const PARK_COORDINATES& game_player_box_points(const GAME& game, int32_t field_k
 // The name on a full player box at that scale: the uniform number above
 // 1.2, and for the pitcher his hand with the short name below 1.4.
 std::string game_player_box_name(const PLAYER& player, bool pitcher, double scale);
+// The table texts of a pitch's result ("Ball" .. "In Play"; "" for a
+// result outside them) and the count before and after each pitch of the
+// plate appearance, counted again from 0-0: balls are not capped, strikes
+// stop at two, a ball in play has no after-count.
+class PITCH;
+struct GAME_PITCH_COUNT {
+    int32_t balls_before = 0, strikes_before = 0, balls_after = 0, strikes_after = 0;
+    bool has_after = false;
+};
+const char* game_pitch_result_text(int32_t result);
+void game_pitch_counts(const PITCH* pitches, int32_t count, GAME_PITCH_COUNT* out);
+
+// The scoreboard's words for the occupied bases, and the text of one line
+// score cell (a single blank when it holds no number): side 0 visitors,
+// half 0 top.
+const char* game_base_text(bool first, bool second, bool third);
+void game_scoreboard_cell_text(const SCHEDULED_GAME& scheduled, bool game_over, int32_t half, int32_t side,
+                               int32_t inning, char* out, size_t size);
+
+// A club's line of the field header, "(45-30, .600) - Win prob. 62.50%",
+// and the park line: the park, the crowd and, outside a dome, the weather.
+void game_record_line(int32_t wins, int32_t losses, double pct, double win_probability, char* out, size_t size);
+void game_park_line(const GAME& game, KELM_STRING* out);
+
 // The fielding side's pitcher came in and has not thrown yet (he is not
 // the first the side used).
 bool game_new_pitcher_in(const GAME& game);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "model/game/game.h"
 #include "model/game/replays.h"
 #include "model/game/sim_a_game.h"
+#include "model/play/play_codes.h"
 #include "model/league/league.h"
 #include "model/mail/mail_message.h"
 #include "model/player/player.h"
@@ -44,6 +46,7 @@
 #include "ui/framework/page_base.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/text_box.h"
+#include "ui/framework/widget_specs.h"
 #include "ui/help/help_page.h"
 #include "ui/html/browser.h"
 #include "ui/panels/browser_panel.h"
@@ -53,6 +56,7 @@
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/image_widget.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
@@ -1772,8 +1776,9 @@ TEST_F(GameSituation, TheCountAndTheLastPitchFollowThePlateAppearance)
     EXPECT_EQ(text_of(page->inning_label), "Top 1st");
 }
 
-// The webcast view shows the count in its own panel, refilled at every
-// refresh, and has no count digits of the plain scoreboard.
+// The webcast view shows the count as lights in its own panel, refilled at
+// every refresh, and has no count digits of the plain scoreboard; the
+// pitch-sequence panel marks each pitch on the strike zone.
 TEST_F(GameSituation, TheWebcastCountFollowsEachRefreshInItsOwnPanel)
 {
     GAME* started = started_game();
@@ -1788,21 +1793,36 @@ TEST_F(GameSituation, TheWebcastCountFollowsEachRefreshInItsOwnPanel)
     EXPECT_EQ(page->outs_digit, nullptr);
     ASSERT_NE(page->count_lights_panel, nullptr);
     ASSERT_NE(page->pitch_sequence_panel, nullptr);
-    const auto texts = [](WM_SCREEN_OBJECT* panel) {
-        std::vector<std::string> found;
+    using TEXTS = std::vector<std::string>;
+    const auto children = [](WM_SCREEN_OBJECT* panel) {
+        std::vector<WM_SCREEN_OBJECT*> found;
         WM_OBJECT_LIST::WALK walk(panel->children, true);
         while (WM_SCREEN_OBJECT* child = walk.next())
-            found.insert(found.begin(), text_of(child));  // the walk goes from the last made
+            found.insert(found.begin(), child);  // the walk goes from the last made
         return found;
     };
-    using TEXTS = std::vector<std::string>;
+    // A light reads as the skin ball whose centre it shows.
+    const auto light_name = [](WM_SCREEN_OBJECT* object) -> std::string {
+        auto* image = dynamic_cast<WM_IMAGE*>(object);
+        if (!image || image->picture.width < 16)
+            return "?";
+        for (const char* name : {"BALL_BLACK", "BALL_BLUE", "BALL_GREEN", "BALL_RED", "BALL_ORANGE"}) {
+            const IMAGE* skin = get_skin_image(name, nullptr);
+            if (skin && *skin->pixel_at(8, 8) == *image->picture.pixel_at(8, 8))
+                return std::string(name + 5);
+        }
+        return "?";
+    };
     struct CASE {
         int16_t outs, balls, strikes;
         TEXTS shown;
     };
+    const std::string K = "BLACK";
     const CASE cases[] = {
-        {0, 0, 0, {"OUTS", "0", "BALLS", "0", "STRIKES", "0"}},
-        {2, 3, 1, {"OUTS", "2", "BALLS", "3", "STRIKES", "1"}},
+        {0, 0, 0, {"OUTS", K, K, K, "BALLS", K, K, K, K, "STRIKES", K, K, K}},
+        {2, 3, 1, {"OUTS", "BLUE", "BLUE", K, "BALLS", "GREEN", "GREEN", "GREEN", K, "STRIKES", "RED", K, K}},
+        // A damaged count lights every light and no more.
+        {9, -1, 7, {"OUTS", "BLUE", "BLUE", "BLUE", "BALLS", K, K, K, K, "STRIKES", "RED", "RED", "RED"}},
     };
     WM_SCREEN_OBJECT* const panel = page->count_lights_panel;
     for (const CASE& c : cases) {
@@ -1810,14 +1830,433 @@ TEST_F(GameSituation, TheWebcastCountFollowsEachRefreshInItsOwnPanel)
         game.outs = c.outs;
         game.balls = c.balls;
         game.strikes = c.strikes;
+        game.at_bat_pitch_count = 0;
         page->refresh_situation();
         EXPECT_EQ(page->count_lights_panel, panel) << "the panel stays; its contents are new";
-        EXPECT_EQ(texts(panel), c.shown);
-        EXPECT_EQ(texts(page->pitch_sequence_panel), TEXTS{"PITCH SEQUENCE"});
+        TEXTS shown;
+        for (WM_SCREEN_OBJECT* child : children(panel))
+            shown.push_back(dynamic_cast<WM_IMAGE*>(child) ? light_name(child) : text_of(child));
+        EXPECT_EQ(shown, c.shown);
+    }
+
+    // Three pitches: the marks sit at the pitch's point shifted into the
+    // panel, numbered in order; the bar stands on the batter's side.
+    GAME& game = *page->game;
+    game.outs = 1;
+    game.balls = 1;
+    game.strikes = 1;
+    const struct {
+        int32_t x, y, result, type, speed;
+    } pitches[] = {{10, 30, PITCH_BALL, 1, 94}, {40, 50, PITCH_FOUL, 3, 86}, {-20, 90, PITCH_CALLED_STRIKE, 2, 78}};
+    game.clear_at_bat_pitches();
+    for (const auto& p : pitches) {
+        PITCH& pitch = game.at_bat_pitches[game.at_bat_pitch_count++];
+        pitch.screen_x = p.x;
+        pitch.screen_y = p.y;
+        pitch.pitch_class = p.result;
+        pitch.pitch_type = p.type;
+        pitch.speed = uint8_t(p.speed);
+    }
+    for (const uint8_t left : {uint8_t(0), uint8_t(1)}) {
+        game.batter_bats_left = left;
+        page->refresh_situation();
+        std::vector<WM_SCREEN_OBJECT*> inner = children(page->pitch_sequence_panel);
+        ASSERT_EQ(inner.size(), 1u);
+        std::vector<WM_SCREEN_OBJECT*> parts = children(inner[0]);
+        ASSERT_GE(parts.size(), 2u + 2 * std::size(pitches));
+        EXPECT_EQ(parts[1]->x - inner[0]->x, left ? 112 : 8) << "the bar on the batter's side";
+        for (size_t k = 0; k < std::size(pitches); ++k) {
+            WM_SCREEN_OBJECT* ball = parts[2 + 2 * k];
+            WM_SCREEN_OBJECT* number = parts[3 + 2 * k];
+            EXPECT_EQ(ball->x - inner[0]->x, pitches[k].x + 32);
+            EXPECT_EQ(ball->y - inner[0]->y, pitches[k].y + 18);
+            EXPECT_EQ(light_name(ball), k == 0 ? "GREEN" : k == 1 ? "ORANGE" : "RED");
+            EXPECT_EQ(text_of(number), std::to_string(k + 1));
+        }
     }
     WM_TEST_BENCH::frame();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_webcast_count"));
     EXPECT_EQ(text_of(page->inning_label), "Top 1st");
+}
+
+// The pitch table counts again from 0-0: a foul with two strikes adds
+// none, strike three stays at two, ball four shows four, and the ball put
+// in play has no after-count.
+TEST(GamePitchCounts, TheTableCountsEachPitchFromNothing)
+{
+    using ROWS = std::vector<std::string>;
+    struct CASE {
+        std::vector<int32_t> results;
+        ROWS rows;  // result, before, after
+    };
+    const CASE cases[] = {
+        {{PITCH_BALL, PITCH_FOUL, PITCH_FOUL, PITCH_FOUL},
+         {"Ball 0-0 1-0", "Foul 1-0 1-1", "Foul 1-1 1-2", "Foul 1-2 1-2"}},
+        {{PITCH_CALLED_STRIKE, PITCH_SWINGING_STRIKE, PITCH_SWINGING_STRIKE},
+         {"Called 0-0 0-1", "Swung 0-1 0-2", "Swung 0-2 0-2"}},
+        {{PITCH_BALL, PITCH_BALL, PITCH_BALL, PITCH_BALL},
+         {"Ball 0-0 1-0", "Ball 1-0 2-0", "Ball 2-0 3-0", "Ball 3-0 4-0"}},
+        {{PITCH_FOUL, PITCH_IN_PLAY}, {"Foul 0-0 0-1", "In Play 0-1"}},
+        {{}, {}},
+    };
+    for (const CASE& c : cases) {
+        PITCH pitches[GAME_AT_BAT_PITCHES];
+        for (size_t k = 0; k < c.results.size(); ++k)
+            pitches[k].pitch_class = c.results[k];
+        GAME_PITCH_COUNT counts[GAME_AT_BAT_PITCHES];
+        const int32_t n = int32_t(c.results.size());
+        game_pitch_counts(pitches, n, counts);
+        ROWS rows;
+        for (int32_t k = 0; k < n; ++k) {
+            std::string row = std::string(game_pitch_result_text(pitches[k].pitch_class)) + " "
+                              + std::to_string(counts[k].balls_before) + "-" + std::to_string(counts[k].strikes_before);
+            if (counts[k].has_after)
+                row += " " + std::to_string(counts[k].balls_after) + "-" + std::to_string(counts[k].strikes_after);
+            rows.push_back(row);
+        }
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
+// The line score's cells by the inning being played, the half and the end
+// of the game.
+TEST(GameScoreboardBox, TheLineScoreCellsFollowTheGame)
+{
+    struct CASE {
+        const char* what;
+        int32_t innings;
+        bool over;
+        int32_t half;
+        std::vector<int32_t> away, home;  // runs by inning from the 1st
+        int32_t away_runs, home_runs;
+        int32_t inning;
+        const char* away_cell;
+        const char* home_cell;
+    };
+    const CASE cases[] = {
+        {"an inning played", 5, false, 0, {0, 2}, {1, 0}, 2, 1, 2, "2", "0"},
+        {"the top of the inning, nobody scored yet", 5, false, 0, {0}, {0}, 0, 0, 5, " ", " "},
+        {"the top of the inning, the visitors scored", 5, false, 0, {0, 0, 0, 0, 2}, {0}, 2, 0, 5, "2", " "},
+        {"the bottom, the home side not scored yet", 5, false, 1, {0}, {0}, 0, 0, 5, "0", " "},
+        {"the bottom, the home side scored", 5, false, 1, {0}, {0, 0, 0, 0, 3}, 0, 3, 5, "0", "3"},
+        {"an inning to come", 5, false, 0, {0}, {0}, 0, 0, 8, " ", " "},
+        {"the home side's ninth not needed", 9, true, 1, {0}, {4}, 0, 4, 9, "0", "X"},
+        {"won in the bottom of the ninth", 9, true, 1, {0, 0, 0, 0, 0, 0, 0, 0, 2}, {0, 0, 0, 0, 0, 0, 0, 0, 3}, 2, 3,
+         9, "2", "3"},
+        {"a short game, the visitors ahead", 6, true, 1, {1}, {0}, 1, 0, 8, "0", "0"},
+        {"a short game, the home side ahead", 6, true, 1, {0}, {1}, 0, 1, 8, "0", "X"},
+        {"the inning being played, past the kept line score", 45, false, 0, {0}, {0}, 0, 0, 45, " ", " "},
+        {"an inning played past the kept line score", 45, false, 0, {0}, {0}, 0, 0, 42, "0", "0"},
+    };
+    for (const CASE& c : cases) {
+        SCHEDULED_GAME scheduled;
+        scheduled.innings = uint8_t(c.innings);
+        for (size_t k = 0; k < c.away.size(); ++k)
+            scheduled.line_score[0][k] = uint8_t(c.away[k]);
+        for (size_t k = 0; k < c.home.size(); ++k)
+            scheduled.line_score[1][k] = uint8_t(c.home[k]);
+        scheduled.runs[0] = uint8_t(c.away_runs);
+        scheduled.runs[1] = uint8_t(c.home_runs);
+        char away[16] = "?";
+        char home[16] = "?";
+        game_scoreboard_cell_text(scheduled, c.over, c.half, 0, c.inning, away, sizeof away);
+        game_scoreboard_cell_text(scheduled, c.over, c.half, 1, c.inning, home, sizeof home);
+        EXPECT_STREQ(away, c.away_cell) << c.what;
+        EXPECT_STREQ(home, c.home_cell) << c.what;
+    }
+}
+
+TEST(GameScoreboardBox, TheRunnersReadInWords)
+{
+    const struct {
+        bool first, second, third;
+        const char* text;
+    } cases[] = {
+        {false, false, false, "Bases empty"},     {true, false, false, "Runner on 1st"},
+        {false, true, false, "Runner on 2nd"},    {false, false, true, "Runner on 3rd"},
+        {true, true, false, "Runner on 1st & 2nd"}, {true, false, true, "Runner on 1st & 3rd"},
+        {false, true, true, "Runner on 2nd & 3rd"}, {true, true, true, "Bases loaded"},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(game_base_text(c.first, c.second, c.third), c.text);
+}
+
+// The box of the screen's own game in its tenth inning: innings 2 to 10,
+// the inning label the page follows, the count, the runners; the box of
+// another game that has not begun leaves the page's label alone.
+TEST_F(GameSituation, TheScoreboardBoxShowsTheGameAndOnlyItsOwnLabelIsFollowed)
+{
+    GAME* started = started_game();
+    ASSERT_NE(started, nullptr);
+    ASSERT_TRUE(app_open_game_screen(started, GAME_MODE_BROADCAST));
+    WM_TEST_BENCH::frame();
+    GAME_PAGE* page = current_game_page();
+    ASSERT_NE(page, nullptr);
+    page->dismiss_play();
+    GAME& game = *page->game;
+    ASSERT_NE(game.scheduled_game, nullptr);
+    SCHEDULED_GAME& scheduled = *game.scheduled_game;
+    scheduled.innings = 10;
+    for (int k = 0; k < 9; ++k)
+        scheduled.line_score[0][k] = scheduled.line_score[1][k] = uint8_t(k == 3 ? 2 : 0);
+    scheduled.runs[0] = scheduled.runs[1] = 2;
+    game.batting_side = 1;
+    game.balls = 2;
+    game.strikes = 1;
+    game.outs = 1;
+    PLAYER* runners[3] = {game.runner[0], game.runner[1], game.runner[2]};
+    game.runner[0] = nullptr;
+    game.runner[1] = game.batter;
+    game.runner[2] = game.batter;
+    const auto texts = [](WM_SCREEN_OBJECT* box) {
+        std::vector<std::string> found;
+        WM_OBJECT_LIST::WALK walk(box->children, true);
+        while (WM_SCREEN_OBJECT* child = walk.next())
+            if (dynamic_cast<WM_SCRIPT*>(child))
+                found.insert(found.begin(), text_of(child));
+        return found;
+    };
+    std::unique_ptr<WM_SCRIPT> own(GAME_PAGE::create_scoreboard_box(page, 0, 0, 499, 199, &game));
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(text_of(page->inning_label), "Btm 10th ");
+    const std::vector<std::string> shown = texts(own.get());
+    const auto has = [&](const std::vector<std::string>& run) {
+        return std::search(shown.begin(), shown.end(), run.begin(), run.end()) != shown.end();
+    };
+    // Header, the visitors' and the home side's cell for each inning.
+    EXPECT_TRUE(has({"2", "0", "0", "3", "0", "0", "4", "2", "2"})) << "the window starts at the 2nd";
+    EXPECT_TRUE(has({"10", "0", " ", "R", "2", "2", "H"})) << "the home side has not scored in the 10th";
+    EXPECT_TRUE(has({"2", "Balls", "1", "Strikes", "1", "Outs", "Runner on 2nd & 3rd"}));
+
+    // Another game of the day not begun: the start time, and the page's
+    // label still the own box's.
+    GAME other;
+    SCHEDULED_GAME other_scheduled;
+    other_scheduled.innings = 1;
+    other_scheduled.time = 1905;
+    other.scheduled_game = &other_scheduled;
+    WM_SCRIPT* const kept = page->inning_label;
+    std::unique_ptr<WM_SCRIPT> board(GAME_PAGE::create_scoreboard_box(page, 0, 0, 499, 140, &other));
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(page->inning_label, kept);
+    const std::vector<std::string> other_shown = texts(board.get());
+    EXPECT_EQ(std::count(other_shown.begin(), other_shown.end(), "Top 1st "), 0) << "not begun: the start time";
+    EXPECT_EQ(std::count(other_shown.begin(), other_shown.end(), "Bases empty"), 1);
+    for (int k = 0; k < 3; ++k)
+        game.runner[k] = runners[k];
+    page->inning_label = nullptr;
+    own.reset();
+    page->request_refresh();
+    WM_TEST_BENCH::frame();
+}
+
+TEST(GameFieldHeader, TheRecordLineReadsAsInTheStandings)
+{
+    const struct {
+        int32_t wins, losses;
+        double pct, chance;
+        const char* text;
+    } cases[] = {
+        {45, 30, 0.6, 62.5, "(45-30, .600) - Win prob. 62.50%"},
+        {10, 0, 1.0, 100.0, "(10-0, 1.000) - Win prob. 100.00%"},
+        {1, 1, 0.5, 0.0, "(1-1, .500) - Win prob. 0.00%"},
+        {0, 0, 0.0, 49.996, "(0-0, .000) - Win prob. 50.00%"},
+    };
+    for (const auto& c : cases) {
+        char text[96];
+        game_record_line(c.wins, c.losses, c.pct, c.chance, text, sizeof text);
+        EXPECT_STREQ(text, c.text);
+    }
+}
+
+// The park line: a dome stops after the crowd, a closed roof gives the
+// temperature only, an open park the sky and the wind; a park's name with
+// a percent sign stays as it is.
+TEST(GameFieldHeader, TheParkLineGivesTheWeatherOutsideADome)
+{
+    const struct {
+        const char* name;
+        int16_t type;
+        uint8_t roof_closed;
+        int32_t sky, temperature, wind_speed, wind_direction;
+        const char* text;
+    } cases[] = {
+        {"Lakeside Dome", 1, 0, 2, 72, 8, 0, "Lakeside Dome, attendance: 30000"},
+        {"Harbor Park", 2, 1, 2, 72, 8, 0, "Harbor Park, attendance: 30000, roof closed, 72 degrees"},
+        {"Elm Field", 0, 0, 2, 72, 8, 0,
+         "Elm Field, attendance: 30000, partly cloudy (72 \xB0), wind blowing out to left at 8 mph"},
+        {"Elm Field", 0, 0, 1, 80, 0, 5, "Elm Field, attendance: 30000, clear skies (80 \xB0), no wind"},
+        {"Elm Field", 0, 0, 3, 60, 12, 7, "Elm Field, attendance: 30000, cloudy (60 \xB0), wind blowing right to left at 12 mph"},
+        {"Elm Field", 0, 0, 4, 33, 0, 0, "Elm Field, attendance: 30000, snow (33 \xB0), no wind"},
+        {"Elm Field", 0, 0, 4, 34, 0, 0, "Elm Field, attendance: 30000, rain (34 \xB0), no wind"},
+        {"100%s Park", 0, 0, 1, 70, 3, 1,
+         "100%s Park, attendance: 30000, clear skies (70 \xB0), wind blowing out to center at 3 mph"},
+    };
+    for (const auto& c : cases) {
+        PARK park;
+        park.name.set(c.name);
+        park.type = c.type;
+        GAME game;
+        game.park = &park;
+        game.attendance = 30000;
+        game.roof_closed = c.roof_closed;
+        game.sky = c.sky;
+        game.temperature = c.temperature;
+        game.wind_speed = c.wind_speed;
+        game.wind_direction = c.wind_direction;
+        KELM_STRING line;
+        game_park_line(game, &line);
+        EXPECT_STREQ(line.c_str(), c.text);
+        game.park = nullptr;
+    }
+}
+
+TEST_F(GameSituation, TheFieldHeaderShowsBothClubsAndTheirChances)
+{
+    GAME* started = started_game();
+    ASSERT_NE(started, nullptr);
+    ASSERT_TRUE(app_open_game_screen(started, GAME_MODE_BROADCAST));
+    WM_TEST_BENCH::frame();
+    GAME_PAGE* page = current_game_page();
+    ASSERT_NE(page, nullptr);
+    GAME& game = *page->game;
+    ASSERT_TRUE(game.teams[0] && game.teams[1]);
+    game.teams[0]->standing.w = 45;
+    game.teams[0]->standing.l = 30;
+    game.teams[0]->standing.pct = 0.6;
+    std::unique_ptr<WM_SCRIPT> field(make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.rect = {0, 0, 640, 480}, .style = "BLANK"}));
+    ASSERT_NE(field, nullptr);
+    page->create_field_header(field.get(), 640);
+    std::vector<std::string> shown;
+    WM_OBJECT_LIST::WALK walk(field->children, true);
+    while (WM_SCREEN_OBJECT* child = walk.next())
+        if (dynamic_cast<WM_SCRIPT*>(child))
+            shown.insert(shown.begin(), text_of(child));
+    char away[96];
+    game_record_line(45, 30, 0.6, game.get_win_probability(0), away, sizeof away);
+    const std::vector<std::string> expected = {"",
+                                               "DUZ Live",
+                                               game.teams[0]->name.c_str(),
+                                               game.teams[0]->nickname.c_str(),
+                                               away};
+    ASSERT_GE(shown.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 5), expected);
+    EXPECT_NEAR(game.get_win_probability(0) + game.get_win_probability(1), 100.0, 1e-9);
+}
+
+// The automatic arrangement for two screen sizes: each box's place, size
+// step and pixel size, and the stretched box of each column.
+TEST(GameBoxArrangement, TheBoxesFillTheAreaInColumns)
+{
+    struct BOX {
+        int32_t kind, x, y, step, width, height;
+    };
+    struct CASE {
+        int32_t width, height;
+        std::vector<BOX> open;  // every other box closed
+        std::array<int16_t, 3> stretched;
+    };
+    const CASE cases[] = {
+        {1024, 768,
+         {{GAME_BOX_FIELD, 382, 0, 1, 642, 503},
+          {GAME_BOX_CONTROLS, 382, 505, 1, 642, 260},
+          {GAME_BOX_SCOREBOARD, 0, 0, 0, 380, 120},
+          {GAME_BOX_LINEUP_OFFENSE, 0, 122, 0, 380, 236},
+          {GAME_BOX_PITCHER, 0, 360, 0, 380, 150},
+          {GAME_BOX_BATTER, 0, 512, 0, 380, 253}},
+         {GAME_BOX_BATTER, GAME_BOX_CONTROLS, -1}},
+        {1920, 1080,
+         {{GAME_BOX_FIELD, 382, 0, 3, 1156, 889},
+          {GAME_BOX_CONTROLS, 382, 891, 3, 1156, 186},
+          {GAME_BOX_SCOREBOARD, 0, 0, 0, 380, 120},
+          {GAME_BOX_LINEUP_OFFENSE, 0, 122, 0, 380, 236},
+          {GAME_BOX_PITCHER, 0, 360, 1, 380, 330},
+          {GAME_BOX_BATTER, 0, 692, 1, 380, 385},
+          {GAME_BOX_TEAM_INFO, 1540, 0, 1, 380, 270},
+          {GAME_BOX_PITCH_LOCATIONS, 1540, 272, 0, 380, 240},
+          {GAME_BOX_QUICK_HOME, 1540, 514, 0, 380, 160},
+          {GAME_BOX_QUICK_VISITOR, 1540, 676, 0, 380, 160},
+          {GAME_BOX_OUT_OF_TOWN, 1540, 838, 0, 380, 239}},
+         {GAME_BOX_BATTER, GAME_BOX_CONTROLS, GAME_BOX_OUT_OF_TOWN}},
+        // Room for the third column's widest picture, and Team Info and the
+        // out-of-town scores below the cards on a tall area.
+        {2100, 1400,
+         {{GAME_BOX_FIELD, 382, 0, 4, 1336, 1024},
+          {GAME_BOX_CONTROLS, 382, 1026, 4, 1336, 371},
+          {GAME_BOX_SCOREBOARD, 0, 0, 0, 380, 120},
+          {GAME_BOX_LINEUP_OFFENSE, 0, 122, 0, 380, 236},
+          {GAME_BOX_PITCHER, 0, 360, 1, 380, 330},
+          {GAME_BOX_BATTER, 0, 692, 1, 380, 330},
+          {GAME_BOX_TEAM_INFO, 0, 1024, 0, 380, 160},
+          {GAME_BOX_OUT_OF_TOWN, 0, 1186, 0, 380, 211},
+          {GAME_BOX_PITCH_LOCATIONS, 1720, 0, 0, 380, 240},
+          {GAME_BOX_QUICK_HOME, 1720, 242, 0, 380, 160},
+          {GAME_BOX_QUICK_VISITOR, 1720, 404, 0, 380, 160},
+          {GAME_BOX_LINEUP_DEFENSE, 1720, 566, 0, 380, 831}},
+         {GAME_BOX_OUT_OF_TOWN, GAME_BOX_CONTROLS, GAME_BOX_LINEUP_DEFENSE}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        LOCAL_USER user;
+        GAME_BOX_AREA area{.width = c.width, .height = c.height};
+        game_arrange_boxes(&area, &user);
+        EXPECT_EQ((std::array<int16_t, 3>{area.stretched[0], area.stretched[1], area.stretched[2]}), c.stretched);
+        for (int32_t kind = 1; kind <= GAME_BOX_KINDS; ++kind) {
+            const auto box = std::find_if(c.open.begin(), c.open.end(), [&](const BOX& b) { return b.kind == kind; });
+            const int16_t step = user.widget_state[kind - 1];
+            if (box == c.open.end()) {
+                EXPECT_EQ(step, -1) << "kind " << kind << " stays closed";
+                continue;
+            }
+            EXPECT_EQ((std::array<int32_t, 6>{kind, user.widget_x[kind - 1], user.widget_y[kind - 1], step,
+                                              game_box_width(area, user, kind, step),
+                                              game_box_height(area, user, kind, step)}),
+                      (std::array<int32_t, 6>{box->kind, box->x, box->y, box->step, box->width, box->height}));
+        }
+    }
+}
+
+// A box stored beyond the area comes back near its far edge; the last
+// kinds, whose step would leave them past it, and a box stored before the
+// area's start are kept inside.
+TEST(GameBoxArrangement, ABoxStoredOffTheAreaIsBuiltInsideIt)
+{
+    const struct {
+        int32_t stored, area, kind, size, placed;
+    } cases[] = {
+        {3000, 1600, GAME_BOX_CONTROLS, 643, 1472},
+        {3000, 1600, GAME_BOX_QUICK_HOME, 380, 1584},
+        {3000, 1600, GAME_BOX_TEAM_INFO, 380, 1220},
+        {1700, 1600, GAME_BOX_OUT_OF_TOWN, 500, 1100},
+        {1600, 1600, GAME_BOX_PITCH_LOCATIONS, 380, 1220},
+        {1599, 1600, GAME_BOX_PITCH_LOCATIONS, 380, 1599},
+        {-40, 1600, GAME_BOX_SCOREBOARD, 380, 0},
+        {900, 300, GAME_BOX_OUT_OF_TOWN, 500, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(game_box_position(c.stored, c.area, c.kind, c.size), c.placed)
+            << c.stored << " on " << c.area << ", kind " << c.kind;
+}
+
+TEST(GameBoxArrangement, AFullscreenFieldKeepsItsShapeAndAlignment)
+{
+    const struct {
+        int32_t width, height, alignment;
+        std::array<int32_t, 3> fit;  // left, width, height
+    } cases[] = {
+        {1280, 1024, 0, {0, 1280, 960}},
+        {1920, 1080, 0, {0, 1440, 1080}},
+        {1920, 1080, 1, {240, 1440, 1080}},
+        {1920, 1080, 2, {479, 1440, 1080}},
+        {1366, 768, 1, {171, 1024, 768}},
+        {1025, 768, 2, {0, 1024, 768}},
+        {0, 768, 1, {0, 0, 768}},
+    };
+    for (const auto& c : cases) {
+        const GAME_FIELD_FIT fit = game_fullscreen_field(c.width, c.height, c.alignment);
+        EXPECT_EQ((std::array<int32_t, 3>{fit.left, fit.width, fit.height}), c.fit)
+            << c.width << " x " << c.height << ", alignment " << c.alignment;
+    }
 }
 
 // ---- The player boxes on the field ----------------------------------------------------------
