@@ -1,5 +1,7 @@
 #include "model/database/report_upload_date.h"
 
+#include <cstdint>
+
 #include "model/database/database.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
@@ -48,9 +50,14 @@ CALENDAR_DATE get_last_upload_date()
     DATA_FILE* file = open_data_file(folder, REPORT_UPLOAD_DATE_FILE, DATA_FILE_READ, 0);
     if (!file)
         return stored;
-    const bool read = stored.get_from_data_device(file);
+    // The raw fields first: the date record's own reader mends a day 0 into
+    // day 1, and a zero here must mean "nothing logged".
+    uint8_t bytes[7] = {};
+    const bool read = file->read(bytes, sizeof bytes) == int32_t(sizeof bytes);
     close_data_file(&file);
-    if (!read || !stored.is_set())
-        return CALENDAR_DATE();
+    const int year = int16_t(uint16_t(bytes[2] | bytes[3] << 8));
+    if (!read || bytes[0] == 0 || bytes[1] == 0 || year == 0)
+        return stored;
+    stored.set_date_time(bytes[1], year, bytes[0], bytes[4], bytes[5], bytes[6]);
     return stored;
 }
