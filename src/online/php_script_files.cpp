@@ -91,7 +91,7 @@ std::string normalize_reports_url(const std::string& typed)
 {
     std::string url = trimmed(typed);
     if (url.empty() || !holds_scheme(url))
-        url.insert(0, "http://");
+        url = "http://" + url;
     if (url.back() != '/')
         url += '/';
     return url;
@@ -103,7 +103,7 @@ std::string normalize_reports_path(const std::string& typed)
     if (path.empty() || path.back() != '/')
         path += '/';
     if (path.front() != '/')
-        path.insert(0, "/");
+        return "/" + path;
     return path;
 }
 
