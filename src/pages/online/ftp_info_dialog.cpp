@@ -1,6 +1,7 @@
 #include "pages/online/ftp_info_dialog.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -11,6 +12,8 @@
 #include "online/ftp_info_options.h"
 #include "online/ftp_settings.h"
 #include "online/ftp_test_connection.h"
+#include "online/online_league_interface.h"
+#include "online/smtp_mail.h"
 #include "platform/config_file.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
@@ -462,6 +465,24 @@ void FTP_INFO_DIALOG::test_section(int32_t base)
     close_progress_bar_dialog();
 }
 
+void FTP_INFO_DIALOG::test_email(const EMAIL_SETTINGS& email)
+{
+    std::string server = email.smtp_server.c_str();
+    std::transform(server.begin(), server.end(), server.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (server.empty() || server.rfind("smtp.example.com", 0) == 0) {
+        msgbox("Test Email", "Enter your email settings first!");
+        return;
+    }
+    KELM_STRING out;
+    if (my_send_email(email.smtp_server.c_str(), email.port, email.use_ssl != 0, email.login_name.c_str(),
+                      email.password.c_str(), email.sender_name.c_str(), email.sender_address.c_str(), 0,
+                      "DUVA Email Test", "Test succeeded, your settings appear to be correct. Well done :)",
+                      "Your DUVA", email.sender_address.c_str(), &out))
+        msgbox("Success!", "A test e-mail was sent.");
+    else
+        msgbox("Error!", (std::string("Email test failed.\n") + out.c_str()).c_str());
+}
+
 int32_t FTP_INFO_DIALOG::handle_callback(WM_SCREEN_OBJECT* sender, void* dialog, int32_t code)
 {
     if (dialog == nullptr) {
@@ -527,6 +548,24 @@ int32_t FTP_INFO_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
             set_smtp_ssl(&world->email, box->is_checked());
             if (smtp_port_field)
                 smtp_port_field->set_text(std::to_string(world->email.port).c_str());
+        }
+        return 0;
+    case FTP_INFO_EMAIL_TEST:
+        if (world)
+            test_email(world->email);
+        return 0;
+    case FTP_INFO_MAKE_OFFICIAL:
+        if (world) {
+            const bool logged_in = online_league_interface && online_league_interface->is_logged_in();
+            if (const char* problem = find_submit_problem(*world, logged_in))
+                msgbox("Submit League to DUVA Online",
+                       (std::string("Please correct the following problem:\n\n") + problem).c_str());
+            else
+                msgbox("Submit League to DUVA Online",
+                       "Before you can submit the online league to DUVA Online, you need a web space to host the "
+                       "league files and the reports. Make sure that your up- and download settings for league "
+                       "files and reports actually WORK. Keep in mind that you cannot change the league name "
+                       "after submitting it!");
         }
         return 0;
     case FTP_INFO_REPORT_METHOD:

@@ -13,6 +13,7 @@
 
 #include "ui/framework/dialog_base.h"
 
+class EMAIL_SETTINGS;
 class FTP_SETTINGS;
 class WM_GRID;
 class WM_SCRIPT;
@@ -79,5 +80,6 @@ private:
     void add_ftp_mode_row(const FTP_SETTINGS& settings, int32_t code);
     FTP_SETTINGS* section_of(int32_t code) const;
     void test_section(int32_t base);
+    void test_email(const EMAIL_SETTINGS& email);
     int32_t row = 0;
 };

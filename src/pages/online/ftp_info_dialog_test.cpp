@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/database/database.h"
 #include "model/world/world.h"
@@ -17,6 +19,14 @@
 
 namespace {
 
+std::vector<std::pair<std::string, std::string>> boxes;
+
+int record_box(const char* title, const char* text)
+{
+    boxes.emplace_back(title ? title : "", text ? text : "");
+    return MESSAGE_BOX_ANSWER_OK;
+}
+
 class FtpInfoDialog : public dialog_test::SKINNED_BENCH {
 protected:
     void SetUp() override
@@ -26,11 +36,14 @@ protected:
         database = new DATABASE("Online.lg");
         database->world = new WORLD(database);
         current_database = database;
+        boxes.clear();
+        set_message_box_answer_provider(record_box);
     }
     void TearDown() override
     {
         if (dialog != nullptr && wm_state.popups.contains(dialog))
             wm_remove_popup(wm_areas[WM_AREA_CONTENT], dialog, true);
+        set_message_box_answer_provider(nullptr);
         current_database = earlier;
         delete database;
         SKINNED_BENCH::TearDown();
@@ -126,6 +139,37 @@ TEST_F(FtpInfoDialog, AGeneralManagerEditsOnlyTheKeyAndTwoChoices)
     EXPECT_EQ(dialog->general_manager_key, "secret-from-the-commish");
     EXPECT_EQ(dialog->keys_changed, 1);
     EXPECT_EQ(dialog->html_choice_changed, 0);
+}
+
+TEST_F(FtpInfoDialog, TestsWithTheExampleSettingsAskForRealOnesAndSendNothing)
+{
+    open(true);
+    struct CASE {
+        int32_t code;
+        const char* title;
+        const char* text;
+    };
+    // The placeholders a new league has: no connection is tried with them.
+    for (const CASE& each : {CASE{FTP_INFO_LEAGUE_UPLOAD + FTP_INFO_FIELD_TEST, "Test Connection",
+                                  "Please enter your FTP login data first!"},
+                             CASE{FTP_INFO_REPORT_UPLOAD + FTP_INFO_FIELD_TEST, "Test Connection",
+                                  "Please enter your FTP login data first!"},
+                             CASE{FTP_INFO_EMAIL_TEST, "Test Email", "Enter your email settings first!"}}) {
+        boxes.clear();
+        FTP_INFO_DIALOG::handle_callback(dialog, dialog, each.code);
+        ASSERT_EQ(boxes.size(), 1u) << each.code;
+        EXPECT_EQ(boxes[0].first, each.title);
+        EXPECT_EQ(boxes[0].second, each.text);
+    }
+}
+
+TEST_F(FtpInfoDialog, SubmittingNamesTheFirstProblem)
+{
+    open(true);
+    FTP_INFO_DIALOG::handle_callback(dialog, dialog, FTP_INFO_MAKE_OFFICIAL);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].second,
+              "Please correct the following problem:\n\nYou need to log in at the DUVA online league server!");
 }
 
 }  // namespace
