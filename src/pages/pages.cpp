@@ -6,6 +6,7 @@
 #include "pages/inplay_dialogs/load_game_dialog.h"
 #include "pages/league/league_standings_page.h"
 #include "pages/new_game/new_game_page.h"
+#include "pages/online/ftp_info_dialog.h"
 #include "pages/setup_dialogs/add_manager_dialog.h"
 #include "pages/start/entry_page.h"
 #include "pages/team/team_page.h"
@@ -21,4 +22,5 @@ void register_pages()
     register_load_game_dialog();
     register_league_pages();
     register_team_pages();
+    register_ftp_info_dialog();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/database/accounts_data.h"
 #include "model/database/database.h"
 #include "model/world/world.h"
 #include "online/ftp_info_options.h"
@@ -23,6 +24,7 @@
 #include "platform/sys/window.h"
 #include "ui/app/app_settings.h"
 #include "ui/app/deferred_startup.h"
+#include "ui/framework/dialog_ports.h"
 #include "ui/help/help_page.h"
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
@@ -30,6 +32,7 @@
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
+#include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/text_edit.h"
@@ -520,6 +523,9 @@ int32_t FTP_INFO_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
         open_help_page(this, 1, FTP_INFO_DIALOG_ID, nullptr);
         return 0;
     case FTP_INFO_SAVE_AND_CLOSE:
+        // Stays open when something did not reach the disk, so nothing
+        // typed is lost without a word.
+        return save_choices() ? WM_RESULT_REMOVE_POPUP : 0;
     case FTP_INFO_CANCEL:
         return WM_RESULT_REMOVE_POPUP;
     case FTP_INFO_EMAIL_SENDER_NAME:
@@ -590,6 +596,64 @@ int32_t FTP_INFO_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
     default:
         return 0;
     }
+}
+
+bool FTP_INFO_DIALOG::save_choices()
+{
+    if (!current_database || !current_database->world)
+        return true;
+    CONFIG_FILE* settings = current_database->settings_file;
+    WORLD_SETTINGS& world_settings = current_database->world->settings;
+    bool stored = true;
+    if (keys_changed && settings) {
+        const KELM_STRING gms(general_manager_key.c_str());
+        stored = settings->set_string("key_gms", &gms) && stored;
+        if (commissioner) {
+            const KELM_STRING commish(commissioner_key.c_str());
+            stored = settings->set_string("key_commish", &commish) && stored;
+        }
+    }
+    if (html_choice_changed) {
+        auto* box = dynamic_cast<WM_CHECK_BOX*>(html_check_box);
+        world_settings.prefer_html = box && box->is_checked() ? 1 : 0;
+        if (settings)
+            stored = settings->set_int("prefer_html", world_settings.prefer_html) && stored;
+    }
+    if (ftp_mode_changed) {
+        auto* list = dynamic_cast<WM_LIST_BOX*>(ftp_mode_list);
+        world_settings.force_ftp_mode = list ? list->selected_value : 0;
+        if (settings)
+            stored = settings->set_int("force_ftp_mode", world_settings.force_ftp_mode) && stored;
+    }
+    if (!stored)
+        error_msgbox("Could not save the league settings file!");
+    if (commissioner) {
+        if (!save_accounts_data(current_database, true, false)) {
+            error_msgbox("Could not save commish account data file!");
+            stored = false;
+        }
+        if (!save_accounts_data(current_database, false, false)) {
+            error_msgbox("Could not save general manager's account data file!");
+            stored = false;
+        }
+        load_accounts_data();
+    }
+    return stored;
+}
+
+bool open_ftp_info_dialog(bool commissioner)
+{
+    auto* dialog = new (std::nothrow) FTP_INFO_DIALOG(commissioner);
+    if (dialog == nullptr)
+        return false;
+    wm_add_popup(dialog, wm_areas[WM_AREA_CONTENT], false);
+    dialog->show(true);
+    return true;
+}
+
+void register_ftp_info_dialog()
+{
+    ftp_info_dialog_port.open_dialog = &open_ftp_info_dialog;
 }
 
 int32_t FTP_INFO_DIALOG::monitor()

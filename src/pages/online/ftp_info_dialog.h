@@ -57,6 +57,10 @@ public:
     int32_t monitor() override;
     bool setup();
     static int32_t handle_callback(WM_SCREEN_OBJECT* sender, void* dialog, int32_t code);
+    // "Save & Close": the keys and the two connection choices into the
+    // league's settings file, and for the commissioner both account data
+    // files; false (each failure shown) when something was not stored.
+    bool save_choices();
 
     uint8_t keys_changed = 0;
     uint8_t html_choice_changed = 0;
@@ -83,3 +87,7 @@ private:
     void test_email(const EMAIL_SETTINGS& email);
     int32_t row = 0;
 };
+
+// Opens the dialog over the content area for the top bar.
+bool open_ftp_info_dialog(bool commissioner);
+void register_ftp_info_dialog();

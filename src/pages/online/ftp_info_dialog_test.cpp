@@ -9,6 +9,8 @@
 #include "model/database/database.h"
 #include "model/world/world.h"
 #include "online/ftp_info_options.h"
+#include "platform/config_file.h"
+#include "platform/folder.h"
 #include "platform/sys/message_box.h"
 #include "ui/framework/dialog_test_support.h"
 #include "ui/wm/check_box.h"
@@ -139,6 +141,18 @@ TEST_F(FtpInfoDialog, AGeneralManagerEditsOnlyTheKeyAndTwoChoices)
     EXPECT_EQ(dialog->general_manager_key, "secret-from-the-commish");
     EXPECT_EQ(dialog->keys_changed, 1);
     EXPECT_EQ(dialog->html_choice_changed, 0);
+
+    // "Save & Close" stores the key where the account data file is read
+    // with it.
+    database->settings_folder = new FOLDER();
+    ASSERT_TRUE(database->settings_folder->set_path_if_exists(root.c_str()));
+    database->settings_file = new CONFIG_FILE(database->settings_folder, "db.cfg", false);
+    press_dialog_button(dialog, "Save & Close");
+    EXPECT_FALSE(wm_state.popups.contains(dialog));
+    dialog = nullptr;
+    KELM_STRING stored;
+    ASSERT_TRUE(database->settings_file->get_string("key_gms", &stored));
+    EXPECT_STREQ(stored.c_str(), "secret-from-the-commish");
 }
 
 TEST_F(FtpInfoDialog, TestsWithTheExampleSettingsAskForRealOnesAndSendNothing)
