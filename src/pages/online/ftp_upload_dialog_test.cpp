@@ -13,6 +13,7 @@
 #include "online/report_transfer.h"
 #include "reports/reports_set.h"
 #include "ui/framework/dialog_test_support.h"
+#include "ui/help/help_page.h"
 #include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
@@ -211,6 +212,17 @@ TEST_F(FtpUploadDialog, LoggingTheDateSaysSoOnlyWhenItWasStored)
     click_centre(button("Log date & time"));
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].second.rfind("DUVA updated the current date & time", 0), 0u) << boxes[1].second;
+}
+
+TEST_F(FtpUploadDialog, F1OpensTheDialogsOwnHelp)
+{
+    open({"Northern League"});
+    const int32_t before = last_help_page_request.count;
+    key(SDLK_F1);
+    EXPECT_EQ(last_help_page_request.count, before + 1);
+    EXPECT_TRUE(last_help_page_request.topic == FTP_UPLOAD_DIALOG_ID ||
+                last_help_page_request.value == FTP_UPLOAD_DIALOG_ID);
+    EXPECT_TRUE(wm_state.popups.contains(dialog)) << "the key does not reach the base dialog";
 }
 
 }  // namespace
