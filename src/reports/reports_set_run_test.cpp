@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 
 #include "model/creation/player_creation.h"
 #include "model/database/report_tree.h"
+#include "model/database/report_upload_date.h"
 #include "model/database/season_almanac.h"
 #include "model/player/player.h"
 #include "model/season/scheduled_game.h"
@@ -176,6 +178,48 @@ TEST(ReportSetRun, AllSwitchesOffListsTheStyleSheetImagesAndScripts)
         if (letter == 'i')
             image_names.insert(name);
     EXPECT_EQ(image_names, (std::set<std::string>{"changed.png", "LATER.JPG"}));
+}
+
+// The moment an upload was logged decides which pictures the next run
+// lists: only those changed after it, to the second.
+TEST(ReportSetRun, ALoggedUploadListsOnlyPicturesChangedSince)
+{
+    auto kit = small_report_league();
+    ASSERT_TRUE(kit);
+    install_report_tree_files(*kit);
+    const auto local_time = [](int hour, int minute, int second) {
+        std::tm when = {};
+        when.tm_year = 2026 - 1900;
+        when.tm_mon = 11;
+        when.tm_mday = 31;
+        when.tm_hour = hour;
+        when.tm_min = minute;
+        when.tm_sec = second;
+        when.tm_isdst = -1;
+        return fs::file_time_type::clock::from_sys(std::chrono::system_clock::from_time_t(std::mktime(&when)));
+    };
+    CALENDAR_DATE logged;
+    logged.set_date_time(12, 2026, 31, 20, 15, 0);
+    ASSERT_TRUE(write_upload_date(logged));
+    const fs::path logos = kit->html() / "images" / "team_logos";
+    fs::create_directories(logos);
+    std::ofstream(logos / "changed_logo.png").flush();
+    std::ofstream(logos / "same_second.png").flush();
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(kit->html() / "images"))
+        if (file.is_regular_file())
+            fs::last_write_time(file.path(), local_time(20, 15, 0));
+    fs::last_write_time(logos / "changed_logo.png", local_time(20, 16, 10));
+
+    REPORTS_SET set;
+    ASSERT_TRUE(load_set_with_switches(&set, "logged", {}, true));
+    const CALENDAR_DATE since = get_last_upload_date();
+    ASSERT_TRUE(since.is_set());
+    ASSERT_TRUE(set.create_reports(&since, ""));
+    std::set<std::string> pictures;
+    for (const auto& [letter, name] : read_files_list(*kit->database, "logged"))
+        if (std::string("istu").find(letter) != std::string::npos)
+            pictures.insert(std::string(1, letter) + name);
+    EXPECT_EQ(pictures, (std::set<std::string>{"tchanged_logo.png"}));
 }
 
 TEST(ReportSetRun, TheScoresOfEveryDayOfTheSeasonYear)

@@ -13,10 +13,15 @@ const REPORT_TREE_FOLDER report_tree_folders[REPORT_TREE_FOLDER_COUNT] = {
     {'h', &DATABASE::history_folder, "news/html/history"},
     {'i', &DATABASE::images_folder, "news/html/images"},
     {'k', &DATABASE::scripts_folder, "news/html/scripts"},
+    {'m', &DATABASE::league_text_folder, "news/txt/leagues"},
+    {'n', &DATABASE::team_text_folder, "news/txt/teams"},
+    {'o', &DATABASE::player_text_folder, "news/txt/players"},
     {'p', &DATABASE::messages_folder, "messages"},
+    {'r', &DATABASE::replays_folder, "replays"},
     {'s', &DATABASE::person_pictures_folder, "news/html/images/person_pictures"},
     {'t', &DATABASE::team_logos_folder, "news/html/images/team_logos"},
     {'u', &DATABASE::league_logos_folder, "news/html/images/league_logos"},
+    {'z', &DATABASE::league_folder, ""},
 };
 
 const REPORT_TREE_FOLDER* find_report_tree_folder(char letter)

@@ -2,6 +2,9 @@
 // The report tree's folders and the letter each has in a report set's files
 // list ("<set>_files.txt": one line per file, the letter, a tab, the file
 // name). The report set writes the list; the almanac and the upload read it.
+// The report set writes a to k, p and s to u; the text, replay and league
+// folders (m, n, o, r, z) are there for lists made by hand, which only the
+// plain report archive takes.
 
 #include <cstdint>
 
@@ -11,10 +14,10 @@ class FOLDER;
 struct REPORT_TREE_FOLDER {
     char letter;
     FOLDER* DATABASE::*folder;
-    const char* path;  // within the league folder
+    const char* path;  // within the league folder; empty for the folder itself
 };
 
-constexpr int32_t REPORT_TREE_FOLDER_COUNT = 14;
+constexpr int32_t REPORT_TREE_FOLDER_COUNT = 19;
 extern const REPORT_TREE_FOLDER report_tree_folders[REPORT_TREE_FOLDER_COUNT];
 
 // The entry of the letter; null for a letter the lists do not use.

@@ -39,6 +39,14 @@ struct LOAD_GAME_DIALOG_PORT {
 };
 extern LOAD_GAME_DIALOG_PORT load_game_dialog_port;
 
+// The league's online options dialog, which the top bar opens on request
+// (with or without the commissioner's form); unset, the top bar records the
+// opening instead.
+struct FTP_INFO_DIALOG_PORT {
+    bool (*open_dialog)(bool commissioner) = nullptr;
+};
+extern FTP_INFO_DIALOG_PORT ftp_info_dialog_port;
+
 // What the add / edit human managers dialog leaves for its opener's OK
 // (the top bar's codes -15 and -14): the manager selected with the names
 // typed for him, the managers still to be confirmed with the password each

@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 
+#include "model/database/accounts_data.h"
 #include "model/database/database.h"
 #include "model/database/database_load.h"
 #include "model/database/season_almanac.h"
@@ -1154,7 +1155,14 @@ int32_t UPPER_AREA_PAGE::monitor()
     if (ftp_dialog_request && current_database && current_database->active_human_manager &&
         current_database->world) {
         ftp_dialog_request = false;
-        app_open_screen_port("FTP_INFO_DIALOG", current_database->active_human_manager->has_commissioner_rights());
+        const bool commissioner = current_database->active_human_manager->has_commissioner_rights();
+        if (ftp_info_dialog_port.open_dialog && current_database->settings_folder && current_database->settings_file) {
+            load_accounts_data();
+            if (!ftp_info_dialog_port.open_dialog(commissioner))
+                error_msgbox("UPPER_AREA_PAGE::handle - unable to create ftp_info_dialog");
+        } else {
+            app_open_screen_port("FTP_INFO_DIALOG", commissioner);
+        }
     }
     return 0;
 }

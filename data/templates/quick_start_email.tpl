@@ -1,0 +1,1 @@
+mailto:[%emailaddy]?subject=[%subject]&body=[%body]

@@ -1,0 +1,1 @@
+Hello [%firstname] [%lastname],\n\nyou are invited to manage a team in our online league [%leaguename].\n\nStart DUVA Baseball, choose Quick Join on the start screen and paste everything between the two lines of equals signs below, the lines included:\n\n==========\n[%data]\n==========\n\nSee you in the league!

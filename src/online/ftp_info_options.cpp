@@ -1,0 +1,141 @@
+#include "online/ftp_info_options.h"
+
+#include <strings.h>
+
+#include <cctype>
+#include <cstdlib>
+
+#include "model/world/transfer_settings.h"
+#include "model/world/world.h"
+
+namespace {
+
+std::string trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+std::string with_slashes(std::string text)
+{
+    for (char& c : text)
+        if (c == '\\')
+            c = '/';
+    return text;
+}
+
+struct SUBMIT_CHECK {
+    const KELM_STRING* (*value)(const WORLD&);
+    const char* problem;
+};
+
+// Each check names one setting the service needs before a league is listed.
+const SUBMIT_CHECK submit_checks[] = {
+    {[](const WORLD& w) { return &w.ftp_league_file_upload.host; }, "League file UPLOAD options above: missing HOST"},
+    {[](const WORLD& w) { return &w.ftp_league_file_upload.user; },
+     "League file UPLOAD options above: missing USERNAME"},
+    {[](const WORLD& w) { return &w.ftp_league_file_upload.password; },
+     "League file UPLOAD options above: missing PASSWORD"},
+    {[](const WORLD& w) { return &w.ftp_league_file_upload.remote_folder; },
+     "League file UPLOAD options above: missing TARGET PATH"},
+    {[](const WORLD& w) { return &w.ftp_league_file_upload.league_file_name; },
+     "League file UPLOAD options above: missing LEAGUE FILE NAME"},
+    {[](const WORLD& w) { return &w.ftp_league_file_download.league_file_name; },
+     "League file DOWNLOAD options above: missing LEAGUE FILE NAME"},
+    {[](const WORLD& w) { return &w.ftp_league_file_download.files_url; },
+     "League file DOWNLOAD options above: missing LEAGUE FILE URL"},
+    {[](const WORLD& w) { return &w.ftp_report_upload.host; }, "Reports upload options above: missing HOST"},
+    {[](const WORLD& w) { return &w.ftp_report_upload.user; }, "Reports upload options above: missing USERNAME"},
+    {[](const WORLD& w) { return &w.ftp_report_upload.password; }, "Reports upload options above: missing PASSWORD"},
+    {[](const WORLD& w) { return &w.ftp_report_upload.remote_folder; },
+     "Reports upload options above: missing TARGET PATH"},
+    {[](const WORLD& w) { return &w.ftp_report_upload.files_url; }, "Reports upload options above: missing REPORTS URL"},
+    {[](const WORLD& w) { return &w.settings.online_league_name; }, "League name in Game Setup/Online Options missing"},
+    {[](const WORLD& w) { return &w.settings.online_website_url; },
+     "League website URL in Game Setup/Online Options missing"},
+    {[](const WORLD& w) { return &w.settings.online_logo_url; }, "League logo URL in Game Setup/Online Options missing"},
+};
+
+}  // namespace
+
+std::string normalize_server_name(const std::string& typed)
+{
+    std::string name = with_slashes(trimmed(typed));
+    for (char& c : name)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (!name.empty() && name.back() == '/')
+        name.pop_back();
+    return name;
+}
+
+std::string normalize_web_address(const std::string& typed)
+{
+    return with_slashes(trimmed(typed));
+}
+
+std::string normalize_server_path(const std::string& typed)
+{
+    std::string path = with_slashes(trimmed(typed));
+    if (!path.empty() && path.front() != '/')
+        return "/" + path;
+    return path;
+}
+
+bool store_ftp_section_field(FTP_SETTINGS* settings, int32_t field, const char* typed)
+{
+    const std::string text = typed ? typed : "";
+    switch (field) {
+    case FTP_FIELD_HOST:
+        settings->host.set(normalize_server_name(text).c_str());
+        return true;
+    case FTP_FIELD_USER:
+        settings->user.set(text.c_str());
+        return true;
+    case FTP_FIELD_PASSWORD:
+        settings->password.set(text.c_str());
+        return true;
+    case FTP_FIELD_PORT:
+        settings->port = int32_t(std::strtol(text.c_str(), nullptr, 10));
+        return true;
+    case FTP_FIELD_WEB_ADDRESS:
+        settings->files_url.set(normalize_web_address(text).c_str());
+        return true;
+    case FTP_FIELD_PATH:
+        settings->remote_folder.set(normalize_server_path(text).c_str());
+        return true;
+    case FTP_FIELD_LEAGUE_FILE_NAME:
+        settings->league_file_name.set(trimmed(text).c_str());
+        return true;
+    default:
+        return false;
+    }
+}
+
+void set_smtp_ssl(EMAIL_SETTINGS* email, bool on)
+{
+    email->use_ssl = on ? 1 : 0;
+    if (on)
+        email->port = 465;
+}
+
+void store_smtp_server(EMAIL_SETTINGS* email, const char* typed)
+{
+    email->smtp_server.set(normalize_server_name(typed ? typed : "").c_str());
+}
+
+const char* find_submit_problem(const WORLD& world, bool logged_in)
+{
+    if (!logged_in)
+        return "You need to log in at the DUVA online league server!";
+    for (const SUBMIT_CHECK& check : submit_checks)
+        if (check.value(world)->is_empty())
+            return check.problem;
+    return nullptr;
+}
+
+bool is_submit_confirmation(const char* typed)
+{
+    return typed && strcasecmp(typed, "submit") == 0;
+}

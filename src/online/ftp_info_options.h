@@ -1,0 +1,44 @@
+#pragma once
+// The rules of the league's online options (FTP sections, e-mail, the
+// submission to the online-league service) as model operations, so the
+// options dialog only lays out fields and passes on what is typed.
+
+#include <cstdint>
+#include <string>
+
+class EMAIL_SETTINGS;
+class FTP_SETTINGS;
+class WORLD;
+
+// A field of an FTP section: the control id is the section's base plus it.
+enum FTP_SECTION_FIELD : int32_t {
+    FTP_FIELD_HOST = 0,
+    FTP_FIELD_USER = 1,
+    FTP_FIELD_PASSWORD = 2,
+    FTP_FIELD_PORT = 3,
+    FTP_FIELD_WEB_ADDRESS = 4,
+    FTP_FIELD_PATH = 5,
+    FTP_FIELD_LEAGUE_FILE_NAME = 7,
+};
+
+// A host or SMTP server as stored: trimmed, lower case, "\" as "/", one
+// final "/" removed.
+std::string normalize_server_name(const std::string& typed);
+// A web address as stored: trimmed, "\" as "/".
+std::string normalize_web_address(const std::string& typed);
+// A server path as stored: trimmed, "\" as "/", a leading "/" unless empty.
+std::string normalize_server_path(const std::string& typed);
+
+// Stores one typed field into the section's record; false for a field the
+// sections do not have.
+bool store_ftp_section_field(FTP_SETTINGS* settings, int32_t field, const char* typed);
+// "Use SSL": an encrypted SMTP connection starts on port 465.
+void set_smtp_ssl(EMAIL_SETTINGS* email, bool on);
+// The SMTP server field, stored as a host is.
+void store_smtp_server(EMAIL_SETTINGS* email, const char* typed);
+
+// The first reason the league cannot be submitted to the service, in the
+// order the commissioner is told; null when there is none.
+const char* find_submit_problem(const WORLD& world, bool logged_in);
+// The confirmation typed: the word "submit" in any case, nothing else.
+bool is_submit_confirmation(const char* typed);

@@ -1,0 +1,120 @@
+#include "online/ftp_info_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/world/transfer_settings.h"
+#include "model/world/world.h"
+
+namespace {
+
+TEST(FtpInfoOptions, TypedServerNamesAndPathsAreStoredInOneForm)
+{
+    const struct {
+        const char* typed;
+        const char* host;
+        const char* path;
+        const char* web;
+    } cases[] = {
+        {"  FTP.Example.COM/  ", "ftp.example.com", "/FTP.Example.COM/", "FTP.Example.COM/"},
+        {"ftp.example.com\\", "ftp.example.com", "/ftp.example.com/", "ftp.example.com/"},
+        {"host//", "host/", "/host//", "host//"},
+        {"league\\reports", "league/reports", "/league/reports", "league/reports"},
+        {"/already", "/already", "/already", "/already"},
+        {"   ", "", "", ""},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.typed);
+        EXPECT_EQ(normalize_server_name(one.typed), one.host);
+        EXPECT_EQ(normalize_server_path(one.typed), one.path);
+        EXPECT_EQ(normalize_web_address(one.typed), one.web);
+    }
+}
+
+TEST(FtpInfoOptions, SectionFieldsReachTheirSettings)
+{
+    FTP_SETTINGS settings;
+    EXPECT_TRUE(store_ftp_section_field(&settings, FTP_FIELD_HOST, " Ftp.Example.com/ "));
+    EXPECT_TRUE(store_ftp_section_field(&settings, FTP_FIELD_USER, " user "));
+    EXPECT_TRUE(store_ftp_section_field(&settings, FTP_FIELD_PORT, "2121"));
+    EXPECT_TRUE(store_ftp_section_field(&settings, FTP_FIELD_PATH, "reports"));
+    EXPECT_TRUE(store_ftp_section_field(&settings, FTP_FIELD_LEAGUE_FILE_NAME, " League "));
+    EXPECT_FALSE(store_ftp_section_field(&settings, 6, "test button"));
+    EXPECT_STREQ(settings.host.c_str(), "ftp.example.com");
+    EXPECT_STREQ(settings.user.c_str(), " user ");  // as typed: a blank may be part of it
+    EXPECT_EQ(settings.port, 2121);
+    EXPECT_STREQ(settings.remote_folder.c_str(), "/reports");
+    EXPECT_STREQ(settings.league_file_name.c_str(), "League");
+}
+
+TEST(FtpInfoOptions, SslStartsOnPort465)
+{
+    EMAIL_SETTINGS email;
+    email.port = 587;
+    set_smtp_ssl(&email, false);
+    EXPECT_EQ(email.port, 587);
+    set_smtp_ssl(&email, true);
+    EXPECT_EQ(email.port, 465);
+    EXPECT_EQ(email.use_ssl, 1);
+    store_smtp_server(&email, " SMTP.Example.com\\ ");
+    EXPECT_STREQ(email.smtp_server.c_str(), "smtp.example.com");
+}
+
+// Emptying the settings one by one, in the order they are checked, gives
+// each problem in turn.
+TEST(FtpInfoOptions, SubmitProblemsComeInTheirOrder)
+{
+    WORLD world(nullptr);
+    std::vector<KELM_STRING*> settings = {
+        &world.ftp_league_file_upload.host,       &world.ftp_league_file_upload.user,
+        &world.ftp_league_file_upload.password,   &world.ftp_league_file_upload.remote_folder,
+        &world.ftp_league_file_upload.league_file_name, &world.ftp_league_file_download.league_file_name,
+        &world.ftp_league_file_download.files_url, &world.ftp_report_upload.host,
+        &world.ftp_report_upload.user,            &world.ftp_report_upload.password,
+        &world.ftp_report_upload.remote_folder,   &world.ftp_report_upload.files_url,
+        &world.settings.online_league_name,       &world.settings.online_website_url,
+        &world.settings.online_logo_url,
+    };
+    for (KELM_STRING* one : settings)
+        one->set("set");
+    EXPECT_EQ(find_submit_problem(world, true), nullptr);
+    EXPECT_STREQ(find_submit_problem(world, false), "You need to log in at the DUVA online league server!");
+    std::vector<std::string> problems;
+    for (auto it = settings.rbegin(); it != settings.rend(); ++it) {
+        (*it)->empty();
+        problems.insert(problems.begin(), find_submit_problem(world, true));
+    }
+    const std::vector<std::string> expected = {
+        "League file UPLOAD options above: missing HOST",
+        "League file UPLOAD options above: missing USERNAME",
+        "League file UPLOAD options above: missing PASSWORD",
+        "League file UPLOAD options above: missing TARGET PATH",
+        "League file UPLOAD options above: missing LEAGUE FILE NAME",
+        "League file DOWNLOAD options above: missing LEAGUE FILE NAME",
+        "League file DOWNLOAD options above: missing LEAGUE FILE URL",
+        "Reports upload options above: missing HOST",
+        "Reports upload options above: missing USERNAME",
+        "Reports upload options above: missing PASSWORD",
+        "Reports upload options above: missing TARGET PATH",
+        "Reports upload options above: missing REPORTS URL",
+        "League name in Game Setup/Online Options missing",
+        "League website URL in Game Setup/Online Options missing",
+        "League logo URL in Game Setup/Online Options missing",
+    };
+    EXPECT_EQ(problems, expected);
+}
+
+TEST(FtpInfoOptions, OnlyTheWordSubmitConfirms)
+{
+    const struct {
+        const char* typed;
+        bool confirms;
+    } cases[] = {{"submit", true}, {"SUBMIT", true}, {"SuBmIt", true}, {"submits", false},
+                 {"submi", false}, {" submit", false}, {"", false}, {nullptr, false}};
+    for (const auto& one : cases)
+        EXPECT_EQ(is_submit_confirmation(one.typed), one.confirms) << (one.typed ? one.typed : "null");
+}
+
+}  // namespace

@@ -1,0 +1,677 @@
+#include "pages/online/ftp_info_dialog.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "model/database/accounts_data.h"
+#include "model/database/database.h"
+#include "model/world/world.h"
+#include "online/ftp_info_options.h"
+#include "online/ftp_settings.h"
+#include "online/ftp_test_connection.h"
+#include "online/online_league_interface.h"
+#include "online/smtp_mail.h"
+#include "platform/config_file.h"
+#include "platform/log_file.h"
+#include "platform/message_boxes.h"
+#include "platform/program_keys.h"
+#include "platform/progress_dialog.h"
+#include "platform/sys/input.h"
+#include "platform/sys/window.h"
+#include "ui/app/app_settings.h"
+#include "ui/app/deferred_startup.h"
+#include "ui/framework/dialog_ports.h"
+#include "ui/help/help_page.h"
+#include "ui/skin_names.h"
+#include "ui/ui_codes.h"
+#include "ui/wm/button.h"
+#include "ui/wm/check_box.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/menu.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/script.h"
+#include "ui/wm/skin.h"
+#include "ui/wm/text_edit.h"
+#include "ui/wm/wm_manager.h"
+
+namespace {
+
+constexpr int16_t GRID_TOP = 8;
+constexpr int16_t FTP_TEXT_LENGTH = 100;
+constexpr int16_t EMAIL_TEXT_LENGTH = 150;
+constexpr int16_t FIELD_WEIGHTS[3] = {2, 3, 1};
+constexpr int16_t PAIR_WEIGHTS[3] = {2, 2, 2};
+constexpr const char* FTP_MODES[6] = {"Active; Standard FTP",    "Active; Secure FTP (SSL)",
+                                      "Active; Secure FTP (TSL)", "Passive; Standard FTP",
+                                      "Passive; Secure FTP (SSL)", "Passive; Secure FTP (TSL)"};
+
+int16_t clamp16(int32_t value)
+{
+    return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
+}
+
+int32_t size_step()
+{
+    return std::clamp<int32_t>(gs_font_size_modifier, -8, 8);
+}
+
+int16_t dialog_width(bool commissioner)
+{
+    return clamp16(commissioner ? 700 + 120 * size_step() : 500 + 80 * size_step());
+}
+
+int16_t dialog_height(bool commissioner)
+{
+    if (!commissioner && size_step() == 0)
+        return 520;
+    const int32_t screen = frame_height > 0 ? frame_height : 768;
+    return clamp16(std::max<int32_t>(screen * 5 / 6, 200));
+}
+
+int32_t row_height_of_skin()
+{
+    int32_t row_height = std::max<int32_t>(gs_grid_row_height, 1);
+    const WM_STYLE_SET* grid_style = skin_style(STYLE_DIALOG_FORM_GRID);
+    if (auto* probe = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_DIALOG_FORM_LABEL), 0, 0, -1, -1, "Ag")) {
+        const int32_t gaps = grid_style ? grid_style->cell_top_gap + grid_style->cell_bottom_gap : 0;
+        row_height = std::max<int32_t>(row_height, probe->height + gaps);
+        delete probe;
+    }
+    return row_height;
+}
+
+// The league's key from its settings file, trimmed; the installed key of
+// the setting when it has none.
+std::string league_key(const char* setting)
+{
+    KELM_STRING value;
+    if (current_database && current_database->settings_file)
+        current_database->settings_file->get_string(setting, &value);
+    value.trim();
+    if (value.is_empty())
+        get_program_key(setting, &value);
+    return value.c_str();
+}
+
+// The text in lines of at most width characters, broken between words.
+std::vector<std::string> wrap_words(const std::string& text, size_t width)
+{
+    std::vector<std::string> lines(1);
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(' ', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string word = text.substr(start, end - start);
+        if (!lines.back().empty() && lines.back().size() + 1 + word.size() > width)
+            lines.emplace_back();
+        lines.back() += (lines.back().empty() ? "" : " ") + word;
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+FTP_INFO_DIALOG::FTP_INFO_DIALOG(bool is_commissioner)
+    : DIALOG_BASE("Online League FTP Options", dialog_width(is_commissioner), dialog_height(is_commissioner)),
+      commissioner(is_commissioner ? 1 : 0)
+{
+    add_button(nullptr, DIALOG_BUTTON_HELP_KIND, "Help", 0, FTP_INFO_DIALOG_ID, &handle_callback, nullptr);
+    add_button(nullptr, DIALOG_BUTTON_POSITIVE, "Save & Close", 0, FTP_INFO_SAVE_AND_CLOSE, &handle_callback,
+               nullptr);
+    add_button(nullptr, DIALOG_BUTTON_NEGATIVE, "Cancel", 0, FTP_INFO_CANCEL, &handle_callback, nullptr);
+    for (DIALOG_BUTTON_SLOT& each : buttons)
+        if (each.button != nullptr)
+            each.button->user_data = this;
+    commissioner_key = league_key("key_commish");
+    general_manager_key = league_key("key_gms");
+    if (current_database && current_database->world && current_database->settings_file) {
+        WORLD_SETTINGS& settings = current_database->world->settings;
+        int32_t value = 0;
+        settings.prefer_html = current_database->settings_file->get_int("prefer_html", &value) && value == 1;
+        value = 0;
+        settings.force_ftp_mode = current_database->settings_file->get_int("force_ftp_mode", &value) ? value : 0;
+    }
+    if (!setup())
+        error_msgbox("FTP_INFO_DIALOG::FTP_INFO_DIALOG - unable to setup");
+}
+
+FTP_INFO_DIALOG::~FTP_INFO_DIALOG()
+{
+    // The keys are secrets: nothing of them stays in freed memory.
+    std::fill(commissioner_key.begin(), commissioner_key.end(), '\0');
+    std::fill(general_manager_key.begin(), general_manager_key.end(), '\0');
+}
+
+bool FTP_INFO_DIALOG::setup()
+{
+    track_dialog_usage(this, FTP_INFO_DIALOG_ID);
+    for (WM_SCREEN_OBJECT** old : {reinterpret_cast<WM_SCREEN_OBJECT**>(&grid),
+                                   reinterpret_cast<WM_SCREEN_OBJECT**>(&intro)})
+        if (*old) {
+            remove_child(*old, true, true);
+            *old = nullptr;
+        }
+    for (WM_SCREEN_OBJECT* line : intro_lines)
+        remove_child(line, true, true);
+    intro_lines.clear();
+    html_check_box = ftp_mode_list = php_scripts_button = nullptr;
+    smtp_port_field = nullptr;
+    const int32_t room_width = client ? client->width : width;
+    const int32_t room_height = client ? client->height : height;
+    const int32_t row_height = row_height_of_skin();
+    const char* text =
+        commissioner ? "DUVA stores the FTP and E-mail options inside its data files. The passwords get encrypted, "
+                       "however, for maximum safety we suggest setting up an FTP and E-mail account for the sole "
+                       "purpose of this league."
+                     : "Your league commissioner will send you a file which contains all the data needed to upload "
+                       "the team export files to the league server. The button \"Import Account Data File\" will "
+                       "help you to copy the file to your league's settings folder. Additionally, you'll need to "
+                       "enter the secret key which you'll also get from the commish. Import the file, enter the "
+                       "key, then click on \"Check Account Data File\" to verify that DUVA can load the file.";
+    const std::vector<std::string> lines = wrap_words(text, size_t(std::max(room_width * 2 / 17, 20)));
+    const int32_t intro_bottom = GRID_TOP + int32_t(lines.size()) * row_height + 4;
+    // The intro is a short paragraph above the scrolling rows: one label a
+    // line, so it reads whole whatever the skin's font.
+    intro = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_DIALOG_LABEL), 4, GRID_TOP, clamp16(room_width - 6),
+                                         clamp16(GRID_TOP + row_height), lines.front().c_str());
+    if (intro)
+        add_child(intro, true);
+    for (size_t i = 1; i < lines.size(); ++i)
+        if (auto* more = new (std::nothrow)
+                WM_SCRIPT(skin_style(STYLE_DIALOG_LABEL), 4, clamp16(GRID_TOP + int32_t(i) * row_height),
+                          clamp16(room_width - 6), clamp16(GRID_TOP + int32_t(i + 1) * row_height), lines[i].c_str()))
+        {
+            add_child(more, true);
+            intro_lines.push_back(more);
+        }
+    grid = new (std::nothrow)
+        WM_GRID(0, clamp16(intro_bottom + 4), clamp16(room_width - 3),
+                clamp16(std::max(room_height - 3, intro_bottom + 2 * row_height)), clamp16(row_height), 3,
+                FIELD_WEIGHTS, skin_style(STYLE_DIALOG_FORM_GRID), skin_style(STYLE_DIALOG_FORM_GRID_SCROLLBAR),
+                nullptr, nullptr);
+    if (grid == nullptr)
+        return false;
+    row = 0;
+    if (commissioner)
+        build_commissioner_form();
+    else
+        build_general_manager_form();
+    add_child(grid, true);
+    return true;
+}
+
+namespace {
+
+struct FORM {
+    WM_GRID* grid;
+    int32_t* row;
+    void* dialog;
+
+    void place(int32_t column, WM_SCREEN_OBJECT* object) const
+    {
+        if (object && !grid->set_cell_object(column, *row, object))
+            delete object;
+    }
+    int16_t cell_width(int32_t column) const
+    {
+        int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (!grid->get_cell_rect(column, *row, &x1, &y1, &x2, &y2))
+            return 100;
+        return clamp16(std::max(x2 - x1, 1));
+    }
+    // A row across the grid's width.
+    template <class MAKE>
+    auto across(MAKE make) const
+    {
+        grid->set_columns(1, nullptr);
+        auto made = make();
+        grid->set_columns(3, FIELD_WEIGHTS);
+        ++*row;
+        return made;
+    }
+    void heading(const char* text) const
+    {
+        across([&] { return grid->add_text_cell(0, *row, skin_style(STYLE_DIALOG_FORM_LABEL), text); });
+    }
+    void label(const char* text) const { grid->add_text_cell(0, *row, skin_style(STYLE_DIALOG_FORM_LABEL), text); }
+    WM_TEXT_EDIT* edit(int32_t column, const char* text, int16_t length, int32_t code, bool masked) const
+    {
+        auto* made = new (std::nothrow) WM_TEXT_EDIT(skin_style(STYLE_DIALOG_TEXT_EDIT), 0, 0, cell_width(column),
+                                                     length, text, &FTP_INFO_DIALOG::handle_callback, dialog, code);
+        if (made) {
+            made->report_changes = 1;
+            if (masked)
+                made->field_flags |= WM_TEXT_EDIT_PASSWORD;
+        }
+        place(column, made);
+        return made;
+    }
+    void text_row(const char* caption, const char* text, int16_t length, int32_t code, bool masked = false) const
+    {
+        label(caption);
+        edit(1, text, length, code, masked);
+        ++*row;
+    }
+    WM_SCREEN_OBJECT* button(const char* caption, int32_t code) const
+    {
+        WM_SCREEN_OBJECT* made = grid->add_button_cell(1, *row, caption, skin_style(STYLE_DIALOG_BUTTON),
+                                                       &FTP_INFO_DIALOG::handle_callback, dialog, code,
+                                                       WM_BUTTON_EVENT_CLICK);
+        if (made == nullptr)
+            add_to_log_file("FTP_INFO_DIALOG", (std::string("FTP_INFO_DIALOG::setup - unable to create button ") +
+                                                caption).c_str());
+        ++*row;
+        return made;
+    }
+    WM_CHECK_BOX* check_box(const char* caption, bool checked, int32_t code) const
+    {
+        auto* box = new (std::nothrow) WM_CHECK_BOX(skin_style(STYLE_DIALOG_CHECK_BOX), 0, 0, caption,
+                                                    &FTP_INFO_DIALOG::handle_callback, dialog, code);
+        if (box)
+            box->set_checked(checked);
+        return across([&] {
+            WM_CHECK_BOX* placed = box && grid->set_cell_object(0, *row, box) ? box : nullptr;
+            if (box && !placed)
+                delete box;
+            return placed;
+        });
+    }
+    WM_LIST_BOX* list(const char* caption, const char* const* items, int32_t count, int32_t selected,
+                      int32_t code) const
+    {
+        label(caption);
+        auto* made = new (std::nothrow)
+            WM_LIST_BOX(skin_style(STYLE_DIALOG_LIST_BOX_ITEM), skin_style(STYLE_DIALOG_LIST_BOX_POPUP),
+                        skin_style(STYLE_DIALOG_LIST_BOX_READOUT), 0, 0, cell_width(1), 19,
+                        [](WM_LIST_BOX* sender, void* owner, int32_t value) {
+                            return FTP_INFO_DIALOG::handle_callback(sender, owner, value);
+                        },
+                        dialog, code, skin_style(STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
+        if (made && !made->popup) {
+            delete made;
+            made = nullptr;
+        }
+        if (made) {
+            for (int32_t i = 0; i < count; ++i)
+                made->add_item(items[i], false, i);
+            made->select_by_value(selected, true);
+            if (!grid->set_cell_object(1, *row, made)) {
+                delete made;
+                made = nullptr;
+            }
+        }
+        ++*row;
+        return made;
+    }
+};
+
+}  // namespace
+
+void FTP_INFO_DIALOG::add_ftp_mode_row(const FTP_SETTINGS& settings, int32_t code)
+{
+    FORM form{grid, &row, this};
+    form.list("FTP Mode", FTP_MODES, 6, get_ftp_mode_index(settings), code);
+}
+
+void FTP_INFO_DIALOG::build_commissioner_form()
+{
+    if (!current_database || !current_database->world)
+        return;
+    WORLD* world = current_database->world;
+    FORM form{grid, &row, this};
+    auto host_and_login = [&](const FTP_SETTINGS& settings, int32_t base) {
+        form.label("Host & Port");
+        form.edit(1, settings.host.c_str(), FTP_TEXT_LENGTH, base + FTP_FIELD_HOST, false);
+        form.edit(2, std::to_string(settings.port).c_str(), 6, base + FTP_FIELD_PORT, false);
+        ++row;
+        form.label("Username & Password");
+        grid->set_columns(3, PAIR_WEIGHTS);
+        form.edit(1, settings.user.c_str(), FTP_TEXT_LENGTH, base + FTP_FIELD_USER, false);
+        form.edit(2, settings.password.c_str(), FTP_TEXT_LENGTH, base + FTP_FIELD_PASSWORD, true);
+        ++row;
+        grid->set_columns(3, FIELD_WEIGHTS);
+        add_ftp_mode_row(settings, base + FTP_INFO_FIELD_MODE);
+    };
+
+    const FTP_SETTINGS& upload = world->ftp_league_file_upload;
+    form.heading("League File Upload Options");
+    host_and_login(upload, FTP_INFO_LEAGUE_UPLOAD);
+    form.text_row("Target Path on Server", upload.remote_folder.c_str(), FTP_TEXT_LENGTH,
+                  FTP_INFO_LEAGUE_UPLOAD + FTP_FIELD_PATH);
+    form.text_row("League File Name", upload.league_file_name.c_str(), FTP_TEXT_LENGTH,
+                  FTP_INFO_LEAGUE_UPLOAD + FTP_FIELD_LEAGUE_FILE_NAME);
+    form.button("Test league file upload settings", FTP_INFO_LEAGUE_UPLOAD + FTP_INFO_FIELD_TEST);
+    ++row;
+
+    FTP_SETTINGS& download = world->ftp_league_file_download;
+    form.heading("League File Download Options");
+    form.check_box("Use FTP to download league file", download.use_ftp, FTP_INFO_LEAGUE_DOWNLOAD + FTP_INFO_FIELD_USE_FTP);
+    if (download.use_ftp) {
+        host_and_login(download, FTP_INFO_LEAGUE_DOWNLOAD);
+        form.text_row("Source Path on Server", download.remote_folder.c_str(), FTP_TEXT_LENGTH,
+                      FTP_INFO_LEAGUE_DOWNLOAD + FTP_FIELD_PATH);
+    }
+    if (download.league_file_name.is_empty()) {
+        download.league_file_name.set(current_database->folder_name.c_str());
+    }
+    form.text_row("League File Name", download.league_file_name.c_str(), FTP_TEXT_LENGTH,
+                  FTP_INFO_LEAGUE_DOWNLOAD + FTP_FIELD_LEAGUE_FILE_NAME);
+    form.text_row("League File URL", download.files_url.c_str(), FTP_TEXT_LENGTH,
+                  FTP_INFO_LEAGUE_DOWNLOAD + FTP_FIELD_WEB_ADDRESS);
+    form.button("Test league file download settings", FTP_INFO_LEAGUE_DOWNLOAD + FTP_INFO_FIELD_TEST);
+    ++row;
+
+    const FTP_SETTINGS& reports = world->ftp_report_upload;
+    static constexpr const char* METHODS[3] = {"Upload files one-by-one", "Upload archive, unpack manually",
+                                               "Upload reports to MySQL database"};
+    form.heading("Report Upload Options");
+    form.list("Method", METHODS, 3, std::clamp<int32_t>(world->settings.report_upload_method, 0, 2),
+              FTP_INFO_REPORT_METHOD);
+    host_and_login(reports, FTP_INFO_REPORT_UPLOAD);
+    form.text_row("Target Path on Server", reports.remote_folder.c_str(), FTP_TEXT_LENGTH,
+                  FTP_INFO_REPORT_UPLOAD + FTP_FIELD_PATH);
+    form.text_row("Reports URL", reports.files_url.c_str(), FTP_TEXT_LENGTH,
+                  FTP_INFO_REPORT_UPLOAD + FTP_FIELD_WEB_ADDRESS);
+    form.button("Test report upload FTP settings", FTP_INFO_REPORT_UPLOAD + FTP_INFO_FIELD_TEST);
+    php_scripts_button = form.button("Create PHP server script files", FTP_INFO_PHP_SCRIPTS);
+    if (auto* php = dynamic_cast<WM_BUTTON*>(php_scripts_button))
+        php->set_enabled(world->settings.report_upload_method == 2);
+    ++row;
+
+    const FTP_SETTINGS& team = world->ftp_team_file_upload;
+    form.heading("Team File Transfer Options");
+    host_and_login(team, FTP_INFO_TEAM_FILES);
+    form.text_row("Path on Server", team.remote_folder.c_str(), FTP_TEXT_LENGTH, FTP_INFO_TEAM_FILES + FTP_FIELD_PATH);
+    form.button("Test team file transfer settings", FTP_INFO_TEAM_FILES + FTP_INFO_FIELD_TEST);
+    ++row;
+
+    const EMAIL_SETTINGS& email = world->email;
+    form.heading("E-mail Options");
+    form.text_row("Sender Name", email.sender_name.c_str(), EMAIL_TEXT_LENGTH, FTP_INFO_EMAIL_SENDER_NAME);
+    form.text_row("Sender Email Address", email.sender_address.c_str(), EMAIL_TEXT_LENGTH,
+                  FTP_INFO_EMAIL_SENDER_ADDRESS);
+    form.text_row("Email Username", email.login_name.c_str(), EMAIL_TEXT_LENGTH, FTP_INFO_EMAIL_USER);
+    form.text_row("Email Password", email.password.c_str(), EMAIL_TEXT_LENGTH, FTP_INFO_EMAIL_PASSWORD, true);
+    form.text_row("SMTP Server", email.smtp_server.c_str(), EMAIL_TEXT_LENGTH, FTP_INFO_EMAIL_SERVER);
+    form.label("SMTP Port");
+    smtp_port_field = form.edit(1, std::to_string(email.port).c_str(), 6, FTP_INFO_EMAIL_PORT, false);
+    ++row;
+    form.check_box("Use SSL", email.use_ssl != 0, FTP_INFO_EMAIL_SSL);
+    ++row;
+
+    form.heading("Expert Tools");
+    form.button("Open League Settings Folder", FTP_INFO_OPEN_SETTINGS_FOLDER);
+    form.button("Make League an Official DUVA Online League", FTP_INFO_MAKE_OFFICIAL);
+}
+
+void FTP_INFO_DIALOG::build_general_manager_form()
+{
+    FORM form{grid, &row, this};
+    form.heading("Setup Online League Access");
+    form.button("Import Account Data File", FTP_INFO_GM_IMPORT);
+    form.text_row("General Manager's Key", general_manager_key.c_str(), FTP_TEXT_LENGTH, FTP_INFO_GM_KEY);
+    form.button("Check Account Data File", FTP_INFO_GM_CHECK);
+    ++row;
+    form.heading("Optional Connection Settings");
+    const WORLD_SETTINGS* settings =
+        current_database && current_database->world ? &current_database->world->settings : nullptr;
+    html_check_box = form.check_box("If possible, use HTML instead of FTP to download the league file",
+                                    settings && settings->prefer_html, FTP_INFO_GM_PREFER_HTML);
+    static constexpr const char* MODES[3] = {"Use default FTP mode", "Active mode", "Passive mode"};
+    ftp_mode_list = form.list("FTP Mode", MODES, 3, settings ? std::clamp<int32_t>(settings->force_ftp_mode, 0, 2) : 0,
+                              FTP_INFO_GM_FTP_MODE);
+    ++row;
+    form.heading("Expert Tools");
+    form.button("Open League Settings Folder", FTP_INFO_OPEN_SETTINGS_FOLDER);
+}
+
+FTP_SETTINGS* FTP_INFO_DIALOG::section_of(int32_t code) const
+{
+    if (!current_database || !current_database->world)
+        return nullptr;
+    WORLD* world = current_database->world;
+    switch ((code - FTP_INFO_LEAGUE_UPLOAD) / 20) {
+    case 0:
+        return &world->ftp_league_file_upload;
+    case 1:
+        return &world->ftp_league_file_download;
+    case 2:
+        return &world->ftp_report_upload;
+    case 3:
+        return &world->ftp_team_file_upload;
+    default:
+        return nullptr;
+    }
+}
+
+void FTP_INFO_DIALOG::test_section(int32_t base)
+{
+    FTP_SETTINGS* settings = section_of(base);
+    if (settings == nullptr)
+        return;
+    const std::string host = settings->host.c_str();
+    if (host.empty() || host.rfind("ftp.example.com", 0) == 0 || host.rfind("example.com", 0) == 0) {
+        msgbox("Test Connection", "Please enter your FTP login data first!");
+        return;
+    }
+    KELM_STRING status;
+    KELM_STRING details;
+    test_ftp_connection(settings, &status, &details);
+    if (!status.is_empty() || !details.is_empty())
+        msgbox("FTP Connection", (std::string(status.c_str()) + "\n" + details.c_str()).c_str());
+    close_progress_bar_dialog();
+}
+
+void FTP_INFO_DIALOG::test_email(const EMAIL_SETTINGS& email)
+{
+    std::string server = email.smtp_server.c_str();
+    std::transform(server.begin(), server.end(), server.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (server.empty() || server.rfind("smtp.example.com", 0) == 0) {
+        msgbox("Test Email", "Enter your email settings first!");
+        return;
+    }
+    KELM_STRING out;
+    if (my_send_email(email.smtp_server.c_str(), email.port, email.use_ssl != 0, email.login_name.c_str(),
+                      email.password.c_str(), email.sender_name.c_str(), email.sender_address.c_str(), 0,
+                      "DUVA Email Test", "Test succeeded, your settings appear to be correct. Well done :)",
+                      "Your DUVA", email.sender_address.c_str(), &out))
+        msgbox("Success!", "A test e-mail was sent.");
+    else
+        msgbox("Error!", (std::string("Email test failed.\n") + out.c_str()).c_str());
+}
+
+int32_t FTP_INFO_DIALOG::handle_callback(WM_SCREEN_OBJECT* sender, void* dialog, int32_t code)
+{
+    if (dialog == nullptr) {
+        error_msgbox("FTP_INFO_DIALOG::handle_callback - invalid bookmarks dialog");
+        return 0;
+    }
+    return static_cast<FTP_INFO_DIALOG*>(dialog)->handle(sender, code);
+}
+
+int32_t FTP_INFO_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
+{
+    auto* edit = dynamic_cast<WM_TEXT_EDIT*>(sender);
+    auto* box = dynamic_cast<WM_CHECK_BOX*>(sender);
+    auto* list = dynamic_cast<WM_LIST_BOX*>(sender);
+    const char* typed = edit ? edit->get_text() : "";
+    WORLD* world = current_database ? current_database->world : nullptr;
+    if (code >= FTP_INFO_LEAGUE_UPLOAD && code < FTP_INFO_LEAGUE_UPLOAD + 80) {
+        FTP_SETTINGS* settings = section_of(code);
+        const int32_t field = (code - FTP_INFO_LEAGUE_UPLOAD) % 20;
+        if (settings == nullptr)
+            return 0;
+        if (field == FTP_INFO_FIELD_TEST)
+            test_section(code - field);
+        else if (field == FTP_INFO_FIELD_USE_FTP && box) {
+            settings->use_ftp = box->is_checked();
+            rebuild_requested = 1;
+        } else if (field == FTP_INFO_FIELD_MODE && list)
+            set_ftp_mode_index(settings, list->selected_value);
+        else if (edit)
+            store_ftp_section_field(settings, field, typed);
+        return 0;
+    }
+    switch (code) {
+    case FTP_INFO_DIALOG_ID:
+        open_help_page(this, 1, FTP_INFO_DIALOG_ID, nullptr);
+        return 0;
+    case FTP_INFO_SAVE_AND_CLOSE:
+        // Stays open when something did not reach the disk, so nothing
+        // typed is lost without a word.
+        return save_choices() ? WM_RESULT_REMOVE_POPUP : 0;
+    case FTP_INFO_CANCEL:
+        return WM_RESULT_REMOVE_POPUP;
+    case FTP_INFO_EMAIL_SENDER_NAME:
+    case FTP_INFO_EMAIL_SENDER_ADDRESS:
+    case FTP_INFO_EMAIL_USER:
+    case FTP_INFO_EMAIL_PASSWORD:
+        if (world && edit) {
+            EMAIL_SETTINGS& email = world->email;
+            KELM_STRING* target = code == FTP_INFO_EMAIL_SENDER_NAME      ? &email.sender_name
+                                  : code == FTP_INFO_EMAIL_SENDER_ADDRESS ? &email.sender_address
+                                  : code == FTP_INFO_EMAIL_USER           ? &email.login_name
+                                                                          : &email.password;
+            target->set(typed);
+        }
+        return 0;
+    case FTP_INFO_EMAIL_SERVER:
+        if (world && edit)
+            store_smtp_server(&world->email, typed);
+        return 0;
+    case FTP_INFO_EMAIL_PORT:
+        if (world && edit)
+            world->email.port = int32_t(std::strtol(typed, nullptr, 10));
+        return 0;
+    case FTP_INFO_EMAIL_SSL:
+        if (world && box) {
+            set_smtp_ssl(&world->email, box->is_checked());
+            if (smtp_port_field)
+                smtp_port_field->set_text(std::to_string(world->email.port).c_str());
+        }
+        return 0;
+    case FTP_INFO_EMAIL_TEST:
+        if (world)
+            test_email(world->email);
+        return 0;
+    case FTP_INFO_MAKE_OFFICIAL:
+        if (world) {
+            const bool logged_in = online_league_interface && online_league_interface->is_logged_in();
+            if (const char* problem = find_submit_problem(*world, logged_in))
+                msgbox("Submit League to DUVA Online",
+                       (std::string("Please correct the following problem:\n\n") + problem).c_str());
+            else
+                msgbox("Submit League to DUVA Online",
+                       "Before you can submit the online league to DUVA Online, you need a web space to host the "
+                       "league files and the reports. Make sure that your up- and download settings for league "
+                       "files and reports actually WORK. Keep in mind that you cannot change the league name "
+                       "after submitting it!");
+        }
+        return 0;
+    case FTP_INFO_REPORT_METHOD:
+        if (world && list) {
+            world->settings.report_upload_method = list->selected_value;
+            if (auto* php = dynamic_cast<WM_BUTTON*>(php_scripts_button))
+                php->set_enabled(list->selected_value == 2);
+        }
+        return 0;
+    case FTP_INFO_GM_KEY:
+        if (edit) {
+            general_manager_key = typed;
+            keys_changed = 1;
+        }
+        return 0;
+    case FTP_INFO_GM_PREFER_HTML:
+        html_choice_changed = 1;
+        return 0;
+    case FTP_INFO_GM_FTP_MODE:
+        ftp_mode_changed = 1;
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+bool FTP_INFO_DIALOG::save_choices()
+{
+    if (!current_database || !current_database->world)
+        return true;
+    CONFIG_FILE* settings = current_database->settings_file;
+    WORLD_SETTINGS& world_settings = current_database->world->settings;
+    bool stored = true;
+    if (keys_changed && settings) {
+        const KELM_STRING gms(general_manager_key.c_str());
+        stored = settings->set_string("key_gms", &gms) && stored;
+        if (commissioner) {
+            const KELM_STRING commish(commissioner_key.c_str());
+            stored = settings->set_string("key_commish", &commish) && stored;
+        }
+    }
+    if (html_choice_changed) {
+        auto* box = dynamic_cast<WM_CHECK_BOX*>(html_check_box);
+        world_settings.prefer_html = box && box->is_checked() ? 1 : 0;
+        if (settings)
+            stored = settings->set_int("prefer_html", world_settings.prefer_html) && stored;
+    }
+    if (ftp_mode_changed) {
+        auto* list = dynamic_cast<WM_LIST_BOX*>(ftp_mode_list);
+        world_settings.force_ftp_mode = list ? list->selected_value : 0;
+        if (settings)
+            stored = settings->set_int("force_ftp_mode", world_settings.force_ftp_mode) && stored;
+    }
+    if (!stored)
+        error_msgbox("Could not save the league settings file!");
+    if (commissioner) {
+        if (!save_accounts_data(current_database, true, false)) {
+            error_msgbox("Could not save commish account data file!");
+            stored = false;
+        }
+        if (!save_accounts_data(current_database, false, false)) {
+            error_msgbox("Could not save general manager's account data file!");
+            stored = false;
+        }
+        load_accounts_data();
+    }
+    return stored;
+}
+
+bool open_ftp_info_dialog(bool commissioner)
+{
+    auto* dialog = new (std::nothrow) FTP_INFO_DIALOG(commissioner);
+    if (dialog == nullptr)
+        return false;
+    wm_add_popup(dialog, wm_areas[WM_AREA_CONTENT], false);
+    dialog->show(true);
+    return true;
+}
+
+void register_ftp_info_dialog()
+{
+    ftp_info_dialog_port.open_dialog = &open_ftp_info_dialog;
+}
+
+int32_t FTP_INFO_DIALOG::monitor()
+{
+    if (rebuild_requested != 0) {
+        rebuild_requested = 0;
+        if (!setup())
+            error_msgbox("FTP_INFO_DIALOG::monitor - unable to refresh");
+        return 0;
+    }
+    open_key_queue();
+    if (last_key == VK_F1) {
+        last_key = -1;
+        open_help_page(this, 1, FTP_INFO_DIALOG_ID, nullptr);
+        close_key_queue();
+        return 0;
+    }
+    const int32_t result = DIALOG_BASE::monitor();
+    close_key_queue();
+    return result;
+}

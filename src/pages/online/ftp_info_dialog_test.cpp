@@ -1,0 +1,189 @@
+#include "pages/online/ftp_info_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/world/world.h"
+#include "online/ftp_info_options.h"
+#include "platform/config_file.h"
+#include "platform/folder.h"
+#include "platform/sys/message_box.h"
+#include "ui/framework/dialog_test_support.h"
+#include "ui/wm/check_box.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/text_edit.h"
+#include "ui/wm/wm_manager.h"
+
+namespace {
+
+std::vector<std::pair<std::string, std::string>> boxes;
+
+int record_box(const char* title, const char* text)
+{
+    boxes.emplace_back(title ? title : "", text ? text : "");
+    return MESSAGE_BOX_ANSWER_OK;
+}
+
+class FtpInfoDialog : public dialog_test::SKINNED_BENCH {
+protected:
+    void SetUp() override
+    {
+        SKINNED_BENCH::SetUp();
+        earlier = current_database;
+        database = new DATABASE("Online.lg");
+        database->world = new WORLD(database);
+        current_database = database;
+        boxes.clear();
+        set_message_box_answer_provider(record_box);
+    }
+    void TearDown() override
+    {
+        if (dialog != nullptr && wm_state.popups.contains(dialog))
+            wm_remove_popup(wm_areas[WM_AREA_CONTENT], dialog, true);
+        set_message_box_answer_provider(nullptr);
+        current_database = earlier;
+        delete database;
+        SKINNED_BENCH::TearDown();
+    }
+    FTP_INFO_DIALOG* open(bool commissioner)
+    {
+        dialog = new FTP_INFO_DIALOG(commissioner);
+        wm_add_popup(dialog, wm_areas[WM_AREA_CONTENT], false);
+        dialog->show(true);
+        frames(3);
+        return dialog;
+    }
+    template <class T>
+    T* control(int32_t code) const
+    {
+        for (int32_t r = 0; r < dialog->grid->row_count; ++r)
+            for (int32_t c = 0; c < 3; ++c)
+                if (auto* found = dynamic_cast<T*>(dialog->grid->get_cell_object(GRID_COLUMN{c}, GRID_ROW{r})))
+                    if (found->callback_code == code)
+                        return found;
+        return nullptr;
+    }
+
+    DATABASE* database = nullptr;
+    DATABASE* earlier = nullptr;
+    FTP_INFO_DIALOG* dialog = nullptr;
+};
+
+TEST_F(FtpInfoDialog, TypedSectionFieldsReachTheirOwnRecordAsStored)
+{
+    const std::string team_host = database->world->ftp_team_file_upload.host.c_str();
+    open(true);
+    EXPECT_TRUE(dialog_test::snapshot("ftp_info_dialog_commissioner", dialog_test::rect_of(dialog)));
+    struct CASE {
+        int32_t code;
+        const char* typed;
+    };
+    // Each section's host and path go through the same rules, into that
+    // section and no other.
+    for (const CASE& each : {CASE{FTP_INFO_LEAGUE_UPLOAD + FTP_FIELD_HOST, "  FTP.Example.ORG\\ "},
+                             CASE{FTP_INFO_REPORT_UPLOAD + FTP_FIELD_HOST, "Web.Host/"},
+                             CASE{FTP_INFO_REPORT_UPLOAD + FTP_FIELD_PATH, "league\\reports"}}) {
+        auto* edit = control<WM_TEXT_EDIT>(each.code);
+        ASSERT_NE(edit, nullptr) << each.code;
+        type_into(edit, each.typed);
+    }
+    WORLD* world = database->world;
+    EXPECT_STREQ(world->ftp_league_file_upload.host.c_str(), "ftp.example.org");
+    EXPECT_STREQ(world->ftp_report_upload.host.c_str(), "web.host");
+    EXPECT_STREQ(world->ftp_report_upload.remote_folder.c_str(), "/league/reports");
+    EXPECT_EQ(world->ftp_team_file_upload.host.c_str(), team_host) << "another section stays as it was";
+}
+
+TEST_F(FtpInfoDialog, UseSslRewritesThePortAndTheMethodGatesThePhpScripts)
+{
+    database->world->settings.report_upload_method = 0;
+    open(true);
+    auto* php = control<WM_BUTTON>(FTP_INFO_PHP_SCRIPTS);
+    ASSERT_NE(php, nullptr);
+    EXPECT_FALSE(php->enabled);
+    FTP_INFO_DIALOG::handle_callback(php, dialog, FTP_INFO_REPORT_METHOD);  // not a list: ignored
+    EXPECT_FALSE(php->enabled);
+
+    auto* ssl = control<WM_CHECK_BOX>(FTP_INFO_EMAIL_SSL);
+    ASSERT_NE(ssl, nullptr);
+    // The e-mail rows lie below the first screen of the grid.
+    ssl->set_checked(true);
+    FTP_INFO_DIALOG::handle_callback(ssl, dialog, FTP_INFO_EMAIL_SSL);
+    EXPECT_EQ(database->world->email.port, 465);
+    ASSERT_NE(dialog->smtp_port_field, nullptr);
+    EXPECT_STREQ(dialog->smtp_port_field->get_text(), "465");
+}
+
+TEST_F(FtpInfoDialog, TheDownloadLoginShowsOnlyWhileFtpIsUsed)
+{
+    database->world->ftp_league_file_download.use_ftp = false;
+    open(true);
+    EXPECT_EQ(control<WM_TEXT_EDIT>(FTP_INFO_LEAGUE_DOWNLOAD + FTP_FIELD_HOST), nullptr);
+    click_centre(control<WM_CHECK_BOX>(FTP_INFO_LEAGUE_DOWNLOAD + FTP_INFO_FIELD_USE_FTP));
+    frames(2);
+    EXPECT_TRUE(database->world->ftp_league_file_download.use_ftp);
+    EXPECT_NE(control<WM_TEXT_EDIT>(FTP_INFO_LEAGUE_DOWNLOAD + FTP_FIELD_HOST), nullptr);
+}
+
+TEST_F(FtpInfoDialog, AGeneralManagerEditsOnlyTheKeyAndTwoChoices)
+{
+    open(false);
+    EXPECT_TRUE(dialog_test::snapshot("ftp_info_dialog_general_manager", dialog_test::rect_of(dialog)));
+    EXPECT_EQ(control<WM_TEXT_EDIT>(FTP_INFO_LEAGUE_UPLOAD + FTP_FIELD_HOST), nullptr);
+    auto* key = control<WM_TEXT_EDIT>(FTP_INFO_GM_KEY);
+    ASSERT_NE(key, nullptr);
+    type_into(key, "secret-from-the-commish");
+    EXPECT_EQ(dialog->general_manager_key, "secret-from-the-commish");
+    EXPECT_EQ(dialog->keys_changed, 1);
+    EXPECT_EQ(dialog->html_choice_changed, 0);
+
+    // "Save & Close" stores the key where the account data file is read
+    // with it.
+    database->settings_folder = new FOLDER();
+    ASSERT_TRUE(database->settings_folder->set_path_if_exists(root.c_str()));
+    database->settings_file = new CONFIG_FILE(database->settings_folder, "db.cfg", false);
+    press_dialog_button(dialog, "Save & Close");
+    EXPECT_FALSE(wm_state.popups.contains(dialog));
+    dialog = nullptr;
+    KELM_STRING stored;
+    ASSERT_TRUE(database->settings_file->get_string("key_gms", &stored));
+    EXPECT_STREQ(stored.c_str(), "secret-from-the-commish");
+}
+
+TEST_F(FtpInfoDialog, TestsWithTheExampleSettingsAskForRealOnesAndSendNothing)
+{
+    open(true);
+    struct CASE {
+        int32_t code;
+        const char* title;
+        const char* text;
+    };
+    // The placeholders a new league has: no connection is tried with them.
+    for (const CASE& each : {CASE{FTP_INFO_LEAGUE_UPLOAD + FTP_INFO_FIELD_TEST, "Test Connection",
+                                  "Please enter your FTP login data first!"},
+                             CASE{FTP_INFO_REPORT_UPLOAD + FTP_INFO_FIELD_TEST, "Test Connection",
+                                  "Please enter your FTP login data first!"},
+                             CASE{FTP_INFO_EMAIL_TEST, "Test Email", "Enter your email settings first!"}}) {
+        boxes.clear();
+        FTP_INFO_DIALOG::handle_callback(dialog, dialog, each.code);
+        ASSERT_EQ(boxes.size(), 1u) << each.code;
+        EXPECT_EQ(boxes[0].first, each.title);
+        EXPECT_EQ(boxes[0].second, each.text);
+    }
+}
+
+TEST_F(FtpInfoDialog, SubmittingNamesTheFirstProblem)
+{
+    open(true);
+    FTP_INFO_DIALOG::handle_callback(dialog, dialog, FTP_INFO_MAKE_OFFICIAL);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].second,
+              "Please correct the following problem:\n\nYou need to log in at the DUVA online league server!");
+}
+
+}  // namespace
