@@ -25,6 +25,7 @@
 #include "ui/app/app_settings.h"
 #include "ui/app/deferred_startup.h"
 #include "ui/framework/dialog_ports.h"
+#include "ui/framework/dialog_sizes.h"
 #include "ui/help/help_page.h"
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
@@ -32,6 +33,7 @@
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
+#include "ui/wm/rect.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
@@ -49,39 +51,17 @@ constexpr const char* FTP_MODES[6] = {"Active; Standard FTP",    "Active; Secure
                                       "Active; Secure FTP (TSL)", "Passive; Standard FTP",
                                       "Passive; Secure FTP (SSL)", "Passive; Secure FTP (TSL)"};
 
-int16_t clamp16(int32_t value)
-{
-    return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
-}
-
-int32_t size_step()
-{
-    return std::clamp<int32_t>(gs_font_size_modifier, -8, 8);
-}
-
 int16_t dialog_width(bool commissioner)
 {
-    return clamp16(commissioner ? 700 + 120 * size_step() : 500 + 80 * size_step());
+    return wm_clamp16(commissioner ? 700 + 120 * dialog_font_steps() : 500 + 80 * dialog_font_steps());
 }
 
 int16_t dialog_height(bool commissioner)
 {
-    if (!commissioner && size_step() == 0)
+    if (!commissioner && dialog_font_steps() == 0)
         return 520;
     const int32_t screen = frame_height > 0 ? frame_height : 768;
-    return clamp16(std::max<int32_t>(screen * 5 / 6, 200));
-}
-
-int32_t row_height_of_skin()
-{
-    int32_t row_height = std::max<int32_t>(gs_grid_row_height, 1);
-    const WM_STYLE_SET* grid_style = skin_style(STYLE_DIALOG_FORM_GRID);
-    if (auto* probe = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_DIALOG_FORM_LABEL), 0, 0, -1, -1, "Ag")) {
-        const int32_t gaps = grid_style ? grid_style->cell_top_gap + grid_style->cell_bottom_gap : 0;
-        row_height = std::max<int32_t>(row_height, probe->height + gaps);
-        delete probe;
-    }
-    return row_height;
+    return wm_clamp16(std::max<int32_t>(screen * 5 / 6, 200));
 }
 
 // The league's key from its settings file, trimmed; the installed key of
@@ -164,7 +144,7 @@ bool FTP_INFO_DIALOG::setup()
     smtp_port_field = nullptr;
     const int32_t room_width = client ? client->width : width;
     const int32_t room_height = client ? client->height : height;
-    const int32_t row_height = row_height_of_skin();
+    const int32_t row_height = dialog_form_row_height();
     const char* text =
         commissioner ? "DUVA stores the FTP and E-mail options inside its data files. The passwords get encrypted, "
                        "however, for maximum safety we suggest setting up an FTP and E-mail account for the sole "
@@ -178,21 +158,21 @@ bool FTP_INFO_DIALOG::setup()
     const int32_t intro_bottom = GRID_TOP + int32_t(lines.size()) * row_height + 4;
     // The intro is a short paragraph above the scrolling rows: one label a
     // line, so it reads whole whatever the skin's font.
-    intro = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_DIALOG_LABEL), 4, GRID_TOP, clamp16(room_width - 6),
-                                         clamp16(GRID_TOP + row_height), lines.front().c_str());
+    intro = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_DIALOG_LABEL), 4, GRID_TOP, wm_clamp16(room_width - 6),
+                                         wm_clamp16(GRID_TOP + row_height), lines.front().c_str());
     if (intro)
         add_child(intro, true);
     for (size_t i = 1; i < lines.size(); ++i)
         if (auto* more = new (std::nothrow)
-                WM_SCRIPT(skin_style(STYLE_DIALOG_LABEL), 4, clamp16(GRID_TOP + int32_t(i) * row_height),
-                          clamp16(room_width - 6), clamp16(GRID_TOP + int32_t(i + 1) * row_height), lines[i].c_str()))
+                WM_SCRIPT(skin_style(STYLE_DIALOG_LABEL), 4, wm_clamp16(GRID_TOP + int32_t(i) * row_height),
+                          wm_clamp16(room_width - 6), wm_clamp16(GRID_TOP + int32_t(i + 1) * row_height), lines[i].c_str()))
         {
             add_child(more, true);
             intro_lines.push_back(more);
         }
     grid = new (std::nothrow)
-        WM_GRID(0, clamp16(intro_bottom + 4), clamp16(room_width - 3),
-                clamp16(std::max(room_height - 3, intro_bottom + 2 * row_height)), clamp16(row_height), 3,
+        WM_GRID(0, wm_clamp16(intro_bottom + 4), wm_clamp16(room_width - 3),
+                wm_clamp16(std::max(room_height - 3, intro_bottom + 2 * row_height)), wm_clamp16(row_height), 3,
                 FIELD_WEIGHTS, skin_style(STYLE_DIALOG_FORM_GRID), skin_style(STYLE_DIALOG_FORM_GRID_SCROLLBAR),
                 nullptr, nullptr);
     if (grid == nullptr)
@@ -223,7 +203,7 @@ struct FORM {
         int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         if (!grid->get_cell_rect(column, *row, &x1, &y1, &x2, &y2))
             return 100;
-        return clamp16(std::max(x2 - x1, 1));
+        return wm_clamp16(std::max(x2 - x1, 1));
     }
     // A row across the grid's width.
     template <class MAKE>

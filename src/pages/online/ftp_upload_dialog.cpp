@@ -17,6 +17,7 @@
 #include "reports/reports_set.h"
 #include "ui/app/app_settings.h"
 #include "ui/app/deferred_startup.h"
+#include "ui/framework/dialog_sizes.h"
 #include "ui/help/help_page.h"
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
@@ -24,6 +25,7 @@
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
+#include "ui/wm/rect.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/text_edit.h"
@@ -33,7 +35,6 @@ namespace {
 
 constexpr int32_t BASE_WIDTH = 920;
 constexpr int32_t BASE_HEIGHT = 680;
-constexpr int32_t FONT_STEP = 40;
 constexpr int16_t GRID_TOP = 8;
 constexpr int32_t COPY_FOLDER_SHOWN = 60;
 constexpr int16_t DAYS_LENGTH = 5;
@@ -46,30 +47,6 @@ constexpr const char* CONNECTING = "Please wait, connecting to server...";
 constexpr const char* UPLOAD_CANCELED = "Upload canceled.";
 
 enum START_KIND : int32_t { START_FILES = 0, START_ARCHIVE = 1, START_PHP_ARCHIVE = 2 };
-
-int16_t clamp16(int32_t value)
-{
-    return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
-}
-
-int16_t dialog_size(int32_t base)
-{
-    const int32_t steps = std::clamp<int32_t>(gs_font_size_modifier, -8, 8);
-    return clamp16(base + FONT_STEP * steps);
-}
-
-// The standard row height, or more when the skin's labels need it.
-int32_t row_height_of_skin()
-{
-    int32_t row_height = std::max<int32_t>(gs_grid_row_height, 1);
-    const WM_STYLE_SET* grid_style = skin_style(STYLE_DIALOG_FORM_GRID);
-    if (auto* probe = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_DIALOG_FORM_LABEL), 0, 0, -1, -1, "Ag")) {
-        const int32_t gaps = grid_style ? grid_style->cell_top_gap + grid_style->cell_bottom_gap : 0;
-        row_height = std::max<int32_t>(row_height, probe->height + gaps);
-        delete probe;
-    }
-    return row_height;
-}
 
 }  // namespace
 
@@ -107,7 +84,7 @@ bool split_league_box_code(int32_t code, int32_t* entry, int32_t* column)
 FTP_UPLOAD_DIALOG::FTP_UPLOAD_DIALOG(WM_EVENT_CALLBACK callback, int32_t close_code, const char* title,
                                      const char* name, const char* page_caption, int32_t page_button_code,
                                      const char* close_caption, int32_t dialog_kind, bool with_upload_method)
-    : DIALOG_BASE(title, dialog_size(BASE_WIDTH), dialog_size(BASE_HEIGHT)),
+    : DIALOG_BASE(title, dialog_size_for_font(BASE_WIDTH), dialog_size_for_font(BASE_HEIGHT)),
       kind(dialog_kind),
       set_name(name ? name : REPORT_UPLOAD_SET_NAME),
       show_upload_method(with_upload_method ? 1 : 0),
@@ -249,7 +226,7 @@ bool FTP_UPLOAD_DIALOG::setup()
             turn->set_text(page == 0 ? "Next page" : "Previous page", true);
             layout_buttons();
         }
-    const int32_t row_height = row_height_of_skin();
+    const int32_t row_height = dialog_form_row_height();
     if (page == 0)
         build_selection_page(GRID_TOP, row_height);
     else
@@ -271,7 +248,7 @@ void FTP_UPLOAD_DIALOG::build_selection_page(int32_t top, int32_t row_height)
     const int32_t leagues_bottom = std::min(top + league_rows * row_height + 4, room_height / 2);
     const WM_STYLE_SET* label = skin_style(STYLE_DIALOG_FORM_LABEL);
     auto* grid = new (std::nothrow)
-        WM_GRID(0, clamp16(top), clamp16(room_width - 3), clamp16(leagues_bottom), clamp16(row_height), 1,
+        WM_GRID(0, wm_clamp16(top), wm_clamp16(room_width - 3), wm_clamp16(leagues_bottom), wm_clamp16(row_height), 1,
                 nullptr, skin_style(STYLE_DIALOG_FORM_GRID), skin_style(STYLE_DIALOG_FORM_GRID_SCROLLBAR),
                 nullptr, nullptr);
     if (grid == nullptr)
@@ -314,8 +291,8 @@ void FTP_UPLOAD_DIALOG::build_selection_page(int32_t top, int32_t row_height)
     add_child(grid, true);
 
     auto* rows = new (std::nothrow)
-        WM_GRID(0, clamp16(leagues_bottom + row_height), clamp16(room_width - 3),
-                clamp16(std::max(room_height - 3, leagues_bottom + 2 * row_height)), clamp16(row_height), 2,
+        WM_GRID(0, wm_clamp16(leagues_bottom + row_height), wm_clamp16(room_width - 3),
+                wm_clamp16(std::max(room_height - 3, leagues_bottom + 2 * row_height)), wm_clamp16(row_height), 2,
                 CONTROL_WEIGHTS, skin_style(STYLE_DIALOG_FORM_GRID), skin_style(STYLE_DIALOG_FORM_GRID_SCROLLBAR),
                 nullptr, nullptr);
     if (rows == nullptr)
@@ -348,7 +325,7 @@ void FTP_UPLOAD_DIALOG::build_selection_page(int32_t top, int32_t row_height)
         int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         rows->get_cell_rect(0, row, &x1, &y1, &x2, &y2);
         auto* edit = new (std::nothrow)
-            WM_TEXT_EDIT(skin_style(STYLE_DIALOG_TEXT_EDIT), 0, 0, clamp16(std::max(x2 - x1, 1)), DAYS_LENGTH,
+            WM_TEXT_EDIT(skin_style(STYLE_DIALOG_TEXT_EDIT), 0, 0, wm_clamp16(std::max(x2 - x1, 1)), DAYS_LENGTH,
                          std::to_string(days_back).c_str(), &handle_callback, this, FTP_UPLOAD_CODE_DAYS);
         if (edit) {
             edit->report_changes = 1;
@@ -370,7 +347,7 @@ void FTP_UPLOAD_DIALOG::build_selection_page(int32_t top, int32_t row_height)
         rows->get_cell_rect(0, row, &x1, &y1, &x2, &y2);
         auto* list = new (std::nothrow)
             WM_LIST_BOX(skin_style(STYLE_DIALOG_LIST_BOX_ITEM), skin_style(STYLE_DIALOG_LIST_BOX_POPUP),
-                        skin_style(STYLE_DIALOG_LIST_BOX_READOUT), 0, 0, clamp16(std::max(x2 - x1, 1)), 19,
+                        skin_style(STYLE_DIALOG_LIST_BOX_READOUT), 0, 0, wm_clamp16(std::max(x2 - x1, 1)), 19,
                         [](WM_LIST_BOX* sender, void* dialog, int32_t code) {
                             return handle_callback(sender, dialog, code);
                         },
@@ -403,8 +380,8 @@ void FTP_UPLOAD_DIALOG::build_upload_page(int32_t top, int32_t row_height)
     const int32_t room_height = client ? client->height : height;
     const WM_STYLE_SET* label = skin_style(STYLE_DIALOG_FORM_LABEL);
     auto* rows = new (std::nothrow)
-        WM_GRID(0, clamp16(top), clamp16(room_width - 3), clamp16(std::max(room_height - 3, top + row_height)),
-                clamp16(row_height), 2, CONTROL_WEIGHTS, skin_style(STYLE_DIALOG_FORM_GRID),
+        WM_GRID(0, wm_clamp16(top), wm_clamp16(room_width - 3), wm_clamp16(std::max(room_height - 3, top + row_height)),
+                wm_clamp16(row_height), 2, CONTROL_WEIGHTS, skin_style(STYLE_DIALOG_FORM_GRID),
                 skin_style(STYLE_DIALOG_FORM_GRID_SCROLLBAR), nullptr, nullptr);
     if (rows == nullptr)
         return;

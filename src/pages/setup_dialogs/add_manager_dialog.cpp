@@ -17,6 +17,7 @@
 #include "ui/app/app_settings.h"
 #include "ui/app/deferred_startup.h"
 #include "ui/framework/dialog_ports.h"
+#include "ui/framework/dialog_sizes.h"
 #include "ui/help/help_page.h"
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
@@ -24,6 +25,7 @@
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
+#include "ui/wm/rect.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
@@ -34,7 +36,6 @@ namespace {
 
 constexpr int32_t BASE_WIDTH = 840;
 constexpr int32_t BASE_HEIGHT = 520;
-constexpr int32_t FONT_STEP = 40;
 constexpr int16_t GRID_TOP = 8;
 constexpr int16_t NAME_LENGTH = 20;
 constexpr int16_t PASSWORD_LENGTH = 32;
@@ -42,30 +43,6 @@ constexpr int32_t FORM_ROWS = 18;
 constexpr int32_t UNEMPLOYED = 0;
 constexpr const char* DEFAULT_FIRST_NAME = "Jim";
 constexpr const char* DEFAULT_LAST_NAME = "Smith";
-
-int16_t clamp16(int32_t value)
-{
-    return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
-}
-
-int16_t dialog_size(int32_t base)
-{
-    const int32_t steps = std::clamp<int32_t>(gs_font_size_modifier, -8, 8);
-    return clamp16(base + FONT_STEP * steps);
-}
-
-// The standard row height, or more when the skin's labels need it.
-int32_t form_row_height()
-{
-    int32_t row_height = std::max<int32_t>(gs_grid_row_height, 1);
-    const WM_STYLE_SET* grid_style = skin_style(STYLE_DIALOG_FORM_GRID);
-    if (auto* probe = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_DIALOG_FORM_LABEL), 0, 0, -1, -1, "Ag")) {
-        const int32_t gaps = grid_style ? grid_style->cell_top_gap + grid_style->cell_bottom_gap : 0;
-        row_height = std::max<int32_t>(row_height, probe->height + gaps);
-        delete probe;
-    }
-    return row_height;
-}
 
 HUMAN_MANAGER* manager_at(const DATABASE* database, int32_t index)
 {
@@ -143,8 +120,8 @@ struct FORM_ROW_WRITER {
     {
         int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         if (!grid->get_cell_rect(1, row, &x1, &y1, &x2, &y2))
-            return clamp16(grid->width * 3 / 5);
-        return clamp16(std::max(x2 - x1 + 1, 1));
+            return wm_clamp16(grid->width * 3 / 5);
+        return wm_clamp16(std::max(x2 - x1 + 1, 1));
     }
     static constexpr int16_t FIELD_WEIGHTS[2] = {2, 3};
 };
@@ -155,15 +132,15 @@ ADD_MANAGER_DIALOG::ADD_MANAGER_DIALOG(int32_t cancel_code, int32_t cancel_user_
                                        DATABASE* target, const char* title, const char* ok_caption,
                                        int32_t ok_value, int32_t ok_code, const char* cancel_caption,
                                        WM_EVENT_CALLBACK callback)
-    : DIALOG_BASE(title, dialog_size(BASE_WIDTH), dialog_size(BASE_HEIGHT)),
+    : DIALOG_BASE(title, dialog_size_for_font(BASE_WIDTH), dialog_size_for_font(BASE_HEIGHT)),
       database(target),
       setup_mode(setup_flag ? 1 : 0),
       opener_callback(callback),
       ok_user_data(ok_value)
 {
     // The client area takes the dialog's size before the grids are laid out in it.
-    resize(dialog_size(BASE_WIDTH), dialog_size(BASE_HEIGHT), true);
-    move_to(clamp16((screen_image.width - width) / 2), clamp16((screen_image.height - height) / 2));
+    resize(dialog_size_for_font(BASE_WIDTH), dialog_size_for_font(BASE_HEIGHT), true);
+    move_to(wm_clamp16((screen_image.width - width) / 2), wm_clamp16((screen_image.height - height) / 2));
     add_button(nullptr, DIALOG_BUTTON_POSITIVE, ok_caption, ok_value, ok_code, &confirm_callback, nullptr);
     add_button(nullptr, DIALOG_BUTTON_NEGATIVE, cancel_caption, cancel_user_data, cancel_code, callback, nullptr);
     if (WM_BUTTON* ok = find_button(ok_code))
@@ -226,7 +203,7 @@ void ADD_MANAGER_DIALOG::build_team_list(int16_t list_width)
 {
     team_list = new (std::nothrow)
         WM_LIST_BOX(skin_style(STYLE_DIALOG_LIST_BOX_ITEM), skin_style(STYLE_DIALOG_LIST_BOX_POPUP),
-                    skin_style(STYLE_DIALOG_LIST_BOX_READOUT), 0, 0, clamp16(list_width - 1), 19,
+                    skin_style(STYLE_DIALOG_LIST_BOX_READOUT), 0, 0, wm_clamp16(list_width - 1), 19,
                     [](WM_LIST_BOX* list, void* dialog, int32_t code) { return handle_callback(list, dialog, code); },
                     this, ADD_MANAGER_CODE_TEAM, skin_style(STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
     if (team_list && !team_list->popup) {
@@ -272,11 +249,11 @@ void ADD_MANAGER_DIALOG::create_manager_form()
     }
     const int32_t room_width = client ? client->width : width;
     const int32_t room_height = client ? client->height : height;
-    const int32_t row_height = form_row_height();
+    const int32_t row_height = dialog_form_row_height();
     auto* grid = new (std::nothrow)
-        WM_GRID(0, GRID_TOP, clamp16(room_width * 3 / 5 - 1),
-                clamp16(GRID_TOP + std::min(FORM_ROWS * row_height, room_height - GRID_TOP) - 1),
-                clamp16(row_height), 2, FORM_ROW_WRITER::FIELD_WEIGHTS, skin_style(STYLE_DIALOG_FORM_GRID),
+        WM_GRID(0, GRID_TOP, wm_clamp16(room_width * 3 / 5 - 1),
+                wm_clamp16(GRID_TOP + std::min(FORM_ROWS * row_height, room_height - GRID_TOP) - 1),
+                wm_clamp16(row_height), 2, FORM_ROW_WRITER::FIELD_WEIGHTS, skin_style(STYLE_DIALOG_FORM_GRID),
                 skin_style(STYLE_DIALOG_FORM_GRID_SCROLLBAR), nullptr, nullptr);
     if (!grid)
         return;
@@ -330,11 +307,11 @@ void ADD_MANAGER_DIALOG::refresh_manager_list()
     }
     const int32_t room_width = client ? client->width : width;
     const int32_t room_height = client ? client->height : height;
-    const int32_t row_height = form_row_height();
+    const int32_t row_height = dialog_form_row_height();
     const int32_t left = room_width * 3 / 5 + 8;
     auto* grid = new (std::nothrow)
-        WM_GRID(clamp16(left), GRID_TOP, clamp16(std::max(room_width - 2, left + 1)),
-                clamp16(std::max(room_height - 2, GRID_TOP + row_height)), clamp16(row_height), 1, nullptr,
+        WM_GRID(wm_clamp16(left), GRID_TOP, wm_clamp16(std::max(room_width - 2, left + 1)),
+                wm_clamp16(std::max(room_height - 2, GRID_TOP + row_height)), wm_clamp16(row_height), 1, nullptr,
                 skin_style(STYLE_DIALOG_LIST_GRID), skin_style(STYLE_DIALOG_LIST_SCROLLBAR), nullptr, nullptr);
     if (!grid)
         return;

@@ -14,12 +14,14 @@
 #include "ui/app/app_settings.h"
 #include "ui/app/deferred_startup.h"
 #include "ui/framework/app_hooks.h"
+#include "ui/framework/dialog_sizes.h"
 #include "ui/framework/message_box.h"
 #include "ui/help/help_page.h"
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/rect.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
@@ -31,22 +33,10 @@ namespace {
 
 constexpr int32_t BASE_WIDTH = 500;
 constexpr int32_t BASE_HEIGHT = 340;
-constexpr int32_t FONT_STEP = 40;
 constexpr int32_t GRID_TOP = 8;
 constexpr int32_t HELP_TEMPLATE_FAILED = 20000021;
 constexpr int32_t FIRST_HELP_TOPIC = 20000000;
 constexpr int32_t LAST_HELP_TOPIC = 30000103;
-
-int16_t clamp16(int32_t value)
-{
-    return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
-}
-
-int16_t dialog_size(int32_t base)
-{
-    const int32_t steps = std::clamp<int32_t>(gs_font_size_modifier, -8, 8);
-    return clamp16(base + FONT_STEP * steps);
-}
 
 bool has_template_extension(const std::string& name)
 {
@@ -57,7 +47,7 @@ bool has_template_extension(const std::string& name)
 }  // namespace
 
 LOAD_TEMPLATE_DIALOG::LOAD_TEMPLATE_DIALOG(bool into_current)
-    : DIALOG_BASE("LOAD A WORLD TEMPLATE", dialog_size(BASE_WIDTH), dialog_size(BASE_HEIGHT)),
+    : DIALOG_BASE("LOAD A WORLD TEMPLATE", dialog_size_for_font(BASE_WIDTH), dialog_size_for_font(BASE_HEIGHT)),
       into_current_game(into_current ? 1 : 0)
 {
     add_button(nullptr, DIALOG_BUTTON_POSITIVE, "Load Template", 0, LOAD_TEMPLATE_CODE_LOAD, &handle_callback, nullptr);
@@ -106,12 +96,12 @@ bool LOAD_TEMPLATE_DIALOG::setup()
     // The grid's corners: W - 2 wide, reaching down to H - 45.
     const int32_t bottom = std::max(room_height - 45, GRID_TOP + row_height);
     auto* grid = new (std::nothrow)
-        WM_GRID(0, GRID_TOP, clamp16(std::max(room_width - 3, 1)), clamp16(bottom), clamp16(row_height), 1,
+        WM_GRID(0, GRID_TOP, wm_clamp16(std::max(room_width - 3, 1)), wm_clamp16(bottom), wm_clamp16(row_height), 1,
                 nullptr, skin_style(STYLE_DIALOG_LIST_GRID), skin_style(STYLE_DIALOG_LIST_SCROLLBAR), nullptr,
                 nullptr);
     if (grid == nullptr)
         return false;
-    grid->rows_per_page = clamp16(std::max<int32_t>((room_height - 53) / row_height, 1));
+    grid->rows_per_page = wm_clamp16(std::max<int32_t>((room_height - 53) / row_height, 1));
     if (!grid->add_text_cell(0, 0, skin_style(STYLE_DIALOG_FORM_LABEL), "Select a World Template")) {
         delete grid;
         return false;

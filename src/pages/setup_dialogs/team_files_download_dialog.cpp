@@ -11,11 +11,13 @@
 #include "platform/message_boxes.h"
 #include "platform/sys/input.h"
 #include "ui/app/app_settings.h"
+#include "ui/framework/dialog_sizes.h"
 #include "ui/help/help_page.h"
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/rect.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
@@ -25,7 +27,6 @@ namespace {
 
 constexpr int32_t BASE_WIDTH = 900;
 constexpr int32_t BASE_HEIGHT = 500;
-constexpr int32_t FONT_STEP = 40;
 constexpr int32_t FIRST_TEAM_ROW = 5;
 constexpr uint32_t LATE_RED = 0xFFFF0000u;
 constexpr uint32_t CURRENT_GREEN = 0xFF00FF00u;
@@ -34,16 +35,6 @@ constexpr int32_t FTP_HELP_ID = 1008;
 constexpr int32_t SKARVET_HELP_CODE = 553;
 constexpr int32_t SKARVET_START_CODE = 554;
 constexpr int32_t SKARVET_CLOSE_CODE = 555;
-
-int16_t clamp16(int32_t value)
-{
-    return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
-}
-
-int16_t dialog_size(int32_t base)
-{
-    return clamp16(base + FONT_STEP * std::clamp<int32_t>(gs_font_size_modifier, -8, 8));
-}
 
 const CALENDAR_DATE* game_date(const DATABASE* database)
 {
@@ -54,13 +45,13 @@ const CALENDAR_DATE* game_date(const DATABASE* database)
 
 TEAM_FILES_DOWNLOAD_DIALOG::TEAM_FILES_DOWNLOAD_DIALOG(DATABASE* database, int32_t mode, int32_t source,
                                                        const char* title, int32_t help, WM_EVENT_CALLBACK owner)
-    : DIALOG_BASE(title, dialog_size(BASE_WIDTH), dialog_size(BASE_HEIGHT)),
+    : DIALOG_BASE(title, dialog_size_for_font(BASE_WIDTH), dialog_size_for_font(BASE_HEIGHT)),
       run(database, mode, source),
       help_id(help),
       owner_callback(owner)
 {
-    resize(dialog_size(BASE_WIDTH), dialog_size(BASE_HEIGHT), true);
-    move_to(clamp16((screen_image.width - width) / 2), clamp16((screen_image.height - height) / 2));
+    resize(dialog_size_for_font(BASE_WIDTH), dialog_size_for_font(BASE_HEIGHT), true);
+    move_to(wm_clamp16((screen_image.width - width) / 2), wm_clamp16((screen_image.height - height) / 2));
 }
 
 TEAM_FILES_DOWNLOAD_DIALOG::~TEAM_FILES_DOWNLOAD_DIALOG() = default;
@@ -84,7 +75,7 @@ bool TEAM_FILES_DOWNLOAD_DIALOG::setup(bool with_uploader)
     const int32_t room_width = client ? client->width : width;
     const int32_t room_height = client ? client->height : height;
     table = new (std::nothrow)
-        WM_GRID(0, 0, clamp16(room_width - 1), clamp16(room_height - 1), 0, clamp16(columns),
+        WM_GRID(0, 0, wm_clamp16(room_width - 1), wm_clamp16(room_height - 1), 0, wm_clamp16(columns),
                 with_uploader ? SERVICE_WEIGHTS : FTP_WEIGHTS, skin_style(STYLE_DIALOG_FORM_GRID),
                 skin_style(STYLE_DIALOG_FORM_GRID_SCROLLBAR), nullptr, nullptr);
     if (!table)
@@ -95,7 +86,7 @@ bool TEAM_FILES_DOWNLOAD_DIALOG::setup(bool with_uploader)
     put_text(0, 1, " ");
     status_cell = put_text(0, 2, " ");
     error_cell = put_text(0, 3, " ");
-    table->set_columns(clamp16(columns), with_uploader ? SERVICE_WEIGHTS : FTP_WEIGHTS);
+    table->set_columns(wm_clamp16(columns), with_uploader ? SERVICE_WEIGHTS : FTP_WEIGHTS);
     int32_t column = 0;
     for (const char* title : {"Team", "ID", with_uploader ? "Uploaded by" : nullptr, "Local file date/time",
                               "Download", "Import", "Team date"}) {

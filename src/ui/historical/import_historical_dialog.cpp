@@ -1,3 +1,4 @@
+#include "ui/framework/dialog_sizes.h"
 #include "ui/historical/import_historical_dialog.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/menu.h"
+#include "ui/wm/rect.h"
 #include "ui/wm/script.h"
 #include "ui/wm/skin.h"
 #include "ui/wm/text_edit.h"
@@ -27,18 +29,6 @@ namespace {
 
 constexpr int16_t GRID_TOP = 16;
 constexpr int16_t EDIT_MAXIMUM = 32;
-
-int16_t clamp16(int32_t value)
-{
-    return int16_t(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
-}
-
-int16_t dialog_size(int32_t base)
-{
-    // A setting far outside its range cannot make the size absurd.
-    const int32_t steps = std::clamp<int32_t>(gs_font_size_modifier, -8, 8);
-    return clamp16(base + IMPORT_HISTORICAL_DIALOG_FONT_STEP * steps);
-}
 
 const char* mode_title(int32_t mode)
 {
@@ -88,8 +78,8 @@ public:
         int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         grid->set_cell_object(0, row, nullptr);
         if (!grid->get_cell_rect(1, row, &x1, &y1, &x2, &y2))
-            return clamp16(grid->width / 2);
-        return clamp16(std::max(x2 - x1 + 1, 1));
+            return wm_clamp16(grid->width / 2);
+        return wm_clamp16(std::max(x2 - x1 + 1, 1));
     }
 
 private:
@@ -109,7 +99,8 @@ IMPORT_HISTORICAL_DIALOG::IMPORT_HISTORICAL_DIALOG(DATABASE* target, int32_t dia
                                                    const char* confirm_text, int32_t confirm_code,
                                                    const char* cancel_text, int32_t cancel_code,
                                                    WM_EVENT_CALLBACK callback)
-    : DIALOG_BASE(nullptr, -1, -1, dialog_size(640), dialog_size(600), title,
+    : DIALOG_BASE(nullptr, -1, -1, dialog_size_for_font(640, IMPORT_HISTORICAL_DIALOG_FONT_STEP),
+                  dialog_size_for_font(600, IMPORT_HISTORICAL_DIALOG_FONT_STEP), title,
                   DIALOG_BUTTON_SPEC{confirm_text, 0, confirm_code, DIALOG_BUTTON_POSITIVE},
                   DIALOG_BUTTON_SPEC{cancel_text, 0, cancel_code, DIALOG_BUTTON_NEGATIVE}, callback),
       mode(dialog_mode),
@@ -171,12 +162,12 @@ bool IMPORT_HISTORICAL_DIALOG::setup()
         delete probe;
     }
     auto* grid = new (std::nothrow)
-        WM_GRID(0, GRID_TOP, clamp16(std::max(room_width - 3, 1)), clamp16(std::max(room_height - 3, GRID_TOP + 1)),
-                clamp16(row_height), 2, nullptr, grid_style,
+        WM_GRID(0, GRID_TOP, wm_clamp16(std::max(room_width - 3, 1)), wm_clamp16(std::max(room_height - 3, GRID_TOP + 1)),
+                wm_clamp16(row_height), 2, nullptr, grid_style,
                 skin_style(STYLE_DIALOG_FORM_GRID_SCROLLBAR), nullptr, nullptr);
     if (grid == nullptr)
         return false;
-    grid->rows_per_page = clamp16(std::max<int32_t>((grid->height - GRID_TOP) / row_height, 1));
+    grid->rows_per_page = wm_clamp16(std::max<int32_t>((grid->height - GRID_TOP) / row_height, 1));
 
     auto label = [&](const char* text) -> WM_SCREEN_OBJECT* {
         return new (std::nothrow) WM_SCRIPT(label_style, 0, 0, -1, -1, text);
@@ -201,7 +192,7 @@ bool IMPORT_HISTORICAL_DIALOG::setup()
     auto list = [&](int32_t code, std::initializer_list<const char*> items, int32_t selected) -> WM_LIST_BOX* {
         auto* box = new (std::nothrow)
             WM_LIST_BOX(skin_style(STYLE_DIALOG_LIST_BOX_ITEM), skin_style(STYLE_DIALOG_LIST_BOX_POPUP),
-                        skin_style(STYLE_DIALOG_LIST_BOX_READOUT), 0, 0, clamp16(rows.right_width() - 1), 19,
+                        skin_style(STYLE_DIALOG_LIST_BOX_READOUT), 0, 0, wm_clamp16(rows.right_width() - 1), 19,
                         &list_callback, this, code, skin_style(STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
         if (box != nullptr && box->popup == nullptr) {
             delete box;
