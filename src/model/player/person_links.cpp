@@ -123,12 +123,16 @@ const KELM_STRING& PERSON::get_short_name(bool spaced) const
     next = (next + 1) % NAME_RING_SIZE;
     result.set("");
     if (first_name && last_name) {
+        // Without a first name a person goes by the last, without a last
+        // by the first; a person with neither has no short name (not ".").
         std::string text;
         const char* first = get_first_name().c_str();
-        if (first[0])
+        const char* last = get_last_name().c_str();
+        if (first[0] && last[0]) {
             text += first[0];
-        text += spaced ? ". " : ".";
-        text += get_last_name().c_str();
+            text += spaced ? ". " : ".";
+        }
+        text += last[0] ? last : first;
         result.set(text.c_str());
     }
     return result;

@@ -61,6 +61,16 @@ TEST(PersonLinks, TagsAndFileNamesByPersonType)
     EXPECT_STREQ(p.person.write_full_name_to_url_buffer().c_str(), "John Smith");
     p.person.last_name = nullptr;
     EXPECT_STREQ(p.person.get_short_name(true).c_str(), "");
+    // A missing half of the name leaves no stray initial or full stop.
+    struct SHORT {
+        const char* first;
+        const char* last;
+        const char* spaced;
+    };
+    for (const SHORT& c : {SHORT{"", "Smith", "Smith"}, SHORT{"John", "", "John"}, SHORT{"", "", ""}}) {
+        NAMED_PERSON half(c.first, c.last);
+        EXPECT_STREQ(half.person.get_short_name(true).c_str(), c.spaced) << c.first << "|" << c.last;
+    }
     EXPECT_STREQ(p.person.write_full_name_to_url_buffer().c_str(), "");
 }
 

@@ -683,7 +683,9 @@ void UPPER_AREA_PAGE::build_menus()
 
     const int32_t t = 175 + game_menu->width;
     HUMAN_MANAGER* manager = loaded ? database->active_human_manager : nullptr;
-    const std::string manager_text = manager ? upper(manager->get_short_name(false).c_str()) : "Manager";
+    std::string manager_text = manager ? upper(manager->get_short_name(false).c_str()) : "";
+    if (manager_text.empty())
+        manager_text = "Manager";
     manager_menu = new (std::nothrow) COMPLEX_MENU(skin_style(STYLE_TOP_MENU_MANAGER), clamp16(t), 40, clamp16(t + 150),
                                                    72, manager_text.c_str(), COMPLEX_MENU_MANAGER, 0);
     if (!manager_menu)
