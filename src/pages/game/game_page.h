@@ -476,6 +476,10 @@ void game_pitch_counts(const PITCH* pitches, int32_t count, GAME_PITCH_COUNT* ou
 const char* game_base_text(bool first, bool second, bool third);
 void game_scoreboard_cell_text(const SCHEDULED_GAME& scheduled, bool game_over, int32_t half, int32_t side,
                                int32_t inning, char* out, size_t size);
+// The scoreboard's statistics hypertext: the pitchers of record once the
+// game is over, else (with at_bat) the batter's and pitcher's lines of the
+// game; the game's home runs; the playoff series. Names arrive as links.
+void game_scoreboard_stats_text(const GAME& game, bool at_bat, KELM_STRING* out);
 
 // A club's line of the field header, "(45-30, .600) - Win prob. 62.50%",
 // and the park line: the park, the crowd and, outside a dome, the weather.

@@ -24,7 +24,9 @@
 #include "model/player/player.h"
 #include "model/player/rating_scale.h"
 #include "model/world/park.h"
+#include "model/season/playoff_series.h"
 #include "model/season/scheduled_game.h"
+#include "model/player/stat_records.h"
 #include "model/team/generated_roster.h"
 #include "model/team/team.h"
 #include "model/world/game_options.h"
@@ -2048,6 +2050,120 @@ TEST_F(GameSituation, TheScoreboardBoxShowsTheGameAndOnlyItsOwnLabelIsFollowed)
     own.reset();
     page->request_refresh();
     WM_TEST_BENCH::frame();
+}
+
+// The board's statistics text: the batter's and pitcher's lines while the
+// game goes on, the pitchers of record after it, the home runs (none in a
+// league keeping no statistics) and the playoff series.
+TEST_F(GameSituation, TheScoreboardStatisticsTextFollowsTheGameAndTheLeaguesDetail)
+{
+    GAME_PAGE* page = live_page();
+    ASSERT_NE(page, nullptr);
+    GAME& game = *page->game;
+    ASSERT_TRUE(game.batter && game.pitcher && game.teams[1]);
+    LEAGUE* league = current_database->get_league(scheduled->league_id);
+    ASSERT_NE(league, nullptr);
+    ASSERT_GT(game.teams[1]->game_roster_list.count, 0);
+    PLAYER* hitter = static_cast<PLAYER*>(game.teams[1]->game_roster_list.data[0]);
+
+    BASIC_BATTING_STATS batting;
+    batting.h = 2;
+    batting.ab = 3;
+    BASIC_PITCHING_STATS pitching;
+    pitching.ip = 5;
+    pitching.ipf = 2;
+    pitching.er = 1;
+    pitching.bb = 3;
+    pitching.k = 7;
+    BASIC_BATTING_STATS* kept_batting = game.batter->game_block.game_batting_line;
+    BASIC_PITCHING_STATS* kept_pitching = game.pitcher->game_block.game_pitching_line;
+    game.batter->game_block.game_batting_line = &batting;
+    game.pitcher->game_block.game_pitching_line = &pitching;
+    auto* homer = new BASIC_BATTING_STATS;
+    homer->game_id = scheduled->game_id;
+    homer->league_id = scheduled->league_id;
+    homer->team_id = game.teams[1]->team_id;
+    homer->hr = 2;
+    ASSERT_TRUE(hitter->batting_game_logs.add(homer));
+
+    const std::string batter = game.batter->get_link_tag(false).c_str();
+    const std::string pitcher = game.pitcher->get_link_tag(false).c_str();
+    const std::string hr_head = std::string("HR - ") + game.teams[1]->abbr.c_str() + ": "
+                                + hitter->get_link_tag(false).c_str() + " 2 (";
+    const std::string at_bat = "Batting: " + batter + " (2-3)\nPitching: " + pitcher + " (5.2 IP, 1 ER, 3 BB, 7 K)\n";
+    const struct {
+        int32_t detail;
+        bool at_bat, over;
+        std::string starts, ends;
+    } cases[] = {
+        {0, true, false, at_bat + "HR - None", ""},
+        {2, true, false, at_bat + hr_head, ")"},
+        {2, false, false, hr_head, ")"},  // a game of the day not begun
+        {0, true, true, "\nHR - None", ""},  // no pitchers of record named
+    };
+    const int32_t kept_detail = league->stats_detail;
+    for (const auto& c : cases) {
+        league->stats_detail = c.detail;
+        game.game_over = c.over ? 1 : 0;
+        KELM_STRING text;
+        game_scoreboard_stats_text(game, c.at_bat, &text);
+        const std::string shown = text.c_str();
+        EXPECT_EQ(shown.substr(0, c.starts.size()), c.starts) << shown;
+        EXPECT_TRUE(shown.size() >= c.ends.size() && shown.compare(shown.size() - c.ends.size(), c.ends.size(), c.ends) == 0)
+            << shown;
+    }
+
+    // Over, with a winner and a saver named: their links, records only
+    // with statistics kept.
+    scheduled->winning_pitcher = game.pitcher->id;
+    scheduled->save_pitcher = game.batter->id;
+    scheduled->losing_pitcher = -5;  // names nobody: left out
+    for (const int32_t detail : {0, 1}) {
+        league->stats_detail = detail;
+        KELM_STRING text;
+        game_scoreboard_stats_text(game, true, &text);
+        const std::string shown = text.c_str();
+        const std::string w = "W: " + pitcher + (detail ? " (" : " S: ");
+        EXPECT_EQ(shown.substr(0, w.size()), w) << shown;
+        EXPECT_EQ(shown.find("L: "), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("Batting: "), std::string::npos) << shown;
+        EXPECT_NE(shown.find("S: " + batter + (detail ? " (" : "\n")), std::string::npos) << shown;
+    }
+
+    // A playoff game: the series line after the home runs.
+    const int16_t kept_type = scheduled->game_type;
+    scheduled->game_type = GAME_TYPE_PLAYOFF;
+    game.game_over = 0;
+    league->create_playoff_series(scheduled->away_team, scheduled->home_team);
+    PLAYOFF_SERIES* series = league->find_playoff_series(scheduled->away_team, scheduled->home_team);
+    ASSERT_NE(series, nullptr);
+    const bool away_first = series->team_id0 == scheduled->away_team;
+    const struct {
+        uint8_t away_wins, home_wins;
+        std::string ends;
+    } series_cases[] = {
+        {2, 2, "\nSeries is tied at 2."},
+        {3, 2, std::string("\n") + game.teams[0]->get_link_text(false, false) + " leads series, 3 to 2."},
+        {1, 4, std::string("\n") + game.teams[1]->get_link_text(false, false) + " leads series, 4 to 1."},
+    };
+    for (const auto& c : series_cases) {
+        series->result0 = away_first ? c.away_wins : c.home_wins;
+        series->result1 = away_first ? c.home_wins : c.away_wins;
+        KELM_STRING text;
+        game_scoreboard_stats_text(game, true, &text);
+        const std::string shown = text.c_str();
+        EXPECT_TRUE(shown.size() > c.ends.size() && shown.compare(shown.size() - c.ends.size(), c.ends.size(), c.ends) == 0)
+            << shown;
+    }
+    league->clear_playoff_series();
+    scheduled->game_type = kept_type;
+    scheduled->winning_pitcher = scheduled->save_pitcher = scheduled->losing_pitcher = 0;
+    league->stats_detail = kept_detail;
+    for (int32_t k = 0; k < hitter->batting_game_logs.count; ++k)
+        if (hitter->batting_game_logs.data[k] == homer)
+            hitter->batting_game_logs.remove_at(k);  // the list owns the line
+    game.batter->game_block.game_batting_line = kept_batting;
+    game.pitcher->game_block.game_pitching_line = kept_pitching;
 }
 
 TEST(GameFieldHeader, TheRecordLineReadsAsInTheStandings)

@@ -11,6 +11,8 @@
 #include "model/database/database.h"
 #include "model/game/game.h"
 #include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/player/stat_records.h"
 #include "model/season/playoff_series.h"
 #include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
@@ -20,6 +22,7 @@
 #include "platform/kelm_string.h"
 #include "platform/position_and_ordinal_texts.h"
 #include "ui/app/starting_pages.h"
+#include "ui/framework/hyper_text.h"
 #include "ui/framework/widget_specs.h"
 #include "ui/wm/image_widget.h"
 #include "ui/wm/script.h"
@@ -90,7 +93,156 @@ bool not_begun(const GAME& game, const SCHEDULED_GAME& scheduled)
            && game.order_index[0] == 0;
 }
 
+void append_number(KELM_STRING* out, int32_t value)
+{
+    out->append_int(value);
+}
+
+// A pitcher of record: "W: " and his link, with his won-lost record (or
+// saves) through this game when the league keeps statistics.
+void append_pitcher_of_record(KELM_STRING* out, const char* heading, int32_t id, const SCHEDULED_GAME& scheduled,
+                              bool detail, bool saves)
+{
+    PLAYER* pitcher = current_database ? current_database->get_player(id) : nullptr;
+    if (!pitcher)
+        return;
+    out->append(heading);
+    out->append(pitcher->get_link_tag(false).c_str());
+    if (detail) {
+        pitcher->calc_pitching_stats_to_game(scheduled.game_id, scheduled.league_id, 0);
+        out->append(" (");
+        if (saves) {
+            append_number(out, pitcher->pitching_totals.s);
+        } else {
+            append_number(out, pitcher->pitching_totals.w);
+            out->append("-");
+            append_number(out, pitcher->pitching_totals.l);
+        }
+        out->append(")");
+    }
+    if (!saves)
+        out->append(" ");
+}
+
+// One side's home runs of this game, each with the hitter's total through
+// it; the club's abbreviation leads the first entry.
+void append_home_runs(KELM_STRING* out, const TEAM* team, const SCHEDULED_GAME& scheduled)
+{
+    if (!team)
+        return;
+    bool first = true;
+    for (int32_t i = 0; i < team->game_roster_list.count; ++i) {
+        auto* player = static_cast<PLAYER*>(team->game_roster_list.data[i]);
+        if (!player)
+            continue;
+        for (int32_t j = 0; j < player->batting_game_logs.count; ++j) {
+            const auto* line = static_cast<const BASIC_BATTING_STATS*>(player->batting_game_logs.data[j]);
+            if (!line || line->game_id != scheduled.game_id || line->hr == 0 || line->team_id != team->team_id)
+                continue;
+            player->calc_batting_stats_to_game(scheduled.game_id, scheduled.league_id, 0);
+            if (first) {
+                out->append(team->abbr.c_str());
+                out->append(": ");
+                first = false;
+            } else {
+                out->append(", ");
+            }
+            out->append(player->get_link_tag(false).c_str());
+            out->append(" ");
+            if (line->hr > 1) {
+                append_number(out, line->hr);
+                out->append(" ");
+            }
+            out->append("(");
+            append_number(out, player->batting_totals.hr);
+            out->append(")");
+        }
+    }
+}
+
 }  // namespace
+
+void game_scoreboard_stats_text(const GAME& game, bool at_bat, KELM_STRING* out)
+{
+    if (!out)
+        return;
+    out->set("");
+    if (!game.scheduled_game)
+        return;
+    const SCHEDULED_GAME& scheduled = *game.scheduled_game;
+    DATABASE* database = current_database;
+    const LEAGUE* league = database ? database->get_league(scheduled.league_id) : nullptr;
+    const bool detail = league && league->stats_detail > 0;
+    if (game.game_over) {
+        append_pitcher_of_record(out, "W: ", scheduled.winning_pitcher, scheduled, detail, false);
+        append_pitcher_of_record(out, "L: ", scheduled.losing_pitcher, scheduled, detail, false);
+        append_pitcher_of_record(out, "S: ", scheduled.save_pitcher, scheduled, detail, true);
+        out->append("\n");
+    } else if (at_bat && game.batter) {
+        const BASIC_BATTING_STATS* batting = game.batter->game_block.game_batting_line;
+        out->append("Batting: ");
+        out->append(game.batter->get_link_tag(false).c_str());
+        out->append(" (");
+        append_number(out, batting ? batting->h : 0);
+        out->append("-");
+        append_number(out, batting ? batting->ab : 0);
+        out->append(")\n");
+        if (game.pitcher) {
+            const BASIC_PITCHING_STATS* pitching = game.pitcher->game_block.game_pitching_line;
+            out->append("Pitching: ");
+            out->append(game.pitcher->get_link_tag(false).c_str());
+            out->append(" (");
+            append_number(out, pitching ? pitching->ip : 0);
+            out->append(".");
+            append_number(out, pitching ? pitching->ipf : 0);
+            out->append(" IP, ");
+            append_number(out, pitching ? pitching->er : 0);
+            out->append(" ER, ");
+            append_number(out, pitching ? pitching->bb : 0);
+            out->append(" BB, ");
+            append_number(out, pitching ? pitching->k : 0);
+            out->append(" K)\n");
+        }
+    }
+    out->append("HR - ");
+    KELM_STRING away_list;
+    KELM_STRING home_list;
+    if (detail && database) {
+        append_home_runs(&away_list, database->get_team(scheduled.away_team), scheduled);
+        append_home_runs(&home_list, database->get_team(scheduled.home_team), scheduled);
+    }
+    if (away_list.is_empty() && home_list.is_empty()) {
+        out->append("None");
+    } else {
+        out->append(away_list.c_str());
+        if (!away_list.is_empty())
+            out->append("  ");
+        out->append(home_list.c_str());
+    }
+    if (scheduled.game_type != GAME_TYPE_PLAYOFF || !league)
+        return;
+    const PLAYOFF_SERIES* series = league->find_playoff_series(scheduled.away_team, scheduled.home_team);
+    if (!series)
+        return;
+    out->append("\n");
+    const int32_t wins[2] = {series->result0, series->result1};
+    const int32_t ids[2] = {series->team_id0, series->team_id1};
+    if (wins[0] == wins[1]) {
+        out->append("Series is tied at ");
+        append_number(out, wins[0]);
+        out->append(".");
+        return;
+    }
+    const int32_t lead = wins[0] > wins[1] ? 0 : 1;
+    const TEAM* leader = database ? database->get_team(ids[lead]) : nullptr;
+    if (leader)
+        out->append(leader->get_link_text(false, false));
+    out->append(" leads series, ");
+    append_number(out, wins[lead]);
+    out->append(" to ");
+    append_number(out, wins[1 - lead]);
+    out->append(".");
+}
 
 const char* game_base_text(bool first, bool second, bool third)
 {
@@ -217,5 +369,13 @@ WM_SCRIPT* GAME_PAGE::create_scoreboard_box(GAME_PAGE* page, int16_t x1, int16_t
     }
     add_label(box, 8, 110, 138, 122, "VERDANA_BLACK_SMALL",
               game_base_text(g.runner[0] != nullptr, g.runner[1] != nullptr, g.runner[2] != nullptr), true);
+    // A short board (the out-of-town scores') has no room for the text.
+    if (h - 73 >= 74) {
+        KELM_STRING stats;
+        game_scoreboard_stats_text(g, own || !not_begun(g, scheduled), &stats);
+        auto* hyper = new HYPER_TEXT("BOX_STATS", 68, 74, w, int16_t(h - 73));
+        hyper->set_text(stats.c_str());
+        box->add_child(hyper, true);
+    }
     return box;
 }
