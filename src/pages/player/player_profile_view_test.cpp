@@ -21,10 +21,12 @@
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/script.h"
+#include "ui/wm/wm_test_bench.h"
 
 namespace {
 
 using content_page_test::CONTENT_PAGE_BENCH;
+using wm_test::WM_TEST_BENCH;
 
 class ProfileView : public CONTENT_PAGE_BENCH {
 protected:
@@ -88,7 +90,7 @@ protected:
     std::vector<std::string> stats_rows(PLAYER_PAGE* page) const
     {
         std::vector<std::string> rows;
-        const WM_GRID* grid = last_grid(page->frame); // the statistics grid is added last
+        const WM_GRID* grid = last_grid(page->frame);  // the statistics grid is added last
         for (int32_t r = 0; grid && r < grid->row_count; ++r) {
             std::string row;
             for (int32_t c = 0; c < grid->rows[r]->cell_count; ++c) {
@@ -185,4 +187,55 @@ TEST_F(ProfileView, NoSeasonLineSaysSoAndAPageOfNoPlayerBuildsNothing)
     EXPECT_TRUE(stats_rows(none).empty());
 }
 
-} // namespace
+TEST_F(ProfileView, ThePictureOfAPitchersRecentGamesAndSeasons)
+{
+    BASIC_PITCHING_STATS* start = add_game(3, 5, 1);
+    start->ip = 7;
+    start->ha = 4;
+    start->r = 1;
+    start->er = 1;
+    start->bb = 2;
+    start->k = 8;
+    start->gs = 1;
+    start->w = 1;
+    games[0]->starter[1] = pitcher->id;
+    games[0]->winning_pitcher = pitcher->id;
+    BASIC_PITCHING_STATS* second = add_game(8, 2, 6);
+    second->ip = 5;
+    second->ipf = 2;
+    second->ha = 9;
+    second->r = 6;
+    second->er = 5;
+    second->bb = 3;
+    second->k = 4;
+    second->gs = 1;
+    second->l = 1;
+    games[1]->starter[1] = pitcher->id;
+    games[1]->losing_pitcher = pitcher->id;
+    // Two seasons of his: last year's and this one's so far.
+    for (const bool now : {false, true}) {
+        auto* season = new BASIC_PITCHING_STATS;
+        season->year = int16_t(now ? 2017 : 2016);
+        season->team_id = montreal->team_id;
+        season->league_id = 1;
+        season->level_id = 1;
+        season->split_id = 1;
+        season->g = uint8_t(now ? 2 : 31);
+        season->gs = season->g;
+        season->ip = int16_t(now ? 12 : 190);
+        season->ipf = uint8_t(now ? 2 : 1);
+        season->ha = int16_t(now ? 13 : 170);
+        season->er = int16_t(now ? 6 : 71);
+        season->r = int16_t(now ? 7 : 80);
+        season->bb = int16_t(now ? 5 : 52);
+        season->k = int16_t(now ? 12 : 164);
+        season->w = uint8_t(now ? 1 : 13);
+        season->l = uint8_t(now ? 1 : 9);
+        pitcher->pitching_lines.add(season);
+    }
+    open();
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("player_page_profile_games"));
+}
+
+}  // namespace
