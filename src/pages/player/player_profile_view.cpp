@@ -128,7 +128,7 @@ void add_mode_list_box(STATS_GRID& g, const PLAYER& player)
     if (!box)
         return;
     box->add_item("Game Log", false, 0);
-    box->add_item("Splits", true, 1);
+    box->add_item("Splits", false, 1);
     if (offers_real_mode(player))
         box->add_item(player.position == 1 ? "Real" : "Splits + Real", false, 2);
     // A mode no entry offers (chosen for another player) selects none.
