@@ -193,6 +193,8 @@ public:
     int32_t band_rows = 0;
     int32_t left_column_width = 0;
     int32_t lower_band_top = 0;
+    // Where the next grid of the ratings band starts; 0 once the band is built.
+    int32_t layout_x = 0;
 
     // What the last build made; the widgets belong to the frame, which
     // reads its tabs from the table here.
