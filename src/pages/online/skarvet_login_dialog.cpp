@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "online/online_league_interface.h"
 #include "pages/start/online_league_requests.h"
@@ -54,6 +55,24 @@ std::string trimmed(const char* text)
     return value.substr(first, value.find_last_not_of(" \t\r\n") - first + 1);
 }
 
+// The text in lines of at most width characters, broken between words.
+std::vector<std::string> wrapped(const std::string& text, size_t width)
+{
+    std::vector<std::string> lines(1);
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(' ', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string word = text.substr(start, end - start);
+        if (!lines.back().empty() && lines.back().size() + 1 + word.size() > width)
+            lines.emplace_back();
+        lines.back() += (lines.back().empty() ? "" : " ") + word;
+        start = end + 1;
+    }
+    return lines;
+}
+
 std::string failure_text(const ONLINE_LEAGUE_INTERFACE& client)
 {
     return "Failure! Error " + std::to_string(client.error_code) + ": " + client.error_text.c_str();
@@ -98,13 +117,19 @@ bool SKARVET_LOGIN_DIALOG::setup()
     const int32_t room_width = client ? client->width : width;
     const int32_t room_height = client ? client->height : height;
     const int32_t row_height = std::max<int32_t>(gs_grid_row_height, 24);
-    auto* intro = new (std::nothrow) WM_SCRIPT(
-        skin_style(STYLE_DIALOG_LABEL), 4, GRID_TOP, clamp16(room_width - 6), clamp16(GRID_TOP + 4 * row_height),
+    // One label a line: the intro reads whole whatever the skin's font.
+    const std::vector<std::string> lines = wrapped(
         "You need a user account on the DUVA League Server if you want to use the DUVA online features. Login to "
-        "your account with your user name and password, or create an account with the button below.");
-    if (intro)
-        add_child(intro, true);
-    const int32_t grid_top = GRID_TOP + 4 * row_height + 4;
+        "your account with your user name and password, or create an account with the button below.",
+        size_t(std::max(room_width * 2 / 15, 20)));
+    const int32_t line_height = std::max<int32_t>(row_height * 3 / 4, 16);
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (auto* line = new (std::nothrow) WM_SCRIPT(
+                skin_style(STYLE_DIALOG_LABEL_LEFT_ALIGNED), 6, clamp16(GRID_TOP + int32_t(i) * line_height),
+                clamp16(room_width - 6), clamp16(GRID_TOP + int32_t(i + 1) * line_height), lines[i].c_str()))
+            add_child(line, true);
+    const int32_t intro_height = int32_t(lines.size()) * line_height;
+    const int32_t grid_top = GRID_TOP + intro_height + 8;
     grid = new (std::nothrow) WM_GRID(0, clamp16(grid_top), clamp16(room_width - 3),
                                       clamp16(std::max(room_height - 3, grid_top + 5 * row_height)),
                                       clamp16(row_height), 2, COLUMN_WEIGHTS, skin_style(STYLE_DIALOG_FORM_GRID),
@@ -142,7 +167,7 @@ bool SKARVET_LOGIN_DIALOG::setup()
     if (!place(1, 1, password_field))
         password_field = nullptr;
     auto* forgot = new (std::nothrow)
-        WM_BUTTON(skin_style(STYLE_DIALOG_BUTTON_NO_BORDER), 0, 0, -1, -1, "Forgot password?", nullptr,
+        WM_BUTTON(skin_style(STYLE_HYPER_TEXT_BUTTON), 0, 0, -1, -1, "Forgot password?", nullptr,
                   &handle_callback, this, SKARVET_LOGIN_FORGOT_PASSWORD, WM_BUTTON_EVENT_CLICK);
     place(1, 2, forgot);
     auto box = [&](int32_t row, const char* caption, bool checked, int32_t code) -> WM_CHECK_BOX* {

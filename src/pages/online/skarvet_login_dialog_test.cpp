@@ -36,6 +36,8 @@ protected:
     {
         SKINNED_BENCH::SetUp();
         earlier = online_league_interface;
+        client.stored_user_name.set("mscott");
+        client.save_password = true;
         online_league_interface = &client;
         boxes.clear();
         set_message_box_answer_provider(record_box);
@@ -78,6 +80,14 @@ protected:
     ONLINE_LEAGUE_INTERFACE* earlier = nullptr;
     SKARVET_LOGIN_DIALOG* dialog = nullptr;
 };
+
+TEST_F(SkarvetLoginDialog, ShowsTheStoredLoginWithAMaskedPassword)
+{
+    ASSERT_NE(dialog->password_field, nullptr);
+    dialog->password_field->set_text("hunter22");
+    frames(2);
+    EXPECT_TRUE(dialog_test::snapshot("skarvet_login_dialog", dialog_test::rect_of(dialog)));
+}
 
 TEST_F(SkarvetLoginDialog, TheTwoStoredLoginChoicesStayCoupled)
 {
