@@ -229,6 +229,12 @@ TEST(DownloadProgressDisplay, ShowsChangesOnlyAndAsksBeforeCancelling)
     box_answer = MESSAGE_BOX_ANSWER_YES;
     EXPECT_TRUE(report_download_progress(2048, 11));
 
+    // Another test's transfer may have left a percentage shown: begin
+    // with a finished transfer and the next one's start, so the moves
+    // below count from 0.
+    report_ftp_download_percent(100);
+    report_ftp_download_percent(0);
+    bar_positions.clear();
     for (int32_t percent : {1, 3, 4, 6, 8, 9, 2})
         report_ftp_download_percent(percent);
     EXPECT_EQ(bar_positions, (std::vector<int32_t>{4, 8, 2})) << "moves of 4 or more, and a new start";

@@ -261,3 +261,10 @@ bool ONLINE_LEAGUE_INTERFACE::load_online_settings()
     }
     return true;
 }
+
+bool account_password_acceptable(const char* password, const char* confirmation)
+{
+    if (password == nullptr || confirmation == nullptr)
+        return false;
+    return std::strlen(password) > 5 && std::strcmp(password, confirmation) == 0;
+}

@@ -199,3 +199,23 @@ TEST_F(OnlineAccount, ADamagedStoredLoginReadsAsNone)
 }
 
 }  // namespace
+
+TEST(AccountPassword, LengthAndExactMatch)
+{
+    struct CASE {
+        const char* password;
+        const char* confirmation;
+        bool accepted;
+    };
+    const CASE cases[] = {
+        {"abcde", "abcde", false},      // exactly 5 characters is too short
+        {"abcdef", "abcdef", true},     // 6 is enough
+        {"Secret1", "secret1", false},  // letter case counts
+        {"Secret1", "Secret2", false},
+        {"", "", false},
+        {nullptr, "abcdef", false},
+    };
+    for (const CASE& each : cases)
+        EXPECT_EQ(account_password_acceptable(each.password, each.confirmation), each.accepted)
+            << (each.password ? each.password : "(null)") << " / " << each.confirmation;
+}

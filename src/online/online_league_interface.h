@@ -240,6 +240,10 @@ std::string online_random_text(int32_t length);
 // The answer text with the values of sessionkey and keydb masked.
 std::string mask_answer_keys(const std::string& text);
 
+// The new account's password: more than 5 characters and the same in both
+// fields, letter case counted.
+bool account_password_acceptable(const char* password, const char* confirmation);
+
 // The stored login's line: the format character, the filler count as two
 // digits, the filler, the two lengths (the secret's "00" when it is not
 // kept), the two flags, the name, the secret when kept, then filler up to

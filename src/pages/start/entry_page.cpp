@@ -1,6 +1,7 @@
 #include "pages/start/entry_page.h"
 
 #include "pages/inplay_dialogs/load_game_dialog.h"
+#include "pages/online/skarvet_login_dialog.h"
 #include "pages/start/online_league_requests.h"
 
 #include <algorithm>
@@ -304,6 +305,10 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t)
     case ENTRY_CODE_HISTORICAL:
     case ENTRY_CODE_HISTORICAL_AGAIN:
         return start_new_game(true);
+    case ENTRY_CODE_LOGIN:
+        if (!open_skarvet_login_dialog())
+            error_msgbox("ENTRY_PAGE::handle - unable to create SKARVET_LOGIN_DIALOG");
+        return WM_RESULT_NONE;
     case ENTRY_CODE_EXIT:
         APP_FRAMEWORK::set_request_quit(true);
         return WM_RESULT_NONE;
