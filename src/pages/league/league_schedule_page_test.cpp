@@ -12,6 +12,9 @@
 
 #include "model/database/status_notice.h"
 #include "model/game/sim_a_game.h"
+#include "model/player/player.h"
+#include "model/player/stat_records.h"
+#include "model/season/playoff_series.h"
 #include "model/world/day_loop.h"
 #include "pages/league/league_pages_test_support.h"
 #include "pages/league/league_standings_page.h"
@@ -19,6 +22,7 @@
 #include "platform/data_device.h"
 #include "platform/date_texts.h"
 #include "platform/kelm_string.h"
+#include "ui/framework/hyper_text.h"
 #include "ui/framework/upper_area_page.h"
 #include "platform/local_user.h"
 #include "platform/profiler.h"
@@ -697,6 +701,84 @@ TEST_F(ScoresView, HiddenScoresKeepTheButtonsButNoInningsOrTotals)
     EXPECT_FALSE(has(texts, "R") || has(texts, "1") || has(texts, "5"));
     EXPECT_TRUE(has(texts, "[Box ]") && has(texts, "[Log ]"));
     delete box;
+}
+
+// The text under a box's teams: the pitchers of record with their records,
+// the home runs and, in the playoffs, the series; the round names the box.
+TEST_F(ScoresView, TheBoxTextNamesTheRecordsTheHomeRunsAndTheSeries)
+{
+    const int32_t today = league_pages_test::SCRIPTED_DAYS + 1;
+    SCHEDULED_GAME* final_game = add_game(today - 1, clubs[2], clubs[3], 6, 2);
+    final_game->game_type = GAME_TYPE_PLAYOFF;
+    SCHEDULED_GAME* next = unplayed(4, today, clubs[2], clubs[3]);
+    next->game_type = GAME_TYPE_PLAYOFF;
+    league->round_names[1].set("Conference Final");
+    auto* series = new PLAYOFF_SERIES;
+    series->team_id0 = clubs[3]->team_id;
+    series->team_id1 = clubs[2]->team_id;
+    series->round = 1;
+    series->best_of = 7;
+    series->result0 = 2;
+    series->result1 = 4;
+    league->playoff_series.add(series);
+
+    auto* winner = new PLAYER;
+    winner->set_first_name(database, "Tom");
+    winner->set_last_name(database, "Arlo");
+    winner->position = 1;
+    database->add_player(winner);
+    auto* hitter = new PLAYER;
+    hitter->set_first_name(database, "Ned");
+    hitter->set_last_name(database, "Birch");
+    database->add_player(hitter);
+    auto* win = new BASIC_PITCHING_STATS;
+    win->game_id = final_game->game_id;
+    win->league_id = LEAGUE_ID;
+    win->team_id = clubs[2]->team_id;
+    win->g = 1;
+    win->w = 1;
+    winner->pitching_game_logs.add(win);
+    auto* homer = new BASIC_BATTING_STATS;
+    homer->game_id = final_game->game_id;
+    homer->league_id = LEAGUE_ID;
+    homer->team_id = clubs[2]->team_id;
+    homer->g = 1;
+    homer->hr = 2;
+    hitter->batting_game_logs.add(homer);
+    final_game->winning_pitcher = winner->id;
+
+    const std::string w = "W: " + std::string(winner->get_link_tag(false).c_str());
+    const std::string hr = std::string(hitter->get_link_tag(false).c_str());
+    const std::string leader = clubs[2]->get_link_text(false, false);
+    struct CASE {
+        const char* what;
+        SCHEDULED_GAME* game;
+        int32_t detail;
+        std::string text;
+    };
+    const CASE cases[] = {
+        {"the deciding game", final_game, 1,
+         w + " (1-0) \nHR - POR: " + hr + " 2 (2)\n" + leader + " wins series, 4 to 2."},
+        {"no statistics kept", final_game, 0, w + " \nHR - None\n" + leader + " wins series, 4 to 2."},
+        {"a game still to come", next, 1, "POR: \nBOS: \n" + leader + " leads series, 4 to 2."},
+    };
+    auto* page = page_on(4, today);
+    const int32_t kept = league->stats_detail;
+    for (const CASE& c : cases) {
+        league->stats_detail = c.detail;
+        WM_SCREEN_OBJECT* box = page->create_game_box(c.game);
+        ASSERT_NE(box, nullptr) << c.what;
+        EXPECT_TRUE(has(texts_in(box), "Conference Final Game")) << c.what;
+        const HYPER_TEXT_BASE* block = nullptr;
+        for (int32_t i = 0; i < box->children.count(); ++i)
+            if (auto* found = dynamic_cast<HYPER_TEXT_BASE*>(box->children.at(i)))
+                block = found;
+        ASSERT_NE(block, nullptr) << c.what;
+        EXPECT_EQ(std::string(block->text), c.text) << c.what;
+        delete box;
+    }
+    league->stats_detail = kept;
+    league->clear_playoff_series();
 }
 
 // Today's boxes carry the buttons the manager may use; other days' none.

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/game/game_to_date_stats.h"
 #include "model/game/replays.h"
 #include "model/league/league.h"
 #include "model/player/pitching_stats.h"
 #include "model/player/player.h"
+#include "model/season/playoff_series.h"
 #include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -18,6 +20,7 @@
 #include "pages/league/league_schedule_page.h"
 #include "platform/date_texts.h"
 #include "platform/folder.h"
+#include "platform/image.h"
 #include "platform/kelm_string.h"
 #include "platform/label_texts.h"
 #include "platform/number_texts.h"
@@ -25,6 +28,7 @@
 #include "reports/real_time_sim_page.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/deferred_startup.h"
+#include "ui/app/person_picture_images.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/hyper_text.h"
 #include "ui/framework/panel_frame.h"
@@ -127,6 +131,19 @@ void add_logo(WM_SCREEN_OBJECT* parent, TEAM* team, int32_t x, int32_t y)
         return;
     if (auto* image = make_widget<WM_IMAGE>(parent, WM_IMAGE_SPEC{.rect = {x, y, 20, 20}, .callback = nullptr}))
         image->picture.copy_image(logo);
+}
+
+// The probable starter's picture, 56 x 84, in his club's away uniform for
+// the visitors when the league keeps away pictures.
+void add_starter_picture(WM_SCREEN_OBJECT* parent, PLAYER* starter, bool away, int32_t x)
+{
+    IMAGE picture;
+    if (!load_person_picture(starter, &picture, false, away) || !picture.has_pixels())
+        return;
+    if (auto* image = make_widget<WM_IMAGE>(parent, WM_IMAGE_SPEC{.rect = {x, 74, 56, 84}, .callback = nullptr})) {
+        image->picture.copy_image(&picture);
+        image->picture.scale_to(56, 84);
+    }
 }
 
 // A team's name that opens its page.
@@ -356,8 +373,10 @@ WM_SCREEN_OBJECT* LEAGUE_SCHEDULE_PAGE::create_game_box(SCHEDULED_GAME* game)
 
     // The title: the kind of game.
     std::string title;
+    KELM_STRING round;
+    const PLAYOFF_SERIES* series = find_game_playoff_series(*game, league, &round);
     if (game->game_type == GAME_TYPE_PLAYOFF) {
-        title = " Game";
+        title = std::string(round.c_str()) + " Game";
     } else if (game->game_type == GAME_TYPE_SPRING_TRAINING) {
         title = "Spring Training Game";
     } else if (away && home && away->sub_league_id != home->sub_league_id) {
@@ -423,16 +442,19 @@ WM_SCREEN_OBJECT* LEAGUE_SCHEDULE_PAGE::create_game_box(SCHEDULED_GAME* game)
         add_label(box, 4, 66, W - 4, 66, STYLE_LIGHT_GREY_BACKGROUND, "");
         add_background(box, 2, 92, W - 3, H - 24);
         if (!hide_scores) {
-            std::string text;
-            if (!game->recap_text.is_empty())
-                text += std::string(game->recap_text.c_str()) + "\n";
-            const struct {
-                const char* mark;
-                int32_t id;
-            } pitchers[] = {{"W: ", game->winning_pitcher}, {"L: ", game->losing_pitcher}, {"S: ", game->save_pitcher}};
-            for (const auto& pitcher : pitchers)
-                if (PLAYER* player = database->get_player(pitcher.id))
-                    text += std::string(pitcher.mark) + player->get_link_tag(false).c_str() + " ";
+            const bool detail = league && league->stats_detail >= 1;
+            KELM_STRING text;
+            if (!game->recap_text.is_empty()) {
+                text.append(game->recap_text.c_str());
+                text.append("\n");
+            }
+            append_game_pitchers_of_record(*game, league_id, detail, &text);
+            text.append("\nHR - ");
+            append_game_home_runs(*game, league_id, detail, database->players, &text);
+            if (series) {
+                text.append("\n");
+                append_playoff_series_state(*series, true, &text);
+            }
             if (auto* block = new (std::nothrow) HYPER_TEXT("BOX_STATS", 8, 94, int16_t(W - 3), int16_t(H - 24))) {
                 block->set_text(text.c_str());
                 box->add_child(block, true);
@@ -491,9 +513,17 @@ WM_SCREEN_OBJECT* LEAGUE_SCHEDULE_PAGE::create_game_box(SCHEDULED_GAME* game)
         ++team->starter_days_ahead;
         if (!starter)
             continue;
+        add_starter_picture(box, starter,
+                            database->away_uniforms_enabled != 0 && side == 0 && starter->team_id == team->team_id,
+                            side == 0 ? 2 : W - 58);
         const PITCHING_STATS& line = starter_line(starter, league_id, game->game_type);
         text += std::string(starter->get_link_tag(true).c_str()) + " (" + std::to_string(line.w) + "-" +
                 std::to_string(line.l) + ", " + decimal_to_text(2, line.era) + " ERA)";
+    }
+    if (series) {
+        KELM_STRING state;
+        append_playoff_series_state(*series, false, &state);
+        text += std::string("\n") + state.c_str();
     }
     if (auto* block = new (std::nothrow) HYPER_TEXT("BOX_STATS", 62, 92, int16_t(W - 56), int16_t(H - 24))) {
         block->set_text(text.c_str());
