@@ -567,6 +567,10 @@ void drive_step()
 
 bool drive_monitor()
 {
+    // The program seeds its draws from the clock; the pictures drawn while
+    // the league opens draw from them too, so the run is seeded before.
+    if (drive.frame == 0)
+        duva_srand(232);
     drive_now += 20;
     const bool go_on = APP_FRAMEWORK::monitor();
     ++drive.frame;
