@@ -764,6 +764,7 @@ TEST_F(ScoresView, TheBoxTextNamesTheRecordsTheHomeRunsAndTheSeries)
         {"a game still to come", next, 1, "POR: \nBOS: \n" + leader + " leads series, 4 to 2."},
     };
     auto* page = page_on(4, today);
+    EXPECT_EQ(page->create_game_box(nullptr), nullptr) << "no game, no box";
     const int32_t kept = league->stats_detail;
     for (const CASE& c : cases) {
         league->stats_detail = c.detail;

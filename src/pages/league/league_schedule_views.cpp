@@ -373,6 +373,8 @@ void LEAGUE_SCHEDULE_PAGE::build_day_performances()
     std::vector<DAY_PERFORMANCE> best;
     find_day_performances(database->players, league_id, date, &best);
     const int32_t right = std::min(int32_t(frame->get_content_width()) - 1, PERFORMANCE_RIGHT);
+    if (right <= PERFORMANCE_LEFT)
+        return;  // no room beside the grid
     for (size_t i = 0; i < best.size() && i < PERFORMANCE_BOXES; ++i) {
         const DAY_PERFORMANCE& performance = best[i];
         PLAYER* player = performance.player;
@@ -418,10 +420,10 @@ WM_SCREEN_OBJECT* LEAGUE_SCHEDULE_PAGE::create_game_box(SCHEDULED_GAME* game)
 {
     DATABASE* database = current_database;
     WORLD* world = database ? database->world : nullptr;
-    TEAM* away = database ? database->get_team(game->away_team) : nullptr;
-    TEAM* home = database ? database->get_team(game->home_team) : nullptr;
     if (!world || !game)
         return nullptr;
+    TEAM* away = database->get_team(game->away_team);
+    TEAM* home = database->get_team(game->home_team);
     auto* box = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_BOX_STATS), 0, 0, BOX_WIDTH, BOX_HEIGHT, "");
     if (!box)
         return nullptr;
