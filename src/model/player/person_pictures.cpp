@@ -17,18 +17,6 @@
 
 namespace {
 
-bool world_draws_picture_for(const WORLD& world, PERSON& person)
-{
-    if (person.person_type != PERSON_TYPE_PLAYER)
-        return world.settings.coach_pictures_for != 0;
-    const int32_t option = world.settings.player_pictures_for;
-    if (option > 1)
-        return true;
-    if (option != 1)
-        return false;
-    const LEAGUE* league = person.league_id > 0 ? const_cast<WORLD&>(world).get_league(person.league_id) : nullptr;
-    return league && league->league_level == 1;
-}
 
 // A name made from a person's names is a file name of the folder only when
 // it cannot lead elsewhere or confuse the file system.
@@ -95,6 +83,19 @@ bool try_photo(PERSON* person, const DATABASE* database, const FOLDER* pictures,
 }
 
 }  // namespace
+
+bool world_draws_picture_for(const WORLD& world, PERSON& person)
+{
+    if (person.person_type != PERSON_TYPE_PLAYER)
+        return world.settings.coach_pictures_for != 0;
+    const int32_t option = world.settings.player_pictures_for;
+    if (option > 1)
+        return true;
+    if (option != 1)
+        return false;
+    const LEAGUE* league = person.league_id > 0 ? const_cast<WORLD&>(world).get_league(person.league_id) : nullptr;
+    return league && league->league_level == 1;
+}
 
 const FOLDER* person_picture_folder(const DATABASE* database)
 {

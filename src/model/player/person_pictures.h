@@ -11,6 +11,7 @@ class DATABASE;
 class FOLDER;
 class KELM_STRING;
 class PERSON;
+class WORLD;
 
 // The picture states and sources of a person.
 constexpr int32_t PICTURE_STATE_NONE = 1;
@@ -25,6 +26,10 @@ constexpr int32_t PICTURE_SOURCE_PHOTO = 3;
 bool set_picture_state(PERSON& person, int32_t state);
 // A person whose picture was never looked at counts as having the state.
 void default_picture_state(PERSON& person, int32_t state);
+
+// Whether the world's picture options draw pictures for the person: staff
+// when staff pictures are on; players all, or those of a level-1 league.
+bool world_draws_picture_for(const WORLD& world, PERSON& person);
 
 // The league's folder of person pictures; null without one.
 const FOLDER* person_picture_folder(const DATABASE* database);

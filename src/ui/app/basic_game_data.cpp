@@ -269,6 +269,24 @@ KELM_STRING render_person_photo(PERSON* person, const FOLDER* folder, const char
     return make_photo(myfacegen, person, request);
 }
 
+// A card's portrait is drawn for the card alone: the person's face record
+// keeps what his own pictures were made with.
+KELM_STRING render_card_photo(PERSON* person, const CARD_PHOTO_REQUEST& card)
+{
+    PHOTO_REQUEST request;
+    request.transient = true;
+    request.folder = card.folder;
+    request.file_name = card.file_name;
+    request.width = card.width;
+    request.height = card.height;
+    request.colour_mode = card.colour_mode;
+    request.age = card.age;
+    request.team_id = card.team_id;
+    request.background = card.background ? 2 : 1;
+    request.away = card.away;
+    return make_photo(myfacegen, person, request);
+}
+
 // PhotoFit files lie in the face generator's own folder.
 bool photofit_folder(FOLDER* folder)
 {
@@ -298,6 +316,8 @@ void register_face_generator_hooks()
         hooks.is_active = facegen_may_render;
     if (myfacegen != nullptr)
         hooks.make_photo = render_person_photo;
+    if (myfacegen != nullptr)
+        hooks.make_card_photo = render_card_photo;
     if (myfacegen != nullptr) {
         hooks.photofit_folder = photofit_folder;
         hooks.load_photofit_file = bind_photofit_file;
