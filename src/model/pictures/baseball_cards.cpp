@@ -163,11 +163,8 @@ std::string bb_card_file_name(const PERSON& person, int32_t year, const char* de
     }
     make_valid_file_name(&name, true);
     std::string text = name.c_str();
-    for (char& c : text) {
+    for (char& c : text)
         c = char(std::tolower(static_cast<unsigned char>(c)));
-        if (c == '.')
-            c = '_';
-    }
     return text + ".png";
 }
 
