@@ -11,6 +11,7 @@
 #include "model/database/database.h"
 #include "model/database/database_test_support.h"
 #include "model/league/league.h"
+#include "model/pictures/person_photos.h"
 #include "model/pictures/picture_builder.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
@@ -33,6 +34,22 @@ int record_box(const char*, const char* text, int, const char* second_text, cons
 {
     boxes.push_back(std::string(text ? text : "") + (second_text && *second_text ? " | " + std::string(second_text) : ""));
     return 0;
+}
+
+std::vector<CARD_PHOTO_REQUEST> portraits;
+
+// Draws a green portrait of the asked size where the card asks for it.
+KELM_STRING fake_card_photo(PERSON*, const CARD_PHOTO_REQUEST& request)
+{
+    portraits.push_back(request);
+    IMAGE face(request.width, request.height);
+    face.drawable = 1;
+    face.reset_clip();
+    face.clear(0xFF00FF00, true);
+    std::string name = request.file_name;
+    if (name.size() < 4 || name.compare(name.size() - 4, 4, ".png") != 0)
+        name += ".png";
+    return save_png_image_file(&face, request.folder, name.c_str()) ? KELM_STRING(name.c_str()) : KELM_STRING("");
 }
 
 // A game whose user data ($MYCUSTDATA) and league card folder lie in a
@@ -165,6 +182,48 @@ TEST_F(BaseballCards, MissingFoldersAndTemplatesAreShown)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "Could not build baseball card picture file | Parser failed");
     EXPECT_EQ(count_baseball_cards(*joe), 0);
+}
+
+TEST_F(BaseballCards, AHallOfFameCardShowsThePortraitDrawnForIt)
+{
+    std::ofstream(set_folder / "hof.xml")
+        << "<picture width=\"20\" height=\"30\"><element content=\"back.png\"/>"
+           "<element content=\"PICTURE\" x=\"5\" y=\"5\" width=\"10\" height=\"15\"/></picture>";
+    fs::create_directories(root / "hof");
+    FOLDER hof;
+    ASSERT_TRUE(hof.set_path_if_exists((root / "hof").c_str()));
+    database->hof_folder = &hof;
+    joe->picture_status = 3;
+    database->world->settings.player_pictures_for = 2;
+    portraits.clear();
+
+    // Without the face generator there is no Hall of Fame picture at all.
+    create_hall_of_fame_picture(joe, 2014);
+    EXPECT_TRUE(portraits.empty());
+    EXPECT_FALSE(fs::exists(root / "league_cards" / "joe_smith_2014_inducted_to_hall_of_fame.png"));
+
+    FACE_GENERATOR_HOOKS hooks;
+    hooks.is_active = [] { return true; };
+    hooks.make_card_photo = &fake_card_photo;
+    set_face_generator_hooks(hooks);
+    create_hall_of_fame_picture(joe, 2014);
+    set_face_generator_hooks({});
+    database->hof_folder = nullptr;
+    ASSERT_EQ(portraits.size(), 1u);
+    EXPECT_EQ(portraits[0].width, 90);
+    EXPECT_EQ(portraits[0].height, 135);
+    EXPECT_FALSE(portraits[0].background);
+    EXPECT_FALSE(portraits[0].away);
+    EXPECT_EQ(portraits[0].folder, &hof);
+    EXPECT_TRUE(fs::exists(root / "hof" / "player_1.png"));
+    IMAGE card;
+    ASSERT_TRUE(load_image(&card, &league_cards, "joe_smith_2014_inducted_to_hall_of_fame.png", -1, -1));
+    // The portrait, scaled into its place: green over the blue back.
+    const uint32_t middle = *card.pixel_at(10, 12);
+    EXPECT_GT((middle >> 8) & 0xFF, 0xC0u) << std::hex << middle;
+    EXPECT_LT(middle & 0xFF, 0x40u) << std::hex << middle;
+    EXPECT_EQ(*card.pixel_at(1, 1), 0xFF336699u) << "the card's back";
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(BaseballCards, CardFilesAreCountedBelowTheYearLimit)

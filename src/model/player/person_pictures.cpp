@@ -229,10 +229,13 @@ void keep_person_picture_files_in_step(PERSON* person, bool away)
     }
 }
 
-bool copy_person_picture(const PERSON* player, PERSON* coach)
+bool copy_person_picture(PERSON* player, PERSON* coach)
 {
     if (player == nullptr || coach == nullptr)
         return false;
+    // A player whose picture was never worked out may still have one to pass on.
+    if (player->picture_status == 0)
+        create_person_picture_file(player, false);
     bool copied = true;
     const FOLDER* folder = person_picture_folder(current_database);
     if (player->picture_status == PICTURE_STATE_FILE && folder) {
@@ -252,6 +255,11 @@ bool copy_person_picture(const PERSON* player, PERSON* coach)
             delete face;
         }
     }
+    // The coach's own picture, drawn anew from the copied face where it
+    // is out of date and pictures may be drawn.
+    load_person_picture_for_team(coach, false);
+    if (coach->face && folder && facegen_is_active() && coach->face->home_needs_update)
+        make_photo(coach, folder, coach->get_picture_file_name(true, false).c_str(), false, false);
     return copied;
 }
 

@@ -74,6 +74,8 @@ void keep_person_picture_files_in_step(PERSON* person, bool away);
 // The player's picture file (when his state is 2) is copied to the coach's
 // file name in the picture folder, and the coach gets a copy of the
 // player's face (his old face, if any, goes). A face that cannot be copied
-// leaves the coach's as it was. False when a picture file to copy could
-// not be copied.
-bool copy_person_picture(const PERSON* player, PERSON* coach);
+// leaves the coach's as it was. A player whose picture was never worked out
+// gets it worked out first; the coach's picture is then drawn anew from the
+// copied face where pictures may be drawn. False when a picture file to
+// copy could not be copied.
+bool copy_person_picture(PERSON* player, PERSON* coach);
