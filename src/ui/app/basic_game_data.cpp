@@ -269,22 +269,9 @@ KELM_STRING render_person_photo(PERSON* person, const FOLDER* folder, const char
     return make_photo(myfacegen, person, request);
 }
 
-// A card's portrait is drawn for the card alone: the person's face record
-// keeps what his own pictures were made with.
 KELM_STRING render_card_photo(PERSON* person, const CARD_PHOTO_REQUEST& card)
 {
-    PHOTO_REQUEST request;
-    request.transient = true;
-    request.folder = card.folder;
-    request.file_name = card.file_name;
-    request.width = card.width;
-    request.height = card.height;
-    request.colour_mode = card.colour_mode;
-    request.age = card.age;
-    request.team_id = card.team_id;
-    request.background = card.background ? 2 : 1;
-    request.away = card.away;
-    return make_photo(myfacegen, person, request);
+    return make_card_photo(myfacegen, person, card);
 }
 
 // PhotoFit files lie in the face generator's own folder.
