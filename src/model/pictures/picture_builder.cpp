@@ -691,8 +691,9 @@ bool PICTURE_BUILDER::load_person_picture(PICTURE_ELEMENT& element, const FOLDER
         CARD_PHOTO_REQUEST request;
         request.folder = &images_folder;
         request.file_name = "temp";
-        request.width = std::max(element.width, 1);
-        request.height = std::max(element.height, 1);
+        // A portrait larger than the card shows nothing more.
+        request.width = std::clamp(element.width, 1, width);
+        request.height = std::clamp(element.height, 1, height);
         request.colour_mode = colour_mode;
         request.age = age;
         request.team_id = team_id;
@@ -792,8 +793,9 @@ void PICTURE_BUILDER::draw_image_element(PICTURE_ELEMENT& element, const PICTURE
         parse_color(element.tri_alpha_blue.empty() ? nullptr : element.tri_alpha_blue.c_str(), &blue);
         image.adjust_colors(red, green, blue, true);
     }
-    const int32_t w = element.width < 1 ? image.width : std::min(element.width, PICTURE_MAX_SIDE);
-    const int32_t h = element.height < 1 ? image.height : std::min(element.height, PICTURE_MAX_SIDE);
+    // Scaled no larger than twice the canvas: nothing beyond it is seen.
+    const int32_t w = element.width < 1 ? image.width : std::min(element.width, 2 * width);
+    const int32_t h = element.height < 1 ? image.height : std::min(element.height, 2 * height);
     if (w != image.width || h != image.height)
         image.scale_to(w, h);
     const uint8_t threshold = opaque_alpha_threshold;

@@ -238,6 +238,13 @@ bool copy_person_picture(PERSON* player, PERSON* coach)
         create_person_picture_file(player, false);
     bool copied = true;
     const FOLDER* folder = person_picture_folder(current_database);
+    // A picture still to be drawn, or drawn once and lost, is drawn now so
+    // that there is a file to pass on.
+    const std::string own_name = player->get_picture_file_name(true, false).c_str();
+    if (folder && facegen_is_active() && !folder->file_exists(own_name.c_str()) &&
+        (player->picture_status == PICTURE_STATE_TO_DRAW ||
+         (player->picture_status == PICTURE_STATE_FILE && player->face && player->picture_source == PICTURE_SOURCE_GENERATED)))
+        make_photo(player, folder, own_name.c_str(), false, false);
     if (player->picture_status == PICTURE_STATE_FILE && folder) {
         const std::string from = player->get_picture_file_name(true, false).c_str();
         const std::string to = coach->get_picture_file_name(true, false).c_str();

@@ -369,6 +369,17 @@ TEST_F(PersonPictureFiles, ACopySettlesThePlayersPictureFirstAndRedrawsTheCoach)
     EXPECT_TRUE(copy_person_picture(&player, &other));
     EXPECT_TRUE(fs::exists(root / "pictures" / "coach_5.png"));
     EXPECT_TRUE(rendered.empty());
+
+    // A player whose picture is still to be drawn gets it drawn before the
+    // coach's is.
+    set_face_generator_hooks(hooks);
+    fs::remove(root / "pictures" / "player_12.png");
+    player.picture_status = PICTURE_STATE_TO_DRAW;
+    COACH third;
+    third.id = 6;
+    third.person_type = PERSON_TYPE_COACH;
+    EXPECT_TRUE(copy_person_picture(&player, &third));
+    EXPECT_EQ(rendered, (std::vector<std::string>{"player_12.png", "coach_6.png"}));
 }
 
 TEST(PersonPictureState, OnlyTheThreeStatesAreKeptAndTheDefaultFillsOnlyAnUnsetOne)
