@@ -378,3 +378,8 @@ void update_bb_card_files(int32_t year_limit)
     if (database->bb_cards_folder)
         count_card_folder(database, database->bb_cards_folder, year_limit, nullptr, &counted);
 }
+
+void update_bb_card_files_at_year_end(int32_t year)
+{
+    update_bb_card_files(year + 1);
+}

@@ -58,6 +58,11 @@ void create_hall_of_fame_picture(PLAYER* player, int32_t year);
 // counts every year, else the years above 0 and below it.
 void update_bb_card_files(int32_t year_limit);
 
+// The year-end recount: the cards of the year that ends count too (the
+// limit alone would drop the season's own cards from every count until
+// the next year's recount).
+void update_bb_card_files_at_year_end(int32_t year);
+
 // How a card file's name reads: first and last name and year; false for a
 // name that does not carry all three (the year may be 0).
 bool parse_bb_card_file_name(const char* file_name, std::string* first_name, std::string* last_name,

@@ -249,6 +249,10 @@ TEST_F(BaseballCards, CardFilesAreCountedBelowTheYearLimit)
         EXPECT_EQ(count_baseball_cards(*ann), c.ann_cards) << c.limit;
     }
     EXPECT_TRUE(fs::exists(root / "league_cards" / "ann_lee_2009.png"));
+    // At the end of 2014 the season's own card counts, a later one not.
+    touch(root / "league_cards" / "joe_smith_2015.png");
+    update_bb_card_files_at_year_end(2014);
+    EXPECT_EQ(count_baseball_cards(*joe), 3);
     // A deleted person's cards are nobody's.
     joe->deleted = true;
     update_bb_card_files(-1);

@@ -630,7 +630,8 @@ void picture_text_size(const IMAGE* canvas, const PICTURE_ELEMENT& element, int3
     const int32_t box_width = std::max(element.width, 1);
     auto measured = [&]() { return text_width(canvas, content.c_str(), font, size_x, size_y); };
     if (element.align == PICTURE_ALIGN_FIT && !content.empty()) {
-        while (measured() < box_width && size_x < PICTURE_MAX_FONT_SIZE * 4 && size_y < PICTURE_MAX_FONT_SIZE * 4)
+        // Growing past the largest size would only be undone by the cap.
+        while (measured() < box_width && size_x < PICTURE_MAX_FONT_SIZE && size_y < PICTURE_MAX_FONT_SIZE)
             ++size_x, ++size_y;
         while (measured() > box_width && size_x > 1 && size_y > 1)
             --size_x, --size_y;

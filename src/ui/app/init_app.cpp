@@ -382,7 +382,7 @@ void register_application()
     register_report_services(real_time);
     DAY_LOOP_SERVICES day_loop{};
     day_loop.ftp_upload_reset = &ftp_upload_engine_reset;
-    day_loop.update_bb_card_files = &update_bb_card_files;
+    day_loop.update_bb_card_files = &update_bb_card_files_at_year_end;
     set_day_loop_services(day_loop);
     SIM_EMAIL_SERVICES sim_emails{};
     sim_emails.send_email = &my_send_email;
