@@ -1,6 +1,6 @@
-// The profile view: the personal details block in the left column and,
-// under the ratings band, one statistics grid with his recent games, this
-// season, and as many past seasons as fit.
+// The profile view: the personal details block in the left column, the
+// ratings band beside it and, under the band, one statistics grid with his
+// recent games, this season, and as many past seasons as fit.
 
 #include <new>
 #include <string>
@@ -16,6 +16,7 @@
 #include "pages/player/personal_details.h"
 #include "pages/player/player_page.h"
 #include "pages/player/profile_game_log.h"
+#include "pages/player/profile_ratings_band.h"
 #include "pages/player/profile_seasons.h"
 #include "platform/number_texts.h"
 #include "ui/app/app_framework.h"
@@ -368,6 +369,7 @@ void PLAYER_PAGE::create_profile_view()
         add_past_seasons(g, player, height - 1 - lower_band_top - 3);
         frame->add_child(g.grid, true);
     }
+    add_profile_ratings_band(view_host(), *player);
     // The view leaves his scratch totals empty.
     player->totals.write_batting().clear();
     player->totals.write_pitching().clear();

@@ -1,0 +1,28 @@
+#pragma once
+// The band of three rating grids at the top right of the profile view: his
+// fielding (personality, defensive group, positions), his basic batting or
+// pitching ratings with the pitches, and his other ratings (grades, running
+// or the pitcher's extras, and on the player page his suggested role).
+
+#include <cstdint>
+
+#include "pages/player/player_view_host.h"
+
+class PLAYER;
+class WM_SCRIPT;
+
+// The league the grades are taken in and the one the potential is graded
+// against: the active manager's league and its parent (the league itself
+// without one); 0 for a league that cannot be found.
+struct GRADE_LEAGUES {
+    int32_t overall = 0;
+    int32_t potential = 0;
+};
+GRADE_LEAGUES grade_leagues_of(int32_t league_id);
+
+// Builds the three grids beside the details block of the host.
+void add_profile_ratings_band(const PLAYER_VIEW_HOST& host, PLAYER& player);
+
+// Writes the suggested role of a pitcher for the league (0 his own) into
+// the label; nothing without a label.
+void fill_suggested_role_label(WM_SCRIPT* label, const PLAYER& player, int32_t league_id, bool indented);
