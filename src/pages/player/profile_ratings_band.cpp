@@ -8,7 +8,6 @@
 #include "model/player/player.h"
 #include "model/player/rating_scale.h"
 #include "model/staff/human_manager.h"
-#include "model/team/team.h"
 #include "model/world/world.h"
 #include "pages/player/player_rating_rows.h"
 #include "platform/kelm_string.h"
@@ -166,8 +165,7 @@ void fill_basic_grid(const BAND_GRID& band, const PLAYER& player)
 int32_t active_manager_league()
 {
     const HUMAN_MANAGER* manager = current_database ? current_database->active_human_manager : nullptr;
-    const TEAM* team = manager && current_database ? current_database->get_team(manager->team_id) : nullptr;
-    return team ? team->league_id : 0;
+    return manager ? manager->league_id : 0;
 }
 
 // The overall and potential grades in the rows 1 and 2; the row the other
@@ -204,19 +202,7 @@ int32_t add_grades(const BAND_GRID& band, PLAYER& player, int32_t display)
 void add_role_block(const BAND_GRID& band, const PLAYER_VIEW_HOST& host, const PLAYER& player, int32_t row)
 {
     band.caption(0, row, "Sugg. Role in:");
-    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    band.grid->get_cell_rect(1, row, &x1, &y1, &x2, &y2);
-    auto* box = new (std::nothrow)
-        WM_LIST_BOX(skin_style(STYLE_DIALOG_LIST_BOX_ITEM), skin_style(STYLE_DIALOG_LIST_BOX_POPUP),
-                    skin_style(STYLE_DIALOG_LIST_BOX_READOUT), int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2),
-                    &page_list_box_callback, widget_code(SUGGESTED_ROLE_CODE), 0,
-                    skin_style(STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
-    if (box) {
-        for (const LEAGUE_CHOICE& choice : league_choices(current_database ? current_database->world : nullptr, "None"))
-            box->add_item(choice.caption.c_str(), false, choice.value);
-        box->select_by_value(host.league_id, true);
-        put_in_cell(band.grid, GRID_COLUMN{1}, GRID_ROW{row}, box);
-    }
+    add_role_league_box(band.grid, 1, row, host.league_id, "None");
     band.grid->set_columns(2, ROLE_LABEL_COLUMNS);
     auto* label = dynamic_cast<WM_SCRIPT*>(
         band.grid->add_text_cell(1, row + 1, skin_style(STYLE_GRID_ENTRY_LEFT), ""));
@@ -266,6 +252,25 @@ void fill_other_grid(const BAND_GRID& band, const PLAYER_VIEW_HOST& host, PLAYER
 }
 
 }  // namespace
+
+void add_role_league_box(WM_GRID* grid, int32_t column, int32_t row, int32_t league_id, const char* first)
+{
+    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    grid->get_cell_rect(column, row, &x1, &y1, &x2, &y2);
+    auto* box = new (std::nothrow)
+        WM_LIST_BOX(skin_style(STYLE_DIALOG_LIST_BOX_ITEM), skin_style(STYLE_DIALOG_LIST_BOX_POPUP),
+                    skin_style(STYLE_DIALOG_LIST_BOX_READOUT), int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2),
+                    &page_list_box_callback, widget_code(SUGGESTED_ROLE_CODE), 0,
+                    skin_style(STYLE_DIALOG_LIST_BOX_ITEM_ALTERNATE));
+    if (!box)
+        return;
+    for (const LEAGUE_CHOICE& choice : league_choices(current_database ? current_database->world : nullptr, first))
+        box->add_item(choice.caption.c_str(), false, choice.value);
+    // A league no entry offers leaves the first entry chosen.
+    box->select_index(0, true);
+    box->select_by_value(league_id, true);
+    put_in_cell(grid, GRID_COLUMN{column}, GRID_ROW{row}, box);
+}
 
 GRADE_LEAGUES grade_leagues_of(int32_t league_id)
 {

@@ -9,6 +9,7 @@
 #include "pages/player/player_view_host.h"
 
 class PLAYER;
+class WM_GRID;
 class WM_SCRIPT;
 
 // The league the grades are taken in and the one the potential is graded
@@ -26,3 +27,8 @@ void add_profile_ratings_band(const PLAYER_VIEW_HOST& host, PLAYER& player);
 // Writes the suggested role of a pitcher for the league (0 his own) into
 // the label; nothing without a label.
 void fill_suggested_role_label(WM_SCRIPT* label, const PLAYER& player, int32_t league_id, bool indented);
+
+// The league choice of the suggested role (command 513) in a grid cell:
+// the first entry (value 0, his own league) and every league not deleted,
+// the host's league chosen.
+void add_role_league_box(WM_GRID* grid, int32_t column, int32_t row, int32_t league_id, const char* first);
