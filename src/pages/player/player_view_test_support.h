@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/player/player.h"
 #include "ui/panels/rating_panel.h"
 #include "ui/panels/star_panel.h"
 #include "ui/wm/button.h"
@@ -71,6 +72,33 @@ inline const WM_GRID* grid_titled(const WM_SCREEN_OBJECT* holder, const std::str
             return g;
     }
     return nullptr;
+}
+
+// The listed rating groups a test sets: the page puts what the scouts
+// report in their place while it builds, so a test keeps them aside.
+struct LISTED {
+    FIELDING_RATINGS fielding;
+    BATTING_RATINGS batting, batting_talent, batting_vsl, batting_vsr;
+    PITCHING_RATINGS pitching, pitching_talent;
+    PITCH_RATINGS pitches, pitches_talent;
+};
+inline LISTED listed_of(const PLAYER& p)
+{
+    return {p.fielding_ratings,        p.batting_ratings_overall,  p.batting_ratings_talent,
+            p.batting_ratings_vsl,     p.batting_ratings_vsr,      p.pitching_ratings_overall,
+            p.pitching_ratings_talent, p.pitching_ratings_pitches, p.pitching_ratings_pitches_talent};
+}
+inline void put_listed(const LISTED& l, PLAYER* p)
+{
+    p->fielding_ratings = l.fielding;
+    p->batting_ratings_overall = l.batting;
+    p->batting_ratings_talent = l.batting_talent;
+    p->batting_ratings_vsl = l.batting_vsl;
+    p->batting_ratings_vsr = l.batting_vsr;
+    p->pitching_ratings_overall = l.pitching;
+    p->pitching_ratings_talent = l.pitching_talent;
+    p->pitching_ratings_pitches = l.pitches;
+    p->pitching_ratings_pitches_talent = l.pitches_talent;
 }
 
 }  // namespace player_view_test

@@ -26,6 +26,8 @@ namespace {
 using content_page_test::CONTENT_PAGE_BENCH;
 using player_view_test::grid_rows;
 using player_view_test::grid_titled;
+using player_view_test::listed_of;
+using player_view_test::put_listed;
 
 TEST(RatingRows, LegendFollowsWhichScalesAreShown)
 {
@@ -132,7 +134,7 @@ protected:
     // again on the page's frame with the test's listed ratings.
     std::vector<std::string> rows_of(const char* title, PLAYER_VIEW_HOST_KIND kind = PLAYER_VIEW_ON_PLAYER_PAGE)
     {
-        const LISTED listed = listed_of(*player);
+        const player_view_test::LISTED listed = listed_of(*player);
         PLAYER_PAGE* page = open();
         put_listed(listed, player);
         std::vector<const WM_GRID*> before;
@@ -148,27 +150,6 @@ protected:
                 return rows;
         }
         return {};
-    }
-    struct LISTED {
-        FIELDING_RATINGS fielding;
-        BATTING_RATINGS batting, batting_talent;
-        PITCHING_RATINGS pitching, pitching_talent;
-        PITCH_RATINGS pitches, pitches_talent;
-    };
-    static LISTED listed_of(const PLAYER& p)
-    {
-        return {p.fielding_ratings, p.batting_ratings_overall, p.batting_ratings_talent, p.pitching_ratings_overall,
-                p.pitching_ratings_talent, p.pitching_ratings_pitches, p.pitching_ratings_pitches_talent};
-    }
-    static void put_listed(const LISTED& l, PLAYER* p)
-    {
-        p->fielding_ratings = l.fielding;
-        p->batting_ratings_overall = l.batting;
-        p->batting_ratings_talent = l.batting_talent;
-        p->pitching_ratings_overall = l.pitching;
-        p->pitching_ratings_talent = l.pitching_talent;
-        p->pitching_ratings_pitches = l.pitches;
-        p->pitching_ratings_pitches_talent = l.pitches_talent;
     }
     // Fields every position well enough to be rated there.
     void can_play_everywhere()
