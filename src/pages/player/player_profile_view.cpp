@@ -27,6 +27,7 @@
 #include "ui/panels/player_selections.h"
 #include "ui/panels/stat_split_rows.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/grid_fit.h"
 #include "ui/wm/menu.h"
 
 namespace {
@@ -367,6 +368,9 @@ void PLAYER_PAGE::create_profile_view()
             add_game_log(g, player);
         add_current_season(g, player, mode);
         add_past_seasons(g, player, height - 1 - lower_band_top - 3);
+        // At the narrowest screens the weights alone cut headers such as
+        // "2B" and "WAR"; the wide team column has room to give.
+        wm_fit_columns(*g.grid);
         frame->add_child(g.grid, true);
     }
     add_profile_ratings_band(view_host(), *player);
