@@ -180,6 +180,18 @@ void status_row(WM_GRID* grid, int32_t* row, const char* label, const char* valu
     ++*row;
 }
 
+// How worrying his injury record is, from iron man (1) to wrecked (5).
+const WM_STYLE_SET* injury_history_style(int32_t category)
+{
+    switch (category) {
+    case 1: return get_band_grid_style(5);
+    case 2: return get_band_grid_style(4);
+    case 3: return skin_style(STYLE_GRID_ENTRY_LEFT);
+    case 4: return skin_style(STYLE_GRID_ENTRY_LOW_VALUE);
+    default: return skin_style(STYLE_GRID_ENTRY_VERY_LOW_VALUE);
+    }
+}
+
 std::string disabled_list_text(const PLAYER& player)
 {
     const TEAM* team = player.team_id != 0 ? current_database->get_team(player.team_id) : nullptr;
@@ -234,7 +246,7 @@ void build_status_grid(PLAYER_PAGE* page, PLAYER* player)
         const std::string recovery = player->injury_career_ending ? "Career Over!"
                                      : player->injury_left == 1000
                                          ? "Diagnosis pending"
-                                         : std::to_string(player->injury_left) + " Day(s)";
+                                         : duration_text(player->injury_left, true);
         status_row(grid, &row, "Recovery Time", recovery.c_str(), STYLE_GRID_ENTRY_LEFT);
         if (day_to_day)
             status_row(grid, &row, "Performance Loss", (std::to_string(player->dtd_injury_effect) + "%").c_str(),
@@ -248,6 +260,12 @@ void build_status_grid(PLAYER_PAGE* page, PLAYER* player)
                    STYLE_GRID_ENTRY_LOW_VALUE);
     } else {
         status_row(grid, &row, "Health Status", "OK ", get_band_grid_style(4));
+    }
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    if (!world || !world->settings.hide_injury_rating) {
+        KELM_STRING proneness;
+        player->get_durability_text(&proneness);
+        status_row(grid, &row, "Injury History", proneness.c_str(), injury_history_style(player->get_durability_class()));
     }
     if (!player->free_agent) {
         FATIGUE_STATE state;

@@ -358,7 +358,7 @@ TEST_F(PersonalDetails, TheStatusGridNamesTheInjuryOrTheRetirement)
     };
     const CASE cases[] = {
         {"a fresh injury", 1000, 2017, 0, {"OUT ", "01/01/2017", "Diagnosis pending", "Sprained ankle", "Not on DL"}, {"OK "}},
-        {"an injury dated before any record", 12, 1800, 0, {"12 Day(s)"}, {"Diagnosis pending", "01/01/1800"}},
+        {"an injury dated before any record", 12, 1800, 0, {"2 Weeks"}, {"Diagnosis pending", "01/01/1800"}},
         {"retired", 12, 2017, 1, {"Retired", "Retirement Year", "2016"}, {"Health Status", "Rest Status"}},
     };
     for (const CASE& c : cases) {
@@ -374,6 +374,37 @@ TEST_F(PersonalDetails, TheStatusGridNamesTheInjuryOrTheRetirement)
             EXPECT_NE(find_cell(page->frame, text), nullptr) << text;
         for (const char* text : c.absent)
             EXPECT_EQ(find_cell(page->frame, text), nullptr) << text;
+    }
+}
+
+TEST_F(PersonalDetails, InjuryHistoryByPronenessUnlessHidden)
+{
+    struct CASE {
+        const char* why;
+        uint8_t hidden;
+        uint8_t service_years;
+        uint8_t overall, parts;
+        const char* shown;
+    };
+    const CASE cases[] = {
+        {"a veteran never hurt", 0, 10, 4, 4, "Iron Man "},
+        {"seldom hurt", 0, 3, 30, 50, "Durable "},
+        {"ordinary", 0, 3, 31, 50, "Normal"},
+        {"often hurt", 0, 3, 121, 50, "Fragile "},
+        {"a veteran hurt all the time", 0, 10, 180, 150, "Wrecked "},
+        {"the world hides injury ratings", 1, 3, 121, 50, nullptr},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        database->world->settings.hide_injury_rating = c.hidden;
+        batter->pro_service_years = c.service_years;
+        batter->prone_overall = c.overall;
+        batter->prone_leg = batter->prone_back = batter->prone_arm = c.parts;
+        PLAYER_PAGE* page = open();
+        EXPECT_EQ(find_cell(page->frame, "Injury History") != nullptr, c.shown != nullptr);
+        if (c.shown) {
+            EXPECT_NE(find_cell(page->frame, c.shown), nullptr);
+        }
     }
 }
 
