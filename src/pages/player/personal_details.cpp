@@ -10,6 +10,7 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
+#include "model/world/school.h"
 #include "model/world/world.h"
 #include "pages/player/player_page.h"
 #include "platform/calendar_date.h"
@@ -192,6 +193,58 @@ const WM_STYLE_SET* injury_history_style(int32_t category)
     }
 }
 
+// He is shown as a prospect of the draft of league P: marked eligible, or
+// playing in a league that feeds P's draft and too old for P's rosters on
+// its draft day; only for a league that deals in money.
+bool is_draft_prospect(const PLAYER& player, const LEAGUE* p)
+{
+    if (player.draft_league_id == 0 || !p || !p->rules_financials || player.retired)
+        return false;
+    if (player.draft_eligible)
+        return true;
+    const LEAGUE* own = player.league_id > 0 ? current_database->get_league(player.league_id) : nullptr;
+    return own && own->feeding_league_id == p->league_id &&
+           player.date_of_birth.years_between(p->draft_date) > p->roster_age_maximum;
+}
+
+std::string school_text(const SCHOOL& school)
+{
+    std::string text = std::string(school.school_name.c_str()) + " (";
+    if (std::string(school.city_name.c_str()) != school.school_name.c_str())
+        text += std::string(school.city_name.c_str()) + ", ";
+    return text + school.region_name.c_str() + ")";
+}
+
+const char* competition_level_text(int32_t level)
+{
+    static constexpr const char* LEVELS[] = {"-", "Poor", "Fair", "Average", "Good", "Great"};
+    return LEVELS[level < 0 ? 0 : level > 5 ? 5 : level];
+}
+
+void add_prospect_rows(WM_GRID* grid, int32_t* row, const PLAYER& player, const LEAGUE& p, const WORLD* world)
+{
+    const HUMAN_MANAGER* user = current_database->active_human_manager;
+    const TEAM* user_team = user && user->team_id > 0 ? current_database->get_team(user->team_id) : nullptr;
+    const bool before_draft = p.next_draft_type == 0;
+    const bool slot = before_draft && player.is_draft_eligible(user_team ? user_team->team_id : 0);
+    status_row(grid, row, "Bonus Demand",
+               slot ? "Slot" : DATABASE::format_money(current_database, player.amateur_value), STYLE_GRID_ENTRY_LEFT);
+    if (!before_draft)
+        return;
+    status_row(grid, row, "Eligible from", player.college ? "College" : "High School", STYLE_GRID_ENTRY_LEFT);
+    if (const SCHOOL* school = world && player.school_id > 0 ? world->get_school(player.school_id) : nullptr) {
+        status_row(grid, row, "School", school_text(*school).c_str(), STYLE_GRID_ENTRY_LEFT);
+        status_row(grid, row, "Competition Level", competition_level_text(school->competition_level),
+                   STYLE_GRID_ENTRY_LEFT);
+    }
+    if (p.advanced_draftee_signing && user_team) {
+        const std::string label = std::string("Signability for ") + user_team->abbr.c_str();
+        status_row(grid, row, label.c_str(),
+                   negotiation_difficulty_text(player.get_signability_for_team(user_team->team_id)),
+                   STYLE_GRID_ENTRY_LEFT);
+    }
+}
+
 std::string disabled_list_text(const PLAYER& player)
 {
     const TEAM* team = player.team_id != 0 ? current_database->get_team(player.team_id) : nullptr;
@@ -283,7 +336,9 @@ void build_status_grid(PLAYER_PAGE* page, PLAYER* player)
     const bool open_free_agent = player->free_agent && !player->draft_eligible && prospect_league &&
                                  prospect_league->rules_financials && prospect_league->league_state != 2 &&
                                  !player->injury_career_ending;
-    if (open_free_agent) {
+    if (is_draft_prospect(*player, prospect_league)) {
+        add_prospect_rows(grid, &row, *player, *prospect_league, world);
+    } else if (open_free_agent) {
         const HUMAN_MANAGER* user = current_database->active_human_manager;
         const int32_t user_team_id = user ? user->team_id : 0;
         CONTRACT_OFFER demand;

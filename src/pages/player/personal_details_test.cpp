@@ -11,6 +11,9 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/world/school.h"
+#include "model/world/world.h"
 #include "pages/player/player_page.h"
 #include "platform/calendar_date.h"
 #include "ui/framework/content_page_test_support.h"
@@ -405,6 +408,55 @@ TEST_F(PersonalDetails, InjuryHistoryByPronenessUnlessHidden)
         if (c.shown) {
             EXPECT_NE(find_cell(page->frame, c.shown), nullptr);
         }
+    }
+}
+
+TEST_F(PersonalDetails, ADraftProspectShowsHisDemandAndSchool)
+{
+    auto* school = new SCHOOL();
+    school->school_id = 1;
+    school->school_name.set("Ardent College");
+    school->city_name.set("Ardent");
+    school->region_name.set("Nova Scotia");
+    school->competition_level = 4;
+    ASSERT_TRUE(database->world->add_school(school));
+    database->get_team(montreal->team_id)->abbr.set("MON");
+    HUMAN_MANAGER* user = add_manager("Gil", "Hart", montreal, 0, 0);
+    database->active_human_manager = user;
+    batter->draft_league_id = league->league_id;
+    batter->college = 1;
+    batter->school_id = 1;
+    batter->amateur_value = 250000;
+    league->next_draft_type = 0;
+    league->advanced_draftee_signing = 1;
+    struct CASE {
+        const char* why;
+        uint8_t eligible, retired, financials;
+        int32_t school;
+        std::vector<const char*> present, absent;
+    };
+    const CASE cases[] = {
+        {"an eligible college player", 1, 0, 1, 1,
+         {"Bonus Demand", "Eligible from", "College", "Ardent College (Ardent, Nova Scotia)", "Good",
+          "Signability for MON"},
+         {"Contract Demand"}},
+        {"a school the world does not have", 1, 0, 1, 7, {"Bonus Demand", "Eligible from"},
+         {"School", "Competition Level"}},
+        {"not eligible, in no feeding league", 0, 0, 1, 1, {}, {"Bonus Demand"}},
+        {"retired", 1, 1, 1, 1, {}, {"Bonus Demand"}},
+        {"a draft league without money", 1, 0, 0, 1, {}, {"Bonus Demand"}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        batter->draft_eligible = c.eligible;
+        batter->retired = c.retired;
+        batter->school_id = c.school;
+        league->rules_financials = c.financials;
+        PLAYER_PAGE* page = open();
+        for (const char* text : c.present)
+            EXPECT_NE(find_cell(page->frame, text), nullptr) << text;
+        for (const char* text : c.absent)
+            EXPECT_EQ(find_cell(page->frame, text), nullptr) << text;
     }
 }
 
