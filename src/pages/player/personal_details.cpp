@@ -49,6 +49,14 @@ constexpr const char* EXPECTATIONS[] = {
     "Bench player",   "Top of the lineup", "Middle of the lineup ", "Playing in majors",
 };
 
+// Where the block is built and what it leaves for the view beside it.
+struct DETAILS_BLOCK {
+    PLAYER_VIEW_HOST_KIND kind = PLAYER_VIEW_ON_PLAYER_PAGE;
+    PANEL_FRAME* frame = nullptr;
+    int32_t left_column_width = 0;
+    int32_t lower_band_top = 0;
+};
+
 // His league by the id, or its parent when it has one; null for none.
 LEAGUE* top_league_of(int32_t league_id)
 {
@@ -93,7 +101,7 @@ std::string team_text(const PLAYER& player, const TEAM& team)
 
 // The PERSONAL DETAILS grid; the next free row is left for the caller's
 // sake only in the rows themselves.
-void build_details_grid(PLAYER_PAGE* page, PLAYER* player, WORLD* world)
+void build_details_grid(DETAILS_BLOCK* page, PLAYER* player, WORLD* world)
 {
     const int16_t row_height = gs_grid_row_height;
     auto* grid = new (std::nothrow) DUVA_PROFILE_PANEL_GRID(
@@ -221,13 +229,14 @@ const char* competition_level_text(int32_t level)
     return LEVELS[level < 0 ? 0 : level > 5 ? 5 : level];
 }
 
-void add_prospect_rows(WM_GRID* grid, int32_t* row, const PLAYER& player, const LEAGUE& p, const WORLD* world)
+void add_prospect_rows(WM_GRID* grid, int32_t* row, const PLAYER& player, const LEAGUE& p, const WORLD* world,
+                       const char* bonus_label)
 {
     const HUMAN_MANAGER* user = current_database->active_human_manager;
     const TEAM* user_team = user && user->team_id > 0 ? current_database->get_team(user->team_id) : nullptr;
     const bool before_draft = p.next_draft_type == 0;
     const bool slot = before_draft && player.is_draft_eligible(user_team ? user_team->team_id : 0);
-    status_row(grid, row, "Bonus Demand",
+    status_row(grid, row, bonus_label,
                slot ? "Slot" : DATABASE::format_money(current_database, player.amateur_value), STYLE_GRID_ENTRY_LEFT);
     if (!before_draft)
         return;
@@ -257,7 +266,7 @@ std::string disabled_list_text(const PLAYER& player)
     return text;
 }
 
-void build_status_grid(PLAYER_PAGE* page, PLAYER* player)
+void build_status_grid(DETAILS_BLOCK* page, PLAYER* player)
 {
     const int16_t row_height = gs_grid_row_height;
     const int32_t holder_height = page->frame->get_content_height();
@@ -337,7 +346,8 @@ void build_status_grid(PLAYER_PAGE* page, PLAYER* player)
                                  prospect_league->rules_financials && prospect_league->league_state != 2 &&
                                  !player->injury_career_ending;
     if (is_draft_prospect(*player, prospect_league)) {
-        add_prospect_rows(grid, &row, *player, *prospect_league, world);
+        add_prospect_rows(grid, &row, *player, *prospect_league, world,
+                          page->kind == PLAYER_VIEW_ON_GAME_SCREEN ? "Draft Bonus Demand" : "Bonus Demand");
     } else if (open_free_agent) {
         const HUMAN_MANAGER* user = current_database->active_human_manager;
         const int32_t user_team_id = user ? user->team_id : 0;
@@ -352,7 +362,9 @@ void build_status_grid(PLAYER_PAGE* page, PLAYER* player)
         // must deal in money and its foreigner limits must let him in.
         const TEAM* user_team = user_team_id > 0 ? current_database->get_team(user_team_id) : nullptr;
         const LEAGUE* user_league = user_team ? current_database->get_league(user_team->league_id) : nullptr;
-        if (user_league && user_league->rules_financials &&
+        // The game screen offers no contracts: its player view is no place to
+        // open talks from.
+        if (page->kind == PLAYER_VIEW_ON_PLAYER_PAGE && user_league && user_league->rules_financials &&
             user_league->check_foreigner_rules(player->id, user_team_id, true, false))
             grid->add_button_cell(0, row, "Offer Contract", skin_style(STYLE_PANEL_BUTTON_SMALL), &page_event_callback,
                                   widget_code(PLAYER_CODE_OFFER_CONTRACT), 0, WM_BUTTON_EVENT_CLICK);
@@ -367,7 +379,7 @@ void build_status_grid(PLAYER_PAGE* page, PLAYER* player)
 }
 
 // The button in the lower grid's title row that flips the two grids.
-void add_switch_button(PLAYER_PAGE* page, const char* caption, int32_t width)
+void add_switch_button(DETAILS_BLOCK* page, const char* caption, int32_t width)
 {
     const int32_t right = page->left_column_width - 2;
     const int32_t top = page->lower_band_top + 2;
@@ -377,7 +389,7 @@ void add_switch_button(PLAYER_PAGE* page, const char* caption, int32_t width)
                                                        .code = PLAYER_CODE_POPULARITY_AND_MORALE});
 }
 
-void build_popularity_and_morale_grid(PLAYER_PAGE* page, PLAYER* player)
+void build_popularity_and_morale_grid(DETAILS_BLOCK* page, PLAYER* player)
 {
     const int16_t row_height = gs_grid_row_height;
     const int32_t bottom = page->frame->get_content_height() - 1;
@@ -486,27 +498,46 @@ REST_STATUS rest_status(double x)
     return rest;
 }
 
-void add_player_page_personal_details(PLAYER_PAGE* page)
+bool add_player_personal_details(PANEL_FRAME* frame, PLAYER_VIEW_HOST_KIND kind, PLAYER* player,
+                                 PLAYER_DETAILS_LAYOUT* layout)
 {
-    PLAYER* player = page ? find_shown_player(page->player_id) : nullptr;
-    if (!player || !page->frame || !current_database)
-        return;
+    if (!player || !frame || !current_database || !layout)
+        return false;
     WORLD* world = current_database->world;
-    page->band_rows = PERSONAL_DETAILS_ROWS;
-    page->left_column_width = layout_columns_width_of_four(page->frame->get_content_width());
-    build_details_grid(page, player, world);
-    page->lower_band_top = gs_grid_row_height * PERSONAL_DETAILS_ROWS + 4;
+    DETAILS_BLOCK block;
+    block.kind = kind;
+    block.frame = frame;
+    block.left_column_width = layout_columns_width_of_four(frame->get_content_width());
+    build_details_grid(&block, player, world);
+    block.lower_band_top = gs_grid_row_height * PERSONAL_DETAILS_ROWS + 4;
+    layout->band_rows = PERSONAL_DETAILS_ROWS;
+    layout->left_column_width = block.left_column_width;
+    layout->lower_band_top = block.lower_band_top;
     // Without the morale system the switch has nothing to show: the next
-    // page starts from STATUS again.
+    // page starts from STATUS again. The game screen always shows STATUS.
     const bool morale_on = world && world->settings.morale_system;
     if (!morale_on)
         show_popularity_and_morale = 0;
-    if (morale_on && show_popularity_and_morale) {
-        build_popularity_and_morale_grid(page, player);
-        add_switch_button(page, "Show Status", 100);
+    if (kind != PLAYER_VIEW_ON_PLAYER_PAGE) {
+        build_status_grid(&block, player);
+    } else if (morale_on && show_popularity_and_morale) {
+        build_popularity_and_morale_grid(&block, player);
+        add_switch_button(&block, "Show Status", 100);
     } else {
-        build_status_grid(page, player);
+        build_status_grid(&block, player);
         if (morale_on)
-            add_switch_button(page, "Show Popularity & Morale", 180);
+            add_switch_button(&block, "Show Popularity & Morale", 180);
     }
+    return true;
+}
+
+void add_player_page_personal_details(PLAYER_PAGE* page)
+{
+    PLAYER* player = page ? find_shown_player(page->player_id) : nullptr;
+    PLAYER_DETAILS_LAYOUT layout;
+    if (!player || !add_player_personal_details(page->frame, PLAYER_VIEW_ON_PLAYER_PAGE, player, &layout))
+        return;
+    page->band_rows = layout.band_rows;
+    page->left_column_width = layout.left_column_width;
+    page->lower_band_top = layout.lower_band_top;
 }
