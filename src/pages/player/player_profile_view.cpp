@@ -347,20 +347,18 @@ void add_past_seasons(STATS_GRID& g, PLAYER* player, int32_t grid_height)
 
 }  // namespace
 
-void PLAYER_PAGE::create_profile_view()
+void add_profile_statistics_grid(PANEL_FRAME* frame, int32_t left_column_width, int32_t lower_band_top,
+                                 PLAYER* player)
 {
-    PLAYER* player = find_shown_player(player_id);
-    if (!player || !frame || !current_database)
+    if (!frame || !player || !current_database)
         return;
-    add_player_page_personal_details(this);
-    layout_x = left_column_width + 4;
     const int32_t width = frame->get_content_width();
     const int32_t height = frame->get_content_height();
     STATS_GRID g;
     g.pitcher = player->position == 1;
-    g.grid = create_grid_with_beige_background(frame, int16_t(layout_x), int16_t(lower_band_top), int16_t(width - 1),
-                                               int16_t(height - 1), gs_grid_row_height, 20, BATTING_WEIGHTS,
-                                               skin_style(STYLE_GRID_DEFAULT_ROW_HIGHLIGHT),
+    g.grid = create_grid_with_beige_background(frame, int16_t(left_column_width + 4), int16_t(lower_band_top),
+                                               int16_t(width - 1), int16_t(height - 1), gs_grid_row_height, 20,
+                                               BATTING_WEIGHTS, skin_style(STYLE_GRID_DEFAULT_ROW_HIGHLIGHT),
                                                skin_style(STYLE_TABLE_SCROLLBAR));
     if (g.grid) {
         const int32_t mode = profile_stats_mode;
@@ -373,9 +371,19 @@ void PLAYER_PAGE::create_profile_view()
         wm_fit_columns(*g.grid);
         frame->add_child(g.grid, true);
     }
-    add_profile_ratings_band(view_host(), *player);
     // The view leaves his scratch totals empty.
     player->totals.write_batting().clear();
     player->totals.write_pitching().clear();
+}
+
+void PLAYER_PAGE::create_profile_view()
+{
+    PLAYER* player = find_shown_player(player_id);
+    if (!player || !frame || !current_database)
+        return;
+    add_player_page_personal_details(this);
+    layout_x = left_column_width + 4;
+    add_profile_statistics_grid(frame, left_column_width, lower_band_top, player);
+    add_profile_ratings_band(view_host(), *player);
     layout_x = 0;
 }

@@ -8,6 +8,7 @@
 
 #include "pages/player/player_view_host.h"
 
+class PANEL_FRAME;
 class PLAYER;
 class WM_GRID;
 class WM_SCRIPT;
@@ -32,3 +33,9 @@ void fill_suggested_role_label(WM_SCRIPT* label, const PLAYER& player, int32_t l
 // the first entry (value 0, his own league) and every league not deleted,
 // the host's league chosen.
 void add_role_league_box(WM_GRID* grid, int32_t column, int32_t row, int32_t league_id, const char* first);
+
+// The profile's statistics grid under the band: his recent games (or
+// splits), this season and the past ones, from the left column's edge to
+// the content area's right and bottom.
+void add_profile_statistics_grid(PANEL_FRAME* frame, int32_t left_column_width, int32_t lower_band_top,
+                                 PLAYER* player);
