@@ -84,9 +84,9 @@ void set_mood_row(DUVA_PROFILE_PANEL_GRID* grid, int16_t row, const char* label,
     }
 }
 
-std::string team_text(const PLAYER& player, const TEAM& team)
+std::string team_text(const PLAYER& player, const TEAM& team, bool complex_form)
 {
-    if (player.is_in_international_complex())
+    if (complex_form && player.is_in_international_complex())
         return std::string(team.abbr.c_str()) + " International Complex";
     std::string text = DATABASE::get_team_name(team.team_id, current_database, true);
     const LEAGUE* league = current_database->get_league(team.league_id);
@@ -129,7 +129,7 @@ void build_details_grid(DETAILS_BLOCK* page, PLAYER* player, WORLD* world)
     int16_t row = 7;
     const TEAM* team = player->team_id != 0 ? current_database->get_team(player->team_id) : nullptr;
     if (team) {
-        grid->set_row_button(6, "Team", team_text(*player, *team).c_str(), TEAM_LINK, team->team_id);
+        grid->set_row_button(6, "Team", team_text(*player, *team, page->kind == PLAYER_VIEW_ON_PLAYER_PAGE).c_str(), TEAM_LINK, team->team_id);
         const LEAGUE* own = world ? current_database->get_league(player->league_id) : nullptr;
         if (own && own->rules_financials) {
             const PLAYER_CONTRACT& contract = player->contract;
@@ -230,13 +230,13 @@ const char* competition_level_text(int32_t level)
 }
 
 void add_prospect_rows(WM_GRID* grid, int32_t* row, const PLAYER& player, const LEAGUE& p, const WORLD* world,
-                       const char* bonus_label)
+                       PLAYER_VIEW_HOST_KIND kind)
 {
     const HUMAN_MANAGER* user = current_database->active_human_manager;
     const TEAM* user_team = user && user->team_id > 0 ? current_database->get_team(user->team_id) : nullptr;
     const bool before_draft = p.next_draft_type == 0;
     const bool slot = before_draft && player.is_draft_eligible(user_team ? user_team->team_id : 0);
-    status_row(grid, row, bonus_label,
+    status_row(grid, row, kind == PLAYER_VIEW_ON_GAME_SCREEN ? "Draft Bonus Demand" : "Bonus Demand",
                slot ? "Slot" : DATABASE::format_money(current_database, player.amateur_value), STYLE_GRID_ENTRY_LEFT);
     if (!before_draft)
         return;
@@ -247,7 +247,11 @@ void add_prospect_rows(WM_GRID* grid, int32_t* row, const PLAYER& player, const 
                    STYLE_GRID_ENTRY_LEFT);
     }
     if (p.advanced_draftee_signing && user_team) {
-        const std::string label = std::string("Signability for ") + user_team->abbr.c_str();
+        // The game screen names the club in full (without its nickname).
+        const std::string label =
+            std::string("Signability for ") + (kind == PLAYER_VIEW_ON_GAME_SCREEN
+                                                   ? DATABASE::get_team_name(user_team->team_id, current_database, false)
+                                                   : user_team->abbr.c_str());
         status_row(grid, row, label.c_str(),
                    negotiation_difficulty_text(player.get_signability_for_team(user_team->team_id)),
                    STYLE_GRID_ENTRY_LEFT);
@@ -283,6 +287,11 @@ void build_status_grid(DETAILS_BLOCK* page, PLAYER* player)
     int32_t row = 1;
     if (player->retired) {
         status_row(grid, &row, "Status", "Retired", STYLE_GRID_ENTRY_LOW_VALUE);
+        // The game screen has no room for his career's end.
+        if (page->kind == PLAYER_VIEW_ON_GAME_SCREEN) {
+            page->frame->add_child(grid, true);
+            return;
+        }
         if (player->retirement_year > 0)
             status_row(grid, &row, "Retirement Year", std::to_string(player->retirement_year).c_str(),
                        STYLE_GRID_ENTRY_LEFT);
@@ -346,8 +355,7 @@ void build_status_grid(DETAILS_BLOCK* page, PLAYER* player)
                                  prospect_league->rules_financials && prospect_league->league_state != 2 &&
                                  !player->injury_career_ending;
     if (is_draft_prospect(*player, prospect_league)) {
-        add_prospect_rows(grid, &row, *player, *prospect_league, world,
-                          page->kind == PLAYER_VIEW_ON_GAME_SCREEN ? "Draft Bonus Demand" : "Bonus Demand");
+        add_prospect_rows(grid, &row, *player, *prospect_league, world, page->kind);
     } else if (open_free_agent) {
         const HUMAN_MANAGER* user = current_database->active_human_manager;
         const int32_t user_team_id = user ? user->team_id : 0;
@@ -357,7 +365,10 @@ void build_status_grid(DETAILS_BLOCK* page, PLAYER* player)
                    STYLE_GRID_ENTRY_LEFT);
         constexpr const char* TYPES[] = {"No Compensation", "Type C", "Type B", "Type A", "Compensation"};
         const int32_t type = player->free_agent_type;
-        status_row(grid, &row, "Free Agent Type", type >= 0 && type <= 4 ? TYPES[type] : "", STYLE_GRID_ENTRY_LEFT);
+        const char* kind = type >= 0 && type <= 4 ? TYPES[type] : "";
+        if (type == 4 && page->kind == PLAYER_VIEW_ON_GAME_SCREEN)
+            kind = "Compensation elig.";
+        status_row(grid, &row, "Free Agent Type", kind, STYLE_GRID_ENTRY_LEFT);
         // The button only where his signing is allowed: the user's league
         // must deal in money and its foreigner limits must let him in.
         const TEAM* user_team = user_team_id > 0 ? current_database->get_team(user_team_id) : nullptr;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -457,6 +458,66 @@ TEST_F(PersonalDetails, ADraftProspectShowsHisDemandAndSchool)
             EXPECT_NE(find_cell(page->frame, text), nullptr) << text;
         for (const char* text : c.absent)
             EXPECT_EQ(find_cell(page->frame, text), nullptr) << text;
+    }
+}
+
+// Every label's and button's text under the object.
+void collect_texts(const WM_SCREEN_OBJECT* object, std::vector<std::string>* texts)
+{
+    if (const auto* button = dynamic_cast<const WM_BUTTON*>(object))
+        texts->push_back(button->get_text());
+    else if (const auto* label = dynamic_cast<const WM_SCRIPT*>(object))
+        texts->push_back(label->get_text());
+    for (int32_t i = 0; i < object->children.count(); ++i)
+        collect_texts(object->children.at(i), texts);
+    // A grid keeps its cells in its rows.
+    if (const auto* grid = dynamic_cast<const WM_GRID*>(object))
+        for (int32_t r = 0; r < grid->row_count; ++r)
+            for (int32_t c = 0; c < grid->rows[r]->cell_count; ++c)
+                if (const WM_SCREEN_OBJECT* cell = grid->get_cell_object(GRID_COLUMN{c}, GRID_ROW{r}))
+                    collect_texts(cell, texts);
+}
+
+TEST_F(PersonalDetails, TheGameScreensBlockLeavesOutThePagesExtras)
+{
+    HUMAN_MANAGER* user = add_manager("Gil", "Hart", montreal, 0, 0);
+    database->active_human_manager = user;
+    struct CASE {
+        const char* why;
+        uint8_t retired, free_agent;
+        std::vector<std::string> present, absent;
+    };
+    const CASE cases[] = {
+        {"retired: one status row", 1, 0, {"Retired"}, {"Retirement Year"}},
+        {"a free agent: no offer from here, the compensation spelt out", 0, 1, {"Compensation elig.", "STATUS"},
+         {"Offer Contract", "Show Popularity & Morale"}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        batter->retired = c.retired;
+        batter->retirement_year = 2016;
+        batter->free_agent = c.free_agent;
+        batter->free_agent_type = 4;
+        if (c.free_agent) {
+            batter->team_id = 0;
+            batter->last_league_id = league->league_id;
+            batter->league_id = 0;
+            league->league_state = 4;
+        }
+        PLAYER_PAGE* page = open();
+        std::vector<std::string> before, after;
+        collect_texts(page->frame, &before);
+        PLAYER_DETAILS_LAYOUT layout;
+        ASSERT_TRUE(add_player_personal_details(page->frame, PLAYER_VIEW_ON_GAME_SCREEN, batter, &layout));
+        collect_texts(page->frame, &after);
+        // What the second build added: a text found more often than before.
+        auto added = [&](const std::string& text) {
+            return std::count(after.begin(), after.end(), text) > std::count(before.begin(), before.end(), text);
+        };
+        for (const std::string& text : c.present)
+            EXPECT_TRUE(added(text)) << text;
+        for (const std::string& text : c.absent)
+            EXPECT_FALSE(added(text)) << text;
     }
 }
 
