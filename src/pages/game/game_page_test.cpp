@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -33,6 +35,7 @@
 #include "ui/wm/menu.h"
 #include "model/world/world.h"
 #include "pages/game/game_page.h"
+#include "pages/player/player_view_test_support.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
 #include "platform/game_random.h"
@@ -2757,6 +2760,64 @@ TEST_F(GameScreen, ThePlayerViewPicture)
     WM_TEST_BENCH::frame();
     wm_redraw_all();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_player_view"));
+}
+
+// The game screen's profile and ratings tabs are built from the player
+// page's grids, without the role choice and without the popularity switch
+// or a contract offer (F1 there is help, not a player's contract).
+TEST_F(GameScreen, ThePlayerTabsLeaveOutWhatOnlyThePlayerPageOffers)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* live = open_live(game);
+    ASSERT_NE(live, nullptr);
+    PLAYER* player = database->get_player(1);
+    ASSERT_NE(player, nullptr);
+    player->position = 1;
+    ASSERT_EQ(live->handle(nullptr, GAME_CODE_OPEN_PLAYER, player->id), WM_RESULT_SWITCH);
+    wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
+    WM_TEST_BENCH::frame();
+    GAME_PAGE* view = current_game_page();
+    ASSERT_NE(view, nullptr);
+    auto texts = [](const GAME_PAGE* page) {
+        std::vector<const WM_GRID*> grids;
+        player_view_test::find_grids(page->frame, &grids);
+        std::string all;
+        for (const WM_GRID* grid : grids)
+            for (const std::string& row : player_view_test::grid_rows(grid))
+                all += row + "\n";
+        return all;
+    };
+    std::string shown = texts(view);
+    EXPECT_NE(shown.find("PERSONAL DETAILS"), std::string::npos);
+    EXPECT_NE(shown.find("STATUS"), std::string::npos);
+    EXPECT_NE(shown.find("Hold Runners|"), std::string::npos);
+    EXPECT_EQ(shown.find("Sugg. Role in:"), std::string::npos);
+    EXPECT_EQ(shown.find("Offer Contract"), std::string::npos);
+    std::function<bool(const WM_SCREEN_OBJECT*)> has_switch = [&](const WM_SCREEN_OBJECT* holder) {
+        for (int32_t i = 0; i < holder->children.count(); ++i) {
+            const auto* button = dynamic_cast<const WM_BUTTON*>(holder->children.at(i));
+            if ((button && std::string(button->get_text()) == "Show Popularity & Morale") ||
+                has_switch(holder->children.at(i)))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(has_switch(view->frame));
+
+    view->frame->selected_id = PLAYER_TAB_RATINGS;
+    ASSERT_EQ(view->handle(view->frame, 0, 0), WM_RESULT_SWITCH);
+    wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
+    WM_TEST_BENCH::frame();
+    GAME_PAGE* ratings = current_game_page();
+    ASSERT_NE(ratings, nullptr);
+    shown = texts(ratings);
+    EXPECT_NE(shown.find("OTHER PITCHING RATINGS"), std::string::npos);
+    EXPECT_NE(shown.find("Hold Runners|"), std::string::npos);
+    EXPECT_EQ(shown.find("Projected Role in"), std::string::npos);
+    ASSERT_EQ(ratings->handle(nullptr, GAME_CODE_RETURN_TO_GAME, 0), WM_RESULT_SWITCH);
+    wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
+    WM_TEST_BENCH::frame();
 }
 
 // The visiting club's players show their away pictures only where the
