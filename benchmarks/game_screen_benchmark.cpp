@@ -1,8 +1,10 @@
 // Benchmark of the game screen watching a game:
-// - BM_GameScreenFrame: one wm_monitor frame of the game screen (area 3)
-//   and the redraw of the whole area at 1024 x 768, without a window, while
-//   a seeded game of two generated clubs that nobody manages plays at
-//   "Instant" speed with the pause off. The clock moves 50 ms a frame, so
+// - BM_GameScreenFrame/broadcast: one wm_monitor frame of the game screen
+//   (area 3) in its broadcast view with all twelve boxes open, and the
+//   redraw of the whole area at 1024 x 768, without a window, while a
+//   seeded game of two generated clubs that nobody manages plays at
+//   "Instant" speed with the pause off; /broadcast_1920 the same at
+//   1920 x 1080 for reference. The clock moves 50 ms a frame, so
 //   pitches, written plays and the 700 ms waits all come in. A finished
 //   game is followed by a new one outside the timing. Goal: at most 4 ms a
 //   frame (median); the counters give the median and the 99th percentile
@@ -45,10 +47,18 @@ uint32_t bench_seconds() { return 1700000000u + bench_now / 1000u; }
 
 class GAME_SCREEN_SCENE {
 public:
-    GAME_SCREEN_SCENE()
+    GAME_SCREEN_SCENE(int16_t width, int16_t height)
     {
         if (!wm_bench::start_skinned_screen(skins))
             return;
+        screen_image.set_size(width, height);
+        screen_image.reset_clip();
+        // Every box open where the user put it by hand (overlapping on the
+        // smaller screen): the most the view ever builds and draws.
+        local_user.widget_dialog_flag = 0;
+        local_user.reset_widget_layout();
+        for (int32_t kind = 1; kind <= GAME_BOX_KINDS; ++kind)
+            local_user.widget_state[kind - 1] = kind <= GAME_BOX_CONTROLS ? 1 : 0;
         set_clock_source({&bench_tick, &bench_seconds});
         database = make_current_test_database("GameScreenBenchmark.lg");
         auto* league = new LEAGUE;
@@ -69,7 +79,7 @@ public:
         for (int32_t area = 0; area < wm_area_count; ++area)
             wm_areas[area]->hide(true, true);
         wm_areas[WM_AREA_GAME]->move_to(0, 0);
-        wm_areas[WM_AREA_GAME]->resize(1024, 768, false);
+        wm_areas[WM_AREA_GAME]->resize(width, height, false);
         wm_areas[WM_AREA_GAME]->show(true);
         register_game_pages();
         duva_srand(2024);
@@ -82,6 +92,7 @@ public:
             wm_clear_page_slot(true, &wm_areas[WM_AREA_GAME]->current_slot());
         }
         register_game_screen_opener(nullptr);
+        local_user.set_local_user_defaults();
         current_database = nullptr;
         delete database;
         set_clock_source({});
@@ -123,9 +134,9 @@ public:
     bool ready = false;
 };
 
-void BM_GameScreenFrame(benchmark::State& state)
+void BM_GameScreenFrame(benchmark::State& state, int16_t width, int16_t height)
 {
-    GAME_SCREEN_SCENE scene;
+    GAME_SCREEN_SCENE scene(width, height);
     if (!scene.ready) {
         state.SkipWithError("the game screen could not be opened");
         return;
@@ -156,11 +167,12 @@ void BM_GameScreenFrame(benchmark::State& state)
     state.counters["median_ms"] = frame_ms[frame_ms.size() / 2];
     state.counters["p99_ms"] = frame_ms[std::min(frame_ms.size() - 1, frame_ms.size() * 99 / 100)];
 }
-BENCHMARK(BM_GameScreenFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameScreenFrame, broadcast, int16_t(1024), int16_t(768))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameScreenFrame, broadcast_1920, int16_t(1920), int16_t(1080))->Unit(benchmark::kMillisecond);
 
 void BM_QuickPlayGame(benchmark::State& state)
 {
-    GAME_SCREEN_SCENE scene;
+    GAME_SCREEN_SCENE scene(1024, 768);
     if (!scene.ready) {
         state.SkipWithError("the game screen could not be opened");
         return;
