@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -888,7 +889,8 @@ TEST_F(GameCommands, TheBoxButtonsGrowEachBoxToItsLargestAndShrinkToNothing)
         {GAME_CODE_ENLARGE_BOX, 1, 5, 0, 4},  {GAME_CODE_ENLARGE_BOX, 2, 5, 0, 2},
         {GAME_CODE_ENLARGE_BOX, 5, 5, 0, 1},  {GAME_CODE_SHRINK_BOX, 1, 1, 0, 0},
         {GAME_CODE_SHRINK_BOX, 1, 2, 3, 1},   {GAME_CODE_CLOSE_BOX, 3, 1, 1, -1},
-        {GAME_CODE_ENLARGE_BOX, 12, 3, -1, 1},
+        {GAME_CODE_ENLARGE_BOX, 12, 3, -1, 1}, {GAME_CODE_SHRINK_BOX, 12, 1, 0, 0},
+        {GAME_CODE_SHRINK_BOX, 7, 3, 1, 0},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(std::to_string(c.code) + " box " + std::to_string(c.box));
@@ -3036,6 +3038,26 @@ TEST_F(GameBroadcast, ByHandTheBoxesMoveAndOnlyThePitchLocationsFollowEachPitch)
     };
     EXPECT_EQ(drag_code_of(panel), GAME_BOX_DRAG_CODE + GAME_BOX_PITCH_LOCATIONS);
     EXPECT_EQ(drag_code_of(box_of(*page, page->field_view)), GAME_BOX_DRAG_CODE + GAME_BOX_FIELD);
+    // The window buttons send their command with the box's kind.
+    std::set<std::pair<int32_t, int32_t>> sent;
+    {
+        WM_OBJECT_LIST::WALK boxes(page->frame->content->children);
+        while (WM_SCREEN_OBJECT* box = boxes.next()) {
+            WM_OBJECT_LIST::WALK walk(box->children);
+            while (WM_SCREEN_OBJECT* child = walk.next())
+                if (auto* button = dynamic_cast<WM_BUTTON*>(child))
+                    if (const auto code = int32_t(reinterpret_cast<intptr_t>(button->user_data));
+                        code >= GAME_CODE_SHRINK_BOX && code <= GAME_CODE_CLOSE_BOX)
+                        sent.insert({code, button->callback_code});
+        }
+    }
+    const std::set<std::pair<int32_t, int32_t>> expected = {
+        {GAME_CODE_ENLARGE_BOX, GAME_BOX_FIELD},       {GAME_CODE_ENLARGE_BOX, GAME_BOX_PITCHER},
+        {GAME_CODE_CLOSE_BOX, GAME_BOX_PITCHER},       {GAME_CODE_ENLARGE_BOX, GAME_BOX_BATTER},
+        {GAME_CODE_CLOSE_BOX, GAME_BOX_BATTER},        {GAME_CODE_CLOSE_BOX, GAME_BOX_LINEUP_OFFENSE},
+        {GAME_CODE_ENLARGE_BOX, GAME_BOX_CONTROLS},
+    };
+    EXPECT_EQ(sent, expected) << "the scoreboard and the pitch locations have no buttons";
 
     // Three pitches: three numbered marks and a table row each.
     const auto marks = [&] {
@@ -3165,4 +3187,27 @@ TEST_F(GameBroadcast, AWideScreenHasTheRightColumn)
     screen_image.set_size(WM_TEST_BENCH::width, WM_TEST_BENCH::height);
     screen_image.reset_clip();
     wm_areas[WM_AREA_GAME]->resize(WM_TEST_BENCH::width, WM_TEST_BENCH::height, false);
+}
+
+// "Fullscreen": the field behind the boxes, 4:3 and aligned, with no frame
+// and no buttons of its own.
+TEST_F(GameBroadcast, AFullscreenFieldIsTheBackground)
+{
+    local_user.widget_dialog_flag = 0;
+    local_user.reset_widget_layout();
+    local_user.widget_state[GAME_BOX_FIELD - 1] = 0;
+    local_user.widget_dialog_value = 1;
+    GAME_PAGE* page = broadcast_page();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->field_view, nullptr);
+    const GAME_BOX_AREA area = page->box_area();
+    const GAME_FIELD_FIT fit = game_fullscreen_field(area.width, area.height, 1);
+    EXPECT_EQ(box_of(*page, page->field_view), page->field_view) << "straight in the screen area";
+    EXPECT_EQ(page->field_view->x - page->frame->content->x, fit.left);
+    EXPECT_EQ(page->field_width, fit.width);
+    EXPECT_EQ(page->field_height, fit.height);
+    EXPECT_EQ(page->field_view->width, fit.width);
+    EXPECT_EQ(page->broadcast_overlay, page->frame->content->children.last());
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_fullscreen"));
 }
