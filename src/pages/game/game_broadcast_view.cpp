@@ -128,19 +128,13 @@ int32_t game_coordinate_set(int32_t start_time) { return start_time >= 1900 ? 1 
 const GAME_FENCE_POINT* game_fence_label_points() { return FENCE_POINTS; }
 
 WM_SCREEN_OBJECT* GAME_PAGE::create_box_frame(int32_t kind, int16_t x, int16_t y, int16_t width, int16_t height,
-                                              int32_t step, WM_SCREEN_OBJECT* reused)
+                                              int32_t step)
 {
     if (!frame || width <= 0 || height <= 0)
         return nullptr;
-    WM_SCREEN_OBJECT* box = reused;
-    if (box) {
-        WM_SCREEN_OBJECT::unlink(box, false, true);
-        WM_SCREEN_OBJECT::invalidate(box);
-    } else {
-        box = blank_panel(frame, {x, y, width, height}, true);
-        if (!box)
-            return nullptr;
-    }
+    WM_SCREEN_OBJECT* box = blank_panel(frame, {x, y, width, height}, true);
+    if (!box)
+        return nullptr;
     const int16_t w = box->width;
     const int16_t h = box->height;
     if (local_user.widget_dialog_flag != 0) {
@@ -231,6 +225,8 @@ void GAME_PAGE::create_pitch_locations(WM_SCREEN_OBJECT* box)
     WM_SCRIPT* inner = blank_panel(box, {0, 0, box->width, box->height}, true);
     if (!inner)
         return;
+    if (box == pitch_sequence_panel)
+        pitch_locations_inner = inner;
     game_pitch_marks(*game, inner);
     if (inner->height <= LOCATIONS_TABLE_ABOVE)
         return;
@@ -270,17 +266,26 @@ void GAME_PAGE::create_broadcast_view(bool refresh)
         const int16_t step = local_user.widget_state[kind - 1];
         if (step < 0 || (kind == GAME_BOX_FIELD && step == 0))
             continue;
-        if (refresh && kind != GAME_BOX_PITCH_LOCATIONS)
+        if (refresh) {
+            if (kind != GAME_BOX_PITCH_LOCATIONS)
+                continue;
+            // A box the full build did not make (closed then) waits for the
+            // next; an open one keeps its frame, so that a drag of its handle
+            // outlives the pitch, and gets its contents anew.
+            if (!pitch_sequence_panel)
+                continue;
+            if (pitch_locations_inner)
+                pitch_sequence_panel->remove_child(pitch_locations_inner, true, true);
+            pitch_locations_inner = nullptr;
+            WM_SCREEN_OBJECT::invalidate(pitch_sequence_panel);
+            create_pitch_locations(pitch_sequence_panel);
             continue;
+        }
         const int16_t width = get_box_width(step, kind);
         const int16_t height = get_box_height(kind, step);
         const auto x = int16_t(game_box_position(local_user.widget_x[kind - 1], area_width, kind, width));
         const auto y = int16_t(game_box_position(local_user.widget_y[kind - 1], area_height, kind, height));
-        WM_SCREEN_OBJECT* reused = kind == GAME_BOX_PITCH_LOCATIONS ? pitch_sequence_panel : nullptr;
-        // A box the full build did not make (closed then) waits for the next.
-        if (refresh && !reused)
-            continue;
-        WM_SCREEN_OBJECT* box = create_box_frame(kind, x, y, width, height, step, reused);
+        WM_SCREEN_OBJECT* box = create_box_frame(kind, x, y, width, height, step);
         if (!box)
             continue;
         switch (kind) {
@@ -320,7 +325,7 @@ void GAME_PAGE::create_broadcast_view(bool refresh)
 
     // One transparent panel over everything, kept hidden so that it takes
     // no clicks. A refresh adds nothing to the area (the pitch locations'
-    // panel is reused in its place), so the last one stays on top.
+    // box keeps its place), so the last one stays on top.
     if (!refresh || !broadcast_overlay)
         broadcast_overlay = blank_panel(frame, {0, 0, area_width, area_height}, false);
 }

@@ -243,13 +243,13 @@ public:
     void create_count_lights();
     void create_pitch_sequence();
     // The broadcast view: the field and the open boxes where the
-    // arrangement puts them; with refresh set only the pitch locations are
-    // built again (after each pitch).
+    // arrangement puts them; with refresh set only the pitch locations'
+    // contents are built again (after each pitch).
     void create_broadcast_view(bool refresh);
-    // A box of the broadcast view at its place: the panel (a reused one is
-    // emptied), its background or drag handle and its window buttons.
+    // A box of the broadcast view at its place: the panel, its background
+    // or drag handle and its window buttons.
     WM_SCREEN_OBJECT* create_box_frame(int32_t kind, int16_t x, int16_t y, int16_t width, int16_t height,
-                                       int32_t step, WM_SCREEN_OBJECT* reused);
+                                       int32_t step);
     void create_pitch_locations(WM_SCREEN_OBJECT* box);
     // Into field_view: the park picture, the header, the players and fence
     // distances, the hidden ball mark.
@@ -363,6 +363,7 @@ public:
     WM_GRID* pitcher_grid = nullptr;
     WM_SCREEN_OBJECT* pbp_box = nullptr;
     WM_SCREEN_OBJECT* pitch_sequence_panel = nullptr;
+    WM_SCREEN_OBJECT* pitch_locations_inner = nullptr;  // what a refresh replaces
     WM_SCREEN_OBJECT* count_lights_panel = nullptr;
     WM_SCREEN_OBJECT* ball_marker = nullptr;
     WM_SCREEN_OBJECT* field_picture = nullptr;

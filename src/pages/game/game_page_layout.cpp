@@ -145,7 +145,7 @@ void GAME_PAGE::clear_view_pointers()
     inning_button = risp_button = half_inning_button = at_bat_button = game_button = leave_button = nullptr;
     pitch_mode_button = replay_pbp_button = nullptr;
     pbp_grid = lineup_grid = pitcher_grid = nullptr;
-    pbp_box = pitch_sequence_panel = count_lights_panel = ball_marker = field_picture = nullptr;
+    pbp_box = pitch_sequence_panel = pitch_locations_inner = count_lights_panel = ball_marker = field_picture = nullptr;
     for (WM_SCREEN_OBJECT*& box : full_player_boxes)
         box = nullptr;
     for (WM_SCREEN_OBJECT*& box : compact_player_boxes)

@@ -3037,6 +3037,14 @@ TEST_F(GameBroadcast, ByHandTheBoxesMoveAndOnlyThePitchLocationsFollowEachPitch)
         return -1;
     };
     EXPECT_EQ(drag_code_of(panel), GAME_BOX_DRAG_CODE + GAME_BOX_PITCH_LOCATIONS);
+    const auto handle_of = [](WM_SCREEN_OBJECT* box) -> WM_BUTTON* {
+        WM_OBJECT_LIST::WALK walk(box->children);
+        while (WM_SCREEN_OBJECT* child = walk.next())
+            if (auto* button = dynamic_cast<WM_BUTTON*>(child); button && button->drag_callback)
+                return button;
+        return nullptr;
+    };
+    WM_BUTTON* const handle = handle_of(panel);
     EXPECT_EQ(drag_code_of(box_of(*page, page->field_view)), GAME_BOX_DRAG_CODE + GAME_BOX_FIELD);
     // The window buttons send their command with the box's kind.
     std::set<std::pair<int32_t, int32_t>> sent;
@@ -3080,6 +3088,7 @@ TEST_F(GameBroadcast, ByHandTheBoxesMoveAndOnlyThePitchLocationsFollowEachPitch)
     fourth.pitch_class = PITCH_FOUL;
     page->refresh_situation();
     EXPECT_EQ(page->pitch_sequence_panel, panel) << "the same panel, refilled";
+    EXPECT_EQ(handle_of(panel), handle) << "a drag of the handle outlives the pitch";
     EXPECT_EQ(page->field_view, field) << "nothing else is built again";
     EXPECT_EQ(marks(), 4);
     EXPECT_EQ(page->broadcast_overlay, page->frame->content->children.last());
