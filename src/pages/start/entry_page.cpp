@@ -1,6 +1,7 @@
 #include "pages/start/entry_page.h"
 
 #include "pages/inplay_dialogs/load_game_dialog.h"
+#include "pages/online/skarvet_league_browser.h"
 #include "pages/online/skarvet_login_dialog.h"
 #include "pages/start/online_league_requests.h"
 
@@ -308,6 +309,11 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t)
     case ENTRY_CODE_LOGIN:
         if (!open_skarvet_login_dialog())
             error_msgbox("ENTRY_PAGE::handle - unable to create SKARVET_LOGIN_DIALOG");
+        return WM_RESULT_NONE;
+    case ENTRY_CODE_BROWSE:
+        // The service answers a search only for a logged-in user.
+        if (online_league_interface && online_league_interface->is_logged_in() && !open_skarvet_league_browser())
+            error_msgbox("ENTRY_PAGE::handle - unable to create SKARVET_LEAGUE_BROWSER");
         return WM_RESULT_NONE;
     case ENTRY_CODE_EXIT:
         APP_FRAMEWORK::set_request_quit(true);
