@@ -6,6 +6,7 @@
 #include "pages/inplay_dialogs/load_game_dialog.h"
 #include "pages/league/league_standings_page.h"
 #include "pages/new_game/new_game_page.h"
+#include "pages/online/broadcast_dialog.h"
 #include "pages/online/ftp_info_dialog.h"
 #include "pages/online/skarvet_gm_request_dialog.h"
 #include "pages/player/player_page.h"
@@ -25,6 +26,7 @@ void register_pages()
     register_league_pages();
     register_team_pages();
     register_player_pages();
+    register_broadcast_dialog();
     register_ftp_info_dialog();
     register_gm_request_dialog();
 }
