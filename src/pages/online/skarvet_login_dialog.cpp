@@ -261,8 +261,9 @@ int32_t SKARVET_LOGIN_DIALOG::press_ok()
     const std::string password = trimmed(password_field ? password_field->get_text() : "");
     const bool keep_password = save_password_box && save_password_box->is_checked();
     const bool on_startup = login_on_startup_box && login_on_startup_box->is_checked();
+    // A login changes the start screen's account row and league list.
     return login_from_start_screen(user_name.c_str(), password.c_str(), keep_password, on_startup)
-               ? WM_RESULT_REMOVE_POPUP
+               ? WM_RESULT_REBUILD_PAGES_DROP_POPUPS
                : 0;
 }
 
