@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "online/ftp_info_options.h"
 #include "online/ftp_settings.h"
 #include "online/ftp_test_connection.h"
+#include "online/http_progress.h"
 #include "online/online_league_interface.h"
 #include "online/smtp_mail.h"
 #include "platform/config_file.h"
@@ -20,6 +22,7 @@
 #include "platform/message_boxes.h"
 #include "platform/program_keys.h"
 #include "platform/progress_dialog.h"
+#include "platform/sys/game_explorer.h"
 #include "platform/sys/input.h"
 #include "platform/sys/window.h"
 #include "ui/app/app_settings.h"
@@ -430,11 +433,35 @@ FTP_SETTINGS* FTP_INFO_DIALOG::section_of(int32_t code) const
     }
 }
 
+void FTP_INFO_DIALOG::test_web(FTP_SETTINGS* settings)
+{
+    std::string url;
+    if (!web_test_address(settings, &url)) {
+        msgbox("Test Connection", "Please enter a valid URL first!");
+        return;
+    }
+    // The address may have gained its final "/".
+    rebuild_requested = 1;
+    auto connection = std::make_unique<HTTP_PROGRESS>();
+    if (connection->get_content_length(url.c_str()) >= 0 && connection->last_status == 200)
+        msgbox("HTML Connection", "HTML connection test completed. File index.html found.");
+    else
+        msgbox("HTML Connection",
+               "Please note that DUVA is looking for a file 'index.html' for this test. It's no problem if the file "
+               "does not exist. But to run this test, you will need to copy a file index.html into that folder on "
+               "the server.\nHTML connection test failed. File 'index.html' not found or no permission to read.");
+}
+
 void FTP_INFO_DIALOG::test_section(int32_t base)
 {
     FTP_SETTINGS* settings = section_of(base);
     if (settings == nullptr)
         return;
+    // A download by web address is tested by fetching from that address.
+    if (settings == section_of(FTP_INFO_LEAGUE_UPLOAD + 20) && !settings->use_ftp) {
+        test_web(settings);
+        return;
+    }
     const std::string host = settings->host.c_str();
     if (host.empty() || host.rfind("ftp.example.com", 0) == 0 || host.rfind("example.com", 0) == 0) {
         msgbox("Test Connection", "Please enter your FTP login data first!");
@@ -553,6 +580,10 @@ int32_t FTP_INFO_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
                        "files and reports actually WORK. Keep in mind that you cannot change the league name "
                        "after submitting it!");
         }
+        return 0;
+    case FTP_INFO_OPEN_SETTINGS_FOLDER:
+        if (current_database && current_database->settings_folder)
+            open_folder_in_explorer(current_database->settings_folder);
         return 0;
     case FTP_INFO_REPORT_METHOD:
         if (world && list) {

@@ -84,6 +84,7 @@ private:
     void add_ftp_mode_row(const FTP_SETTINGS& settings, int32_t code);
     FTP_SETTINGS* section_of(int32_t code) const;
     void test_section(int32_t base);
+    void test_web(FTP_SETTINGS* settings);
     void test_email(const EMAIL_SETTINGS& email);
     int32_t row = 0;
 };

@@ -8,6 +8,7 @@
 
 #include "model/database/database.h"
 #include "model/world/world.h"
+#include "online/fake_online_service_test_support.h"
 #include "online/ftp_info_options.h"
 #include "platform/config_file.h"
 #include "platform/folder.h"
@@ -184,6 +185,38 @@ TEST_F(FtpInfoDialog, SubmittingNamesTheFirstProblem)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].second,
               "Please correct the following problem:\n\nYou need to log in at the DUVA online league server!");
+}
+
+TEST_F(FtpInfoDialog, ADownloadByWebAddressIsTestedOverTheWeb)
+{
+    FAKE_ONLINE_SERVICE site;
+    site.serve("/files/index.html", "<p>league files</p>");
+    site.script(0, "not here", 404);
+    struct CASE {
+        const char* folder;
+        const char* text_start;
+    };
+    const CASE cases[] = {
+        {"/files", "HTML connection test completed. File index.html found."},
+        {"/elsewhere", "Please note that DUVA is looking for a file 'index.html' for this test."},
+    };
+    FTP_SETTINGS& download = database->world->ftp_league_file_download;
+    download.use_ftp = false;
+    open(true);
+    for (const CASE& each : cases) {
+        download.files_url.set(site.url(each.folder).c_str());
+        boxes.clear();
+        FTP_INFO_DIALOG::handle_callback(dialog, dialog, FTP_INFO_LEAGUE_UPLOAD + 20 + FTP_INFO_FIELD_TEST);
+        ASSERT_EQ(boxes.size(), 1u) << each.folder;
+        EXPECT_EQ(boxes[0].first, "HTML Connection");
+        EXPECT_EQ(boxes[0].second.rfind(each.text_start, 0), 0u) << boxes[0].second;
+        EXPECT_EQ(std::string(download.files_url.c_str()), site.url(each.folder) + "/") << "kept with its final /";
+    }
+    download.files_url.set("http://www.example.com/your-league/files/");
+    boxes.clear();
+    FTP_INFO_DIALOG::handle_callback(dialog, dialog, FTP_INFO_LEAGUE_UPLOAD + 20 + FTP_INFO_FIELD_TEST);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], std::make_pair(std::string("Test Connection"), std::string("Please enter a valid URL first!")));
 }
 
 }  // namespace
