@@ -29,6 +29,7 @@
 #include "ui/app/deferred_startup.h"
 #include "ui/framework/dialog_ports.h"
 #include "ui/framework/dialog_sizes.h"
+#include "ui/framework/text_entry_dialog.h"
 #include "ui/help/help_page.h"
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
@@ -129,6 +130,9 @@ FTP_INFO_DIALOG::~FTP_INFO_DIALOG()
     // The keys are secrets: nothing of them stays in freed memory.
     std::fill(commissioner_key.begin(), commissioner_key.end(), '\0');
     std::fill(general_manager_key.begin(), general_manager_key.end(), '\0');
+    // Its buttons answer this dialog.
+    if (submit_entry != nullptr && wm_state.popups.contains(submit_entry))
+        wm_remove_popup(wm_areas[WM_AREA_CONTENT], submit_entry, true);
 }
 
 bool FTP_INFO_DIALOG::setup()
@@ -452,6 +456,43 @@ void FTP_INFO_DIALOG::test_web(FTP_SETTINGS* settings)
                "the server.\nHTML connection test failed. File 'index.html' not found or no permission to read.");
 }
 
+void FTP_INFO_DIALOG::open_submit_confirmation()
+{
+    if (submit_entry != nullptr)
+        return;
+    auto* entry = new (std::nothrow) ENTER_TEXT_DIALOG(
+        nullptr, "Confirmation needed", "Enter the word 'submit':", nullptr, "", 32, ENTER_TEXT_EMPTY_OK,
+        DIALOG_BUTTON_SPEC{"OK", 0, FTP_INFO_SUBMIT_OK, DIALOG_BUTTON_POSITIVE},
+        DIALOG_BUTTON_SPEC{"Cancel", 0, FTP_INFO_SUBMIT_CANCEL, DIALOG_BUTTON_NEGATIVE}, &handle_callback, 0);
+    if (entry == nullptr)
+        return;
+    // Its buttons carry this dialog, so that the answer comes back here.
+    for (DIALOG_BUTTON_SLOT& slot : entry->buttons)
+        if (slot.button != nullptr)
+            slot.button->user_data = this;
+    submit_entry = entry;
+    wm_add_popup(entry, wm_areas[WM_AREA_CONTENT], false);
+    entry->show(true);
+}
+
+void FTP_INFO_DIALOG::submit_league(const char* typed)
+{
+    if (!is_submit_confirmation(typed)) {
+        msgbox("Submit League", "To confirm the request, you need to type the word 'submit'");
+        return;
+    }
+    ONLINE_LEAGUE_INTERFACE* service = online_league_interface;
+    if (service == nullptr || !service->register_league()) {
+        const int32_t code = service ? service->error_code : ONLINE_ERROR_NO_CONNECTION_OBJECT;
+        msgbox("Submit League", ("Failure! Error " + std::to_string(code) + ": " +
+                                 (service ? service->error_text.c_str() : "")).c_str());
+        return;
+    }
+    service->update_league_data(true);
+    service->upload_league_logos();
+    msgbox("Submit League", "League submitted!");
+}
+
 void FTP_INFO_DIALOG::test_section(int32_t base)
 {
     FTP_SETTINGS* settings = section_of(base);
@@ -573,14 +614,28 @@ int32_t FTP_INFO_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
             if (const char* problem = find_submit_problem(*world, logged_in))
                 msgbox("Submit League to DUVA Online",
                        (std::string("Please correct the following problem:\n\n") + problem).c_str());
-            else
-                msgbox("Submit League to DUVA Online",
-                       "Before you can submit the online league to DUVA Online, you need a web space to host the "
-                       "league files and the reports. Make sure that your up- and download settings for league "
-                       "files and reports actually WORK. Keep in mind that you cannot change the league name "
-                       "after submitting it!");
+            // OK stands for "Submit League".
+            else if (msgbox("Submit League to DUVA Online",
+                            "Before you can submit the online league to DUVA Online, you need a web space to host "
+                            "the league files and the reports. Make sure that your up- and download settings for "
+                            "league files and reports actually WORK. Keep in mind that you cannot change the league "
+                            "name after submitting it!",
+                            MESSAGE_BOX_BUTTONS_OK_CANCEL) == MESSAGE_BOX_ANSWER_OK)
+                open_submit_confirmation();
         }
         return 0;
+    case FTP_INFO_SUBMIT:
+        open_submit_confirmation();
+        return 0;
+    case FTP_INFO_SUBMIT_OK: {
+        const std::string typed = submit_entry ? submit_entry->get_text() : "";
+        submit_entry = nullptr;
+        submit_league(typed.c_str());
+        return WM_RESULT_REMOVE_POPUP;
+    }
+    case FTP_INFO_SUBMIT_CANCEL:
+        submit_entry = nullptr;
+        return WM_RESULT_REMOVE_POPUP;
     case FTP_INFO_OPEN_SETTINGS_FOLDER:
         if (current_database && current_database->settings_folder)
             open_folder_in_explorer(current_database->settings_folder);

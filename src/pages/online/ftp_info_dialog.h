@@ -46,6 +46,9 @@ constexpr int32_t FTP_INFO_GM_KEY = 3009;
 constexpr int32_t FTP_INFO_GM_CHECK = 3010;
 constexpr int32_t FTP_INFO_OPEN_SETTINGS_FOLDER = 3011;
 constexpr int32_t FTP_INFO_MAKE_OFFICIAL = 3012;
+constexpr int32_t FTP_INFO_SUBMIT = 800;
+constexpr int32_t FTP_INFO_SUBMIT_OK = 801;
+constexpr int32_t FTP_INFO_SUBMIT_CANCEL = 802;
 constexpr int32_t FTP_INFO_SAVE_AND_CLOSE = 112;
 constexpr int32_t FTP_INFO_CANCEL = -2;
 
@@ -67,6 +70,7 @@ public:
     uint8_t ftp_mode_changed = 0;
     uint8_t commissioner = 0;
     uint8_t rebuild_requested = 0;
+    class ENTER_TEXT_DIALOG* submit_entry = nullptr;  // the open confirmation
     std::string commissioner_key;
     std::string general_manager_key;
     WM_SCREEN_OBJECT* html_check_box = nullptr;
@@ -85,6 +89,8 @@ private:
     FTP_SETTINGS* section_of(int32_t code) const;
     void test_section(int32_t base);
     void test_web(FTP_SETTINGS* settings);
+    void open_submit_confirmation();
+    void submit_league(const char* typed);
     void test_email(const EMAIL_SETTINGS& email);
     int32_t row = 0;
 };

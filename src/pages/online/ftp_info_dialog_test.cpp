@@ -10,14 +10,18 @@
 #include "model/world/world.h"
 #include "online/fake_online_service_test_support.h"
 #include "online/ftp_info_options.h"
+#include "online/online_league_interface.h"
 #include "platform/config_file.h"
 #include "platform/folder.h"
 #include "platform/sys/message_box.h"
 #include "ui/framework/dialog_test_support.h"
+#include "ui/framework/text_box.h"
+#include "ui/framework/text_entry_dialog.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/text_edit.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/wm_manager.h"
 
 namespace {
@@ -217,6 +221,53 @@ TEST_F(FtpInfoDialog, ADownloadByWebAddressIsTestedOverTheWeb)
     FTP_INFO_DIALOG::handle_callback(dialog, dialog, FTP_INFO_LEAGUE_UPLOAD + 20 + FTP_INFO_FIELD_TEST);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], std::make_pair(std::string("Test Connection"), std::string("Please enter a valid URL first!")));
+}
+
+TEST_F(FtpInfoDialog, SubmittingTheLeagueNeedsTheWordAndSaysHowItWent)
+{
+    FAKE_ONLINE_SERVICE service;
+    ONLINE_LEAGUE_INTERFACE client;
+    ONLINE_LEAGUE_INTERFACE* earlier_client = online_league_interface;
+    client.service_url.set(service.url().c_str());
+    client.user_id = 7;
+    client.session_key.set("SK");
+    online_league_interface = &client;
+    bool (*earlier_save)(DATABASE*) = online_league_save_game;
+    online_league_save_game = [](DATABASE*) { return true; };
+    database->league_name.set("Valley");
+    struct CASE {
+        const char* typed;
+        const char* answer;  // null: nothing is sent
+        const char* text;
+    };
+    const CASE cases[] = {
+        {"submits", nullptr, "To confirm the request, you need to type the word 'submit'"},
+        {"SUBMIT", "<ERROR code='1003' text='League name taken'/>", "Failure! Error 1003: League name taken"},
+        {"submit", "<SUCCESS code='ok'/><NEWWORLD id='5' keydb='SERVERSIDE'/>", "League submitted!"},
+    };
+    open(true);
+    for (const CASE& each : cases) {
+        if (each.answer)
+            service.script(101, FAKE_ONLINE_SERVICE::declaration() + "<A>" + each.answer + "</A>");
+        FTP_INFO_DIALOG::handle_callback(dialog, dialog, FTP_INFO_SUBMIT);
+        ASSERT_NE(dialog->submit_entry, nullptr);
+        ENTER_TEXT_DIALOG* entry = dialog->submit_entry;
+        entry->input->set_text(each.typed);
+        boxes.clear();
+        EXPECT_EQ(FTP_INFO_DIALOG::handle_callback(entry, dialog, FTP_INFO_SUBMIT_OK), WM_RESULT_REMOVE_POPUP);
+        wm_remove_popup(wm_areas[WM_AREA_CONTENT], entry, true);
+        ASSERT_FALSE(boxes.empty()) << each.typed;
+        EXPECT_EQ(boxes.back(), std::make_pair(std::string("Submit League"), std::string(each.text)));
+    }
+    size_t registrations = 0;
+    for (const auto& request : service.requests_seen())
+        registrations += request.act == 101 ? 1 : 0;
+    EXPECT_EQ(registrations, 2u) << "a wrong word sends nothing";
+    EXPECT_EQ(database->world->settings.online_world_id, 5);
+    online_league_save_game = earlier_save;
+    client.user_id = 0;
+    client.session_key.empty();
+    online_league_interface = earlier_client;
 }
 
 }  // namespace
