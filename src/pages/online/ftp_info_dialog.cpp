@@ -16,6 +16,7 @@
 #include "online/ftp_test_connection.h"
 #include "online/http_progress.h"
 #include "online/online_league_interface.h"
+#include "online/php_script_files.h"
 #include "online/smtp_mail.h"
 #include "platform/config_file.h"
 #include "platform/log_file.h"
@@ -133,6 +134,8 @@ FTP_INFO_DIALOG::~FTP_INFO_DIALOG()
     // Its buttons answer this dialog.
     if (submit_entry != nullptr && wm_state.popups.contains(submit_entry))
         wm_remove_popup(wm_areas[WM_AREA_CONTENT], submit_entry, true);
+    if (php_dialog != nullptr && wm_state.popups.contains(php_dialog))
+        wm_remove_popup(wm_areas[WM_AREA_CONTENT], php_dialog, true);
 }
 
 bool FTP_INFO_DIALOG::setup()
@@ -475,6 +478,90 @@ void FTP_INFO_DIALOG::open_submit_confirmation()
     entry->show(true);
 }
 
+void FTP_INFO_DIALOG::open_php_script_dialog()
+{
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    if (world == nullptr || php_dialog != nullptr)
+        return;
+    auto* form = new (std::nothrow)
+        ENTER_MULTI_TEXT_DIALOG(800, 560, "Create PHP server script files", 0, FTP_INFO_PHP_HELP, 0, FTP_INFO_PHP_OK,
+                                0, FTP_INFO_PHP_CANCEL, &handle_callback);
+    if (form == nullptr)
+        return;
+    const MYSQL_SETTINGS& mysql = world->mysql;
+    struct FIELD {
+        const char* label;
+        const char* explanation;
+        const KELM_STRING* value;
+        int32_t kind;
+    };
+    const FIELD fields[PHP_FIELD_COUNT] = {
+        {"Name of the MySQL database",
+         "You will have to copy some basic script files to the server. This dialog will create the script files for "
+         "you. You actually only need to use this dialog once. Later, you can simply edit the script files directly. "
+         "Be very careful, because a single typo will cause the report system to fail.",
+         &mysql.database_name, MULTI_TEXT_FIELD::TEXT},
+        {"Database table name for reports",
+         "The reports will be saved in a single table in your MySQL database. This table needs a unique name, like "
+         "'league_name_reports'. Make sure there's no table with that name in your database and do not use spaces "
+         "or any special characters.",
+         &mysql.reports_folder_name, MULTI_TEXT_FIELD::TEXT},
+        {"Database host name", nullptr, &mysql.host, MULTI_TEXT_FIELD::TEXT},
+        {"Port of the MySQL database service", nullptr, &mysql.port, MULTI_TEXT_FIELD::TEXT},
+        {"Name of the database user",
+         "The scripts need to know the login data for the database. It's strongly recommended to create an extra "
+         "user for the database! Do not enter the root or admin user account here!",
+         &mysql.user, MULTI_TEXT_FIELD::TEXT},
+        // A password is typed unseen.
+        {"Password of the database user", nullptr, &mysql.password, MULTI_TEXT_FIELD::MASKED},
+        {"URL of reports folder",
+         "Enter the web address of your reports folder, like http://www.your-site.com/league/reports/. To find it, "
+         "put an HTML file into the reports folder on the server and open it in your browser: the address shown, "
+         "without the file's name, is the address of the reports folder.",
+         &mysql.reports_url, MULTI_TEXT_FIELD::TEXT},
+        {"Path to reports folder",
+         "Enter the path from the web server's document root to the reports folder: for the address "
+         "http://www.your-site.com/league/reports/ the path is /league/reports/",
+         &mysql.reports_path, MULTI_TEXT_FIELD::TEXT},
+    };
+    for (const FIELD& field : fields)
+        add_multi_text_field(field.label, field.explanation, &form->fields, field.value->c_str(), field.kind);
+    form->create_fields();
+    // Its buttons carry this dialog, so that the answers come back here.
+    for (DIALOG_BUTTON_SLOT& slot : form->buttons)
+        if (slot.button != nullptr)
+            slot.button->user_data = this;
+    php_dialog = form;
+    wm_add_popup(form, wm_areas[WM_AREA_CONTENT], false);
+    form->show(true);
+}
+
+bool FTP_INFO_DIALOG::write_php_scripts()
+{
+    if (php_dialog == nullptr)
+        return false;
+    std::string typed[PHP_FIELD_COUNT];
+    for (int32_t i = 0; i < PHP_FIELD_COUNT; ++i) {
+        KELM_STRING value;
+        php_dialog->get_value(i, &value);
+        typed[i] = value.c_str();
+    }
+    const PHP_SCRIPT_RESULT result = write_php_script_files(typed);
+    std::fill(typed[PHP_FIELD_PASSWORD].begin(), typed[PHP_FIELD_PASSWORD].end(), '\0');
+    if (!result.written) {
+        // The dialog stays with what was typed, for another try.
+        msgbox("Error", result.failure.c_str());
+        return false;
+    }
+    msgbox("Success",
+           "The files 'dbconfig.php', 'index.php' and '.htaccess' have been written to the league's temp folder, "
+           "which DUVA opens now. Please copy the three files to the reports folder on your server.");
+    if (current_database && current_database->temp_folder)
+        open_folder_in_explorer(current_database->temp_folder);
+    php_dialog = nullptr;
+    return true;
+}
+
 void FTP_INFO_DIALOG::submit_league(const char* typed)
 {
     if (!is_submit_confirmation(typed)) {
@@ -624,6 +711,17 @@ int32_t FTP_INFO_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
                 open_submit_confirmation();
         }
         return 0;
+    case FTP_INFO_PHP_SCRIPTS:
+        open_php_script_dialog();
+        return 0;
+    case FTP_INFO_PHP_OK:
+        // The script dialog closes itself through its button's answer.
+        return write_php_scripts() ? WM_RESULT_REMOVE_POPUP : 0;
+    case FTP_INFO_PHP_HELP:
+        return 0;
+    case FTP_INFO_PHP_CANCEL:
+        php_dialog = nullptr;
+        return WM_RESULT_REMOVE_POPUP;
     case FTP_INFO_SUBMIT:
         open_submit_confirmation();
         return 0;

@@ -39,6 +39,9 @@ constexpr int32_t FTP_INFO_EMAIL_TEST = 555;
 constexpr int32_t FTP_INFO_EMAIL_SSL = 556;
 constexpr int32_t FTP_INFO_REPORT_METHOD = 700;
 constexpr int32_t FTP_INFO_PHP_SCRIPTS = 701;
+constexpr int32_t FTP_INFO_PHP_OK = 702;
+constexpr int32_t FTP_INFO_PHP_HELP = 703;
+constexpr int32_t FTP_INFO_PHP_CANCEL = 3001;
 constexpr int32_t FTP_INFO_GM_PREFER_HTML = 3003;
 constexpr int32_t FTP_INFO_GM_IMPORT = 3004;
 constexpr int32_t FTP_INFO_GM_FTP_MODE = 3008;
@@ -71,6 +74,7 @@ public:
     uint8_t commissioner = 0;
     uint8_t rebuild_requested = 0;
     class ENTER_TEXT_DIALOG* submit_entry = nullptr;  // the open confirmation
+    class ENTER_MULTI_TEXT_DIALOG* php_dialog = nullptr;  // the open script dialog
     std::string commissioner_key;
     std::string general_manager_key;
     WM_SCREEN_OBJECT* html_check_box = nullptr;
@@ -90,6 +94,9 @@ private:
     void test_section(int32_t base);
     void test_web(FTP_SETTINGS* settings);
     void open_submit_confirmation();
+    void open_php_script_dialog();
+    // True when the files were written.
+    bool write_php_scripts();
     void submit_league(const char* typed);
     void test_email(const EMAIL_SETTINGS& email);
     int32_t row = 0;

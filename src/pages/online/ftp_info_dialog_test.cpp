@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "online/fake_online_service_test_support.h"
 #include "online/ftp_info_options.h"
 #include "online/online_league_interface.h"
+#include "online/php_script_files.h"
 #include "platform/config_file.h"
 #include "platform/folder.h"
 #include "platform/sys/message_box.h"
@@ -268,6 +271,52 @@ TEST_F(FtpInfoDialog, SubmittingTheLeagueNeedsTheWordAndSaysHowItWent)
     client.user_id = 0;
     client.session_key.empty();
     online_league_interface = earlier_client;
+}
+
+TEST_F(FtpInfoDialog, ThePhpScriptDialogWritesTheFilesFromWhatWasTyped)
+{
+    char pattern[] = "/tmp/duva_php_dialog_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path root = pattern;
+    std::filesystem::create_directories(root / "custom");
+    std::filesystem::create_directories(root / "temp");
+    set_macro("$MYCUSTDATA", root / "custom");
+    database->temp_folder = new FOLDER();
+    ASSERT_TRUE(database->temp_folder->set_path_if_exists((root / "temp").c_str()));
+    database->world->mysql.database_name.set("league_db");
+    open(true);
+    FTP_INFO_DIALOG::handle_callback(dialog, dialog, FTP_INFO_PHP_SCRIPTS);
+    ENTER_MULTI_TEXT_DIALOG* form = dialog->php_dialog;
+    ASSERT_NE(form, nullptr);
+    KELM_STRING value;
+    ASSERT_TRUE(form->get_value(PHP_FIELD_DATABASE_NAME, &value));
+    EXPECT_STREQ(value.c_str(), "league_db") << "filled from the stored settings";
+    auto* password = static_cast<MULTI_TEXT_FIELD*>(form->fields.get(PHP_FIELD_PASSWORD));
+    ASSERT_NE(password, nullptr);
+    EXPECT_EQ(password->type, MULTI_TEXT_FIELD::MASKED);
+    static_cast<MULTI_TEXT_FIELD*>(form->fields.get(PHP_FIELD_REPORTS_PATH))->edit->set_text("league/reports");
+
+    // Without the templates nothing is written and the dialog stays.
+    boxes.clear();
+    EXPECT_EQ(FTP_INFO_DIALOG::handle_callback(form, dialog, FTP_INFO_PHP_OK), 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], std::make_pair(std::string("Error"), std::string("Could not open folder online_scripts")));
+    EXPECT_EQ(dialog->php_dialog, form);
+
+    std::filesystem::create_directories(root / "custom" / "online_scripts");
+    std::ofstream(root / "custom" / "online_scripts" / "dbconfig.php") << "path='[%REPORTS_URL_PATH]'";
+    std::ofstream(root / "custom" / "online_scripts" / "htaccess.txt") << "RewriteBase [%REPORTS_URL_PATH]";
+    std::ofstream(root / "custom" / "online_scripts" / "index.php") << "<?php ?>";
+    boxes.clear();
+    EXPECT_EQ(FTP_INFO_DIALOG::handle_callback(form, dialog, FTP_INFO_PHP_OK), WM_RESULT_REMOVE_POPUP);
+    wm_remove_popup(wm_areas[WM_AREA_CONTENT], form, true);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().first, "Success");
+    EXPECT_EQ(dialog->php_dialog, nullptr);
+    EXPECT_STREQ(database->world->mysql.reports_path.c_str(), "/league/reports/");
+    EXPECT_TRUE(std::filesystem::exists(root / "temp" / ".htaccess"));
+    std::error_code error;
+    std::filesystem::remove_all(root, error);
 }
 
 }  // namespace
