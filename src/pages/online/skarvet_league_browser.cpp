@@ -69,14 +69,16 @@ int32_t join_dialog_callback(WM_SCREEN_OBJECT* sender, void*, int32_t code)
 
 }  // namespace
 
-SKARVET_LEAGUE_BROWSER::SKARVET_LEAGUE_BROWSER()
+SKARVET_LEAGUE_BROWSER::SKARVET_LEAGUE_BROWSER(WM_EVENT_CALLBACK owner)
     : DIALOG_BASE("ONLINE LEAGUE BROWSER", dialog_size_for_font(940), dialog_size_for_font(600))
 {
-    add_button(nullptr, DIALOG_BUTTON_HELP_KIND, "Help", 0, LEAGUE_BROWSER_HELP, &handle_callback, nullptr);
-    add_button(nullptr, DIALOG_BUTTON_NEGATIVE, "Close", 0, LEAGUE_BROWSER_CLOSE, &handle_callback, nullptr);
+    add_button(nullptr, DIALOG_BUTTON_HELP_KIND, "Help", 0, LEAGUE_BROWSER_HELP, owner ? owner : &handle_callback,
+               nullptr);
+    add_button(nullptr, DIALOG_BUTTON_NEGATIVE, "Close", 0, LEAGUE_BROWSER_CLOSE, owner ? owner : &handle_callback,
+               nullptr);
     add_button(nullptr, DIALOG_BUTTON_OTHER, "New Search", 0, LEAGUE_BROWSER_NEW_SEARCH, &handle_callback, nullptr);
     for (DIALOG_BUTTON_SLOT& each : buttons)
-        if (each.button != nullptr)
+        if (each.button != nullptr && (owner == nullptr || each.code == LEAGUE_BROWSER_NEW_SEARCH))
             each.button->user_data = this;
     open_browser = this;
     track_dialog_usage(this, SKARVET_LEAGUE_BROWSER_ID);
@@ -369,9 +371,9 @@ int32_t SKARVET_LEAGUE_BROWSER::monitor()
     return DIALOG_BASE::monitor();
 }
 
-bool open_skarvet_league_browser()
+bool open_skarvet_league_browser(WM_EVENT_CALLBACK owner)
 {
-    auto* dialog = new (std::nothrow) SKARVET_LEAGUE_BROWSER();
+    auto* dialog = new (std::nothrow) SKARVET_LEAGUE_BROWSER(owner);
     if (dialog == nullptr)
         return false;
     wm_add_popup(dialog, wm_areas[WM_AREA_CONTENT], false);

@@ -30,7 +30,10 @@ constexpr int32_t LEAGUE_BROWSER_FIRST_LINK = 3000;
 
 class SKARVET_LEAGUE_BROWSER : public DIALOG_BASE {
 public:
-    SKARVET_LEAGUE_BROWSER();
+    // "Help" and "Close" go to the owner's callback (the start screen's,
+    // which asks for its league list again); without one the dialog
+    // answers them itself.
+    explicit SKARVET_LEAGUE_BROWSER(WM_EVENT_CALLBACK owner = nullptr);
     ~SKARVET_LEAGUE_BROWSER() override;
 
     int32_t monitor() override;
@@ -71,4 +74,4 @@ extern int32_t league_browser_join_row;
 
 // Opens the browser over the content area for the start screen; false when
 // it could not be made.
-bool open_skarvet_league_browser();
+bool open_skarvet_league_browser(WM_EVENT_CALLBACK owner = nullptr);

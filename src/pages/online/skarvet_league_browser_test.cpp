@@ -253,4 +253,21 @@ TEST_F(SkarvetLeagueBrowser, JoinRequestsTellHowTheyWent)
     }
 }
 
+TEST_F(SkarvetLeagueBrowser, HelpAndCloseGoToTheOwnerWhenThereIsOne)
+{
+    static std::vector<int32_t> answered;
+    answered.clear();
+    close();
+    dialog = new SKARVET_LEAGUE_BROWSER([](WM_SCREEN_OBJECT*, void*, int32_t code) {
+        answered.push_back(code);
+        return 0;
+    });
+    wm_add_popup(dialog, wm_areas[WM_AREA_CONTENT], false);
+    dialog->show(true);
+    frames(3);
+    press_dialog_button(dialog, "Close");
+    press_dialog_button(dialog, "Help");
+    EXPECT_EQ(answered, (std::vector<int32_t>{LEAGUE_BROWSER_CLOSE, LEAGUE_BROWSER_HELP}));
+}
+
 }  // namespace
