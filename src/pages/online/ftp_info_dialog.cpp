@@ -459,6 +459,28 @@ void FTP_INFO_DIALOG::test_web(FTP_SETTINGS* settings)
                "the server.\nHTML connection test failed. File 'index.html' not found or no permission to read.");
 }
 
+void FTP_INFO_DIALOG::check_account_data_file()
+{
+    DATABASE* database = current_database;
+    bool loaded = false;
+    if (database && database->settings_file) {
+        const KELM_STRING key(general_manager_key.c_str());
+        database->settings_file->set_string("key_gms", &key);
+        // The loader counts a missing file as nothing to read: the check is
+        // about the file the commissioner sent, so it must be there.
+        loaded = database->settings_folder && database->settings_folder->file_exists(accounts_gms_file_name) &&
+                 load_accounts_data_file(database, false);
+    }
+    if (loaded) {
+        msgbox("Success", "Successfully loaded the account data file!");
+        return;
+    }
+    error_msgbox("DUVA could not load the account data file!",
+                 (std::string("Make sure the secret key is correct and the file ") + accounts_gms_file_name +
+                  " exists in the folder <your league folder>/settings!")
+                     .c_str());
+}
+
 void FTP_INFO_DIALOG::open_submit_confirmation()
 {
     if (submit_entry != nullptr)
@@ -734,6 +756,9 @@ int32_t FTP_INFO_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
     case FTP_INFO_SUBMIT_CANCEL:
         submit_entry = nullptr;
         return WM_RESULT_REMOVE_POPUP;
+    case FTP_INFO_GM_CHECK:
+        check_account_data_file();
+        return 0;
     case FTP_INFO_OPEN_SETTINGS_FOLDER:
         if (current_database && current_database->settings_folder)
             open_folder_in_explorer(current_database->settings_folder);

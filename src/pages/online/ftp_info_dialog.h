@@ -94,6 +94,7 @@ private:
     void test_section(int32_t base);
     void test_web(FTP_SETTINGS* settings);
     void open_submit_confirmation();
+    void check_account_data_file();
     void open_php_script_dialog();
     // True when the files were written.
     bool write_php_scripts();

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "model/database/accounts_data.h"
 #include "model/database/database.h"
+#include "model/database/database_test_support.h"
 #include "model/world/world.h"
 #include "online/fake_online_service_test_support.h"
 #include "online/ftp_info_options.h"
@@ -315,6 +318,53 @@ TEST_F(FtpInfoDialog, ThePhpScriptDialogWritesTheFilesFromWhatWasTyped)
     EXPECT_EQ(dialog->php_dialog, nullptr);
     EXPECT_STREQ(database->world->mysql.reports_path.c_str(), "/league/reports/");
     EXPECT_TRUE(std::filesystem::exists(root / "temp" / ".htaccess"));
+    std::error_code error;
+    std::filesystem::remove_all(root, error);
+}
+
+TEST_F(FtpInfoDialog, CheckingTheAccountDataFileNeedsTheFileAndItsKey)
+{
+    char pattern[] = "/tmp/duva_accounts_check_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string root = pattern;
+    database->settings_folder = new FOLDER();
+    ASSERT_TRUE(database->settings_folder->set_path_if_exists(root.c_str()));
+    database->settings_file = new CONFIG_FILE(database->settings_folder, "db.cfg", false);
+    // The installed keys the file is scrambled with.
+    std::filesystem::create_directories(root + "/app");
+    const char* test_data = std::getenv("DUVA_TESTDATA");
+    ASSERT_NE(test_data, nullptr);
+    std::filesystem::copy_file(std::filesystem::path(test_data) / ".." / ".." / "data" / "program_keys.cfg",
+                               root + "/app/program_keys.cfg");
+    SAVED_MACRO app_data("$MYAPPDATA");
+    set_macro("$MYAPPDATA", root + "/app");
+    open(false);
+    struct CASE {
+        bool with_file;
+        const char* key;
+        const char* title;
+    };
+    const CASE cases[] = {
+        {false, "gm-key-1", "Error"},  // nothing to load is no success
+        {true, "gm-key-1", "Success"},
+        {true, "wrong-key", "Error"},
+    };
+    for (const CASE& each : cases) {
+        if (each.with_file && !database->settings_folder->file_exists(accounts_gms_file_name)) {
+            const KELM_STRING key("gm-key-1");
+            ASSERT_TRUE(database->settings_file->set_string("key_gms", &key));
+            database->world->ftp_team_file_upload.host.set("ftp.league.test");
+            ASSERT_TRUE(save_accounts_data(database, false, true));
+        }
+        dialog->general_manager_key = each.key;
+        boxes.clear();
+        FTP_INFO_DIALOG::handle_callback(dialog, dialog, FTP_INFO_GM_CHECK);
+        ASSERT_FALSE(boxes.empty()) << each.key;
+        EXPECT_EQ(boxes[0].first, each.title) << each.key << " " << each.with_file;
+        KELM_STRING stored;
+        ASSERT_TRUE(database->settings_file->get_string("key_gms", &stored));
+        EXPECT_STREQ(stored.c_str(), each.key) << "the key typed is the one kept";
+    }
     std::error_code error;
     std::filesystem::remove_all(root, error);
 }
