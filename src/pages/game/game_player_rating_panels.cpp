@@ -1,4 +1,4 @@
-// The game screen's player profile and ratings tabs: the personal details
+// The game screen's player profile, ratings and history tabs: the personal details
 // block of the game screen, then the same grids as the player page's
 // views without what only the player page offers (the suggested-role
 // choice, contract offers).
@@ -6,6 +6,7 @@
 #include "model/player/player.h"
 #include "pages/game/game_page.h"
 #include "pages/player/personal_details.h"
+#include "pages/player/player_history_view.h"
 #include "pages/player/player_ratings_view.h"
 #include "pages/player/profile_ratings_band.h"
 #include "ui/framework/panel_frame.h"
@@ -47,4 +48,19 @@ void GAME_PAGE::create_player_ratings_panel(PLAYER& player)
     PLAYER_VIEW_HOST host;
     if (game_screen_host(frame, player, mode, &host))
         add_player_ratings_view(host, player);
+}
+
+void GAME_PAGE::create_player_history_panel(PLAYER& player)
+{
+    // No details block and no editor here: the view takes the whole tab,
+    // and its section buttons answer to the screen's panel choice.
+    PLAYER_VIEW_HOST host;
+    host.kind = PLAYER_VIEW_ON_GAME_SCREEN;
+    host.content = frame;
+    host.width = frame ? frame->get_content_width() : 0;
+    host.height = frame ? frame->get_content_height() : 0;
+    host.tab_item_id = mode;
+    PLAYER_HISTORY_VIEW_STATE state;
+    state.section = player_panel_choice >= 0 && player_panel_choice <= 5 ? player_panel_choice : 0;
+    add_player_history_view(host, player, state);
 }
