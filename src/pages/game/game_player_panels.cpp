@@ -1,5 +1,5 @@
 // Least version: the game screen's player panels that come with their own
-// parts (contract and status, scouting reports,
+// parts (contract and status,
 // statistics, splits, game logs and opponents, streaks, fielding).
 // Each builds nothing yet: the header, the frame with its tabs, the scout
 // menu, the buttons and the bar back to the game come from the player
@@ -8,7 +8,6 @@
 #include "pages/game/game_page.h"
 
 void GAME_PAGE::create_player_contract_panel(PLAYER&) {}
-void GAME_PAGE::create_player_scouting_panel(PLAYER&) {}
 void GAME_PAGE::create_player_batting_stats_panel(PLAYER&, bool) {}
 void GAME_PAGE::create_player_pitching_stats_panel(PLAYER&, bool) {}
 void GAME_PAGE::create_player_batting_splits_panel(PLAYER&) {}

@@ -1,4 +1,4 @@
-// The game screen's player profile, ratings and history tabs: the personal details
+// The game screen's player profile, ratings, scouting and history tabs: the personal details
 // block of the game screen, then the same grids as the player page's
 // views without what only the player page offers (the suggested-role
 // choice, contract offers).
@@ -8,6 +8,7 @@
 #include "pages/player/personal_details.h"
 #include "pages/player/player_history_view.h"
 #include "pages/player/player_ratings_view.h"
+#include "pages/player/player_scouting_view.h"
 #include "pages/player/profile_ratings_band.h"
 #include "ui/framework/panel_frame.h"
 
@@ -48,6 +49,13 @@ void GAME_PAGE::create_player_ratings_panel(PLAYER& player)
     PLAYER_VIEW_HOST host;
     if (game_screen_host(frame, player, mode, &host))
         add_player_ratings_view(host, player);
+}
+
+void GAME_PAGE::create_player_scouting_panel(PLAYER& player)
+{
+    PLAYER_VIEW_HOST host;
+    if (game_screen_host(frame, player, mode, &host))
+        add_player_scouting_view(host, player);
 }
 
 void GAME_PAGE::create_player_history_panel(PLAYER& player)
