@@ -218,6 +218,11 @@ TEST_F(ContractView, RuleFiveArbitrationAndFreeAgency)
     // Six years of service in the contract's last season: his stored type.
     player->free_agent_type = 3;
     EXPECT_TRUE(has_row(view().roster, "Free Agent Type after Season|Type A"));
+    // Without a stored type the league works it out: no season, no type.
+    player->free_agent_type = 0;
+    EXPECT_TRUE(has_row(view().roster, "Free Agent Type after Season|No Compensation"));
+    player->free_agent_type = 9;  // not a type: an empty value
+    EXPECT_TRUE(has_row(view().roster, "Free Agent Type after Season|"));
     player->contract_extension.years = 2;  // an extension keeps him
     EXPECT_EQ(row_of(view().roster, "Free Agent Type after Season"), -1);
 }
