@@ -280,7 +280,8 @@ void fill_extension_grid(VIEW_GRID* g, const PLAYER_VIEW_HOST& host, const PLAYE
             g->line(STYLE_GRID_ENTRY, "Minor League contract with Major League option");
             g->line(STYLE_GRID_ENTRY, "Becomes 1-year Major League contract worth a guaranteed " +
                                           money(extension.salary[0]) + " if promoted / added to 40-man roster.");
-            g->line(STYLE_GRID_ENTRY, "Player is granted free agency if not promoted before day 30 of the regular season.");
+            g->line(STYLE_GRID_ENTRY,
+                    "Player is granted free agency if not promoted before day 30 of the regular season.");
         } else {
             g->line(STYLE_GRID_ENTRY, "Minor League Contract");
         }
@@ -329,47 +330,36 @@ std::string waiver_text(const PLAYER& player)
     return text;
 }
 
-void fill_roster_grid(VIEW_GRID* g, const PLAYER_VIEW_HOST& host, PLAYER& player, const USER_SIDE& user)
+// A draft prospect's demand and, before the draft, his signability for
+// the user's club.
+void add_prospect_rows(VIEW_GRID* g, const PLAYER_VIEW_HOST& host, const PLAYER& player, const LEAGUE& league,
+                       const USER_SIDE& user)
 {
-    const bool player_page = host.kind == PLAYER_VIEW_ON_PLAYER_PAGE;
-    g->row = 0;
-    g->header("Roster Status Information", true);
-    g->columns(2, WIDE_VALUE);
-    if (player.rehab_days_left > 0)
-        g->pair("Rehab Time Left", std::to_string(player.rehab_days_left) + " Day(s)");
-    LEAGUE* league = view_league_of(player);
-    if (player.free_agent && player.draft_league_id > 0 && player.draft_eligible && league &&
-        league->rules_financials) {
-        const bool before_draft = league->next_draft_type == 0;
-        g->pair("Draft Bonus Demand", before_draft && player.is_draft_eligible(user.team_id)
-                                          ? std::string("Slot")
-                                          : money(player.amateur_value));
-        if (league->advanced_draftee_signing && user.team_id > 0 && before_draft) {
-            const std::string team = player_page ? DATABASE::get_team_abbreviation(user.team_id, current_database)
-                                                 : DATABASE::get_team_name(user.team_id, current_database, false);
-            g->pair("Signability for " + team,
-                    negotiation_difficulty_text(player.get_signability_for_team(user.team_id)));
-        }
-    }
-    g->pair("Player Expectation", listed(EXPECTATIONS, player.expectation - 1));
-    if (!league) {
-        g->pair("No matching league found!", "");
+    const bool before_draft = league.next_draft_type == 0;
+    g->pair("Draft Bonus Demand",
+            before_draft && player.is_draft_eligible(user.team_id) ? std::string("Slot") : money(player.amateur_value));
+    if (!league.advanced_draftee_signing || user.team_id <= 0 || !before_draft)
         return;
-    }
-    if (league->rules_trading)
-        g->pair("Trade Availability", listed(TRADE_STATUS, player.trade_status));
-    if (!league->rules_financials)
-        return;
-    const int32_t days_a_year = league->rules_min_service_days;
+    // The game screen names the club in full (without its nickname).
+    const std::string team = host.kind == PLAYER_VIEW_ON_PLAYER_PAGE
+                                 ? DATABASE::get_team_abbreviation(user.team_id, current_database)
+                                 : DATABASE::get_team_name(user.team_id, current_database, false);
+    g->pair("Signability for " + team, negotiation_difficulty_text(player.get_signability_for_team(user.team_id)));
+}
+
+// Service time, Rule 5, waivers and options.
+void add_service_rows(VIEW_GRID* g, const PLAYER_VIEW_HOST& host, const PLAYER& player, const LEAGUE& league)
+{
+    const int32_t days_a_year = league.rules_min_service_days;
     g->pair("Major League Service Time",
             service_text(player.mlb_service_years, player.mlb_service_days - player.mlb_service_years * days_a_year));
     g->pair("Major League Service This Year", std::to_string(player.mlb_service_days_this_year) + " Days");
-    if (league->rules_secondary_roster_limit > 0)
+    if (league.rules_secondary_roster_limit > 0)
         g->pair("Time on Secondary Roster",
                 service_text(player.secondary_service_years,
                              player.secondary_service_days - player.secondary_service_years * days_a_year));
     g->pair("Time as a Professional", service_text(player.pro_service_years, player.pro_service_days_this_year));
-    if (league->rules_rule_5)
+    if (league.rules_rule_5)
         g->pair("Rule 5 Draft Eligibility",
                 player.pro_service_years + 1 < player.years_protected_from_rule_5
                     ? "Ineligible(less than " + std::to_string(player.years_protected_from_rule_5) + " pro years)"
@@ -377,15 +367,21 @@ void fill_roster_grid(VIEW_GRID* g, const PLAYER_VIEW_HOST& host, PLAYER& player
                                          : std::string("ELIGIBLE"));
     if (player.is_on_waivers)
         g->pair("Waiver Status", waiver_text(player));
-    if (league->rules_minor_league_options) {
+    if (league.rules_minor_league_options) {
         constexpr int16_t OPTION_YEARS = 3;
         g->pair("Minor League Options",
                 player.options_used < OPTION_YEARS
                     ? std::to_string(OPTION_YEARS - player.options_used) + " option year(s) left"
                     : option_years_text(player.options_used, player.option_used_this_year != 0));
-        if (player_page)
+        if (host.kind == PLAYER_VIEW_ON_PLAYER_PAGE)
             g->pair("Option used this Season?", player.option_used_this_year ? "YES" : "No");
     }
+}
+
+// Arbitration with its estimate, minor league free agency and the
+// compensation type he would carry as a free agent.
+void add_contract_status_rows(VIEW_GRID* g, PLAYER& player, LEAGUE* league)
+{
     const int32_t service = player.mlb_service_years;
     const int32_t arbitration_years = league->rules_salary_arbitration_minimum_years;
     const int32_t free_agency_years = league->rules_fa_minimum_years;
@@ -415,6 +411,31 @@ void fill_roster_grid(VIEW_GRID* g, const PLAYER_VIEW_HOST& host, PLAYER& player
             type = league->get_free_agent_type(player.id);
         g->pair("Free Agent Type after Season", listed(COMPENSATION, type));
     }
+}
+
+void fill_roster_grid(VIEW_GRID* g, const PLAYER_VIEW_HOST& host, PLAYER& player, const USER_SIDE& user)
+{
+    g->row = 0;
+    g->header("Roster Status Information", true);
+    g->columns(2, WIDE_VALUE);
+    if (player.rehab_days_left > 0)
+        g->pair("Rehab Time Left", std::to_string(player.rehab_days_left) + " Day(s)");
+    LEAGUE* league = view_league_of(player);
+    if (player.free_agent && player.draft_league_id > 0 && player.draft_eligible && league &&
+        league->rules_financials)
+        add_prospect_rows(g, host, player, *league, user);
+    g->pair("Player Expectation", listed(EXPECTATIONS, player.expectation - 1));
+    if (!league) {
+        g->pair("No matching league found!", "");
+        return;
+    }
+    if (league->rules_trading)
+        g->pair("Trade Availability", listed(TRADE_STATUS, player.trade_status));
+    // Without money in the league the rest does not apply.
+    if (!league->rules_financials)
+        return;
+    add_service_rows(g, host, player, *league);
+    add_contract_status_rows(g, player, league);
 }
 
 }  // namespace
