@@ -2840,3 +2840,151 @@ TEST_F(GamePlayerBoxes, OnlyTheVisitorsShowAwayPictures)
     EXPECT_FALSE(game_player_box_away_picture(game, nullptr));
     database->away_uniforms_enabled = 1;
 }
+
+// ---- The player view's statistics tabs ------------------------------------------------
+
+namespace {
+
+GAME_PAGE* open_player_tab(GAME_PAGE* page, int32_t player_id, int32_t tab)
+{
+    if (page->player_id != player_id) {
+        if (page->handle(nullptr, GAME_CODE_OPEN_PLAYER, player_id) != WM_RESULT_SWITCH)
+            return nullptr;
+        wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
+        WM_TEST_BENCH::frame();
+        page = current_game_page();
+    }
+    if (!page || page->mode == tab)
+        return page;
+    page->frame->selected_id = tab;
+    if (page->handle(page->frame, 0, 0) != WM_RESULT_SWITCH)
+        return nullptr;
+    wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
+    WM_TEST_BENCH::frame();
+    return current_game_page();
+}
+
+// The tab's own table: the last grid of the frame (the details block's come
+// first).
+const WM_GRID* tab_table(const GAME_PAGE* page)
+{
+    std::vector<const WM_GRID*> grids;
+    player_view_test::find_grids(page->frame, &grids);
+    return grids.empty() ? nullptr : grids.back();
+}
+
+std::vector<std::string> first_cells(const WM_GRID* grid, int32_t columns = 2)
+{
+    std::vector<std::string> out;
+    for (const std::string& row : player_view_test::grid_rows(grid)) {
+        std::string cells;
+        size_t at = 0;
+        for (int32_t c = 0; c < columns && at != std::string::npos; ++c) {
+            const size_t bar = row.find('|', at);
+            cells += (c ? "|" : "") + row.substr(at, bar == std::string::npos ? std::string::npos : bar - at);
+            at = bar == std::string::npos ? bar : bar + 1;
+        }
+        out.push_back(cells);
+    }
+    return out;
+}
+
+void add_season(PLAYER* player, PTRARRAY& lines, int16_t year, uint8_t stint, int32_t team_id, uint8_t level,
+                int16_t games)
+{
+    auto* line = new BASIC_BATTING_STATS;
+    line->year = year;
+    line->stint = stint;
+    line->team_id = team_id;
+    line->league_id = player->league_id;
+    line->level_id = level;
+    line->split_id = 1;
+    line->g = games;
+    line->ab = int16_t(games * 4);
+    line->pa = int16_t(games * 4);
+    line->h = games;
+    line->hr = int16_t(games / 10);
+    lines.add(line);
+}
+
+}  // namespace
+
+TEST_F(GameScreen, TheBattingStatsTabShowsHisSeasonsWithTotals)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* live = open_live(game);
+    ASSERT_NE(live, nullptr);
+    PLAYER* player = database->get_player(1);
+    ASSERT_NE(player, nullptr);
+    panel_selections = PANEL_SELECTIONS{};
+    player->batting_lines.clear();
+    const int32_t a = scheduled->home_team, b = scheduled->away_team;
+    add_season(player, player->batting_lines, 2011, 1, a, 1, 100);
+    add_season(player, player->batting_lines, 2012, 1, a, 1, 80);
+    add_season(player, player->batting_lines, 2012, 2, b, 1, 60);
+    add_season(player, player->batting_lines, 2013, 1, b, 1, 150);
+    GAME_PAGE* view = open_player_tab(live, player->id, PLAYER_TAB_BATTING_STATS);
+    ASSERT_NE(view, nullptr);
+    const WM_GRID* table = tab_table(view);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->column_count, 19);
+    const std::vector<std::string> expected = {
+        "Split|Team",  "2011 Season|HOM", "2012 Season|HOM", "2012 Season|AWY", "Total 2012|AWY", "2013 Season|AWY",
+        " | ",         "TOTAL|AWY",       "162 Game AVG|",   "Career Highs|"};
+    EXPECT_EQ(first_cells(table), expected);
+    const std::vector<std::string> rows = player_view_test::grid_rows(table);
+    ASSERT_EQ(rows.size(), expected.size());
+    EXPECT_EQ(rows[4].substr(rows[4].rfind('|')), "|-") << "a season total has no OPS+";
+    EXPECT_EQ(rows[8].substr(0, 18), "162 Game AVG||162|");
+    WM_TEST_BENCH::frame();
+    wm_redraw_all();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_player_batting_stats"));
+    panel_selections = PANEL_SELECTIONS{};
+}
+
+// The real-life tabs drop the last column; a pitching view the batting tab
+// lacks falls back to the basic view there.
+TEST_F(GameScreen, TheStatsTabsColumnsFollowTheTabAndTheView)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    PLAYER* player = database->get_player(1);
+    ASSERT_NE(player, nullptr);
+    panel_selections = PANEL_SELECTIONS{};
+    add_season(player, player->real_batting_lines, 1998, 1, scheduled->home_team, 1, 120);
+    struct CASE {
+        int32_t tab, view_kind, columns, kind_after;
+        const char* last_header;
+    } cases[] = {
+        {PLAYER_TAB_REAL_BATTING, 0, 18, 0, "OPS"},
+        {PLAYER_TAB_REAL_PITCHING, 0, 17, 0, "ERA+"},
+        {PLAYER_TAB_PITCHING_STATS, 0, 18, 0, "WAR"},
+        {PLAYER_TAB_PITCHING_STATS, 3, 19, 3, "WAR"},
+        {PLAYER_TAB_BATTING_STATS, 3, 19, 0, "OPS+"},
+        {PLAYER_TAB_BATTING_STATS, 1, 18, 1, "WAR"},
+        {PLAYER_TAB_OPPONENTS_SPLITS, 2, 18, 0, "OPS+"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.tab * 10 + c.view_kind);
+        panel_selections.view_kind = c.view_kind;
+        // A tab is built anew on every change; leave it first to rebuild.
+        page = open_player_tab(page, player->id, PLAYER_TAB_PROFILE);
+        ASSERT_NE(page, nullptr);
+        page = open_player_tab(page, player->id, c.tab);
+        ASSERT_NE(page, nullptr);
+        const WM_GRID* table = tab_table(page);
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->column_count, c.columns);
+        const std::string header = player_view_test::grid_rows(table).front();
+        EXPECT_EQ(header.substr(header.rfind('|') + 1), c.last_header);
+        EXPECT_EQ(panel_selections.view_kind, c.kind_after);
+    }
+    // His real-life line is shown in its own tab.
+    page = open_player_tab(page, player->id, PLAYER_TAB_REAL_BATTING);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(first_cells(tab_table(page), 1)[1], "1998 Season");
+    panel_selections = PANEL_SELECTIONS{};
+}

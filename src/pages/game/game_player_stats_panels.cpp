@@ -28,6 +28,7 @@
 #include "ui/panels/stat_split_rows.h"
 #include "ui/wm/floating_menu.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/grid_fit.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/script.h"
 
@@ -128,7 +129,7 @@ void STATS_PANEL_LAYOUT::close_menu(WM_MENU* menu)
     menu->position_popup();
     frame_->add_child(menu, true);
     x_ = int16_t(x_ + menu->width + skin_style(STYLE_TABLE_BACKGROUND)->x_spacing);
-    menus_bottom_ = int16_t(menu->y + menu->height);
+    menus_bottom_ = int16_t(y_ + menu->height);
 }
 
 void STATS_PANEL_LAYOUT::add_fixed_menu(const char* caption, GAME_PAGE* page, const MENU_ITEM_SPEC* items,
@@ -180,8 +181,12 @@ WM_GRID* STATS_PANEL_LAYOUT::add_grid(int16_t columns, const int16_t* widths, co
 
 void STATS_PANEL_LAYOUT::finish(WM_GRID* grid)
 {
-    if (grid)
-        frame_->add_child(grid, true);
+    if (!grid)
+        return;
+    // On the narrower screens the weights alone cut headers such as "2B"
+    // and figures such as "1560"; the columns with room to spare give.
+    wm_fit_columns(*grid);
+    frame_->add_child(grid, true);
 }
 
 // ---- Batting and pitching season by season ------------------------------------------------
