@@ -35,6 +35,7 @@
 #include "ui/wm/menu.h"
 #include "model/world/world.h"
 #include "pages/game/game_page.h"
+#include "pages/game/game_player_stats_panels.h"
 #include "pages/player/player_view_test_support.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
@@ -2986,5 +2987,97 @@ TEST_F(GameScreen, TheStatsTabsColumnsFollowTheTabAndTheView)
     page = open_player_tab(page, player->id, PLAYER_TAB_REAL_BATTING);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(first_cells(tab_table(page), 1)[1], "1998 Season");
+    panel_selections = PANEL_SELECTIONS{};
+}
+
+TEST_F(GameScreen, TheOpponentsViewLineNamesTheLevelOrTheClub)
+{
+    const TEAM* team = database->get_team(scheduled->away_team);
+    ASSERT_NE(team, nullptr);
+    const std::string club = team->name.c_str();
+    struct CASE {
+        PANEL_SELECTIONS choice;
+        std::string text;
+    } cases[] = {
+        {{.league_level = 2}, "Selected View : Batting at AAA Levels"},
+        {{}, "Selected View : Batting at All Levels"},
+        {{.versus_team = scheduled->away_team}, "Selected View : Batting against " + club},
+        {{.league_level = 1, .double_split = 25}, "Selected View : Batting at ML Levels - Double Split: Home"},
+        {{.double_split = 1}, "Selected View : Batting at All Levels"},
+        {{.double_split = 30}, "Selected View : Batting at All Levels - Double Split: Night"},
+        // A club that is gone names nobody rather than failing.
+        {{.versus_team = 9999}, "Selected View : Batting against "},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(opponents_view_text(c.choice), c.text);
+}
+
+// A pitcher's opponents tab: the clubs he faced in the club menu, a row per
+// split with plate appearances; nobody faced leaves the header alone.
+TEST_F(GameScreen, TheOpponentsTabShowsTheBattersAgainstHim)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    panel_selections = PANEL_SELECTIONS{};
+    PLAYER* pitcher = database->get_player(1);
+    PLAYER* batter = database->get_player(2);
+    ASSERT_NE(pitcher, nullptr);
+    ASSERT_NE(batter, nullptr);
+    std::function<void(WM_SCREEN_OBJECT*, const char*, std::vector<std::string>*)> find_items =
+        [&](WM_SCREEN_OBJECT* holder, const char* caption, std::vector<std::string>* items) {
+            for (int32_t i = 0; i < holder->children.count(); ++i) {
+                WM_SCREEN_OBJECT* child = holder->children.at(i);
+                auto* menu = dynamic_cast<WM_MENU*>(child);
+                if (menu && std::string(menu->get_text()) == caption) {
+                    for (int32_t k = 0; k < menu->popup->item_count; ++k)
+                        if (const WM_BUTTON* item = menu->popup->get_item(k))
+                            items->push_back(item->get_text());
+                } else if (!menu) {
+                    find_items(child, caption, items);
+                }
+            }
+        };
+    auto menu_items = [&](const GAME_PAGE* view, const char* caption) {
+        std::vector<std::string> items;
+        find_items(view->frame, caption, &items);
+        return items;
+    };
+
+    GAME_PAGE* view = open_player_tab(page, pitcher->id, PLAYER_TAB_OPPONENTS_SPLITS);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(player_view_test::grid_rows(tab_table(view)).size(), 1u);
+    EXPECT_EQ(menu_items(view, "Double Splits").size(), 71u);
+
+    for (int8_t i = 0; i < 4; ++i) {
+        auto* pa = new SHORT_BATTING_STATS;
+        pa->game_id = scheduled->game_id;
+        pa->team_id = uint16_t(scheduled->home_team);
+        pa->opponent_player_id = pitcher->id;
+        pa->result = i == 0 ? 1 : 0;
+        pa->balls = uint8_t(i);
+        batter->plate_appearances.add(pa);
+    }
+    view = open_player_tab(view, pitcher->id, PLAYER_TAB_PROFILE);
+    ASSERT_NE(view, nullptr);
+    view = open_player_tab(view, pitcher->id, PLAYER_TAB_OPPONENTS_SPLITS);
+    ASSERT_NE(view, nullptr);
+    const std::vector<std::string> rows = first_cells(tab_table(view), 3);
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0], "Split|G|AB");
+    EXPECT_EQ(rows[1].substr(0, 8), "Overall|");
+    for (const std::string& row : rows)
+        EXPECT_EQ(row.find("Versus Left"), std::string::npos) << "his batter bats right";
+    const std::vector<std::string> clubs = menu_items(view, "Pitching vs. Team");
+    ASSERT_FALSE(clubs.empty());
+    EXPECT_EQ(clubs.front(), "All Teams Combined");
+    WM_TEST_BENCH::frame();
+    wm_redraw_all();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_player_opponents"));
+    // The stored records still name the pitcher.
+    for (int32_t i = 0; i < batter->plate_appearances.count; ++i)
+        EXPECT_EQ(static_cast<SHORT_BATTING_STATS*>(batter->plate_appearances.get(i))->opponent_player_id,
+                  pitcher->id);
     panel_selections = PANEL_SELECTIONS{};
 }
