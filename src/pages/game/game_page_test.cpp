@@ -3081,3 +3081,77 @@ TEST_F(GameScreen, TheOpponentsTabShowsTheBattersAgainstHim)
                   pitcher->id);
     panel_selections = PANEL_SELECTIONS{};
 }
+
+// The splits tabs: a row per kind with something in it; an opposing club
+// leaves out the kinds read from stored seasons; a pitcher has no rows by
+// the batters' hand.
+TEST_F(GameScreen, TheSplitsTabsShowAKindPerRow)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    PLAYER* player = database->get_player(1);
+    ASSERT_NE(player, nullptr);
+    panel_selections = PANEL_SELECTIONS{};
+    auto* log = new BASIC_BATTING_STATS;
+    log->game_id = scheduled->game_id;
+    log->team_id = scheduled->home_team;
+    log->league_id = scheduled->league_id;
+    log->level_id = 1;
+    log->split_id = 1;
+    log->g = 1;
+    log->ab = 4;
+    log->pa = 4;
+    log->h = 2;
+    player->batting_game_logs.add(log);
+    auto* pitched = new BASIC_PITCHING_STATS;
+    pitched->game_id = scheduled->game_id;
+    pitched->team_id = scheduled->home_team;
+    pitched->league_id = scheduled->league_id;
+    pitched->level_id = 1;
+    pitched->split_id = 1;
+    pitched->g = 1;
+    pitched->ip = 6;
+    player->pitching_game_logs.add(pitched);
+    // His career line: "Career" has a row at every level and club choice
+    // but an opposing club's.
+    add_season(player, player->batting_lines, 2011, 1, scheduled->home_team, 1, 100);
+
+    auto labels = [](const GAME_PAGE* view) {
+        std::vector<std::string> out;
+        for (const std::string& row : first_cells(tab_table(view), 1))
+            out.push_back(row);
+        return out;
+    };
+    auto has = [](const std::vector<std::string>& rows, const char* label) {
+        return std::find(rows.begin(), rows.end(), label) != rows.end();
+    };
+    struct CASE {
+        int32_t tab, versus;
+        const char* present;
+        const char* absent;
+    } cases[] = {
+        {PLAYER_TAB_BATTING_SPLITS, 0, "Career", "Postseason"},
+        {PLAYER_TAB_BATTING_SPLITS, 0, "Overall", "Versus Left"},
+        {PLAYER_TAB_BATTING_SPLITS, scheduled->away_team, "Overall", "Career"},
+        {PLAYER_TAB_PITCHING_SPLITS, 0, "Overall", "Versus Left"},
+        {PLAYER_TAB_PITCHING_SPLITS, 0, "Home", "Versus Right"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tab) + " " + c.present + " " + c.absent);
+        page = open_player_tab(page, player->id, PLAYER_TAB_PROFILE);
+        ASSERT_NE(page, nullptr);
+        page = open_player_tab(page, player->id, c.tab);
+        ASSERT_NE(page, nullptr);
+        // The tab change started the club choice again; choose it here.
+        panel_selections.versus_team = c.versus;
+        page->create();
+        const std::vector<std::string> rows = labels(page);
+        EXPECT_EQ(rows.front(), "Split");
+        EXPECT_TRUE(has(rows, c.present));
+        EXPECT_FALSE(has(rows, c.absent));
+        EXPECT_EQ(tab_table(page)->column_count, 17);
+    }
+    panel_selections = PANEL_SELECTIONS{};
+}

@@ -83,12 +83,18 @@ constexpr const char* OPPONENTS_EXPANDED_HEADERS[] = {"Split", "GS",  "SF",  "SH
 constexpr int16_t OPPONENTS_EXPANDED_WIDTHS[] = {-180, 80, 90, 80, 80, 80, 80, 80,
                                                  80,   80, 80, 80, 100, 100, 100};
 
-constexpr MENU_ITEM_SPEC LEVEL_ITEMS[] = {
+}  // namespace
+
+const MENU_ITEM_SPEC LEAGUE_SCOPE_ITEMS[11] = {
     {"All Levels Combined", 2000},   {"ML Level", 2001, true},     {"Triple-A Level", 2002},
     {"Double-A Level", 2003},        {"Single-A Level", 2004},     {"Low Single-A Level", 2005},
     {"Rookie League Level", 2006},   {"International Level", 2007}, {"Winter League Level", 2008},
     {"College Level", 2009},         {"High School Level", 2010},
 };
+
+namespace {
+
+constexpr const MENU_ITEM_SPEC* LEVEL_ITEMS = LEAGUE_SCOPE_ITEMS;
 constexpr MENU_ITEM_SPEC SPLIT_ITEMS[] = {
     {"Regular Season", 3001}, {"Postseason", 3021}, {"Versus Left", 3002, true}, {"Versus Right", 3003}};
 constexpr MENU_ITEM_SPEC BATTING_VIEW_ITEMS[] = {{"Basic Batting Stats", 1000}, {"Expanded Batting Stats", 1001}};
@@ -139,6 +145,24 @@ void STATS_PANEL_LAYOUT::add_fixed_menu(const char* caption, GAME_PAGE* page, co
     for (int32_t i = 0; i < count; ++i)
         add_item(menu, items[i].text, items[i].code, items[i].separator_before);
     close_menu(menu);
+}
+
+void STATS_PANEL_LAYOUT::add_team_menu(const char* caption, GAME_PAGE* page, const PLAYER& player,
+                                       const char* prefix)
+{
+    WM_MENU* teams = add_menu(caption, page);
+    add_item(teams, "All Teams Combined", 10000, false);
+    std::vector<int32_t> faced;
+    player.get_opponent_teams(&faced);
+    bool first = true;
+    for (int32_t id : faced) {
+        const TEAM* team = current_database ? current_database->get_team(id) : nullptr;
+        if (!team)
+            continue;
+        add_item(teams, (std::string(prefix) + team->name.c_str()).c_str(), 10000 + id, first);
+        first = false;
+    }
+    close_menu(teams);
 }
 
 void STATS_PANEL_LAYOUT::end_menus()
@@ -229,7 +253,7 @@ void GAME_PAGE::create_player_batting_stats_panel(PLAYER& shown, bool real)
         return;
     STATS_PANEL_LAYOUT layout(frame, details.left_column_width);
     layout.add_fixed_menu("View", this, BATTING_VIEW_ITEMS, int32_t(std::size(BATTING_VIEW_ITEMS)));
-    layout.add_fixed_menu("League Scope", this, LEVEL_ITEMS, int32_t(std::size(LEVEL_ITEMS)));
+    layout.add_fixed_menu("League Scope", this, LEVEL_ITEMS, int32_t(std::size(LEAGUE_SCOPE_ITEMS)));
     layout.add_fixed_menu("Splits", this, SPLIT_ITEMS, int32_t(std::size(SPLIT_ITEMS)));
     layout.end_menus();
     const bool expanded = choice.view_kind == 1;
@@ -263,7 +287,7 @@ void GAME_PAGE::create_player_pitching_stats_panel(PLAYER& shown, bool real)
     PANEL_SELECTIONS& choice = panel_selections;
     STATS_PANEL_LAYOUT layout(frame, details.left_column_width);
     layout.add_fixed_menu("View", this, PITCHING_VIEW_ITEMS, int32_t(std::size(PITCHING_VIEW_ITEMS)));
-    layout.add_fixed_menu("League Scope", this, LEVEL_ITEMS, int32_t(std::size(LEVEL_ITEMS)));
+    layout.add_fixed_menu("League Scope", this, LEVEL_ITEMS, int32_t(std::size(LEAGUE_SCOPE_ITEMS)));
     layout.add_fixed_menu("Splits", this, SPLIT_ITEMS, int32_t(std::size(SPLIT_ITEMS)));
     // Menus first, then the player: an id that names nobody shows the menus
     // and no table.
@@ -303,15 +327,15 @@ void GAME_PAGE::create_player_pitching_stats_panel(PLAYER& shown, bool real)
 
 // ---- How batters did against a pitcher ------------------------------------------------------
 
-std::string opponents_view_text(const PANEL_SELECTIONS& choice)
+std::string opponents_view_text(const PANEL_SELECTIONS& choice, const char* verb)
 {
     std::string text = "Selected View : ";
     const TEAM* team = choice.versus_team > 0 && current_database ? current_database->get_team(choice.versus_team)
                                                                   : nullptr;
     if (choice.versus_team > 0)
-        text += std::string("Batting against ") + (team ? team->name.c_str() : "");
+        text += std::string(verb) + " against " + (team ? team->name.c_str() : "");
     else
-        text += std::string("Batting at ") + league_level_text(choice.league_level, false) + " Levels";
+        text += std::string(verb) + " at " + league_level_text(choice.league_level, false) + " Levels";
     if (choice.double_split > 1) {
         const char* name = choice.double_split < 256 ? split_name_text(uint8_t(choice.double_split)) : nullptr;
         text += std::string(" - Double Split: ") + (name ? name : "");
@@ -332,20 +356,8 @@ void GAME_PAGE::create_player_opponents_panel(PLAYER& shown)
         return;
     STATS_PANEL_LAYOUT layout(frame, details.left_column_width);
     layout.add_fixed_menu("View", this, OPPONENTS_VIEW_ITEMS, int32_t(std::size(OPPONENTS_VIEW_ITEMS)));
-    layout.add_fixed_menu("League Scope", this, LEVEL_ITEMS, int32_t(std::size(LEVEL_ITEMS)));
-    WM_MENU* teams = layout.add_menu("Pitching vs. Team", this);
-    layout.add_item(teams, "All Teams Combined", 10000, false);
-    std::vector<int32_t> faced;
-    player->get_opponent_teams(&faced);
-    bool first = true;
-    for (int32_t id : faced) {
-        const TEAM* team = current_database->get_team(id);
-        if (!team)
-            continue;
-        layout.add_item(teams, (std::string("Versus ") + team->name.c_str()).c_str(), 10000 + id, first);
-        first = false;
-    }
-    layout.close_menu(teams);
+    layout.add_fixed_menu("League Scope", this, LEVEL_ITEMS, int32_t(std::size(LEAGUE_SCOPE_ITEMS)));
+    layout.add_team_menu("Pitching vs. Team", this, *player, "Versus ");
     WM_MENU* splits = layout.add_menu("Double Splits", this);
     for (int32_t i = 1; i <= OPPONENT_SPLIT_COUNT; ++i)
         if (i < 22 || i > 24)

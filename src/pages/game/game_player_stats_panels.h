@@ -11,6 +11,7 @@
 
 class GAME_PAGE;
 class PANEL_FRAME;
+class PLAYER;
 class WM_GRID;
 class WM_MENU;
 struct PANEL_SELECTIONS;
@@ -31,6 +32,9 @@ public:
     void add_item(WM_MENU* menu, const char* text, int32_t code, bool separator_before);
     void close_menu(WM_MENU* menu);
     void add_fixed_menu(const char* caption, GAME_PAGE* page, const MENU_ITEM_SPEC* items, int32_t count);
+    // "All Teams Combined", then after a separator each club he faced this
+    // season: the prefix and its name.
+    void add_team_menu(const char* caption, GAME_PAGE* page, const PLAYER& player, const char* prefix);
     // Back to the left edge, under the menus.
     void end_menus();
     // A title line the width of the table, in the beige title style.
@@ -54,5 +58,9 @@ private:
 };
 
 // "Selected View : " and "Batting at AAA Levels" or "Batting against "
-// and the club, with " - Double Split: " and its name after a second split.
-std::string opponents_view_text(const PANEL_SELECTIONS& choice);
+// and the club, with " - Double Split: " and its name after a second split;
+// the pitching splits say "Pitching".
+std::string opponents_view_text(const PANEL_SELECTIONS& choice, const char* verb = "Batting");
+
+// The "League Scope" items every statistics tab offers.
+extern const MENU_ITEM_SPEC LEAGUE_SCOPE_ITEMS[11];
