@@ -3155,3 +3155,123 @@ TEST_F(GameScreen, TheSplitsTabsShowAKindPerRow)
     }
     panel_selections = PANEL_SELECTIONS{};
 }
+
+// The pitching log: a start's game score, a reliever's "-", his decision
+// with the season to date, a tie read as a loss; a line of a level outside
+// the running table gets no row. The started game gave him a line already:
+// the rows of this test are the last ones.
+TEST_F(GameScreen, TheGameLogsShowEachGameWithTheSeasonToDate)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    PLAYER* player = database->get_player(1);
+    ASSERT_NE(player, nullptr);
+    scheduled->runs[0] = 3;
+    scheduled->runs[1] = 3;
+    scheduled->starter[1] = player->id;
+    scheduled->winning_pitcher = player->id;
+    const size_t before = size_t(player->pitching_game_logs.count);
+    auto pitched = [&](uint8_t level, int16_t bs, int32_t team) {
+        auto* line = new BASIC_PITCHING_STATS;
+        line->game_id = scheduled->game_id;
+        line->team_id = team;
+        line->league_id = scheduled->league_id;
+        line->level_id = level;
+        line->split_id = 1;
+        line->g = 1;
+        line->ip = 6;
+        line->k = 7;
+        line->ha = 5;
+        line->r = 2;
+        line->er = 2;
+        line->bb = 1;
+        line->w = 1;
+        line->bs = bs;
+        player->pitching_game_logs.add(line);
+    };
+    pitched(1, 0, scheduled->home_team);
+    pitched(12, 0, scheduled->home_team);
+    pitched(1, 1, scheduled->home_team);
+    // For the other side, whose starter he was not: a relief outing.
+    pitched(1, 0, scheduled->away_team);
+    GAME_PAGE* view = open_player_tab(page, player->id, PLAYER_TAB_PITCHING_GAME_LOG);
+    ASSERT_NE(view, nullptr);
+    const std::vector<std::string> rows = player_view_test::grid_rows(tab_table(view));
+    ASSERT_EQ(rows.size(), 1 + before + 3) << "the level-12 line has no row";
+    const std::string date = std::to_string(scheduled->month) + "/" + std::to_string(scheduled->day) + "/" +
+                             std::to_string(scheduled->year);
+    const std::string away = DATABASE::get_team_abbreviation(scheduled->away_team, database);
+    const std::string home = DATABASE::get_team_abbreviation(scheduled->home_team, database);
+    EXPECT_EQ(rows[before + 1], date + "|" + away + "|Loss, 3-3|6.0|5|2|2|0|1|7|0|0|0|0|60|W (1-0)|3.00");
+    EXPECT_EQ(rows[before + 2], date + "|" + away + "|Loss, 3-3|6.0|5|2|2|0|1|7|0|0|0|0|60|W (2-0), BS (1)|3.00");
+    EXPECT_EQ(rows[before + 3], date + "|@" + home + "|Loss, 3-3|6.0|5|2|2|0|1|7|0|0|0|0|-|W (3-0)|3.00");
+
+    // The batting log: the rates of the season to date.
+    auto* batted = new BASIC_BATTING_STATS;
+    batted->game_id = scheduled->game_id;
+    batted->team_id = scheduled->away_team;
+    batted->league_id = scheduled->league_id;
+    batted->level_id = 1;
+    batted->split_id = 1;
+    batted->ab = 4;
+    batted->pa = 4;
+    batted->h = 1;
+    player->batting_game_logs.add(batted);
+    view = open_player_tab(view, player->id, PLAYER_TAB_BATTING_GAME_LOG);
+    ASSERT_NE(view, nullptr);
+    const std::vector<std::string> batting = player_view_test::grid_rows(tab_table(view));
+    ASSERT_GE(batting.size(), 2u);
+    EXPECT_EQ(batting.back(), date + "|@" + home + "|Loss, 3-3|4|0|1|0|0|0|0|0|0|0|.250|.250|.250|.500");
+    scheduled->runs[0] = scheduled->runs[1] = 0;
+    scheduled->starter[1] = scheduled->winning_pitcher = 0;
+}
+
+// Batting vs. pitchers: by the pitcher's name; a retired pitcher reads
+// "Retired", one without a club "Free Agent"; no at-bat leaves AVG empty;
+// a pitcher who is gone has no row.
+TEST_F(GameScreen, TheBattingVsPitchersTabListsEachPitcherFaced)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    PLAYER* batter = database->get_player(1);
+    ASSERT_NE(batter, nullptr);
+    auto pitcher = [&](const char* first, const char* last) {
+        auto* p = new PLAYER;
+        database->add_player(p);
+        p->set_first_name(database, first);
+        p->set_last_name(database, last);
+        return p;
+    };
+    PLAYER* retired = pitcher("Old", "Timer");
+    retired->team_id = scheduled->home_team;
+    retired->retired = 1;
+    PLAYER* free_agent = pitcher("Fay", "Agent");
+    free_agent->team_id = 0;
+    PLAYER* signed_up = pitcher("Sam", "Club");
+    signed_up->team_id = scheduled->home_team;
+    auto faced = [&](int32_t id, uint8_t ab, uint8_t h) {
+        auto* r = new INDIVIDUAL_BATTING_STATS;
+        r->opponent_id = id;
+        r->ab = ab;
+        r->h = h;
+        batter->batting_vs_pitchers.add(r);
+    };
+    faced(retired->id, 4, 1);
+    faced(99999, 3, 3);
+    faced(free_agent->id, 0, 0);
+    faced(signed_up->id, 8, 2);
+    GAME_PAGE* view = open_player_tab(page, batter->id, PLAYER_TAB_BATTING_VS_PITCHERS);
+    ASSERT_NE(view, nullptr);
+    const std::string club = DATABASE::get_team_name(scheduled->home_team, database, true);
+    const std::vector<std::string> expected = {
+        "Opponent|Current Team|AB|H|HR|AVG",
+        "Fay Agent|Free Agent|0|0|0|",
+        "Sam Club|" + club + "|8|2|0|.250",
+        "Old Timer|Retired|4|1|0|.250",
+    };
+    EXPECT_EQ(player_view_test::grid_rows(tab_table(view)), expected);
+}

@@ -1,6 +1,6 @@
 // Least version: the game screen's player panels that come with their own
 // parts (contract and status, scouting reports,
-// game logs and opponents, streaks, fielding, history).
+// streaks, fielding, history).
 // Each builds nothing yet: the header, the frame with its tabs, the scout
 // menu, the buttons and the bar back to the game come from the player
 // view, and each panel fills its builder as it is made.
@@ -9,9 +9,6 @@
 
 void GAME_PAGE::create_player_contract_panel(PLAYER&) {}
 void GAME_PAGE::create_player_scouting_panel(PLAYER&) {}
-void GAME_PAGE::create_player_batting_game_log_panel(PLAYER&) {}
-void GAME_PAGE::create_player_pitching_game_log_panel(PLAYER&) {}
-void GAME_PAGE::create_player_vs_pitchers_panel(PLAYER&) {}
 void GAME_PAGE::create_player_batting_streaks_panel(PLAYER&) {}
 void GAME_PAGE::create_player_pitching_streaks_panel(PLAYER&) {}
 void GAME_PAGE::create_player_fielding_panel(PLAYER&, bool, bool) {}

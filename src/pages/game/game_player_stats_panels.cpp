@@ -182,7 +182,8 @@ void STATS_PANEL_LAYOUT::add_view_line(const char* text)
     y_ = int16_t(y_ + VIEW_LINE_HEIGHT);
 }
 
-WM_GRID* STATS_PANEL_LAYOUT::add_grid(int16_t columns, const int16_t* widths, const char* const* headers)
+WM_GRID* STATS_PANEL_LAYOUT::add_grid(int16_t columns, const int16_t* widths, const char* const* headers,
+                                      int16_t left_count, const char* left_style)
 {
     const int16_t height = frame_->get_content_height();
     const int16_t row_height = gs_grid_row_height > 0 ? gs_grid_row_height : 20;
@@ -196,9 +197,9 @@ WM_GRID* STATS_PANEL_LAYOUT::add_grid(int16_t columns, const int16_t* widths, co
     // table one column short (real-life lines) drops its last header too.
     for (int16_t c = 0; c < columns; ++c) {
         const std::string header = headers[c];
-        const bool left = header == "Split" || header == "Team";
-        grid->add_text_cell(c, 0, skin_style(left ? STYLE_GRID_TITLE_BEIGE : STYLE_GRID_TITLE_BEIGE_SMALL_RIGHT),
-                            headers[c]);
+        const bool left = left_count >= 0 ? c < left_count : header == "Split" || header == "Team";
+        const char* style = left ? (left_style ? left_style : STYLE_GRID_TITLE_BEIGE) : STYLE_GRID_TITLE_BEIGE_SMALL_RIGHT;
+        grid->add_text_cell(c, 0, skin_style(style), headers[c]);
     }
     return grid;
 }

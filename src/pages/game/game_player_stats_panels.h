@@ -40,8 +40,11 @@ public:
     // A title line the width of the table, in the beige title style.
     void add_view_line(const char* text);
     // The table from the cursor down to the frame's foot with its header
-    // row; null when it cannot be made.
-    WM_GRID* add_grid(int16_t columns, const int16_t* widths, const char* const* headers);
+    // row; null when it cannot be made. The "Split" and "Team" headers
+    // stand left in the beige title style, or the first left_count in
+    // left_style; the rest stand right.
+    WM_GRID* add_grid(int16_t columns, const int16_t* widths, const char* const* headers, int16_t left_count = -1,
+                      const char* left_style = nullptr);
     void finish(WM_GRID* grid);
 
     int16_t left() const { return x0_; }
