@@ -27,6 +27,7 @@
 #include "model/league/league.h"
 #include "model/mail/mail_message.h"
 #include "model/player/player.h"
+#include "model/player/player_sub_records.h"
 #include "model/player/rating_scale.h"
 #include "model/world/park.h"
 #include "model/season/playoff_series.h"
@@ -40,6 +41,7 @@
 #include "pages/game/game_page.h"
 #include "pages/game/game_player_stats_panels.h"
 #include "pages/player/player_view_test_support.h"
+#include "platform/calendar_date.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
 #include "platform/game_random.h"
@@ -3294,6 +3296,80 @@ TEST_F(GameScreen, TheBattingVsPitchersTabListsEachPitcherFaced)
         "Old Timer|Retired|4|1|0|.250",
     };
     EXPECT_EQ(player_view_test::grid_rows(tab_table(view)), expected);
+}
+
+// The streak tabs: running streaks, then ended ones, by league and kind;
+// each tab shows its own four kinds and nothing of the other's or of a
+// kind it does not know. Each heading row stands apart from its title,
+// so the ended section keeps its "Ended" heading.
+TEST_F(GameScreen, TheStreakTabsListRunningThenEndedStreaks)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    auto* winter = new LEAGUE;
+    winter->league_id = 2;
+    winter->name.set("Winter League");
+    database->world->leagues.add(winter);
+    PLAYER* player = database->get_player(1);
+    ASSERT_NE(player, nullptr);
+    const std::vector<std::string> none = {"ACTIVE STREAKS", "Streak Type|Streak|League|Started|", "ENDED STREAKS",
+                                           "Streak Type|Streak|League|Started|Ended"};
+    GAME_PAGE* view = open_player_tab(page, player->id, PLAYER_TAB_BATTING_STREAKS);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(player_view_test::grid_rows(tab_table(view)), none);
+
+    CALENDAR_DATE started;
+    started.set_date(5, 2015, 2);
+    CALENDAR_DATE ended;
+    ended.set_date(5, 2015, 20);
+    struct STREAK {
+        int32_t league;
+        uint8_t kind, value, over;
+    } streaks[] = {
+        {2, 3, 5, 0}, {1, 1, 1, 0}, {1, 0, 12, 0}, {1, 6, 2, 0}, {1, 4, 0, 0},
+        {1, 5, 4, 1}, {1, 2, 0, 1}, {1, 9, 3, 0},
+    };
+    for (const STREAK& s : streaks) {
+        auto* streak = new PLAYER_STREAK;
+        streak->league_id = s.league;
+        streak->streak_id = s.kind;
+        streak->value = s.value;
+        streak->has_ended = s.over;
+        streak->started = started;
+        if (s.over)
+            streak->ended = ended;
+        player->streaks.add(streak);
+    }
+    const std::string from = get_date_text(started, 2);
+    const std::string to = get_date_text(ended, 2);
+    struct CASE {
+        int32_t tab;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {PLAYER_TAB_BATTING_STREAKS,
+         {"ACTIVE STREAKS", none[1], "Hitting Streak|12 Games|Valley League|" + from + "|",
+          "Scoring Streak|1 Game|Valley League|" + from + "|", "RBI Streak|5 Games|Winter League|" + from + "|",
+          "ENDED STREAKS", none[3], "Home Run Streak|1 Game|Valley League|" + from + "|" + to}},
+        {PLAYER_TAB_PITCHING_STREAKS,
+         {"ACTIVE STREAKS", none[1], "Saves Streak|1 Opportunity|Valley League|" + from + "|",
+          "Losing Streak|2 Decisions|Valley League|" + from + "|", "ENDED STREAKS", none[3],
+          "Winning Streak|4 Decisions|Valley League|" + from + "|" + to}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.tab);
+        view = open_player_tab(view, player->id, PLAYER_TAB_PROFILE);
+        ASSERT_NE(view, nullptr);
+        view = open_player_tab(view, player->id, c.tab);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(player_view_test::grid_rows(tab_table(view)), c.rows);
+    }
+    // His list stays in league and kind order.
+    const auto* first = static_cast<const PLAYER_STREAK*>(player->streaks.get(0));
+    const auto* last = static_cast<const PLAYER_STREAK*>(player->streaks.get(player->streaks.count - 1));
+    EXPECT_EQ(first->streak_id, 0);
+    EXPECT_EQ(last->league_id, 2);
 }
 
 // ---- The broadcast view --------------------------------------------------------------------

@@ -1,6 +1,6 @@
 // Least version: the game screen's player panels that come with their own
 // parts (contract and status, scouting reports,
-// streaks, fielding, history).
+// fielding, history).
 // Each builds nothing yet: the header, the frame with its tabs, the scout
 // menu, the buttons and the bar back to the game come from the player
 // view, and each panel fills its builder as it is made.
@@ -9,7 +9,5 @@
 
 void GAME_PAGE::create_player_contract_panel(PLAYER&) {}
 void GAME_PAGE::create_player_scouting_panel(PLAYER&) {}
-void GAME_PAGE::create_player_batting_streaks_panel(PLAYER&) {}
-void GAME_PAGE::create_player_pitching_streaks_panel(PLAYER&) {}
 void GAME_PAGE::create_player_fielding_panel(PLAYER&, bool, bool) {}
 void GAME_PAGE::create_player_history_panel(PLAYER&) {}
