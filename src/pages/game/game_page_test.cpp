@@ -3372,6 +3372,80 @@ TEST_F(GameScreen, TheStreakTabsListRunningThenEndedStreaks)
     EXPECT_EQ(last->league_id, 2);
 }
 
+// The fielding tabs: the season's lines by position with a catcher's
+// columns for the catcher only, then the totals under "Team"; the career
+// tab at one level keeps that level's lines. He is a free agent: the
+// season is his last league's.
+TEST_F(GameScreen, TheFieldingTabsShowHisLinesAndPositionTotals)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    auto* player = new PLAYER;
+    database->add_player(player);
+    player->set_first_name(database, "Cal");
+    player->set_last_name(database, "Glover");
+    player->last_league_id = 1;
+    const int16_t year = int16_t(database->get_league(1)->season_year);
+    auto fielded = [&](int16_t in_year, int16_t position, uint8_t level, int16_t games, int16_t earned_runs) {
+        auto* line = new BASIC_FIELDING_STATS;
+        line->year = in_year;
+        line->team_id = scheduled->home_team;
+        line->league_id = 1;
+        line->level_id = level;
+        line->split_id = 1;
+        line->position = position;
+        line->g = games;
+        line->ip = int16_t(9 * games);
+        line->er = earned_runs;
+        player->fielding_lines.add(line);
+    };
+    fielded(year, 6, 1, 10, 0);
+    fielded(year, 2, 1, 2, 2);
+    fielded(year, 5, 1, 20, 0);
+    fielded(int16_t(year - 1), 6, 2, 30, 0);
+    // Year, Pos, Team, G and CERA.
+    auto cells = [](const GAME_PAGE* view) {
+        std::vector<std::string> out;
+        for (const std::string& row : player_view_test::grid_rows(tab_table(view))) {
+            std::vector<std::string> c;
+            size_t from = 0;
+            for (size_t bar = row.find('|'); bar != std::string::npos; bar = row.find('|', from = bar + 1))
+                c.push_back(row.substr(from, bar - from));
+            c.push_back(row.substr(from));
+            out.push_back(c.size() < 19 ? row : c[0] + "|" + c[1] + "|" + c[2] + "|" + c[3] + "|" + c[18]);
+        }
+        return out;
+    };
+    const std::string club = DATABASE::get_team_abbreviation(scheduled->home_team, database);
+    const std::string y = std::to_string(year);
+    const std::string before = std::to_string(year - 1);
+    struct CASE {
+        int32_t tab, level;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {PLAYER_TAB_FIELDING_STATS,
+         0,
+         {"Year|Pos|Team|G|CERA", y + "|C|" + club + "|2|1.00", y + "|3B|" + club + "|20| ",
+          y + "|SS|" + club + "|10| ", " | | | | ", "||Total C|2|1.00", "||Total 3B|20| ", "||Total SS|10| "}},
+        {PLAYER_TAB_CAREER_FIELDING,
+         2,
+         {"Year|Pos|Team|G|CERA", before + "|SS|" + club + " (AAA)|30| ", " | | | | ", "||Total SS|30| "}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.tab);
+        page = open_player_tab(page, player->id, PLAYER_TAB_PROFILE);
+        ASSERT_NE(page, nullptr);
+        page = open_player_tab(page, player->id, c.tab);
+        ASSERT_NE(page, nullptr);
+        panel_selections.league_level = c.level;
+        page->create();
+        EXPECT_EQ(cells(page), c.rows);
+    }
+    panel_selections = PANEL_SELECTIONS{};
+}
+
 // ---- The broadcast view --------------------------------------------------------------------
 
 class GameBroadcast : public GamePlayerBoxes {

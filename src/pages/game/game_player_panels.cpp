@@ -1,6 +1,6 @@
 // Least version: the game screen's player panels that come with their own
 // parts (contract and status, scouting reports,
-// fielding, history).
+// history).
 // Each builds nothing yet: the header, the frame with its tabs, the scout
 // menu, the buttons and the bar back to the game come from the player
 // view, and each panel fills its builder as it is made.
@@ -9,5 +9,4 @@
 
 void GAME_PAGE::create_player_contract_panel(PLAYER&) {}
 void GAME_PAGE::create_player_scouting_panel(PLAYER&) {}
-void GAME_PAGE::create_player_fielding_panel(PLAYER&, bool, bool) {}
 void GAME_PAGE::create_player_history_panel(PLAYER&) {}
