@@ -73,7 +73,7 @@ const SCHEDULED_GAME* game_of(int32_t game_id)
 
 }  // namespace
 
-void GAME_PAGE::create_player_batting_game_log_panel(PLAYER& player)
+void GAME_PAGE::create_player_batting_log_panel(PLAYER& player)
 {
     PLAYER_DETAILS_LAYOUT details;
     if (!add_player_personal_details(frame, PLAYER_VIEW_ON_GAME_SCREEN, &player, &details))
@@ -105,7 +105,7 @@ void GAME_PAGE::create_player_batting_game_log_panel(PLAYER& player)
     layout.finish(grid);
 }
 
-void GAME_PAGE::create_player_pitching_game_log_panel(PLAYER& player)
+void GAME_PAGE::create_player_pitching_log_panel(PLAYER& player)
 {
     PLAYER_DETAILS_LAYOUT details;
     if (!add_player_personal_details(frame, PLAYER_VIEW_ON_GAME_SCREEN, &player, &details))
@@ -150,7 +150,7 @@ void GAME_PAGE::create_player_pitching_game_log_panel(PLAYER& player)
     layout.finish(grid);
 }
 
-void GAME_PAGE::create_player_vs_pitchers_panel(PLAYER& player)
+void GAME_PAGE::create_player_opponents_panel(PLAYER& player)
 {
     PLAYER_DETAILS_LAYOUT details;
     if (!add_player_personal_details(frame, PLAYER_VIEW_ON_GAME_SCREEN, &player, &details))

@@ -344,7 +344,7 @@ std::string opponents_view_text(const PANEL_SELECTIONS& choice, const char* verb
     return text;
 }
 
-void GAME_PAGE::create_player_opponents_panel(PLAYER& shown)
+void GAME_PAGE::create_player_opponents_batting_panel(PLAYER& shown)
 {
     PLAYER_DETAILS_LAYOUT details;
     if (!add_player_personal_details(frame, PLAYER_VIEW_ON_GAME_SCREEN, &shown, &details))
