@@ -3365,6 +3365,9 @@ TEST_F(GameScreen, TheStreakTabsListRunningThenEndedStreaks)
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(player_view_test::grid_rows(tab_table(view)), c.rows);
     }
+    WM_TEST_BENCH::frame();
+    wm_redraw_all();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_player_streaks"));
     // His list stays in league and kind order.
     const auto* first = static_cast<const PLAYER_STREAK*>(player->streaks.get(0));
     const auto* last = static_cast<const PLAYER_STREAK*>(player->streaks.get(player->streaks.count - 1));
@@ -3443,6 +3446,9 @@ TEST_F(GameScreen, TheFieldingTabsShowHisLinesAndPositionTotals)
         page->create();
         EXPECT_EQ(cells(page), c.rows);
     }
+    WM_TEST_BENCH::frame();
+    wm_redraw_all();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_player_fielding"));
     panel_selections = PANEL_SELECTIONS{};
 }
 
