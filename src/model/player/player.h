@@ -1103,7 +1103,7 @@ public:
     void get_minor_batting_lines(PTRARRAY* list) const;
     void get_minor_pitching_lines(PTRARRAY* list) const;
     void get_fielding_lines(PTRARRAY* list, int32_t year, int32_t level_id) const;
-    // Imported real-life and neutralized lines of the level and split.
+    // Imported real-life and neutralized lines of the level (0 any) and split.
     void get_real_batting_lines(PTRARRAY* list, int32_t level_id, int32_t split_id) const;
     void get_real_pitching_lines(PTRARRAY* list, int32_t level_id, int32_t split_id) const;
     void get_real_fielding_lines(PTRARRAY* list, int32_t level_id) const;

@@ -425,10 +425,10 @@ public:
     void create_player_pitching_stats_panel(PLAYER& player, bool real);
     void create_player_batting_splits_panel(PLAYER& player);
     void create_player_pitching_splits_panel(PLAYER& player);
+    void create_player_opponents_batting_panel(PLAYER& player);
+    void create_player_batting_log_panel(PLAYER& player);
+    void create_player_pitching_log_panel(PLAYER& player);
     void create_player_opponents_panel(PLAYER& player);
-    void create_player_batting_game_log_panel(PLAYER& player);
-    void create_player_pitching_game_log_panel(PLAYER& player);
-    void create_player_vs_pitchers_panel(PLAYER& player);
     void create_player_batting_streaks_panel(PLAYER& player);
     void create_player_pitching_streaks_panel(PLAYER& player);
     void create_player_fielding_panel(PLAYER& player, bool career, bool real);
