@@ -617,8 +617,3 @@ std::string rts_pitching_text(const BASIC_PITCHING_STATS& line)
 {
     return pitching_text(line);
 }
-
-std::string rts_batting_counts(const BASIC_BATTING_STATS& line, bool with_walks)
-{
-    return batting_counts(line, with_walks);
-}

@@ -10,7 +10,6 @@
 
 #include "platform/kelm_string.h"
 
-class BASIC_BATTING_STATS;
 class BASIC_PITCHING_STATS;
 class GAME;
 class SCHEDULED_GAME;
@@ -35,7 +34,3 @@ std::string rts_finished_title(int32_t innings);
 std::string rts_running_title(const GAME& game);
 // A pitching line as "6.2 IP, 5 H, 2 R, 1 BB, 7 K".
 std::string rts_pitching_text(const BASIC_PITCHING_STATS& line);
-// A batting line as "2-4, 2 2B,  HR, 3 RBI": hits of at-bats when he had an
-// at-bat, then ", ", the count and a blank when above 1, and the label with
-// its own leading blank for each count above 0 (walks last, when asked).
-std::string rts_batting_counts(const BASIC_BATTING_STATS& line, bool with_walks);

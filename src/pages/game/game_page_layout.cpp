@@ -342,15 +342,19 @@ void GAME_PAGE::build_view()
     case GAME_MODE_GAME_LOG:
         build_game_log();
         return;
+    case GAME_MODE_NETWORK:
+        create_network_view();
+        return;
     case GAME_MODE_BROADCAST:
     case GAME_MODE_WEBCAST:
         build_live_view();
         create_game_controls();
         create_quick_play_menu();
         refresh_strategy_commands();
+        create_out_of_town_scores(0);
         return;
     default:
-        // The lineups, options, statistics and network views come with
+        // The lineups, options and statistics views come with
         // their own parts: the frame shows them empty until then.
         return;
     }
