@@ -148,6 +148,7 @@ void add_score_updates(WM_SCREEN_OBJECT* parent, WORLD& world, int32_t league_id
                              HEADER_ROW);
     if (!grid)
         return;
+    tighten_card_grid(grid, HEADER_ROW);
     label_in_grid(grid, 0, 0, STYLE_VERDANA_WHITE_BIG_BOLD, upper("Scoring Updates").c_str());
     const int16_t columns[2] = {-UPDATE_ROW, 1};
     grid->set_columns(2, columns);
@@ -260,6 +261,7 @@ void GAME_PAGE::create_network_view()
     WM_GRID* grid = add_grid(background, g.left, 0, g.left + 985, g.grid_bottom, STYLE_GRID_BLANK, 4, columns,
                              HEADER_ROW);
     if (grid) {
+        tighten_card_grid(grid, HEADER_ROW);
         const int32_t subs = sub_league_count(*league);
         if (subs == 1) {
             grid->set_row_height(CARD_ROW);

@@ -88,6 +88,16 @@ bool score_update_ends_game(const SCORE_UPDATE& update)
     return true;
 }
 
+void tighten_card_grid(WM_GRID* grid, int16_t row_height)
+{
+    if (!grid)
+        return;
+    WM_STYLE_SET& style = grid->style;
+    style.x_spacing = style.y_spacing = 0;
+    style.cell_left_gap = style.cell_right_gap = style.cell_top_gap = style.cell_bottom_gap = 0;
+    grid->set_row_height(row_height);
+}
+
 WM_SCREEN_OBJECT* place_in_grid(WM_GRID* grid, int32_t column, int32_t row, WM_SCREEN_OBJECT* object)
 {
     if (!object)

@@ -32,6 +32,10 @@ bool score_update_ends_game(const SCORE_UPDATE& update);
 // box_right pixels wide in column + 1.
 void add_score_update_row(WM_GRID* grid, int32_t column, int32_t row, const SCORE_UPDATE& update, int16_t box_right);
 
+// Takes the skin's spacing between and inside the cells out of a grid that
+// holds cards and update boxes laid out to the pixel, and sets its row
+// height for the rows to come.
+void tighten_card_grid(WM_GRID* grid, int16_t row_height);
 // A cell object given to the grid; deleted when the grid refuses it (past
 // its row limit), so that nothing leaks. Null then.
 WM_SCREEN_OBJECT* place_in_grid(WM_GRID* grid, int32_t column, int32_t row, WM_SCREEN_OBJECT* object);

@@ -186,6 +186,7 @@ void GAME_PAGE::create_out_of_town_scores(int16_t x)
         panel->show(false);
         return;
     }
+    tighten_card_grid(grid, HEADER_ROW);
     KELM_STRING heading("Scoring Updates");
     heading.to_upper();
     int32_t row = 0;
