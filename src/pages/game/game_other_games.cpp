@@ -98,6 +98,15 @@ void tighten_card_grid(WM_GRID* grid, int16_t row_height)
     grid->set_row_height(row_height);
 }
 
+std::string plain_hyper_text(const char* text)
+{
+    std::string plain;
+    for (const char* c = text ? text : ""; *c; ++c)
+        if (*c != '<' && *c != '>')
+            plain += *c;
+    return plain;
+}
+
 WM_SCREEN_OBJECT* place_in_grid(WM_GRID* grid, int32_t column, int32_t row, WM_SCREEN_OBJECT* object)
 {
     if (!object)
@@ -159,7 +168,7 @@ void add_score_update_row(WM_GRID* grid, int32_t column, int32_t row, const SCOR
     if (box_right > 102) {
         auto* text = new (std::nothrow) HYPER_TEXT("SCORE", 102, 0, box_right, UPDATE_HEIGHT - 1);
         if (text) {
-            text->set_text(update.text.c_str());
+            text->set_text(plain_hyper_text(update.text.c_str()).c_str());
             // Centred in the row: a one-line text moves down, a long one
             // keeps its first line at the top.
             const int32_t spare = UPDATE_HEIGHT - text->content_height;

@@ -613,6 +613,20 @@ TEST(OutOfTownScores, TheListShowsMoreUpdatesOnATallScreenAndGameOverHasNoInning
     }
 }
 
+TEST(OutOfTownScores, NamesInAnUpdateNeverBecomeLinks)
+{
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {{"Marlow: Double to the gap.", "Marlow: Double to the gap."},
+                 {"<Evil:team#3>: scores", "Evil:team#3: scores"},
+                 {"a <b>bold</b> claim", "a bbold/b claim"},
+                 {"", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(plain_hyper_text(c.text), c.shown) << c.text;
+    EXPECT_EQ(plain_hyper_text(nullptr), "");
+}
+
 TEST_F(OtherGames, NextTwiceComesBackAndPreviousFromTheFirstShowsTheLast)
 {
     half_played_day();

@@ -11,6 +11,7 @@
 #include "model/season/scheduled_game.h"
 #include "model/team/team.h"
 #include "model/world/day_performers.h"
+#include "pages/game/game_other_games.h"
 #include "pages/game/game_page.h"
 #include "platform/kelm_string.h"
 #include "platform/label_texts.h"
@@ -179,7 +180,7 @@ void append_home_runs(KELM_STRING* out, const SCHEDULED_GAME& game, int32_t leag
     for (const GAME_HOME_RUN_HITTER& hitter : hitters) {
         KELM_STRING& text = groups[hitter.team_id == game.away_team ? 0 : 1];
         if (text.is_empty()) {
-            text.set(DATABASE::get_team_abbreviation(hitter.team_id, current_database));
+            text.set(plain_hyper_text(DATABASE::get_team_abbreviation(hitter.team_id, current_database)).c_str());
             text.append(": ");
         } else {
             text.append(", ");
@@ -355,7 +356,7 @@ WM_SCRIPT* create_live_score_card(GAME* game, int32_t league_id)
     const char* play = lines > 0 ? g.play_line_text(lines - 1) : nullptr;
     if (play && play[0])
         add_hyper_text(card, g.scored_runner_count > 0 ? "SCORE_HIGHLIGHT" : "SCORE", 12,
-                       g.half_inning_changed ? 78 : 114, 336, 160, play);
+                       g.half_inning_changed ? 78 : 114, 336, 160, plain_hyper_text(play).c_str());
     return card;
 }
 
