@@ -757,6 +757,26 @@ TEST_F(OtherGames, TheBigBoxListsTheUpdatesAndEveryCardOfTheDay)
     EXPECT_FALSE(shows(texts, "9th")) << "a game-over update has no inning";
     WM_TEST_BENCH::frame();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("oot_scores"));
+
+    // The list does not turn: four seconds later it is the same build.
+    auto* sentinel = new WM_SCRIPT(skin_style("BLANK"), 0, 0, 1, 1, "");
+    page->out_of_town_panel->add_child(sentinel, true);
+    const int32_t page_before = scores_page;
+    BENCH_CLOCK::now_ms += 4100;
+    WM_TEST_BENCH::frame();
+    EXPECT_EQ(scores_page, page_before);
+    EXPECT_TRUE(page->out_of_town_panel->children.contains(sentinel)) << "not rebuilt";
+
+    // The webcast form: the list at the x given, whatever box 12's size
+    // (the big box stood at the stored x 500 of the content).
+    const int32_t content_left = page->out_of_town_panel->x - 500;
+    local_user.widget_state[GAME_BOX_OUT_OF_TOWN - 1] = -1;
+    page->out_of_town_panel = nullptr;
+    page->create_out_of_town_scores(520);
+    ASSERT_NE(page->out_of_town_panel, nullptr);
+    EXPECT_EQ(page->out_of_town_panel->x - content_left, 520);
+    EXPECT_EQ(page->out_of_town_panel->width, 500);
+    EXPECT_TRUE(shows(texts_of(page->out_of_town_panel), "SCORING UPDATES"));
 }
 
 // ---- The network view ------------------------------------------------------------
