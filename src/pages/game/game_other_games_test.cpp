@@ -139,6 +139,7 @@ protected:
                 player->set_last_name(database, LAST[(i / std::size(FIRST)) % std::size(LAST)]);
             }
         world->current_date.set_date(6, 2015, 10);
+        saved_league_id = current_league_id;
         current_league_id = 1;
         for (int32_t area = 0; area < wm_area_count; ++area)
             wm_areas[area]->hide(true, true);
@@ -161,6 +162,7 @@ protected:
         local_user.set_local_user_defaults();
         scores_page = 0;
         scores_rotation_paused = 0;
+        current_league_id = saved_league_id;
         current_database = nullptr;
         delete database;
         SKINNED_BENCH::TearDown();
@@ -374,6 +376,7 @@ protected:
     WORLD* world = nullptr;
     LEAGUE* league = nullptr;
     SCHEDULED_GAME* own = nullptr;
+    int32_t saved_league_id = 0;
     std::vector<PLAYER*> running_players;
     std::vector<std::unique_ptr<BASIC_BATTING_STATS>> batting_lines;
     std::vector<std::unique_ptr<BASIC_PITCHING_STATS>> pitching_lines;
