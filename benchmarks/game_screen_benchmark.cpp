@@ -30,12 +30,14 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/database/database_test_support.h"
 #include "model/game/game.h"
 #include "model/game/sim_a_game.h"
 #include "model/league/league.h"
 #include "model/season/scheduled_game.h"
 #include "model/newgame/fictional_league.h"
 #include "model/newgame/new_game.h"
+#include "model/team/generated_roster.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
@@ -54,6 +56,7 @@
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/screen_object.h"
 #include "game_data_home.h"
+#include "wm_bench_scene.h"
 
 namespace {
 
