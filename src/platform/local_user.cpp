@@ -139,7 +139,6 @@ void LOCAL_USER::set_local_user_defaults()
     schedule_page_option = 0;
     show_rating_bars = 1;
     reset_widget_layout();
-    automatic_arrangement = 1;
     unread_option_d = 1;
     widget_dialog_value = 1;
     icon_bar_position = 0;

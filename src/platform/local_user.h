@@ -97,9 +97,6 @@ public:
     int16_t widget_x[LOCAL_USER_WIDGETS] = {};   // 44: x then y of each widget
     int16_t widget_y[LOCAL_USER_WIDGETS] = {};
     int16_t widget_state[LOCAL_USER_WIDGETS] = {};  // 45
-    // "Automatically set up game screen": the broadcast view arranges its
-    // boxes at every build (not kept in user.dat yet).
-    uint8_t automatic_arrangement = 1;
     uint8_t unread_option_d = 1;                 // 46
     int16_t widget_dialog_value = 1;             // 47
     int16_t icon_bar_position = 0;               // 48: 0 right, 1 left, 2 bottom

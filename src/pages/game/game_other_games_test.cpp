@@ -343,6 +343,13 @@ protected:
     // the out-of-town box), box 12 open at the step.
     GAME_PAGE* open_broadcast(int16_t step, int32_t mode = GAME_MODE_BROADCAST)
     {
+        // Arranged by hand, so that box 12 stands where it is put, over the
+        // field as the background and with the other boxes closed.
+        local_user.widget_dialog_flag = 0;
+        local_user.reset_widget_layout();
+        local_user.widget_state[GAME_BOX_FIELD - 1] = 0;
+        for (int32_t kind = GAME_BOX_SCOREBOARD; kind < GAME_BOX_OUT_OF_TOWN; ++kind)
+            local_user.widget_state[kind - 1] = -1;
         local_user.widget_state[GAME_BOX_OUT_OF_TOWN - 1] = step;
         local_user.widget_x[GAME_BOX_OUT_OF_TOWN - 1] = int16_t(step == 0 ? 620 : 500);
         local_user.widget_y[GAME_BOX_OUT_OF_TOWN - 1] = int16_t(step == 0 ? 100 : 0);
@@ -357,8 +364,7 @@ protected:
         EXPECT_NE(page, nullptr);
         if (page && mode == GAME_MODE_BROADCAST) {
             page->dismiss_play();
-            // The plain view puts its controls where the pictures want
-            // the box.
+            // The controls stand where the pictures want the box.
             if (page->controls_box)
                 page->controls_box->hide(true, true);
         }
@@ -689,7 +695,7 @@ TEST_F(OtherGames, WithoutOtherGamesTheBoxSaysSoAndAClosedBoxIsNotBuilt)
     ASSERT_NE(page->out_of_town_panel, nullptr);
     EXPECT_TRUE(shows(texts_of(page->out_of_town_panel), "No other games."));
     // Arranged by hand: the size buttons, shrink only at the big size.
-    local_user.automatic_arrangement = 0;
+    local_user.widget_dialog_flag = 0;
     page->create_out_of_town_scores(0);
     WM_SCREEN_OBJECT* panel = page->out_of_town_panel;
     std::vector<WM_BUTTON*> sizes;
@@ -699,11 +705,51 @@ TEST_F(OtherGames, WithoutOtherGamesTheBoxSaysSoAndAClosedBoxIsNotBuilt)
             if (auto* button = dynamic_cast<WM_BUTTON*>(child); button && button->x - panel->x == panel->width - gap)
                 sizes.push_back(button);
     }
+    int32_t drag_code = 0;
+    WM_OBJECT_LIST::WALK handles(panel->children, true);
+    while (WM_SCREEN_OBJECT* child = handles.next())
+        if (auto* button = dynamic_cast<WM_BUTTON*>(child); button && button->drag_callback)
+            drag_code = button->drag_value1;
+    EXPECT_EQ(drag_code, GAME_BOX_DRAG_CODE + GAME_BOX_OUT_OF_TOWN) << "the box is its own drag handle";
     ASSERT_EQ(sizes.size(), 3u) << "shrink, enlarge and close";
     EXPECT_TRUE(sizes[0]->enabled) << "shrink";
     EXPECT_FALSE(sizes[1]->enabled) << "enlarge";
     EXPECT_TRUE(sizes[2]->enabled) << "close";
     EXPECT_EQ(page->out_of_town_panel->width, 500);
+}
+
+// Arranged automatically on a wide screen, box 12 stands at the foot of the
+// right column and reaches down to the area's bottom; the view's own frame
+// for the other boxes is not doubled under it.
+TEST_F(OtherGames, TheAutomaticArrangementPlacesBoxTwelveStretched)
+{
+    half_played_day();
+    GAME_PAGE* page = open_broadcast(0);
+    ASSERT_NE(page, nullptr);
+    screen_image.set_size(1920, 1080);
+    screen_image.reset_clip();
+    wm_areas[WM_AREA_GAME]->resize(1920, 1080, false);
+    local_user.widget_dialog_flag = 1;
+    page->create();
+    WM_TEST_BENCH::frame();
+    const GAME_BOX_AREA area = page->box_area();
+    ASSERT_NE(page->out_of_town_panel, nullptr);
+    ASSERT_EQ(local_user.widget_state[GAME_BOX_OUT_OF_TOWN - 1], 0);
+    const int16_t top = local_user.widget_y[GAME_BOX_OUT_OF_TOWN - 1];
+    WM_SCREEN_OBJECT* content = page->frame->content;
+    EXPECT_EQ(page->out_of_town_panel->x - content->x, local_user.widget_x[GAME_BOX_OUT_OF_TOWN - 1]);
+    EXPECT_EQ(page->out_of_town_panel->y - content->y, top);
+    EXPECT_EQ(page->out_of_town_panel->height, area.height - top - 3) << "the column's stretched box";
+    int32_t at_box = 0;
+    WM_OBJECT_LIST::WALK walk(content->children, true);
+    while (WM_SCREEN_OBJECT* child = walk.next())
+        at_box += child->x == page->out_of_town_panel->x && child->y == page->out_of_town_panel->y;
+    EXPECT_EQ(at_box, 1) << "one panel at box 12's place";
+    EXPECT_TRUE(shows(texts_of(page->out_of_town_panel), "Pause")) << "the single-game view";
+    EXPECT_EQ(page->broadcast_overlay, content->children.last());
+    screen_image.set_size(WM_TEST_BENCH::width, WM_TEST_BENCH::height);
+    screen_image.reset_clip();
+    wm_areas[WM_AREA_GAME]->resize(WM_TEST_BENCH::width, WM_TEST_BENCH::height, false);
 }
 
 TEST_F(OtherGames, TheLiveCardsStopPastRowSeventyTheFinalCardsDoNot)

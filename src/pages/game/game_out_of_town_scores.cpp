@@ -20,6 +20,7 @@
 #include "platform/local_user.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/framework/widget_specs.h"
+#include "ui/menus/drop_pages.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/image_widget.h"
@@ -111,24 +112,26 @@ void GAME_PAGE::create_out_of_town_scores(int16_t x)
         WM_SCREEN_OBJECT::unlink(out_of_town_panel, true, true);
     }
     WM_SCREEN_OBJECT* panel = out_of_town_panel;
-    const bool automatic = !broadcast || local_user.automatic_arrangement;
+    const bool automatic = !broadcast || local_user.widget_dialog_flag != 0;
     if (automatic)
         add_label(panel, STYLE_WIDGET_BACKGROUND, 0, 0, int16_t(w - 1), int16_t(h - 1), "");
-    else
-        add_button(panel, STYLE_WIDGET_BACKGROUND, 0, 0, int16_t(w - 1), int16_t(h - 1), "", 0, 0);
+    else if (WM_BUTTON* handle = add_button(panel, STYLE_WIDGET_BACKGROUND, 0, 0, int16_t(w - 1), int16_t(h - 1), "", 0, 0))
+        enable_roster_drag(handle, GAME_BOX_DRAG_CODE + GAME_BOX_OUT_OF_TOWN, 0);
     add_label(panel, STYLE_WIDGET_TITLE, broadcast ? 20 : 4, 1, int16_t(w - 40), 20, "OUT OF TOWN SCORES");
     if (!automatic) {
+        // The captions of the other boxes' window buttons.
         const struct {
             int32_t code;
             const char* style;
+            const char* caption;
             int16_t right_gap;
             bool enabled;
-        } sizes[] = {{GAME_CODE_SHRINK_BOX, STYLE_WIDGET_BUTTON_MINIMIZE, 60, step >= 1},
-                     {GAME_CODE_ENLARGE_BOX, STYLE_WIDGET_BUTTON_MAXIMIZE, 41, step <= 0},
-                     {GAME_CODE_CLOSE_BOX, STYLE_WIDGET_BUTTON_CLOSE, 22, true}};
+        } sizes[] = {{GAME_CODE_SHRINK_BOX, STYLE_WIDGET_BUTTON_MINIMIZE, "-", 60, step >= 1},
+                     {GAME_CODE_ENLARGE_BOX, STYLE_WIDGET_BUTTON_MAXIMIZE, "+", 41, step <= 0},
+                     {GAME_CODE_CLOSE_BOX, STYLE_WIDGET_BUTTON_CLOSE, "x", 22, true}};
         for (const auto& size : sizes)
             if (WM_BUTTON* button = add_button(panel, size.style, int16_t(w - size.right_gap), 2,
-                                               int16_t(w - size.right_gap + 17), 19, "", size.code,
+                                               int16_t(w - size.right_gap + 17), 19, size.caption, size.code,
                                                GAME_BOX_OUT_OF_TOWN))
                 button->set_enabled(size.enabled);
     }

@@ -354,7 +354,6 @@ void GAME_PAGE::build_view()
         create_game_controls();
         create_quick_play_menu();
         refresh_strategy_commands();
-        create_out_of_town_scores(0);
         return;
     default:
         // The lineups, options and statistics views come with
