@@ -14,6 +14,7 @@ class PLAYER;
 class SCHEDULED_GAME;
 class WM_SCREEN_OBJECT;
 class WM_SCRIPT;
+struct WM_RECT;
 
 constexpr int16_t SCORE_CARD_WIDTH = 480;
 constexpr int16_t SCORE_CARD_HEIGHT = 170;
@@ -27,6 +28,14 @@ void draw_cell_frame(WM_SCREEN_OBJECT* parent, int16_t x1, int16_t y1, int16_t x
 // show. Null without a scheduled game.
 WM_SCRIPT* create_live_score_card(GAME* game, int32_t league_id);
 WM_SCRIPT* create_final_score_card(SCHEDULED_GAME* game, int32_t league_id);
+// A card put into the parent for a page that lays out its own screen (the
+// schedule page's live coverage, say): at the rectangle's corner, centred
+// in a rectangle larger than the card, the rectangle taken relative to the
+// parent. The parent owns the card; null, and nothing added, without a
+// parent or a game.
+WM_SCRIPT* place_live_score_card(WM_SCREEN_OBJECT* parent, GAME* game, const WM_RECT& at, int32_t league_id);
+WM_SCRIPT* place_final_score_card(WM_SCREEN_OBJECT* parent, SCHEDULED_GAME* game, const WM_RECT& at,
+                                  int32_t league_id);
 
 // The texts of a live card: a line score cell (side 0 visitors) of a game
 // in progress, and the batter's line "Batting: Name - SS (1-3,  BB)".
