@@ -263,7 +263,9 @@ void GAME_PAGE::create_network_view()
     if (grid) {
         tighten_card_grid(grid, HEADER_ROW);
         const int32_t subs = sub_league_count(*league);
-        if (subs == 1) {
+        // A league kept without sub-leagues lists its games as one: by
+        // sub-league it would show none of them.
+        if (subs <= 1) {
             grid->set_row_height(CARD_ROW);
             CARD_LIST list{grid, this};
             list.two_a_row = true;

@@ -17,6 +17,7 @@
 #include "model/player/player.h"
 #include "model/player/stat_records.h"
 #include "model/season/scheduled_game.h"
+#include "model/staff/human_manager.h"
 #include "model/team/generated_roster.h"
 #include "model/team/team.h"
 #include "model/world/day_performers.h"
@@ -945,6 +946,72 @@ TEST_F(OtherGames, WithoutALiveDayOrWithoutItsLeagueTheNetworkIsOff)
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(shows(texts_of(page->frame), "Live Simulation is not active!"));
     EXPECT_EQ(page->game_league_id, 1);
+}
+
+// One sub-league, or none kept: the cards two a row under no heading; the
+// user's club in the second sub-league puts that one on the left.
+TEST_F(OtherGames, TheNetworkCardColumnsFollowTheSubLeagues)
+{
+    half_played_day();
+    struct CASE {
+        const char* what;
+        int32_t sub_leagues;
+        int32_t user_sub_league;  // -1 no manager
+        const char* left_heading;
+    };
+    const CASE cases[] = {{"two, no manager", 2, -1, "LAKESIDE GAMES"},
+                          {"two, the user in the second", 2, 1, "HIGHLAND GAMES"},
+                          {"one", 1, -1, nullptr},
+                          {"none kept", 0, -1, nullptr}};
+    auto* manager = new HUMAN_MANAGER();
+    database->add_human_manager(manager);
+    GAME_PAGE* page = nullptr;
+    for (const CASE& c : cases) {
+        while (league->sub_leagues.count > c.sub_leagues)
+            league->sub_leagues.remove_at(league->sub_leagues.count - 1);  // the list deletes it
+        // Club 7 plays in the second sub-league.
+        manager->team_id = c.user_sub_league >= 0 ? 7 : 0;
+        database->active_human_manager = c.user_sub_league >= 0 ? manager : nullptr;
+        if (!page) {
+            page = open_network();
+        } else {
+            page->request_refresh();
+            WM_TEST_BENCH::frame();
+            WM_TEST_BENCH::frame();
+            page = current_game_page();
+        }
+        ASSERT_NE(page, nullptr) << c.what;
+        WM_GRID* grid = nullptr;
+        std::vector<WM_SCREEN_OBJECT*> stack = {page->frame};
+        while (!stack.empty() && !grid) {
+            WM_SCREEN_OBJECT* object = stack.back();
+            stack.pop_back();
+            grid = dynamic_cast<WM_GRID*>(object);
+            WM_OBJECT_LIST::WALK walk(object->children, true);
+            while (WM_SCREEN_OBJECT* child = walk.next())
+                stack.push_back(child);
+        }
+        ASSERT_NE(grid, nullptr) << c.what;
+        // A cell's own text, then those inside it.
+        const auto cell_texts = [&](int32_t column) {
+            std::vector<std::string> out;
+            WM_SCREEN_OBJECT* cell = grid->get_cell_object(GRID_COLUMN(column), GRID_ROW(0));
+            if (auto* label = dynamic_cast<WM_SCRIPT*>(cell); label && label->get_text()[0])
+                out.push_back(label->get_text());
+            if (cell)
+                collect_texts(cell, &out);
+            return out;
+        };
+        const std::vector<std::string> first = cell_texts(0);
+        const std::vector<std::string> beside = cell_texts(2);
+        if (c.left_heading) {
+            EXPECT_EQ(first, std::vector<std::string>{c.left_heading}) << c.what;
+        } else {
+            EXPECT_TRUE(shows(first, "R")) << c.what << ": a card in the first cell";
+            EXPECT_TRUE(shows(beside, "R")) << c.what << ": and one beside it";
+        }
+    }
+    database->active_human_manager = nullptr;
 }
 
 TEST_F(OtherGames, TheNetworkShowsTheSubLeaguesUpdatesAndTopPerformers)
