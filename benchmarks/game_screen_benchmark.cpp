@@ -302,6 +302,9 @@ public:
             world->add_scheduled_game(scheduled);
         }
         local_user.pause_after_each_play = 0;
+        // Box 12 by hand where the arrangement of a 1024 x 768 area has
+        // no room for it.
+        local_user.widget_dialog_flag = 0;
         local_user.widget_state[GAME_BOX_OUT_OF_TOWN - 1] = 0;
         local_user.widget_x[GAME_BOX_OUT_OF_TOWN - 1] = 620;
         local_user.widget_y[GAME_BOX_OUT_OF_TOWN - 1] = 100;
