@@ -268,6 +268,16 @@ public:
     // being width pixels wide: both clubs, their records and chances.
     void create_field_header(WM_SCREEN_OBJECT* field, int16_t width);
     static WM_SCRIPT* create_scoreboard_box(GAME_PAGE* page, int16_t x1, int16_t y1, int16_t x2, int16_t y2, GAME* game);
+    // The day's other games as 480 x 170 cards (game_score_cards.h), the
+    // pitchers' records of the page's league; the caller owns the card.
+    static WM_SCRIPT* create_live_score_card(GAME_PAGE* page, GAME* game);
+    static WM_SCRIPT* create_final_score_card(GAME_PAGE* page, SCHEDULED_GAME* game);
+    // The out-of-town scores: x 0 the broadcast view's box 12 (nothing
+    // unless that view shows it), another x the webcast view's box there.
+    void create_out_of_town_scores(int16_t x);
+    // The network view: the league's live games, score updates and the
+    // day's top performers, into the frame.
+    void create_network_view();
     // The live views' "Game Controls" box (command buttons, alignment
     // menus, pitch-mode and replay buttons) and the quick-play bar; both
     // built hidden.
@@ -381,6 +391,7 @@ public:
     WM_SCREEN_OBJECT* lineup_placeholders[9] = {};
     WM_SCREEN_OBJECT* pitcher_placeholders[3] = {};
     WM_SCREEN_OBJECT* out_of_town_panel = nullptr;
+    int16_t out_of_town_x = 0;  // where the last build put the box (0 box 12)
     WM_BUTTON* lineup_buttons[9] = {};
     WM_BUTTON* pitcher_buttons[3] = {};
     WM_STYLE_SET pbp_style;
