@@ -7,6 +7,7 @@
 #include "pages/league/league_standings_page.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/online/ftp_info_dialog.h"
+#include "pages/player/player_contract_page.h"
 #include "pages/player/player_page.h"
 #include "pages/setup_dialogs/add_manager_dialog.h"
 #include "pages/start/entry_page.h"
@@ -24,5 +25,6 @@ void register_pages()
     register_league_pages();
     register_team_pages();
     register_player_pages();
+    register_player_contract_page();
     register_ftp_info_dialog();
 }

@@ -91,45 +91,50 @@ std::string team_text(const PLAYER& player, const TEAM& team)
 }
 
 // The PERSONAL DETAILS grid; the next free row is left for the caller's
-// sake only in the rows themselves.
-void build_details_grid(PLAYER_PAGE* page, PLAYER* player, WORLD* world)
+// sake only in the rows themselves. The contract page's grid is shorter:
+// no birth date and place, and the salary rows for every player with a club.
+void build_details_grid(WM_SCREEN_OBJECT* holder, int32_t width, PLAYER* player, WORLD* world, bool contract_host)
 {
     const int16_t row_height = gs_grid_row_height;
-    auto* grid = new (std::nothrow) DUVA_PROFILE_PANEL_GRID(
-        0, 0, int16_t(page->left_column_width), int16_t(row_height * PERSONAL_DETAILS_ROWS),
-        PERSONAL_DETAILS_ROWS, "PERSONAL DETAILS", LABEL_WIDTH);
+    const int16_t rows = contract_host ? CONTRACT_PAGE_DETAILS_ROWS : PERSONAL_DETAILS_ROWS;
+    auto* grid = new (std::nothrow) DUVA_PROFILE_PANEL_GRID(0, 0, int16_t(width), int16_t(row_height * rows), rows,
+                                                            "PERSONAL DETAILS", LABEL_WIDTH);
     if (!grid)
         return;
     const CALENDAR_DATE today = world ? world->current_date : CALENDAR_DATE();
     grid->set_row_text(1, "Age", player_age_text(player->age, player->date_of_birth, today).c_str(), 0);
-    grid->set_row_text(2, "Date of Birth",
-                       player->date_of_birth.year > 0 ? get_date_text(player->date_of_birth, DATE_STYLE_LONG) : "",
-                       0);
-    grid->set_row_text(3, "City of Birth", player->get_birth_place_text(true), 0);
+    const int16_t skipped = contract_host ? 2 : 0;
+    if (!contract_host) {
+        grid->set_row_text(2, "Date of Birth",
+                           player->date_of_birth.year > 0 ? get_date_text(player->date_of_birth, DATE_STYLE_LONG) : "",
+                           0);
+        grid->set_row_text(3, "City of Birth", player->get_birth_place_text(true), 0);
+    }
     if (player->nation_id < 1 || !world) {
-        grid->set_row_text(4, "Nationality", "Unknown", 0);
-    } else if (WM_BUTTON* nation = grid->set_row_button(4, "Nationality",
+        grid->set_row_text(int16_t(4 - skipped), "Nationality", "Unknown", 0);
+    } else if (WM_BUTTON* nation = grid->set_row_button(int16_t(4 - skipped), "Nationality",
                                                         world->get_nation_demonym(player->nation_id).c_str(),
                                                         NATION_LINK, player->nation_id)) {
         if (const IMAGE* flag = world->get_nation_flag(player->nation_id))
             nation->set_image(flag);
     }
     const std::string hands = std::string(bats_text(player->bats, true)) + " / " + bats_text(player->throws, true);
-    grid->set_row_text(5, "Bats / Throws", hands.c_str(), 0);
+    grid->set_row_text(int16_t(5 - skipped), "Bats / Throws", hands.c_str(), 0);
 
-    int16_t row = 7;
+    int16_t row = int16_t(7 - skipped);
     const TEAM* team = player->team_id != 0 ? current_database->get_team(player->team_id) : nullptr;
     if (team) {
-        grid->set_row_button(6, "Team", team_text(*player, *team).c_str(), TEAM_LINK, team->team_id);
+        grid->set_row_button(int16_t(6 - skipped), "Team", team_text(*player, *team).c_str(), TEAM_LINK,
+                             team->team_id);
         const LEAGUE* own = world ? current_database->get_league(player->league_id) : nullptr;
-        if (own && own->rules_financials) {
+        if (contract_host || (own && own->rules_financials)) {
             const PLAYER_CONTRACT& contract = player->contract;
-            grid->set_row_text(7, "Salary",
+            grid->set_row_text(row, "Salary",
                                contract.is_major && contract.years > 0
                                    ? DATABASE::format_money(current_database, player->get_current_salary())
                                    : "Minor League Contract",
                                0);
-            row = 8;
+            ++row;
             // An empty contract (no years) names no last season.
             if (contract.is_major && contract.years > 0) {
                 LEAGUE* rules = top_league_of(player->league_id);
@@ -139,12 +144,12 @@ void build_details_grid(PLAYER_PAGE* page, PLAYER* player, WORLD* world)
                     rules && rules->is_early_arbitration_eligible(player, false));
                 const std::string through =
                     std::to_string(contract.season_year + contract.years - 1) + salary_status_suffix(status);
-                grid->set_row_text(8, "Signed through", through.c_str(), 0);
-                row = 9;
+                grid->set_row_text(row, "Signed through", through.c_str(), 0);
+                ++row;
             }
         }
     } else {
-        grid->set_row_text(6, "Team", player->retired ? "Retired" : "No Team", 0);
+        grid->set_row_text(int16_t(6 - skipped), "Team", player->retired ? "Retired" : "No Team", 0);
     }
     const LEAGUE* service = service_league_of(*player, world);
     grid->set_row_text(row, "Major Service",
@@ -163,7 +168,7 @@ void build_details_grid(PLAYER_PAGE* page, PLAYER* player, WORLD* world)
     if (player->position == PITCHER)
         position += std::string(" (") + pitcher_role_text(player->role, true) + ")";
     grid->set_row_text(row, "Position", position.c_str(), 0);
-    page->frame->add_child(grid, true);
+    holder->add_child(grid, true);
 }
 
 // One label and value row of the STATUS grid.
@@ -421,7 +426,7 @@ void add_player_page_personal_details(PLAYER_PAGE* page)
     WORLD* world = current_database->world;
     page->band_rows = PERSONAL_DETAILS_ROWS;
     page->left_column_width = layout_columns_width_of_four(page->frame->get_content_width());
-    build_details_grid(page, player, world);
+    build_details_grid(page->frame, page->left_column_width, player, world, false);
     page->lower_band_top = gs_grid_row_height * PERSONAL_DETAILS_ROWS + 4;
     // Without the morale system the switch has nothing to show: the next
     // page starts from STATUS again.
@@ -436,4 +441,12 @@ void add_player_page_personal_details(PLAYER_PAGE* page)
         if (morale_on)
             add_switch_button(page, "Show Popularity & Morale", 180);
     }
+}
+
+void add_contract_page_personal_details(WM_SCREEN_OBJECT* holder, int32_t width, int32_t player_id)
+{
+    PLAYER* player = find_shown_player(player_id);
+    if (!player || !holder || !current_database)
+        return;
+    build_details_grid(holder, width, player, current_database->world, true);
 }

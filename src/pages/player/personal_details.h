@@ -12,9 +12,12 @@
 
 class CALENDAR_DATE;
 class PLAYER_PAGE;
+class WM_SCREEN_OBJECT;
 
-// The rows of the PERSONAL DETAILS grid on the player page.
+// The rows of the PERSONAL DETAILS grid on the player page, and on the
+// contract page.
 constexpr int32_t PERSONAL_DETAILS_ROWS = 15;
+constexpr int32_t CONTRACT_PAGE_DETAILS_ROWS = 13;
 
 // Four of the twelve layout columns of a content area `width` wide.
 int32_t layout_columns_width_of_four(int32_t width);
@@ -50,3 +53,8 @@ REST_STATUS rest_status(double percent_ready);
 // page's band rows, left column width and lower band top. A page whose
 // player id names no player gets nothing and keeps its layout values.
 void add_player_page_personal_details(PLAYER_PAGE* page);
+
+// The contract page's shorter PERSONAL DETAILS grid (no birth date or place;
+// the salary rows for every player with a club), `width` wide at the top of
+// the holder. Nothing for an id that names no player.
+void add_contract_page_personal_details(WM_SCREEN_OBJECT* holder, int32_t width, int32_t player_id);
