@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "ui/framework/message_box.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/page_link.h"
+#include "ui/framework/text_box.h"
 #include "ui/help/help_page.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/check_box.h"
@@ -384,6 +387,15 @@ protected:
             return edit->get_text();
         return "";
     }
+    // The message boxes shown: "title|text".
+    static std::vector<std::string> shown_boxes()
+    {
+        std::vector<std::string> lines;
+        for (int32_t i = 0; i < wm_state.popups.count(); ++i)
+            if (auto* box = dynamic_cast<MESSAGE_BOX*>(wm_state.popups.at(i)))
+                lines.push_back(std::string(box->get_title()) + "|" + (box->text_box ? box->text_box->get_text() : ""));
+        return lines;
+    }
     // The words of the bubble.
     static std::string bubble_text(PLAYER_CONTRACT_PAGE* page)
     {
@@ -667,6 +679,93 @@ TEST_F(ContractPage, MeetingTheDemandAndSubmittingByMouse)
     EXPECT_EQ(bound->salary[0], accepted_salary);
     EXPECT_EQ(bubble_text(page).rfind("You have recently submitted an offer", 0), 0u) << bubble_text(page);
     offers.remove_all();
+
+    // On the day he answers it (as an inquiry here, so that he does now), a
+    // change of the terms makes "Reset Changes" bring back the offer's.
+    auto* answered = const_cast<CONTRACT_OFFER*>(bound);
+    answered->answered = 1;
+    answered->response = 2;
+    page->request_refresh();
+    WM_TEST_BENCH::frame();
+    ASSERT_NE(page->working_offer, nullptr);
+    EXPECT_NE(page->working_offer, answered);
+    EXPECT_EQ(page->working_offer->salary[0], page->demand.salary[0]) << "an answered offer shows his counter-demand";
+    const int32_t before = page->working_offer->salary[0];
+    page->handle_page(nullptr, CONTRACT_CODE_PLUS_100K + 1, 0);
+    WM_TEST_BENCH::frame();
+    ASSERT_NE(page->reset_button, nullptr);
+    EXPECT_TRUE(page->reset_button->enabled);
+    EXPECT_EQ(page->working_offer->salary[0], before + 100000);
+    page->handle_page(nullptr, CONTRACT_CODE_RESET, 0);
+    EXPECT_EQ(page->working_offer->salary[0], before);
+}
+
+TEST_F(ContractPage, AskingByMouseGetsAnAnswerInTheBubble)
+{
+    PLAYER_CONTRACT_PAGE* page = open(free_agent, false);
+    ASSERT_NE(page->ask_response_button, nullptr);
+    click_centre(page->ask_response_button);
+    page = current();
+    ASSERT_NE(page, nullptr);
+    PTRARRAY offers;
+    free_agent->collect_team_offers(&offers, OFFER_KIND_FREE_AGENT, montreal->team_id);
+    ASSERT_EQ(offers.count, 1);
+    const auto* asked = static_cast<const CONTRACT_OFFER*>(offers.get(0));
+    EXPECT_EQ(asked->is_inquiry, 1);
+    EXPECT_EQ(asked->answered, 1);
+    const std::string words = bubble_text(page);
+    const char* openings[] = {"I have thought it over.", "That is not enough.", "My last word."};
+    EXPECT_TRUE(std::any_of(std::begin(openings), std::end(openings),
+                            [&](const char* opening) { return words.rfind(opening, 0) == 0; }))
+        << words;
+    offers.remove_all();
+}
+
+TEST_F(ContractPage, OnlineAFreeAgentIsNotAskedAndTheOfferGoesStraightIn)
+{
+    database->world->settings.online_league_mode = 1;
+    PLAYER_CONTRACT_PAGE* page = open(free_agent, false);
+    EXPECT_EQ(page->ask_response_button, nullptr);
+    ASSERT_NE(page->submit_button, nullptr);
+    EXPECT_TRUE(page->submit_button->enabled);
+    page = open(own, true);
+    EXPECT_NE(page->ask_response_button, nullptr) << "an extension is asked about online too";
+    database->world->settings.online_league_mode = 0;
+}
+
+TEST_F(ContractPage, AMetDemandTheOwnerRefusesStaysInTheOffer)
+{
+    montreal->finances.budget = 0;
+    montreal->finances.cash = -50000000;
+    PLAYER_CONTRACT_PAGE* page = open(free_agent, false);
+    ASSERT_NE(page->working_offer, nullptr);
+    page->working_offer->salary[0] = 1;
+    page->handle_page(nullptr, CONTRACT_CODE_MEET_DEMAND, 0);
+    const std::vector<std::string> shown = shown_boxes();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind("Attention!|Your owner does NOT approve this deal", 0), 0u) << shown[0];
+    EXPECT_EQ(page->working_offer->salary[0], page->demand.salary[0]);
+    EXPECT_EQ(page->is_changed, 1);
+    EXPECT_EQ(page->working_offer->active, 0) << "nothing went to the player";
+    PTRARRAY offers;
+    free_agent->collect_team_offers(&offers, OFFER_KIND_FREE_AGENT, montreal->team_id);
+    EXPECT_EQ(offers.count, 0);
+}
+
+TEST_F(ContractPage, TheBubbleIsEmptyWithoutAnOfferAndScrollsALongAnswer)
+{
+    PLAYER_CONTRACT_PAGE* page = open(free_agent, false);
+    page->working_offer = nullptr;
+    page->show_mood_panel("");
+    EXPECT_EQ(bubble_text(page), "");
+    EXPECT_EQ(find<WM_SCRIPT>(page->mood_panel, "My current negotiation mood:       "), nullptr);
+    std::string long_answer;
+    for (int32_t i = 0; i < 40; ++i)
+        long_answer += "I have a great deal to say about this offer and every part of it.\n";
+    page->show_mood_panel(long_answer.c_str());
+    WM_TEST_BENCH::frame();
+    EXPECT_EQ(bubble_text(page), long_answer);
+    EXPECT_NE(find<WM_GRID>(page->mood_panel, ""), nullptr) << "the answer scrolls in its bubble";
 }
 
 // ---- Pictures -------------------------------------------------------------------
