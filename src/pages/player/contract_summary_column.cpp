@@ -304,10 +304,12 @@ void add_contract_page_summary_column(PLAYER_CONTRACT_PAGE* page)
         return;
     PANEL_FRAME* holder = page->panel_frame;
     const int32_t row_height = gs_grid_row_height;
-    page->band_rows = CONTRACT_PAGE_DETAILS_ROWS;
-    page->left_column_width = int32_t(holder->get_content_width() / 2.5 - 4);
-    add_contract_page_personal_details(holder, page->left_column_width, page->player_id);
-    page->lower_band_top = row_height * CONTRACT_PAGE_DETAILS_ROWS + 4;
+    PLAYER_DETAILS_LAYOUT layout;
+    if (!add_player_personal_details(holder, PLAYER_VIEW_ON_CONTRACT_PAGE, player, &layout))
+        return;
+    page->band_rows = layout.band_rows;
+    page->left_column_width = layout.left_column_width;
+    page->lower_band_top = layout.lower_band_top;
     const int32_t holder_height = holder->get_content_height();
     const int32_t rows = row_height > 0 ? (holder_height - page->lower_band_top) / row_height : 0;
     if (rows < 1)

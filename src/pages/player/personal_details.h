@@ -9,10 +9,12 @@
 #include <string>
 
 #include "model/league/salary_status.h"
+#include "pages/player/player_view_host.h"
 
 class CALENDAR_DATE;
+class PANEL_FRAME;
+class PLAYER;
 class PLAYER_PAGE;
-class WM_SCREEN_OBJECT;
 
 // The rows of the PERSONAL DETAILS grid on the player page, and on the
 // contract page.
@@ -49,12 +51,21 @@ struct REST_STATUS {
 };
 REST_STATUS rest_status(double percent_ready);
 
+// What the block leaves for the view beside and below it.
+struct PLAYER_DETAILS_LAYOUT {
+    int32_t band_rows = 0;
+    int32_t left_column_width = 0;
+    int32_t lower_band_top = 0;
+};
+// Builds the block for the player into the frame of a host of that kind
+// and gives its layout; false (nothing built) without a player or frame.
+// Only the player page offers a contract and the popularity switch. The
+// contract page's block is its shorter PERSONAL DETAILS grid alone, in a
+// wider column; its summary grid goes under it.
+bool add_player_personal_details(PANEL_FRAME* frame, PLAYER_VIEW_HOST_KIND kind, PLAYER* player,
+                                 PLAYER_DETAILS_LAYOUT* layout);
+
 // Builds both grids of the block into the page's frame and writes the
 // page's band rows, left column width and lower band top. A page whose
 // player id names no player gets nothing and keeps its layout values.
 void add_player_page_personal_details(PLAYER_PAGE* page);
-
-// The contract page's shorter PERSONAL DETAILS grid (no birth date or place;
-// the salary rows for every player with a club), `width` wide at the top of
-// the holder. Nothing for an id that names no player.
-void add_contract_page_personal_details(WM_SCREEN_OBJECT* holder, int32_t width, int32_t player_id);
