@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "model/codes.h"
 #include "model/contracts/contract_offer.h"
 #include "model/database/database.h"
 #include "model/league/league.h"
@@ -413,9 +414,13 @@ void PLAYER_CONTRACT_PAGE::build_offer_panel()
         form.label(0, "No-Trade Clause");
         form.list(1, {{"Not included", 0}, {"Include No-Trade Clause", 1}}, offer->no_trade, CONTRACT_CODE_NO_TRADE);
         form.next_row(2, PAIR);
+        // A promised role is stored in the role codes of the contract rules
+        // (a closer is 13 there): the list only names them.
         form.label(0, pitcher ? "Promised Role" : "Promised Role on Team");
         form.list(1,
-                  pitcher ? std::vector<WM_LIST_ITEM>{{"None specified", 0}, {"Starting Rotation", 11}, {"Closer", 12}}
+                  pitcher ? std::vector<WM_LIST_ITEM>{{"None specified", 0},
+                                                      {"Starting Rotation", ROLE_STARTER},
+                                                      {"Closer", ROLE_CLOSER}}
                           : std::vector<WM_LIST_ITEM>{{"None specified", 0}, {"Starting Lineup", 1}},
                   offer->promised_role, CONTRACT_CODE_PROMISED_ROLE);
     } else {

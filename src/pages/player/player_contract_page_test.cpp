@@ -14,6 +14,7 @@
 #include "model/contracts/contract_offer.h"
 #include "model/text/text_engine_test_support.h"
 #include "pages/player/player_page.h"
+#include "platform/calendar_date.h"
 #include "ui/app/app_framework.h"
 #include "ui/framework/hyper_text.h"
 #include "ui/framework/content_page_test_support.h"
@@ -24,6 +25,7 @@
 #include "ui/help/help_page.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/check_box.h"
+#include "ui/wm/floating_menu.h"
 #include "ui/wm/menu.h"
 #include "ui/wm/text_edit.h"
 #include "ui/wm/wm_test_bench.h"
@@ -352,17 +354,15 @@ protected:
         WM_TEST_BENCH::frame();
         return dynamic_cast<PLAYER_CONTRACT_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
     }
-    // Every widget under the object whose text or caption is the text.
-    template <class T>
-    static T* find(WM_SCREEN_OBJECT* root, const std::string& text)
+    // The first widget under the object that the test accepts.
+    template <class T, class ACCEPT>
+    static T* find_where(WM_SCREEN_OBJECT* root, const ACCEPT& accept)
     {
         for (int32_t i = 0; root && i < root->children.count(); ++i) {
             WM_SCREEN_OBJECT* child = root->children.at(i);
-            if (auto* widget = dynamic_cast<T*>(child)) {
-                if (text.empty() || text_of(widget) == text)
-                    return widget;
-            }
-            if (T* found = find<T>(child, text))
+            if (auto* widget = dynamic_cast<T*>(child); widget && accept(widget))
+                return widget;
+            if (T* found = find_where<T>(child, accept))
                 return found;
         }
         // A grid keeps its cells in its rows.
@@ -370,12 +370,24 @@ protected:
         for (int32_t r = 0; grid && r < grid->row_count; ++r)
             for (int32_t c = 0; c < grid->rows[r]->cell_count; ++c) {
                 WM_SCREEN_OBJECT* cell = grid->get_cell_object(GRID_COLUMN{c}, GRID_ROW{r});
-                if (auto* widget = dynamic_cast<T*>(cell); widget && (text.empty() || text_of(widget) == text))
+                if (auto* widget = dynamic_cast<T*>(cell); widget && accept(widget))
                     return widget;
-                if (T* found = cell ? find<T>(cell, text) : nullptr)
+                if (T* found = cell ? find_where<T>(cell, accept) : nullptr)
                     return found;
             }
         return nullptr;
+    }
+    // Every widget under the object whose text or caption is the text.
+    template <class T>
+    static T* find(WM_SCREEN_OBJECT* root, const std::string& text)
+    {
+        return find_where<T>(root, [&](T* widget) { return text.empty() || text_of(widget) == text; });
+    }
+    static WM_LIST_BOX* list_of(PLAYER_CONTRACT_PAGE* page, int32_t code)
+    {
+        // A page's list box carries its command as its user data.
+        return find_where<WM_LIST_BOX>(page->panel_frame,
+                                       [code](WM_LIST_BOX* box) { return intptr_t(box->list_user_data) == code; });
     }
     static std::string text_of(WM_SCREEN_OBJECT* object)
     {
@@ -583,6 +595,62 @@ TEST_F(ContractPage, CommandsChangeTheWorkingOfferAndKeepItSound)
     EXPECT_EQ(offer->contract_league_id, league_id);
 }
 
+TEST_F(ContractPage, APitchersRolesAreTheRulesCodes)
+{
+    // A closer is promised in the contract rules' code, 13, and a demand
+    // that promises it shows in the list.
+    PLAYER_CONTRACT_PAGE* page = open(own, true);
+    ASSERT_NE(page->working_offer, nullptr);
+    page->working_offer->promised_role = 13;
+    page->request_refresh();
+    WM_TEST_BENCH::frame();
+    WM_LIST_BOX* roles = list_of(page, CONTRACT_CODE_PROMISED_ROLE);
+    ASSERT_NE(roles, nullptr);
+    EXPECT_STREQ(roles->get_text(), "Closer");
+    roles->select_index(1, false);
+    page->handle_page(roles, CONTRACT_CODE_PROMISED_ROLE, 0);
+    EXPECT_EQ(page->working_offer->promised_role, 11) << "the starting rotation";
+
+    // A vesting option counts what his role is judged by.
+    struct CASE {
+        uint8_t position, role, counted;
+    };
+    const CASE cases[] = {{1, 11, 2}, {1, 13, 4}, {1, 12, 3}, {6, 0, 0}};
+    for (const CASE& c : cases) {
+        own->position = c.position;
+        own->role = c.role;
+        page->working_offer->vesting_stat[1] = 1;
+        page->handle_page(nullptr, CONTRACT_CODE_OPTION_TYPE, 3);  // the last year's slot, "Vesting Option"
+        EXPECT_EQ(page->working_offer->vesting_stat[1], c.counted) << int(c.position) << "/" << int(c.role);
+    }
+}
+
+TEST_F(ContractPage, TheMajorLeagueOptionIsOfferedForThirtyDaysOfTheSeason)
+{
+    struct CASE {
+        int32_t state;
+        int32_t days_played;
+        bool extension;
+        bool offered;
+    };
+    const CASE cases[] = {
+        {2, 29, false, true}, {2, 30, false, false}, {4, 200, false, true}, {0, 0, true, false},
+    };
+    for (const CASE& c : cases) {
+        league->league_state = c.state;
+        league->start_date = database->world->current_date;
+        league->start_date.subtract_days(c.days_played);
+        PLAYER_CONTRACT_PAGE* page = open(c.extension ? own : free_agent, c.extension);
+        ASSERT_NE(page->working_offer, nullptr);
+        WM_LIST_BOX* types = list_of(page, CONTRACT_CODE_TYPE);
+        ASSERT_NE(types, nullptr);
+        bool found = false;
+        for (int32_t i = 0; i < types->item_count; ++i)
+            found = found || std::string(types->popup->get_item(i)->get_text()) == "Minor League with Major League Option";
+        EXPECT_EQ(found, c.offered) << c.state << " " << c.days_played << " " << c.extension;
+    }
+}
+
 TEST_F(ContractPage, MinusButtonsOnlyWhileTheAmountHoldsTheirStep)
 {
     PLAYER_CONTRACT_PAGE* page = open(free_agent, false);
@@ -623,6 +691,15 @@ TEST_F(ContractPage, TheSummaryColumnCapsAndNamesTheMoney)
     EXPECT_NE(find<WM_SCRIPT>(page->panel_frame, "Cash"), nullptr);
     EXPECT_NE(find<WM_SCRIPT>(page->panel_frame, "Projected Budget 2015"), nullptr);
     EXPECT_NE(find<WM_SCRIPT>(page->panel_frame, "Projected Payroll 2015"), nullptr);
+    // Before the free-agency filing the payroll and expenses are still next
+    // season's, while the budget already names the one after.
+    CALENDAR_DATE filing = database->world->current_date;
+    filing.add_days(20);
+    database->world->add_event(filing, 17, league->league_id, "Free Agent Filing");
+    page = open(own, true);
+    EXPECT_NE(find<WM_SCRIPT>(page->panel_frame, "Projected Budget 2015"), nullptr);
+    EXPECT_NE(find<WM_SCRIPT>(page->panel_frame, "Projected Payroll 2014"), nullptr);
+    EXPECT_NE(find<WM_SCRIPT>(page->panel_frame, "Proj. Misc. Expenses 2014"), nullptr);
     // The switch shows his contract instead.
     page->handle_page(nullptr, CONTRACT_CODE_SWITCH_INFO, 0);
     WM_TEST_BENCH::frame();
