@@ -317,8 +317,10 @@ int32_t PLAYER_CONTRACT_PAGE::monitor()
 
 int32_t PLAYER_CONTRACT_PAGE::open_clicked_tab()
 {
-    if (!open_page<PLAYER_CONTRACT_PAGE>(player_id, is_extension != 0, panel_frame->selected_id))
+    const int32_t clicked = panel_frame->selected_id;
+    if (!open_page<PLAYER_CONTRACT_PAGE>(player_id, is_extension != 0, clicked))
         fatal_error_exit("PLAYER_CONTRACT_PAGE::handle_page - unable to create PLAYER page");
+    last_selected_tab_id = clicked;
     return WM_RESULT_SWITCH;
 }
 

@@ -440,6 +440,25 @@ TEST_F(ContractPage, TheLinkStoresTheFirstTabAndKeepsTheRest)
     EXPECT_TRUE(boxes.errors().empty());
 }
 
+TEST_F(ContractPage, ATabClickOpensANewPageOfTheSameKind)
+{
+    PLAYER_CONTRACT_PAGE* page = open(own, true);
+    page->show_player_info = 1;
+    last_selected_tab_id = 0;
+    page->panel_frame->selected_id = CONTRACT_TAB_SCOUTING;
+    EXPECT_EQ(page->handle_page(page->panel_frame, CONTRACT_CODE_TAB, 0), WM_RESULT_SWITCH);
+    EXPECT_EQ(last_selected_tab_id, CONTRACT_TAB_SCOUTING);
+    PLAYER_CONTRACT_PAGE* next = current();
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, page);
+    EXPECT_EQ(next->player_id, own->id);
+    EXPECT_EQ(next->is_extension, 1);
+    EXPECT_EQ(next->tab_item_id, CONTRACT_TAB_SCOUTING);
+    EXPECT_EQ(next->show_player_info, 0) << "a new page starts on the club's money";
+    EXPECT_EQ(next->working_offer, nullptr) << "no offer form on the scouting tab";
+    EXPECT_NE(find<WM_SCRIPT>(next->panel_frame, "PERSONAL DETAILS"), nullptr);
+}
+
 TEST_F(ContractPage, ADamagedLinkGivesItsBoxAndAStoredDeletedPlayerNone)
 {
     struct CASE {
