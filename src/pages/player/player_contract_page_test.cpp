@@ -670,6 +670,40 @@ TEST_F(ContractPage, TheMajorLeagueOptionIsOfferedForThirtyDaysOfTheSeason)
     }
 }
 
+TEST_F(ContractPage, WaiversAndAmateursAsTheRulesHaveThem)
+{
+    struct CASE {
+        const char* why;
+        uint8_t on_waivers, days_left;
+        int32_t claimed_by;
+        uint8_t amateur;
+        bool talks;
+        bool type_list;
+    };
+    const CASE cases[] = {
+        {"a free agent", 0, 0, 0, 0, true, true},
+        {"on waivers with days left", 1, 2, 0, 0, false, false},
+        {"on waivers, claimed", 1, 0, 2, 0, false, false},
+        {"waivers cleared", 1, 0, 0, 0, true, true},
+        {"an international amateur: a bonus and no contract type", 0, 0, 0, 1, true, false},
+    };
+    for (const CASE& c : cases) {
+        free_agent->is_on_waivers = c.on_waivers;
+        free_agent->days_on_waivers_left = c.days_left;
+        free_agent->claimed_team_id = c.claimed_by;
+        free_agent->intl_amateur_eligible = c.amateur;
+        PLAYER_CONTRACT_PAGE* page = open(free_agent, false);
+        EXPECT_EQ(page->working_offer != nullptr, c.talks) << c.why << ": " << bubble_text(page);
+        if (!c.talks) {
+            EXPECT_EQ(bubble_text(page), "Sorry, you cannot offer a contract to a player who is on waivers.") << c.why;
+        }
+        EXPECT_EQ(list_of(page, CONTRACT_CODE_TYPE) != nullptr, c.type_list) << c.why;
+        if (c.amateur) {
+            EXPECT_NE(find<WM_SCRIPT>(page->panel_frame, "Signing Bonus:"), nullptr) << c.why;
+        }
+    }
+}
+
 TEST_F(ContractPage, MinusButtonsOnlyWhileTheAmountHoldsTheirStep)
 {
     PLAYER_CONTRACT_PAGE* page = open(free_agent, false);
