@@ -13,6 +13,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "pages/player/player_page.h"
+#include "pages/player/player_scouting_view.h"
 #include "platform/data_device.h"
 #include "platform/image.h"
 #include "platform/label_texts.h"
@@ -240,8 +241,25 @@ void PLAYER_CONTRACT_PAGE::create_page()
     if (panel_frame->selected_id == CONTRACT_TAB_OFFER)
         build_offer_panel();
     else
-        add_contract_page_summary_column(this);  // the scouting reports join here when they are built
+        build_scouting_tab();
     panel_frame->arrange_header_objects();
+}
+
+void PLAYER_CONTRACT_PAGE::build_scouting_tab()
+{
+    add_contract_page_summary_column(this);
+    PLAYER* player = shown_player();
+    if (!player || left_column_width <= 0)
+        return;
+    PLAYER_VIEW_HOST host;
+    host.kind = PLAYER_VIEW_ON_CONTRACT_PAGE;
+    host.content = panel_frame;
+    host.width = panel_frame->get_content_width();
+    host.height = panel_frame->get_content_height();
+    host.left_column_width = left_column_width;
+    host.league_id = player->league_id;
+    host.tab_item_id = tab_item_id;
+    add_player_scouting_view(host, *player);
 }
 
 bool PLAYER_CONTRACT_PAGE::build_title(PLAYER* player)

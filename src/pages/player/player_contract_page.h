@@ -176,6 +176,8 @@ public:
 
     // Tab 1 (contract_offer_panel.cpp).
     void build_offer_panel();
+    // Tab 2: the summary column, and the scouting reports beside it.
+    void build_scouting_tab();
     // The offer checks for this page's club and player.
     bool check_offer(const CONTRACT_OFFER& offer, std::string* message);
     // The speech bubble: the given text, or with "" the state of the talks.

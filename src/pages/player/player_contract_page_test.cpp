@@ -457,6 +457,9 @@ TEST_F(ContractPage, ATabClickOpensANewPageOfTheSameKind)
     EXPECT_EQ(next->show_player_info, 0) << "a new page starts on the club's money";
     EXPECT_EQ(next->working_offer, nullptr) << "no offer form on the scouting tab";
     EXPECT_NE(find<WM_SCRIPT>(next->panel_frame, "PERSONAL DETAILS"), nullptr);
+    EXPECT_NE(find<WM_SCRIPT>(next->panel_frame, own->position == 1 ? "Pitching Reports" : "Batting Reports"),
+              nullptr)
+        << "the scouting reports beside the summary";
 }
 
 TEST_F(ContractPage, ADamagedLinkGivesItsBoxAndAStoredDeletedPlayerNone)
@@ -917,6 +920,13 @@ TEST_F(ContractPage, AnExtensionWithThePlayersContract)
     WM_TEST_BENCH::frame();
     WM_TEST_BENCH::frame();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("contract_page_extension"));
+}
+
+TEST_F(ContractPage, TheScoutingReportsTab)
+{
+    show(new PLAYER_CONTRACT_PAGE(own->id, true, CONTRACT_TAB_SCOUTING));
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("contract_page_scouting"));
 }
 
 TEST_F(ContractPage, ARefusal)
