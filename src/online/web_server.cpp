@@ -261,6 +261,9 @@ bool web_server_open(uint16_t port)
     layer = new (std::nothrow) TCPIP(1, &holder, 0);
     if (!layer)
         return false;
+    // A screen picture is some hundred kilobytes: with the layer's small
+    // socket buffers it would trickle out over dozens of frames.
+    holder.buffer_size = WEB_SERVER_SOCKET_BUFFER_SIZE;
     if (!open_listen_sockets(&holder, port)) {
         web_server_close();
         return false;

@@ -24,6 +24,8 @@ constexpr int32_t WEB_SERVER_OUTPUT_SIZE = 716800;
 constexpr int32_t WEB_SERVER_RECEIVE_LIMIT = 716900;
 constexpr int32_t WEB_SERVER_RECEIVE_BUFFER_SIZE = 716928;
 constexpr int32_t WEB_SERVER_MAX_PARAMETERS = 50;
+// The sockets' send and receive buffers (the system may grant less).
+constexpr int32_t WEB_SERVER_SOCKET_BUFFER_SIZE = 1 << 20;
 
 // A page: (parameter names, values — null for a parameter without "=" —,
 // count, body buffer of WEB_SERVER_OUTPUT_SIZE bytes, body length) -> true

@@ -274,13 +274,18 @@ void web_server_turn()
     web_server_handle_request();
 }
 
+// The screen picture: a progressive JPEG of this quality, made in memory
+// (no file another user could read or replace).
+constexpr int32_t WEB_SCREEN_JPEG_QUALITY = 95;
+
 bool web_server_screen_handler(const char* const*, const char* const*, int32_t, char* output, int32_t* length)
 {
     *length = 0;
     if (!screen_image.pixels || screen_image.width <= 0)
         return false;
     MEMORY_DEVICE picture;
-    if (!write_jpeg(&screen_image, &picture, 80, false) || picture.size() > WEB_SERVER_OUTPUT_SIZE)
+    if (!write_jpeg(&screen_image, &picture, WEB_SCREEN_JPEG_QUALITY, true) ||
+        picture.size() > WEB_SERVER_OUTPUT_SIZE)
         return false;
     std::memcpy(output, picture.data(), size_t(picture.size()));
     *length = picture.size();
