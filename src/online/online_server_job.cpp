@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <iterator>
 #include <new>
 
@@ -82,6 +83,14 @@ bool write_file_atomically(const std::string& folder, const std::string& name, c
         return false;
     }
     return FOLDER::sync_path(folder.c_str());
+}
+
+// The absolute folder, made with its missing parents.
+bool open_created_folder(const char* path, FOLDER* folder)
+{
+    std::error_code failure;
+    std::filesystem::create_directories(path, failure);
+    return !failure && folder->set_path_if_exists(path);
 }
 
 }  // namespace
@@ -407,8 +416,7 @@ bool ONLINE_SERVER::save_league()
 bool ONLINE_SERVER::write_report_file(const char* name, const std::string& content, uint32_t mode)
 {
     FOLDER folder;
-    if (reports_path.is_empty() || !folder.set_path(reports_path.c_str(), true) ||
-        !folder.set_path_if_exists(reports_path.c_str()))
+    if (reports_path.is_empty() || !open_created_folder(reports_path.c_str(), &folder))
         return false;
     return write_file_atomically(reports_path.c_str(), name, content, mode);
 }
@@ -429,7 +437,7 @@ bool ONLINE_SERVER::publish_league_html()
     if (current_world_id <= 0 || league_folder_name.is_empty() || reports_path.is_empty())
         return false;
     FOLDER target, source;
-    if (!target.set_path(reports_path.c_str(), true) || !target.set_path_if_exists(reports_path.c_str()))
+    if (!open_created_folder(reports_path.c_str(), &target))
         return false;
     if (!source.set_to_macro("$SAVEDGAMES", false, nullptr, true) ||
         !source.enter_sub_folder(league_folder_name.c_str()) || !source.enter_path("news/html"))

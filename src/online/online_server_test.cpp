@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/exchange/mysql_database.h"
+#include "online/online_league_interface.h"
 #include "online/server_fonts.h"
 #include "platform/folder.h"
 #include "platform/log_file.h"
@@ -68,6 +69,12 @@ public:
                 for (size_t r = 0; r < rows.size(); ++r)
                     for (int c = 0; c < 19; ++c)
                         result->cells[r * 19 + size_t(c)].set_from_text(PARAMETER_VALUE, row_text(rows[r], c).c_str());
+        }
+        if (statement.rfind("SELECT f.worldfileid", 0) == 0 && result && !world_files.empty() &&
+            MYSQL_DATABASE::resize_result(result, int64_t(world_files.size()), 6)) {
+            for (size_t r = 0; r < world_files.size(); ++r)
+                for (int c = 0; c < 6; ++c)
+                    result->cells[r * 6 + size_t(c)].set_from_text(PARAMETER_VALUE, world_files[r][size_t(c)].c_str());
         }
         if (statement.rfind("SELECT serverid FROM servers WHERE serverid=", 0) == 0 && result &&
             statement.find("close_server") == std::string::npos && server_rows > 0)
@@ -137,6 +144,8 @@ public:
     }
 
     std::vector<SERVER_JOB_ROW> rows;
+    // worldfileid, patchfile, filename, filesize, crc32, version
+    std::vector<std::vector<std::string>> world_files;
     std::set<int32_t> locked_elsewhere;
     int64_t server_rows = 0;
     bool update_answer = false;
@@ -436,6 +445,61 @@ TEST_F(OnlineServer, TraceCopyReadsTheChannelsFolder)
     ASSERT_EQ(server.mails.size(), 1u);
     EXPECT_NE(server.mails[0].message.find("Successfully copied the duva_trace.xt file into your leagues debug folder.\n"),
               std::string::npos);
+}
+
+// The versions an update fetches: newest first, down to the first full
+// archive or to the one after the local version, each version once.
+TEST_F(OnlineServer, WorldFilesListTheChainDownToAFullArchive)
+{
+    server.world_files = {
+        {"1", "1", "v6.gz", "60", "c6", "6"}, {"2", "1", "v6b.gz", "61", "c6b", "6"},
+        {"3", "1", "v5.gz", "50", "c5", "5"}, {"4", "0", "v4.gz", "40", "c4", "4"},
+        {"5", "1", "v3.gz", "30", "c3", "3"},
+    };
+    const struct {
+        int32_t local_version;
+        std::vector<int32_t> versions;
+    } cases[] = {
+        {1, {6, 5, 4}},
+        {5, {6}},
+        {6, {}},
+    };
+    ONLINE_LEAGUE_INTERFACE service;
+    ONLINE_LEAGUE_INTERFACE* saved = online_league_interface;
+    online_league_interface = &service;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.local_version);
+        EXPECT_TRUE(server.read_world_files(2, c.local_version));
+        std::vector<int32_t> versions;
+        for (const ONLINE_WORLD_FILE_ENTRY& entry : service.world_file_list)
+            versions.push_back(entry.version);
+        EXPECT_EQ(versions, c.versions);
+    }
+    ASSERT_TRUE(server.read_world_files(2, 1));
+    EXPECT_STREQ(service.world_file_list[0].filename.c_str(), "v6.gz");
+    EXPECT_STREQ(service.world_file_list[0].crc32.c_str(), "c6");
+    EXPECT_EQ(service.world_file_list[0].filesize, 60);
+    EXPECT_TRUE(service.world_file_list[0].patchfile);
+    EXPECT_FALSE(service.world_file_list[2].patchfile);
+    online_league_interface = saved;
+}
+
+// Around an archive's unpacking: the league's old report tree goes, and the
+// new one is copied into the world's reports path.
+TEST_F(OnlineServer, LeagueReportsAreClearedAndPublishedOnlyDuringAJob)
+{
+    fs::create_directories(root / "saves" / "Alpha.lg" / "news" / "html" / "teams");
+    std::ofstream(root / "saves" / "Alpha.lg" / "news" / "html" / "teams" / "team_1.html") << "team";
+    server.league_folder_name.set("Alpha.lg");
+    server.reports_path.set((root / "reports" / "alpha").c_str());
+    EXPECT_FALSE(server.publish_league_html()) << "no job runs";
+    EXPECT_FALSE(server.clear_league_html()) << "no job runs";
+    server.current_world_id = 4;
+    ASSERT_TRUE(server.publish_league_html());
+    EXPECT_TRUE(fs::exists(root / "reports" / "alpha" / "teams" / "team_1.html"));
+    ASSERT_TRUE(server.clear_league_html());
+    EXPECT_FALSE(fs::exists(root / "saves" / "Alpha.lg" / "news" / "html"));
+    EXPECT_TRUE(fs::exists(root / "saves" / "Alpha.lg" / "news"));
 }
 
 TEST_F(OnlineServer, StartCountsItsServerRows)

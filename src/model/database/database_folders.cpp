@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <new>
 #include <vector>
 
@@ -145,7 +146,9 @@ bool build_html_root(DATABASE* database, bool* ok)
         return false;
     FOLDER root;
     if (!gs_server_report_root.is_empty()) {
-        if (root.set_path(gs_server_report_root.c_str(), true) && root.set_path_if_exists(gs_server_report_root.c_str()))
+        std::error_code failure;
+        std::filesystem::create_directories(gs_server_report_root.c_str(), failure);
+        if (!failure && root.set_path_if_exists(gs_server_report_root.c_str()))
             add_path_macro("$HTML", &root);
         else
             *ok = false;
