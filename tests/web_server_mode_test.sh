@@ -71,6 +71,8 @@ for _ in $(seq 1200); do
   sleep 0.1
 done
 [ -n "$started" ] || fail "the start never ended"
+# app.cfg holds the token: only its owner may read it.
+[ "$(stat -c %a "$config")" = 600 ] || fail "app.cfg holding the token is readable by others: $(stat -c %a "$config")"
 last="$(picture)" || fail "the picture was not answered after the start"
 settled=0
 for _ in $(seq 600); do

@@ -1,13 +1,16 @@
+#include <sys/random.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdint>
 #include <ctime>
-#include <sys/random.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <strings.h>
 
 #include "model/newgame/new_game.h"
@@ -27,6 +30,7 @@
 #include "reports/storyline_debug_pages.h"
 #include "platform/app_settings.h"
 #include "platform/config_file.h"
+#include "platform/folder.h"
 #include "platform/data_device.h"
 #include "platform/image.h"
 #include "platform/image_file.h"
@@ -133,8 +137,18 @@ void release_remote_click()
 // made from the system's random source when missing or malformed.
 bool web_server_token(char* token)
 {
+    // The token is only as secret as app.cfg: one that others could read is
+    // replaced, and the file kept to its owner.
+    FOLDER preferences;
+    struct stat status {};
+    const char* settings_path = preferences.set_to_macro("$MYPREFDATA", false, nullptr, true)
+                                    ? preferences.get_file_path("app.cfg")
+                                    : nullptr;
+    std::string path = settings_path ? settings_path : "";
+    const bool exposed = !path.empty() && stat(path.c_str(), &status) == 0 && (status.st_mode & 077) != 0;
     char value[CONFIG_VALUE_SIZE] = {};
-    bool good = get_app_setting("web_server_token", value) && std::strlen(value) == size_t(WEB_SERVER_TOKEN_LENGTH);
+    bool good = !exposed && get_app_setting("web_server_token", value) &&
+                std::strlen(value) == size_t(WEB_SERVER_TOKEN_LENGTH);
     for (int i = 0; good && i < WEB_SERVER_TOKEN_LENGTH; ++i)
         good = std::isalnum(static_cast<unsigned char>(value[i])) != 0;
     if (!good) {
@@ -146,6 +160,9 @@ bool web_server_token(char* token)
             value[i] = letters[random[i] % (sizeof letters - 1)];
         value[WEB_SERVER_TOKEN_LENGTH] = '\0';
         if (!set_app_setting("web_server_token", value))
+            return false;
+        if (!path.empty() && stat(path.c_str(), &status) == 0 && (status.st_mode & 077) != 0 &&
+            chmod(path.c_str(), status.st_mode & 0700) != 0)
             return false;
     }
     std::snprintf(token, WEB_SERVER_TOKEN_LENGTH + 1, "%s", value);
