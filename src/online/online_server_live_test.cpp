@@ -145,8 +145,8 @@ TEST_F(OnlineServerLive, TwoServersOnOneWorldTakeOneLock)
 TEST_F(OnlineServerLive, MailRowsKeepTheirTextAndNamesStayInTheirFolder)
 {
     const char* names[] = {"O'Brien \\\"Best\\\" league", "../outside"};
-    run("INSERT INTO worlds(worldid, gamename, sim_status, sim_request) VALUES(11, 'O\\'Brien \\\\\"Best\\\\\" league', "
-        "1, 1), (12, '../outside', 1, 2)");
+    run("INSERT INTO worlds(worldid, gamename, sim_status, sim_request) "
+        "VALUES(11, 'O\\'Brien \\\\\"Best\\\\\" league', 1, 1), (12, '../outside', 1, 2)");
     fs::create_directories(root / "leagues" / "outside.lg");
     const auto before = fs::last_write_time(root / "leagues" / "outside.lg");
     LIVE_SERVER server;

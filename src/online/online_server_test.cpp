@@ -213,13 +213,15 @@ TEST_F(OnlineServer, StatementsAreTheServicesTexts)
          "AND locked_by_server=0 AND major=14 AND ((update_activated=1 AND update_status>0 AND update_status<3) OR "
          "(sim_activated=1 AND sim_status>0 AND sim_status<3) OR (reports_activated=1 AND reports_status>0 AND "
          "reports_status<3)) ORDER BY sim_request, reports_request;"},
-        {world_lock_statement(3, 12), "UPDATE worlds SET locked_by_server=3 WHERE worldid=12 AND locked_by_server=0 LIMIT 1;"},
+        {world_lock_statement(3, 12),
+         "UPDATE worlds SET locked_by_server=3 WHERE worldid=12 AND locked_by_server=0 LIMIT 1;"},
         {world_step_start_statement("dump", 12), "UPDATE worlds SET dump_status=2 WHERE worldid=12 LIMIT 1;"},
         {world_step_end_statement("sim", 3, "sim_done", true, 12),
          "UPDATE worlds SET sim_status=3, sim_done=NOW() WHERE worldid=12 LIMIT 1;"},
         {world_step_end_statement("reports", 4, "reports_created", false, 12),
          "UPDATE worlds SET reports_status=4 WHERE worldid=12 LIMIT 1;"},
-        {world_update_end_statement(1, 2, 12), "UPDATE worlds SET update_status=1, update_attempts=2 WHERE worldid=12 LIMIT 1;"},
+        {world_update_end_statement(1, 2, 12),
+         "UPDATE worlds SET update_status=1, update_attempts=2 WHERE worldid=12 LIMIT 1;"},
         {world_release_statement(12), "UPDATE worlds SET locked_by_server=0 WHERE worldid=12 LIMIT 1;"},
         {world_files_statement(12),
          "SELECT f.worldfileid, f.patchfile, f.filename, f.filesize, f.crc32, f.version FROM worldfiles AS f WHERE "
@@ -443,8 +445,9 @@ TEST_F(OnlineServer, TraceCopyReadsTheChannelsFolder)
     text << copy.rdbuf();
     EXPECT_EQ(text.str(), "traced");
     ASSERT_EQ(server.mails.size(), 1u);
-    EXPECT_NE(server.mails[0].message.find("Successfully copied the duva_trace.xt file into your leagues debug folder.\n"),
-              std::string::npos);
+    EXPECT_NE(
+        server.mails[0].message.find("Successfully copied the duva_trace.xt file into your leagues debug folder.\n"),
+        std::string::npos);
 }
 
 // The versions an update fetches: newest first, down to the first full
