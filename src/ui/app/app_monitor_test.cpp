@@ -233,10 +233,12 @@ protected:
 
     // Runs the body in a child with empty data folders and app.cfg holding
     // the lines given; the child's exit code, its standard output in `out`.
-    int run_in_child(const std::string& settings, int (*body)(), std::string* out)
+    int run_in_child(const std::string& settings, int (*body)(), std::string* out, bool private_file = true)
     {
         std::ofstream(root / "app.cfg") << settings;
-        fs::permissions(root / "app.cfg", fs::perms::owner_read | fs::perms::owner_write);
+        fs::permissions(root / "app.cfg", private_file ? fs::perms::owner_read | fs::perms::owner_write
+                                                       : fs::perms::owner_read | fs::perms::owner_write |
+                                                             fs::perms::group_read | fs::perms::others_read);
         int pipe_ends[2];
         if (pipe(pipe_ends) != 0)
             return -1;
@@ -316,6 +318,17 @@ TEST_F(ServerMonitor, ChecksRunOnlyAfterMoreThanTheIntervalAndAMissingPortIsZero
         &checks_after_more_than_the_interval, &out);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(out, "Error: could not read port from config file.\n");
+}
+
+// A password others can read is never used: the server does not start.
+TEST_F(ServerMonitor, AnAppCfgOthersCanReadWithThePasswordIsRefused)
+{
+    std::string out;
+    EXPECT_EQ(run_in_child("online_db_host\n\tdb.example\nonline_db_pwd\n\tsecret\n", &ends_without_a_connection,
+                           &out, false),
+              0);
+    EXPECT_EQ(out, "Error: app.cfg holds online_db_pwd and others can read it; allow only its owner to read it "
+                   "(chmod 600) before starting the server.\n");
 }
 
 // The database object exists without a connection: its first poll fails
