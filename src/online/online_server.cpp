@@ -285,6 +285,7 @@ bool ONLINE_SERVER::check_commands()
     }
     if (rows.row_count > 0) {
         log("Found close_server flag in servers table.");
+        close_requested = true;
         return false;
     }
     return true;

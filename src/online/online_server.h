@@ -153,6 +153,9 @@ public:
     virtual bool write_report_file(const char* name, const std::string& content, uint32_t mode);
 
     int32_t server_id = 0;
+    // Set when check_commands found the close flag: the one way a server
+    // ends that is not a failure.
+    bool close_requested = false;
     // Seconds between database checks; "wait_time=" may set it, never
     // below ONLINE_SERVER_MINIMUM_WAIT.
     int32_t wait_time = ONLINE_SERVER_DEFAULT_WAIT;

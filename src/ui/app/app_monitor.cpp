@@ -188,6 +188,10 @@ bool server_frame(ONLINE_SERVER* server, uint32_t now)
     }
     if (last_server_check + uint32_t(server->wait_time) < now) {
         if (!server->poll_worlds() || !server->check_commands()) {
+            // Only the close flag ends a server cleanly; a database that
+            // cannot be asked must not look like a clean run.
+            if (!server->close_requested)
+                set_exit_status(1);
             APP_FRAMEWORK::set_request_quit(true);
             APP_FRAMEWORK::set_force_quit(true);
             return false;
