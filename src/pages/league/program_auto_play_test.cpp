@@ -60,12 +60,16 @@ namespace fs = std::filesystem;
 
 constexpr const char* GAME_NAME = "Auto Play";
 constexpr int32_t DAYS_AHEAD = 3;
+constexpr unsigned CHILD_SECONDS = 300;
 
 int in_child(const std::function<int()>& body)
 {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
+        // A program that stops (on a box nobody clicks, say) fails the test
+        // instead of holding the whole run.
+        alarm(CHILD_SECONDS);
         const int code = body();
         std::fflush(nullptr);
         _exit(code);

@@ -24,11 +24,14 @@ void load_interface_images(DATABASE* database)
         reload_html_page_pictures(database->images_folder);
 }
 
-// The game before showed its last page: the opened game has shown none, and
-// its first page enters its own recent pages whatever its title.
+// The game before showed its last page and kept its starting and default
+// pages: the opened game has shown none, opens on the starting page of its
+// own bookmark file (a game without one opens on its home page, not on a
+// page of the game before), and its first page enters its own recent pages
+// whatever its title.
 void forget_previous_page_link()
 {
-    forget_shown_page_link();
+    reset_page_link_slots();
     reset_page_tracking();
 }
 

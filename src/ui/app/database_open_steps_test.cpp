@@ -134,4 +134,22 @@ TEST_F(DatabaseOpenSteps, TheIconBarIsRebuiltAndTheShownPageForgotten)
     wm_areas[WM_AREA_ICON_BAR]->rebuild_now = 0;
 }
 
+// The first game's starting and default pages (a player of that game, say)
+// are not the second's: a game without a bookmark file of its own opens on
+// its home page.
+TEST_F(DatabaseOpenSteps, AGameWithoutBookmarksKeepsNoPageOfTheGameBefore)
+{
+    open(game("A.lg", RED));
+    PAGE_LINK first;
+    first.page_id = 4;
+    APP_FRAMEWORK::set_current_page_link(first);  // the first page shown becomes both
+    PAGE_LINK copy;
+    ASSERT_TRUE(get_starting_page_link(&copy));
+    ASSERT_TRUE(get_default_page_link(&copy));
+
+    open(game("B.lg", BLUE));
+    EXPECT_FALSE(get_starting_page_link(&copy));
+    EXPECT_FALSE(get_default_page_link(&copy));
+}
+
 }  // namespace
