@@ -140,8 +140,6 @@ constexpr int32_t GAME_PBP_SCROLL_STRIP = 30;
 extern int32_t last_game_view;          // the mode of the last game view built
 extern int32_t scores_page;             // the out-of-town scores page shown
 extern uint8_t scores_rotation_paused;  // the user holds the out-of-town page
-extern uint8_t confirm_substitutions_choice;  // "Confirm Substitutions"
-extern uint8_t one_pitch_default;             // later games start in one-pitch mode
 
 // The broadcast view's boxes by kind, as the profile keeps them (kind k
 // at index k - 1 of its box table).
@@ -236,6 +234,12 @@ public:
     // being width pixels wide: both clubs, their records and chances.
     void create_field_header(WM_SCREEN_OBJECT* field, int16_t width);
     static WM_SCRIPT* create_scoreboard_box(GAME_PAGE* page, int16_t x1, int16_t y1, int16_t x2, int16_t y2, GAME* game);
+    // The options view (modes 7 and 8): the "Game Options" panel and, right
+    // of it, the preview of that kind (0 lineups and starting pitchers, 1
+    // the team statistics comparison), which begins right of a panel that
+    // wide.
+    static void create_options_view(GAME_PAGE* page, int32_t preview_kind);
+    static void create_game_preview(GAME_PAGE* page, int32_t preview_kind, int16_t options_width);
     // The live views' "Game Controls" box (command buttons, alignment
     // menus, pitch-mode and replay buttons) and the quick-play bar; both
     // built hidden.
@@ -485,6 +489,42 @@ void game_scoreboard_stats_text(const GAME& game, bool at_bat, KELM_STRING* out)
 // and the park line: the park, the crowd and, outside a dome, the weather.
 void game_record_line(int32_t wins, int32_t losses, double pct, double win_probability, char* out, size_t size);
 void game_park_line(const GAME& game, KELM_STRING* out);
+
+// The two sides of a control list: the user's (the club's human manager,
+// else the current one) and the computer's (the club's manager, else
+// "Computer AI").
+struct GAME_CONTROL_NAMES {
+    std::string user, computer;
+};
+GAME_CONTROL_NAMES game_control_names(const GAME& game, int32_t side);
+// The milliseconds typed into "Delay Millisec.": the number its leading
+// digits form (0 without any), never above 100,000.
+int32_t game_delay_ms_from_text(const char* text);
+
+// The preview's cells that are bold where they show the club's edge: the
+// batter's record against the pitcher ("3 for 10, .300, 1 HR", bold from
+// .400 or when his row is already bold), his split line (bold above the
+// league's OPS at his position by more than .100) and a pitching line
+// ("5-3, 3.21", bold with a game and an ERA more than 1.00 under the
+// league's).
+class BATTING_STATS;
+class PITCHING_STATS;
+struct GAME_PREVIEW_CELL {
+    std::string text;
+    bool bold = false;
+};
+GAME_PREVIEW_CELL game_preview_versus_cell(const PLAYER& batter, int32_t pitcher_id, bool row_hot);
+GAME_PREVIEW_CELL game_preview_split_batting_cell(const BATTING_STATS& line, double position_ops);
+GAME_PREVIEW_CELL game_preview_pitching_cell(const PITCHING_STATS& line, double league_era, bool row_hot);
+// Games behind: "-" for none, a whole number as such, else one decimal.
+std::string game_preview_games_behind_text(double games_behind);
+// A ranking value: "value - 3rd  in Name", "value -  tied 3rd " when tied,
+// no " in" part for a sub-league without a name.
+std::string game_preview_rank_text(const std::string& value, int32_t rank, bool tied, const char* sub_league_name);
+
+// The current human manager may decide for that side (0 visiting, 1 home)
+// of the game: his own club or its affiliates, any club as commissioner.
+bool game_side_controllable(const GAME& game, int32_t side);
 
 // The fielding side's pitcher came in and has not thrown yet (he is not
 // the first the side used).

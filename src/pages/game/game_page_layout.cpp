@@ -349,6 +349,12 @@ void GAME_PAGE::build_view()
         create_quick_play_menu();
         refresh_strategy_commands();
         return;
+    case GAME_MODE_OPTIONS:
+        create_options_view(this, 0);
+        return;
+    case GAME_MODE_TEAM_STATS:
+        create_options_view(this, 1);
+        return;
     default:
         // The lineups, options, statistics and network views come with
         // their own parts: the frame shows them empty until then.

@@ -26,6 +26,7 @@
 #include "model/world/park.h"
 #include "model/season/playoff_series.h"
 #include "model/season/scheduled_game.h"
+#include "model/staff/human_manager.h"
 #include "model/player/stat_records.h"
 #include "model/team/generated_roster.h"
 #include "model/team/team.h"
@@ -760,6 +761,28 @@ protected:
         return database->get_team(side == 0 ? scheduled->away_team : scheduled->home_team)->get_team_name(false);
     }
     fs::path box_page() const { return root / "box" / ("game_box_" + std::to_string(scheduled->game_id) + ".html"); }
+    // A human manager of the club (none: no club), current in the database.
+    HUMAN_MANAGER* add_manager(int32_t team_id, const char* first, const char* last)
+    {
+        auto* manager = new HUMAN_MANAGER();
+        database->add_human_manager(manager);
+        DATABASE::add_first_name(database, first);
+        DATABASE::add_last_name(database, last);
+        manager->set_first_name(database, first);
+        manager->set_last_name(database, last);
+        manager->team_id = team_id;
+        if (TEAM* team = team_id ? database->get_team(team_id) : nullptr) {
+            team->human_team = 1;
+            team->human_id = manager->id;
+        }
+        return manager;
+    }
+    void commissioner_in_charge()
+    {
+        HUMAN_MANAGER* manager = add_manager(0, "Cora", "Vance");
+        manager->set_commissioner_mode(true);
+        database->active_human_manager = manager;
+    }
     void write_box_page(const std::string& html) const
     {
         std::ofstream out(box_page(), std::ios::binary);
@@ -1161,6 +1184,8 @@ TEST_F(GameCommands, TheBoxScoreOpensTheRecapWriterBelowAShorterPage)
 
 TEST_F(GameCommands, AHumanControlChoiceGoesToTheOptionsTheDefaultAndTheGame)
 {
+    // A commissioner may decide for both clubs.
+    commissioner_in_charge();
     GAME_PAGE* page = open_pre_game();
     ASSERT_NE(page, nullptr);
     GAME& game = *page->game;
@@ -1184,7 +1209,7 @@ TEST_F(GameCommands, AHumanControlChoiceGoesToTheOptionsTheDefaultAndTheGame)
             page->handle(&menu, c.code, 1);
             EXPECT_EQ(*c.live, choice);
             EXPECT_EQ(*game.options->get_switch(1, c.which), choice ? 0 : 1) << "the options keep the computer's flag";
-            EXPECT_EQ(game_screen_choices.switches[c.which], choice ? 0 : 1) << "and the later games' default";
+            EXPECT_EQ(remembered_computer_switch(c.which), choice ? 0 : 1) << "and the later games' default";
         }
     }
     // The computer takes over the substitutions before the start: it
@@ -1199,8 +1224,6 @@ TEST_F(GameCommands, AHumanControlChoiceGoesToTheOptionsTheDefaultAndTheGame)
     page->handle(&menu, GAME_CODE_HUMAN_SUBSTITUTIONS, 0);
     EXPECT_EQ(game.human_substitutions[0], 0);
     EXPECT_EQ(game.check_start_lineup(0, nullptr), 0) << "repaired";
-    for (int which = 0; which < GAME_SWITCHES; ++which)
-        game_screen_choices.switches[which] = 0;
 }
 
 TEST_F(GameCommands, ABrokenHumanLineupOpensItsSubstitutionsAndAPitchingFielderIsToldOnce)
@@ -2727,7 +2750,7 @@ TEST_F(GameScreen, TheContractCodesOpenNoContractPage)
             EXPECT_TRUE(content == nullptr || content->page_id != 34) << code;
         }
     }
-    confirm_substitutions_choice = 0;
+    local_user.confirm_substitutions = 0;
     ASSERT_EQ(view->handle(nullptr, GAME_CODE_RETURN_TO_GAME, 0), WM_RESULT_SWITCH);
     wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
     WM_TEST_BENCH::frame();
@@ -2739,7 +2762,7 @@ TEST_F(GameScreen, TheContractCodesOpenNoContractPage)
         const auto* content = static_cast<WM_PAGE_BASE*>(wm_areas[WM_AREA_CONTENT]->pending_slot().user_data);
         EXPECT_TRUE(content == nullptr || content->page_id != 34) << code;
     }
-    confirm_substitutions_choice = 0;
+    local_user.confirm_substitutions = 0;
 }
 
 TEST_F(GameScreen, ThePlayerViewPicture)
