@@ -232,7 +232,8 @@ void GAME_PAGE::create_options_view(GAME_PAGE* page, int32_t preview_kind)
                             .style = "GRID_DEFAULT_NO_LINES",
                             .scroll_bar_style = "TABLE_SCROLLBAR",
                             .columns = 2,
-                            .row_height = gs_grid_row_height});
+                            .row_height = gs_grid_row_height,
+                            .background = true});
     if (grid) {
         const DATABASE* database = game.database ? game.database : current_database;
         const bool commish = commissioner(database);
@@ -301,5 +302,7 @@ void GAME_PAGE::create_options_view(GAME_PAGE* page, int32_t preview_kind)
         enable(rows.wide_option(GAME_CODE_SIMULATE_WORLD, WORLD_ITEMS, 2, local_user.simulate_world_in_background ? 1 : 0),
                pre_game);
     }
+    // A blank label starts hidden.
+    panel->show(true);
     create_game_preview(page, preview_kind, panel_width);
 }

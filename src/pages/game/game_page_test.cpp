@@ -2802,3 +2802,354 @@ TEST_F(GamePlayerBoxes, OnlyTheVisitorsShowAwayPictures)
     EXPECT_FALSE(game_player_box_away_picture(game, nullptr));
     database->away_uniforms_enabled = 1;
 }
+
+// ---- The options view and the preview ----------------------------------------
+
+// Every object under the holder, grid cells included, in making order.
+void collect_objects(WM_SCREEN_OBJECT* holder, std::vector<WM_SCREEN_OBJECT*>* out)
+{
+    std::vector<WM_SCREEN_OBJECT*> direct;
+    WM_OBJECT_LIST::WALK walk(holder->children, true);
+    while (WM_SCREEN_OBJECT* child = walk.next())
+        direct.insert(direct.begin(), child);
+    if (auto* grid = dynamic_cast<WM_GRID*>(holder))
+        for (int32_t r = 0; r < grid->row_count; ++r)
+            for (int32_t c = 0; c < grid->rows[r]->cell_count; ++c)
+                if (WM_SCREEN_OBJECT* cell = grid->rows[r]->cells[c])
+                    direct.push_back(cell);
+    for (WM_SCREEN_OBJECT* object : direct) {
+        out->push_back(object);
+        collect_objects(object, out);
+    }
+}
+
+// The object the page shows with that code (and value); null when none.
+template <class T>
+T* shown_with_code(GAME_PAGE* page, int32_t code, int32_t value = 0)
+{
+    std::vector<WM_SCREEN_OBJECT*> all;
+    collect_objects(page->frame, &all);
+    for (WM_SCREEN_OBJECT* object : all) {
+        auto* typed = dynamic_cast<T*>(object);
+        if (!typed)
+            continue;
+        // A list box keeps its page code apart from the toolkit's own.
+        if (auto* list = dynamic_cast<WM_LIST_BOX*>(object)) {
+            if (list->list_user_data == widget_code(code) && list->code == value)
+                return typed;
+        } else if (object->user_data == widget_code(code) && object->callback_code == value) {
+            return typed;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> shown_texts(GAME_PAGE* page)
+{
+    std::vector<WM_SCREEN_OBJECT*> all;
+    collect_objects(page->frame, &all);
+    std::vector<std::string> texts;
+    for (WM_SCREEN_OBJECT* object : all)
+        if (auto* label = dynamic_cast<WM_SCRIPT*>(object); label && label->get_text())
+            texts.emplace_back(label->get_text());
+    return texts;
+}
+
+bool shows_text(GAME_PAGE* page, const std::string& text)
+{
+    const std::vector<std::string> texts = shown_texts(page);
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+void rebuild(GAME_PAGE* page)
+{
+    page->request_refresh();
+    WM_TEST_BENCH::frame();
+}
+
+TEST_F(GameCommands, TheOptionsPanelSetsThePaceOfThePlayByPlayFromTheChosenSpeed)
+{
+    struct CASE {
+        const char* speed;
+        int32_t value;
+        int32_t per_line, per_character;
+    };
+    const CASE cases[] = {
+        {"Very Fast", 0, 200, 5}, {"Fast", 1, 600, 20},       {"Normal", 2, 1000, 35}, {"Slow", 3, 1400, 50},
+        {"Very Slow", 4, 1800, 65}, {"Instant", 6, 0, 0}, {"Custom", 5, 123, 123},
+    };
+    commissioner_in_charge();
+    GAME_PAGE* page = open_pre_game();
+    ASSERT_NE(page, nullptr);
+    for (const CASE& c : cases) {
+        for (int32_t mode : {0, 1}) {
+            SCOPED_TRACE(std::string(c.speed) + (mode ? " per character" : " per line"));
+            local_user.pbp_delay_ms = 123;
+            local_user.pbp_delay_mode = mode;
+            WM_LIST_BOX speed(skin_style("LIST_BOX_ITEM"), skin_style("LIST_BOX_POPUP"), skin_style("LIST_BOX_READOUT"), 0, 0,
+                              100, 20, nullptr, nullptr, 0, nullptr);
+            speed.selected_value = c.value;
+            page->handle(&speed, GAME_CODE_PBP_SPEED, 0);
+            rebuild(page);
+            page = current_game_page();
+            ASSERT_NE(page, nullptr);
+            EXPECT_EQ(local_user.pbp_delay_ms, mode ? c.per_character : c.per_line);
+            // The typed delay is offered only for the custom speed.
+            EXPECT_EQ(shown_with_code<WM_TEXT_EDIT>(page, GAME_CODE_PBP_DELAY_MS) != nullptr, c.value == 5);
+        }
+    }
+}
+
+TEST(GameDelayText, TheLeadingDigitsCountAndTheDelayStaysBounded)
+{
+    struct CASE {
+        const char* text;
+        int32_t ms;
+    };
+    const CASE cases[] = {
+        {"12ab", 12}, {"x", 0}, {"", 0}, {nullptr, 0}, {"-5", 0}, {"100000", 100000}, {"100001", 100000},
+        {"99999999999999999999", 100000}, {"0042", 42},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(game_delay_ms_from_text(c.text), c.ms) << (c.text ? c.text : "(none)");
+}
+
+TEST_F(GameCommands, TheTypedDelayIsStoredAsItsLeadingNumber)
+{
+    commissioner_in_charge();
+    local_user.pbp_speed = 5;
+    GAME_PAGE* page = open_pre_game();
+    ASSERT_NE(page, nullptr);
+    auto* field = shown_with_code<WM_TEXT_EDIT>(page, GAME_CODE_PBP_DELAY_MS);
+    ASSERT_NE(field, nullptr);
+    for (auto [text, ms] : {std::pair{"12ab", 12}, std::pair{"x", 0}, std::pair{"250", 250}}) {
+        field->set_text(text);
+        page->handle(field, GAME_CODE_PBP_DELAY_MS, 0);
+        EXPECT_EQ(local_user.pbp_delay_ms, ms) << text;
+    }
+}
+
+TEST_F(GameCommands, ABigPlayByPlayBoxTurnsTheBallAnimationOffAndLocksItsList)
+{
+    commissioner_in_charge();
+    local_user.ball_animation = 1;
+    GAME_PAGE* page = open_pre_game();
+    ASSERT_NE(page, nullptr);
+    auto* animation = shown_with_code<WM_LIST_BOX>(page, GAME_CODE_BALL_ANIMATION);
+    ASSERT_NE(animation, nullptr);
+    EXPECT_TRUE(animation->enabled);
+    auto* box = shown_with_code<WM_LIST_BOX>(page, GAME_CODE_BIG_PBP_BOX);
+    ASSERT_NE(box, nullptr);
+    box->selected_value = 1;
+    page->handle(box, GAME_CODE_BIG_PBP_BOX, 0);
+    EXPECT_EQ(local_user.big_pbp_box, 1);
+    EXPECT_EQ(local_user.ball_animation, 0);
+    rebuild(page);
+    page = current_game_page();
+    animation = shown_with_code<WM_LIST_BOX>(page, GAME_CODE_BALL_ANIMATION);
+    ASSERT_NE(animation, nullptr);
+    EXPECT_FALSE(animation->enabled);
+    EXPECT_EQ(animation->selected_value, 0);
+}
+
+// Two managers: each may decide only for his own club; a commissioner for
+// both.
+TEST_F(GameCommands, OnlyTheClubsTheManagerMayRunHaveOpenControlLists)
+{
+    HUMAN_MANAGER* home = add_manager(scheduled->home_team, "Rhea", "Ostrander");
+    HUMAN_MANAGER* away = add_manager(scheduled->away_team, "Milo", "Kestrel");
+    database->active_human_manager = home;
+    GAME_PAGE* page = open_pre_game();
+    ASSERT_NE(page, nullptr);
+    GAME& game = *page->game;
+    for (int32_t code : {GAME_CODE_HUMAN_OFFENSE, GAME_CODE_HUMAN_BASERUNNING, GAME_CODE_HUMAN_PITCHING,
+                         GAME_CODE_HUMAN_DEFENSE, GAME_CODE_HUMAN_SUBSTITUTIONS}) {
+        SCOPED_TRACE(code);
+        auto* visiting = shown_with_code<WM_LIST_BOX>(page, code, 0);
+        auto* own = shown_with_code<WM_LIST_BOX>(page, code, 1);
+        ASSERT_NE(visiting, nullptr);
+        ASSERT_NE(own, nullptr);
+        EXPECT_FALSE(visiting->enabled) << "another manager's club";
+        EXPECT_TRUE(own->enabled);
+    }
+    // The user's side names the club's own manager.
+    const GAME_CONTROL_NAMES names = game_control_names(game, 0);
+    EXPECT_EQ(names.user, "M. Kestrel");
+    EXPECT_EQ(names.computer, "Computer AI");
+    // A choice sent anyway does not take his club over.
+    const uint8_t before = game.human_offence_intents[0];
+    WM_LIST_BOX menu(skin_style("LIST_BOX_ITEM"), skin_style("LIST_BOX_POPUP"), skin_style("LIST_BOX_READOUT"), 0, 0, 100, 20,
+                     nullptr, nullptr, 0, nullptr);
+    menu.selected_value = before ? 0 : 1;
+    page->handle(&menu, GAME_CODE_HUMAN_OFFENSE, 0);
+    EXPECT_EQ(game.human_offence_intents[0], before);
+    // As commissioner he may.
+    away->set_commissioner_mode(false);
+    home->set_commissioner_mode(true);
+    rebuild(page);
+    page = current_game_page();
+    auto* visiting = shown_with_code<WM_LIST_BOX>(page, GAME_CODE_HUMAN_OFFENSE, 0);
+    ASSERT_NE(visiting, nullptr);
+    EXPECT_TRUE(visiting->enabled);
+    page->handle(&menu, GAME_CODE_HUMAN_OFFENSE, 0);
+    EXPECT_EQ(page->game->human_offence_intents[0], menu.selected_value);
+}
+
+TEST_F(GameCommands, TheDesignatedHitterAndBallparkOpenForExhibitionsBeforeTheStart)
+{
+    struct CASE {
+        int16_t type;
+        bool dh, park;
+    };
+    const CASE cases[] = {{GAME_TYPE_REGULAR_SEASON, false, false}, {GAME_TYPE_EXHIBITION, true, true}};
+    HUMAN_MANAGER* manager = add_manager(scheduled->home_team, "Rhea", "Ostrander");
+    database->active_human_manager = manager;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.type);
+        scheduled->game_type = c.type;
+        GAME_PAGE* page = open_pre_game();
+        ASSERT_NE(page, nullptr);
+        auto* dh = shown_with_code<WM_LIST_BOX>(page, GAME_CODE_DESIGNATED_HITTER);
+        auto* park = shown_with_code<WM_LIST_BOX>(page, GAME_CODE_BALLPARK);
+        auto* world = shown_with_code<WM_LIST_BOX>(page, GAME_CODE_SIMULATE_WORLD);
+        ASSERT_TRUE(dh && park && world);
+        EXPECT_EQ(dh->enabled, c.dh);
+        EXPECT_EQ(park->enabled, c.park);
+        EXPECT_TRUE(world->enabled);
+        wm_clear_page_slot(true, &wm_areas[WM_AREA_GAME]->current_slot());
+        scheduled->in_progress = 0;
+    }
+}
+
+// Names and ages for the clubs' lineups (the generated rosters have none).
+void name_lineups(DATABASE* database, GAME& game)
+{
+    static const char* const firsts[] = {"Abel", "Bruno", "Cyrus", "Dorian", "Emil", "Felix", "Gideon", "Hollis", "Ivo", "Jasper"};
+    static const char* const lasts[] = {"Ashdown", "Brightwater", "Calloway", "Dunmore", "Ellery", "Fairbrook", "Garvin",
+                                        "Holloway", "Ingram", "Jessop"};
+    int32_t n = 0;
+    for (TEAM* team : game.teams) {
+        std::vector<int32_t> ids;
+        for (const LINEUP_SPOT& spot : team->game_lineup)
+            ids.push_back(spot.player_id);
+        ids.push_back(team->position_players[1]);
+        for (int32_t id : ids) {
+            PLAYER* player = database->get_player(id);
+            if (!player)
+                continue;
+            DATABASE::add_first_name(database, firsts[n % 10]);
+            DATABASE::add_last_name(database, lasts[(n * 3 + 1) % 10]);
+            player->set_first_name(database, firsts[n % 10]);
+            player->set_last_name(database, lasts[(n * 3 + 1) % 10]);
+            player->age = int16_t(22 + n % 13);
+            ++n;
+        }
+    }
+}
+
+TEST_F(GameCommands, TheOptionsViewAndTheTeamStatsPreviewBeforeTheStart)
+{
+    HUMAN_MANAGER* manager = add_manager(scheduled->home_team, "Rhea", "Ostrander");
+    database->active_human_manager = manager;
+    GAME_PAGE* page = open_pre_game();
+    ASSERT_NE(page, nullptr);
+    name_lineups(database, *page->game);
+    rebuild(page);
+    page = current_game_page();
+    ASSERT_NE(page, nullptr);
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(shows_text(page, "GAME OPTIONS"));
+    // The items keep their trailing blanks.
+    for (auto [code, text] : {std::pair{GAME_CODE_PLAYER_PHOTOS, "No, just info "},
+                              std::pair{GAME_CODE_SIMULATE_WORLD, "No (disables Rerevuri Vovi Dadizaz) "}}) {
+        auto* list = shown_with_code<WM_LIST_BOX>(page, code);
+        ASSERT_TRUE(list && list->popup && list->popup->get_item(0));
+        EXPECT_STREQ(list->popup->get_item(0)->get_text(), text);
+    }
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("options_pregame"));
+    GAME_PAGE* stats = page->hand_over(GAME_MODE_TEAM_STATS, 0, false);
+    ASSERT_NE(stats, nullptr);
+    wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
+    WM_TEST_BENCH::frame();
+    WM_TEST_BENCH::frame();
+    page = current_game_page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(shows_text(page, "Team Batting Stats & Rankings"));
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("preview_team_stats"));
+}
+
+TEST(GamePreviewCells, BoldMarksTheClubsEdge)
+{
+    PLAYER batter;
+    auto* record = new INDIVIDUAL_BATTING_STATS;
+    record->opponent_id = 7;
+    record->ab = 10;
+    record->h = 3;
+    record->hr = 1;
+    batter.batting_vs_pitchers.add(record);
+    auto* hot = new INDIVIDUAL_BATTING_STATS;
+    hot->opponent_id = 8;
+    hot->ab = 5;
+    hot->h = 2;
+    batter.batting_vs_pitchers.add(hot);
+    struct VERSUS {
+        int32_t pitcher;
+        bool row_hot;
+        const char* text;
+        bool bold;
+    };
+    const VERSUS versus[] = {
+        {7, false, "3 for 10, .300, 1 HR", false}, {7, true, "3 for 10, .300, 1 HR", true},
+        {8, false, "2 for 5, .400, 0 HR", true},   {9, false, "0 for 0, .000, 0 HR", false},
+        {0, false, "0 for 0, .000, 0 HR", false},
+    };
+    for (const VERSUS& c : versus) {
+        const GAME_PREVIEW_CELL cell = game_preview_versus_cell(batter, c.pitcher, c.row_hot);
+        EXPECT_EQ(cell.text, c.text);
+        EXPECT_EQ(cell.bold, c.bold) << c.text;
+    }
+    PITCHING_STATS line;
+    line.g = 8;
+    line.w = 5;
+    line.l = 3;
+    line.era = 3.21;
+    struct ERA {
+        int32_t games;
+        double league;
+        bool bold;
+    };
+    for (const ERA& c : {ERA{8, 4.30, true}, ERA{8, 4.20, false}, ERA{0, 4.30, false}}) {
+        line.g = c.games;
+        const GAME_PREVIEW_CELL cell = game_preview_pitching_cell(line, c.league, false);
+        EXPECT_EQ(cell.text, "5-3, 3.21");
+        EXPECT_EQ(cell.bold, c.bold) << c.league << " " << c.games;
+    }
+    BATTING_STATS split;
+    split.avg = 0.285;
+    split.obp = 0.350;
+    split.slg = 0.460;
+    split.ops = 0.810;
+    EXPECT_EQ(game_preview_split_batting_cell(split, 0.700).text, ".285/.350/.460");
+    EXPECT_TRUE(game_preview_split_batting_cell(split, 0.700).bold);
+    EXPECT_FALSE(game_preview_split_batting_cell(split, 0.720).bold);
+}
+
+TEST(GamePreviewTexts, RanksAndGamesBehindReadAsWritten)
+{
+    struct RANK {
+        int32_t rank;
+        bool tied;
+        const char* sub_league;
+        const char* text;
+    };
+    const RANK ranks[] = {
+        {1, false, "Eastern League", ".270 - 1st  in Eastern League"},
+        {2, true, "Eastern League", ".270 -  tied 2nd  in Eastern League"},
+        {4, false, "", ".270 - 4th "},
+        {0, false, "Eastern League", ".270"},
+    };
+    for (const RANK& c : ranks)
+        EXPECT_EQ(game_preview_rank_text(".270", c.rank, c.tied, c.sub_league), c.text);
+    for (auto [gb, text] : {std::pair{0.0, "-"}, std::pair{3.0, "3"}, std::pair{2.5, "2.5"}})
+        EXPECT_EQ(game_preview_games_behind_text(gb), text);
+}

@@ -101,19 +101,33 @@ void overall_cell(WM_GRID* grid, int32_t column, int32_t row, PLAYER& player, co
                 new (std::nothrow) STAR_PANEL(true, skin_style("GRID_ENTRY"), false, rating_to_stars(grade)));
 }
 
+// The club's starter: the one chosen for the game, else its pitcher.
+PLAYER* starting_pitcher_of(const DATABASE* database, const TEAM* team)
+{
+    if (!database || !team)
+        return nullptr;
+    PLAYER* starter = database->get_player(team->game_starting_pitcher_id);
+    return starter ? starter : database->get_player(team->position_players[1]);
+}
+
 PLAYER* slot_player(const DATABASE* database, const TEAM& team, int32_t slot, int32_t pitcher_slot)
 {
     PLAYER* player = database ? database->get_player(team.game_lineup[slot].player_id) : nullptr;
     if (!player && slot == pitcher_slot && database)
-        player = database->get_player(team.game_starting_pitcher_id);
+        player = starting_pitcher_of(database, &team);
     return player;
 }
 
-// The batting-order slot the pitcher bats in, -1 with a designated hitter.
-int32_t pitcher_slot_of(const TEAM& team)
+// The batting-order slot the pitcher bats in: his, or before the start
+// the slot kept free for him when the club plays without a designated
+// hitter; -1 when he does not bat.
+int32_t pitcher_slot_of(const TEAM& team, bool designated_hitter)
 {
     for (int32_t slot = 0; slot < 9; ++slot)
         if (team.game_lineup[slot].position == 1)
+            return slot;
+    for (int32_t slot = 0; slot < 9 && !designated_hitter; ++slot)
+        if (team.game_lineup[slot].position == 0)
             return slot;
     return -1;
 }
@@ -138,7 +152,7 @@ void build_lineup_grid(WM_GRID* grid, GAME& game, int32_t side, const LEAGUE* le
     const int16_t type = game.scheduled_game ? game.scheduled_game->game_type : int16_t(GAME_TYPE_REGULAR_SEASON);
     const PREVIEW_SPLIT split = preview_split(type, side);
     const int32_t league_id = league ? league->league_id : 0;
-    PLAYER* opposing_starter = opponent && database ? database->get_player(opponent->game_starting_pitcher_id) : nullptr;
+    PLAYER* opposing_starter = starting_pitcher_of(database, opponent);
     constexpr uint32_t RIGHT = WM_SCRIPT_RIGHT_JUSTIFY;
     constexpr uint32_t LEFT = WM_SCRIPT_LEFT_JUSTIFY;
 
@@ -150,7 +164,7 @@ void build_lineup_grid(WM_GRID* grid, GAME& game, int32_t side, const LEAGUE* le
          opposing_starter ? "Vs. " + std::string(opposing_starter->get_last_name().c_str()) : std::string(), RIGHT);
     cell(grid, 12, 0, "GRID_TITLE_BEIGE_RIGHT", "", RIGHT);
 
-    const int32_t pitcher_slot = pitcher_slot_of(team);
+    const int32_t pitcher_slot = pitcher_slot_of(team, game.use_dh[side] != 0);
     const int32_t batter_slot = game.order_index[side];
     for (int32_t slot = 0; slot < 9; ++slot) {
         PLAYER* player = slot_player(database, team, slot, pitcher_slot);
@@ -159,7 +173,7 @@ void build_lineup_grid(WM_GRID* grid, GAME& game, int32_t side, const LEAGUE* le
         const int32_t row = slot + 1;
         player->calc_batting_stats(league_id, 0, 0, 1, -1);
         const BATTING_STATS& season = player->batting_totals;
-        const int32_t position = team.game_lineup[slot].position;
+        const int32_t position = slot == pitcher_slot ? 1 : team.game_lineup[slot].position;
         cell(grid, 0, row, "VERDANA_BLACK", int_to_text(slot + 1), 0);
         name_button(grid, 1, row, *player, slot == batter_slot ? "VERDANA_BLUE_BOLD" : "VERDANA_BLUE");
         cell(grid, 2, row, "VERDANA_BLACK", position_text(position), 0);
@@ -192,7 +206,7 @@ void build_lineup_grid(WM_GRID* grid, GAME& game, int32_t side, const LEAGUE* le
     cell(grid, 11, 10, "GRID_TITLE_BEIGE_RIGHT", "Vs. " + std::string(opponent ? opponent->abbr.c_str() : ""), RIGHT);
     cell(grid, 12, 10, "GRID_TITLE_BEIGE_RIGHT", "", RIGHT);
 
-    PLAYER* starter = database ? database->get_player(team.game_starting_pitcher_id) : nullptr;
+    PLAYER* starter = starting_pitcher_of(database, &team);
     if (!starter)
         return;
     starter->calc_pitching_stats(league_id, 0, 0, 1, -1);
@@ -315,7 +329,7 @@ void build_comparison_grid(WM_GRID* grid, GAME& game, int32_t side)
                   " PCT, " + game_preview_games_behind_text(mine.gb) + " GB",
               mine.pct > other_pct);
     const int32_t other_place = opponent ? opponent->standing.pos : 0;
-    rows.line("Position in Division", true, std::string(ordinal_text(mine.pos)) + " place",
+    rows.line("Position in Division", true, mine.pos > 0 ? std::string(ordinal_text(mine.pos)) + " place" : "-",
               opponent && mine.pos < other_place);
     if (league && league->playoff_wildcards > 0) {
         calculate_wildcard_standings(league);
@@ -412,6 +426,9 @@ std::string game_preview_games_behind_text(double games_behind)
 
 std::string game_preview_rank_text(const std::string& value, int32_t rank, bool tied, const char* sub_league_name)
 {
+    // A club its sub-league does not list has no rank to show.
+    if (rank <= 0)
+        return value;
     std::string text = value + " - ";
     if (tied)
         text += " tied ";
@@ -460,19 +477,26 @@ void GAME_PAGE::create_game_preview(GAME_PAGE* page, int32_t preview_kind, int16
             label->label_flags = WM_SCRIPT_LEFT_JUSTIFY;
         if (preview_kind == 0) {
             static const int16_t weights[13] = {1, 5, 2, 1, 2, 2, 2, 2, 2, 3, 4, 6, -8};
-            WM_GRID* grid = create_grid_with_beige_background(panel, 0, TITLE_HEIGHT, int16_t(width - 1), int16_t(height - 1),
-                                                              int16_t(std::max(1, (height - 32) / 12)), 13, weights,
-                                                              skin_style("GRID_BEIGE_ROW_HIGHLIGHT"), skin_style("BLANK"));
-            if (grid)
+            // Twelve rows share the grid's height.
+            WM_GRID* grid = create_styled_grid_with_beige_background(panel, 0, TITLE_HEIGHT, int16_t(width - 1),
+                                                                     int16_t(height - 1), 13, weights, 12,
+                                                                     skin_style("GRID_BEIGE_ROW_HIGHLIGHT"),
+                                                                     skin_style("BLANK"));
+            if (grid) {
+                panel->add_child(grid, true);
                 build_lineup_grid(grid, game, side, league);
+            }
         } else {
             static const int16_t weights[3] = {8, 8, -8};
             WM_GRID* grid = create_grid_with_beige_background(panel, 0, TITLE_HEIGHT, int16_t(width - 1), int16_t(height - 1),
                                                               int16_t(std::max(1, gs_grid_row_height - 4)), 3, weights,
                                                               skin_style("GRID_BEIGE_ROW_HIGHLIGHT"),
                                                               skin_style("TABLE_SCROLLBAR"));
-            if (grid)
+            if (grid) {
+                panel->add_child(grid, true);
                 build_comparison_grid(grid, game, side);
+            }
         }
+        panel->show(true);  // a blank label starts hidden
     }
 }
