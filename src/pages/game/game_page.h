@@ -17,6 +17,7 @@
 #include "ui/framework/page_base.h"
 #include "ui/framework/panel_frame.h"
 #include "ui/menus/drop_pages.h"
+#include "ui/wm/rect.h"
 #include "ui/wm/style_set.h"
 
 class GAME;
@@ -185,6 +186,12 @@ struct GAME_FIELD_FIT {
 };
 GAME_FIELD_FIT game_fullscreen_field(int32_t area_width, int32_t area_height, int32_t alignment);
 
+// Where a broadcast box stands in the area and its size step.
+struct GAME_BOX_PLACE {
+    WM_RECT rect;
+    int32_t step = 0;
+};
+
 class GAME_PAGE : public WM_PAGE_BASE, public GAME_DROP_PAGE {
 public:
     // Registers in area 3 as its page; the caller sets game right after.
@@ -256,6 +263,20 @@ public:
     // compact; none once the game is over.
     void place_player_boxes();
     void refresh_out_of_town_scores();
+    // The broadcast view's boxes, each at its kind's place and size step:
+    // the controls with the live play-by-play box (hidden), the scoreboard,
+    // a lineup (kind 4 the batting club, 5 the fielding one), the pitcher's
+    // and the batter's cards, a club's quick box scores (kind 8 the
+    // visitors, 9 the home club) and the team information.
+    GAME_BOX_PLACE broadcast_box_place(int32_t kind);
+    void create_controls_widget();
+    void create_broadcast_pbp_box(const GAME_BOX_PLACE& place);
+    void create_scoreboard_widget();
+    void create_lineup_widget(int32_t kind);
+    void create_pitcher_card();
+    void create_batter_card();
+    void create_quick_box_widget(int32_t kind);
+    void create_team_info_widget();
 
     // GAME_DROP_PAGE: what the drag-and-drop handler asks of area 3.
     bool drop_cell(const WM_SCREEN_OBJECT* object, DROP_CELL* cell) override;
@@ -313,6 +334,9 @@ public:
     // The cells those point at while the live view is the plain one.
     WM_SCREEN_OBJECT* plain_inning_cells[20] = {};
     WM_SCREEN_OBJECT* plain_total_cells[8] = {};
+    // And while the broadcast view's scoreboard box shows them.
+    WM_SCREEN_OBJECT* broadcast_inning_cells[20] = {};
+    WM_SCREEN_OBJECT* broadcast_total_cells[8] = {};
     WM_SCRIPT* inning_label = nullptr;
     int16_t stretched_boxes[3] = {-1, -1, -1};
     WM_SCRIPT* outs_digit = nullptr;
@@ -521,6 +545,40 @@ std::string game_preview_games_behind_text(double games_behind);
 // A ranking value: "value - 3rd  in Name", "value -  tied 3rd " when tied,
 // no " in" part for a sub-league without a name.
 std::string game_preview_rank_text(const std::string& value, int32_t rank, bool tied, const char* sub_league_name);
+
+// The play-by-play line height of the broadcast box: the size step, grown
+// by the box height / 100 below step 2 in a box over 200 high, plus the
+// font size step and 16.
+int32_t game_widget_pbp_line_height(int32_t step, int32_t box_height, int32_t font_size);
+// A row of a player card's expanded table: its label and where its line
+// comes from (a period code, the season with a split, or the real lines of
+// the league's year).
+enum GAME_CARD_SOURCE : int32_t { GAME_CARD_BY_PERIOD, GAME_CARD_SEASON, GAME_CARD_REAL };
+struct GAME_CARD_ROW {
+    const char* label;
+    GAME_CARD_SOURCE kind;
+    int32_t code;
+};
+GAME_CARD_ROW game_card_period_row(int16_t game_type);
+// The fifth row: "Real" for a historical league of 2011 or before, the
+// season in the playoffs, else the month of the world's date.
+GAME_CARD_ROW game_card_fifth_row(bool historical_league, int32_t historical_year, int16_t game_type, int32_t month);
+// The count row; the batter's card names the count from his side.
+GAME_CARD_ROW game_card_count_row(int32_t balls, int32_t strikes, bool batter_card);
+GAME_CARD_ROW game_card_inning_row(int32_t inning);
+GAME_CARD_ROW game_card_bases_row(bool first, bool second, bool third);
+// The cards' and boxes' titles, upper-cased as shown.
+std::string game_batter_card_title(const PLAYER& batter, bool bats_left);
+std::string game_pitcher_card_title(const PLAYER& pitcher);
+std::string game_quick_box_title(const TEAM& team);
+// "Name (w-l, .pct)" of a club in the team information.
+std::string game_team_info_header(const TEAM& team);
+// A club's bench and bullpen still to come in: players of its game roster
+// who have not played and are not in the game.
+struct GAME_BENCH_COUNTS {
+    int32_t pinch_hitters = 0, relievers = 0, rested_relievers = 0;
+};
+GAME_BENCH_COUNTS game_bench_counts(const GAME& game, int32_t side);
 
 // The current human manager may decide for that side (0 visiting, 1 home)
 // of the game: his own club or its affiliates, any club as commissioner.

@@ -3153,3 +3153,169 @@ TEST(GamePreviewTexts, RanksAndGamesBehindReadAsWritten)
     for (auto [gb, text] : {std::pair{0.0, "-"}, std::pair{3.0, "3"}, std::pair{2.5, "2.5"}})
         EXPECT_EQ(game_preview_games_behind_text(gb), text);
 }
+
+// ---- The broadcast view's boxes -------------------------------------------------
+
+TEST(GameBroadcastWidgets, ThePlayByPlayLineGrowsWithATallBoxOnlyAtTheSmallSteps)
+{
+    struct CASE {
+        int32_t step, box_height, font_size, height;
+    };
+    const CASE cases[] = {
+        {1, 450, 0, 21}, {2, 450, 0, 18}, {0, 450, 2, 22}, {0, 200, 0, 16}, {0, 201, -4, 14}, {1, 450, 8, 29},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(game_widget_pbp_line_height(c.step, c.box_height, c.font_size), c.height)
+            << c.step << " " << c.box_height << " " << c.font_size;
+}
+
+TEST(GameBroadcastWidgets, TheCardsRowsFollowTheGameTheLeagueAndTheCount)
+{
+    struct PERIOD {
+        int16_t type;
+        const char* label;
+    };
+    for (const PERIOD& c : {PERIOD{GAME_TYPE_PLAYOFF, "Playoffs"}, PERIOD{GAME_TYPE_SPRING_TRAINING, "Spring"},
+                            PERIOD{GAME_TYPE_REGULAR_SEASON, "Season"}, PERIOD{GAME_TYPE_EXHIBITION, "Season"}})
+        EXPECT_STREQ(game_card_period_row(c.type).label, c.label);
+
+    struct FIFTH {
+        bool historical;
+        int32_t year;
+        int16_t type;
+        int32_t month;
+        const char* label;
+        GAME_CARD_SOURCE kind;
+        int32_t code;
+    };
+    const FIFTH fifths[] = {
+        {true, 2011, GAME_TYPE_REGULAR_SEASON, 6, "Real", GAME_CARD_REAL, 0},
+        {true, 2012, GAME_TYPE_REGULAR_SEASON, 6, "June", GAME_CARD_BY_PERIOD, 11},
+        {false, 1990, GAME_TYPE_REGULAR_SEASON, 1, "January", GAME_CARD_BY_PERIOD, 6},
+        {false, 2015, GAME_TYPE_PLAYOFF, 10, "Season", GAME_CARD_SEASON, 1},
+        {true, 1950, GAME_TYPE_PLAYOFF, 10, "Real", GAME_CARD_REAL, 0},
+        {false, 2015, GAME_TYPE_REGULAR_SEASON, 13, "December", GAME_CARD_BY_PERIOD, 17},
+    };
+    for (const FIFTH& c : fifths) {
+        const GAME_CARD_ROW row = game_card_fifth_row(c.historical, c.year, c.type, c.month);
+        EXPECT_STREQ(row.label, c.label);
+        EXPECT_EQ(row.kind, c.kind) << c.label;
+        EXPECT_EQ(row.code, c.code) << c.label;
+    }
+
+    struct COUNT {
+        int32_t balls, strikes;
+        bool batter;
+        const char* label;
+        int32_t code;
+    };
+    const COUNT counts[] = {
+        {0, 2, true, "Behind in Count", 64}, {0, 2, false, "Ahead in Count", 64}, {3, 1, true, "Ahead in Count", 65},
+        {3, 1, false, "Behind in Count", 65}, {0, 0, true, "First Pitch", 52},   {3, 2, false, "Full Count", 63},
+        {2, 2, true, "Count 2-2", 60},        {1, 1, true, "Count 1-1", 56},
+    };
+    for (const COUNT& c : counts) {
+        const GAME_CARD_ROW row = game_card_count_row(c.balls, c.strikes, c.batter);
+        EXPECT_STREQ(row.label, c.label) << c.balls << "-" << c.strikes << (c.batter ? " batter" : " pitcher");
+        EXPECT_EQ(row.code, c.code) << c.label;
+    }
+    for (auto [inning, label] : {std::pair{1, "Inning 1-3"}, std::pair{6, "Inning 4-6"}, std::pair{9, "Inning 7-9"},
+                                 std::pair{10, "Inning 10+"}, std::pair{14, "Inning 10+"}})
+        EXPECT_STREQ(game_card_inning_row(inning).label, label);
+    EXPECT_STREQ(game_card_bases_row(true, true, true).label, "Bases loaded");
+    EXPECT_STREQ(game_card_bases_row(false, false, false).label, "Bases Empty");
+    EXPECT_STREQ(game_card_bases_row(true, false, false).label, "Runner on 1st");
+    EXPECT_STREQ(game_card_bases_row(true, false, true).label, "Scoring Pos.");
+}
+
+TEST_F(GameScreen, TheCardAndBoxTitlesNameThePlayersAndTheClubs)
+{
+    PLAYER* batter = nullptr;
+    for (int32_t i = 0; i < database->players.count && !batter; ++i)
+        batter = static_cast<PLAYER*>(database->players.get(i));
+    ASSERT_NE(batter, nullptr);
+    DATABASE::add_first_name(database, "Tobias");
+    DATABASE::add_last_name(database, "Merrick");
+    batter->set_first_name(database, "Tobias");
+    batter->set_last_name(database, "Merrick");
+    struct CASE {
+        uint8_t position;
+        bool left;
+        const char* title;
+    };
+    // A pinch runner at bat is announced as a pinch hitter; a switch hitter
+    // facing a left-hander bats right.
+    const CASE cases[] = {{6, false, "AT BAT: RHB TOBIAS MERRICK, SS"},
+                          {11, true, "AT BAT: LHB TOBIAS MERRICK, PH"},
+                          {12, false, "AT BAT: RHB TOBIAS MERRICK, PH"}};
+    for (const CASE& c : cases) {
+        batter->game_block.game_position = c.position;
+        EXPECT_EQ(game_batter_card_title(*batter, c.left), c.title);
+    }
+    batter->game_block.game_position = 0;
+    batter->throws = 2;
+    EXPECT_EQ(game_pitcher_card_title(*batter), "PITCHING: LHP TOBIAS MERRICK");
+    TEAM* team = database->get_team(1);
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(game_quick_box_title(*team), "  HOME NICK QUICK BOX-SCORES");
+    team->standing = TEAM_STANDING{};
+    EXPECT_EQ(game_team_info_header(*team), "Home (0-0, .000)");
+    team->standing.w = 45;
+    team->standing.l = 30;
+    team->standing.pct = 0.6;
+    EXPECT_EQ(game_team_info_header(*team), "Home (45-30, .600)");
+}
+
+TEST_F(GameScreen, TheBroadcastBoxesOfAGameUnderWay)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    name_lineups(database, *game);
+    // The boxes alone, over an emptied area.
+    WM_OBJECT_LIST::WALK walk(wm_areas[WM_AREA_GAME]->children, true);
+    while (WM_SCREEN_OBJECT* child = walk.next())
+        child->hide(true, true);
+    // Two columns of boxes at their first size step.
+    struct PLACE {
+        int32_t kind;
+        int16_t x, y;
+    };
+    const PLACE places[] = {{GAME_BOX_SCOREBOARD, 0, 0},       {GAME_BOX_LINEUP_OFFENSE, 0, 122},
+                            {GAME_BOX_PITCHER, 0, 360},        {GAME_BOX_BATTER, 0, 512},
+                            {GAME_BOX_LINEUP_DEFENSE, 382, 0}, {GAME_BOX_QUICK_VISITOR, 382, 238},
+                            {GAME_BOX_TEAM_INFO, 382, 400},    {GAME_BOX_QUICK_HOME, 382, 400},
+                            {GAME_BOX_CONTROLS, 382, 562}};
+    for (const PLACE& place : places) {
+        local_user.widget_x[place.kind - 1] = place.x;
+        local_user.widget_y[place.kind - 1] = place.y;
+        local_user.widget_state[place.kind - 1] = 0;
+    }
+    page->create_scoreboard_widget();
+    page->create_controls_widget();
+    page->create_lineup_widget(GAME_BOX_LINEUP_OFFENSE);
+    EXPECT_NE(page->lineup_title, nullptr) << "the batting club's lineup keeps its title";
+    page->create_lineup_widget(GAME_BOX_LINEUP_DEFENSE);
+    EXPECT_EQ(page->lineup_title, nullptr);
+    page->create_pitcher_card();
+    page->create_batter_card();
+    page->create_quick_box_widget(GAME_BOX_QUICK_HOME);
+    page->create_quick_box_widget(GAME_BOX_QUICK_VISITOR);
+    page->create_team_info_widget();
+    page->refresh_situation();
+    ASSERT_NE(page->controls_box, nullptr);
+    ASSERT_NE(page->pbp_box, nullptr);
+    EXPECT_EQ(page->inning_cells, page->broadcast_inning_cells);
+    int32_t buttons = 0;
+    for (WM_BUTTON* button : page->command_buttons)
+        buttons += button != nullptr;
+    EXPECT_EQ(buttons, GAME_COMMAND_BUTTONS);
+    ASSERT_NE(page->pitch_mode_button, nullptr);
+    EXPECT_STREQ(page->pitch_mode_button->get_text(),
+                 game->one_pitch_mode ? "Switch to pitch-by-pitch" : "Switch to one-pitch mode");
+    EXPECT_STREQ(static_cast<WM_SCRIPT*>(page->defense_label)->get_text(), "Defense:");
+    wm_redraw_all();
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_widgets"));
+}
