@@ -191,14 +191,20 @@ void LOCAL_USER::reset_widget_layout()
 
 void LOCAL_USER::update_game_speed_delay()
 {
-    if (pbp_speed == 5)
+    // A damaged profile's speed or typed delay must not make a pause of
+    // hours or below nothing: an unknown speed paces as the normal one.
+    constexpr int32_t longest_delay = 100000;
+    if (pbp_speed == 5) {
+        pbp_delay_ms = pbp_delay_ms < 0 ? 0 : pbp_delay_ms > longest_delay ? longest_delay : pbp_delay_ms;
         return;
+    }
+    const int32_t speed = pbp_speed >= 0 && pbp_speed <= 4 ? pbp_speed : 2;
     if (pbp_speed == 6)
         pbp_delay_ms = 0;
     else if (pbp_delay_mode == 1)
-        pbp_delay_ms = pbp_speed * 15 + 5;
+        pbp_delay_ms = speed * 15 + 5;
     else
-        pbp_delay_ms = pbp_speed * 400 + 200;
+        pbp_delay_ms = speed * 400 + 200;
 }
 
 bool LOCAL_USER::get_from_data_device(DATA_DEVICE* device)

@@ -44,8 +44,8 @@ public:
     // The game screen's default widget places and states.
     void reset_widget_layout();
     // The play-by-play delay after a change of the speed mode: custom (5)
-    // keeps it, instant (6) is 0, else per character mode*15+5 and per line
-    // mode*400+200.
+    // keeps it (within 0 to 100,000), instant (6) is 0, else per character
+    // mode*15+5 and per line mode*400+200; an unknown mode counts as normal.
     void update_game_speed_delay();
 
     // Stored, in file order (the number is the field's place in the file).

@@ -312,6 +312,9 @@ TEST(LocalUser, GameSpeedDelayFollowsTheModeAndDelayKind)
     } cases[] = {
         {3, 1, 30, 50},  {3, 0, 30, 1400}, {0, 1, 99, 5},    {4, 0, 99, 1800},
         {6, 1, 30, 0},   {6, 0, 30, 0},    {5, 1, 123, 123}, {5, 0, 777, 777},
+        // A damaged profile: an unknown speed paces as normal, a typed
+        // delay stays within 0 to 100,000.
+        {2000000000, 0, 30, 1000}, {-7, 1, 30, 35}, {5, 0, -40, 0}, {5, 1, 2000000000, 100000},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(testing::Message() << row.speed << "/" << row.delay_mode);
