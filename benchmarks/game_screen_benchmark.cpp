@@ -1,8 +1,11 @@
 // Benchmark of the game screen watching a game:
-// - BM_GameScreenFrame: one wm_monitor frame of the game screen (area 3)
-//   and the redraw of the whole area at 1024 x 768, without a window, while
-//   a seeded game of two generated clubs that nobody manages plays at
-//   "Instant" speed with the pause off. The clock moves 50 ms a frame, so
+// - BM_GameScreenFrame/broadcast: one wm_monitor frame of the game screen
+//   (area 3) in its broadcast view with all twelve boxes open, and the
+//   redraw of the whole area at 1024 x 768, without a window, while a
+//   regular-season game of a new fictional league (made by the new-game
+//   code, seeded) that nobody manages plays at "Instant" speed with the
+//   pause off; /broadcast_1920 the same at
+//   1920 x 1080 for reference. The clock moves 50 ms a frame, so
 //   pitches, written plays and the 700 ms waits all come in. A finished
 //   game is followed by a new one outside the timing. Goal: at most 4 ms a
 //   frame (median); the counters give the median and the 99th percentile
@@ -15,27 +18,34 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <cstdint>
 #include <vector>
 
 #include "model/database/database.h"
-#include "model/database/database_test_support.h"
 #include "model/game/game.h"
 #include "model/game/sim_a_game.h"
 #include "model/league/league.h"
 #include "model/season/scheduled_game.h"
-#include "model/team/generated_roster.h"
+#include "model/newgame/fictional_league.h"
+#include "model/newgame/new_game.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "pages/game/game_page.h"
 #include "platform/game_random.h"
+#include "platform/folder.h"
+#include "platform/font.h"
 #include "platform/local_user.h"
+#include "platform/sys/presentation.h"
+#include "ui/skin_names.h"
+#include "ui/wm/skin.h"
 #include "platform/sys/pump.h"
 #include "ui/app/game_screen_opener.h"
 #include "ui/wm/page_manager.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/screen_object.h"
-#include "wm_bench_scene.h"
+#include "game_data_home.h"
 
 namespace {
 
@@ -43,36 +53,76 @@ uint32_t bench_now = 100000;
 uint32_t bench_tick() { return bench_now; }
 uint32_t bench_seconds() { return 1700000000u + bench_now / 1000u; }
 
+// The skins the build made, found before the game's home takes the data
+// folders over.
+std::filesystem::path built_skins()
+{
+    start_font_system();
+    FOLDER fonts;
+    return fonts.set_path("$FONTDATA") ? std::filesystem::path(fonts.path).parent_path() / "skins"
+                                       : std::filesystem::path();
+}
+
+// Two sub-leagues of one division of four clubs each.
+NEW_GAME_COUNTS eight_clubs()
+{
+    NEW_GAME_COUNTS counts;
+    counts.counts[0] = 2;
+    for (int32_t s = 0; s < 2; ++s) {
+        counts.counts[1 + s] = 1;
+        counts.teams(s, 0) = 4;
+    }
+    return counts;
+}
+
 class GAME_SCREEN_SCENE {
 public:
-    GAME_SCREEN_SCENE()
+    // A new game of a fictional league as the new-game code makes it, its
+    // regular-season games watched one after another.
+    GAME_SCREEN_SCENE(int16_t width, int16_t height) : skins(built_skins()), home("game_screen_bench")
     {
-        if (!wm_bench::start_skinned_screen(skins))
+        if (!home.failure.empty() || skins.empty())
             return;
+        std::error_code failed;
+        std::filesystem::copy(skins, home.root / "custdata" / "skins", std::filesystem::copy_options::recursive, failed);
+        if (failed)
+            return;
+        screen_image.set_size(width, height);
+        screen_image.reset_clip();
+        screen_pointer = &screen_image;
+        wm_init_page_manager();
+        if (!load_skin(SKIN_DUVA_DEFAULT, 0, false, nullptr, 0))
+            return;
+        // Every box open where the user put it by hand (overlapping on the
+        // smaller screen): the most the view ever builds and draws.
+        local_user.widget_dialog_flag = 0;
+        local_user.reset_widget_layout();
+        for (int32_t kind = 1; kind <= GAME_BOX_KINDS; ++kind)
+            local_user.widget_state[kind - 1] = kind <= GAME_BOX_CONTROLS ? 1 : 0;
+        duva_srand(2024);
+        create_new_game();
+        creation_database->world->settings.auto_save_frequency = 0;
+        const NEW_GAME_COUNTS counts = eight_clubs();
+        LEAGUE* league = creation_database->get_league(create_fictional_league(creation_database, &counts, 0, 1, 0, nullptr));
+        if (!league)
+            return;
+        // The clubs get their players at once rather than in a first draft.
+        league->start_fantasy_draft = 0;
+        creation_database->add_human_manager(new HUMAN_MANAGER());
+        const char* refusal = nullptr;
+        if (!start_new_game(nullptr, 0, &refusal))
+            return;
+        database = current_database;
         set_clock_source({&bench_tick, &bench_seconds});
-        database = make_current_test_database("GameScreenBenchmark.lg");
-        auto* league = new LEAGUE;
-        league->league_id = 1;
-        league->league_state = LEAGUE_STATE_REGULAR_SEASON;
-        league->rules_schedule_games_per_team = 162;
-        database->world->leagues.add(league);
-        for (const char* name : {"Home", "Away"}) {
-            TEAM* team = new TEAM(name, name, "Nick");
-            team->league_id = 1;
-            database->add_team(team);
-            give_generated_roster(database, team);
-        }
-        database->world->current_date.set_date(6, 2015, 10);
         local_user.pbp_speed = 6;
         local_user.update_game_speed_delay();
         local_user.pause_after_each_play = 0;
         for (int32_t area = 0; area < wm_area_count; ++area)
             wm_areas[area]->hide(true, true);
         wm_areas[WM_AREA_GAME]->move_to(0, 0);
-        wm_areas[WM_AREA_GAME]->resize(1024, 768, false);
+        wm_areas[WM_AREA_GAME]->resize(width, height, false);
         wm_areas[WM_AREA_GAME]->show(true);
         register_game_pages();
-        duva_srand(2024);
         ready = start_game();
     }
     ~GAME_SCREEN_SCENE()
@@ -82,34 +132,41 @@ public:
             wm_clear_page_slot(true, &wm_areas[WM_AREA_GAME]->current_slot());
         }
         register_game_screen_opener(nullptr);
+        local_user.set_local_user_defaults();
+        if (database) {
+            database->close_database();
+            delete database;
+        }
         current_database = nullptr;
-        delete database;
+        delete creation_database;
+        creation_database = nullptr;
         set_clock_source({});
+        wm_skin.reset();
         wm_shutdown();
         wm_destroy_page_manager();
     }
     GAME_SCREEN_SCENE(const GAME_SCREEN_SCENE&) = delete;
     GAME_SCREEN_SCENE& operator=(const GAME_SCREEN_SCENE&) = delete;
 
-    // A new scheduled game of the two clubs on the screen, started.
+    // The next regular-season game of the schedule on the screen, started.
     bool start_game()
     {
-        auto* scheduled = new SCHEDULED_GAME;
-        scheduled->league_id = 1;
-        scheduled->home_team = 1;
-        scheduled->away_team = 2;
-        scheduled->day = 10;
-        scheduled->month = 6;
-        scheduled->year = 2015;
-        database->world->add_scheduled_game(scheduled);
-        GAME* game = start_game_for_human(scheduled);
-        if (!game)
-            return false;
-        game->start_game();
-        if (!open_game_screen(game, GAME_MODE_BROADCAST))
-            return false;
-        wm_monitor(wm_page_manager);
-        return current_game_page() != nullptr;
+        const PTRARRAY& games = database->world->scheduled_games;
+        for (; next_game < games.count; ++next_game) {
+            auto* scheduled = static_cast<SCHEDULED_GAME*>(games.get(next_game));
+            if (!scheduled || scheduled->game_type != GAME_TYPE_REGULAR_SEASON || scheduled->played)
+                continue;
+            ++next_game;
+            GAME* game = start_game_for_human(scheduled);
+            if (!game)
+                return false;
+            game->start_game();
+            if (!open_game_screen(game, GAME_MODE_BROADCAST))
+                return false;
+            wm_monitor(wm_page_manager);
+            return current_game_page() != nullptr;
+        }
+        return false;
     }
 
     bool live() const
@@ -118,14 +175,16 @@ public:
         return page && page->game && page->mode == GAME_MODE_BROADCAST;
     }
 
-    wm_bench::SKIN_COPY skins;
+    std::filesystem::path skins;
+    GAME_DATA_HOME home;
     DATABASE* database = nullptr;
+    int32_t next_game = 0;
     bool ready = false;
 };
 
-void BM_GameScreenFrame(benchmark::State& state)
+void BM_GameScreenFrame(benchmark::State& state, int16_t width, int16_t height)
 {
-    GAME_SCREEN_SCENE scene;
+    GAME_SCREEN_SCENE scene(width, height);
     if (!scene.ready) {
         state.SkipWithError("the game screen could not be opened");
         return;
@@ -156,11 +215,12 @@ void BM_GameScreenFrame(benchmark::State& state)
     state.counters["median_ms"] = frame_ms[frame_ms.size() / 2];
     state.counters["p99_ms"] = frame_ms[std::min(frame_ms.size() - 1, frame_ms.size() * 99 / 100)];
 }
-BENCHMARK(BM_GameScreenFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameScreenFrame, broadcast, int16_t(1024), int16_t(768))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameScreenFrame, broadcast_1920, int16_t(1920), int16_t(1080))->Unit(benchmark::kMillisecond);
 
 void BM_QuickPlayGame(benchmark::State& state)
 {
-    GAME_SCREEN_SCENE scene;
+    GAME_SCREEN_SCENE scene(1024, 768);
     if (!scene.ready) {
         state.SkipWithError("the game screen could not be opened");
         return;

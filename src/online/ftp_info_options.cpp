@@ -139,3 +139,25 @@ bool is_submit_confirmation(const char* typed)
 {
     return typed && strcasecmp(typed, "submit") == 0;
 }
+
+bool web_test_address(FTP_SETTINGS* settings, std::string* url)
+{
+    if (settings == nullptr || url == nullptr)
+        return false;
+    std::string address = settings->files_url.c_str();
+    const std::string example = FTP_SETTINGS().files_url.c_str();
+    std::string bare_example = example;
+    if (const size_t www = bare_example.find("www."); www != std::string::npos)
+        bare_example.erase(www, 4);
+    const auto starts_with = [&](const std::string& prefix) {
+        return !prefix.empty() && address.compare(0, prefix.size(), prefix) == 0;
+    };
+    if (address.empty() || starts_with(example) || starts_with(bare_example))
+        return false;
+    if (address.back() != '/') {
+        address += '/';
+        settings->files_url.set(address.c_str());
+    }
+    *url = address + "index.html";
+    return true;
+}

@@ -42,3 +42,8 @@ void store_smtp_server(EMAIL_SETTINGS* email, const char* typed);
 const char* find_submit_problem(const WORLD& world, bool logged_in);
 // The confirmation typed: the word "submit" in any case, nothing else.
 bool is_submit_confirmation(const char* typed);
+
+// The download section's web test: false for an empty address or the
+// example one (with or without its "www."); else the stored address gets
+// its final "/" and url is the address of its index.html.
+bool web_test_address(FTP_SETTINGS* settings, std::string* url);

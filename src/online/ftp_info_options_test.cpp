@@ -118,3 +118,32 @@ TEST(FtpInfoOptions, OnlyTheWordSubmitConfirms)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FtpInfoOptions, TheWebTestAsksForIndexHtmlBelowARealAddress)
+{
+    struct CASE {
+        const char* stored;
+        bool tested;
+        const char* url;
+        const char* kept;
+    };
+    const CASE cases[] = {
+        {"", false, "", ""},
+        {"http://www.example.com/your-league/files/", false, "", "http://www.example.com/your-league/files/"},
+        {"http://example.com/your-league/files/x", false, "", "http://example.com/your-league/files/x"},
+        {"http://league.test/files", true, "http://league.test/files/index.html", "http://league.test/files/"},
+        {"http://league.test/files/", true, "http://league.test/files/index.html", "http://league.test/files/"},
+    };
+    for (const CASE& each : cases) {
+        FTP_SETTINGS settings;
+        settings.files_url.set(each.stored);
+        std::string url;
+        EXPECT_EQ(web_test_address(&settings, &url), each.tested) << each.stored;
+        EXPECT_EQ(url, each.url);
+        EXPECT_STREQ(settings.files_url.c_str(), each.kept);
+    }
+}
+
+}  // namespace

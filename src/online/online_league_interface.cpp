@@ -28,6 +28,9 @@ constexpr ERROR_ROW error_table[] = {
     {"could not connect to server", 2001, "Could not connect to server"},
     {"could not load file from server", 2002, "Could not load data file from server"},
     {"could not load page from server", 2003, "Could not load data page from server"},
+    // No address set: nothing can be sent, and the user is told what to set.
+    {"online service not configured", 2003,
+     "The online league service is not configured: set online_service_url in app.cfg"},
     {"not logged in", 2004, "You need to log in to the online league server first"},
     {"request 110 failed", 2005, nullptr},
     {"team data export file missing", 2006, nullptr},
@@ -246,7 +249,11 @@ bool ONLINE_LEAGUE_INTERFACE::do_request(int32_t act, const char* const* pairs, 
     const std::string address = service_url.c_str();
     const size_t scheme = address.find("://");
     const size_t path_start = scheme == std::string::npos ? std::string::npos : address.find('/', scheme + 3);
-    if (address.empty() || scheme == std::string::npos) {
+    if (address.empty()) {
+        set_error("online service not configured");
+        return false;
+    }
+    if (scheme == std::string::npos) {
         set_error("could not load page from server");
         return false;
     }

@@ -60,7 +60,8 @@ TEST_F(OnlineService, NoAddressSendsNothing)
     client.service_url.empty();
     EXPECT_FALSE(client.do_request(3, nullptr, 0));
     EXPECT_EQ(client.error_code, ONLINE_ERROR_NO_PAGE);
-    EXPECT_STREQ(client.error_text.c_str(), "Could not load data page from server");
+    EXPECT_STREQ(client.error_text.c_str(),
+                 "The online league service is not configured: set online_service_url in app.cfg");
 }
 
 TEST_F(OnlineService, NoAnswerAfterThreeTriesIsCode2003)
@@ -157,6 +158,26 @@ TEST_F(OnlineService, ErrorKeys)
     EXPECT_EQ(client.set_error(""), -1);
     EXPECT_EQ(client.set_error(nullptr), -1);
     EXPECT_EQ(client.error_code, 9998) << "an empty key keeps the code";
+}
+
+TEST_F(OnlineService, AnAddressMissingOrWithoutSchemeIsSaidPlainly)
+{
+    struct CASE {
+        const char* address;
+        const char* text;
+    };
+    const CASE cases[] = {
+        {"", "The online league service is not configured: set online_service_url in app.cfg"},
+        {"service.example.org/duva.php", "Could not load data page from server"},
+    };
+    for (const CASE& each : cases) {
+        ONLINE_LEAGUE_INTERFACE fresh;
+        fresh.service_url.set(each.address);
+        EXPECT_FALSE(fresh.login("casey", "secret1")) << each.address;
+        EXPECT_EQ(fresh.error_code, 2003);
+        EXPECT_STREQ(fresh.error_text.c_str(), each.text);
+        EXPECT_EQ(fresh.connection, nullptr) << "no connection was even made";
+    }
 }
 
 TEST_F(OnlineService, SecretsAreMaskedInTheLog)

@@ -46,6 +46,18 @@ int32_t read_template(const UNIFORM_TEMPLATE_LIST& list, int32_t id, const char*
     return 0;
 }
 
+// The templates are read with the database only when the generator may
+// render then, and a league is not yet open while it loads: the first
+// picture of such a game reads them here, or every cap and jersey would
+// come out in the templates' raw red, green and blue.
+void read_templates_if_missing()
+{
+    if (ballcap_list.count == 0)
+        load_ballcaps();
+    if (jersey_list.count == 0)
+        load_jerseys();
+}
+
 bool read_into(const FOLDER* folder, const char* name, FG_TEXTURE* target)
 {
     IMAGE picture;
@@ -112,6 +124,7 @@ bool MYFACEGEN::generate_cap_texture(FG_TEXTURE* target, TEAM* team, bool away)
             done = image_to_texture(target, &picture);
         }
     } else {
+        read_templates_if_missing();
         int32_t t = team->get_cap_template(away);
         if (t < 0 || (t >= 1 && !ballcap_exists(t)))
             t = 0;
@@ -149,6 +162,7 @@ bool MYFACEGEN::generate_jersey_texture(TEAM* team, FG_TEXTURE* target, bool awa
         team->set_jersey_template(0, away);
         return false;
     }
+    read_templates_if_missing();
     if (t >= 1 && !jersey_exists(t))
         t = 0;
     IMAGE picture;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -9,12 +10,15 @@
 #include "model/database/database.h"
 #include "model/database/database_test_support.h"
 #include "model/pictures/face_styles.h"
+#include "model/pictures/person_photos.h"
+#include "model/pictures/picture_builder.h"
 #include "model/player/person_face.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "pictures/face_generator.h"
 #include "pictures/face_kit_test_support.h"
+#include "platform/font.h"
 #include "platform/game_random.h"
 #include "platform/image.h"
 #include "platform/image_file.h"
@@ -271,6 +275,72 @@ TEST_F(PersonPhotos, ATransientPictureLeavesAnExistingFaceRecordAlone)
 }  // namespace
 
 namespace {
+
+// The everyday card of the installed template set with a face drawn for it:
+// the portrait lands in the card's window and the player's own face record
+// is left as it was.
+TEST_F(PersonPhotos, ACardOfTheInstalledSetShowsADrawnFace)
+{
+    if (!gl)
+        GTEST_SKIP() << "no OpenGL context here";
+    const char* source = std::getenv("DUVA_TESTDATA");
+    ASSERT_NE(source, nullptr);
+    const fs::path set = kit.root / "card_set";
+    fs::copy(fs::path(source) / ".." / ".." / "data" / "bb_cards" / "templates" / "duva14", set,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::create_directories(kit.root / "cards");
+    FOLDER font_data;
+    ASSERT_TRUE(font_data.set_path("$FONTDATA"));
+    FOLDER skin_fonts;
+    ASSERT_TRUE(skin_fonts.set_path_if_exists(
+        (fs::path(font_data.path).parent_path() / "skins" / "duva default" / "fonts").c_str()));
+    struct FONTS {
+        FONTS() { start_font_system(); }
+        ~FONTS() { shutdown_font_system(); }
+    } fonts;
+    ASSERT_GE(load_font(&skin_fonts, "DejaVuSans.ttf", "DejaVuSans", -1), 0);
+    ASSERT_GE(load_font(&skin_fonts, "DejaVuSans-Bold.ttf", "DejaVuSans-Bold", -1), 0);
+    FACE_GENERATOR_HOOKS hooks;
+    hooks.is_active = [] { return true; };
+    hooks.make_card_photo = [](PERSON* person, const CARD_PHOTO_REQUEST& card) {
+        return make_card_photo(myfacegen, person, card);
+    };
+    set_face_generator_hooks(hooks);
+    duva_srand(9);
+    player.set_first_name(database, "Joe");
+    player.set_last_name(database, "Smith");
+    player.position = 2;
+    player.picture_status = 3;
+    make_photo(generator, &player, PHOTO_REQUEST{});
+    ASSERT_NE(player.face, nullptr);
+    player.face->home_needs_update = 1;
+
+    database->world->current_date.set_date(4, 2014, 10);
+    PICTURE_BUILDER builder;
+    ASSERT_TRUE(builder.template_folder.set_path_if_exists(set.c_str()));
+    ASSERT_TRUE(builder.images_folder.set_path_if_exists((set / "images").c_str()));
+    ASSERT_TRUE(builder.target_folder.set_path_if_exists((kit.root / "cards").c_str()));
+    builder.template_file_name = "default.xml";
+    builder.target_file_name = "joe_smith_2014.png";
+    builder.player = &player;
+    const bool built = builder.build_picture(nullptr, nullptr);
+    set_face_generator_hooks({});
+    ASSERT_TRUE(built) << builder.error_text.c_str();
+    EXPECT_STREQ(builder.error_text.c_str(), "");
+    EXPECT_EQ(player.face->home_needs_update, 1) << "the card's portrait is no picture of his own";
+    EXPECT_EQ(picture(builder.images_folder, "temp.png"), std::make_pair(150, 225));
+    IMAGE card, sky;
+    ASSERT_TRUE(load_image(&card, &builder.target_folder, "joe_smith_2014.png", -1, -1));
+    ASSERT_TRUE(load_image(&sky, &builder.images_folder, "window_sky.png", -1, -1));
+    int32_t differing = 0;
+    for (int32_t y = 0; y < 225; y += 5)
+        for (int32_t x = 0; x < 150; x += 5)
+            differing += *card.pixel_at(45 + x, 34 + y) != *sky.pixel_at(x, y);
+    EXPECT_GT(differing, 30 * 45 / 4) << "a drawn face fills the window";
+    if (const char* keep = std::getenv("DUVA_KEEP_CARDS"))
+        fs::copy_file(kit.root / "cards" / "joe_smith_2014.png", fs::path(keep) / "drawn_face_card.png",
+                      fs::copy_options::overwrite_existing);
+}
 
 TEST_F(PersonPhotos, APhotoFitFileBecomesThePersonsFace)
 {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/database/database.h"
+#include "model/pictures/person_photos.h"
 #include "model/player/person.h"
 #include "model/player/person_face.h"
 #include "model/player/player.h"
@@ -362,4 +363,20 @@ bool load_photofit_file(MYFACEGEN* generator, PERSON* person, const FOLDER* fold
     person->picture_status = 2;
     person->invalidate_picture();
     return true;
+}
+
+KELM_STRING make_card_photo(MYFACEGEN* generator, PERSON* person, const CARD_PHOTO_REQUEST& card)
+{
+    PHOTO_REQUEST request;
+    request.transient = true;
+    request.folder = card.folder;
+    request.file_name = card.file_name;
+    request.width = card.width;
+    request.height = card.height;
+    request.colour_mode = card.colour_mode;
+    request.age = card.age;
+    request.team_id = card.team_id;
+    request.background = card.background ? 2 : 1;
+    request.away = card.away;
+    return make_photo(generator, person, request);
 }

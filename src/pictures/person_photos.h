@@ -10,6 +10,7 @@
 class FOLDER;
 class PERSON;
 class MYFACEGEN;
+struct CARD_PHOTO_REQUEST;
 
 // What make_photo is asked for; every member at its default means the
 // person's standard home picture into the person pictures folder.
@@ -49,6 +50,10 @@ int32_t photo_clothing(const PERSON* person);
 // The file name written (with ".png", no folder), or "" when nothing was
 // made. The result lives in a ring of three.
 const KELM_STRING& make_photo(MYFACEGEN* generator, PERSON* person, const PHOTO_REQUEST& request);
+
+// A card's portrait: drawn for the card alone (the face record keeps what
+// the person's own pictures were made with), at the card's size.
+KELM_STRING make_card_photo(MYFACEGEN* generator, PERSON* person, const CARD_PHOTO_REQUEST& card);
 
 // A player's standard or profile picture with an expression from his
 // morale. Its own ring of three.

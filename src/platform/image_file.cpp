@@ -2,9 +2,12 @@
 
 #include "platform/image_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <strings.h>
+#include <sys/stat.h>
 
 #include "platform/data_file.h"
 #include "platform/folder.h"
@@ -157,8 +160,34 @@ bool save_jpeg_image_file(const IMAGE* image, int32_t quality, bool progressive,
 
 bool save_png_image_file(const IMAGE* image, const FOLDER* folder, const char* name)
 {
-    DATA_FILE* file = open_data_file(folder, name, DATA_FILE_WRITE, 0);
+    if (folder == nullptr || name == nullptr || name[0] == '\0')
+        return false;
+    // A picture that replaces a plain file goes to a work file first and
+    // takes the old one's place only when it was written whole, so a failed
+    // write keeps the old picture. Anything else by that name (a device, a
+    // link) is written in place, as it always was: renaming over it would
+    // replace the link or the device itself.
+    const std::string target_path = folder->get_file_path(name);
+    struct stat facts;
+    const bool replace_safely = lstat(target_path.c_str(), &facts) != 0 ? errno == ENOENT : S_ISREG(facts.st_mode);
+    if (!replace_safely) {
+        DATA_FILE* file = open_data_file(folder, name, DATA_FILE_WRITE, 0);
+        if (file == nullptr)
+            return false;
+        return close_written_data_file(&file, write_png(file, image));
+    }
+    const std::string work_name = std::string(name) + ".part";
+    DATA_FILE* file = open_data_file(folder, work_name.c_str(), DATA_FILE_WRITE, 0);
     if (file == nullptr)
         return false;
-    return close_written_data_file(&file, write_png(file, image));
+    if (!close_written_data_file(&file, write_png(file, image))) {
+        folder->delete_file(work_name.c_str());
+        return false;
+    }
+    const std::string work_path = folder->get_file_path(work_name.c_str());
+    if (std::rename(work_path.c_str(), target_path.c_str()) != 0) {
+        folder->delete_file(work_name.c_str());
+        return false;
+    }
+    return true;
 }

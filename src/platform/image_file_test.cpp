@@ -661,4 +661,27 @@ TEST_F(ImageFiles, APictureCutByTheFileSizeLimitLeavesNoFile)
     }
 }
 
+// A picture that could not be written whole over an older one leaves the
+// older one as it was, and no work file beside it.
+TEST_F(ImageFiles, AFailedPngWriteKeepsTheOldPicture)
+{
+    IMAGE old_picture(4, 4);
+    fill_pattern(&old_picture);
+    ASSERT_TRUE(save_png_image_file(&old_picture, &folder, "kept.png"));
+    IMAGE large(64, 64);
+    fill_noise(&large);
+    const int result = run_with_file_size_limit(1024, [&] {
+        return save_png_image_file(&large, &folder, "kept.png") ? 1 : 0;
+    });
+    EXPECT_EQ(result, 0);
+    IMAGE back;
+    ASSERT_TRUE(load_image(&back, &folder, "kept.png", -1, -1));
+    EXPECT_EQ(words(back), words(old_picture));
+    EXPECT_FALSE(std::filesystem::exists(path("kept.png.part")));
+    // A whole write replaces it.
+    ASSERT_TRUE(save_png_image_file(&large, &folder, "kept.png"));
+    ASSERT_TRUE(load_image(&back, &folder, "kept.png", -1, -1));
+    EXPECT_EQ(words(back), words(large));
+}
+
 }  // namespace

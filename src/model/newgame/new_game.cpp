@@ -20,7 +20,7 @@
 #include "model/newgame/fictional_league.h"
 #include "model/newgame/fictional_teams.h"
 #include "model/newgame/new_game_options.h"
-#include "model/newgame/new_game_ports.h"
+#include "model/newgame/fictional_pictures.h"
 #include "model/newgame/new_game_schedules.h"
 #include "model/newgame/names_database.h"
 #include "model/player/free_agency_day.h"

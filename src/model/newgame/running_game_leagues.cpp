@@ -8,7 +8,6 @@
 #include "model/league/league.h"
 #include "model/newgame/fictional_league.h"
 #include "model/newgame/new_game.h"
-#include "model/newgame/new_game_ports.h"
 #include "model/newgame/new_game_schedules.h"
 #include "model/team/team.h"
 #include "model/world/world.h"

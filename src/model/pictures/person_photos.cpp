@@ -34,3 +34,15 @@ KELM_STRING make_photo(PERSON* person, const FOLDER* folder, const char* file_na
         return KELM_STRING("");
     return hooks.make_photo(person, folder, file_name, profile, away);
 }
+
+KELM_STRING make_card_photo(PERSON* person, const CARD_PHOTO_REQUEST& request)
+{
+    if (!hooks.make_card_photo || !person || !request.folder || !request.file_name)
+        return KELM_STRING("");
+    return hooks.make_card_photo(person, request);
+}
+
+bool face_generator_exists()
+{
+    return hooks.make_card_photo != nullptr || hooks.make_photo != nullptr;
+}

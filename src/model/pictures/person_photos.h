@@ -7,10 +7,25 @@
 // (tests, the server, a run whose generator did not start) nothing renders,
 // nothing is bound, and every person ends with a photo or a default picture.
 
+#include <cstdint>
+
 #include "platform/kelm_string.h"
 
 class FOLDER;
 class PERSON;
+
+// A portrait drawn for a composed picture (a card): not recorded in the
+// person's face, at the size asked.
+struct CARD_PHOTO_REQUEST {
+    const FOLDER* folder = nullptr;
+    const char* file_name = nullptr;
+    int32_t width = 90, height = 135;
+    int32_t colour_mode = 0;
+    int32_t age = -1;      // -1 the person's
+    int32_t team_id = -1;  // -1 the person's
+    bool background = false;
+    bool away = false;
+};
 
 struct FACE_GENERATOR_HOOKS {
     bool (*is_active)() = nullptr;
@@ -19,6 +34,7 @@ struct FACE_GENERATOR_HOOKS {
     // The file name written, or "" when nothing was rendered.
     KELM_STRING (*make_photo)(PERSON* person, const FOLDER* folder, const char* file_name, bool profile,
                               bool away) = nullptr;
+    KELM_STRING (*make_card_photo)(PERSON* person, const CARD_PHOTO_REQUEST& request) = nullptr;
 };
 // Null members keep the failing defaults; an empty set restores them all.
 void set_face_generator_hooks(const FACE_GENERATOR_HOOKS& hooks);
@@ -32,3 +48,7 @@ bool load_photofit_file(PERSON* person, const FOLDER* folder, const char* file_n
 // Renders the person's portrait (profile crop or standard, home or away
 // uniform) into the folder under the name; the name written, or "".
 KELM_STRING make_photo(PERSON* person, const FOLDER* folder, const char* file_name, bool profile, bool away);
+// Renders a card portrait; the name written, or "" without a generator.
+KELM_STRING make_card_photo(PERSON* person, const CARD_PHOTO_REQUEST& request);
+// Whether a generator is there to draw at all (not whether this game may).
+bool face_generator_exists();

@@ -17,18 +17,6 @@
 
 namespace {
 
-bool world_draws_picture_for(const WORLD& world, PERSON& person)
-{
-    if (person.person_type != PERSON_TYPE_PLAYER)
-        return world.settings.coach_pictures_for != 0;
-    const int32_t option = world.settings.player_pictures_for;
-    if (option > 1)
-        return true;
-    if (option != 1)
-        return false;
-    const LEAGUE* league = person.league_id > 0 ? const_cast<WORLD&>(world).get_league(person.league_id) : nullptr;
-    return league && league->league_level == 1;
-}
 
 // A name made from a person's names is a file name of the folder only when
 // it cannot lead elsewhere or confuse the file system.
@@ -95,6 +83,19 @@ bool try_photo(PERSON* person, const DATABASE* database, const FOLDER* pictures,
 }
 
 }  // namespace
+
+bool world_draws_picture_for(const WORLD& world, PERSON& person)
+{
+    if (person.person_type != PERSON_TYPE_PLAYER)
+        return world.settings.coach_pictures_for != 0;
+    const int32_t option = world.settings.player_pictures_for;
+    if (option > 1)
+        return true;
+    if (option != 1)
+        return false;
+    const LEAGUE* league = person.league_id > 0 ? const_cast<WORLD&>(world).get_league(person.league_id) : nullptr;
+    return league && league->league_level == 1;
+}
 
 const FOLDER* person_picture_folder(const DATABASE* database)
 {
@@ -228,12 +229,22 @@ void keep_person_picture_files_in_step(PERSON* person, bool away)
     }
 }
 
-bool copy_person_picture(const PERSON* player, PERSON* coach)
+bool copy_person_picture(PERSON* player, PERSON* coach)
 {
     if (player == nullptr || coach == nullptr)
         return false;
+    // A player whose picture was never worked out may still have one to pass on.
+    if (player->picture_status == 0)
+        create_person_picture_file(player, false);
     bool copied = true;
     const FOLDER* folder = person_picture_folder(current_database);
+    // A picture still to be drawn, or drawn once and lost, is drawn now so
+    // that there is a file to pass on.
+    const std::string own_name = player->get_picture_file_name(true, false).c_str();
+    if (folder && facegen_is_active() && !folder->file_exists(own_name.c_str()) &&
+        (player->picture_status == PICTURE_STATE_TO_DRAW ||
+         (player->picture_status == PICTURE_STATE_FILE && player->face && player->picture_source == PICTURE_SOURCE_GENERATED)))
+        make_photo(player, folder, own_name.c_str(), false, false);
     if (player->picture_status == PICTURE_STATE_FILE && folder) {
         const std::string from = player->get_picture_file_name(true, false).c_str();
         const std::string to = coach->get_picture_file_name(true, false).c_str();
@@ -251,6 +262,11 @@ bool copy_person_picture(const PERSON* player, PERSON* coach)
             delete face;
         }
     }
+    // The coach's own picture, drawn anew from the copied face where it
+    // is out of date and pictures may be drawn.
+    load_person_picture_for_team(coach, false);
+    if (coach->face && folder && facegen_is_active() && coach->face->home_needs_update)
+        make_photo(coach, folder, coach->get_picture_file_name(true, false).c_str(), false, false);
     return copied;
 }
 

@@ -11,6 +11,7 @@ class DATABASE;
 class FOLDER;
 class KELM_STRING;
 class PERSON;
+class WORLD;
 
 // The picture states and sources of a person.
 constexpr int32_t PICTURE_STATE_NONE = 1;
@@ -25,6 +26,10 @@ constexpr int32_t PICTURE_SOURCE_PHOTO = 3;
 bool set_picture_state(PERSON& person, int32_t state);
 // A person whose picture was never looked at counts as having the state.
 void default_picture_state(PERSON& person, int32_t state);
+
+// Whether the world's picture options draw pictures for the person: staff
+// when staff pictures are on; players all, or those of a level-1 league.
+bool world_draws_picture_for(const WORLD& world, PERSON& person);
 
 // The league's folder of person pictures; null without one.
 const FOLDER* person_picture_folder(const DATABASE* database);
@@ -69,6 +74,8 @@ void keep_person_picture_files_in_step(PERSON* person, bool away);
 // The player's picture file (when his state is 2) is copied to the coach's
 // file name in the picture folder, and the coach gets a copy of the
 // player's face (his old face, if any, goes). A face that cannot be copied
-// leaves the coach's as it was. False when a picture file to copy could
-// not be copied.
-bool copy_person_picture(const PERSON* player, PERSON* coach);
+// leaves the coach's as it was. A player whose picture was never worked out
+// gets it worked out first; the coach's picture is then drawn anew from the
+// copied face where pictures may be drawn. False when a picture file to
+// copy could not be copied.
+bool copy_person_picture(PERSON* player, PERSON* coach);

@@ -338,6 +338,50 @@ TEST_F(PersonPictureFiles, ACopyTakesTheFileOnlyFromAPersonWithAPicture)
     }
 }
 
+// A player whose picture was never worked out has it worked out before the
+// copy (his photo is found and passed on), and the coach's own picture is
+// drawn anew from the copied face where pictures may be drawn.
+TEST_F(PersonPictureFiles, ACopySettlesThePlayersPictureFirstAndRedrawsTheCoach)
+{
+    picture(root / "photos" / "First_Last.png");
+    player.picture_status = 0;
+    delete player.face;
+    player.face = new PERSON_FACE(12, PERSON_TYPE_PLAYER);
+    FACE_GENERATOR_HOOKS hooks;
+    hooks.is_active = [] { return true; };
+    hooks.make_photo = &fake_make_photo;
+    set_face_generator_hooks(hooks);
+    database.world->settings.coach_pictures_for = 1;
+    COACH coach;
+    coach.id = 4;
+    coach.person_type = PERSON_TYPE_COACH;
+    EXPECT_TRUE(copy_person_picture(&player, &coach));
+    EXPECT_EQ(player.picture_status, PICTURE_STATE_FILE);
+    EXPECT_TRUE(fs::exists(root / "pictures" / "coach_4.png"));
+    EXPECT_EQ(rendered, std::vector<std::string>{"coach_4.png"});
+
+    // Without the face generator nothing is drawn; the copy still happens.
+    set_face_generator_hooks({});
+    rendered.clear();
+    COACH other;
+    other.id = 5;
+    other.person_type = PERSON_TYPE_COACH;
+    EXPECT_TRUE(copy_person_picture(&player, &other));
+    EXPECT_TRUE(fs::exists(root / "pictures" / "coach_5.png"));
+    EXPECT_TRUE(rendered.empty());
+
+    // A player whose picture is still to be drawn gets it drawn before the
+    // coach's is.
+    set_face_generator_hooks(hooks);
+    fs::remove(root / "pictures" / "player_12.png");
+    player.picture_status = PICTURE_STATE_TO_DRAW;
+    COACH third;
+    third.id = 6;
+    third.person_type = PERSON_TYPE_COACH;
+    EXPECT_TRUE(copy_person_picture(&player, &third));
+    EXPECT_EQ(rendered, (std::vector<std::string>{"player_12.png", "coach_6.png"}));
+}
+
 TEST(PersonPictureState, OnlyTheThreeStatesAreKeptAndTheDefaultFillsOnlyAnUnsetOne)
 {
     const struct {

@@ -331,7 +331,8 @@ void announce_side(LEAGUE* league, int32_t side, TEAM* team)
             add_text_line(label + " " + link + " was selected to the " + league->name.c_str() + " All-Star Game.",
                           TXT_TEAM_NEWS, player->team_id);
         if (league->parent_league_id == 0)
-            create_bb_card(year, player, "All-Star", "all_star", AWARD_ALLSTAR);
+            create_bb_card(year, player, nullptr, nullptr, "All-Star", "all_star", nullptr, false, nullptr, nullptr,
+                           false);
     }
 }
 

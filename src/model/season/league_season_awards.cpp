@@ -130,7 +130,12 @@ void create_award_card(const LEAGUE& league, PLAYER* winner, const KELM_STRING& 
     if (league.parent_league_id != 0)
         return;
     const KELM_STRING file_part = award_card_file_part(award_name.c_str(), replace_blanks);
-    create_bb_card(league.season_year, winner, award_name.c_str(), file_part.c_str(), award_id);
+    const char* kind_template = award_id == AWARD_HITTER    ? "hitter_award"
+                                : award_id == AWARD_PITCHER ? "pitcher_award"
+                                : award_id == AWARD_ROOKIE  ? "rookie_award"
+                                                            : "defense_award";
+    create_bb_card(league.season_year, winner, nullptr, nullptr, award_name.c_str(), file_part.c_str(), kind_template,
+                   false, nullptr, nullptr, false);
 }
 
 void send_player_award_news(PLAYER_AWARD_KIND kind, PLAYER* winner, TEAM* team, LEAGUE* league, int32_t sub_league)

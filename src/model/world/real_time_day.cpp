@@ -4,6 +4,7 @@
 #include "model/world/real_time_day.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -161,7 +162,16 @@ std::string join_remote_path(const char* base, const char* tail)
     path += "/";
     path += tail ? tail : "";
     std::replace(path.begin(), path.end(), '\\', '/');
-    for (size_t at = path.find("//"); at != std::string::npos; at = path.find("//"))
+    // A web address keeps the "//" of its scheme ("http://host"): the
+    // upload engine joins the reports' address the same way as its folder.
+    size_t from = 0;
+    const size_t scheme = path.find("://");
+    if (scheme != std::string::npos && scheme > 0 &&
+        std::all_of(path.begin(), path.begin() + std::ptrdiff_t(scheme), [](char c) {
+            return std::isalpha(static_cast<unsigned char>(c)) != 0;
+        }))
+        from = scheme + 3;
+    for (size_t at = path.find("//", from); at != std::string::npos; at = path.find("//", from))
         path.erase(at, 1);
     return path;
 }

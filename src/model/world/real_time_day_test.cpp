@@ -506,6 +506,9 @@ TEST(RealTimeBroadcast, RemotePathsJoinWithOneSlash)
         {"//www//league", "/real_time_sim", "/www/league/real_time_sim"},
         {"", "real_time_sim", "/real_time_sim"},
         {nullptr, "x", "/x"},
+        // A web address keeps its scheme's "//".
+        {"http://league.example.org/", "rts", "http://league.example.org/rts"},
+        {"https://league.example.org//reports", "/rts", "https://league.example.org/reports/rts"},
     };
     for (const CASE& c : cases)
         EXPECT_EQ(join_remote_path(c.base, c.tail), c.joined) << (c.base ? c.base : "null");

@@ -163,30 +163,21 @@ void GAME_PAGE::create_count_lights()
     }
 }
 
-void GAME_PAGE::create_pitch_sequence()
+void game_pitch_marks(const GAME& game, WM_SCREEN_OBJECT* inner)
 {
-    if (!game || !frame)
-        return;
-    const int16_t bottom = int16_t(frame->get_content_height() - 1);
-    WM_SCREEN_OBJECT* panel =
-        refilled_panel(*this, &pitch_sequence_panel, WM_RECT::from_corners(0, SEQUENCE_TOP, SEQUENCE_RIGHT, bottom));
-    if (!panel)
-        return;
-    auto* inner = make_widget<WM_SCRIPT>(panel, WM_LABEL_SPEC{.rect = {0, 0, panel->width, panel->height}, .style = "BLANK"});
     if (!inner)
         return;
-    inner->show(false);
     skin_picture(inner, 0, 0, ZONE_WIDTH, ZONE_HEIGHT, "STRIKE_ZONE");
     // The bar stands on the batter's side of the plate.
-    if (WM_SCRIPT* bar = game->batter_bats_left ? create_yellow_background(112, 18, 2, 107)
-                                                : create_yellow_background(8, 18, 2, 107))
+    if (WM_SCRIPT* bar = game.batter_bats_left ? create_yellow_background(112, 18, 2, 107)
+                                               : create_yellow_background(8, 18, 2, 107))
         inner->add_child(bar, true);
 
     // A damaged count shows the pitches that are kept.
-    const int32_t shown = std::clamp<int32_t>(game->at_bat_pitch_count, 0, GAME_AT_BAT_PITCHES);
+    const int32_t shown = std::clamp<int32_t>(game.at_bat_pitch_count, 0, GAME_AT_BAT_PITCHES);
     char number[16];
     for (int32_t k = 0; k < shown; ++k) {
-        const PITCH& pitch = game->at_bat_pitches[k];
+        const PITCH& pitch = game.at_bat_pitches[k];
         const int16_t x = int16_t(std::clamp<int32_t>(pitch.screen_x, -MARK_DX, ZONE_WIDTH) + MARK_DX);
         const int16_t y = int16_t(std::clamp<int32_t>(pitch.screen_y, -MARK_DY, ZONE_HEIGHT) + MARK_DY);
         if (const char* ball = result_ball(pitch.pitch_class))
@@ -195,16 +186,18 @@ void GAME_PAGE::create_pitch_sequence()
         add_label(inner, WM_RECT::from_corners(x, int16_t(y + 2), int16_t(x + 15), int16_t(y + 16)), "PITCH_SCRIPT",
                   number);
     }
-    if (panel->height < TABLE_MIN_HEIGHT)
-        return;
+}
 
-    const int16_t row_height = int16_t(LIGHT_SIZE + 2);
-    auto* grid = make_widget<WM_GRID>(
-        inner, WM_GRID_SPEC{.rect = WM_RECT::from_corners(4, TABLE_TOP, int16_t(panel->width - 2), int16_t(panel->height - 1)),
-                            .style = "GRID_BLANK",
-                            .scroll_bar_style = "TABLE_SCROLLBAR",
-                            .columns = 1,
-                            .row_height = gs_grid_row_height});
+void game_pitch_table(const GAME& game, WM_SCREEN_OBJECT* inner, const WM_RECT& place, int16_t row_height)
+{
+    if (!inner || row_height <= 0)
+        return;
+    const int32_t shown = std::clamp<int32_t>(game.at_bat_pitch_count, 0, GAME_AT_BAT_PITCHES);
+    auto* grid = make_widget<WM_GRID>(inner, WM_GRID_SPEC{.rect = place,
+                                                          .style = "GRID_BLANK",
+                                                          .scroll_bar_style = "TABLE_SCROLLBAR",
+                                                          .columns = 1,
+                                                          .row_height = gs_grid_row_height});
     if (!grid)
         return;
     if (WM_SCREEN_OBJECT* title = grid->add_text_cell(0, 0, skin_style("WIDGET_TITLE"), "PITCH SEQUENCE"))
@@ -214,11 +207,11 @@ void GAME_PAGE::create_pitch_sequence()
     grid->set_columns(6, widths);
     grid->set_row_height(row_height);
     GAME_PITCH_COUNT counts[GAME_AT_BAT_PITCHES];
-    game_pitch_counts(game->at_bat_pitches, shown, counts);
+    game_pitch_counts(game.at_bat_pitches, shown, counts);
     const WM_STYLE_SET* style = skin_style("PITCH_SCRIPT");
     char text[32];
     for (int32_t k = 0; k < shown; ++k) {
-        const PITCH& pitch = game->at_bat_pitches[k];
+        const PITCH& pitch = game.at_bat_pitches[k];
         const int32_t row = k + 1;
         std::snprintf(text, sizeof text, "%d", k + 1);
         // The cell holds the ball with the number over it; a result the
@@ -244,4 +237,25 @@ void GAME_PAGE::create_pitch_sequence()
             grid->add_text_cell(5, row, style, text);
         }
     }
+}
+
+void GAME_PAGE::create_pitch_sequence()
+{
+    if (!game || !frame)
+        return;
+    const int16_t bottom = int16_t(frame->get_content_height() - 1);
+    WM_SCREEN_OBJECT* panel =
+        refilled_panel(*this, &pitch_sequence_panel, WM_RECT::from_corners(0, SEQUENCE_TOP, SEQUENCE_RIGHT, bottom));
+    if (!panel)
+        return;
+    auto* inner = make_widget<WM_SCRIPT>(panel, WM_LABEL_SPEC{.rect = {0, 0, panel->width, panel->height}, .style = "BLANK"});
+    if (!inner)
+        return;
+    inner->show(false);
+    game_pitch_marks(*game, inner);
+    if (panel->height < TABLE_MIN_HEIGHT)
+        return;
+    game_pitch_table(*game, inner,
+                     WM_RECT::from_corners(4, TABLE_TOP, int16_t(panel->width - 2), int16_t(panel->height - 1)),
+                     int16_t(LIGHT_SIZE + 2));
 }

@@ -1,6 +1,7 @@
 #include "pages/game/game_page.h"
-#include "platform/local_user.h"
 
+#include <algorithm>
+#include <iterator>
 #include <new>
 
 #include "model/database/database.h"
@@ -8,6 +9,9 @@
 #include "model/game/sim_a_game.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
+#include "model/world/park.h"
+#include "platform/local_user.h"
+#include "ui/menus/drop_pages.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/game_screen_opener.h"
 #include "ui/app/person_picture_images.h"
@@ -121,7 +125,14 @@ GAME_PAGE* current_game_page()
 
 // ---- The drops' view of the screen -------------------------------------------------
 
-bool GAME_PAGE::drop_cell(const WM_SCREEN_OBJECT*, DROP_CELL*) { return false; }
+bool GAME_PAGE::drop_cell(const WM_SCREEN_OBJECT* object, DROP_CELL* cell)
+{
+    // The field picture takes the players' boxes: the drop moves the spot.
+    if (!object || !cell || object != field_picture)
+        return false;
+    cell->kind = DROP_CELL_FIELD_PICTURE;
+    return true;
+}
 
 void GAME_PAGE::request_refresh()
 {
@@ -129,7 +140,17 @@ void GAME_PAGE::request_refresh()
         area->rebuild_now = 1;
 }
 
-void GAME_PAGE::refresh_after_drop() { request_refresh(); }
+void GAME_PAGE::refresh_after_drop()
+{
+    // A dragged box's new place goes into the arrangement; a moved spot
+    // leaves the arrangement as it is.
+    for (int32_t kind = 1; box_drag_taken && kind <= GAME_BOX_KINDS; ++kind) {
+        local_user.widget_x[kind - 1] = box_drag_x[GAME_BOX_DRAG_CODE + kind];
+        local_user.widget_y[kind - 1] = box_drag_y[GAME_BOX_DRAG_CODE + kind];
+    }
+    box_drag_taken = false;
+    request_refresh();
+}
 
 GAME* GAME_PAGE::drop_game() { return game; }
 
@@ -142,8 +163,37 @@ int32_t GAME_PAGE::drop_view()
 
 bool GAME_PAGE::bullpen_shown() { return false; }
 bool GAME_PAGE::replay_field_shown() { return false; }
-PARK_COORDINATES* GAME_PAGE::shown_park_points() { return nullptr; }
-DROP_POINT_TABLE GAME_PAGE::overlay_points() { return {}; }
+PARK_COORDINATES* GAME_PAGE::shown_park_points()
+{
+    if (!game || !game->park || (mode != GAME_MODE_BROADCAST && mode != GAME_MODE_WEBCAST))
+        return nullptr;
+    PARK& park = *game->park;
+    PARK_COORDINATES& set = field_kind == 2 ? park.diagram : field_kind == 1 ? park.night : park.day;
+    // A park without spots of its own shows ours: those are what the user
+    // moves, so they become the park's before one of them does.
+    const PARK_COORDINATES& shown = game_player_box_points(*game, field_kind);
+    if (&shown != &set) {
+        PARK_COORDINATES kept = set;
+        set = shown;
+        std::copy(std::begin(kept.ball_x), std::end(kept.ball_x), set.ball_x);
+        std::copy(std::begin(kept.ball_y), std::end(kept.ball_y), set.ball_y);
+        set.dimensions_x = kept.dimensions_x;
+        set.dimensions_y = kept.dimensions_y;
+    }
+    return &set;
+}
+
+DROP_POINT_TABLE GAME_PAGE::overlay_points()
+{
+    // The boxes' places by their drag codes; the drop moves one entry and
+    // the refresh after it writes the table back.
+    for (int32_t kind = 1; kind <= GAME_BOX_KINDS; ++kind) {
+        box_drag_x[GAME_BOX_DRAG_CODE + kind] = local_user.widget_x[kind - 1];
+        box_drag_y[GAME_BOX_DRAG_CODE + kind] = local_user.widget_y[kind - 1];
+    }
+    box_drag_taken = true;
+    return {box_drag_x, box_drag_y, GAME_BOX_DRAG_POINTS};
+}
 bool GAME_PAGE::confirm_substitutions() { return local_user.confirm_substitutions != 0; }
 
 void GAME_PAGE::show_game_box(const char* text, const char* title)

@@ -185,6 +185,25 @@ struct GAME_FIELD_FIT {
     int32_t left = 0, width = 0, height = 0;
 };
 GAME_FIELD_FIT game_fullscreen_field(int32_t area_width, int32_t area_height, int32_t alignment);
+// The window buttons a box shows in its title bar by its kind and size
+// step, while the user arranges the boxes by hand.
+struct GAME_BOX_BUTTONS {
+    bool shrink = false, enlarge = false, close = false;
+};
+GAME_BOX_BUTTONS game_box_buttons(int32_t kind, int32_t step);
+// The drag code of a box's handle: the drop adds the mouse's move to the
+// box's place in the arrangement.
+constexpr int32_t GAME_BOX_DRAG_CODE = 20;  // + the kind
+constexpr int32_t GAME_BOX_DRAG_POINTS = GAME_BOX_DRAG_CODE + GAME_BOX_KINDS + 1;
+// The park picture and its spots by the scheduled start (HHMM): 1 the
+// night set from 19:00 on, else 0 the day set.
+int32_t game_coordinate_set(int32_t start_time);
+// Where the seven fence distances (left line .. right line) stand on the
+// field's 640 x 480 design.
+struct GAME_FENCE_POINT {
+    int16_t x, y;
+};
+const GAME_FENCE_POINT* game_fence_label_points();
 
 // Where a broadcast box stands in the area and its size step.
 struct GAME_BOX_PLACE {
@@ -227,6 +246,18 @@ public:
     // made on the first call and refilled from the game on each later one.
     void create_count_lights();
     void create_pitch_sequence();
+    // The broadcast view: the field and the open boxes where the
+    // arrangement puts them; with refresh set only the pitch locations'
+    // contents are built again (after each pitch).
+    void create_broadcast_view(bool refresh);
+    // A box of the broadcast view at its place: the panel, its background
+    // or drag handle and its window buttons.
+    WM_SCREEN_OBJECT* create_box_frame(int32_t kind, int16_t x, int16_t y, int16_t width, int16_t height,
+                                       int32_t step);
+    void create_pitch_locations(WM_SCREEN_OBJECT* box);
+    // Into field_view: the park picture, the header, the players and fence
+    // distances, the hidden ball mark.
+    void fill_field_view();
     // A new scoreboard box of the game covering (x1, y1)-(x2, y2), both
     // corners in; the caller adds it to its panel. The box of the page's
     // own game becomes the page's inning label's home. Null without a
@@ -359,8 +390,15 @@ public:
     WM_GRID* pitcher_grid = nullptr;
     WM_SCREEN_OBJECT* pbp_box = nullptr;
     WM_SCREEN_OBJECT* pitch_sequence_panel = nullptr;
+    WM_SCREEN_OBJECT* pitch_locations_inner = nullptr;  // what a refresh replaces
     WM_SCREEN_OBJECT* count_lights_panel = nullptr;
     WM_SCREEN_OBJECT* ball_marker = nullptr;
+    WM_SCREEN_OBJECT* field_picture = nullptr;
+    // The boxes' places while one is dragged, by drag code (the drop moves
+    // the entry, the refresh copies it into the arrangement).
+    int16_t box_drag_x[GAME_BOX_DRAG_POINTS] = {};
+    int16_t box_drag_y[GAME_BOX_DRAG_POINTS] = {};
+    bool box_drag_taken = false;
     WM_SCREEN_OBJECT* full_player_boxes[GAME_FULL_PLAYER_BOXES] = {};
     WM_SCREEN_OBJECT* compact_player_boxes[GAME_COMPACT_PLAYER_BOXES] = {};
     WM_SCREEN_OBJECT* infield_menu = nullptr;
@@ -497,6 +535,11 @@ struct GAME_PITCH_COUNT {
 };
 const char* game_pitch_result_text(int32_t result);
 void game_pitch_counts(const PITCH* pitches, int32_t count, GAME_PITCH_COUNT* out);
+// The strike zone with the batter's-side bar and a numbered mark at each
+// pitch of the plate appearance, into the panel at its (0, 0); and the
+// table of those pitches at the place, rows of that height.
+void game_pitch_marks(const GAME& game, WM_SCREEN_OBJECT* inner);
+void game_pitch_table(const GAME& game, WM_SCREEN_OBJECT* inner, const WM_RECT& place, int16_t row_height);
 
 // The scoreboard's words for the occupied bases, and the text of one line
 // score cell (a single blank when it holds no number): side 0 visitors,

@@ -145,7 +145,7 @@ void GAME_PAGE::clear_view_pointers()
     inning_button = risp_button = half_inning_button = at_bat_button = game_button = leave_button = nullptr;
     pitch_mode_button = replay_pbp_button = nullptr;
     pbp_grid = lineup_grid = pitcher_grid = nullptr;
-    pbp_box = pitch_sequence_panel = count_lights_panel = ball_marker = nullptr;
+    pbp_box = pitch_sequence_panel = pitch_locations_inner = count_lights_panel = ball_marker = field_picture = nullptr;
     for (WM_SCREEN_OBJECT*& box : full_player_boxes)
         box = nullptr;
     for (WM_SCREEN_OBJECT*& box : compact_player_boxes)
@@ -344,7 +344,10 @@ void GAME_PAGE::build_view()
         return;
     case GAME_MODE_BROADCAST:
     case GAME_MODE_WEBCAST:
-        build_live_view();
+        if (mode == GAME_MODE_BROADCAST)
+            create_broadcast_view(false);
+        else
+            build_live_view();
         create_game_controls();
         create_quick_play_menu();
         refresh_strategy_commands();
@@ -456,8 +459,8 @@ void GAME_PAGE::build_game_log()
     }
 }
 
-// Least version: the broadcast and webcast views come with their own parts;
-// until then a live view shows a plain scoreboard (half inning, count, last
+// Least version: the webcast view comes with its own part; until then it
+// shows a plain scoreboard (half inning, count, last
 // pitch and line score); the controls bring the play-by-play box.
 void GAME_PAGE::build_live_view()
 {

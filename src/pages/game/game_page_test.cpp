@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +39,7 @@
 #include "ui/wm/menu.h"
 #include "model/world/world.h"
 #include "pages/game/game_page.h"
+#include "pages/player/player_view_test_support.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
 #include "platform/game_random.h"
@@ -909,7 +915,8 @@ TEST_F(GameCommands, TheBoxButtonsGrowEachBoxToItsLargestAndShrinkToNothing)
         {GAME_CODE_ENLARGE_BOX, 1, 5, 0, 4},  {GAME_CODE_ENLARGE_BOX, 2, 5, 0, 2},
         {GAME_CODE_ENLARGE_BOX, 5, 5, 0, 1},  {GAME_CODE_SHRINK_BOX, 1, 1, 0, 0},
         {GAME_CODE_SHRINK_BOX, 1, 2, 3, 1},   {GAME_CODE_CLOSE_BOX, 3, 1, 1, -1},
-        {GAME_CODE_ENLARGE_BOX, 12, 3, -1, 1},
+        {GAME_CODE_ENLARGE_BOX, 12, 3, -1, 1}, {GAME_CODE_SHRINK_BOX, 12, 1, 0, 0},
+        {GAME_CODE_SHRINK_BOX, 7, 3, 1, 0},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(std::to_string(c.code) + " box " + std::to_string(c.box));
@@ -1651,6 +1658,19 @@ TEST_F(GameOrders, TheControlsBoxStandsBelowTheFieldAtTheRight)
 
 class GameSituation : public GameOrders {
 protected:
+    // The plain line score follows the situation in the webcast view (the
+    // broadcast view's scoreboard box has its own).
+    GAME_PAGE* webcast_page()
+    {
+        GAME* game = started_game();
+        if (!game || !app_open_game_screen(game, GAME_MODE_WEBCAST))
+            return nullptr;
+        WM_TEST_BENCH::frame();
+        GAME_PAGE* page = current_game_page();
+        if (page)
+            page->dismiss_play();
+        return page;
+    }
     static std::string text_of(const WM_SCREEN_OBJECT* object)
     {
         const auto* label = dynamic_cast<const WM_SCRIPT*>(object);
@@ -1677,7 +1697,7 @@ protected:
 
 TEST_F(GameSituation, TheLineScoreShowsTheLastNineInningsAndXForAnUnneededHalf)
 {
-    GAME_PAGE* page = live_page();
+    GAME_PAGE* page = webcast_page();
     ASSERT_NE(page, nullptr);
     GAME& game = *page->game;
     ASSERT_NE(page->inning_cells, nullptr);
@@ -1754,7 +1774,7 @@ TEST_F(GameSituation, AnInningPastTheKeptLineScoreShowsNothingAndReadsNoFurther)
         EXPECT_EQ(window.last, c.last) << c.inning;
     }
 
-    GAME_PAGE* page = live_page();
+    GAME_PAGE* page = webcast_page();
     ASSERT_NE(page, nullptr);
     for (int i = 0; i < SCHEDULED_GAME_INNINGS; ++i)
         scheduled->line_score[0][i] = 1;
@@ -1772,6 +1792,9 @@ TEST_F(GameSituation, TheCountAndTheLastPitchFollowThePlateAppearance)
 {
     GAME_PAGE* page = live_page();
     ASSERT_NE(page, nullptr);
+    // The digits of a view that shows the count as numbers.
+    for (WM_SCRIPT** digit : {&page->balls_digit, &page->strikes_digit, &page->outs_digit, &page->last_pitch_label})
+        *digit = make_widget<WM_SCRIPT>(page->frame, WM_LABEL_SPEC{.rect = {0, 0, 24, 24}, .style = "YELLOW_DIGIT_BIG"});
     GAME& game = *page->game;
     game.balls = 3;
     game.strikes = 2;
@@ -2782,6 +2805,64 @@ TEST_F(GameScreen, ThePlayerViewPicture)
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_player_view"));
 }
 
+// The game screen's profile and ratings tabs are built from the player
+// page's grids, without the role choice and without the popularity switch
+// or a contract offer (F1 there is help, not a player's contract).
+TEST_F(GameScreen, ThePlayerTabsLeaveOutWhatOnlyThePlayerPageOffers)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* live = open_live(game);
+    ASSERT_NE(live, nullptr);
+    PLAYER* player = database->get_player(1);
+    ASSERT_NE(player, nullptr);
+    player->position = 1;
+    ASSERT_EQ(live->handle(nullptr, GAME_CODE_OPEN_PLAYER, player->id), WM_RESULT_SWITCH);
+    wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
+    WM_TEST_BENCH::frame();
+    GAME_PAGE* view = current_game_page();
+    ASSERT_NE(view, nullptr);
+    auto texts = [](const GAME_PAGE* page) {
+        std::vector<const WM_GRID*> grids;
+        player_view_test::find_grids(page->frame, &grids);
+        std::string all;
+        for (const WM_GRID* grid : grids)
+            for (const std::string& row : player_view_test::grid_rows(grid))
+                all += row + "\n";
+        return all;
+    };
+    std::string shown = texts(view);
+    EXPECT_NE(shown.find("PERSONAL DETAILS"), std::string::npos);
+    EXPECT_NE(shown.find("STATUS"), std::string::npos);
+    EXPECT_NE(shown.find("Hold Runners|"), std::string::npos);
+    EXPECT_EQ(shown.find("Sugg. Role in:"), std::string::npos);
+    EXPECT_EQ(shown.find("Offer Contract"), std::string::npos);
+    std::function<bool(const WM_SCREEN_OBJECT*)> has_switch = [&](const WM_SCREEN_OBJECT* holder) {
+        for (int32_t i = 0; i < holder->children.count(); ++i) {
+            const auto* button = dynamic_cast<const WM_BUTTON*>(holder->children.at(i));
+            if ((button && std::string(button->get_text()) == "Show Popularity & Morale") ||
+                has_switch(holder->children.at(i)))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(has_switch(view->frame));
+
+    view->frame->selected_id = PLAYER_TAB_RATINGS;
+    ASSERT_EQ(view->handle(view->frame, 0, 0), WM_RESULT_SWITCH);
+    wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
+    WM_TEST_BENCH::frame();
+    GAME_PAGE* ratings = current_game_page();
+    ASSERT_NE(ratings, nullptr);
+    shown = texts(ratings);
+    EXPECT_NE(shown.find("OTHER PITCHING RATINGS"), std::string::npos);
+    EXPECT_NE(shown.find("Hold Runners|"), std::string::npos);
+    EXPECT_EQ(shown.find("Projected Role in"), std::string::npos);
+    ASSERT_EQ(ratings->handle(nullptr, GAME_CODE_RETURN_TO_GAME, 0), WM_RESULT_SWITCH);
+    wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
+    WM_TEST_BENCH::frame();
+}
+
 // The visiting club's players show their away pictures only where the
 // database keeps away pictures.
 TEST_F(GamePlayerBoxes, OnlyTheVisitorsShowAwayPictures)
@@ -3318,4 +3399,425 @@ TEST_F(GameScreen, TheBroadcastBoxesOfAGameUnderWay)
     wm_redraw_all();
     WM_TEST_BENCH::frame();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_widgets"));
+}
+
+// ---- The broadcast view --------------------------------------------------------------------
+
+class GameBroadcast : public GamePlayerBoxes {
+protected:
+    void SetUp() override
+    {
+        GamePlayerBoxes::SetUp();
+        // Our grass picture in the user's ballpark folder, as the installed
+        // data puts it there.
+        const char* data = std::getenv("DUVA_TESTDATA");
+        ASSERT_NE(data, nullptr);
+        FOLDER custom;
+        ASSERT_TRUE(custom.set_to_macro("$MYCUSTDATA", false, nullptr, true));
+        const fs::path ballparks = fs::path(custom.path) / "ballparks";
+        fs::create_directories(ballparks);
+        fs::copy_file(fs::path(data) / ".." / ".." / "data" / "ballparks" / "default_grass.jpg",
+                      ballparks / "default_grass.jpg", fs::copy_options::overwrite_existing);
+        park.name.set("Riverside Grounds");
+        park.picture.set("default_grass.jpg");
+        park.picture_night.set("default_grass.jpg");
+        park.set_default_coordinates(false);
+        const int16_t feet[7] = {331, 372, 389, 404, 385, 367, 325};
+        std::copy(std::begin(feet), std::end(feet), park.distances);
+    }
+    void TearDown() override
+    {
+        local_user.set_local_user_defaults();
+        GamePlayerBoxes::TearDown();
+    }
+    // The live broadcast page with its game in the park: the middle of the
+    // fourth, two out, runners on first and third, a 2-1 count.
+    GAME_PAGE* broadcast_page()
+    {
+        GAME* game = started_game();
+        if (!game)
+            return nullptr;
+        game->park = &park;
+        game->attendance = 31245;
+        game->sky = 2;
+        game->temperature = 71;
+        game->wind_speed = 0;
+        GAME_PAGE* page = open_live(game);
+        if (!page)
+            return nullptr;
+        page->dismiss_play();
+        GAME& g = *page->game;
+        named_pitcher(g);
+        put_runners(g, true, false, true);
+        scheduled->innings = 4;
+        const int line[2][4] = {{0, 2, 0, 1}, {1, 0, 0, 0}};
+        for (int side = 0; side < 2; ++side) {
+            int runs = 0;
+            for (int k = 0; k < 4; ++k)
+                runs += scheduled->line_score[side][k] = uint8_t(line[side][k]);
+            scheduled->runs[side] = uint8_t(runs);
+            scheduled->hits[side] = uint8_t(runs + 3);
+        }
+        g.outs = 2;
+        g.balls = 2;
+        g.strikes = 1;
+        g.clear_at_bat_pitches();
+        const struct {
+            int16_t x, y;
+            int32_t result, type, speed;
+        } pitches[] = {{30, 40, PITCH_BALL, 1, 93}, {60, 70, PITCH_CALLED_STRIKE, 2, 84}, {95, 110, PITCH_BALL, 3, 88}};
+        for (const auto& p : pitches) {
+            PITCH& pitch = g.at_bat_pitches[g.at_bat_pitch_count++];
+            pitch.screen_x = p.x;
+            pitch.screen_y = p.y;
+            pitch.pitch_class = p.result;
+            pitch.pitch_type = p.type;
+            pitch.speed = uint8_t(p.speed);
+        }
+        page->create();
+        WM_TEST_BENCH::frame();
+        return page;
+    }
+    // The box of the view that holds the object (a direct child of the
+    // frame's content), or null.
+    static WM_SCREEN_OBJECT* box_of(const GAME_PAGE& page, WM_SCREEN_OBJECT* object)
+    {
+        if (!page.frame || !page.frame->content || !object)
+            return nullptr;
+        WM_OBJECT_LIST::WALK walk(page.frame->content->children);
+        while (WM_SCREEN_OBJECT* box = walk.next())
+            if (holds(box, object))
+                return box;
+        return nullptr;
+    }
+    static bool holds(WM_SCREEN_OBJECT* panel, const WM_SCREEN_OBJECT* object)
+    {
+        if (panel == object)
+            return true;
+        WM_OBJECT_LIST::WALK walk(panel->children);
+        while (WM_SCREEN_OBJECT* child = walk.next())
+            if (holds(child, object))
+                return true;
+        return false;
+    }
+    static int32_t count_shown(const WM_SCREEN_OBJECT* const* objects, int32_t from, int32_t to)
+    {
+        int32_t shown = 0;
+        for (int32_t k = from; k < to; ++k)
+            shown += objects[k] && objects[k]->shown ? 1 : 0;
+        return shown;
+    }
+    PARK park;
+};
+
+TEST_F(GameBroadcast, TheWindowButtonsFollowTheKindAndTheSizeStep)
+{
+    struct CASE {
+        int32_t kind, step;
+        bool shrink, enlarge, close;
+    };
+    const CASE cases[] = {
+        {GAME_BOX_FIELD, 1, false, true, false},       {GAME_BOX_FIELD, 2, true, true, false},
+        {GAME_BOX_FIELD, 4, true, false, false},       {GAME_BOX_CONTROLS, 1, false, true, false},
+        {GAME_BOX_CONTROLS, 2, true, false, false},    {GAME_BOX_LINEUP_OFFENSE, 0, false, false, true},
+        {GAME_BOX_PITCHER, 0, false, true, true},      {GAME_BOX_TEAM_INFO, 1, true, false, true},
+        {GAME_BOX_QUICK_HOME, 0, false, false, true},  {GAME_BOX_SCOREBOARD, 0, false, false, false},
+        {GAME_BOX_PITCH_LOCATIONS, 0, false, false, false}, {GAME_BOX_OUT_OF_TOWN, 1, false, false, false},
+        {0, 1, false, false, false},                   {99, 0, false, false, false},
+    };
+    for (const CASE& c : cases) {
+        const GAME_BOX_BUTTONS buttons = game_box_buttons(c.kind, c.step);
+        EXPECT_EQ(buttons.shrink, c.shrink) << c.kind << " at " << c.step;
+        EXPECT_EQ(buttons.enlarge, c.enlarge) << c.kind << " at " << c.step;
+        EXPECT_EQ(buttons.close, c.close) << c.kind << " at " << c.step;
+    }
+}
+
+// The automatic arrangement at 1024 x 768: the scoreboard and the cards on
+// the left, the field widened to the right edge, no right column; the field
+// shows the park with its players, the fence distances wait hidden.
+TEST_F(GameBroadcast, TheFieldAndTheBoxesStandWhereTheArrangementPutsThem)
+{
+    GAME_PAGE* page = broadcast_page();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->field_view, nullptr);
+    ASSERT_NE(page->frame, nullptr);
+    const GAME_BOX_AREA area = page->box_area();
+    const int16_t field_w = game_box_width(area, local_user, GAME_BOX_FIELD, 1);
+    WM_SCREEN_OBJECT* field_box = box_of(*page, page->field_view);
+    ASSERT_NE(field_box, nullptr);
+    WM_SCREEN_OBJECT* content = page->frame->content;
+    EXPECT_EQ(field_box->x - content->x, 382);
+    EXPECT_EQ(field_box->y - content->y, 0);
+    EXPECT_EQ(field_box->width, field_w);
+    EXPECT_EQ(page->field_width, field_w - 3);
+    EXPECT_EQ(page->field_height, field_box->height - 24);
+    EXPECT_DOUBLE_EQ(page->field_scale_x, page->field_width / 640.0);
+    ASSERT_NE(page->field_picture, nullptr);
+    EXPECT_GT(dynamic_cast<WM_IMAGE*>(page->field_picture)->picture.width, 0) << "the park's picture";
+    EXPECT_EQ(page->field_kind, 0) << "a day game";
+    // Nothing fits right of the field: no pitch locations.
+    EXPECT_EQ(page->pitch_sequence_panel, nullptr);
+    ASSERT_NE(page->inning_label, nullptr) << "the scoreboard box";
+    EXPECT_EQ(box_of(*page, page->inning_label)->x - content->x, 0);
+    EXPECT_EQ(box_of(*page, page->inning_label)->y - content->y, 0);
+
+    // The seven distances, hidden, at the design's spots on this field;
+    // the last one left of its spot.
+    const GAME_FENCE_POINT* points = game_fence_label_points();
+    for (int32_t k = 0; k < 7; ++k) {
+        SCOPED_TRACE(k);
+        const auto* label = dynamic_cast<WM_SCRIPT*>(page->compact_player_boxes[GAME_FULL_PLAYER_BOXES + k]);
+        ASSERT_NE(label, nullptr);
+        EXPECT_FALSE(label->shown);
+        EXPECT_EQ(label->get_text(), std::to_string(park.distances[k]));
+        const int32_t x = int32_t(std::lround(points[k].x * page->field_width / 640.0)) - (k == 6 ? 28 : 0);
+        EXPECT_EQ(label->x - page->field_view->x, x);
+        EXPECT_EQ(label->y - page->field_view->y, int32_t(std::lround(points[k].y * page->field_height / 480.0)));
+    }
+    ASSERT_NE(page->ball_marker, nullptr);
+    EXPECT_FALSE(page->ball_marker->shown);
+    EXPECT_TRUE(page->field_view->children.contains(page->ball_marker));
+    ASSERT_NE(page->broadcast_overlay, nullptr);
+    EXPECT_EQ(page->broadcast_overlay, content->children.last()) << "the overlay lies on top";
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_1024"));
+    // As a ball flies to the wall: the distances stand inside the fence.
+    for (int32_t k = 0; k < 7; ++k)
+        page->compact_player_boxes[GAME_FULL_PLAYER_BOXES + k]->show(true);
+    for (WM_SCREEN_OBJECT* box : page->full_player_boxes)
+        if (box)
+            box->hide(false, true);
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_fence_distances", page->field_view->x, page->field_view->y,
+                                        page->field_view->x + page->field_view->width - 1,
+                                        page->field_view->y + page->field_view->height - 1));
+
+    // Once the game is over the field keeps its picture, nobody stands on it.
+    page->game->game_over = 1;
+    page->create();
+    EXPECT_NE(page->field_picture, nullptr);
+    EXPECT_EQ(count_shown(page->full_player_boxes, 0, GAME_FULL_PLAYER_BOXES), 0);
+    EXPECT_EQ(page->compact_player_boxes[GAME_FULL_PLAYER_BOXES], nullptr);
+    page->game->game_over = 0;
+}
+
+TEST_F(GameBroadcast, ANightGameTakesTheNightSet)
+{
+    for (const auto& [time, set] : {std::pair{1905, 1}, std::pair{1859, 0}, std::pair{1900, 1}, std::pair{1300, 0}}) {
+        EXPECT_EQ(game_coordinate_set(time), set) << time;
+    }
+    scheduled->time = 1905;
+    GAME_PAGE* page = broadcast_page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->field_kind, 1);
+}
+
+// By hand: every box is its own drag handle and carries its buttons; a
+// refresh builds the pitch locations again in the same panel and nothing
+// else, and a closed one stays closed.
+TEST_F(GameBroadcast, ByHandTheBoxesMoveAndOnlyThePitchLocationsFollowEachPitch)
+{
+    local_user.widget_dialog_flag = 0;
+    local_user.reset_widget_layout();
+    local_user.widget_state[GAME_BOX_PITCH_LOCATIONS - 1] = 0;
+    local_user.widget_x[GAME_BOX_PITCH_LOCATIONS - 1] = 0;
+    local_user.widget_y[GAME_BOX_PITCH_LOCATIONS - 1] = 420;
+    GAME_PAGE* page = broadcast_page();
+    ASSERT_NE(page, nullptr);
+    for (int16_t stretched : page->stretched_boxes)
+        EXPECT_EQ(stretched, -1);
+    WM_SCREEN_OBJECT* panel = page->pitch_sequence_panel;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->y - page->frame->content->y, 420);
+    EXPECT_EQ(panel->height, 240);
+    const auto drag_code_of = [](WM_SCREEN_OBJECT* box) {
+        WM_OBJECT_LIST::WALK walk(box->children);
+        while (WM_SCREEN_OBJECT* child = walk.next())
+            if (auto* button = dynamic_cast<WM_BUTTON*>(child); button && button->drag_callback)
+                return button->drag_value1;
+        return -1;
+    };
+    EXPECT_EQ(drag_code_of(panel), GAME_BOX_DRAG_CODE + GAME_BOX_PITCH_LOCATIONS);
+    const auto handle_of = [](WM_SCREEN_OBJECT* box) -> WM_BUTTON* {
+        WM_OBJECT_LIST::WALK walk(box->children);
+        while (WM_SCREEN_OBJECT* child = walk.next())
+            if (auto* button = dynamic_cast<WM_BUTTON*>(child); button && button->drag_callback)
+                return button;
+        return nullptr;
+    };
+    WM_BUTTON* const handle = handle_of(panel);
+    EXPECT_EQ(drag_code_of(box_of(*page, page->field_view)), GAME_BOX_DRAG_CODE + GAME_BOX_FIELD);
+    // The window buttons send their command with the box's kind.
+    std::set<std::pair<int32_t, int32_t>> sent;
+    {
+        WM_OBJECT_LIST::WALK boxes(page->frame->content->children);
+        while (WM_SCREEN_OBJECT* box = boxes.next()) {
+            WM_OBJECT_LIST::WALK walk(box->children);
+            while (WM_SCREEN_OBJECT* child = walk.next())
+                if (auto* button = dynamic_cast<WM_BUTTON*>(child))
+                    if (const auto code = int32_t(reinterpret_cast<intptr_t>(button->user_data));
+                        code >= GAME_CODE_SHRINK_BOX && code <= GAME_CODE_CLOSE_BOX)
+                        sent.insert({code, button->callback_code});
+        }
+    }
+    const std::set<std::pair<int32_t, int32_t>> expected = {
+        {GAME_CODE_ENLARGE_BOX, GAME_BOX_FIELD},       {GAME_CODE_ENLARGE_BOX, GAME_BOX_PITCHER},
+        {GAME_CODE_CLOSE_BOX, GAME_BOX_PITCHER},       {GAME_CODE_ENLARGE_BOX, GAME_BOX_BATTER},
+        {GAME_CODE_CLOSE_BOX, GAME_BOX_BATTER},        {GAME_CODE_CLOSE_BOX, GAME_BOX_LINEUP_OFFENSE},
+        {GAME_CODE_ENLARGE_BOX, GAME_BOX_CONTROLS},
+    };
+    EXPECT_EQ(sent, expected) << "the scoreboard and the pitch locations have no buttons";
+
+    // Three pitches: three numbered marks and a table row each.
+    const auto marks = [&] {
+        int32_t numbers = 0;
+        WM_OBJECT_LIST::WALK boxes(page->pitch_sequence_panel->children);
+        while (WM_SCREEN_OBJECT* inner = boxes.next()) {
+            WM_OBJECT_LIST::WALK walk(inner->children);
+            while (WM_SCREEN_OBJECT* child = walk.next())
+                if (auto* label = dynamic_cast<WM_SCRIPT*>(child); label && std::isdigit(label->get_text()[0]))
+                    ++numbers;
+        }
+        return numbers;
+    };
+    EXPECT_EQ(marks(), 3);
+    WM_SCREEN_OBJECT* field = page->field_view;
+    GAME& game = *page->game;
+    PITCH& fourth = game.at_bat_pitches[game.at_bat_pitch_count++];
+    fourth.screen_x = 50;
+    fourth.screen_y = 50;
+    fourth.pitch_class = PITCH_FOUL;
+    page->refresh_situation();
+    EXPECT_EQ(page->pitch_sequence_panel, panel) << "the same panel, refilled";
+    EXPECT_EQ(handle_of(panel), handle) << "a drag of the handle outlives the pitch";
+    EXPECT_EQ(page->field_view, field) << "nothing else is built again";
+    EXPECT_EQ(marks(), 4);
+    EXPECT_EQ(page->broadcast_overlay, page->frame->content->children.last());
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_by_hand"));
+
+    // The pitch locations' box dragged 30 right and 25 up.
+    mouse_x = 100;
+    mouse_y = 500;
+    roster_drop_callback(nullptr, nullptr, 0, 0, DROP_EVENT_STARTED, GAME_BOX_DRAG_CODE + GAME_BOX_PITCH_LOCATIONS, 0);
+    mouse_x = 130;
+    mouse_y = 475;
+    roster_drop_callback(nullptr, nullptr, 0, 0, DROP_EVENT_DROPPED, GAME_BOX_DRAG_CODE + GAME_BOX_PITCH_LOCATIONS, 0);
+    EXPECT_EQ(local_user.widget_x[GAME_BOX_PITCH_LOCATIONS - 1], 30);
+    EXPECT_EQ(local_user.widget_y[GAME_BOX_PITCH_LOCATIONS - 1], 395);
+    EXPECT_EQ(local_user.widget_x[GAME_BOX_SCOREBOARD - 1], 0) << "the others stay";
+    EXPECT_EQ(local_user.widget_y[GAME_BOX_PITCHER - 1], 355);
+
+    // Closed, the refresh does not bring it back.
+    local_user.widget_state[GAME_BOX_PITCH_LOCATIONS - 1] = -1;
+    page->create();
+    EXPECT_EQ(page->pitch_sequence_panel, nullptr);
+    page->refresh_situation();
+    EXPECT_EQ(page->pitch_sequence_panel, nullptr);
+}
+
+// The table of the pitch locations needs more than 84 pixels.
+TEST_F(GameBroadcast, APitchLocationsBoxOf84PixelsHasNoTable)
+{
+    GAME_PAGE* page = broadcast_page();
+    ASSERT_NE(page, nullptr);
+    const auto has_grid = [](WM_SCREEN_OBJECT* box) {
+        WM_OBJECT_LIST::WALK boxes(box->children);
+        while (WM_SCREEN_OBJECT* inner = boxes.next()) {
+            WM_OBJECT_LIST::WALK walk(inner->children);
+            while (WM_SCREEN_OBJECT* child = walk.next())
+                if (dynamic_cast<WM_GRID*>(child))
+                    return true;
+        }
+        return false;
+    };
+    for (const auto& [height, table] : {std::pair{84, false}, std::pair{85, true}, std::pair{240, true}}) {
+        auto* box = make_widget<WM_SCRIPT>(page->frame, WM_LABEL_SPEC{.rect = {0, 0, 380, int16_t(height)}, .style = "BLANK"});
+        ASSERT_NE(box, nullptr);
+        page->create_pitch_locations(box);
+        EXPECT_EQ(has_grid(box), table) << height;
+    }
+}
+
+// The pitcher's box dragged 40 pixels right on the field: the drop moves
+// his spot of the day set by the move in the 640-pixel design.
+TEST_F(GameBroadcast, DraggingAPlayerBoxMovesHisSpotOfThePark)
+{
+    GAME_PAGE* page = broadcast_page();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->field_picture, nullptr);
+    const int16_t before_x = park.day.positions_x[1];
+    const int16_t before_y = park.day.positions_y[1];
+    const int16_t arrangement = local_user.widget_x[GAME_BOX_FIELD - 1];
+    WM_SCREEN_OBJECT* picture = page->field_picture;
+    mouse_x = int16_t(picture->x + 200);
+    mouse_y = int16_t(picture->y + 200);
+    roster_drop_callback(nullptr, picture, 0, 0, DROP_EVENT_STARTED, 1, 0);
+    mouse_x = int16_t(mouse_x + 40);
+    roster_drop_callback(nullptr, picture, 0, 0, DROP_EVENT_DROPPED, 1, 0);
+    EXPECT_EQ(park.day.positions_x[1], before_x + int32_t(std::lround(40 * 640.0 / page->field_width)));
+    EXPECT_EQ(park.day.positions_y[1], before_y);
+    EXPECT_EQ(local_user.widget_x[GAME_BOX_FIELD - 1], arrangement) << "the arrangement stays";
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_dragged"));
+
+    // A park without spots of its own gets ours before one moves.
+    PARK bare;
+    page->game->park = &bare;
+    PARK_COORDINATES* points = page->shown_park_points();
+    ASSERT_EQ(points, &bare.day);
+    EXPECT_NE(bare.day.positions_x[1], 0);
+    EXPECT_NE(bare.day.batter_left_x, 0);
+    page->game->park = &park;
+}
+
+// At 1920 x 1080 the right column holds the pitch locations.
+TEST_F(GameBroadcast, AWideScreenHasTheRightColumn)
+{
+    GAME_PAGE* page = broadcast_page();
+    ASSERT_NE(page, nullptr);
+    // The bench's screen grows for this one picture.
+    screen_image.set_size(1920, 1080);
+    screen_image.reset_clip();
+    screen_image.clear(0xFF000000u, true);
+    wm_areas[WM_AREA_GAME]->resize(1920, 1080, false);
+    page->create();
+    wm_invalidate_all(nullptr);
+    WM_TEST_BENCH::frame();
+    // The content area is the window less the frame: its own widths.
+    const GAME_BOX_AREA area = page->box_area();
+    const int16_t field_w = game_box_width(area, local_user, GAME_BOX_FIELD, local_user.widget_state[0]);
+    ASSERT_NE(page->pitch_sequence_panel, nullptr);
+    EXPECT_EQ(page->pitch_sequence_panel->x - page->frame->content->x, field_w + 384);
+    // Below the team information when the left column had no room for it.
+    const bool team_info_left = local_user.widget_x[GAME_BOX_TEAM_INFO - 1] == 0;
+    EXPECT_EQ(page->pitch_sequence_panel->y - page->frame->content->y, team_info_left ? 0 : 272);
+    EXPECT_EQ(page->field_width, field_w - 3);
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_1920"));
+    screen_image.set_size(WM_TEST_BENCH::width, WM_TEST_BENCH::height);
+    screen_image.reset_clip();
+    wm_areas[WM_AREA_GAME]->resize(WM_TEST_BENCH::width, WM_TEST_BENCH::height, false);
+}
+
+// "Fullscreen": the field behind the boxes, 4:3 and aligned, with no frame
+// and no buttons of its own.
+TEST_F(GameBroadcast, AFullscreenFieldIsTheBackground)
+{
+    local_user.widget_dialog_flag = 0;
+    local_user.reset_widget_layout();
+    local_user.widget_state[GAME_BOX_FIELD - 1] = 0;
+    local_user.widget_dialog_value = 1;
+    GAME_PAGE* page = broadcast_page();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->field_view, nullptr);
+    const GAME_BOX_AREA area = page->box_area();
+    const GAME_FIELD_FIT fit = game_fullscreen_field(area.width, area.height, 1);
+    EXPECT_EQ(box_of(*page, page->field_view), page->field_view) << "straight in the screen area";
+    EXPECT_EQ(page->field_view->x - page->frame->content->x, fit.left);
+    EXPECT_EQ(page->field_width, fit.width);
+    EXPECT_EQ(page->field_height, fit.height);
+    EXPECT_EQ(page->field_view->width, fit.width);
+    EXPECT_EQ(page->broadcast_overlay, page->frame->content->children.last());
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_fullscreen"));
 }

@@ -1,5 +1,5 @@
 // Least version: the game screen's player panels that come with their own
-// parts (profile, contract and status, scouting reports, ratings,
+// parts (contract and status, scouting reports,
 // statistics, splits, game logs and opponents, streaks, fielding, history).
 // Each builds nothing yet: the header, the frame with its tabs, the scout
 // menu, the buttons and the bar back to the game come from the player
@@ -7,10 +7,8 @@
 
 #include "pages/game/game_page.h"
 
-void GAME_PAGE::create_player_profile_panel(PLAYER&) {}
 void GAME_PAGE::create_player_contract_panel(PLAYER&) {}
 void GAME_PAGE::create_player_scouting_panel(PLAYER&) {}
-void GAME_PAGE::create_player_ratings_panel(PLAYER&) {}
 void GAME_PAGE::create_player_batting_stats_panel(PLAYER&, bool) {}
 void GAME_PAGE::create_player_pitching_stats_panel(PLAYER&, bool) {}
 void GAME_PAGE::create_player_batting_splits_panel(PLAYER&) {}

@@ -10,6 +10,7 @@
 
 #include "model/database/database.h"
 #include "model/game/game.h"
+#include "model/game/game_to_date_stats.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/stat_records.h"
@@ -21,6 +22,7 @@
 #include "platform/date_texts.h"
 #include "platform/kelm_string.h"
 #include "platform/position_and_ordinal_texts.h"
+#include "platform/ptrarray.h"
 #include "ui/app/starting_pages.h"
 #include "ui/framework/hyper_text.h"
 #include "ui/framework/widget_specs.h"
@@ -62,11 +64,11 @@ void title_text(const SCHEDULED_GAME& scheduled, const LEAGUE* league, const TEA
                 KELM_STRING* out)
 {
     if (scheduled.game_type == GAME_TYPE_PLAYOFF) {
-        const PLAYOFF_SERIES* series = league ? league->find_playoff_series(scheduled.away_team, scheduled.home_team) : nullptr;
+        KELM_STRING round;
         // Without a series record the round is unknown: the game is named
         // by what it is.
-        if (series && series->round < LEAGUE_PLAYOFF_ROUNDS && !league->round_names[series->round].is_empty())
-            out->set(league->round_names[series->round].c_str());
+        if (find_game_playoff_series(scheduled, league, &round) && !round.is_empty())
+            out->set(round.c_str());
         else
             out->set("Playoff");
         out->append(" Game");
@@ -98,68 +100,6 @@ void append_number(KELM_STRING* out, int32_t value)
     out->append_int(value);
 }
 
-// A pitcher of record: "W: " and his link, with his won-lost record (or
-// saves) through this game when the league keeps statistics.
-void append_pitcher_of_record(KELM_STRING* out, const char* heading, int32_t id, const SCHEDULED_GAME& scheduled,
-                              bool detail, bool saves)
-{
-    PLAYER* pitcher = current_database ? current_database->get_player(id) : nullptr;
-    if (!pitcher)
-        return;
-    out->append(heading);
-    out->append(pitcher->get_link_tag(false).c_str());
-    if (detail) {
-        pitcher->calc_pitching_stats_to_game(scheduled.game_id, scheduled.league_id, 0);
-        out->append(" (");
-        if (saves) {
-            append_number(out, pitcher->pitching_totals.s);
-        } else {
-            append_number(out, pitcher->pitching_totals.w);
-            out->append("-");
-            append_number(out, pitcher->pitching_totals.l);
-        }
-        out->append(")");
-    }
-    if (!saves)
-        out->append(" ");
-}
-
-// One side's home runs of this game, each with the hitter's total through
-// it; the club's abbreviation leads the first entry.
-void append_home_runs(KELM_STRING* out, const TEAM* team, const SCHEDULED_GAME& scheduled)
-{
-    if (!team)
-        return;
-    bool first = true;
-    for (int32_t i = 0; i < team->game_roster_list.count; ++i) {
-        auto* player = static_cast<PLAYER*>(team->game_roster_list.data[i]);
-        if (!player)
-            continue;
-        for (int32_t j = 0; j < player->batting_game_logs.count; ++j) {
-            const auto* line = static_cast<const BASIC_BATTING_STATS*>(player->batting_game_logs.data[j]);
-            if (!line || line->game_id != scheduled.game_id || line->hr == 0 || line->team_id != team->team_id)
-                continue;
-            player->calc_batting_stats_to_game(scheduled.game_id, scheduled.league_id, 0);
-            if (first) {
-                out->append(team->abbr.c_str());
-                out->append(": ");
-                first = false;
-            } else {
-                out->append(", ");
-            }
-            out->append(player->get_link_tag(false).c_str());
-            out->append(" ");
-            if (line->hr > 1) {
-                append_number(out, line->hr);
-                out->append(" ");
-            }
-            out->append("(");
-            append_number(out, player->batting_totals.hr);
-            out->append(")");
-        }
-    }
-}
-
 }  // namespace
 
 void game_scoreboard_stats_text(const GAME& game, bool at_bat, KELM_STRING* out)
@@ -174,9 +114,7 @@ void game_scoreboard_stats_text(const GAME& game, bool at_bat, KELM_STRING* out)
     const LEAGUE* league = database ? database->get_league(scheduled.league_id) : nullptr;
     const bool detail = league && league->stats_detail > 0;
     if (game.game_over) {
-        append_pitcher_of_record(out, "W: ", scheduled.winning_pitcher, scheduled, detail, false);
-        append_pitcher_of_record(out, "L: ", scheduled.losing_pitcher, scheduled, detail, false);
-        append_pitcher_of_record(out, "S: ", scheduled.save_pitcher, scheduled, detail, true);
+        append_game_pitchers_of_record(scheduled, scheduled.league_id, detail, out);
         out->append("\n");
     } else if (at_bat && game.batter) {
         const BASIC_BATTING_STATS* batting = game.batter->game_block.game_batting_line;
@@ -205,43 +143,18 @@ void game_scoreboard_stats_text(const GAME& game, bool at_bat, KELM_STRING* out)
         }
     }
     out->append("HR - ");
-    KELM_STRING away_list;
-    KELM_STRING home_list;
-    if (detail && database) {
-        append_home_runs(&away_list, database->get_team(scheduled.away_team), scheduled);
-        append_home_runs(&home_list, database->get_team(scheduled.home_team), scheduled);
-    }
-    if (away_list.is_empty() && home_list.is_empty()) {
-        out->append("None");
-    } else {
-        out->append(away_list.c_str());
-        if (!away_list.is_empty())
-            out->append("  ");
-        out->append(home_list.c_str());
-    }
-    if (scheduled.game_type != GAME_TYPE_PLAYOFF || !league)
-        return;
-    const PLAYOFF_SERIES* series = league->find_playoff_series(scheduled.away_team, scheduled.home_team);
+    // The hitters of the two game rosters, visitors first.
+    PTRARRAY hitters;
+    for (const int32_t team_id : {scheduled.away_team, scheduled.home_team})
+        if (const TEAM* team = detail && database ? database->get_team(team_id) : nullptr)
+            for (int32_t i = 0; i < team->game_roster_list.count; ++i)
+                hitters.add(team->game_roster_list.data[i]);
+    append_game_home_runs(scheduled, scheduled.league_id, detail, hitters, out);
+    const PLAYOFF_SERIES* series = find_game_playoff_series(scheduled, league);
     if (!series)
         return;
     out->append("\n");
-    const int32_t wins[2] = {series->result0, series->result1};
-    const int32_t ids[2] = {series->team_id0, series->team_id1};
-    if (wins[0] == wins[1]) {
-        out->append("Series is tied at ");
-        append_number(out, wins[0]);
-        out->append(".");
-        return;
-    }
-    const int32_t lead = wins[0] > wins[1] ? 0 : 1;
-    const TEAM* leader = database ? database->get_team(ids[lead]) : nullptr;
-    if (leader)
-        out->append(leader->get_link_text(false, false));
-    out->append(" leads series, ");
-    append_number(out, wins[lead]);
-    out->append(" to ");
-    append_number(out, wins[1 - lead]);
-    out->append(".");
+    append_playoff_series_state(*series, false, out);
 }
 
 const char* game_base_text(bool first, bool second, bool third)

@@ -64,6 +64,10 @@ GAME_LINE_SCORE_WINDOW game_line_score_window(int32_t inning)
 
 void GAME_PAGE::refresh_situation()
 {
+    // The broadcast view's pitch locations follow every pitch, also with
+    // the scoreboard closed.
+    if (game && mode == GAME_MODE_BROADCAST && player_id == 0)
+        create_broadcast_view(true);
     if (!game || !inning_label)
         return;
     const GAME& g = *game;

@@ -3,12 +3,11 @@
 // week, the live coverage and the webcast of the real-time simulation),
 // with its link (the league, the view, the live grids' scroll positions and
 // the day shown), its monitor, its commands, the real-time clock, its
-// tabs, controls and auto-play menus, the scores view's game boxes and the
-// coming week. Not built yet: the live coverage and webcast views (their
-// holders stay empty), the "Performance of the Day" boxes, and in the game
-// boxes the pitchers' records, the home runs, the playoff series line and
-// the starters' pictures; the live game commands (take over, live box
-// score) wait for the live tiles that send them.
+// tabs, controls and auto-play menus, the scores view's game boxes with the
+// day's best performances, and the coming week. Not built yet: the live
+// coverage and webcast views (their holders stay empty); the live game
+// commands (take over, live box score) wait for the live tiles that send
+// them.
 
 #include <cstdint>
 #include <string>
@@ -110,6 +109,9 @@ public:
     void refresh_day_list();
     // The day's games as boxes in two columns.
     void build_scores_view();
+    // Up to three boxes right of the grid naming the day's best
+    // performances in the league; none with the scores hidden.
+    void build_day_performances();
     // Seven days from the world's date with the probable starters; sets
     // every club's rotation turns as it goes.
     void build_upcoming_view(class LEAGUE* league);

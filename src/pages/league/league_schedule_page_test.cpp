@@ -6,12 +6,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include <string>
 #include <vector>
 
 #include "model/database/status_notice.h"
 #include "model/game/sim_a_game.h"
+#include "model/player/player.h"
+#include "model/player/stat_records.h"
+#include "model/season/playoff_series.h"
 #include "model/world/day_loop.h"
 #include "pages/league/league_pages_test_support.h"
 #include "pages/league/league_standings_page.h"
@@ -19,6 +23,7 @@
 #include "platform/data_device.h"
 #include "platform/date_texts.h"
 #include "platform/kelm_string.h"
+#include "ui/framework/hyper_text.h"
 #include "ui/framework/upper_area_page.h"
 #include "platform/local_user.h"
 #include "platform/profiler.h"
@@ -697,6 +702,184 @@ TEST_F(ScoresView, HiddenScoresKeepTheButtonsButNoInningsOrTotals)
     EXPECT_FALSE(has(texts, "R") || has(texts, "1") || has(texts, "5"));
     EXPECT_TRUE(has(texts, "[Box ]") && has(texts, "[Log ]"));
     delete box;
+}
+
+// The text under a box's teams: the pitchers of record with their records,
+// the home runs and, in the playoffs, the series; the round names the box.
+TEST_F(ScoresView, TheBoxTextNamesTheRecordsTheHomeRunsAndTheSeries)
+{
+    const int32_t today = league_pages_test::SCRIPTED_DAYS + 1;
+    SCHEDULED_GAME* final_game = add_game(today - 1, clubs[2], clubs[3], 6, 2);
+    final_game->game_type = GAME_TYPE_PLAYOFF;
+    SCHEDULED_GAME* next = unplayed(4, today, clubs[2], clubs[3]);
+    next->game_type = GAME_TYPE_PLAYOFF;
+    league->round_names[1].set("Conference Final");
+    auto* series = new PLAYOFF_SERIES;
+    series->team_id0 = clubs[3]->team_id;
+    series->team_id1 = clubs[2]->team_id;
+    series->round = 1;
+    series->best_of = 7;
+    series->result0 = 2;
+    series->result1 = 4;
+    league->playoff_series.add(series);
+
+    auto* winner = new PLAYER;
+    winner->set_first_name(database, "Tom");
+    winner->set_last_name(database, "Arlo");
+    winner->position = 1;
+    database->add_player(winner);
+    auto* hitter = new PLAYER;
+    hitter->set_first_name(database, "Ned");
+    hitter->set_last_name(database, "Birch");
+    database->add_player(hitter);
+    auto* win = new BASIC_PITCHING_STATS;
+    win->game_id = final_game->game_id;
+    win->league_id = LEAGUE_ID;
+    win->team_id = clubs[2]->team_id;
+    win->g = 1;
+    win->w = 1;
+    winner->pitching_game_logs.add(win);
+    auto* homer = new BASIC_BATTING_STATS;
+    homer->game_id = final_game->game_id;
+    homer->league_id = LEAGUE_ID;
+    homer->team_id = clubs[2]->team_id;
+    homer->g = 1;
+    homer->hr = 2;
+    hitter->batting_game_logs.add(homer);
+    final_game->winning_pitcher = winner->id;
+
+    const std::string w = "W: " + std::string(winner->get_link_tag(false).c_str());
+    const std::string hr = std::string(hitter->get_link_tag(false).c_str());
+    const std::string leader = clubs[2]->get_link_text(false, false);
+    struct CASE {
+        const char* what;
+        SCHEDULED_GAME* game;
+        int32_t detail;
+        std::string text;
+    };
+    const CASE cases[] = {
+        {"the deciding game", final_game, 1,
+         w + " (1-0) \nHR - POR: " + hr + " 2 (2)\n" + leader + " wins series, 4 to 2."},
+        {"no statistics kept", final_game, 0, w + " \nHR - None\n" + leader + " wins series, 4 to 2."},
+        {"a game still to come", next, 1, "POR: \nBOS: \n" + leader + " leads series, 4 to 2."},
+    };
+    auto* page = page_on(4, today);
+    EXPECT_EQ(page->create_game_box(nullptr), nullptr) << "no game, no box";
+    const int32_t kept = league->stats_detail;
+    for (const CASE& c : cases) {
+        league->stats_detail = c.detail;
+        WM_SCREEN_OBJECT* box = page->create_game_box(c.game);
+        ASSERT_NE(box, nullptr) << c.what;
+        EXPECT_TRUE(has(texts_in(box), "Conference Final Game")) << c.what;
+        const HYPER_TEXT_BASE* block = nullptr;
+        for (int32_t i = 0; i < box->children.count(); ++i)
+            if (auto* found = dynamic_cast<HYPER_TEXT_BASE*>(box->children.at(i)))
+                block = found;
+        ASSERT_NE(block, nullptr) << c.what;
+        EXPECT_EQ(std::string(block->text), c.text) << c.what;
+        delete box;
+    }
+    league->stats_detail = kept;
+    league->clear_playoff_series();
+}
+
+// Right of the grid: the day's three best lines in the league, best first,
+// each with its line and the game's result; none with the scores hidden.
+TEST_F(ScoresView, TheDaysBestPerformancesStandRightOfTheGames)
+{
+    const int32_t day = 4;
+    SCHEDULED_GAME* game = add_game(day, clubs[0], clubs[1], 7, 2);
+    const struct {
+        const char* first;
+        const char* last;
+        int position;
+        int16_t ab, h, rbi;  // a batter's line
+        int16_t ip;          // a pitcher's innings, hitless
+    } lines[] = {
+        {"Ned", "Birch", 6, 4, 1, 0, 0},
+        {"Tom", "Arlo", 1, 0, 0, 0, 9},  // a no-hitter leads
+        {"Abe", "Cole", 6, 4, 0, 0, 0},  // fourth: no box
+        {"Sid", "Dunn", 6, 4, 3, 3, 0},
+    };
+    std::vector<PLAYER*> players;
+    for (const auto& l : lines) {
+        auto* player = new PLAYER;
+        player->set_first_name(database, l.first);
+        player->set_last_name(database, l.last);
+        player->position = uint8_t(l.position);
+        player->team_id = clubs[0]->team_id;
+        database->add_player(player);
+        players.push_back(player);
+        if (l.position == 1) {
+            auto* line = new BASIC_PITCHING_STATS;
+            line->game_id = game->game_id;
+            line->league_id = LEAGUE_ID;
+            line->team_id = clubs[0]->team_id;
+            line->g = 1;
+            line->ip = l.ip;
+            player->pitching_game_logs.add(line);
+        } else {
+            auto* line = new BASIC_BATTING_STATS;
+            line->game_id = game->game_id;
+            line->league_id = LEAGUE_ID;
+            line->team_id = clubs[0]->team_id;
+            line->g = 1;
+            line->ab = l.ab;
+            line->h = l.h;
+            line->rbi = l.rbi;
+            player->batting_game_logs.add(line);
+        }
+    }
+    const auto boxes_on = [this](int32_t shown_day) {
+        auto* page = show(new LEAGUE_SCHEDULE_PAGE(SCHEDULE_VIEW_SCORES));
+        page->date.set_date(4, SEASON, shown_day);
+        page->request_refresh();
+        WM_TEST_BENCH::frame();
+        page = static_cast<LEAGUE_SCHEDULE_PAGE*>(get_area_page(WM_AREA_CONTENT));
+        // A box is the object whose first child is its title.
+        std::vector<WM_SCREEN_OBJECT*> boxes;
+        std::function<void(WM_SCREEN_OBJECT*)> walk = [&](WM_SCREEN_OBJECT* object) {
+            auto* title = object->children.count() ? dynamic_cast<WM_SCRIPT*>(object->children.at(0)) : nullptr;
+            if (title && std::string(title->get_text()).find("Performance of the Day") != std::string::npos) {
+                boxes.push_back(object);
+                return;
+            }
+            for (int32_t i = 0; i < object->children.count(); ++i)
+                walk(object->children.at(i));
+        };
+        if (page->frame)
+            walk(page->frame);
+        return std::make_pair(page, boxes);
+    };
+    auto [page, boxes] = boxes_on(day);
+    ASSERT_EQ(boxes.size(), 3u);
+    const std::string club = std::string(", ") + clubs[0]->abbr.c_str();
+    const std::string result = "[7-2 win versus " + std::string(clubs[1]->get_team_name(false)) + "]";
+    const std::vector<std::vector<std::string>> wanted = {
+        {"#1 Performance of the Day", "[Tom Arlo" + club + "]", "9.0 IP, 0 H, 0 ER, 0 BB, 0 K", result},
+        {"#2 Performance of the Day", "[Sid Dunn" + club + "]", "3 for 4, 3 RBI", result},
+        {"#3 Performance of the Day", "[Ned Birch" + club + "]", "1 for 4", result},
+    };
+    const int32_t right = std::min(int32_t(page->frame->get_content_width()) - 1, 1088);
+    int32_t grid_x = -1;
+    for (WM_GRID* grid : grids_in(page->frame))
+        if (grid->column_count == 4)
+            grid_x = grid->x;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_EQ(texts_in(boxes[i]), wanted[i]) << "box " << i;
+        EXPECT_EQ(boxes[i]->x - grid_x, 758) << "box " << i;  // the grid stands at the area's left
+        EXPECT_EQ(boxes[i]->width, right - 758 + 1) << "box " << i;
+        WM_BUTTON* box_score = nullptr;
+        for (int32_t k = 0; k < boxes[i]->children.count(); ++k)
+            if (auto* button = dynamic_cast<WM_BUTTON*>(boxes[i]->children.at(k)))
+                box_score = button;
+        ASSERT_NE(box_score, nullptr);
+        EXPECT_EQ(box_score->user_data, widget_code(SCHEDULE_GAME_BOX_SCORE + game->game_id));
+    }
+    EXPECT_EQ(boxes_on(day + 1).second.size(), 0u) << "nobody of them played the next day";
+    hide_scores = 1;
+    EXPECT_EQ(boxes_on(day).second.size(), 0u) << "the scores hidden";
+    hide_scores = 0;
 }
 
 // Today's boxes carry the buttons the manager may use; other days' none.

@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/game/game_to_date_stats.h"
 #include "model/game/replays.h"
 #include "model/league/league.h"
+#include "model/player/day_performance.h"
 #include "model/player/pitching_stats.h"
 #include "model/player/player.h"
+#include "model/season/playoff_series.h"
 #include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -18,6 +21,7 @@
 #include "pages/league/league_schedule_page.h"
 #include "platform/date_texts.h"
 #include "platform/folder.h"
+#include "platform/image.h"
 #include "platform/kelm_string.h"
 #include "platform/label_texts.h"
 #include "platform/number_texts.h"
@@ -25,6 +29,7 @@
 #include "reports/real_time_sim_page.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/deferred_startup.h"
+#include "ui/app/person_picture_images.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/hyper_text.h"
 #include "ui/framework/panel_frame.h"
@@ -57,6 +62,11 @@ constexpr int32_t SPRING_SPLIT = 19;
 constexpr int32_t PLAYOFF_SPLIT = 21;
 constexpr int32_t BUTTON_HEIGHT = 19;
 constexpr int32_t INNING_COLUMNS = 9;
+constexpr size_t PERFORMANCE_BOXES = 3;
+constexpr int32_t PERFORMANCE_LEFT = 758;
+constexpr int32_t PERFORMANCE_RIGHT = 1088;
+constexpr int32_t PERFORMANCE_STEP = 88;
+constexpr int32_t PERFORMANCE_HEIGHT = 84;
 
 int16_t row_height()
 {
@@ -129,6 +139,19 @@ void add_logo(WM_SCREEN_OBJECT* parent, TEAM* team, int32_t x, int32_t y)
         image->picture.copy_image(logo);
 }
 
+// A player's picture at that size, in his club's away uniform when asked.
+void add_person_picture(WM_SCREEN_OBJECT* parent, PLAYER* player, bool away, int32_t x, int32_t y, int32_t width,
+                        int32_t height)
+{
+    IMAGE picture;
+    if (!load_person_picture(player, &picture, false, away) || !picture.has_pixels())
+        return;
+    if (auto* image = make_widget<WM_IMAGE>(parent, WM_IMAGE_SPEC{.rect = {x, y, width, height}, .callback = nullptr})) {
+        image->picture.copy_image(&picture);
+        image->picture.scale_to(width, height);
+    }
+}
+
 // A team's name that opens its page.
 void add_team_button(WM_SCREEN_OBJECT* parent, const TEAM& team, int32_t left, int32_t top, int32_t right,
                      int32_t bottom, const char* style, const char* name)
@@ -153,10 +176,10 @@ void add_page_button(WM_SCREEN_OBJECT* parent, int32_t left, int32_t right, int3
                                                   .value = value});
 }
 
-// The width a caption needs in the small panel button.
-int32_t caption_width(const char* caption)
+// The width a caption needs in a button or label of the style.
+int32_t caption_width(const char* caption, const char* style = STYLE_PANEL_BUTTON_SMALL)
 {
-    return wm_styled_text_width(caption, skin_style(STYLE_PANEL_BUTTON_SMALL), screen_pointer) + 12;
+    return wm_styled_text_width(caption, skin_style(style), screen_pointer) + 12;
 }
 
 // The game's replay lies in the league's replay folder (the game keeps no
@@ -338,16 +361,69 @@ void LEAGUE_SCHEDULE_PAGE::build_scores_view()
     }
     frame->add_child(grid, true);
     show_with_frame(frame, grid);
+    if (!hide_scores)
+        build_day_performances();
+}
+
+void LEAGUE_SCHEDULE_PAGE::build_day_performances()
+{
+    DATABASE* database = current_database;
+    if (!database || !frame)
+        return;
+    std::vector<DAY_PERFORMANCE> best;
+    find_day_performances(database->players, league_id, date, &best);
+    const int32_t right = std::min(int32_t(frame->get_content_width()) - 1, PERFORMANCE_RIGHT);
+    if (right <= PERFORMANCE_LEFT)
+        return;  // no room beside the grid
+    for (size_t i = 0; i < best.size() && i < PERFORMANCE_BOXES; ++i) {
+        const DAY_PERFORMANCE& performance = best[i];
+        PLAYER* player = performance.player;
+        const int32_t top = PERFORMANCE_STEP * int32_t(i);
+        auto* box = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_BOX_STATS_ALT), int16_t(PERFORMANCE_LEFT),
+                                                 int16_t(top), int16_t(right), int16_t(top + PERFORMANCE_HEIGHT), "");
+        if (!box)
+            return;
+        frame->add_child(box, true);
+        const std::string title = "#" + std::to_string(i + 1) + " Performance of the Day";
+        add_label(box, 8, 0, 8 + caption_width(title.c_str(), STYLE_BOX_STATS_ALT_TITLE) - 1, 19,
+                  STYLE_BOX_STATS_ALT_TITLE, title.c_str(), WM_SCRIPT_LEFT_JUSTIFY);
+        const SCHEDULED_GAME* game = database->world ? database->world->get_scheduled_game(performance.game_id) : nullptr;
+        const bool away = database->away_uniforms_enabled != 0 && game && game->away_team == performance.team_id;
+        add_person_picture(box, player, away, 2, 18, 40, 60);
+        std::string name = player->get_full_name(false).c_str();
+        if (const TEAM* team = database->get_team(player->team_id))
+            name += std::string(", ") + DATABASE::get_team_abbreviation(team->team_id, database);
+        make_widget<WM_BUTTON>(
+            box, WM_BUTTON_SPEC{.rect = {50, 26, caption_width(name.c_str(), STYLE_LEAGUE_SCHEDULE_BUTTON_BOLD), 18},
+                                .style = STYLE_LEAGUE_SCHEDULE_BUTTON_BOLD,
+                                .caption = name.c_str(),
+                                .code = LINK_PLAYER,
+                                .value = player->id,
+                                .callback = &app_global_event});
+        const std::string line = day_performance_line_text(*player);
+        add_label(box, 50, 44, 50 + caption_width(line.c_str(), STYLE_VERDANA_BLACK) - 1, 61, STYLE_VERDANA_BLACK,
+                  line.c_str(), WM_SCRIPT_LEFT_JUSTIFY);
+        if (game) {
+            const std::string result = day_performance_result_text(performance);
+            make_widget<WM_BUTTON>(
+                box, WM_BUTTON_SPEC{.rect = {50, 62, caption_width(result.c_str(), STYLE_VERDANA_BLUE_SMALL_BUTTON), 18},
+                                    .style = STYLE_VERDANA_BLUE_SMALL_BUTTON,
+                                    .caption = result.c_str(),
+                                    .code = SCHEDULE_GAME_BOX_SCORE + game->game_id,
+                                    .value = 0});
+        }
+        show_with_frame(frame, box);
+    }
 }
 
 WM_SCREEN_OBJECT* LEAGUE_SCHEDULE_PAGE::create_game_box(SCHEDULED_GAME* game)
 {
     DATABASE* database = current_database;
     WORLD* world = database ? database->world : nullptr;
-    TEAM* away = database ? database->get_team(game->away_team) : nullptr;
-    TEAM* home = database ? database->get_team(game->home_team) : nullptr;
     if (!world || !game)
         return nullptr;
+    TEAM* away = database->get_team(game->away_team);
+    TEAM* home = database->get_team(game->home_team);
     auto* box = new (std::nothrow) WM_SCRIPT(skin_style(STYLE_BOX_STATS), 0, 0, BOX_WIDTH, BOX_HEIGHT, "");
     if (!box)
         return nullptr;
@@ -356,8 +432,10 @@ WM_SCREEN_OBJECT* LEAGUE_SCHEDULE_PAGE::create_game_box(SCHEDULED_GAME* game)
 
     // The title: the kind of game.
     std::string title;
+    KELM_STRING round;
+    const PLAYOFF_SERIES* series = find_game_playoff_series(*game, league, &round);
     if (game->game_type == GAME_TYPE_PLAYOFF) {
-        title = " Game";
+        title = std::string(round.c_str()) + " Game";
     } else if (game->game_type == GAME_TYPE_SPRING_TRAINING) {
         title = "Spring Training Game";
     } else if (away && home && away->sub_league_id != home->sub_league_id) {
@@ -423,16 +501,19 @@ WM_SCREEN_OBJECT* LEAGUE_SCHEDULE_PAGE::create_game_box(SCHEDULED_GAME* game)
         add_label(box, 4, 66, W - 4, 66, STYLE_LIGHT_GREY_BACKGROUND, "");
         add_background(box, 2, 92, W - 3, H - 24);
         if (!hide_scores) {
-            std::string text;
-            if (!game->recap_text.is_empty())
-                text += std::string(game->recap_text.c_str()) + "\n";
-            const struct {
-                const char* mark;
-                int32_t id;
-            } pitchers[] = {{"W: ", game->winning_pitcher}, {"L: ", game->losing_pitcher}, {"S: ", game->save_pitcher}};
-            for (const auto& pitcher : pitchers)
-                if (PLAYER* player = database->get_player(pitcher.id))
-                    text += std::string(pitcher.mark) + player->get_link_tag(false).c_str() + " ";
+            const bool detail = league && league->stats_detail >= 1;
+            KELM_STRING text;
+            if (!game->recap_text.is_empty()) {
+                text.append(game->recap_text.c_str());
+                text.append("\n");
+            }
+            append_game_pitchers_of_record(*game, league_id, detail, &text);
+            text.append("\nHR - ");
+            append_game_home_runs(*game, league_id, detail, database->players, &text);
+            if (series) {
+                text.append("\n");
+                append_playoff_series_state(*series, true, &text);
+            }
             if (auto* block = new (std::nothrow) HYPER_TEXT("BOX_STATS", 8, 94, int16_t(W - 3), int16_t(H - 24))) {
                 block->set_text(text.c_str());
                 box->add_child(block, true);
@@ -491,9 +572,18 @@ WM_SCREEN_OBJECT* LEAGUE_SCHEDULE_PAGE::create_game_box(SCHEDULED_GAME* game)
         ++team->starter_days_ahead;
         if (!starter)
             continue;
+        // The visitors' starter wears the away uniform.
+        add_person_picture(box, starter,
+                           database->away_uniforms_enabled != 0 && side == 0 && starter->team_id == team->team_id,
+                           side == 0 ? 2 : W - 58, 74, 56, 84);
         const PITCHING_STATS& line = starter_line(starter, league_id, game->game_type);
         text += std::string(starter->get_link_tag(true).c_str()) + " (" + std::to_string(line.w) + "-" +
                 std::to_string(line.l) + ", " + decimal_to_text(2, line.era) + " ERA)";
+    }
+    if (series) {
+        KELM_STRING state;
+        append_playoff_series_state(*series, false, &state);
+        text += std::string("\n") + state.c_str();
     }
     if (auto* block = new (std::nothrow) HYPER_TEXT("BOX_STATS", 62, 92, int16_t(W - 56), int16_t(H - 24))) {
         block->set_text(text.c_str());

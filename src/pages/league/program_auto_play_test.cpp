@@ -219,6 +219,8 @@ struct DRIVE {
     CALENDAR_DATE target;
     bool simulating = false;
     bool day_one_pictured = false;
+    bool day_before_asked = false;
+    int32_t days_back = 1;
     bool escaped = false;
     CALENDAR_DATE escape_day;
 };
@@ -471,15 +473,42 @@ void drive_step()
         check_played_up_to(drive.target);
         next_step();
         return;
-    case 7:  // Back on the schedule page, which shows the world's day.
+    case 7: {  // Back on the schedule page, which shows the world's day.
         if (!schedule || !schedule->frame || drive.waited < 5)
             return;
-        if (!schedule->date.equals(w->current_date))
-            fail("the schedule page came back on " + date_text(schedule->date) + ", not the world's day");
+        if (!drive.day_before_asked) {
+            if (!schedule->date.equals(w->current_date))
+                fail("the schedule page came back on " + date_text(schedule->date) + ", not the world's day");
+            // The day's games to come with their probable starters, then
+            // the day before with its scores and best performances.
+            picture("schedule_scores_after_auto_play");
+            drive.day_before_asked = true;
+            if (WM_BUTTON* previous = find_coded_button(schedule->frame, SCHEDULE_CODE_PREVIOUS_DAY))
+                queue_click(previous);
+            else
+                fail("no previous-day button");
+            drive.waited = 0;
+            return;
+        }
+        // Back day by day to the last day that had games (the fixture
+        // rests some days).
+        CALENDAR_DATE day_before = w->current_date;
+        day_before.subtract_days(drive.days_back);
+        if (!schedule->date.equals(day_before) || drive.waited < 5)
+            return;
+        if (schedule->games.empty() && drive.days_back < 5) {
+            ++drive.days_back;
+            if (WM_BUTTON* previous = find_coded_button(schedule->frame, SCHEDULE_CODE_PREVIOUS_DAY))
+                queue_click(previous);
+            drive.waited = 0;
+            return;
+        }
+        picture("schedule_scores_the_last_day_played");
         if (!show_page<LEAGUE_STANDINGS_PAGE>(int32_t(STANDINGS_VIEW_BY_SUBLEAGUE)))
             fail("the standings page did not open");
         next_step();
         return;
+    }
     case 8: {  // The standings as the recount has them.
         auto* standings = content_page<LEAGUE_STANDINGS_PAGE>();
         if (!standings || !standings->get_frame() || drive.waited < 10)
@@ -538,6 +567,10 @@ void drive_step()
 
 bool drive_monitor()
 {
+    // The program seeds its draws from the clock; the pictures drawn while
+    // the league opens draw from them too, so the run is seeded before.
+    if (drive.frame == 0)
+        duva_srand(232);
     drive_now += 20;
     const bool go_on = APP_FRAMEWORK::monitor();
     ++drive.frame;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -13,19 +14,23 @@
 #include "online/ftp_info_options.h"
 #include "online/ftp_settings.h"
 #include "online/ftp_test_connection.h"
+#include "online/http_progress.h"
 #include "online/online_league_interface.h"
+#include "online/php_script_files.h"
 #include "online/smtp_mail.h"
 #include "platform/config_file.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
 #include "platform/program_keys.h"
 #include "platform/progress_dialog.h"
+#include "platform/sys/game_explorer.h"
 #include "platform/sys/input.h"
 #include "platform/sys/window.h"
 #include "ui/app/app_settings.h"
 #include "ui/app/deferred_startup.h"
 #include "ui/framework/dialog_ports.h"
 #include "ui/framework/dialog_sizes.h"
+#include "ui/framework/text_entry_dialog.h"
 #include "ui/help/help_page.h"
 #include "ui/skin_names.h"
 #include "ui/ui_codes.h"
@@ -126,6 +131,11 @@ FTP_INFO_DIALOG::~FTP_INFO_DIALOG()
     // The keys are secrets: nothing of them stays in freed memory.
     std::fill(commissioner_key.begin(), commissioner_key.end(), '\0');
     std::fill(general_manager_key.begin(), general_manager_key.end(), '\0');
+    // Its buttons answer this dialog.
+    if (submit_entry != nullptr && wm_state.popups.contains(submit_entry))
+        wm_remove_popup(wm_areas[WM_AREA_CONTENT], submit_entry, true);
+    if (php_dialog != nullptr && wm_state.popups.contains(php_dialog))
+        wm_remove_popup(wm_areas[WM_AREA_CONTENT], php_dialog, true);
 }
 
 bool FTP_INFO_DIALOG::setup()
@@ -430,11 +440,178 @@ FTP_SETTINGS* FTP_INFO_DIALOG::section_of(int32_t code) const
     }
 }
 
+void FTP_INFO_DIALOG::test_web(FTP_SETTINGS* settings)
+{
+    std::string url;
+    if (!web_test_address(settings, &url)) {
+        msgbox("Test Connection", "Please enter a valid URL first!");
+        return;
+    }
+    // The address may have gained its final "/".
+    rebuild_requested = 1;
+    auto connection = std::make_unique<HTTP_PROGRESS>();
+    if (connection->get_content_length(url.c_str()) >= 0 && connection->last_status == 200)
+        msgbox("HTML Connection", "HTML connection test completed. File index.html found.");
+    else
+        msgbox("HTML Connection",
+               "Please note that DUVA is looking for a file 'index.html' for this test. It's no problem if the file "
+               "does not exist. But to run this test, you will need to copy a file index.html into that folder on "
+               "the server.\nHTML connection test failed. File 'index.html' not found or no permission to read.");
+}
+
+void FTP_INFO_DIALOG::check_account_data_file()
+{
+    DATABASE* database = current_database;
+    bool loaded = false;
+    if (database && database->settings_file) {
+        const KELM_STRING key(general_manager_key.c_str());
+        database->settings_file->set_string("key_gms", &key);
+        // The loader counts a missing file as nothing to read: the check is
+        // about the file the commissioner sent, so it must be there.
+        loaded = database->settings_folder && database->settings_folder->file_exists(accounts_gms_file_name) &&
+                 load_accounts_data_file(database, false);
+    }
+    if (loaded) {
+        msgbox("Success", "Successfully loaded the account data file!");
+        return;
+    }
+    error_msgbox("DUVA could not load the account data file!",
+                 (std::string("Make sure the secret key is correct and the file ") + accounts_gms_file_name +
+                  " exists in the folder <your league folder>/settings!")
+                     .c_str());
+}
+
+void FTP_INFO_DIALOG::open_submit_confirmation()
+{
+    if (submit_entry != nullptr)
+        return;
+    auto* entry = new (std::nothrow) ENTER_TEXT_DIALOG(
+        nullptr, "Confirmation needed", "Enter the word 'submit':", nullptr, "", 32, ENTER_TEXT_EMPTY_OK,
+        DIALOG_BUTTON_SPEC{"OK", 0, FTP_INFO_SUBMIT_OK, DIALOG_BUTTON_POSITIVE},
+        DIALOG_BUTTON_SPEC{"Cancel", 0, FTP_INFO_SUBMIT_CANCEL, DIALOG_BUTTON_NEGATIVE}, &handle_callback, 0);
+    if (entry == nullptr)
+        return;
+    // Its buttons carry this dialog, so that the answer comes back here.
+    for (DIALOG_BUTTON_SLOT& slot : entry->buttons)
+        if (slot.button != nullptr)
+            slot.button->user_data = this;
+    submit_entry = entry;
+    wm_add_popup(entry, wm_areas[WM_AREA_CONTENT], false);
+    entry->show(true);
+}
+
+void FTP_INFO_DIALOG::open_php_script_dialog()
+{
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    if (world == nullptr || php_dialog != nullptr)
+        return;
+    auto* form = new (std::nothrow)
+        ENTER_MULTI_TEXT_DIALOG(800, 560, "Create PHP server script files", 0, FTP_INFO_PHP_HELP, 0, FTP_INFO_PHP_OK,
+                                0, FTP_INFO_PHP_CANCEL, &handle_callback);
+    if (form == nullptr)
+        return;
+    const MYSQL_SETTINGS& mysql = world->mysql;
+    struct FIELD {
+        const char* label;
+        const char* explanation;
+        const KELM_STRING* value;
+        int32_t kind;
+    };
+    const FIELD fields[PHP_FIELD_COUNT] = {
+        {"Name of the MySQL database",
+         "You will have to copy some basic script files to the server. This dialog will create the script files for "
+         "you. You actually only need to use this dialog once. Later, you can simply edit the script files directly. "
+         "Be very careful, because a single typo will cause the report system to fail.",
+         &mysql.database_name, MULTI_TEXT_FIELD::TEXT},
+        {"Database table name for reports",
+         "The reports will be saved in a single table in your MySQL database. This table needs a unique name, like "
+         "'league_name_reports'. Make sure there's no table with that name in your database and do not use spaces "
+         "or any special characters.",
+         &mysql.reports_folder_name, MULTI_TEXT_FIELD::TEXT},
+        {"Database host name", nullptr, &mysql.host, MULTI_TEXT_FIELD::TEXT},
+        {"Port of the MySQL database service", nullptr, &mysql.port, MULTI_TEXT_FIELD::TEXT},
+        {"Name of the database user",
+         "The scripts need to know the login data for the database. It's strongly recommended to create an extra "
+         "user for the database! Do not enter the root or admin user account here!",
+         &mysql.user, MULTI_TEXT_FIELD::TEXT},
+        // A password is typed unseen.
+        {"Password of the database user", nullptr, &mysql.password, MULTI_TEXT_FIELD::MASKED},
+        {"URL of reports folder",
+         "Enter the web address of your reports folder, like http://www.your-site.com/league/reports/. To find it, "
+         "put an HTML file into the reports folder on the server and open it in your browser: the address shown, "
+         "without the file's name, is the address of the reports folder.",
+         &mysql.reports_url, MULTI_TEXT_FIELD::TEXT},
+        {"Path to reports folder",
+         "Enter the path from the web server's document root to the reports folder: for the address "
+         "http://www.your-site.com/league/reports/ the path is /league/reports/",
+         &mysql.reports_path, MULTI_TEXT_FIELD::TEXT},
+    };
+    for (const FIELD& field : fields)
+        add_multi_text_field(field.label, field.explanation, &form->fields, field.value->c_str(), field.kind);
+    form->create_fields();
+    // Its buttons carry this dialog, so that the answers come back here.
+    for (DIALOG_BUTTON_SLOT& slot : form->buttons)
+        if (slot.button != nullptr)
+            slot.button->user_data = this;
+    php_dialog = form;
+    wm_add_popup(form, wm_areas[WM_AREA_CONTENT], false);
+    form->show(true);
+}
+
+bool FTP_INFO_DIALOG::write_php_scripts()
+{
+    if (php_dialog == nullptr)
+        return false;
+    std::string typed[PHP_FIELD_COUNT];
+    for (int32_t i = 0; i < PHP_FIELD_COUNT; ++i) {
+        KELM_STRING value;
+        php_dialog->get_value(i, &value);
+        typed[i] = value.c_str();
+    }
+    const PHP_SCRIPT_RESULT result = write_php_script_files(typed);
+    std::fill(typed[PHP_FIELD_PASSWORD].begin(), typed[PHP_FIELD_PASSWORD].end(), '\0');
+    if (!result.written) {
+        // The dialog stays with what was typed, for another try.
+        msgbox("Error", result.failure.c_str());
+        return false;
+    }
+    msgbox("Success",
+           "The files 'dbconfig.php', 'index.php' and '.htaccess' have been written to the league's temp folder, "
+           "which DUVA opens now. Please copy the three files to the reports folder on your server.");
+    if (current_database && current_database->temp_folder)
+        open_folder_in_explorer(current_database->temp_folder);
+    php_dialog = nullptr;
+    return true;
+}
+
+void FTP_INFO_DIALOG::submit_league(const char* typed)
+{
+    if (!is_submit_confirmation(typed)) {
+        msgbox("Submit League", "To confirm the request, you need to type the word 'submit'");
+        return;
+    }
+    ONLINE_LEAGUE_INTERFACE* service = online_league_interface;
+    if (service == nullptr || !service->register_league()) {
+        const int32_t code = service ? service->error_code : ONLINE_ERROR_NO_CONNECTION_OBJECT;
+        msgbox("Submit League", ("Failure! Error " + std::to_string(code) + ": " +
+                                 (service ? service->error_text.c_str() : "")).c_str());
+        return;
+    }
+    service->update_league_data(true);
+    service->upload_league_logos();
+    msgbox("Submit League", "League submitted!");
+}
+
 void FTP_INFO_DIALOG::test_section(int32_t base)
 {
     FTP_SETTINGS* settings = section_of(base);
     if (settings == nullptr)
         return;
+    // A download by web address is tested by fetching from that address.
+    if (settings == section_of(FTP_INFO_LEAGUE_UPLOAD + 20) && !settings->use_ftp) {
+        test_web(settings);
+        return;
+    }
     const std::string host = settings->host.c_str();
     if (host.empty() || host.rfind("ftp.example.com", 0) == 0 || host.rfind("example.com", 0) == 0) {
         msgbox("Test Connection", "Please enter your FTP login data first!");
@@ -546,13 +723,45 @@ int32_t FTP_INFO_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
             if (const char* problem = find_submit_problem(*world, logged_in))
                 msgbox("Submit League to DUVA Online",
                        (std::string("Please correct the following problem:\n\n") + problem).c_str());
-            else
-                msgbox("Submit League to DUVA Online",
-                       "Before you can submit the online league to DUVA Online, you need a web space to host the "
-                       "league files and the reports. Make sure that your up- and download settings for league "
-                       "files and reports actually WORK. Keep in mind that you cannot change the league name "
-                       "after submitting it!");
+            // OK stands for "Submit League".
+            else if (msgbox("Submit League to DUVA Online",
+                            "Before you can submit the online league to DUVA Online, you need a web space to host "
+                            "the league files and the reports. Make sure that your up- and download settings for "
+                            "league files and reports actually WORK. Keep in mind that you cannot change the league "
+                            "name after submitting it!",
+                            MESSAGE_BOX_BUTTONS_OK_CANCEL) == MESSAGE_BOX_ANSWER_OK)
+                open_submit_confirmation();
         }
+        return 0;
+    case FTP_INFO_PHP_SCRIPTS:
+        open_php_script_dialog();
+        return 0;
+    case FTP_INFO_PHP_OK:
+        // The script dialog closes itself through its button's answer.
+        return write_php_scripts() ? WM_RESULT_REMOVE_POPUP : 0;
+    case FTP_INFO_PHP_HELP:
+        return 0;
+    case FTP_INFO_PHP_CANCEL:
+        php_dialog = nullptr;
+        return WM_RESULT_REMOVE_POPUP;
+    case FTP_INFO_SUBMIT:
+        open_submit_confirmation();
+        return 0;
+    case FTP_INFO_SUBMIT_OK: {
+        const std::string typed = submit_entry ? submit_entry->get_text() : "";
+        submit_entry = nullptr;
+        submit_league(typed.c_str());
+        return WM_RESULT_REMOVE_POPUP;
+    }
+    case FTP_INFO_SUBMIT_CANCEL:
+        submit_entry = nullptr;
+        return WM_RESULT_REMOVE_POPUP;
+    case FTP_INFO_GM_CHECK:
+        check_account_data_file();
+        return 0;
+    case FTP_INFO_OPEN_SETTINGS_FOLDER:
+        if (current_database && current_database->settings_folder)
+            open_folder_in_explorer(current_database->settings_folder);
         return 0;
     case FTP_INFO_REPORT_METHOD:
         if (world && list) {

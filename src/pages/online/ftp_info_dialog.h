@@ -39,6 +39,9 @@ constexpr int32_t FTP_INFO_EMAIL_TEST = 555;
 constexpr int32_t FTP_INFO_EMAIL_SSL = 556;
 constexpr int32_t FTP_INFO_REPORT_METHOD = 700;
 constexpr int32_t FTP_INFO_PHP_SCRIPTS = 701;
+constexpr int32_t FTP_INFO_PHP_OK = 702;
+constexpr int32_t FTP_INFO_PHP_HELP = 703;
+constexpr int32_t FTP_INFO_PHP_CANCEL = 3001;
 constexpr int32_t FTP_INFO_GM_PREFER_HTML = 3003;
 constexpr int32_t FTP_INFO_GM_IMPORT = 3004;
 constexpr int32_t FTP_INFO_GM_FTP_MODE = 3008;
@@ -46,6 +49,9 @@ constexpr int32_t FTP_INFO_GM_KEY = 3009;
 constexpr int32_t FTP_INFO_GM_CHECK = 3010;
 constexpr int32_t FTP_INFO_OPEN_SETTINGS_FOLDER = 3011;
 constexpr int32_t FTP_INFO_MAKE_OFFICIAL = 3012;
+constexpr int32_t FTP_INFO_SUBMIT = 800;
+constexpr int32_t FTP_INFO_SUBMIT_OK = 801;
+constexpr int32_t FTP_INFO_SUBMIT_CANCEL = 802;
 constexpr int32_t FTP_INFO_SAVE_AND_CLOSE = 112;
 constexpr int32_t FTP_INFO_CANCEL = -2;
 
@@ -67,6 +73,8 @@ public:
     uint8_t ftp_mode_changed = 0;
     uint8_t commissioner = 0;
     uint8_t rebuild_requested = 0;
+    class ENTER_TEXT_DIALOG* submit_entry = nullptr;  // the open confirmation
+    class ENTER_MULTI_TEXT_DIALOG* php_dialog = nullptr;  // the open script dialog
     std::string commissioner_key;
     std::string general_manager_key;
     WM_SCREEN_OBJECT* html_check_box = nullptr;
@@ -84,6 +92,13 @@ private:
     void add_ftp_mode_row(const FTP_SETTINGS& settings, int32_t code);
     FTP_SETTINGS* section_of(int32_t code) const;
     void test_section(int32_t base);
+    void test_web(FTP_SETTINGS* settings);
+    void open_submit_confirmation();
+    void check_account_data_file();
+    void open_php_script_dialog();
+    // True when the files were written.
+    bool write_php_scripts();
+    void submit_league(const char* typed);
     void test_email(const EMAIL_SETTINGS& email);
     int32_t row = 0;
 };

@@ -2,21 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "model/database/accounts_data.h"
 #include "model/database/database.h"
+#include "model/database/database_test_support.h"
 #include "model/world/world.h"
+#include "online/fake_online_service_test_support.h"
 #include "online/ftp_info_options.h"
+#include "online/online_league_interface.h"
+#include "online/php_script_files.h"
 #include "platform/config_file.h"
 #include "platform/folder.h"
 #include "platform/sys/message_box.h"
 #include "ui/framework/dialog_test_support.h"
+#include "ui/framework/text_box.h"
+#include "ui/framework/text_entry_dialog.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/text_edit.h"
+#include "ui/ui_codes.h"
 #include "ui/wm/wm_manager.h"
 
 namespace {
@@ -184,6 +195,178 @@ TEST_F(FtpInfoDialog, SubmittingNamesTheFirstProblem)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].second,
               "Please correct the following problem:\n\nYou need to log in at the DUVA online league server!");
+}
+
+TEST_F(FtpInfoDialog, ADownloadByWebAddressIsTestedOverTheWeb)
+{
+    FAKE_ONLINE_SERVICE site;
+    site.serve("/files/index.html", "<p>league files</p>");
+    site.script(0, "not here", 404);
+    struct CASE {
+        const char* folder;
+        const char* text_start;
+    };
+    const CASE cases[] = {
+        {"/files", "HTML connection test completed. File index.html found."},
+        {"/elsewhere", "Please note that DUVA is looking for a file 'index.html' for this test."},
+    };
+    FTP_SETTINGS& download = database->world->ftp_league_file_download;
+    download.use_ftp = false;
+    open(true);
+    for (const CASE& each : cases) {
+        download.files_url.set(site.url(each.folder).c_str());
+        boxes.clear();
+        FTP_INFO_DIALOG::handle_callback(dialog, dialog, FTP_INFO_LEAGUE_UPLOAD + 20 + FTP_INFO_FIELD_TEST);
+        ASSERT_EQ(boxes.size(), 1u) << each.folder;
+        EXPECT_EQ(boxes[0].first, "HTML Connection");
+        EXPECT_EQ(boxes[0].second.rfind(each.text_start, 0), 0u) << boxes[0].second;
+        EXPECT_EQ(std::string(download.files_url.c_str()), site.url(each.folder) + "/") << "kept with its final /";
+    }
+    download.files_url.set("http://www.example.com/your-league/files/");
+    boxes.clear();
+    FTP_INFO_DIALOG::handle_callback(dialog, dialog, FTP_INFO_LEAGUE_UPLOAD + 20 + FTP_INFO_FIELD_TEST);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], std::make_pair(std::string("Test Connection"), std::string("Please enter a valid URL first!")));
+}
+
+TEST_F(FtpInfoDialog, SubmittingTheLeagueNeedsTheWordAndSaysHowItWent)
+{
+    FAKE_ONLINE_SERVICE service;
+    ONLINE_LEAGUE_INTERFACE client;
+    ONLINE_LEAGUE_INTERFACE* earlier_client = online_league_interface;
+    client.service_url.set(service.url().c_str());
+    client.user_id = 7;
+    client.session_key.set("SK");
+    online_league_interface = &client;
+    bool (*earlier_save)(DATABASE*) = online_league_save_game;
+    online_league_save_game = [](DATABASE*) { return true; };
+    database->league_name.set("Valley");
+    struct CASE {
+        const char* typed;
+        const char* answer;  // null: nothing is sent
+        const char* text;
+    };
+    const CASE cases[] = {
+        {"submits", nullptr, "To confirm the request, you need to type the word 'submit'"},
+        {"SUBMIT", "<ERROR code='1003' text='League name taken'/>", "Failure! Error 1003: League name taken"},
+        {"submit", "<SUCCESS code='ok'/><NEWWORLD id='5' keydb='SERVERSIDE'/>", "League submitted!"},
+    };
+    open(true);
+    for (const CASE& each : cases) {
+        if (each.answer)
+            service.script(101, FAKE_ONLINE_SERVICE::declaration() + "<A>" + each.answer + "</A>");
+        FTP_INFO_DIALOG::handle_callback(dialog, dialog, FTP_INFO_SUBMIT);
+        ASSERT_NE(dialog->submit_entry, nullptr);
+        ENTER_TEXT_DIALOG* entry = dialog->submit_entry;
+        entry->input->set_text(each.typed);
+        boxes.clear();
+        EXPECT_EQ(FTP_INFO_DIALOG::handle_callback(entry, dialog, FTP_INFO_SUBMIT_OK), WM_RESULT_REMOVE_POPUP);
+        wm_remove_popup(wm_areas[WM_AREA_CONTENT], entry, true);
+        ASSERT_FALSE(boxes.empty()) << each.typed;
+        EXPECT_EQ(boxes.back(), std::make_pair(std::string("Submit League"), std::string(each.text)));
+    }
+    size_t registrations = 0;
+    for (const auto& request : service.requests_seen())
+        registrations += request.act == 101 ? 1 : 0;
+    EXPECT_EQ(registrations, 2u) << "a wrong word sends nothing";
+    EXPECT_EQ(database->world->settings.online_world_id, 5);
+    online_league_save_game = earlier_save;
+    client.user_id = 0;
+    client.session_key.empty();
+    online_league_interface = earlier_client;
+}
+
+TEST_F(FtpInfoDialog, ThePhpScriptDialogWritesTheFilesFromWhatWasTyped)
+{
+    char pattern[] = "/tmp/duva_php_dialog_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path root = pattern;
+    std::filesystem::create_directories(root / "custom");
+    std::filesystem::create_directories(root / "temp");
+    set_macro("$MYCUSTDATA", root / "custom");
+    database->temp_folder = new FOLDER();
+    ASSERT_TRUE(database->temp_folder->set_path_if_exists((root / "temp").c_str()));
+    database->world->mysql.database_name.set("league_db");
+    open(true);
+    FTP_INFO_DIALOG::handle_callback(dialog, dialog, FTP_INFO_PHP_SCRIPTS);
+    ENTER_MULTI_TEXT_DIALOG* form = dialog->php_dialog;
+    ASSERT_NE(form, nullptr);
+    KELM_STRING value;
+    ASSERT_TRUE(form->get_value(PHP_FIELD_DATABASE_NAME, &value));
+    EXPECT_STREQ(value.c_str(), "league_db") << "filled from the stored settings";
+    auto* password = static_cast<MULTI_TEXT_FIELD*>(form->fields.get(PHP_FIELD_PASSWORD));
+    ASSERT_NE(password, nullptr);
+    EXPECT_EQ(password->type, MULTI_TEXT_FIELD::MASKED);
+    static_cast<MULTI_TEXT_FIELD*>(form->fields.get(PHP_FIELD_REPORTS_PATH))->edit->set_text("league/reports");
+
+    // Without the templates nothing is written and the dialog stays.
+    boxes.clear();
+    EXPECT_EQ(FTP_INFO_DIALOG::handle_callback(form, dialog, FTP_INFO_PHP_OK), 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], std::make_pair(std::string("Error"), std::string("Could not open folder online_scripts")));
+    EXPECT_EQ(dialog->php_dialog, form);
+
+    std::filesystem::create_directories(root / "custom" / "online_scripts");
+    std::ofstream(root / "custom" / "online_scripts" / "dbconfig.php") << "path='[%REPORTS_URL_PATH]'";
+    std::ofstream(root / "custom" / "online_scripts" / "htaccess.txt") << "RewriteBase [%REPORTS_URL_PATH]";
+    std::ofstream(root / "custom" / "online_scripts" / "index.php") << "<?php ?>";
+    boxes.clear();
+    EXPECT_EQ(FTP_INFO_DIALOG::handle_callback(form, dialog, FTP_INFO_PHP_OK), WM_RESULT_REMOVE_POPUP);
+    wm_remove_popup(wm_areas[WM_AREA_CONTENT], form, true);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().first, "Success");
+    EXPECT_EQ(dialog->php_dialog, nullptr);
+    EXPECT_STREQ(database->world->mysql.reports_path.c_str(), "/league/reports/");
+    EXPECT_TRUE(std::filesystem::exists(root / "temp" / ".htaccess"));
+    std::error_code error;
+    std::filesystem::remove_all(root, error);
+}
+
+TEST_F(FtpInfoDialog, CheckingTheAccountDataFileNeedsTheFileAndItsKey)
+{
+    char pattern[] = "/tmp/duva_accounts_check_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string root = pattern;
+    database->settings_folder = new FOLDER();
+    ASSERT_TRUE(database->settings_folder->set_path_if_exists(root.c_str()));
+    database->settings_file = new CONFIG_FILE(database->settings_folder, "db.cfg", false);
+    // The installed keys the file is scrambled with.
+    std::filesystem::create_directories(root + "/app");
+    const char* test_data = std::getenv("DUVA_TESTDATA");
+    ASSERT_NE(test_data, nullptr);
+    std::filesystem::copy_file(std::filesystem::path(test_data) / ".." / ".." / "data" / "program_keys.cfg",
+                               root + "/app/program_keys.cfg");
+    SAVED_MACRO app_data("$MYAPPDATA");
+    set_macro("$MYAPPDATA", root + "/app");
+    open(false);
+    struct CASE {
+        bool with_file;
+        const char* key;
+        const char* title;
+    };
+    const CASE cases[] = {
+        {false, "gm-key-1", "Error"},  // nothing to load is no success
+        {true, "gm-key-1", "Success"},
+        {true, "wrong-key", "Error"},
+    };
+    for (const CASE& each : cases) {
+        if (each.with_file && !database->settings_folder->file_exists(accounts_gms_file_name)) {
+            const KELM_STRING key("gm-key-1");
+            ASSERT_TRUE(database->settings_file->set_string("key_gms", &key));
+            database->world->ftp_team_file_upload.host.set("ftp.league.test");
+            ASSERT_TRUE(save_accounts_data(database, false, true));
+        }
+        dialog->general_manager_key = each.key;
+        boxes.clear();
+        FTP_INFO_DIALOG::handle_callback(dialog, dialog, FTP_INFO_GM_CHECK);
+        ASSERT_FALSE(boxes.empty()) << each.key;
+        EXPECT_EQ(boxes[0].first, each.title) << each.key << " " << each.with_file;
+        KELM_STRING stored;
+        ASSERT_TRUE(database->settings_file->get_string("key_gms", &stored));
+        EXPECT_STREQ(stored.c_str(), each.key) << "the key typed is the one kept";
+    }
+    std::error_code error;
+    std::filesystem::remove_all(root, error);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/sys/input.h"
 #include "ui/app/app_settings.h"
 #include "ui/app/deferred_startup.h"
+#include "ui/framework/hyper_text.h"
 #include "ui/framework/text_entry_dialog.h"
 #include "ui/help/help_page.h"
 #include "ui/skin_names.h"
@@ -53,24 +54,6 @@ std::string trimmed(const char* text)
     if (first == std::string::npos)
         return {};
     return value.substr(first, value.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-// The text in lines of at most width characters, broken between words.
-std::vector<std::string> wrapped(const std::string& text, size_t width)
-{
-    std::vector<std::string> lines(1);
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find(' ', start);
-        if (end == std::string::npos)
-            end = text.size();
-        const std::string word = text.substr(start, end - start);
-        if (!lines.back().empty() && lines.back().size() + 1 + word.size() > width)
-            lines.emplace_back();
-        lines.back() += (lines.back().empty() ? "" : " ") + word;
-        start = end + 1;
-    }
-    return lines;
 }
 
 std::string failure_text(const ONLINE_LEAGUE_INTERFACE& client)
@@ -117,18 +100,23 @@ bool SKARVET_LOGIN_DIALOG::setup()
     const int32_t room_width = client ? client->width : width;
     const int32_t room_height = client ? client->height : height;
     const int32_t row_height = std::max<int32_t>(gs_grid_row_height, 24);
-    // One label a line: the intro reads whole whatever the skin's font.
-    const std::vector<std::string> lines = wrapped(
+    // The intro is running text: it wraps itself to the dialog's width
+    // whatever the skin's font, and a help link in it opens the help.
+    std::string intro =
         "You need a user account on the DUVA League Server if you want to use the DUVA online features. Login to "
-        "your account with your user name and password, or create an account with the button below.",
-        size_t(std::max(room_width * 2 / 15, 20)));
-    const int32_t line_height = std::max<int32_t>(row_height * 3 / 4, 16);
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (auto* line = new (std::nothrow) WM_SCRIPT(
-                skin_style(STYLE_DIALOG_LABEL_LEFT_ALIGNED), 6, clamp16(GRID_TOP + int32_t(i) * line_height),
-                clamp16(room_width - 6), clamp16(GRID_TOP + int32_t(i + 1) * line_height), lines[i].c_str()))
-            add_child(line, true);
-    const int32_t intro_height = int32_t(lines.size()) * line_height;
+        "your account with your user name and password, or create an account with the button below.";
+    // Without the service's address nothing can be sent: say so before the
+    // user types a password in vain.
+    if (service && service->service_url.is_empty())
+        intro += "\n\nThe online league service is not configured: set online_service_url in app.cfg";
+    intro_text = new (std::nothrow) HYPER_TEXT("", 6, GRID_TOP, clamp16(room_width - 7), GRID_TOP - 1);
+    int32_t intro_height = 3 * std::max<int32_t>(row_height * 3 / 4, 16);
+    if (intro_text) {
+        intro_text->set_text(intro.c_str());
+        intro_height = std::max<int32_t>(intro_text->content_height, 16);
+        intro_text->resize(intro_text->width, clamp16(intro_height), true);
+        add_child(intro_text, true);
+    }
     const int32_t grid_top = GRID_TOP + intro_height + 8;
     grid = new (std::nothrow) WM_GRID(0, clamp16(grid_top), clamp16(room_width - 3),
                                       clamp16(std::max(room_height - 3, grid_top + 5 * row_height)),
@@ -261,8 +249,9 @@ int32_t SKARVET_LOGIN_DIALOG::press_ok()
     const std::string password = trimmed(password_field ? password_field->get_text() : "");
     const bool keep_password = save_password_box && save_password_box->is_checked();
     const bool on_startup = login_on_startup_box && login_on_startup_box->is_checked();
+    // A login changes the start screen's account row and league list.
     return login_from_start_screen(user_name.c_str(), password.c_str(), keep_password, on_startup)
-               ? WM_RESULT_REMOVE_POPUP
+               ? WM_RESULT_REBUILD_PAGES_DROP_POPUPS
                : 0;
 }
 

@@ -9,6 +9,7 @@
 
 #include "ui/framework/dialog_base.h"
 
+class HYPER_TEXT;
 class WM_CHECK_BOX;
 class WM_GRID;
 class WM_TEXT_EDIT;
@@ -41,6 +42,7 @@ public:
     static int32_t handle_callback(WM_SCREEN_OBJECT* sender, void* dialog, int32_t code);
     int32_t handle(WM_SCREEN_OBJECT* sender, int32_t code);
 
+    HYPER_TEXT* intro_text = nullptr;  // owned through the children
     WM_GRID* grid = nullptr;  // owned through the children
     WM_TEXT_EDIT* user_name_field = nullptr;
     WM_TEXT_EDIT* password_field = nullptr;

@@ -127,7 +127,8 @@ TEST_F(SkarvetLoginDialog, EnterInEitherFieldLogsInLikeOk)
         EXPECT_EQ(SKARVET_LOGIN_DIALOG::handle_callback(dialog, dialog, code), 0) << code;
         ASSERT_EQ(boxes.size(), 1u) << code;
         EXPECT_EQ(boxes[0].first, "Login");
-        EXPECT_EQ(boxes[0].second.rfind("Failure: ", 0), 0u) << boxes[0].second;
+        EXPECT_EQ(boxes[0].second,
+                  "Failure: The online league service is not configured: set online_service_url in app.cfg");
     }
     EXPECT_FALSE(client.is_logged_in());
 }

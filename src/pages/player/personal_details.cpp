@@ -10,6 +10,7 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
+#include "model/world/school.h"
 #include "model/world/world.h"
 #include "pages/player/player_page.h"
 #include "platform/calendar_date.h"
@@ -48,6 +49,14 @@ constexpr const char* EXPECTATIONS[] = {
     "Bench player",   "Top of the lineup", "Middle of the lineup ", "Playing in majors",
 };
 
+// Where the block is built and what it leaves for the view beside it.
+struct DETAILS_BLOCK {
+    PLAYER_VIEW_HOST_KIND kind = PLAYER_VIEW_ON_PLAYER_PAGE;
+    PANEL_FRAME* frame = nullptr;
+    int32_t left_column_width = 0;
+    int32_t lower_band_top = 0;
+};
+
 // His league by the id, or its parent when it has one; null for none.
 LEAGUE* top_league_of(int32_t league_id)
 {
@@ -75,9 +84,9 @@ void set_mood_row(DUVA_PROFILE_PANEL_GRID* grid, int16_t row, const char* label,
     }
 }
 
-std::string team_text(const PLAYER& player, const TEAM& team)
+std::string team_text(const PLAYER& player, const TEAM& team, bool complex_form)
 {
-    if (player.is_in_international_complex())
+    if (complex_form && player.is_in_international_complex())
         return std::string(team.abbr.c_str()) + " International Complex";
     std::string text = DATABASE::get_team_name(team.team_id, current_database, true);
     const LEAGUE* league = current_database->get_league(team.league_id);
@@ -92,7 +101,7 @@ std::string team_text(const PLAYER& player, const TEAM& team)
 
 // The PERSONAL DETAILS grid; the next free row is left for the caller's
 // sake only in the rows themselves.
-void build_details_grid(PLAYER_PAGE* page, PLAYER* player, WORLD* world)
+void build_details_grid(DETAILS_BLOCK* page, PLAYER* player, WORLD* world)
 {
     const int16_t row_height = gs_grid_row_height;
     auto* grid = new (std::nothrow) DUVA_PROFILE_PANEL_GRID(
@@ -120,7 +129,7 @@ void build_details_grid(PLAYER_PAGE* page, PLAYER* player, WORLD* world)
     int16_t row = 7;
     const TEAM* team = player->team_id != 0 ? current_database->get_team(player->team_id) : nullptr;
     if (team) {
-        grid->set_row_button(6, "Team", team_text(*player, *team).c_str(), TEAM_LINK, team->team_id);
+        grid->set_row_button(6, "Team", team_text(*player, *team, page->kind == PLAYER_VIEW_ON_PLAYER_PAGE).c_str(), TEAM_LINK, team->team_id);
         const LEAGUE* own = world ? current_database->get_league(player->league_id) : nullptr;
         if (own && own->rules_financials) {
             const PLAYER_CONTRACT& contract = player->contract;
@@ -180,6 +189,75 @@ void status_row(WM_GRID* grid, int32_t* row, const char* label, const char* valu
     ++*row;
 }
 
+// How worrying his injury record is, from iron man (1) to wrecked (5).
+const WM_STYLE_SET* injury_history_style(int32_t category)
+{
+    switch (category) {
+    case 1: return get_band_grid_style(5);
+    case 2: return get_band_grid_style(4);
+    case 3: return skin_style(STYLE_GRID_ENTRY_LEFT);
+    case 4: return skin_style(STYLE_GRID_ENTRY_LOW_VALUE);
+    default: return skin_style(STYLE_GRID_ENTRY_VERY_LOW_VALUE);
+    }
+}
+
+// He is shown as a prospect of the draft of league P: marked eligible, or
+// playing in a league that feeds P's draft and too old for P's rosters on
+// its draft day; only for a league that deals in money.
+bool is_draft_prospect(const PLAYER& player, const LEAGUE* p)
+{
+    if (player.draft_league_id == 0 || !p || !p->rules_financials || player.retired)
+        return false;
+    if (player.draft_eligible)
+        return true;
+    const LEAGUE* own = player.league_id > 0 ? current_database->get_league(player.league_id) : nullptr;
+    return own && own->feeding_league_id == p->league_id &&
+           player.date_of_birth.years_between(p->draft_date) > p->roster_age_maximum;
+}
+
+std::string school_text(const SCHOOL& school)
+{
+    std::string text = std::string(school.school_name.c_str()) + " (";
+    if (std::string(school.city_name.c_str()) != school.school_name.c_str())
+        text += std::string(school.city_name.c_str()) + ", ";
+    return text + school.region_name.c_str() + ")";
+}
+
+const char* competition_level_text(int32_t level)
+{
+    static constexpr const char* LEVELS[] = {"-", "Poor", "Fair", "Average", "Good", "Great"};
+    return LEVELS[level < 0 ? 0 : level > 5 ? 5 : level];
+}
+
+void add_prospect_rows(WM_GRID* grid, int32_t* row, const PLAYER& player, const LEAGUE& p, const WORLD* world,
+                       PLAYER_VIEW_HOST_KIND kind)
+{
+    const HUMAN_MANAGER* user = current_database->active_human_manager;
+    const TEAM* user_team = user && user->team_id > 0 ? current_database->get_team(user->team_id) : nullptr;
+    const bool before_draft = p.next_draft_type == 0;
+    const bool slot = before_draft && player.is_draft_eligible(user_team ? user_team->team_id : 0);
+    status_row(grid, row, kind == PLAYER_VIEW_ON_GAME_SCREEN ? "Draft Bonus Demand" : "Bonus Demand",
+               slot ? "Slot" : DATABASE::format_money(current_database, player.amateur_value), STYLE_GRID_ENTRY_LEFT);
+    if (!before_draft)
+        return;
+    status_row(grid, row, "Eligible from", player.college ? "College" : "High School", STYLE_GRID_ENTRY_LEFT);
+    if (const SCHOOL* school = world && player.school_id > 0 ? world->get_school(player.school_id) : nullptr) {
+        status_row(grid, row, "School", school_text(*school).c_str(), STYLE_GRID_ENTRY_LEFT);
+        status_row(grid, row, "Competition Level", competition_level_text(school->competition_level),
+                   STYLE_GRID_ENTRY_LEFT);
+    }
+    if (p.advanced_draftee_signing && user_team) {
+        // The game screen names the club in full (without its nickname).
+        const std::string label =
+            std::string("Signability for ") + (kind == PLAYER_VIEW_ON_GAME_SCREEN
+                                                   ? DATABASE::get_team_name(user_team->team_id, current_database, false)
+                                                   : user_team->abbr.c_str());
+        status_row(grid, row, label.c_str(),
+                   negotiation_difficulty_text(player.get_signability_for_team(user_team->team_id)),
+                   STYLE_GRID_ENTRY_LEFT);
+    }
+}
+
 std::string disabled_list_text(const PLAYER& player)
 {
     const TEAM* team = player.team_id != 0 ? current_database->get_team(player.team_id) : nullptr;
@@ -192,7 +270,7 @@ std::string disabled_list_text(const PLAYER& player)
     return text;
 }
 
-void build_status_grid(PLAYER_PAGE* page, PLAYER* player)
+void build_status_grid(DETAILS_BLOCK* page, PLAYER* player)
 {
     const int16_t row_height = gs_grid_row_height;
     const int32_t holder_height = page->frame->get_content_height();
@@ -209,6 +287,11 @@ void build_status_grid(PLAYER_PAGE* page, PLAYER* player)
     int32_t row = 1;
     if (player->retired) {
         status_row(grid, &row, "Status", "Retired", STYLE_GRID_ENTRY_LOW_VALUE);
+        // The game screen has no room for his career's end.
+        if (page->kind == PLAYER_VIEW_ON_GAME_SCREEN) {
+            page->frame->add_child(grid, true);
+            return;
+        }
         if (player->retirement_year > 0)
             status_row(grid, &row, "Retirement Year", std::to_string(player->retirement_year).c_str(),
                        STYLE_GRID_ENTRY_LEFT);
@@ -234,7 +317,7 @@ void build_status_grid(PLAYER_PAGE* page, PLAYER* player)
         const std::string recovery = player->injury_career_ending ? "Career Over!"
                                      : player->injury_left == 1000
                                          ? "Diagnosis pending"
-                                         : std::to_string(player->injury_left) + " Day(s)";
+                                         : duration_text(player->injury_left, true);
         status_row(grid, &row, "Recovery Time", recovery.c_str(), STYLE_GRID_ENTRY_LEFT);
         if (day_to_day)
             status_row(grid, &row, "Performance Loss", (std::to_string(player->dtd_injury_effect) + "%").c_str(),
@@ -248,6 +331,12 @@ void build_status_grid(PLAYER_PAGE* page, PLAYER* player)
                    STYLE_GRID_ENTRY_LOW_VALUE);
     } else {
         status_row(grid, &row, "Health Status", "OK ", get_band_grid_style(4));
+    }
+    const WORLD* world = current_database ? current_database->world : nullptr;
+    if (!world || !world->settings.hide_injury_rating) {
+        KELM_STRING proneness;
+        player->get_durability_text(&proneness);
+        status_row(grid, &row, "Injury History", proneness.c_str(), injury_history_style(player->get_durability_class()));
     }
     if (!player->free_agent) {
         FATIGUE_STATE state;
@@ -265,7 +354,9 @@ void build_status_grid(PLAYER_PAGE* page, PLAYER* player)
     const bool open_free_agent = player->free_agent && !player->draft_eligible && prospect_league &&
                                  prospect_league->rules_financials && prospect_league->league_state != 2 &&
                                  !player->injury_career_ending;
-    if (open_free_agent) {
+    if (is_draft_prospect(*player, prospect_league)) {
+        add_prospect_rows(grid, &row, *player, *prospect_league, world, page->kind);
+    } else if (open_free_agent) {
         const HUMAN_MANAGER* user = current_database->active_human_manager;
         const int32_t user_team_id = user ? user->team_id : 0;
         CONTRACT_OFFER demand;
@@ -274,12 +365,17 @@ void build_status_grid(PLAYER_PAGE* page, PLAYER* player)
                    STYLE_GRID_ENTRY_LEFT);
         constexpr const char* TYPES[] = {"No Compensation", "Type C", "Type B", "Type A", "Compensation"};
         const int32_t type = player->free_agent_type;
-        status_row(grid, &row, "Free Agent Type", type >= 0 && type <= 4 ? TYPES[type] : "", STYLE_GRID_ENTRY_LEFT);
+        const char* kind = type >= 0 && type <= 4 ? TYPES[type] : "";
+        if (type == 4 && page->kind == PLAYER_VIEW_ON_GAME_SCREEN)
+            kind = "Compensation elig.";
+        status_row(grid, &row, "Free Agent Type", kind, STYLE_GRID_ENTRY_LEFT);
         // The button only where his signing is allowed: the user's league
         // must deal in money and its foreigner limits must let him in.
         const TEAM* user_team = user_team_id > 0 ? current_database->get_team(user_team_id) : nullptr;
         const LEAGUE* user_league = user_team ? current_database->get_league(user_team->league_id) : nullptr;
-        if (user_league && user_league->rules_financials &&
+        // The game screen offers no contracts: its player view is no place to
+        // open talks from.
+        if (page->kind == PLAYER_VIEW_ON_PLAYER_PAGE && user_league && user_league->rules_financials &&
             user_league->check_foreigner_rules(player->id, user_team_id, true, false))
             grid->add_button_cell(0, row, "Offer Contract", skin_style(STYLE_PANEL_BUTTON_SMALL), &page_event_callback,
                                   widget_code(PLAYER_CODE_OFFER_CONTRACT), 0, WM_BUTTON_EVENT_CLICK);
@@ -294,7 +390,7 @@ void build_status_grid(PLAYER_PAGE* page, PLAYER* player)
 }
 
 // The button in the lower grid's title row that flips the two grids.
-void add_switch_button(PLAYER_PAGE* page, const char* caption, int32_t width)
+void add_switch_button(DETAILS_BLOCK* page, const char* caption, int32_t width)
 {
     const int32_t right = page->left_column_width - 2;
     const int32_t top = page->lower_band_top + 2;
@@ -304,7 +400,7 @@ void add_switch_button(PLAYER_PAGE* page, const char* caption, int32_t width)
                                                        .code = PLAYER_CODE_POPULARITY_AND_MORALE});
 }
 
-void build_popularity_and_morale_grid(PLAYER_PAGE* page, PLAYER* player)
+void build_popularity_and_morale_grid(DETAILS_BLOCK* page, PLAYER* player)
 {
     const int16_t row_height = gs_grid_row_height;
     const int32_t bottom = page->frame->get_content_height() - 1;
@@ -413,27 +509,46 @@ REST_STATUS rest_status(double x)
     return rest;
 }
 
-void add_player_page_personal_details(PLAYER_PAGE* page)
+bool add_player_personal_details(PANEL_FRAME* frame, PLAYER_VIEW_HOST_KIND kind, PLAYER* player,
+                                 PLAYER_DETAILS_LAYOUT* layout)
 {
-    PLAYER* player = page ? find_shown_player(page->player_id) : nullptr;
-    if (!player || !page->frame || !current_database)
-        return;
+    if (!player || !frame || !current_database || !layout)
+        return false;
     WORLD* world = current_database->world;
-    page->band_rows = PERSONAL_DETAILS_ROWS;
-    page->left_column_width = layout_columns_width_of_four(page->frame->get_content_width());
-    build_details_grid(page, player, world);
-    page->lower_band_top = gs_grid_row_height * PERSONAL_DETAILS_ROWS + 4;
+    DETAILS_BLOCK block;
+    block.kind = kind;
+    block.frame = frame;
+    block.left_column_width = layout_columns_width_of_four(frame->get_content_width());
+    build_details_grid(&block, player, world);
+    block.lower_band_top = gs_grid_row_height * PERSONAL_DETAILS_ROWS + 4;
+    layout->band_rows = PERSONAL_DETAILS_ROWS;
+    layout->left_column_width = block.left_column_width;
+    layout->lower_band_top = block.lower_band_top;
     // Without the morale system the switch has nothing to show: the next
-    // page starts from STATUS again.
+    // page starts from STATUS again. The game screen always shows STATUS.
     const bool morale_on = world && world->settings.morale_system;
     if (!morale_on)
         show_popularity_and_morale = 0;
-    if (morale_on && show_popularity_and_morale) {
-        build_popularity_and_morale_grid(page, player);
-        add_switch_button(page, "Show Status", 100);
+    if (kind != PLAYER_VIEW_ON_PLAYER_PAGE) {
+        build_status_grid(&block, player);
+    } else if (morale_on && show_popularity_and_morale) {
+        build_popularity_and_morale_grid(&block, player);
+        add_switch_button(&block, "Show Status", 100);
     } else {
-        build_status_grid(page, player);
+        build_status_grid(&block, player);
         if (morale_on)
-            add_switch_button(page, "Show Popularity & Morale", 180);
+            add_switch_button(&block, "Show Popularity & Morale", 180);
     }
+    return true;
+}
+
+void add_player_page_personal_details(PLAYER_PAGE* page)
+{
+    PLAYER* player = page ? find_shown_player(page->player_id) : nullptr;
+    PLAYER_DETAILS_LAYOUT layout;
+    if (!player || !add_player_personal_details(page->frame, PLAYER_VIEW_ON_PLAYER_PAGE, player, &layout))
+        return;
+    page->band_rows = layout.band_rows;
+    page->left_column_width = layout.left_column_width;
+    page->lower_band_top = layout.lower_band_top;
 }

@@ -9,8 +9,11 @@
 #include <string>
 
 #include "model/league/salary_status.h"
+#include "pages/player/player_view_host.h"
 
 class CALENDAR_DATE;
+class PANEL_FRAME;
+class PLAYER;
 class PLAYER_PAGE;
 
 // The rows of the PERSONAL DETAILS grid on the player page.
@@ -45,6 +48,18 @@ struct REST_STATUS {
     int16_t band = 0;
 };
 REST_STATUS rest_status(double percent_ready);
+
+// What the block leaves for the view beside and below it.
+struct PLAYER_DETAILS_LAYOUT {
+    int32_t band_rows = 0;
+    int32_t left_column_width = 0;
+    int32_t lower_band_top = 0;
+};
+// Builds the block for the player into the frame of a host of that kind
+// and gives its layout; false (nothing built) without a player or frame.
+// Only the player page offers a contract and the popularity switch.
+bool add_player_personal_details(PANEL_FRAME* frame, PLAYER_VIEW_HOST_KIND kind, PLAYER* player,
+                                 PLAYER_DETAILS_LAYOUT* layout);
 
 // Builds both grids of the block into the page's frame and writes the
 // page's band rows, left column width and lower band top. A page whose

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/world/school.h"
+#include "model/world/world.h"
 #include "pages/player/player_page.h"
 #include "platform/calendar_date.h"
 #include "ui/framework/content_page_test_support.h"
@@ -358,7 +362,7 @@ TEST_F(PersonalDetails, TheStatusGridNamesTheInjuryOrTheRetirement)
     };
     const CASE cases[] = {
         {"a fresh injury", 1000, 2017, 0, {"OUT ", "01/01/2017", "Diagnosis pending", "Sprained ankle", "Not on DL"}, {"OK "}},
-        {"an injury dated before any record", 12, 1800, 0, {"12 Day(s)"}, {"Diagnosis pending", "01/01/1800"}},
+        {"an injury dated before any record", 12, 1800, 0, {"2 Weeks"}, {"Diagnosis pending", "01/01/1800"}},
         {"retired", 12, 2017, 1, {"Retired", "Retirement Year", "2016"}, {"Health Status", "Rest Status"}},
     };
     for (const CASE& c : cases) {
@@ -374,6 +378,146 @@ TEST_F(PersonalDetails, TheStatusGridNamesTheInjuryOrTheRetirement)
             EXPECT_NE(find_cell(page->frame, text), nullptr) << text;
         for (const char* text : c.absent)
             EXPECT_EQ(find_cell(page->frame, text), nullptr) << text;
+    }
+}
+
+TEST_F(PersonalDetails, InjuryHistoryByPronenessUnlessHidden)
+{
+    struct CASE {
+        const char* why;
+        uint8_t hidden;
+        uint8_t service_years;
+        uint8_t overall, parts;
+        const char* shown;
+    };
+    const CASE cases[] = {
+        {"a veteran never hurt", 0, 10, 4, 4, "Iron Man "},
+        {"seldom hurt", 0, 3, 30, 50, "Durable "},
+        {"ordinary", 0, 3, 31, 50, "Normal"},
+        {"often hurt", 0, 3, 121, 50, "Fragile "},
+        {"a veteran hurt all the time", 0, 10, 180, 150, "Wrecked "},
+        {"the world hides injury ratings", 1, 3, 121, 50, nullptr},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        database->world->settings.hide_injury_rating = c.hidden;
+        batter->pro_service_years = c.service_years;
+        batter->prone_overall = c.overall;
+        batter->prone_leg = batter->prone_back = batter->prone_arm = c.parts;
+        PLAYER_PAGE* page = open();
+        EXPECT_EQ(find_cell(page->frame, "Injury History") != nullptr, c.shown != nullptr);
+        if (c.shown) {
+            EXPECT_NE(find_cell(page->frame, c.shown), nullptr);
+        }
+    }
+}
+
+TEST_F(PersonalDetails, ADraftProspectShowsHisDemandAndSchool)
+{
+    auto* school = new SCHOOL();
+    school->school_id = 1;
+    school->school_name.set("Ardent College");
+    school->city_name.set("Ardent");
+    school->region_name.set("Nova Scotia");
+    school->competition_level = 4;
+    ASSERT_TRUE(database->world->add_school(school));
+    database->get_team(montreal->team_id)->abbr.set("MON");
+    HUMAN_MANAGER* user = add_manager("Gil", "Hart", montreal, 0, 0);
+    database->active_human_manager = user;
+    batter->draft_league_id = league->league_id;
+    batter->college = 1;
+    batter->school_id = 1;
+    batter->amateur_value = 250000;
+    league->next_draft_type = 0;
+    league->advanced_draftee_signing = 1;
+    struct CASE {
+        const char* why;
+        uint8_t eligible, retired, financials;
+        int32_t school;
+        std::vector<const char*> present, absent;
+    };
+    const CASE cases[] = {
+        {"an eligible college player", 1, 0, 1, 1,
+         {"Bonus Demand", "Eligible from", "College", "Ardent College (Ardent, Nova Scotia)", "Good",
+          "Signability for MON"},
+         {"Contract Demand"}},
+        {"a school the world does not have", 1, 0, 1, 7, {"Bonus Demand", "Eligible from"},
+         {"School", "Competition Level"}},
+        {"not eligible, in no feeding league", 0, 0, 1, 1, {}, {"Bonus Demand"}},
+        {"retired", 1, 1, 1, 1, {}, {"Bonus Demand"}},
+        {"a draft league without money", 1, 0, 0, 1, {}, {"Bonus Demand"}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        batter->draft_eligible = c.eligible;
+        batter->retired = c.retired;
+        batter->school_id = c.school;
+        league->rules_financials = c.financials;
+        PLAYER_PAGE* page = open();
+        for (const char* text : c.present)
+            EXPECT_NE(find_cell(page->frame, text), nullptr) << text;
+        for (const char* text : c.absent)
+            EXPECT_EQ(find_cell(page->frame, text), nullptr) << text;
+    }
+}
+
+// Every label's and button's text under the object.
+void collect_texts(const WM_SCREEN_OBJECT* object, std::vector<std::string>* texts)
+{
+    if (const auto* button = dynamic_cast<const WM_BUTTON*>(object))
+        texts->push_back(button->get_text());
+    else if (const auto* label = dynamic_cast<const WM_SCRIPT*>(object))
+        texts->push_back(label->get_text());
+    for (int32_t i = 0; i < object->children.count(); ++i)
+        collect_texts(object->children.at(i), texts);
+    // A grid keeps its cells in its rows.
+    if (const auto* grid = dynamic_cast<const WM_GRID*>(object))
+        for (int32_t r = 0; r < grid->row_count; ++r)
+            for (int32_t c = 0; c < grid->rows[r]->cell_count; ++c)
+                if (const WM_SCREEN_OBJECT* cell = grid->get_cell_object(GRID_COLUMN{c}, GRID_ROW{r}))
+                    collect_texts(cell, texts);
+}
+
+TEST_F(PersonalDetails, TheGameScreensBlockLeavesOutThePagesExtras)
+{
+    HUMAN_MANAGER* user = add_manager("Gil", "Hart", montreal, 0, 0);
+    database->active_human_manager = user;
+    struct CASE {
+        const char* why;
+        uint8_t retired, free_agent;
+        std::vector<std::string> present, absent;
+    };
+    const CASE cases[] = {
+        {"retired: one status row", 1, 0, {"Retired"}, {"Retirement Year"}},
+        {"a free agent: no offer from here, the compensation spelt out", 0, 1, {"Compensation elig.", "STATUS"},
+         {"Offer Contract", "Show Popularity & Morale"}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.why);
+        batter->retired = c.retired;
+        batter->retirement_year = 2016;
+        batter->free_agent = c.free_agent;
+        batter->free_agent_type = 4;
+        if (c.free_agent) {
+            batter->team_id = 0;
+            batter->last_league_id = league->league_id;
+            batter->league_id = 0;
+            league->league_state = 4;
+        }
+        PLAYER_PAGE* page = open();
+        std::vector<std::string> before, after;
+        collect_texts(page->frame, &before);
+        PLAYER_DETAILS_LAYOUT layout;
+        ASSERT_TRUE(add_player_personal_details(page->frame, PLAYER_VIEW_ON_GAME_SCREEN, batter, &layout));
+        collect_texts(page->frame, &after);
+        // What the second build added: a text found more often than before.
+        auto added = [&](const std::string& text) {
+            return std::count(after.begin(), after.end(), text) > std::count(before.begin(), before.end(), text);
+        };
+        for (const std::string& text : c.present)
+            EXPECT_TRUE(added(text)) << text;
+        for (const std::string& text : c.absent)
+            EXPECT_FALSE(added(text)) << text;
     }
 }
 

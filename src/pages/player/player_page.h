@@ -16,6 +16,7 @@
 #include "platform/kelm_string.h"
 #include "platform/ptrarray.h"
 #include "ui/framework/page_base.h"
+#include "pages/player/player_view_host.h"
 #include "ui/framework/panel_frame.h"
 
 class DATA_DEVICE;
@@ -23,6 +24,7 @@ class MESSAGE_LIST_PANEL;
 class MESSAGE_PANEL;
 class PLAYER;
 class WM_MENU;
+class WM_SCRIPT;
 
 constexpr int32_t PLAYER_PAGE_ID = 4;
 
@@ -87,7 +89,7 @@ enum PLAYER_PAGE_CODE : int32_t {
     PLAYER_CODE_HISTORY_SECTION = 262,
     PLAYER_CODE_REASSIGN_PICTURES = 271,
     PLAYER_CODE_PROFILE_STATS = 272,
-    PLAYER_CODE_EDITOR_LEAGUE = 513,
+    PLAYER_CODE_EDITOR_LEAGUE = 513,  // also the suggested role's league
     PLAYER_CODE_ACTION_MENU = -1006,
     PLAYER_CODE_MESSAGE = -1009,  // value: the message id
     PLAYER_CODE_FILTER_FIRST = 2010,
@@ -151,6 +153,10 @@ public:
     void load_player_picture(PLAYER* player);
     // The news view's message pane for the selected message.
     void show_selected_message();
+    // The role label's text: his grade as a starter in the page's league.
+    void update_suggested_role_label();
+    // The page as the host of a player view.
+    PLAYER_VIEW_HOST view_host();
 
     // The views, each built into the frame's content (player_page_views.cpp).
     void create_profile_view();
@@ -204,6 +210,7 @@ public:
     MESSAGE_PANEL* message_panel = nullptr;
     WM_MENU* holder_area_menu = nullptr;
     WM_MENU* picture_menu = nullptr;
+    WM_SCRIPT* role_label = nullptr;  // the suggested role, when a view shows it
 
 private:
     void set_defaults();

@@ -86,6 +86,7 @@ void PLAYER_PAGE::clear_build_state()
     message_panel = nullptr;
     holder_area_menu = nullptr;
     picture_menu = nullptr;
+    role_label = nullptr;
 }
 
 void PLAYER_PAGE::create_page()

@@ -142,10 +142,12 @@ int32_t PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t
         profile_stats_mode = chosen_value(object, value);
         return WM_RESULT_REBUILD_PAGE;
     case PLAYER_CODE_EDITOR_LEAGUE: {
-        // The editor grades him in a league that exists, or keeps its own.
+        // He is graded in a league that exists, or in his own (0, the
+        // choice's first entry); any other value keeps the league.
         const int32_t chosen = chosen_value(object, value);
-        if (current_database && current_database->get_league(chosen))
+        if (chosen == 0 || (current_database && current_database->get_league(chosen)))
             league_id = chosen;
+        update_suggested_role_label();
         return WM_RESULT_NONE;
     }
     case PLAYER_CODE_MESSAGE:

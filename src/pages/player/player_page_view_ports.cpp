@@ -1,6 +1,6 @@
 // Least version: the views of the player page that come with their own
 // parts (contract and status, scouting reports, development,
-// ratings, statistics, splits, game logs, streaks, history, editor). Each
+// statistics, splits, game logs, streaks, history, editor). Each
 // builds nothing yet: the frame, its tabs, title and toolbar come from the
 // page's build, and each view fills its builder in its own file.
 
@@ -9,7 +9,6 @@
 void PLAYER_PAGE::create_contract_view() {}
 void PLAYER_PAGE::create_scouting_reports_view() {}
 void PLAYER_PAGE::create_development_view() {}
-void PLAYER_PAGE::create_ratings_view() {}
 void PLAYER_PAGE::create_batting_stats_view(bool, bool) {}
 void PLAYER_PAGE::create_pitching_stats_view(bool, bool) {}
 void PLAYER_PAGE::create_fielding_stats_view(bool, bool, bool) {}

@@ -1,6 +1,6 @@
-// The profile view: the personal details block in the left column and,
-// under the ratings band, one statistics grid with his recent games, this
-// season, and as many past seasons as fit.
+// The profile view: the personal details block in the left column, the
+// ratings band beside it and, under the band, one statistics grid with his
+// recent games, this season, and as many past seasons as fit.
 
 #include <new>
 #include <string>
@@ -16,6 +16,7 @@
 #include "pages/player/personal_details.h"
 #include "pages/player/player_page.h"
 #include "pages/player/profile_game_log.h"
+#include "pages/player/profile_ratings_band.h"
 #include "pages/player/profile_seasons.h"
 #include "platform/number_texts.h"
 #include "ui/app/app_framework.h"
@@ -26,6 +27,7 @@
 #include "ui/panels/player_selections.h"
 #include "ui/panels/stat_split_rows.h"
 #include "ui/wm/grid.h"
+#include "ui/wm/grid_fit.h"
 #include "ui/wm/menu.h"
 
 namespace {
@@ -345,20 +347,18 @@ void add_past_seasons(STATS_GRID& g, PLAYER* player, int32_t grid_height)
 
 }  // namespace
 
-void PLAYER_PAGE::create_profile_view()
+void add_profile_statistics_grid(PANEL_FRAME* frame, int32_t left_column_width, int32_t lower_band_top,
+                                 PLAYER* player)
 {
-    PLAYER* player = find_shown_player(player_id);
-    if (!player || !frame || !current_database)
+    if (!frame || !player || !current_database)
         return;
-    add_player_page_personal_details(this);
-    layout_x = left_column_width + 4;
     const int32_t width = frame->get_content_width();
     const int32_t height = frame->get_content_height();
     STATS_GRID g;
     g.pitcher = player->position == 1;
-    g.grid = create_grid_with_beige_background(frame, int16_t(layout_x), int16_t(lower_band_top), int16_t(width - 1),
-                                               int16_t(height - 1), gs_grid_row_height, 20, BATTING_WEIGHTS,
-                                               skin_style(STYLE_GRID_DEFAULT_ROW_HIGHLIGHT),
+    g.grid = create_grid_with_beige_background(frame, int16_t(left_column_width + 4), int16_t(lower_band_top),
+                                               int16_t(width - 1), int16_t(height - 1), gs_grid_row_height, 20,
+                                               BATTING_WEIGHTS, skin_style(STYLE_GRID_DEFAULT_ROW_HIGHLIGHT),
                                                skin_style(STYLE_TABLE_SCROLLBAR));
     if (g.grid) {
         const int32_t mode = profile_stats_mode;
@@ -366,10 +366,24 @@ void PLAYER_PAGE::create_profile_view()
             add_game_log(g, player);
         add_current_season(g, player, mode);
         add_past_seasons(g, player, height - 1 - lower_band_top - 3);
+        // At the narrowest screens the weights alone cut headers such as
+        // "2B" and "WAR"; the wide team column has room to give.
+        wm_fit_columns(*g.grid);
         frame->add_child(g.grid, true);
     }
     // The view leaves his scratch totals empty.
     player->totals.write_batting().clear();
     player->totals.write_pitching().clear();
+}
+
+void PLAYER_PAGE::create_profile_view()
+{
+    PLAYER* player = find_shown_player(player_id);
+    if (!player || !frame || !current_database)
+        return;
+    add_player_page_personal_details(this);
+    layout_x = left_column_width + 4;
+    add_profile_statistics_grid(frame, left_column_width, lower_band_top, player);
+    add_profile_ratings_band(view_host(), *player);
     layout_x = 0;
 }

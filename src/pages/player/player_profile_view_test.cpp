@@ -74,23 +74,34 @@ protected:
         games.push_back(game);
         return line;
     }
-    static const WM_GRID* last_grid(const WM_SCREEN_OBJECT* holder)
+    // The grids under the holder, in the order they were added.
+    static void find_grids(const WM_SCREEN_OBJECT* holder, std::vector<const WM_GRID*>* grids)
     {
-        const WM_GRID* found = nullptr;
         for (int32_t i = 0; holder && i < holder->children.count(); ++i) {
             const WM_SCREEN_OBJECT* child = holder->children.at(i);
             if (auto* g = dynamic_cast<const WM_GRID*>(child))
-                found = g;
-            else if (const WM_GRID* deeper = last_grid(child))
-                found = deeper;
+                grids->push_back(g);
+            else
+                find_grids(child, grids);
         }
+    }
+    // The statistics grid: under the ratings band and right of the status
+    // grid, which starts as low.
+    static const WM_GRID* statistics_grid(const PLAYER_PAGE* page)
+    {
+        std::vector<const WM_GRID*> grids;
+        find_grids(page->frame, &grids);
+        const WM_GRID* found = nullptr;
+        for (const WM_GRID* g : grids)
+            if (!found || g->y > found->y || (g->y == found->y && g->x > found->x))
+                found = g;
         return found;
     }
     // The texts of each row of the statistics grid, cells joined by "|".
     std::vector<std::string> stats_rows(PLAYER_PAGE* page) const
     {
         std::vector<std::string> rows;
-        const WM_GRID* grid = last_grid(page->frame);  // the statistics grid is added last
+        const WM_GRID* grid = page->frame ? statistics_grid(page) : nullptr;
         for (int32_t r = 0; grid && r < grid->row_count; ++r) {
             std::string row;
             for (int32_t c = 0; c < grid->rows[r]->cell_count; ++c) {

@@ -1,8 +1,10 @@
 #include "pages/start/entry_page.h"
 
 #include "pages/inplay_dialogs/load_game_dialog.h"
+#include "pages/online/skarvet_league_browser.h"
 #include "pages/online/skarvet_login_dialog.h"
 #include "pages/start/online_league_requests.h"
+#include "ui/help/help_page.h"
 
 #include <algorithm>
 #include <new>
@@ -49,6 +51,12 @@
 #include "ui/wm/skin.h"
 
 namespace {
+
+// The league browser's "Help" and "Close" are the start screen's commands.
+int32_t league_browser_answer(WM_SCREEN_OBJECT* sender, void*, int32_t code)
+{
+    return entry_page ? entry_page->handle(sender, code, 0) : WM_RESULT_REMOVE_POPUP;
+}
 
 const char* current_game_name()
 {
@@ -208,16 +216,19 @@ ENTRY_PAGE::~ENTRY_PAGE()
 
 void ENTRY_PAGE::create()
 {
+    // The list is asked for before the screen reads it, so the answer shows
+    // on this build and not only on the next.
+    if (league_list_pending && gs_skarvet_enabled && online_league_interface &&
+        online_league_interface->is_logged_in()) {
+        league_list_pending = false;
+        request_user_league_list();
+    }
     ENTRY_SCREEN_STATE state;
     state.game_name = current_game_name();
     read_online_state(online_league_interface, gs_skarvet_enabled, &state);
     state.sandbox = gs_skarvet_sandbox;
     state.version = get_version_string().c_str();
     state.grid_row_height = gs_grid_row_height;
-    if (state.logged_in && league_list_pending) {
-        league_list_pending = false;
-        request_user_league_list();
-    }
     WM_SCREEN_OBJECT* panel = nullptr;
     WM_GRID* grid = nullptr;
     for (const ENTRY_WIDGET& widget : entry_screen_layout(get_area_width(), get_area_height(),
@@ -308,6 +319,19 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT*, int32_t code, int32_t)
     case ENTRY_CODE_LOGIN:
         if (!open_skarvet_login_dialog())
             error_msgbox("ENTRY_PAGE::handle - unable to create SKARVET_LOGIN_DIALOG");
+        return WM_RESULT_NONE;
+    case ENTRY_CODE_BROWSE:
+        // The service answers a search only for a logged-in user.
+        if (online_league_interface && online_league_interface->is_logged_in() &&
+            !open_skarvet_league_browser(&league_browser_answer))
+            error_msgbox("ENTRY_PAGE::handle - unable to create SKARVET_LEAGUE_BROWSER");
+        return WM_RESULT_NONE;
+    case ENTRY_CODE_BROWSER_CLOSED:
+        // A join request may have changed the user's leagues.
+        league_list_pending = true;
+        return WM_RESULT_REBUILD_PAGE_DROP_POPUPS;
+    case ENTRY_CODE_BROWSER_HELP:
+        open_help_page(nullptr, 1, SKARVET_LEAGUE_BROWSER_ID, nullptr);
         return WM_RESULT_NONE;
     case ENTRY_CODE_EXIT:
         APP_FRAMEWORK::set_request_quit(true);

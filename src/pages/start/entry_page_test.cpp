@@ -13,6 +13,7 @@
 #include "model/database/database_test_support.h"
 #include "model/database/database_load.h"
 #include "model/database/saved_games.h"
+#include "online/fake_online_service_test_support.h"
 #include "online/online_league_test_support.h"
 #include "pages/admin/database_info_page.h"
 #include "pages/inplay_dialogs/load_game_dialog.h"
@@ -430,9 +431,16 @@ TEST(EntryPageNotice, TheDebugNoticeNamesEachSwitchInForceInOrder)
 // to continue, as the window shows it.
 TEST_F(EntryPage, TheScreenOfALoggedInUserShowsHisLeaguesAndTheGameToContinue)
 {
+    // The service answers the screen's request for the user's leagues.
+    FAKE_ONLINE_SERVICE service;
+    service.script(100, FAKE_ONLINE_SERVICE::declaration() +
+                            "<A><SUCCESS code='ok'/>"
+                            "<WORLD worldid='3' title='Beta' gamename='Beta' version='3' iscommish='1'>"
+                            "<TEAM datteamid='1' name='Hawks' nickname='Owls'/></WORLD>"
+                            "<WORLD worldid='4' title='Gamma' gamename='Gamma'>"
+                            "<TEAM datteamid='1' name='Hawks'/><TEAM datteamid='2' name='Larks'/></WORLD></A>");
     FAKE_ONLINE_LEAGUE_INTERFACE client;
-    client.add("Beta", false, 1, "Hawks", "Owls", "GM", 3);
-    client.add("Gamma", true, 2, "Hawks", "", "", 0);
+    client.service_url.set(service.url().c_str());
     ONLINE_LEAGUE_INTERFACE* saved_client = online_league_interface;
     const bool saved_online = gs_skarvet_enabled;
     online_league_interface = &client;
@@ -443,8 +451,22 @@ TEST_F(EntryPage, TheScreenOfALoggedInUserShowsHisLeaguesAndTheGameToContinue)
     wm_test::WM_TEST_BENCH::frame();
     EXPECT_TRUE(wm_test::WM_TEST_BENCH::snapshot("entry_page_logged_in"));
     EXPECT_FALSE(page->league_list_pending) << "the list was asked for once";
+    ASSERT_EQ(client.user_leagues.size(), 2u);
+    size_t asked = 0;
+    for (const auto& request : service.requests_seen())
+        asked += request.act == 100 ? 1 : 0;
+    EXPECT_EQ(asked, 1u);
     online_league_interface = saved_client;
     gs_skarvet_enabled = saved_online;
+}
+
+TEST_F(EntryPage, ClosingTheLeagueBrowserAsksForTheLeagueListAgain)
+{
+    show_start_screen();
+    page->league_list_pending = false;
+    // A join request may have changed the user's leagues.
+    EXPECT_EQ(page->handle(nullptr, ENTRY_CODE_BROWSER_CLOSED, 0), WM_RESULT_REBUILD_PAGE_DROP_POPUPS);
+    EXPECT_TRUE(page->league_list_pending);
 }
 
 }  // namespace

@@ -5,7 +5,34 @@
 #include "online/online_league_interface.h"
 #include "platform/message_boxes.h"
 
-void request_user_league_list() {}
+ONLINE_LEAGUE_ENTRY user_league_entry(const ONLINE_WORLD_ENTRY& world)
+{
+    ONLINE_LEAGUE_ENTRY entry;
+    entry.name.set(world.title.c_str());
+    entry.user_team_count = int32_t(world.teams.size());
+    if (world.teams.size() == 1) {
+        entry.team_name.set(world.teams[0].name.c_str());
+        entry.team_nickname.set(world.teams[0].nickname.c_str());
+    }
+    entry.role.set(world.iscommish ? "Commissioner" : "");
+    entry.folder_name.set(world.gamename.c_str());
+    entry.website_url.set(world.league_link.is_empty() ? world.reportsurl.c_str() : world.league_link.c_str());
+    entry.download_url.set(world.leaguefilesurl.c_str());
+    entry.server_file_version = world.version;
+    return entry;
+}
+
+void request_user_league_list()
+{
+    ONLINE_LEAGUE_INTERFACE* client = online_league_interface;
+    if (!client)
+        return;
+    client->user_leagues.clear();
+    if (!client->search_worlds("fileversions", "involved", 0, false))
+        return;
+    for (const ONLINE_WORLD_ENTRY& world : client->world_list)
+        client->user_leagues.push_back(user_league_entry(world));
+}
 
 bool login_online_league_user(const char* password_digest, const char* user_name)
 {

@@ -1,10 +1,15 @@
 #pragma once
 // The start screen's requests of the online-league service for its user.
 
-// Least version: the league list's own request comes with the service's
-// league operations; until then nothing is asked and the client's list
-// stays as it is.
+struct ONLINE_LEAGUE_ENTRY;
+struct ONLINE_WORLD_ENTRY;
+
+// Asks the service for the leagues the user takes part in, with their file
+// versions; the answer becomes the client's league list (empty when the
+// request failed: a list of an earlier login must not stay on the screen).
 void request_user_league_list();
+// One league of that answer as the start screen's list shows it.
+ONLINE_LEAGUE_ENTRY user_league_entry(const ONLINE_WORLD_ENTRY& world);
 
 // Logs the user in with the stored login (its password digest) and, on
 // success, asks for his league list; false when the login failed, with the

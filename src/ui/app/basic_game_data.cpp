@@ -269,6 +269,11 @@ KELM_STRING render_person_photo(PERSON* person, const FOLDER* folder, const char
     return make_photo(myfacegen, person, request);
 }
 
+KELM_STRING render_card_photo(PERSON* person, const CARD_PHOTO_REQUEST& card)
+{
+    return make_card_photo(myfacegen, person, card);
+}
+
 // PhotoFit files lie in the face generator's own folder.
 bool photofit_folder(FOLDER* folder)
 {
@@ -298,6 +303,8 @@ void register_face_generator_hooks()
         hooks.is_active = facegen_may_render;
     if (myfacegen != nullptr)
         hooks.make_photo = render_person_photo;
+    if (myfacegen != nullptr)
+        hooks.make_card_photo = render_card_photo;
     if (myfacegen != nullptr) {
         hooks.photofit_folder = photofit_folder;
         hooks.load_photofit_file = bind_photofit_file;

@@ -11,6 +11,7 @@
 #include <strings.h>
 
 #include "model/newgame/new_game.h"
+#include "model/pictures/baseball_cards.h"
 #include "model/world/day_loop.h"
 #include "model/world/real_time_day.h"
 #include "model/team/team_sim_email.h"
@@ -381,6 +382,7 @@ void register_application()
     register_report_services(real_time);
     DAY_LOOP_SERVICES day_loop{};
     day_loop.ftp_upload_reset = &ftp_upload_engine_reset;
+    day_loop.update_bb_card_files = &update_bb_card_files_at_year_end;
     set_day_loop_services(day_loop);
     SIM_EMAIL_SERVICES sim_emails{};
     sim_emails.send_email = &my_send_email;

@@ -1,5 +1,8 @@
 #include "ui/app/screen_ports.h"
 
+#include <map>
+#include <string>
+
 #include "model/database/database.h"
 #include "model/database/database_load.h"
 #include "platform/debug_stream.h"
@@ -14,9 +17,31 @@ std::vector<SCREEN_PORT_OPENING>& screen_port_openings()
     return openings;
 }
 
+namespace {
+std::map<std::string, SCREEN_OPENER>& screen_openers()
+{
+    static std::map<std::string, SCREEN_OPENER> openers;
+    return openers;
+}
+}  // namespace
+
+void register_screen_opener(const char* class_name, SCREEN_OPENER opener)
+{
+    if (class_name == nullptr)
+        return;
+    if (opener)
+        screen_openers()[class_name] = opener;
+    else
+        screen_openers().erase(class_name);
+}
+
 bool open_screen_port(const char* class_name, int32_t mode, const char* detail)
 {
     const char* name = class_name ? class_name : "";
+    if (const auto found = screen_openers().find(name); found != screen_openers().end()) {
+        screen_port_openings().push_back({name, mode, detail ? detail : ""});
+        return found->second(mode, detail);
+    }
     platform_debug_printf(DEBUG_PLATFORM, "%s opened (mode %ld) %s; not built yet\n", name, long(mode),
                           detail ? detail : "");
     screen_port_openings().push_back({name, mode, detail ? detail : ""});

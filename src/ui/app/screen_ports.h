@@ -22,6 +22,10 @@ struct SCREEN_PORT_OPENING {
 // Logs the opening of the class with its first parameter (and what it is
 // opened on); true, as the real class's construction would be.
 bool open_screen_port(const char* class_name, int32_t mode, const char* detail = nullptr);
+// A class that is built opens through its opener; the opening is still
+// recorded. A null opener takes the class back to the port.
+using SCREEN_OPENER = bool (*)(int32_t mode, const char* detail);
+void register_screen_opener(const char* class_name, SCREEN_OPENER opener);
 // The openings so far, oldest first; tests clear them.
 std::vector<SCREEN_PORT_OPENING>& screen_port_openings();
 

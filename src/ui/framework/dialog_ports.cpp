@@ -7,6 +7,7 @@
 PREFERENCES_DIALOG_PORT preferences_dialog_port;
 LOAD_GAME_DIALOG_PORT load_game_dialog_port;
 FTP_INFO_DIALOG_PORT ftp_info_dialog_port;
+GM_REQUEST_DIALOG_PORT gm_request_dialog_port;
 ADD_MANAGER_DIALOG_ANSWERS add_manager_dialog_answers;
 
 namespace {

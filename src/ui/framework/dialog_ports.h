@@ -47,6 +47,14 @@ struct FTP_INFO_DIALOG_PORT {
 };
 extern FTP_INFO_DIALOG_PORT ftp_info_dialog_port;
 
+// The commissioner's general-manager request dialog: the top bar's check
+// asks it to fetch the next pending request and open when one names a user.
+// Unset, the check does nothing.
+struct GM_REQUEST_DIALOG_PORT {
+    bool (*open_if_pending)() = nullptr;
+};
+extern GM_REQUEST_DIALOG_PORT gm_request_dialog_port;
+
 // What the add / edit human managers dialog leaves for its opener's OK
 // (the top bar's codes -15 and -14): the manager selected with the names
 // typed for him, the managers still to be confirmed with the password each

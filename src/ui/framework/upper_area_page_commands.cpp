@@ -30,6 +30,7 @@
 #include "model/world/day_loop.h"
 #include "model/world/real_time_controls.h"
 #include "model/world/world.h"
+#include "online/online_league_interface.h"
 #include "platform/config_file.h"
 #include "platform/debug_stream.h"
 #include "platform/file_helpers.h"
@@ -1134,12 +1135,20 @@ int32_t UPPER_AREA_PAGE::monitor()
         app_open_screen_port("SELECT_MANAGER_DIALOG", 1);
         return 0;
     }
+    // The request check takes two frames: the first only looks whether
+    // the service can be asked, the second asks it.
+    const WORLD* online_world = current_database ? current_database->world : nullptr;
+    const bool service_usable = online_world && online_world->settings.online_league_mode &&
+                                online_league_interface && online_league_interface->is_logged_in();
     if (online_request_step_1) {
         online_request_step_1 = false;
+        online_request_step_2 = service_usable;
         return 0;
     }
     if (online_request_step_2) {
         online_request_step_2 = false;
+        if (service_usable && gm_request_dialog_port.open_if_pending)
+            gm_request_dialog_port.open_if_pending();
         return 0;
     }
     if (recent_menu_dirty) {

@@ -85,6 +85,18 @@ bool scaled_move(const WM_SCREEN_OBJECT* picture, double* dx, double* dy)
 
 bool drop_marker(GAME_DROP_PAGE* page, WM_SCREEN_OBJECT* target, int32_t marker)
 {
+    // A box of the screen's arrangement moves by the mouse's own move,
+    // wherever it is let go on the field view's screen: it is not a point of
+    // the picture.
+    if (marker >= FIRST_OVERLAY_MARKER && page->drop_view() == 0 && !page->replay_field_shown()) {
+        const DROP_POINT_TABLE table = page->overlay_points();
+        if (table.x && table.y && marker < table.count) {
+            table.x[marker] = int16_t(std::clamp<int32_t>(table.x[marker] + mouse_x - drag_state.start_x, INT16_MIN, INT16_MAX));
+            table.y[marker] = int16_t(std::clamp<int32_t>(table.y[marker] + mouse_y - drag_state.start_y, INT16_MIN, INT16_MAX));
+            page->refresh_after_drop();
+        }
+        return true;
+    }
     DROP_CELL cell;
     const bool on_replay = page->replay_field_shown() && cell_of(page, target, DROP_CELL_REPLAY_PICTURE, &cell);
     const bool on_field = !on_replay && page->drop_view() == 0 && cell_of(page, target, DROP_CELL_FIELD_PICTURE, &cell);
@@ -93,18 +105,7 @@ bool drop_marker(GAME_DROP_PAGE* page, WM_SCREEN_OBJECT* target, int32_t marker)
     double dx = 0, dy = 0;
     if (!scaled_move(target, &dx, &dy))
         return true;
-    bool moved = false;
-    if (marker >= 1 && marker <= LAST_PARK_MARKER) {
-        moved = move_park_marker(page->shown_park_points(), marker, dx, dy);
-    } else if (on_field && marker >= FIRST_OVERLAY_MARKER) {
-        const DROP_POINT_TABLE table = page->overlay_points();
-        if (table.x && table.y && marker < table.count) {
-            table.x[marker] = int16_t(std::clamp<int32_t>(table.x[marker] + round_to_int(dx), INT16_MIN, INT16_MAX));
-            table.y[marker] = int16_t(std::clamp<int32_t>(table.y[marker] + round_to_int(dy), INT16_MIN, INT16_MAX));
-            moved = true;
-        }
-    }
-    if (moved)
+    if (marker >= 1 && marker <= LAST_PARK_MARKER && move_park_marker(page->shown_park_points(), marker, dx, dy))
         page->refresh_after_drop();
     return true;
 }

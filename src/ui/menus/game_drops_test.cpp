@@ -320,8 +320,8 @@ TEST_F(GameDrops, BeforeTheFirstPitch)
 }
 
 // The markers: the replay picture's move is scaled to the 640 x 480 field
-// (a picture 320 wide doubles it); the field view moves the overlay table's
-// entries within the table.
+// (a picture 320 wide doubles it); a box's drag moves the overlay table's
+// entries within the table by the mouse's move.
 TEST_F(GameDrops, MarkersAreScaledToTheField)
 {
     page.replay = true;
@@ -345,8 +345,13 @@ TEST_F(GameDrops, MarkersAreScaledToTheField)
     field->height = 960;
     page.overlay_x[25] = 50;
     drop_value(field, 25, 0, 0, 0, 40, 40);
-    EXPECT_EQ(page.overlay_x[25], 70);
-    EXPECT_EQ(page.overlay_y[25], 20);
+    // A box of the arrangement moves by the mouse's own move, also when it
+    // is let go beside the field picture.
+    EXPECT_EQ(page.overlay_x[25], 90);
+    EXPECT_EQ(page.overlay_y[25], 40);
+    drop_value(nullptr, 25, 0, 100, 100, 90, 130);
+    EXPECT_EQ(page.overlay_x[25], 80);
+    EXPECT_EQ(page.overlay_y[25], 70);
     const int32_t refreshes = page.refreshes;
     for (int32_t marker : {30, 31, 15, 0, -3})
         drop_value(field, marker, 0, 0, 0, 40, 40);

@@ -4,6 +4,7 @@
 // grids whose weights alone would cut a caption or a figure.
 
 #include <cstdint>
+#include <vector>
 
 class WM_GRID;
 class WM_SCREEN_OBJECT;
@@ -15,3 +16,18 @@ int32_t wm_wanted_width(const WM_SCREEN_OBJECT* object);
 
 // The widest any cell of the column asks, over all rows.
 int32_t wm_column_wanted_width(const WM_GRID& grid, int32_t column);
+
+// New widths for columns now `widths` wide whose cells ask `wanted`: a
+// column short of its want takes room from the columns with room to spare,
+// each giving in proportion to its spare room, so the whole stays as wide.
+// When the spare room is less than the shortfall, every short column gets
+// the same share of its shortfall. A column that gives keeps `kept`
+// pixels over its want, and at least 1 pixel.
+std::vector<int32_t> fitted_column_widths(const std::vector<int32_t>& widths, const std::vector<int32_t>& wanted,
+                                          int32_t kept = 0);
+
+// Reweighs the grid's rows of its current column count (the layout its
+// last set_columns gave) by fitted_column_widths, so that headers and
+// figures show whole where the room allows; rows of other layouts keep
+// theirs. Nothing changes when every cell already fits.
+void wm_fit_columns(WM_GRID& grid);

@@ -1,0 +1,41 @@
+// How columns that would cut their text take room from their neighbours.
+
+#include "ui/wm/grid_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <vector>
+
+namespace {
+
+TEST(FittedColumnWidths, ShortColumnsTakeFromSpareRoom)
+{
+    struct CASE {
+        const char* why;
+        std::vector<int32_t> widths, wanted, fitted;
+    };
+    const CASE cases[] = {
+        {"all fit: nothing moves", {30, 30, 40}, {20, 25, 10}, {30, 30, 40}},
+        {"one short, one spare", {20, 60}, {30, 20}, {30, 50}},
+        {"the spare room is taken by how much each has", {10, 40, 70}, {30, 20, 30}, {30, 34, 56}},
+        {"too little spare: each short column gets its share", {10, 10, 30}, {30, 20, 20}, {16, 13, 21}},
+        {"no spare room at all", {10, 10}, {20, 20}, {10, 10}},
+        {"a column that asks nothing keeps a pixel", {20, 5}, {40, 0}, {24, 1}},
+    };
+    for (const CASE& c : cases) {
+        const std::vector<int32_t> fitted = fitted_column_widths(c.widths, c.wanted);
+        EXPECT_EQ(fitted, c.fitted) << c.why;
+        EXPECT_EQ(std::accumulate(fitted.begin(), fitted.end(), 0), std::accumulate(c.widths.begin(), c.widths.end(), 0))
+            << c.why << ": the whole keeps its width";
+    }
+}
+
+TEST(FittedColumnWidths, AGivingColumnKeepsItsMargin)
+{
+    // Without the margin the second column would give all 10 pixels.
+    EXPECT_EQ(fitted_column_widths({20, 30}, {30, 20}, 3), (std::vector<int32_t>{27, 23}));
+    EXPECT_EQ(fitted_column_widths({20, 30}, {30, 20}, 0), (std::vector<int32_t>{30, 20}));
+}
+
+}  // namespace
