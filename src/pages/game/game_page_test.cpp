@@ -1623,8 +1623,15 @@ TEST_F(GameOrders, TheControlsBoxStandsBelowTheFieldAtTheRight)
     for (const ROW_CASE& c : rows)
         EXPECT_EQ(game_pbp_row_height(c.font_size, c.big, c.screen_width, c.screen_height), c.row) << c.font_size;
 
-    GAME_PAGE* page = live_page();
+    // The webcast view's box (the broadcast view has a controls box of its
+    // own among its boxes).
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(app_open_game_screen(game, GAME_MODE_WEBCAST));
+    WM_TEST_BENCH::frame();
+    GAME_PAGE* page = current_game_page();
     ASSERT_NE(page, nullptr);
+    page->dismiss_play();
     ASSERT_NE(page->controls_box, nullptr);
     ASSERT_NE(page->pbp_box, nullptr);
     EXPECT_EQ(page->pbp_box->y, page->controls_box->y) << "one in the other's place";
@@ -3347,60 +3354,6 @@ TEST_F(GameScreen, TheCardAndBoxTitlesNameThePlayersAndTheClubs)
     EXPECT_EQ(game_team_info_header(*team), "Home (45-30, .600)");
 }
 
-TEST_F(GameScreen, TheBroadcastBoxesOfAGameUnderWay)
-{
-    GAME* game = started_game();
-    ASSERT_NE(game, nullptr);
-    GAME_PAGE* page = open_live(game);
-    ASSERT_NE(page, nullptr);
-    name_lineups(database, *game);
-    // The boxes alone, over an emptied area.
-    WM_OBJECT_LIST::WALK walk(wm_areas[WM_AREA_GAME]->children, true);
-    while (WM_SCREEN_OBJECT* child = walk.next())
-        child->hide(true, true);
-    // Two columns of boxes at their first size step.
-    struct PLACE {
-        int32_t kind;
-        int16_t x, y;
-    };
-    const PLACE places[] = {{GAME_BOX_SCOREBOARD, 0, 0},       {GAME_BOX_LINEUP_OFFENSE, 0, 122},
-                            {GAME_BOX_PITCHER, 0, 360},        {GAME_BOX_BATTER, 0, 512},
-                            {GAME_BOX_LINEUP_DEFENSE, 382, 0}, {GAME_BOX_QUICK_VISITOR, 382, 238},
-                            {GAME_BOX_TEAM_INFO, 382, 400},    {GAME_BOX_QUICK_HOME, 382, 400},
-                            {GAME_BOX_CONTROLS, 382, 562}};
-    for (const PLACE& place : places) {
-        local_user.widget_x[place.kind - 1] = place.x;
-        local_user.widget_y[place.kind - 1] = place.y;
-        local_user.widget_state[place.kind - 1] = 0;
-    }
-    page->create_scoreboard_widget();
-    page->create_controls_widget();
-    page->create_lineup_widget(GAME_BOX_LINEUP_OFFENSE);
-    EXPECT_NE(page->lineup_title, nullptr) << "the batting club's lineup keeps its title";
-    page->create_lineup_widget(GAME_BOX_LINEUP_DEFENSE);
-    EXPECT_EQ(page->lineup_title, nullptr);
-    page->create_pitcher_card();
-    page->create_batter_card();
-    page->create_quick_box_widget(GAME_BOX_QUICK_HOME);
-    page->create_quick_box_widget(GAME_BOX_QUICK_VISITOR);
-    page->create_team_info_widget();
-    page->refresh_situation();
-    ASSERT_NE(page->controls_box, nullptr);
-    ASSERT_NE(page->pbp_box, nullptr);
-    EXPECT_EQ(page->inning_cells, page->broadcast_inning_cells);
-    int32_t buttons = 0;
-    for (WM_BUTTON* button : page->command_buttons)
-        buttons += button != nullptr;
-    EXPECT_EQ(buttons, GAME_COMMAND_BUTTONS);
-    ASSERT_NE(page->pitch_mode_button, nullptr);
-    EXPECT_STREQ(page->pitch_mode_button->get_text(),
-                 game->one_pitch_mode ? "Switch to pitch-by-pitch" : "Switch to one-pitch mode");
-    EXPECT_STREQ(static_cast<WM_SCRIPT*>(page->defense_label)->get_text(), "Defense:");
-    wm_redraw_all();
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_widgets"));
-}
-
 // ---- The broadcast view --------------------------------------------------------------------
 
 class GameBroadcast : public GamePlayerBoxes {
@@ -3509,6 +3462,97 @@ protected:
     }
     PARK park;
 };
+
+// The boxes placed by hand in two columns, the field behind them: each box
+// holds its widget, once, with the view's frame around it.
+TEST_F(GameBroadcast, TheBoxesHoldTheirWidgets)
+{
+    local_user.widget_dialog_flag = 0;
+    local_user.reset_widget_layout();
+    struct PLACE {
+        int32_t kind;
+        int16_t x, y;
+    };
+    const PLACE places[] = {{GAME_BOX_SCOREBOARD, 0, 0},       {GAME_BOX_LINEUP_OFFENSE, 0, 122},
+                            {GAME_BOX_PITCHER, 0, 360},        {GAME_BOX_BATTER, 0, 512},
+                            {GAME_BOX_LINEUP_DEFENSE, 382, 0}, {GAME_BOX_QUICK_VISITOR, 382, 238},
+                            {GAME_BOX_TEAM_INFO, 382, 400},    {GAME_BOX_CONTROLS, 382, 562}};
+    for (int32_t kind = 1; kind <= GAME_BOX_KINDS; ++kind)
+        local_user.widget_state[kind - 1] = -1;
+    local_user.widget_state[GAME_BOX_FIELD - 1] = 0;
+    for (const PLACE& place : places) {
+        local_user.widget_x[place.kind - 1] = place.x;
+        local_user.widget_y[place.kind - 1] = place.y;
+        local_user.widget_state[place.kind - 1] = 0;
+    }
+    GAME_PAGE* page = broadcast_page();
+    ASSERT_NE(page, nullptr);
+    name_lineups(database, *page->game);
+    page->create();
+    page->refresh_situation();
+    WM_TEST_BENCH::frame();
+    page = current_game_page();
+    ASSERT_NE(page, nullptr);
+    GAME* game = page->game;
+    WM_SCREEN_OBJECT* content = page->frame->content;
+    // The controls are the box the view made at the controls' place; the
+    // live view's own controls box is not built beside it.
+    ASSERT_NE(page->controls_box, nullptr);
+    EXPECT_EQ(box_of(*page, page->controls_box), page->controls_box);
+    EXPECT_EQ(page->controls_box->x - content->x, 382);
+    EXPECT_EQ(page->controls_box->y - content->y, 562);
+    ASSERT_NE(page->pbp_box, nullptr);
+    int32_t buttons = 0;
+    for (WM_BUTTON* button : page->command_buttons) {
+        buttons += button != nullptr;
+        EXPECT_EQ(box_of(*page, button), page->controls_box);
+    }
+    EXPECT_EQ(buttons, GAME_COMMAND_BUTTONS);
+    ASSERT_NE(page->pitch_mode_button, nullptr);
+    EXPECT_STREQ(page->pitch_mode_button->get_text(),
+                 game->one_pitch_mode ? "Switch to pitch-by-pitch" : "Switch to one-pitch mode");
+    EXPECT_STREQ(static_cast<WM_SCRIPT*>(page->defense_label)->get_text(), "Defense:");
+    // The scoreboard's cells are the ones the situation refresh writes.
+    EXPECT_EQ(page->inning_cells, page->broadcast_inning_cells);
+    ASSERT_NE(page->inning_label, nullptr);
+    WM_SCREEN_OBJECT* board = box_of(*page, page->inning_label);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->x - content->x, 0);
+    EXPECT_EQ(board->y - content->y, 0);
+    // Every title once, each in a box of its own; the batting club's lineup
+    // first.
+    const std::vector<std::string> texts = shown_texts(page);
+    const std::string batting = std::string(game->teams[game->batting_side == 1 ? 1 : 0]->name.c_str()) + " Lineup";
+    const std::string fielding = std::string(game->teams[game->batting_side == 1 ? 0 : 1]->name.c_str()) + " Lineup";
+    const auto batting_at = std::find(texts.begin(), texts.end(), batting);
+    ASSERT_NE(batting_at, texts.end());
+    EXPECT_EQ(std::count(batting_at, texts.end(), fielding), 1);
+    for (const char* title : {"CONTROLS", "SCOREBOARD", "OFFENSIVE TEAM", "DEFENSIVE TEAM", "TEAM INFO"})
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), title), 1) << title;
+    // The window buttons stay on top of the title.
+    WM_OBJECT_LIST::WALK last(page->controls_box->children, true);
+    auto* top = dynamic_cast<WM_BUTTON*>(last.next());
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(int32_t(reinterpret_cast<intptr_t>(top->user_data)), GAME_CODE_ENLARGE_BOX);
+    wm_redraw_all();
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_widgets"));
+}
+
+TEST(GameBroadcastWidgets, ThePitcherStatusFollowsHisPitchLimit)
+{
+    struct CASE {
+        int32_t limit, pitches;
+        const char* text;
+    };
+    const CASE cases[] = {
+        {100, 100, "OK (100 Pitches)"},      {100, 101, "Tired(101 Pitches)"}, {100, 120, "Tired(120 Pitches)"},
+        {100, 121, "Exhausted(121 Pitches)"}, {97, 116, "Tired(116 Pitches)"},  {97, 117, "Exhausted(117 Pitches)"},
+        {0, 0, "OK (0 Pitches)"},            {0, 1, "Exhausted(1 Pitches)"},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(game_pitcher_status_text(c.limit, c.pitches), c.text) << c.limit << " " << c.pitches;
+}
 
 TEST_F(GameBroadcast, TheWindowButtonsFollowTheKindAndTheSizeStep)
 {
