@@ -570,6 +570,29 @@ WM_GRID* card_grid(WM_SCREEN_OBJECT* panel, WM_RECT rect, int32_t columns, const
                                                     .row_height = int16_t(std::max(1, (rect.height() - 4) / rows))});
 }
 
+enum GAME_BENCH_GROUP { GAME_BENCH_PINCH_HITTERS, GAME_BENCH_RELIEVERS, GAME_BENCH_RESTED_RELIEVERS };
+
+// The club's game-roster players still free to come in, in roster order: the
+// position players, or the pitchers outside the rotation (rested ones with
+// the rest check). Whoever has been in this game is not.
+template <class VISIT>
+void for_each_bench_player(const GAME& game, int32_t side, GAME_BENCH_GROUP group, VISIT&& visit)
+{
+    const TEAM* team = side == 0 || side == 1 ? game.teams[side] : nullptr;
+    if (!team)
+        return;
+    for (int32_t i = 0; i < team->game_roster_list.count; ++i) {
+        auto* player = static_cast<PLAYER*>(team->game_roster_list.get(i));
+        if (!player || player->game_block.game_position != 0 || player == game.pitcher)
+            continue;
+        const bool pitcher = player->position == 1;
+        if (group == GAME_BENCH_PINCH_HITTERS ? pitcher : !pitcher || team->get_pitching_role(player->id) == 1)
+            continue;
+        if (player->is_available(group == GAME_BENCH_RESTED_RELIEVERS))
+            visit(*player);
+    }
+}
+
 constexpr uint32_t LEFT = WM_SCRIPT_LEFT_JUSTIFY;
 constexpr uint32_t RIGHT = WM_SCRIPT_RIGHT_JUSTIFY;
 constexpr uint32_t CENTRE = 0;
@@ -948,25 +971,40 @@ void GAME_PAGE::create_team_info_widget(WM_SCREEN_OBJECT* panel, int32_t step)
     grid->set_row_height(4);
     grid->add_text_cell(0, row++, skin_style("BLANK"), " ");
     grid->set_row_height(row_height);
+    if (!expanded)
+        return;
+    // Who is left to come in, each a button that opens the player; the
+    // lines are those of the league's season phase.
+    const LEAGUE* league = game_league(g);
+    for (int32_t side = 0; side < 2; ++side) {
+        int32_t at = row;
+        const auto entry = [&](PLAYER* player, const std::string& text) {
+            make_cell_widget<WM_BUTTON>(grid, GRID_COLUMN{side}, GRID_ROW{at++},
+                                        WM_BUTTON_SPEC{.style = "STAT_LINE",
+                                                       .caption = text.c_str(),
+                                                       .code = GAME_CODE_OPEN_PLAYER,
+                                                       .value = player->id});
+        };
+        grid_cell(grid, side, at++, "STAT_HEADER", "Pinch Hitters:");
+        for_each_bench_player(g, side, GAME_BENCH_PINCH_HITTERS, [&](PLAYER& player) {
+            fill_phase_batting(player, league);
+            entry(&player, std::string(bats_text(player.bats, false)) + " " + player.get_last_name().c_str() + ", " +
+                               position_text(player.position) + ", " + three(player.batting_totals.ops) + " OPS");
+        });
+        grid_cell(grid, side, at++, "STAT_HEADER", "Rested Relievers:");
+        for_each_bench_player(g, side, GAME_BENCH_RESTED_RELIEVERS, [&](PLAYER& player) {
+            fill_phase_pitching(player, league);
+            entry(&player, std::string(throws_text(player.throws, false)) + "HP " + player.get_last_name().c_str() + ", " +
+                               decimal_to_text(2, player.pitching_totals.era) + " ERA");
+        });
+    }
 }
 
 GAME_BENCH_COUNTS game_bench_counts(const GAME& game, int32_t side)
 {
     GAME_BENCH_COUNTS counts;
-    const TEAM* team = side == 0 || side == 1 ? game.teams[side] : nullptr;
-    if (!team)
-        return counts;
-    for (int32_t i = 0; i < team->game_roster_list.count; ++i) {
-        const auto* player = static_cast<const PLAYER*>(team->game_roster_list.get(i));
-        if (!player || player->game_block.game_has_played || player->game_block.game_position != 0 || player == game.pitcher)
-            continue;
-        if (player->position == 1) {
-            ++counts.relievers;
-            if (!player->game_block.game_tired)
-                ++counts.rested_relievers;
-        } else {
-            ++counts.pinch_hitters;
-        }
-    }
+    for_each_bench_player(game, side, GAME_BENCH_PINCH_HITTERS, [&](PLAYER&) { ++counts.pinch_hitters; });
+    for_each_bench_player(game, side, GAME_BENCH_RELIEVERS, [&](PLAYER&) { ++counts.relievers; });
+    for_each_bench_player(game, side, GAME_BENCH_RESTED_RELIEVERS, [&](PLAYER&) { ++counts.rested_relievers; });
     return counts;
 }

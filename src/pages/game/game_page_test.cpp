@@ -44,6 +44,7 @@
 #include "platform/folder.h"
 #include "platform/game_random.h"
 #include "platform/local_user.h"
+#include "platform/label_texts.h"
 #include "platform/position_and_ordinal_texts.h"
 #include "platform/tools.h"
 #include "platform/sys/input.h"
@@ -3537,6 +3538,86 @@ TEST_F(GameBroadcast, TheBoxesHoldTheirWidgets)
     wm_redraw_all();
     WM_TEST_BENCH::frame();
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_widgets"));
+}
+
+// The team information: the counts in the normal size, the lists only
+// expanded; a substitute who has been in and a tired reliever count where
+// the rules put them; the defensive efficiency reads with three places.
+TEST_F(GameBroadcast, TheTeamInfoCountsWhoIsLeftAndListsThemExpanded)
+{
+    local_user.widget_dialog_flag = 0;
+    local_user.reset_widget_layout();
+    for (int32_t kind = 1; kind <= GAME_BOX_KINDS; ++kind)
+        local_user.widget_state[kind - 1] = -1;
+    local_user.widget_state[GAME_BOX_FIELD - 1] = 0;
+    local_user.widget_state[GAME_BOX_TEAM_INFO - 1] = 0;
+    local_user.widget_x[GAME_BOX_TEAM_INFO - 1] = 0;
+    local_user.widget_y[GAME_BOX_TEAM_INFO - 1] = 0;
+    GAME_PAGE* page = broadcast_page();
+    ASSERT_NE(page, nullptr);
+    GAME& g = *page->game;
+    TEAM& visitors = *g.teams[0];
+    // 2951 of 10000 balls in play fell in: .7049.
+    g.teams[1]->season_stats.pitching.bf = 10000;
+    g.teams[1]->season_stats.pitching.ha = 2951;
+    const GAME_BENCH_COUNTS before = game_bench_counts(g, 0);
+    PLAYER* used = nullptr;
+    PLAYER* spare = nullptr;
+    PLAYER* tired = nullptr;
+    for (int32_t i = 0; i < visitors.game_roster_list.count; ++i) {
+        auto* player = static_cast<PLAYER*>(visitors.game_roster_list.get(i));
+        if (!player || player->game_block.game_position != 0 || player == g.pitcher || !player->is_available(true))
+            continue;
+        if (player->position != 1) {
+            if (!used)
+                used = player;
+            else if (!spare)
+                spare = player;
+        } else if (!tired && visitors.get_pitching_role(player->id) != 1)
+            tired = player;
+    }
+    ASSERT_TRUE(used && spare && tired);
+    used->game_block.game_has_played = 1;
+    // Five days running with a hundred pitches, none yet today.
+    std::fill(std::begin(tired->fatigue_pitches), std::end(tired->fatigue_pitches) - 1, uint16_t(100));
+    DATABASE::add_last_name(database, "Quill");
+    spare->set_last_name(database, "Quill");
+    const GAME_BENCH_COUNTS after = game_bench_counts(g, 0);
+    EXPECT_EQ(after.pinch_hitters, before.pinch_hitters - 1) << "he has been in";
+    EXPECT_EQ(after.relievers, before.relievers) << "a tired reliever is still there";
+    EXPECT_EQ(after.rested_relievers, before.rested_relievers - 1);
+
+    const auto listed = [&](const PLAYER* player) { return shown_with_code<WM_BUTTON>(page, GAME_CODE_OPEN_PLAYER, player->id); };
+    struct SIZE {
+        int16_t step;
+        bool counts, lists;
+    };
+    for (const SIZE& size : {SIZE{0, true, false}, SIZE{1, false, true}}) {
+        SCOPED_TRACE(size.step);
+        local_user.widget_state[GAME_BOX_TEAM_INFO - 1] = size.step;
+        page->create();
+        WM_TEST_BENCH::frame();
+        page = current_game_page();
+        ASSERT_NE(page, nullptr);
+        const std::vector<std::string> texts = shown_texts(page);
+        const auto count = [&](const char* text) { return std::count(texts.begin(), texts.end(), text); };
+        EXPECT_EQ(count("Available PH"), size.counts ? 2 : 0);
+        EXPECT_EQ(count("Rested Relievers"), size.counts ? 2 : 0);
+        EXPECT_EQ(count("Pinch Hitters:"), size.lists ? 2 : 0);
+        EXPECT_EQ(count("Rested Relievers:"), size.lists ? 2 : 0);
+        EXPECT_EQ(count(".705"), 1) << "the home club's defence";
+        WM_BUTTON* button = listed(spare);
+        EXPECT_EQ(button != nullptr, size.lists);
+        if (button) {
+            EXPECT_EQ(std::string(button->get_text()),
+                      std::string(bats_text(spare->bats, false)) + " Quill, " + position_text(spare->position) + ", .000 OPS");
+        }
+        EXPECT_EQ(listed(used), nullptr);
+        EXPECT_EQ(listed(tired), nullptr);
+    }
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_team_info", page->frame->content->x, page->frame->content->y,
+                                        page->frame->content->x + 380, page->frame->content->y + 300));
 }
 
 TEST(GameBroadcastWidgets, ThePitcherStatusFollowsHisPitchLimit)
