@@ -26,6 +26,7 @@
 #include "platform/local_user.h"
 #include "platform/number_texts.h"
 #include "platform/position_and_ordinal_texts.h"
+#include "platform/ptrarray.h"
 #include "ui/app/deferred_startup.h"
 #include "ui/app/person_picture_images.h"
 #include "ui/framework/game_menu_pages.h"
@@ -731,6 +732,37 @@ void GAME_PAGE::create_pitcher_card(WM_SCREEN_OBJECT* panel, int32_t step)
     opponents_row(9, left ? "Career vsL" : "Career vsR");
     pitcher.calc_pitching_stats(league_id, 0, 0, left ? 2 : 3, -1);
     opponents_row(10, left ? "Season vsL" : "Season vsR");
+    // The situation rows read the plate appearances batters had against
+    // him, summed into his batting line.
+    const DATABASE* database = g.database ? g.database : current_database;
+    PTRARRAY faced(64);
+    for (int32_t i = 0; database && i < database->players.count; ++i) {
+        const auto* batter = static_cast<const PLAYER*>(database->players.get(i));
+        if (!batter || batter->retired || batter->deleted)
+            continue;
+        for (int32_t k = 0; k < batter->plate_appearances.count; ++k) {
+            auto* record = static_cast<SHORT_BATTING_STATS*>(batter->plate_appearances.get(k));
+            if (record && record->opponent_player_id == pitcher.id)
+                faced.add(record);
+        }
+    }
+    const GAME_CARD_ROW situations[] = {
+        game_card_bases_row(g.runner[0] != nullptr, g.runner[1] != nullptr, g.runner[2] != nullptr),
+        game_card_inning_row(g.scheduled_game ? g.scheduled_game->innings : 1),
+        game_card_count_row(g.balls, g.strikes, false),
+    };
+    int32_t row = 11;
+    for (const GAME_CARD_ROW& situation : situations) {
+        pitcher.calc_batting_stats_for_plate_appearances(faced, situation.code, league_id, 0, 0, 0);
+        const BATTING_STATS& line = pitcher.batting_totals;
+        grid_cell(table, 0, row, "STAT_HEADER", situation.label);
+        const std::string values[] = {int_to_text(line.ab), int_to_text(line.r),  int_to_text(line.h),
+                                      int_to_text(line.hr), int_to_text(line.bb), int_to_text(line.k),
+                                      three(line.avg),      three(line.obp),      three(line.slg)};
+        for (int32_t c = 0; c < 9; ++c)
+            grid_cell(table, c + 1, row, "STAT_LINE", values[c], WM_SCRIPT_RIGHT_JUSTIFY);
+        ++row;
+    }
 }
 
 void GAME_PAGE::create_batter_card(WM_SCREEN_OBJECT* panel, int32_t step)

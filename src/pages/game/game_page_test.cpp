@@ -3620,6 +3620,78 @@ TEST_F(GameBroadcast, TheTeamInfoCountsWhoIsLeftAndListsThemExpanded)
                                         page->frame->content->x + 380, page->frame->content->y + 300));
 }
 
+// The expanded pitcher card in the middle of the fourth, runners on first
+// and third, a 2-1 count: the situation rows sum the plate appearances
+// batters had against him in that situation.
+TEST_F(GameBroadcast, TheExpandedPitcherCardSumsTheBattersHeFacedInTheSituation)
+{
+    local_user.widget_dialog_flag = 0;
+    local_user.reset_widget_layout();
+    for (int32_t kind = 1; kind <= GAME_BOX_KINDS; ++kind)
+        local_user.widget_state[kind - 1] = -1;
+    local_user.widget_state[GAME_BOX_FIELD - 1] = 0;
+    local_user.widget_state[GAME_BOX_PITCHER - 1] = 1;
+    local_user.widget_x[GAME_BOX_PITCHER - 1] = 0;
+    local_user.widget_y[GAME_BOX_PITCHER - 1] = 0;
+    GAME_PAGE* page = broadcast_page();
+    ASSERT_NE(page, nullptr);
+    GAME& g = *page->game;
+    ASSERT_NE(g.pitcher, nullptr);
+    TEAM* batting = g.teams[g.batting_side == 1 ? 1 : 0];
+    auto* batter = database->get_player(batting->game_lineup[0].player_id);
+    ASSERT_NE(batter, nullptr);
+    struct FACED {
+        int8_t result, base1, base3;
+        uint8_t balls, strikes;
+    };
+    // A home run with men on first and third, a strikeout with the bases
+    // empty, and another pitcher's walk that is not his.
+    const FACED faced[] = {{PA_RESULT_HOME_RUN, 1, 1, 2, 1}, {PA_RESULT_STRIKEOUT, 0, 0, 1, 2}};
+    // The player's list owns its records.
+    SHORT_BATTING_STATS* first = nullptr;
+    for (const FACED& f : faced) {
+        auto* record = new SHORT_BATTING_STATS;
+        record->game_id = scheduled->game_id;
+        record->opponent_player_id = g.pitcher->id;
+        record->team_id = uint16_t(batting->team_id);
+        record->result = f.result;
+        record->base1 = f.base1;
+        record->base3 = f.base3;
+        record->balls = f.balls;
+        record->strikes = f.strikes;
+        record->inning = 4;
+        ASSERT_TRUE(batter->plate_appearances.add(record));
+        first = first ? first : record;
+    }
+    auto* other = new SHORT_BATTING_STATS(*first);
+    other->opponent_player_id = g.pitcher->id + 100000;
+    other->result = PA_RESULT_WALK;
+    ASSERT_TRUE(batter->plate_appearances.add(other));
+    page->create();
+    WM_TEST_BENCH::frame();
+    page = current_game_page();
+    ASSERT_NE(page, nullptr);
+    const std::vector<std::string> texts = shown_texts(page);
+    const auto row_of = [&](const char* name) {
+        const auto at = std::find(texts.begin(), texts.end(), name);
+        return at == texts.end() || texts.end() - at < 10 ? std::vector<std::string>{}
+                                                          : std::vector<std::string>(at + 1, at + 10);
+    };
+    struct ROW {
+        const char* label;
+        std::vector<std::string> values;  // AB, R, H, HR, BB, K, AVG, OBP, SLG
+    };
+    const ROW rows[] = {
+        {"Scoring Pos.", {"1", "0", "1", "1", "0", "0", "1.000", "1.000", "4.000"}},
+        {"Inning 4-6", {"2", "0", "1", "1", "0", "1", ".500", ".500", "2.000"}},
+        {"Behind in Count", {"1", "0", "1", "1", "0", "0", "1.000", "1.000", "4.000"}},
+    };
+    for (const ROW& row : rows)
+        EXPECT_EQ(row_of(row.label), row.values) << row.label;
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Opp. Batting"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Last Yr."), texts.end());
+}
+
 TEST(GameBroadcastWidgets, ThePitcherStatusFollowsHisPitchLimit)
 {
     struct CASE {
