@@ -90,7 +90,7 @@ void LOCAL_USER::set_local_user_defaults()
     unread_word = 0;
     current_league_id = 1;
     current_game_path.empty();
-    game_screen_option_a = 0;
+    game_speech = 0;
     auto_play_display = 1;
     pbp_delay_mode = 1;
     pbp_speed = 2;
@@ -98,7 +98,7 @@ void LOCAL_USER::set_local_user_defaults()
     simulate_world_in_background = 1;
     unread_option_a = 1;
     use_page_selectors = 0;
-    game_screen_option_b = 1;
+    pause_after_each_play = 1;
     new_game_option = 1;
     show_player_photos = 1;
     show_field_header = 1;
@@ -130,9 +130,9 @@ void LOCAL_USER::set_local_user_defaults()
     first_name.set("Jim");
     for (KELM_STRING& text : view_texts)
         text.empty();
-    game_screen_option_c = 1;
+    game_sound = 1;
     unread_option_b = 1;
-    game_option_a = 1;
+    one_pitch_default = 1;
     show_start_dialog = 1;
     unread_option_c = 1;
     ball_animation = 1;
@@ -146,7 +146,7 @@ void LOCAL_USER::set_local_user_defaults()
     unread_value = 0;
     manager_home_option = 1;
     historical_year = 1977;
-    game_option_b = 1;
+    confirm_substitutions = 1;
     for (int16_t& value : league_browser_criteria)
         value = -1;
     development_budget_view[0] = 0;
@@ -159,14 +159,16 @@ void LOCAL_USER::set_local_user_defaults()
     widget_dialog_flag = 1;
     hide_announcer_picture = 0;
     standings_page_option = 0;
-    for (uint8_t& option : game_start_options)
-        option = 1;
+    human_offense_default = 1;
+    human_defense_default = 1;
+    human_baserunning_default = 1;
+    human_pitching_default = 1;
+    human_substitutions_default = 1;
     pbp_font_size = 0;
     game_screen_option_d = 0;
     schedule_value = 0;
     player_page_value = 0;
     unsaved_text.empty();
-    pause_after_each_play = 1;
 }
 
 void LOCAL_USER::reset_widget_layout()
@@ -189,14 +191,20 @@ void LOCAL_USER::reset_widget_layout()
 
 void LOCAL_USER::update_game_speed_delay()
 {
-    if (pbp_speed == 5)
+    // A damaged profile's speed or typed delay must not make a pause of
+    // hours or below nothing: an unknown speed paces as the normal one.
+    constexpr int32_t longest_delay = 100000;
+    if (pbp_speed == 5) {
+        pbp_delay_ms = pbp_delay_ms < 0 ? 0 : pbp_delay_ms > longest_delay ? longest_delay : pbp_delay_ms;
         return;
+    }
+    const int32_t speed = pbp_speed >= 0 && pbp_speed <= 4 ? pbp_speed : 2;
     if (pbp_speed == 6)
         pbp_delay_ms = 0;
     else if (pbp_delay_mode == 1)
-        pbp_delay_ms = pbp_speed * 15 + 5;
+        pbp_delay_ms = speed * 15 + 5;
     else
-        pbp_delay_ms = pbp_speed * 400 + 200;
+        pbp_delay_ms = speed * 400 + 200;
 }
 
 bool LOCAL_USER::get_from_data_device(DATA_DEVICE* device)
@@ -213,10 +221,10 @@ bool LOCAL_USER::get_from_data_device(DATA_DEVICE* device)
          read_ushort(device, &unread_word);
     ok = ok && read_long(device, &reserved_long) && read_char(device, &reserved_byte);
     ok = ok && read_long(device, &current_league_id) && current_game_path.get_from_data_device(device);
-    ok = ok && read_char(device, &game_screen_option_a) && read_char(device, &auto_play_display) &&
+    ok = ok && read_char(device, &game_speech) && read_char(device, &auto_play_display) &&
          read_long(device, &pbp_delay_mode) && read_long(device, &pbp_speed) && read_long(device, &pbp_delay_ms);
     ok = ok && read_char(device, &simulate_world_in_background) && read_char(device, &unread_option_a) &&
-         read_char(device, &use_page_selectors) && read_char(device, &game_screen_option_b) &&
+         read_char(device, &use_page_selectors) && read_char(device, &pause_after_each_play) &&
          read_char(device, &new_game_option) && read_char(device, &show_player_photos) &&
          read_char(device, &show_field_header) && read_char(device, &use_warmup_rule) &&
          read_char(device, &player_page_option);
@@ -236,8 +244,8 @@ bool LOCAL_USER::get_from_data_device(DATA_DEVICE* device)
          first_name.get_from_data_device(device);
     for (int i = 0; ok && i < 4; ++i)
         ok = view_texts[i].get_from_data_device(device);
-    ok = ok && read_char(device, &game_screen_option_c) && read_char(device, &unread_option_b) &&
-         read_char(device, &game_option_a) && read_char(device, &show_start_dialog) &&
+    ok = ok && read_char(device, &game_sound) && read_char(device, &unread_option_b) &&
+         read_char(device, &one_pitch_default) && read_char(device, &show_start_dialog) &&
          read_char(device, &unread_option_c) && read_char(device, &ball_animation) &&
          read_char(device, &schedule_page_option) && read_char(device, &show_rating_bars);
     for (int i = 0; ok && i < LOCAL_USER_WIDGETS; ++i)
@@ -248,13 +256,15 @@ bool LOCAL_USER::get_from_data_device(DATA_DEVICE* device)
     ok = ok && read_char(device, &unread_option_d) && read_short(device, &widget_dialog_value) &&
          read_short(device, &icon_bar_position) && read_char(device, &new_database_option) &&
          read_short(device, &unread_value) && read_char(device, &manager_home_option) &&
-         read_long(device, &historical_year) && read_char(device, &game_option_b);
+         read_long(device, &historical_year) && read_char(device, &confirm_substitutions);
     ok = ok && read_shorts(device, league_browser_criteria, 5) && read_long(device, &development_budget_view[0]) &&
          read_long(device, &development_budget_view[1]) && read_slots(device, report_slots_f, 3) &&
          read_long(device, &league_home_values[0]) && read_long(device, &league_home_values[1]);
     ok = ok && read_char(device, &start_screen_option) && read_char(device, &widget_dialog_flag) &&
          read_char(device, &hide_announcer_picture) && read_char(device, &standings_page_option) &&
-         read_chars(device, game_start_options, 5) && read_long(device, &pbp_font_size) &&
+         read_char(device, &human_offense_default) && read_char(device, &human_defense_default) &&
+         read_char(device, &human_baserunning_default) && read_char(device, &human_pitching_default) &&
+         read_char(device, &human_substitutions_default) && read_long(device, &pbp_font_size) &&
          read_char(device, &game_screen_option_d) && read_long(device, &schedule_value);
     ok = ok && read_slots(device, report_slots_d + 2, 8) && read_long(device, &player_page_value);
     return ok;
@@ -269,10 +279,10 @@ bool LOCAL_USER::put_to_data_device(DATA_DEVICE* device)
          write_ushort(device, unread_word);
     ok = ok && write_long(device, 0) && write_char(device, static_cast<uint8_t>(0));
     ok = ok && write_long(device, current_league_id) && current_game_path.put_to_data_device(device);
-    ok = ok && write_char(device, game_screen_option_a) && write_char(device, auto_play_display) &&
+    ok = ok && write_char(device, game_speech) && write_char(device, auto_play_display) &&
          write_long(device, pbp_delay_mode) && write_long(device, pbp_speed) && write_long(device, pbp_delay_ms);
     ok = ok && write_char(device, simulate_world_in_background) && write_char(device, unread_option_a) &&
-         write_char(device, use_page_selectors) && write_char(device, game_screen_option_b) &&
+         write_char(device, use_page_selectors) && write_char(device, pause_after_each_play) &&
          write_char(device, new_game_option) && write_char(device, show_player_photos) &&
          write_char(device, show_field_header) && write_char(device, use_warmup_rule) &&
          write_char(device, player_page_option);
@@ -285,8 +295,8 @@ bool LOCAL_USER::put_to_data_device(DATA_DEVICE* device)
          last_name.put_to_data_device(device) && first_name.put_to_data_device(device);
     for (int i = 0; ok && i < 4; ++i)
         ok = view_texts[i].put_to_data_device(device);
-    ok = ok && write_char(device, game_screen_option_c) && write_char(device, unread_option_b) &&
-         write_char(device, game_option_a) && write_char(device, show_start_dialog) &&
+    ok = ok && write_char(device, game_sound) && write_char(device, unread_option_b) &&
+         write_char(device, one_pitch_default) && write_char(device, show_start_dialog) &&
          write_char(device, unread_option_c) && write_char(device, ball_animation) &&
          write_char(device, schedule_page_option) && write_char(device, show_rating_bars);
     for (int i = 0; ok && i < LOCAL_USER_WIDGETS; ++i)
@@ -295,13 +305,15 @@ bool LOCAL_USER::put_to_data_device(DATA_DEVICE* device)
     ok = ok && write_char(device, unread_option_d) && write_short(device, widget_dialog_value) &&
          write_short(device, icon_bar_position) && write_char(device, new_database_option) &&
          write_short(device, unread_value) && write_char(device, manager_home_option) &&
-         write_long(device, historical_year) && write_char(device, game_option_b);
+         write_long(device, historical_year) && write_char(device, confirm_substitutions);
     ok = ok && write_shorts(device, league_browser_criteria, 5) && write_long(device, development_budget_view[0]) &&
          write_long(device, development_budget_view[1]) && write_slots(device, report_slots_f, 3) &&
          write_long(device, league_home_values[0]) && write_long(device, league_home_values[1]);
     ok = ok && write_char(device, start_screen_option) && write_char(device, widget_dialog_flag) &&
          write_char(device, hide_announcer_picture) && write_char(device, standings_page_option) &&
-         write_chars(device, game_start_options, 5) && write_long(device, pbp_font_size) &&
+         write_char(device, human_offense_default) && write_char(device, human_defense_default) &&
+         write_char(device, human_baserunning_default) && write_char(device, human_pitching_default) &&
+         write_char(device, human_substitutions_default) && write_long(device, pbp_font_size) &&
          write_char(device, game_screen_option_d) && write_long(device, schedule_value);
     ok = ok && write_slots(device, report_slots_d + 2, 8) && write_long(device, player_page_value);
     return ok;

@@ -44,8 +44,8 @@ public:
     // The game screen's default widget places and states.
     void reset_widget_layout();
     // The play-by-play delay after a change of the speed mode: custom (5)
-    // keeps it, instant (6) is 0, else per character mode*15+5 and per line
-    // mode*400+200.
+    // keeps it (within 0 to 100,000), instant (6) is 0, else per character
+    // mode*15+5 and per line mode*400+200; an unknown mode counts as normal.
     void update_game_speed_delay();
 
     // Stored, in file order (the number is the field's place in the file).
@@ -57,7 +57,7 @@ public:
     // 4: an int32 and a byte, written 0 and ignored when read.
     int32_t current_league_id = 1;               // 5
     KELM_STRING current_game_path;               // 6
-    uint8_t game_screen_option_a = 0;            // 7
+    uint8_t game_speech = 0;                     // 7: the game's text-to-speech
     uint8_t auto_play_display = 1;               // 8: 0 simple dialog, 1 standings/leaderboards
     int32_t pbp_delay_mode = 1;                  // 9: 0 per line, 1 per character
     int32_t pbp_speed = 2;                       // 10: 0 very fast .. 4 very slow, 5 custom, 6 instant
@@ -65,7 +65,7 @@ public:
     uint8_t simulate_world_in_background = 1;    // 12
     uint8_t unread_option_a = 1;                 // 13
     uint8_t use_page_selectors = 0;              // 14: player/coach lists, 0 scroll bars
-    uint8_t game_screen_option_b = 1;            // 15
+    uint8_t pause_after_each_play = 1;           // 15: the game screen stops after each play
     uint8_t new_game_option = 1;                 // 16
     uint8_t show_player_photos = 1;              // 17
     uint8_t show_field_header = 1;               // 18
@@ -86,9 +86,9 @@ public:
     KELM_STRING last_name;                       // 33
     KELM_STRING first_name;                      // 34
     KELM_STRING view_texts[4];                   // 35: team page and player list views
-    uint8_t game_screen_option_c = 1;            // 36
+    uint8_t game_sound = 1;                      // 36: the game's sound effects
     uint8_t unread_option_b = 1;                 // 37
-    uint8_t game_option_a = 1;                   // 38
+    uint8_t one_pitch_default = 1;               // 38: later games start pitch by pitch
     uint8_t show_start_dialog = 1;               // 39
     uint8_t unread_option_c = 1;                 // 40
     uint8_t ball_animation = 1;                  // 41
@@ -104,7 +104,7 @@ public:
     int16_t unread_value = 0;                    // 50
     uint8_t manager_home_option = 1;             // 51
     int32_t historical_year = 1977;              // 52
-    uint8_t game_option_b = 1;                   // 53
+    uint8_t confirm_substitutions = 1;           // 53: ask before a dragged substitution
     int16_t league_browser_criteria[5] = {-1, -1, -1, -1, -1};  // 54
     int32_t development_budget_view[2] = {};     // 55
     LOCAL_USER_SLOT report_slots_f[3];           // 56
@@ -113,7 +113,13 @@ public:
     uint8_t widget_dialog_flag = 1;              // 59
     uint8_t hide_announcer_picture = 0;          // 60
     uint8_t standings_page_option = 0;           // 61
-    uint8_t game_start_options[5] = {1, 1, 1, 1, 1};  // 62
+    // 62: who manages each part of a human-run team's next game, 1 the
+    // user, 0 the computer; the game screen's control lists write them.
+    uint8_t human_offense_default = 1;
+    uint8_t human_defense_default = 1;
+    uint8_t human_baserunning_default = 1;
+    uint8_t human_pitching_default = 1;
+    uint8_t human_substitutions_default = 1;
     int32_t pbp_font_size = 0;                   // 63: -4, -2, 0, 2, 4 or 8
     uint8_t game_screen_option_d = 0;            // 64
     int32_t schedule_value = 0;                  // 65
@@ -121,8 +127,6 @@ public:
 
     // Not stored.
     KELM_STRING unsaved_text;
-    // The game screen stops after each play until "Continue".
-    uint8_t pause_after_each_play = 1;
     // The bookmark toolbar: the flag the top bar's toolbar button toggles,
     // and the setting it is compared with (the button shows "close" while
     // they are equal). Both off at start.

@@ -60,7 +60,7 @@ LOCAL_USER changed_profile()
     user.unread_word = 0xBEEF;
     user.current_league_id = 12;
     user.current_game_path.set("Ostvale League");
-    user.game_screen_option_a = 1;
+    user.game_speech = 1;
     user.auto_play_display = 0;
     user.pbp_delay_mode = 0;
     user.pbp_speed = 4;
@@ -68,7 +68,7 @@ LOCAL_USER changed_profile()
     user.simulate_world_in_background = 0;
     user.unread_option_a = 0;
     user.use_page_selectors = 1;
-    user.game_screen_option_b = 0;
+    user.pause_after_each_play = 0;
     user.new_game_option = 0;
     user.show_player_photos = 0;
     user.show_field_header = 0;
@@ -97,9 +97,9 @@ LOCAL_USER changed_profile()
     user.first_name.set("Ilona");
     user.view_texts[0].set("a");
     user.view_texts[3].set("dddd");
-    user.game_screen_option_c = 0;
+    user.game_sound = 0;
     user.unread_option_b = 0;
-    user.game_option_a = 0;
+    user.one_pitch_default = 0;
     user.show_start_dialog = 0;
     user.unread_option_c = 0;
     user.ball_animation = 0;
@@ -117,7 +117,7 @@ LOCAL_USER changed_profile()
     user.unread_value = -9;
     user.manager_home_option = 0;
     user.historical_year = 1931;
-    user.game_option_b = 0;
+    user.confirm_substitutions = 0;
     for (int16_t& value : user.league_browser_criteria)
         value = 2;
     user.development_budget_view[0] = 5;
@@ -128,8 +128,11 @@ LOCAL_USER changed_profile()
     user.widget_dialog_flag = 0;
     user.hide_announcer_picture = 1;
     user.standings_page_option = 1;
-    for (uint8_t& option : user.game_start_options)
-        option = 0;
+    user.human_offense_default = 0;
+    user.human_defense_default = 0;
+    user.human_baserunning_default = 0;
+    user.human_pitching_default = 0;
+    user.human_substitutions_default = 0;
     user.pbp_font_size = -4;
     user.game_screen_option_d = 1;
     user.schedule_value = 77;
@@ -236,13 +239,13 @@ TEST(LocalUser, ShortFileKeepsWhatItReadAndTheDefaultsAfter)
     EXPECT_EQ(1984, read.birth_date.year);
     EXPECT_EQ(2, read.icon_bar_position);
     EXPECT_EQ(1931, read.historical_year);
-    EXPECT_EQ(0, read.game_option_b);
+    EXPECT_EQ(0, read.confirm_substitutions);
     EXPECT_EQ(user.report_slots_d[1].value, read.report_slots_d[1].value);
     // Fields 54 to 67 keep their defaults.
     EXPECT_EQ(-1, read.league_browser_criteria[0]);
     EXPECT_EQ(-1, read.league_browser_criteria[4]);
     EXPECT_EQ(-1, read.league_home_values[1]);
-    EXPECT_EQ(1, read.game_start_options[4]);
+    EXPECT_EQ(1, read.human_substitutions_default);
     EXPECT_EQ(0, read.pbp_font_size);
     EXPECT_EQ(0, read.schedule_value);
     EXPECT_EQ(0, read.player_page_value);
@@ -264,7 +267,7 @@ TEST(LocalUser, ShortFileKeepsWhatItReadAndTheDefaultsAfter)
     EXPECT_FALSE(read_bytes(&cut, bytes));
     EXPECT_EQ(0, cut.manager_home_option);
     EXPECT_EQ(1977, cut.historical_year);
-    EXPECT_EQ(1, cut.game_option_b);
+    EXPECT_EQ(1, cut.confirm_substitutions);
 }
 
 TEST(LocalUser, DamagedTextLengthStopsTheReadWithoutReachingPastTheData)
@@ -309,6 +312,9 @@ TEST(LocalUser, GameSpeedDelayFollowsTheModeAndDelayKind)
     } cases[] = {
         {3, 1, 30, 50},  {3, 0, 30, 1400}, {0, 1, 99, 5},    {4, 0, 99, 1800},
         {6, 1, 30, 0},   {6, 0, 30, 0},    {5, 1, 123, 123}, {5, 0, 777, 777},
+        // A damaged profile: an unknown speed paces as normal, a typed
+        // delay stays within 0 to 100,000.
+        {2000000000, 0, 30, 1000}, {-7, 1, 30, 35}, {5, 0, -40, 0}, {5, 1, 2000000000, 100000},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(testing::Message() << row.speed << "/" << row.delay_mode);

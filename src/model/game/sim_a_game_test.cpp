@@ -20,6 +20,7 @@
 #include "model/world/world.h"
 #include "platform/folder.h"
 #include "platform/game_random.h"
+#include "platform/local_user.h"
 #include "model/database/database_test_support.h"
 
 namespace fs = std::filesystem;
@@ -242,8 +243,8 @@ TEST_F(SimAGame, APlayoffGameCountsForTheSeriesUntilItIsDecided)
 
 // The game screen's remembered choices are global: each test puts them back.
 struct SAVED_SCREEN_CHOICES {
-    GAME_SCREEN_CHOICES saved = game_screen_choices;
-    ~SAVED_SCREEN_CHOICES() { game_screen_choices = saved; }
+    LOCAL_USER saved = local_user;
+    ~SAVED_SCREEN_CHOICES() { local_user = saved; }
 };
 
 // The caller owns the game and its options.
@@ -259,12 +260,12 @@ TEST_F(SimAGame, AGameForTheScreenIsWatchedSetUpNotStartedAndHumanOnlyWhereAClub
     SAVED_SCREEN_CHOICES keep;
     // The computer takes offence, pitching and baserunning; the human keeps
     // defence and substitutions; the warm-up rule is on.
-    game_screen_choices.switches[SWITCH_OFFENSE] = 1;
-    game_screen_choices.switches[SWITCH_DEFENSE] = 0;
-    game_screen_choices.switches[SWITCH_PITCHING] = 1;
-    game_screen_choices.switches[SWITCH_SUBSTITUTIONS] = 0;
-    game_screen_choices.switches[SWITCH_BASERUNNING] = 1;
-    game_screen_choices.pitcher_warmup = 1;
+    remember_computer_switch(SWITCH_OFFENSE, 1);
+    remember_computer_switch(SWITCH_DEFENSE, 0);
+    remember_computer_switch(SWITCH_PITCHING, 1);
+    remember_computer_switch(SWITCH_SUBSTITUTIONS, 0);
+    remember_computer_switch(SWITCH_BASERUNNING, 1);
+    local_user.use_warmup_rule = 1;
 
     SCHEDULED_GAME* scheduled = add_game(GAME_TYPE_REGULAR_SEASON);
     GAME* neither = start_game_for_human(scheduled);

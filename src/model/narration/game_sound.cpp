@@ -12,7 +12,6 @@
 #include "platform/sys/sound.h"
 
 bool sound_disabled = false;
-int32_t game_sound_option = 1;
 GAME_SOUND* game_sound = nullptr;
 
 namespace {
@@ -88,7 +87,7 @@ bool GAME_SOUND::put_to_data_device(DATA_DEVICE*)
 
 bool GAME_SOUND::playable() const
 {
-    return !sound_disabled && game_sound_option != 0 && sound_device && sound_device->buffers && sound_folder;
+    return !sound_disabled && (game_sound_effects_on() || game_speech_on()) && sound_device && sound_device->buffers && sound_folder;
 }
 
 bool GAME_SOUND::play_file(int32_t kind, const char* name, int32_t volume, bool loop)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/data_device.h"
+#include "platform/local_user.h"
 
 class FOLDER;
 class SOUND_MANAGER;
@@ -21,13 +22,10 @@ constexpr int32_t GAME_SOUND_OTHER = 13;
 
 // Set at start-up by "nosound" or app.cfg's "disable_sound" 1.
 extern bool sound_disabled;
-// The game-sound option (0 "Disabled", 1 "Enabled", 2 text-to-speech only,
-// 3 both); sounds play unless it is 0.
-extern int32_t game_sound_option;
-// What the option turns on: the sound effects with 1 and 3, the spoken
-// play-by-play with 2 and 3.
-inline bool game_sound_effects_on() { return game_sound_option == 1 || game_sound_option == 3; }
-inline bool game_speech_on() { return game_sound_option == 2 || game_sound_option == 3; }
+// What the user's profile turns on: the sound effects and the spoken
+// play-by-play; sounds play unless both are off.
+inline bool game_sound_effects_on() { return local_user.game_sound != 0; }
+inline bool game_speech_on() { return local_user.game_speech != 0; }
 
 // The list a sound file's name goes to: the first of the kind texts its name
 // contains ("out" is tested before "strike_three"), else the other sounds.

@@ -60,14 +60,16 @@ protected:
         ASSERT_TRUE(data.set_path_if_exists(directory.c_str()));
         add_path_macro("$MYCUSTDATA", &data);
         sound_disabled = false;
-        game_sound_option = 1;
+        local_user.game_sound = 1;
+        local_user.game_speech = 0;
         duva_srand(7);
     }
 
     void TearDown() override
     {
         sound_disabled = false;
-        game_sound_option = 1;
+        local_user.game_sound = 1;
+        local_user.game_speech = 0;
         std::filesystem::remove_all(directory);
     }
 
@@ -140,7 +142,7 @@ TEST_F(GameSound, ASoundNeverOverlapsItself)
     EXPECT_TRUE(sound.play_name_sound(true, ""));
     sound.stop_all_sounds();
     // The option off: nothing plays.
-    game_sound_option = 0;
+    local_user.game_sound = 0;
     EXPECT_FALSE(sound.play_sound(10, 85, false));
     EXPECT_FALSE(sound.play_name_sound(true, ""));
 }

@@ -26,12 +26,11 @@ enum GAME_SWITCH {
 };
 
 // The last choices of the game screen's menus, one per menu and shared by
-// both sides; a game opened on the game screen starts with them.
-struct GAME_SCREEN_CHOICES {
-    uint8_t switches[GAME_SWITCHES] = {};
-    uint8_t pitcher_warmup = 0;
-};
-extern GAME_SCREEN_CHOICES game_screen_choices;
+// both sides, live in the user's profile (saved with it): a game opened on
+// the game screen starts with them. The profile keeps whether the user
+// manages that part; these read and write the computer's flag.
+uint8_t remembered_computer_switch(int which);
+void remember_computer_switch(int which, uint8_t value);
 
 // How the game is started, which decides how its options are filled.
 enum GAME_START {

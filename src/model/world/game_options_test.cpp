@@ -4,6 +4,7 @@
 
 #include "model/league/league.h"
 #include "platform/data_device.h"
+#include "platform/local_user.h"
 
 namespace {
 
@@ -11,12 +12,16 @@ class GameOptions : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        game_screen_choices = GAME_SCREEN_CHOICES();
+        saved_user = local_user;
+        forget_choices();
         // Sub-league 7 plays without the DH, sub-league 8 with it.
         add_sub_league(7, 0);
         add_sub_league(8, 1);
     }
-    void TearDown() override { game_screen_choices = GAME_SCREEN_CHOICES(); }
+    void TearDown() override { local_user = saved_user; }
+
+    // Nothing handed to the computer, no warm-up rule.
+    static void forget_choices() { remember_choices(0, 0); }
 
     void add_sub_league(int32_t id, uint8_t designated_hitter)
     {
@@ -26,14 +31,15 @@ protected:
         league.sub_leagues.add(sub_league);
     }
 
-    void remember_choices(uint8_t switches, uint8_t warmup)
+    static void remember_choices(uint8_t switches, uint8_t warmup)
     {
-        for (uint8_t& choice : game_screen_choices.switches)
-            choice = switches;
-        game_screen_choices.pitcher_warmup = warmup;
+        for (int which = 0; which < GAME_SWITCHES; which++)
+            remember_computer_switch(which, switches);
+        local_user.use_warmup_rule = warmup;
     }
 
     LEAGUE league;
+    LOCAL_USER saved_user;
 };
 
 void expect_no_human_side(const GAME_OPTIONS& options)
@@ -107,11 +113,9 @@ TEST_F(GameOptions, EachKindOfGameFillsParkDesignatedHitterAndControl)
 
 TEST_F(GameOptions, GameScreenGivesOnlyHumanSidesTheRememberedChoices)
 {
-    GAME_SCREEN_CHOICES choices;
     const uint8_t remembered[GAME_SWITCHES] = {1, 0, 1, 1, 0};
     for (int which = 0; which < GAME_SWITCHES; which++)
-        choices.switches[which] = remembered[which];
-    game_screen_choices = choices;
+        remember_computer_switch(which, remembered[which]);
 
     GAME_FACTS facts;
     facts.league = &league;
@@ -172,18 +176,19 @@ TEST_F(GameOptions, MenuChangesDuringTheGameAreRemembered)
     EXPECT_TRUE(options.choose_switch(1, SWITCH_SUBSTITUTIONS, 1));
     EXPECT_EQ(options.computer_substitutions[1], 1);
     EXPECT_EQ(options.computer_substitutions[0], 0);
-    EXPECT_EQ(game_screen_choices.switches[SWITCH_SUBSTITUTIONS], 1);
+    EXPECT_EQ(remembered_computer_switch(SWITCH_SUBSTITUTIONS), 1);
+    EXPECT_EQ(local_user.human_substitutions_default, 0) << "the profile keeps the user's side";
 
     options.choose_pitcher_warmup(1);
     EXPECT_EQ(options.pitcher_warmup, 1);
-    EXPECT_EQ(game_screen_choices.pitcher_warmup, 1);
+    EXPECT_EQ(local_user.use_warmup_rule, 1);
 
     // Out-of-range sides and switches change nothing.
-    const GAME_SCREEN_CHOICES before = game_screen_choices;
+    const uint8_t before = remembered_computer_switch(SWITCH_OFFENSE);
     EXPECT_FALSE(options.choose_switch(2, SWITCH_OFFENSE, 1));
     EXPECT_FALSE(options.choose_switch(-1, SWITCH_OFFENSE, 1));
     EXPECT_FALSE(options.choose_switch(0, GAME_SWITCHES, 1));
-    EXPECT_EQ(game_screen_choices.switches[SWITCH_OFFENSE], before.switches[SWITCH_OFFENSE]);
+    EXPECT_EQ(remembered_computer_switch(SWITCH_OFFENSE), before);
     EXPECT_EQ(options.computer_offense[0], 0);
 }
 

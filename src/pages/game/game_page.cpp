@@ -23,8 +23,6 @@
 int32_t last_game_view = GAME_MODE_BROADCAST;
 int32_t scores_page = 0;
 uint8_t scores_rotation_paused = 0;
-uint8_t confirm_substitutions_choice = 0;
-uint8_t one_pitch_default = 0;
 
 GAME_PAGE::GAME_PAGE(int32_t new_mode, int32_t new_player_id, bool first_team_flag)
     : WM_PAGE_BASE(GAME_PAGE_ID, WM_AREA_GAME)
@@ -196,7 +194,7 @@ DROP_POINT_TABLE GAME_PAGE::overlay_points()
     box_drag_taken = true;
     return {box_drag_x, box_drag_y, GAME_BOX_DRAG_POINTS};
 }
-bool GAME_PAGE::confirm_substitutions() { return confirm_substitutions_choice != 0; }
+bool GAME_PAGE::confirm_substitutions() { return local_user.confirm_substitutions != 0; }
 
 void GAME_PAGE::show_game_box(const char* text, const char* title)
 {

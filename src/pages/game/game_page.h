@@ -141,8 +141,6 @@ constexpr int32_t GAME_PBP_SCROLL_STRIP = 30;
 extern int32_t last_game_view;          // the mode of the last game view built
 extern int32_t scores_page;             // the out-of-town scores page shown
 extern uint8_t scores_rotation_paused;  // the user holds the out-of-town page
-extern uint8_t confirm_substitutions_choice;  // "Confirm Substitutions"
-extern uint8_t one_pitch_default;             // later games start in one-pitch mode
 
 // The broadcast view's boxes by kind, as the profile keeps them (kind k
 // at index k - 1 of its box table).
@@ -240,10 +238,11 @@ public:
     // arrangement puts them; with refresh set only the pitch locations'
     // contents are built again (after each pitch).
     void create_broadcast_view(bool refresh);
-    // A box of the broadcast view at its place: the panel, its background
-    // or drag handle and its window buttons.
-    WM_SCREEN_OBJECT* create_box_frame(int32_t kind, int16_t x, int16_t y, int16_t width, int16_t height,
-                                       int32_t step);
+    // A box of the broadcast view at its place: the panel with its
+    // background or drag handle; the window buttons come after the box's
+    // contents, so that they stay on top of its title.
+    WM_SCREEN_OBJECT* create_box_frame(int32_t kind, int16_t x, int16_t y, int16_t width, int16_t height);
+    void add_box_buttons(WM_SCREEN_OBJECT* box, int32_t kind, int32_t step);
     void create_pitch_locations(WM_SCREEN_OBJECT* box);
     // Into field_view: the park picture, the header, the players and fence
     // distances, the hidden ball mark.
@@ -272,6 +271,12 @@ public:
     // The network view: the league's live games, score updates and the
     // day's top performers, into the frame.
     void create_network_view();
+    // The options view (modes 7 and 8): the "Game Options" panel and, right
+    // of it, the preview of that kind (0 lineups and starting pitchers, 1
+    // the team statistics comparison), which begins right of a panel that
+    // wide.
+    static void create_options_view(GAME_PAGE* page, int32_t preview_kind);
+    static void create_game_preview(GAME_PAGE* page, int32_t preview_kind, int16_t options_width);
     // The live views' "Game Controls" box (command buttons, alignment
     // menus, pitch-mode and replay buttons) and the quick-play bar; both
     // built hidden.
@@ -288,6 +293,20 @@ public:
     // compact; none once the game is over.
     void place_player_boxes();
     void refresh_out_of_town_scores();
+    // The contents of the broadcast view's boxes, each into the box the
+    // view made for its kind at its size step: the controls with the live
+    // play-by-play box (hidden, beside them in the area), the scoreboard, a
+    // lineup (kind 4 the batting club, 5 the fielding one), the pitcher's
+    // and the batter's cards, a club's quick box scores (kind 8 the
+    // visitors, 9 the home club) and the team information.
+    void create_controls_widget(WM_SCREEN_OBJECT* box, int32_t step);
+    void create_broadcast_pbp_box(int16_t width, int16_t height, int32_t step);
+    void create_scoreboard_widget(WM_SCREEN_OBJECT* box);
+    void create_lineup_widget(WM_SCREEN_OBJECT* box, int32_t kind);
+    void create_pitcher_card(WM_SCREEN_OBJECT* box, int32_t step);
+    void create_batter_card(WM_SCREEN_OBJECT* box, int32_t step);
+    void create_quick_box_widget(WM_SCREEN_OBJECT* box, int32_t kind);
+    void create_team_info_widget(WM_SCREEN_OBJECT* box, int32_t step);
 
     // GAME_DROP_PAGE: what the drag-and-drop handler asks of area 3.
     bool drop_cell(const WM_SCREEN_OBJECT* object, DROP_CELL* cell) override;
@@ -345,6 +364,9 @@ public:
     // The cells those point at while the live view is the plain one.
     WM_SCREEN_OBJECT* plain_inning_cells[20] = {};
     WM_SCREEN_OBJECT* plain_total_cells[8] = {};
+    // And while the broadcast view's scoreboard box shows them.
+    WM_SCREEN_OBJECT* broadcast_inning_cells[20] = {};
+    WM_SCREEN_OBJECT* broadcast_total_cells[8] = {};
     WM_SCRIPT* inning_label = nullptr;
     int16_t stretched_boxes[3] = {-1, -1, -1};
     WM_SCRIPT* outs_digit = nullptr;
@@ -534,6 +556,79 @@ void game_scoreboard_stats_text(const GAME& game, bool at_bat, KELM_STRING* out)
 // and the park line: the park, the crowd and, outside a dome, the weather.
 void game_record_line(int32_t wins, int32_t losses, double pct, double win_probability, char* out, size_t size);
 void game_park_line(const GAME& game, KELM_STRING* out);
+
+// The two sides of a control list: the user's (the club's human manager,
+// else the current one) and the computer's (the club's manager, else
+// "Computer AI").
+struct GAME_CONTROL_NAMES {
+    std::string user, computer;
+};
+GAME_CONTROL_NAMES game_control_names(const GAME& game, int32_t side);
+// The milliseconds typed into "Delay Millisec.": the number its leading
+// digits form (0 without any), never above 100,000.
+int32_t game_delay_ms_from_text(const char* text);
+
+// The preview's cells that are bold where they show the club's edge: the
+// batter's record against the pitcher ("3 for 10, .300, 1 HR", bold from
+// .400 or when his row is already bold), his split line (bold above the
+// league's OPS at his position by more than .100) and a pitching line
+// ("5-3, 3.21", bold with a game and an ERA more than 1.00 under the
+// league's).
+class BATTING_STATS;
+class PITCHING_STATS;
+struct GAME_PREVIEW_CELL {
+    std::string text;
+    bool bold = false;
+};
+GAME_PREVIEW_CELL game_preview_versus_cell(const PLAYER& batter, int32_t pitcher_id, bool row_hot);
+GAME_PREVIEW_CELL game_preview_split_batting_cell(const BATTING_STATS& line, double position_ops);
+GAME_PREVIEW_CELL game_preview_pitching_cell(const PITCHING_STATS& line, double league_era, bool row_hot);
+// Games behind: "-" for none, a whole number as such, else one decimal.
+std::string game_preview_games_behind_text(double games_behind);
+// A ranking value: "value - 3rd  in Name", "value -  tied 3rd " when tied,
+// no " in" part for a sub-league without a name.
+std::string game_preview_rank_text(const std::string& value, int32_t rank, bool tied, const char* sub_league_name);
+
+// The play-by-play line height of the broadcast box: the size step, grown
+// by the box height / 100 below step 2 in a box over 200 high, plus the
+// font size step and 16.
+int32_t game_widget_pbp_line_height(int32_t step, int32_t box_height, int32_t font_size);
+// A row of a player card's expanded table: its label and where its line
+// comes from (a period code, the season with a split, or the real lines of
+// the league's year).
+enum GAME_CARD_SOURCE : int32_t { GAME_CARD_BY_PERIOD, GAME_CARD_SEASON, GAME_CARD_REAL };
+struct GAME_CARD_ROW {
+    const char* label;
+    GAME_CARD_SOURCE kind;
+    int32_t code;
+};
+GAME_CARD_ROW game_card_period_row(int16_t game_type);
+// The fifth row: "Real" for a historical league of 2011 or before, the
+// season in the playoffs, else the month of the world's date.
+GAME_CARD_ROW game_card_fifth_row(bool historical_league, int32_t historical_year, int16_t game_type, int32_t month);
+// The count row; the batter's card names the count from his side.
+GAME_CARD_ROW game_card_count_row(int32_t balls, int32_t strikes, bool batter_card);
+GAME_CARD_ROW game_card_inning_row(int32_t inning);
+GAME_CARD_ROW game_card_bases_row(bool first, bool second, bool third);
+// The cards' and boxes' titles, upper-cased as shown.
+std::string game_batter_card_title(const PLAYER& batter, bool bats_left);
+std::string game_pitcher_card_title(const PLAYER& pitcher);
+std::string game_quick_box_title(const TEAM& team);
+// A pitcher's fatigue with that pitch limit after that many pitches:
+// "OK (97 Pitches)", "Tired(101 Pitches)", "Exhausted(121 Pitches)".
+std::string game_pitcher_status_text(int32_t pitch_limit, int32_t pitches);
+// "Name (w-l, .pct)" of a club in the team information.
+std::string game_team_info_header(const TEAM& team);
+// A club's bench and bullpen still to come in: players of its game roster
+// who have not played and are not in the game.
+struct GAME_BENCH_COUNTS {
+    int32_t pinch_hitters = 0, relievers = 0, rested_relievers = 0;
+};
+GAME_BENCH_COUNTS game_bench_counts(const GAME& game, int32_t side);
+
+// The current human manager may decide for that side (0 visiting, 1 home)
+// of the game: his own club or its affiliates, any club as commissioner.
+bool game_side_controllable(const GAME& game, int32_t side);
 
 // The fielding side's pitcher came in and has not thrown yet (he is not
 // the first the side used).

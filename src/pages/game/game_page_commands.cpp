@@ -144,7 +144,7 @@ int32_t GAME_PAGE::handle_settings(WM_SCREEN_OBJECT* object, int32_t code, int32
         local_user.pause_after_each_play = checked(object, value) ? 1 : 0;
         return WM_RESULT_NONE;
     case GAME_CODE_CONFIRM_SUBSTITUTIONS:
-        confirm_substitutions_choice = checked(object, value) ? 1 : 0;
+        local_user.confirm_substitutions = checked(object, value) ? 1 : 0;
         return WM_RESULT_NONE;
     case GAME_CODE_ENLARGE_BOX:
         if (int16_t* size = box_size_of(value))
@@ -313,7 +313,11 @@ int32_t GAME_PAGE::handle_game_control(WM_SCREEN_OBJECT* object, int32_t code, i
         local_user.hide_announcer_picture = chosen_value(object, value) == 1;
         return WM_RESULT_NONE;
     case GAME_CODE_GAME_SOUND: {
-        game_sound_option = std::clamp(chosen_value(object, value), 0, 3);
+    {
+        const int32_t choice = chosen_value(object, value);
+        local_user.game_sound = choice == 1 || choice == 3 ? 1 : 0;
+        local_user.game_speech = choice == 2 || choice == 3 ? 1 : 0;
+    }
         if (!game_sound_effects_on()) {
             if (game_sound)
                 game_sound->stop_all_sounds();
@@ -334,7 +338,7 @@ int32_t GAME_PAGE::handle_game_control(WM_SCREEN_OBJECT* object, int32_t code, i
         return WM_RESULT_NONE;
     case GAME_CODE_PBP_DELAY_MS: {
         const char* text = text_of(object);
-        local_user.pbp_delay_ms = text && *text ? std::max(0, std::atoi(text)) : 0;
+        local_user.pbp_delay_ms = game_delay_ms_from_text(text);
         return WM_RESULT_NONE;
     }
     case GAME_CODE_INFIELD_ALIGNMENT:
@@ -383,7 +387,7 @@ int32_t GAME_PAGE::handle_game_control(WM_SCREEN_OBJECT* object, int32_t code, i
         return WM_RESULT_NONE;
     case GAME_CODE_ONE_PITCH_MODE:
         g.one_pitch_mode = g.one_pitch_mode ? 0 : 1;
-        one_pitch_default = g.one_pitch_mode;
+        local_user.one_pitch_default = g.one_pitch_mode;
         request_refresh();
         return WM_RESULT_NONE;
     case GAME_CODE_AT_BAT:

@@ -202,6 +202,10 @@ void GAME_PAGE::set_human_control(int32_t code, int32_t side_value, int32_t choi
         return;
     GAME& g = *game;
     const int side = side_value;
+    // Only a club this manager may run changes hands: another manager's
+    // club is never taken over from here.
+    if (!game_side_controllable(g, side))
+        return;
     const uint8_t human = choice != 0 ? 1 : 0;
     int which = SWITCH_OFFENSE;
     uint8_t* live = nullptr;
@@ -231,7 +235,7 @@ void GAME_PAGE::set_human_control(int32_t code, int32_t side_value, int32_t choi
     if (g.options)
         g.options->choose_switch(side, which, human ? 0 : 1);
     else
-        game_screen_choices.switches[which] = human ? 0 : 1;
+        remember_computer_switch(which, human ? 0 : 1);
     *live = human;
     if (which == SWITCH_SUBSTITUTIONS && !human && g.awaiting_start) {
         g.complete_computer_lineup(side);

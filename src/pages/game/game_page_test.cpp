@@ -33,6 +33,7 @@
 #include "model/world/park_fence_labels.h"
 #include "model/season/playoff_series.h"
 #include "model/season/scheduled_game.h"
+#include "model/staff/human_manager.h"
 #include "model/player/stat_records.h"
 #include "model/team/generated_roster.h"
 #include "model/team/team.h"
@@ -47,6 +48,7 @@
 #include "platform/folder.h"
 #include "platform/game_random.h"
 #include "platform/local_user.h"
+#include "platform/label_texts.h"
 #include "platform/position_and_ordinal_texts.h"
 #include "platform/tools.h"
 #include "platform/sys/input.h"
@@ -770,6 +772,28 @@ protected:
         return database->get_team(side == 0 ? scheduled->away_team : scheduled->home_team)->get_team_name(false);
     }
     fs::path box_page() const { return root / "box" / ("game_box_" + std::to_string(scheduled->game_id) + ".html"); }
+    // A human manager of the club (none: no club), current in the database.
+    HUMAN_MANAGER* add_manager(int32_t team_id, const char* first, const char* last)
+    {
+        auto* manager = new HUMAN_MANAGER();
+        database->add_human_manager(manager);
+        DATABASE::add_first_name(database, first);
+        DATABASE::add_last_name(database, last);
+        manager->set_first_name(database, first);
+        manager->set_last_name(database, last);
+        manager->team_id = team_id;
+        if (TEAM* team = team_id ? database->get_team(team_id) : nullptr) {
+            team->human_team = 1;
+            team->human_id = manager->id;
+        }
+        return manager;
+    }
+    void commissioner_in_charge()
+    {
+        HUMAN_MANAGER* manager = add_manager(0, "Cora", "Vance");
+        manager->set_commissioner_mode(true);
+        database->active_human_manager = manager;
+    }
     void write_box_page(const std::string& html) const
     {
         std::ofstream out(box_page(), std::ios::binary);
@@ -1172,6 +1196,8 @@ TEST_F(GameCommands, TheBoxScoreOpensTheRecapWriterBelowAShorterPage)
 
 TEST_F(GameCommands, AHumanControlChoiceGoesToTheOptionsTheDefaultAndTheGame)
 {
+    // A commissioner may decide for both clubs.
+    commissioner_in_charge();
     GAME_PAGE* page = open_pre_game();
     ASSERT_NE(page, nullptr);
     GAME& game = *page->game;
@@ -1195,7 +1221,7 @@ TEST_F(GameCommands, AHumanControlChoiceGoesToTheOptionsTheDefaultAndTheGame)
             page->handle(&menu, c.code, 1);
             EXPECT_EQ(*c.live, choice);
             EXPECT_EQ(*game.options->get_switch(1, c.which), choice ? 0 : 1) << "the options keep the computer's flag";
-            EXPECT_EQ(game_screen_choices.switches[c.which], choice ? 0 : 1) << "and the later games' default";
+            EXPECT_EQ(remembered_computer_switch(c.which), choice ? 0 : 1) << "and the later games' default";
         }
     }
     // The computer takes over the substitutions before the start: it
@@ -1210,8 +1236,6 @@ TEST_F(GameCommands, AHumanControlChoiceGoesToTheOptionsTheDefaultAndTheGame)
     page->handle(&menu, GAME_CODE_HUMAN_SUBSTITUTIONS, 0);
     EXPECT_EQ(game.human_substitutions[0], 0);
     EXPECT_EQ(game.check_start_lineup(0, nullptr), 0) << "repaired";
-    for (int which = 0; which < GAME_SWITCHES; ++which)
-        game_screen_choices.switches[which] = 0;
 }
 
 TEST_F(GameCommands, ABrokenHumanLineupOpensItsSubstitutionsAndAPitchingFielderIsToldOnce)
@@ -1604,8 +1628,15 @@ TEST_F(GameOrders, TheControlsBoxStandsBelowTheFieldAtTheRight)
     for (const ROW_CASE& c : rows)
         EXPECT_EQ(game_pbp_row_height(c.font_size, c.big, c.screen_width, c.screen_height), c.row) << c.font_size;
 
-    GAME_PAGE* page = live_page();
+    // The webcast view's box (the broadcast view has a controls box of its
+    // own among its boxes).
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(app_open_game_screen(game, GAME_MODE_WEBCAST));
+    WM_TEST_BENCH::frame();
+    GAME_PAGE* page = current_game_page();
     ASSERT_NE(page, nullptr);
+    page->dismiss_play();
     ASSERT_NE(page->controls_box, nullptr);
     ASSERT_NE(page->pbp_box, nullptr);
     EXPECT_EQ(page->pbp_box->y, page->controls_box->y) << "one in the other's place";
@@ -2754,7 +2785,7 @@ TEST_F(GameScreen, TheContractCodesOpenNoContractPage)
             EXPECT_TRUE(content == nullptr || content->page_id != 34) << code;
         }
     }
-    confirm_substitutions_choice = 0;
+    local_user.confirm_substitutions = 0;
     ASSERT_EQ(view->handle(nullptr, GAME_CODE_RETURN_TO_GAME, 0), WM_RESULT_SWITCH);
     wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
     WM_TEST_BENCH::frame();
@@ -2766,7 +2797,7 @@ TEST_F(GameScreen, TheContractCodesOpenNoContractPage)
         const auto* content = static_cast<WM_PAGE_BASE*>(wm_areas[WM_AREA_CONTENT]->pending_slot().user_data);
         EXPECT_TRUE(content == nullptr || content->page_id != 34) << code;
     }
-    confirm_substitutions_choice = 0;
+    local_user.confirm_substitutions = 0;
 }
 
 TEST_F(GameScreen, ThePlayerViewPicture)
@@ -3453,6 +3484,469 @@ TEST_F(GameScreen, TheFieldingTabsShowHisLinesAndPositionTotals)
     panel_selections = PANEL_SELECTIONS{};
 }
 
+// ---- The options view and the preview ----------------------------------------
+
+// Every object under the holder, grid cells included, in making order.
+void collect_objects(WM_SCREEN_OBJECT* holder, std::vector<WM_SCREEN_OBJECT*>* out)
+{
+    std::vector<WM_SCREEN_OBJECT*> direct;
+    WM_OBJECT_LIST::WALK walk(holder->children, true);
+    while (WM_SCREEN_OBJECT* child = walk.next())
+        direct.insert(direct.begin(), child);
+    if (auto* grid = dynamic_cast<WM_GRID*>(holder))
+        for (int32_t r = 0; r < grid->row_count; ++r)
+            for (int32_t c = 0; c < grid->rows[r]->cell_count; ++c)
+                if (WM_SCREEN_OBJECT* cell = grid->rows[r]->cells[c])
+                    direct.push_back(cell);
+    for (WM_SCREEN_OBJECT* object : direct) {
+        out->push_back(object);
+        collect_objects(object, out);
+    }
+}
+
+// The object the page shows with that code (and value); null when none.
+template <class T>
+T* shown_with_code(GAME_PAGE* page, int32_t code, int32_t value = 0)
+{
+    std::vector<WM_SCREEN_OBJECT*> all;
+    collect_objects(page->frame, &all);
+    for (WM_SCREEN_OBJECT* object : all) {
+        auto* typed = dynamic_cast<T*>(object);
+        if (!typed)
+            continue;
+        // A list box keeps its page code apart from the toolkit's own.
+        if (auto* list = dynamic_cast<WM_LIST_BOX*>(object)) {
+            if (list->list_user_data == widget_code(code) && list->code == value)
+                return typed;
+        } else if (object->user_data == widget_code(code) && object->callback_code == value) {
+            return typed;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> shown_texts(GAME_PAGE* page)
+{
+    std::vector<WM_SCREEN_OBJECT*> all;
+    collect_objects(page->frame, &all);
+    std::vector<std::string> texts;
+    for (WM_SCREEN_OBJECT* object : all)
+        if (auto* label = dynamic_cast<WM_SCRIPT*>(object); label && label->get_text())
+            texts.emplace_back(label->get_text());
+    return texts;
+}
+
+bool shows_text(GAME_PAGE* page, const std::string& text)
+{
+    const std::vector<std::string> texts = shown_texts(page);
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+void rebuild(GAME_PAGE* page)
+{
+    page->request_refresh();
+    WM_TEST_BENCH::frame();
+}
+
+TEST_F(GameCommands, TheOptionsPanelSetsThePaceOfThePlayByPlayFromTheChosenSpeed)
+{
+    struct CASE {
+        const char* speed;
+        int32_t value;
+        int32_t per_line, per_character;
+    };
+    const CASE cases[] = {
+        {"Very Fast", 0, 200, 5}, {"Fast", 1, 600, 20},       {"Normal", 2, 1000, 35}, {"Slow", 3, 1400, 50},
+        {"Very Slow", 4, 1800, 65}, {"Instant", 6, 0, 0}, {"Custom", 5, 123, 123},
+    };
+    commissioner_in_charge();
+    GAME_PAGE* page = open_pre_game();
+    ASSERT_NE(page, nullptr);
+    for (const CASE& c : cases) {
+        for (int32_t mode : {0, 1}) {
+            SCOPED_TRACE(std::string(c.speed) + (mode ? " per character" : " per line"));
+            local_user.pbp_delay_ms = 123;
+            local_user.pbp_delay_mode = mode;
+            WM_LIST_BOX speed(skin_style("LIST_BOX_ITEM"), skin_style("LIST_BOX_POPUP"), skin_style("LIST_BOX_READOUT"), 0, 0,
+                              100, 20, nullptr, nullptr, 0, nullptr);
+            speed.selected_value = c.value;
+            page->handle(&speed, GAME_CODE_PBP_SPEED, 0);
+            rebuild(page);
+            page = current_game_page();
+            ASSERT_NE(page, nullptr);
+            EXPECT_EQ(local_user.pbp_delay_ms, mode ? c.per_character : c.per_line);
+            // The typed delay is offered only for the custom speed.
+            EXPECT_EQ(shown_with_code<WM_TEXT_EDIT>(page, GAME_CODE_PBP_DELAY_MS) != nullptr, c.value == 5);
+        }
+    }
+}
+
+TEST(GameDelayText, TheLeadingDigitsCountAndTheDelayStaysBounded)
+{
+    struct CASE {
+        const char* text;
+        int32_t ms;
+    };
+    const CASE cases[] = {
+        {"12ab", 12}, {"x", 0}, {"", 0}, {nullptr, 0}, {"-5", 0}, {"100000", 100000}, {"100001", 100000},
+        {"99999999999999999999", 100000}, {"0042", 42},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(game_delay_ms_from_text(c.text), c.ms) << (c.text ? c.text : "(none)");
+}
+
+TEST_F(GameCommands, TheTypedDelayIsStoredAsItsLeadingNumber)
+{
+    commissioner_in_charge();
+    local_user.pbp_speed = 5;
+    GAME_PAGE* page = open_pre_game();
+    ASSERT_NE(page, nullptr);
+    auto* field = shown_with_code<WM_TEXT_EDIT>(page, GAME_CODE_PBP_DELAY_MS);
+    ASSERT_NE(field, nullptr);
+    for (auto [text, ms] : {std::pair{"12ab", 12}, std::pair{"x", 0}, std::pair{"250", 250}}) {
+        field->set_text(text);
+        page->handle(field, GAME_CODE_PBP_DELAY_MS, 0);
+        EXPECT_EQ(local_user.pbp_delay_ms, ms) << text;
+    }
+}
+
+TEST_F(GameCommands, ABigPlayByPlayBoxTurnsTheBallAnimationOffAndLocksItsList)
+{
+    commissioner_in_charge();
+    local_user.ball_animation = 1;
+    GAME_PAGE* page = open_pre_game();
+    ASSERT_NE(page, nullptr);
+    auto* animation = shown_with_code<WM_LIST_BOX>(page, GAME_CODE_BALL_ANIMATION);
+    ASSERT_NE(animation, nullptr);
+    EXPECT_TRUE(animation->enabled);
+    auto* box = shown_with_code<WM_LIST_BOX>(page, GAME_CODE_BIG_PBP_BOX);
+    ASSERT_NE(box, nullptr);
+    box->selected_value = 1;
+    page->handle(box, GAME_CODE_BIG_PBP_BOX, 0);
+    EXPECT_EQ(local_user.big_pbp_box, 1);
+    EXPECT_EQ(local_user.ball_animation, 0);
+    rebuild(page);
+    page = current_game_page();
+    animation = shown_with_code<WM_LIST_BOX>(page, GAME_CODE_BALL_ANIMATION);
+    ASSERT_NE(animation, nullptr);
+    EXPECT_FALSE(animation->enabled);
+    EXPECT_EQ(animation->selected_value, 0);
+}
+
+// Two managers: each may decide only for his own club; a commissioner for
+// both.
+TEST_F(GameCommands, OnlyTheClubsTheManagerMayRunHaveOpenControlLists)
+{
+    HUMAN_MANAGER* home = add_manager(scheduled->home_team, "Rhea", "Ostrander");
+    HUMAN_MANAGER* away = add_manager(scheduled->away_team, "Milo", "Kestrel");
+    database->active_human_manager = home;
+    GAME_PAGE* page = open_pre_game();
+    ASSERT_NE(page, nullptr);
+    GAME& game = *page->game;
+    for (int32_t code : {GAME_CODE_HUMAN_OFFENSE, GAME_CODE_HUMAN_BASERUNNING, GAME_CODE_HUMAN_PITCHING,
+                         GAME_CODE_HUMAN_DEFENSE, GAME_CODE_HUMAN_SUBSTITUTIONS}) {
+        SCOPED_TRACE(code);
+        auto* visiting = shown_with_code<WM_LIST_BOX>(page, code, 0);
+        auto* own = shown_with_code<WM_LIST_BOX>(page, code, 1);
+        ASSERT_NE(visiting, nullptr);
+        ASSERT_NE(own, nullptr);
+        EXPECT_FALSE(visiting->enabled) << "another manager's club";
+        EXPECT_TRUE(own->enabled);
+    }
+    // The user's side names the club's own manager.
+    const GAME_CONTROL_NAMES names = game_control_names(game, 0);
+    EXPECT_EQ(names.user, "M. Kestrel");
+    EXPECT_EQ(names.computer, "Computer AI");
+    // A choice sent anyway does not take his club over.
+    const uint8_t before = game.human_offence_intents[0];
+    WM_LIST_BOX menu(skin_style("LIST_BOX_ITEM"), skin_style("LIST_BOX_POPUP"), skin_style("LIST_BOX_READOUT"), 0, 0, 100, 20,
+                     nullptr, nullptr, 0, nullptr);
+    menu.selected_value = before ? 0 : 1;
+    page->handle(&menu, GAME_CODE_HUMAN_OFFENSE, 0);
+    EXPECT_EQ(game.human_offence_intents[0], before);
+    // As commissioner he may.
+    away->set_commissioner_mode(false);
+    home->set_commissioner_mode(true);
+    rebuild(page);
+    page = current_game_page();
+    auto* visiting = shown_with_code<WM_LIST_BOX>(page, GAME_CODE_HUMAN_OFFENSE, 0);
+    ASSERT_NE(visiting, nullptr);
+    EXPECT_TRUE(visiting->enabled);
+    page->handle(&menu, GAME_CODE_HUMAN_OFFENSE, 0);
+    EXPECT_EQ(page->game->human_offence_intents[0], menu.selected_value);
+}
+
+TEST_F(GameCommands, TheDesignatedHitterAndBallparkOpenForExhibitionsBeforeTheStart)
+{
+    struct CASE {
+        int16_t type;
+        bool dh, park;
+    };
+    const CASE cases[] = {{GAME_TYPE_REGULAR_SEASON, false, false}, {GAME_TYPE_EXHIBITION, true, true}};
+    HUMAN_MANAGER* manager = add_manager(scheduled->home_team, "Rhea", "Ostrander");
+    database->active_human_manager = manager;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.type);
+        scheduled->game_type = c.type;
+        GAME_PAGE* page = open_pre_game();
+        ASSERT_NE(page, nullptr);
+        auto* dh = shown_with_code<WM_LIST_BOX>(page, GAME_CODE_DESIGNATED_HITTER);
+        auto* park = shown_with_code<WM_LIST_BOX>(page, GAME_CODE_BALLPARK);
+        auto* world = shown_with_code<WM_LIST_BOX>(page, GAME_CODE_SIMULATE_WORLD);
+        ASSERT_TRUE(dh && park && world);
+        EXPECT_EQ(dh->enabled, c.dh);
+        EXPECT_EQ(park->enabled, c.park);
+        EXPECT_TRUE(world->enabled);
+        wm_clear_page_slot(true, &wm_areas[WM_AREA_GAME]->current_slot());
+        scheduled->in_progress = 0;
+    }
+}
+
+// Names and ages for the clubs' lineups (the generated rosters have none).
+void name_lineups(DATABASE* database, GAME& game)
+{
+    static const char* const firsts[] = {"Abel", "Bruno", "Cyrus", "Dorian", "Emil", "Felix", "Gideon", "Hollis", "Ivo", "Jasper"};
+    static const char* const lasts[] = {"Ashdown", "Brightwater", "Calloway", "Dunmore", "Ellery", "Fairbrook", "Garvin",
+                                        "Holloway", "Ingram", "Jessop"};
+    int32_t n = 0;
+    for (TEAM* team : game.teams) {
+        std::vector<int32_t> ids;
+        for (const LINEUP_SPOT& spot : team->game_lineup)
+            ids.push_back(spot.player_id);
+        ids.push_back(team->position_players[1]);
+        for (int32_t id : ids) {
+            PLAYER* player = database->get_player(id);
+            if (!player)
+                continue;
+            DATABASE::add_first_name(database, firsts[n % 10]);
+            DATABASE::add_last_name(database, lasts[(n * 3 + 1) % 10]);
+            player->set_first_name(database, firsts[n % 10]);
+            player->set_last_name(database, lasts[(n * 3 + 1) % 10]);
+            player->age = int16_t(22 + n % 13);
+            ++n;
+        }
+    }
+}
+
+TEST_F(GameCommands, TheOptionsViewAndTheTeamStatsPreviewBeforeTheStart)
+{
+    HUMAN_MANAGER* manager = add_manager(scheduled->home_team, "Rhea", "Ostrander");
+    database->active_human_manager = manager;
+    GAME_PAGE* page = open_pre_game();
+    ASSERT_NE(page, nullptr);
+    name_lineups(database, *page->game);
+    rebuild(page);
+    page = current_game_page();
+    ASSERT_NE(page, nullptr);
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(shows_text(page, "GAME OPTIONS"));
+    // The items keep their trailing blanks.
+    for (auto [code, text] : {std::pair{GAME_CODE_PLAYER_PHOTOS, "No, just info "},
+                              std::pair{GAME_CODE_SIMULATE_WORLD, "No (disables Rerevuri Vovi Dadizaz) "}}) {
+        auto* list = shown_with_code<WM_LIST_BOX>(page, code);
+        ASSERT_TRUE(list && list->popup && list->popup->get_item(0));
+        EXPECT_STREQ(list->popup->get_item(0)->get_text(), text);
+    }
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("options_pregame"));
+    GAME_PAGE* stats = page->hand_over(GAME_MODE_TEAM_STATS, 0, false);
+    ASSERT_NE(stats, nullptr);
+    wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
+    WM_TEST_BENCH::frame();
+    WM_TEST_BENCH::frame();
+    page = current_game_page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(shows_text(page, "Team Batting Stats & Rankings"));
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("preview_team_stats"));
+}
+
+TEST(GamePreviewCells, BoldMarksTheClubsEdge)
+{
+    PLAYER batter;
+    auto* record = new INDIVIDUAL_BATTING_STATS;
+    record->opponent_id = 7;
+    record->ab = 10;
+    record->h = 3;
+    record->hr = 1;
+    batter.batting_vs_pitchers.add(record);
+    auto* hot = new INDIVIDUAL_BATTING_STATS;
+    hot->opponent_id = 8;
+    hot->ab = 5;
+    hot->h = 2;
+    batter.batting_vs_pitchers.add(hot);
+    struct VERSUS {
+        int32_t pitcher;
+        bool row_hot;
+        const char* text;
+        bool bold;
+    };
+    const VERSUS versus[] = {
+        {7, false, "3 for 10, .300, 1 HR", false}, {7, true, "3 for 10, .300, 1 HR", true},
+        {8, false, "2 for 5, .400, 0 HR", true},   {9, false, "0 for 0, .000, 0 HR", false},
+        {0, false, "0 for 0, .000, 0 HR", false},
+    };
+    for (const VERSUS& c : versus) {
+        const GAME_PREVIEW_CELL cell = game_preview_versus_cell(batter, c.pitcher, c.row_hot);
+        EXPECT_EQ(cell.text, c.text);
+        EXPECT_EQ(cell.bold, c.bold) << c.text;
+    }
+    PITCHING_STATS line;
+    line.g = 8;
+    line.w = 5;
+    line.l = 3;
+    line.era = 3.21;
+    struct ERA {
+        int32_t games;
+        double league;
+        bool bold;
+    };
+    for (const ERA& c : {ERA{8, 4.30, true}, ERA{8, 4.20, false}, ERA{0, 4.30, false}}) {
+        line.g = c.games;
+        const GAME_PREVIEW_CELL cell = game_preview_pitching_cell(line, c.league, false);
+        EXPECT_EQ(cell.text, "5-3, 3.21");
+        EXPECT_EQ(cell.bold, c.bold) << c.league << " " << c.games;
+    }
+    BATTING_STATS split;
+    split.avg = 0.285;
+    split.obp = 0.350;
+    split.slg = 0.460;
+    split.ops = 0.810;
+    EXPECT_EQ(game_preview_split_batting_cell(split, 0.700).text, ".285/.350/.460");
+    EXPECT_TRUE(game_preview_split_batting_cell(split, 0.700).bold);
+    EXPECT_FALSE(game_preview_split_batting_cell(split, 0.720).bold);
+}
+
+TEST(GamePreviewTexts, RanksAndGamesBehindReadAsWritten)
+{
+    struct RANK {
+        int32_t rank;
+        bool tied;
+        const char* sub_league;
+        const char* text;
+    };
+    const RANK ranks[] = {
+        {1, false, "Eastern League", ".270 - 1st  in Eastern League"},
+        {2, true, "Eastern League", ".270 -  tied 2nd  in Eastern League"},
+        {4, false, "", ".270 - 4th "},
+        {0, false, "Eastern League", ".270"},
+    };
+    for (const RANK& c : ranks)
+        EXPECT_EQ(game_preview_rank_text(".270", c.rank, c.tied, c.sub_league), c.text);
+    for (auto [gb, text] : {std::pair{0.0, "-"}, std::pair{3.0, "3"}, std::pair{2.5, "2.5"}})
+        EXPECT_EQ(game_preview_games_behind_text(gb), text);
+}
+
+// ---- The broadcast view's boxes -------------------------------------------------
+
+TEST(GameBroadcastWidgets, ThePlayByPlayLineGrowsWithATallBoxOnlyAtTheSmallSteps)
+{
+    struct CASE {
+        int32_t step, box_height, font_size, height;
+    };
+    const CASE cases[] = {
+        {1, 450, 0, 21}, {2, 450, 0, 18}, {0, 450, 2, 22}, {0, 200, 0, 16}, {0, 201, -4, 14}, {1, 450, 8, 29},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(game_widget_pbp_line_height(c.step, c.box_height, c.font_size), c.height)
+            << c.step << " " << c.box_height << " " << c.font_size;
+}
+
+TEST(GameBroadcastWidgets, TheCardsRowsFollowTheGameTheLeagueAndTheCount)
+{
+    struct PERIOD {
+        int16_t type;
+        const char* label;
+    };
+    for (const PERIOD& c : {PERIOD{GAME_TYPE_PLAYOFF, "Playoffs"}, PERIOD{GAME_TYPE_SPRING_TRAINING, "Spring"},
+                            PERIOD{GAME_TYPE_REGULAR_SEASON, "Season"}, PERIOD{GAME_TYPE_EXHIBITION, "Season"}})
+        EXPECT_STREQ(game_card_period_row(c.type).label, c.label);
+
+    struct FIFTH {
+        bool historical;
+        int32_t year;
+        int16_t type;
+        int32_t month;
+        const char* label;
+        GAME_CARD_SOURCE kind;
+        int32_t code;
+    };
+    const FIFTH fifths[] = {
+        {true, 2011, GAME_TYPE_REGULAR_SEASON, 6, "Real", GAME_CARD_REAL, 0},
+        {true, 2012, GAME_TYPE_REGULAR_SEASON, 6, "June", GAME_CARD_BY_PERIOD, 11},
+        {false, 1990, GAME_TYPE_REGULAR_SEASON, 1, "January", GAME_CARD_BY_PERIOD, 6},
+        {false, 2015, GAME_TYPE_PLAYOFF, 10, "Season", GAME_CARD_SEASON, 1},
+        {true, 1950, GAME_TYPE_PLAYOFF, 10, "Real", GAME_CARD_REAL, 0},
+        {false, 2015, GAME_TYPE_REGULAR_SEASON, 13, "December", GAME_CARD_BY_PERIOD, 17},
+    };
+    for (const FIFTH& c : fifths) {
+        const GAME_CARD_ROW row = game_card_fifth_row(c.historical, c.year, c.type, c.month);
+        EXPECT_STREQ(row.label, c.label);
+        EXPECT_EQ(row.kind, c.kind) << c.label;
+        EXPECT_EQ(row.code, c.code) << c.label;
+    }
+
+    struct COUNT {
+        int32_t balls, strikes;
+        bool batter;
+        const char* label;
+        int32_t code;
+    };
+    const COUNT counts[] = {
+        {0, 2, true, "Behind in Count", 64}, {0, 2, false, "Ahead in Count", 64}, {3, 1, true, "Ahead in Count", 65},
+        {3, 1, false, "Behind in Count", 65}, {0, 0, true, "First Pitch", 52},   {3, 2, false, "Full Count", 63},
+        {2, 2, true, "Count 2-2", 60},        {1, 1, true, "Count 1-1", 56},
+    };
+    for (const COUNT& c : counts) {
+        const GAME_CARD_ROW row = game_card_count_row(c.balls, c.strikes, c.batter);
+        EXPECT_STREQ(row.label, c.label) << c.balls << "-" << c.strikes << (c.batter ? " batter" : " pitcher");
+        EXPECT_EQ(row.code, c.code) << c.label;
+    }
+    for (auto [inning, label] : {std::pair{1, "Inning 1-3"}, std::pair{6, "Inning 4-6"}, std::pair{9, "Inning 7-9"},
+                                 std::pair{10, "Inning 10+"}, std::pair{14, "Inning 10+"}})
+        EXPECT_STREQ(game_card_inning_row(inning).label, label);
+    EXPECT_STREQ(game_card_bases_row(true, true, true).label, "Bases loaded");
+    EXPECT_STREQ(game_card_bases_row(false, false, false).label, "Bases Empty");
+    EXPECT_STREQ(game_card_bases_row(true, false, false).label, "Runner on 1st");
+    EXPECT_STREQ(game_card_bases_row(true, false, true).label, "Scoring Pos.");
+}
+
+TEST_F(GameScreen, TheCardAndBoxTitlesNameThePlayersAndTheClubs)
+{
+    PLAYER* batter = nullptr;
+    for (int32_t i = 0; i < database->players.count && !batter; ++i)
+        batter = static_cast<PLAYER*>(database->players.get(i));
+    ASSERT_NE(batter, nullptr);
+    DATABASE::add_first_name(database, "Tobias");
+    DATABASE::add_last_name(database, "Merrick");
+    batter->set_first_name(database, "Tobias");
+    batter->set_last_name(database, "Merrick");
+    struct CASE {
+        uint8_t position;
+        bool left;
+        const char* title;
+    };
+    // A pinch runner at bat is announced as a pinch hitter; a switch hitter
+    // facing a left-hander bats right.
+    const CASE cases[] = {{6, false, "AT BAT: RHB TOBIAS MERRICK, SS"},
+                          {11, true, "AT BAT: LHB TOBIAS MERRICK, PH"},
+                          {12, false, "AT BAT: RHB TOBIAS MERRICK, PH"}};
+    for (const CASE& c : cases) {
+        batter->game_block.game_position = c.position;
+        EXPECT_EQ(game_batter_card_title(*batter, c.left), c.title);
+    }
+    batter->game_block.game_position = 0;
+    batter->throws = 2;
+    EXPECT_EQ(game_pitcher_card_title(*batter), "PITCHING: LHP TOBIAS MERRICK");
+    TEAM* team = database->get_team(1);
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(game_quick_box_title(*team), "  HOME NICK QUICK BOX-SCORES");
+    team->standing = TEAM_STANDING{};
+    EXPECT_EQ(game_team_info_header(*team), "Home (0-0, .000)");
+    team->standing.w = 45;
+    team->standing.l = 30;
+    team->standing.pct = 0.6;
+    EXPECT_EQ(game_team_info_header(*team), "Home (45-30, .600)");
+}
+
 // ---- The broadcast view --------------------------------------------------------------------
 
 class GameBroadcast : public GamePlayerBoxes {
@@ -3561,6 +4055,251 @@ protected:
     }
     PARK park;
 };
+
+// The boxes placed by hand in two columns, the field behind them: each box
+// holds its widget, once, with the view's frame around it.
+TEST_F(GameBroadcast, TheBoxesHoldTheirWidgets)
+{
+    local_user.widget_dialog_flag = 0;
+    local_user.reset_widget_layout();
+    struct PLACE {
+        int32_t kind;
+        int16_t x, y;
+    };
+    const PLACE places[] = {{GAME_BOX_SCOREBOARD, 0, 0},       {GAME_BOX_LINEUP_OFFENSE, 0, 122},
+                            {GAME_BOX_PITCHER, 0, 360},        {GAME_BOX_BATTER, 0, 512},
+                            {GAME_BOX_LINEUP_DEFENSE, 382, 0}, {GAME_BOX_QUICK_VISITOR, 382, 238},
+                            {GAME_BOX_TEAM_INFO, 382, 400},    {GAME_BOX_CONTROLS, 382, 562}};
+    for (int32_t kind = 1; kind <= GAME_BOX_KINDS; ++kind)
+        local_user.widget_state[kind - 1] = -1;
+    local_user.widget_state[GAME_BOX_FIELD - 1] = 0;
+    for (const PLACE& place : places) {
+        local_user.widget_x[place.kind - 1] = place.x;
+        local_user.widget_y[place.kind - 1] = place.y;
+        local_user.widget_state[place.kind - 1] = 0;
+    }
+    GAME_PAGE* page = broadcast_page();
+    ASSERT_NE(page, nullptr);
+    name_lineups(database, *page->game);
+    page->create();
+    page->refresh_situation();
+    WM_TEST_BENCH::frame();
+    page = current_game_page();
+    ASSERT_NE(page, nullptr);
+    GAME* game = page->game;
+    WM_SCREEN_OBJECT* content = page->frame->content;
+    // The controls are the box the view made at the controls' place; the
+    // live view's own controls box is not built beside it.
+    ASSERT_NE(page->controls_box, nullptr);
+    EXPECT_EQ(box_of(*page, page->controls_box), page->controls_box);
+    EXPECT_EQ(page->controls_box->x - content->x, 382);
+    EXPECT_EQ(page->controls_box->y - content->y, 562);
+    ASSERT_NE(page->pbp_box, nullptr);
+    int32_t buttons = 0;
+    for (WM_BUTTON* button : page->command_buttons) {
+        buttons += button != nullptr;
+        EXPECT_EQ(box_of(*page, button), page->controls_box);
+    }
+    EXPECT_EQ(buttons, GAME_COMMAND_BUTTONS);
+    ASSERT_NE(page->pitch_mode_button, nullptr);
+    EXPECT_STREQ(page->pitch_mode_button->get_text(),
+                 game->one_pitch_mode ? "Switch to pitch-by-pitch" : "Switch to one-pitch mode");
+    EXPECT_STREQ(static_cast<WM_SCRIPT*>(page->defense_label)->get_text(), "Defense:");
+    // The scoreboard's cells are the ones the situation refresh writes.
+    EXPECT_EQ(page->inning_cells, page->broadcast_inning_cells);
+    ASSERT_NE(page->inning_label, nullptr);
+    WM_SCREEN_OBJECT* board = box_of(*page, page->inning_label);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->x - content->x, 0);
+    EXPECT_EQ(board->y - content->y, 0);
+    // Every title once, each in a box of its own; the batting club's lineup
+    // first.
+    const std::vector<std::string> texts = shown_texts(page);
+    const std::string batting = std::string(game->teams[game->batting_side == 1 ? 1 : 0]->name.c_str()) + " Lineup";
+    const std::string fielding = std::string(game->teams[game->batting_side == 1 ? 0 : 1]->name.c_str()) + " Lineup";
+    const auto batting_at = std::find(texts.begin(), texts.end(), batting);
+    ASSERT_NE(batting_at, texts.end());
+    EXPECT_EQ(std::count(batting_at, texts.end(), fielding), 1);
+    for (const char* title : {"CONTROLS", "SCOREBOARD", "OFFENSIVE TEAM", "DEFENSIVE TEAM", "TEAM INFO"})
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), title), 1) << title;
+    // The window buttons stay on top of the title.
+    {
+        WM_OBJECT_LIST::WALK last(page->controls_box->children, true);
+        auto* top = dynamic_cast<WM_BUTTON*>(last.next());
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(int32_t(reinterpret_cast<intptr_t>(top->user_data)), GAME_CODE_ENLARGE_BOX);
+    }
+    wm_redraw_all();
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_widgets"));
+}
+
+// The team information: the counts in the normal size, the lists only
+// expanded; a substitute who has been in and a tired reliever count where
+// the rules put them; the defensive efficiency reads with three places.
+TEST_F(GameBroadcast, TheTeamInfoCountsWhoIsLeftAndListsThemExpanded)
+{
+    local_user.widget_dialog_flag = 0;
+    local_user.reset_widget_layout();
+    for (int32_t kind = 1; kind <= GAME_BOX_KINDS; ++kind)
+        local_user.widget_state[kind - 1] = -1;
+    local_user.widget_state[GAME_BOX_FIELD - 1] = 0;
+    local_user.widget_state[GAME_BOX_TEAM_INFO - 1] = 0;
+    local_user.widget_x[GAME_BOX_TEAM_INFO - 1] = 0;
+    local_user.widget_y[GAME_BOX_TEAM_INFO - 1] = 0;
+    GAME_PAGE* page = broadcast_page();
+    ASSERT_NE(page, nullptr);
+    GAME& g = *page->game;
+    TEAM& visitors = *g.teams[0];
+    // 2951 of 10000 balls in play fell in: .7049.
+    g.teams[1]->season_stats.pitching.bf = 10000;
+    g.teams[1]->season_stats.pitching.ha = 2951;
+    const GAME_BENCH_COUNTS before = game_bench_counts(g, 0);
+    PLAYER* used = nullptr;
+    PLAYER* spare = nullptr;
+    PLAYER* tired = nullptr;
+    for (int32_t i = 0; i < visitors.game_roster_list.count; ++i) {
+        auto* player = static_cast<PLAYER*>(visitors.game_roster_list.get(i));
+        if (!player || player->game_block.game_position != 0 || player == g.pitcher || !player->is_available(true))
+            continue;
+        if (player->position != 1) {
+            if (!used)
+                used = player;
+            else if (!spare)
+                spare = player;
+        } else if (!tired && visitors.get_pitching_role(player->id) != 1)
+            tired = player;
+    }
+    ASSERT_TRUE(used && spare && tired);
+    used->game_block.game_has_played = 1;
+    // Five days running with a hundred pitches, none yet today.
+    std::fill(std::begin(tired->fatigue_pitches), std::end(tired->fatigue_pitches) - 1, uint16_t(100));
+    DATABASE::add_last_name(database, "Quill");
+    spare->set_last_name(database, "Quill");
+    const GAME_BENCH_COUNTS after = game_bench_counts(g, 0);
+    EXPECT_EQ(after.pinch_hitters, before.pinch_hitters - 1) << "he has been in";
+    EXPECT_EQ(after.relievers, before.relievers) << "a tired reliever is still there";
+    EXPECT_EQ(after.rested_relievers, before.rested_relievers - 1);
+
+    const auto listed = [&](const PLAYER* player) { return shown_with_code<WM_BUTTON>(page, GAME_CODE_OPEN_PLAYER, player->id); };
+    struct SIZE {
+        int16_t step;
+        bool counts, lists;
+    };
+    for (const SIZE& size : {SIZE{0, true, false}, SIZE{1, false, true}}) {
+        SCOPED_TRACE(size.step);
+        local_user.widget_state[GAME_BOX_TEAM_INFO - 1] = size.step;
+        page->create();
+        WM_TEST_BENCH::frame();
+        page = current_game_page();
+        ASSERT_NE(page, nullptr);
+        const std::vector<std::string> texts = shown_texts(page);
+        const auto count = [&](const char* text) { return std::count(texts.begin(), texts.end(), text); };
+        EXPECT_EQ(count("Available PH"), size.counts ? 2 : 0);
+        EXPECT_EQ(count("Rested Relievers"), size.counts ? 2 : 0);
+        EXPECT_EQ(count("Pinch Hitters:"), size.lists ? 2 : 0);
+        EXPECT_EQ(count("Rested Relievers:"), size.lists ? 2 : 0);
+        EXPECT_EQ(count(".705"), 1) << "the home club's defence";
+        WM_BUTTON* button = listed(spare);
+        EXPECT_EQ(button != nullptr, size.lists);
+        if (button) {
+            EXPECT_EQ(std::string(button->get_text()),
+                      std::string(bats_text(spare->bats, false)) + " Quill, " + position_text(spare->position) + ", .000 OPS");
+        }
+        EXPECT_EQ(listed(used), nullptr);
+        EXPECT_EQ(listed(tired), nullptr);
+    }
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_team_info", page->frame->content->x, page->frame->content->y,
+                                        page->frame->content->x + 380, page->frame->content->y + 300));
+}
+
+// The expanded pitcher card in the middle of the fourth, runners on first
+// and third, a 2-1 count: the situation rows sum the plate appearances
+// batters had against him in that situation.
+TEST_F(GameBroadcast, TheExpandedPitcherCardSumsTheBattersHeFacedInTheSituation)
+{
+    local_user.widget_dialog_flag = 0;
+    local_user.reset_widget_layout();
+    for (int32_t kind = 1; kind <= GAME_BOX_KINDS; ++kind)
+        local_user.widget_state[kind - 1] = -1;
+    local_user.widget_state[GAME_BOX_FIELD - 1] = 0;
+    local_user.widget_state[GAME_BOX_PITCHER - 1] = 1;
+    local_user.widget_x[GAME_BOX_PITCHER - 1] = 0;
+    local_user.widget_y[GAME_BOX_PITCHER - 1] = 0;
+    GAME_PAGE* page = broadcast_page();
+    ASSERT_NE(page, nullptr);
+    GAME& g = *page->game;
+    ASSERT_NE(g.pitcher, nullptr);
+    TEAM* batting = g.teams[g.batting_side == 1 ? 1 : 0];
+    auto* batter = database->get_player(batting->game_lineup[0].player_id);
+    ASSERT_NE(batter, nullptr);
+    struct FACED {
+        int8_t result, base1, base3;
+        uint8_t balls, strikes;
+    };
+    // A home run with men on first and third, a strikeout with the bases
+    // empty, and another pitcher's walk that is not his.
+    const FACED faced[] = {{PA_RESULT_HOME_RUN, 1, 1, 2, 1}, {PA_RESULT_STRIKEOUT, 0, 0, 1, 2}};
+    // The player's list owns its records.
+    SHORT_BATTING_STATS* first = nullptr;
+    for (const FACED& f : faced) {
+        auto* record = new SHORT_BATTING_STATS;
+        record->game_id = scheduled->game_id;
+        record->opponent_player_id = g.pitcher->id;
+        record->team_id = uint16_t(batting->team_id);
+        record->result = f.result;
+        record->base1 = f.base1;
+        record->base3 = f.base3;
+        record->balls = f.balls;
+        record->strikes = f.strikes;
+        record->inning = 4;
+        ASSERT_TRUE(batter->plate_appearances.add(record));
+        first = first ? first : record;
+    }
+    auto* other = new SHORT_BATTING_STATS(*first);
+    other->opponent_player_id = g.pitcher->id + 100000;
+    other->result = PA_RESULT_WALK;
+    ASSERT_TRUE(batter->plate_appearances.add(other));
+    page->create();
+    WM_TEST_BENCH::frame();
+    page = current_game_page();
+    ASSERT_NE(page, nullptr);
+    const std::vector<std::string> texts = shown_texts(page);
+    const auto row_of = [&](const char* name) {
+        const auto at = std::find(texts.begin(), texts.end(), name);
+        return at == texts.end() || texts.end() - at < 10 ? std::vector<std::string>{}
+                                                          : std::vector<std::string>(at + 1, at + 10);
+    };
+    struct ROW {
+        const char* label;
+        std::vector<std::string> values;  // AB, R, H, HR, BB, K, AVG, OBP, SLG
+    };
+    const ROW rows[] = {
+        {"Scoring Pos.", {"1", "0", "1", "1", "0", "0", "1.000", "1.000", "4.000"}},
+        {"Inning 4-6", {"2", "0", "1", "1", "0", "1", ".500", ".500", "2.000"}},
+        {"Behind in Count", {"1", "0", "1", "1", "0", "0", "1.000", "1.000", "4.000"}},
+    };
+    for (const ROW& row : rows)
+        EXPECT_EQ(row_of(row.label), row.values) << row.label;
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Opp. Batting"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Last Yr."), texts.end());
+}
+
+TEST(GameBroadcastWidgets, ThePitcherStatusFollowsHisPitchLimit)
+{
+    struct CASE {
+        int32_t limit, pitches;
+        const char* text;
+    };
+    const CASE cases[] = {
+        {100, 100, "OK (100 Pitches)"},      {100, 101, "Tired(101 Pitches)"}, {100, 120, "Tired(120 Pitches)"},
+        {100, 121, "Exhausted(121 Pitches)"}, {97, 116, "Tired(116 Pitches)"},  {97, 117, "Exhausted(117 Pitches)"},
+        {0, 0, "OK (0 Pitches)"},            {0, 1, "Exhausted(1 Pitches)"},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(game_pitcher_status_text(c.limit, c.pitches), c.text) << c.limit << " " << c.pitches;
+}
 
 TEST_F(GameBroadcast, TheWindowButtonsFollowTheKindAndTheSizeStep)
 {
