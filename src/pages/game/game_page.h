@@ -542,6 +542,9 @@ bool game_player_box_away_picture(const GAME& game, const TEAM* team);
 // The spots of the boxes on the field picture shown (0 day, 1 night, 2 the
 // webcast's); a park without spots of its own gets ours.
 const PARK_COORDINATES& game_player_box_points(const GAME& game, int32_t field_kind);
+class PARK;
+const PARK_COORDINATES& game_park_box_points(const PARK* park, int32_t field_kind);
+bool game_park_has_box_points(const PARK_COORDINATES& set);
 // The name on a full player box at that scale: the uniform number above
 // 1.2, and for the pitcher his hand with the short name below 1.4.
 std::string game_player_box_name(const PLAYER& player, bool pitcher, double scale);

@@ -377,15 +377,20 @@ PARK_COORDINATES default_box_points()
 
 const PARK_COORDINATES& game_player_box_points(const GAME& game, int32_t field_kind)
 {
+    return game_park_box_points(game.park, field_kind);
+}
+
+const PARK_COORDINATES& game_park_box_points(const PARK* park, int32_t field_kind)
+{
     static const PARK_COORDINATES fallback = default_box_points();
-    const PARK* park = game.park;
     if (!park)
         return fallback;
     const PARK_COORDINATES& set = field_kind == 2 ? park->diagram : field_kind == 1 ? park->night : park->day;
     // A park whose picture has no spots yet keeps every box on the field.
-    const bool has_spots = set.positions_x[1] != 0 || set.positions_y[1] != 0;
-    return has_spots ? set : fallback;
+    return game_park_has_box_points(set) ? set : fallback;
 }
+
+bool game_park_has_box_points(const PARK_COORDINATES& set) { return set.positions_x[1] != 0 || set.positions_y[1] != 0; }
 
 void GAME_PAGE::place_player_boxes()
 {

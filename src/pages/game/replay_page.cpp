@@ -45,9 +45,11 @@ constexpr int16_t FRAME_BOTTOM_GAP = 36;
 constexpr int16_t INFO_BAR_HEIGHT = 32;
 constexpr int16_t LARGE_PBP_FONT = 17;
 
-int32_t frame_callback(WM_SCREEN_OBJECT* object, void*, int32_t code)
+// The frame carries its page: a tab click reaches that page's handle with
+// the frame as the object.
+int32_t frame_callback(WM_SCREEN_OBJECT* object, void* user, int32_t code)
 {
-    REPLAY_PAGE* page = current_replay_page();
+    auto* page = static_cast<REPLAY_PAGE*>(user);
     return page ? page->handle(page->frame ? page->frame : object, code, 0) : 0;
 }
 
@@ -337,7 +339,14 @@ void REPLAY_PAGE::refresh_after_drop() { request_refresh(); }
 
 bool REPLAY_PAGE::replay_field_shown() { return replay_screen_shown && tab == REPLAY_TAB_PLAYBACK && field_overlay; }
 
-PARK_COORDINATES* REPLAY_PAGE::shown_park_points() { return park ? &park->day : nullptr; }
+PARK_COORDINATES* REPLAY_PAGE::shown_park_points()
+{
+    if (park && game_park_has_box_points(park->day))
+        return &park->day;
+    if (!fallback_points)
+        fallback_points = std::make_unique<PARK_COORDINATES>(game_park_box_points(park, 0));
+    return fallback_points.get();
+}
 
 void REPLAY_PAGE::show_game_box(const char* text, const char* title) { show_message(0, text, title); }
 
@@ -348,10 +357,7 @@ REPLAY_PAGE* current_replay_page()
     WM_SCREEN_AREA* area = WM_AREA_GAME < wm_area_count ? wm_areas[WM_AREA_GAME] : nullptr;
     if (!area)
         return nullptr;
-    for (WM_PAGE_SLOT* slot : {&area->pending_slot(), &area->current_slot()})
-        if (auto* page = dynamic_cast<REPLAY_PAGE*>(static_cast<WM_PAGE_BASE*>(slot->user_data)))
-            return page;
-    return nullptr;
+    return dynamic_cast<REPLAY_PAGE*>(static_cast<WM_PAGE_BASE*>(area->current_slot().user_data));
 }
 
 bool open_replay_page(GAME_REPLAY* replay)

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "model/world/park.h"
 #include "ui/framework/page_base.h"
 #include "ui/menus/drop_pages.h"
 #include "ui/wm/style_set.h"
@@ -125,6 +126,9 @@ public:
     void update_scoreboard();
     void create_options_panel();
     void create_box_score();
+    // The entry at that index becomes current (the nearest end for an index
+    // outside the list).
+    void go_to_entry(int32_t index);
     // A "Help" and "OK" box (help topic 0: the screen's default).
     void show_message(int32_t help_id, const char* text, const char* title);
     // Saves the replay under the name typed; false with a box when the
@@ -154,6 +158,9 @@ public:
     TEAM* visiting_team = nullptr;
     TEAM* home_team = nullptr;
     PARK* park = nullptr;
+    // The spots the boxes stand on when the park's picture has none of its
+    // own: drags move these, and the park is left as it is.
+    std::unique_ptr<PARK_COORDINATES> fallback_points;
     int16_t ball_position[2] = {};
     bool large_screen = false;
     bool playing = false;
@@ -193,7 +200,6 @@ private:
     void build_frame();
     void start_crowd_loops();
     void end_play_display();
-    void go_to_entry(int32_t index);
     int32_t take_typed_keys();
     void play_lines();
     void write_one_line(const GAME_PBP& line);

@@ -242,7 +242,9 @@ void REPLAY_PAGE::update_scoreboard()
         for (int32_t k = 0; k <= window.last - window.first && k < 9; ++k) {
             WM_SCREEN_OBJECT* cell = scoreboard[(side ? CELL_HOME_INNINGS : CELL_VISITING_INNINGS) + k];
             const int32_t inning = window.first + k;
-            const int32_t runs = inning < REPLAY_INNINGS ? e.line_score[side][inning] : 0;
+            // The stored line score keeps inning i at index i - 1, as the
+            // scheduled game's does.
+            const int32_t runs = inning >= 1 && inning <= REPLAY_INNINGS ? e.line_score[side][inning - 1] : 0;
             take_look(cell, "YELLOW_DIGIT_BIG");
             if (inning < e.inning || (inning == e.inning && side == 0 && e.batting_side == 1)) {
                 set_cell_number(cell, runs);
@@ -379,6 +381,8 @@ void REPLAY_PAGE::create_field_view()
     if (!overlay)
         return;
     overlay->label_flags = 0;
+    // A blank label starts hidden, and would hide what stands on it.
+    overlay->show(true);
     field_overlay = overlay;
     WM_SCREEN_OBJECT* field = overlay;
     const PARK_COORDINATES* points = shown_park_points();

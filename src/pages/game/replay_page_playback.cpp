@@ -257,7 +257,7 @@ void REPLAY_PAGE::write_one_line(const GAME_PBP& line)
             ball_slope = ball_exact_x = ball_exact_y = 0.0;
             ball_step_time = 0;
             ball_direction = 0;
-            const PARK_COORDINATES* points = shown_park_points();
+            const PARK_COORDINATES* points = park ? &park->day : nullptr;
             ball_position[0] = int16_t((points ? points->ball_x[HIT_LOCATION_HOME_PLATE] : 0) - BALL_START_OFFSET);
             ball_position[1] = int16_t((points ? points->ball_y[HIT_LOCATION_HOME_PLATE] : 0) - BALL_START_OFFSET);
             ball_step_interval = ball_step_interval_for(entry->ball_hardness, entry->ball_type);
