@@ -358,8 +358,9 @@ bool replay_entry_usable(const GAME_REPLAY_ENTRY& entry)
     for (uint8_t position : entry.lineup_positions)
         if (position > 12)
             return false;
-    return entry.ball_path_x >= 0 && entry.ball_path_x < REPLAY_FIELD_WIDTH && entry.ball_path_y >= 0 &&
-           entry.ball_path_y < REPLAY_FIELD_HEIGHT;
+    // A hit spot off the 640 x 480 field is no damage: a ball hit out of the
+    // park lands there, and the viewer leaves its mark off the field.
+    return true;
 }
 
 size_t drop_unusable_replay_entries(GAME_REPLAY* replay)

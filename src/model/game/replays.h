@@ -129,8 +129,9 @@ constexpr int16_t REPLAY_FIELD_WIDTH = 640;
 constexpr int16_t REPLAY_FIELD_HEIGHT = 480;
 
 // An entry a viewer can show as it stands: inning 1..39, side 0 or 1, the
-// batter's slot 0..8, positions 0..12, the hit spot on the 640 x 480 field
-// and a bounded line count.
+// batter's slot 0..8, positions 0..12 and a bounded line count. The hit
+// spot may lie off the 640 x 480 field (a ball out of the park); viewers
+// draw no mark there.
 bool replay_entry_usable(const GAME_REPLAY_ENTRY& entry);
 // Takes out the entries a viewer cannot show, each with a log line; the
 // count taken out.

@@ -78,6 +78,11 @@ constexpr const char* REPLAY_BOX_PAGE_NAME = "temp.html";
 int32_t replay_next_half_index(const GAME_REPLAY& replay, int32_t from);
 int32_t replay_next_inning_index(const GAME_REPLAY& replay, int32_t from);
 int32_t replay_jump_index(const GAME_REPLAY& replay, int32_t inning);
+// Milliseconds between two steps of a replayed ball's flight by its speed
+// class (0 to 2) and batted-ball type: 12 + r for class 0, 8 + r for class
+// 1, and then 5 + r for class 2 or a line drive, each r a fresh draw of 1
+// or 2 (a class beyond 2 from a damaged file flies as class 2).
+int32_t replay_ball_step_interval(int32_t speed_class, int32_t batted_ball_type);
 // Both clubs of the replay are in the database under the names stored.
 bool replay_teams_known(const GAME_REPLAY& replay, TEAM** visiting, TEAM** home);
 // The field picture's size in a space of that size: 4:3, as high as fits.

@@ -103,6 +103,18 @@ bool checked(const WM_SCREEN_OBJECT* object, int32_t value)
 
 // ---- Crowd and ball ---------------------------------------------------------------------
 
+int32_t replay_ball_step_interval(int32_t speed_class, int32_t batted_ball_type)
+{
+    int32_t interval = 5 + 2;  // only reached by a class the checks let through
+    if (speed_class == 0)
+        interval = 12 + random_1_to_n(2);
+    else if (speed_class == 1)
+        interval = 8 + random_1_to_n(2);
+    if (speed_class >= 2 || batted_ball_type == 1)
+        interval = 5 + random_1_to_n(2);
+    return interval;
+}
+
 void REPLAY_PAGE::set_crowd_volume(int32_t level)
 {
     // The program's sound stays silent itself while sound or the effects
@@ -260,7 +272,7 @@ void REPLAY_PAGE::write_one_line(const GAME_PBP& line)
             const PARK_COORDINATES* points = park ? &park->day : nullptr;
             ball_position[0] = int16_t((points ? points->ball_x[HIT_LOCATION_HOME_PLATE] : 0) - BALL_START_OFFSET);
             ball_position[1] = int16_t((points ? points->ball_y[HIT_LOCATION_HOME_PLATE] : 0) - BALL_START_OFFSET);
-            ball_step_interval = ball_step_interval_for(entry->ball_hardness, entry->ball_type);
+            ball_step_interval = replay_ball_step_interval(entry->ball_hardness, entry->ball_type);
             place_ball_marker();
         }
     }

@@ -284,6 +284,26 @@ TEST(ReplayMoves, HalvesInningsAndJumpsLandWhereTheListSays)
     }
 }
 
+TEST(ReplayBall, TheFlightsPaceFollowsTheSpeedClassAndALineDrive)
+{
+    struct CASE {
+        const char* why;
+        int32_t speed_class, type, low, high;
+    };
+    const CASE cases[] = {
+        {"soft ground ball", 0, 0, 13, 14},
+        {"medium fly ball", 1, 2, 9, 10},
+        {"hard ground ball", 2, 0, 6, 7},
+        {"a soft line drive flies as a hard ball", 0, 1, 6, 7},
+        {"a class past 2 from a damaged file", 9, 0, 6, 7},
+    };
+    for (const CASE& c : cases)
+        for (int draw = 0; draw < 20; ++draw) {
+            const int32_t got = replay_ball_step_interval(c.speed_class, c.type);
+            EXPECT_TRUE(got >= c.low && got <= c.high) << c.why << ": " << got;
+        }
+}
+
 TEST(ReplayLayout, TheFieldIsFourByThreeAndTheRowsFollowTheFont)
 {
     EXPECT_EQ(replay_field_size(1024, 900).width, 1024) << "width-bound";
@@ -366,12 +386,14 @@ TEST_F(ReplayScreen, AReplayOfAnotherDatabasePlaysWithStoredNamesOnTheFirstPark)
 
 TEST_F(ReplayScreen, DamagedEntriesAreSkippedAndAReplayWithoutAnyIsRefused)
 {
-    auto replay = listed_replay({{1, 0}, {0, 0}, {40, 1}, {2, 0}, {2, 1}});
-    replay->entries[3]->ball_path_x = 700;
+    auto replay = listed_replay({{1, 0}, {0, 0}, {40, 1}, {2, 0}, {2, 1}, {3, 0}});
+    replay->entries[3]->ball_path_x = 700;  // a ball out of the park: kept, its mark stays off the field
     replay->entries[4]->lineup_positions[2] = 13;
+    replay->entries[5]->order_index = 9;
     EXPECT_EQ(drop_unusable_replay_entries(replay.get()), 4u);
-    ASSERT_EQ(replay->entries.size(), 1u);
+    ASSERT_EQ(replay->entries.size(), 2u);
     EXPECT_EQ(replay->entries[0]->inning, 1);
+    EXPECT_EQ(replay->entries[1]->ball_path_x, 700);
 
     EXPECT_FALSE(open_replay_screen(listed_replay({{0, 0}, {41, 0}}).release())) << "nothing left to show";
     EXPECT_EQ(current_replay_page(), nullptr);
@@ -592,6 +614,110 @@ TEST_F(ReplayScreen, TheCrowdsSecondLoopRunsTwentyBelowTheFirst)
     page->step_crowd_level();
     ASSERT_EQ(sound.volumes.size(), 1u);
     EXPECT_EQ(sound.volumes[0], (std::pair<int32_t, int32_t>{41, 21}));
+}
+
+// The options are the game screen's settings: each list stores its choice,
+// and a rebuild follows where the screen's look changes.
+TEST_F(ReplayScreen, TheOptionsStoreTheSharedSettings)
+{
+    REPLAY_PAGE* page = open(recorded_replay());
+    ASSERT_NE(page, nullptr);
+    struct CASE {
+        const char* why;
+        int32_t code;
+        int32_t value;
+        int32_t LOCAL_USER::*field;
+        int32_t expected;
+    };
+    // 8-bit settings are read back through a lambda table below.
+    struct BYTE_CASE {
+        const char* why;
+        int32_t code;
+        int32_t value;
+        uint8_t LOCAL_USER::*field;
+        uint8_t expected;
+        bool rebuilds;
+    };
+    local_user.ball_animation = 1;
+    const BYTE_CASE bytes[] = {
+        {"photos off", REPLAY_CODE_PLAYER_PHOTOS, 0, &LOCAL_USER::show_player_photos, 0, false},
+        {"header on", REPLAY_CODE_FIELD_HEADER, 1, &LOCAL_USER::show_field_header, 1, false},
+        {"ball animation off", REPLAY_CODE_BALL_ANIMATION, 0, &LOCAL_USER::ball_animation, 0, false},
+        {"ball animation on", REPLAY_CODE_BALL_ANIMATION, 1, &LOCAL_USER::ball_animation, 1, false},
+        {"a big box stops the ball", REPLAY_CODE_BIG_PBP_BOX, 1, &LOCAL_USER::ball_animation, 0, true},
+        {"sound and speech", REPLAY_CODE_GAME_SOUND, 3, &LOCAL_USER::game_speech, 1, true},
+        {"speech alone: no effects", REPLAY_CODE_GAME_SOUND, 2, &LOCAL_USER::game_sound, 0, true},
+        {"effects alone: no speech", REPLAY_CODE_GAME_SOUND, 1, &LOCAL_USER::game_speech, 0, true},
+    };
+    for (const BYTE_CASE& c : bytes) {
+        SCOPED_TRACE(c.why);
+        wm_areas[WM_AREA_GAME]->rebuild_now = 0;
+        EXPECT_EQ(page->handle(nullptr, c.code, c.value), WM_RESULT_NONE);
+        EXPECT_EQ(local_user.*c.field, c.expected);
+        EXPECT_EQ(wm_areas[WM_AREA_GAME]->rebuild_now != 0, c.rebuilds);
+    }
+    const CASE pace[] = {
+        {"Slow per line", REPLAY_CODE_PBP_SPEED, 3, &LOCAL_USER::pbp_delay_ms, 1400},
+        {"Slow per character", REPLAY_CODE_PBP_DELAY_MODE, 1, &LOCAL_USER::pbp_delay_ms, 50},
+        {"Instant", REPLAY_CODE_PBP_SPEED, 6, &LOCAL_USER::pbp_delay_ms, 0},
+    };
+    local_user.pbp_delay_mode = 0;
+    for (const CASE& c : pace) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(page->handle(nullptr, c.code, c.value), WM_RESULT_NONE);
+        EXPECT_EQ(local_user.*c.field, c.expected);
+    }
+}
+
+TEST_F(ReplayScreen, WithPauseOnTheOneKeyStartsTheAtBatAndHeldCopiesCountOnce)
+{
+    local_user.pause_after_each_play = 1;
+    REPLAY_PAGE* page = open(recorded_replay());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->hot_key_button, nullptr);
+    EXPECT_STREQ(page->hot_key_button->text, "1 - Continue");
+    open_key_queue();
+    for (int i = 0; i < 3; ++i)
+        queue_typed_char('1');
+    WM_TEST_BENCH::frame();
+    close_key_queue();
+    EXPECT_TRUE(current_replay_page()->playing);
+    EXPECT_EQ(key_queue_count(), 0) << "the held copies are taken with it";
+}
+
+// One line's cues: the crowd's excitement rises by each, never past 100,
+// and the first ball put in play starts the mark's flight from the plate.
+TEST_F(ReplayScreen, ALineRaisesTheCrowdUpToAHundredAndStartsTheBall)
+{
+    auto replay = listed_replay({{1, 0}});
+    GAME_PBP line;
+    line.text.set("Ground ball to short.");
+    GAME_PBP_SOUND hit;
+    hit.sound = 9;
+    hit.crowd_reaction = 60;
+    GAME_PBP_SOUND cheer;
+    cheer.sound = 3;
+    cheer.crowd_reaction = 60;
+    line.cues = {hit, cheer};
+    replay->entries[0]->lines = {line};
+    replay->entries[0]->crowd_score_mood = 20;
+    replay->entries[0]->ball_type = 0;
+    replay->entries[0]->ball_path_x = 300;
+    replay->entries[0]->ball_path_y = 200;
+    REPLAY_PAGE* page = open(std::move(replay));
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->handle(page->at_bat_button, REPLAY_CODE_AT_BAT, 0), WM_RESULT_REBUILD_PAGE);
+    page->request_refresh();
+    WM_TEST_BENCH::frame();
+    sound.played.clear();
+    frame_at(BENCH_CLOCK::now_ms + 20);
+    page = current_replay_page();
+    EXPECT_EQ(page->entry->crowd_score_mood, 100);
+    EXPECT_EQ(sound.played, (std::vector<std::pair<int32_t, int32_t>>{{9, 0}, {3, 0}}));
+    ASSERT_NE(page->ball_marker, nullptr);
+    EXPECT_TRUE(page->ball_marker->shown);
+    EXPECT_STREQ(static_cast<WM_SCRIPT*>(page->ball_marker)->get_text(), "    G");
+    EXPECT_TRUE(page->ball_step_interval == 13 || page->ball_step_interval == 14) << page->ball_step_interval;
 }
 
 // ---- Leaving, dragging, saving --------------------------------------------------------------
