@@ -37,6 +37,7 @@
 #include "ui/framework/dialog_test_support.h"
 #include "ui/framework/message_box.h"
 #include "ui/framework/panel_frame.h"
+#include "ui/help/help_page.h"
 #include "ui/menus/drop_pages.h"
 #include "ui/panels/browser_panel.h"
 #include "ui/wm/button.h"
@@ -718,6 +719,26 @@ TEST_F(ReplayScreen, ALineRaisesTheCrowdUpToAHundredAndStartsTheBall)
     EXPECT_TRUE(page->ball_marker->shown);
     EXPECT_STREQ(static_cast<WM_SCRIPT*>(page->ball_marker)->get_text(), "    G");
     EXPECT_TRUE(page->ball_step_interval == 13 || page->ball_step_interval == 14) << page->ball_step_interval;
+}
+
+TEST_F(ReplayScreen, F1OpensTheReplayHelpOnEveryTab)
+{
+    REPLAY_PAGE* page = open(recorded_replay());
+    for (int32_t tab : {int32_t(REPLAY_TAB_PLAYBACK), int32_t(REPLAY_TAB_OPTIONS), int32_t(REPLAY_TAB_BOX_SCORE)}) {
+        SCOPED_TRACE(tab);
+        if (page && page->tab != tab)
+            page = change_tab(page, tab);
+        ASSERT_NE(page, nullptr);
+        const int32_t before = last_help_page_request.count;
+        last_key = VK_F1;
+        EXPECT_EQ(page->monitor(), 0);
+        ASSERT_EQ(last_help_page_request.count, before + 1);
+        EXPECT_EQ(last_help_page_request.mode, 2);
+        EXPECT_EQ(last_help_page_request.topic, REPLAY_HELP_PAGE_ID);
+        EXPECT_EQ(last_help_page_request.value, tab);
+        EXPECT_EQ(last_key, -1);
+        wm_close_dialogs();
+    }
 }
 
 // ---- Leaving, dragging, saving --------------------------------------------------------------
