@@ -127,8 +127,7 @@ int32_t game_coordinate_set(int32_t start_time) { return start_time >= 1900 ? 1 
 
 const GAME_FENCE_POINT* game_fence_label_points() { return FENCE_POINTS; }
 
-WM_SCREEN_OBJECT* GAME_PAGE::create_box_frame(int32_t kind, int16_t x, int16_t y, int16_t width, int16_t height,
-                                              int32_t step)
+WM_SCREEN_OBJECT* GAME_PAGE::create_box_frame(int32_t kind, int16_t x, int16_t y, int16_t width, int16_t height)
 {
     if (!frame || width <= 0 || height <= 0)
         return nullptr;
@@ -156,6 +155,13 @@ WM_SCREEN_OBJECT* GAME_PAGE::create_box_frame(int32_t kind, int16_t x, int16_t y
     }
     if (auto* button = make_widget<WM_BUTTON>(box, WM_BUTTON_SPEC{.rect = handle, .style = handle_style}))
         enable_roster_drag(button, GAME_BOX_DRAG_CODE + kind, 0);
+    return box;
+}
+
+void GAME_PAGE::add_box_buttons(WM_SCREEN_OBJECT* box, int32_t kind, int32_t step)
+{
+    if (!box || local_user.widget_dialog_flag != 0)
+        return;
     const GAME_BOX_BUTTONS buttons = game_box_buttons(kind, step);
     if (buttons.shrink)
         add_window_button(box, SHRINK_FROM_RIGHT, 0, "WIDGET_BUTTON_MINIMIZE", "-", GAME_CODE_SHRINK_BOX, kind);
@@ -165,7 +171,6 @@ WM_SCREEN_OBJECT* GAME_PAGE::create_box_frame(int32_t kind, int16_t x, int16_t y
         const bool quick = kind == GAME_BOX_QUICK_VISITOR || kind == GAME_BOX_QUICK_HOME;
         add_window_button(box, CLOSE_FROM_RIGHT, quick ? 2 : 0, "WIDGET_BUTTON_CLOSE", "x", GAME_CODE_CLOSE_BOX, kind);
     }
-    return box;
 }
 
 void GAME_PAGE::fill_field_view()
@@ -285,7 +290,7 @@ void GAME_PAGE::create_broadcast_view(bool refresh)
         const int16_t height = get_box_height(kind, step);
         const auto x = int16_t(game_box_position(local_user.widget_x[kind - 1], area_width, kind, width));
         const auto y = int16_t(game_box_position(local_user.widget_y[kind - 1], area_height, kind, height));
-        WM_SCREEN_OBJECT* box = create_box_frame(kind, x, y, width, height, step);
+        WM_SCREEN_OBJECT* box = create_box_frame(kind, x, y, width, height);
         if (!box)
             continue;
         switch (kind) {
@@ -307,20 +312,38 @@ void GAME_PAGE::create_broadcast_view(bool refresh)
             blank_panel(box, WM_RECT::from_corners(6, 23, int16_t(field_width + 5), int16_t(field_height + 22)), false);
             break;
         }
+        case GAME_BOX_CONTROLS:
+            create_controls_widget(box, step);
+            break;
         case GAME_BOX_SCOREBOARD:
-            if (WM_SCRIPT* board = create_scoreboard_box(this, 0, 0, int16_t(box->width - 1), int16_t(box->height - 1), game))
-                box->add_child(board, true);
+            create_scoreboard_widget(box);
+            break;
+        case GAME_BOX_LINEUP_OFFENSE:
+        case GAME_BOX_LINEUP_DEFENSE:
+            create_lineup_widget(box, kind);
+            break;
+        case GAME_BOX_PITCHER:
+            create_pitcher_card(box, step);
+            break;
+        case GAME_BOX_BATTER:
+            create_batter_card(box, step);
+            break;
+        case GAME_BOX_QUICK_VISITOR:
+        case GAME_BOX_QUICK_HOME:
+            create_quick_box_widget(box, kind);
+            break;
+        case GAME_BOX_TEAM_INFO:
+            create_team_info_widget(box, step);
             break;
         case GAME_BOX_PITCH_LOCATIONS:
             pitch_sequence_panel = box;
             create_pitch_locations(box);
             break;
         default:
-            // The controls, lineups, player cards, quick box scores, team
-            // information and other games' scores fill their boxes from
-            // their own files.
+            // The other games' scores fill their box from their own file.
             break;
         }
+        add_box_buttons(box, kind, step);
     }
 
     // One transparent panel over everything, kept hidden so that it takes

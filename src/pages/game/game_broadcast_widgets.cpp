@@ -15,6 +15,7 @@
 #include "model/player/batting_stats.h"
 #include "model/player/pitching_stats.h"
 #include "model/player/player.h"
+#include "model/player/rating_scale.h"
 #include "model/player/stat_records.h"
 #include "model/season/scheduled_game.h"
 #include "model/season/team_rankings.h"
@@ -25,7 +26,10 @@
 #include "platform/local_user.h"
 #include "platform/number_texts.h"
 #include "platform/position_and_ordinal_texts.h"
+#include "platform/ptrarray.h"
 #include "ui/app/deferred_startup.h"
+#include "ui/app/person_picture_images.h"
+#include "ui/framework/game_menu_pages.h"
 #include "ui/framework/widget_specs.h"
 #include "ui/wm/button.h"
 #include "ui/wm/grid.h"
@@ -71,17 +75,12 @@ WM_SCRIPT* grid_cell(WM_GRID* grid, int32_t column, int32_t row, const char* sty
     return made;
 }
 
-// A box of the view: its background and title; the frame's drag strip and
-// window buttons come with the view.
-WM_SCRIPT* widget_panel(GAME_PAGE& page, WM_RECT rect, const char* title, int16_t title_left = 5)
+// The title strip of a box the view made; its background, drag handle and
+// window buttons are the view's.
+void widget_title(WM_SCREEN_OBJECT* box, const char* title, int16_t title_left = 5)
 {
-    auto* panel = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.rect = rect, .style = "WIDGET_BACKGROUND"});
-    if (!panel)
-        return nullptr;
-    page.add_to_area(panel, true);
-    label(panel, WM_RECT::from_corners(title_left, 1, std::max<int32_t>(title_left, panel->width - 20), 20), "WIDGET_TITLE",
+    label(box, WM_RECT::from_corners(title_left, 1, std::max<int32_t>(title_left, box->width - 20), 20), "WIDGET_TITLE",
           upper(title), WM_SCRIPT_LEFT_JUSTIFY);
-    return panel;
 }
 
 const LEAGUE* game_league(const GAME& game)
@@ -205,6 +204,13 @@ std::string game_pitcher_card_title(const PLAYER& pitcher)
     return upper(text);
 }
 
+std::string game_pitcher_status_text(int32_t pitch_limit, int32_t pitches)
+{
+    // The word keeps the blank after "OK" and none after the others.
+    const char* word = pitches > round_to_int(pitch_limit * 1.2) ? "Exhausted" : pitches > pitch_limit ? "Tired" : "OK ";
+    return std::string(word) + "(" + int_to_text(pitches) + " Pitches)";
+}
+
 std::string game_quick_box_title(const TEAM& team)
 {
     return upper(std::string("  ") + team.get_team_name(true) + " Quick Box-Scores");
@@ -218,34 +224,15 @@ std::string game_team_info_header(const TEAM& team)
 
 // ---- The widgets ---------------------------------------------------------------
 
-GAME_BOX_PLACE GAME_PAGE::broadcast_box_place(int32_t kind)
+void GAME_PAGE::create_controls_widget(WM_SCREEN_OBJECT* box, int32_t step)
 {
-    GAME_BOX_PLACE place;
-    if (kind < 1 || kind > GAME_BOX_KINDS)
-        return place;
-    place.step = std::max<int32_t>(0, local_user.widget_state[kind - 1]);
-    const int16_t width = get_box_width(place.step, kind);
-    const int16_t height = get_box_height(kind, place.step);
-    const int32_t area_width = get_area_width();
-    const int32_t area_height = get_area_height();
-    const int32_t x = game_box_position(local_user.widget_x[kind - 1], area_width, kind, width);
-    const int32_t y = game_box_position(local_user.widget_y[kind - 1], area_height, kind, height);
-    place.rect = WM_RECT{int16_t(x), int16_t(y), width, height};
-    return place;
-}
-
-void GAME_PAGE::create_controls_widget()
-{
-    if (!game)
+    if (!game || !box)
         return;
     for (WM_BUTTON*& button : command_buttons)
         button = nullptr;
     pitch_mode_button = replay_pbp_button = nullptr;
-    const GAME_BOX_PLACE place = broadcast_box_place(GAME_BOX_CONTROLS);
-    WM_SCRIPT* box = widget_panel(*this, place.rect, "Controls");
-    if (!box)
-        return;
     controls_box = box;
+    widget_title(box, "Controls");
     const int16_t width = box->width;
     const std::string defense = std::string(game_new_pitcher_in(*game) ? "NEW PITCHER!!          " : "") + "Defense:";
     defense_label = label(box, WM_RECT::from_corners(8, 24, width - 8, 40), "VERDANA_WHITE", defense, WM_SCRIPT_LEFT_JUSTIFY);
@@ -299,10 +286,10 @@ void GAME_PAGE::create_controls_widget()
             replay_pbp_button = replay;
         }
     }
-    create_broadcast_pbp_box(place);
+    create_broadcast_pbp_box(box->width, box->height, step);
 }
 
-void GAME_PAGE::create_broadcast_pbp_box(const GAME_BOX_PLACE& place)
+void GAME_PAGE::create_broadcast_pbp_box(int16_t width, int16_t height, int32_t step)
 {
     const bool big = local_user.big_pbp_box != 0;
     const int32_t area_width = get_area_width();
@@ -315,8 +302,8 @@ void GAME_PAGE::create_broadcast_pbp_box(const GAME_BOX_PLACE& place)
         left = area_width - 128;
     top = std::max(0, top);
     left = std::max(0, left);
-    const int32_t bottom = big ? area_height - 1 : top + place.rect.height() - 1;
-    auto* box = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(left, top, left + place.rect.width() - 1,
+    const int32_t bottom = big ? area_height - 1 : top + height - 1;
+    auto* box = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(left, top, left + width - 1,
                                                                                               bottom),
                                                               .style = "WIDGET_BACKGROUND"});
     if (!box)
@@ -324,7 +311,7 @@ void GAME_PAGE::create_broadcast_pbp_box(const GAME_BOX_PLACE& place)
     add_to_area(box, true);
     pbp_box = box;
     label(box, WM_RECT::from_corners(5, 1, box->width - 20, 20), "WIDGET_TITLE", "LIVE PLAY-BY-PLAY", WM_SCRIPT_LEFT_JUSTIFY);
-    const int32_t row = game_widget_pbp_line_height(place.step, box->height, std::clamp(local_user.pbp_font_size, -4, 8));
+    const int32_t row = game_widget_pbp_line_height(step, box->height, std::clamp(local_user.pbp_font_size, -4, 8));
     pbp_style.font_x_sz = pbp_style.font_y_sz = int16_t(row);
     const WM_RECT text_area = WM_RECT::from_corners(1, 20, box->width - 3, box->height - 3);
     label(box, text_area, local_user.hide_announcer_picture ? "WHITE_BACKGROUND" : "PBP_BACKGROUND", "", 0);
@@ -347,18 +334,15 @@ void GAME_PAGE::create_broadcast_pbp_box(const GAME_BOX_PLACE& place)
     box->hide(false, true);
 }
 
-void GAME_PAGE::create_scoreboard_widget()
+void GAME_PAGE::create_scoreboard_widget(WM_SCREEN_OBJECT* panel)
 {
-    if (!game || !game->scheduled_game)
+    if (!game || !game->scheduled_game || !panel)
         return;
     const GAME& g = *game;
     const SCHEDULED_GAME& scheduled = *g.scheduled_game;
-    const GAME_BOX_PLACE place = broadcast_box_place(GAME_BOX_SCOREBOARD);
-    WM_SCRIPT* panel = widget_panel(*this, place.rect, "Scoreboard", 40);
-    if (!panel)
-        return;
     const int16_t width = panel->width;
     label(panel, WM_RECT::from_corners(1, 20, width - 3, panel->height - 3), "LIVE_SCRIPT_BACKGROUND", "", 0);
+    label(panel, WM_RECT::from_corners(40, 1, std::max(40, width - 40), 20), "WIDGET_TITLE", "SCOREBOARD", 0);
     if (auto* image = make_widget<WM_IMAGE>(panel, WM_IMAGE_SPEC{.rect = {3, 3, 37, 14}}))
         if (const IMAGE* picture = get_skin_image("DUZ", nullptr))
             picture->draw_to(&image->picture, 0, 0, 0);
@@ -412,19 +396,16 @@ void GAME_PAGE::create_scoreboard_widget()
     last_pitch_label = count_part(299, "LP", 323, std::max(324, width - 12), speed > 0 ? int_to_text(speed) : "");
 }
 
-void GAME_PAGE::create_lineup_widget(int32_t kind)
+void GAME_PAGE::create_lineup_widget(WM_SCREEN_OBJECT* panel, int32_t kind)
 {
-    if (!game || (kind != GAME_BOX_LINEUP_OFFENSE && kind != GAME_BOX_LINEUP_DEFENSE))
+    if (!game || !panel || (kind != GAME_BOX_LINEUP_OFFENSE && kind != GAME_BOX_LINEUP_DEFENSE))
         return;
     GAME& g = *game;
     const int32_t side = kind == GAME_BOX_LINEUP_OFFENSE ? (g.batting_side == 1 ? 1 : 0) : (g.fielding_side == 1 ? 1 : 0);
     TEAM* team = g.teams[side];
     if (!team)
         return;
-    const GAME_BOX_PLACE place = broadcast_box_place(kind);
-    WM_SCRIPT* panel = widget_panel(*this, place.rect, kind == GAME_BOX_LINEUP_OFFENSE ? "Offensive Team" : "Defensive Team");
-    if (!panel)
-        return;
+    widget_title(panel, kind == GAME_BOX_LINEUP_OFFENSE ? "Offensive Team" : "Defensive Team");
     const int16_t width = panel->width;
     WM_SCRIPT* title_cell = label(panel, WM_RECT::from_corners(8, 23, width - 11, 46), "DISPLAY_CELL", "", 0);
     WM_SCRIPT* title = title_cell ? label(title_cell, WM_RECT::from_corners(4, 0, width - 23, 22), "VERDANA_YELLOW_BIG_BOLD",
@@ -533,58 +514,163 @@ int32_t world_month(const GAME& game)
     return database && database->world ? database->world->current_date.month : 1;
 }
 
+// The label of the card's season row by the league's phase; the line is the
+// one fill_phase_batting or fill_phase_pitching leaves.
+const char* phase_label(const LEAGUE* league)
+{
+    const int32_t state = league ? int32_t(league->league_state) : int32_t(LEAGUE_STATE_REGULAR_SEASON);
+    return state == LEAGUE_STATE_PLAYOFFS ? "Playoffs" : state == LEAGUE_STATE_SPRING_TRAINING ? "Spring" : "Season";
+}
+
+void fill_phase_pitching(PLAYER& player, const LEAGUE* league)
+{
+    const int32_t id = league ? league->league_id : 0;
+    const int32_t state = league ? int32_t(league->league_state) : int32_t(LEAGUE_STATE_REGULAR_SEASON);
+    if (state == LEAGUE_STATE_PLAYOFFS)
+        player.calc_pitching_stats_by_period(PERIOD_PLAYOFFS, id, 0, 0, 0);
+    else if (state == LEAGUE_STATE_SPRING_TRAINING)
+        player.calc_pitching_stats_by_period(PERIOD_SPRING, id, 0, 0, 0);
+    else
+        player.calc_pitching_stats(id, 0, 0, SPLIT_SEASON, -1);
+}
+
+// The band colours are those of the light tables: on the dark card each
+// rating sits on a light chip of its own so that it reads, as on the
+// field's player boxes.
+constexpr uint32_t RATING_CHIP_COLOUR = 0xFFE8EEF6u;
+
+void rating_cell(WM_GRID* grid, int32_t column, int32_t row, int32_t rating, uint32_t flags)
+{
+    auto* made = static_cast<WM_SCRIPT*>(grid->add_text_cell(column, row, get_rating_style_set(rating), rating_text(rating)));
+    if (made) {
+        made->label_flags = flags;
+        made->background_colour = RATING_CHIP_COLOUR;
+    }
+}
+
+// The card's photograph, 80 x 120; a player without a picture leaves it
+// empty.
+void card_photo(WM_SCREEN_OBJECT* panel, PLAYER& player, const GAME& game)
+{
+    auto* photo = make_widget<WM_IMAGE>(panel, WM_IMAGE_SPEC{.rect = {8, 21, 80, 120}});
+    if (!photo)
+        return;
+    const DATABASE* database = game.database ? game.database : current_database;
+    const bool away = database && database->away_uniforms_enabled && game.teams[0] && player.team_id == game.teams[0]->team_id;
+    if (load_person_picture(&player, &photo->picture, false, away) && photo->picture.width > 0 &&
+        (photo->picture.width != 80 || photo->picture.height != 120))
+        photo->picture.scale_to(80, 120);
+}
+
+WM_GRID* card_grid(WM_SCREEN_OBJECT* panel, WM_RECT rect, int32_t columns, const int16_t* weights, int32_t rows)
+{
+    return make_widget<WM_GRID>(panel, WM_GRID_SPEC{.rect = rect,
+                                                    .style = "GRID_BLANK",
+                                                    .columns = columns,
+                                                    .column_weights = weights,
+                                                    .row_height = int16_t(std::max(1, (rect.height() - 4) / rows))});
+}
+
+enum GAME_BENCH_GROUP { GAME_BENCH_PINCH_HITTERS, GAME_BENCH_RELIEVERS, GAME_BENCH_RESTED_RELIEVERS };
+
+// The club's game-roster players still free to come in, in roster order: the
+// position players, or the pitchers outside the rotation (rested ones with
+// the rest check). Whoever has been in this game is not.
+template <class VISIT>
+void for_each_bench_player(const GAME& game, int32_t side, GAME_BENCH_GROUP group, VISIT&& visit)
+{
+    const TEAM* team = side == 0 || side == 1 ? game.teams[side] : nullptr;
+    if (!team)
+        return;
+    for (int32_t i = 0; i < team->game_roster_list.count; ++i) {
+        auto* player = static_cast<PLAYER*>(team->game_roster_list.get(i));
+        if (!player || player->game_block.game_position != 0 || player == game.pitcher)
+            continue;
+        const bool pitcher = player->position == 1;
+        if (group == GAME_BENCH_PINCH_HITTERS ? pitcher : !pitcher || team->get_pitching_role(player->id) == 1)
+            continue;
+        if (player->is_available(group == GAME_BENCH_RESTED_RELIEVERS))
+            visit(*player);
+    }
+}
+
+constexpr uint32_t LEFT = WM_SCRIPT_LEFT_JUSTIFY;
+constexpr uint32_t RIGHT = WM_SCRIPT_RIGHT_JUSTIFY;
+constexpr uint32_t CENTRE = 0;
+
 }  // namespace
 
-void GAME_PAGE::create_pitcher_card()
+void GAME_PAGE::create_pitcher_card(WM_SCREEN_OBJECT* panel, int32_t step)
 {
-    if (!game || !game->pitcher)
+    if (!game || !game->pitcher || !panel)
         return;
     GAME& g = *game;
     PLAYER& pitcher = *g.pitcher;
-    const GAME_BOX_PLACE place = broadcast_box_place(GAME_BOX_PITCHER);
-    WM_SCRIPT* panel = widget_panel(*this, place.rect, "");
-    if (!panel)
-        return;
     const int16_t width = panel->width;
     make_widget<WM_BUTTON>(panel, WM_BUTTON_SPEC{.rect = WM_RECT::from_corners(5, 1, width - 20, 20),
                                                  .style = "WIDGET_TITLE",
                                                  .caption = game_pitcher_card_title(pitcher).c_str(),
                                                  .code = GAME_CODE_OPEN_PLAYER,
                                                  .value = pitcher.id});
-    label(panel, WM_RECT{8, 21, 80, 120}, "DISPLAY_CELL", "", 0);
+    card_photo(panel, pitcher, g);
     const LEAGUE* league = game_league(g);
     const int32_t league_id = league ? league->league_id : 0;
     const int16_t type = game_type_of(g);
-    // The season line and today's, as the matchup card shows them.
-    WM_GRID* stats = make_widget<WM_GRID>(panel, WM_GRID_SPEC{.rect = WM_RECT::from_corners(102, 25, width - 11, 65),
-                                                              .style = "GRID_BLANK",
-                                                              .columns = 10});
-    if (stats) {
-        const char* heads[] = {"Stats", "W", "L", "S", "IP", "H", "HR", "BB", "K", "ERA"};
-        for (int32_t c = 0; c < 10; ++c)
-            grid_cell(stats, c, 0, "STAT_LABEL", heads[c], c ? WM_SCRIPT_RIGHT_JUSTIFY : WM_SCRIPT_LEFT_JUSTIFY);
-        const GAME_CARD_ROW period = game_card_period_row(type);
-        if (period.kind == GAME_CARD_BY_PERIOD)
-            pitcher.calc_pitching_stats_by_period(period.code, league_id, 0, 0, 0);
-        else
-            pitcher.calc_pitching_stats(league_id, 0, 0, SPLIT_SEASON, -1);
-        pitching_row(stats, 1, period.label, pitcher.pitching_totals, CARD_ROW);
+    // The line of the season's phase and today's, as the matchup card
+    // shows them.
+    const BASIC_PITCHING_STATS* today_line = pitcher.game_block.game_pitching_line;
+    static const int16_t stat_weights[8] = {7, 6, 6, 4, 4, 4, 4, 5};
+    if (WM_GRID* stats = card_grid(panel, WM_RECT::from_corners(102, 25, width - 11, 65), 8, stat_weights, 3)) {
+        const char* heads[] = {"Stats", "W-L", "IP", "H", "ER", "BB", "K", "ERA"};
+        for (int32_t c = 0; c < 8; ++c)
+            grid_cell(stats, c, 0, "STAT_LABEL", heads[c], c ? RIGHT : LEFT);
+        fill_phase_pitching(pitcher, league);
+        const PITCHING_STATS& line = pitcher.pitching_totals;
+        const std::string season[] = {phase_label(league), std::string(int_to_text(line.w)) + "-" + int_to_text(line.l),
+                                      innings_text(line), int_to_text(line.ha), int_to_text(line.er), int_to_text(line.bb),
+                                      int_to_text(line.k), decimal_to_text(2, line.era)};
+        for (int32_t c = 0; c < 8; ++c)
+            grid_cell(stats, c, 1, c ? "VERDANA_WHITE_BOLD_SMALL" : "STAT_LABEL", season[c], c ? RIGHT : LEFT);
+        if (today_line) {
+            const std::string today[] = {"Today", "", std::string(int_to_text(today_line->ip)) + "." + int_to_text(today_line->ipf),
+                                         int_to_text(today_line->ha), int_to_text(today_line->er), int_to_text(today_line->bb),
+                                         int_to_text(today_line->k), ""};
+            for (int32_t c = 0; c < 8; ++c)
+                grid_cell(stats, c, 2, c ? "VERDANA_WHITE_BOLD_SMALL" : "STAT_LABEL", today[c], c ? RIGHT : LEFT);
+        }
     }
-    WM_GRID* stamina = make_widget<WM_GRID>(panel, WM_GRID_SPEC{.rect = WM_RECT::from_corners(102, 109, width - 11, 139),
-                                                                .style = "GRID_BLANK",
-                                                                .columns = 6});
-    if (stamina) {
+    // His ratings overall and against the batter's side of the plate.
+    const bool batter_left = g.batter_bats_left != 0;
+    static const int16_t rating_weights[5] = {2, 1, 1, 1, 2};
+    if (WM_GRID* ratings = card_grid(panel, WM_RECT::from_corners(102, 69, width - 11, 109), 5, rating_weights, 3)) {
+        const char* heads[] = {"Ratings", "STU", "MOV", "CON", "VELO"};
+        const uint32_t flags[] = {LEFT, CENTRE, CENTRE, CENTRE, RIGHT};
+        for (int32_t c = 0; c < 5; ++c)
+            grid_cell(ratings, c, 0, "STAT_LABEL", heads[c], flags[c]);
+        const PITCHING_RATINGS& hand = batter_left ? pitcher.pitching_ratings_vsl : pitcher.pitching_ratings_vsr;
+        const PITCHING_RATINGS* rows[] = {&pitcher.pitching_ratings_overall, &hand};
+        for (int32_t r = 0; r < 2; ++r) {
+            grid_cell(ratings, 0, r + 1, "STAT_LABEL", r == 0 ? "Overall" : batter_left ? "Vs LHB" : "Vs RHB");
+            rating_cell(ratings, 1, r + 1, rows[r]->stuff, CENTRE);
+            rating_cell(ratings, 2, r + 1, rows[r]->movement, CENTRE);
+            rating_cell(ratings, 3, r + 1, rows[r]->control, CENTRE);
+            grid_cell(ratings, 4, r + 1, "VERDANA_WHITE_BOLD_SMALL", r == 0 ? velocity_text(pitcher.pitching_ratings_misc.velocity) : "",
+                      RIGHT);
+        }
+    }
+    if (WM_GRID* stamina = card_grid(panel, WM_RECT::from_corners(102, 109, width - 11, 139), 6, nullptr, 2)) {
         grid_cell(stamina, 0, 0, "STAT_LABEL", "Stamina:");
-        grid_cell(stamina, 1, 0, "VERDANA_WHITE_BOLD_SMALL", int_to_text(pitcher.pitching_ratings_misc.stamina));
+        rating_cell(stamina, 1, 0, pitcher.pitching_ratings_misc.stamina, CENTRE);
         grid_cell(stamina, 2, 0, "STAT_LABEL", "Hold:");
-        grid_cell(stamina, 3, 0, "VERDANA_WHITE_BOLD_SMALL", int_to_text(pitcher.pitching_ratings_misc.hold));
+        rating_cell(stamina, 3, 0, pitcher.pitching_ratings_misc.hold, CENTRE);
         grid_cell(stamina, 4, 0, "STAT_LABEL", "Ground%:");
         grid_cell(stamina, 5, 0, "VERDANA_WHITE_BOLD_SMALL", int_to_text(pitcher.pitching_ratings_misc.ground_fly));
         stamina->set_columns(2, nullptr);
         grid_cell(stamina, 0, 1, "STAT_LABEL", "Status:");
-        grid_cell(stamina, 1, 1, "VERDANA_WHITE", pitcher.game_block.game_tired ? "Tired" : "Fresh");
+        grid_cell(stamina, 1, 1, "VERDANA_WHITE",
+                  game_pitcher_status_text(pitcher.game_block.game_stamina, pitcher.game_block.game_pitch_count));
     }
-    if (place.step < 1)
+    if (step < 1)
         return;
     static const int16_t weights[10] = {6, 2, 2, 2, 3, 2, 2, 2, 2, 3};
     WM_GRID* table = make_widget<WM_GRID>(panel, WM_GRID_SPEC{.rect = WM_RECT::from_corners(8, 150, width - 11, panel->height - 4),
@@ -646,51 +732,106 @@ void GAME_PAGE::create_pitcher_card()
     opponents_row(9, left ? "Career vsL" : "Career vsR");
     pitcher.calc_pitching_stats(league_id, 0, 0, left ? 2 : 3, -1);
     opponents_row(10, left ? "Season vsL" : "Season vsR");
+    // The situation rows read the plate appearances batters had against
+    // him, summed into his batting line.
+    const DATABASE* database = g.database ? g.database : current_database;
+    PTRARRAY faced(64);
+    for (int32_t i = 0; database && i < database->players.count; ++i) {
+        const auto* batter = static_cast<const PLAYER*>(database->players.get(i));
+        if (!batter || batter->retired || batter->deleted)
+            continue;
+        for (int32_t k = 0; k < batter->plate_appearances.count; ++k) {
+            auto* record = static_cast<SHORT_BATTING_STATS*>(batter->plate_appearances.get(k));
+            if (record && record->opponent_player_id == pitcher.id)
+                faced.add(record);
+        }
+    }
+    const GAME_CARD_ROW situations[] = {
+        game_card_bases_row(g.runner[0] != nullptr, g.runner[1] != nullptr, g.runner[2] != nullptr),
+        game_card_inning_row(g.scheduled_game ? g.scheduled_game->innings : 1),
+        game_card_count_row(g.balls, g.strikes, false),
+    };
+    int32_t row = 11;
+    for (const GAME_CARD_ROW& situation : situations) {
+        pitcher.calc_batting_stats_for_plate_appearances(faced, situation.code, league_id, 0, 0, 0);
+        const BATTING_STATS& line = pitcher.batting_totals;
+        grid_cell(table, 0, row, "STAT_HEADER", situation.label);
+        const std::string values[] = {int_to_text(line.ab), int_to_text(line.r),  int_to_text(line.h),
+                                      int_to_text(line.hr), int_to_text(line.bb), int_to_text(line.k),
+                                      three(line.avg),      three(line.obp),      three(line.slg)};
+        for (int32_t c = 0; c < 9; ++c)
+            grid_cell(table, c + 1, row, "STAT_LINE", values[c], WM_SCRIPT_RIGHT_JUSTIFY);
+        ++row;
+    }
 }
 
-void GAME_PAGE::create_batter_card()
+void GAME_PAGE::create_batter_card(WM_SCREEN_OBJECT* panel, int32_t step)
 {
-    if (!game || !game->batter)
+    if (!game || !game->batter || !panel)
         return;
     GAME& g = *game;
     PLAYER& batter = *g.batter;
-    const GAME_BOX_PLACE place = broadcast_box_place(GAME_BOX_BATTER);
-    WM_SCRIPT* panel = widget_panel(*this, place.rect, "");
-    if (!panel)
-        return;
     const int16_t width = panel->width;
     make_widget<WM_BUTTON>(panel, WM_BUTTON_SPEC{.rect = WM_RECT::from_corners(5, 1, width - 20, 20),
                                                  .style = "WIDGET_TITLE",
                                                  .caption = game_batter_card_title(batter, g.batter_bats_left != 0).c_str(),
                                                  .code = GAME_CODE_OPEN_PLAYER,
                                                  .value = batter.id});
-    label(panel, WM_RECT{8, 21, 80, 120}, "DISPLAY_CELL", "", 0);
+    card_photo(panel, batter, g);
     const LEAGUE* league = game_league(g);
     const int32_t league_id = league ? league->league_id : 0;
     const int16_t type = game_type_of(g);
-    WM_GRID* stats = make_widget<WM_GRID>(panel, WM_GRID_SPEC{.rect = WM_RECT::from_corners(102, 25, width - 11, 65),
-                                                              .style = "GRID_BLANK",
-                                                              .columns = 10});
-    const char* heads[] = {"Stats", "AB", "H", "HR", "RBI", "BB", "K", "AVG", "OBP", "SLG"};
-    if (stats) {
-        for (int32_t c = 0; c < 10; ++c)
-            grid_cell(stats, c, 0, "STAT_LABEL", heads[c], c ? WM_SCRIPT_RIGHT_JUSTIFY : WM_SCRIPT_LEFT_JUSTIFY);
+    const BASIC_BATTING_STATS* today_line = batter.game_block.game_batting_line;
+    static const int16_t stat_weights[8] = {6, 3, 3, 3, 4, 4, 4, 4};
+    if (WM_GRID* stats = card_grid(panel, WM_RECT::from_corners(102, 25, width - 11, 65), 8, stat_weights, 3)) {
+        const char* top_heads[] = {"Stats", "AB", "H", "HR", "RBI", "AVG", "OBP", "OPS"};
+        for (int32_t c = 0; c < 8; ++c)
+            grid_cell(stats, c, 0, "STAT_LABEL", top_heads[c], c ? RIGHT : LEFT);
         fill_phase_batting(batter, league);
-        batting_row(stats, 1, game_card_period_row(type).label, batter.batting_totals, CARD_ROW);
+        const BATTING_STATS& line = batter.batting_totals;
+        const std::string season[] = {phase_label(league), int_to_text(line.ab), int_to_text(line.h), int_to_text(line.hr),
+                                      int_to_text(line.rbi), three(line.avg), three(line.obp), three(line.ops)};
+        for (int32_t c = 0; c < 8; ++c)
+            grid_cell(stats, c, 1, c ? "VERDANA_WHITE_BOLD_SMALL" : "STAT_LABEL", season[c], c ? RIGHT : LEFT);
+        if (today_line) {
+            const std::string today[] = {"Today", int_to_text(today_line->ab), int_to_text(today_line->h),
+                                         int_to_text(today_line->hr), int_to_text(today_line->rbi), "", "", ""};
+            for (int32_t c = 0; c < 8; ++c)
+                grid_cell(stats, c, 2, c ? "VERDANA_WHITE_BOLD_SMALL" : "STAT_LABEL", today[c], c ? RIGHT : LEFT);
+        }
     }
-    WM_GRID* bunting = make_widget<WM_GRID>(panel, WM_GRID_SPEC{.rect = WM_RECT::from_corners(102, 115, width - 11, 147),
-                                                                .style = "GRID_BLANK",
-                                                                .columns = 4});
-    if (bunting) {
+    // His ratings overall and against the pitcher's hand.
+    const bool pitcher_left = g.pitcher && g.pitcher->throws == 2;
+    static const int16_t rating_weights[6] = {2, 1, 1, 1, 1, 1};
+    if (WM_GRID* ratings = card_grid(panel, WM_RECT::from_corners(102, 69, width - 11, 109), 6, rating_weights, 3)) {
+        const char* rating_heads[] = {"Ratings", "CON", "POW", "EYE", "SPE", "STE"};
+        for (int32_t c = 0; c < 6; ++c)
+            grid_cell(ratings, c, 0, "STAT_LABEL", rating_heads[c], c ? CENTRE : LEFT);
+        const BATTING_RATINGS& hand = pitcher_left ? batter.batting_ratings_vsl : batter.batting_ratings_vsr;
+        const BATTING_RATINGS* rows[] = {&batter.batting_ratings_overall, &hand};
+        for (int32_t r = 0; r < 2; ++r) {
+            grid_cell(ratings, 0, r + 1, "STAT_LABEL", r == 0 ? "Overall" : pitcher_left ? "Vs LHP" : "Vs RHP");
+            rating_cell(ratings, 1, r + 1, rows[r]->contact, CENTRE);
+            rating_cell(ratings, 2, r + 1, rows[r]->power, CENTRE);
+            rating_cell(ratings, 3, r + 1, rows[r]->eye, CENTRE);
+            if (r == 0) {
+                rating_cell(ratings, 4, 1, batter.running_ratings.speed, CENTRE);
+                rating_cell(ratings, 5, 1, batter.running_ratings.stealing, CENTRE);
+            }
+        }
+    }
+    static const int16_t bunt_weights[4] = {4, 1, 4, 1};
+    if (WM_GRID* bunting = card_grid(panel, WM_RECT::from_corners(102, 115, width - 11, 147), 4, bunt_weights, 2)) {
         grid_cell(bunting, 0, 0, "STAT_LABEL", "Bunt for Hit:");
-        grid_cell(bunting, 1, 0, "VERDANA_WHITE_BOLD_SMALL", int_to_text(batter.batting_ratings_misc.bunt_for_hit));
+        rating_cell(bunting, 1, 0, batter.batting_ratings_misc.bunt_for_hit, CENTRE);
         grid_cell(bunting, 2, 0, "STAT_LABEL", "Sacrifice Bunt:");
-        grid_cell(bunting, 3, 0, "VERDANA_WHITE_BOLD_SMALL", int_to_text(batter.batting_ratings_misc.bunt));
+        rating_cell(bunting, 3, 0, batter.batting_ratings_misc.bunt, CENTRE);
         bunting->set_columns(2, nullptr);
         grid_cell(bunting, 0, 1, "STAT_LABEL", "Hitter Type:");
         grid_cell(bunting, 1, 1, "VERDANA_WHITE_BOLD_SMALL", hitter_type_text(batter.batting_ratings_misc.hitter_type));
     }
-    if (place.step < 1)
+    const char* heads[] = {"Stats", "AB", "H", "HR", "RBI", "BB", "K", "AVG", "OBP", "SLG"};
+    if (step < 1)
         return;
     static const int16_t weights[10] = {3, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     WM_GRID* table = make_widget<WM_GRID>(panel, WM_GRID_SPEC{.rect = WM_RECT::from_corners(8, 150, width - 11, panel->height - 4),
@@ -761,20 +902,15 @@ void GAME_PAGE::create_batter_card()
     batting_row(table, 13, count.label, batter.batting_totals);
 }
 
-void GAME_PAGE::create_quick_box_widget(int32_t kind)
+void GAME_PAGE::create_quick_box_widget(WM_SCREEN_OBJECT* panel, int32_t kind)
 {
-    if (!game || (kind != GAME_BOX_QUICK_VISITOR && kind != GAME_BOX_QUICK_HOME))
+    if (!game || !panel || (kind != GAME_BOX_QUICK_VISITOR && kind != GAME_BOX_QUICK_HOME))
         return;
     GAME& g = *game;
     const int32_t side = kind == GAME_BOX_QUICK_HOME ? 1 : 0;
     TEAM* team = g.teams[side];
     if (!team)
         return;
-    const GAME_BOX_PLACE place = broadcast_box_place(kind);
-    auto* panel = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.rect = place.rect, .style = "WIDGET_BACKGROUND"});
-    if (!panel)
-        return;
-    add_to_area(panel, true);
     label(panel, WM_RECT::from_corners(5, 1, panel->width - 20, 20), "WIDGET_TITLE", game_quick_box_title(*team),
           WM_SCRIPT_LEFT_JUSTIFY);
     static const int16_t weights[11] = {1, 6, 1, 1, 1, 1, 1, 1, 1, 2, 2};
@@ -817,15 +953,12 @@ void GAME_PAGE::create_quick_box_widget(int32_t kind)
     }
 }
 
-void GAME_PAGE::create_team_info_widget()
+void GAME_PAGE::create_team_info_widget(WM_SCREEN_OBJECT* panel, int32_t step)
 {
-    if (!game || !game->teams[0] || !game->teams[1])
+    if (!game || !panel || !game->teams[0] || !game->teams[1])
         return;
     GAME& g = *game;
-    const GAME_BOX_PLACE place = broadcast_box_place(GAME_BOX_TEAM_INFO);
-    WM_SCRIPT* panel = widget_panel(*this, place.rect, "Team Info");
-    if (!panel)
-        return;
+    widget_title(panel, "Team Info");
     const int16_t row_height = int16_t(gs_grid_small_row_height + 1);
     WM_GRID* grid = make_widget<WM_GRID>(panel, WM_GRID_SPEC{.rect = WM_RECT::from_corners(8, 22, panel->width - 2, panel->height - 2),
                                                              .style = "STAT_GRID_NR",
@@ -837,7 +970,7 @@ void GAME_PAGE::create_team_info_widget()
         grid_cell(grid, side, 0, "VERDANA_YELLOW", game_team_info_header(*g.teams[side]));
     static const int16_t weights[4] = {2, 1, 2, 1};
     grid->set_columns(4, weights);
-    const bool expanded = place.step >= 1;
+    const bool expanded = step >= 1;
     int32_t row = 1;
     if (!expanded) {
         const char* names[] = {"Available PH", "Available Relievers", "Rested Relievers"};
@@ -870,25 +1003,40 @@ void GAME_PAGE::create_team_info_widget()
     grid->set_row_height(4);
     grid->add_text_cell(0, row++, skin_style("BLANK"), " ");
     grid->set_row_height(row_height);
+    if (!expanded)
+        return;
+    // Who is left to come in, each a button that opens the player; the
+    // lines are those of the league's season phase.
+    const LEAGUE* league = game_league(g);
+    for (int32_t side = 0; side < 2; ++side) {
+        int32_t at = row;
+        const auto entry = [&](PLAYER* player, const std::string& text) {
+            make_cell_widget<WM_BUTTON>(grid, GRID_COLUMN{side}, GRID_ROW{at++},
+                                        WM_BUTTON_SPEC{.style = "STAT_LINE",
+                                                       .caption = text.c_str(),
+                                                       .code = GAME_CODE_OPEN_PLAYER,
+                                                       .value = player->id});
+        };
+        grid_cell(grid, side, at++, "STAT_HEADER", "Pinch Hitters:");
+        for_each_bench_player(g, side, GAME_BENCH_PINCH_HITTERS, [&](PLAYER& player) {
+            fill_phase_batting(player, league);
+            entry(&player, std::string(bats_text(player.bats, false)) + " " + player.get_last_name().c_str() + ", " +
+                               position_text(player.position) + ", " + three(player.batting_totals.ops) + " OPS");
+        });
+        grid_cell(grid, side, at++, "STAT_HEADER", "Rested Relievers:");
+        for_each_bench_player(g, side, GAME_BENCH_RESTED_RELIEVERS, [&](PLAYER& player) {
+            fill_phase_pitching(player, league);
+            entry(&player, std::string(throws_text(player.throws, false)) + "HP " + player.get_last_name().c_str() + ", " +
+                               decimal_to_text(2, player.pitching_totals.era) + " ERA");
+        });
+    }
 }
 
 GAME_BENCH_COUNTS game_bench_counts(const GAME& game, int32_t side)
 {
     GAME_BENCH_COUNTS counts;
-    const TEAM* team = side == 0 || side == 1 ? game.teams[side] : nullptr;
-    if (!team)
-        return counts;
-    for (int32_t i = 0; i < team->game_roster_list.count; ++i) {
-        const auto* player = static_cast<const PLAYER*>(team->game_roster_list.get(i));
-        if (!player || player->game_block.game_has_played || player->game_block.game_position != 0 || player == game.pitcher)
-            continue;
-        if (player->position == 1) {
-            ++counts.relievers;
-            if (!player->game_block.game_tired)
-                ++counts.rested_relievers;
-        } else {
-            ++counts.pinch_hitters;
-        }
-    }
+    for_each_bench_player(game, side, GAME_BENCH_PINCH_HITTERS, [&](PLAYER&) { ++counts.pinch_hitters; });
+    for_each_bench_player(game, side, GAME_BENCH_RELIEVERS, [&](PLAYER&) { ++counts.relievers; });
+    for_each_bench_player(game, side, GAME_BENCH_RESTED_RELIEVERS, [&](PLAYER&) { ++counts.rested_relievers; });
     return counts;
 }

@@ -205,12 +205,6 @@ struct GAME_FENCE_POINT {
 };
 const GAME_FENCE_POINT* game_fence_label_points();
 
-// Where a broadcast box stands in the area and its size step.
-struct GAME_BOX_PLACE {
-    WM_RECT rect;
-    int32_t step = 0;
-};
-
 class GAME_PAGE : public WM_PAGE_BASE, public GAME_DROP_PAGE {
 public:
     // Registers in area 3 as its page; the caller sets game right after.
@@ -250,10 +244,11 @@ public:
     // arrangement puts them; with refresh set only the pitch locations'
     // contents are built again (after each pitch).
     void create_broadcast_view(bool refresh);
-    // A box of the broadcast view at its place: the panel, its background
-    // or drag handle and its window buttons.
-    WM_SCREEN_OBJECT* create_box_frame(int32_t kind, int16_t x, int16_t y, int16_t width, int16_t height,
-                                       int32_t step);
+    // A box of the broadcast view at its place: the panel with its
+    // background or drag handle; the window buttons come after the box's
+    // contents, so that they stay on top of its title.
+    WM_SCREEN_OBJECT* create_box_frame(int32_t kind, int16_t x, int16_t y, int16_t width, int16_t height);
+    void add_box_buttons(WM_SCREEN_OBJECT* box, int32_t kind, int32_t step);
     void create_pitch_locations(WM_SCREEN_OBJECT* box);
     // Into field_view: the park picture, the header, the players and fence
     // distances, the hidden ball mark.
@@ -294,20 +289,20 @@ public:
     // compact; none once the game is over.
     void place_player_boxes();
     void refresh_out_of_town_scores();
-    // The broadcast view's boxes, each at its kind's place and size step:
-    // the controls with the live play-by-play box (hidden), the scoreboard,
-    // a lineup (kind 4 the batting club, 5 the fielding one), the pitcher's
+    // The contents of the broadcast view's boxes, each into the box the
+    // view made for its kind at its size step: the controls with the live
+    // play-by-play box (hidden, beside them in the area), the scoreboard, a
+    // lineup (kind 4 the batting club, 5 the fielding one), the pitcher's
     // and the batter's cards, a club's quick box scores (kind 8 the
     // visitors, 9 the home club) and the team information.
-    GAME_BOX_PLACE broadcast_box_place(int32_t kind);
-    void create_controls_widget();
-    void create_broadcast_pbp_box(const GAME_BOX_PLACE& place);
-    void create_scoreboard_widget();
-    void create_lineup_widget(int32_t kind);
-    void create_pitcher_card();
-    void create_batter_card();
-    void create_quick_box_widget(int32_t kind);
-    void create_team_info_widget();
+    void create_controls_widget(WM_SCREEN_OBJECT* box, int32_t step);
+    void create_broadcast_pbp_box(int16_t width, int16_t height, int32_t step);
+    void create_scoreboard_widget(WM_SCREEN_OBJECT* box);
+    void create_lineup_widget(WM_SCREEN_OBJECT* box, int32_t kind);
+    void create_pitcher_card(WM_SCREEN_OBJECT* box, int32_t step);
+    void create_batter_card(WM_SCREEN_OBJECT* box, int32_t step);
+    void create_quick_box_widget(WM_SCREEN_OBJECT* box, int32_t kind);
+    void create_team_info_widget(WM_SCREEN_OBJECT* box, int32_t step);
 
     // GAME_DROP_PAGE: what the drag-and-drop handler asks of area 3.
     bool drop_cell(const WM_SCREEN_OBJECT* object, DROP_CELL* cell) override;
@@ -638,6 +633,9 @@ GAME_CARD_ROW game_card_bases_row(bool first, bool second, bool third);
 std::string game_batter_card_title(const PLAYER& batter, bool bats_left);
 std::string game_pitcher_card_title(const PLAYER& pitcher);
 std::string game_quick_box_title(const TEAM& team);
+// A pitcher's fatigue with that pitch limit after that many pitches:
+// "OK (97 Pitches)", "Tired(101 Pitches)", "Exhausted(121 Pitches)".
+std::string game_pitcher_status_text(int32_t pitch_limit, int32_t pitches);
 // "Name (w-l, .pct)" of a club in the team information.
 std::string game_team_info_header(const TEAM& team);
 // A club's bench and bullpen still to come in: players of its game roster

@@ -344,11 +344,13 @@ void GAME_PAGE::build_view()
         return;
     case GAME_MODE_BROADCAST:
     case GAME_MODE_WEBCAST:
-        if (mode == GAME_MODE_BROADCAST)
+        // The broadcast view carries its own controls box among its boxes.
+        if (mode == GAME_MODE_BROADCAST) {
             create_broadcast_view(false);
-        else
+        } else {
             build_live_view();
-        create_game_controls();
+            create_game_controls();
+        }
         create_quick_play_menu();
         refresh_strategy_commands();
         return;

@@ -44,6 +44,7 @@
 #include "platform/folder.h"
 #include "platform/game_random.h"
 #include "platform/local_user.h"
+#include "platform/label_texts.h"
 #include "platform/position_and_ordinal_texts.h"
 #include "platform/tools.h"
 #include "platform/sys/input.h"
@@ -1623,8 +1624,15 @@ TEST_F(GameOrders, TheControlsBoxStandsBelowTheFieldAtTheRight)
     for (const ROW_CASE& c : rows)
         EXPECT_EQ(game_pbp_row_height(c.font_size, c.big, c.screen_width, c.screen_height), c.row) << c.font_size;
 
-    GAME_PAGE* page = live_page();
+    // The webcast view's box (the broadcast view has a controls box of its
+    // own among its boxes).
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(app_open_game_screen(game, GAME_MODE_WEBCAST));
+    WM_TEST_BENCH::frame();
+    GAME_PAGE* page = current_game_page();
     ASSERT_NE(page, nullptr);
+    page->dismiss_play();
     ASSERT_NE(page->controls_box, nullptr);
     ASSERT_NE(page->pbp_box, nullptr);
     EXPECT_EQ(page->pbp_box->y, page->controls_box->y) << "one in the other's place";
@@ -3347,60 +3355,6 @@ TEST_F(GameScreen, TheCardAndBoxTitlesNameThePlayersAndTheClubs)
     EXPECT_EQ(game_team_info_header(*team), "Home (45-30, .600)");
 }
 
-TEST_F(GameScreen, TheBroadcastBoxesOfAGameUnderWay)
-{
-    GAME* game = started_game();
-    ASSERT_NE(game, nullptr);
-    GAME_PAGE* page = open_live(game);
-    ASSERT_NE(page, nullptr);
-    name_lineups(database, *game);
-    // The boxes alone, over an emptied area.
-    WM_OBJECT_LIST::WALK walk(wm_areas[WM_AREA_GAME]->children, true);
-    while (WM_SCREEN_OBJECT* child = walk.next())
-        child->hide(true, true);
-    // Two columns of boxes at their first size step.
-    struct PLACE {
-        int32_t kind;
-        int16_t x, y;
-    };
-    const PLACE places[] = {{GAME_BOX_SCOREBOARD, 0, 0},       {GAME_BOX_LINEUP_OFFENSE, 0, 122},
-                            {GAME_BOX_PITCHER, 0, 360},        {GAME_BOX_BATTER, 0, 512},
-                            {GAME_BOX_LINEUP_DEFENSE, 382, 0}, {GAME_BOX_QUICK_VISITOR, 382, 238},
-                            {GAME_BOX_TEAM_INFO, 382, 400},    {GAME_BOX_QUICK_HOME, 382, 400},
-                            {GAME_BOX_CONTROLS, 382, 562}};
-    for (const PLACE& place : places) {
-        local_user.widget_x[place.kind - 1] = place.x;
-        local_user.widget_y[place.kind - 1] = place.y;
-        local_user.widget_state[place.kind - 1] = 0;
-    }
-    page->create_scoreboard_widget();
-    page->create_controls_widget();
-    page->create_lineup_widget(GAME_BOX_LINEUP_OFFENSE);
-    EXPECT_NE(page->lineup_title, nullptr) << "the batting club's lineup keeps its title";
-    page->create_lineup_widget(GAME_BOX_LINEUP_DEFENSE);
-    EXPECT_EQ(page->lineup_title, nullptr);
-    page->create_pitcher_card();
-    page->create_batter_card();
-    page->create_quick_box_widget(GAME_BOX_QUICK_HOME);
-    page->create_quick_box_widget(GAME_BOX_QUICK_VISITOR);
-    page->create_team_info_widget();
-    page->refresh_situation();
-    ASSERT_NE(page->controls_box, nullptr);
-    ASSERT_NE(page->pbp_box, nullptr);
-    EXPECT_EQ(page->inning_cells, page->broadcast_inning_cells);
-    int32_t buttons = 0;
-    for (WM_BUTTON* button : page->command_buttons)
-        buttons += button != nullptr;
-    EXPECT_EQ(buttons, GAME_COMMAND_BUTTONS);
-    ASSERT_NE(page->pitch_mode_button, nullptr);
-    EXPECT_STREQ(page->pitch_mode_button->get_text(),
-                 game->one_pitch_mode ? "Switch to pitch-by-pitch" : "Switch to one-pitch mode");
-    EXPECT_STREQ(static_cast<WM_SCRIPT*>(page->defense_label)->get_text(), "Defense:");
-    wm_redraw_all();
-    WM_TEST_BENCH::frame();
-    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_widgets"));
-}
-
 // ---- The broadcast view --------------------------------------------------------------------
 
 class GameBroadcast : public GamePlayerBoxes {
@@ -3509,6 +3463,249 @@ protected:
     }
     PARK park;
 };
+
+// The boxes placed by hand in two columns, the field behind them: each box
+// holds its widget, once, with the view's frame around it.
+TEST_F(GameBroadcast, TheBoxesHoldTheirWidgets)
+{
+    local_user.widget_dialog_flag = 0;
+    local_user.reset_widget_layout();
+    struct PLACE {
+        int32_t kind;
+        int16_t x, y;
+    };
+    const PLACE places[] = {{GAME_BOX_SCOREBOARD, 0, 0},       {GAME_BOX_LINEUP_OFFENSE, 0, 122},
+                            {GAME_BOX_PITCHER, 0, 360},        {GAME_BOX_BATTER, 0, 512},
+                            {GAME_BOX_LINEUP_DEFENSE, 382, 0}, {GAME_BOX_QUICK_VISITOR, 382, 238},
+                            {GAME_BOX_TEAM_INFO, 382, 400},    {GAME_BOX_CONTROLS, 382, 562}};
+    for (int32_t kind = 1; kind <= GAME_BOX_KINDS; ++kind)
+        local_user.widget_state[kind - 1] = -1;
+    local_user.widget_state[GAME_BOX_FIELD - 1] = 0;
+    for (const PLACE& place : places) {
+        local_user.widget_x[place.kind - 1] = place.x;
+        local_user.widget_y[place.kind - 1] = place.y;
+        local_user.widget_state[place.kind - 1] = 0;
+    }
+    GAME_PAGE* page = broadcast_page();
+    ASSERT_NE(page, nullptr);
+    name_lineups(database, *page->game);
+    page->create();
+    page->refresh_situation();
+    WM_TEST_BENCH::frame();
+    page = current_game_page();
+    ASSERT_NE(page, nullptr);
+    GAME* game = page->game;
+    WM_SCREEN_OBJECT* content = page->frame->content;
+    // The controls are the box the view made at the controls' place; the
+    // live view's own controls box is not built beside it.
+    ASSERT_NE(page->controls_box, nullptr);
+    EXPECT_EQ(box_of(*page, page->controls_box), page->controls_box);
+    EXPECT_EQ(page->controls_box->x - content->x, 382);
+    EXPECT_EQ(page->controls_box->y - content->y, 562);
+    ASSERT_NE(page->pbp_box, nullptr);
+    int32_t buttons = 0;
+    for (WM_BUTTON* button : page->command_buttons) {
+        buttons += button != nullptr;
+        EXPECT_EQ(box_of(*page, button), page->controls_box);
+    }
+    EXPECT_EQ(buttons, GAME_COMMAND_BUTTONS);
+    ASSERT_NE(page->pitch_mode_button, nullptr);
+    EXPECT_STREQ(page->pitch_mode_button->get_text(),
+                 game->one_pitch_mode ? "Switch to pitch-by-pitch" : "Switch to one-pitch mode");
+    EXPECT_STREQ(static_cast<WM_SCRIPT*>(page->defense_label)->get_text(), "Defense:");
+    // The scoreboard's cells are the ones the situation refresh writes.
+    EXPECT_EQ(page->inning_cells, page->broadcast_inning_cells);
+    ASSERT_NE(page->inning_label, nullptr);
+    WM_SCREEN_OBJECT* board = box_of(*page, page->inning_label);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->x - content->x, 0);
+    EXPECT_EQ(board->y - content->y, 0);
+    // Every title once, each in a box of its own; the batting club's lineup
+    // first.
+    const std::vector<std::string> texts = shown_texts(page);
+    const std::string batting = std::string(game->teams[game->batting_side == 1 ? 1 : 0]->name.c_str()) + " Lineup";
+    const std::string fielding = std::string(game->teams[game->batting_side == 1 ? 0 : 1]->name.c_str()) + " Lineup";
+    const auto batting_at = std::find(texts.begin(), texts.end(), batting);
+    ASSERT_NE(batting_at, texts.end());
+    EXPECT_EQ(std::count(batting_at, texts.end(), fielding), 1);
+    for (const char* title : {"CONTROLS", "SCOREBOARD", "OFFENSIVE TEAM", "DEFENSIVE TEAM", "TEAM INFO"})
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), title), 1) << title;
+    // The window buttons stay on top of the title.
+    WM_OBJECT_LIST::WALK last(page->controls_box->children, true);
+    auto* top = dynamic_cast<WM_BUTTON*>(last.next());
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(int32_t(reinterpret_cast<intptr_t>(top->user_data)), GAME_CODE_ENLARGE_BOX);
+    wm_redraw_all();
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_widgets"));
+}
+
+// The team information: the counts in the normal size, the lists only
+// expanded; a substitute who has been in and a tired reliever count where
+// the rules put them; the defensive efficiency reads with three places.
+TEST_F(GameBroadcast, TheTeamInfoCountsWhoIsLeftAndListsThemExpanded)
+{
+    local_user.widget_dialog_flag = 0;
+    local_user.reset_widget_layout();
+    for (int32_t kind = 1; kind <= GAME_BOX_KINDS; ++kind)
+        local_user.widget_state[kind - 1] = -1;
+    local_user.widget_state[GAME_BOX_FIELD - 1] = 0;
+    local_user.widget_state[GAME_BOX_TEAM_INFO - 1] = 0;
+    local_user.widget_x[GAME_BOX_TEAM_INFO - 1] = 0;
+    local_user.widget_y[GAME_BOX_TEAM_INFO - 1] = 0;
+    GAME_PAGE* page = broadcast_page();
+    ASSERT_NE(page, nullptr);
+    GAME& g = *page->game;
+    TEAM& visitors = *g.teams[0];
+    // 2951 of 10000 balls in play fell in: .7049.
+    g.teams[1]->season_stats.pitching.bf = 10000;
+    g.teams[1]->season_stats.pitching.ha = 2951;
+    const GAME_BENCH_COUNTS before = game_bench_counts(g, 0);
+    PLAYER* used = nullptr;
+    PLAYER* spare = nullptr;
+    PLAYER* tired = nullptr;
+    for (int32_t i = 0; i < visitors.game_roster_list.count; ++i) {
+        auto* player = static_cast<PLAYER*>(visitors.game_roster_list.get(i));
+        if (!player || player->game_block.game_position != 0 || player == g.pitcher || !player->is_available(true))
+            continue;
+        if (player->position != 1) {
+            if (!used)
+                used = player;
+            else if (!spare)
+                spare = player;
+        } else if (!tired && visitors.get_pitching_role(player->id) != 1)
+            tired = player;
+    }
+    ASSERT_TRUE(used && spare && tired);
+    used->game_block.game_has_played = 1;
+    // Five days running with a hundred pitches, none yet today.
+    std::fill(std::begin(tired->fatigue_pitches), std::end(tired->fatigue_pitches) - 1, uint16_t(100));
+    DATABASE::add_last_name(database, "Quill");
+    spare->set_last_name(database, "Quill");
+    const GAME_BENCH_COUNTS after = game_bench_counts(g, 0);
+    EXPECT_EQ(after.pinch_hitters, before.pinch_hitters - 1) << "he has been in";
+    EXPECT_EQ(after.relievers, before.relievers) << "a tired reliever is still there";
+    EXPECT_EQ(after.rested_relievers, before.rested_relievers - 1);
+
+    const auto listed = [&](const PLAYER* player) { return shown_with_code<WM_BUTTON>(page, GAME_CODE_OPEN_PLAYER, player->id); };
+    struct SIZE {
+        int16_t step;
+        bool counts, lists;
+    };
+    for (const SIZE& size : {SIZE{0, true, false}, SIZE{1, false, true}}) {
+        SCOPED_TRACE(size.step);
+        local_user.widget_state[GAME_BOX_TEAM_INFO - 1] = size.step;
+        page->create();
+        WM_TEST_BENCH::frame();
+        page = current_game_page();
+        ASSERT_NE(page, nullptr);
+        const std::vector<std::string> texts = shown_texts(page);
+        const auto count = [&](const char* text) { return std::count(texts.begin(), texts.end(), text); };
+        EXPECT_EQ(count("Available PH"), size.counts ? 2 : 0);
+        EXPECT_EQ(count("Rested Relievers"), size.counts ? 2 : 0);
+        EXPECT_EQ(count("Pinch Hitters:"), size.lists ? 2 : 0);
+        EXPECT_EQ(count("Rested Relievers:"), size.lists ? 2 : 0);
+        EXPECT_EQ(count(".705"), 1) << "the home club's defence";
+        WM_BUTTON* button = listed(spare);
+        EXPECT_EQ(button != nullptr, size.lists);
+        if (button) {
+            EXPECT_EQ(std::string(button->get_text()),
+                      std::string(bats_text(spare->bats, false)) + " Quill, " + position_text(spare->position) + ", .000 OPS");
+        }
+        EXPECT_EQ(listed(used), nullptr);
+        EXPECT_EQ(listed(tired), nullptr);
+    }
+    WM_TEST_BENCH::frame();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("broadcast_team_info", page->frame->content->x, page->frame->content->y,
+                                        page->frame->content->x + 380, page->frame->content->y + 300));
+}
+
+// The expanded pitcher card in the middle of the fourth, runners on first
+// and third, a 2-1 count: the situation rows sum the plate appearances
+// batters had against him in that situation.
+TEST_F(GameBroadcast, TheExpandedPitcherCardSumsTheBattersHeFacedInTheSituation)
+{
+    local_user.widget_dialog_flag = 0;
+    local_user.reset_widget_layout();
+    for (int32_t kind = 1; kind <= GAME_BOX_KINDS; ++kind)
+        local_user.widget_state[kind - 1] = -1;
+    local_user.widget_state[GAME_BOX_FIELD - 1] = 0;
+    local_user.widget_state[GAME_BOX_PITCHER - 1] = 1;
+    local_user.widget_x[GAME_BOX_PITCHER - 1] = 0;
+    local_user.widget_y[GAME_BOX_PITCHER - 1] = 0;
+    GAME_PAGE* page = broadcast_page();
+    ASSERT_NE(page, nullptr);
+    GAME& g = *page->game;
+    ASSERT_NE(g.pitcher, nullptr);
+    TEAM* batting = g.teams[g.batting_side == 1 ? 1 : 0];
+    auto* batter = database->get_player(batting->game_lineup[0].player_id);
+    ASSERT_NE(batter, nullptr);
+    struct FACED {
+        int8_t result, base1, base3;
+        uint8_t balls, strikes;
+    };
+    // A home run with men on first and third, a strikeout with the bases
+    // empty, and another pitcher's walk that is not his.
+    const FACED faced[] = {{PA_RESULT_HOME_RUN, 1, 1, 2, 1}, {PA_RESULT_STRIKEOUT, 0, 0, 1, 2}};
+    // The player's list owns its records.
+    SHORT_BATTING_STATS* first = nullptr;
+    for (const FACED& f : faced) {
+        auto* record = new SHORT_BATTING_STATS;
+        record->game_id = scheduled->game_id;
+        record->opponent_player_id = g.pitcher->id;
+        record->team_id = uint16_t(batting->team_id);
+        record->result = f.result;
+        record->base1 = f.base1;
+        record->base3 = f.base3;
+        record->balls = f.balls;
+        record->strikes = f.strikes;
+        record->inning = 4;
+        ASSERT_TRUE(batter->plate_appearances.add(record));
+        first = first ? first : record;
+    }
+    auto* other = new SHORT_BATTING_STATS(*first);
+    other->opponent_player_id = g.pitcher->id + 100000;
+    other->result = PA_RESULT_WALK;
+    ASSERT_TRUE(batter->plate_appearances.add(other));
+    page->create();
+    WM_TEST_BENCH::frame();
+    page = current_game_page();
+    ASSERT_NE(page, nullptr);
+    const std::vector<std::string> texts = shown_texts(page);
+    const auto row_of = [&](const char* name) {
+        const auto at = std::find(texts.begin(), texts.end(), name);
+        return at == texts.end() || texts.end() - at < 10 ? std::vector<std::string>{}
+                                                          : std::vector<std::string>(at + 1, at + 10);
+    };
+    struct ROW {
+        const char* label;
+        std::vector<std::string> values;  // AB, R, H, HR, BB, K, AVG, OBP, SLG
+    };
+    const ROW rows[] = {
+        {"Scoring Pos.", {"1", "0", "1", "1", "0", "0", "1.000", "1.000", "4.000"}},
+        {"Inning 4-6", {"2", "0", "1", "1", "0", "1", ".500", ".500", "2.000"}},
+        {"Behind in Count", {"1", "0", "1", "1", "0", "0", "1.000", "1.000", "4.000"}},
+    };
+    for (const ROW& row : rows)
+        EXPECT_EQ(row_of(row.label), row.values) << row.label;
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Opp. Batting"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Last Yr."), texts.end());
+}
+
+TEST(GameBroadcastWidgets, ThePitcherStatusFollowsHisPitchLimit)
+{
+    struct CASE {
+        int32_t limit, pitches;
+        const char* text;
+    };
+    const CASE cases[] = {
+        {100, 100, "OK (100 Pitches)"},      {100, 101, "Tired(101 Pitches)"}, {100, 120, "Tired(120 Pitches)"},
+        {100, 121, "Exhausted(121 Pitches)"}, {97, 116, "Tired(116 Pitches)"},  {97, 117, "Exhausted(117 Pitches)"},
+        {0, 0, "OK (0 Pitches)"},            {0, 1, "Exhausted(1 Pitches)"},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(game_pitcher_status_text(c.limit, c.pitches), c.text) << c.limit << " " << c.pitches;
+}
 
 TEST_F(GameBroadcast, TheWindowButtonsFollowTheKindAndTheSizeStep)
 {
