@@ -32,6 +32,7 @@
 #include "platform/tools.h"
 #include "platform/data_device.h"
 #include "platform/sys/input.h"
+#include "platform/sys/presentation.h"
 #include "ui/app/app_framework.h"
 #include "ui/app/game_screen_opener.h"
 #include "ui/framework/dialog_test_support.h"
@@ -738,6 +739,27 @@ TEST_F(ReplayScreen, F1OpensTheReplayHelpOnEveryTab)
         EXPECT_EQ(last_help_page_request.value, tab);
         EXPECT_EQ(last_key, -1);
         wm_close_dialogs();
+    }
+}
+
+TEST_F(ReplayScreen, OnALargeScreenThePlayByPlayIsDrawnAtSeventeen)
+{
+    const WM_STYLE_SET* skin_pbp = skin_style("PBP_TEXT");
+    ASSERT_NE(skin_pbp, nullptr);
+    const int16_t width = screen_image.width;
+    const int16_t height = screen_image.height;
+    struct CASE {
+        int16_t width, height;
+        int16_t expected;
+    };
+    for (const CASE& c : {CASE{1280, 1024, 17}, CASE{1024, 768, skin_pbp->font_x_sz}, CASE{1280, 800, skin_pbp->font_x_sz}}) {
+        SCOPED_TRACE(c.width);
+        screen_image.set_size(c.width, c.height);
+        auto* page = new REPLAY_PAGE(listed_replay({{1, 0}}).release(), 0, REPLAY_TAB_PLAYBACK);
+        EXPECT_EQ(page->large_screen, c.expected == 17);
+        EXPECT_EQ(page->pbp_style.font_x_sz, c.expected);
+        screen_image.set_size(width, height);
+        wm_clear_page_slot(true, &wm_areas[WM_AREA_GAME]->pending_slot());
     }
 }
 
