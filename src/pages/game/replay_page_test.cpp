@@ -500,6 +500,27 @@ TEST_F(ReplayScreen, WithoutPauseTheNextEntryComes700MsAfterTheLastLine)
     EXPECT_FALSE(page->playing);
 }
 
+TEST_F(ReplayScreen, GoingOnFromTheLastEntryStaysThere)
+{
+    auto replay = listed_replay({{1, 0}, {9, 1}});
+    GAME_PBP line;
+    line.text.set("Game over.");
+    replay->entries[1]->lines = {line};
+    REPLAY_PAGE* page = open(std::move(replay));
+    ASSERT_NE(page, nullptr);
+    page->go_to_entry(1);
+    page->request_refresh();
+    WM_TEST_BENCH::frame();
+    page = play_to_shown(current_replay_page());
+    ASSERT_NE(page, nullptr);
+    frame_at(page->pbp_line_time + 800);
+    WM_TEST_BENCH::frame();
+    page = current_replay_page();
+    EXPECT_EQ(page->entry_index, 1);
+    EXPECT_FALSE(page->playing);
+    EXPECT_EQ(page->jump_buttons[1], nullptr) << "no jumps from the 9th on";
+}
+
 TEST_F(ReplayScreen, AClickOnTheScrollBarStripDoesNotGoOn)
 {
     local_user.pause_after_each_play = 1;
