@@ -20,6 +20,13 @@
 // - BM_OutOfTownRefresh: one rebuild of the broadcast view's out-of-town box
 //   in its single-game form (the page turn of every four seconds) on the
 //   same day. Reported, no goal.
+// - BM_ReplayFrame: one frame of the replay screen at 1024 x 768 (monitor
+//   and the redraw of the whole area) playing a recorded game of the same
+//   league at "Normal" speed with the pause off, the clock 50 ms a frame,
+//   each at bat started once the last one is gone. Goal: at most 4 ms a
+//   frame (median).
+// - BM_ReplayOpen: reading a 300-entry .rpl from the replay folder and
+//   building the replay screen on its first entry. Goal: at most 50 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +34,7 @@
 #include <chrono>
 #include <filesystem>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "model/database/database.h"
@@ -42,7 +50,12 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "model/world/score_update.h"
+#include "model/game/replays.h"
 #include "pages/game/game_page.h"
+#include "pages/game/replay_page.h"
+#include "platform/data_file.h"
+#include "platform/sys/input.h"
+#include "platform/tools.h"
 #include "platform/game_random.h"
 #include "platform/folder.h"
 #include "platform/font.h"
@@ -134,6 +147,7 @@ public:
         wm_areas[WM_AREA_GAME]->resize(width, height, false);
         wm_areas[WM_AREA_GAME]->show(true);
         register_game_pages();
+        register_replay_pages();
         ready = start_game();
     }
     ~GAME_SCREEN_SCENE()
@@ -143,6 +157,7 @@ public:
             wm_clear_page_slot(true, &wm_areas[WM_AREA_GAME]->current_slot());
         }
         register_game_screen_opener(nullptr);
+        register_replay_screen_opener(nullptr);
         local_user.set_local_user_defaults();
         if (database) {
             database->close_database();
@@ -178,6 +193,43 @@ public:
             return current_game_page() != nullptr;
         }
         return false;
+    }
+
+    // The replay of the next regular-season game, played through unseen,
+    // its entries repeated up to the count; the screen is left empty.
+    std::unique_ptr<GAME_REPLAY> recorded_replay(size_t entries)
+    {
+        // The game on the screen, not yet pitched to, is taken off it.
+        GAME_PAGE* page = current_game_page();
+        GAME* game = page ? page->game : nullptr;
+        if (!game)
+            return nullptr;
+        page->game = nullptr;
+        wm_clear_page_slot(true, &wm_areas[WM_AREA_GAME]->pending_slot());
+        wm_clear_page_slot(true, &wm_areas[WM_AREA_GAME]->current_slot());
+        {
+            game->keep_replay = 1;
+            for (int32_t i = 0; i < 200000 && !game->game_over; ++i)
+                if (game->sim_one_pitch(0))
+                    game->end_current_play();
+            std::unique_ptr<GAME_REPLAY> replay(game->replay);
+            game->replay = nullptr;
+            release_screen_game(game);
+            if (!replay || replay->entries.empty())
+                return nullptr;
+            const size_t played = replay->entries.size();
+            for (size_t i = 0; replay->entries.size() < entries; ++i) {
+                MEMORY_DEVICE bytes;
+                if (!replay->entries[i % played]->put_to_data_device(&bytes))
+                    return nullptr;
+                bytes.seek(0, false);
+                auto copy = std::make_unique<GAME_REPLAY_ENTRY>();
+                if (!copy->get_from_data_device(&bytes))
+                    return nullptr;
+                replay->entries.push_back(std::move(copy));
+            }
+            return replay;
+        }
     }
 
     bool live() const
@@ -391,5 +443,71 @@ void BM_OutOfTownRefresh(benchmark::State& state)
     state.counters["pages"] = double(page->score_pages.count);
 }
 BENCHMARK(BM_OutOfTownRefresh)->Unit(benchmark::kMicrosecond);
+
+void BM_ReplayFrame(benchmark::State& state)
+{
+    GAME_SCREEN_SCENE scene(1024, 768);
+    std::unique_ptr<GAME_REPLAY> replay = scene.ready ? scene.recorded_replay(0) : nullptr;
+    local_user.pbp_speed = 2;
+    local_user.update_game_speed_delay();
+    if (!replay || !open_replay_screen(replay.release())) {
+        state.SkipWithError("the replay screen could not be opened");
+        return;
+    }
+    wm_monitor(wm_page_manager);
+    std::vector<double> frame_ms;
+    frame_ms.reserve(1 << 16);
+    for (auto _ : state) {
+        REPLAY_PAGE* page = current_replay_page();
+        if (!page) {
+            state.SkipWithError("the replay screen went");
+            break;
+        }
+        // Idle: the next at bat starts as a Space would start it.
+        if (!page->playing)
+            last_key = VK_SPACE;
+        bench_now += 50;
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(wm_monitor(wm_page_manager));
+        wm_invalidate_all(nullptr);
+        wm_redraw_dirty(wm_page_manager);
+        const auto end = std::chrono::steady_clock::now();
+        frame_ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    if (frame_ms.empty())
+        return;
+    std::sort(frame_ms.begin(), frame_ms.end());
+    state.counters["median_ms"] = frame_ms[frame_ms.size() / 2];
+    state.counters["p99_ms"] = frame_ms[std::min(frame_ms.size() - 1, frame_ms.size() * 99 / 100)];
+}
+BENCHMARK(BM_ReplayFrame)->Unit(benchmark::kMillisecond);
+
+void BM_ReplayOpen(benchmark::State& state)
+{
+    GAME_SCREEN_SCENE scene(1024, 768);
+    std::unique_ptr<GAME_REPLAY> recorded = scene.ready ? scene.recorded_replay(300) : nullptr;
+    const FOLDER* folder = current_database ? current_database->replays_folder : nullptr;
+    if (!recorded || !folder || !save_replay_file(*recorded, "bench.rpl", true)) {
+        state.SkipWithError("no replay file to open");
+        return;
+    }
+    for (auto _ : state) {
+        auto replay = std::make_unique<GAME_REPLAY>();
+        DATA_FILE* file = open_data_file_savely(0, folder, "bench.rpl", true);
+        const bool read = file && replay->get_from_data_device(file) && !file->error;
+        if (file)
+            close_data_file(&file);
+        if (!read || !open_replay_screen(replay.release())) {
+            state.SkipWithError("the replay could not be opened");
+            break;
+        }
+        benchmark::DoNotOptimize(wm_monitor(wm_page_manager));
+        state.PauseTiming();
+        wm_clear_page_slot(true, &wm_areas[WM_AREA_GAME]->pending_slot());
+        wm_clear_page_slot(true, &wm_areas[WM_AREA_GAME]->current_slot());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ReplayOpen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

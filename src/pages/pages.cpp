@@ -2,6 +2,7 @@
 
 #include "pages/admin/database_info_page.h"
 #include "pages/game/game_page.h"
+#include "pages/game/replay_page.h"
 #include "pages/game/game_questions.h"
 #include "pages/inplay_dialogs/load_game_dialog.h"
 #include "pages/league/league_standings_page.h"
@@ -21,6 +22,7 @@ void register_pages()
     register_setup_dialogs();
     register_new_game_pages();
     register_game_pages();
+    register_replay_pages();
     register_game_question_hooks();
     register_database_info_page();
     register_load_game_dialog();

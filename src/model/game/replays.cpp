@@ -328,18 +328,58 @@ bool replay_file_name_from_user(const char* typed, KELM_STRING* out)
 
 // ---- The game's replay ----------------------------------------------------------
 
-bool GAME::save_replay(bool overwrite, const char* file_name)
+bool save_replay_file(const GAME_REPLAY& replay, const char* file_name, bool overwrite)
 {
     const FOLDER* folder = current_database ? current_database->replays_folder : nullptr;
-    if (!replay || !folder || !is_bare_name(file_name))
+    if (!folder || !is_bare_name(file_name))
         return false;
     if (!overwrite && folder->file_exists(file_name))
         return false;
     // Built in memory first: the file is written in one piece.
     MEMORY_DEVICE bytes;
-    if (!replay->put_to_data_device(&bytes) || bytes.error)
+    if (!const_cast<GAME_REPLAY&>(replay).put_to_data_device(&bytes) || bytes.error)
         return false;
     return write_file_safely(folder, file_name, bytes, overwrite);
+}
+
+bool GAME::save_replay(bool overwrite, const char* file_name)
+{
+    return replay && save_replay_file(*replay, file_name, overwrite);
+}
+
+// ---- Entries a viewer can show ----------------------------------------------------
+
+bool replay_entry_usable(const GAME_REPLAY_ENTRY& entry)
+{
+    if (entry.inning < 1 || entry.inning >= REPLAY_INNINGS || entry.batting_side > 1)
+        return false;
+    if (entry.order_index >= REPLAY_LINEUP || entry.lines.size() > size_t(MAX_LINES))
+        return false;
+    for (uint8_t position : entry.lineup_positions)
+        if (position > 12)
+            return false;
+    // A hit spot off the 640 x 480 field is no damage: a ball hit out of the
+    // park lands there, and the viewer leaves its mark off the field.
+    return true;
+}
+
+size_t drop_unusable_replay_entries(GAME_REPLAY* replay)
+{
+    if (!replay)
+        return 0;
+    size_t dropped = 0;
+    auto& entries = replay->entries;
+    for (size_t i = 0; i < entries.size();) {
+        if (entries[i] && replay_entry_usable(*entries[i])) {
+            ++i;
+            continue;
+        }
+        const std::string where = "entry " + std::to_string(i + dropped) + " of " + std::string(replay->title.c_str());
+        log_replay("Skipped a damaged replay entry", where.c_str());
+        entries.erase(entries.begin() + std::ptrdiff_t(i));
+        ++dropped;
+    }
+    return dropped;
 }
 
 GAME::~GAME()

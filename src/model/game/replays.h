@@ -117,3 +117,22 @@ constexpr size_t REPLAY_TYPED_NAME_MAX = 32;
 // REPLAY_TYPED_NAME_MAX characters), given ".rpl" when it does not end so.
 // False, out left empty, for anything else.
 bool replay_file_name_from_user(const char* typed, KELM_STRING* out);
+
+// Writes the replay under a bare file name into the league's replay folder
+// in one piece (temporary file, then the name); without overwrite an
+// existing file stays and the result is false. False too for a name that
+// is not bare or a write that did not finish.
+bool save_replay_file(const GAME_REPLAY& replay, const char* file_name, bool overwrite);
+
+// The design size of the field the hit spots are given in.
+constexpr int16_t REPLAY_FIELD_WIDTH = 640;
+constexpr int16_t REPLAY_FIELD_HEIGHT = 480;
+
+// An entry a viewer can show as it stands: inning 1..39, side 0 or 1, the
+// batter's slot 0..8, positions 0..12 and a bounded line count. The hit
+// spot may lie off the 640 x 480 field (a ball out of the park); viewers
+// draw no mark there.
+bool replay_entry_usable(const GAME_REPLAY_ENTRY& entry);
+// Takes out the entries a viewer cannot show, each with a log line; the
+// count taken out.
+size_t drop_unusable_replay_entries(GAME_REPLAY* replay);

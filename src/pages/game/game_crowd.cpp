@@ -67,18 +67,23 @@ int64_t crowd_target(const GAME& game)
     return int64_t(game.crowd_mood) + game.crowd_score_mood + game.crowd_reaction;
 }
 
-bool step_crowd_level(GAME& game, uint32_t* step_time, uint32_t now)
+bool step_crowd_toward(int32_t* level, int64_t target, uint32_t* step_time, uint32_t now)
 {
-    const int64_t target = crowd_target(game);
-    const int32_t level = game.crowd_sound_level;
-    const uint32_t wait = level > target ? CROWD_FALL_MS : CROWD_RISE_MS;
+    const uint32_t wait = *level > target ? CROWD_FALL_MS : CROWD_RISE_MS;
     if (now - *step_time < wait)
         return false;
     *step_time = now;
-    if (level == target)
+    if (*level == target)
         return false;
-    const int64_t next = level < target ? int64_t(level) + 1 : int64_t(level) - 1;
-    game.crowd_sound_level = static_cast<int32_t>(std::clamp<int64_t>(next, INT32_MIN, INT32_MAX));
+    const int64_t next = *level < target ? int64_t(*level) + 1 : int64_t(*level) - 1;
+    *level = static_cast<int32_t>(std::clamp<int64_t>(next, INT32_MIN, INT32_MAX));
+    return true;
+}
+
+bool step_crowd_level(GAME& game, uint32_t* step_time, uint32_t now)
+{
+    if (!step_crowd_toward(&game.crowd_sound_level, crowd_target(game), step_time, now))
+        return false;
     if (GAME_SCREEN_SOUND* sound = game_screen_sound()) {
         const CROWD_LOOP_VOLUMES volumes = crowd_loop_volumes(game.crowd_sound_level);
         sound->set_crowd_volumes(volumes.first, volumes.second);

@@ -45,5 +45,9 @@ int64_t crowd_target(const GAME& game);
 // loops' volumes follow. True when the level moved.
 bool step_crowd_level(GAME& game, uint32_t* step_time, uint32_t now);
 
+// The same walk for any level and target: the game screen's and the replay
+// screen's crowds step alike (their loops' volumes are their own).
+bool step_crowd_toward(int32_t* level, int64_t target, uint32_t* step_time, uint32_t now);
+
 // The page's crowd at the tick count now.
 void step_crowd_level(GAME_PAGE* page);

@@ -19,6 +19,7 @@
 #include "model/team/team.h"
 #include "model/world/game_options.h"
 #include "model/world/park.h"
+#include "pages/game/game_option_rows.h"
 #include "pages/game/game_page.h"
 #include "platform/local_user.h"
 #include "ui/app/deferred_startup.h"
@@ -33,23 +34,15 @@
 namespace {
 
 constexpr int16_t TITLE_HEIGHT = 28;
-constexpr int16_t SPACER_HEIGHT = 8;
 constexpr int32_t DELAY_MS_LIMIT = 100000;
 
 constexpr WM_LIST_ITEM DH_ITEMS[] = {{"Yes", 1}, {"No", 0}};
 constexpr WM_LIST_ITEM WARMUP_ITEMS[] = {{"No warmup required", 0}, {"Use warmup rule", 1}};
 constexpr WM_LIST_ITEM PHOTO_ITEMS[] = {{"No, just info ", 0}, {"Display on the field", 1}};
 constexpr WM_LIST_ITEM HEADER_ITEMS[] = {{"No header", 0}, {"Yes", 1}};
-constexpr WM_LIST_ITEM SOUND_ITEMS[] = {
-    {"Disabled", 0}, {"Enabled", 1}, {"Experimental text-to-speech", 2}, {"Game sound + text-to-speech", 3}};
-constexpr WM_LIST_ITEM ANIMATION_ITEMS[] = {{"Disabled", 0}, {"Enabled", 1}};
-constexpr WM_LIST_ITEM BOX_ITEMS[] = {{"Normal", 0}, {"Big", 1}};
 constexpr WM_LIST_ITEM FONT_ITEMS[] = {{"Very Small", -4}, {"Small", -2}, {"Normal", 0},
                                        {"Big", 2},         {"Very Big", 4}, {"Huge", 8}};
 constexpr WM_LIST_ITEM DETAIL_ITEMS[] = {{"Full Detail", 0}, {"Short PbP", 1}};
-constexpr WM_LIST_ITEM SPEED_ITEMS[] = {{"Instant", 6}, {"Very Fast", 0}, {"Fast", 1},  {"Normal", 2},
-                                        {"Slow", 3},    {"Very Slow", 4}, {"Custom", 5}};
-constexpr WM_LIST_ITEM DELAY_MODE_ITEMS[] = {{"Per Line", 0}, {"Per Character", 1}};
 constexpr WM_LIST_ITEM ANNOUNCER_ITEMS[] = {{"Show", 0}, {"Hide", 1}};
 constexpr WM_LIST_ITEM WORLD_ITEMS[] = {{"No (disables Rerevuri Vovi Dadizaz) ", 0},
                                         {"Yes (enables Rerevuri Vovi Dadizaz)", 1}};
@@ -64,87 +57,7 @@ constexpr CONTROL_ROW CONTROL_ROWS[] = {
     {"Substitutions", GAME_CODE_HUMAN_SUBSTITUTIONS},
 };
 
-// The rows of the panel's grid, one after the other.
-class OPTIONS_ROWS {
-public:
-    explicit OPTIONS_ROWS(WM_GRID* grid) : grid(grid) {}
-
-    void heading(const char* style, const char* text)
-    {
-        grid->set_columns(1, nullptr);
-        if (auto* label = static_cast<WM_SCRIPT*>(grid->add_text_cell(0, row, skin_style(style), text)))
-            label->label_flags = 0;
-        ++row;
-    }
-    // The option's name and, in the second column, its list.
-    WM_LIST_BOX* option(const char* name, int32_t code, int32_t value, const WM_LIST_ITEM* items, int32_t count,
-                        int32_t chosen)
-    {
-        name_cell(name);
-        WM_LIST_BOX* list = list_cell(1, code, value, items, count, chosen);
-        ++row;
-        return list;
-    }
-    WM_LIST_BOX* option(const char* name, int32_t code, int32_t value, const std::vector<WM_LIST_ITEM>& items,
-                        int32_t chosen)
-    {
-        return option(name, code, value, items.data(), int32_t(items.size()), chosen);
-    }
-    // A list across the whole width.
-    WM_LIST_BOX* wide_option(int32_t code, const WM_LIST_ITEM* items, int32_t count, int32_t chosen)
-    {
-        grid->set_columns(1, nullptr);
-        WM_LIST_BOX* list = list_cell(0, code, 0, items, count, chosen);
-        ++row;
-        return list;
-    }
-    WM_TEXT_EDIT* text_option(const char* name, int32_t code, const char* text)
-    {
-        name_cell(name);
-        auto* field = make_cell_widget<WM_TEXT_EDIT>(grid, GRID_COLUMN{1}, GRID_ROW{row},
-                                                     WM_TEXT_EDIT_SPEC{.style = "VERDANA_BLACK",
-                                                                       .text = text,
-                                                                       .maximum_length = 8,
-                                                                       .code = code});
-        if (field)
-            field->report_changes = 1;
-        ++row;
-        return field;
-    }
-    void spacer()
-    {
-        grid->set_columns(1, nullptr);
-        grid->set_row_height(SPACER_HEIGHT);
-        grid->add_text_cell(0, row, skin_style("BLANK"), " ");
-        grid->set_row_height(gs_grid_row_height);
-        ++row;
-    }
-
-private:
-    void name_cell(const char* name)
-    {
-        grid->set_columns(2, nullptr);
-        if (auto* label = static_cast<WM_SCRIPT*>(grid->add_text_cell(0, row, skin_style("VERDANA_BLUE_BOLD"), name)))
-            label->label_flags = WM_SCRIPT_LEFT_JUSTIFY;
-    }
-    WM_LIST_BOX* list_cell(int32_t column, int32_t code, int32_t value, const WM_LIST_ITEM* items, int32_t count,
-                           int32_t chosen)
-    {
-        return make_cell_widget<WM_LIST_BOX>(grid, GRID_COLUMN{column}, GRID_ROW{row},
-                                             WM_LIST_BOX_SPEC{.item_style = "DIALOG_LIST_BOX_ITEM",
-                                                              .popup_style = "DIALOG_LIST_BOX_POPUP",
-                                                              .readout_style = "DIALOG_LIST_BOX_READOUT",
-                                                              .alternate_item_style = "DIALOG_LIST_BOX_ITEM_ALTERNATE",
-                                                              .items = items,
-                                                              .item_count = count,
-                                                              .selected_value = chosen,
-                                                              .code = code,
-                                                              .value = value});
-    }
-
-    WM_GRID* grid;
-    int32_t row = 0;
-};
+using OPTIONS_ROWS = GAME_OPTION_ROWS;
 
 void enable(WM_LIST_BOX* list, bool on)
 {
@@ -274,21 +187,21 @@ void GAME_PAGE::create_options_view(GAME_PAGE* page, int32_t preview_kind)
 
         rows.heading("VERDANA_BLACK_BOLD", "Play by Play Options");
         const int32_t sound = (local_user.game_sound ? 1 : 0) + (local_user.game_speech ? 2 : 0);
-        rows.option("Game Sound", GAME_CODE_GAME_SOUND, 0, SOUND_ITEMS, int32_t(std::size(SOUND_ITEMS)), sound);
-        enable(rows.option("Ball Animation", GAME_CODE_BALL_ANIMATION, 0, ANIMATION_ITEMS, 2,
+        rows.option("Game Sound", GAME_CODE_GAME_SOUND, 0, GAME_SOUND_ITEMS, int32_t(std::size(GAME_SOUND_ITEMS)), sound);
+        enable(rows.option("Ball Animation", GAME_CODE_BALL_ANIMATION, 0, GAME_ANIMATION_ITEMS, 2,
                            local_user.ball_animation ? 1 : 0),
                local_user.big_pbp_box == 0);
-        rows.option("PbP Box", GAME_CODE_BIG_PBP_BOX, 0, BOX_ITEMS, 2, local_user.big_pbp_box ? 1 : 0);
+        rows.option("PbP Box", GAME_CODE_BIG_PBP_BOX, 0, GAME_PBP_BOX_ITEMS, 2, local_user.big_pbp_box ? 1 : 0);
         rows.option("PbP Font Size", GAME_CODE_PBP_FONT_SIZE, 0, FONT_ITEMS, int32_t(std::size(FONT_ITEMS)),
                     local_user.pbp_font_size);
         rows.option("PbP Detail", GAME_CODE_SHORT_PBP, 0, DETAIL_ITEMS, 2, local_user.short_pbp ? 1 : 0);
-        rows.option("PbP Speed", GAME_CODE_PBP_SPEED, 0, SPEED_ITEMS, int32_t(std::size(SPEED_ITEMS)),
+        rows.option("PbP Speed", GAME_CODE_PBP_SPEED, 0, GAME_PBP_SPEED_ITEMS, int32_t(std::size(GAME_PBP_SPEED_ITEMS)),
                     local_user.pbp_speed);
         // The pace follows the speed chosen whenever the panel is built;
         // only a custom speed keeps the delay typed.
         if (local_user.pbp_speed != 5)
             local_user.update_game_speed_delay();
-        rows.option("Delay Mode", GAME_CODE_PBP_DELAY_MODE, 0, DELAY_MODE_ITEMS, 2, local_user.pbp_delay_mode);
+        rows.option("Delay Mode", GAME_CODE_PBP_DELAY_MODE, 0, GAME_DELAY_MODE_ITEMS, 2, local_user.pbp_delay_mode);
         if (local_user.pbp_speed == 5) {
             char text[16];
             std::snprintf(text, sizeof text, "%d", local_user.pbp_delay_ms);

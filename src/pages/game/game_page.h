@@ -515,12 +515,36 @@ GAME_LINE_SCORE_WINDOW game_line_score_window(int32_t inning);
 // A full player box grows at half the rate of a field view wider than the
 // 640 pixels of its design.
 double game_player_box_scale(int32_t field_width);
+// One player box on a field view, told by what it shows rather than by a
+// live game, so that the replay screen builds the same boxes from a stored
+// entry: the player (null: the stored name alone, without ratings), his
+// club's colours, the drag code, the batter's slot (-2, -1), a base 0..2 or
+// a position 1..9, the picture in away uniform, the hand the batter faces,
+// the webcast's bar form and the field's size. (x, y) is on the 640 x 480
+// design; the caller adds the box.
+struct GAME_PLAYER_BOX_SPEC {
+    PLAYER* player = nullptr;
+    const char* stored_name = nullptr;
+    const TEAM* team = nullptr;
+    int32_t drag_code = 0;
+    int16_t where = 0;
+    bool attacking = false;
+    bool away_picture = false;
+    bool facing_right_hander = false;
+    bool webcast = false;
+    int32_t field_width = 640;
+    int32_t field_height = 480;
+};
+WM_SCRIPT* game_player_box(const GAME_PLAYER_BOX_SPEC& spec, int16_t x, int16_t y, bool compact);
 // A player of the visiting club shows his away picture when the database
 // keeps away pictures.
 bool game_player_box_away_picture(const GAME& game, const TEAM* team);
 // The spots of the boxes on the field picture shown (0 day, 1 night, 2 the
 // webcast's); a park without spots of its own gets ours.
 const PARK_COORDINATES& game_player_box_points(const GAME& game, int32_t field_kind);
+class PARK;
+const PARK_COORDINATES& game_park_box_points(const PARK* park, int32_t field_kind);
+bool game_park_has_box_points(const PARK_COORDINATES& set);
 // The name on a full player box at that scale: the uniform number above
 // 1.2, and for the pitcher his hand with the short name below 1.4.
 std::string game_player_box_name(const PLAYER& player, bool pitcher, double scale);

@@ -19,6 +19,35 @@
 #include "ui/wm/grid.h"
 #include "ui/wm/script.h"
 
+bool pbp_is_batted_ball_cue(int32_t kind)
+{
+    return kind >= SOUND_BUNT && kind <= SOUND_HIT_HARD;
+}
+
+void speak_pbp_line(const GAME_PBP& line)
+{
+    if (gs_tts_engine && game_speech_on())
+        gs_tts_engine->speak(line.text.c_str(), false);
+}
+
+void add_pbp_line_row(WM_GRID* grid, int32_t row, WM_STYLE_SET* style, const GAME_PBP& line)
+{
+    if (!grid)
+        return;
+    const KELM_STRING shown = line.get_plain_text();
+    grid->add_text_cell(0, row, style, shown.c_str());
+}
+
+void play_pbp_cue(GAME_SCREEN_SOUND* sound, const GAME_PBP_SOUND& cue)
+{
+    if (!sound)
+        return;
+    if (cue.name_flag)
+        sound->play_named(cue.random_flag != 0, cue.text.c_str());
+    else if (cue.sound > 0)
+        sound->play(cue.sound, cue.volume);
+}
+
 int32_t pbp_line_delay(const GAME_PBP* line, int32_t delay_mode, int32_t delay_ms)
 {
     int64_t delay = delay_ms;
@@ -29,11 +58,6 @@ int32_t pbp_line_delay(const GAME_PBP* line, int32_t delay_mode, int32_t delay_m
 }
 
 namespace {
-
-bool is_batted_ball_cue(int32_t kind)
-{
-    return kind >= SOUND_BUNT && kind <= SOUND_HIT_HARD;
-}
 
 // The mark flies only on a field view that has one, while the user wants it.
 bool ball_mark_possible(const GAME_PAGE& page)
@@ -71,18 +95,9 @@ void open_field_for_play(GAME_PAGE& page)
         show_if_hidden(box);
 }
 
-void speak_line(const GAME_PBP& line)
-{
-    if (gs_tts_engine && game_speech_on())
-        gs_tts_engine->speak(line.text.c_str(), false);
-}
-
 void add_line_row(GAME_PAGE& page, const GAME_PBP& line)
 {
-    if (!page.pbp_grid)
-        return;
-    const KELM_STRING shown = line.get_plain_text();
-    page.pbp_grid->add_text_cell(0, page.pbp_line, &page.pbp_style, shown.c_str());
+    add_pbp_line_row(page.pbp_grid, page.pbp_line, &page.pbp_style, line);
 }
 
 const GAME_PBP* new_line(const GAME_PAGE& page, int32_t index)
@@ -120,23 +135,13 @@ void write_remaining_lines_at_once(GAME_PAGE& page, int32_t count)
         if (!line)
             continue;
         add_line_row(page, *line);
-        speak_line(*line);
+        speak_pbp_line(*line);
         if (!mark)
             continue;
         for (const GAME_PBP_SOUND& cue : line->cues)
-            if (is_batted_ball_cue(cue.sound))
+            if (pbp_is_batted_ball_cue(cue.sound))
                 land_ball_mark(page);
     }
-}
-
-void play_cue(GAME_SCREEN_SOUND* sound, const GAME_PBP_SOUND& cue)
-{
-    if (!sound)
-        return;
-    if (cue.name_flag)
-        sound->play_named(cue.random_flag != 0, cue.text.c_str());
-    else if (cue.sound > 0)
-        sound->play(cue.sound, cue.volume);
 }
 
 void write_one_line(GAME_PAGE& page)
@@ -147,14 +152,14 @@ void write_one_line(GAME_PAGE& page)
         return;
     const GAME_PBP& line = *written;
     add_line_row(page, line);
-    speak_line(line);
+    speak_pbp_line(line);
     GAME_SCREEN_SOUND* sound = game_screen_sound();
     const bool mark = ball_mark_possible(page);
     for (const GAME_PBP_SOUND& cue : line.cues) {
         const int64_t excitement = int64_t(game.crowd_reaction) + cue.crowd_reaction;
         game.crowd_reaction = static_cast<int32_t>(std::clamp<int64_t>(excitement, INT32_MIN, INT32_MAX));
-        play_cue(sound, cue);
-        if (mark && is_batted_ball_cue(cue.sound))
+        play_pbp_cue(sound, cue);
+        if (mark && pbp_is_batted_ball_cue(cue.sound))
             start_ball_flight(page);
     }
 }

@@ -8,6 +8,10 @@
 
 class GAME_PAGE;
 class GAME_PBP;
+class GAME_PBP_SOUND;
+class GAME_SCREEN_SOUND;
+class WM_GRID;
+class WM_STYLE_SET;
 
 constexpr int32_t PBP_DELAY_PER_CHARACTER = 1;
 
@@ -23,3 +27,12 @@ int32_t pbp_line_delay(const GAME_PBP* line, int32_t delay_mode, int32_t delay_m
 // the play calls it with final clear, and then it also runs one frame of
 // the application.
 bool write_pbp_lines(GAME_PAGE* page, bool final);
+
+// The pieces of one written line, shared by the game screen and the replay
+// screen: the cues of a ball put in play, the line read aloud (when speech
+// is on and there is a voice), the line's shown text as a row of the grid,
+// and one cue's sound.
+bool pbp_is_batted_ball_cue(int32_t kind);
+void speak_pbp_line(const GAME_PBP& line);
+void add_pbp_line_row(WM_GRID* grid, int32_t row, WM_STYLE_SET* style, const GAME_PBP& line);
+void play_pbp_cue(GAME_SCREEN_SOUND* sound, const GAME_PBP_SOUND& cue);

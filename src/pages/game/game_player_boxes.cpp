@@ -122,11 +122,12 @@ WM_GRID* rating_grid(WM_SCRIPT* box, bool attacking, double s, std::initializer_
 
 // The box's one line: the batter's bat against this pitcher's hand, the
 // runner's legs, the pitcher's game, or the fielder's glove.
-void add_rating_line(WM_SCRIPT* box, const GAME& game, const PLAYER& player, bool attacking, int16_t where, double s)
+void add_rating_line(WM_SCRIPT* box, bool facing_right_hander, const PLAYER& player, bool attacking, int16_t where,
+                     double s)
 {
     char text[64];
     if (attacking && where < 0) {
-        const bool right = game.pitcher && game.pitcher->throws == 1;
+        const bool right = facing_right_hander;
         const BATTING_RATINGS& bat = right ? player.batting_ratings_vsr : player.batting_ratings_vsl;
         if (WM_GRID* grid = rating_grid(box, true, s, {6, 4, 6, 4})) {
             label_cell(grid, 0, "CON:");
@@ -197,10 +198,47 @@ WM_SCRIPT* build_box(GAME_PAGE* page, int16_t y, int16_t x, int16_t where, bool 
     const BOX_PLAYER chosen = attacking ? attacking_player(game, where) : defending_player(game, where);
     if (!chosen.player)
         return nullptr;
-    PLAYER& player = *chosen.player;
-    const uint32_t team_background = team_colour(chosen.team ? chosen.team->get_background_color() : 0, TEAM_BACKGROUND_FALLBACK);
-    const uint32_t team_text = team_colour(chosen.team ? chosen.team->get_text_color() : 0, TEAM_TEXT_FALLBACK);
-    if (page->mode == GAME_MODE_WEBCAST) {
+    GAME_PLAYER_BOX_SPEC spec;
+    spec.player = chosen.player;
+    spec.team = chosen.team;
+    spec.drag_code = chosen.drag_code;
+    spec.where = where;
+    spec.attacking = attacking;
+    spec.away_picture = game_player_box_away_picture(game, chosen.team);
+    spec.facing_right_hander = game.pitcher && game.pitcher->throws == 1;
+    spec.webcast = page->mode == GAME_MODE_WEBCAST;
+    spec.field_width = page->field_width;
+    spec.field_height = page->field_height;
+    return game_player_box(spec, x, y, compact);
+}
+
+// A player of a stored game who is not in the database: his name alone on
+// the card, which still drags.
+WM_SCRIPT* stored_name_box(const GAME_PLAYER_BOX_SPEC& spec, int16_t px, int16_t py)
+{
+    auto* box = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.rect = {px, py, BOX_WIDTH, int16_t(BOX_HEIGHT / 2)},
+                                                              .style = "PLAYER_CELL",
+                                                              .text = " "});
+    if (!box)
+        return nullptr;
+    int32_t cached = -1;
+    image_layer(box, 0, 0, BOX_WIDTH, int16_t(BOX_HEIGHT / 2), get_skin_image(spec.attacking ? "PLAYER_ATTACKING_TEXT_NO_PICTURE" : "PLAYER_DEFENDING_TEXT_NO_PICTURE", &cached));
+    if (auto* button = make_widget<WM_BUTTON>(box, WM_BUTTON_SPEC{.rect = WM_RECT::from_corners(6, 0, 156, 19),
+                                                                  .style = "PLAYER_CELL",
+                                                                  .caption = spec.stored_name ? spec.stored_name : ""}))
+        enable_roster_drag(button, spec.drag_code, 0);
+    return box;
+}
+
+}  // namespace
+
+WM_SCRIPT* game_player_box(const GAME_PLAYER_BOX_SPEC& spec, int16_t x, int16_t y, bool compact)
+{
+    PLAYER* known = spec.player;
+    const uint32_t team_background = team_colour(spec.team ? spec.team->get_background_color() : 0, TEAM_BACKGROUND_FALLBACK);
+    const uint32_t team_text = team_colour(spec.team ? spec.team->get_text_color() : 0, TEAM_TEXT_FALLBACK);
+    const std::string full_name = known ? known->get_full_name(false).c_str() : spec.stored_name ? spec.stored_name : "";
+    if (spec.webcast) {
         const int32_t m = wm_font_size_modifier;
         auto* bar = make_widget<WM_SCRIPT>(
             nullptr, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(x, y, x + 5 * m + 120, y + 2 * m + 19),
@@ -211,21 +249,27 @@ WM_SCRIPT* build_box(GAME_PAGE* page, int16_t y, int16_t x, int16_t where, bool 
         bar->background_colour = (team_background & 0xFFFFFFu) | (compact ? 0u : 0xC8000000u);
         if (auto* name = make_widget<WM_BUTTON>(bar, WM_BUTTON_SPEC{.rect = WM_RECT::from_corners(4, 3, bar->width - 1, 2 * m + 19),
                                                                     .style = "VERDANA_WHITE",
-                                                                    .caption = player.get_full_name(false).c_str()})) {
+                                                                    .caption = full_name.c_str()})) {
             name->text_colour = team_text;
-            enable_roster_drag(name, chosen.drag_code, 0);
+            enable_roster_drag(name, spec.drag_code, 0);
         }
         return bar;
     }
-    const int32_t width = page->field_width;
-    const int32_t height = page->field_height;
+    const int32_t width = spec.field_width;
+    const int32_t height = spec.field_height;
     const int16_t px = int16_t(std::lround(double(x) * width / DESIGN_WIDTH));
     const int16_t py = int16_t(std::lround(double(y) * height / DESIGN_HEIGHT));
     if (compact) {
-        return make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.rect = {px + 40, py + 15, 0, 0},
+        const std::string short_name = known ? known->get_short_name(true).c_str() : spec.stored_name ? spec.stored_name : "";
+        return make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.rect = {int16_t(px + 40), int16_t(py + 15), 0, 0},
                                                              .style = "VERDANA_WHITE_BP",
-                                                             .text = player.get_short_name(true).c_str()});
+                                                             .text = short_name.c_str()});
     }
+    if (!known)
+        return stored_name_box(spec, px, py);
+    PLAYER& player = *known;
+    const bool attacking = spec.attacking;
+    const int16_t where = spec.where;
     double s = game_player_box_scale(width);
     auto* box = make_widget<WM_SCRIPT>(nullptr, WM_LABEL_SPEC{.rect = WM_RECT::from_corners(px, py, px + scaled(156, s), py + scaled(49, s)),
                                                               .style = "PLAYER_CELL",
@@ -235,7 +279,7 @@ WM_SCRIPT* build_box(GAME_PAGE* page, int16_t y, int16_t x, int16_t where, bool 
     IMAGE photo;
     bool have_photo = false;
     if (local_user.show_player_photos == 1)
-        have_photo = load_person_picture(&player, &photo, false, game_player_box_away_picture(game, chosen.team));
+        have_photo = load_person_picture(&player, &photo, false, spec.away_picture);
     const char* base = attacking ? (have_photo ? "PLAYER_ATTACKING" : "PLAYER_ATTACKING_NO_PICTURE")
                                  : (have_photo ? "PLAYER_DEFENDING" : "PLAYER_DEFENDING_NO_PICTURE");
     const char* panel = attacking ? (have_photo ? "PLAYER_ATTACKING_TEXT" : "PLAYER_ATTACKING_TEXT_NO_PICTURE")
@@ -258,13 +302,13 @@ WM_SCRIPT* build_box(GAME_PAGE* page, int16_t y, int16_t x, int16_t where, bool 
                                                                   .code = GAME_CODE_OPEN_PLAYER,
                                                                   .value = player.id})) {
         set_value_and_redraw(button, &button->text_colour, team_text);
-        enable_roster_drag(button, chosen.drag_code, 0);
+        enable_roster_drag(button, spec.drag_code, 0);
     }
-    add_rating_line(box, game, player, attacking, where, s);
+    add_rating_line(box, spec.facing_right_hander, player, attacking, where, s);
     return box;
 }
 
-}  // namespace
+
 
 bool game_player_box_away_picture(const GAME& game, const TEAM* team)
 {
@@ -333,15 +377,20 @@ PARK_COORDINATES default_box_points()
 
 const PARK_COORDINATES& game_player_box_points(const GAME& game, int32_t field_kind)
 {
+    return game_park_box_points(game.park, field_kind);
+}
+
+const PARK_COORDINATES& game_park_box_points(const PARK* park, int32_t field_kind)
+{
     static const PARK_COORDINATES fallback = default_box_points();
-    const PARK* park = game.park;
     if (!park)
         return fallback;
     const PARK_COORDINATES& set = field_kind == 2 ? park->diagram : field_kind == 1 ? park->night : park->day;
     // A park whose picture has no spots yet keeps every box on the field.
-    const bool has_spots = set.positions_x[1] != 0 || set.positions_y[1] != 0;
-    return has_spots ? set : fallback;
+    return game_park_has_box_points(set) ? set : fallback;
 }
+
+bool game_park_has_box_points(const PARK_COORDINATES& set) { return set.positions_x[1] != 0 || set.positions_y[1] != 0; }
 
 void GAME_PAGE::place_player_boxes()
 {

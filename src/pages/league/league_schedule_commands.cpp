@@ -2,6 +2,7 @@
 // games, auto-play to the page's day, the game screen, replays, box scores
 // and game logs, and the real-time simulation's pause and speed.
 
+#include <memory>
 #include <string>
 
 #include "model/database/database.h"
@@ -204,22 +205,22 @@ int32_t LEAGUE_SCHEDULE_PAGE::open_on_game_screen(int32_t game_id, int32_t view,
 int32_t LEAGUE_SCHEDULE_PAGE::open_replay(int32_t game_id)
 {
     const DATABASE* database = current_database;
-    GAME_REPLAY replay;
+    auto replay = std::make_unique<GAME_REPLAY>();
     bool read = false;
     if (database && database->replays_folder) {
         const KELM_STRING name = replay_file_name(game_id);
         // The open tries again a few times before it reports the file.
         if (DATA_FILE* file = open_data_file_savely(0, database->replays_folder, name.c_str(), false)) {
-            read = replay.get_from_data_device(file) && !file->error;
+            read = replay->get_from_data_device(file) && !file->error;
             close_data_file(&file);
         }
     }
-    if (!read) {
+    // The screen refuses a replay it cannot show (no entry left to show).
+    if (!read || !open_replay_screen(replay.release())) {
         error_msgbox("This replay could not be loaded!");
         return WM_RESULT_NONE;
     }
     show_full_screen();
-    app_open_screen_port("REPLAY_PAGE", 1, replay.title.c_str());
     return WM_RESULT_CROSSFADE;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/app/game_screen_opener.h"
 
+#include "model/game/replays.h"
 #include "model/game/sim_a_game.h"
 
 namespace {
@@ -16,5 +17,19 @@ bool open_game_screen(GAME* game, int32_t mode)
         return true;
     if (!game_screen_opener)
         release_screen_game(game);
+    return false;
+}
+
+namespace {
+REPLAY_SCREEN_OPENER replay_screen_opener = nullptr;
+}
+
+void register_replay_screen_opener(REPLAY_SCREEN_OPENER opener) { replay_screen_opener = opener; }
+
+bool open_replay_screen(GAME_REPLAY* replay)
+{
+    if (replay_screen_opener)
+        return replay_screen_opener(replay);
+    delete replay;
     return false;
 }

@@ -691,11 +691,28 @@ TEST_F(TopBarScreens, AlmanacsAndBoxScoresOpenTheirFiles)
                                                      (root / "html" / "box_scores" / "game_box_17.html").string()});
 }
 
-// A replay is read whole before the screen changes: a damaged file or a
-// name outside the folder gets the box and leaves every area shown; a good
-// one hides the bars and the content and shows the game screen.
+// The replay screen's opener as the pages library registers it: it takes
+// the replay, and refuses one titled "refused" as the screen refuses a
+// replay it cannot show.
+std::vector<std::string> replays_opened;
+bool record_replay_opening(GAME_REPLAY* replay)
+{
+    const std::string title = replay->title.c_str();
+    delete replay;
+    if (title == "refused")
+        return false;
+    replays_opened.push_back(title);
+    return true;
+}
+
+// A replay is read whole before the screen changes: a damaged file, a
+// name outside the folder or a replay the screen refuses gets the box and
+// leaves every area shown; a good one hides the bars and the content and
+// shows the replay screen.
 TEST_F(TopBarScreens, TheReplayChooserOpensOnlyAReplayThatReads)
 {
+    replays_opened.clear();
+    register_replay_screen_opener(&record_replay_opening);
     replays_folder = folder_at(root / "saved" / "Find.lg" / "replays");
     database->replays_folder = replays_folder;
     GAME_REPLAY replay;
@@ -705,10 +722,16 @@ TEST_F(TopBarScreens, TheReplayChooserOpensOnlyAReplayThatReads)
     ASSERT_NE(file, nullptr);
     ASSERT_TRUE(replay.put_to_data_device(file));
     ASSERT_TRUE(close_data_file(&file));
+    replay.title.set("refused");
+    file = open_data_file(replays_folder, "refused.rpl", DATA_FILE_WRITE, 0);
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(replay.put_to_data_device(file));
+    ASSERT_TRUE(close_data_file(&file));
+    replay.title.set("June 1, Montreal vs. Denver");
     std::ofstream(root / "saved" / "Find.lg" / "replays" / "bad.rpl") << "\x05\x00\x00";
     fs::copy_file(root / "saved" / "Find.lg" / "replays" / "good.rpl", root / "saved" / "Find.lg" / "outside.rpl");
 
-    for (const char* name : {"bad.rpl", "../outside.rpl", "missing.rpl"}) {
+    for (const char* name : {"bad.rpl", "../outside.rpl", "missing.rpl", "refused.rpl"}) {
         SCOPED_TRACE(name);
         BOX_RECORDER::boxes.clear();
         EXPECT_EQ(bar->handle(nullptr, 100, 0), 0);
@@ -726,10 +749,11 @@ TEST_F(TopBarScreens, TheReplayChooserOpensOnlyAReplayThatReads)
     ASSERT_NE(bar->replay_chooser, nullptr);
     std::snprintf(bar->replay_chooser->file_name, sizeof bar->replay_chooser->file_name, "good.rpl");
     EXPECT_EQ(bar->handle(nullptr, 101, 0), 11);
-    EXPECT_EQ(port_names(), std::vector<std::string>{"REPLAY_PAGE 1 June 1, Montreal vs. Denver"});
+    EXPECT_EQ(replays_opened, std::vector<std::string>{"June 1, Montreal vs. Denver"});
     EXPECT_FALSE(shown(WM_AREA_TOP_BAR) || shown(WM_AREA_CONTENT) || shown(WM_AREA_ICON_BAR));
     EXPECT_TRUE(shown(WM_AREA_GAME));
     EXPECT_EQ(bar->replay_chooser, nullptr);
+    register_replay_screen_opener(nullptr);
 }
 
 // Today's game opens on the game screen with the bars and the content

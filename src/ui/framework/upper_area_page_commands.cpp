@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -54,6 +55,7 @@
 #include "ui/framework/page_link.h"
 #include "ui/framework/text_box.h"
 #include "ui/framework/text_entry_dialog.h"
+#include "ui/app/game_screen_opener.h"
 #include "ui/framework/upper_area_page.h"
 #include "ui/help/help_page.h"
 #include "ui/menus/complex_menu.h"
@@ -920,27 +922,28 @@ int32_t UPPER_AREA_PAGE::load_replay()
     FOLDER folder;
     folder.copy_path(&chooser->current_folder);
     chooser->remember_recent_path();
-    GAME_REPLAY replay;
+    auto replay = std::make_unique<GAME_REPLAY>();
     bool read = false;
     KELM_STRING bare;
     // Only a plain name inside the chosen folder is opened.
     if (replay_file_name_from_user(name.c_str(), &bare) && std::strcmp(bare.c_str(), name.c_str()) == 0) {
         DATA_FILE* file = open_data_file_savely(0, &folder, name.c_str(), true);
         if (file) {
-            read = replay.get_from_data_device(file) && !file->error;
+            read = replay->get_from_data_device(file) && !file->error;
             close_data_file(&file);
         }
     }
     // The chooser is closed by the window manager (2) or with the other
     // dialogs; it may still be running the event that brought us here.
     replay_chooser = nullptr;
-    if (!read) {
+    // The screen refuses a replay it cannot show (no entry left to show).
+    if (!read || !open_replay_screen(replay.release())) {
         error_msgbox("This replay could not be loaded!");
         return WM_RESULT_CLOSE_DIALOG;
     }
     wm_close_dialogs();
     hide_areas_for_full_screen();
-    app_open_screen_port("REPLAY_PAGE", 1, replay.title.c_str());
+    app_load_background_image(true);
     if (wm_areas[WM_AREA_GAME])
         wm_areas[WM_AREA_GAME]->show(true);
     return WM_RESULT_CROSSFADE;

@@ -246,10 +246,13 @@ void drop_on_game_screen(WM_PAGE_BASE* page_base, WM_BUTTON*, WM_SCREEN_OBJECT* 
                          int32_t source)
 {
     auto* page = dynamic_cast<GAME_DROP_PAGE*>(page_base);
-    GAME* game = page ? page->drop_game() : nullptr;
-    if (!game)
+    if (!page)
         return;
+    // The replay screen has no game, only its field's markers.
     if (drop_marker(page, target, value))
+        return;
+    GAME* game = page->drop_game();
+    if (!game)
         return;
     const int32_t view = page->drop_view();
     if (view != 4 && view != 5)
