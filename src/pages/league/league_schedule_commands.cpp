@@ -302,20 +302,15 @@ int32_t LEAGUE_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code
         return open_page<LEAGUE_SCHEDULE_PAGE>(int32_t(SCHEDULE_VIEW_WEBCAST)) ? WM_RESULT_CROSSFADE
                                                                                 : WM_RESULT_NONE;
     case SCHEDULE_CODE_PAUSE:
-        if (world->rts_speed == 0) {
-            world->rts_speed = world->rts_saved_speed;
-        } else {
-            world->rts_saved_speed = world->rts_speed;
-            world->rts_speed = 0;
-        }
-        world->rts_last_tick = get_tick_count();
+        // "Continue" after "Paused" was picked from the list runs in real
+        // time rather than staying paused.
+        toggle_real_time_pause(*world, get_tick_count());
         mark_all_pages_for_update();
         return WM_RESULT_NONE;
     case SCHEDULE_CODE_SPEED:
         if (auto* list = dynamic_cast<WM_LIST_BOX*>(object)) {
-            world->rts_saved_speed = world->rts_speed = list->selected_value;
+            set_real_time_speed(*world, list->selected_value, get_tick_count());
             mark_all_pages_for_update();
-            world->rts_last_tick = get_tick_count();
         }
         return WM_RESULT_NONE;
     case SCHEDULE_CODE_NEXT_DAY:
