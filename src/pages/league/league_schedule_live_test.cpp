@@ -16,10 +16,15 @@
 #include "model/player/stat_records.h"
 #include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
+#include "model/world/real_time_day.h"
 #include "model/world/score_update.h"
 #include "model/world/world.h"
 #include "pages/league/league_pages_test_support.h"
 #include "pages/league/league_schedule_page.h"
+#include "pages/league/league_standings_page.h"
+#include "pages/league/sim_page.h"
+#include "platform/sys/pump.h"
+#include "ui/framework/page_factory.h"
 #include "platform/folder.h"
 #include "ui/app/game_screen_opener_test_support.h"
 #include "ui/app/screen_ports.h"
@@ -492,6 +497,30 @@ TEST_F(ScheduleLive, TheRealTimeStepRebuildsOnlyAShownLiveView)
             EXPECT_FALSE(has(shown_in(page->view_holder).texts, "stale")) << c.what;
         }
         (void)marker;
+    }
+}
+
+// The pages register the refresh with the league pages; the world's step
+// then rebuilds the shown coverage once a second of the real-time day.
+TEST_F(ScheduleLive, TheWorldsStepRefreshesTheShownCoverage)
+{
+    live_day();
+    // The games lie ahead of the clock, so the step plays no pitch.
+    for (int32_t i = 0; i < world->games_in_progress.count; ++i)
+        static_cast<GAME*>(world->games_in_progress.get(i))->start_seconds = 80000;
+    register_league_pages();
+    auto* page = live_page(SCHEDULE_VIEW_LIVE_COVERAGE);
+    ASSERT_NE(page->view_holder, nullptr);
+    make_widget<WM_SCRIPT>(page->view_holder, WM_LABEL_SPEC{.text = "stale"});
+    world->rts_clock = 70000;
+    world->rts_last_tick = world->rts_last_refresh = get_tick_count() - 2000;
+    world->run_real_time_step();
+    EXPECT_FALSE(has(shown_in(page->view_holder).texts, "stale"));
+    EXPECT_TRUE(has(shown_in(page->view_holder).texts, "SCORING UPDATES"));
+    set_live_schedule_refresh(nullptr);
+    for (int32_t id : {LEAGUE_SCHEDULE_PAGE_ID, LEAGUE_STANDINGS_PAGE_ID, SIM_PAGE_ID}) {
+        register_page_class(id, nullptr);
+        register_page_constructor(id, nullptr);
     }
 }
 
