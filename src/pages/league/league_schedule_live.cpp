@@ -245,6 +245,10 @@ void add_top_performers(WM_SCREEN_OBJECT* parent, WORLD& world, int32_t league_i
                                                                     .value = performer.player->id,
                                                                     .callback = &app_global_event});
         if (name) {
+            // The other button opens the player's action menu.
+            name->click_handler = &app_global_callback;
+            name->click_code = LINK_PLAYER_MENU;
+            name->click_argument = performer.player->id;
             name->button_flags |= WM_BUTTON_LEFT_JUSTIFY;
             place_in_grid(grid, 0, row, name);
         }

@@ -54,6 +54,7 @@ struct SHOWN {
     std::vector<std::string> texts;
     std::vector<std::pair<std::string, int32_t>> buttons;  // caption, code
     std::vector<int32_t> button_values;
+    std::vector<WM_BUTTON*> objects;
 };
 void collect(WM_SCREEN_OBJECT* object, SHOWN* out)
 {
@@ -63,6 +64,7 @@ void collect(WM_SCREEN_OBJECT* object, SHOWN* out)
         out->texts.push_back(std::string("[") + button->get_text() + "]");
         out->buttons.emplace_back(button->get_text(), int32_t(reinterpret_cast<intptr_t>(button->user_data)));
         out->button_values.push_back(button->callback_code);
+        out->objects.push_back(button);
     } else if (auto* label = dynamic_cast<WM_SCRIPT*>(object); label && label->get_text() && *label->get_text()) {
         out->texts.push_back(label->get_text());
     } else if (auto* hyper = dynamic_cast<HYPER_TEXT*>(object); hyper && hyper->text[0]) {
@@ -286,6 +288,17 @@ TEST_F(ScheduleLive, TheCoverageShowsTheLeaguesGamesWithTheManagersSubLeagueFirs
     EXPECT_TRUE(has(all.texts, "[Rafael Quintero]"));
     EXPECT_TRUE(has(all.texts, "[Odin Marsh]"));
     EXPECT_TRUE(has(all.texts, "3.0 IP, 0 H, 0 R, 0 BB, 4 K"));
+    // Each name opens the player's page, and his action menu on the other
+    // button.
+    const size_t name = size_t(std::find(all.texts.begin(), all.texts.end(), "[Odin Marsh]") - all.texts.begin());
+    size_t button = 0;
+    for (size_t i = 0; i < name; ++i)
+        button += all.texts[i].front() == '[' ? 1 : 0;
+    ASSERT_LT(button, all.buttons.size());
+    EXPECT_EQ(all.buttons[button].second, LINK_PLAYER);
+    EXPECT_EQ(all.button_values[button], 502);
+    EXPECT_EQ(all.objects[button]->click_code, LINK_PLAYER_MENU);
+    EXPECT_EQ(all.objects[button]->click_argument, 502);
 
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_schedule_live_coverage", 0, 160, 1023, 767));
 }
