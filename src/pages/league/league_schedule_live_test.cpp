@@ -428,6 +428,10 @@ TEST_F(ScheduleLive, TheWebcastFollowsTheChosenRunningGame)
     live_day();
     clubs[0]->standing.w = 5;
     clubs[0]->standing.l = 4;
+    atlantic_game->sky = 2;
+    atlantic_game->temperature = 71;
+    atlantic_game->wind_speed = 8;
+    atlantic_game->wind_direction = 1;
     struct CASE {
         const char* what;
         int32_t chosen;
@@ -453,6 +457,7 @@ TEST_F(ScheduleLive, TheWebcastFollowsTheChosenRunningGame)
         // No table entry: the side at bat has 0, the other side all of it.
         EXPECT_TRUE(has(shown.texts, "Win probability 0.00%")) << c.what;
         EXPECT_TRUE(has(shown.texts, "Win probability 100.00%")) << c.what;
+        EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_schedule_webcast_frame", 0, 160, 1023, 767));
     }
 }
 
