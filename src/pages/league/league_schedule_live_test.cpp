@@ -303,6 +303,39 @@ TEST_F(ScheduleLive, TheCoverageShowsTheLeaguesGamesWithTheManagersSubLeagueFirs
     EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_schedule_live_coverage", 0, 160, 1023, 767));
 }
 
+// While an online league broadcasts the day, nobody takes over or
+// webcasts a game: the box score alone stands at the left.
+TEST_F(ScheduleLive, ABroadcastDayLeavesOnlyTheBoxScore)
+{
+    live_day();
+    auto* page = live_page(SCHEDULE_VIEW_LIVE_COVERAGE);
+    struct CASE {
+        const char* what;
+        uint8_t online, broadcast;
+        std::vector<std::string> captions;
+        int16_t box_score_x;
+    };
+    const CASE cases[] = {
+        {"offline", 0, 1, {"WATCH GAME", "WEBCAST", "Box Score"}, 252},
+        {"online, not broadcast", 1, 0, {"WATCH GAME", "WEBCAST", "Box Score"}, 252},
+        {"online and broadcast", 1, 1, {"Box Score"}, 12},
+    };
+    for (const CASE& c : cases) {
+        world->settings.online_league_mode = c.online;
+        world->settings.broadcast_enabled = c.broadcast;
+        std::unique_ptr<WM_SCREEN_OBJECT> tile(page->create_live_game_tile(atlantic_game));
+        ASSERT_NE(tile, nullptr) << c.what;
+        const SHOWN shown = shown_in(tile.get());
+        std::vector<std::string> captions;
+        for (const auto& button : shown.buttons)
+            captions.push_back(button.first);
+        EXPECT_EQ(captions, c.captions) << c.what;
+        ASSERT_FALSE(shown.objects.empty()) << c.what;
+        EXPECT_EQ(shown.objects.back()->x - tile->x, c.box_score_x) << c.what;
+    }
+    world->settings.broadcast_enabled = 0;
+}
+
 TEST_F(ScheduleLive, ALeagueWithOneSubLeagueFillsTwoTilesARow)
 {
     live_day();
