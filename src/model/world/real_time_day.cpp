@@ -30,6 +30,7 @@ namespace {
 constexpr int ARCHIVE_DATE_STYLE = 14;
 
 REAL_TIME_SERVICES services;
+bool (*live_schedule_refresh)() = nullptr;
 
 uint32_t now()
 {
@@ -154,6 +155,11 @@ void WORLD::finish_games_in_progress()
 void set_real_time_services(const REAL_TIME_SERVICES& given)
 {
     services = given;
+}
+
+void set_live_schedule_refresh(bool (*refresh)())
+{
+    live_schedule_refresh = refresh;
 }
 
 std::string join_remote_path(const char* base, const char* tail)
@@ -324,8 +330,8 @@ bool WORLD::run_real_time_step()
             rts_last_broadcast = tick;
         }
         const bool popup = services.count_shown_popups && services.count_shown_popups() > 0;
-        if (!popup && tick - rts_last_refresh >= 1000 && services.refresh_live_schedule &&
-            services.refresh_live_schedule())
+        bool (*refresh)() = services.refresh_live_schedule ? services.refresh_live_schedule : live_schedule_refresh;
+        if (!popup && tick - rts_last_refresh >= 1000 && refresh && refresh())
             rts_last_refresh = tick;
         return false;
     }

@@ -32,6 +32,9 @@ struct REAL_TIME_SERVICES {
     void (*ftp_monitor)() = nullptr;
 };
 void set_real_time_services(const REAL_TIME_SERVICES& services);
+// The pages register their live refresh apart from the application's
+// services (they are registered first); a refresh set in the services wins.
+void set_live_schedule_refresh(bool (*refresh)());
 
 // A remote path: base and tail joined with "/", every "\" made "/" and every
 // doubled "//" made one.

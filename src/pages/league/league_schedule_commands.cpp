@@ -16,6 +16,7 @@
 #include "model/staff/human_manager.h"
 #include "model/world/day_loop.h"
 #include "model/world/park.h"
+#include "model/world/real_time_controls.h"
 #include "model/world/world.h"
 #include "pages/league/league_schedule_page.h"
 #include "pages/league/sim_page.h"
@@ -240,6 +241,42 @@ int32_t LEAGUE_SCHEDULE_PAGE::open_game_log(int32_t game_id)
     return WM_RESULT_SWITCH;
 }
 
+int32_t LEAGUE_SCHEDULE_PAGE::take_over_live_game(int32_t game_id)
+{
+    WORLD* world = open_world();
+    GAME* game = find_live_game(game_id);
+    if (!world || !game)
+        return WM_RESULT_NONE;
+    // Online, a manager who is not the commissioner takes over only his own
+    // club's game.
+    if (restricted_online() && !is_own_game(game->scheduled_game))
+        return WM_RESULT_NONE;
+    const HUMAN_MANAGER* manager = active_manager();
+    if (!follow_game(*world, *game, manager ? manager->team_id : 0))
+        return WM_RESULT_NONE;
+    if (game->park)
+        game->park->load_pictures(game->scheduled_game->time >= NIGHT_FROM);
+    if (!open_game_screen(game, GAME_SCREEN_LIVE_VIEW))
+        return WM_RESULT_NONE;
+    show_full_screen();
+    return WM_RESULT_CROSSFADE;
+}
+
+int32_t LEAGUE_SCHEDULE_PAGE::open_live_box_score(int32_t game_id)
+{
+    const DATABASE* database = current_database;
+    GAME* game = find_live_game(game_id);
+    if (!game || !database || !database->box_scores_folder)
+        return WM_RESULT_NONE;
+    game->write_box_score(false);
+    game->write_game_log_file();
+    const std::string name = "game_box_" + std::to_string(game_id) + ".html";
+    const std::string path = database->box_scores_folder->get_file_path(name.c_str());
+    if (!app_open_screen_port("BROWSER_PAGE", 0, path.c_str()))
+        fatal_error_exit("PLAYER_LIST_PANEL::handle - unable to create browser page");
+    return WM_RESULT_SWITCH;
+}
+
 int32_t LEAGUE_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t value)
 {
     WORLD* world = open_world();
@@ -266,20 +303,15 @@ int32_t LEAGUE_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code
         return open_page<LEAGUE_SCHEDULE_PAGE>(int32_t(SCHEDULE_VIEW_WEBCAST)) ? WM_RESULT_CROSSFADE
                                                                                 : WM_RESULT_NONE;
     case SCHEDULE_CODE_PAUSE:
-        if (world->rts_speed == 0) {
-            world->rts_speed = world->rts_saved_speed;
-        } else {
-            world->rts_saved_speed = world->rts_speed;
-            world->rts_speed = 0;
-        }
-        world->rts_last_tick = get_tick_count();
+        // "Continue" after "Paused" was picked from the list runs in real
+        // time rather than staying paused.
+        toggle_real_time_pause(*world, get_tick_count());
         mark_all_pages_for_update();
         return WM_RESULT_NONE;
     case SCHEDULE_CODE_SPEED:
         if (auto* list = dynamic_cast<WM_LIST_BOX*>(object)) {
-            world->rts_saved_speed = world->rts_speed = list->selected_value;
+            set_real_time_speed(*world, list->selected_value, get_tick_count());
             mark_all_pages_for_update();
-            world->rts_last_tick = get_tick_count();
         }
         return WM_RESULT_NONE;
     case SCHEDULE_CODE_NEXT_DAY:
@@ -314,6 +346,10 @@ int32_t LEAGUE_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code
         return WM_RESULT_REBUILD_PAGE;
     case SCHEDULE_CODE_AUTO_PLAY_TO_DATE:
         return restricted_online() ? WM_RESULT_NONE : auto_play_to_date(value);
+    case SCHEDULE_CODE_TAKE_OVER:
+        return take_over_live_game(value);
+    case SCHEDULE_CODE_LIVE_BOX_SCORE:
+        return open_live_box_score(value);
     default: break;
     }
     if (code < SCHEDULE_GAME_MANAGE || code >= SCHEDULE_GAME_RESUME + SCHEDULE_GAME_CODE_RANGE)

@@ -195,7 +195,7 @@ void LEAGUE_SCHEDULE_PAGE::create_page()
     refresh_day_list();
     prepare_scores_lists();
 
-    const bool live = world->rts_running || world->score_updates.count > 0;
+    const bool live = schedule_live_view_showing(*world);
     const std::vector<SCHEDULE_TAB> tab_list = schedule_tabs(live);
     tabs.clear();
     tabs.resize(tab_list.size());
@@ -233,8 +233,13 @@ void LEAGUE_SCHEDULE_PAGE::create_page()
             nullptr, WM_LABEL_SPEC{.rect = {0, 0, frame->get_content_width(), frame->get_content_height()},
                                    .style = STYLE_BLANK,
                                    .text = ""});
-        if (view_holder)
+        if (view_holder) {
             frame->add_child(view_holder, true);
+            if (view == SCHEDULE_VIEW_WEBCAST)
+                create_webcast_view();
+            else
+                update_live_coverage();
+        }
         if (world->rts_running)
             build_live_controls();
     }

@@ -105,9 +105,9 @@ int32_t LEAGUE_SCHEDULE_PAGE::monitor()
         open_help_page(2, page_id, 0);
     } else {
         if (coverage_grid_1)
-            coverage_scroll_1 = coverage_grid_1->scroll_value();
+            coverage_scroll_1 = coverage_grid_1->scroll_position();
         if (coverage_grid_2)
-            coverage_scroll_2 = coverage_grid_2->scroll_value();
+            coverage_scroll_2 = coverage_grid_2->scroll_position();
         advance_clock();
         result = PAGE_BASE::monitor();
     }

@@ -4,10 +4,10 @@
 // with its link (the league, the view, the live grids' scroll positions and
 // the day shown), its monitor, its commands, the real-time clock, its
 // tabs, controls and auto-play menus, the scores view's game boxes with the
-// day's best performances, and the coming week. Not built yet: the live
-// coverage and webcast views (their holders stay empty); the live game
-// commands (take over, live box score) wait for the live tiles that send
-// them.
+// day's best performances, the coming week, the live coverage of the
+// league's games and the frame of the webcast (the clubs, their chances
+// and the weather). Not built yet: the webcast's field, scoreboard,
+// sections and other games (its middle and right columns stay empty).
 
 #include <cstdint>
 #include <string>
@@ -78,7 +78,31 @@ enum : int32_t {
     SCHEDULE_GAME_REPLAY = 1400000,
     SCHEDULE_GAME_RESUME = 1700000,
     SCHEDULE_GAME_CODE_RANGE = 200000,
+    // The live tiles' commands carry the scheduled game's id as their value.
+    SCHEDULE_CODE_TAKE_OVER = 2000000,
+    SCHEDULE_CODE_LIVE_BOX_SCORE = 2000001,
 };
+
+// The live tabs are offered while a real-time day runs or its scoring
+// updates are kept.
+bool schedule_live_view_showing(const class WORLD& world);
+
+// The webcast header's texts of a side: "Name Nickname (W-L, .PCT)" and
+// "Win probability 63.25%".
+struct WEBCAST_HEADER_TEXTS {
+    std::string team_line;
+    std::string win_probability;
+};
+WEBCAST_HEADER_TEXTS webcast_header_texts(const class GAME& game, int32_t side);
+// The weather lines over the webcast's field: the sky and temperature, then
+// the wind; one line under a closed roof.
+std::vector<std::string> webcast_weather_lines(const class GAME& game);
+// The skin picture of the sky; null under a closed roof.
+const char* webcast_weather_icon(const class GAME& game);
+
+// The real-time step's refresh: rebuilds the live view of the schedule page
+// shown in the content area; false when no such view is shown.
+bool refresh_live_schedule_page();
 
 // What the page's day commands play with; the program uses sim_a_game and
 // advance_world. Tests put stand-ins here.
@@ -119,6 +143,16 @@ public:
     // clubs' records, the probable starters and, today, the buttons that
     // play or watch it. The caller owns the box.
     WM_SCREEN_OBJECT* create_game_box(SCHEDULED_GAME* game);
+    // The live views, built anew into the view's holder at each call.
+    void update_live_coverage();
+    void create_webcast_view();
+    // A tile of a game the real-time day plays (its buttons once it has
+    // begun) and of one it has finished; the caller owns the tile.
+    WM_SCREEN_OBJECT* create_live_game_tile(class GAME* game);
+    WM_SCREEN_OBJECT* create_final_game_tile(SCHEDULED_GAME* game);
+    // The running game of that scheduled game's id; null when none runs.
+    static class GAME* find_live_game(int32_t game_id);
+    static class GAME* find_webcast_game(class WORLD& world);
 
     int32_t league_id = 1;
     int32_t clock_seconds = 0;
@@ -156,6 +190,8 @@ private:
     int32_t open_on_game_screen(int32_t game_id, int32_t view, bool report_failure);
     int32_t open_replay(int32_t game_id);
     int32_t open_game_log(int32_t game_id);
+    int32_t take_over_live_game(int32_t game_id);
+    int32_t open_live_box_score(int32_t game_id);
     void read_link(PAGE_LINK* link);
     // The real-time clock moves on when the world's clock is ahead of it.
     void advance_clock();

@@ -275,6 +275,24 @@ TEST_F(ScheduleCommands, PausingTwiceRestoresTheSpeed)
     EXPECT_EQ(world->rts_speed, 60);
 }
 
+// "Paused" picked from the speed list and then "Continue": the day runs
+// again, in real time, instead of staying paused.
+TEST_F(ScheduleCommands, ContinueAfterThePausedSpeedRunsInRealTime)
+{
+    auto* page = page_on(4, 11);
+    WORLD* world = database->world;
+    static const WM_LIST_ITEM speeds[] = {{"Paused", 0}, {"Factor 20", 20}};
+    auto* list = make_widget<WM_LIST_BOX>(nullptr, WM_LIST_BOX_SPEC{.items = speeds, .item_count = 2,
+                                                                     .selected_value = 0});
+    ASSERT_NE(list, nullptr);
+    world->rts_speed = 20;
+    EXPECT_EQ(page->handle_page(list, SCHEDULE_CODE_SPEED, 0), 0);
+    EXPECT_EQ(world->rts_speed, 0);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_PAUSE, 0), 0);
+    EXPECT_EQ(world->rts_speed, 1);
+    delete list;
+}
+
 TEST_F(ScheduleCommands, TodayPlaysOnlyWhatIsLeftToPlay)
 {
     const int32_t today = league_pages_test::SCRIPTED_DAYS + 1;

@@ -7,6 +7,7 @@
 #include "model/database/database.h"
 #include "model/league/league.h"
 #include "model/league/standings.h"
+#include "model/world/real_time_day.h"
 #include "model/world/world.h"
 #include "platform/date_texts.h"
 #include "platform/folder.h"
@@ -339,5 +340,6 @@ void register_league_pages()
     register_page_constructor(LEAGUE_STANDINGS_PAGE_ID, &standings_page_from_arguments);
     register_page_class(LEAGUE_SCHEDULE_PAGE_ID, &schedule_page_from_link);
     register_page_constructor(LEAGUE_SCHEDULE_PAGE_ID, &schedule_page_from_arguments);
+    set_live_schedule_refresh(&refresh_live_schedule_page);
     register_sim_page();
 }

@@ -1,0 +1,593 @@
+// The schedule page during a real-time day: the live coverage of the
+// league's games, the commands of their tiles, the webcast's frame and the
+// refresh the real-time step asks for.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/game/game.h"
+#include "model/player/player.h"
+#include "model/player/stat_records.h"
+#include "model/season/scheduled_game.h"
+#include "model/staff/human_manager.h"
+#include "model/world/real_time_day.h"
+#include "model/world/score_update.h"
+#include "model/world/world.h"
+#include "pages/league/league_pages_test_support.h"
+#include "pages/league/league_schedule_page.h"
+#include "pages/league/league_standings_page.h"
+#include "pages/league/sim_page.h"
+#include "platform/sys/pump.h"
+#include "ui/framework/page_factory.h"
+#include "platform/folder.h"
+#include "ui/app/game_screen_opener_test_support.h"
+#include "ui/app/screen_ports.h"
+#include "ui/framework/hyper_text.h"
+#include "ui/framework/panel_frame.h"
+#include "ui/framework/widget_specs.h"
+#include "ui/ui_codes.h"
+#include "ui/wm/button.h"
+#include "ui/wm/grid.h"
+#include "ui/wm/screen_areas.h"
+#include "ui/wm/script.h"
+#include "ui/wm/wm_test_bench.h"
+
+namespace {
+
+using league_pages_test::LEAGUE_ID;
+using league_pages_test::LEAGUE_PAGES_BENCH;
+using league_pages_test::SCRIPTED_DAYS;
+using league_pages_test::SEASON;
+using wm_test::WM_TEST_BENCH;
+
+constexpr int32_t TODAY = SCRIPTED_DAYS + 1;
+
+// Every text under the object, buttons as "[text]" with their code, grid
+// cells included, in the order made.
+struct SHOWN {
+    std::vector<std::string> texts;
+    std::vector<std::pair<std::string, int32_t>> buttons;  // caption, code
+    std::vector<int32_t> button_values;
+    std::vector<WM_BUTTON*> objects;
+};
+void collect(WM_SCREEN_OBJECT* object, SHOWN* out)
+{
+    if (!object)
+        return;
+    if (auto* button = dynamic_cast<WM_BUTTON*>(object)) {
+        out->texts.push_back(std::string("[") + button->get_text() + "]");
+        out->buttons.emplace_back(button->get_text(), int32_t(reinterpret_cast<intptr_t>(button->user_data)));
+        out->button_values.push_back(button->callback_code);
+        out->objects.push_back(button);
+    } else if (auto* label = dynamic_cast<WM_SCRIPT*>(object); label && label->get_text() && *label->get_text()) {
+        out->texts.push_back(label->get_text());
+    } else if (auto* hyper = dynamic_cast<HYPER_TEXT*>(object); hyper && hyper->text[0]) {
+        out->texts.push_back(hyper->text);
+    }
+    if (auto* grid = dynamic_cast<WM_GRID*>(object))
+        for (int32_t row = 0; row < grid->row_count; ++row)
+            for (int32_t column = 0; column < 4; ++column)
+                collect(grid->get_cell_object(GRID_COLUMN(column), GRID_ROW(row)), out);
+    for (int32_t i = 0; i < object->children.count(); ++i)
+        collect(object->children.at(i), out);
+}
+SHOWN shown_in(WM_SCREEN_OBJECT* object)
+{
+    SHOWN out;
+    collect(object, &out);
+    return out;
+}
+bool has(const std::vector<std::string>& texts, const std::string& text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+size_t place_of(const std::vector<std::string>& texts, const std::string& text)
+{
+    return size_t(std::find(texts.begin(), texts.end(), text) - texts.begin());
+}
+
+class ScheduleLive : public LEAGUE_PAGES_BENCH {
+protected:
+    void SetUp() override
+    {
+        LEAGUE_PAGES_BENCH::SetUp();
+        world = database->world;
+        world->rts_speed = 1;
+        install_recording_game_screen_opener();
+    }
+    void TearDown() override
+    {
+        remove_recording_game_screen_opener();
+        world->games_in_progress.remove_all();
+        world->clear_score_updates();
+        world->rts_running = 0;
+        world->rts_watched_game = nullptr;
+        world->webcast_game_id = 0;
+        world->settings.online_league_mode = 0;
+        for (PLAYER* player : running_players)
+            player->game_block.game_batting_line = nullptr, player->game_block.game_pitching_line = nullptr;
+        LEAGUE_PAGES_BENCH::TearDown();
+    }
+
+    SCHEDULED_GAME* todays_game(TEAM* away, TEAM* home, int32_t time)
+    {
+        SCHEDULED_GAME* game = add_game(TODAY, away, home, 0, 0);
+        game->played = 0;
+        game->innings = 1;
+        game->time = int16_t(time);
+        return game;
+    }
+    // A game of the real-time day in the half inning, begun when seconds
+    // are above 0; its batter and pitcher carry their lines of the game.
+    GAME* running(SCHEDULED_GAME* scheduled, int16_t half, int32_t seconds)
+    {
+        scheduled->in_progress = 1;
+        auto* game = new GAME;
+        game->scheduled_game = scheduled;
+        game->teams[0] = database->get_team(scheduled->away_team);
+        game->teams[1] = database->get_team(scheduled->home_team);
+        game->league = league;
+        game->database = database;
+        game->game_seconds = seconds;
+        game->batting_side = half;
+        game->fielding_side = int16_t(1 - half);
+        game->auto_play = 1;
+        world->games_in_progress.add(game);
+        return game;
+    }
+    void give_lines(GAME* game, PLAYER* batter, PLAYER* pitcher)
+    {
+        game->batter = batter;
+        game->pitcher = pitcher;
+        batting.push_back(std::make_unique<BASIC_BATTING_STATS>());
+        batting.back()->ab = 2;
+        batting.back()->h = 2;
+        batting.back()->hr = 1;
+        batting.back()->rbi = 2;
+        batting.back()->pa = 2;
+        batter->game_block.game_batting_line = batting.back().get();
+        batter->game_block.game_position = 6;
+        pitching.push_back(std::make_unique<BASIC_PITCHING_STATS>());
+        pitching.back()->ip = 3;
+        pitching.back()->k = 4;
+        pitching.back()->bf = 11;
+        pitcher->game_block.game_pitching_line = pitching.back().get();
+        running_players.push_back(batter);
+        running_players.push_back(pitcher);
+    }
+    SCORE_UPDATE* update(const SCHEDULED_GAME& game, const char* text, int16_t away, int16_t home, int16_t inning,
+                         bool scoring, int32_t league_id = LEAGUE_ID)
+    {
+        auto* u = new SCORE_UPDATE;
+        u->text.set(text);
+        u->runs[0] = away;
+        u->runs[1] = home;
+        u->side = 0;
+        u->team_ids[0] = game.away_team;
+        u->team_ids[1] = game.home_team;
+        u->league_id = league_id;
+        u->inning = inning;
+        u->kind = scoring ? 1 : 0;
+        world->score_updates.add(u);
+        return u;
+    }
+
+    // The day of the pictures: the manager's club (of the second
+    // sub-league) playing, an Atlantic game under way and one to come, a
+    // Pacific game over, and the updates they made.
+    void live_day()
+    {
+        database->active_human_manager = add_manager("Ida", "Vale", clubs[6], 0, 0);
+        own = todays_game(clubs[7], clubs[6], 1905);
+        atlantic = todays_game(clubs[0], clubs[3], 1305);
+        later = todays_game(clubs[1], clubs[4], 2005);
+        finished = todays_game(clubs[8], clubs[9], 1235);
+        finished->played = 1;
+        finished->innings = 9;
+        finished->runs[0] = 2;
+        finished->runs[1] = 6;
+        own_game = running(own, 1, 1500);
+        atlantic_game = running(atlantic, 0, 4200);
+        atlantic->innings = 5;
+        atlantic->line_score[0][0] = 2;
+        atlantic->runs[0] = 2;
+        give_lines(atlantic_game, add_player(501, "Rafael", "Quintero", clubs[0], 6),
+                   add_player(502, "Odin", "Marsh", clubs[3], 1));
+        give_lines(own_game, add_player(503, "Beau", "Lindqvist", clubs[6], 6),
+                   add_player(504, "Hugo", "Pell", clubs[7], 1));
+        running(later, 0, 0);
+        update(*atlantic, "HAL: Quintero homers to left.", 2, 0, 1, true);
+        update(*finished, "Game over: Tucson wins.", 2, 6, 9, false);
+        // Another league's game: neither its league nor its clubs are ours.
+        SCORE_UPDATE* elsewhere = update(*atlantic, "Elsewhere: another league's run.", 1, 0, 3, true, LEAGUE_ID + 7);
+        elsewhere->team_ids[0] = 9998;
+        elsewhere->team_ids[1] = 9999;
+        world->rts_running = 1;
+    }
+    LEAGUE_SCHEDULE_PAGE* live_page(int32_t view)
+    {
+        auto* page = show(new LEAGUE_SCHEDULE_PAGE(view));
+        WM_TEST_BENCH::frame();
+        return page;
+    }
+
+    WORLD* world = nullptr;
+    SCHEDULED_GAME* own = nullptr;
+    SCHEDULED_GAME* atlantic = nullptr;
+    SCHEDULED_GAME* later = nullptr;
+    SCHEDULED_GAME* finished = nullptr;
+    GAME* own_game = nullptr;
+    GAME* atlantic_game = nullptr;
+    std::vector<std::unique_ptr<BASIC_BATTING_STATS>> batting;
+    std::vector<std::unique_ptr<BASIC_PITCHING_STATS>> pitching;
+    std::vector<PLAYER*> running_players;
+};
+
+TEST_F(ScheduleLive, TheCoverageShowsTheLeaguesGamesWithTheManagersSubLeagueFirst)
+{
+    live_day();
+    auto* page = live_page(SCHEDULE_VIEW_LIVE_COVERAGE);
+    ASSERT_NE(page->coverage_grid_1, nullptr);
+    ASSERT_NE(page->coverage_grid_2, nullptr);
+    const SHOWN tiles = shown_in(page->coverage_grid_1);
+    // The manager plays in the Pacific Conference: its column is the left.
+    EXPECT_EQ(page->coverage_grid_1->get_cell_object(GRID_COLUMN(0), GRID_ROW(0)) != nullptr, true);
+    auto* left_head = dynamic_cast<WM_SCRIPT*>(page->coverage_grid_1->get_cell_object(GRID_COLUMN(0), GRID_ROW(0)));
+    auto* right_head = dynamic_cast<WM_SCRIPT*>(page->coverage_grid_1->get_cell_object(GRID_COLUMN(2), GRID_ROW(0)));
+    ASSERT_NE(left_head, nullptr);
+    ASSERT_NE(right_head, nullptr);
+    EXPECT_STREQ(left_head->get_text(), "PACIFIC CONFERENCE GAMES");
+    EXPECT_STREQ(right_head->get_text(), "ATLANTIC CONFERENCE GAMES");
+
+    // Row by row: the Pacific column's running game, then the Atlantic's
+    // two (the one not begun has no buttons), then the finished game under
+    // the Pacific's; running games come before finished ones.
+    struct BUTTON_CASE {
+        const char* caption;
+        int32_t code;
+        int32_t value;
+    };
+    const BUTTON_CASE expected[] = {
+        {"PLAY GAME", SCHEDULE_CODE_TAKE_OVER, own->game_id},
+        {"WEBCAST", SCHEDULE_CODE_WEBCAST_GAME, own->game_id},
+        {"Box Score", SCHEDULE_CODE_LIVE_BOX_SCORE, own->game_id},
+        {"WATCH GAME", SCHEDULE_CODE_TAKE_OVER, atlantic->game_id},
+        {"WEBCAST", SCHEDULE_CODE_WEBCAST_GAME, atlantic->game_id},
+        {"Box Score", SCHEDULE_CODE_LIVE_BOX_SCORE, atlantic->game_id},
+        {"Box ", SCHEDULE_GAME_BOX_SCORE + finished->game_id, 0},
+        {"Log ", SCHEDULE_GAME_LOG + finished->game_id, 0},
+    };
+    ASSERT_EQ(tiles.buttons.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(tiles.buttons[i].first, expected[i].caption) << i;
+        EXPECT_EQ(tiles.buttons[i].second, expected[i].code) << expected[i].caption;
+        EXPECT_EQ(tiles.button_values[i], expected[i].value) << expected[i].caption;
+    }
+    EXPECT_TRUE(has(tiles.texts, "FINAL"));
+    EXPECT_LT(place_of(tiles.texts, "Batting: Rafael Quintero - SS (2-2,  HR, 2  RBI)"), tiles.texts.size())
+        << "the batter's line of the game";
+
+    // Only the league's updates, newest first; a game's end has no inning.
+    const SHOWN updates = shown_in(page->coverage_grid_2);
+    EXPECT_TRUE(has(updates.texts, "SCORING UPDATES"));
+    const size_t over = place_of(updates.texts, "Game over: Tucson wins.");
+    const size_t homer = place_of(updates.texts, "HAL: Quintero homers to left.");
+    EXPECT_LT(over, homer);
+    EXPECT_LT(homer, updates.texts.size());
+    EXPECT_FALSE(has(updates.texts, "Elsewhere: another league's run."));
+
+    // The top performers: both batters and both pitchers of the day.
+    const SHOWN all = shown_in(page->view_holder);
+    EXPECT_TRUE(has(all.texts, "TOP PERFORMERS"));
+    EXPECT_TRUE(has(all.texts, "[Rafael Quintero]"));
+    EXPECT_TRUE(has(all.texts, "[Odin Marsh]"));
+    EXPECT_TRUE(has(all.texts, "3.0 IP, 0 H, 0 R, 0 BB, 4 K"));
+    // Each name opens the player's page, and his action menu on the other
+    // button.
+    const size_t name = size_t(std::find(all.texts.begin(), all.texts.end(), "[Odin Marsh]") - all.texts.begin());
+    size_t button = 0;
+    for (size_t i = 0; i < name; ++i)
+        button += all.texts[i].front() == '[' ? 1 : 0;
+    ASSERT_LT(button, all.buttons.size());
+    EXPECT_EQ(all.buttons[button].second, LINK_PLAYER);
+    EXPECT_EQ(all.button_values[button], 502);
+    EXPECT_EQ(all.objects[button]->click_code, LINK_PLAYER_MENU);
+    EXPECT_EQ(all.objects[button]->click_argument, 502);
+
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_schedule_live_coverage", 0, 160, 1023, 767));
+}
+
+// While an online league broadcasts the day, nobody takes over or
+// webcasts a game: the box score alone stands at the left.
+TEST_F(ScheduleLive, ABroadcastDayLeavesOnlyTheBoxScore)
+{
+    live_day();
+    auto* page = live_page(SCHEDULE_VIEW_LIVE_COVERAGE);
+    struct CASE {
+        const char* what;
+        uint8_t online, broadcast;
+        std::vector<std::string> captions;
+        int16_t box_score_x;
+    };
+    const CASE cases[] = {
+        {"offline", 0, 1, {"WATCH GAME", "WEBCAST", "Box Score"}, 252},
+        {"online, not broadcast", 1, 0, {"WATCH GAME", "WEBCAST", "Box Score"}, 252},
+        {"online and broadcast", 1, 1, {"Box Score"}, 12},
+    };
+    for (const CASE& c : cases) {
+        world->settings.online_league_mode = c.online;
+        world->settings.broadcast_enabled = c.broadcast;
+        std::unique_ptr<WM_SCREEN_OBJECT> tile(page->create_live_game_tile(atlantic_game));
+        ASSERT_NE(tile, nullptr) << c.what;
+        const SHOWN shown = shown_in(tile.get());
+        std::vector<std::string> captions;
+        for (const auto& button : shown.buttons)
+            captions.push_back(button.first);
+        EXPECT_EQ(captions, c.captions) << c.what;
+        ASSERT_FALSE(shown.objects.empty()) << c.what;
+        EXPECT_EQ(shown.objects.back()->x - tile->x, c.box_score_x) << c.what;
+    }
+    world->settings.broadcast_enabled = 0;
+}
+
+TEST_F(ScheduleLive, ALeagueWithOneSubLeagueFillsTwoTilesARow)
+{
+    live_day();
+    league->sub_leagues.remove_all();
+    auto* page = live_page(SCHEDULE_VIEW_LIVE_COVERAGE);
+    ASSERT_NE(page->coverage_grid_1, nullptr);
+    WM_GRID* grid = page->coverage_grid_1;
+    // Three running games and the finished one: two rows of two tiles.
+    int32_t tiles = 0;
+    for (int32_t row : {0, 2})
+        for (int32_t column : {0, 2})
+            tiles += grid->get_cell_object(GRID_COLUMN(column), GRID_ROW(row)) != nullptr;
+    EXPECT_EQ(tiles, 4);
+}
+
+TEST_F(ScheduleLive, WithoutALiveDayTheCoverageSaysSo)
+{
+    struct CASE {
+        const char* what;
+        bool running;
+        bool updates;
+        const char* shown;
+    };
+    const CASE cases[] = {
+        {"nothing live", false, false, "Live Simulation is not active!"},
+        {"the day over, its updates kept", false, true, "SCORING UPDATES"},
+        {"a day running", true, false, "SCORING UPDATES"},
+    };
+    for (const CASE& c : cases) {
+        world->rts_running = c.running;
+        world->clear_score_updates();
+        SCHEDULED_GAME* game = add_game(TODAY, clubs[0], clubs[1], 3, 2);
+        if (c.updates)
+            update(*game, "HAL: a run.", 1, 0, 2, true);
+        auto* page = live_page(SCHEDULE_VIEW_LIVE_COVERAGE);
+        const SHOWN shown = shown_in(page->view_holder);
+        EXPECT_TRUE(has(shown.texts, c.shown)) << c.what;
+        EXPECT_EQ(page->coverage_grid_1 != nullptr, !has(shown.texts, "Live Simulation is not active!")) << c.what;
+        game->deleted = 1;
+    }
+}
+
+TEST_F(ScheduleLive, TakingOverAGameGivesTheManagersSideEveryControl)
+{
+    live_day();
+    auto* page = live_page(SCHEDULE_VIEW_LIVE_COVERAGE);
+    struct CASE {
+        const char* what;
+        uint8_t online;
+        int32_t game_id;
+        int32_t result;
+        GAME* opened;
+        int16_t human_side;  // -1 none
+    };
+    const CASE cases[] = {
+        {"a game that does not run", 0, 199999, WM_RESULT_NONE, nullptr, -1},
+        {"online, another club's game", 1, atlantic->game_id, WM_RESULT_NONE, nullptr, -1},
+        {"another club's game", 0, atlantic->game_id, WM_RESULT_CROSSFADE, atlantic_game, -1},
+        {"online, his own game", 1, own->game_id, WM_RESULT_CROSSFADE, own_game, 1},
+    };
+    for (const CASE& c : cases) {
+        world->settings.online_league_mode = c.online;
+        game_screen_openings().clear();
+        world->rts_watched_game = nullptr;
+        EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_TAKE_OVER, c.game_id), c.result) << c.what;
+        ASSERT_EQ(game_screen_openings().size(), c.opened ? 1u : 0u) << c.what;
+        if (!c.opened)
+            continue;
+        EXPECT_EQ(game_screen_openings()[0].game, c.opened) << c.what;
+        EXPECT_EQ(game_screen_openings()[0].mode, 0) << c.what;
+        EXPECT_EQ(c.opened->auto_play, 0) << c.what;
+        EXPECT_EQ(world->rts_watched_game, c.opened->scheduled_game) << c.what;
+        for (int16_t side = 0; side < 2; ++side) {
+            const uint8_t human = side == c.human_side ? 1 : 0;
+            const uint8_t kinds[6] = {c.opened->human_managed[side],      c.opened->human_offence_intents[side],
+                                      c.opened->human_positioning[side],  c.opened->human_defence_intents[side],
+                                      c.opened->human_substitutions[side], c.opened->human_baserunning[side]};
+            for (uint8_t kind : kinds)
+                EXPECT_EQ(kind, human) << c.what << " side " << side;
+        }
+        EXPECT_FALSE(wm_areas[WM_AREA_CONTENT]->shown) << c.what << ": the game screen takes the window";
+        wm_areas[WM_AREA_CONTENT]->show(true);
+    }
+    // The game stays the real-time day's: the screen does not own it.
+    EXPECT_EQ(world->games_in_progress.count, 3);
+}
+
+TEST_F(ScheduleLive, TheLiveBoxScoreOpensTheGamesPage)
+{
+    live_day();
+    auto* page = live_page(SCHEDULE_VIEW_LIVE_COVERAGE);
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "schedule_live_boxes";
+    std::filesystem::create_directories(folder);
+    delete database->box_scores_folder;
+    database->box_scores_folder = new FOLDER();
+    ASSERT_TRUE(database->box_scores_folder->set_path_if_exists(folder.c_str()));
+    struct CASE {
+        const char* what;
+        int32_t game_id;
+        int32_t result;
+    };
+    const CASE cases[] = {
+        {"a running game", atlantic->game_id, WM_RESULT_SWITCH},
+        {"a game that does not run", finished->game_id, WM_RESULT_NONE},
+        {"no game", 0, WM_RESULT_NONE},
+    };
+    for (const CASE& c : cases) {
+        screen_port_openings().clear();
+        EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_CODE_LIVE_BOX_SCORE, c.game_id), c.result) << c.what;
+        ASSERT_EQ(screen_port_openings().size(), c.result == WM_RESULT_SWITCH ? 1u : 0u) << c.what;
+        if (c.result == WM_RESULT_SWITCH) {
+            EXPECT_EQ(screen_port_openings()[0].class_name, "BROWSER_PAGE");
+            EXPECT_NE(screen_port_openings()[0].detail.find("game_box_" + std::to_string(c.game_id) + ".html"),
+                      std::string::npos)
+                << screen_port_openings()[0].detail;
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(ScheduleLive, TheWebcastFollowsTheChosenRunningGame)
+{
+    live_day();
+    clubs[0]->standing.w = 5;
+    clubs[0]->standing.l = 4;
+    atlantic_game->sky = 2;
+    atlantic_game->temperature = 71;
+    atlantic_game->wind_speed = 8;
+    atlantic_game->wind_direction = 1;
+    struct CASE {
+        const char* what;
+        int32_t chosen;
+        bool shown;
+    };
+    const CASE cases[] = {
+        {"none chosen", 0, false},
+        {"a finished game", finished->game_id, false},
+        {"a running game", atlantic->game_id, true},
+    };
+    for (const CASE& c : cases) {
+        world->webcast_game_id = c.chosen;
+        auto* page = live_page(SCHEDULE_VIEW_WEBCAST);
+        const SHOWN shown = shown_in(page->view_holder);
+        EXPECT_EQ(has(shown.texts, "No game is selected, click \"WEBCAST\" on the game of your choice in the live "
+                                   "coverage tab."),
+                  !c.shown)
+            << c.what;
+        if (!c.shown)
+            continue;
+        const std::string away_line = std::string(clubs[0]->get_team_name_alt(true)) + " (5-4, .556)";
+        EXPECT_TRUE(has(shown.texts, away_line)) << c.what;
+        // No table entry: the side at bat has 0, the other side all of it.
+        EXPECT_TRUE(has(shown.texts, "Win probability 0.00%")) << c.what;
+        EXPECT_TRUE(has(shown.texts, "Win probability 100.00%")) << c.what;
+        EXPECT_TRUE(WM_TEST_BENCH::snapshot("league_schedule_webcast_frame", 0, 160, 1023, 767));
+    }
+}
+
+TEST_F(ScheduleLive, TheWebcastsWeatherLines)
+{
+    struct CASE {
+        const char* what;
+        uint8_t roof;
+        int32_t sky, temperature, wind, direction;
+        std::vector<std::string> lines;
+        const char* icon;
+    };
+    const CASE cases[] = {
+        {"roof closed", 1, 1, 68, 12, 0, {"Weather: Roof closed, 68 degrees"}, nullptr},
+        {"snow at 33", 0, 4, 33, 0, 3, {"Weather: Snow, 33 \xB0" "F", "No wind"}, "WEATHER_SNOW"},
+        {"rain at 34", 0, 4, 34, 5, 7, {"Weather: Rain, 34 \xB0" "F", "Wind right to left at 5 mph"}, "WEATHER_RAIN"},
+        {"clear, wind out", 0, 1, 75, 12, 0, {"Weather: Clear skies, 75 \xB0" "F", "Wind out to left at 12 mph"},
+         "WEATHER_SUNNY"},
+        {"partly cloudy", 0, 2, 60, 0, 0, {"Weather: Partly Cloudy, 60 \xB0" "F", "No wind"}, "WEATHER_PARTLY_CLOUDY"},
+    };
+    for (const CASE& c : cases) {
+        GAME game;
+        game.roof_closed = c.roof;
+        game.sky = c.sky;
+        game.temperature = c.temperature;
+        game.wind_speed = c.wind;
+        game.wind_direction = c.direction;
+        EXPECT_EQ(webcast_weather_lines(game), c.lines) << c.what;
+        const char* icon = webcast_weather_icon(game);
+        EXPECT_EQ(icon ? std::string(icon) : std::string(), c.icon ? std::string(c.icon) : std::string()) << c.what;
+    }
+}
+
+TEST_F(ScheduleLive, TheRealTimeStepRebuildsOnlyAShownLiveView)
+{
+    live_day();
+    struct CASE {
+        const char* what;
+        int32_t view;
+        bool rebuilt;
+    };
+    const CASE cases[] = {
+        {"the live coverage", SCHEDULE_VIEW_LIVE_COVERAGE, true},
+        {"the webcast", SCHEDULE_VIEW_WEBCAST, true},
+        {"the scores", SCHEDULE_VIEW_SCORES, false},
+    };
+    for (const CASE& c : cases) {
+        auto* page = live_page(c.view);
+        // A marker the rebuild must throw away.
+        WM_SCRIPT* marker = page->view_holder
+                                ? make_widget<WM_SCRIPT>(page->view_holder, WM_LABEL_SPEC{.text = "stale"})
+                                : nullptr;
+        EXPECT_EQ(refresh_live_schedule_page(), c.rebuilt) << c.what;
+        if (page->view_holder) {
+            EXPECT_FALSE(has(shown_in(page->view_holder).texts, "stale")) << c.what;
+        }
+        (void)marker;
+    }
+}
+
+// The pages register the refresh with the league pages; the world's step
+// then rebuilds the shown coverage once a second of the real-time day.
+TEST_F(ScheduleLive, TheWorldsStepRefreshesTheShownCoverage)
+{
+    live_day();
+    // The games lie ahead of the clock, so the step plays no pitch.
+    for (int32_t i = 0; i < world->games_in_progress.count; ++i)
+        static_cast<GAME*>(world->games_in_progress.get(i))->start_seconds = 80000;
+    register_league_pages();
+    auto* page = live_page(SCHEDULE_VIEW_LIVE_COVERAGE);
+    ASSERT_NE(page->view_holder, nullptr);
+    make_widget<WM_SCRIPT>(page->view_holder, WM_LABEL_SPEC{.text = "stale"});
+    world->rts_clock = 70000;
+    world->rts_last_tick = world->rts_last_refresh = get_tick_count() - 2000;
+    world->run_real_time_step();
+    EXPECT_FALSE(has(shown_in(page->view_holder).texts, "stale"));
+    EXPECT_TRUE(has(shown_in(page->view_holder).texts, "SCORING UPDATES"));
+    set_live_schedule_refresh(nullptr);
+    for (int32_t id : {LEAGUE_SCHEDULE_PAGE_ID, LEAGUE_STANDINGS_PAGE_ID, SIM_PAGE_ID}) {
+        register_page_class(id, nullptr);
+        register_page_constructor(id, nullptr);
+    }
+}
+
+TEST_F(ScheduleLive, TheTileGridKeepsItsScrollOverARebuild)
+{
+    live_day();
+    for (int32_t i = 0; i < 6; ++i)
+        running(todays_game(clubs[i % 6], clubs[(i + 1) % 6], 1300 + i), 0, 0);
+    auto* page = live_page(SCHEDULE_VIEW_LIVE_COVERAGE);
+    ASSERT_NE(page->coverage_grid_1, nullptr);
+    page->coverage_grid_1->set_scroll_position(174);
+    WM_TEST_BENCH::frame();  // the monitor keeps the place
+    const int32_t kept = page->coverage_grid_1->scroll_position();
+    ASSERT_GT(kept, 0) << "the grid must scroll for this test";
+    ASSERT_TRUE(refresh_live_schedule_page());
+    EXPECT_EQ(page->coverage_grid_1->scroll_position(), kept);
+}
+
+}  // namespace
