@@ -140,6 +140,21 @@ bool is_submit_confirmation(const char* typed)
     return typed && strcasecmp(typed, "submit") == 0;
 }
 
+bool is_placeholder_ftp_host(const char* host)
+{
+    if (host == nullptr || *host == '\0')
+        return true;
+    const std::string example = FTP_SETTINGS().host.c_str();
+    std::string bare_example = example;
+    for (const char* prefix : {"ftp.", "www."})
+        if (bare_example.compare(0, 4, prefix) == 0)
+            bare_example.erase(0, 4);
+    for (const std::string& prefix : {example, bare_example})
+        if (!prefix.empty() && strncasecmp(host, prefix.c_str(), prefix.size()) == 0)
+            return true;
+    return false;
+}
+
 bool web_test_address(FTP_SETTINGS* settings, std::string* url)
 {
     if (settings == nullptr || url == nullptr)

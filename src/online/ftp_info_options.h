@@ -43,6 +43,11 @@ const char* find_submit_problem(const WORLD& world, bool logged_in);
 // The confirmation typed: the word "submit" in any case, nothing else.
 bool is_submit_confirmation(const char* typed);
 
+// True for an empty host or one that begins with the example host new
+// settings hold (also without its "ftp." or "www."), in any case: nothing
+// should try to reach it.
+bool is_placeholder_ftp_host(const char* host);
+
 // The download section's web test: false for an empty address or the
 // example one (with or without its "www."); else the stored address gets
 // its final "/" and url is the address of its index.html.

@@ -146,4 +146,23 @@ TEST(FtpInfoOptions, TheWebTestAsksForIndexHtmlBelowARealAddress)
     }
 }
 
+TEST(FtpInfoOptions, TheExampleHostIsNeverReal)
+{
+    const struct {
+        const char* host;
+        bool placeholder;
+    } cases[] = {
+        {"", true},
+        {"ftp.example.com", true},
+        {"FTP.Example.Com", true},
+        {"example.com", true},
+        {"ftp.league.test", false},
+        {"127.0.0.1", false},
+        {"myexample.com", false},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(is_placeholder_ftp_host(each.host), each.placeholder) << each.host;
+    EXPECT_TRUE(is_placeholder_ftp_host(nullptr));
+}
+
 }  // namespace

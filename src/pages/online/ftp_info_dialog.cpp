@@ -612,8 +612,7 @@ void FTP_INFO_DIALOG::test_section(int32_t base)
         test_web(settings);
         return;
     }
-    const std::string host = settings->host.c_str();
-    if (host.empty() || host.rfind("ftp.example.com", 0) == 0 || host.rfind("example.com", 0) == 0) {
+    if (is_placeholder_ftp_host(settings->host.c_str())) {
         msgbox("Test Connection", "Please enter your FTP login data first!");
         return;
     }
