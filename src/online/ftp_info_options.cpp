@@ -140,6 +140,19 @@ bool is_submit_confirmation(const char* typed)
     return typed && strcasecmp(typed, "submit") == 0;
 }
 
+bool is_official_online_league(const WORLD* world)
+{
+    return world != nullptr && world->settings.online_registered != 0;
+}
+
+bool apply_official_league_download(WORLD* world)
+{
+    if (!is_official_online_league(world))
+        return false;
+    world->ftp_league_file_download.use_ftp = false;
+    return true;
+}
+
 bool is_placeholder_ftp_host(const char* host)
 {
     if (host == nullptr || *host == '\0')

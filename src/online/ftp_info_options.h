@@ -43,6 +43,14 @@ const char* find_submit_problem(const WORLD& world, bool logged_in);
 // The confirmation typed: the word "submit" in any case, nothing else.
 bool is_submit_confirmation(const char* typed);
 
+// A league registered with the service is an official online league: the
+// service carries its league files, so its games fetch them by web address
+// only and always take the newest.
+bool is_official_online_league(const WORLD* world);
+// An official league's league file download by FTP is switched off; true
+// when the league is official.
+bool apply_official_league_download(WORLD* world);
+
 // True for an empty host or one that begins with the example host new
 // settings hold (also without its "ftp." or "www."), in any case: nothing
 // should try to reach it.

@@ -6,6 +6,7 @@
 #include "model/database/database.h"
 #include "model/world/world.h"
 #include "online/ftp_client.h"
+#include "online/ftp_info_options.h"
 #include "online/ftp_settings.h"
 #include "online/ftp_transfers.h"
 #include "online/http_progress.h"
@@ -153,10 +154,10 @@ bool ONLINE_LEAGUE_FILE_ENGINE::download_league_file(WORLD* world, const FOLDER*
     }
     const TIMED timed(TIMER_NAME);
     FTP_SETTINGS& settings = world->ftp_league_file_download;
-    // A league registered with the service publishes through it: its game
-    // always fetches, whatever time an earlier fetch left behind.
+    // An official league's game always fetches, whatever time an earlier
+    // fetch left behind.
     const KELM_STRING stored_time =
-        world->settings.online_registered ? KELM_STRING() : stored_remote_time(database->league_folder);
+        is_official_online_league(world) ? KELM_STRING() : stored_remote_time(database->league_folder);
 
     std::string download_name, tar_name;
     if (!archive_name->is_empty()) {
