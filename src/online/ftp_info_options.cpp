@@ -4,9 +4,12 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "model/world/transfer_settings.h"
 #include "model/world/world.h"
+#include "platform/folder.h"
 
 namespace {
 
@@ -151,6 +154,22 @@ bool apply_official_league_download(WORLD* world)
         return false;
     world->ftp_league_file_download.use_ftp = false;
     return true;
+}
+
+int32_t import_account_data_file(const FOLDER* chosen, const char* name, const FOLDER* settings_folder)
+{
+    if (chosen == nullptr || settings_folder == nullptr || name == nullptr)
+        return ACCOUNT_DATA_COPY_FAILED;
+    const std::string plain = name;
+    if (plain.empty() || plain == "." || plain == ".." || plain.find('/') != std::string::npos)
+        return ACCOUNT_DATA_COPY_FAILED;
+    if (!chosen->file_exists(name) || FOLDER::is_directory(chosen->get_file_path(name)))
+        return ACCOUNT_DATA_NOT_COPIED;
+    // The same folder reached by another spelling is still the same folder.
+    std::error_code error;
+    if (chosen->is_same(settings_folder) || std::filesystem::equivalent(chosen->path, settings_folder->path, error))
+        return ACCOUNT_DATA_NOT_COPIED;
+    return chosen->copy_file(name, settings_folder, name) ? ACCOUNT_DATA_COPIED : ACCOUNT_DATA_COPY_FAILED;
 }
 
 bool is_placeholder_ftp_host(const char* host)

@@ -8,6 +8,7 @@
 
 class EMAIL_SETTINGS;
 class FTP_SETTINGS;
+class FOLDER;
 class WORLD;
 
 // A field of an FTP section: the control id is the section's base plus it.
@@ -50,6 +51,16 @@ bool is_official_online_league(const WORLD* world);
 // An official league's league file download by FTP is switched off; true
 // when the league is official.
 bool apply_official_league_download(WORLD* world);
+
+// A general manager's copy of the account data file the commissioner sent.
+enum : int32_t {
+    ACCOUNT_DATA_NOT_COPIED = 0,   // not in the chosen folder, or that folder is the settings folder
+    ACCOUNT_DATA_COPIED = 1,
+    ACCOUNT_DATA_COPY_FAILED = 2,  // a name that is not one plain file name, or the copy failed
+};
+// Copies name from the chosen folder into the league's settings folder under
+// the same name; an old copy there is replaced only by a whole new one.
+int32_t import_account_data_file(const FOLDER* chosen, const char* name, const FOLDER* settings_folder);
 
 // True for an empty host or one that begins with the example host new
 // settings hold (also without its "ftp." or "www."), in any case: nothing

@@ -19,6 +19,7 @@
 #include "online/php_script_files.h"
 #include "online/smtp_mail.h"
 #include "platform/config_file.h"
+#include "platform/folder.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
 #include "platform/program_keys.h"
@@ -30,6 +31,7 @@
 #include "ui/app/deferred_startup.h"
 #include "ui/framework/dialog_ports.h"
 #include "ui/framework/dialog_sizes.h"
+#include "ui/framework/file_chooser.h"
 #include "ui/framework/text_entry_dialog.h"
 #include "ui/help/help_page.h"
 #include "ui/skin_names.h"
@@ -140,6 +142,8 @@ FTP_INFO_DIALOG::~FTP_INFO_DIALOG()
         wm_remove_popup(wm_areas[WM_AREA_CONTENT], submit_entry, true);
     if (php_dialog != nullptr && wm_state.popups.contains(php_dialog))
         wm_remove_popup(wm_areas[WM_AREA_CONTENT], php_dialog, true);
+    if (account_chooser != nullptr && wm_state.popups.contains(account_chooser))
+        wm_remove_popup(wm_areas[WM_AREA_CONTENT], account_chooser, true);
 }
 
 bool FTP_INFO_DIALOG::setup()
@@ -508,6 +512,48 @@ void FTP_INFO_DIALOG::check_account_data_file()
                      .c_str());
 }
 
+void FTP_INFO_DIALOG::open_account_data_chooser()
+{
+    if (account_chooser != nullptr)
+        return;
+    FOLDER start;
+    start.set_path("$MYUSERDATA");
+    auto* chooser = new (std::nothrow) SELECT_FILE_DIALOG(
+        "Locate the account data file click on OK...", &start, accounts_gms_file_name, 0, "", "ACCOUNTDATAGMS",
+        DIALOG_BUTTON_SPEC{"Help", 0, FTP_INFO_CHOOSER_HELP, DIALOG_BUTTON_HELP_KIND},
+        DIALOG_BUTTON_SPEC{"OK", 0, FTP_INFO_CHOOSER_OK, DIALOG_BUTTON_POSITIVE},
+        DIALOG_BUTTON_SPEC{"Cancel", 0, FTP_INFO_CHOOSER_CANCEL, DIALOG_BUTTON_NEGATIVE}, &handle_callback);
+    if (chooser == nullptr) {
+        add_to_log_file("FTP_INFO_DIALOG", "FTP_INFO_DIALOG::handle_callback - unable to create select file dialog");
+        return;
+    }
+    for (DIALOG_BUTTON_SLOT& each : chooser->buttons)
+        if (each.button != nullptr)
+            each.button->user_data = this;
+    account_chooser = chooser;
+    wm_add_popup(chooser, wm_areas[WM_AREA_CONTENT], false);
+    chooser->show(true);
+}
+
+void FTP_INFO_DIALOG::import_chosen_account_data()
+{
+    SELECT_FILE_DIALOG* chooser = account_chooser;
+    account_chooser = nullptr;
+    if (chooser == nullptr)
+        return;
+    chooser->remember_recent_path();
+    const KELM_STRING name = chooser->get_selected_file();
+    const int32_t result = import_account_data_file(&chooser->current_folder, name.c_str(),
+                                                    current_database ? current_database->settings_folder : nullptr);
+    if (result == ACCOUNT_DATA_COPIED)
+        msgbox("Success",
+               "The account data file has been copied! Please go back to the 'Online League FTP Options' dialog, "
+               "enter the General Manager key into the text box and click on 'Check Account Data File' to verify "
+               "it.");
+    else if (result == ACCOUNT_DATA_COPY_FAILED)
+        error_msgbox("DUVA could not copy the account data file!");
+}
+
 void FTP_INFO_DIALOG::open_submit_confirmation()
 {
     if (submit_entry != nullptr)
@@ -786,6 +832,18 @@ int32_t FTP_INFO_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
         return WM_RESULT_REMOVE_POPUP;
     case FTP_INFO_GM_CHECK:
         check_account_data_file();
+        return 0;
+    case FTP_INFO_GM_IMPORT:
+        open_account_data_chooser();
+        return 0;
+    case FTP_INFO_CHOOSER_OK:
+        import_chosen_account_data();
+        return WM_RESULT_REMOVE_POPUP;
+    case FTP_INFO_CHOOSER_CANCEL:
+        account_chooser = nullptr;
+        return WM_RESULT_REMOVE_POPUP;
+    case FTP_INFO_CHOOSER_HELP:
+        open_help_page(this, 1, FTP_INFO_CHOOSER_HELP_ID, nullptr);
         return 0;
     case FTP_INFO_OPEN_SETTINGS_FOLDER:
         if (current_database && current_database->settings_folder)

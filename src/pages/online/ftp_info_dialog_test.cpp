@@ -21,6 +21,7 @@
 #include "platform/folder.h"
 #include "platform/sys/message_box.h"
 #include "ui/framework/dialog_test_support.h"
+#include "ui/framework/file_chooser.h"
 #include "ui/framework/text_box.h"
 #include "ui/framework/text_entry_dialog.h"
 #include "ui/wm/button.h"
@@ -379,6 +380,49 @@ TEST_F(FtpInfoDialog, ThePhpScriptDialogWritesTheFilesFromWhatWasTyped)
     EXPECT_TRUE(std::filesystem::exists(root / "temp" / ".htaccess"));
     std::error_code error;
     std::filesystem::remove_all(root, error);
+}
+
+TEST_F(FtpInfoDialog, ImportingTheAccountDataFileCopiesTheChosenFile)
+{
+    const std::filesystem::path downloads = root / "downloads";
+    std::filesystem::create_directories(downloads);
+    std::filesystem::create_directories(root / "league_settings");
+    std::ofstream(downloads / "accountsdata_gms.dat") << "sent by the commish";
+    SAVED_MACRO user_data("$MYUSERDATA");
+    set_macro("$MYUSERDATA", downloads);
+    database->settings_folder = new FOLDER();
+    ASSERT_TRUE(database->settings_folder->set_path_if_exists((root / "league_settings").c_str()));
+    open(false);
+    click_centre(control<WM_BUTTON>(FTP_INFO_GM_IMPORT));
+    frames(2);
+    SELECT_FILE_DIALOG* chooser = dialog->account_chooser;
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_TRUE(wm_state.popups.contains(chooser));
+    EXPECT_STREQ(chooser->get_selected_file().c_str(), "accountsdata_gms.dat") << "the name is filled in";
+    EXPECT_TRUE(chooser->current_folder.is_same(&chooser->start_folder));
+
+    // Cancel copies nothing.
+    boxes.clear();
+    press_dialog_button(chooser, "Cancel");
+    frames(1);
+    EXPECT_FALSE(wm_state.popups.contains(chooser));
+    EXPECT_EQ(dialog->account_chooser, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(root / "league_settings" / "accountsdata_gms.dat"));
+
+    click_centre(control<WM_BUTTON>(FTP_INFO_GM_IMPORT));
+    frames(2);
+    chooser = dialog->account_chooser;
+    ASSERT_NE(chooser, nullptr);
+    press_dialog_button(chooser, "OK");
+    frames(1);
+    EXPECT_FALSE(wm_state.popups.contains(chooser));
+    EXPECT_EQ(dialog->account_chooser, nullptr);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().first, "Success");
+    std::ifstream copied(root / "league_settings" / "accountsdata_gms.dat");
+    std::string bytes;
+    std::getline(copied, bytes);
+    EXPECT_EQ(bytes, "sent by the commish");
 }
 
 TEST_F(FtpInfoDialog, CheckingTheAccountDataFileNeedsTheFileAndItsKey)
