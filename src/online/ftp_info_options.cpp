@@ -4,9 +4,12 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "model/world/transfer_settings.h"
 #include "model/world/world.h"
+#include "platform/folder.h"
 
 namespace {
 
@@ -138,6 +141,50 @@ const char* find_submit_problem(const WORLD& world, bool logged_in)
 bool is_submit_confirmation(const char* typed)
 {
     return typed && strcasecmp(typed, "submit") == 0;
+}
+
+bool is_official_online_league(const WORLD* world)
+{
+    return world != nullptr && world->settings.online_registered != 0;
+}
+
+bool apply_official_league_download(WORLD* world)
+{
+    if (!is_official_online_league(world))
+        return false;
+    world->ftp_league_file_download.use_ftp = false;
+    return true;
+}
+
+int32_t import_account_data_file(const FOLDER* chosen, const char* name, const FOLDER* settings_folder)
+{
+    if (chosen == nullptr || settings_folder == nullptr || name == nullptr)
+        return ACCOUNT_DATA_COPY_FAILED;
+    const std::string plain = name;
+    if (plain.empty() || plain == "." || plain == ".." || plain.find('/') != std::string::npos)
+        return ACCOUNT_DATA_COPY_FAILED;
+    if (!chosen->file_exists(name) || FOLDER::is_directory(chosen->get_file_path(name)))
+        return ACCOUNT_DATA_NOT_COPIED;
+    // The same folder reached by another spelling is still the same folder.
+    std::error_code error;
+    if (chosen->is_same(settings_folder) || std::filesystem::equivalent(chosen->path, settings_folder->path, error))
+        return ACCOUNT_DATA_NOT_COPIED;
+    return chosen->copy_file(name, settings_folder, name) ? ACCOUNT_DATA_COPIED : ACCOUNT_DATA_COPY_FAILED;
+}
+
+bool is_placeholder_ftp_host(const char* host)
+{
+    if (host == nullptr || *host == '\0')
+        return true;
+    const std::string example = FTP_SETTINGS().host.c_str();
+    std::string bare_example = example;
+    for (const char* prefix : {"ftp.", "www."})
+        if (bare_example.compare(0, 4, prefix) == 0)
+            bare_example.erase(0, 4);
+    for (const std::string& prefix : {example, bare_example})
+        if (!prefix.empty() && strncasecmp(host, prefix.c_str(), prefix.size()) == 0)
+            return true;
+    return false;
 }
 
 bool web_test_address(FTP_SETTINGS* settings, std::string* url)

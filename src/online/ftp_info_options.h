@@ -8,6 +8,7 @@
 
 class EMAIL_SETTINGS;
 class FTP_SETTINGS;
+class FOLDER;
 class WORLD;
 
 // A field of an FTP section: the control id is the section's base plus it.
@@ -42,6 +43,29 @@ void store_smtp_server(EMAIL_SETTINGS* email, const char* typed);
 const char* find_submit_problem(const WORLD& world, bool logged_in);
 // The confirmation typed: the word "submit" in any case, nothing else.
 bool is_submit_confirmation(const char* typed);
+
+// A league registered with the service is an official online league: the
+// service carries its league files, so its games fetch them by web address
+// only and always take the newest.
+bool is_official_online_league(const WORLD* world);
+// An official league's league file download by FTP is switched off; true
+// when the league is official.
+bool apply_official_league_download(WORLD* world);
+
+// A general manager's copy of the account data file the commissioner sent.
+enum : int32_t {
+    ACCOUNT_DATA_NOT_COPIED = 0,   // not in the chosen folder, or that folder is the settings folder
+    ACCOUNT_DATA_COPIED = 1,
+    ACCOUNT_DATA_COPY_FAILED = 2,  // a name that is not one plain file name, or the copy failed
+};
+// Copies name from the chosen folder into the league's settings folder under
+// the same name; an old copy there is replaced only by a whole new one.
+int32_t import_account_data_file(const FOLDER* chosen, const char* name, const FOLDER* settings_folder);
+
+// True for an empty host or one that begins with the example host new
+// settings hold (also without its "ftp." or "www."), in any case: nothing
+// should try to reach it.
+bool is_placeholder_ftp_host(const char* host);
 
 // The download section's web test: false for an empty address or the
 // example one (with or without its "www."); else the stored address gets

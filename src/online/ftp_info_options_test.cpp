@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "model/world/transfer_settings.h"
 #include "model/world/world.h"
+#include "platform/folder.h"
 
 namespace {
 
@@ -144,6 +150,72 @@ TEST(FtpInfoOptions, TheWebTestAsksForIndexHtmlBelowARealAddress)
         EXPECT_EQ(url, each.url);
         EXPECT_STREQ(settings.files_url.c_str(), each.kept);
     }
+}
+
+TEST(FtpInfoOptions, TheExampleHostIsNeverReal)
+{
+    const struct {
+        const char* host;
+        bool placeholder;
+    } cases[] = {
+        {"", true},
+        {"ftp.example.com", true},
+        {"FTP.Example.Com", true},
+        {"example.com", true},
+        {"ftp.league.test", false},
+        {"127.0.0.1", false},
+        {"myexample.com", false},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(is_placeholder_ftp_host(each.host), each.placeholder) << each.host;
+    EXPECT_TRUE(is_placeholder_ftp_host(nullptr));
+}
+
+TEST(FtpInfoOptions, TheAccountDataFileIsCopiedOnlyFromAnotherFolder)
+{
+    namespace fs = std::filesystem;
+    char pattern[] = "/tmp/duva_account_import_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path root = pattern;
+    fs::create_directories(root / "downloads" / "accountsdata_gms.dat.d");
+    fs::create_directories(root / "league" / "settings");
+    fs::create_symlink(root / "league" / "settings", root / "settings_link");
+    auto write = [](const fs::path& file, const char* bytes) { std::ofstream(file, std::ios::binary) << bytes; };
+    auto read = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    write(root / "downloads" / "accountsdata_gms.dat", "sent by the commish");
+    write(root / "league" / "settings" / "accountsdata_gms.dat", "old copy");
+    FOLDER settings;
+    ASSERT_TRUE(settings.set_path_if_exists((root / "league" / "settings").c_str()));
+    struct CASE {
+        const char* folder;
+        const char* name;
+        int32_t result;
+        const char* kept;  // the settings folder's copy afterwards
+    };
+    const CASE cases[] = {
+        {"downloads", "missing.dat", ACCOUNT_DATA_NOT_COPIED, "old copy"},
+        {"downloads", "accountsdata_gms.dat.d", ACCOUNT_DATA_NOT_COPIED, "old copy"},
+        {"league/settings", "accountsdata_gms.dat", ACCOUNT_DATA_NOT_COPIED, "old copy"},
+        {"settings_link", "accountsdata_gms.dat", ACCOUNT_DATA_NOT_COPIED, "old copy"},
+        {"downloads", "../downloads/accountsdata_gms.dat", ACCOUNT_DATA_COPY_FAILED, "old copy"},
+        {"downloads", "", ACCOUNT_DATA_COPY_FAILED, "old copy"},
+        {"downloads", "accountsdata_gms.dat", ACCOUNT_DATA_COPIED, "sent by the commish"},
+    };
+    for (const CASE& each : cases) {
+        FOLDER chosen;
+        ASSERT_TRUE(chosen.set_path_if_exists((root / each.folder).c_str())) << each.folder;
+        EXPECT_EQ(import_account_data_file(&chosen, each.name, &settings), each.result)
+            << each.folder << " " << each.name;
+        EXPECT_EQ(read(root / "league" / "settings" / "accountsdata_gms.dat"), each.kept) << each.name;
+    }
+    EXPECT_EQ(import_account_data_file(nullptr, "accountsdata_gms.dat", &settings), ACCOUNT_DATA_COPY_FAILED);
+    std::error_code error;
+    fs::remove_all(root, error);
 }
 
 }  // namespace

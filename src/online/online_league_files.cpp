@@ -6,6 +6,7 @@
 #include "model/database/database.h"
 #include "model/world/world.h"
 #include "online/ftp_client.h"
+#include "online/ftp_info_options.h"
 #include "online/ftp_settings.h"
 #include "online/ftp_transfers.h"
 #include "online/http_progress.h"
@@ -16,9 +17,27 @@
 #include "platform/file_helpers.h"
 #include "platform/folder.h"
 #include "platform/gzip_file.h"
+#include "platform/profiler.h"
 #include "platform/progress_dialog.h"
 
 namespace {
+
+constexpr const char* TIMER_NAME = "ONLINE_LEAGUE_FILE_ENGINE::download_league_file";
+constexpr const char* GET_TIMER_NAME = "ONLINE_LEAGUE_FILE_ENGINE::download_league_file.get";
+constexpr const char* LOAD_TIMER_NAME = "ONLINE_LEAGUE_FILE_ENGINE::download_league_file.load_file";
+constexpr const char* UNZIP_TIMER_NAME = "ONLINE_LEAGUE_FILE_ENGINE::download_league_file.unzip";
+
+// Times one stretch under a profiler name; does nothing without a profiler.
+class TIMED {
+public:
+    explicit TIMED(const char* timer_name) : name(timer_name) { start_performance_timer(name); }
+    ~TIMED() { stop_performance_timer(name, 1); }
+    TIMED(const TIMED&) = delete;
+    TIMED& operator=(const TIMED&) = delete;
+
+private:
+    const char* name;
+};
 
 constexpr const char* SETUP_HINT = " You'll find the FTP options in the Game Setup screen.";
 
@@ -80,7 +99,10 @@ bool fetch_by_ftp(const DATABASE* database, const FTP_SETTINGS& settings, const 
             target->delete_file(download_name.c_str());
         report_ftp_download_percent(-1);
         client.download_progress = report_ftp_download_percent;
-        fetched = client.get(target, download_name.c_str());
+        {
+            const TIMED timed(GET_TIMER_NAME);
+            fetched = client.get(target, download_name.c_str());
+        }
         if (!fetched) {
             message->set("Error: Could not download file.");
             if (target->file_exists(download_name.c_str()))
@@ -99,7 +121,11 @@ bool fetch_by_http(const FTP_SETTINGS& settings, const FOLDER* target, const std
     connection.progress_callback = report_download_progress;
     report_download_progress(-1, -1);
     const KELM_STRING url = join_url(settings.files_url.c_str(), league_file_url_name(download_name.c_str()).c_str());
-    const bool loaded = connection.load_file(download_name.c_str(), url.c_str(), target);
+    bool loaded = false;
+    {
+        const TIMED timed(LOAD_TIMER_NAME);
+        loaded = connection.load_file(download_name.c_str(), url.c_str(), target);
+    }
     report_download_progress(-1, -1);
     if (!loaded) {
         message->set((std::string("Error: could not load file ") + url.c_str()).c_str());
@@ -126,8 +152,12 @@ bool ONLINE_LEAGUE_FILE_ENGINE::download_league_file(WORLD* world, const FOLDER*
         message->set("Error: No database loaded.");
         return false;
     }
+    const TIMED timed(TIMER_NAME);
     FTP_SETTINGS& settings = world->ftp_league_file_download;
-    const KELM_STRING stored_time = stored_remote_time(database->league_folder);
+    // An official league's game always fetches, whatever time an earlier
+    // fetch left behind.
+    const KELM_STRING stored_time =
+        is_official_online_league(world) ? KELM_STRING() : stored_remote_time(database->league_folder);
 
     std::string download_name, tar_name;
     if (!archive_name->is_empty()) {
@@ -160,7 +190,12 @@ bool ONLINE_LEAGUE_FILE_ENGINE::download_league_file(WORLD* world, const FOLDER*
         return false;
     }
     // gzip, or xz by its first bytes; never an outside program.
-    if (!unpack_compressed_file(tar_name.c_str(), download_name.c_str(), download_folder)) {
+    bool unpacked = false;
+    {
+        const TIMED timed(UNZIP_TIMER_NAME);
+        unpacked = unpack_compressed_file(tar_name.c_str(), download_name.c_str(), download_folder);
+    }
+    if (!unpacked) {
         message->set("Error: Could not unzip the league file.");
         return false;
     }

@@ -15,6 +15,7 @@
 #include "platform/data_file.h"
 #include "platform/folder.h"
 #include "platform/gzip_file.h"
+#include "platform/profiler.h"
 #include "platform/startup_settings.h"
 
 namespace {
@@ -138,6 +139,48 @@ TEST_F(DirectLeagueDownload, TheSameServerTimeFetchesNothing)
     EXPECT_FALSE(download());
     EXPECT_STREQ(message.c_str(), "There is no updated league file available on the server.");
     EXPECT_EQ(gets(), 1) << "nothing fetched";
+}
+
+TEST_F(DirectLeagueDownload, AServiceLeagueFetchesWhateverTimeIsStored)
+{
+    ASSERT_TRUE(download()) << message.c_str();
+    store_time(remote_time.c_str());
+    database->world->settings.online_registered = 1;
+    fs::remove(root / "Ftp.lg" / "import_export" / "Ftp League.tar");
+    EXPECT_TRUE(download()) << message.c_str();
+    EXPECT_EQ(gets(), 2);
+    EXPECT_EQ(read(root / "Ftp.lg" / "import_export" / "Ftp League.tar"), tar);
+}
+
+TEST_F(DirectLeagueDownload, TheProfilerTimesEachStretch)
+{
+    FAKE_ONLINE_SERVICE web;
+    web.serve("/files/Ftp%20League.tar.gz", gzipped(tar));
+    PERFORMANCE_PROFILER profiler;
+    PERFORMANCE_PROFILER* kept = performance_profiler;
+    performance_profiler = &profiler;
+    ASSERT_TRUE(download()) << message.c_str();  // by FTP
+    FTP_SETTINGS& settings = database->world->ftp_league_file_download;
+    settings.use_ftp = false;
+    settings.files_url.set(web.url("/files").c_str());
+    ASSERT_TRUE(download()) << message.c_str();  // by the web address
+    performance_profiler = kept;
+    struct CASE {
+        const char* name;
+        double count;
+    } cases[] = {
+        {"ONLINE_LEAGUE_FILE_ENGINE::download_league_file", 2},
+        {"ONLINE_LEAGUE_FILE_ENGINE::download_league_file.get", 1},
+        {"ONLINE_LEAGUE_FILE_ENGINE::download_league_file.load_file", 1},
+        {"ONLINE_LEAGUE_FILE_ENGINE::download_league_file.unzip", 2},
+    };
+    for (const CASE& c : cases) {
+        const PERFORMANCE_TIMER* timer = profiler.find_timer(c.name);
+        ASSERT_NE(timer, nullptr) << c.name;
+        EXPECT_EQ(timer->count, c.count) << c.name;
+        EXPECT_EQ(timer->error, 0) << c.name;
+        EXPECT_EQ(timer->start, 0) << c.name << " still running";
+    }
 }
 
 TEST_F(DirectLeagueDownload, AFileMissingOnTheServer)

@@ -5,6 +5,7 @@
 #include "model/database/database.h"
 #include "model/database/report_tree.h"
 #include "online/ftp_client.h"
+#include "online/ftp_info_options.h"
 #include "online/ftp_settings.h"
 #include "online/ftp_transfers.h"
 #include "online/report_archives.h"
@@ -88,6 +89,8 @@ bool REPORT_TRANSFER::settings_usable()
     const char* problem = nullptr;
     if (settings.host.is_empty())
         problem = "Please enter a host name first. You'll find the FTP options in the Game Setup screen.";
+    else if (is_placeholder_ftp_host(settings.host.c_str()))
+        problem = "Please enter your FTP login data first! You'll find the FTP options in the Game Setup screen.";
     else if (settings.user.is_empty())
         problem = "Please enter the FTP user name first. You'll find the FTP options in the Game Setup screen.";
     else if (settings.port <= 0 || settings.port > 65535)

@@ -210,6 +210,12 @@ TEST_F(ReportTransfer, MissingSettingsStopTheStartWithTheirMessage)
     } cases[] = {
         {[](FTP_SETTINGS* s) { s->host.empty(); },
          "Please enter a host name first. You'll find the FTP options in the Game Setup screen."},
+        {[](FTP_SETTINGS* s) { s->host.set("ftp.example.com"); },
+         "Please enter your FTP login data first! You'll find the FTP options in the Game Setup screen."},
+        {[](FTP_SETTINGS* s) { *s = FTP_SETTINGS(); },
+         "Please enter your FTP login data first! You'll find the FTP options in the Game Setup screen."},
+        {[](FTP_SETTINGS* s) { s->host.set("Example.COM/web"); },
+         "Please enter your FTP login data first! You'll find the FTP options in the Game Setup screen."},
         {[](FTP_SETTINGS* s) { s->user.empty(); },
          "Please enter the FTP user name first. You'll find the FTP options in the Game Setup screen."},
         {[](FTP_SETTINGS* s) { s->port = 0; },

@@ -19,6 +19,7 @@
 #include "online/php_script_files.h"
 #include "online/smtp_mail.h"
 #include "platform/config_file.h"
+#include "platform/folder.h"
 #include "platform/log_file.h"
 #include "platform/message_boxes.h"
 #include "platform/program_keys.h"
@@ -30,6 +31,7 @@
 #include "ui/app/deferred_startup.h"
 #include "ui/framework/dialog_ports.h"
 #include "ui/framework/dialog_sizes.h"
+#include "ui/framework/file_chooser.h"
 #include "ui/framework/text_entry_dialog.h"
 #include "ui/help/help_page.h"
 #include "ui/skin_names.h"
@@ -82,19 +84,23 @@ std::string league_key(const char* setting)
     return value.c_str();
 }
 
-// The text in lines of at most width characters, broken between words.
+// The text in lines of at most width characters, broken between words and
+// at each line feed.
 std::vector<std::string> wrap_words(const std::string& text, size_t width)
 {
     std::vector<std::string> lines(1);
     size_t start = 0;
     while (start < text.size()) {
-        size_t end = text.find(' ', start);
+        size_t end = text.find_first_of(" \n", start);
         if (end == std::string::npos)
             end = text.size();
         const std::string word = text.substr(start, end - start);
         if (!lines.back().empty() && lines.back().size() + 1 + word.size() > width)
             lines.emplace_back();
-        lines.back() += (lines.back().empty() ? "" : " ") + word;
+        if (!word.empty())
+            lines.back() += (lines.back().empty() ? "" : " ") + word;
+        if (end < text.size() && text[end] == '\n')
+            lines.emplace_back();
         start = end + 1;
     }
     return lines;
@@ -136,6 +142,8 @@ FTP_INFO_DIALOG::~FTP_INFO_DIALOG()
         wm_remove_popup(wm_areas[WM_AREA_CONTENT], submit_entry, true);
     if (php_dialog != nullptr && wm_state.popups.contains(php_dialog))
         wm_remove_popup(wm_areas[WM_AREA_CONTENT], php_dialog, true);
+    if (account_chooser != nullptr && wm_state.popups.contains(account_chooser))
+        wm_remove_popup(wm_areas[WM_AREA_CONTENT], account_chooser, true);
 }
 
 bool FTP_INFO_DIALOG::setup()
@@ -155,15 +163,24 @@ bool FTP_INFO_DIALOG::setup()
     const int32_t room_width = client ? client->width : width;
     const int32_t room_height = client ? client->height : height;
     const int32_t row_height = dialog_form_row_height();
-    const char* text =
-        commissioner ? "DUVA stores the FTP and E-mail options inside its data files. The passwords get encrypted, "
-                       "however, for maximum safety we suggest setting up an FTP and E-mail account for the sole "
-                       "purpose of this league."
-                     : "Your league commissioner will send you a file which contains all the data needed to upload "
-                       "the team export files to the league server. The button \"Import Account Data File\" will "
-                       "help you to copy the file to your league's settings folder. Additionally, you'll need to "
-                       "enter the secret key which you'll also get from the commish. Import the file, enter the "
-                       "key, then click on \"Check Account Data File\" to verify that DUVA can load the file.";
+    const bool official = is_official_online_league(current_database ? current_database->world : nullptr);
+    static constexpr const char* OFFICIAL_TEXT = "This league is an Official DUVA Online League.\n";
+    static constexpr const char* COMMISSIONER_TEXT =
+        "DUVA stores the FTP and E-mail options inside its data files. The passwords get encrypted, "
+        "however, for maximum safety we suggest setting up an FTP and E-mail account for the sole "
+        "purpose of this league.";
+    static constexpr const char* GENERAL_MANAGER_TEXT =
+        "Your league commissioner will send you a file which contains all the data needed to upload "
+        "the team export files to the league server. The button \"Import Account Data File\" will "
+        "help you to copy the file to your league's settings folder. Additionally, you'll need to "
+        "enter the secret key which you'll also get from the commish. Import the file, enter the "
+        "key, then click on \"Check Account Data File\" to verify that DUVA can load the file.";
+    static constexpr const char* OFFICIAL_GENERAL_MANAGER_TEXT =
+        "This league is an Official DUVA Online League. You do not need to edit any settings here. The "
+        "commish does it all for you through the DUVA online league database.";
+    const std::string text = commissioner ? std::string(official ? OFFICIAL_TEXT : "") + COMMISSIONER_TEXT
+                             : official   ? OFFICIAL_GENERAL_MANAGER_TEXT
+                                          : GENERAL_MANAGER_TEXT;
     const std::vector<std::string> lines = wrap_words(text, size_t(std::max(room_width * 2 / 17, 20)));
     const int32_t intro_bottom = GRID_TOP + int32_t(lines.size()) * row_height + 4;
     // The intro is a short paragraph above the scrolling rows: one label a
@@ -340,8 +357,13 @@ void FTP_INFO_DIALOG::build_commissioner_form()
     ++row;
 
     FTP_SETTINGS& download = world->ftp_league_file_download;
+    const bool official = apply_official_league_download(world);
     form.heading("League File Download Options");
-    form.check_box("Use FTP to download league file", download.use_ftp, FTP_INFO_LEAGUE_DOWNLOAD + FTP_INFO_FIELD_USE_FTP);
+    WM_CHECK_BOX* use_ftp = form.check_box("Use FTP to download league file", download.use_ftp,
+                                           FTP_INFO_LEAGUE_DOWNLOAD + FTP_INFO_FIELD_USE_FTP);
+    // The service carries an official league's file: by web address only.
+    if (use_ftp && official)
+        use_ftp->set_enabled(false);
     if (download.use_ftp) {
         host_and_login(download, FTP_INFO_LEAGUE_DOWNLOAD);
         form.text_row("Source Path on Server", download.remote_folder.c_str(), FTP_TEXT_LENGTH,
@@ -374,12 +396,16 @@ void FTP_INFO_DIALOG::build_commissioner_form()
         php->set_enabled(world->settings.report_upload_method == 2);
     ++row;
 
-    const FTP_SETTINGS& team = world->ftp_team_file_upload;
-    form.heading("Team File Transfer Options");
-    host_and_login(team, FTP_INFO_TEAM_FILES);
-    form.text_row("Path on Server", team.remote_folder.c_str(), FTP_TEXT_LENGTH, FTP_INFO_TEAM_FILES + FTP_FIELD_PATH);
-    form.button("Test team file transfer settings", FTP_INFO_TEAM_FILES + FTP_INFO_FIELD_TEST);
-    ++row;
+    // The service carries an official league's team files.
+    if (!official) {
+        const FTP_SETTINGS& team = world->ftp_team_file_upload;
+        form.heading("Team File Transfer Options");
+        host_and_login(team, FTP_INFO_TEAM_FILES);
+        form.text_row("Path on Server", team.remote_folder.c_str(), FTP_TEXT_LENGTH,
+                      FTP_INFO_TEAM_FILES + FTP_FIELD_PATH);
+        form.button("Test team file transfer settings", FTP_INFO_TEAM_FILES + FTP_INFO_FIELD_TEST);
+        ++row;
+    }
 
     const EMAIL_SETTINGS& email = world->email;
     form.heading("E-mail Options");
@@ -395,6 +421,8 @@ void FTP_INFO_DIALOG::build_commissioner_form()
     form.check_box("Use SSL", email.use_ssl != 0, FTP_INFO_EMAIL_SSL);
     ++row;
 
+    if (official)
+        return;
     form.heading("Expert Tools");
     form.button("Open League Settings Folder", FTP_INFO_OPEN_SETTINGS_FOLDER);
     form.button("Make League an Official DUVA Online League", FTP_INFO_MAKE_OFFICIAL);
@@ -402,6 +430,9 @@ void FTP_INFO_DIALOG::build_commissioner_form()
 
 void FTP_INFO_DIALOG::build_general_manager_form()
 {
+    // The commissioner sets up an official league for everyone.
+    if (is_official_online_league(current_database ? current_database->world : nullptr))
+        return;
     FORM form{grid, &row, this};
     form.heading("Setup Online League Access");
     form.button("Import Account Data File", FTP_INFO_GM_IMPORT);
@@ -479,6 +510,48 @@ void FTP_INFO_DIALOG::check_account_data_file()
                  (std::string("Make sure the secret key is correct and the file ") + accounts_gms_file_name +
                   " exists in the folder <your league folder>/settings!")
                      .c_str());
+}
+
+void FTP_INFO_DIALOG::open_account_data_chooser()
+{
+    if (account_chooser != nullptr)
+        return;
+    FOLDER start;
+    start.set_path("$MYUSERDATA");
+    auto* chooser = new (std::nothrow) SELECT_FILE_DIALOG(
+        "Locate the account data file click on OK...", &start, accounts_gms_file_name, 0, "", "ACCOUNTDATAGMS",
+        DIALOG_BUTTON_SPEC{"Help", 0, FTP_INFO_CHOOSER_HELP, DIALOG_BUTTON_HELP_KIND},
+        DIALOG_BUTTON_SPEC{"OK", 0, FTP_INFO_CHOOSER_OK, DIALOG_BUTTON_POSITIVE},
+        DIALOG_BUTTON_SPEC{"Cancel", 0, FTP_INFO_CHOOSER_CANCEL, DIALOG_BUTTON_NEGATIVE}, &handle_callback);
+    if (chooser == nullptr) {
+        add_to_log_file("FTP_INFO_DIALOG", "FTP_INFO_DIALOG::handle_callback - unable to create select file dialog");
+        return;
+    }
+    for (DIALOG_BUTTON_SLOT& each : chooser->buttons)
+        if (each.button != nullptr)
+            each.button->user_data = this;
+    account_chooser = chooser;
+    wm_add_popup(chooser, wm_areas[WM_AREA_CONTENT], false);
+    chooser->show(true);
+}
+
+void FTP_INFO_DIALOG::import_chosen_account_data()
+{
+    SELECT_FILE_DIALOG* chooser = account_chooser;
+    account_chooser = nullptr;
+    if (chooser == nullptr)
+        return;
+    chooser->remember_recent_path();
+    const KELM_STRING name = chooser->get_selected_file();
+    const int32_t result = import_account_data_file(&chooser->current_folder, name.c_str(),
+                                                    current_database ? current_database->settings_folder : nullptr);
+    if (result == ACCOUNT_DATA_COPIED)
+        msgbox("Success",
+               "The account data file has been copied! Please go back to the 'Online League FTP Options' dialog, "
+               "enter the General Manager key into the text box and click on 'Check Account Data File' to verify "
+               "it.");
+    else if (result == ACCOUNT_DATA_COPY_FAILED)
+        error_msgbox("DUVA could not copy the account data file!");
 }
 
 void FTP_INFO_DIALOG::open_submit_confirmation()
@@ -600,6 +673,8 @@ void FTP_INFO_DIALOG::submit_league(const char* typed)
     service->update_league_data(true);
     service->upload_league_logos();
     msgbox("Submit League", "League submitted!");
+    // Now an official league: its form loses what the service carries.
+    rebuild_requested = 1;
 }
 
 void FTP_INFO_DIALOG::test_section(int32_t base)
@@ -612,8 +687,7 @@ void FTP_INFO_DIALOG::test_section(int32_t base)
         test_web(settings);
         return;
     }
-    const std::string host = settings->host.c_str();
-    if (host.empty() || host.rfind("ftp.example.com", 0) == 0 || host.rfind("example.com", 0) == 0) {
+    if (is_placeholder_ftp_host(settings->host.c_str())) {
         msgbox("Test Connection", "Please enter your FTP login data first!");
         return;
     }
@@ -758,6 +832,18 @@ int32_t FTP_INFO_DIALOG::handle(WM_SCREEN_OBJECT* sender, int32_t code)
         return WM_RESULT_REMOVE_POPUP;
     case FTP_INFO_GM_CHECK:
         check_account_data_file();
+        return 0;
+    case FTP_INFO_GM_IMPORT:
+        open_account_data_chooser();
+        return 0;
+    case FTP_INFO_CHOOSER_OK:
+        import_chosen_account_data();
+        return WM_RESULT_REMOVE_POPUP;
+    case FTP_INFO_CHOOSER_CANCEL:
+        account_chooser = nullptr;
+        return WM_RESULT_REMOVE_POPUP;
+    case FTP_INFO_CHOOSER_HELP:
+        open_help_page(this, 1, FTP_INFO_CHOOSER_HELP_ID, nullptr);
         return 0;
     case FTP_INFO_OPEN_SETTINGS_FOLDER:
         if (current_database && current_database->settings_folder)

@@ -44,6 +44,10 @@ constexpr int32_t FTP_INFO_PHP_HELP = 703;
 constexpr int32_t FTP_INFO_PHP_CANCEL = 3001;
 constexpr int32_t FTP_INFO_GM_PREFER_HTML = 3003;
 constexpr int32_t FTP_INFO_GM_IMPORT = 3004;
+constexpr int32_t FTP_INFO_CHOOSER_OK = 3005;
+constexpr int32_t FTP_INFO_CHOOSER_CANCEL = 3006;
+constexpr int32_t FTP_INFO_CHOOSER_HELP = 3007;
+constexpr int32_t FTP_INFO_CHOOSER_HELP_ID = 1026;
 constexpr int32_t FTP_INFO_GM_FTP_MODE = 3008;
 constexpr int32_t FTP_INFO_GM_KEY = 3009;
 constexpr int32_t FTP_INFO_GM_CHECK = 3010;
@@ -75,6 +79,7 @@ public:
     uint8_t rebuild_requested = 0;
     class ENTER_TEXT_DIALOG* submit_entry = nullptr;  // the open confirmation
     class ENTER_MULTI_TEXT_DIALOG* php_dialog = nullptr;  // the open script dialog
+    class SELECT_FILE_DIALOG* account_chooser = nullptr;  // the open file chooser
     std::string commissioner_key;
     std::string general_manager_key;
     WM_SCREEN_OBJECT* html_check_box = nullptr;
@@ -95,6 +100,8 @@ private:
     void test_web(FTP_SETTINGS* settings);
     void open_submit_confirmation();
     void check_account_data_file();
+    void open_account_data_chooser();
+    void import_chosen_account_data();
     void open_php_script_dialog();
     // True when the files were written.
     bool write_php_scripts();

@@ -21,11 +21,14 @@
 #include "platform/folder.h"
 #include "platform/sys/message_box.h"
 #include "ui/framework/dialog_test_support.h"
+#include "ui/framework/file_chooser.h"
 #include "ui/framework/text_box.h"
 #include "ui/framework/text_entry_dialog.h"
+#include "ui/wm/button.h"
 #include "ui/wm/check_box.h"
 #include "ui/wm/grid.h"
 #include "ui/wm/screen_areas.h"
+#include "ui/wm/script.h"
 #include "ui/wm/text_edit.h"
 #include "ui/ui_codes.h"
 #include "ui/wm/wm_manager.h"
@@ -166,6 +169,58 @@ TEST_F(FtpInfoDialog, AGeneralManagerEditsOnlyTheKeyAndTwoChoices)
     EXPECT_STREQ(stored.c_str(), "secret-from-the-commish");
 }
 
+TEST_F(FtpInfoDialog, AnOfficialLeagueLeavesOutWhatTheServiceCarries)
+{
+    struct CASE {
+        bool commissioner;
+        bool official;
+        const char* intro;  // the first line's start
+        bool team_files, expert_tools, make_official, key;
+    };
+    const CASE cases[] = {
+        {true, false, "DUVA stores the FTP", true, true, true, false},
+        {true, true, "This league is an Official DUVA Online League.", false, false, false, false},
+        {false, false, "Your league commissioner", false, true, false, true},
+        {false, true, "This league is an Official DUVA Online League. You do", false, false, false, false},
+    };
+    for (const CASE& each : cases) {
+        const std::string what = std::string(each.commissioner ? "commissioner" : "manager") +
+                                 (each.official ? ", official" : "");
+        database->world->settings.online_registered = each.official ? 1 : 0;
+        database->world->ftp_league_file_download.use_ftp = true;
+        open(each.commissioner);
+        ASSERT_NE(dialog->intro, nullptr) << what;
+        const std::string intro = dialog->intro->text.get_text(PARAMETER_VALUE);
+        EXPECT_EQ(intro.rfind(each.intro, 0), 0u) << what << ": " << intro;
+        if (each.commissioner && each.official) {
+            // The official line stands alone; the usual text follows below.
+            EXPECT_EQ(intro, "This league is an Official DUVA Online League.") << what;
+            ASSERT_FALSE(dialog->intro_lines.empty());
+            const std::string next = static_cast<WM_SCRIPT*>(dialog->intro_lines.front())->text.get_text(PARAMETER_VALUE);
+            EXPECT_EQ(next.rfind("DUVA stores the FTP", 0), 0u) << next;
+        }
+        if (each.official && !each.commissioner) {
+            EXPECT_TRUE(
+                dialog_test::snapshot("ftp_info_dialog_official_general_manager", dialog_test::rect_of(dialog)));
+        }
+        EXPECT_EQ(control<WM_TEXT_EDIT>(FTP_INFO_TEAM_FILES + FTP_FIELD_HOST) != nullptr, each.team_files) << what;
+        EXPECT_EQ(control<WM_BUTTON>(FTP_INFO_OPEN_SETTINGS_FOLDER) != nullptr, each.expert_tools) << what;
+        EXPECT_EQ(control<WM_BUTTON>(FTP_INFO_MAKE_OFFICIAL) != nullptr, each.make_official) << what;
+        EXPECT_EQ(control<WM_TEXT_EDIT>(FTP_INFO_GM_KEY) != nullptr, each.key) << what;
+        if (each.commissioner) {
+            auto* use_ftp = control<WM_CHECK_BOX>(FTP_INFO_LEAGUE_DOWNLOAD + FTP_INFO_FIELD_USE_FTP);
+            ASSERT_NE(use_ftp, nullptr) << what;
+            EXPECT_EQ(use_ftp->is_checked(), !each.official) << what;
+            EXPECT_EQ(use_ftp->is_enabled(), !each.official) << what;
+            EXPECT_EQ(database->world->ftp_league_file_download.use_ftp, !each.official) << what;
+            EXPECT_EQ(control<WM_TEXT_EDIT>(FTP_INFO_LEAGUE_DOWNLOAD + FTP_FIELD_HOST) != nullptr, !each.official)
+                << what;
+        }
+        wm_remove_popup(wm_areas[WM_AREA_CONTENT], dialog, true);
+        dialog = nullptr;
+    }
+}
+
 TEST_F(FtpInfoDialog, TestsWithTheExampleSettingsAskForRealOnesAndSendNothing)
 {
     open(true);
@@ -270,6 +325,11 @@ TEST_F(FtpInfoDialog, SubmittingTheLeagueNeedsTheWordAndSaysHowItWent)
         registrations += request.act == 101 ? 1 : 0;
     EXPECT_EQ(registrations, 2u) << "a wrong word sends nothing";
     EXPECT_EQ(database->world->settings.online_world_id, 5);
+    // Submitted, the league is official: the form is built again without
+    // the tools that made it so.
+    frames(2);
+    EXPECT_EQ(control<WM_BUTTON>(FTP_INFO_MAKE_OFFICIAL), nullptr);
+    EXPECT_EQ(control<WM_TEXT_EDIT>(FTP_INFO_TEAM_FILES + FTP_FIELD_HOST), nullptr);
     online_league_save_game = earlier_save;
     client.user_id = 0;
     client.session_key.empty();
@@ -320,6 +380,49 @@ TEST_F(FtpInfoDialog, ThePhpScriptDialogWritesTheFilesFromWhatWasTyped)
     EXPECT_TRUE(std::filesystem::exists(root / "temp" / ".htaccess"));
     std::error_code error;
     std::filesystem::remove_all(root, error);
+}
+
+TEST_F(FtpInfoDialog, ImportingTheAccountDataFileCopiesTheChosenFile)
+{
+    const std::filesystem::path downloads = root / "downloads";
+    std::filesystem::create_directories(downloads);
+    std::filesystem::create_directories(root / "league_settings");
+    std::ofstream(downloads / "accountsdata_gms.dat") << "sent by the commish";
+    SAVED_MACRO user_data("$MYUSERDATA");
+    set_macro("$MYUSERDATA", downloads);
+    database->settings_folder = new FOLDER();
+    ASSERT_TRUE(database->settings_folder->set_path_if_exists((root / "league_settings").c_str()));
+    open(false);
+    click_centre(control<WM_BUTTON>(FTP_INFO_GM_IMPORT));
+    frames(2);
+    SELECT_FILE_DIALOG* chooser = dialog->account_chooser;
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_TRUE(wm_state.popups.contains(chooser));
+    EXPECT_STREQ(chooser->get_selected_file().c_str(), "accountsdata_gms.dat") << "the name is filled in";
+    EXPECT_TRUE(chooser->current_folder.is_same(&chooser->start_folder));
+
+    // Cancel copies nothing.
+    boxes.clear();
+    press_dialog_button(chooser, "Cancel");
+    frames(1);
+    EXPECT_FALSE(wm_state.popups.contains(chooser));
+    EXPECT_EQ(dialog->account_chooser, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(root / "league_settings" / "accountsdata_gms.dat"));
+
+    click_centre(control<WM_BUTTON>(FTP_INFO_GM_IMPORT));
+    frames(2);
+    chooser = dialog->account_chooser;
+    ASSERT_NE(chooser, nullptr);
+    press_dialog_button(chooser, "OK");
+    frames(1);
+    EXPECT_FALSE(wm_state.popups.contains(chooser));
+    EXPECT_EQ(dialog->account_chooser, nullptr);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().first, "Success");
+    std::ifstream copied(root / "league_settings" / "accountsdata_gms.dat");
+    std::string bytes;
+    std::getline(copied, bytes);
+    EXPECT_EQ(bytes, "sent by the commish");
 }
 
 TEST_F(FtpInfoDialog, CheckingTheAccountDataFileNeedsTheFileAndItsKey)

@@ -162,6 +162,10 @@ int32_t TEAM_FILES_DOWNLOAD_DIALOG::monitor()
         !table->is_row_visible(FIRST_TEAM_ROW + run.current))
         table->scroll_to_row(FIRST_TEAM_ROW + run.current);
     const bool was_busy = run.running || run.connect_wait != 0;
+    // The grid keeps its row count as cells come; the wait's last frame
+    // brings its visible span up to date before the blocking connection.
+    if (run.connect_wait == 3 && table)
+        table->update_scroll_position();
     run.frame();
     show_rows();
     if (was_busy && !run.running && run.connect_wait == 0) {
