@@ -13,6 +13,13 @@
 // - BM_QuickPlayGame: "GAME" (quick play to the end) from the first pitch
 //   of a fresh game of the same clubs, in one call, and the rebuild of the
 //   area it asks for. Goal: at most 25 ms a game.
+// - BM_GameScreenFrame/network: one frame of the network view (mode 9) and
+//   the redraw of the whole area at 1024 x 768 while a real-time day of 15
+//   games of 30 generated clubs is an hour under way. Goal: at most 4 ms a
+//   frame (median).
+// - BM_OutOfTownRefresh: one rebuild of the broadcast view's out-of-town box
+//   in its single-game form (the page turn of every four seconds) on the
+//   same day. Reported, no goal.
 
 #include <benchmark/benchmark.h>
 
@@ -23,15 +30,18 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/database/database_test_support.h"
 #include "model/game/game.h"
 #include "model/game/sim_a_game.h"
 #include "model/league/league.h"
 #include "model/season/scheduled_game.h"
 #include "model/newgame/fictional_league.h"
 #include "model/newgame/new_game.h"
+#include "model/team/generated_roster.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "model/world/score_update.h"
 #include "pages/game/game_page.h"
 #include "platform/game_random.h"
 #include "platform/folder.h"
@@ -46,6 +56,7 @@
 #include "ui/wm/screen_areas.h"
 #include "ui/wm/screen_object.h"
 #include "game_data_home.h"
+#include "wm_bench_scene.h"
 
 namespace {
 
@@ -251,5 +262,134 @@ void BM_QuickPlayGame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_QuickPlayGame)->Unit(benchmark::kMillisecond);
+
+// A real-time day of 15 games an hour under way, the screen open on the
+// first of them in the view asked for.
+class LIVE_DAY_SCENE {
+public:
+    explicit LIVE_DAY_SCENE(int32_t mode)
+    {
+        if (!wm_bench::start_skinned_screen(skins))
+            return;
+        set_clock_source({&bench_tick, &bench_seconds});
+        database = make_current_test_database("LiveDayBenchmark.lg");
+        auto* league = new LEAGUE;
+        league->league_id = 1;
+        league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        league->rules_schedule_games_per_team = 162;
+        league->season_year = 2015;
+        database->world->leagues.add(league);
+        for (int32_t i = 0; i < 30; ++i) {
+            const std::string name = "Club " + std::to_string(i + 1);
+            TEAM* team = new TEAM(name.c_str(), ("C" + std::to_string(i + 1)).c_str(), "Nine");
+            team->league_id = 1;
+            database->add_team(team);
+            give_generated_roster(database, team);
+        }
+        WORLD* world = database->world;
+        world->current_date.set_date(6, 2015, 10);
+        world->latest_date_simulated = world->current_date;
+        current_league_id = 1;
+        for (int32_t i = 0; i < 15; ++i) {
+            auto* scheduled = new SCHEDULED_GAME;
+            scheduled->league_id = 1;
+            scheduled->away_team = 2 * i + 1;
+            scheduled->home_team = 2 * i + 2;
+            scheduled->day = 10;
+            scheduled->month = 6;
+            scheduled->year = 2015;
+            scheduled->time = 1905;
+            world->add_scheduled_game(scheduled);
+        }
+        local_user.pause_after_each_play = 0;
+        // Box 12 by hand where the arrangement of a 1024 x 768 area has
+        // no room for it.
+        local_user.widget_dialog_flag = 0;
+        local_user.widget_state[GAME_BOX_OUT_OF_TOWN - 1] = 0;
+        local_user.widget_x[GAME_BOX_OUT_OF_TOWN - 1] = 620;
+        local_user.widget_y[GAME_BOX_OUT_OF_TOWN - 1] = 100;
+        for (int32_t area = 0; area < wm_area_count; ++area)
+            wm_areas[area]->hide(true, true);
+        wm_areas[WM_AREA_GAME]->move_to(0, 0);
+        wm_areas[WM_AREA_GAME]->resize(1024, 768, false);
+        wm_areas[WM_AREA_GAME]->show(true);
+        register_game_pages();
+        duva_srand(2027);
+        if (!world->start_real_time_day(nullptr) || world->games_in_progress.count == 0)
+            return;
+        world->advance_real_time_games_to(world->rts_clock + 3600);
+        if (world->games_in_progress.count == 0)
+            return;
+        // The screen follows the first game; the world keeps it.
+        auto* followed = static_cast<GAME*>(world->games_in_progress.get(0));
+        if (!open_game_screen(followed, mode))
+            return;
+        wm_monitor(wm_page_manager);
+        ready = current_game_page() != nullptr;
+    }
+    ~LIVE_DAY_SCENE()
+    {
+        if (wm_area_count > WM_AREA_GAME) {
+            wm_clear_page_slot(true, &wm_areas[WM_AREA_GAME]->pending_slot());
+            wm_clear_page_slot(true, &wm_areas[WM_AREA_GAME]->current_slot());
+        }
+        register_game_screen_opener(nullptr);
+        local_user.set_local_user_defaults();
+        current_database = nullptr;
+        delete database;
+        set_clock_source({});
+        wm_shutdown();
+        wm_destroy_page_manager();
+    }
+    LIVE_DAY_SCENE(const LIVE_DAY_SCENE&) = delete;
+    LIVE_DAY_SCENE& operator=(const LIVE_DAY_SCENE&) = delete;
+
+    wm_bench::SKIN_COPY skins;
+    DATABASE* database = nullptr;
+    bool ready = false;
+};
+
+void BM_GameScreenFrameNetwork(benchmark::State& state)
+{
+    LIVE_DAY_SCENE scene(GAME_MODE_NETWORK);
+    if (!scene.ready) {
+        state.SkipWithError("the real-time day could not be opened");
+        return;
+    }
+    std::vector<double> frame_ms;
+    frame_ms.reserve(1 << 16);
+    for (auto _ : state) {
+        bench_now += 50;
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(wm_monitor(wm_page_manager));
+        wm_invalidate_all(nullptr);
+        wm_redraw_dirty(wm_page_manager);
+        const auto end = std::chrono::steady_clock::now();
+        frame_ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    if (frame_ms.empty())
+        return;
+    std::sort(frame_ms.begin(), frame_ms.end());
+    state.counters["median_ms"] = frame_ms[frame_ms.size() / 2];
+    state.counters["p99_ms"] = frame_ms[std::min(frame_ms.size() - 1, frame_ms.size() * 99 / 100)];
+    state.counters["games"] = double(scene.database->world->games_in_progress.count);
+}
+BENCHMARK(BM_GameScreenFrameNetwork)->Name("BM_GameScreenFrame/network")->Unit(benchmark::kMillisecond);
+
+void BM_OutOfTownRefresh(benchmark::State& state)
+{
+    LIVE_DAY_SCENE scene(GAME_MODE_BROADCAST);
+    GAME_PAGE* page = scene.ready ? current_game_page() : nullptr;
+    if (!page || !page->out_of_town_panel) {
+        state.SkipWithError("the out-of-town box could not be built");
+        return;
+    }
+    for (auto _ : state) {
+        ++scores_page;
+        page->refresh_out_of_town_scores();
+    }
+    state.counters["pages"] = double(page->score_pages.count);
+}
+BENCHMARK(BM_OutOfTownRefresh)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

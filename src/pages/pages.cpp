@@ -9,6 +9,7 @@
 #include "pages/online/broadcast_dialog.h"
 #include "pages/online/ftp_info_dialog.h"
 #include "pages/online/skarvet_gm_request_dialog.h"
+#include "pages/player/player_contract_page.h"
 #include "pages/player/player_page.h"
 #include "pages/setup_dialogs/add_manager_dialog.h"
 #include "pages/start/entry_page.h"
@@ -26,6 +27,7 @@ void register_pages()
     register_league_pages();
     register_team_pages();
     register_player_pages();
+    register_player_contract_page();
     register_broadcast_dialog();
     register_ftp_info_dialog();
     register_gm_request_dialog();

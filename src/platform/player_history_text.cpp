@@ -218,10 +218,10 @@ KELM_STRING get_player_history_raw_text(const FOLDER* players_text_folder, int32
     return result;
 }
 
-void save_player_history_text(const FOLDER* players_text_folder, int32_t player_id, const char* text)
+bool save_player_history_text(const FOLDER* players_text_folder, int32_t player_id, const char* text)
 {
     if (text == nullptr || players_text_folder == nullptr)
-        return;
+        return false;
     // The edited text goes to a temporary file that replaces the history only
     // once it is whole on disk: a failed write never costs the old history.
     char name[64], temp_name[80];
@@ -230,14 +230,15 @@ void save_player_history_text(const FOLDER* players_text_folder, int32_t player_
 
     TEXT_FILE file;
     if (!file.open(players_text_folder, temp_name, TEXT_FILE_WRITE, false))
-        return;
+        return false;
     bool written = file.write_text(text);
     written = file.close(true) && written;
     char target[FOLDER_PATH_SIZE];
     snprintf(target, sizeof target, "%s", players_text_folder->get_file_path(name));
     if (!written || std::rename(players_text_folder->get_file_path(temp_name), target) != 0) {
         players_text_folder->delete_file(temp_name);
-        return;
+        return false;
     }
     players_text_folder->sync();
+    return true;
 }

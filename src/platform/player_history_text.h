@@ -33,5 +33,6 @@ KELM_STRING get_player_history_text(const FOLDER* players_text_folder, int32_t p
 KELM_STRING get_player_history_raw_text(const FOLDER* players_text_folder, int32_t player_id);
 
 // Replaces the file with the text as it is; nothing for a null text. The old
-// file stays whole until the new one is on disk.
-void save_player_history_text(const FOLDER* players_text_folder, int32_t player_id, const char* text);
+// file stays whole until the new one is on disk; false when it could not be
+// written (the old file is then still there).
+bool save_player_history_text(const FOLDER* players_text_folder, int32_t player_id, const char* text);

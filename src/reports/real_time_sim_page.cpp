@@ -10,6 +10,7 @@
 #include "model/season/scheduled_game.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/world/day_performers.h"
 #include "model/world/real_time_day.h"
 #include "model/world/score_update.h"
 #include "model/world/world.h"
@@ -30,7 +31,6 @@ constexpr int TITLE_DATE_STYLE = 9;
 constexpr int LEAGUE_DATE_STYLE = 2;
 constexpr int32_t SCORING_UPDATES_SHOWN = 5;
 constexpr int32_t TOP_PERFORMERS_SHOWN = 10;
-constexpr int32_t NEWEST_GAME_LINES = 3;
 
 std::string text_of(TEMPLATES_ENGINE* engine)
 {
@@ -286,25 +286,12 @@ std::string pitcher_note(const char* mark, int32_t id, const SCHEDULED_GAME& gam
 std::string home_run_notes(const SCHEDULED_GAME& game)
 {
     std::string groups[2];
-    for (int32_t i = 0; i < current_database->players.count; ++i) {
-        PLAYER* player = static_cast<PLAYER*>(current_database->players.get(i));
-        if (!player)
-            continue;
-        int32_t home_runs = 0;
-        int32_t team_id = 0;
-        for (int32_t k = player->batting_game_logs.count - 1, seen = 0; k >= 0; --k, ++seen) {
-            const auto* line = static_cast<const BASIC_BATTING_STATS*>(player->batting_game_logs.get(k));
-            if (line && line->game_id == game.game_id && line->hr > 0) {
-                home_runs += line->hr;
-                team_id = line->team_id;
-                continue;
-            }
-            // Only his two newest lines may be of other games.
-            if (seen >= 2)
-                break;
-        }
-        if (home_runs <= 0)
-            continue;
+    std::vector<GAME_HOME_RUN_HITTER> hitters;
+    collect_game_home_run_hitters(*current_database, game.game_id, &hitters);
+    for (const GAME_HOME_RUN_HITTER& hitter : hitters) {
+        PLAYER* player = hitter.player;
+        const int32_t home_runs = hitter.home_runs;
+        const int32_t team_id = hitter.team_id;
         const int32_t group = team_id == game.away_team ? 0 : 1;
         const int32_t opponent_team_id = 0;
         player->calc_batting_stats_to_game(game.game_id, game.league_id, opponent_team_id);
@@ -408,88 +395,25 @@ std::string scoring_updates(const WORLD& world, int32_t league_id)
     return text_of(frame);
 }
 
-bool dated_today(int32_t game_id, const WORLD& world)
-{
-    const SCHEDULED_GAME* game = const_cast<WORLD&>(world).get_scheduled_game(game_id);
-    return game && game->day == world.current_date.day && game->month == world.current_date.month &&
-           game->year == world.current_date.year;
-}
-
-struct PERFORMER {
-    PLAYER* player;
-    double score;
-    std::string text;
-};
-
-void add_pitcher(PLAYER* player, int32_t league_id, const WORLD& world, std::vector<PERFORMER>* list)
-{
-    BASIC_PITCHING_STATS today;
-    int32_t games = 0;
-    for (int32_t k = player->pitching_game_logs.count - 1, seen = 0; k >= 0 && seen < NEWEST_GAME_LINES; --k, ++seen) {
-        const auto* line = static_cast<const BASIC_PITCHING_STATS*>(player->pitching_game_logs.get(k));
-        if (line && line->league_id == league_id && dated_today(line->game_id, world)) {
-            today.add(*line);
-            ++games;
-        }
-    }
-    if (!games && player->game_block.game_pitching_line)
-        today.add(*player->game_block.game_pitching_line);
-    if (today.bf <= 0)
-        return;
-    const double ip = today.ip;
-    double score = today.w + ip + 0.3 * today.ipf - 1.5 * today.r - 0.3 * today.ha - 0.3 * today.bb + 0.3 * today.k;
-    if (today.ha == 0 && ip >= 5)
-        score += ip;
-    list->push_back({player, score, pitching_text(today)});
-}
-
-void add_batter(PLAYER* player, int32_t league_id, const WORLD& world, std::vector<PERFORMER>* list)
-{
-    BASIC_BATTING_STATS today;
-    int32_t games = 0;
-    for (int32_t k = player->batting_game_logs.count - 1, seen = 0; k >= 0 && seen < NEWEST_GAME_LINES; --k, ++seen) {
-        const auto* line = static_cast<const BASIC_BATTING_STATS*>(player->batting_game_logs.get(k));
-        if (line && line->league_id == league_id && dated_today(line->game_id, world)) {
-            today.add(*line);
-            ++games;
-        }
-    }
-    if (!games && player->game_block.game_batting_line)
-        today.add(*player->game_block.game_batting_line);
-    if (today.pa <= 0 && today.ab <= 0 && today.bb <= 0)
-        return;
-    const double score = 0.7 * today.h - 0.2 * (today.ab - today.h) + 0.5 * today.bb + 0.5 * today.r + today.rbi +
-                         0.7 * today.hr;
-    list->push_back({player, score, batting_counts(today, false)});
-}
-
 std::string top_performers(const WORLD& world, int32_t league_id)
 {
-    std::vector<PERFORMER> list;
-    for (int32_t i = 0; i < current_database->players.count; ++i) {
-        PLAYER* player = static_cast<PLAYER*>(current_database->players.get(i));
-        if (!player || player->league_id != league_id)
-            continue;
-        if (player->position == 1)
-            add_pitcher(player, league_id, world, &list);
-        else
-            add_batter(player, league_id, world, &list);
-    }
-    std::stable_sort(list.begin(), list.end(),
-                     [](const PERFORMER& a, const PERFORMER& b) { return a.score > b.score; });
+    std::vector<DAY_PERFORMER> list;
+    collect_day_performers(*current_database, world, league_id, &list);
     std::string lines;
     int32_t written = 0;
-    for (const PERFORMER& performer : list) {
+    for (const DAY_PERFORMER& performer : list) {
         if (written >= TOP_PERFORMERS_SHOWN)
             break;
-        if (performer.text.empty())
+        const std::string text =
+            performer.pitcher ? pitching_text(performer.pitching) : batting_counts(performer.batting, false);
+        if (text.empty())
             continue;
         TEMPLATES_ENGINE* line = report_template("rts_top_performers_line.tpl");
         line->set_token("PLAYER_ID", int_to_text(performer.player->id));
         line->set_text_token("PLAYER_NAME", performer.player->get_full_name(false).c_str());
         line->set_token("TEAM_ID", int_to_text(performer.player->team_id));
         line->set_text_token("TEAM_ABBR", DATABASE::get_team_abbreviation(performer.player->team_id, current_database));
-        line->set_token("TEXT", performer.text.c_str());
+        line->set_token("TEXT", text.c_str());
         lines += text_of(line);
         ++written;
     }
@@ -687,4 +611,9 @@ bool make_real_time_sim_page(bool final_page)
     if (written)
         rts_page_name.set(name.c_str());
     return written;
+}
+
+std::string rts_pitching_text(const BASIC_PITCHING_STATS& line)
+{
+    return pitching_text(line);
 }

@@ -10,6 +10,7 @@
 
 #include "platform/kelm_string.h"
 
+class BASIC_PITCHING_STATS;
 class GAME;
 class SCHEDULED_GAME;
 
@@ -31,3 +32,5 @@ std::string rts_finished_title(int32_t innings);
 // The running box's title: the start time before the first pitch,
 // "Delayed", "End 3rd" / "Mid 4th" between halves, else "Top 4th" / "Btm 4th".
 std::string rts_running_title(const GAME& game);
+// A pitching line as "6.2 IP, 5 H, 2 R, 1 BB, 7 K".
+std::string rts_pitching_text(const BASIC_PITCHING_STATS& line);

@@ -219,4 +219,36 @@ TEST_F(ClubOffers, OnlyThoseNamedHoldAnOpenOfferOrTurnedTheClubAway)
     stray_holder->contract_offers.remove_at(stray_holder->contract_offers.count - 1);
 }
 
+// Withdrawing a club's offers to a player takes every one of them, drafts
+// and extensions too, and his best offer when it is the club's; another
+// club's offers and best offer stay.
+TEST_F(ClubOffers, WithdrawingAClubsOffersLeavesTheOtherClubs)
+{
+    for (const int32_t best_club : {CLUB, OTHER}) {
+        auto* player = new PLAYER;
+        database.players.add(player);
+        player->id = database.players.count;
+        std::vector<CONTRACT_OFFER*> made;
+        for (const OFFER_SHAPE& shape : {OFFER_SHAPE{CLUB, FA, 1, 1, 0}, OFFER_SHAPE{OTHER, FA, 1, 0, 0},
+                                         OFFER_SHAPE{CLUB, EXT, 0, 0, 0}, OFFER_SHAPE{CLUB, FA, 0, 0, 0}}) {
+            auto* offer = new CONTRACT_OFFER;
+            offer->prepare(shape.kind, shape.team, player->id, true);
+            offer->active = shape.active;
+            offer->answered = shape.answered;
+            DATABASE::add_contract_offer(offer);
+            player->contract_offers.add(offer);
+            made.push_back(offer);
+        }
+        CONTRACT_OFFER* best = best_club == CLUB ? made[0] : made[1];
+        player->best_contract_offer_id = best->offer_id;
+        player->withdraw_team_offers(CLUB);
+        ASSERT_EQ(player->contract_offers.count, 1) << best_club;
+        EXPECT_EQ(player->contract_offers.get(0), made[1]);
+        EXPECT_FALSE(made[1]->withdrawn);
+        EXPECT_TRUE(made[0]->withdrawn && made[2]->withdrawn && made[3]->withdrawn);
+        EXPECT_EQ(int32_t(player->best_contract_offer_id), best_club == CLUB ? 0 : made[1]->offer_id);
+        EXPECT_FALSE(player->has_open_offer_from_team(FA, CLUB));
+    }
+}
+
 }  // namespace

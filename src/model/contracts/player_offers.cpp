@@ -112,6 +112,24 @@ bool PLAYER::has_recent_offer() const
     return false;
 }
 
+void PLAYER::withdraw_team_offers(int32_t team_id)
+{
+    for (int32_t i = contract_offers.count - 1; i >= 0; --i) {
+        CONTRACT_OFFER* offer = offer_at(contract_offers, i);
+        if (offer && offer->contract_team_id == team_id) {
+            offer->withdrawn = 1;
+            contract_offers.remove_at(i);
+        }
+    }
+    if (best_contract_offer_id == 0)
+        return;
+    if (CONTRACT_OFFER* best = DATABASE::get_contract_offer(best_contract_offer_id);
+        best && best->contract_team_id == team_id) {
+        best->withdrawn = 1;
+        best_contract_offer_id = 0;
+    }
+}
+
 void PLAYER::collect_team_offers(PTRARRAY* list, int32_t kind, int32_t team_id) const
 {
     if (!list)

@@ -920,6 +920,9 @@ public:
     // refuses_team for one who did not say he is not interested in the team.
     bool refuses_team_unless_said_no(int32_t team_id, const LEAGUE* team_top_league) const;
     bool best_offer_is_from_team(int32_t team_id) const;
+    // Withdraws every offer of the team in front of him, his best offer too
+    // when it is the team's (he then holds none).
+    void withdraw_team_offers(int32_t team_id);
     // "*", "+", "#", "&", "^", "!" as they apply, in that order.
     void get_roster_status_marks(KELM_STRING* text) const;
     // Distinct existing teams among his live offers of the last 30 days.
@@ -1103,7 +1106,7 @@ public:
     void get_minor_batting_lines(PTRARRAY* list) const;
     void get_minor_pitching_lines(PTRARRAY* list) const;
     void get_fielding_lines(PTRARRAY* list, int32_t year, int32_t level_id) const;
-    // Imported real-life and neutralized lines of the level and split.
+    // Imported real-life and neutralized lines of the level (0 any) and split.
     void get_real_batting_lines(PTRARRAY* list, int32_t level_id, int32_t split_id) const;
     void get_real_pitching_lines(PTRARRAY* list, int32_t level_id, int32_t split_id) const;
     void get_real_fielding_lines(PTRARRAY* list, int32_t level_id) const;

@@ -735,13 +735,16 @@ void fill_level_split(PTRARRAY* list, const PTRARRAY& lines, int32_t level_id, i
                       PTRARRAY_COMPARE compare)
 {
     fill_lines<LINE>(
-        list, lines, [&](const LINE& l) { return l.level_id == level_id && l.split_id == split_id; }, compare);
+        list, lines,
+        [&](const LINE& l) { return (level_id == 0 || l.level_id == level_id) && l.split_id == split_id; },
+        compare);
 }
 
 void fill_level(PTRARRAY* list, const PTRARRAY& lines, int32_t level_id)
 {
     fill_lines<BASIC_FIELDING_STATS>(
-        list, lines, [&](const BASIC_FIELDING_STATS& l) { return l.level_id == level_id; }, nullptr);
+        list, lines, [&](const BASIC_FIELDING_STATS& l) { return level_id == 0 || l.level_id == level_id; },
+        nullptr);
 }
 
 }  // namespace

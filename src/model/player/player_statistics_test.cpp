@@ -409,6 +409,11 @@ TEST_F(PlayerTotals, TeamAndMinorLeagueTotalsAndLineLists)
     ASSERT_EQ(list.count, 2);
     EXPECT_EQ(static_cast<BASIC_BATTING_STATS*>(list.get(0))->year, 1950);
     EXPECT_EQ(static_cast<BASIC_BATTING_STATS*>(list.get(1))->year, 1952);
+    // Level 0 is every level, as for his own lines ("All Levels Combined").
+    player.get_real_batting_lines(&list, 0, 1);
+    EXPECT_EQ(list.count, 2);
+    player.get_real_batting_lines(&list, 2, 1);
+    EXPECT_EQ(list.count, 0);
     player.get_neutralized_batting_lines(&list, 1, 1);
     EXPECT_EQ(list.count, 0);
 }

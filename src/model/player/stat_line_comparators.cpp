@@ -1,5 +1,8 @@
 #include "model/player/stat_line_comparators.h"
 
+#include "model/database/database.h"
+#include "model/player/person_order.h"
+#include "model/player/player.h"
 #include "model/player/player_sub_records.h"
 #include "model/player/stat_records.h"
 #include "platform/list_order.h"
@@ -51,4 +54,17 @@ int compare_player_streaks(const void* pa, const void* pb, void* flag)
     const int32_t f = list_flag(flag);
     const int result = order_by_value(a->league_id, b->league_id, f);
     return result != 0 ? result : order_by_value(a->streak_id, b->streak_id, f);
+}
+
+int compare_batting_vs_pitchers_by_name(const void* pa, const void* pb, void* /*flag*/)
+{
+    const auto* a = static_cast<const INDIVIDUAL_BATTING_STATS*>(pa);
+    const auto* b = static_cast<const INDIVIDUAL_BATTING_STATS*>(pb);
+    const PLAYER* x = current_database ? current_database->get_player(a->opponent_id) : nullptr;
+    const PLAYER* y = current_database ? current_database->get_player(b->opponent_id) : nullptr;
+    x = x && !x->deleted ? x : nullptr;
+    y = y && !y->deleted ? y : nullptr;
+    if (!x || !y)
+        return x ? -1 : y ? 1 : 0;
+    return compare_persons_by_name_in_list(x, y, 0);
 }

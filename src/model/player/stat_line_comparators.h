@@ -14,3 +14,7 @@ int compare_pitching_lines_by_year(const void* a, const void* b, void* flag);
 int compare_fielding_lines_by_year(const void* a, const void* b, void* flag);
 // PLAYER_STREAK: the league id, then the streak kind, highest first.
 int compare_player_streaks(const void* a, const void* b, void* flag);
+// INDIVIDUAL_BATTING_STATS: by the faced pitcher's name (last, then first,
+// A to Z, in the current database); a record whose pitcher is gone comes
+// after every other.
+int compare_batting_vs_pitchers_by_name(const void* a, const void* b, void* flag);

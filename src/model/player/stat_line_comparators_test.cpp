@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "model/database/database.h"
+#include "model/player/player.h"
 #include "model/player/player_sub_records.h"
 #include "model/player/stat_records.h"
 #include "platform/list_order.h"
@@ -104,3 +106,40 @@ TEST(StatLineComparators, StreaksByLeagueThenKindHighestFirst)
 }
 
 }  // namespace
+
+// The pitchers a batter faced, by name; a pitcher no longer listed (or
+// deleted) goes last, never between the others.
+TEST(StatLineComparators, BattingVsPitchersByThePitchersName)
+{
+    DATABASE database{"Order.lg"};
+    current_database = &database;
+    const char* const names[][2] = {{"Zed", "Young"}, {"Al", "Brown"}, {"Cy", "Brown"}, {"Bo", "Adams"}};
+    std::vector<int32_t> ids;
+    for (const auto& name : names) {
+        auto* p = new PLAYER;
+        database.add_player(p);
+        p->set_first_name(&database, name[0]);
+        p->set_last_name(&database, name[1]);
+        ids.push_back(p->id);
+    }
+    auto* gone = new PLAYER;
+    database.add_player(gone);
+    gone->set_last_name(&database, "Aaron");
+    gone->deleted = 1;
+    // Faced: Young, nobody (id 999), Cy Brown, Aaron (deleted), Al Brown, Adams.
+    const int32_t faced[] = {ids[0], 999, ids[2], gone->id, ids[1], ids[3]};
+    std::vector<INDIVIDUAL_BATTING_STATS> records(std::size(faced));
+    PTRARRAY list;
+    for (size_t i = 0; i < records.size(); ++i) {
+        records[i].opponent_id = faced[i];
+        list.add(&records[i]);
+    }
+    list.sort(compare_batting_vs_pitchers_by_name);
+    std::vector<int32_t> order;
+    for (int32_t i = 0; i < list.count; ++i)
+        order.push_back(static_cast<INDIVIDUAL_BATTING_STATS*>(list.get(i))->opponent_id);
+    ASSERT_EQ(order.size(), 6u);
+    const std::vector<int32_t> named(order.begin(), order.begin() + 4);
+    EXPECT_EQ(named, (std::vector<int32_t>{ids[3], ids[1], ids[2], ids[0]}));
+    current_database = nullptr;
+}

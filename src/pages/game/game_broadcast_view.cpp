@@ -286,6 +286,11 @@ void GAME_PAGE::create_broadcast_view(bool refresh)
             create_pitch_locations(pitch_sequence_panel);
             continue;
         }
+        if (kind == GAME_BOX_OUT_OF_TOWN) {
+            // Box 12 makes its own panel and frame, kept for its page turns.
+            create_out_of_town_scores(0);
+            continue;
+        }
         const int16_t width = get_box_width(step, kind);
         const int16_t height = get_box_height(kind, step);
         const auto x = int16_t(game_box_position(local_user.widget_x[kind - 1], area_width, kind, width));

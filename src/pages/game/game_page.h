@@ -273,6 +273,16 @@ public:
     // wide.
     static void create_options_view(GAME_PAGE* page, int32_t preview_kind);
     static void create_game_preview(GAME_PAGE* page, int32_t preview_kind, int16_t options_width);
+    // The day's other games as 480 x 170 cards (game_score_cards.h), the
+    // pitchers' records of the page's league; the caller owns the card.
+    static WM_SCRIPT* create_live_score_card(GAME_PAGE* page, GAME* game);
+    static WM_SCRIPT* create_final_score_card(GAME_PAGE* page, SCHEDULED_GAME* game);
+    // The out-of-town scores: x 0 the broadcast view's box 12 (nothing
+    // unless that view shows it), another x the webcast view's box there.
+    void create_out_of_town_scores(int16_t x);
+    // The network view: the league's live games, score updates and the
+    // day's top performers, into the frame.
+    void create_network_view();
     // The live views' "Game Controls" box (command buttons, alignment
     // menus, pitch-mode and replay buttons) and the quick-play bar; both
     // built hidden.
@@ -403,6 +413,7 @@ public:
     WM_SCREEN_OBJECT* lineup_placeholders[9] = {};
     WM_SCREEN_OBJECT* pitcher_placeholders[3] = {};
     WM_SCREEN_OBJECT* out_of_town_panel = nullptr;
+    int16_t out_of_town_x = 0;  // where the last build put the box (0 box 12)
     WM_BUTTON* lineup_buttons[9] = {};
     WM_BUTTON* pitcher_buttons[3] = {};
     WM_STYLE_SET pbp_style;
@@ -447,10 +458,10 @@ public:
     void create_player_pitching_stats_panel(PLAYER& player, bool real);
     void create_player_batting_splits_panel(PLAYER& player);
     void create_player_pitching_splits_panel(PLAYER& player);
+    void create_player_opponents_batting_panel(PLAYER& player);
+    void create_player_batting_log_panel(PLAYER& player);
+    void create_player_pitching_log_panel(PLAYER& player);
     void create_player_opponents_panel(PLAYER& player);
-    void create_player_batting_game_log_panel(PLAYER& player);
-    void create_player_pitching_game_log_panel(PLAYER& player);
-    void create_player_vs_pitchers_panel(PLAYER& player);
     void create_player_batting_streaks_panel(PLAYER& player);
     void create_player_pitching_streaks_panel(PLAYER& player);
     void create_player_fielding_panel(PLAYER& player, bool career, bool real);

@@ -105,8 +105,10 @@ int32_t GAME_PAGE::monitor_steps()
         return 0;
     }
     const uint32_t now = get_tick_count();
+    // Only the single game of the broadcast box turns; the list stays put.
+    const bool single_scores = out_of_town_x == 0 && local_user.widget_state[GAME_BOX_OUT_OF_TOWN - 1] == 0;
     if (!scores_rotation_paused && game_ticks_since(scores_time, now) > GAME_SCORES_ROTATION_MS &&
-        out_of_town_panel && out_of_town_panel->shown) {
+        out_of_town_panel && out_of_town_panel->shown && single_scores) {
         ++scores_page;
         scores_time = now;
         refresh_out_of_town_scores();

@@ -342,6 +342,9 @@ void GAME_PAGE::build_view()
     case GAME_MODE_GAME_LOG:
         build_game_log();
         return;
+    case GAME_MODE_NETWORK:
+        create_network_view();
+        return;
     case GAME_MODE_BROADCAST:
     case GAME_MODE_WEBCAST:
         // The broadcast view carries its own controls box among its boxes.
@@ -361,7 +364,7 @@ void GAME_PAGE::build_view()
         create_options_view(this, 1);
         return;
     default:
-        // The lineups, options, statistics and network views come with
+        // The lineups, options and statistics views come with
         // their own parts: the frame shows them empty until then.
         return;
     }

@@ -27,6 +27,7 @@
 #include "model/league/league.h"
 #include "model/mail/mail_message.h"
 #include "model/player/player.h"
+#include "model/player/player_sub_records.h"
 #include "model/player/rating_scale.h"
 #include "model/world/park.h"
 #include "model/season/playoff_series.h"
@@ -39,7 +40,9 @@
 #include "ui/wm/menu.h"
 #include "model/world/world.h"
 #include "pages/game/game_page.h"
+#include "pages/game/game_player_stats_panels.h"
 #include "pages/player/player_view_test_support.h"
+#include "platform/calendar_date.h"
 #include "platform/data_file.h"
 #include "platform/folder.h"
 #include "platform/game_random.h"
@@ -3353,6 +3356,594 @@ TEST_F(GameScreen, TheCardAndBoxTitlesNameThePlayersAndTheClubs)
     team->standing.l = 30;
     team->standing.pct = 0.6;
     EXPECT_EQ(game_team_info_header(*team), "Home (45-30, .600)");
+}
+
+// ---- The player view's statistics tabs ------------------------------------------------
+
+namespace {
+
+GAME_PAGE* open_player_tab(GAME_PAGE* page, int32_t player_id, int32_t tab)
+{
+    if (page->player_id != player_id) {
+        if (page->handle(nullptr, GAME_CODE_OPEN_PLAYER, player_id) != WM_RESULT_SWITCH)
+            return nullptr;
+        wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
+        WM_TEST_BENCH::frame();
+        page = current_game_page();
+    }
+    if (!page || page->mode == tab)
+        return page;
+    page->frame->selected_id = tab;
+    if (page->handle(page->frame, 0, 0) != WM_RESULT_SWITCH)
+        return nullptr;
+    wm_apply_area_switch(WM_AREA_GAME, wm_page_manager);
+    WM_TEST_BENCH::frame();
+    return current_game_page();
+}
+
+// The tab's own table: the last grid of the frame (the details block's come
+// first).
+const WM_GRID* tab_table(const GAME_PAGE* page)
+{
+    std::vector<const WM_GRID*> grids;
+    player_view_test::find_grids(page->frame, &grids);
+    return grids.empty() ? nullptr : grids.back();
+}
+
+std::vector<std::string> first_cells(const WM_GRID* grid, int32_t columns = 2)
+{
+    std::vector<std::string> out;
+    for (const std::string& row : player_view_test::grid_rows(grid)) {
+        std::string cells;
+        size_t at = 0;
+        for (int32_t c = 0; c < columns && at != std::string::npos; ++c) {
+            const size_t bar = row.find('|', at);
+            cells += (c ? "|" : "") + row.substr(at, bar == std::string::npos ? std::string::npos : bar - at);
+            at = bar == std::string::npos ? bar : bar + 1;
+        }
+        out.push_back(cells);
+    }
+    return out;
+}
+
+void add_season(PLAYER* player, PTRARRAY& lines, int16_t year, uint8_t stint, int32_t team_id, uint8_t level,
+                int16_t games)
+{
+    auto* line = new BASIC_BATTING_STATS;
+    line->year = year;
+    line->stint = stint;
+    line->team_id = team_id;
+    line->league_id = player->league_id;
+    line->level_id = level;
+    line->split_id = 1;
+    line->g = games;
+    line->ab = int16_t(games * 4);
+    line->pa = int16_t(games * 4);
+    line->h = games;
+    line->hr = int16_t(games / 10);
+    lines.add(line);
+}
+
+}  // namespace
+
+TEST_F(GameScreen, TheBattingStatsTabShowsHisSeasonsWithTotals)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* live = open_live(game);
+    ASSERT_NE(live, nullptr);
+    PLAYER* player = database->get_player(1);
+    ASSERT_NE(player, nullptr);
+    panel_selections = PANEL_SELECTIONS{};
+    player->batting_lines.clear();
+    const int32_t a = scheduled->home_team, b = scheduled->away_team;
+    add_season(player, player->batting_lines, 2011, 1, a, 1, 100);
+    add_season(player, player->batting_lines, 2012, 1, a, 1, 80);
+    add_season(player, player->batting_lines, 2012, 2, b, 1, 60);
+    add_season(player, player->batting_lines, 2013, 1, b, 1, 150);
+    GAME_PAGE* view = open_player_tab(live, player->id, PLAYER_TAB_BATTING_STATS);
+    ASSERT_NE(view, nullptr);
+    const WM_GRID* table = tab_table(view);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->column_count, 19);
+    const std::vector<std::string> expected = {
+        "Split|Team",  "2011 Season|HOM", "2012 Season|HOM", "2012 Season|AWY", "Total 2012|AWY", "2013 Season|AWY",
+        " | ",         "TOTAL|AWY",       "162 Game AVG|",   "Career Highs|"};
+    EXPECT_EQ(first_cells(table), expected);
+    const std::vector<std::string> rows = player_view_test::grid_rows(table);
+    ASSERT_EQ(rows.size(), expected.size());
+    EXPECT_EQ(rows[4].substr(rows[4].rfind('|')), "|-") << "a season total has no OPS+";
+    EXPECT_EQ(rows[8].substr(0, 18), "162 Game AVG||162|");
+    WM_TEST_BENCH::frame();
+    wm_redraw_all();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_player_batting_stats"));
+    panel_selections = PANEL_SELECTIONS{};
+}
+
+// The real-life tabs drop the last column; a pitching view the batting tab
+// lacks falls back to the basic view there.
+TEST_F(GameScreen, TheStatsTabsColumnsFollowTheTabAndTheView)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    PLAYER* player = database->get_player(1);
+    ASSERT_NE(player, nullptr);
+    panel_selections = PANEL_SELECTIONS{};
+    add_season(player, player->real_batting_lines, 1998, 1, scheduled->home_team, 1, 120);
+    struct CASE {
+        int32_t tab, view_kind, columns, kind_after;
+        const char* last_header;
+    } cases[] = {
+        {PLAYER_TAB_REAL_BATTING, 0, 18, 0, "OPS"},
+        {PLAYER_TAB_REAL_PITCHING, 0, 17, 0, "ERA+"},
+        {PLAYER_TAB_PITCHING_STATS, 0, 18, 0, "WAR"},
+        {PLAYER_TAB_PITCHING_STATS, 3, 19, 3, "WAR"},
+        {PLAYER_TAB_BATTING_STATS, 3, 19, 0, "OPS+"},
+        {PLAYER_TAB_BATTING_STATS, 1, 18, 1, "WAR"},
+        {PLAYER_TAB_OPPONENTS_SPLITS, 2, 18, 0, "OPS+"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.tab * 10 + c.view_kind);
+        panel_selections.view_kind = c.view_kind;
+        // A tab is built anew on every change; leave it first to rebuild.
+        page = open_player_tab(page, player->id, PLAYER_TAB_PROFILE);
+        ASSERT_NE(page, nullptr);
+        page = open_player_tab(page, player->id, c.tab);
+        ASSERT_NE(page, nullptr);
+        const WM_GRID* table = tab_table(page);
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->column_count, c.columns);
+        const std::string header = player_view_test::grid_rows(table).front();
+        EXPECT_EQ(header.substr(header.rfind('|') + 1), c.last_header);
+        EXPECT_EQ(panel_selections.view_kind, c.kind_after);
+    }
+    // His real-life line is shown in its own tab.
+    page = open_player_tab(page, player->id, PLAYER_TAB_REAL_BATTING);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(first_cells(tab_table(page), 1)[1], "1998 Season");
+    panel_selections = PANEL_SELECTIONS{};
+}
+
+TEST_F(GameScreen, TheOpponentsViewLineNamesTheLevelOrTheClub)
+{
+    const TEAM* team = database->get_team(scheduled->away_team);
+    ASSERT_NE(team, nullptr);
+    const std::string club = team->name.c_str();
+    struct CASE {
+        PANEL_SELECTIONS choice;
+        std::string text;
+    } cases[] = {
+        {{.league_level = 2}, "Selected View : Batting at AAA Levels"},
+        {{}, "Selected View : Batting at All Levels"},
+        {{.versus_team = scheduled->away_team}, "Selected View : Batting against " + club},
+        {{.league_level = 1, .double_split = 25}, "Selected View : Batting at ML Levels - Double Split: Home"},
+        {{.double_split = 1}, "Selected View : Batting at All Levels"},
+        {{.double_split = 30}, "Selected View : Batting at All Levels - Double Split: Night"},
+        // A club that is gone names nobody rather than failing.
+        {{.versus_team = 9999}, "Selected View : Batting against "},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(opponents_view_text(c.choice), c.text);
+}
+
+// A pitcher's opponents tab: the clubs he faced in the club menu, a row per
+// split with plate appearances; nobody faced leaves the header alone.
+TEST_F(GameScreen, TheOpponentsTabShowsTheBattersAgainstHim)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    panel_selections = PANEL_SELECTIONS{};
+    PLAYER* pitcher = database->get_player(1);
+    PLAYER* batter = database->get_player(2);
+    ASSERT_NE(pitcher, nullptr);
+    ASSERT_NE(batter, nullptr);
+    std::function<void(WM_SCREEN_OBJECT*, const char*, std::vector<std::string>*)> find_items =
+        [&](WM_SCREEN_OBJECT* holder, const char* caption, std::vector<std::string>* items) {
+            for (int32_t i = 0; i < holder->children.count(); ++i) {
+                WM_SCREEN_OBJECT* child = holder->children.at(i);
+                auto* menu = dynamic_cast<WM_MENU*>(child);
+                if (menu && std::string(menu->get_text()) == caption) {
+                    for (int32_t k = 0; k < menu->popup->item_count; ++k)
+                        if (const WM_BUTTON* item = menu->popup->get_item(k))
+                            items->push_back(item->get_text());
+                } else if (!menu) {
+                    find_items(child, caption, items);
+                }
+            }
+        };
+    auto menu_items = [&](const GAME_PAGE* view, const char* caption) {
+        std::vector<std::string> items;
+        find_items(view->frame, caption, &items);
+        return items;
+    };
+
+    GAME_PAGE* view = open_player_tab(page, pitcher->id, PLAYER_TAB_OPPONENTS_SPLITS);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(player_view_test::grid_rows(tab_table(view)).size(), 1u);
+    EXPECT_EQ(menu_items(view, "Double Splits").size(), 71u);
+
+    for (int8_t i = 0; i < 4; ++i) {
+        auto* pa = new SHORT_BATTING_STATS;
+        pa->game_id = scheduled->game_id;
+        pa->team_id = uint16_t(scheduled->home_team);
+        pa->opponent_player_id = pitcher->id;
+        pa->result = i == 0 ? 1 : 0;
+        pa->balls = uint8_t(i);
+        batter->plate_appearances.add(pa);
+    }
+    view = open_player_tab(view, pitcher->id, PLAYER_TAB_PROFILE);
+    ASSERT_NE(view, nullptr);
+    view = open_player_tab(view, pitcher->id, PLAYER_TAB_OPPONENTS_SPLITS);
+    ASSERT_NE(view, nullptr);
+    const std::vector<std::string> rows = first_cells(tab_table(view), 3);
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0], "Split|G|AB");
+    EXPECT_EQ(rows[1].substr(0, 8), "Overall|");
+    for (const std::string& row : rows)
+        EXPECT_EQ(row.find("Versus Left"), std::string::npos) << "his batter bats right";
+    const std::vector<std::string> clubs = menu_items(view, "Pitching vs. Team");
+    ASSERT_FALSE(clubs.empty());
+    EXPECT_EQ(clubs.front(), "All Teams Combined");
+    WM_TEST_BENCH::frame();
+    wm_redraw_all();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_player_opponents"));
+    // The stored records still name the pitcher.
+    for (int32_t i = 0; i < batter->plate_appearances.count; ++i)
+        EXPECT_EQ(static_cast<SHORT_BATTING_STATS*>(batter->plate_appearances.get(i))->opponent_player_id,
+                  pitcher->id);
+    panel_selections = PANEL_SELECTIONS{};
+}
+
+// The splits tabs: a row per kind with something in it; an opposing club
+// leaves out the kinds read from stored seasons; a pitcher has no rows by
+// the batters' hand.
+TEST_F(GameScreen, TheSplitsTabsShowAKindPerRow)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    PLAYER* player = database->get_player(1);
+    ASSERT_NE(player, nullptr);
+    panel_selections = PANEL_SELECTIONS{};
+    auto* log = new BASIC_BATTING_STATS;
+    log->game_id = scheduled->game_id;
+    log->team_id = scheduled->home_team;
+    log->league_id = scheduled->league_id;
+    log->level_id = 1;
+    log->split_id = 1;
+    log->g = 1;
+    log->ab = 4;
+    log->pa = 4;
+    log->h = 2;
+    player->batting_game_logs.add(log);
+    auto* pitched = new BASIC_PITCHING_STATS;
+    pitched->game_id = scheduled->game_id;
+    pitched->team_id = scheduled->home_team;
+    pitched->league_id = scheduled->league_id;
+    pitched->level_id = 1;
+    pitched->split_id = 1;
+    pitched->g = 1;
+    pitched->ip = 6;
+    player->pitching_game_logs.add(pitched);
+    // His career line: "Career" has a row at every level and club choice
+    // but an opposing club's.
+    add_season(player, player->batting_lines, 2011, 1, scheduled->home_team, 1, 100);
+
+    auto labels = [](const GAME_PAGE* view) {
+        std::vector<std::string> out;
+        for (const std::string& row : first_cells(tab_table(view), 1))
+            out.push_back(row);
+        return out;
+    };
+    auto has = [](const std::vector<std::string>& rows, const char* label) {
+        return std::find(rows.begin(), rows.end(), label) != rows.end();
+    };
+    struct CASE {
+        int32_t tab, versus;
+        const char* present;
+        const char* absent;
+    } cases[] = {
+        {PLAYER_TAB_BATTING_SPLITS, 0, "Career", "Postseason"},
+        {PLAYER_TAB_BATTING_SPLITS, 0, "Overall", "Versus Left"},
+        {PLAYER_TAB_BATTING_SPLITS, scheduled->away_team, "Overall", "Career"},
+        {PLAYER_TAB_PITCHING_SPLITS, 0, "Overall", "Versus Left"},
+        {PLAYER_TAB_PITCHING_SPLITS, 0, "Home", "Versus Right"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tab) + " " + c.present + " " + c.absent);
+        page = open_player_tab(page, player->id, PLAYER_TAB_PROFILE);
+        ASSERT_NE(page, nullptr);
+        page = open_player_tab(page, player->id, c.tab);
+        ASSERT_NE(page, nullptr);
+        // The tab change started the club choice again; choose it here.
+        panel_selections.versus_team = c.versus;
+        page->create();
+        const std::vector<std::string> rows = labels(page);
+        EXPECT_EQ(rows.front(), "Split");
+        EXPECT_TRUE(has(rows, c.present));
+        EXPECT_FALSE(has(rows, c.absent));
+        EXPECT_EQ(tab_table(page)->column_count, 17);
+    }
+    panel_selections = PANEL_SELECTIONS{};
+}
+
+// The pitching log: a start's game score, a reliever's "-", his decision
+// with the season to date, a tie read as a loss; a line of a level outside
+// the running table gets no row. The started game gave him a line already:
+// the rows of this test are the last ones.
+TEST_F(GameScreen, TheGameLogsShowEachGameWithTheSeasonToDate)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    PLAYER* player = database->get_player(1);
+    ASSERT_NE(player, nullptr);
+    scheduled->runs[0] = 3;
+    scheduled->runs[1] = 3;
+    scheduled->starter[1] = player->id;
+    scheduled->winning_pitcher = player->id;
+    const size_t before = size_t(player->pitching_game_logs.count);
+    auto pitched = [&](uint8_t level, int16_t bs, int32_t team) {
+        auto* line = new BASIC_PITCHING_STATS;
+        line->game_id = scheduled->game_id;
+        line->team_id = team;
+        line->league_id = scheduled->league_id;
+        line->level_id = level;
+        line->split_id = 1;
+        line->g = 1;
+        line->ip = 6;
+        line->k = 7;
+        line->ha = 5;
+        line->r = 2;
+        line->er = 2;
+        line->bb = 1;
+        line->w = 1;
+        line->bs = bs;
+        player->pitching_game_logs.add(line);
+    };
+    pitched(1, 0, scheduled->home_team);
+    pitched(12, 0, scheduled->home_team);
+    pitched(1, 1, scheduled->home_team);
+    // For the other side, whose starter he was not: a relief outing.
+    pitched(1, 0, scheduled->away_team);
+    GAME_PAGE* view = open_player_tab(page, player->id, PLAYER_TAB_PITCHING_GAME_LOG);
+    ASSERT_NE(view, nullptr);
+    const std::vector<std::string> rows = player_view_test::grid_rows(tab_table(view));
+    ASSERT_EQ(rows.size(), 1 + before + 3) << "the level-12 line has no row";
+    const std::string date = std::to_string(scheduled->month) + "/" + std::to_string(scheduled->day) + "/" +
+                             std::to_string(scheduled->year);
+    const std::string away = DATABASE::get_team_abbreviation(scheduled->away_team, database);
+    const std::string home = DATABASE::get_team_abbreviation(scheduled->home_team, database);
+    EXPECT_EQ(rows[before + 1], date + "|" + away + "|Loss, 3-3|6.0|5|2|2|0|1|7|0|0|0|0|60|W (1-0)|3.00");
+    EXPECT_EQ(rows[before + 2], date + "|" + away + "|Loss, 3-3|6.0|5|2|2|0|1|7|0|0|0|0|60|W (2-0), BS (1)|3.00");
+    EXPECT_EQ(rows[before + 3], date + "|@" + home + "|Loss, 3-3|6.0|5|2|2|0|1|7|0|0|0|0|-|W (3-0)|3.00");
+
+    // The batting log: the rates of the season to date.
+    auto* batted = new BASIC_BATTING_STATS;
+    batted->game_id = scheduled->game_id;
+    batted->team_id = scheduled->away_team;
+    batted->league_id = scheduled->league_id;
+    batted->level_id = 1;
+    batted->split_id = 1;
+    batted->ab = 4;
+    batted->pa = 4;
+    batted->h = 1;
+    player->batting_game_logs.add(batted);
+    view = open_player_tab(view, player->id, PLAYER_TAB_BATTING_GAME_LOG);
+    ASSERT_NE(view, nullptr);
+    const std::vector<std::string> batting = player_view_test::grid_rows(tab_table(view));
+    ASSERT_GE(batting.size(), 2u);
+    EXPECT_EQ(batting.back(), date + "|@" + home + "|Loss, 3-3|4|0|1|0|0|0|0|0|0|0|.250|.250|.250|.500");
+    scheduled->runs[0] = scheduled->runs[1] = 0;
+    scheduled->starter[1] = scheduled->winning_pitcher = 0;
+}
+
+// Batting vs. pitchers: by the pitcher's name; a retired pitcher reads
+// "Retired", one without a club "Free Agent"; no at-bat leaves AVG empty;
+// a pitcher who is gone has no row.
+TEST_F(GameScreen, TheBattingVsPitchersTabListsEachPitcherFaced)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    PLAYER* batter = database->get_player(1);
+    ASSERT_NE(batter, nullptr);
+    auto pitcher = [&](const char* first, const char* last) {
+        auto* p = new PLAYER;
+        database->add_player(p);
+        p->set_first_name(database, first);
+        p->set_last_name(database, last);
+        return p;
+    };
+    PLAYER* retired = pitcher("Old", "Timer");
+    retired->team_id = scheduled->home_team;
+    retired->retired = 1;
+    PLAYER* free_agent = pitcher("Fay", "Agent");
+    free_agent->team_id = 0;
+    PLAYER* signed_up = pitcher("Sam", "Club");
+    signed_up->team_id = scheduled->home_team;
+    auto faced = [&](int32_t id, uint8_t ab, uint8_t h) {
+        auto* r = new INDIVIDUAL_BATTING_STATS;
+        r->opponent_id = id;
+        r->ab = ab;
+        r->h = h;
+        batter->batting_vs_pitchers.add(r);
+    };
+    faced(retired->id, 4, 1);
+    faced(99999, 3, 3);
+    faced(free_agent->id, 0, 0);
+    faced(signed_up->id, 8, 2);
+    GAME_PAGE* view = open_player_tab(page, batter->id, PLAYER_TAB_BATTING_VS_PITCHERS);
+    ASSERT_NE(view, nullptr);
+    const std::string club = DATABASE::get_team_name(scheduled->home_team, database, true);
+    const std::vector<std::string> expected = {
+        "Opponent|Current Team|AB|H|HR|AVG",
+        "Fay Agent|Free Agent|0|0|0|",
+        "Sam Club|" + club + "|8|2|0|.250",
+        "Old Timer|Retired|4|1|0|.250",
+    };
+    EXPECT_EQ(player_view_test::grid_rows(tab_table(view)), expected);
+}
+
+// The streak tabs: running streaks, then ended ones, by league and kind;
+// each tab shows its own four kinds and nothing of the other's or of a
+// kind it does not know. Each heading row stands apart from its title,
+// so the ended section keeps its "Ended" heading.
+TEST_F(GameScreen, TheStreakTabsListRunningThenEndedStreaks)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    auto* winter = new LEAGUE;
+    winter->league_id = 2;
+    winter->name.set("Winter League");
+    database->world->leagues.add(winter);
+    PLAYER* player = database->get_player(1);
+    ASSERT_NE(player, nullptr);
+    const std::vector<std::string> none = {"ACTIVE STREAKS", "Streak Type|Streak|League|Started|", "ENDED STREAKS",
+                                           "Streak Type|Streak|League|Started|Ended"};
+    GAME_PAGE* view = open_player_tab(page, player->id, PLAYER_TAB_BATTING_STREAKS);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(player_view_test::grid_rows(tab_table(view)), none);
+
+    CALENDAR_DATE started;
+    started.set_date(5, 2015, 2);
+    CALENDAR_DATE ended;
+    ended.set_date(5, 2015, 20);
+    struct STREAK {
+        int32_t league;
+        uint8_t kind, value, over;
+    } streaks[] = {
+        {2, 3, 5, 0}, {1, 1, 1, 0}, {1, 0, 12, 0}, {1, 6, 2, 0}, {1, 4, 0, 0},
+        {1, 5, 4, 1}, {1, 2, 0, 1}, {1, 9, 3, 0},
+    };
+    for (const STREAK& s : streaks) {
+        auto* streak = new PLAYER_STREAK;
+        streak->league_id = s.league;
+        streak->streak_id = s.kind;
+        streak->value = s.value;
+        streak->has_ended = s.over;
+        streak->started = started;
+        if (s.over)
+            streak->ended = ended;
+        player->streaks.add(streak);
+    }
+    const std::string from = get_date_text(started, 2);
+    const std::string to = get_date_text(ended, 2);
+    struct CASE {
+        int32_t tab;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {PLAYER_TAB_BATTING_STREAKS,
+         {"ACTIVE STREAKS", none[1], "Hitting Streak|12 Games|Valley League|" + from + "|",
+          "Scoring Streak|1 Game|Valley League|" + from + "|", "RBI Streak|5 Games|Winter League|" + from + "|",
+          "ENDED STREAKS", none[3], "Home Run Streak|1 Game|Valley League|" + from + "|" + to}},
+        {PLAYER_TAB_PITCHING_STREAKS,
+         {"ACTIVE STREAKS", none[1], "Saves Streak|1 Opportunity|Valley League|" + from + "|",
+          "Losing Streak|2 Decisions|Valley League|" + from + "|", "ENDED STREAKS", none[3],
+          "Winning Streak|4 Decisions|Valley League|" + from + "|" + to}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.tab);
+        view = open_player_tab(view, player->id, PLAYER_TAB_PROFILE);
+        ASSERT_NE(view, nullptr);
+        view = open_player_tab(view, player->id, c.tab);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(player_view_test::grid_rows(tab_table(view)), c.rows);
+    }
+    WM_TEST_BENCH::frame();
+    wm_redraw_all();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_player_streaks"));
+    // His list stays in league and kind order.
+    const auto* first = static_cast<const PLAYER_STREAK*>(player->streaks.get(0));
+    const auto* last = static_cast<const PLAYER_STREAK*>(player->streaks.get(player->streaks.count - 1));
+    EXPECT_EQ(first->streak_id, 0);
+    EXPECT_EQ(last->league_id, 2);
+}
+
+// The fielding tabs: the season's lines by position with a catcher's
+// columns for the catcher only, then the totals under "Team"; the career
+// tab at one level keeps that level's lines. He is a free agent: the
+// season is his last league's.
+TEST_F(GameScreen, TheFieldingTabsShowHisLinesAndPositionTotals)
+{
+    GAME* game = started_game();
+    ASSERT_NE(game, nullptr);
+    GAME_PAGE* page = open_live(game);
+    ASSERT_NE(page, nullptr);
+    auto* player = new PLAYER;
+    database->add_player(player);
+    player->set_first_name(database, "Cal");
+    player->set_last_name(database, "Glover");
+    player->last_league_id = 1;
+    const int16_t year = int16_t(database->get_league(1)->season_year);
+    auto fielded = [&](int16_t in_year, int16_t position, uint8_t level, int16_t games, int16_t earned_runs) {
+        auto* line = new BASIC_FIELDING_STATS;
+        line->year = in_year;
+        line->team_id = scheduled->home_team;
+        line->league_id = 1;
+        line->level_id = level;
+        line->split_id = 1;
+        line->position = position;
+        line->g = games;
+        line->ip = int16_t(9 * games);
+        line->er = earned_runs;
+        player->fielding_lines.add(line);
+    };
+    fielded(year, 6, 1, 10, 0);
+    fielded(year, 2, 1, 2, 2);
+    fielded(year, 5, 1, 20, 0);
+    fielded(int16_t(year - 1), 6, 2, 30, 0);
+    // Year, Pos, Team, G and CERA.
+    auto cells = [](const GAME_PAGE* view) {
+        std::vector<std::string> out;
+        for (const std::string& row : player_view_test::grid_rows(tab_table(view))) {
+            std::vector<std::string> c;
+            size_t from = 0;
+            for (size_t bar = row.find('|'); bar != std::string::npos; bar = row.find('|', from = bar + 1))
+                c.push_back(row.substr(from, bar - from));
+            c.push_back(row.substr(from));
+            out.push_back(c.size() < 19 ? row : c[0] + "|" + c[1] + "|" + c[2] + "|" + c[3] + "|" + c[18]);
+        }
+        return out;
+    };
+    const std::string club = DATABASE::get_team_abbreviation(scheduled->home_team, database);
+    const std::string y = std::to_string(year);
+    const std::string before = std::to_string(year - 1);
+    struct CASE {
+        int32_t tab, level;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {PLAYER_TAB_FIELDING_STATS,
+         0,
+         {"Year|Pos|Team|G|CERA", y + "|C|" + club + "|2|1.00", y + "|3B|" + club + "|20| ",
+          y + "|SS|" + club + "|10| ", " | | | | ", "||Total C|2|1.00", "||Total 3B|20| ", "||Total SS|10| "}},
+        {PLAYER_TAB_CAREER_FIELDING,
+         2,
+         {"Year|Pos|Team|G|CERA", before + "|SS|" + club + " (AAA)|30| ", " | | | | ", "||Total SS|30| "}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.tab);
+        page = open_player_tab(page, player->id, PLAYER_TAB_PROFILE);
+        ASSERT_NE(page, nullptr);
+        page = open_player_tab(page, player->id, c.tab);
+        ASSERT_NE(page, nullptr);
+        panel_selections.league_level = c.level;
+        page->create();
+        EXPECT_EQ(cells(page), c.rows);
+    }
+    WM_TEST_BENCH::frame();
+    wm_redraw_all();
+    EXPECT_TRUE(WM_TEST_BENCH::snapshot("game_player_fielding"));
+    panel_selections = PANEL_SELECTIONS{};
 }
 
 // ---- The broadcast view --------------------------------------------------------------------

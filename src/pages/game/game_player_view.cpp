@@ -168,10 +168,10 @@ void GAME_PAGE::build_player_tab(PLAYER& player)
     case PLAYER_TAB_REAL_PITCHING: create_player_pitching_stats_panel(player, true); break;
     case PLAYER_TAB_BATTING_SPLITS: create_player_batting_splits_panel(player); break;
     case PLAYER_TAB_PITCHING_SPLITS: create_player_pitching_splits_panel(player); break;
-    case PLAYER_TAB_OPPONENTS_SPLITS: create_player_opponents_panel(player); break;
-    case PLAYER_TAB_BATTING_GAME_LOG: create_player_batting_game_log_panel(player); break;
-    case PLAYER_TAB_PITCHING_GAME_LOG: create_player_pitching_game_log_panel(player); break;
-    case PLAYER_TAB_BATTING_VS_PITCHERS: create_player_vs_pitchers_panel(player); break;
+    case PLAYER_TAB_OPPONENTS_SPLITS: create_player_opponents_batting_panel(player); break;
+    case PLAYER_TAB_BATTING_GAME_LOG: create_player_batting_log_panel(player); break;
+    case PLAYER_TAB_PITCHING_GAME_LOG: create_player_pitching_log_panel(player); break;
+    case PLAYER_TAB_BATTING_VS_PITCHERS: create_player_opponents_panel(player); break;
     case PLAYER_TAB_BATTING_STREAKS: create_player_batting_streaks_panel(player); break;
     case PLAYER_TAB_PITCHING_STREAKS: create_player_pitching_streaks_panel(player); break;
     case PLAYER_TAB_FIELDING_STATS: create_player_fielding_panel(player, false, false); break;

@@ -100,45 +100,53 @@ std::string team_text(const PLAYER& player, const TEAM& team, bool complex_form)
 }
 
 // The PERSONAL DETAILS grid; the next free row is left for the caller's
-// sake only in the rows themselves.
+// sake only in the rows themselves. The contract page's grid is shorter:
+// no birth date and place, and the salary rows for every player with a club.
 void build_details_grid(DETAILS_BLOCK* page, PLAYER* player, WORLD* world)
 {
     const int16_t row_height = gs_grid_row_height;
-    auto* grid = new (std::nothrow) DUVA_PROFILE_PANEL_GRID(
-        0, 0, int16_t(page->left_column_width), int16_t(row_height * PERSONAL_DETAILS_ROWS),
-        PERSONAL_DETAILS_ROWS, "PERSONAL DETAILS", LABEL_WIDTH);
+    const bool contract_host = page->kind == PLAYER_VIEW_ON_CONTRACT_PAGE;
+    const int16_t rows = contract_host ? CONTRACT_PAGE_DETAILS_ROWS : PERSONAL_DETAILS_ROWS;
+    auto* grid = new (std::nothrow) DUVA_PROFILE_PANEL_GRID(0, 0, int16_t(page->left_column_width),
+                                                            int16_t(row_height * rows), rows,
+                                                            "PERSONAL DETAILS", LABEL_WIDTH);
     if (!grid)
         return;
     const CALENDAR_DATE today = world ? world->current_date : CALENDAR_DATE();
     grid->set_row_text(1, "Age", player_age_text(player->age, player->date_of_birth, today).c_str(), 0);
-    grid->set_row_text(2, "Date of Birth",
-                       player->date_of_birth.year > 0 ? get_date_text(player->date_of_birth, DATE_STYLE_LONG) : "",
-                       0);
-    grid->set_row_text(3, "City of Birth", player->get_birth_place_text(true), 0);
+    const int16_t skipped = contract_host ? 2 : 0;
+    if (!contract_host) {
+        grid->set_row_text(2, "Date of Birth",
+                           player->date_of_birth.year > 0 ? get_date_text(player->date_of_birth, DATE_STYLE_LONG) : "",
+                           0);
+        grid->set_row_text(3, "City of Birth", player->get_birth_place_text(true), 0);
+    }
     if (player->nation_id < 1 || !world) {
-        grid->set_row_text(4, "Nationality", "Unknown", 0);
-    } else if (WM_BUTTON* nation = grid->set_row_button(4, "Nationality",
+        grid->set_row_text(int16_t(4 - skipped), "Nationality", "Unknown", 0);
+    } else if (WM_BUTTON* nation = grid->set_row_button(int16_t(4 - skipped), "Nationality",
                                                         world->get_nation_demonym(player->nation_id).c_str(),
                                                         NATION_LINK, player->nation_id)) {
         if (const IMAGE* flag = world->get_nation_flag(player->nation_id))
             nation->set_image(flag);
     }
     const std::string hands = std::string(bats_text(player->bats, true)) + " / " + bats_text(player->throws, true);
-    grid->set_row_text(5, "Bats / Throws", hands.c_str(), 0);
+    grid->set_row_text(int16_t(5 - skipped), "Bats / Throws", hands.c_str(), 0);
 
-    int16_t row = 7;
+    int16_t row = int16_t(7 - skipped);
     const TEAM* team = player->team_id != 0 ? current_database->get_team(player->team_id) : nullptr;
     if (team) {
-        grid->set_row_button(6, "Team", team_text(*player, *team, page->kind == PLAYER_VIEW_ON_PLAYER_PAGE).c_str(), TEAM_LINK, team->team_id);
+        grid->set_row_button(int16_t(6 - skipped), "Team",
+                             team_text(*player, *team, page->kind == PLAYER_VIEW_ON_PLAYER_PAGE).c_str(), TEAM_LINK,
+                             team->team_id);
         const LEAGUE* own = world ? current_database->get_league(player->league_id) : nullptr;
-        if (own && own->rules_financials) {
+        if (contract_host || (own && own->rules_financials)) {
             const PLAYER_CONTRACT& contract = player->contract;
-            grid->set_row_text(7, "Salary",
+            grid->set_row_text(row, "Salary",
                                contract.is_major && contract.years > 0
                                    ? DATABASE::format_money(current_database, player->get_current_salary())
                                    : "Minor League Contract",
                                0);
-            row = 8;
+            ++row;
             // An empty contract (no years) names no last season.
             if (contract.is_major && contract.years > 0) {
                 LEAGUE* rules = top_league_of(player->league_id);
@@ -148,12 +156,12 @@ void build_details_grid(DETAILS_BLOCK* page, PLAYER* player, WORLD* world)
                     rules && rules->is_early_arbitration_eligible(player, false));
                 const std::string through =
                     std::to_string(contract.season_year + contract.years - 1) + salary_status_suffix(status);
-                grid->set_row_text(8, "Signed through", through.c_str(), 0);
-                row = 9;
+                grid->set_row_text(row, "Signed through", through.c_str(), 0);
+                ++row;
             }
         }
     } else {
-        grid->set_row_text(6, "Team", player->retired ? "Retired" : "No Team", 0);
+        grid->set_row_text(int16_t(6 - skipped), "Team", player->retired ? "Retired" : "No Team", 0);
     }
     const LEAGUE* service = service_league_of(*player, world);
     grid->set_row_text(row, "Major Service",
@@ -518,12 +526,19 @@ bool add_player_personal_details(PANEL_FRAME* frame, PLAYER_VIEW_HOST_KIND kind,
     DETAILS_BLOCK block;
     block.kind = kind;
     block.frame = frame;
-    block.left_column_width = layout_columns_width_of_four(frame->get_content_width());
+    // The contract page gives the left column more room for its money rows
+    // and puts its own summary grid under the shorter details grid.
+    const bool contract_host = kind == PLAYER_VIEW_ON_CONTRACT_PAGE;
+    const int32_t rows = contract_host ? CONTRACT_PAGE_DETAILS_ROWS : PERSONAL_DETAILS_ROWS;
+    block.left_column_width = contract_host ? int32_t(frame->get_content_width() / 2.5 - 4)
+                                            : layout_columns_width_of_four(frame->get_content_width());
     build_details_grid(&block, player, world);
-    block.lower_band_top = gs_grid_row_height * PERSONAL_DETAILS_ROWS + 4;
-    layout->band_rows = PERSONAL_DETAILS_ROWS;
+    block.lower_band_top = gs_grid_row_height * rows + 4;
+    layout->band_rows = rows;
     layout->left_column_width = block.left_column_width;
     layout->lower_band_top = block.lower_band_top;
+    if (contract_host)
+        return true;
     // Without the morale system the switch has nothing to show: the next
     // page starts from STATUS again. The game screen always shows STATUS.
     const bool morale_on = world && world->settings.morale_system;

@@ -16,8 +16,10 @@ class PANEL_FRAME;
 class PLAYER;
 class PLAYER_PAGE;
 
-// The rows of the PERSONAL DETAILS grid on the player page.
+// The rows of the PERSONAL DETAILS grid on the player page, and on the
+// contract page.
 constexpr int32_t PERSONAL_DETAILS_ROWS = 15;
+constexpr int32_t CONTRACT_PAGE_DETAILS_ROWS = 13;
 
 // Four of the twelve layout columns of a content area `width` wide.
 int32_t layout_columns_width_of_four(int32_t width);
@@ -57,7 +59,9 @@ struct PLAYER_DETAILS_LAYOUT {
 };
 // Builds the block for the player into the frame of a host of that kind
 // and gives its layout; false (nothing built) without a player or frame.
-// Only the player page offers a contract and the popularity switch.
+// Only the player page offers a contract and the popularity switch. The
+// contract page's block is its shorter PERSONAL DETAILS grid alone, in a
+// wider column; its summary grid goes under it.
 bool add_player_personal_details(PANEL_FRAME* frame, PLAYER_VIEW_HOST_KIND kind, PLAYER* player,
                                  PLAYER_DETAILS_LAYOUT* layout);
 

@@ -12,7 +12,9 @@
 #include "model/staff/human_manager.h"
 #include "pages/player/player_page.h"
 #include "platform/folder.h"
+#include "platform/log_file.h"
 #include "platform/message_boxes.h"
+#include "platform/player_history_text.h"
 #include "ui/framework/app_hooks.h"
 #include "ui/framework/page_factory.h"
 #include "ui/framework/text_box.h"
@@ -135,8 +137,14 @@ int32_t PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, int32_t code, int32_t
         return WM_RESULT_REBUILD_PAGE;
     case PLAYER_CODE_HISTORY_TEXT:
         if (history_edit_flag && user_has_commissioner_rights())
-            if (const char* text = text_of(object))
+            if (const char* text = text_of(object)) {
                 history_text.set(text);
+                // Every change goes to the file at once; a failed write keeps
+                // the old file whole and the edit stays in the box.
+                if (!save_player_history_text(current_database ? current_database->player_text_folder : nullptr,
+                                              player_id, text))
+                    add_to_log_file("player_page", "the player's history file could not be written");
+            }
         return WM_RESULT_NONE;
     case PLAYER_CODE_PROFILE_STATS:
         profile_stats_mode = chosen_value(object, value);

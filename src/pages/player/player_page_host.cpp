@@ -12,6 +12,7 @@ PLAYER_VIEW_HOST PLAYER_PAGE::view_host()
     host.width = frame ? frame->get_content_width() : 0;
     host.height = frame ? frame->get_content_height() : 0;
     host.left_column_width = left_column_width;
+    host.details_rows = band_rows;
     host.league_id = league_id;
     host.tab_item_id = tab_item_id;
     host.role_label = &role_label;

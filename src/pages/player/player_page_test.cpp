@@ -12,6 +12,7 @@
 #include "model/mail/mail_message.h"
 #include "model/player/stat_records.h"
 #include "model/staff/human_manager.h"
+#include "pages/player/player_contract_page.h"
 #include "pages/player/player_tab_menus.h"
 #include "ui/app/screen_ports.h"
 #include "ui/framework/content_page_test_support.h"
@@ -526,12 +527,20 @@ TEST_F(PlayerPage, CommandsChangeWhatTheyNameAndNothingElse)
     EXPECT_EQ(PLAYER_PAGE::handle_callback(nullptr, nullptr, 10012), WM_RESULT_NONE);
     EXPECT_EQ(panel_selections.league_level, 3);
     // An offer opens the contract page for him: an offer, then an extension.
-    screen_port_openings().clear();
-    EXPECT_EQ(page->handle_page(nullptr, PLAYER_CODE_OFFER_CONTRACT, 0), WM_RESULT_SWITCH);
-    wm_apply_area_switch(WM_AREA_CONTENT, wm_page_manager);
-    WM_TEST_BENCH::frame();
-    EXPECT_STREQ(static_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)))->get_main_title(),
-                 "PLAYER_CONTRACT_PAGE");
+    register_player_contract_page();
+    for (const bool extension : {false, true}) {
+        EXPECT_EQ(page->handle_page(nullptr, extension ? PLAYER_CODE_EXTEND_CONTRACT : PLAYER_CODE_OFFER_CONTRACT, 0),
+                  WM_RESULT_SWITCH);
+        wm_apply_area_switch(WM_AREA_CONTENT, wm_page_manager);
+        WM_TEST_BENCH::frame();
+        auto* contract =
+            dynamic_cast<PLAYER_CONTRACT_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_page(WM_AREA_CONTENT)));
+        ASSERT_NE(contract, nullptr);
+        EXPECT_EQ(contract->player_id, batter->id);
+        EXPECT_EQ(contract->is_extension, extension ? 1 : 0);
+        EXPECT_EQ(contract->tab_item_id, 1);
+        page = open(batter->id, PLAYER_TAB_PROFILE);
+    }
 }
 
 TEST_F(PlayerPage, ATabClickOpensANewPageForTheSamePlayer)

@@ -1,14 +1,10 @@
 // Least version: the views of the player page that come with their own
-// parts (contract and status, scouting reports, development,
-// statistics, splits, game logs, streaks, history, editor). Each
+// parts (statistics, splits, game logs, streaks, editor). Each
 // builds nothing yet: the frame, its tabs, title and toolbar come from the
 // page's build, and each view fills its builder in its own file.
 
 #include "pages/player/player_page.h"
 
-void PLAYER_PAGE::create_contract_view() {}
-void PLAYER_PAGE::create_scouting_reports_view() {}
-void PLAYER_PAGE::create_development_view() {}
 void PLAYER_PAGE::create_batting_stats_view(bool, bool) {}
 void PLAYER_PAGE::create_pitching_stats_view(bool, bool) {}
 void PLAYER_PAGE::create_fielding_stats_view(bool, bool, bool) {}
@@ -20,5 +16,4 @@ void PLAYER_PAGE::create_pitching_game_log_view() {}
 void PLAYER_PAGE::create_batting_vs_pitchers_view() {}
 void PLAYER_PAGE::create_batting_streaks_view() {}
 void PLAYER_PAGE::create_pitching_streaks_view() {}
-void PLAYER_PAGE::create_history_view() {}
 void PLAYER_PAGE::create_editor_view() {}

@@ -21,6 +21,7 @@ struct PLAYER_VIEW_HOST {
     int32_t width = 0;                    // of the content area
     int32_t height = 0;
     int32_t left_column_width = 0;        // as the details block left it
+    int32_t details_rows = 0;             // the details block's rows; 0 its usual count
     int32_t league_id = 0;                // the league the suggested role is shown for
     int32_t tab_item_id = 0;
     // Where the suggested-role label goes once made; null on a host without

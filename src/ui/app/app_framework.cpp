@@ -65,6 +65,7 @@ bool gs_web_server_mode = false;
 int32_t gs_test_frames = -1;
 const char* gs_screenshot_file = nullptr;
 int32_t gs_server_id = -1;
+int32_t last_selected_tab_id = 0;
 KELM_STRING gs_service_connection[2] = {KELM_STRING(""), KELM_STRING("")};
 
 namespace {

@@ -184,3 +184,6 @@ bool count_test_frame();
 extern const char* gs_screenshot_file;
 // The server number in server mode, -1 otherwise; it names the trace files.
 extern int32_t gs_server_id;
+// The tab the user last clicked on a tabbed page that opens a new page for
+// each tab; 0 before any.
+extern int32_t last_selected_tab_id;

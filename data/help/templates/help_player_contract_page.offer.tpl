@@ -1,0 +1,3 @@
+<span class="hhl">Contract Offer</span><br>
+<span class="hcl">Here you put a contract in front of a free agent, or offer one of your own players an extension. The left column shows what your club can spend (or, with "Show Player Info", his present contract and service time); the bubble at the top tells you what he wants and how he feels about the talks.</span><br><br>
+<span class="hcl">Set the contract type, the years and the salary of each season, options, clauses and incentives, then use "Ask for Response" to hear what he thinks without committing yourself, or "Submit Offer" to make it binding. "Meet Demand" offers him exactly what he asks for. Your owner must approve the money; if he does not, a box tells you why.</span>
